@@ -74,7 +74,9 @@ int32_t Item::GetPossibleUseItemNum(const ItemCitizenTarget& citizen) const {
   } else if (c == CAT::CITIZEN_FIRED) {
     missing = citizen.HasWorkplace() ? 1 : 0;
   } else if (c == CAT::RENAME) {
-    missing = 1;
+    // One tag a rename, whatever its effect value (the name tag has none,
+    // which the count rule would read as of no use).
+    return haveNum_ > 0 ? 1 : 0;
   } else if (c >= CAT::ALL_CITIZEN_PARAM_1 && c <= CAT::ALL_CITIZEN_PARAM_4) {
     const int32_t p = c - CAT::ALL_CITIZEN_PARAM_1;
     for (const ItemCitizenTarget* other : StateServices::Get()->GetAllCitizens()) {

@@ -94,7 +94,7 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
   std::map<std::u16string, int32_t> firstOnTop;
   std::u16string last;
   int32_t since = 0, town = -1, result = -2, rate = -1, cost = -1, listedAfter = -2;
-  int64_t moneyBefore = -1, moneyAfter = -1;
+  int64_t moneyBefore = -1, moneyAfter = -1, moneySaved = -1;
   bool asked = false;
   stage::ui::RgbaPixels setup, scene;
   std::optional<std::pair<int32_t, int32_t>> row;
@@ -144,7 +144,13 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
                                          : -1;
       player.Key(30, since, SDLK_ESCAPE);
     }
-    if ((result >= 0 && top == u"GameForm" && since == 30) || town == 3000) host.Quit();
+    // Back in the town, the game saves as its hourly save does.
+    if (result >= 0 && top == u"GameForm" && since == 30) {
+      moneySaved = AppData::GetInstance().GetMoney();
+      AppData::GetInstance().SaveGame(false, true);
+      host.Quit();
+    }
+    if (town == 3000) host.Quit();
   });
   if (setup.width > 0) KeepCapture(setup, "confession-setup.png");
   if (scene.width > 0) KeepCapture(scene, "confession-scene.png");
@@ -168,6 +174,27 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
   } else {
     EXPECT_FALSE(Friendship::IsPartner(he, she.id_));
     EXPECT_LT(Friendship::GetFriend(he, she.id_)->friendship_, 90) << "he likes her less";
+  }
+  // The saved records: the couple (or his lowered liking) and the money
+  // (the town has earned on since the cost was paid).
+  const ByteArray record = SavedRecord();
+  ASSERT_GT(record.Length(), 0) << "the game was saved";
+  EXPECT_EQ(AppData::LoadGameSave(record).lngs[AppData::SAVEL_MONEY], moneySaved) << "the money after the cost saved";
+  std::shared_ptr<Citizen> savedHe, savedShe;
+  for (const auto& m : SavedMaps(record))
+    for (const auto& [id, c] : m ? m->dictionaryCitizenList_ : decltype(m->dictionaryCitizenList_){}) {
+      if (id == he.id_) savedHe = c;
+      if (id == she.id_) savedShe = c;
+    }
+  ASSERT_TRUE(savedHe && savedShe) << "both residents saved";
+  if (result == 0) {
+    EXPECT_TRUE(Friendship::IsPartner(*savedHe, she.id_)) << "partners in the saved records";
+    EXPECT_TRUE(Friendship::IsPartner(*savedShe, he.id_));
+  } else {
+    EXPECT_FALSE(Friendship::IsPartner(*savedHe, she.id_));
+    ASSERT_TRUE(Friendship::GetFriend(*savedHe, she.id_));
+    EXPECT_EQ(Friendship::GetFriend(*savedHe, she.id_)->friendship_, Friendship::GetFriend(he, she.id_)->friendship_)
+        << "the lowered liking saved";
   }
   EXPECT_FALSE(Asks(he)) << "the request is gone";
   EXPECT_EQ(listedAfter, 0) << "and gone from the list, which stayed open";

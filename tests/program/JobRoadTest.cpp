@@ -160,7 +160,12 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
     // Back to the town by the lists' "戻る" keys.
     if (interviewed && (top == u"SubFormAllCitizenRequestListSub" || top == u"SubFormRecruitListSub"))
       player.Click(30, since, 610, 450);
-    if ((interviewed && top == u"GameForm" && since == 30) || town == 2000) host.Quit();
+    // Back in the town, the game saves as its hourly save does.
+    if (interviewed && top == u"GameForm" && since == 30) {
+      AppData::GetInstance().SaveGame(false, true);
+      host.Quit();
+    }
+    if (town == 2000) host.Quit();
   });
   if (listed.width > 0) KeepCapture(listed, "recruit-list.png");
   ASSERT_GE(town, 0) << "the continued town opened";
@@ -183,6 +188,25 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
     EXPECT_EQ(asking->workBuilding_.lock(), nullptr) << "no job on a failure";
   }
   EXPECT_EQ(String(last).ToUtf8(), "GameForm") << "back in the town";
+  // The saved records: the shop's workers (the resident on a pass only) and
+  // its tried mark.
+  const ByteArray record = SavedRecord();
+  ASSERT_GT(record.Length(), 0) << "the game was saved";
+  std::shared_ptr<MapBuilding> savedShop;
+  std::shared_ptr<Citizen> savedResident;
+  for (const auto& m : SavedMaps(record)) {
+    if (!m) continue;
+    if (auto b = m->FindBuilding(shop->pos_->X, shop->pos_->Y); b && !savedShop) savedShop = b;
+    for (const auto& [id, c] : m->dictionaryCitizenList_)
+      if (id == asking->id_) savedResident = c;
+  }
+  ASSERT_TRUE(savedShop && savedResident) << "the shop and the resident saved";
+  const auto& workers = savedShop->workerList_;
+  EXPECT_EQ(std::find(workers.begin(), workers.end(), asking->id_) != workers.end(), passed)
+      << "the saved workplace follows the outcome";
+  EXPECT_TRUE(std::find(savedShop->recuruitHistory_.begin(), savedShop->recuruitHistory_.end(), asking->id_) !=
+              savedShop->recuruitHistory_.end())
+      << "the tried mark saved";
 }
 
 }  // namespace job_road

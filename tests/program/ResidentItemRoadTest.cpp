@@ -24,6 +24,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
 #include "game/screens/items/SubFormItemList.h"
+#include "game/screens/items/SubFormPurchaseItemSelect.h"
 #include "game/screens/items/SubFormUseItemCitizen.h"
 #include "game/screens/residents/SubFormCitizenList.h"
 #include "game/state/AppData.h"
@@ -160,6 +161,108 @@ TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidents
       << "the resident's name";
   EXPECT_GT(CountPixels(settled, x0 + 20 * k, y0 + 160 * k, x0 + 220 * k, y0 + 182 * k, Dark), 20 * k * k)
       << "the value bar";
+}
+
+// Three drinks held and the resident's first parameter far from its
+// maximum: choosing the resident in the roster asks how many through the
+// count picker; one tap on its plus and "決定" use two, the use screen shows
+// two, the parameter rises by both (with the personality's addition twice)
+// and one drink is left.
+// Its own suite, so that it runs in a program of its own: the menu's walk
+// to the inventory starts from a fresh menu.
+using ResidentItemCountRoadTest = PushedInputTest;
+
+TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPickerAndTwoChosenAreUsed) {
+  LayStore(GoldenStore());
+  std::vector<std::string> path;
+  int32_t town = -1, child = -1, next = -1, opened = -1, picked = -1;
+  int32_t before = -1, after = -1, bonus = 0, maxValue = -1, heldAfter = -1, usedCount = -1, pickerMax = -1;
+  String chosen;
+  std::optional<std::pair<int32_t, int32_t>> firstRow;
+  bool tapped = false, escaped = false, done = false;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    const std::string name = String(top).ToUtf8();
+    if (path.empty() || path.back() != name) path.push_back(name);
+    if (town == 1) {
+      auto drink = Drink();
+      drink->isFind_ = true;
+      drink->haveNum_ = 3;
+    }
+    if (child < 0) child = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
+    const int32_t at = WalkToInventory(player, town, child);
+    if (town < at + 40) return;
+    if (opened < 0) opened = town;
+    player.ClickArea(opened + 5, town, 0x20000 | SubFormItemListSub::CITIZEN);
+    if (town < opened + 30) return;
+    if (next < 0 || town == next + 30) next = town;
+    if (name == "SubFormItemListSub" && !escaped) {
+      if (tapped) {
+        heldAfter = Drink()->haveNum_;
+        player.Key(next, town, SDLK_ESCAPE);
+        if (town == next) escaped = true;
+      } else {
+        if (town == next) firstRow = ListFirstRow();
+        if (firstRow) player.Click(next, town, firstRow->first, firstRow->second);
+      }
+    } else if (name == "SubFormCitizenListSub" && tapped) {
+      // A drink is left: the roster stays; back to the inventory.
+      player.Key(next, town, SDLK_ESCAPE);
+    } else if (name == "SubFormCitizenListSub") {
+      if (auto* s = dynamic_cast<SubFormCitizenListSub*>(TopForm()); s && chosen.IsNullOrEmpty()) {
+        if (!s->citizenList_.empty()) {
+          const auto& c = s->citizenList_.front();
+          chosen = c->id_;
+          // Far from the maximum, so that all three drinks could help.
+          c->param_[0]->value_ = 0;
+          before = 0;
+          maxValue = Resident::GetParamValueMax(*c, 0);
+          if (c->citizenPersonalityData_ && !c->citizenPersonalityData_->addParamList_.IsNull() &&
+              c->citizenPersonalityData_->addParamList_.Length() > 0)
+            bonus = c->citizenPersonalityData_->addParamList_[0];
+        }
+      }
+      player.ClickArea(next, town, 0x20000 | 0);
+    } else if (name == "SubFormPurchaseItemSelectSub") {
+      if (picked < 0) picked = town + 40;
+      if (auto* s = dynamic_cast<SubFormPurchaseItemSelectSub*>(TopForm())) pickerMax = s->selectMax_;
+      // Plus once, then the use button.
+      player.ClickArea(picked, town, surface::GameView::VALUE_PLUS);
+      player.ClickArea(picked + 30, town, surface::GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::_2));
+    } else if (name == "SubFormUseItemCitizenSub") {
+      auto* s = dynamic_cast<SubFormUseItemCitizenSub*>(TopForm());
+      if (s) usedCount = s->itemNum_;
+      if (s && s->isFixed_ && !tapped) {
+        if (next < town - 40) next = town + 5;
+        player.Click(next, town, 320, 240);
+        if (town == next + 3) tapped = true;
+      }
+    } else if (name == "GameForm" && escaped) {
+      if (auto c = Map::GetCitizen(chosen)) after = c->param_[0]->value_;
+      done = true;
+    }
+    if (done) host.Quit();
+    if (town > 1100) host.Quit();
+  });
+  ASSERT_GE(town, 0) << "the continued town opened";
+  std::string walked;
+  for (const auto& p : path) walked += p + " ";
+  std::vector<std::string> seen;
+  for (const auto& p : path) {
+    if (p == "MenuSub" || (p == "GameForm" && seen.empty())) continue;
+    if (!seen.empty() && seen.back() == p) continue;
+    seen.push_back(p);
+    if (p == "GameForm") break;
+  }
+  const std::vector<std::string> want{"SubFormItemListSub",       "SubFormCitizenListSub", "SubFormPurchaseItemSelectSub",
+                                      "SubFormUseItemCitizenSub", "SubFormCitizenListSub", "SubFormItemListSub",
+                                      "GameForm"};
+  EXPECT_EQ(seen, want) << walked;
+  ASSERT_FALSE(chosen.IsNullOrEmpty()) << "the roster listed a resident";
+  EXPECT_EQ(pickerMax, 3) << "all three could help";
+  EXPECT_EQ(usedCount, 2) << "the count chosen";
+  EXPECT_EQ(after, std::min(before + 2 * 5 + 2 * bonus, maxValue)) << "two drinks and the addition twice";
+  EXPECT_EQ(heldAfter, 1) << "one drink left";
 }
 
 }  // namespace resident_item_road

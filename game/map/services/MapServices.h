@@ -249,11 +249,9 @@ class MapServices {
   // The new-baby screen with the house's residents ("SubFormNewBabySub",
   // their ids tab-separated).
   virtual void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citizens);
-  // The new-friends screen with the pairs made.
-  virtual void PushNewFriends(const std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>>& pairs) {
-    ARDEL_DEFAULT_SERVED();
-    (void)pairs;
-  }
+  // The new-friends screen with the pairs made ("SubFormNewFriendListSub",
+  // each pair's ids in turn, tab-separated).
+  virtual void PushNewFriends(const std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>>& pairs);
   // The player's record of each resident or tourist type, in list order.
   struct PreCitizenEntry {
     int32_t citizenDataId = -1;

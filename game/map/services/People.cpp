@@ -81,6 +81,18 @@ void MapServices::PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citiz
   ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewBabySub"), {}, ids});
 }
 
+void MapServices::PushNewFriends(
+    const std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>>& pairs) {
+  String ids;
+  for (const auto& [first, second] : pairs) {
+    if (!first || !second) continue;
+    if (!ids.IsNullOrEmpty()) ids = ids + String(u"\t");
+    ids = ids + first->id_ + String(u"\t") + second->id_;
+  }
+  if (ids.IsNullOrEmpty()) return;
+  ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewFriendListSub"), {}, ids});
+}
+
 void MapServices::PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId) {
   if (!model || !model->data_) return;
   ScriptScreenServices::Get()->Push(

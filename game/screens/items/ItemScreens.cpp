@@ -32,40 +32,29 @@ namespace ardel::game {
 
 namespace {
 
-// The main menu's inventory (no numbers), a resident's (no numbers, the
-// resident's id as the text), or the inventory for the
-// building at the cell (x, y) of map args[2] (a facility's information);
-// its answer (no numbers) after every use made from it, so that the opener
-// shows the figures again.
+// The main menu's inventory (no numbers, no text), the inventory for the
+// resident whose id is the text (a resident's screens), or the inventory
+// for the building at the cell (x, y) of map args[2] (a facility's
+// information); its answer (no numbers) after every use made from it, so
+// that the opener shows the figures again.
 ScreenRegistry::FormRef MakeItemList(const ScreenRequest& r) {
-  // The inventory for the resident of the id (its information's item
-  // button): the found resident items and comfort items, in resident mode.
-  if (r.args.empty() && !r.text.IsNullOrEmpty()) {
+  auto answer = r.answer;
+  SubFormItemListSub::callback cb;
+  if (answer) cb = [answer] { answer({}, String()); };
+  if (r.args.size() < 2) {
+    if (r.text.IsNullOrEmpty()) return SubForm::Create<SubFormItemListSub>();
     auto citizen = Map::GetCitizen(r.text);
     if (!citizen) {
       stage::util::Log::HostLog(String(u"ItemList: no resident of the id asked for"));
       return nullptr;
     }
-    std::vector<std::shared_ptr<Item>> items;
-    for (const auto& item : AppData::GetInstance().itemList_) {
-      if (!item || !item->data_ || !item->isFind_) continue;
-      if (item->data_->IsCitizenItem() || item->data_->category_ == ItemData::CATEGORY::BUILDING_COMFORTABLE_LIVING)
-        items.push_back(item);
-    }
-    auto answer = r.answer;
-    SubFormItemListSub::callback cb;
-    if (answer) cb = [answer] { answer({}, String()); };
-    return SubForm::Create<SubFormItemListSub>(std::move(citizen), std::move(items), std::move(cb));
+    return SubForm::Create<SubFormItemListSub>(std::move(citizen), SubFormItemListSub::ResidentItems(), std::move(cb));
   }
-  if (r.args.size() < 2) return SubForm::Create<SubFormItemListSub>();
   const Tapped at = TappedBuilding(r);
   if (!at.building) {
     stage::util::Log::HostLog(String(u"ItemList: no building at the cell asked for"));
     return nullptr;
   }
-  auto answer = r.answer;
-  SubFormItemListSub::callback cb;
-  if (answer) cb = [answer] { answer({}, String()); };
   return SubForm::Create<SubFormItemListSub>(at.building, std::vector<std::shared_ptr<Item>>{}, std::move(cb));
 }
 

@@ -404,6 +404,15 @@ int64_t SubFormItemListSub::ComfortCap() {
   return caps[2];
 }
 
+std::vector<SubFormItemListSub::ItemRef> SubFormItemListSub::ResidentItems() {
+  std::vector<ItemRef> out;
+  for (const auto& item : AppData::GetInstance().itemList_) {
+    if (!item || !item->data_ || !item->isFind_) continue;
+    if (item->data_->IsCitizenItem() || IsComfort(*item)) out.push_back(item);
+  }
+  return out;
+}
+
 void SubFormItemListSub::ExecuteComfortableLivingUp(const ItemRef& item) {
   Sound(AppData::SeClickAndOpen);
   static const NoChipModel none;

@@ -85,6 +85,9 @@ class SubFormItemListSub : public SubFormItemList {
 
   // The town comfort's cap: entry 2 of the last building rank's values.
   static int64_t ComfortCap();
+  // What a resident's screens offer: the found resident items and town
+  // comfort items, in the items' order.
+  static std::vector<ItemRef> ResidentItems();
 
   callback callback_;
   std::vector<ItemRef> allItemList_, itemList_;

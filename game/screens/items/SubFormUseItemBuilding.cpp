@@ -12,7 +12,6 @@
 #include <string>
 #include <utility>
 
-#include "framework/app/Canvas.h"
 #include "game/data/ChipModelData.h"
 #include "game/data/EventTables.h"
 #include "game/data/TownData.h"
@@ -20,16 +19,11 @@
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameSoundServices.h"
-#include "game/forms/services/LayoutResourceServices.h"
-#include "game/forms/services/ScreenHostServices.h"
-#include "game/forms/widgets/MyMath.h"
-#include "game/forms/widgets/SebImage.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/screens/construction/SubFormBuildingRankUpSub.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
-#include "game/data/LibRandom.h"
 
 namespace ardel::game {
 
@@ -41,7 +35,7 @@ constexpr int32_t kUsePreviewBox = 81;
 int32_t UseClamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
-SubFormUseItemBuilding::SubFormUseItemBuilding() : LayoutScreen(layout::kSubFormUseItemBuilding, SOFT::NONE, SOFT::NONE) {
+SubFormUseItemBuilding::SubFormUseItemBuilding() : UseItemScene(layout::kSubFormUseItemBuilding, DROP_UID, SPARKLES_UID) {
   Bind(BUILDING_NAME, buildingName_);
   Bind(VALUE_NAME, valueName_);
   Bind(VALUE_TEXT, valueText_);
@@ -58,66 +52,11 @@ SubFormUseItemBuilding::SubFormUseItemBuilding() : LayoutScreen(layout::kSubForm
   Bind(HAS_FUKIDASHI, hasFukidashi_);
   Bind(VIEW_BUILDING_RANK, viewBuildingRank_);
   Bind(BUILDING_RANK_FRAME, buildingRankFrame_);
-  sparkles_.reserve(SPARKLE_COUNT + 1);
 }
 
 void SubFormUseItemBuilding::OnDrawData(Graphics& g, ElementState& e) {
   (void)g;
   if (e.def->uid == PREVIEW_UID) e.drawn.scale = static_cast<int32_t>(std::lround(buildingScale_ * 100.0f));
-}
-
-void SubFormUseItemBuilding::UpdateAnimation() {
-  // Nothing moves while the screen fades in or out.
-  if (GetState() != STATE::STAY) return;
-  // An emitter that is not shown drops its particles.
-  if (!Elem(DROP_UID).drawn.visible) {
-    dropAge_.reset();
-  } else if (!dropEmitted_) {
-    dropEmitted_ = true;
-    dropAge_ = 0;
-  } else if (dropAge_ && ++*dropAge_ >= DROP_LIFE) {
-    dropAge_.reset();
-  }
-  if (!Elem(SPARKLES_UID).drawn.visible) {
-    sparkles_.clear();
-    return;
-  }
-  for (auto& s : sparkles_) ++s.age;
-  std::erase_if(sparkles_, [](const Sparkle& s) { return s.age >= SPARKLE_LIFE; });
-  ++sparkleCounter_;
-  if (sparkleCounter_ >= 2 && sparkleCounter_ % 3 == 0 && sparkles_.size() < 6 && sparklesEmitted_ < SPARKLE_COUNT) {
-    const auto& box = Elem(SPARKLES_UID);
-    Sparkle s;
-    s.x = LibRandom::Random(box.def->width + 1);
-    s.y = LibRandom::Random(box.def->height + 1);
-    sparkles_.push_back(s);
-    ++sparklesEmitted_;
-  }
-}
-
-void SubFormUseItemBuilding::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
-  auto res = LayoutResourceServices::Get();
-  if (hook == PLUS_VALUE) {
-    OnDrawPlusValue(g, e.x, e.y);
-    return;
-  }
-  if (!res) return;
-  if (hook == ICON_DROP && dropAge_) {
-    auto pack = res->GetPack(layout::PACK::GAME);
-    const int32_t y = e.y + RuDoviRediro::MyMath::GetPosConstSpeed(DROP_LIFE, *dropAge_, 0, e.drawn.height);
-    if (pack) RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x + 8), static_cast<float>(y + 8),
-                                           Res::RESGAME_SEB::ITEM_ICON_0, itemIcon_, -1);
-  } else if (hook == SPARKLES) {
-    auto pack = res->GetPack(layout::PACK::EFFECT);
-    const int32_t frames = res->SpriteFrameCount(layout::PACK::EFFECT, Res::RESEFFECT_SEB::KIRARIN_0);
-    for (const auto& s : sparkles_) {
-      const int32_t frame = frames > 0 && s.age >= frames ? 0 : s.age;
-      // Offset by the particle picture's (-2, -6); the sparkle's 60 x 60 centred there.
-      if (pack) RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x + s.x - 2 + 30),
-                                             static_cast<float>(e.y + s.y - 6 + 30), Res::RESEFFECT_SEB::KIRARIN_0,
-                                             frame, -1);
-    }
-  }
 }
 
 SubFormUseItemBuildingSub::SubFormUseItemBuildingSub(std::shared_ptr<Item> item, std::shared_ptr<ChipModel> chipModel,
@@ -167,11 +106,7 @@ void SubFormUseItemBuildingSub::InitUseItemBuilding(bool isAfter) {
   } else {
     return;
   }
-  if (isAfter && values_[0][0] != values_[0][1]) {
-    variator_ = std::make_unique<RuDoviRediro::LibPreview::Variator>();
-    variator_->Start(values_, 0, AppData::SeVariator, RuDoviRediro::LibPreview::Variator::None);
-    return;
-  }
+  if (isAfter && StartCountUp()) return;
   UpdateValueText(values_[0][column]);
 }
 
@@ -229,45 +164,12 @@ void SubFormUseItemBuildingSub::OnTimeLineEventId(int32_t eventId) {
 }
 
 bool SubFormUseItemBuildingSub::Update() {
-  auto host = surface::ScreenHostServices::Get();
-  const int32_t select = stage::ui::Canvas::KEY_SELECT;
-  const bool pressed = canButtonExit_ ? host->IsKeyPulse(select) : host->IsKeyHeld(select);
-  if (!pressed && isFixed_) canButtonExit_ = true;
-  if (pressed && canButtonExit_) {
-    Touch(true);
-    return true;
-  }
-  const int32_t steps = pressed || isTouch_ ? 4 : 1;
+  const int32_t steps = SettleSteps();
   for (int32_t i = 0; i < steps; ++i) {
-    if (variator_) {
-      variator_->Update();
-      if (!variator_->CurrentValues().empty()) UpdateValueText(variator_->CurrentValues()[0]);
-    }
+    if (const auto* now = StepCountUp()) UpdateValueText((*now)[0]);
     SubFormUseItemBuilding::Update();
   }
   return true;
-}
-
-bool SubFormUseItemBuildingSub::OnTouchEvent(stage::surface::TouchEvent& e) {
-  RuDoviRediro::LibPreview::UpdateTouchState(e, static_cast<int32_t>(KeyID::_0), [this](bool down) {
-    isTouch_ = down;
-    if (down && isFixed_) canExit_ = true;
-  });
-  return SubFormUseItemBuilding::OnTouchEvent(e);
-}
-
-bool SubFormUseItemBuildingSub::OnTouch(KeyID keyId) {
-  if (keyId == KeyID::_0 && canExit_) {
-    Touch(false);
-    return true;
-  }
-  SubFormUseItemBuilding::OnTouch(keyId);
-  return false;
-}
-
-void SubFormUseItemBuildingSub::Touch(bool isButton) {
-  GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
-  if (isButton) Pop(false);
 }
 
 // (size + 1) x (size + 1) ground tiles 13 scaled pixels under the building.
@@ -275,10 +177,6 @@ void SubFormUseItemBuildingSub::OnDrawBackGround(const ModelDrawData& d) {
   if (!d.g || !groundModel_ || !chipModel_ || !chipModel_->data_) return;
   RuDoviRediro::LibPreview::DrawGroundUnder(*d.g, d.x, d.y, groundModel_, chipModel_->data_->size_ + 1,
                                             buildingScale_);
-}
-
-void SubFormUseItemBuildingSub::OnDrawPlusValue(Graphics& g, int32_t x, int32_t y) {
-  if (variator_) variator_->DrawPlus(g, x, y, 0, -1, 0);
 }
 
 }  // namespace ardel::game

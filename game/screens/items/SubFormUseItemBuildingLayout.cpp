@@ -5,24 +5,20 @@
 // rises in with its balloon, and the point the difference floats at. Four
 // timeline frames: the drop (25 updates), the use (40), the settling (15)
 // and the end, from which "戻る" shows and a tap closes.
-#include "game/forms/layout/Res.h"
-#include "game/forms/widgets/Key.h"
-#include "game/forms/widgets/SoftLabel.h"
 #include "game/screens/items/SubFormUseItemBuilding.h"
+#include "game/screens/items/UseItemSceneLayout.h"
 
 namespace ardel::game::layout {
 
 namespace use_item_building {
 using F = SubFormUseItemBuilding::FIELD;
 using U = SubFormUseItemBuilding;
-constexpr auto kNone = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::NONE);
-constexpr auto kModoru = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::MODORU);
-constexpr int32_t kBalloonColor = static_cast<int32_t>(0xFF0C45FBu);
+using namespace use_item_scene;
+static_assert(U::CHARA_UID == kCharaUid);
 
 constexpr Element kRows[] = {
-    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
-    {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
-     .image = Res::RESFORMEDITOR_IMG::WINDOW_BASE, .chips = 40, .text = u"建物の強化"},
+    Root(),
+    Window(u"建物の強化"),
     {.uid = 10, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 14, .dy = 67, .width = 212, .height = 124,
      .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_01},
     {.uid = 34, .kind = KIND::CLIP, .parent = 10, .place = PLACE::CENTRE, .width = 208, .height = 120},
@@ -62,46 +58,25 @@ constexpr Element kRows[] = {
     {.uid = 27, .kind = KIND::TEXT_LAYOUT, .parent = 3, .place = PLACE::TOP_RIGHT, .dx = -18, .dy = 52, .width = 100,
      .height = 12, .show = {F::IS_HOUSE}, .text = u"住み心地 <0>", .args = {{F::COMFORT}}, .fontSize = 11,
      .anchor = 36},
-    {.uid = 26, .kind = KIND::CLIP, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -3, .width = 213, .height = 26},
-    {.uid = U::CHARA_UID, .kind = KIND::SPRITE, .parent = 26, .dx = 40, .dy = 210, .width = 30, .height = 30,
-     .visible = false, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::CHARA_HAKUSYU, .frame = 3, .anim = ANIM::LOOP},
-    {.uid = 17, .kind = KIND::BALLOON, .parent = U::CHARA_UID, .dx = 9, .dy = -19, .width = 16, .height = 9,
-     .show = {F::HAS_FUKIDASHI}, .text = u"<0>", .args = {{F::FUKIDASHI}}, .fontSize = 9, .anchor = 33,
-     .color = kBalloonColor},
+    ClapStrip(),
+    ClapCharacter(),
+    ClapBalloon(16, F::HAS_FUKIDASHI, F::FUKIDASHI),
     {.uid = U::PLUS_UID, .kind = KIND::HOOK, .parent = 3, .place = PLACE::CENTRE, .dx = 36, .dy = 72, .width = 10,
-     .height = 10, .hook = U::PLUS_VALUE},
+     .height = 10, .hook = U::PLUS_VALUE_HOOK},
 };
 
 constexpr Key kKeys[] = {
-    {.uid = 2, .start = 0, .length = 3, .softLabels = {kNone, kNone, 43}, .touch = true},
-    {.uid = 2, .start = 3, .length = 1, .softLabels = {kNone, kModoru, 43}, .touch = true},
+    RootKey(false),
+    RootKey(true),
     {.uid = U::DROP_UID, .start = 1, .length = 3, .x = -3, .y = -20, .width = 17, .height = 69, .visible = false},
     {.uid = U::SPARKLES_UID, .start = 0, .length = 1, .x = -4, .y = 12, .width = 36, .height = 24, .visible = false,
      .alpha = 255},
-    {.uid = U::CHARA_UID, .start = 2, .length = 2, .x = 12, .y = 35, .width = 30, .height = 30, .alpha = 255},
+    CharacterRise(),
 };
 
-constexpr FrameEvent kEvents[] = {
-    {.frame = 0, .eventId = U::p1, .gotoEventId = NONE, .waitFrames = 25},
-    {.frame = 1, .eventId = U::p2, .gotoEventId = NONE, .waitFrames = 40},
-    {.frame = 2, .eventId = U::settled, .gotoEventId = NONE, .waitFrames = 15},
-    {.frame = 3, .eventId = U::end, .gotoEventId = NONE, .isStop = true},
-};
 }  // namespace use_item_building
 
-const Layout kSubFormUseItemBuilding{.name = u"SubFormUseItemBuilding",
-                                     .elements = use_item_building::kRows,
-                                     .elementCount = CountOf(use_item_building::kRows),
-                                     .frameEvents = use_item_building::kEvents,
-                                     .frameEventCount = CountOf(use_item_building::kEvents),
-                                     .timeLineLength = 4,
-                                     .windowWidth = 240,
-                                     .windowHeight = 217,
-                                     .keys = use_item_building::kKeys,
-                                     .keyCount = CountOf(use_item_building::kKeys),
-                                     .maxEventId = use_item_building::U::MAX_ID,
-                                     .playTimeLine = true,
-                                     .rootSoftLabels = true,
-                                     .fullScreenTapKey = 0};
+constinit const Layout kSubFormUseItemBuilding = use_item_scene::SceneLayout(u"SubFormUseItemBuilding", use_item_building::kRows,
+                                                                  use_item_building::kKeys);
 
 }  // namespace ardel::game::layout

@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "framework/app/Canvas.h"
 #include "framework/base/graph/Graph.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/LibRandom.h"
@@ -18,9 +17,6 @@
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
-#include "game/forms/services/ScreenHostServices.h"
-#include "game/forms/widgets/MyMath.h"
-#include "game/forms/widgets/SebImage.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Friendship.h"
@@ -50,7 +46,7 @@ int32_t UseParamIconFrame(int32_t category) {
 constexpr int32_t kUseSlotOrder[SubFormUseItemCitizen::CITIZEN_MAX_NUM] = {4, 3, 5, 2, 6, 1, 7, 0, 8};
 }  // namespace
 
-SubFormUseItemCitizen::SubFormUseItemCitizen() : LayoutScreen(layout::kSubFormUseItemCitizen, SOFT::NONE, SOFT::NONE) {
+SubFormUseItemCitizen::SubFormUseItemCitizen() : UseItemScene(layout::kSubFormUseItemCitizen, DROP_UID, SPARKLES_UID) {
   citizenSebIdList_ = Array<int32_t>(CITIZEN_MAX_NUM);
   citizenBodyImgIdList_ = Array<int32_t>(CITIZEN_MAX_NUM);
   citizenArmImgIdList_ = Array<int32_t>(CITIZEN_MAX_NUM);
@@ -87,7 +83,6 @@ SubFormUseItemCitizen::SubFormUseItemCitizen() : LayoutScreen(layout::kSubFormUs
   Bind(VIEW_FUKIDASHI, viewFukidashi_);
   Bind(VIEW_CONDITION_FUKIDASHI, viewConditionFukidashi_);
   Bind(VIEW_FIRED_FUKIDASHI, viewFiredFukidashi_);
-  sparkles_.reserve(SPARKLE_COUNT + 1);
 }
 
 // Slot i's gain and icon stand at their current heights in the cell.
@@ -98,57 +93,6 @@ void SubFormUseItemCitizen::OnDrawData(Graphics& g, ElementState& e) {
     e.y += paramIconPosList_[uid - SLOT_ICON_UID];
   else if (uid >= SLOT_GAIN_UID && uid < SLOT_GAIN_UID + CITIZEN_MAX_NUM)
     e.y += paramValuePosList_[uid - SLOT_GAIN_UID];
-}
-
-void SubFormUseItemCitizen::UpdateAnimation() {
-  if (GetState() != STATE::STAY) return;
-  if (!Elem(DROP_UID).drawn.visible) {
-    dropAge_.reset();
-  } else if (!dropEmitted_) {
-    dropEmitted_ = true;
-    dropAge_ = 0;
-  } else if (dropAge_ && ++*dropAge_ >= DROP_LIFE) {
-    dropAge_.reset();
-  }
-  if (!Elem(SPARKLES_UID).drawn.visible) {
-    sparkles_.clear();
-    return;
-  }
-  for (auto& s : sparkles_) ++s.age;
-  std::erase_if(sparkles_, [](const Sparkle& s) { return s.age >= SPARKLE_LIFE; });
-  ++sparkleCounter_;
-  if (sparkleCounter_ >= 2 && sparkleCounter_ % 3 == 0 && sparkles_.size() <= 5 && sparklesEmitted_ < SPARKLE_COUNT) {
-    const auto& box = Elem(SPARKLES_UID);
-    Sparkle s;
-    s.x = LibRandom::Random(box.def->width + 1);
-    s.y = LibRandom::Random(box.def->height + 1);
-    sparkles_.push_back(s);
-    ++sparklesEmitted_;
-  }
-}
-
-void SubFormUseItemCitizen::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
-  if (hook == PLUS_VALUE_HOOK) {
-    OnDrawPlusValue(g, e.x, e.y);
-    return;
-  }
-  auto res = LayoutResourceServices::Get();
-  if (!res) return;
-  if (hook == ICON_DROP && dropAge_) {
-    auto pack = res->GetPack(layout::PACK::GAME);
-    const int32_t y = e.y + RuDoviRediro::MyMath::GetPosConstSpeed(DROP_LIFE, *dropAge_, 0, e.drawn.height);
-    if (pack) RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x + 8), static_cast<float>(y + 8),
-                                           Res::RESGAME_SEB::ITEM_ICON_0, itemIcon_, -1);
-  } else if (hook == SPARKLES) {
-    auto pack = res->GetPack(layout::PACK::EFFECT);
-    const int32_t frames = res->SpriteFrameCount(layout::PACK::EFFECT, Res::RESEFFECT_SEB::KIRARIN_0);
-    for (const auto& s : sparkles_) {
-      const int32_t frame = frames > 0 && s.age >= frames ? 0 : s.age;
-      if (pack) RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x + s.x - 2 + 30),
-                                             static_cast<float>(e.y + s.y - 6 + 30), Res::RESEFFECT_SEB::KIRARIN_0,
-                                             frame, -1);
-    }
-  }
 }
 
 // ---- The rules ----
@@ -259,11 +203,7 @@ void SubFormUseItemCitizenSub::InitUseItemCitizen(bool isAfter) {
     valueName_ = LT(u"貯金");
     values_[0][column] = citizen_->money_;
   }
-  if (isAfter && values_[0][0] != values_[0][1]) {
-    variator_ = std::make_unique<RuDoviRediro::LibPreview::Variator>();
-    variator_->Start(values_, 0, AppData::SeVariator, RuDoviRediro::LibPreview::Variator::None);
-    return;
-  }
+  if (isAfter && StartCountUp()) return;
   if (!hasFriendList_) {
     UpdateValueText(values_[0][column]);
   } else {
@@ -328,57 +268,24 @@ void SubFormUseItemCitizenSub::StepPlus() {
 }
 
 bool SubFormUseItemCitizenSub::Update() {
-  auto host = surface::ScreenHostServices::Get();
-  const int32_t select = stage::ui::Canvas::KEY_SELECT;
-  const bool pressed = canButtonExit_ ? host->IsKeyPulse(select) : host->IsKeyHeld(select);
-  if (!pressed && isFixed_) canButtonExit_ = true;
-  if (pressed && canButtonExit_) {
-    Touch(true);
-    return true;
-  }
   auto res = LayoutResourceServices::Get();
   const int32_t frames =
       res ? std::max(res->SpriteFrameCount(layout::PACK::HUMAN, Res::RESHUMAN_SEB::MT_WAIT_FRONT), 1) : 1;
-  const int32_t steps = pressed || isTouch_ ? 4 : 1;
+  const int32_t steps = SettleSteps();
   for (int32_t i = 0; i < steps; ++i) {
     citizenFrame_ = (citizenFrame_ + 1) % frames;
     StepPlus();
-    if (variator_ && variator_->Count() > 0) {
-      variator_->Update();
-      const auto& now = variator_->CurrentValues();
-      if (!now.empty()) {
-        if (hasFriendList_) {
-          for (size_t k = 0; k < now.size() && k < friendList_.size(); ++k) heartGaugeList_[static_cast<int32_t>(k)] = now[k];
-        } else {
-          UpdateValueText(now[0]);
-        }
+    if (const auto* now = StepCountUp()) {
+      if (hasFriendList_) {
+        for (size_t k = 0; k < now->size() && k < friendList_.size(); ++k)
+          heartGaugeList_[static_cast<int32_t>(k)] = (*now)[k];
+      } else {
+        UpdateValueText((*now)[0]);
       }
     }
     SubFormUseItemCitizen::Update();
   }
   return true;
-}
-
-bool SubFormUseItemCitizenSub::OnTouchEvent(stage::surface::TouchEvent& e) {
-  RuDoviRediro::LibPreview::UpdateTouchState(e, static_cast<int32_t>(KeyID::_0), [this](bool down) {
-    isTouch_ = down;
-    if (down && isFixed_) canExit_ = true;
-  });
-  return SubFormUseItemCitizen::OnTouchEvent(e);
-}
-
-bool SubFormUseItemCitizenSub::OnTouch(KeyID keyId) {
-  if (keyId == KeyID::_0 && canExit_) {
-    Touch(false);
-    return true;
-  }
-  SubFormUseItemCitizen::OnTouch(keyId);
-  return false;
-}
-
-void SubFormUseItemCitizenSub::Touch(bool isButton) {
-  GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
-  if (isButton) Pop(false);
 }
 
 void SubFormUseItemCitizenSub::OnDrawPlusValue(Graphics& g, int32_t x, int32_t y) {

@@ -13,13 +13,11 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
-#include "game/data/lib/LibPreview.h"
-#include "game/forms/layout/LayoutScreen.h"
+#include "game/screens/items/UseItemScene.h"
 
 namespace ardel::game {
 
@@ -31,27 +29,24 @@ namespace layout {
 extern const Layout kSubFormUseItemCitizen;
 }
 
-class SubFormUseItemCitizen : public LayoutScreen {
+class SubFormUseItemCitizen : public UseItemScene {
  public:
-  enum TimeLineEventId : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, settled = 2, end = 3, MAX_ID = 4 };
   enum FIELD : int16_t {
     CITIZEN_NAME, VALUE_NAME, VALUE_TEXT, FUKIDASHI, HAS_FUKIDASHI, SEB_LIST, BODY_LIST, ARM_LIST, HEAD_LIST,
     CITIZEN_FRAME, ITEM_ICON, IS_INDIVIDUAL, VIEW_NORMAL_PARAM, VIEW_FRIENDSHIP_PARAM, IS_PARAMETER,
     PARAM_ICON_FRAME, FRIEND_HEAD_LIST, HEART_GAUGE_LIST, VIEW_FRIEND_LIST, VIEW_CITIZEN_LIST,
     VIEW_CITIZEN_PARAM_LIST, PLUS_VALUE, VIEW_FUKIDASHI, VIEW_CONDITION_FUKIDASHI, VIEW_FIRED_FUKIDASHI,
   };
-  enum HOOK : int16_t { ICON_DROP, SPARKLES, PLUS_VALUE_HOOK };
   static constexpr int32_t CITIZEN_MAX_NUM = 9, FRIEND_CELLS = 4;
   static constexpr int32_t DROP_UID = 36, SPARKLES_UID = 34, CHARA_UID = 16;
   // The uids of slot i's parameter icon and gain in the row of residents.
   static constexpr int32_t SLOT_ICON_UID = 120, SLOT_GAIN_UID = 140;
-  static constexpr int32_t DROP_LIFE = 20, SPARKLE_LIFE = 10, SPARKLE_COUNT = 5;
   SubFormUseItemCitizen();
 
   String citizenName_, valueName_ = String(u" "), valueText_ = String(u" "), fukidashi_;
   bool hasFukidashi_ = false;
   Array<int32_t> citizenSebIdList_, citizenBodyImgIdList_, citizenArmImgIdList_, citizenHeadImgIdList_;
-  int32_t citizenFrame_ = 0, itemIcon_ = 0, paramIconFrame_ = 0, plusValue_ = 0;
+  int32_t citizenFrame_ = 0, paramIconFrame_ = 0, plusValue_ = 0;
   bool isIndividual_ = false, viewNormalParam_ = false, viewFriendshipParam_ = false, isParameter_ = false;
   // The friends' cells: head pictures, friendship out of 100, shown.
   Array<int32_t> friendHeadImgids_, heartGaugeList_;
@@ -60,20 +55,8 @@ class SubFormUseItemCitizen : public LayoutScreen {
   Array<int32_t> paramValuePosList_, paramIconPosList_;
   bool viewFukidashi_ = false, viewConditionFukidashi_ = false, viewFiredFukidashi_ = false;
 
-  // The dropping icon (its age; emitted once) and the sparkles.
-  struct Sparkle {
-    int32_t x = 0, y = 0, age = 0;
-  };
-  std::optional<int32_t> dropAge_;
-  bool dropEmitted_ = false;
-  std::vector<Sparkle> sparkles_;
-  int32_t sparkleCounter_ = 0, sparklesEmitted_ = 0;
-
  protected:
   void OnDrawData(Graphics& g, ElementState& e) override;
-  void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) override;
-  void UpdateAnimation() override;
-  virtual void OnDrawPlusValue(Graphics& g, int32_t x, int32_t y) { (void)g, (void)x, (void)y; }
 };
 
 class SubFormUseItemCitizenSub : public SubFormUseItemCitizen {
@@ -88,9 +71,6 @@ class SubFormUseItemCitizenSub : public SubFormUseItemCitizen {
                            int32_t itemNum, callback cb);
 
   bool Update() override;
-  bool OnTouchEvent(stage::surface::TouchEvent& e) override;
-  bool OnTouch(KeyID keyId) override;
-  using SubFormUseItemCitizen::OnTouch;
 
   // The figures before (false) or after (true) the use.
   void InitUseItemCitizen(bool isAfter);
@@ -104,11 +84,7 @@ class SubFormUseItemCitizenSub : public SubFormUseItemCitizen {
   bool hasFriendList_ = false;
   callback callback_;
   int32_t addValue_ = 0, bonusValue_ = 0;
-  Array<Array<int32_t>> values_;
-  std::unique_ptr<RuDoviRediro::LibPreview::Variator> variator_;
   int32_t plusFrame_ = 0;
-  bool isTouch_ = false, isFixed_ = false, canExit_ = false, canButtonExit_ = false;
-  bool applied_ = false;
 
  protected:
   void OnTimeLineEventId(int32_t eventId) override;
@@ -119,7 +95,6 @@ class SubFormUseItemCitizenSub : public SubFormUseItemCitizen {
   void FillSlot(int32_t slot, const Citizen& c);
   void Apply();
   void StepPlus();
-  void Touch(bool isButton);
 };
 
 }  // namespace ardel::game

@@ -6,19 +6,16 @@
 // clapping character rises in with its balloon. Four timeline frames: the
 // drop (25 updates), the use (40), the settling (15) and the end, from
 // which "戻る" shows and a tap closes.
-#include "game/forms/layout/Res.h"
-#include "game/forms/widgets/Key.h"
-#include "game/forms/widgets/SoftLabel.h"
 #include "game/screens/items/SubFormUseItemCitizen.h"
+#include "game/screens/items/UseItemSceneLayout.h"
 
 namespace ardel::game::layout {
 
 namespace use_item_citizen {
 using F = SubFormUseItemCitizen::FIELD;
 using U = SubFormUseItemCitizen;
-constexpr auto kNone = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::NONE);
-constexpr auto kModoru = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::MODORU);
-constexpr int32_t kBalloonColor = static_cast<int32_t>(0xFF0C45FBu);
+using namespace use_item_scene;
+static_assert(U::CHARA_UID == kCharaUid);
 constexpr int32_t kCellFrame = static_cast<int32_t>(0xFF787878u);
 
 // A resident's figure: the waiting animation with the body, arm and head
@@ -90,9 +87,8 @@ constexpr Element FriendGauge(int8_t k) {
 #define ARDEL_FRIEND(k) FriendCell(k), FriendHead(k), FriendGauge(k)
 
 constexpr Element kRows[] = {
-    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
-    {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
-     .image = Res::RESFORMEDITOR_IMG::WINDOW_BASE, .chips = 40, .text = u"住民の強化"},
+    Root(),
+    Window(u"住民の強化"),
     {.uid = 10, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 14, .dy = 65, .width = 211, .height = 117,
      .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_01, .expand = 0.945f},
     {.uid = 33, .kind = KIND::CLIP, .parent = 10, .place = PLACE::CENTRE, .width = 204, .height = 110},
@@ -145,46 +141,25 @@ constexpr Element kRows[] = {
      .show = {F::VIEW_FUKIDASHI}, .text = u"やったね", .fontSize = 9, .anchor = 66, .color = kBalloonColor},
     {.uid = U::SPARKLES_UID, .kind = KIND::HOOK, .parent = 10, .place = PLACE::CENTRE, .dy = 27, .width = 36,
      .height = 24, .hook = U::SPARKLES},
-    {.uid = 26, .kind = KIND::CLIP, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -3, .width = 213, .height = 26},
-    {.uid = U::CHARA_UID, .kind = KIND::SPRITE, .parent = 26, .dx = 40, .dy = 210, .width = 30, .height = 30,
-     .visible = false, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::CHARA_HAKUSYU, .frame = 3, .anim = ANIM::LOOP},
-    {.uid = 17, .kind = KIND::BALLOON, .parent = U::CHARA_UID, .dx = 9, .dy = -19, .width = 15, .height = 9,
-     .show = {F::HAS_FUKIDASHI}, .text = u"<0>", .args = {{F::FUKIDASHI}}, .fontSize = 9, .anchor = 33,
-     .color = kBalloonColor},
+    ClapStrip(),
+    ClapCharacter(),
+    ClapBalloon(15, F::HAS_FUKIDASHI, F::FUKIDASHI),
     {.uid = 23, .kind = KIND::TEXT_LAYOUT, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 40, .width = 190,
      .height = 14, .text = u"<0>", .args = {{F::CITIZEN_NAME}}, .fontSize = 12, .anchor = 34},
 };
 
 constexpr Key kKeys[] = {
-    {.uid = 2, .start = 0, .length = 3, .softLabels = {kNone, kNone, 43}, .touch = true},
-    {.uid = 2, .start = 3, .length = 1, .softLabels = {kNone, kModoru, 43}, .touch = true},
+    RootKey(false),
+    RootKey(true),
     {.uid = U::DROP_UID, .start = 1, .length = 3, .x = -7 - 8, .y = 6, .width = 1, .height = 70, .visible = false},
     {.uid = U::SPARKLES_UID, .start = 0, .length = 1, .x = 0, .y = 27, .width = 36, .height = 24, .visible = false,
      .alpha = 255},
-    {.uid = U::CHARA_UID, .start = 2, .length = 2, .x = 12, .y = 35, .width = 30, .height = 30, .alpha = 255},
+    CharacterRise(),
 };
 
-constexpr FrameEvent kEvents[] = {
-    {.frame = 0, .eventId = U::p1, .gotoEventId = NONE, .waitFrames = 25},
-    {.frame = 1, .eventId = U::p2, .gotoEventId = NONE, .waitFrames = 40},
-    {.frame = 2, .eventId = U::settled, .gotoEventId = NONE, .waitFrames = 15},
-    {.frame = 3, .eventId = U::end, .gotoEventId = NONE, .isStop = true},
-};
 }  // namespace use_item_citizen
 
-const Layout kSubFormUseItemCitizen{.name = u"SubFormUseItemCitizen",
-                                    .elements = use_item_citizen::kRows,
-                                    .elementCount = CountOf(use_item_citizen::kRows),
-                                    .frameEvents = use_item_citizen::kEvents,
-                                    .frameEventCount = CountOf(use_item_citizen::kEvents),
-                                    .timeLineLength = 4,
-                                    .windowWidth = 240,
-                                    .windowHeight = 217,
-                                    .keys = use_item_citizen::kKeys,
-                                    .keyCount = CountOf(use_item_citizen::kKeys),
-                                    .maxEventId = use_item_citizen::U::MAX_ID,
-                                    .playTimeLine = true,
-                                    .rootSoftLabels = true,
-                                    .fullScreenTapKey = 0};
+constinit const Layout kSubFormUseItemCitizen = use_item_scene::SceneLayout(u"SubFormUseItemCitizen", use_item_citizen::kRows,
+                                                                 use_item_citizen::kKeys);
 
 }  // namespace ardel::game::layout

@@ -11,6 +11,7 @@
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"
 #include "game/screens/requests/SubFormFriendList.h"
+#include "game/screens/requests/SubFormNewFriendList.h"
 #include "game/people/Requests.h"
 #include "game/screens/requests/SubFormProposeTop.h"
 #include "game/screens/requests/SubFormRecruitList.h"
@@ -46,6 +47,16 @@ void RegisterRequestScreens() {
     if (r.args.size() >= 4 && r.args[3] == 1)
       return SubForm::Create<Sub>(Sub::PAGE::POST, std::vector<int64_t>(r.args.begin(), r.args.begin() + 3));
     return SubForm::Create<Sub>(Sub::PAGE::DEFAULT, std::vector<int64_t>{});
+  });
+  // The pairs a town-wide pairing made, each pair's two ids in turn; a pair
+  // with a resident no longer in the town is left out.
+  ScreenRegistry::Register(u"SubFormNewFriendListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const auto who = CitizensOf(r);
+    std::vector<SubFormNewFriendListSub::Pair> pairs;
+    for (size_t i = 0; i + 1 < who.size(); i += 2)
+      if (who[i] && who[i + 1]) pairs.push_back({who[i], who[i + 1]});
+    if (pairs.empty()) return nullptr;
+    return SubForm::Create<SubFormNewFriendListSub>(pairs);
   });
   // The resident whose confession request is answered, by its id; the list
   // reports through the request's notice.

@@ -3,6 +3,7 @@
 // shared row rules; a chosen row answered by the request's own screen,
 // after which the list closes and reports; the details button leads to the
 // resident's information screen.
+#include "game/screens/requests/SidePaging.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"
 
 #include <algorithm>
@@ -12,7 +13,11 @@
 #include "game/data/CitizenTables.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/forms/SubForm.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/people/Resident.h"
+#include "game/screens/items/SubFormItemList.h"
+#include "game/state/Item.h"
 #include "game/screens/requests/RequestRow.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -49,6 +54,8 @@ SubFormCitizenRequestList::SubFormCitizenRequestList()
   Bind(CONTEST_ICON_FRAME1, contestIconFrame1_);
   Bind(CONTEST_MARK_ICON_FRAME0, contestMarkIconFrame0_);
   Bind(CONTEST_MARK_ICON_FRAME1, contestMarkIconFrame1_);
+  Bind(VIEW_ITEM_BTN, viewItemBtn_);
+  Bind(ITEM_NUM, itemNum_);
 }
 
 void SubFormCitizenRequestList::OnCreateScrollList(ScrollList& list, int32_t index) {
@@ -67,6 +74,7 @@ SubFormCitizenRequestListSub::SubFormCitizenRequestListSub(std::vector<std::shar
   maxPage_ = static_cast<int32_t>(citizenList_.size());
   isDispPageNumber_ = maxPage_ > 1;
   fontSize_ = stage::util::Language::GetLanguage() == stage::util::Languages::Russian ? 6 : 7;
+  itemList_ = SubFormItemListSub::ResidentItems();
   InitRequestList();
 }
 
@@ -93,6 +101,9 @@ void SubFormCitizenRequestListSub::InitRequestList() {
     }
     requestList_ = Requests::GetRequestList(*r);
   }
+  viewItemBtn_ = r && CitizenData::IsPossibleUseItem(r->age_);
+  itemNum_ = static_cast<int32_t>(
+      std::count_if(itemList_.begin(), itemList_.end(), [](const auto& item) { return item && item->haveNum_ > 0; }));
   isNotBaby_ = !isBaby_;
   const auto n = static_cast<int32_t>(requestList_.size());
   isListZero_ = n == 0;
@@ -131,6 +142,13 @@ void SubFormCitizenRequestListSub::InitRequestList() {
   }
 }
 
+bool SubFormCitizenRequestListSub::Update() {
+  const int32_t before = PageNum();
+  SubFormCitizenRequestList::Update();
+  TurnPageBySideKeys(*this, before, IsTopForm() && GetState() == STATE::STAY);
+  return true;
+}
+
 void SubFormCitizenRequestListSub::UpdatePage() {
   InitRequestList();
   SubFormCitizenRequestList::UpdatePage();
@@ -153,7 +171,22 @@ bool SubFormCitizenRequestListSub::OnSelectedScrollList(int32_t id) {
   return false;
 }
 
+// The inventory for the page's resident on top; after each use made from
+// it the resident's requests are gathered again and the list follows them.
+void SubFormCitizenRequestListSub::UseItem() {
+  Citizen* r = Current();
+  if (!r) return;
+  AppData::PlaySe(AppData::SeClickAndOpen);
+  std::shared_ptr<Citizen> citizen = citizenList_[static_cast<size_t>(pageNum_)];
+  std::weak_ptr<SubFormCitizenRequestListSub> self =
+      std::static_pointer_cast<SubFormCitizenRequestListSub>(shared_from_this());
+  CommonScreenServices::Get()->PushAbove(*this, SubForm::Create<SubFormItemListSub>(citizen, itemList_, [self] {
+    if (auto list = self.lock()) list->UpdatePage();
+  }));
+}
+
 bool SubFormCitizenRequestListSub::OnTouch(KeyID keyId) {
+  if (keyId == KeyID::_3 && viewItemBtn_ && !done_) UseItem();
   const SOFT left = softId1_ == SOFT::MAX ? defaultSoftId1_ : softId1_;
   if (keyId == KeyID::SOFT1 && left == SOFT::DETAILS && !done_) {
     if (Citizen* r = Current()) {

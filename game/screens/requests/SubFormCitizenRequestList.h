@@ -18,6 +18,8 @@
 
 namespace ardel::game {
 
+class Item;
+
 namespace layout {
 extern const Layout kSubFormCitizenRequestList;
 }
@@ -30,9 +32,9 @@ class SubFormCitizenRequestList : public LayoutScreen {
     REQUEST_TEXT_LIST, VIEW_REQUEST_COST_LIST, REQUEST_COST_LIST, REQUEST_COST_COLOR_LIST, VIEW_PROPOSE_LIST,
     VIEW_RECRUIT_LIST, VIEW_TOWN_MEETING_LIST, VIEW_CONTEST_LIST, IS_GRAY_OUT_LIST, FRIEND_NAME, FRIEND_HEAD,
     FRIEND_GAUGE_PERCENT, RECRUIT_RESULT_TEXT, TOWN_MEETING_RESULT_TEXT, CONTEST_RANK_FRAME, CONTEST_ICON_FRAME0,
-    CONTEST_ICON_FRAME1, CONTEST_MARK_ICON_FRAME0, CONTEST_MARK_ICON_FRAME1, IS_NOT_BABY,
+    CONTEST_ICON_FRAME1, CONTEST_MARK_ICON_FRAME0, CONTEST_MARK_ICON_FRAME1, IS_NOT_BABY, VIEW_ITEM_BTN, ITEM_NUM,
   };
-  static constexpr int32_t LIST_UID = 5;
+  static constexpr int32_t LIST_UID = 5, ITEM_BUTTON = 82;
   // Rows seen before the list scrolls.
   static constexpr int32_t SHOWN = 3;
   SubFormCitizenRequestList();
@@ -51,6 +53,9 @@ class SubFormCitizenRequestList : public LayoutScreen {
   float friendGaugeValue_ = 0;
   int32_t contestRankFrame_ = 0, contestIconFrame0_ = 0, contestIconFrame1_ = 0;
   int32_t contestMarkIconFrame0_ = 0, contestMarkIconFrame1_ = 0;
+  // The item button (not for a baby) and the count of items held it shows.
+  bool viewItemBtn_ = false;
+  int32_t itemNum_ = 0;
 
  protected:
   void OnCreateScrollList(ScrollList& list, int32_t index) override;
@@ -64,7 +69,7 @@ class SubFormCitizenRequestListSub : public SubFormCitizenRequestList {
   SubFormCitizenRequestListSub(std::vector<std::shared_ptr<Citizen>> citizenList, std::shared_ptr<Citizen> citizen,
                                callback cb);
 
-  bool Update() override { return SubFormCitizenRequestList::Update(), true; }
+  bool Update() override;
   bool OnSelectedScrollList(int32_t id) override;
   bool OnTouch(KeyID keyId) override;
   using SubFormEx::OnTouch;
@@ -76,7 +81,12 @@ class SubFormCitizenRequestListSub : public SubFormCitizenRequestList {
   callback callback_;
   std::vector<std::shared_ptr<Citizen>> citizenList_;
   std::vector<CitizenRequest> requestList_;
+  // What the item button offers, fixed as the list opens.
+  std::vector<std::shared_ptr<Item>> itemList_;
   bool done_ = false;
+
+ private:
+  void UseItem();
 };
 
 }  // namespace ardel::game

@@ -4,6 +4,7 @@
 // rows (caption, cost, the block of the request's kind, the shading of a
 // sick resident's contest) and the details button "住民詳細".
 #include "game/forms/layout/Res.h"
+#include "game/forms/widgets/Key.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"
 
 namespace ardel::game::layout {
@@ -17,6 +18,8 @@ constexpr int32_t kBlack = Rgb(0x000000);
 // The room lies below the title and the list below the room, the details
 // button under the list: nothing covers another.
 constexpr int16_t kRoomTop = 26, kRoomHeight = 56, kListTop = 84;
+// The two buttons' centres either side of the window's middle.
+constexpr int16_t kButtonApart = 53;
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
@@ -39,13 +42,26 @@ constexpr Element kRows[] = {
      .show = {F::IS_LIST_ZERO}, .text = u"お願い事はありません", .fontSize = 9, .anchor = 33},
     {.uid = 9, .kind = KIND::TEXT, .parent = 14, .dx = 9, .dy = 79, .width = 35, .height = 8, .text = u"<0>",
      .args = {{F::CITIZEN_NAME}}, .fontSize = 8, .anchor = 33, .color = kBlack, .bold = true, .outline = kWhite},
-    // The details button.
-    {.uid = 18, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -6, .width = 99,
+    // The details button, and the item button beside it (the list lies
+    // lower than the room's height asks, so the two share the foot).
+    {.uid = 18, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dx = -kButtonApart, .dy = -6,
+     .width = 99,
      .height = 21, .key = 21, .touchLeft = 40, .touchTop = 15, .touchGrowW = 80, .touchGrowH = 30, .focusUid = 18,
      .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_10,
      .pressedImage = Res::RESWINDOW_IMG::NINE_SLICE_10_A, .chips = 8},
     {.uid = 19, .kind = KIND::TEXT, .parent = 18, .place = PLACE::CENTRE, .width = 92, .height = 11,
      .text = u"住民詳細", .fontSize = 11, .anchor = 34, .color = kBlack, .inBox = true},
+    {.uid = SubFormCitizenRequestList::ITEM_BUTTON, .kind = KIND::NINE_SLICE, .parent = 3,
+     .place = PLACE::BOTTOM_CENTRE, .dx = kButtonApart, .dy = -6, .width = 99, .height = 21,
+     .show = {F::VIEW_ITEM_BTN}, .key = static_cast<int16_t>(RuDoviRediro::Key::ID::_3), .touchLeft = 20, .touchGrowW = 40,
+     .focusUid = SubFormCitizenRequestList::ITEM_BUTTON, .pack = PACK::WINDOW,
+     .image = Res::RESWINDOW_IMG::NINE_SLICE_10, .pressedImage = Res::RESWINDOW_IMG::NINE_SLICE_10_A, .chips = 8},
+    {.uid = 83, .kind = KIND::TEXT, .parent = SubFormCitizenRequestList::ITEM_BUTTON, .place = PLACE::CENTRE,
+     .width = 85, .height = 17, .text = u"アイテムを使う", .fontSize = 11, .anchor = 34, .color = kBlack,
+     .inBox = true},
+    {.uid = 84, .kind = KIND::NUMBER, .parent = SubFormCitizenRequestList::ITEM_BUTTON, .place = PLACE::TOP_RIGHT,
+     .dx = 2, .dy = -1, .width = 8, .height = 10, .pack = PACK::NUM, .anchor = 24, .sebId = Res::RESNUM_SEB::NUM_8X10,
+     .value = {F::ITEM_NUM}},
     // The requests.
     {.uid = 5, .kind = KIND::SCROLL_LIST, .parent = 3, .dx = 8, .dy = kListTop, .width = 216, .height = 108,
      .list = 0},

@@ -2,6 +2,7 @@
 // a page's candidates by friendship, highest first (equal ones in the
 // friend list's order), with the friendship both ways; a chosen candidate
 // handed to the confession, and the report once it is played out.
+#include "game/screens/requests/SidePaging.h"
 #include "game/screens/requests/SubFormFriendList.h"
 
 #include <algorithm>
@@ -113,6 +114,13 @@ void SubFormFriendListSub::InitFriendList() {
     heartGaugeList_[i] = std::clamp(e.friendship_, 0, 100);
     heartGaugeListFromMyselfToFriend_[i] = std::clamp(friendshipListFromMyselfToFriend_[i], 0, 100);
   }
+}
+
+bool SubFormFriendListSub::Update() {
+  const int32_t before = PageNum();
+  SubFormFriendList::Update();
+  TurnPageBySideKeys(*this, before, IsTopForm() && GetState() == STATE::STAY);
+  return true;
 }
 
 void SubFormFriendListSub::UpdatePage() {

@@ -51,7 +51,7 @@ class SubFormFriendListSub : public SubFormFriendList {
  public:
   SubFormFriendListSub(Citizen& citizen, std::function<void()> callback);
 
-  bool Update() override { return SubFormFriendList::Update(), true; }
+  bool Update() override;
   bool OnSelectedScrollList(int32_t id) override;
   void UpdatePage() override;
   void InitFriendList();

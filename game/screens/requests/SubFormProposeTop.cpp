@@ -2,6 +2,7 @@
 // page (0 unless both are single, at most 100), the decide with its money
 // test and charge, the scene's outcome counted and handed on, and the back
 // key that reports nothing done.
+#include "game/screens/requests/SidePaging.h"
 #include "game/screens/requests/SubFormProposeTop.h"
 
 #include <algorithm>
@@ -106,7 +107,9 @@ bool SubFormProposeTopSub::Init() {
 bool SubFormProposeTopSub::Update() {
   InitProposeTop();
   if (UpdateCount() == 1) GameSoundServices::Get()->PlayBgm(AppData::BgmPropose, true);
+  const int32_t before = PageNum();
   SubFormProposeTop::Update();
+  TurnPageBySideKeys(*this, before, IsTopForm() && GetState() == STATE::STAY);
   return true;
 }
 

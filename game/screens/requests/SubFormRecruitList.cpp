@@ -4,6 +4,7 @@
 // strip of the highlighted shop's work conditions; the choice refused for
 // a shop tried or a fee not held, confirmed, paid and interviewed; and the
 // list closed on a pass, rebuilt after either outcome.
+#include "game/screens/requests/SidePaging.h"
 #include "game/screens/requests/SubFormRecruitList.h"
 
 #include <algorithm>
@@ -164,7 +165,9 @@ void SubFormRecruitListSub::InitBottom() {
 
 bool SubFormRecruitListSub::Update() {
   InitBottom();
+  const int32_t before = PageNum();
   SubFormRecruitList::Update();
+  TurnPageBySideKeys(*this, before, IsTopForm() && GetState() == STATE::STAY);
   return true;
 }
 

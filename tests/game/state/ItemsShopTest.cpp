@@ -76,6 +76,8 @@ TEST(ItemTest, UsefulCountsAreTheItemsNeededToFillTheTarget) {
       {"the same with 2 held", ItemData::CATEGORY::CITIZEN_PARAM_2, 10, 2, 2},
       {"a cure item on a healthy resident", ItemData::CATEGORY::CITIZEN_CURE, 1, 5, 0},
       {"a rename item", ItemData::CATEGORY::RENAME, 1, 5, 1},
+      {"a rename item without an effect value, as the name tag", ItemData::CATEGORY::RENAME, 0, 2, 1},
+      {"a rename item none held", ItemData::CATEGORY::RENAME, 0, 0, 0},
       {"an item without an effect value", ItemData::CATEGORY::CITIZEN_PARAM_1, 0, 5, 0},
       {"an item with no rule", ItemData::CATEGORY::BUILDING_VISIT_PRICE, 5, 5, 0},
   };

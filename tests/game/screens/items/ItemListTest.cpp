@@ -14,6 +14,8 @@
 #include "game/people/PeopleMapServices.h"
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/items/SubFormItemList.h"
+#include "game/screens/visitors/PeopleScreens.h"
+#include "game/map/services/Citizen.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Toast.h"
@@ -287,6 +289,57 @@ TEST_F(ItemListTest, TheMenuOpensTheInventoryByItsClassName) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->type_, SubFormItemListSub::TYPE::NONE);
   EXPECT_EQ(s->allItemList_.size(), 1u);
+}
+
+// A resident's screens (its information, its requests) ask for the
+// inventory with the resident's id: it opens for that resident with the
+// found resident and comfort items, and a name tag chosen there renames the
+// resident (one tag taken once the name changed), never a building.
+TEST_F(ItemListTest, AResidentsIdOpensTheInventoryForTheResidentWhoseNameTagRenamesTheResident) {
+  ScopedService<PeopleScreenServices> people{std::make_shared<ProgramPeopleScreens>()};
+  auto c = std::make_shared<Citizen>();
+  c->id_ = u"resident-1";
+  c->familyName_ = u"町", c->lastName_ = u"太郎";
+  c->age_ = CitizenData::AGE::ADULT;
+  map->dictionaryCitizenList_.emplace_back(c->id_, c);
+  Hold(kNameTag, 2);
+  Hold(kDrink, 1);
+  Hold(kDeed, 1);
+  Hold(kPlant, 1);
+  std::function<void(bool)> renamed;
+  ScreenRegistry::Register(u"SubFormCitizenRenameSub", [&](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    opened.push_back("SubFormCitizenRenameSub '" + r.text.ToUtf8() + "'");
+    renamed = r.notice;
+    return std::make_shared<stage::form::FormBase>(2);
+  });
+  int32_t answers = 0;
+  ScreenRequest ask{String(u"SubFormItemListSub"), {}, c->id_};
+  ask.answer = [&](const std::vector<int64_t>&, const String&) { ++answers; };
+  auto s = std::dynamic_pointer_cast<SubFormItemListSub>(ScreenRegistry::Find(ask.name)(ask));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->type_, SubFormItemListSub::TYPE::CITIZEN);
+  EXPECT_EQ(s->citizen_, c);
+  EXPECT_EQ(s->tab_, SubFormItemListSub::CITIZEN);
+  std::vector<int32_t> offered;
+  for (const auto& i : s->allItemList_) offered.push_back(i->data_->id_);
+  EXPECT_EQ(offered, (std::vector<int32_t>{kDrink, kPlant, kNameTag})) << "the found resident and comfort items";
+  host->top = s;
+  int32_t row = -1;
+  for (size_t i = 0; i < s->itemList_.size(); ++i)
+    if (s->itemList_[i]->data_->id_ == kNameTag) row = static_cast<int32_t>(i);
+  ASSERT_GE(row, 0);
+  opened.clear();
+  s->OnSelectedScrollList(row);
+  ASSERT_EQ(opened, std::vector<std::string>{"SubFormCitizenRenameSub 'resident-1'"});
+  ASSERT_TRUE(renamed);
+  renamed(false);
+  EXPECT_EQ(ItemOf(kNameTag)->haveNum_, 2) << "an unchanged name takes no tag";
+  renamed(true);
+  EXPECT_EQ(ItemOf(kNameTag)->haveNum_, 1);
+  EXPECT_EQ(answers, 1) << "the opener told after the use";
+  // An id of no resident opens nothing.
+  ScreenRequest none{String(u"SubFormItemListSub"), {}, String(u"nobody")};
+  EXPECT_EQ(ScreenRegistry::Find(none.name)(none), nullptr);
 }
 
 }  // namespace item_list_test

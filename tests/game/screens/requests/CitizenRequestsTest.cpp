@@ -9,8 +9,12 @@
 
 #include <string>
 
+#include "game/data/EventTables.h"
+#include "game/forms/widgets/SoftLabel.h"
+#include "game/screens/items/SubFormItemList.h"
 #include "game/screens/requests/RequestScreens.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"
+#include "game/state/Item.h"
 #include "tests/game/screens/requests/RequestScreenFixture.h"
 
 using namespace ardel;
@@ -179,6 +183,99 @@ TEST_F(CitizenRequestsTest, TheHouseAndTheCommandPopUpOpenItByIds) {
   EXPECT_EQ(ScreenRegistry::Find(u"SubFormCitizenRequestListSub")(
                 ScreenRequest{u"SubFormCitizenRequestListSub", {}, String(u"nobody")}),
             nullptr);
+}
+
+// The game's items: a found drink (a resident item), a found plant (the
+// town comfort), a found deed (a building item) and a drink not found.
+std::vector<std::shared_ptr<Item>> GiveItems(int32_t drinksHeld) {
+  auto& items = AppData::GetInstance().itemList_;
+  items.clear();
+  const auto add = [&](int32_t id, int32_t type, int32_t category, bool found, int32_t held) {
+    auto d = std::make_shared<ItemData>();
+    d->id_ = id, d->type_ = type, d->category_ = category, d->name_ = u"品";
+    auto item = std::make_shared<Item>();
+    item->Init(d);
+    item->isFind_ = found, item->haveNum_ = held;
+    items.push_back(item);
+    return item;
+  };
+  using T = ItemData::TYPE;
+  using C = ItemData::CATEGORY;
+  return {add(1, T::CITIZEN, C::CITIZEN_PARAM_1, true, drinksHeld),
+          add(20, T::BUILDING, C::BUILDING_COMFORTABLE_LIVING, true, 1),
+          add(18, T::BUILDING, C::BUILDING_LAND_PRICE, true, 4), add(2, T::CITIZEN, C::CITIZEN_PARAM_2, false, 3)};
+}
+
+TEST_F(CitizenRequestsTest, TheItemButtonShowsTheItemsHeldAndOpensTheInventoryForTheResident) {
+  struct Case {
+    const char* name;
+    bool baby;
+    int32_t drinks;
+    bool shown;
+    int32_t count;
+  };
+  const Case cases[] = {
+      {"an adult with a drink and a plant", false, 2, true, 2},
+      {"an adult with the plant only", false, 0, true, 1},
+      {"a baby: no button", true, 2, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    map->dictionaryCitizenList_.clear();
+    const auto items = GiveItems(c.drinks);
+    auto r = Resident(u"太郎", man);
+    if (c.baby) r->age_ = CitizenData::AGE::BABY;
+    auto s = Open<One>(std::vector<std::shared_ptr<Citizen>>{r}, r, nullptr);
+    EXPECT_EQ(s->viewItemBtn_, c.shown);
+    EXPECT_EQ(s->itemNum_, c.count) << "the offered items held";
+    ASSERT_EQ(s->itemList_.size(), 2u) << "the found resident and comfort items";
+    EXPECT_EQ(s->itemList_[0], items[0]);
+    EXPECT_EQ(s->itemList_[1], items[1]);
+    common->pushed.clear();
+    sound->se.clear();
+    s->OnTouch(KeyID::_3);
+    if (!c.shown) {
+      EXPECT_TRUE(common->pushed.empty()) << "a hidden button does nothing";
+      continue;
+    }
+    ASSERT_EQ(common->pushed.size(), 1u);
+    auto inventory = std::dynamic_pointer_cast<SubFormItemListSub>(common->pushed[0]);
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_EQ(inventory->type_, SubFormItemListSub::TYPE::CITIZEN);
+    EXPECT_EQ(inventory->citizen_, r);
+    EXPECT_EQ(inventory->allItemList_, s->itemList_);
+    EXPECT_EQ(sound->Count(AppData::SeClickAndOpen), 1);
+    EXPECT_FALSE(Closing(*s)) << "the list stays under the inventory";
+    // A use made there that gives the resident a request: the rows follow.
+    Meeting(*r, 7, 100);
+    items[0]->haveNum_ = 0;
+    ASSERT_TRUE(inventory->callback_);
+    inventory->callback_();
+    EXPECT_EQ(s->requestTextList_.Length(), 1);
+    EXPECT_EQ(s->itemNum_, 1);
+    AppData::GetInstance().townMeetingList_.clear();
+  }
+}
+
+TEST_F(CitizenRequestsTest, TheSideKeysPageRoundAndTheBackKeyClosesWithTheHighClick) {
+  auto a = Resident(u"一郎", man), b = Resident(u"二郎", man), d = Resident(u"三郎", man);
+  struct Step {
+    KeyID key;
+    int32_t page;
+  };
+  auto s = Open<One>(std::vector<std::shared_ptr<Citizen>>{a, b, d}, a, nullptr);
+  for (const Step& step : {Step{KeyID::LEFT, 2}, Step{KeyID::LEFT, 1}, Step{KeyID::RIGHT, 2}, Step{KeyID::RIGHT, 0}}) {
+    Frame(*s, Mask(step.key));
+    Frame(*s);
+    EXPECT_EQ(s->PageNum(), step.page);
+    EXPECT_EQ(s->citizenName_, Resident::GetName(*s->Current()));
+  }
+  EXPECT_EQ(s->citizenName_.ToUtf8(), "町 一郎");
+  host->shownLabels[1] = RuDoviRediro::SoftLabel::Text(RuDoviRediro::SoftLabel::SOFT::MODORU);
+  sound->se.clear();
+  Frame(*s, RuDoviRediro::SoftLabelControll::KEY_SOFT2);
+  EXPECT_TRUE(Closing(*s));
+  EXPECT_EQ(sound->Count(7), 1);
 }
 
 }  // namespace citizen_requests_test

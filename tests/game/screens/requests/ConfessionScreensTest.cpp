@@ -278,4 +278,36 @@ TEST_F(ConfessionScreensTest, TheFriendListPagesTheResidentsWishingToConfessWith
   EXPECT_FALSE(Closing(*list));
 }
 
+// The side keys page the setup and the friend list round, wherever their
+// key focus stands (the setup's decide button, the list's rows).
+TEST_F(ConfessionScreensTest, TheSideKeysPageTheSetupAndTheFriendListRound) {
+  auto m1 = Resident(GENDER::MAN, u"海野"), w1 = Resident(GENDER::WOMAN, u"山田");
+  auto m2 = Resident(GENDER::MAN, u"空"), w2 = Resident(GENDER::WOMAN, u"星");
+  Befriend(*m1, 40, *w1, 30);
+  Befriend(*m2, 70, *w2, 20);
+  AppData::GetInstance().SetMoney(1000);
+  auto top = Open<SubFormProposeTopSub>(m1, w1, 50, [](int32_t) {});
+  auto list = Open<SubFormFriendListSub>(*m1, [] {});
+  struct Case {
+    const char* name;
+    SubFormEx* screen;
+  };
+  for (const Case& c : {Case{"the setup", top.get()}, Case{"the friend list", list.get()}}) {
+    SCOPED_TRACE(c.name);
+    host->top = c.screen->shared_from_this();
+    const int32_t pages = c.screen->maxPage_;
+    ASSERT_GE(pages, 2);
+    const int32_t start = c.screen->PageNum();
+    Frame(*c.screen, Mask(KeyID::LEFT));
+    Frame(*c.screen);
+    EXPECT_EQ(c.screen->PageNum(), (start + pages - 1) % pages) << "left: the page before, round from the first";
+    Frame(*c.screen, Mask(KeyID::RIGHT));
+    Frame(*c.screen);
+    Frame(*c.screen, Mask(KeyID::RIGHT));
+    Frame(*c.screen);
+    EXPECT_EQ(c.screen->PageNum(), (start + 1) % pages) << "right: the page after";
+  }
+  EXPECT_EQ(list->citizenName_, Resident::GetName(*list->citizenList_[static_cast<size_t>(list->PageNum())]));
+}
+
 }  // namespace confession_screens_test

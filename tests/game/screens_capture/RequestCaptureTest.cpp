@@ -1,0 +1,93 @@
+// Captures of request screens in the running program (headless host, real
+// packs and fonts): the new friends notice with two pairs, their figures
+// the bundled residents' own (new-friends.png), and one resident's requests
+// with a meeting's row, the details button and the item button with its
+// count (citizen-requests.png). The pictures are written beside the build's
+// data to be looked at; the tests check that the windows were drawn.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
+#include "game/forms/SubForm.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/screens/requests/SubFormCitizenRequestList.h"
+#include "game/screens/requests/SubFormNewFriendList.h"
+#include "tests/game/screens_capture/TitleCapture.h"
+
+using namespace ardel;
+using namespace ardel::game;
+
+namespace request_capture_test {
+
+class RequestCaptureTest : public ardel::testing::ProgramFolderTest {
+ protected:
+  RequestCaptureTest() : ProgramFolderTest("request-capture") {}
+};
+
+TEST_F(RequestCaptureTest, TheNewFriendsNoticeWithTwoPairs) {
+  auto open = [] {
+    auto s = SubForm::Create<SubFormNewFriendList>();
+    s->citizen1NameList_ = Array<String>{u"潮見 海斗", u"森 大地"};
+    s->citizen2NameList_ = Array<String>{u"浜辺 花", u"星野 空"};
+    std::shared_ptr<CitizenData> man, woman;
+    for (const auto& d : Data::GetInstance().citizenData().Slots()) {
+      if (!d || d->type_ != CitizenData::TYPE::CITIZEN || d->adultImgId_.IsNull() || d->adultImgId_.Length() < 4) continue;
+      if (!man && d->gender_ == CitizenData::GENDER::MAN) man = d;
+      if (!woman && d->gender_ == CitizenData::GENDER::WOMAN) woman = d;
+    }
+    using P = CitizenData::IMG_ID_PARTS;
+    const auto part = [](const std::shared_ptr<CitizenData>& d, int32_t p) {
+      return d ? d->GetImgId(p, CitizenData::AGE::ADULT) : -1;
+    };
+    s->citizen1HeadImgIdList_ = Array<int32_t>{part(man, P::HEAD), part(man, P::HEAD)};
+    s->citizen1ArmImgIdList_ = Array<int32_t>{part(man, P::ARM), part(man, P::ARM)};
+    s->citizen1BodyImgIdList_ = Array<int32_t>{part(man, P::BODY), part(man, P::BODY)};
+    s->citizen2HeadImgIdList_ = Array<int32_t>{part(woman, P::HEAD), part(woman, P::HEAD)};
+    s->citizen2ArmImgIdList_ = Array<int32_t>{part(woman, P::ARM), part(woman, P::ARM)};
+    s->citizen2BodyImgIdList_ = Array<int32_t>{part(woman, P::BODY), part(woman, P::BODY)};
+    s->InitScrollList();
+    return s;
+  };
+  const auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, "new-friends.png", 30));
+  const int32_t across = surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t k = p.width > 0 && across > 0 ? p.width / across : 0;
+  ASSERT_GE(k, 1) << "nothing was captured";
+  EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
+}
+
+TEST_F(RequestCaptureTest, OneResidentsRequestsWithTheItemButton) {
+  auto open = [] {
+    auto s = SubForm::Create<SubFormCitizenRequestList>();
+    s->windowTitle_ = u"住民からの相談 1 / 2";
+    s->citizenName_ = u"潮見 海斗";
+    for (const auto& d : Data::GetInstance().citizenData().Slots()) {
+      if (!d || d->type_ != CitizenData::TYPE::CITIZEN || d->adultImgId_.IsNull() || d->adultImgId_.Length() < 4) continue;
+      using P = CitizenData::IMG_ID_PARTS;
+      s->citizenHeadImgId_ = d->GetImgId(P::HEAD, CitizenData::AGE::ADULT);
+      s->citizenArmImgId_ = d->GetImgId(P::ARM, CitizenData::AGE::ADULT);
+      s->citizenBodyImgId_ = d->GetImgId(P::BODY, CitizenData::AGE::ADULT);
+      break;
+    }
+    s->isListZero_ = false, s->isAsking_ = true;
+    s->requestTextList_ = Array<String>{u"花壇を作ろう"};
+    s->viewRequestCostList_ = Array<bool>{true};
+    s->requestCostList_ = Array<String>{u"100万"};
+    s->requestCostColorList_ = Array<int32_t>{0};
+    s->viewProposeList_ = Array<bool>{false}, s->viewRecruitList_ = Array<bool>{false};
+    s->viewTownMeetingList_ = Array<bool>{true}, s->viewContestList_ = Array<bool>{false};
+    s->isGrayOutList_ = Array<bool>{false};
+    s->townMeetingResultText_ = u"賛成多数の見込み";
+    s->viewItemBtn_ = true;
+    s->itemNum_ = 2;
+    s->InitScrollList();
+    return s;
+  };
+  const auto p =
+      ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, "citizen-requests.png", 30));
+  ASSERT_GT(p.width, 0) << "nothing was captured";
+  EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
+}
+
+}  // namespace request_capture_test
