@@ -18,8 +18,9 @@
 // user_counter.php (the "values" counts added to its counters), notification.php,
 // log.php (each "n" received is recorded), parts.php (its body echoed as
 // length-prefixed parts), com/cgi/appli.php (the stored app list when newer
-// than "date"), version.php (152), migration.php (a code per upload, read,
-// state, complete and cancel), gamedata.php (see GameData), batch.php (see
+// than "date"), version.php (152), migration.php (a code per upload, read
+// while the code waits, state, complete and cancel; an unknown, taken or
+// cancelled code is refused with code 11), gamedata.php (see GameData), batch.php (see
 // Batch), cgi/server.php and cgi/savedata.php (backups),
 // vc/cgi/virtual_currency.php (see Ledger), regist_score.php and
 // ranking.php (see Score), com/cgi/coin.php (each daily
@@ -411,8 +412,10 @@ class Service {
         return Ok(res, code);
       }
       auto rows = store_.Query("SELECT data, CAST(state AS TEXT) FROM migrations WHERE code = ?1", {p["pw"]});
-      if (rows.empty()) return Ng(res, -11, "no such code");
-      if (mode == "read") return Ok(res, rows[0][0]);
+      if (rows.empty()) return Ng(res, 11, "ﾃﾞｰﾀｺｰﾄﾞが見つかりません");
+      // A code is read only while it waits: once taken or cancelled it is
+      // refused like an unknown one.
+      if (mode == "read") return rows[0][1] == "0" ? Ok(res, rows[0][0]) : Ng(res, 11, "ﾃﾞｰﾀｺｰﾄﾞが見つかりません");
       if (mode == "state") return Ok(res, rows[0][1]);
       if (mode == "complete" || mode == "cancel") {
         store_.Query("UPDATE migrations SET state = ?1 WHERE code = ?2", {mode == "complete" ? "1" : "-1", p["pw"]});
