@@ -244,9 +244,14 @@ TEST_F(MigrationTest, ADownloadWithoutBothSavesIsNotTaken) {
 }
 
 TEST_F(MigrationTest, TheAccountDataDatePadsAllButTheYear) {
+  const char* was = getenv("TZ");
+  const std::string kept = was ? was : "";
   setenv("TZ", "UTC", 1);
   tzset();
   EXPECT_EQ(MigrationForm::FormatDate(1425719102).ToUtf8(), "2015/03/07 09:05:02");
+  if (was) setenv("TZ", kept.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
 }
 
 // A receiving folder's records in a second process, ended at each step of
