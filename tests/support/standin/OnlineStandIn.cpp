@@ -24,6 +24,9 @@
 // Batch), cgi/server.php and cgi/savedata.php (backups),
 // vc/cgi/virtual_currency.php (see Ledger), regist_score.php and
 // ranking.php (see Score), the friend scripts under friend/ (see Friends),
+// the install bonus's recv_app_data/oneTimePassword.php and getBonus.php of
+// the account server (install_asks(tag, pw, body, tmzone, lh) and the reply
+// a test keeps in install_grants(tag, reply)),
 // com/cgi/coin.php (each daily
 // total received is kept), com/cgi/langpack.php (see LangPack) and the plain
 // download packs/NAME of a kept pack; collect is the page-view collector (each
@@ -132,7 +135,9 @@ class Store {
          " PRIMARY KEY(tag, tbname, friendid, number, name));"
          "CREATE TABLE scores(tag TEXT, userid TEXT, m TEXT, s INTEGER, PRIMARY KEY(tag, userid, m));"
          "CREATE TABLE friend_names(tag TEXT, userid TEXT, name TEXT, minute INTEGER);"
-         "CREATE TABLE friend_links(tag TEXT, a TEXT, b TEXT, state INTEGER);");
+         "CREATE TABLE friend_links(tag TEXT, a TEXT, b TEXT, state INTEGER);"
+         "CREATE TABLE install_asks(tag TEXT, pw TEXT, body BLOB, tmzone TEXT, lh TEXT);"
+         "CREATE TABLE install_grants(tag TEXT PRIMARY KEY, reply BLOB);");
   }
   ~Store() { sqlite3_close(db_); }
 
@@ -355,7 +360,7 @@ class Service {
     }
     bool bodyOk = true;
     auto pairs = Unprotect(RawQuery(req.target), body, bodyOk);
-    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/|(?:acc/)?external_ardelgame/)(?:friend/)?([A-Za-z_]+)\.php)");
+    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/|(?:acc/)?(?:external_ardelgame|recv_app_data)/)(?:friend/)?([A-Za-z_]+)\.php)");
     std::smatch m;
     if (!std::regex_match(path, m, script)) return Ng(res, -1, "unknown address");
     const std::string name = m[1];
@@ -496,6 +501,25 @@ class Service {
     }
     if (name == "regist_score" || name == "ranking") return Score(tag, name, p, res);
     if (name.rfind("friend", 0) == 0 || name == "regist_friend") return Friends(tag, name, p, res);
+    if (name == "oneTimePassword") {
+      // A password per ask ("" while the tag's install_grants row says
+      // "nopw"), kept with the state the game sent.
+      auto grant = store_.Query("SELECT reply FROM install_grants WHERE tag = ?1", {tag});
+      if (!grant.empty() && grant[0][0] == "nopw") return Ok(res, "");
+      const std::string pw = "P" + std::to_string(100 + nextInquiry_.fetch_add(1));
+      store_.Query("INSERT INTO install_asks VALUES(?1, ?2, ?3, ?4, ?5)", {tag, pw, body, "", ""});
+      return Ok(res, pw);
+    }
+    if (name == "getBonus") {
+      // The tag's install_grants reply for a password given out (empty when
+      // none is set); an unknown password is refused.
+      if (store_.Query("SELECT 1 FROM install_asks WHERE tag = ?1 AND pw = ?2", {tag, p["code"]}).empty())
+        return Ng(res, 31, "no such password");
+      store_.Query("UPDATE install_asks SET tmzone = ?1, lh = ?2 WHERE tag = ?3 AND pw = ?4",
+                   {p["tmzone"], p["_lh"], tag, p["code"]});
+      auto grant = store_.Query("SELECT reply FROM install_grants WHERE tag = ?1", {tag});
+      return Ok(res, grant.empty() ? std::string() : grant[0][0]);
+    }
     Ng(res, -1, "unknown script");
   }
 
