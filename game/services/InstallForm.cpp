@@ -73,7 +73,6 @@ bool InstallForm::Init() {
 }
 
 bool InstallForm::Finish() {
-  if (th_.joinable()) th_.join();
   if (web_) {
     web_->Dispose();
     web_.reset();

@@ -315,7 +315,8 @@ bool MigrationForm::Init() {
 }
 
 bool MigrationForm::Finish() {
-  ThreadInterrupt();
+  // A running request ends by its time-out; the worker is joined when the
+  // screen goes (a join here could wait on the thread the reply needs).
   return MyFormBase::Finish();
 }
 

@@ -166,6 +166,13 @@ TEST_F(InstallStandInTest, TheWaitingScreenClosesOnEveryAnswerAndPaysOnlyAGrant)
   }
 }
 
+TEST_F(InstallStandInTest, WithoutALinkedAccountTheClaimAsksNothing) {
+  stage::io::PreferenceStore::Instance()->SetString(LoginForm::PREF_USR_OBJ_ID, String::Empty());
+  EXPECT_TRUE(Claim().empty());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM install_asks WHERE tag = ?1", {tag}), "0");
+}
+
 TEST_F(InstallStandInTest, AnEmptyPasswordClosesTheClaimWithoutOpeningAnything) {
   Grant("nopw");
   const std::string pw = Claim();
