@@ -337,8 +337,7 @@ bool FriendData::UpdateRandomFriend() {
   try {
     randomFriend_ = CgiRandomFriend();
   } catch (const std::exception&) {
-    randomFriend_.reset();
-  } catch (const Exception&) {
+    if (stage::Config::PRINT) stage::util::Log::Info(u"random friend request failed");
     randomFriend_.reset();
   }
   return randomFriend_.has_value();

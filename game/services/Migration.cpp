@@ -435,13 +435,13 @@ void MigrationForm::Run() {
         break;
     }
     thState_ = THSTATE_SUCCEED;
-  } catch (const std::exception& e) {
-    thError_ = String::FromUtf8(e.what());
+  } catch (const Exception& e) {
+    thError_ = e.Message();
     thHttpCode_ = stage::io::Http::GetErrorCode();
     thHttpText_ = stage::io::Http::GetErrorText();
     thState_ = THSTATE_FAILURE;
-  } catch (const Exception& e) {
-    thError_ = e.Message();
+  } catch (const std::exception& e) {
+    thError_ = String::FromUtf8(e.what());
     thHttpCode_ = stage::io::Http::GetErrorCode();
     thHttpText_ = stage::io::Http::GetErrorText();
     thState_ = THSTATE_FAILURE;
