@@ -346,6 +346,13 @@ void AppSetup::Init(AppData& app) {
   stage::io::RecordStore::SetResourceFiles(files);
   stage::io::Storage::Setup(2, 8, u"ardelworks/brindle");
   stage::util::Encrypter::SetEncryptionKey(RecordKey());
+  if (recordsOpened_) {
+    try {
+      recordsOpened_();
+    } catch (const Exception& e) {
+      stage::util::Log::Info(String(u"records opened: ") + stage::util::Log::ExceptionText(e));
+    }
+  }
   // The packaged files our data tools write are plain; the check table is
   // read by nothing.
   stage::io::AssetReader::SetSecurity(nullptr, MyConfig::PACKAGED_DATA_SCRAMBLED);

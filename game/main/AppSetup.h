@@ -5,6 +5,7 @@
 // data wait for (sounds, pictures by pack, system-save values).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/base/Array.h"
@@ -45,6 +46,11 @@ class AppSetup {
   // false). A failure propagates, so the set-up ends before the forms.
   static void AlphaTest();
   static inline bool alphaRectPossible_ = false;
+
+  // Run once the record storage is open and its key set, before anything
+  // reads a record (the online features finish a received transfer a stop
+  // cut short).
+  static inline std::function<void()> recordsOpened_;
 };
 
 }  // namespace ardel::game

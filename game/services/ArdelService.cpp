@@ -6,6 +6,7 @@
 #include "framework/text/Language.h"
 #include "framework/text/TextOps.h"
 #include "game/services/FriendData.h"
+#include "game/services/Migration.h"
 #include "game/state/AppData.h"
 #include "game/state/SaveRecorder.h"
 
@@ -24,7 +25,11 @@ void ArdelService::OnInit() {
 }
 
 void ArdelService::OnLoad(java::io::InputStream& stream) {
-  if (Check(FLAG_MIGRATION_SYSTEM_SAVE_DATA)) migration_.Load(StreamUtil::Read(stream, true));
+  if (Check(FLAG_MIGRATION_SYSTEM_SAVE_DATA)) {
+    const ByteArray transfer = StreamUtil::Read(stream, true);
+    if (migration_.load) migration_.Load(transfer);
+    else MyMigration::GetInstance()->Load(transfer);
+  }
   billing_.Load(StreamUtil::Read(stream, true));
   friend_->Load(StreamUtil::Read(stream, true));
   const ByteArray lineup = StreamUtil::Read(stream, true);
@@ -33,7 +38,7 @@ void ArdelService::OnLoad(java::io::InputStream& stream) {
 
 void ArdelService::OnWrite(java::io::OutputStream& stream) {
   On(FLAG_MIGRATION_SYSTEM_SAVE_DATA);
-  StreamUtil::Write(stream, migration_.Write(), true);
+  StreamUtil::Write(stream, migration_.write ? migration_.Write() : MyMigration::GetInstance()->Write(), true);
   StreamUtil::Write(stream, billing_.Write(), true);
   StreamUtil::Write(stream, friend_->Write(), true);
   auto manager = stage::system::lineup::ui::LineupManager::GetInstance();

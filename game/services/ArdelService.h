@@ -38,7 +38,9 @@ class ArdelService : public stage::system::ServiceClient {
       if (load) load(data);
     }
   };
-  // The transfer and store managers' blocks (empty until they exist).
+  // Blocks written and read in place of the managers' own (the transfer
+  // block is `MyMigration`'s unless one is set; the store's empty until it
+  // is hooked in).
   static inline Block migration_;
   static inline Block billing_;
   static inline Block billingGame_;

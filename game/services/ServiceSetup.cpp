@@ -5,9 +5,11 @@
 #include <memory>
 #include <utility>
 
+#include "game/main/AppSetup.h"
 #include "game/main/services/TitleScreenServices.h"
 #include "game/services/ArdelService.h"
 #include "game/services/LanguageForm.h"
+#include "game/services/Migration.h"
 
 namespace ardel::game {
 
@@ -32,6 +34,8 @@ void SetUpGameServices() {
   // The start-up makes the game's service object (its start-up sequence
   // never runs, so it stays offline).
   stage::system::ServiceClient::maker_ = [] { return std::make_shared<ArdelService>(); };
+  // A received transfer a stop cut short is finished before the saves are read.
+  AppSetup::recordsOpened_ = [] { MigrationRecords::Recover(); };
   TitleScreenServices::wrap_ = [](std::shared_ptr<TitleScreenServices> inner) -> std::shared_ptr<TitleScreenServices> {
     return std::make_shared<TitleLanguageButton>(std::move(inner));
   };

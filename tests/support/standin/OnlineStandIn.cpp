@@ -18,11 +18,16 @@
 // user_counter.php (the "values" counts added to its counters), notification.php,
 // log.php (each "n" received is recorded), parts.php (its body echoed as
 // length-prefixed parts), com/cgi/appli.php (the stored app list when newer
-// than "date"), version.php (152), migration.php (a code per upload, read,
-// state, complete and cancel), gamedata.php (see GameData), batch.php (see
+// than "date"), version.php (152), migration.php (a code per upload, read
+// while the code waits, state, complete and cancel; an unknown, taken or
+// cancelled code is refused with code 11), gamedata.php (see GameData), batch.php (see
 // Batch), cgi/server.php and cgi/savedata.php (backups),
 // vc/cgi/virtual_currency.php (see Ledger), regist_score.php and
-// ranking.php (see Score), com/cgi/coin.php (each daily
+// ranking.php (see Score), the friend scripts under friend/ (see Friends),
+// the install bonus's recv_app_data/oneTimePassword.php and getBonus.php of
+// the account server (install_asks(tag, pw, body, tmzone, lh) and the reply
+// a test keeps in install_grants(tag, reply)),
+// com/cgi/coin.php (each daily
 // total received is kept), com/cgi/langpack.php (see LangPack) and the plain
 // download packs/NAME of a kept pack; collect is the page-view collector (each
 // hit's query kept in hits(tag, query)), com/cgi/lineup.php (the list of
@@ -78,6 +83,7 @@
 
 #include "framework/base/String.h"
 #include "framework/base/URLDecoder.h"
+#include "framework/base/URLEncoder.h"
 #include "framework/io/codec/Base64.h"
 #include "framework/io/codec/MD5.h"
 
@@ -127,7 +133,11 @@ class Store {
          " PRIMARY KEY(tag, file));"
          "CREATE TABLE gamedata(tag TEXT, tbname TEXT, friendid INTEGER, number INTEGER, name TEXT, value BLOB,"
          " PRIMARY KEY(tag, tbname, friendid, number, name));"
-         "CREATE TABLE scores(tag TEXT, userid TEXT, m TEXT, s INTEGER, PRIMARY KEY(tag, userid, m));");
+         "CREATE TABLE scores(tag TEXT, userid TEXT, m TEXT, s INTEGER, PRIMARY KEY(tag, userid, m));"
+         "CREATE TABLE friend_names(tag TEXT, userid TEXT, name TEXT, minute INTEGER);"
+         "CREATE TABLE friend_links(tag TEXT, a TEXT, b TEXT, state INTEGER);"
+         "CREATE TABLE install_asks(tag TEXT, pw TEXT, body BLOB, tmzone TEXT, lh TEXT);"
+         "CREATE TABLE install_grants(tag TEXT PRIMARY KEY, reply BLOB);");
   }
   ~Store() { sqlite3_close(db_); }
 
@@ -350,7 +360,7 @@ class Service {
     }
     bool bodyOk = true;
     auto pairs = Unprotect(RawQuery(req.target), body, bodyOk);
-    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/|(?:acc/)?external_ardelgame/)([A-Za-z_]+)\.php)");
+    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/|(?:acc/)?(?:external_ardelgame|recv_app_data)/)(?:friend/)?([A-Za-z_]+)\.php)");
     std::smatch m;
     if (!std::regex_match(path, m, script)) return Ng(res, -1, "unknown address");
     const std::string name = m[1];
@@ -411,8 +421,10 @@ class Service {
         return Ok(res, code);
       }
       auto rows = store_.Query("SELECT data, CAST(state AS TEXT) FROM migrations WHERE code = ?1", {p["pw"]});
-      if (rows.empty()) return Ng(res, -11, "no such code");
-      if (mode == "read") return Ok(res, rows[0][0]);
+      if (rows.empty()) return Ng(res, 11, "ﾃﾞｰﾀｺｰﾄﾞが見つかりません");
+      // A code is read only while it waits: once taken or cancelled it is
+      // refused like an unknown one.
+      if (mode == "read") return rows[0][1] == "0" ? Ok(res, rows[0][0]) : Ng(res, 11, "ﾃﾞｰﾀｺｰﾄﾞが見つかりません");
       if (mode == "state") return Ok(res, rows[0][1]);
       if (mode == "complete" || mode == "cancel") {
         store_.Query("UPDATE migrations SET state = ?1 WHERE code = ?2", {mode == "complete" ? "1" : "-1", p["pw"]});
@@ -488,6 +500,118 @@ class Service {
       return Ok(res, rows.empty() ? std::string() : rows[0][1]);
     }
     if (name == "regist_score" || name == "ranking") return Score(tag, name, p, res);
+    if (name.rfind("friend", 0) == 0 || name == "regist_friend") return Friends(tag, name, p, res);
+    if (name == "oneTimePassword") {
+      // A password per ask ("" while the tag's install_grants row says
+      // "nopw"), kept with the state the game sent.
+      auto grant = store_.Query("SELECT reply FROM install_grants WHERE tag = ?1", {tag});
+      if (!grant.empty() && grant[0][0] == "nopw") return Ok(res, "");
+      const std::string pw = "P" + std::to_string(100 + nextInquiry_.fetch_add(1));
+      store_.Query("INSERT INTO install_asks VALUES(?1, ?2, ?3, ?4, ?5)", {tag, pw, body, "", ""});
+      return Ok(res, pw);
+    }
+    if (name == "getBonus") {
+      // The tag's install_grants reply for a password given out (empty when
+      // none is set); an unknown password is refused.
+      if (store_.Query("SELECT 1 FROM install_asks WHERE tag = ?1 AND pw = ?2", {tag, p["code"]}).empty())
+        return Ng(res, 31, "no such password");
+      store_.Query("UPDATE install_asks SET tmzone = ?1, lh = ?2 WHERE tag = ?3 AND pw = ?4",
+                   {p["tmzone"], p["_lh"], tag, p["code"]});
+      auto grant = store_.Query("SELECT reply FROM install_grants WHERE tag = ?1", {tag});
+      return Ok(res, grant.empty() ? std::string() : grant[0][0]);
+    }
+    Ng(res, -1, "unknown script");
+  }
+
+  // Friends: regist_friend.php keeps the player's "name" and play minutes
+  // "m" in friend_names(tag, userid, name, minute); a link of
+  // friend_links(tag, a, b, state) is a request of user a to user b (state
+  // 1) or a friendship (3). friend_apply.php and friend_approve.php refuse
+  // (code 21) when either side already has "max" friends; friend_get.php
+  // answers the player's friends (3) and the requests to the player (1) as
+  // "friendid|name|state|minute|0" joined by ","; friend_search.php one
+  // player by "friendid" (its state 0, 2 or 3 as seen by the player; empty
+  // when none is registered under it); friend_random.php the first
+  // registered player not linked to the player (empty for none).
+  void Friends(const std::string& tag, const std::string& name, std::map<std::string, std::string>& p,
+               httplib::Response& res) {
+    const std::string me = p["userid"];
+    auto userOf = [&](const std::string& friendId) {
+      auto rows = store_.Query("SELECT CAST(userid AS TEXT) FROM users WHERE tag = ?1 AND friendid = ?2", {tag, friendId});
+      return rows.empty() ? std::string() : rows[0][0];
+    };
+    auto text = [&](const std::string& user, int state) {
+      auto rows = store_.Query("SELECT u.friendid, n.name, CAST(n.minute AS TEXT) FROM users u JOIN friend_names n ON "
+                               "n.tag = u.tag AND n.userid = CAST(u.userid AS TEXT) WHERE u.tag = ?1 AND "
+                               "u.userid = CAST(?2 AS INTEGER)",
+                               {tag, user});
+      if (rows.empty()) return std::string();
+      const std::string encoded =
+          ardel::java::net::URLEncoder::Encode(ardel::String::FromUtf8(rows[0][1])).ToUtf8();
+      return rows[0][0] + "|" + encoded + "|" + std::to_string(state) + "|" + rows[0][2] + "|0";
+    };
+    auto friends = [&](const std::string& user) {
+      return std::stoi(store_.Query("SELECT COUNT(*) FROM friend_links WHERE tag = ?1 AND state = 3 AND (a = ?2 OR b = ?2)",
+                                    {tag, user})[0][0]);
+    };
+    auto link = [&](const std::string& a, const std::string& b) {
+      auto rows = store_.Query("SELECT CAST(state AS TEXT) FROM friend_links WHERE tag = ?1 AND a = ?2 AND b = ?3",
+                               {tag, a, b});
+      return rows.empty() ? 0 : std::stoi(rows[0][0]);
+    };
+    if (name == "regist_friend") {
+      store_.Query("DELETE FROM friend_names WHERE tag = ?1 AND userid = ?2", {tag, me});
+      store_.Query("INSERT INTO friend_names VALUES(?1, ?2, ?3, CAST(?4 AS INTEGER))",
+                   {tag, me, p["name"], p["m"].empty() ? "0" : p["m"]});
+      return Ok(res, "");
+    }
+    if (name == "friend_get") {
+      std::string out;
+      auto add = [&](const std::string& item) {
+        if (item.empty()) return;
+        out += (out.empty() ? "" : ",") + item;
+      };
+      for (const auto& row : store_.Query("SELECT CASE WHEN a = ?2 THEN b ELSE a END FROM friend_links WHERE tag = ?1 "
+                                          "AND state = 3 AND (a = ?2 OR b = ?2) ORDER BY rowid",
+                                          {tag, me}))
+        add(text(row[0], 3));
+      for (const auto& row : store_.Query("SELECT a FROM friend_links WHERE tag = ?1 AND state = 1 AND b = ?2 ORDER BY rowid",
+                                          {tag, me}))
+        add(text(row[0], 1));
+      return Ok(res, out);
+    }
+    if (name == "friend_search") {
+      const std::string other = userOf(p["friendid"]);
+      if (other.empty()) return Ok(res, "");
+      const int state = link(me, other) == 3 || link(other, me) == 3 ? 3 : link(me, other) == 1 ? 2 : 0;
+      return Ok(res, text(other, state));
+    }
+    if (name == "friend_random") {
+      auto rows = store_.Query("SELECT userid FROM friend_names WHERE tag = ?1 AND userid != ?2 AND userid NOT IN "
+                               "(SELECT b FROM friend_links WHERE tag = ?1 AND a = ?2) AND userid NOT IN (SELECT a FROM "
+                               "friend_links WHERE tag = ?1 AND b = ?2) ORDER BY CAST(userid AS INTEGER) LIMIT 1",
+                               {tag, me});
+      return Ok(res, rows.empty() ? std::string() : text(rows[0][0], 0));
+    }
+    const std::string other = userOf(p["friendid"]);
+    if (other.empty() || other == me) return Ng(res, 22, "no such player");
+    const int max = p["max"].empty() ? 5 : std::stoi(p["max"]);
+    if (name == "friend_apply") {
+      if (link(me, other) || link(other, me)) return Ok(res, "");
+      if (friends(me) >= max || friends(other) >= max) return Ng(res, 21, "the friend list is full");
+      store_.Query("INSERT INTO friend_links VALUES(?1, ?2, ?3, 1)", {tag, me, other});
+      return Ok(res, "");
+    }
+    if (name == "friend_approve") {
+      if (link(other, me) != 1) return Ng(res, 22, "no such request");
+      if (friends(me) >= max || friends(other) >= max) return Ng(res, 21, "the friend list is full");
+      store_.Query("UPDATE friend_links SET state = 3 WHERE tag = ?1 AND a = ?2 AND b = ?3", {tag, other, me});
+      return Ok(res, "");
+    }
+    if (name == "friend_refuse") {
+      store_.Query("DELETE FROM friend_links WHERE tag = ?1 AND a = ?2 AND b = ?3 AND state = 1", {tag, other, me});
+      return Ok(res, "");
+    }
     Ng(res, -1, "unknown script");
   }
 
