@@ -37,6 +37,12 @@ class ArdelService : public stage::system::ServiceClient {
     void Load(const ByteArray& data) const {
       if (load) load(data);
     }
+    // The manager's start (the service's init), its new game (absent: an
+    // empty block is loaded) and its step after each request of a logged-in
+    // service.
+    std::function<void()> init;
+    std::function<void(bool take)> newGame;
+    std::function<void()> connected;
   };
   // The transfer and store managers' blocks (empty until they exist).
   static inline Block migration_;
@@ -62,6 +68,7 @@ class ArdelService : public stage::system::ServiceClient {
   void OnNewGame(bool take) override;
   void OnLoadGame(java::io::InputStream& stream) override;
   void OnWriteGame(java::io::OutputStream& stream) override;
+  void Connected(const String& cgi, const ByteArray& send, bool split) override;
 
  private:
   std::shared_ptr<FriendData> friend_;

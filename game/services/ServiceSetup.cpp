@@ -8,6 +8,7 @@
 #include "game/main/services/TitleScreenServices.h"
 #include "game/services/ArdelService.h"
 #include "game/services/LanguageForm.h"
+#include "game/services/StoreService.h"
 
 namespace ardel::game {
 
@@ -32,6 +33,7 @@ void SetUpGameServices() {
   // The start-up makes the game's service object (its start-up sequence
   // never runs, so it stays offline).
   stage::system::ServiceClient::maker_ = [] { return std::make_shared<ArdelService>(); };
+  InstallGameStore();
   TitleScreenServices::wrap_ = [](std::shared_ptr<TitleScreenServices> inner) -> std::shared_ptr<TitleScreenServices> {
     return std::make_shared<TitleLanguageButton>(std::move(inner));
   };

@@ -281,6 +281,10 @@ void BillingManager::Init(const Table& data) {
   SetPaymentProducts("payment");
   applyTaskList_.clear();
   purchaseLog_.clear();
+  // A start: the server's list and the restore request are looked at anew.
+  recoveryCheck_ = bootCheckRestore_ = false;
+  receipts_.clear();
+  receipts2_.clear();
   owned_.clear();
   items_.assign(SLOTS, nullptr);
   itemList_.clear();

@@ -385,6 +385,11 @@ class MyBilling : public BillingManager {
   static constexpr int32_t ITEM_AD_OFF = 0;
   static constexpr const char* TICKET_PRODUCT = "ticket";
   static constexpr int32_t TICKET_MAX = 999, SHOP_OWNER = 4;
+  // The one store object, made on the first call.
+  static MyBilling& GetInstance() {
+    static MyBilling instance;
+    return instance;
+  }
   // The bottom form's id and whether it is alive, or none without a form.
   std::function<std::optional<std::pair<uint32_t, bool>>()> bottomForm;
 

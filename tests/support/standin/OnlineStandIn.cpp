@@ -51,7 +51,8 @@
 // data) of cgi/savedata.php (cgi/server.php names no host of its own) and
 // migrations(tag, code, data, state) of migration.php, ledger(tag, userid,
 // orderid, mode, amount, sync), coins(tag, userid, pkg, country, time, gained,
-// spent) and langpacks(tag, file, ver, hash, data).
+// spent), langpacks(tag, file, ver, hash, data) and the store's purchase log
+// of regist_market_purchase.php and get_market_purchase.php (see Market).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -127,7 +128,10 @@ class Store {
          " PRIMARY KEY(tag, file));"
          "CREATE TABLE gamedata(tag TEXT, tbname TEXT, friendid INTEGER, number INTEGER, name TEXT, value BLOB,"
          " PRIMARY KEY(tag, tbname, friendid, number, name));"
-         "CREATE TABLE scores(tag TEXT, userid TEXT, m TEXT, s INTEGER, PRIMARY KEY(tag, userid, m));");
+         "CREATE TABLE scores(tag TEXT, userid TEXT, m TEXT, s INTEGER, PRIMARY KEY(tag, userid, m));"
+         "CREATE TABLE market(tag TEXT, userid TEXT, product TEXT, orderid TEXT, state INTEGER, stamps TEXT,"
+         " PRIMARY KEY(tag, userid, orderid));"
+         "CREATE TABLE market_reports(tag TEXT, userid TEXT, entry TEXT);");
   }
   ~Store() { sqlite3_close(db_); }
 
@@ -488,7 +492,36 @@ class Service {
       return Ok(res, rows.empty() ? std::string() : rows[0][1]);
     }
     if (name == "regist_score" || name == "ranking") return Score(tag, name, p, res);
+    if (name == "regist_market_purchase" || name == "get_market_purchase") return Market(tag, name, p, body, res);
     Ng(res, -1, "unknown script");
+  }
+
+  // The store's purchase log: regist_market_purchase.php keeps each entry
+  // of the body (product, order, state and three stamps, entries joined by
+  // tabs) as the order's last state, and every entry received in
+  // market_reports(tag, userid, entry); get_market_purchase.php answers a
+  // "product,order" line for each of the user's orders in the state "state".
+  void Market(const std::string& tag, const std::string& name, std::map<std::string, std::string>& p,
+              const std::string& body, httplib::Response& res) {
+    const std::string user = p["userid"];
+    if (name == "get_market_purchase") {
+      std::string out;
+      for (const auto& row : store_.Query("SELECT product, orderid FROM market WHERE tag = ?1 AND userid = ?2 AND "
+                                          "state = CAST(?3 AS INTEGER) ORDER BY rowid",
+                                          {tag, user, p["state"]}))
+        out += row[0] + "," + row[1] + "\n";
+      return Ok(res, out);
+    }
+    std::stringstream in(body);
+    std::string entry;
+    while (std::getline(in, entry, '\t')) {
+      std::vector<std::string> f = Split(entry);
+      if (f.size() != 6) return Ng(res, -6, "an entry is malformed");
+      store_.Query("INSERT INTO market_reports VALUES(?1, ?2, ?3)", {tag, user, entry});
+      store_.Query("INSERT OR REPLACE INTO market VALUES(?1, ?2, ?3, ?4, CAST(?5 AS INTEGER), ?6)",
+                   {tag, user, f[0], f[1], f[2], f[3] + "," + f[4] + "," + f[5]});
+    }
+    Ok(res, "");
   }
 
   // Score tables by "m": regist_score.php keeps the player's best "s";
