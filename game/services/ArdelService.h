@@ -2,9 +2,10 @@
 // hooked into its life cycle. Its part of the service record holds four
 // blocks (transfer, store, friends, lineup counts) and its part of a game
 // block two (store, an empty friend block), each as a 32-bit length and its
-// bytes. The transfer and store managers are not part of the game yet: their
-// blocks are kept in their places (empty) through `Block`, so a record keeps
-// its framing when they arrive.
+// bytes. Each manager's block is reached through a `Block`: the store's are
+// the store's once `InstallGameStore` has run; the transfer manager is not
+// part of the game yet, so its block is kept in its place (empty) and a
+// record keeps its framing when it arrives.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +45,7 @@ class ArdelService : public stage::system::ServiceClient {
     std::function<void(bool take)> newGame;
     std::function<void()> connected;
   };
-  // The transfer and store managers' blocks (empty until they exist).
+  // The transfer and store managers' blocks (empty until installed).
   static inline Block migration_;
   static inline Block billing_;
   static inline Block billingGame_;
