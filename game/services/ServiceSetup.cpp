@@ -7,7 +7,9 @@
 
 #include "game/main/services/TitleScreenServices.h"
 #include "game/services/ArdelService.h"
+#include "game/main/Main.h"
 #include "game/services/LanguageForm.h"
+#include "game/services/LoginForm.h"
 #include "game/services/StoreService.h"
 
 namespace ardel::game {
@@ -34,6 +36,7 @@ void SetUpGameServices() {
   // never runs, so it stays offline).
   stage::system::ServiceClient::maker_ = [] { return std::make_shared<ArdelService>(); };
   InstallGameStore();
+  Main::resumeHook_ = [] { LoginForm::ResumeAccount(); };
   TitleScreenServices::wrap_ = [](std::shared_ptr<TitleScreenServices> inner) -> std::shared_ptr<TitleScreenServices> {
     return std::make_shared<TitleLanguageButton>(std::move(inner));
   };
