@@ -99,6 +99,9 @@ void Connect(store::MyBilling& s) {
   h.save = [] {
     if (auto c = Client()) c->Save();
   };
+  h.saveAll = [] {
+    if (auto a = std::dynamic_pointer_cast<ArdelService>(Client())) a->SaveAll();
+  };
   h.seconds = [] { return stage::util::ClockTime::GetTime() / 1000; };
   h.getRestoreRequest = [] { return stage::io::PreferenceStore::Instance()->GetInt(RESTORE_KEY, -1); };
   h.setRestoreRequest = [](int32_t request) {

@@ -418,14 +418,37 @@ bool BillingManager::RegistApplyTask(bool notice) {
   auto reserve = [this](bool game) {
     if (host_.reserveSave) host_.reserveSave(game);
   };
+  // A game's consumable to be used up: the game is saved first; when that
+  // fails nothing is consumed in this pass.
+  bool skipSave = true, failed = false;
+  if (notice) {
+    for (BillingItem* p : itemList_) {
+      if (!CheckRegistApply(p, ApplyTask::TYPE_PROVISION) || !p->Check(BillingItem::FLAG_CONSUME) ||
+          !p->Check(BillingItem::FLAG_GAMEONLY) || p->IsConsuming())
+        continue;
+      skipSave = false;
+      try {
+        if (host_.saveAll) host_.saveAll();
+      } catch (const std::exception&) {
+        failed = true;
+      }
+      break;
+    }
+  }
   for (BillingItem* p : itemList_) {
     if (CheckRegistApply(p, ApplyTask::TYPE_PROVISION)) {
       if (p->Check(BillingItem::FLAG_CONSUME)) {
         if (!notice) continue;
         if (!p->IsConsuming()) {
           p->SetConsuming(true);
-          reserve(false);
+          try {
+            reserve(false);
+          } catch (const std::exception&) {
+            p->SetConsuming(false);
+            continue;
+          }
         }
+        if (failed) continue;
         if (!p->IsRecovery() && !Consume(p)) continue;
         p->SetRecovery(false);
         p->ChangeState(BillingItem::STATE_SALE);
@@ -444,6 +467,12 @@ bool BillingManager::RegistApplyTask(bool notice) {
       ConnectRegistMarketPurchase();
     } catch (const std::exception&) {
       // Kept marked; the next report sends them again.
+    }
+  }
+  if (!skipSave && !failed) {
+    try {
+      if (host_.saveAll) host_.saveAll();
+    } catch (const std::exception&) {
     }
   }
   return applyTaskList_.size() != before;

@@ -239,6 +239,7 @@ struct StoreHost {
   std::function<bool(const std::string& productId, const std::string& orderId,
                      const std::string& token, int32_t amount)> creditLedger;
   std::function<void()> save;                              // the service's save
+  std::function<void()> saveAll;                           // the system and game saves
 };
 
 class BillingManager {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/TestHost.h"
 #include "framework/base/Service.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/io/stream/InputStream.h"
@@ -16,6 +17,7 @@
 #include "game/services/ArdelService.h"
 #include "game/services/FriendData.h"
 #include "game/services/RestoreForm.h"
+#include "game/main/services/AppPluginServices.h"
 #include "game/services/StoreService.h"
 #include "tests/game/services/store/FakeBilling.h"
 #include "tests/support/standin/StandInFixture.h"
@@ -173,6 +175,43 @@ TEST_F(StoreSyncStandInTest, ThePurchaseLogIsReportedAfterARequestAndTheRestoreF
   EXPECT_FALSE(message.ToUtf8().empty());
   EXPECT_EQ(GameStore().GetItem(0)->GetState(), store::BillingItem::STATE_PURCHASED);
   EXPECT_EQ(GameStore().GetItem(20)->GetState(), store::BillingItem::STATE_SALE);
+}
+
+// The plugin's purchase-log dialog answering as the player chose.
+class PurchaseLogAnswer : public game::AppPluginServices {
+ public:
+  explicit PurchaseLogAnswer(int32_t answer) : answer_(answer) {}
+  int32_t ShowPurchaseLog(const String& title, int32_t num, const String& text, bool log) override {
+    shown = title.ToUtf8() + "|" + std::to_string(num) + "|" + text.ToUtf8() + "|" + (log ? "log" : "");
+    return answer_;
+  }
+  std::string shown;
+
+ private:
+  int32_t answer_;
+};
+
+TEST_F(StoreSyncStandInTest, ThePurchaseLogViewClearsTheLogWhenThePlayerSaysSo) {
+  stage::ui::TestHost app;
+  Start(nullptr);
+  link.Buy("ad_off_case0");
+  GameStore().UpdateBillingItems(false);
+  ASSERT_EQ(GameStore().GetPurchaseLog().size(), 1u);
+  const ByteArray before = Stop().record;
+  // This desktop's plugin answers 0: the log stays.
+  game::PurchaseLogView view(u"購入履歴");
+  view.SetLog(1, u"a<br>b", true);
+  EXPECT_EQ(view.Text().ToUtf8(), "a\nb");
+  view.Show();
+  EXPECT_EQ(GameStore().GetPurchaseLog().size(), 1u);
+  // Answered 1: the log is cleared, and the record saved next holds none.
+  auto answer = std::make_shared<PurchaseLogAnswer>(1);
+  ScopedService<game::AppPluginServices> plugin(answer);
+  view.Show();
+  EXPECT_EQ(answer->shown, "購入履歴|1|a\nb|log");
+  EXPECT_TRUE(GameStore().GetPurchaseLog().empty());
+  const ByteArray after = Stop().record;
+  EXPECT_LT(after.Length(), before.Length());
 }
 
 }  // namespace

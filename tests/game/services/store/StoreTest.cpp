@@ -726,3 +726,44 @@ TEST(StoreApplyTaskTest, LocksAreReentrantAndSerialisePasses) {
 
 }  // namespace
 }  // namespace ardel::game::store
+
+namespace ardel::game::store {
+namespace {
+
+TEST(StoreApplyTaskTest, AGamesConsumableIsUsedUpOnlyAfterTheGameIsSaved) {
+  struct Case {
+    const char* what;
+    bool saveFails, reserveFails;
+    int consumed, saves;
+    bool consumableTask;
+  };
+  const Case cases[] = {{"the save succeeds", false, false, 1, 2, true},
+                        {"the save fails", true, false, 0, 1, false},
+                        {"the reserved save fails", false, true, 0, 2, false}};
+  for (const Case& c : cases) {
+    testing::FakeBillingLink link;
+    TicketStore store;
+    store.Start(link);
+    link.Buy("ticket_1_case0");
+    link.Buy("ad_off_case0");
+    store.UpdateBillingItems(false);
+    int saves = 0;
+    store.Host().saveAll = [&] {
+      ++saves;
+      if (c.saveFails) throw StoreIoError("disk full");
+    };
+    store.Host().reserveSave = [&](bool) {
+      if (c.reserveFails) throw StoreIoError("no save");
+    };
+    store.RegistApplyTask(true);
+    EXPECT_EQ(link.Consumed(), c.consumed) << c.what;
+    EXPECT_EQ(saves, c.saves) << c.what;
+    EXPECT_EQ(store.SearchApplyTask(store.GetItem(10), ApplyTask::TYPE_PROVISION) >= 0, c.consumableTask) << c.what;
+    // The ad removal's task is registered whatever the saves did.
+    EXPECT_GE(store.SearchApplyTask(store.GetItem(0), ApplyTask::TYPE_PROVISION), 0) << c.what;
+    EXPECT_FALSE(store.GetItem(10)->IsConsuming() && c.reserveFails) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace ardel::game::store
