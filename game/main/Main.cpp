@@ -136,7 +136,9 @@ void Main::LoadTextTables() {
   }
 }
 
-void Main::OnResume() {}
+void Main::OnResume() {
+  if (resumeHook_) resumeHook_();
+}
 
 void Main::OnSuspend() {}
 

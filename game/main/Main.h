@@ -40,6 +40,10 @@ class Main : public stage::ui::IApplication {
   // The running application object.
   static Main* GetInstance();
 
+  // What the online features do when the player comes back to the game
+  // (they set it; none: nothing).
+  static inline std::function<void()> resumeHook_;
+
   void OnCreate() override;
   void OnResume() override;
   void OnSuspend() override;

@@ -20,6 +20,7 @@ ArdelService::ArdelService(std::shared_ptr<stage::system::HttpTransport> transpo
     : ServiceClient(std::move(transport), host), friend_(FriendData::GetInstance()) {}
 
 void ArdelService::OnInit() {
+  if (billing_.init) billing_.init();
   if (auto lineup = stage::system::lineup::ui::LineupManager::GetInstance()) lineup->Init();
   friend_->Init();
 }
@@ -46,7 +47,8 @@ void ArdelService::OnWrite(java::io::OutputStream& stream) {
 }
 
 void ArdelService::OnNewGame(bool take) {
-  billingGame_.Load(ByteArray());
+  if (billingGame_.newGame) billingGame_.newGame(take);
+  else billingGame_.Load(ByteArray());
   friend_->NewGame(take ? 1 : 0);
 }
 
@@ -59,6 +61,16 @@ void ArdelService::OnLoadGame(java::io::InputStream& stream) {
 void ArdelService::OnWriteGame(java::io::OutputStream& stream) {
   StreamUtil::Write(stream, billingGame_.Write(), true);
   StreamUtil::Write(stream, friend_->WriteGame(), true);
+}
+
+void ArdelService::Connected(const String& cgi, const ByteArray& send, bool split) {
+  ServiceClient::Connected(cgi, send, split);
+  if (!IsLogin() || !billing_.connected) return;
+  try {
+    billing_.connected();
+  } catch (const std::exception&) {
+    // Reported again after the next request.
+  }
 }
 
 void ArdelService::Save() { AppData::GetInstance().SaveSystem(); }

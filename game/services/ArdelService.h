@@ -2,9 +2,10 @@
 // hooked into its life cycle. Its part of the service record holds four
 // blocks (transfer, store, friends, lineup counts) and its part of a game
 // block two (store, an empty friend block), each as a 32-bit length and its
-// bytes. The transfer and store managers are not part of the game yet: their
-// blocks are kept in their places (empty) through `Block`, so a record keeps
-// its framing when they arrive.
+// bytes. Each manager's block is reached through a `Block`: the store's are
+// the store's once `InstallGameStore` has run; the transfer manager is not
+// part of the game yet, so its block is kept in its place (empty) and a
+// record keeps its framing when it arrives.
 #pragma once
 
 #include <cstdint>
@@ -37,10 +38,16 @@ class ArdelService : public stage::system::ServiceClient {
     void Load(const ByteArray& data) const {
       if (load) load(data);
     }
+    // The manager's start (the service's init), its new game (absent: an
+    // empty block is loaded) and its step after each request of a logged-in
+    // service.
+    std::function<void()> init;
+    std::function<void(bool take)> newGame;
+    std::function<void()> connected;
   };
   // Blocks written and read in place of the managers' own (the transfer
-  // block is `MyMigration`'s unless one is set; the store's empty until it
-  // is hooked in).
+  // block is `MyMigration`'s unless one is set; the store's are set when the
+  // store is installed).
   static inline Block migration_;
   static inline Block billing_;
   static inline Block billingGame_;
@@ -64,6 +71,7 @@ class ArdelService : public stage::system::ServiceClient {
   void OnNewGame(bool take) override;
   void OnLoadGame(java::io::InputStream& stream) override;
   void OnWriteGame(java::io::OutputStream& stream) override;
+  void Connected(const String& cgi, const ByteArray& send, bool split) override;
 
  private:
   std::shared_ptr<FriendData> friend_;

@@ -178,6 +178,13 @@ std::shared_ptr<ServerRoutine> LoginForm::GetUsrObjIdFromSrv(const String& key) 
   });
 }
 
+std::shared_ptr<ServerRoutine> LoginForm::ResumeAccount() {
+  if (!flgLogin.load()) return nullptr;
+  auto routine = GetUsrObjIdFromSrv(GetKey());
+  ServerRoutine::Run(routine);
+  return routine;
+}
+
 std::shared_ptr<ServerRoutine> LoginForm::CheckOpenPage() {
   return std::make_shared<ServerRoutine>([](ServerRoutine& r) {
     r.Wait(GetUsrObjIdFromSrv(GetKey()), [](ServerRoutine& r2, const String&) {

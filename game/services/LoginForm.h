@@ -63,6 +63,9 @@ class LoginForm : public MyFormBase {
 
   // The page routines.
   static std::shared_ptr<ServerRoutine> GetUsrObjIdFromSrv(const String& key);
+  // The player's return to the game: while a portal page is open, the user
+  // object id is fetched for the device key (the routine started, or none).
+  static std::shared_ptr<ServerRoutine> ResumeAccount();
   static std::shared_ptr<ServerRoutine> CheckOpenPage();
   static std::shared_ptr<ServerRoutine> OpenLoginPage();
   static std::shared_ptr<ServerRoutine> OpenMyPage();

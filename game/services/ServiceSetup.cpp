@@ -8,8 +8,11 @@
 #include "game/main/AppSetup.h"
 #include "game/main/services/TitleScreenServices.h"
 #include "game/services/ArdelService.h"
+#include "game/main/Main.h"
 #include "game/services/LanguageForm.h"
 #include "game/services/Migration.h"
+#include "game/services/LoginForm.h"
+#include "game/services/StoreService.h"
 
 namespace ardel::game {
 
@@ -36,6 +39,8 @@ void SetUpGameServices() {
   stage::system::ServiceClient::maker_ = [] { return std::make_shared<ArdelService>(); };
   // A received transfer a stop cut short is finished before the saves are read.
   AppSetup::recordsOpened_ = [] { MigrationRecords::Recover(); };
+  InstallGameStore();
+  Main::resumeHook_ = [] { LoginForm::ResumeAccount(); };
   TitleScreenServices::wrap_ = [](std::shared_ptr<TitleScreenServices> inner) -> std::shared_ptr<TitleScreenServices> {
     return std::make_shared<TitleLanguageButton>(std::move(inner));
   };

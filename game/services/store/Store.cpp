@@ -1,6 +1,8 @@
 #include "game/services/store/Store.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <regex>
 
 namespace ardel::game::store {
@@ -37,6 +39,21 @@ int32_t ProvisionValue(const std::string& text) {
 }
 
 bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+// The civil date and time of `seconds` in the zone `offsetMs` east of UTC.
+std::tm Civil(int64_t seconds, int64_t offsetMs) {
+  const time_t at = static_cast<time_t>(seconds + offsetMs / 1000);
+  std::tm t{};
+  gmtime_r(&at, &t);
+  return t;
+}
+
+std::string Format(const char* pattern, const std::tm& t) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
+                t.tm_sec);
+  return text;
+}
 
 class Writer {
  public:
@@ -151,6 +168,21 @@ void BillingItem::Init(int32_t id, int32_t flag, const std::string& productId,
   }
 }
 
+void BillingItem::SetDetails(const SkuDetails& details) {
+  price_ = details.GetPrice().value_or("");
+  type_ = details.GetTypeA().value_or("") == IabHelper::ITEM_TYPE_INAPP ? TYPE_INAPP : TYPE_SUBSCRIPTION;
+  explain_.clear();
+  const std::string text = details.GetDescription().value_or("");
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      explain_ += '\n';
+      ++i;
+    } else {
+      explain_ += text[i];
+    }
+  }
+}
+
 bool BillingItem::CheckProvision(bool force, const BillingManager& store) const {
   if (id_ == MyBilling::ITEM_AD_OFF) return true;
   if (force) return provision_;
@@ -226,6 +258,21 @@ void PurchaseRecord::ChangeState(int32_t state, int64_t seconds) {
   }
 }
 
+std::string PurchaseRecord::GetTimeStamp(int32_t state, int64_t offsetMs) const {
+  if (state < PURCHASE || state > PROVISION || timestamp_[state] < 1) return {};
+  return Format("%d-%02d-%02d %02d:%02d:%02d", Civil(timestamp_[state], offsetMs));
+}
+
+std::string PurchaseRecord::GetTimeStampNengappi(int32_t state, int64_t offsetMs) const {
+  if (state < PURCHASE || state > PROVISION || timestamp_[state] < 1) return {};
+  return Format("%d-%02d-%02d", Civil(timestamp_[state], offsetMs));
+}
+
+std::string PurchaseRecord::ToString(int64_t offsetMs) const {
+  return productId_ + " (" + std::to_string(state_) + ") [" + GetTimeStamp(0, offsetMs) + "][" +
+         GetTimeStamp(1, offsetMs) + "][" + GetTimeStamp(2, offsetMs) + "]\n" + orderId_;
+}
+
 // ---- the store --------------------------------------------------------------
 
 BillingManager::BillingManager() : items_(SLOTS, nullptr) {}
@@ -234,6 +281,10 @@ void BillingManager::Init(const Table& data) {
   SetPaymentProducts("payment");
   applyTaskList_.clear();
   purchaseLog_.clear();
+  // A start: the server's list and the restore request are looked at anew.
+  recoveryCheck_ = bootCheckRestore_ = false;
+  receipts_.clear();
+  receipts2_.clear();
   owned_.clear();
   items_.assign(SLOTS, nullptr);
   itemList_.clear();
@@ -361,19 +412,43 @@ bool BillingManager::Consume(BillingItem* item) {
 }
 
 bool BillingManager::RegistApplyTask(bool notice) {
+  std::lock_guard<std::recursive_mutex> hold(registLock_);
   const size_t before = applyTaskList_.size();
   bool consumed = false;
   auto reserve = [this](bool game) {
     if (host_.reserveSave) host_.reserveSave(game);
   };
+  // A game's consumable to be used up: the game is saved first; when that
+  // fails nothing is consumed in this pass.
+  bool skipSave = true, failed = false;
+  if (notice) {
+    for (BillingItem* p : itemList_) {
+      if (!CheckRegistApply(p, ApplyTask::TYPE_PROVISION) || !p->Check(BillingItem::FLAG_CONSUME) ||
+          !p->Check(BillingItem::FLAG_GAMEONLY) || p->IsConsuming())
+        continue;
+      skipSave = false;
+      try {
+        if (host_.saveAll) host_.saveAll();
+      } catch (const std::exception&) {
+        failed = true;
+      }
+      break;
+    }
+  }
   for (BillingItem* p : itemList_) {
     if (CheckRegistApply(p, ApplyTask::TYPE_PROVISION)) {
       if (p->Check(BillingItem::FLAG_CONSUME)) {
         if (!notice) continue;
         if (!p->IsConsuming()) {
           p->SetConsuming(true);
-          reserve(false);
+          try {
+            reserve(false);
+          } catch (const std::exception&) {
+            p->SetConsuming(false);
+            continue;
+          }
         }
+        if (failed) continue;
         if (!p->IsRecovery() && !Consume(p)) continue;
         p->SetRecovery(false);
         p->ChangeState(BillingItem::STATE_SALE);
@@ -387,11 +462,24 @@ bool BillingManager::RegistApplyTask(bool notice) {
       AddApplyTask(ApplyTask(p, ApplyTask::TYPE_CANCEL, notice, this), false);
     }
   }
-  if (consumed) ConnectRegistMarketPurchase();
+  if (consumed) {
+    try {
+      ConnectRegistMarketPurchase();
+    } catch (const std::exception&) {
+      // Kept marked; the next report sends them again.
+    }
+  }
+  if (!skipSave && !failed) {
+    try {
+      if (host_.saveAll) host_.saveAll();
+    } catch (const std::exception&) {
+    }
+  }
   return applyTaskList_.size() != before;
 }
 
 void BillingManager::UpdateApplyTask(bool notice) {
+  std::lock_guard<std::recursive_mutex> hold(updateLock_);
   const bool playing = CheckPlayingGame();
   RegistApplyTask(notice);
   for (size_t i = 0; i < applyTaskList_.size();) {
@@ -420,7 +508,10 @@ void BillingManager::Provisioning(const ApplyTask& task) {
     p->SetProvision(true);
     AddPurchaseLog(p->GetProductId(), PurchaseRecord::PROVISION, p->GetPurchase());
     if (p->IsPurchaseNow()) {
-      ConnectRegistMarketPurchase();
+      try {
+        ConnectRegistMarketPurchase();
+      } catch (const std::exception&) {
+      }
       p->SetPurchaseNow(false);
     }
   }
@@ -460,11 +551,26 @@ void BillingManager::TakePurchaseItem(BillingItem* item, bool take) {
 
 // ---- ownership and the purchase log ----------------------------------------
 
-void BillingManager::UpdateBillingItems(const std::vector<std::vector<std::string>>& rows) {
+void BillingManager::UpdateBillingItems(bool detail, bool marketPHP) {
+  if (!bootCheckRestore_) {
+    bootCheckRestore_ = true;
+    if (host_.getRestoreRequest && host_.getRestoreRequest() == 1) Restore();
+  }
+  const bool pending = HasIncompletePayments();
   std::vector<std::string> ids;
   for (BillingItem* p : itemList_)
     if (!p->Check(BillingItem::FLAG_NOTSALE)) ids.push_back(p->GetProductId());
   const Inventory inventory = link_->QueryInventory(ids);
+  std::vector<std::vector<std::string>> rows;
+  if (marketPHP && !recoveryCheck_) {
+    try {
+      if (auto list = ConnectGetMarketPurchase()) rows = std::move(*list);
+    } catch (const StoreIoError& e) {
+      // A server without the list has none; any other failure changes nothing.
+      if (!StartsWith(e.what(), "404 Not Found")) throw;
+    }
+  }
+  bool changed = false;
   for (BillingItem* p : itemList_) {
     const Purchase* bought = inventory.GetPurchase(p->GetProductId());
     if (bought && !VerifyPurchaseSignature(BASE64_PUBLIC_KEY, bought->GetOriginalJson(),
@@ -477,6 +583,7 @@ void BillingManager::UpdateBillingItems(const std::vector<std::vector<std::strin
         p->ChangeState(BillingItem::STATE_PURCHASED);
         RemoveApplyTask(p, ApplyTask::TYPE_CANCEL);
         AddPurchaseLog(p->GetProductId(), PurchaseRecord::PURCHASE, p->GetPurchase());
+        changed = true;
       }
       continue;
     }
@@ -486,6 +593,7 @@ void BillingManager::UpdateBillingItems(const std::vector<std::vector<std::strin
           p->SetPurchase(Purchase::WithOrderId(row[1]));
           p->SetRecovery(true);
           p->ChangeState(BillingItem::STATE_PURCHASED);
+          changed = true;
         }
     }
     if (p->GetState() == BillingItem::STATE_PURCHASED && !p->IsRecovery()) {
@@ -496,10 +604,104 @@ void BillingManager::UpdateBillingItems(const std::vector<std::vector<std::strin
         !p->Check(BillingItem::FLAG_CONSUME))
       AddApplyTask(ApplyTask(p, ApplyTask::TYPE_CANCEL, false, this), false);
   }
+  if (pending || detail) RefreshDetails();
+  recoveryCheck_ = true;
+  if (changed) SaveQuietly();
+  if (HasIncompletePayments()) ProcessIncompletePayments();
+}
+
+void BillingManager::RefreshDetails() {
+  size_t batch = 20, start = 0;
+  std::vector<BillingItem*> retry;
+  while (start < itemGroup_.size()) {
+    const size_t count = std::min(batch, itemGroup_.size() - start);
+    std::vector<std::string> ids;
+    for (size_t i = start; i < start + count; ++i) ids.push_back(itemGroup_[i].front()->GetProductId());
+    Inventory inventory;
+    try {
+      inventory = link_->QueryInventory(ids);
+    } catch (const std::exception&) {
+      if (batch < 2) break;
+      batch /= 2;
+      continue;
+    }
+    for (size_t i = start; i < start + count; ++i) {
+      BillingItem* leader = itemGroup_[i].front();
+      if (const SkuDetails* d = inventory.GetSkuDetails(leader->GetProductId())) leader->SetDetails(*d);
+      else if (!leader->Check(BillingItem::FLAG_NOTSALE)) retry.push_back(leader);
+    }
+    start += count;
+  }
+  std::optional<std::string> missing;
+  for (BillingItem* p : retry) {
+    Inventory inventory;
+    try {
+      inventory = link_->QueryInventory({p->GetProductId()});
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (const SkuDetails* d = inventory.GetSkuDetails(p->GetProductId())) p->SetDetails(*d);
+    else if (!missing) missing = p->GetProductId();
+  }
+  for (const auto& group : itemGroup_)
+    for (size_t i = 1; i < group.size(); ++i) group[i]->CopyDetails(*group.front());
+  if (missing && !STAGE_EDITOR) throw StoreIoError("存在しないサービスID:" + *missing);
+}
+
+void BillingManager::SaveQuietly() {
+  try {
+    if (host_.save) host_.save();
+  } catch (const std::exception&) {
+  }
+}
+
+std::optional<std::vector<std::vector<std::string>>> BillingManager::ConnectGetMarketPurchase() {
+  if (host_.hasUserId && !host_.hasUserId()) return std::nullopt;
+  ConnectRegistMarketPurchase();
+  std::optional<std::string> reply = host_.getMarketPurchase ? host_.getMarketPurchase() : std::nullopt;
+  if (!reply || reply->empty()) return std::nullopt;
+  std::string text = *reply;
+  if (StartsWith(text, "\xEF\xBB\xBF")) text.erase(0, 3);
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : Split(text, '\n')) rows.push_back(Split(line, ','));
+  return rows;
+}
+
+std::string BillingManager::MarketPurchaseBody(const std::vector<PurchaseRecord*>& records) {
+  std::string body;
+  for (const PurchaseRecord* r : records) {
+    if (!body.empty()) body += '\t';
+    body += r->productId_ + "," + r->orderId_ + "," + std::to_string(r->state_);
+    for (int32_t stamp : r->timestamp_) body += "," + std::to_string(stamp);
+  }
+  return body;
+}
+
+bool BillingManager::CheckPaymentMaintenance() {
+  if (host_.paymentBalance && host_.paymentBalance() != -1) return false;
+  std::string text = host_.httpErrorText ? host_.httpErrorText() : std::string();
+  if (text.empty()) text = "通信に失敗しました";
+  if (host_.errorDialog) host_.errorDialog("ｴﾗｰ", text);
+  throw StoreIoError(text);
 }
 
 bool BillingManager::LaunchPurchaseFlow(BillingItem* item) {
   if (!item || !link_->CanPurchase()) return false;
+  for (const BillingItem* p : itemList_)
+    if (!p->Check(BillingItem::FLAG_NOTSALE) && IsPaymentProduct(p->GetProductId())) {
+      CheckPaymentMaintenance();
+      break;
+    }
+  if (host_.reserveSaveEnable) host_.reserveSaveEnable(false);
+  struct SaveAtEnd {
+    BillingManager& store;
+    ~SaveAtEnd() {
+      store.SaveQuietly();
+      if (store.host_.reserveSaveEnable) store.host_.reserveSaveEnable(true);
+    }
+  } saveAtEnd{*this};
+  if (host_.accessCounter) host_.accessCounter("shop");
+  item->SetProvision(false);
   if (!link_->LaunchPurchaseFlow(item->GetProductId())) return false;
   item->SetPurchaseNow(true);
   return true;
@@ -530,16 +732,40 @@ void BillingManager::ConnectRegistMarketPurchase() {
   std::vector<PurchaseRecord*> changed;
   for (PurchaseRecord& r : purchaseLog_)
     if (r.IsSend()) changed.push_back(&r);
+  if (host_.hasUserId && !host_.hasUserId()) return;
   if (changed.empty() || !host_.reportLog) return;
+  host_.reportLog(changed);  // a failure keeps them marked for the next report
+  for (PurchaseRecord& r : purchaseLog_) r.SetSend(false);
+}
+
+bool BillingManager::Restore() {
+  restoreResult_ = 0;  // complete
+  return false;
+}
+
+bool BillingManager::CallRestoreFlow(std::string& message) {
+  const bool japanese = !host_.japanese || host_.japanese();
   try {
-    host_.reportLog(changed);
-    for (PurchaseRecord* r : changed) r->SetSend(false);
-  } catch (const std::exception&) {
-    // Kept marked; the next report sends them again.
+    if (Restore()) {
+      message = japanese ? "復元エラー" : "Error";
+      return false;
+    }
+    UpdateBillingItems(false);
+    UpdateApplyTask(false);
+    message = japanese ? "課金情報の復元が完了しました。" : "Purchase info restored.";
+    return true;
+  } catch (const std::exception& e) {
+    message = host_.httpErrorText ? host_.httpErrorText() : std::string();
+    if (message.empty()) message = e.what();
+    return false;
   }
 }
 
 // ---- receipts and pending payments ------------------------------------------
+
+std::string Receipt::GetOrderId() const {
+  return Json::ReadJSon(Json::AdjustJson(receipt_), std::string("orderId")).value_or("");
+}
 
 std::string Receipt::SignedText() const {
   static const std::regex member(R"(\s*,?\s*"signature"\s*:\s*"[^"]*")");
@@ -576,11 +802,49 @@ bool BillingManager::HasIncompletePayments() const {
   return false;
 }
 
+std::vector<Receipt> BillingManager::GetIncompletePayments() const {
+  std::vector<Receipt> out;
+  for (const Receipt& r : receipts_)
+    if (IsPending(r)) out.push_back(r);
+  return out;
+}
+
+bool BillingManager::IsCompletePayment(const std::optional<Purchase>& purchase) const {
+  if (!purchase) return false;
+  for (const Receipt& r : receipts_)
+    if (r.GetOrderId() == purchase->GetOrderId() && IsPaymentProduct(r.GetProductID())) return r.paymentComplete_;
+  return false;
+}
+
+const Receipt* BillingManager::SearchReceipt(const std::string& json) const {
+  for (const Receipt& r : receipts_)
+    if (Json::AdjustJson(r.GetReceipt()) == json) return &r;
+  return nullptr;
+}
+
+bool BillingManager::ConsumeItem(const Purchase& purchase) {
+  Receipt* found = nullptr;
+  for (Receipt& r : receipts_)
+    if (Json::AdjustJson(r.GetReceipt()) == purchase.GetOriginalJson()) {
+      found = &r;
+      break;
+    }
+  if (!found) return false;
+  if (found->productType_ != Receipt::TYPE_CONSUMABLE) return true;
+  if (found->IsConsume()) return false;
+  found->Consume();
+  return true;
+}
+
 void BillingManager::MarkPurchased(BillingItem* item) {
   item->ChangeState(BillingItem::STATE_PURCHASED);
-  item->SetPurchaseNow(true);
   RemoveApplyTask(item, ApplyTask::TYPE_CANCEL);
   AddPurchaseLog(item->GetProductId(), PurchaseRecord::PURCHASE, item->GetPurchase());
+  try {
+    ConnectRegistMarketPurchase();
+  } catch (const std::exception&) {
+  }
+  item->SetPurchaseNow(true);
 }
 
 void BillingManager::ProcessIncompletePayments() {
@@ -589,12 +853,14 @@ void BillingManager::ProcessIncompletePayments() {
     BillingItem* item = GetItem(receipts_[i].GetProductID());
     if (!item || !IsPaymentProduct(item->GetProvisionType())) continue;
     const Receipt receipt = receipts_[i];
+    if (host_.reserveSaveEnable) host_.reserveSaveEnable(false);
     struct SaveAtEnd {
-      StoreHost& host;
+      BillingManager& store;
       ~SaveAtEnd() {
-        if (host.save) host.save();
+        store.SaveQuietly();
+        if (store.host_.reserveSaveEnable) store.host_.reserveSaveEnable(true);
       }
-    } saveAtEnd{host_};
+    } saveAtEnd{*this};
     const Purchase purchase = receipt.GetPurchase();
     // Nothing is credited or granted for a purchase that does not verify.
     if (!VerifyPurchaseSignature(BASE64_PUBLIC_KEY, purchase.GetOriginalJson(), purchase.GetSignature()))
@@ -605,11 +871,12 @@ void BillingManager::ProcessIncompletePayments() {
                             item->GetProvisionValue()))
       continue;  // still pending: the next pass tries again
     for (Receipt& r : receipts_)
-      if (r.GetPurchase().GetOrderId() == purchase.GetOrderId()) r.paymentComplete_ = true;
+      if (r.GetOrderId() == purchase.GetOrderId()) r.paymentComplete_ = true;
     if (purchase.GetPurchaseTime() == 0) {
       receipts_[i].paymentComplete_ = false;
       throw PurchaseFormatError("purchase without a time");
     }
+    if (host_.accessCounter) host_.accessCounter("purchase");
     item->SetPurchase(purchase);
     MarkPurchased(item);
     UpdateApplyTask(true);
@@ -690,6 +957,7 @@ void BillingManager::Load(const std::vector<uint8_t>& data) {
     log.push_back(rec);
   }
   std::optional<std::vector<Receipt>> receipts, receipts2;
+  int32_t version = 0, restoreWanted = -1;
   if (!r.AtEnd()) {
     auto readReceipts = [&r]() {
       const int32_t n = r.Int();
@@ -707,9 +975,9 @@ void BillingManager::Load(const std::vector<uint8_t>& data) {
       }
       return list;
     };
-    const int32_t version = r.Int();
+    version = r.Int();
     receipts = readReceipts();
-    if (version == 101) r.Int();
+    if (version == 101) restoreWanted = r.Int() == 1 ? 1 : 0;
     if (!r.AtEnd()) receipts2 = readReceipts();
   }
   if (!r.AtEnd()) throw StoreBlockError("store block with bytes left over");
@@ -727,6 +995,11 @@ void BillingManager::Load(const std::vector<uint8_t>& data) {
   purchaseLog_ = std::move(log);
   if (receipts) receipts_ = std::move(*receipts);
   if (receipts2) receipts2_ = std::move(*receipts2);
+  // Blocks of older builds decide the restore request once, when never decided.
+  if (version == 100) restoreWanted = 1;
+  if ((version == 100 || version == 101) && host_.getRestoreRequest && host_.setRestoreRequest &&
+      host_.getRestoreRequest() == -1)
+    host_.setRestoreRequest(restoreWanted);
 }
 
 std::vector<uint8_t> BillingManager::WriteGame() const {
@@ -770,6 +1043,74 @@ void BillingManager::LoadGame(const std::vector<uint8_t>& data) {
     if (applyTaskList_[i].IsGameApply()) applyTaskList_.erase(applyTaskList_.begin() + static_cast<long>(i));
   for (auto& [item, provision] : flags) item->SetProvision(provision);
   applyTaskList_.insert(applyTaskList_.end(), tasks.begin(), tasks.end());
+}
+
+// ---- receipt texts -------------------------------------------------------------
+
+std::optional<std::vector<std::string>> ReceiptText::GetSplitReceipt(const std::string& json,
+                                                                     const std::string& key) {
+  const size_t at = json.find(key);
+  if (at == std::string::npos) return std::nullopt;
+  std::vector<std::string> objects;
+  const size_t open = json.find('[', at);
+  if (open == std::string::npos) return objects;
+  std::string current;
+  bool inside = false, justOpened = false;
+  for (size_t i = open + 1; i < json.size() && json[i] != ']'; ++i) {
+    const char c = json[i];
+    if (c == '[') continue;
+    if (c == '{') {
+      inside = justOpened = true;
+      current.clear();
+      continue;
+    }
+    if (c == '}') {
+      if (inside) objects.push_back(current);
+      inside = false;
+      continue;
+    }
+    if (!inside) continue;
+    if (justOpened && c == ',') {
+      justOpened = false;
+      continue;
+    }
+    justOpened = false;
+    current += c;
+  }
+  return objects;
+}
+
+std::optional<std::string> ReceiptText::GetStageJson(const std::string& json, const std::string& orderId,
+                                                     const std::string& key) {
+  const auto objects = GetSplitReceipt(json, "in_app");
+  if (!objects) return std::nullopt;
+  for (const std::string& o : *objects)
+    if (Json::ReadJSon(o, std::string("transaction_id")) == orderId) return Json::ReadJSon(o, key);
+  return std::nullopt;
+}
+
+std::optional<std::pair<int64_t, int64_t>> ReceiptText::GetSubscriptionTime(const std::optional<std::string>& json) {
+  if (!json) return std::nullopt;
+  auto number = [&](const char* key) -> std::optional<int64_t> {
+    const auto text = Json::ReadJSon(*json, std::string(key));
+    if (!text || text->empty()) return std::nullopt;
+    size_t used = 0;
+    try {
+      const long long v = std::stoll(*text, &used);
+      if (used != text->size()) return std::nullopt;
+      return v;
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  };
+  const auto start = number("startTimeMillis"), expiry = number("expiryTimeMillis");
+  if (!start || !expiry) return std::nullopt;
+  return std::make_pair(*start, *expiry);
+}
+
+std::string ReceiptText::GetRealTimeStr(int64_t timeMillis, int64_t offsetMs) {
+  const std::tm t = Civil(timeMillis / 1000, offsetMs);
+  return Format("%d年%d月%d日%d時%d分%d秒", t);
 }
 
 // ---- the game's store ---------------------------------------------------------

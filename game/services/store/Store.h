@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,12 @@ class BillingManager;
 
 // A block that ends early or holds a value out of range.
 struct StoreBlockError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A request of the store that failed (the server, the ledger, the billing
+// service); the message tells which.
+struct StoreIoError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
@@ -66,6 +73,15 @@ class BillingItem {
   void SetPurchaseNow(bool v) { purchaseNow_ = v; }
   const std::optional<Purchase>& GetPurchase() const { return purchase_; }
   void SetPurchase(std::optional<Purchase> p) { purchase_ = std::move(p); }
+  // The billing service's details: the price, "inapp" or another type, and
+  // the description with each backslash and "n" as a line break.
+  void SetDetails(const SkuDetails& details);
+  // The price, type and description of `from` (a series' first product).
+  void CopyDetails(const BillingItem& from) {
+    price_ = from.price_;
+    type_ = from.type_;
+    explain_ = from.explain_;
+  }
   static std::string GetPlatformProductID(const std::string& id) { return id; }
   // Whether the benefit is granted; the ad removal always is.
   bool CheckProvision(bool force, const BillingManager& store) const;
@@ -129,6 +145,12 @@ class PurchaseRecord {
   int32_t GetStamp(int32_t i) const { return timestamp_[i]; }
   bool IsSend() const { return send_; }
   void SetSend(bool v) { send_ = v; }
+  // The stamp of `state` as "2026-12-28 09:05:03" in the zone `offsetMs`
+  // east of UTC; empty when never stamped.
+  std::string GetTimeStamp(int32_t state, int64_t offsetMs = 0) const;
+  // Its date alone ("2026-12-28").
+  std::string GetTimeStampNengappi(int32_t state, int64_t offsetMs = 0) const;
+  std::string ToString(int64_t offsetMs = 0) const;
 
   std::string productId_, orderId_;
   int32_t timestamp_[3] = {-1, -1, -1};
@@ -152,6 +174,11 @@ class Receipt {
   Purchase GetPurchase() const;
   // The text the signature covers: the receipt without its "signature" member.
   std::string SignedText() const;
+  std::string GetOrderId() const;
+  void Consume() {
+    if (productType_ == TYPE_CONSUMABLE) state_ = STATE_CONSUME;
+  }
+  bool IsConsume() const { return productType_ == TYPE_CONSUMABLE && state_ == STATE_CONSUME; }
 
   std::string productID_, receipt_;
   int32_t state_ = STATE_NONE, productType_ = TYPE_CONSUMABLE;
@@ -189,6 +216,21 @@ class BillingLink {
 
 // What the store needs from the program around it.
 struct StoreHost {
+  // The server's registered purchases as its reply text, none without a
+  // user or for an empty reply; throws `StoreIoError` when the request fails
+  // (a message beginning "404 Not Found" when the server has no list).
+  std::function<std::optional<std::string>()> getMarketPurchase;
+  // The paid-currency balance, -1 when it cannot be fetched.
+  std::function<int32_t()> paymentBalance;
+  std::function<void(const std::string& title, const std::string& text)> errorDialog;
+  std::function<std::string()> httpErrorText;              // the last request's error text
+  std::function<void(const std::string& name)> accessCounter;
+  std::function<void(bool enable)> reserveSaveEnable;
+  // The stored restore request (-1 never decided, 0 no, 1 at the next start).
+  std::function<int32_t()> getRestoreRequest;
+  std::function<void(int32_t)> setRestoreRequest;
+  std::function<bool()> japanese;                          // the display language
+  std::function<bool()> hasUserId;                         // the service knows its user
   std::function<bool()> playingGame;                       // a game is being played
   std::function<int64_t()> seconds;                        // time of a log entry
   std::function<void(const std::vector<PurchaseRecord*>&)> reportLog;  // the server report
@@ -197,6 +239,7 @@ struct StoreHost {
   std::function<bool(const std::string& productId, const std::string& orderId,
                      const std::string& token, int32_t amount)> creditLedger;
   std::function<void()> save;                              // the service's save
+  std::function<void()> saveAll;                           // the system and game saves
 };
 
 class BillingManager {
@@ -249,13 +292,29 @@ class BillingManager {
   // Ownership: the billing service's purchases (each signature checked) and,
   // for consumables, the server's list of registered orders (product id,
   // order id) whose grant may have been cut off.
-  void UpdateBillingItems(const std::vector<std::vector<std::string>>& serverRows);
+  // `detail` also refreshes prices and descriptions (so does a pending
+  // payment); `marketPHP` asks the server's list once a run.
+  void UpdateBillingItems(bool detail, bool marketPHP = true);
+  // The server's list as rows of texts, none without one.
+  std::optional<std::vector<std::vector<std::string>>> ConnectGetMarketPurchase();
+  // The report's body: one entry a changed record, tab-separated.
+  static std::string MarketPurchaseBody(const std::vector<PurchaseRecord*>& records);
+  // Throws (after an error dialog) when the paid-currency ledger cannot be reached.
+  bool CheckPaymentMaintenance();
   // Starts a purchase of a product on sale; false when none was started.
   bool LaunchPurchaseFlow(BillingItem* item);
   void AddPurchaseLog(const std::string& productId, int32_t state,
                       const std::optional<Purchase>& purchase);
   const std::vector<PurchaseRecord>& GetPurchaseLog() const { return purchaseLog_; }
+  void ClearPurchaseLog() { purchaseLog_.clear(); }
   void ConnectRegistMarketPurchase();
+
+  // Restore: `Restore` gives false (no error); `CallRestoreFlow` refreshes
+  // ownership and tasks and tells the outcome in `message`, never throwing.
+  bool Restore();
+  int32_t GetRestoreResult() const { return restoreResult_; }
+  bool CallRestoreFlow(std::string& message);
+  bool STAGE_EDITOR = false;
 
   // Receipts and pending payments of the paid currency.
   void SetPaymentProducts(const std::string& names);
@@ -263,6 +322,12 @@ class BillingManager {
   void AddReceipt(const Receipt& r) { receipts_.push_back(r); }
   const std::vector<Receipt>& GetReceipts() const { return receipts_; }
   bool HasIncompletePayments() const;
+  std::vector<Receipt> GetIncompletePayments() const;
+  bool IsCompletePayment(const std::optional<Purchase>& purchase) const;
+  const Receipt* SearchReceipt(const std::string& json) const;
+  // Marks the consumable receipt of `purchase` used; false when it has none
+  // or it was used already.
+  bool ConsumeItem(const Purchase& purchase);
   // Credits every pending payment once, then grants its product.
   void ProcessIncompletePayments();
   void MarkPurchased(BillingItem* item);
@@ -290,8 +355,28 @@ class BillingManager {
   bool confirm_ = false;
   std::vector<std::string> paymentProducts_;
   std::vector<Receipt> receipts_, receipts2_;
+  bool recoveryCheck_ = false, bootCheckRestore_ = false;
+  int32_t restoreResult_ = 0;
+  // Registration and whole update passes, each held by one thread at a time
+  // (update, then registration).
+  std::recursive_mutex registLock_, updateLock_;
   bool Consume(BillingItem* item);
   bool IsPending(const Receipt& r) const;
+  void RefreshDetails();
+  void SaveQuietly();
+};
+
+// The receipt texts of the billing service.
+struct ReceiptText {
+  // The inner texts of the objects of the array after `key`; none without it.
+  static std::optional<std::vector<std::string>> GetSplitReceipt(const std::string& json, const std::string& key);
+  // `key` of the "in_app" object whose "transaction_id" is `orderId`.
+  static std::optional<std::string> GetStageJson(const std::string& json, const std::string& orderId,
+                                                 const std::string& key);
+  // "startTimeMillis" and "expiryTimeMillis"; none when either is missing.
+  static std::optional<std::pair<int64_t, int64_t>> GetSubscriptionTime(const std::optional<std::string>& json);
+  // "2026年12月28日9時5分3秒" in the zone `offsetMs` east of UTC.
+  static std::string GetRealTimeStr(int64_t timeMillis, int64_t offsetMs = 0);
 };
 
 // The game's store: four products (the ad removal and three ticket offers);
@@ -301,6 +386,11 @@ class MyBilling : public BillingManager {
   static constexpr int32_t ITEM_AD_OFF = 0;
   static constexpr const char* TICKET_PRODUCT = "ticket";
   static constexpr int32_t TICKET_MAX = 999, SHOP_OWNER = 4;
+  // The one store object, made on the first call.
+  static MyBilling& GetInstance() {
+    static MyBilling instance;
+    return instance;
+  }
   // The bottom form's id and whether it is alive, or none without a form.
   std::function<std::optional<std::pair<uint32_t, bool>>()> bottomForm;
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <thread>
+#include <chrono>
 
 #include "framework/app/TestHost.h"
 #include "framework/base/Service.h"
@@ -25,6 +27,10 @@
 #include "game/services/LoginForm.h"
 #include "game/services/RankingForm.h"
 #include "game/services/ServerRoutine.h"
+#include "game/services/ArdelService.h"
+#include "game/services/ServiceSetup.h"
+#include "game/main/Main.h"
+#include "game/main/services/TitleScreenServices.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 #include "tests/support/standin/StandInFixture.h"
 
@@ -113,6 +119,39 @@ TEST_F(AccountStandInTest, TheButtonFetchesTheLinkThenOpensTheLoginPageOrTheMyPa
   Run(LoginForm::OpenFriendSearch());
   EXPECT_EQ(opened.back(), host + "acc/friend_find.php?keyword=" + E("enc3(U77)") + "&keyword1=" + E("enc0(169)") + "&keyword2=" + key);
   EXPECT_TRUE(LoginForm::msg_.IsNull()) << "no step failed";
+}
+
+TEST_F(AccountStandInTest, ThePlayersReturnFetchesTheIdWhileAPortalPageIsOpen) {
+  game::SetUpGameServices();
+  game::Main main;
+  auto comeBack = [&] {
+    main.HostPause(true);
+    main.HostPause(false);
+    for (int i = 0; i < 5000 && app.RunningRoutines() > 0; ++i) {
+      app.ResumeRoutines();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  // A return while no portal page is open asks nothing.
+  Run(LoginForm::GetUsrObjIdFromSrv(LoginForm::GetKey()));  // not linked: no page open
+  ASSERT_FALSE(LoginForm::isOpenLoginPage());
+  comeBack();
+  EXPECT_EQ(Posts("getUsrObjId.php").size(), 1u);
+  // Not linked: the tap opens the login page; the player logs in there and
+  // comes back to the game, whose return links the account.
+  Run(LoginForm::CheckOpenPage());
+  ASSERT_TRUE(LoginForm::isOpenLoginPage());
+  Link("U55");
+  comeBack();
+  EXPECT_FALSE(LoginForm::isOpenLoginPage());
+  EXPECT_EQ(LoginForm::GetUsrObjId().ToUtf8(), "U55");
+  EXPECT_EQ(stage::io::PreferenceStore::Instance()->GetString(LoginForm::PREF_USR_OBJ_ID).ToUtf8(), "U55");
+  EXPECT_EQ(Posts("getUsrObjId.php"), (std::vector<std::string>{key, key, key}));
+  game::Main::resumeHook_ = nullptr;
+  stage::system::ServiceClient::maker_ = nullptr;
+  game::TitleScreenServices::wrap_ = nullptr;
+  game::ArdelService::billing_ = {};
+  game::ArdelService::billingGame_ = {};
 }
 
 TEST_F(AccountStandInTest, HoldingTheButtonLongerThanFiveSecondsUnlinks) {

@@ -56,7 +56,8 @@
 // data) of cgi/savedata.php (cgi/server.php names no host of its own) and
 // migrations(tag, code, data, state) of migration.php, ledger(tag, userid,
 // orderid, mode, amount, sync), coins(tag, userid, pkg, country, time, gained,
-// spent) and langpacks(tag, file, ver, hash, data).
+// spent), langpacks(tag, file, ver, hash, data) and the store's purchase log
+// of regist_market_purchase.php and get_market_purchase.php (see Market).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -137,7 +138,10 @@ class Store {
          "CREATE TABLE friend_names(tag TEXT, userid TEXT, name TEXT, minute INTEGER);"
          "CREATE TABLE friend_links(tag TEXT, a TEXT, b TEXT, state INTEGER);"
          "CREATE TABLE install_asks(tag TEXT, pw TEXT, body BLOB, tmzone TEXT, lh TEXT);"
-         "CREATE TABLE install_grants(tag TEXT PRIMARY KEY, reply BLOB);");
+         "CREATE TABLE install_grants(tag TEXT PRIMARY KEY, reply BLOB);"
+         "CREATE TABLE market(tag TEXT, userid TEXT, product TEXT, orderid TEXT, state INTEGER, stamps TEXT,"
+         " PRIMARY KEY(tag, userid, orderid));"
+         "CREATE TABLE market_reports(tag TEXT, userid TEXT, entry TEXT);");
   }
   ~Store() { sqlite3_close(db_); }
 
@@ -520,6 +524,7 @@ class Service {
       auto grant = store_.Query("SELECT reply FROM install_grants WHERE tag = ?1", {tag});
       return Ok(res, grant.empty() ? std::string() : grant[0][0]);
     }
+    if (name == "regist_market_purchase" || name == "get_market_purchase") return Market(tag, name, p, body, res);
     Ng(res, -1, "unknown script");
   }
 
@@ -613,6 +618,34 @@ class Service {
       return Ok(res, "");
     }
     Ng(res, -1, "unknown script");
+  }
+
+  // The store's purchase log: regist_market_purchase.php keeps each entry
+  // of the body (product, order, state and three stamps, entries joined by
+  // tabs) as the order's last state, and every entry received in
+  // market_reports(tag, userid, entry); get_market_purchase.php answers a
+  // "product,order" line for each of the user's orders in the state "state".
+  void Market(const std::string& tag, const std::string& name, std::map<std::string, std::string>& p,
+              const std::string& body, httplib::Response& res) {
+    const std::string user = p["userid"];
+    if (name == "get_market_purchase") {
+      std::string out;
+      for (const auto& row : store_.Query("SELECT product, orderid FROM market WHERE tag = ?1 AND userid = ?2 AND "
+                                          "state = CAST(?3 AS INTEGER) ORDER BY rowid",
+                                          {tag, user, p["state"]}))
+        out += row[0] + "," + row[1] + "\n";
+      return Ok(res, out);
+    }
+    std::stringstream in(body);
+    std::string entry;
+    while (std::getline(in, entry, '\t')) {
+      std::vector<std::string> f = Split(entry);
+      if (f.size() != 6) return Ng(res, -6, "an entry is malformed");
+      store_.Query("INSERT INTO market_reports VALUES(?1, ?2, ?3)", {tag, user, entry});
+      store_.Query("INSERT OR REPLACE INTO market VALUES(?1, ?2, ?3, ?4, CAST(?5 AS INTEGER), ?6)",
+                   {tag, user, f[0], f[1], f[2], f[3] + "," + f[4] + "," + f[5]});
+    }
+    Ok(res, "");
   }
 
   // Score tables by "m": regist_score.php keeps the player's best "s";

@@ -17,6 +17,7 @@
 #include "game/services/store/Store.h"
 #include "tests/framework/online/OnlineTestSupport.h"
 #include "tests/game/services/store/FakeBilling.h"
+#include "tests/support/standin/StandInFixture.h"
 
 namespace ardel::game::store {
 namespace {
@@ -143,6 +144,29 @@ TEST_F(StoreLedgerStandInTest, AnUnverifiedPaymentIsNeverCredited) {
   EXPECT_TRUE(store.HasIncompletePayments());
   EXPECT_EQ(LedgerBalance(tag, user), "0");
   EXPECT_FALSE(store.GetItem(30)->GetProvision());
+}
+
+TEST_F(StoreLedgerStandInTest, AReceiptTheServerRefusesStaysPendingAndIsCreditedOnceLater) {
+  ScopedService<stage::ui::UiThreadServices> worker(std::make_shared<WorkerThread>());
+  testing::FakeBillingLink link;
+  BillingManager store;
+  Start(store, link);
+  store.AddReceipt(link.BuyReceipt("payment_100_case0"));
+  online_test::StandInDb db;
+  ASSERT_TRUE(db.Ok());
+  db.SetFault(tag, "ng", 20);  // the ledger answers its error reply, also to retries
+  store.ProcessIncompletePayments();
+  EXPECT_TRUE(store.HasIncompletePayments());
+  EXPECT_FALSE(store.GetItem(30)->GetProvision());
+  EXPECT_EQ(store.GetItem(30)->GetState(), BillingItem::STATE_SALE);
+  // The next pass credits it, once.
+  db.Column("DELETE FROM faults WHERE tag = ?1", {tag});
+  store.ProcessIncompletePayments();
+  EXPECT_FALSE(store.HasIncompletePayments());
+  EXPECT_EQ(LedgerBalance(tag, user), "100");
+  EXPECT_EQ(store.GetItem(30)->GetState(), BillingItem::STATE_PURCHASED);
+  store.ProcessIncompletePayments();
+  EXPECT_EQ(LedgerBalance(tag, user), "100");
 }
 
 }  // namespace

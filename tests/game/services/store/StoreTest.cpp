@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+
 #include "game/services/store/Store.h"
 #include "tests/game/services/store/FakeBilling.h"
 
@@ -187,7 +190,7 @@ TEST(StorePurchaseTest, OwnershipFromTheBillingLayer) {
     if (std::string(c.what) == "a cancelled purchase") {
       EXPECT_FALSE(store.LaunchPurchaseFlow(store.GetItem(20)));
     }
-    store.UpdateBillingItems({});
+    store.UpdateBillingItems(false);
     store.UpdateApplyTask(true);
     EXPECT_EQ(store.tickets, c.tickets) << c.what;
     EXPECT_EQ(store.GetItem(20)->GetState(), c.state20) << c.what;
@@ -198,14 +201,14 @@ TEST(StorePurchaseTest, OwnershipFromTheBillingLayer) {
   store.Start(link);
   link.Buy("ticket_10_case0_00");
   link.SetPending("ticket_10_case0_00", true);
-  store.UpdateBillingItems({});
+  store.UpdateBillingItems(false);
   store.UpdateApplyTask(true);
   link.SetPending("ticket_10_case0_00", false);
-  store.UpdateBillingItems({});
+  store.UpdateBillingItems(false);
   store.UpdateApplyTask(true);
   EXPECT_EQ(store.tickets, 10);
   // A restore of the owned product grants nothing twice.
-  store.UpdateBillingItems({});
+  store.UpdateBillingItems(false);
   store.UpdateApplyTask(true);
   EXPECT_EQ(store.tickets, 10);
 }
@@ -236,7 +239,7 @@ TEST(StorePurchaseTest, ConsumableGrantedOnceAcrossRestarts) {
   host(first);
   first.Start(link);
   ASSERT_TRUE(first.LaunchPurchaseFlow(first.GetItem(10)));
-  first.UpdateBillingItems({});
+  first.UpdateBillingItems(false);
   EXPECT_EQ(first.GetItem(10)->GetState(), BillingItem::STATE_PURCHASED);
   Saves saves = Stop(first);
 
@@ -244,7 +247,7 @@ TEST(StorePurchaseTest, ConsumableGrantedOnceAcrossRestarts) {
   host(second);
   Restart(second, link, saves);
   EXPECT_EQ(second.GetItem(10)->GetState(), BillingItem::STATE_PURCHASED);
-  second.UpdateBillingItems({});
+  second.UpdateBillingItems(false);
   second.RegistApplyTask(true);  // consumed, its task registered, not yet run
   EXPECT_EQ(link.Consumed(), 1);
   EXPECT_EQ(second.tickets, 0);
@@ -253,9 +256,9 @@ TEST(StorePurchaseTest, ConsumableGrantedOnceAcrossRestarts) {
   TicketStore third;
   host(third);
   Restart(third, link, saves);
-  third.UpdateBillingItems({});
+  third.UpdateBillingItems(false);
   third.UpdateApplyTask(true);
-  third.UpdateBillingItems({});
+  third.UpdateBillingItems(false);
   third.UpdateApplyTask(true);
   EXPECT_EQ(third.tickets, 1);
   EXPECT_EQ(link.Consumed(), 1);
@@ -266,10 +269,11 @@ TEST(StorePurchaseTest, ConsumableGrantedOnceAcrossRestarts) {
   // A later start grants nothing more.
   TicketStore fourth;
   Restart(fourth, link, Stop(third));
-  fourth.UpdateBillingItems({});
+  fourth.UpdateBillingItems(false);
   fourth.UpdateApplyTask(true);
   EXPECT_EQ(fourth.tickets, 0);
-  EXPECT_EQ(reported, (std::vector<std::string>{"GPA.1:1"}));
+  // The purchase is reported before the server's list is asked, the consumption after it.
+  EXPECT_EQ(reported, (std::vector<std::string>{"GPA.1:0", "GPA.1:1"}));
 }
 
 TEST(StoreSaveBlockTest, RoundTripsByteForByte) {
@@ -278,7 +282,7 @@ TEST(StoreSaveBlockTest, RoundTripsByteForByte) {
   store.Start(link);
   link.Buy("ticket_10_case0_00");
   link.Buy("ad_off_case0");
-  store.UpdateBillingItems({});
+  store.UpdateBillingItems(false);
   store.playing = false;
   store.RegistApplyTask(false);
   store.GetItem(21)->SetProvision(true);
@@ -312,7 +316,7 @@ TEST(StoreSaveBlockTest, DamagedBlocksLeaveTheLastGoodSave) {
   TicketStore good;
   good.Start(link);
   link.Buy("ad_off_case0");
-  good.UpdateBillingItems({});
+  good.UpdateBillingItems(false);
   good.GetItem(20)->SetProvision(true);
   const std::vector<uint8_t> system = good.Write(), game = good.WriteGame();
   std::vector<std::vector<uint8_t>> damaged;
@@ -352,6 +356,413 @@ TEST(StoreSaveBlockTest, FlagsAndMissingProducts) {
   // A block that ends after the log (no receipt block) reads.
   std::vector<uint8_t> noReceipts(block.begin(), block.end() - 12);
   EXPECT_NO_THROW(store.Load(noReceipts));
+}
+
+}  // namespace
+}  // namespace ardel::game::store
+
+namespace ardel::game::store {
+namespace {
+
+// A billing service that knows the details of some products, fails queries
+// of more than `limit` products, and records the size of every query.
+class DetailLink : public BillingLink {
+ public:
+  size_t limit = 1000;
+  std::set<std::string> unknown;
+  std::vector<size_t> sizes;
+  Inventory QueryInventory(const std::vector<std::string>& ids) override {
+    sizes.push_back(ids.size());
+    if (ids.size() > limit) throw StoreIoError("too many products");
+    Inventory inv;
+    for (const std::string& id : ids)
+      if (!unknown.count(id))
+        inv.AddSkuDetails(SkuDetails("{\"productId\":\"" + id + "\",\"type\":\"inapp\",\"price\":\"$" +
+                                     id.substr(0, id.find('_')) + "\",\"description\":\"one\\ntwo\"}"));
+    return inv;
+  }
+};
+
+// Products left out of the ownership query, so each query the link sees is
+// one of the detail refresh's batches.
+BillingManager::Table Groups(int n) {
+  BillingManager::Table table;
+  for (int i = 0; i < n; ++i) table.push_back(R(std::to_string(i).c_str(), "0010", (std::to_string(i) + "_1").c_str()));
+  return table;
+}
+
+TEST(StoreDetailTest, RefreshesInBatchesAndHalvesOnFailure) {
+  struct Case {
+    const char* what;
+    size_t limit;
+    std::vector<size_t> sizes;
+  };
+  const Case cases[] = {
+      {"45 groups", 1000, {0, 20, 20, 5}},
+      {"batches above 10 fail", 10, {0, 20, 10, 10, 10, 10, 5}},
+      {"every batch fails", 0, {0, 20, 10, 5, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    DetailLink link;
+    link.limit = c.limit;  // the ownership query (of no products) passes whatever the limit
+    BillingManager store;
+    store.Init(Groups(45));
+    store.SetLink(&link);
+    EXPECT_NO_THROW(store.UpdateBillingItems(true)) << c.what;
+    EXPECT_EQ(link.sizes, c.sizes) << c.what;
+    EXPECT_EQ(store.GetItem(44)->GetPrice(), c.limit == 0 ? "" : "$44") << c.what;
+  }
+}
+
+TEST(StoreDetailTest, CopiesDetailsIntoSeriesAndNamesAnUnknownProduct) {
+  DetailLink link;
+  BillingManager store;
+  store.Init({R("1", "0000", "pack_10_case0_01"), R("2", "0000", "pack_10_case0_00"), R("3", "0000", "gone_1"),
+              R("4", "0000", "ad_off"), R("5", "0010", "hidden_1")});
+  store.SetLink(&link);
+  link.unknown = {"gone_1", "hidden_1", "pack_10_case0_01"};
+  try {
+    store.UpdateBillingItems(true);
+    ADD_FAILURE() << "an unknown product ends the refresh";
+  } catch (const StoreIoError& e) {
+    EXPECT_STREQ(e.what(), "存在しないサービスID:gone_1");
+  }
+  // The series' first (by number) product's details reach the other member.
+  EXPECT_EQ(store.GetItem(2)->GetPrice(), "$pack");
+  EXPECT_EQ(store.GetItem(1)->GetPrice(), "$pack");
+  EXPECT_EQ(store.GetItem(1)->GetExplain(), "one\ntwo");
+  EXPECT_EQ(store.GetItem(4)->GetPrice(), "$ad");
+  EXPECT_EQ(store.GetItem(3)->GetPrice(), "");
+  // The stage editor's build leaves the unknown product unnamed.
+  BillingManager editor;
+  editor.STAGE_EDITOR = true;
+  editor.Init({R("3", "0000", "gone_1")});
+  editor.SetLink(&link);
+  EXPECT_NO_THROW(editor.UpdateBillingItems(true));
+  // Without `detail` and without a pending payment nothing is refreshed.
+  BillingManager plain;
+  plain.Init({R("4", "0000", "ad_off")});
+  plain.SetLink(&link);
+  link.sizes.clear();
+  plain.UpdateBillingItems(false);
+  EXPECT_EQ(link.sizes, std::vector<size_t>{1});
+  EXPECT_EQ(plain.GetItem(4)->GetPrice(), "");
+}
+
+TEST(StoreServerListTest, RecoversConsumablesFromTheServersList) {
+  struct Case {
+    const char* what;
+    std::function<std::optional<std::string>()> reply;
+    int state1, state2;
+    bool throws;
+  };
+  const auto fail = [](const char* message) {
+    return [message]() -> std::optional<std::string> { throw StoreIoError(message); };
+  };
+  const Case cases[] = {
+      {"rows", [] { return std::optional<std::string>("\xEF\xBB\xBFticket_1,GPA.9,x\nad_off,GPA.8\n"); },
+       BillingItem::STATE_PURCHASED, BillingItem::STATE_SALE, false},
+      {"no list on the server", fail("404 Not Found"), BillingItem::STATE_SALE, BillingItem::STATE_SALE, false},
+      {"a failing server", fail("500 Internal Server Error"), BillingItem::STATE_SALE, BillingItem::STATE_SALE, true},
+      {"an empty reply", [] { return std::optional<std::string>(""); }, BillingItem::STATE_SALE,
+       BillingItem::STATE_SALE, false},
+  };
+  for (const Case& c : cases) {
+    BillingManager store;
+    store.Init({R("1", "1000", "ticket_1"), R("2", "0000", "ad_off")});
+    int asked = 0;
+    store.Host().getMarketPurchase = [&] {
+      ++asked;
+      return c.reply();
+    };
+    if (c.throws) EXPECT_THROW(store.UpdateBillingItems(false), StoreIoError) << c.what;
+    else EXPECT_NO_THROW(store.UpdateBillingItems(false)) << c.what;
+    EXPECT_EQ(store.GetItem(1)->GetState(), c.state1) << c.what;
+    EXPECT_EQ(store.GetItem(2)->GetState(), c.state2) << c.what;  // a non-consumable row changes nothing
+    if (c.state1 == BillingItem::STATE_PURCHASED) {
+      EXPECT_TRUE(store.GetItem(1)->IsRecovery());
+      EXPECT_EQ(store.GetItem(1)->GetPurchase()->GetOrderId(), "GPA.9");
+      // Recovered: granted without a consumption at the billing service.
+      store.RegistApplyTask(true);
+      EXPECT_EQ(store.GetItem(1)->GetState(), BillingItem::STATE_SALE);
+      ASSERT_EQ(store.GetApplyTaskList().size(), 1u);
+      ASSERT_EQ(store.GetPurchaseLog().size(), 1u);
+      EXPECT_EQ(store.GetPurchaseLog()[0].GetOrderId(), "GPA.9");
+      EXPECT_EQ(store.GetPurchaseLog()[0].GetState(), PurchaseRecord::CONSUME);
+    }
+    if (!c.throws) {
+      store.UpdateBillingItems(false);
+      EXPECT_EQ(asked, 1) << c.what << ": the list is read once a run";
+    }
+  }
+}
+
+TEST(StorePurchaseLogTest, RecordsAndReports) {
+  BillingManager store;
+  store.Init({R("1", "1000", "ticket_1"), R("2", "0000", "ad_off")});
+  int64_t now = 1000;
+  store.Host().seconds = [&now] { return now; };
+  std::vector<std::string> bodies;
+  store.Host().reportLog = [&bodies](const std::vector<PurchaseRecord*>& rs) {
+    bodies.push_back(BillingManager::MarketPurchaseBody(rs));
+  };
+  // Nothing without an order id when the product has no record yet.
+  store.AddPurchaseLog("ticket_1", PurchaseRecord::CONSUME, std::nullopt);
+  EXPECT_TRUE(store.GetPurchaseLog().empty());
+  store.ConnectRegistMarketPurchase();
+  EXPECT_TRUE(bodies.empty()) << "an empty log sends no request";
+  Purchase bought = Purchase::WithOrderId("A1");
+  bought.SetPurchaseTime(1700000000000);
+  store.AddPurchaseLog("ticket_1", PurchaseRecord::PURCHASE, bought);
+  store.AddPurchaseLog("ticket_1", PurchaseRecord::PURCHASE, Purchase::WithOrderId("A2"));
+  now = 2000;
+  // Without an order id: the newest record of the product, whatever its order.
+  store.AddPurchaseLog("ticket_1", PurchaseRecord::CONSUME, std::nullopt);
+  ASSERT_EQ(store.GetPurchaseLog().size(), 2u);
+  const PurchaseRecord& first = store.GetPurchaseLog()[0];
+  const PurchaseRecord& newest = store.GetPurchaseLog()[1];
+  EXPECT_EQ(first.GetState(), PurchaseRecord::PURCHASE);
+  EXPECT_EQ(newest.GetState(), PurchaseRecord::CONSUME);
+  EXPECT_EQ(first.GetTimeStamp(PurchaseRecord::PURCHASE), "2023-11-14 22:13:20");
+  EXPECT_EQ(first.GetTimeStamp(PurchaseRecord::PURCHASE, 9 * 3600 * 1000), "2023-11-15 07:13:20");
+  EXPECT_EQ(first.GetTimeStampNengappi(PurchaseRecord::PURCHASE), "2023-11-14");
+  EXPECT_EQ(first.GetTimeStamp(PurchaseRecord::CONSUME), "");
+  EXPECT_EQ(first.ToString(), "ticket_1 (0) [2023-11-14 22:13:20][][]\nA1");
+  store.ConnectRegistMarketPurchase();
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_EQ(bodies[0], "ticket_1,A1,0,1700000000,-1,-1\tticket_1,A2,1,0,2000,-1");
+  // Setting the same state again changes nothing; an earlier state's stamp is overwritten.
+  store.AddPurchaseLog("ticket_1", PurchaseRecord::CONSUME, Purchase::WithOrderId("A2"));
+  store.ConnectRegistMarketPurchase();
+  EXPECT_EQ(bodies.size(), 1u);
+  Purchase again = Purchase::WithOrderId("A2");
+  again.SetPurchaseTime(3000000);
+  store.AddPurchaseLog("ticket_1", PurchaseRecord::PURCHASE, again);
+  EXPECT_EQ(store.GetPurchaseLog()[1].GetStamp(PurchaseRecord::PURCHASE), 3000);
+  // A failed report keeps the records marked for the next one; none without a user.
+  store.Host().reportLog = [](const std::vector<PurchaseRecord*>&) { throw StoreIoError("down"); };
+  EXPECT_THROW(store.ConnectRegistMarketPurchase(), StoreIoError);
+  EXPECT_TRUE(store.GetPurchaseLog()[1].IsSend());
+  store.Host().hasUserId = [] { return false; };
+  EXPECT_NO_THROW(store.ConnectRegistMarketPurchase());
+  EXPECT_TRUE(store.GetPurchaseLog()[1].IsSend());
+}
+
+TEST(StoreRestoreTest, RequestFlowAndOlderBlocks) {
+  int32_t request = -1;
+  auto prefs = [&request](BillingManager& s) {
+    s.Host().getRestoreRequest = [&request] { return request; };
+    s.Host().setRestoreRequest = [&request](int32_t v) { request = v; };
+  };
+  // Blocks of older builds: version 100 asks a restore, 101 carries the choice;
+  // only a request never decided is set.
+  BillingManager source;
+  source.Init({R("1", "0000", "ad_off")});
+  std::vector<uint8_t> block = source.Write();
+  const size_t versionAt = block.size() - 12;
+  struct Case {
+    int32_t version;
+    int32_t extra;  // the int version 101 adds (none: -2)
+    int32_t before, after;
+  };
+  const Case cases[] = {{100, -2, -1, 1}, {100, -2, 0, 0}, {101, 1, -1, 1}, {101, 0, -1, 0}, {101, 1, 0, 0},
+                        {103, -2, -1, -1}, {102, -2, -1, -1}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> b = block;
+    b[versionAt + 3] = static_cast<uint8_t>(c.version);
+    if (c.extra != -2) {
+      const std::vector<uint8_t> extra{0, 0, 0, static_cast<uint8_t>(c.extra)};
+      b.insert(b.begin() + static_cast<long>(versionAt + 8), extra.begin(), extra.end());
+    }
+    request = c.before;
+    BillingManager store;
+    store.Init({R("1", "0000", "ad_off")});
+    prefs(store);
+    store.Load(b);
+    EXPECT_EQ(request, c.after) << c.version << " " << c.before;
+  }
+  // The flow's messages, by language and outcome.
+  struct Flow {
+    bool japanese, fails;
+    const char* message;
+    bool result;
+  };
+  const Flow flows[] = {{true, false, "課金情報の復元が完了しました。", true},
+                        {false, false, "Purchase info restored.", true},
+                        {true, true, "通信エラー", false}};
+  for (const Flow& f : flows) {
+    testing::FakeBillingLink link;
+    BillingManager store;
+    store.BASE64_PUBLIC_KEY = testing::SharedKey().PublicBase64();
+    store.Init({R("1", "0000", "ad_off")});
+    store.SetLink(&link);
+    link.Buy("ad_off");
+    store.Host().japanese = [&f] { return f.japanese; };
+    store.Host().httpErrorText = [] { return std::string("通信エラー"); };
+    if (f.fails) store.Host().getMarketPurchase = []() -> std::optional<std::string> { throw StoreIoError("500"); };
+    std::string message;
+    EXPECT_EQ(store.CallRestoreFlow(message), f.result);
+    EXPECT_EQ(message, f.message);
+    // A restore of the owned product: owned and granted, once.
+    EXPECT_EQ(store.GetItem(1)->GetState(), f.fails ? BillingItem::STATE_SALE : BillingItem::STATE_PURCHASED);
+    EXPECT_EQ(store.GetItem(1)->GetProvision(), !f.fails);
+    if (!f.fails) {
+      EXPECT_TRUE(store.CallRestoreFlow(message));
+      EXPECT_TRUE(store.GetApplyTaskList().empty());
+      ASSERT_EQ(store.GetPurchaseLog().size(), 1u);
+      EXPECT_EQ(store.GetPurchaseLog()[0].GetState(), PurchaseRecord::PROVISION);
+    }
+  }
+}
+
+TEST(StorePaymentTest, PurchaseFlowChecksTheLedgerFirst) {
+  struct Case {
+    const char* what;
+    int32_t balance;
+    bool started;
+  };
+  const Case cases[] = {{"the ledger answers", 0, true}, {"the ledger is down", -1, false}};
+  for (const Case& c : cases) {
+    testing::FakeBillingLink link;
+    BillingManager store;
+    store.Init({R("1", "0000", "payment_100"), R("2", "0000", "ad_off")});
+    store.SetLink(&link);
+    std::vector<std::string> events;
+    StoreHost& h = store.Host();
+    h.paymentBalance = [&] { return c.balance; };
+    h.errorDialog = [&](const std::string& t, const std::string& x) { events.push_back("dialog " + t + " " + x); };
+    h.accessCounter = [&](const std::string& n) { events.push_back("count " + n); };
+    h.reserveSaveEnable = [&](bool e) { events.push_back(e ? "enable" : "disable"); };
+    h.save = [&] { events.push_back("save"); };
+    bool started = false;
+    if (c.started) started = store.LaunchPurchaseFlow(store.GetItem(2));
+    else EXPECT_THROW(store.LaunchPurchaseFlow(store.GetItem(2)), StoreIoError);
+    EXPECT_EQ(started, c.started) << c.what;
+    const std::vector<std::string> expected =
+        c.started ? std::vector<std::string>{"disable", "count shop", "save", "enable"}
+                  : std::vector<std::string>{"dialog ｴﾗｰ 通信に失敗しました"};
+    EXPECT_EQ(events, expected) << c.what;
+    EXPECT_EQ(link.QueryInventory({"ad_off"}).HasPurchase("ad_off"), c.started) << c.what;
+  }
+}
+
+TEST(StoreReceiptTest, PaymentProductsAndReceiptTexts) {
+  BillingManager store;
+  store.Init({});
+  struct Id {
+    const char* id;
+    bool payment;
+  };
+  for (const Id& c : {Id{"payment", true}, Id{"x_payment_y", true}, Id{"payment_1", true}, Id{"a_payment", true},
+                      Id{"payments_1", false}, Id{"ad_off_case0", false}})
+    EXPECT_EQ(store.IsPaymentProduct(c.id), c.payment) << c.id;
+  // A receipt of a non-payment product is never pending.
+  Receipt plain("ad_off_case0", "{\"orderId\":\"B1\",\"purchaseTime\":1,\"purchaseState\":0}", 0, 1);
+  store.AddReceipt(plain);
+  EXPECT_FALSE(store.HasIncompletePayments());
+  Receipt paid("payment_1", "{\"orderId\":\"B2\",\"purchaseTime\":1,\"purchaseState\":0}", 0, 1);
+  store.AddReceipt(paid);
+  EXPECT_EQ(store.GetIncompletePayments().size(), 1u);
+  EXPECT_FALSE(store.IsCompletePayment(Purchase::WithOrderId("B2")));
+  EXPECT_FALSE(store.IsCompletePayment(std::nullopt));
+  // Consumption: a consumable once, a subscription always true and unchanged.
+  Receipt subs("sub_1", "{\"orderId\":\"B3\",\"purchaseTime\":1,\"purchaseState\":0}", Receipt::TYPE_SUBSCRIPTION, 1);
+  store.AddReceipt(subs);
+  const Purchase consumable(IabHelper::ITEM_TYPE_INAPP, Json::AdjustJson(paid.GetReceipt()), "");
+  EXPECT_TRUE(store.ConsumeItem(consumable));
+  EXPECT_FALSE(store.ConsumeItem(consumable));
+  const Purchase subscription(IabHelper::ITEM_TYPE_SUBS, Json::AdjustJson(subs.GetReceipt()), "");
+  EXPECT_TRUE(store.ConsumeItem(subscription));
+  EXPECT_TRUE(store.ConsumeItem(subscription));
+  EXPECT_EQ(store.GetReceipts()[2].state_, Receipt::STATE_NONE);
+  EXPECT_FALSE(store.ConsumeItem(Purchase(IabHelper::ITEM_TYPE_INAPP, "{\"purchaseTime\":1,\"purchaseState\":0}", "")));
+  EXPECT_NE(store.SearchReceipt(Json::AdjustJson(paid.GetReceipt())), nullptr);
+  EXPECT_EQ(store.SearchReceipt("{}"), nullptr);
+
+  const std::string apple = "{\"receipt\":{\"in_app\":[{\"transaction_id\":\"7\",\"product_id\":\"a\"},"
+                            "{,\"transaction_id\":\"8\",\"product_id\":\"b\"}]}}";
+  EXPECT_EQ(ReceiptText::GetSplitReceipt(apple, "in_app"),
+            (std::vector<std::string>{"\"transaction_id\":\"7\",\"product_id\":\"a\"",
+                                      "\"transaction_id\":\"8\",\"product_id\":\"b\""}));
+  EXPECT_EQ(ReceiptText::GetSplitReceipt(apple, "missing"), std::nullopt);
+  EXPECT_EQ(ReceiptText::GetStageJson(apple, "8", "product_id"), "b");
+  EXPECT_EQ(ReceiptText::GetStageJson(apple, "9", "product_id"), std::nullopt);
+  EXPECT_EQ(ReceiptText::GetSubscriptionTime(std::string("{\"startTimeMillis\":\"10\",\"expiryTimeMillis\":\"20\"}")),
+            std::make_pair(int64_t{10}, int64_t{20}));
+  EXPECT_EQ(ReceiptText::GetSubscriptionTime(std::string("{\"startTimeMillis\":\"10\"}")), std::nullopt);
+  EXPECT_EQ(ReceiptText::GetSubscriptionTime(std::nullopt), std::nullopt);
+  EXPECT_EQ(ReceiptText::GetRealTimeStr(1700000000000), "2023年11月14日22時13分20秒");
+  EXPECT_EQ(ReceiptText::GetRealTimeStr(1700000000000, 9 * 3600 * 1000), "2023年11月15日7時13分20秒");
+}
+
+// A store whose grant asks for another update pass, as a purchase finished on
+// the UI thread would: the same thread takes the store's locks again.
+class ReentrantStore : public BillingManager {
+ public:
+  int grants = 0;
+  void Provisioning(const ApplyTask& task) override {
+    ++grants;
+    BillingManager::Provisioning(task);
+    UpdateApplyTask(false);
+  }
+};
+
+TEST(StoreApplyTaskTest, LocksAreReentrantAndSerialisePasses) {
+  ReentrantStore store;
+  store.Init({R("2", "0000", "ad_off")});
+  store.GetItem(2)->ChangeState(BillingItem::STATE_PURCHASED);
+  store.UpdateApplyTask(false);
+  EXPECT_EQ(store.grants, 1);
+  EXPECT_TRUE(store.GetItem(2)->GetProvision());
+  // Two threads updating at once grant once.
+  ReentrantStore shared;
+  shared.Init({R("2", "0000", "ad_off")});
+  shared.GetItem(2)->ChangeState(BillingItem::STATE_PURCHASED);
+  std::thread a([&] { shared.UpdateApplyTask(false); }), b([&] { shared.UpdateApplyTask(false); });
+  a.join();
+  b.join();
+  EXPECT_EQ(shared.grants, 1);
+}
+
+}  // namespace
+}  // namespace ardel::game::store
+
+namespace ardel::game::store {
+namespace {
+
+TEST(StoreApplyTaskTest, AGamesConsumableIsUsedUpOnlyAfterTheGameIsSaved) {
+  struct Case {
+    const char* what;
+    bool saveFails, reserveFails;
+    int consumed, saves;
+    bool consumableTask;
+  };
+  const Case cases[] = {{"the save succeeds", false, false, 1, 2, true},
+                        {"the save fails", true, false, 0, 1, false},
+                        {"the reserved save fails", false, true, 0, 2, false}};
+  for (const Case& c : cases) {
+    testing::FakeBillingLink link;
+    TicketStore store;
+    store.Start(link);
+    link.Buy("ticket_1_case0");
+    link.Buy("ad_off_case0");
+    store.UpdateBillingItems(false);
+    int saves = 0;
+    store.Host().saveAll = [&] {
+      ++saves;
+      if (c.saveFails) throw StoreIoError("disk full");
+    };
+    store.Host().reserveSave = [&](bool) {
+      if (c.reserveFails) throw StoreIoError("no save");
+    };
+    store.RegistApplyTask(true);
+    EXPECT_EQ(link.Consumed(), c.consumed) << c.what;
+    EXPECT_EQ(saves, c.saves) << c.what;
+    EXPECT_EQ(store.SearchApplyTask(store.GetItem(10), ApplyTask::TYPE_PROVISION) >= 0, c.consumableTask) << c.what;
+    // The ad removal's task is registered whatever the saves did.
+    EXPECT_GE(store.SearchApplyTask(store.GetItem(0), ApplyTask::TYPE_PROVISION), 0) << c.what;
+    EXPECT_FALSE(store.GetItem(10)->IsConsuming() && c.reserveFails) << c.what;
+  }
 }
 
 }  // namespace
