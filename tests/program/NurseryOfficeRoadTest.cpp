@@ -1,19 +1,22 @@
 // The tree nursery and the real-estate office as a player meets them, from a
 // store with the road's saved town in slot 1, by SDL events pushed into the
 // host's queue.
-// The nursery: set beside the road (the road's town has none), with one
-// bag of nuts held and no tree seeds. A click on it opens its screen; the
-// tree seeds' row (short of seeds) is chosen twice and refused with its
-// toast, nothing planted and nothing spent; the nuts' row chosen twice
-// plants: the nuts drop by one, the screen closes, the plot grows the crop
-// (its picture drawn over the nursery), a second click shows the crop's
-// page, and the saved town holds the planted plot, whose map reads back
-// and writes again byte for byte.
-// The office: set beside the road; a house of the town is removed with its
-// household (kept by the town for the office). Clicks on the office list
-// the kept households; the household's row chosen twice hands it to the
-// town's house-restoring state, and two clicks on the cleared lot place
-// the house: the household lives in it again in the saved town.
+// The nursery: two set beside the road (the road's town has none), with
+// one bag of nuts held. Two clicks on the first open its screen; the nuts'
+// row chosen twice plants: the nuts drop by one, the screen closes, and
+// two clicks on the nursery again show the crop's page with the crop's
+// name. Two clicks on the second nursery open its page: the nuts' row,
+// now short of nuts, is refused with the seeds-short toast, and a row
+// whose land price the lot does not reach does nothing; nothing is planted
+// there and nothing spent. The saved town holds the planted plot, and its
+// maps read back and write the same bytes again.
+// The office: set beside the road; the town's lived-in house is removed
+// with its household as the town's removal removes it (the town keeps the
+// household for the office). Two clicks on the office list the kept
+// households; the household's row chosen twice hands it to the town's
+// house-restoring state; clicks bring the cursor to the cleared lot and
+// "決定" places the house: the household lives in it again in the saved
+// town.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
