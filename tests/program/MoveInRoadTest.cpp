@@ -25,7 +25,9 @@
 #include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
+#include "tests/program/Applicants.h"
 #include "tests/program/PushedInput.h"
+#include "tests/program/TownCells.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -33,47 +35,6 @@ using namespace ardel::testing::pushed;
 namespace move_in_road {
 
 using MoveInRoadTest = PushedInputTest;
-
-std::pair<int32_t, int32_t> CellCentre(platform::SdlHost& host, const POS& p) {
-  const GameForm* town = GameForm::current_;
-  const auto pixels = host.Device()->ReadScreen();
-  const MapChip& c = town->map_->GetChip(p.X, p.Y);
-  return {(c.GetCenterX() - town->camX_) * pixels.width / town->GetGameWidth(),
-          (c.GetCenterY() - town->camY_) * pixels.height / town->GetGameHeight()};
-}
-
-// A prospective resident of the first resident kind waiting at `house`
-// (with a companion when `pair`), as a visitor whose preview was accepted
-// leaves it: the group in the house's list, the walker waiting for the
-// player's choice.
-void Applicant(Map& map, const std::shared_ptr<MapBuilding>& house, const char16_t* id, bool pair) {
-  std::shared_ptr<CitizenData> kind;
-  for (const auto& d : Data::GetInstance().citizenData().Slots())
-    if (d && d->type_ == CitizenData::TYPE::CITIZEN && !kind) kind = d;
-  ASSERT_TRUE(kind);
-  auto person = [&](const String& who) {
-    auto c = std::make_shared<Citizen>();
-    Resident::Init(*c, kind, CitizenData::AGE::ADULT, who, String(), nullptr, Array<String>(0));
-    auto w = std::make_shared<Psnger>();
-    Walker::Init(*w, CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::PRE_CITIZEN, &map, kind->id_, who,
-                 CitizenData::AGE::ADULT, *house->pos_);
-    w->tmpCitizen_ = c;
-    return w;
-  };
-  auto lead = person(String(id));
-  Array<std::shared_ptr<Citizen>> group(pair ? 2 : 1);
-  group[0] = lead->tmpCitizen_;
-  if (pair) {
-    lead->buddyPsnger_ = person(String(id) + String(u"-b"));
-    group[1] = lead->buddyPsnger_->tmpCitizen_;
-  }
-  Action::InitGoal(*lead, house, house->pos_->X, house->pos_->Y, ChipModelData::ACTION::PREVIEW, 10);
-  lead->script_.clear();
-  lead->isHide_ = true;
-  lead->AddScript(Walker::ID::WAIT_PREVIEW, 0);
-  map.psnger_.push_back(lead);
-  house->preCitizenList_.push_back(group);
-}
 
 TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnnounced) {
   LayStore(GoldenStore());
