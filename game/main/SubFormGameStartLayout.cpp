@@ -119,6 +119,7 @@ const Layout kSubFormGameStart{.name = u"SubFormGameStart",
                                .listCount = CountOf(game_start::kLists),
                                .maxEventId = SubFormGameStart::MAX_ID,
                                .playTimeLine = true,
-                               .titleX = 45};
+                               .titleX = 45,
+                               .windowCancel = true};
 
 }  // namespace ardel::game::layout
