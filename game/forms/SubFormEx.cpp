@@ -6,6 +6,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "game/forms/ScreenArith.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
@@ -233,7 +234,7 @@ void SubFormEx::ShowDebugButton(const String& subFormName, bool bShowButtons) {
   debugName_ = subFormName;
   debug_ = bShowButtons;
   if (!bShowButtons) return;
-  auto arrows = GameDataServices::Get()->GetFormEditorImage(RESFORMEDITOR_IMG_ARW_BASE);
+  auto arrows = GameDataServices::Get()->GetFormEditorImage(Res::RESFORMEDITOR_IMG::ARW_BASE);
   if (!arrows) return;
   const int32_t w = arrows->GetWidth() / 2, h = arrows->GetHeight();
   auto view = surface::GameView::GetInstance();

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/forms/layout/Res.h"
 #include "framework/base/String.h"
 #include "game/forms/FrameEvent.h"
 #include "game/forms/SubForm.h"
@@ -71,10 +72,6 @@ class SubFormEx : public SubForm {
   static constexpr int32_t WINDOW_FLAG_CANCEL_BUTTON = 1, WINDOW_FLAG_NO_EFFECT = 2;
   static constexpr int32_t WAIT_SELECT_FRAME = 6;
   static constexpr int32_t FORM_EDITOR_MAX = 49;
-  // Pictures of the form-editor resource pack the base drawing uses.
-  static constexpr int32_t RESFORMEDITOR_IMG_ARW_BASE = 0, RESFORMEDITOR_IMG_CANCEL_BUTTON = 2,
-                           RESFORMEDITOR_IMG_WINDOW_BASE = 7;
-
   static inline int32_t START_PRODCTION_TIME = 3, FINISH_PRODCTION_TIME = 0, BUTTON_START_FRAME = 3,
                         BUTTON_END_FRAME = 6, SCROLL_LIST_FRAME = 5;
   static inline OnEvent onEvent_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/forms/layout/Res.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "game/forms/ScreenArith.h"
@@ -25,7 +26,7 @@ void SubFormEx::DrawArrowLR(Graphics& g, int32_t touchAnchor, float betweenX, fl
                             int32_t marginTopYLeft, int32_t marginRightXLeft, int32_t marginBottomYLeft) {
   (void)bEnableButton, (void)joystickIndexRight, (void)addXJoystickIconRight, (void)addYJoystickIconRight;
   (void)joystickIndexLeft, (void)addXJoystickIconLeft, (void)addYJoystickIconLeft;
-  const ImageRef image = imageLR ? imageLR : GameDataServices::Get()->GetFormEditorImage(RESFORMEDITOR_IMG_ARW_BASE);
+  const ImageRef image = imageLR ? imageLR : GameDataServices::Get()->GetFormEditorImage(Res::RESFORMEDITOR_IMG::ARW_BASE);
   if (!image) return;
   const int32_t width = image->GetWidth(), height = image->GetHeight(), half = width / 2;
 

@@ -3,6 +3,7 @@
 // size or as nine slices of the asked size, and the cancel button in the
 // top-right corner once the window is fully open. A tap on the button
 // inputs the back key.
+#include "game/forms/layout/Res.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/form/surface/TouchOption.h"
 #include "framework/graphics/Graphics.h"
@@ -25,7 +26,7 @@ SubFormEx::ImageRef FormEditorImage(const SubFormEx::ImageRef& given, int32_t id
 }  // namespace
 
 void SubFormEx::_DrawWindow(Graphics& g, int32_t flag, const WindowPicture& p) {
-  const ImageRef image = FormEditorImage(*p.imageWindow, RESFORMEDITOR_IMG_WINDOW_BASE);
+  const ImageRef image = FormEditorImage(*p.imageWindow, Res::RESFORMEDITOR_IMG::WINDOW_BASE);
   if (!image) return;
   const int32_t imageW = image->GetWidth(), imageH = image->GetHeight();
   const int32_t w = p.windowWidth == -1 ? imageW : p.windowWidth;
@@ -74,7 +75,7 @@ void SubFormEx::DrawCancelButton(Graphics& g, const WindowPicture& p, int32_t w)
 // Where the button stands, 2 in from the window's top-right corner; it
 // keeps its centre while it grows. None without its picture.
 std::optional<SubFormEx::CancelButtonBox> SubFormEx::CancelButtonPlace(const WindowPicture& p, int32_t w) {
-  const ImageRef image = FormEditorImage(*p.imageCancel, RESFORMEDITOR_IMG_CANCEL_BUTTON);
+  const ImageRef image = FormEditorImage(*p.imageCancel, Res::RESFORMEDITOR_IMG::CANCEL_BUTTON);
   if (!image) return std::nullopt;
   const int32_t sw = image->GetWidth(), sh = image->GetHeight();
   const std::optional<EffectData>& effect = *p.buttonEffect;

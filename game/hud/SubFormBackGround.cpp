@@ -32,14 +32,12 @@ struct Picture {
   int32_t image;
   int32_t op, src, dst;
 };
-constexpr int32_t LIGHT_EFFECT_00 = 19, LIGHT_EFFECT_01 = 20, LIGHT_EFFECT_02 = 21;  // game pack
-constexpr int32_t TENKI_EFF_0 = 21, PAPER_STORM1 = 8, PAPER_STORM = 3;                // effect pack
 constexpr Picture kPictures[] = {
-    {8, PACK::GAME, LIGHT_EFFECT_00, 1, 70, 255},   {9, PACK::GAME, LIGHT_EFFECT_00, 1, 123, 255},
-    {11, PACK::GAME, LIGHT_EFFECT_02, 1, 38, 255},  {13, PACK::GAME, LIGHT_EFFECT_02, 1, 47, 255},
-    {15, PACK::GAME, LIGHT_EFFECT_02, 1, 30, 255},  {10, PACK::GAME, LIGHT_EFFECT_00, 1, 144, 255},
-    {16, PACK::GAME, LIGHT_EFFECT_01, 1, 255, -1},  {46, PACK::EFFECT, TENKI_EFF_0, 1, 255, -1},
-    {44, PACK::EFFECT, TENKI_EFF_0, 0, 255, -1},    {42, PACK::EFFECT, TENKI_EFF_0, 1, 255, -1},
+    {8, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_00, 1, 70, 255},   {9, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_00, 1, 123, 255},
+    {11, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_02, 1, 38, 255},  {13, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_02, 1, 47, 255},
+    {15, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_02, 1, 30, 255},  {10, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_00, 1, 144, 255},
+    {16, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_01, 1, 255, -1},  {46, PACK::EFFECT, Res::RESEFFECT_IMG::TENKI_EFF_0, 1, 255, -1},
+    {44, PACK::EFFECT, Res::RESEFFECT_IMG::TENKI_EFF_0, 0, 255, -1},    {42, PACK::EFFECT, Res::RESEFFECT_IMG::TENKI_EFF_0, 1, 255, -1},
 };
 
 // The shapes an emitter's particles take (child 0, 1, 2): a box of a
@@ -57,8 +55,8 @@ constexpr Shape kSnowShapes[] = {{0, 0, 3, 3, 0xA3A3A3, 179, 0, 0},
                                  {0, 0, 2, 2, 0xC3DFE2, 139, 0, 0},
                                  {0, 0, 1, 1, 0xA3A3A3, 255, 0, 0}};
 constexpr Shape kFeverShapes[] = {{-2, 1, 7, 6, 0, 255, -1, 2},
-                                  {-3, 0, 7, 6, 0, 255, PAPER_STORM1, 4},
-                                  {-3, 0, 7, 6, 0, 255, PAPER_STORM1, 1}};
+                                  {-3, 0, 7, 6, 0, 255, Res::RESEFFECT_IMG::PAPER_STORM1, 4},
+                                  {-3, 0, 7, 6, 0, 255, Res::RESEFFECT_IMG::PAPER_STORM1, 1}};
 // The elements spanning the view's width (plus one).
 constexpr int32_t kWide[] = {3, 4, 5, 6, 17, 25, 34, 36, 8, 9, 10, 16, 46, 18, 44, 27, 42, 35};
 
@@ -159,7 +157,7 @@ void SubFormBackGround::DrawEmitter(Graphics& g, ElementState& e, EMITTER which)
   const Shape* shapes = which == EMITTER::RAIN ? kRainShapes : which == EMITTER::SNOW ? kSnowShapes : kFeverShapes;
   const int32_t fall = which == EMITTER::RAIN ? RAIN_FALL : which == EMITTER::SNOW ? SNOW_FALL : FEVER_FALL;
   auto pack = which == EMITTER::FEVER ? LayoutResourceServices::Get()->GetPack(PACK::EFFECT) : nullptr;
-  const int32_t frames = which == EMITTER::FEVER ? LayoutResourceServices::Get()->SpriteFrameCount(PACK::EFFECT, PAPER_STORM) : 0;
+  const int32_t frames = which == EMITTER::FEVER ? LayoutResourceServices::Get()->SpriteFrameCount(PACK::EFFECT, Res::RESEFFECT_SEB::PAPER_STORM) : 0;
   g.PushRenderMode();
   for (auto& p : list) {
     if (p.startX == -1) {
@@ -183,7 +181,7 @@ void SubFormBackGround::DrawEmitter(Graphics& g, ElementState& e, EMITTER which)
     } else if (pack) {
       g.SetRenderMode(1, alpha);
       const int32_t frame = frames > 0 ? (age / s.frameDiv) % frames : 0;
-      RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x + s.dx), static_cast<float>(y + s.dy), PAPER_STORM,
+      RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x + s.dx), static_cast<float>(y + s.dy), Res::RESEFFECT_SEB::PAPER_STORM,
                                    frame, s.image, -1, 1.0f, 17, 0, RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
     }
   }

@@ -49,7 +49,7 @@ void SubFormMenu::OnDrawData(Graphics& g, ElementState& e) {
 // The gauge picture's upper half is the frame, the lower half the fill.
 void SubFormMenu::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
   (void)hook;
-  auto image = LayoutResourceServices::Get()->GetImage(layout::PACK::GAUGE, 4);
+  auto image = LayoutResourceServices::Get()->GetImage(layout::PACK::GAUGE, Res::RESGAUGE_IMG::GAUGE5);
   if (!image) return;
   const float value = std::clamp(happinessGauge_, 0.0f, 1.0f);
   const float w = static_cast<float>(e.drawn.width), h = static_cast<float>(e.drawn.height);

@@ -35,7 +35,7 @@ constexpr Element kMenuRows[] = {
     {.uid = 135, .kind = KIND::NINE_SLICE, .parent = 2, .width = 121, .height = 104, .pack = PACK::WINDOW,
      .image = Res::RESWINDOW_IMG::NINE_SLICE_20, .chips = 10},
     {.uid = 181, .kind = KIND::SPRITE, .parent = 135, .dx = 97, .dy = -5, .show = {MF::VIEW_PRE_CITIZEN_NUM},
-     .pack = PACK::HUMAN, .sebId = 37, .flipMode = 1},
+     .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::MT_NOT_FOUND_WAIT_FRONT, .flipMode = 1},
     {.uid = 182, .kind = KIND::NUMBER, .parent = 181, .dx = 22, .dy = -17, .pack = PACK::NUM, .anchor = 20,
      .sebId = Res::RESNUM_SEB::NUM_8X10, .value = {MF::PRE_CITIZEN_NUM}, .prefix = u"s"},
     Row(136, 7),
@@ -59,7 +59,7 @@ constexpr Element kMenuRows[] = {
     // The happiness icon fills the 12-pixel box at (3, 1) (the sprite is
     // drawn about its centre); its caption follows it.
     {.uid = 180, .kind = KIND::SPRITE, .parent = 177, .dx = 9, .dy = 7, .width = 12, .height = 12, .pack = PACK::GAME,
-     .sebId = 64},
+     .sebId = Res::RESGAME_SEB::HAPPINESS_ICON_0},
     {.uid = 178, .kind = KIND::TEXT, .parent = 180, .dx = 7, .dy = -1, .text = u"幸福度", .fontSize = 8, .anchor = 33,
      .color = static_cast<int32_t>(0xFFFFFFFFu), .bold = true},
 };

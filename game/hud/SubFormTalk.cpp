@@ -45,7 +45,7 @@ SubFormTalk::SubFormTalk() : LayoutScreen(layout::kSubFormTalk, SOFT::MODORU, SO
 void SubFormTalk::UpdateAnimation() {
   if ((LoopCounterEx() & 1) != 0) return;
   auto& figure = Elem(15);
-  const int32_t frames = LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::GAME, 56);
+  const int32_t frames = LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::GAME, Res::RESGAME_SEB::CHARA_WAIT);
   figure.frame = frames > 0 ? (figure.frame + 1) % frames : 0;
 }
 

@@ -34,7 +34,7 @@ constexpr Element kTalkRows[] = {
     {.uid = 9, .kind = KIND::IMAGE, .parent = 11, .place = PLACE::CENTRE, .width = 226, .height = 120,
      .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::BG_PROPOSE_02},
     {.uid = 15, .kind = KIND::SPRITE, .parent = 9, .dx = -1, .dy = 120, .width = 30, .height = 30, .pack = PACK::GAME,
-     .sebId = 56, .scale = 200, .imageRef = {TK::CHARACTER_IMG_ID}},
+     .sebId = Res::RESGAME_SEB::CHARA_WAIT, .scale = 200, .imageRef = {TK::CHARACTER_IMG_ID}},
     {.uid = 16, .kind = KIND::TEXT_LAYOUT, .parent = 9, .place = PLACE::TOP_CENTRE, .dy = 16, .width = 197,
      .height = 23, .text = u"お話のある人が訪れました", .fontSize = 12, .anchor = 34},
 };

@@ -255,8 +255,8 @@ class GameLib : public RuDoviRediro::LibServices {
     if (fontId == NUM13) sebId = AppDraw::RESNUM_SEB::NUM13;
     if (sebId < 0) return 0;
     int32_t picture = AppDraw::RESNUM_IMG::MAX_ID;
-    if (imgId == NUM_8X10_R) picture = AppDraw::RESNUM_IMG::RED;
-    if (imgId == NUM_8X10_Y) picture = AppDraw::RESNUM_IMG::YELLOW;
+    if (imgId == NUM_8X10_R) picture = AppDraw::RESNUM_IMG::NUM_8X10_R;
+    if (imgId == NUM_8X10_Y) picture = AppDraw::RESNUM_IMG::NUM_8X10_Y;
     return AppDraw::DrawNumImage(g, sebId, picture, text, x, y, static_cast<int32_t>(padding), anchor);
   }
 };

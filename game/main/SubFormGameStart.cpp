@@ -19,6 +19,7 @@
 #include "game/data/LibRandom.h"
 #include "game/data/TownData.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
@@ -128,7 +129,7 @@ void SubFormGameStart::DrawPicker(Graphics& g, ElementState& e, ValuePicker& pic
   const int32_t uid = e.def->uid;
   const int32_t count = options.IsNull() ? 0 : options.Length();
   const bool focused = KeyFocus_().GetFocusUId() == uid;
-  const auto arrows = LayoutResourceServices::Get()->GetImage(layout::PACK::FORM_EDITOR, 0);
+  const auto arrows = LayoutResourceServices::Get()->GetImage(layout::PACK::FORM_EDITOR, Res::RESFORMEDITOR_IMG::ARW_BASE);
   const int32_t half = arrows ? arrows->GetWidth() / 2 : 0;
   const int32_t arrowH = arrows ? arrows->GetHeight() : 0;
   g.SetColor(static_cast<int32_t>(focused ? 0xFFFFDD8Du : 0xFFE5FFB8u));
@@ -325,7 +326,7 @@ bool SubFormGameStartSub::OnClick(KeyID keyId) {
 
 bool SubFormGameStartSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU) {
-    GameSoundServices::Get()->PlaySe(7, -1, 0);
+    GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
     if (GetTimeLineEventId() == p2) {
       selectedMapDataIdx_ = -1;
       GotoTimeLineFrame(p1, false, false);

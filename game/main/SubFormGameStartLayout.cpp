@@ -1,13 +1,13 @@
 // The layout of SubFormGameStart: the window "はじめから" with its two pages,
 // the map list with each map's intro (p1), and the town name, the first
 // resident with its balloon and the two pickers (p2).
-#include "game/main/EntryRes.h"
+#include "game/forms/layout/Res.h"
 #include "game/main/SubFormGameStart.h"
 
 namespace ardel::game::layout {
 namespace game_start {
 using F = SubFormGameStart::FIELD;
-namespace W = EntryRes::WINDOW_IMG;
+using W = Res::RESWINDOW_IMG;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int32_t kWhite = Rgb(0xFFFFFF);
 constexpr int16_t kRow = 1000;
@@ -25,15 +25,15 @@ constexpr Element kRows[] = {
     {.uid = 31, .kind = KIND::TEXT_LAYOUT, .parent = 34, .place = PLACE::CENTRE, .width = 221, .height = 36,
      .text = u"<0>", .args = {{F::MAP_INTRO}}, .fontSize = 10, .lineSpace = 1, .anchor = 34},
     {.uid = 40, .kind = KIND::SPRITE, .parent = 6, .dx = 18, .dy = 57 - 29, .pack = PACK::GAME,
-     .sebId = EntryRes::GAME_SEB::CHARA_WAIT},
+     .sebId = Res::RESGAME_SEB::CHARA_WAIT},
     {.uid = 41, .kind = KIND::SPRITE, .parent = 6, .dx = 206, .dy = 55 - 29, .pack = PACK::GAME,
-     .image = Res::RESGAME_IMG::CHARA_01, .sebId = EntryRes::GAME_SEB::CHARA_WAIT, .flipMode = 1},
+     .image = Res::RESGAME_IMG::CHARA_01, .sebId = Res::RESGAME_SEB::CHARA_WAIT, .flipMode = 1},
     {.uid = 8, .kind = KIND::SCROLL_LIST, .parent = 6, .dx = 2, .dy = 47 - 29, .width = 217, .height = 123,
      .list = 0},
     {.uid = kRow, .kind = KIND::ROW, .parent = 8},
     // (A sprite stands centred on its point: the icon's corner at the row's.)
     {.uid = 52, .kind = KIND::SPRITE, .parent = kRow, .dx = 20, .dy = 20, .width = 41, .height = 41, .rows = ROWS::DATA,
-     .pack = PACK::COM, .sebId = EntryRes::COM_SEB::MAP_ICON, .frameRef = {F::MAP_ICON}},
+     .pack = PACK::COM, .sebId = Res::RESCOM_SEB::MAP_ICON, .frameRef = {F::MAP_ICON}},
     {.uid = 9, .kind = KIND::TEXT_LAYOUT, .parent = kRow, .dx = 52, .dy = 7, .width = 146, .height = 14,
      .rows = ROWS::DATA, .text = u"<0>. <1>", .args = {{F::MAP_NUMBER}, {F::MAP_NAME_LIST}}, .fontSize = 12,
      .anchor = 33},
@@ -46,7 +46,7 @@ constexpr Element kRows[] = {
     // ---- page p2: the first resident and the town's name ----
     {.uid = 7, .kind = KIND::GROUP, .parent = 3, .dx = 9, .dy = 35, .width = 223, .height = 161, .visible = false},
     {.uid = 53, .kind = KIND::IMAGE, .parent = 7, .place = PLACE::TOP_CENTRE, .dy = 60 - 35, .width = 226,
-     .height = 70, .pack = PACK::COM, .image = EntryRes::COM_IMG::NEWGAME_BG},
+     .height = 70, .pack = PACK::COM, .image = Res::RESCOM_IMG::NEWGAME_BG},
     {.uid = 15, .kind = KIND::NINE_SLICE, .parent = 7, .place = PLACE::TOP_CENTRE, .dy = 195 - 35, .width = 126,
      .height = 28, .key = 6, .touchLeft = 30, .touchGrowW = 60, .touchGrowH = 30, .focusUid = 15,
      .pack = PACK::WINDOW, .image = W::BUTTON_01, .pressedImage = W::BUTTON_01_A},
@@ -66,7 +66,7 @@ constexpr Element kRows[] = {
     // The people's sprites carry the shadow, body, arm and head on layers 0
     // to 3, so the chosen pictures go on layers 1, 2 and 3.
     {.uid = 45, .kind = KIND::SPRITE, .parent = 7, .dx = 121 - 9, .dy = 115 - 35, .pack = PACK::HUMAN,
-     .sebId = EntryRes::HUMAN_SEB::MT_WAIT_FRONT, .anim = ANIM::LOOP,
+     .sebId = Res::RESHUMAN_SEB::MT_WAIT_FRONT, .anim = ANIM::LOOP,
      .layers = {{}, {F::BODY_IMG, 0}, {F::ARM_IMG, 0}, {F::HEAD_IMG, 0}}},
     {.uid = 60, .kind = KIND::BALLOON, .parent = 7, .dx = 121 - 9, .dy = 86 - 35, .show = {F::HAS_FUKIDASHI},
      .text = u"<0>", .args = {{F::FUKIDASHI}}, .fontSize = 9, .anchor = 66, .color = Rgb(0x0C45FB)},
@@ -119,6 +119,7 @@ const Layout kSubFormGameStart{.name = u"SubFormGameStart",
                                .listCount = CountOf(game_start::kLists),
                                .maxEventId = SubFormGameStart::MAX_ID,
                                .playTimeLine = true,
-                               .titleX = 45};
+                               .titleX = 45,
+                               .windowCancel = true};
 
 }  // namespace ardel::game::layout

@@ -9,7 +9,7 @@
 #include "game/data/Data.h"
 #include "game/data/EventTables.h"
 #include "game/forms/services/LayoutResourceServices.h"
-#include "game/main/EntryRes.h"
+#include "game/forms/layout/Res.h"
 
 namespace ardel::game {
 
@@ -29,7 +29,7 @@ bool SubFormManual::Update() {
   if (maxPage_ > 0) windowTitle_ = windowTitle_ + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
   if (loopCounterEx_ % 10 == 0) {
     const int32_t frames =
-        LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::WINDOW, EntryRes::WINDOW_SEB::MANUAL_LAST);
+        LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::WINDOW, Res::RESWINDOW_SEB::MANUAL_LAST);
     if (++frame25_ >= frames) frame25_ = 0, ++loopNum25_;
   }
   return LayoutScreen::Update();

@@ -1,13 +1,13 @@
 // The layout of SubFormManual: the window "遊び方" with the page indicator and
 // arrows, the chapter list on the left, and on the right the page text
 // (frame top) or the title card (frame end).
-#include "game/main/EntryRes.h"
+#include "game/forms/layout/Res.h"
 #include "game/main/SubFormManual.h"
 
 namespace ardel::game::layout {
 namespace manual {
 using F = SubFormManual::FIELD;
-namespace W = EntryRes::WINDOW_IMG;
+using W = Res::RESWINDOW_IMG;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int16_t kRow = 1000;
 
@@ -22,7 +22,7 @@ constexpr Element kRows[] = {
     {.uid = 26, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 87, .dy = 30, .width = 153, .height = 203,
      .visible = false, .pack = PACK::WINDOW, .image = W::NINE_SLICE_00},
     {.uid = 25, .kind = KIND::SPRITE, .parent = 26, .dx = 7 + 70, .dy = 15 + 60, .pack = PACK::WINDOW,
-     .sebId = EntryRes::WINDOW_SEB::MANUAL_LAST, .frameRef = {F::TITLE_CARD_FRAME}},
+     .sebId = Res::RESWINDOW_SEB::MANUAL_LAST, .frameRef = {F::TITLE_CARD_FRAME}},
     {.uid = 18, .kind = KIND::TEXT_LAYOUT, .parent = 26, .dx = 11, .dy = 137, .width = 120, .height = 12,
      .text = u"<0>", .args = {{F::GAME_TITLE}}, .fontSize = 12, .anchor = 34},
     {.uid = 17, .kind = KIND::TEXT, .parent = 26, .dx = 71, .dy = 165, .text = u"ardelworks", .fontSize = 12,
@@ -81,6 +81,7 @@ const Layout kSubFormManual{.name = u"SubFormManual",
                             .maxEventId = SubFormManual::MAX_ID,
                             .playTimeLine = true,
                             .titleX = 47,
+                            .windowCancel = true,
                             .pageCount = 2,
                             .pageKeyLeft = 8,
                             .pageKeyRight = 9};

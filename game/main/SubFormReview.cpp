@@ -7,7 +7,7 @@
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
-#include "game/main/EntryRes.h"
+#include "game/forms/layout/Res.h"
 #include "game/main/MyConfig.h"
 #include "game/state/AppData.h"
 
@@ -18,7 +18,7 @@ SubFormReview::SubFormReview() : LayoutScreen(layout::kSubFormReview) { Bind(CLA
 bool SubFormReview::Update() {
   if (++updates_ % 3 == 0) {
     const int32_t frames =
-        LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::GAME, EntryRes::GAME_SEB::CHARA_HAKUSYU);
+        LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::GAME, Res::RESGAME_SEB::CHARA_HAKUSYU);
     frame17_ = frames > 0 ? (frame17_ + 1) % frames : 0;
   }
   if (updates_ == INT32_MAX) updates_ = 0;

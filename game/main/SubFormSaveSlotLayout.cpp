@@ -1,12 +1,12 @@
 // The layout of SubFormSaveSlot: the window titled with the slot number and
 // its list of three rows (continue, start over, delete).
-#include "game/main/EntryRes.h"
+#include "game/forms/layout/Res.h"
 #include "game/main/SubFormSaveSlot.h"
 
 namespace ardel::game::layout {
 namespace slot_menu {
 using F = SubFormSaveSlot::FIELD;
-namespace W = EntryRes::WINDOW_IMG;
+using W = Res::RESWINDOW_IMG;
 constexpr int16_t kRow = 1000;
 constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 

@@ -1,13 +1,13 @@
 // The layout of SubFormSaveSlotSelect: the tiled background, the window with
 // its two slot rows (an empty slot's frame and text, a used slot's name,
 // date, money, rank and rounds, the slot number) and the secretary's line.
-#include "game/main/EntryRes.h"
+#include "game/forms/layout/Res.h"
 #include "game/main/SubFormSaveSlotSelect.h"
 
 namespace ardel::game::layout {
 namespace slot_select {
 using F = SubFormSaveSlotSelect::FIELD;
-namespace W = EntryRes::WINDOW_IMG;
+using W = Res::RESWINDOW_IMG;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int32_t kWhite = Rgb(0xFFFFFF), kGrey = Rgb(0x666666);
 constexpr int16_t kRow = 1000;
@@ -55,19 +55,19 @@ constexpr Element kRows[] = {
     // The rank icon's 20 x 20 box has its corner at (125, 4); its frames
     // stand centred on the sprite's point, so the point is the box's middle.
     {.uid = 52, .kind = KIND::SPRITE, .parent = 13, .dx = 125 + 10, .dy = 4 + 10, .width = 20, .height = 20, .pack = PACK::GAME,
-     .sebId = EntryRes::GAME_SEB::ICON_TOWN_RANK, .frameRef = {F::TOWN_RANK}},
+     .sebId = Res::RESGAME_SEB::ICON_TOWN_RANK, .frameRef = {F::TOWN_RANK}},
     {.uid = 54, .kind = KIND::TEXT, .parent = 13, .dx = 125 + 19, .dy = 4, .width = 71, .height = 18,
      .text = u"<0>", .args = {{F::TOWN_RANK_NAME}}, .fontSize = 10, .anchor = 36, .inBox = true},
     {.uid = 56, .kind = KIND::TEXT, .parent = 13, .dx = 10, .dy = 40, .width = 96, .height = 15,
      .show = {F::VIEW_LOOP_NUM}, .text = u"周回ﾌﾟﾚｲ", .args = {{F::LOOP_NUM}}, .fontSize = 10, .anchor = 33,
      .color = kGrey, .inBox = true},
     {.uid = 55, .kind = KIND::NUMBER, .parent = kRow, .dx = 17, .dy = 5, .width = 11, .height = 14,
-     .rows = ROWS::DATA, .pack = PACK::NUM, .sebId = EntryRes::NUM_SEB::NUM_11X14, .value = {F::SLOT_IDX}},
+     .rows = ROWS::DATA, .pack = PACK::NUM, .sebId = Res::RESNUM_SEB::NUM_11X14, .value = {F::SLOT_IDX}},
     // ---- the secretary's line under the list ----
     {.uid = 15, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 202, .width = 225,
      .height = 24, .alpha = 100, .pack = PACK::WINDOW, .image = W::NINE_SLICE_05},
     {.uid = 14, .kind = KIND::SPRITE, .parent = 15, .dx = 14, .dy = 26, .width = 30, .height = 30,
-     .pack = PACK::GAME, .sebId = EntryRes::GAME_SEB::CHARA_FROMT_WAIT, .anim = ANIM::LOOP},
+     .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::CHARA_FROMT_WAIT, .anim = ANIM::LOOP},
     {.uid = 16, .kind = KIND::TEXT, .parent = 15, .place = PLACE::CENTRE, .dx = 7, .width = 187, .height = 19,
      .text = u"遊ぶスロットを選んでください", .fontSize = 12, .anchor = 34, .inBox = true},
 };

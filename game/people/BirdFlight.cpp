@@ -4,6 +4,7 @@
 #include "game/data/LibRandom.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Map.h"
@@ -51,7 +52,7 @@ void BirdFlight::Update(Bird& bird) {
 
 void BirdFlight::Draw(stage::ui::Graphics& g, const Bird& bird, int32_t x, int32_t y) {
   const auto pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::GAME);
-  stage::ui::Seb* seb = AppDraw::SebOf(pack, RESGAME_SEB_BIRD_FRONT + bird.dir_);
+  stage::ui::Seb* seb = AppDraw::SebOf(pack, Res::RESGAME_SEB::BIRD_FRONT + bird.dir_);
   if (seb == nullptr || !pack || bird.imgId_ < 0) return;
   const int32_t count = seb->GetMaxFrame();
   const int32_t frame = count == -1 ? 0 : (count == 0 ? bird.frame_ : bird.frame_ % count);

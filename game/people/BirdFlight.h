@@ -3,6 +3,7 @@
 // bird, fades out at the far edge and is dropped once fully transparent.
 #pragma once
 
+#include "game/forms/layout/Res.h"
 #include "game/map/services/People.h"
 
 namespace ardel::stage::ui {
@@ -16,9 +17,6 @@ class BirdFlight {
   BirdFlight() = delete;
 
   static constexpr int32_t CALL_COUNT = 21;
-  // The game pack's bird animations, one for each direction from this one.
-  static constexpr int32_t RESGAME_SEB_BIRD_FRONT = 6;
-
   // A new bird on `map`: its picture, whether it calls, its direction and
   // its start and target cells.
   static void Init(Bird& bird, Map& map);

@@ -12,6 +12,7 @@
 #include "game/data/MotionTables.h"
 #include "game/data/OwnerTables.h"
 #include "game/data/TownData.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/widgets/ResourceManagerExtension.h"
 #include "game/people/Mover.h"
@@ -240,7 +241,7 @@ void HumanDraw::DrawMotion(Graphics& g, const MotionData& motion, int32_t gender
 void HumanDraw::DrawIcon(Graphics& g, const Human& h, int32_t offX, int32_t offY) {
   if (h.icon_ == Human::ICON::NONE) return;
   const auto pack = LayoutResourceServices::Get()->GetPack(PACK::GAME);
-  if (Seb* seb = AppDraw::SebOf(pack, RESGAME_SEB_ICON)) {
+  if (Seb* seb = AppDraw::SebOf(pack, Res::RESGAME_SEB::ICON)) {
     seb->DrawFrame(g, static_cast<float>(offX + h.crntX_ - 11), static_cast<float>(offY + h.crntY_ - 51), seb->img(),
                    h.icon_, -1);
   }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/forms/layout/Res.h"
 #include "game/map/services/Creature.h"
 
 namespace ardel::stage::ui {
@@ -28,20 +29,8 @@ class HumanDraw {
   HumanDraw() = delete;
 
   // Sheets and pictures of the person pack the drawing names.
-  struct RESHUMAN_SEB {
-    enum : int32_t {
-      ICON_HEAD = 39, AURA = 175, MONEY = 182, SHADOW = 183, EFFECT_00 = 202, EFFECT_TALK_U = 255,
-      EFFECT_MUSICAL_NOTE = 256, MT_BABYCAR_FRONT = 262, ITEM = 278, ICON_FRAME = 705,
-    };
-  };
-  struct RESHUMAN_IMG {
-    enum : int32_t {
-      SHADOW = 3, NOTFOUND_BODY_00 = 12, NOTFOUND_FACE_00 = 13, NOTFOUND_HAND_00 = 14, NOTFOUND_BODY_01 = 41,
-      NOTFOUND_FACE_01 = 134, NOTFOUND_HAND_01 = 305, EFFECT_03 = 564, ITEM_24 = 617, BABY_FACE_00 = 671,
-      ITEM_32 = 735, ITEM_POST_0 = 736, ITEM_POST_2 = 738, PRODUCT_00 = 1045, PRODUCT_01 = 1046,
-    };
-  };
-  static constexpr int32_t RESGAME_SEB_ICON = 22;
+  using RESHUMAN_SEB = Res::RESHUMAN_SEB;
+  using RESHUMAN_IMG = Res::RESHUMAN_IMG;
 
   // One layer of a person's figure: the sheet's layer and its picture (-1:
   // the sheet's own).

@@ -24,7 +24,6 @@ namespace {
 using InviteID = Walker::ID;
 constexpr int32_t kInviteBalloonFrames = 20, kInviteLookFrames = 10, kInviteHoverFrames = 40;
 constexpr int32_t kInviteEventEnd = 11, kInviteEventFailed = 12;
-constexpr int32_t kInviteSeBall = 62, kInviteSeEmptyBall = 55;
 constexpr float kBallDeg = 60.0f, kBallSpeed = 6.0f;
 
 std::shared_ptr<ProductData> InviteHeli() {
@@ -123,7 +122,7 @@ bool Invite::Script_WaitBalls(Psnger& p) {
     if (auto pre = PreCitizen::Get(p.id_)) pre->AddSatisfaction(sum);
   }
   if (landed)
-    AppData::PlaySe(sum > 0 ? kInviteSeBall : kInviteSeEmptyBall);
+    AppData::PlaySe(sum > 0 ? AppData::SeInvitePoint : AppData::SeInviteNoPoint);
   std::erase_if(p.ballList_, [](const std::shared_ptr<PsngerBall> &b) {
     return b == nullptr || b->isArrived();
   });

@@ -22,6 +22,7 @@
 #include "game/data/Define.h"
 #include "game/data/MotionTables.h"
 #include "game/forms/MyFormBase.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
@@ -47,15 +48,6 @@ using stage::util::Languages;
 
 constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u), kWhite = static_cast<int32_t>(0xFFFFFFFFu),
                   kRed = static_cast<int32_t>(0xFFFF0000u), kYellow = static_cast<int32_t>(0xFFFFFF00u);
-// Sheets of the game pack the pop-ups name.
-constexpr int32_t RESGAME_SEB_ARW_UP_DOWN = 4, RESGAME_SEB_ICON_PARAM = 12, RESGAME_SEB_ICON_PTS = 13,
-                  RESGAME_SEB_PARAM_FRAME = 24, RESGAME_SEB_POINT_FRAME = 33, RESGAME_SEB_FRIENDSHIP = 60,
-                  RESGAME_SEB_HAPPINESS_ICON_0 = 64, RESGAME_SEB_NAKAYOSHI_FRAME = 65, RESGAME_SEB_SATISFY_FRAME = 95;
-constexpr int32_t kGaugeFriend = 8, kGaugeHappiness = 5, kGaugeCondition = 11;
-// A prospective resident's satisfaction: its sheet and its pictures for a
-// man, a woman and a special guest.
-constexpr int32_t kGaugeSatisfaction = 10, RESGAUGE_IMG_CHARA_GAUGE_0 = 23, RESGAUGE_IMG_CHARA_GAUGE_1 = 24,
-                  RESGAUGE_IMG_CHARA_GAUGE_2 = 25;
 
 void DrawSheet(stage::ui::Graphics& g, PACK pack, int32_t sebId, int32_t frame, float x, float y, int32_t layer = -1) {
   const auto p = LayoutResourceServices::Get()->GetPack(pack);
@@ -120,12 +112,12 @@ void DrawSatisfactionGauge(stage::ui::Graphics& g, const Psnger& p, int32_t x, i
   const auto pre = PreCitizen::Get(p.id_);
   if (pre == nullptr || pre->data_ == nullptr) return;
   const CitizenData& data = *pre->data_;
-  const int32_t img = data.isSpecial_                            ? RESGAUGE_IMG_CHARA_GAUGE_2
-                      : data.IsGender(CitizenData::GENDER::WOMAN) ? RESGAUGE_IMG_CHARA_GAUGE_1
-                                                                 : RESGAUGE_IMG_CHARA_GAUGE_0;
+  const int32_t img = data.isSpecial_                            ? Res::RESGAUGE_IMG::CHARA_GAUGE_2
+                      : data.IsGender(CitizenData::GENDER::WOMAN) ? Res::RESGAUGE_IMG::CHARA_GAUGE_1
+                                                                 : Res::RESGAUGE_IMG::CHARA_GAUGE_0;
   // The longer the way to moving in, the longer the gauge.
   const int32_t max = pre->GetSatisfactionMax();
-  AppDraw::DrawGauge(g, static_cast<float>(x), static_cast<float>(y - p.highY_ - 35), kGaugeSatisfaction, img,
+  AppDraw::DrawGauge(g, static_cast<float>(x), static_cast<float>(y - p.highY_ - 35), Res::RESGAUGE_SEB::GAUGE_10, img,
                      pre->satisfaction_, max, static_cast<float>(max) / 10, AppDraw::ANCHOR_CENTER, false);
 }
 
@@ -180,7 +172,7 @@ void WalkerPopUp::Update(Psnger::PopUp& pop) {
     ++pop.frame_;
   }
   if (pop.effect_ == EFFECT::EXECUTE) {
-    const int32_t count = SheetCount(PACK::EFFECT, RESEFFECT_SEB_KIRARIN_4);
+    const int32_t count = SheetCount(PACK::EFFECT, Res::RESEFFECT_SEB::KIRARIN_4);
     if (count == 0) {
       pop.effect_ = EFFECT::END;
     } else {
@@ -281,8 +273,8 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
   using RESNUM = AppDraw::RESNUM_SEB;
   switch (pop.type_) {
     case TYPE::ADD_PARAM: {
-      DrawSheet(g, PACK::GAME, RESGAME_SEB_PARAM_FRAME, 0, px - 22, py - 2);
-      DrawSheet(g, PACK::GAME, RESGAME_SEB_ICON_PARAM, static_cast<int32_t>(pop.value1_), px - 20, py - 1);
+      DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::PARAM_FRAME, 0, px - 22, py - 2);
+      DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::ICON_PARAM, static_cast<int32_t>(pop.value1_), px - 20, py - 1);
       const CitizenParamData* param = Data::GetInstance().citizenParamData().Find(static_cast<int32_t>(pop.value1_));
       const Languages lang = Language::GetLanguage();
       const int32_t size = lang == Languages::Japanese ? 10 : lang == Languages::Russian ? 6 : 8;
@@ -290,14 +282,14 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
         AppDraw::DrawTextLayout(g, MyFormBase::LT(param->name_), px - 21, py + 13 - (thai ? 1 : 0), 42, 12, size,
                                 kBlack, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, true, 0);
       }
-      DrawSheet(g, PACK::GAME, RESGAME_SEB_ARW_UP_DOWN, 0, px + 22, py - 2 - static_cast<float>(bob));
+      DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::ARW_UP_DOWN, 0, px + 22, py - 2 - static_cast<float>(bob));
       AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(0, pop.value2_, [&] { return plus(pop.value2_); }), px + 20, py + 2, 0,
                             AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_TOP);
       break;
     }
     case TYPE::ADD_POINT: {
-      DrawSheet(g, PACK::GAME, RESGAME_SEB_POINT_FRAME, 0, px - 30, py);
-      DrawSheet(g, PACK::GAME, RESGAME_SEB_ICON_PTS, static_cast<int32_t>(pop.value1_), px - 20, py);
+      DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::POINT_FRAME, 0, px - 30, py);
+      DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::ICON_PTS, static_cast<int32_t>(pop.value1_), px - 20, py);
       AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(0, pop.value2_, [&] { return plus(pop.value2_); }), px + 20, py + 11, 0,
                             AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_MIDDLE);
       const Languages lang = Language::GetLanguage();
@@ -334,11 +326,11 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
       }
       break;
     case TYPE::ADD_FRIENDSHIP:
-      DrawSheet(g, PACK::GAME, RESGAME_SEB_FRIENDSHIP, pop.frame_, px, py + 30);
+      DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::FRIENDSHIP, pop.frame_, px, py + 30);
       break;
     case TYPE::NAKAYOSHI: {
-      DrawSheet(g, PACK::GAME, RESGAME_SEB_NAKAYOSHI_FRAME, 0, px - 24, py - 10);
-      AppDraw::DrawGauge(g, px, py - 8, kGaugeFriend, static_cast<int32_t>(pop.value2_),
+      DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::NAKAYOSHI_FRAME, 0, px - 24, py - 10);
+      AppDraw::DrawGauge(g, px, py - 8, Res::RESGAUGE_SEB::GAUGE_8, static_cast<int32_t>(pop.value2_),
                          static_cast<int32_t>(pop.value3_), 100, 1, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_TOP,
                          false);
       AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O, KeptText(2, pop.value4_, [&] { return MyFormBase::LT(plus(pop.value4_)); }), px + 16, py, 0,
@@ -358,9 +350,9 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
                             AppDraw::ANCHOR_CENTER);
       break;
     case TYPE::HAPPINESS: {
-      AppDraw::DrawGauge(g, px, py + 15, kGaugeHappiness, -1, static_cast<int32_t>(pop.value1_),
+      AppDraw::DrawGauge(g, px, py + 15, Res::RESGAUGE_SEB::GAUGE_5, -1, static_cast<int32_t>(pop.value1_),
                          static_cast<int32_t>(pop.value2_), 1, AppDraw::ANCHOR_CENTER, false);
-      DrawSheet(g, PACK::GAME, RESGAME_SEB_HAPPINESS_ICON_0, 0, px - 21, py + 18);
+      DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::HAPPINESS_ICON_0, 0, px - 21, py + 18);
       const String& value = pop.index_ == 0 ? (pop.value3_ > 0 ? KeptText(0, pop.value3_, [&] { return plus(pop.value3_); })
                                                                : KeptText(3, pop.value3_, [&] { return Shortest(pop.value3_); }))
                                             : KeptText(3, pop.value1_, [&] { return Shortest(pop.value1_); });
@@ -374,15 +366,15 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
     }
     case TYPE::CONDITION:
       if (AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1) {
-        AppDraw::DrawGauge(g, px, py + 58, kGaugeCondition, -1, static_cast<int32_t>(pop.value2_ - pop.value1_),
+        AppDraw::DrawGauge(g, px, py + 58, Res::RESGAUGE_SEB::DENCHI_00, -1, static_cast<int32_t>(pop.value2_ - pop.value1_),
                            static_cast<int32_t>(pop.value2_), 1, AppDraw::ANCHOR_CENTER, true);
       }
       break;
     case TYPE::ADD_BUILDING_EXP:
-      DrawSheet(g, PACK::GAME, RESGAME_SEB_SATISFY_FRAME, 0, px - 20, py + 11);
+      DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::SATISFY_FRAME, 0, px - 20, py + 11);
       AppDraw::DrawTextLayout(g, MyFormBase::LT(u"満足"), px - 20, py + 11, 40, 16, 8, kWhite,
                               AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM, true, 0);
-      if (pop.effect_ == EFFECT::EXECUTE) DrawSheet(g, PACK::EFFECT, RESEFFECT_SEB_KIRARIN_4, pop.effectFrame_, px, py + 19);
+      if (pop.effect_ == EFFECT::EXECUTE) DrawSheet(g, PACK::EFFECT, Res::RESEFFECT_SEB::KIRARIN_4, pop.effectFrame_, px, py + 19);
       break;
     case TYPE::GET_PRODUCT: {
       const float b2 = (pop.frame_ / 10) % 2 == 0 ? 2.0f : 0.0f;
@@ -408,7 +400,7 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
       break;
     }
     case TYPE::HOUSE_PREVIEW_GAUGE:
-      AppDraw::DrawGauge(g, px, py + 22, kGaugeHappiness, -1, static_cast<int32_t>(pop.value4_),
+      AppDraw::DrawGauge(g, px, py + 22, Res::RESGAUGE_SEB::GAUGE_5, -1, static_cast<int32_t>(pop.value4_),
                          static_cast<int32_t>(pop.value2_), 1, AppDraw::ANCHOR_CENTER, false);
       break;
     default:
@@ -519,7 +511,7 @@ void WalkerDraw::DrawVehicle(Graphics& g, const Psnger& p, int32_t x, int32_t y)
 }
 
 void WalkerDraw::DrawCitizenIcon(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age) {
-  DrawSheet(g, PACK::GAME, RESGAME_SEB_FRAME, 0, static_cast<float>(x - 12), static_cast<float>(y - 57));
+  DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::FRAME, 0, static_cast<float>(x - 12), static_cast<float>(y - 57));
   HumanDraw::DrawHead(g, x, y - 47, citizenDataId, age);
 }
 
@@ -563,7 +555,7 @@ void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y
       }
     }
     if (p.viewNotice_) {
-      DrawSheet(g, PACK::GAME, RESGAME_SEB_ICON_NOTICE, 0, static_cast<float>(x - 8), static_cast<float>(y - 40));
+      DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::ICON_NOTICE, 0, static_cast<float>(x - 8), static_cast<float>(y - 40));
     }
     // A prospective resident carries its record (kept in the save, where
     // the link to it is not).
@@ -572,7 +564,7 @@ void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y
       g.PushOrigin(0, 0, true);
       const float s = g.GetScale();
       g.Scale(s * 0.5f);
-      DrawSheet(g, PACK::COM, RESCOM_SEB_RANK, record->GetLevel(), static_cast<float>(2 * (x - 8)),
+      DrawSheet(g, PACK::COM, Res::RESCOM_SEB::RANK, record->GetLevel(), static_cast<float>(2 * (x - 8)),
                 static_cast<float>(2 * (y - 45)));
       g.Scale(s);
       g.PopOrigin();
@@ -622,8 +614,8 @@ void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y
 
 int32_t WalkerDraw::RoadEffectSeb(int32_t type) {
   using T = ChipModelData::ROAD_EFFECT_TYPE;
-  if (type == T::CITIZEN_MONEY) return RESGAME_SEB_MONEY_ANIME_2;
-  if (type == T::CITIZEN_CONDITION) return RESGAME_SEB_CONDITION_ANIME;
+  if (type == T::CITIZEN_MONEY) return Res::RESGAME_SEB::MONEY_ANIME_2;
+  if (type == T::CITIZEN_CONDITION) return Res::RESGAME_SEB::CONDITION_ANIME;
   return -1;
 }
 

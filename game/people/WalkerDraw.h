@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/forms/layout/Res.h"
 #include "game/map/services/Walker.h"
 
 namespace ardel::stage::ui {
@@ -35,9 +36,6 @@ class WalkerPopUp {
     enum : int32_t { NONE = -1, JUMP = 0, JUMPED = 1, FINISH = 2 };
   };
   static constexpr int32_t GetMaxFrame() { return 40; }
-  // The sparkle's sheet of the effect pack.
-  static constexpr int32_t RESEFFECT_SEB_KIRARIN_4 = 5;
-
   static void Init(Psnger::PopUp& pop, int32_t type, int32_t x, int32_t y, int32_t frameMax, int32_t value1,
                    int32_t value2, int32_t value3, int32_t value4);
   // One frame of the pop-up (only the first of a walker's list runs).
@@ -99,10 +97,6 @@ class WalkerDraw {
   static void DrawPhoneCall(Graphics& g, const Psnger& p, int32_t x, int32_t y);
   // The game pack's animation of a road effect; -1 for one without.
   static int32_t RoadEffectSeb(int32_t type);
-
-  // Sheets of the game pack the walkers name.
-  static constexpr int32_t RESGAME_SEB_FRAME = 21, RESGAME_SEB_ICON_NOTICE = 37, RESGAME_SEB_BALL = 62,
-                           RESGAME_SEB_MONEY_ANIME_2 = 72, RESGAME_SEB_CONDITION_ANIME = 74, RESCOM_SEB_RANK = 4;
 };
 
 }  // namespace ardel::game

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/base/String.h"
+#include "game/forms/layout/Res.h"
 
 namespace ardel::stage::ui {
 class Graphics;
@@ -31,17 +32,10 @@ class AppDraw {
   static constexpr int32_t ANCHOR_LEFT = 1, ANCHOR_CENTER = 2, ANCHOR_RIGHT = 4, ANCHOR_TOP = 16,
                            ANCHOR_MIDDLE = 32, ANCHOR_BOTTOM = 64;
 
-  // The digit sheets of the number pack.
-  struct RESNUM_SEB {
-    enum : int32_t {
-      NUM_10X10 = 0, NUM_10X12 = 1, NUM_30X30 = 2, NUM_5X7_O = 3, NUM_6X8 = 4, NUM_8X10 = 5, NUM_5X7 = 6,
-      NUM13 = 7, NUM_11X14 = 8,
-    };
-  };
-  // Pictures of the number pack; MAX_ID stands for each sheet's own pictures.
-  struct RESNUM_IMG {
-    enum : int32_t { RED = 12, WHITE = 13, YELLOW = 14, MAX_ID = 20 };
-  };
+  // The digit sheets of the number pack, and its pictures; the pictures'
+  // MAX_ID stands for each sheet's own pictures.
+  using RESNUM_SEB = Res::RESNUM_SEB;
+  using RESNUM_IMG = Res::RESNUM_IMG;
 
   // The evening row and the night row of the tint, {r, g, b, a}.
   static constexpr std::array<std::array<int32_t, 4>, 2> BRIGHTNESS = {{{255, 255, 255, 180}, {255, 230, 180, 210}}};

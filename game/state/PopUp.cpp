@@ -9,6 +9,7 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/text/Language.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/state/AppData.h"
 #include "game/state/AppDraw.h"
@@ -21,9 +22,6 @@ namespace {
 
 using PACK = LayoutResourceServices::PACK;
 
-// Sheets and pictures of the game pack the notices use.
-constexpr int32_t RESGAME_SEB_POPUP = 5, RESGAME_SEB_CHARA_FROMT_WAIT = 45, RESGAME_SEB_LOCK = 94,
-                  RESGAME_SEB_ICON_HOBBY = 0, RESGAME_IMG_CHARA_09 = 91;
 // The placeholder heads of a prospective resident not yet met.
 constexpr int32_t HEAD_HIDDEN = 13, HEAD_HIDDEN_SPECIAL = 134;
 
@@ -34,12 +32,12 @@ std::shared_ptr<stage::ui::ResourcePack> GamePack() { return LayoutResourceServi
 // Without the game pack (tests of the queue alone) the size is the state
 // services'.
 int32_t PopUp::GetWidth() {
-  if (stage::ui::Seb* seb = AppDraw::SebOf(GamePack(), RESGAME_SEB_POPUP)) return seb->GetBRect(0).Width;
+  if (stage::ui::Seb* seb = AppDraw::SebOf(GamePack(), Res::RESGAME_SEB::POPUP)) return seb->GetBRect(0).Width;
   return StateServices::Get()->GetPopUpWidth();
 }
 
 int32_t PopUp::GetHeight() {
-  if (stage::ui::Seb* seb = AppDraw::SebOf(GamePack(), RESGAME_SEB_POPUP)) return seb->GetBRect(0).Height;
+  if (stage::ui::Seb* seb = AppDraw::SebOf(GamePack(), Res::RESGAME_SEB::POPUP)) return seb->GetBRect(0).Height;
   return StateServices::Get()->GetPopUpHeight();
 }
 
@@ -53,13 +51,13 @@ void PopUp::DrawPopUp(stage::ui::Graphics& g, int32_t x, int32_t y) {
 
 void PopUp::Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const {
   const auto pack = GamePack();
-  if (!AppDraw::SebOf(pack, RESGAME_SEB_POPUP)) return;
+  if (!AppDraw::SebOf(pack, Res::RESGAME_SEB::POPUP)) return;
   const int32_t w = GetWidth(), h = GetHeight();
   const int32_t top = y + y_ + startY_;
   const float fx = static_cast<float>(x), ftop = static_cast<float>(top);
   g.SetClip(fx, ftop, static_cast<float>(w), static_cast<float>(h));
   g.SetRenderMode(1, 255 - render_, render_);
-  pack->DrawSeb(g, fx, ftop, RESGAME_SEB_POPUP, 0);
+  pack->DrawSeb(g, fx, ftop, Res::RESGAME_SEB::POPUP, 0);
   const auto services = StateServices::Get();
   auto head = [&](int32_t i, int32_t cx) {
     if (citizenDataList_.IsNull() || i >= citizenDataList_.Length() || !citizenDataList_[i]) return;
@@ -78,18 +76,18 @@ void PopUp::Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const {
     case PopUpData::TYPE::NORMAL:
       if (id == PopUpData::ID::SHOP_REFLESH) {
         // The secretary's figure in her own picture, where the pack has it.
-        stage::ui::Seb* chara = AppDraw::SebOf(pack, RESGAME_SEB_CHARA_FROMT_WAIT);
-        if (chara && RESGAME_IMG_CHARA_09 < static_cast<int32_t>(pack->img.size())) {
-          const auto picture = pack->GetPackImage(RESGAME_IMG_CHARA_09);
+        stage::ui::Seb* chara = AppDraw::SebOf(pack, Res::RESGAME_SEB::CHARA_FROMT_WAIT);
+        if (chara && Res::RESGAME_IMG::CHARA_09 < static_cast<int32_t>(pack->img.size())) {
+          const auto picture = pack->GetPackImage(Res::RESGAME_IMG::CHARA_09);
           for (int32_t layer = 0; layer < chara->GetLayersNum(); ++layer) {
             AppDraw::DrawSeb(g, fx + 9, ftop + 28, chara, picture, 0, layer);
           }
         } else if (chara) {
-          pack->DrawSeb(g, fx + 9, ftop + 28, RESGAME_SEB_CHARA_FROMT_WAIT, 0);
+          pack->DrawSeb(g, fx + 9, ftop + 28, Res::RESGAME_SEB::CHARA_FROMT_WAIT, 0);
         }
         tx = x + 18, tw = w - 30;
       } else if (id == PopUpData::ID::BUILDING_LEVEL_UP && viewLockIcon_) {
-        scaled(0.5f, [&] { pack->DrawSeb(g, fx + 5, ftop + 2, RESGAME_SEB_LOCK, 0); });
+        scaled(0.5f, [&] { pack->DrawSeb(g, fx + 5, ftop + 2, Res::RESGAME_SEB::LOCK, 0); });
         tx = x + 18, tw = w - 30;
       }
       break;
@@ -109,7 +107,7 @@ void PopUp::Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const {
         head(0, x + 13);
       }
       if (id == PopUpData::ID::CITIZEN_GET_HOBBY && hobbyData_) {
-        scaled(0.75f, [&] { pack->DrawSeb(g, fx + 25, ftop, RESGAME_SEB_ICON_HOBBY, hobbyData_->id_); });
+        scaled(0.75f, [&] { pack->DrawSeb(g, fx + 25, ftop, Res::RESGAME_SEB::ICON_HOBBY, hobbyData_->id_); });
         tx += 20, tw -= 20;
       }
       break;

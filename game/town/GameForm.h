@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/forms/layout/Res.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Pos.h"
@@ -58,12 +59,6 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
 
   static constexpr int32_t SCALE_MIN = 50, SCALE_MAX = 200, PINCH_SCALE_HIDE_FRAME = 40, PINCH_SACLE_PADDING = 40,
                            CURSOR_HIDE_WAIT = 60, FOCUS_SPEED_DEF = 20;
-  // Sheets of the game pack the renderer names.
-  static constexpr int32_t RESGAME_SEB_BG_SEA = 17;
-  // Scaffolds of the chips pack by footprint size 0..3.
-  static constexpr int32_t RESCHIPS_SEB_CONSTRUCTION_1X1 = 14, RESCHIPS_IMG_CONSTRUCTION_1X1 = 38;
-  // Grown trees' effects, and the letter icon of the person pack.
-  static constexpr int32_t RESCHIPS_SEB_NATURE_MOTION = 43, RESHUMAN_SEB_ITEM = 278, RESHUMAN_IMG_ITEM_POST_0 = 736;
   // The ground shown for a sea cell raised above the sea.
   static constexpr int32_t RAISED_SEA_MODEL = 22;
 
@@ -261,9 +256,6 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   };
   static const std::array<const char16_t*, 7> BTN_TEXT;
   static constexpr std::array<int32_t, 7> BTN_TOUCH_ID = {36, 35, 37, 39, 40, 41, 42};
-  // RESGAME sheets of the controls.
-  static constexpr int32_t RESGAME_SEB_BUILD_ASSIST_BUTTON = 10, RESGAME_SEB_BUILD_FRAME = 23,
-                           RESGAME_SEB_ARW_GUIDE = 68, RESCOM_SEB_CURSOR_NO = 0, RESCOM_SEB_CURSOR = 1;
   // False when the touch was consumed.
   bool OnTouchEvent(stage::surface::TouchEvent& e) override;
   void OnTouchCamera(int32_t type, int32_t value, stage::surface::TouchEvent& e);
@@ -364,19 +356,6 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   std::function<void(int32_t, std::function<void(bool)>)> confirm_;
 
   // ---- Build and selection preview ----
-  // Sheets and pictures of the game and chips packs the preview and the
-  // overlays draw with.
-  static constexpr int32_t RESGAME_SEB_SELECT_FRAME = 2, RESGAME_IMG_SELECT_FRAME = 2, RESGAME_SEB_REBUILDING = 14,
-                           RESGAME_SEB_DIR_ARROW = 16, RESGAME_SEB_FRAME = 21, RESGAME_SEB_ICON = 22,
-                           RESGAME_SEB_ICON_RESULT = 26, RESGAME_SEB_GRID = 31, RESGAME_SEB_OUTING = 44,
-                           RESGAME_SEB_EMPTY_FRAME = 53, RESGAME_SEB_INVITE_CURSOR = 61, RESGAME_SEB_COMBINATION = 19,
-                           RESGAME_SEB_PROFIT_FRAME_0 = 35, RESGAME_SEB_REBUILDING_FRAME_0 = 47,
-                           RESGAME_SEB_PRESENTBOX_CURSOR = 96, RESGAME_SEB_SHOP_CLOSE = 32,
-                           RESGAME_SEB_YAKUBA_FUKIDASHI00 = 75, RESGAME_IMG_VACANT_FRAME_0 = 97,
-                           RESGAME_IMG_VACANT_FRAME_1 = 109;
-  static constexpr int32_t RESCHIPS_SEB_ROAD = 0, RESCHIPS_IMG_SELECT_HEIGHT = 18, RESCHIPS_SEB_OTHER = 9,
-                           RESCHIPS_IMG_OTHER01 = 2, RESCHIPS_IMG_OTHER02 = 3, RESCHIPS_IMG_OTHER03 = 1,
-                           RESCHIPS_IMG_OTHER04 = 5, RESCHIPS_IMG_OTHER05 = 372;
   static constexpr int32_t COLOR_BLUE = static_cast<int32_t>(0xff0c45fbu),
                            COLOR_WARN_RED = static_cast<int32_t>(0xffff3838u);
   // Part `part` of a frame (wrapped to the sheet) of sheet `sebId` of the

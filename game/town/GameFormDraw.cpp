@@ -4,6 +4,7 @@
 // listing; the panels' life with the states and the selected cell.
 #include <algorithm>
 
+#include "game/forms/layout/Res.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/layer/Offscreen.h"
@@ -31,9 +32,6 @@ using stage::ui::Seb;
 
 constexpr int32_t kDrawBlack = static_cast<int32_t>(0xFF000000u), kDrawWhite = static_cast<int32_t>(0xFFFFFFFFu),
                   kDrawRed = static_cast<int32_t>(0xFFFF0000u);
-// Sheets of the game pack the composition names.
-constexpr int32_t RESGAME_SEB_TUTORIAL = 15, RESGAME_SEB_TRACKING = 67;
-
 bool DrawFullScreenPad() {
   const auto pad = surface::GamePad::PeekInstance();
   return pad != nullptr && pad->IsFullScreen();
@@ -199,7 +197,7 @@ void GameForm::DrawMain(Graphics& g) {
     DrawBuildAssistBtn(g);
     if (isFocusPsnger_ && !isFocus_) {
       const int32_t cx = viewW_ / 2, cy = viewH_ / 2;
-      DrawGameSebAt(g, RESGAME_SEB_TRACKING, 0, static_cast<float>(cx - 20), static_cast<float>(cy + 23));
+      DrawGameSebAt(g, Res::RESGAME_SEB::TRACKING, 0, static_cast<float>(cx - 20), static_cast<float>(cy + 23));
       DrawTextLayout(g, MyFormBase::LT(u"解除"), static_cast<float>(cx - 20), static_cast<float>(cy + 39), 40, 10, 8,
                      kDrawBlack, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
       if (focusWait_ > 0) {
@@ -230,7 +228,7 @@ void GameForm::DrawMain(Graphics& g) {
         y -= 20;
       }
       for (const String& text : NoticeTexts()) {
-        DrawGameSebAt(g, RESGAME_SEB_TUTORIAL, 0, 0, static_cast<float>(y - 30));
+        DrawGameSebAt(g, Res::RESGAME_SEB::TUTORIAL, 0, 0, static_cast<float>(y - 30));
         DrawTextLayout(g, text, 17, static_cast<float>(y - 18), 160, 18, 8, kDrawBlack,
                        AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
         y -= 20;

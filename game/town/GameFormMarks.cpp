@@ -5,6 +5,7 @@
 // builder, cell effects, coins, cell balloons and the buildings' pop-ups.
 #include <algorithm>
 
+#include "game/forms/layout/Res.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
@@ -37,14 +38,6 @@ using stage::util::Languages;
 
 constexpr int32_t kBlack = static_cast<int32_t>(0xff000000u);
 constexpr int32_t kCentre = AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE;
-// Sheets and pictures of the game, gauge, human and effect packs.
-constexpr int32_t kSebIcon = 22, kSebIconEmpty = 25, kSebJobFrame = 110, kSebTrackingPoint = 66, kSebItemIcon = 63,
-                  kSebIconTown = 70, kImgIconTownHalf = 167, kSebConstructChara = 20,
-                  kSebLvUpFrame = 38, kSebArwUpDown = 4, kSebBonusFrame = 3, kImgMarriageFrame = 81,
-                  kImgWaitingFrame = 98, kImgVacantFrame0 = 97, kImgVacantFrame1 = 109;
-constexpr int32_t kGaugeFarm = 0;
-constexpr int32_t kEffectC = 6, kImgEffectC00 = 22, kImgEffectC01 = 23;
-constexpr int32_t kNumBlack = 11, kNumRed = 12;
 
 void DrawPicture(Graphics& g, int32_t imgId, float x, float y) {
   if (const auto pack = LayoutResourceServices::Get()->GetPack(PACK::GAME)) {
@@ -80,47 +73,47 @@ void DrawHeadOf(Graphics& g, const Citizen& c, int32_t x, int32_t y) {
 void GameForm::DrawReservationWedding(Graphics& g, int32_t x, int32_t y,
                                       const std::vector<std::shared_ptr<Citizen>>& citizens) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  DrawPicture(g, kImgMarriageFrame, fx - 32, fy - 65);
+  DrawPicture(g, Res::RESGAME_IMG::MARRIAGE_FRAME, fx - 32, fy - 65);
   DrawTextLayout(g, LT(u"予約中"), fx - 32, fy - 61, 64, 10, 10, kBlack, kCentre, false, 0);
   for (size_t i = 0; i < citizens.size() && i < 2; ++i) DrawHeadOf(g, *citizens[i], i == 0 ? x - 10 : x + 10, y - 44);
 }
 
 void GameForm::DrawCoupleList(Graphics& g, int32_t x, int32_t y, int32_t num) {
   const float fx = static_cast<float>(x), a = static_cast<float>(y + Bob(frame2_, 2));
-  DrawPicture(g, kImgVacantFrame1, fx - 20, a - 70);
+  DrawPicture(g, Res::RESGAME_IMG::VACANT_FRAME_1, fx - 20, a - 70);
   DrawTextLayout(g, LT(u"<0>組", FormatInt(num)), fx - 20, a - 67, 40, 10, 8, kBlack, kCentre, false, 0);
 }
 
 void GameForm::DrawParkMeeting(Graphics& g, int32_t x, int32_t y,
                                const std::vector<std::shared_ptr<Citizen>>& citizens) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  DrawPicture(g, kImgWaitingFrame, fx - 30, fy - 65);
+  DrawPicture(g, Res::RESGAME_IMG::WAITING_FRAME_0, fx - 30, fy - 65);
   DrawTextLayout(g, LT(u"待ち合わせ"), fx - 27, fy - 61, 53, 10, 8, kBlack, kCentre, false, 0);
   for (size_t i = 0; i < citizens.size() && i < 2; ++i) DrawHeadOf(g, *citizens[i], i == 0 ? x - 10 : x + 10, y - 45);
 }
 
 void GameForm::DrawPlantZone(Graphics& g, int32_t x, int32_t y, bool isHarvest) {
   const float fx = static_cast<float>(x), a = static_cast<float>(y + Bob(frame2_, 2));
-  DrawPicture(g, isHarvest ? kImgVacantFrame1 : kImgVacantFrame0, fx - 20, a - 50);
+  DrawPicture(g, isHarvest ? Res::RESGAME_IMG::VACANT_FRAME_1 : Res::RESGAME_IMG::VACANT_FRAME_0, fx - 20, a - 50);
   DrawTextLayout(g, LT(isHarvest ? u"収穫" : u"空き"), fx - 20, a - 47, 40, 10, 8, kBlack, kCentre, false, 0);
 }
 
 void GameForm::DrawSchool(Graphics& g, int32_t x, int32_t y, bool isComplete) {
   const float fx = static_cast<float>(x), a = static_cast<float>(y + Bob(frame2_, 2));
-  DrawPicture(g, isComplete ? kImgVacantFrame1 : kImgVacantFrame0, fx - 20, a - 50);
+  DrawPicture(g, isComplete ? Res::RESGAME_IMG::VACANT_FRAME_1 : Res::RESGAME_IMG::VACANT_FRAME_0, fx - 20, a - 50);
   DrawTextLayout(g, LT(isComplete ? u"完了" : u"空き"), fx - 20, a - 47, 40, 10, 8, kBlack, kCentre, false, 0);
 }
 
 void GameForm::DrawRecruiting(Graphics& g, int32_t x, int32_t y) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  DrawPackPart(g, false, kSebJobFrame, -1, 0, 0, fx - 32, fy - 39);
+  DrawPackPart(g, false, Res::RESGAME_SEB::JOB_FRAME_0, -1, 0, 0, fx - 32, fy - 39);
   const int32_t size = LanguageIn({Languages::Italian, Languages::Spanish, Languages::Russian}) ? 6 : 8;
   DrawTextLayout(g, LT(u"ｽﾀｯﾌ募集中"), fx - 27, fy - 39, 54, 24, size, COLOR_BLUE, kCentre, false, 0);
 }
 
 void GameForm::DrawPTransport(Graphics& g, int32_t x, int32_t y, int32_t num) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  DrawPackPart(g, false, kSebJobFrame, -1, 0, 0, fx - 32, fy - 64);
+  DrawPackPart(g, false, Res::RESGAME_SEB::JOB_FRAME_0, -1, 0, 0, fx - 32, fy - 64);
   const int32_t size =
       LanguageIn({Languages::French, Languages::Italian, Languages::Spanish, Languages::Portuguese, Languages::Russian})
           ? 6
@@ -169,7 +162,7 @@ void GameForm::FacilityStatus(Graphics& g, const MapBuilding& b, int32_t v, int3
     } else if (b.IsPlantProgressMax()) {
       DrawPlantZone(g, v, w, true);
     } else {
-      AppDraw::DrawGauge(g, fv, fw, kGaugeFarm, -1, b.plantProgress_, b.plantProgressMax_, 1.0f,
+      AppDraw::DrawGauge(g, fv, fw, Res::RESGAUGE_SEB::GAUGE, -1, b.plantProgress_, b.plantProgressMax_, 1.0f,
                          AppDraw::ANCHOR_CENTER, false);
     }
   } else if (m.IsModelCategory(CATEGORY::SCHOOL)) {
@@ -178,7 +171,7 @@ void GameForm::FacilityStatus(Graphics& g, const MapBuilding& b, int32_t v, int3
     } else if (b.itemDevelop_->IsProgressMax()) {
       DrawSchool(g, v, w, true);
     } else {
-      AppDraw::DrawGauge(g, fv, fw, kGaugeFarm, -1, b.itemDevelop_->progress_, b.itemDevelop_->progressMax_, 1.0f,
+      AppDraw::DrawGauge(g, fv, fw, Res::RESGAUGE_SEB::GAUGE, -1, b.itemDevelop_->progress_, b.itemDevelop_->progressMax_, 1.0f,
                          AppDraw::ANCHOR_CENTER, false);
     }
   } else if (m.IsModelCategory(CATEGORY::YAKUBA)) {
@@ -186,7 +179,7 @@ void GameForm::FacilityStatus(Graphics& g, const MapBuilding& b, int32_t v, int3
     const auto halls = Map::GetYakubaList();
     const auto at = std::find_if(halls.begin(), halls.end(), [&](const auto& h) { return h.get() == &b; });
     if (at != halls.end() && at - halls.begin() >= static_cast<std::ptrdiff_t>(Mission::GetRunningList().size())) {
-      DrawPackPart(g, false, RESGAME_SEB_YAKUBA_FUKIDASHI00, -1, 0, 0, fv, fw - 75);
+      DrawPackPart(g, false, Res::RESGAME_SEB::YAKUBA_FUKIDASHI00, -1, 0, 0, fv, fw - 75);
       AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10,
                             FormatInt(static_cast<int64_t>(Mission::GetMissionList().size())), fv, fw - 86, 0,
                             AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE);
@@ -195,7 +188,7 @@ void GameForm::FacilityStatus(Graphics& g, const MapBuilding& b, int32_t v, int3
     const auto citizens = Map::GetAllCitizenList();
     const bool anyRequest =
         std::any_of(citizens.begin(), citizens.end(), [](const auto& c) { return c != nullptr && c->hasRequest_; });
-    if (anyRequest) DrawPackPart(g, false, kSebIcon, -1, 6, 0, fv - 11, fw - 47 + static_cast<float>(Bob(frame2_, 2)));
+    if (anyRequest) DrawPackPart(g, false, Res::RESGAME_SEB::ICON, -1, 6, 0, fv - 11, fw - 47 + static_cast<float>(Bob(frame2_, 2)));
   }
 }
 
@@ -208,7 +201,7 @@ void GameForm::StaffWanted(Graphics& g, const MapBuilding& b, int32_t v, int32_t
   if (type == nullptr || !type->IsReceivedTargetReward(ChipModel::TARGET_REWARD::UNLOCK_RECRUIT)) return;
   if (b.HasWorker() || !map_->IsOpen(b)) return;
   const float fv = static_cast<float>(v), a = static_cast<float>(w + Bob(frame2_, -3));
-  DrawPackPart(g, false, kSebIconEmpty, -1, frame_, 0, fv, a);
+  DrawPackPart(g, false, Res::RESGAME_SEB::ICON_EMPTY, -1, frame_, 0, fv, a);
   const int32_t hour = app.GetHour();
   if (!app.isHoliday() && (hour == 0 || hour == 1)) DrawRecruiting(g, v, w + Bob(frame2_, -3));
 }
@@ -220,7 +213,7 @@ void GameForm::TransportMarks(Graphics& g, const MapBuilding& b, int32_t v, int3
   if (b.touristList_.empty() && b.modelData_->viewClose_ && !map.IsConstructing(b) &&
       (b.ship_ == nullptr || !b.ship_->view_) && map.IsClose(b) &&
       (b.visitQueueList_.empty() && (app.IsActivityTime() || b.viewCloseFrame_ > 0))) {
-    DrawPackPart(g, false, RESGAME_SEB_SHOP_CLOSE, -1, 0, 0, static_cast<float>(v), static_cast<float>(w - 25));
+    DrawPackPart(g, false, Res::RESGAME_SEB::SHOP_CLOSE, -1, 0, 0, static_cast<float>(v), static_cast<float>(w - 25));
   }
   int32_t out = 0;
   for (const auto& p : map.psnger_) {
@@ -238,7 +231,7 @@ void GameForm::HarvestMark(Graphics& g, const MapBuilding& b, int32_t v, int32_t
                                [&](const auto& i) { return i != nullptr && i->data_ != nullptr && i->data_->id_ == id; });
   if (it == items.end()) return;
   const float fv = static_cast<float>(v), a = static_cast<float>(w - 40 + Bob(frame2_, 2));
-  DrawPackPart(g, false, kSebItemIcon, -1, (*it)->data_->icon_, 0, fv - 8, a);
+  DrawPackPart(g, false, Res::RESGAME_SEB::ITEM_ICON_0, -1, (*it)->data_->icon_, 0, fv - 8, a);
   DrawTextLayout(g, String(u"GET"), fv - 20, a - 5, 40, 10, 8, kBlack, kCentre, false, 0);
 }
 
@@ -248,7 +241,7 @@ void GameForm::TrackingMark(Graphics& g, const MapBuilding& b, int32_t v, int32_
   if (!followed) return;
   const String id = focusPsnger_ != nullptr ? focusPsnger_->citizenId_ : String();
   const bool visited = std::find(b.visitHistory_.begin(), b.visitHistory_.end(), id) != b.visitHistory_.end();
-  DrawPackPart(g, false, kSebTrackingPoint, -1, visited ? 0 : 1, 0, static_cast<float>(v - 10),
+  DrawPackPart(g, false, Res::RESGAME_SEB::TRACKING_POINT, -1, visited ? 0 : 1, 0, static_cast<float>(v - 10),
                static_cast<float>(w - 20 + Bob(frame2_, 2)));
 }
 
@@ -274,7 +267,7 @@ void GameForm::MatchingMarks(Graphics& g, const MapBuilding& b, int32_t v, int32
       const auto& ids = mt->data_->modelIdList_;
       if (std::all_of(ids.begin(), ids.end(), [&](int32_t id) { return id == mine || exists(id); })) ++count;
     }
-    if (count > 0) DrawPackPart(g, false, kSebIconTown, kImgIconTownHalf, 1, 0, fv, icon);
+    if (count > 0) DrawPackPart(g, false, Res::RESGAME_SEB::ICON_TOWN, Res::RESGAME_IMG::ICON_TOWN_HALF, 1, 0, fv, icon);
     return;
   }
   if (buildChipModel_ == nullptr) return;
@@ -287,7 +280,7 @@ void GameForm::MatchingMarks(Graphics& g, const MapBuilding& b, int32_t v, int32
     }
     if (others.empty() || others.front() != mine) continue;
     if (mt->isComplete_) {
-      DrawPackPart(g, false, kSebIconTown, kImgIconTownHalf, 0, 0, fv, icon);
+      DrawPackPart(g, false, Res::RESGAME_SEB::ICON_TOWN, Res::RESGAME_IMG::ICON_TOWN_HALF, 0, 0, fv, icon);
       continue;
     }
     const bool onMap = !outrange_ && map_->CheckLot(curCelPos_.X, curCelPos_.Y);
@@ -297,8 +290,8 @@ void GameForm::MatchingMarks(Graphics& g, const MapBuilding& b, int32_t v, int32
         inRange = inRange || o.get() == &b;
       }
     }
-    DrawPackPart(g, PACK::EFFECT, kEffectC, inRange ? kImgEffectC01 : kImgEffectC00, frame2_, 0, fv, fw);
-    DrawPackPart(g, false, kSebIconTown, -1, inRange ? 0 : 1, 0, fv, icon);
+    DrawPackPart(g, PACK::EFFECT, Res::RESEFFECT_SEB::EFFECT_C, inRange ? Res::RESEFFECT_IMG::EFFECT_C_01 : Res::RESEFFECT_IMG::EFFECT_C_00, frame2_, 0, fv, fw);
+    DrawPackPart(g, false, Res::RESGAME_SEB::ICON_TOWN, -1, inRange ? 0 : 1, 0, fv, icon);
   }
 }
 
@@ -310,8 +303,8 @@ void GameForm::CellMarks(Graphics& g, const MapChip& chip, int32_t v, int32_t w)
     const int32_t i = destroyAreaId_;
     if (!areas.IsNull() && i < areas.Length() && !areas[i].IsNull() && areas[i].Length() >= 2 &&
         areas[i][0] == chip.xi_ && areas[i][1] == chip.yi_) {
-      const int32_t count = LayoutResourceServices::Get()->SpriteFrameCount(PACK::GAME, kSebConstructChara);
-      DrawPackPart(g, false, kSebConstructChara, -1, count <= 0 ? 0 : constructerFrame_ % count, 0, fv, fw);
+      const int32_t count = LayoutResourceServices::Get()->SpriteFrameCount(PACK::GAME, Res::RESGAME_SEB::CONSTRUCT_CHARA);
+      DrawPackPart(g, false, Res::RESGAME_SEB::CONSTRUCT_CHARA, -1, count <= 0 ? 0 : constructerFrame_ % count, 0, fv, fw);
     }
   }
   if (chip.isEffecting()) {
@@ -342,8 +335,8 @@ void GameForm::DrawEffectPopUPList(Graphics& g, const MapBuilding& b, int32_t x,
   for (const auto& p : b.effectPopUpList_) {
     if (p == nullptr || p->wait_ >= 1) continue;
     if (p->type_ == EffectPopUp::TYPE::LEVEL_UP) {
-      DrawPackPart(g, false, kSebLvUpFrame, -1, 0, 0, fx - 25, fy - 39);
-      DrawPackPart(g, false, kSebArwUpDown, -1, 0, 0, fx + 23, fy - 37 + ((p->frame_ / 5) % 2 == 0 ? 1 : -1));
+      DrawPackPart(g, false, Res::RESGAME_SEB::LV_UP_FRAME, -1, 0, 0, fx - 25, fy - 39);
+      DrawPackPart(g, false, Res::RESGAME_SEB::ARW_UP_DOWN, -1, 0, 0, fx + 23, fy - 37 + ((p->frame_ / 5) % 2 == 0 ? 1 : -1));
       g.PushFont(10 + raise);
       g.SetColor(kBlack);
       g.DrawStringBold(p->text_, fx, fy - 30 - (thai ? 1 : 0), static_cast<int32_t>(0xffffffffu), kCentre);
@@ -371,10 +364,10 @@ void GameForm::DrawEffectPopUPList(Graphics& g, const MapBuilding& b, int32_t x,
       default: break;
     }
     const float f = (p->frame_ / 10) % 2 == 1 ? 0.0f : (change < 1 ? -3.0f : 3.0f);
-    DrawPackPart(g, false, kSebBonusFrame, -1, kind, 0, fx - 32, fy - 12);
+    DrawPackPart(g, false, Res::RESGAME_SEB::BONUS_FRAME, -1, kind, 0, fx - 32, fy - 12);
     DrawTextLayout(g, p->text_, fx - 32 + static_cast<float>(d), fy - 10 + static_cast<float>(e),
                    static_cast<float>(64 - 2 * d), 10, s + raise, kBlack, kCentre, false, 0);
-    AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, kNumBlack, FormatInt(total), fx, fy + 10, 0,
+    AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, Res::RESNUM_IMG::NUM_8X10_B, FormatInt(total), fx, fy + 10, 0,
                           AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
     if (p->isMax_) {
       g.PushFont(8 + raise);
@@ -383,9 +376,9 @@ void GameForm::DrawEffectPopUPList(Graphics& g, const MapBuilding& b, int32_t x,
                        AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_TOP);
       g.PopFont();
     }
-    if (change != 0) DrawPackPart(g, false, kSebArwUpDown, -1, change < 0 ? 1 : 0, 0, fx, fy - 31 + f);
+    if (change != 0) DrawPackPart(g, false, Res::RESGAME_SEB::ARW_UP_DOWN, -1, change < 0 ? 1 : 0, 0, fx, fy - 31 + f);
     const String text = change < 0 ? FormatInt(change) : Replace(String(u"+<0>"), FormatInt(change));
-    AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, change < 0 ? kNumRed : kNumBlack, text, fx, fy - 14 + f, 0,
+    AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, change < 0 ? Res::RESNUM_IMG::NUM_8X10_R : Res::RESNUM_IMG::NUM_8X10_B, text, fx, fy - 14 + f, 0,
                           AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
   }
 }

@@ -6,6 +6,7 @@
 // no-road balloon; the status marks themselves are drawn in GameFormMarks.
 #include <algorithm>
 
+#include "game/forms/layout/Res.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
@@ -32,7 +33,6 @@ using CATEGORY = ChipModelData::CATEGORY;
 using stage::ui::Graphics;
 
 constexpr int32_t kOverlayBlack = static_cast<int32_t>(0xff000000u);
-constexpr int32_t kHeadGauge = 11, kHeadSleep = 174;
 
 // Part 0 of a (wrapped) frame of a sheet of a pack with its own picture.
 void DrawOwnPart(Graphics& g, LayoutResourceServices::PACK pack, int32_t sebId, int32_t frame, float x, float y) {
@@ -91,14 +91,14 @@ void GameForm::DrawHeadMarks(Graphics& g, const MapBuilding& building, int32_t x
     const HeadMark& h = headMarks_[static_cast<size_t>(i)];
     const int32_t px = first + 27 * i;
     const float hx = static_cast<float>(px);
-    DrawPackPart(g, false, RESGAME_SEB_FRAME, -1, h.frame, 0, hx, static_cast<float>(y - 40));
+    DrawPackPart(g, false, Res::RESGAME_SEB::FRAME, -1, h.frame, 0, hx, static_cast<float>(y - 40));
     HumanDraw::DrawHead(g, px + 12, y - 30, h.dataId, h.age);
     if (h.resident && building.IsHouse()) {
       // How rested the resident is: the battery empties as it tires.
-      AppDraw::DrawGauge(g, hx + 11, static_cast<float>(y - 19), kHeadGauge, -1, h.conditionMax - h.condition,
+      AppDraw::DrawGauge(g, hx + 11, static_cast<float>(y - 19), Res::RESGAUGE_SEB::DENCHI_00, -1, h.conditionMax - h.condition,
                          h.conditionMax, 1.0f, AppDraw::ANCHOR_CENTER, true);
     } else if (h.sleeping) {
-      DrawOwnPart(g, LayoutResourceServices::PACK::HUMAN, kHeadSleep, frame2_, hx + 12, static_cast<float>(y - 20));
+      DrawOwnPart(g, LayoutResourceServices::PACK::HUMAN, Res::RESHUMAN_SEB::EFFECT_SLEEP, frame2_, hx + 12, static_cast<float>(y - 20));
     }
   }
 }
@@ -112,7 +112,7 @@ void GameForm::FacilityMarks(Graphics& g, const MapBuilding& b, int32_t v, int32
   const AppData& app = AppData::GetInstance();
   if (m.viewClose_ && map_->IsClose(b) &&
       (b.IsWeddingHall() || (b.visitQueueList_.empty() && (app.IsActivityTime() || b.viewCloseFrame_ > 0)))) {
-    DrawPackPart(g, false, RESGAME_SEB_SHOP_CLOSE, -1, 0, 0, fv, fw - 25);
+    DrawPackPart(g, false, Res::RESGAME_SEB::SHOP_CLOSE, -1, 0, 0, fv, fw - 25);
   }
 }
 
@@ -156,7 +156,7 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
       continue;
     }
     const float fv = static_cast<float>(v), fw = static_cast<float>(w);
-    if (state_ != STATE_MAIN && !IsCancel(chip)) DrawPackPart(g, false, RESGAME_SEB_GRID, -1, 0, 0, fv, fw);
+    if (state_ != STATE_MAIN && !IsCancel(chip)) DrawPackPart(g, false, Res::RESGAME_SEB::GRID, -1, 0, 0, fv, fw);
     if ((state_ == STATE_BUILD || state_ == STATE_REPLACE) && IsSlopeType()) {
       const auto dirs = GetSlopeDirect(xi, yi);
       if (dirs.has_value() && std::any_of(dirs->begin(), dirs->end(), [](bool b) { return b; })) {
@@ -170,7 +170,7 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
       const bool sea = chip.GetModel()->IsModelCategory(CATEGORY::SEA);
       const bool half = bob;
       if (half) g.PushRenderMode(1, 159, 96);
-      DrawPackPart(g, true, RESCHIPS_SEB_ROAD, RESCHIPS_IMG_SELECT_HEIGHT, 0, sea ? 0 : chip.layer_, fv,
+      DrawPackPart(g, true, Res::RESCHIPS_SEB::ROAD, Res::RESCHIPS_IMG::SELECT_HEIGHT, 0, sea ? 0 : chip.layer_, fv,
                    static_cast<float>(chip.drawY_ + offY + 24));
       if (half) g.PopRenderMode();
     }
@@ -194,7 +194,7 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
             for (MapChip* c : map.GetChipList(*b)) inRange = inRange || InRange(inviteRange, c->xi_, c->yi_);
             if (inRange) {
               const bool ok = invitePreCitizen_->IsInviteCondOK(const_cast<MapBuilding&>(*b));
-              DrawPackPart(g, false, RESGAME_SEB_ICON_RESULT, -1, ok ? 0 : 2, 0, fv - 10, fw - 20);
+              DrawPackPart(g, false, Res::RESGAME_SEB::ICON_RESULT, -1, ok ? 0 : 2, 0, fv - 10, fw - 20);
             }
           }
         } else if (state_ == STATE_MAIN) {
@@ -203,18 +203,18 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
           const bool heads = top->hasInside_ ? (constructing || showInside) : top->isHideHuman_;
           if (b->IsHouse()) {
             if (b->IsEmpty() && !b->preCitizenList_.empty()) {
-              DrawPackPart(g, false, RESGAME_SEB_EMPTY_FRAME, -1, 0, 0, fv - 40, fw - 90);
+              DrawPackPart(g, false, Res::RESGAME_SEB::EMPTY_FRAME, -1, 0, 0, fv - 40, fw - 90);
               DrawTextLayout(g, MyFormBase::LT(u"入居希望者"), fv - 27, fw - 77, 54, 10, 8, kOverlayBlack,
                              AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
               AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_10X10,
                                     FormatInt(static_cast<int32_t>(b->preCitizenList_.size())), fv, fw - 52, 0,
                                     AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
             } else if (!b->IsEmpty() && !constructing && showInside && b->IsAbsence()) {
-              DrawPackPart(g, false, RESGAME_SEB_OUTING, -1, 0, 0, fv, fw - 29);
+              DrawPackPart(g, false, Res::RESGAME_SEB::OUTING, -1, 0, 0, fv, fw - 29);
             }
             if (heads) _drawHeadList(g, *b, b->stayCitizenIdList_, v, w);
             if (!showInside && b->HasCitizenRequest()) {
-              DrawPackPart(g, false, RESGAME_SEB_ICON, -1, 6, 0, fv - 11, fw - 62);
+              DrawPackPart(g, false, Res::RESGAME_SEB::ICON, -1, 6, 0, fv - 11, fw - 62);
             }
           } else if (b->IsBuilding()) {
             if (!constructing) {
@@ -244,19 +244,19 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
           AppData& app = AppData::GetInstance();
           if (app.SysSaveI(AppData::SYSSAVEI_QUALITY) == 0 && top->HasVisitPrice() && b->salesPopUpFrame_ > 0) {
             const int32_t sales = b->monthlySales_;
-            DrawPackPart(g, false, RESGAME_SEB_PROFIT_FRAME_0, -1, sales < 1 ? 1 : 0, 0, fv - 18, fw - 32);
+            DrawPackPart(g, false, Res::RESGAME_SEB::PROFIT_FRAME_0, -1, sales < 1 ? 1 : 0, 0, fv - 18, fw - 32);
             DrawTextLayout(g, MyFormBase::YEN(sales), fv - 23, fw - 18, 41, 10, 10, kOverlayBlack,
                            AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
           }
           if (b->rebuildingFrame_ > 0 && constructing) {
-            DrawPackPart(g, false, RESGAME_SEB_REBUILDING_FRAME_0, -1, 0, 0, fv, fw - 60);
+            DrawPackPart(g, false, Res::RESGAME_SEB::REBUILDING_FRAME_0, -1, 0, 0, fv, fw - 60);
             DrawTextLayout(g, MyFormBase::LT(u"建替え"), fv - 32, fw - 65, 64, 10, 10, kOverlayBlack,
                            AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
           }
           TrackingMark(g, *b, v, w);
           if (b->viewMatchingEffect_) {
             const float c = bob ? -5.0f : 0.0f;
-            DrawPackPart(g, false, RESGAME_SEB_COMBINATION, -1, frame_, 0, fv, fw - 40 + c);
+            DrawPackPart(g, false, Res::RESGAME_SEB::COMBINATION, -1, frame_, 0, fv, fw - 40 + c);
             DrawTextLayout(g, MyFormBase::LT(u"コンボ"), fv - 33, fw - 58 + c, 66, 10, 10, kOverlayBlack,
                            AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
           }
@@ -267,14 +267,14 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
             !(b->informRebuildMark_ == 1 && !cursorOn && b->informRebuildMarkFrame_ < 1)) {
           if (bob) {
             g.PushRenderMode(1, 191, 64);
-            DrawPackPart(g, false, RESGAME_SEB_REBUILDING, -1, frame_, 0, fv, fw - 14);
+            DrawPackPart(g, false, Res::RESGAME_SEB::REBUILDING, -1, frame_, 0, fv, fw - 14);
             g.PopRenderMode();
           } else {
-            DrawPackPart(g, false, RESGAME_SEB_REBUILDING, -1, frame_, 0, fv, fw - 9);
+            DrawPackPart(g, false, Res::RESGAME_SEB::REBUILDING, -1, frame_, 0, fv, fw - 9);
           }
         }
         if (b->isPossibleReceiveTargetReward_) {
-          DrawPackPart(g, false, RESGAME_SEB_PRESENTBOX_CURSOR, -1, frame_, 0, fv - 11, fw - 25);
+          DrawPackPart(g, false, Res::RESGAME_SEB::PRESENTBOX_CURSOR, -1, frame_, 0, fv - 11, fw - 25);
         }
         if (NoRoadBalloon(*b, hasRoad)) {
           WalkerDraw::DrawBalloon(g, MyFormBase::LT(u"道がない"), v, w - 25 + bob2, frame2_, COLOR_WARN_RED);
@@ -296,7 +296,7 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
     // The pending invitation's cursor; the cells after it keep their overlays.
     if (map.invite_ != nullptr && map.invite_->stat_ == Map::Invite::STAT::NOT_READY && map.invite_->pos_ != nullptr &&
         map.invite_->pos_->Equals(POS{xi, yi})) {
-      DrawPackPart(g, false, RESGAME_SEB_INVITE_CURSOR, -1, frame2_, 0, fv, fw);
+      DrawPackPart(g, false, Res::RESGAME_SEB::INVITE_CURSOR, -1, frame2_, 0, fv, fw);
     }
     CellMarks(g, chip, v, w);
   }

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "game/forms/layout/Res.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
@@ -90,7 +91,7 @@ void GameForm::_renderDrawSelectFrame(Graphics& g, int32_t xi, int32_t yi, int32
           (entrance == 3 && j == size)) {
         f = 8;
       }
-      DrawPackPart(g, false, RESGAME_SEB_SELECT_FRAME, RESGAME_IMG_SELECT_FRAME, f, 0,
+      DrawPackPart(g, false, Res::RESGAME_SEB::SELECT_FRAME, Res::RESGAME_IMG::SELECT_FRAME, f, 0,
                    static_cast<float>(c.GetCenterX() + offX), static_cast<float>(c.GetCenterY() + offY));
     }
   }
@@ -220,7 +221,7 @@ void GameForm::_renderDrawSelectBuild(Graphics& g, const MapChip& chip, const Ch
   _renderDrawSelectFrame(g, at.X, at.Y, model.size_, offX, offY, out ? 1 : 0, true, solid, !solid, false, true);
   if (half) g.PopRenderMode();
   if (!solid) {
-    DrawPackPart(g, false, RESGAME_SEB_INVITE_CURSOR, -1, frame2_, 0, e, static_cast<float>(offY + chip.GetCenterY()));
+    DrawPackPart(g, false, Res::RESGAME_SEB::INVITE_CURSOR, -1, frame2_, 0, e, static_cast<float>(offY + chip.GetCenterY()));
   }
   if (model.NeedWay()) {
     int32_t facing = MapChipBase::GetDirect(buildFlip_, buildTurn_);
@@ -232,7 +233,7 @@ void GameForm::_renderDrawSelectBuild(Graphics& g, const MapChip& chip, const Ch
       const bool ok = map.CheckFrontPos(chip, f.X, f.Y);
       reach = reach || ok;
       const MapChip& fc = map.GetChip(f.X, f.Y);
-      DrawPackPart(g, false, RESGAME_SEB_DIR_ARROW, -1, facing, ok ? 0 : 1, static_cast<float>(offX + fc.GetCenterX()),
+      DrawPackPart(g, false, Res::RESGAME_SEB::DIR_ARROW, -1, facing, ok ? 0 : 1, static_cast<float>(offX + fc.GetCenterX()),
                    static_cast<float>(offY + fc.GetCenterY()));
       placingArrows_.emplace_back(static_cast<float>(offX + fc.GetCenterX()), static_cast<float>(offY + fc.GetCenterY()));
     }
@@ -274,21 +275,21 @@ void GameForm::RenderDrawSelectBuildChip(Graphics& g, int32_t offX, int32_t offY
       }
       break;
     case STATE_DESTROY:
-      if (!out) DrawPackPart(g, true, RESCHIPS_SEB_OTHER, RESCHIPS_IMG_OTHER01, 0, 0, e, h);
+      if (!out) DrawPackPart(g, true, Res::RESCHIPS_SEB::OTHER, Res::RESCHIPS_IMG::OTHER01, 0, 0, e, h);
       break;
     case STATE_REPLACE:
       if (buildStartPos_ != nullptr && buildChipModel_ != nullptr) {
         previewed = buildChipModel_;
         _renderDrawSelectBuild(g, chip, *buildChipModel_, offX, offY, buildFlip_, buildTurn_);
       } else if (!out) {
-        DrawPackPart(g, true, RESCHIPS_SEB_OTHER, RESCHIPS_IMG_OTHER02, 0, 0, e, h);
+        DrawPackPart(g, true, Res::RESCHIPS_SEB::OTHER, Res::RESCHIPS_IMG::OTHER02, 0, 0, e, h);
       }
       break;
     case STATE_CHANGE_LAYER: {
-      const int32_t img = changeLayerMode_ == CHANGE_LAYER_MODE::DOWN   ? RESCHIPS_IMG_OTHER04
-                          : changeLayerMode_ == CHANGE_LAYER_MODE::FLAT ? RESCHIPS_IMG_OTHER05
-                                                                        : RESCHIPS_IMG_OTHER03;
-      DrawPackPart(g, true, RESCHIPS_SEB_OTHER, img, 0, 0, e, h);
+      const int32_t img = changeLayerMode_ == CHANGE_LAYER_MODE::DOWN   ? Res::RESCHIPS_IMG::OTHER04
+                          : changeLayerMode_ == CHANGE_LAYER_MODE::FLAT ? Res::RESCHIPS_IMG::OTHER05
+                                                                        : Res::RESCHIPS_IMG::OTHER03;
+      DrawPackPart(g, true, Res::RESCHIPS_SEB::OTHER, img, 0, 0, e, h);
       const bool chosen = changeLayerMode_ != CHANGE_LAYER_MODE::NONE;
       if (out) {
         if (chosen) money(buildStartPos_ != nullptr ? GetChangeLayerCost() : 0);
@@ -302,7 +303,7 @@ void GameForm::RenderDrawSelectBuildChip(Graphics& g, int32_t offX, int32_t offY
     }
     case STATE_INVITE:
       if (!out) {
-        DrawPackPart(g, false, RESGAME_SEB_INVITE_CURSOR, -1, frame2_, 0, e,
+        DrawPackPart(g, false, Res::RESGAME_SEB::INVITE_CURSOR, -1, frame2_, 0, e,
                      static_cast<float>(offY + chip.GetCenterY()));
       }
       break;
@@ -363,7 +364,7 @@ void GameForm::DrawPlacingLabel(Graphics& g) {
   const int32_t anchor = AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP;
   switch (l.kind) {
     case PlacingLabel::KIND::MONEY:
-      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, l.red ? AppDraw::RESNUM_IMG::RED : AppDraw::RESNUM_IMG::YELLOW,
+      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, l.red ? AppDraw::RESNUM_IMG::NUM_8X10_R : AppDraw::RESNUM_IMG::NUM_8X10_Y,
                             text, x, y, 0, anchor);
       break;
     case PlacingLabel::KIND::FREE:
@@ -371,7 +372,7 @@ void GameForm::DrawPlacingLabel(Graphics& g) {
       g.DrawStringBold(text, x, y, kPreviewBlack, anchor);
       break;
     case PlacingLabel::KIND::STOCK:
-      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, l.red ? AppDraw::RESNUM_IMG::RED : AppDraw::RESNUM_IMG::WHITE,
+      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, l.red ? AppDraw::RESNUM_IMG::NUM_8X10_R : AppDraw::RESNUM_IMG::NUM_WHITE,
                             text, x, y, -1, anchor);
       break;
   }

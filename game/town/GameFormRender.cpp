@@ -4,6 +4,7 @@
 // insertion of every cell into the draw list with its depth.
 #include <algorithm>
 
+#include "game/forms/layout/Res.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/layer/Offscreen.h"
@@ -120,7 +121,7 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
 
   // The sea behind everything, stretched over the visible map.
   const auto game = LayoutResourceServices::Get()->GetPack(PACK::GAME);
-  if (Seb* sea = AppDraw::SebOf(game, RESGAME_SEB_BG_SEA)) {
+  if (Seb* sea = AppDraw::SebOf(game, Res::RESGAME_SEB::BG_SEA)) {
     const bool tint = !isFocus_ && state_ == STATE_MAIN && !app.IsActivityTime();
     const auto& b = AppDraw::GetBrightness(list.timeZone_);
     if (tint) g.PushBlendMode(Graphics::BLEND_LIGHT, b[0], b[1], b[2], b[3]);
@@ -388,10 +389,10 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
     const int32_t px = chip.drawX_ + offX + 24, py = chip.GetDrawY() + offY + 24;
     if (constructing) {
       const int32_t size = std::clamp(top->size_, 0, 3);
-      list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, RESCHIPS_IMG_CONSTRUCTION_1X1 + size, depth,
-                            RESCHIPS_SEB_CONSTRUCTION_1X1 + size, 0, px, py, false, 0, false);
-      list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, RESCHIPS_IMG_CONSTRUCTION_1X1 + size, depth,
-                            RESCHIPS_SEB_CONSTRUCTION_1X1 + size, chip.construct_->constructLv_ + 1, px, py, false, 0,
+      list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, Res::RESCHIPS_IMG::CONSTRUCTION_1X1 + size, depth,
+                            Res::RESCHIPS_SEB::CONSTRUCTION_1X1 + size, 0, px, py, false, 0, false);
+      list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, Res::RESCHIPS_IMG::CONSTRUCTION_1X1 + size, depth,
+                            Res::RESCHIPS_SEB::CONSTRUCTION_1X1 + size, chip.construct_->constructLv_ + 1, px, py, false, 0,
                             false);
       if (state_ == STATE_MAIN && !isFocus_) {
         list.InsertGameObject(DrawList::GOBJTYPE_GAME, -1, depth + 1, MapChipConstruct::GetSeb(),
@@ -422,9 +423,9 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
       }
     }
     if (top->type_ == ChipModelData::TYPE::NATURE && top->HasTreeAgeMaxMotion() && b != nullptr && b->hasTreeAgeEffect_) {
-      Seb* sheet = AppDraw::SebOf(chips, RESCHIPS_SEB_NATURE_MOTION);
+      Seb* sheet = AppDraw::SebOf(chips, Res::RESCHIPS_SEB::NATURE_MOTION);
       const int32_t count = sheet == nullptr ? 0 : sheet->GetMaxFrame();
-      list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, top->treeAgeMaxMotion_, depth + 1, RESCHIPS_SEB_NATURE_MOTION,
+      list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, top->treeAgeMaxMotion_, depth + 1, Res::RESCHIPS_SEB::NATURE_MOTION,
                             count <= 0 ? 0 : b->frame_ % count, px, py, false, 0, dark);
     } else if (top->isHouse() && showInside && b != nullptr && b->pos_ != nullptr) {
       for (size_t i = 0; i < b->citizenList_.size(); ++i) {
@@ -436,7 +437,7 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
         if (home || !letter) continue;
         const auto at = map.GetPosition(b->pos_->X, b->pos_->Y, static_cast<int32_t>(i), top->visitTransPosLayer_);
         if (!at) continue;
-        list.InsertGameObject(DrawList::GOBJTYPE_HUMAN, RESHUMAN_IMG_ITEM_POST_0, depth + 10, RESHUMAN_SEB_ITEM, 0,
+        list.InsertGameObject(DrawList::GOBJTYPE_HUMAN, Res::RESHUMAN_IMG::ITEM_POST_0, depth + 10, Res::RESHUMAN_SEB::ITEM, 0,
                               at->X + offX, at->Y + offY, false, 0, false);
       }
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/forms/layout/Res.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
@@ -334,7 +335,7 @@ void GameForm::DrawBuildBtn(Graphics& g) {
   int32_t x = viewW_ / 2 - (62 * n + 14 * (n - 1)) / 2;
   const int32_t y = viewH_ - 17 - (TouchFullScreenPad() ? 70 : 100);
   for (const int32_t b : list) {
-    TouchDrawPackSeb(g, PACK::GAME, RESGAME_SEB_BUILD_FRAME, b, static_cast<float>(x), static_cast<float>(y));
+    TouchDrawPackSeb(g, PACK::GAME, Res::RESGAME_SEB::BUILD_FRAME, b, static_cast<float>(x), static_cast<float>(y));
     DrawTextLayout(g, MyFormBase::LT(BTN_TEXT[static_cast<size_t>(b)]), static_cast<float>(x + 2),
                    static_cast<float>(y), 58, 34, 10, kTouchBlack, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, true, 0);
     GameView::AddTouch(g, BTN_TOUCH_ID[static_cast<size_t>(b)], x - 8, y - 8, 78, 50);
@@ -356,7 +357,7 @@ void GameForm::DrawCursorMain(Graphics& g) {
   const AppData& app = AppData::GetInstance();
   const int32_t cx = (app.SaveI(AppData::SAVEI_CURSOR_X) - camX_) * scale_ / 100;
   const int32_t cy = (app.SaveI(AppData::SAVEI_CURSOR_Y) - camY_) * scale_ / 100;
-  TouchDrawPackSeb(g, PACK::COM, fit ? RESCOM_SEB_CURSOR : RESCOM_SEB_CURSOR_NO, 0, static_cast<float>(cx),
+  TouchDrawPackSeb(g, PACK::COM, fit ? Res::RESCOM_SEB::CURSOR : Res::RESCOM_SEB::CURSOR_NO, 0, static_cast<float>(cx),
               static_cast<float>(cy));
   if (inside) return;
   // The guide arrow towards the town's start cell and the notice.
@@ -366,7 +367,7 @@ void GameForm::DrawCursorMain(Graphics& g) {
     const int32_t tx = (t.GetCenterX() - camX_) * scale_ / 100, ty = (t.GetCenterY() - camY_) * scale_ / 100;
     const int32_t frame = GuideArrowFrame(cx, cy, tx, ty);
     const int32_t ax = std::clamp(tx, cx - 30, cx + 30), ay = std::clamp(ty, cy - 30, cy + 30);
-    TouchDrawPackSeb(g, PACK::GAME, RESGAME_SEB_ARW_GUIDE, frame, static_cast<float>(ax - 15), static_cast<float>(ay - 15));
+    TouchDrawPackSeb(g, PACK::GAME, Res::RESGAME_SEB::ARW_GUIDE, frame, static_cast<float>(ax - 15), static_cast<float>(ay - 15));
   }
   g.SetColor(kTouchBlack);
   g.DrawStringBold(MyFormBase::LT(u"町から離れています"), static_cast<float>(viewW_ / 2),
@@ -378,14 +379,14 @@ void GameForm::DrawBuildAssistBtn(Graphics& g) {
   if (state_ == STATE_MAIN || isFocus_) return;
   const AppData& app = AppData::GetInstance();
   const int32_t x = viewW_ - 32;
-  TouchDrawPackSeb(g, PACK::GAME, RESGAME_SEB_BUILD_ASSIST_BUTTON, app.SaveI(AppData::SAVEI_ROTATE_IDX) + 3,
+  TouchDrawPackSeb(g, PACK::GAME, Res::RESGAME_SEB::BUILD_ASSIST_BUTTON, app.SaveI(AppData::SAVEI_ROTATE_IDX) + 3,
               static_cast<float>(x), 80);
   DrawTextLayout(g, MyFormBase::LT(u"ｶﾒﾗ向き"), static_cast<float>(x), 102, 32, 8, 8, kTouchBlack,
                  AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
   GameView::AddTouch(g, GameView::ID_BUILD_ASSIST_BTN, x, 80, 32, 32, 1);
   const int32_t mode = std::clamp(app.SaveI(AppData::SAVEI_BUILD_ASSIST_BTN), 0, 2);
   static constexpr std::array<const char16_t*, 3> kModes = {u"表示", u"透過", u"非表示"};
-  TouchDrawPackSeb(g, PACK::GAME, RESGAME_SEB_BUILD_ASSIST_BUTTON, mode, static_cast<float>(x), 120);
+  TouchDrawPackSeb(g, PACK::GAME, Res::RESGAME_SEB::BUILD_ASSIST_BUTTON, mode, static_cast<float>(x), 120);
   DrawTextLayout(g, MyFormBase::LT(kModes[static_cast<size_t>(mode)]), static_cast<float>(x), 142, 32, 8, 8, kTouchBlack,
                  AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
   GameView::AddTouch(g, GameView::ID_BUILD_ASSIST_BTN, x, 120, 32, 32, 0);

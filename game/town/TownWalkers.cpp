@@ -6,6 +6,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/surfaces/GamePad.h"
@@ -76,7 +77,7 @@ void TownWalkers_DrawBall(stage::ui::Graphics &g, int32_t frame, float x,
                           float y) {
   const auto pack = LayoutResourceServices::Get()->GetPack(
       LayoutResourceServices::PACK::GAME);
-  stage::ui::Seb *seb = AppDraw::SebOf(pack, TownWalkers::RESGAME_SEB_BALL);
+  stage::ui::Seb *seb = AppDraw::SebOf(pack, Res::RESGAME_SEB::BALL);
   if (seb == nullptr || !pack)
     return;
   for (int32_t part = 0; part < seb->GetLayersNum(); ++part) {

@@ -4,6 +4,7 @@
 // list.
 #pragma once
 
+#include "game/forms/layout/Res.h"
 #include "game/town/services/TownPeopleServices.h"
 
 namespace ardel::game {
@@ -22,9 +23,6 @@ class TownWalkers : public TownPeopleServices {
                     const std::array<int32_t, 10> &record) override;
   void DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH,
                     bool top) override;
-
-  // The sheet of the thrown balls (frame 0 carries points, frame 2 none).
-  static constexpr int32_t RESGAME_SEB_BALL = 62;
 
   // Whether the walker's box at (offX, offY) reaches into (0, 0, gameW, gameH).
   static bool IsOnScreen(const Creature& p, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH);

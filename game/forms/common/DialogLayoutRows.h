@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/forms/layout/LayoutTable.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/widgets/Key.h"
 
 namespace ardel::game::layout {
@@ -21,13 +22,14 @@ constexpr std::array<Element, 10> DialogRows(bool oneButton) {
   yes.uid = 10, yes.kind = KIND::NINE_SLICE, yes.parent = 3, yes.place = PLACE::BOTTOM_CENTRE;
   yes.dx = oneButton ? 1 : -60, yes.dy = -5, yes.width = 80, yes.height = 34, yes.key = key0;
   yes.touchLeft = 20, yes.touchTop = 60, yes.touchGrowW = 30, yes.touchGrowH = 110, yes.focusUid = 10;
-  yes.image = 1, yes.pressedImage = 35;
+  yes.image = Res::RESWINDOW_IMG::BUTTON_01, yes.pressedImage = Res::RESWINDOW_IMG::BUTTON_01_A;
   Element yesText{};
   yesText.uid = 7, yesText.kind = KIND::TEXT_LAYOUT, yesText.parent = 10, yesText.place = PLACE::CENTRE;
   yesText.width = 60, yesText.height = 17, yesText.text = oneButton ? u"OK" : u"はい", yesText.anchor = 34;
   Element yesMark{};
   yesMark.uid = 13, yesMark.kind = KIND::SPRITE, yesMark.parent = 10, yesMark.dx = -3, yesMark.dy = -10;
-  yesMark.width = 20, yesMark.height = 20, yesMark.scale = 67, yesMark.sebId = 3, yesMark.image = 12;
+  yesMark.width = 20, yesMark.height = 20, yesMark.scale = 67;
+  yesMark.sebId = 3, yesMark.image = 12;  // the framework's own sprite set, by number
   Element no = yes;
   no.uid = 11, no.dx = 60, no.key = key1, no.focusUid = 11, no.visible = !oneButton;
   no.touchLeft = 15, no.touchGrowW = 35;
@@ -37,7 +39,7 @@ constexpr std::array<Element, 10> DialogRows(bool oneButton) {
   noMark.uid = 15, noMark.parent = 11, noMark.dx = -2, noMark.frame = 1;
   Element panel{};
   panel.uid = 12, panel.kind = KIND::NINE_SLICE, panel.parent = 3, panel.dx = 8, panel.dy = 29;
-  panel.width = 223, panel.height = 96, panel.image = 30;
+  panel.width = 223, panel.height = 96, panel.image = Res::RESWINDOW_IMG::NINE_SLICE_18;
   Element msg{};
   msg.uid = 6, msg.kind = KIND::TEXT_LAYOUT, msg.parent = 12, msg.dx = 9, msg.dy = 5, msg.width = 208;
   msg.height = 82, msg.text = u"<0>", msg.binding = 0, msg.lineSpace = 1, msg.anchor = 34;

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "framework/base/Exceptions.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/widgets/Sound.h"
 
 namespace ardel::game {
 
 namespace {
-constexpr int32_t kWarnSe = 64, kNoSe = 7;
 constexpr int32_t kMarkSize = 20;
 constexpr int32_t kButtonHeight = 34;
 }  // namespace
@@ -46,7 +46,7 @@ void SubFormDialogSub::InitDialog(const String& msg, callback cb) {
 }
 
 bool SubFormDialogSub::Update() {
-  if (needsWarnSe_ && update_ == 1) RuDoviRediro::Sound::PlaySe(kWarnSe);
+  if (needsWarnSe_ && update_ == 1) RuDoviRediro::Sound::PlaySe(Res::RES_SND::SE_WARN);
   LayoutScreen::Update();
   return true;
 }
@@ -57,7 +57,7 @@ bool SubFormDialogSub::OnTouch(KeyID keyId) {
     return Pop(false);
   }
   if (keyId == KeyID::_1 || keyId == KeyID::BACK) {
-    RuDoviRediro::Sound::PlaySe(kNoSe);
+    RuDoviRediro::Sound::PlaySe(Res::RES_SND::SE_CLOSE);
     if (callback_) callback_(PUSH::NO);
     return Pop(false);
   }

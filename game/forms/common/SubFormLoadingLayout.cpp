@@ -12,7 +12,8 @@ constexpr Element kLoadingRows[] = {
     {.uid = 4, .kind = KIND::TEXT, .parent = 3, .dx = 18, .width = 60, .height = 12, .text = u"読み込み中",
      .anchor = 34},
     {.uid = 5, .kind = KIND::SPRITE, .parent = 3, .dx = 34, .dy = 69,
-     .image = -1, .spriteSet = static_cast<int8_t>(CommonScreenServices::SPRITE_SET::LOADING), .sebId = 3},
+     .image = -1, .spriteSet = static_cast<int8_t>(CommonScreenServices::SPRITE_SET::LOADING),
+     .sebId = 3},  // the loading sprite set of the framework's own screens, by number
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/forms/layout/Res.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/Sound.h"
 
@@ -25,7 +26,7 @@ SubFormMsgBoxSub::SubFormMsgBoxSub(const String& msg, callback cb) : SubFormMsgB
 bool SubFormMsgBoxSub::OnClick(KeyID keyId) {
   if (keyId_ == KeyID::_0 || keyId_ == KeyID::SELECT) {
     if (callback_) callback_();
-    RuDoviRediro::Sound::PlaySe(7);
+    RuDoviRediro::Sound::PlaySe(game::Res::RES_SND::SE_CLOSE);
     return Pop(false);
   }
   return SubFormEx::OnClick(keyId);

@@ -11,6 +11,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "game/forms/ScreenArith.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
@@ -758,7 +759,7 @@ bool LayoutScreen::OnSelectedScrollListOrTab(int32_t id) {
 }
 
 void LayoutScreen::PlaySe(KeyID id) {
-  if (id == KeyID::BACK) RuDoviRediro::Sound::PlaySe(7);
+  if (id == KeyID::BACK) RuDoviRediro::Sound::PlaySe(Res::RES_SND::SE_CLOSE);
   SubFormEx::PlaySe(id);
 }
 

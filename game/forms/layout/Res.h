@@ -25,6 +25,8 @@ struct RESCHIPS_IMG {
     YAKUBA = 24, HOUSE_NIGHT = 30, CAFE_NIGHT = 31, CONSTRUCTION_1X1 = 38, CONSTRUCTION_2X2 = 39,
     CONSTRUCTION_3X3 = 40, CONSTRUCTION_4X4 = 41, BUS_STOP = 48, SHOP_3X3_06 = 172, OTHER05 = 372, ROAD_HIGHT = 374,
     CLOUD = 395, OTHER07 = 1001, OTHER08 = 1002, MAX_ID = 1003,
+    // An empty 3 x 3 house.
+    VACANT_3X3_00 = 529,
   };
 };
 
@@ -34,6 +36,8 @@ struct RESCHIPS_SEB {
     CONSTRUCTION_2X2 = 15, CONSTRUCTION_3X3 = 16, CONSTRUCTION_4X4 = 17, CAFE = 20, CAFE_TURN = 21, YAKUBA = 22,
     TREE = 30, FLOWER_BED = 31, BUS_STOP = 32, NATURE_MOTION = 43, CLOUD = 54, SHOP_3X3_06 = 63, GROUND_PREVIEW = 64,
     MAX_ID = 321,
+    // A 3 x 3 house.
+    HOUSE_3X3 = 67,
   };
 };
 
@@ -71,7 +75,9 @@ struct RESEVENT_IMG {
   enum Id : int16_t {
     EVENT_MESSAGE = 0, BG_MARRIAGE = 1, BG_HOME = 2, EVENT_RE_03 = 8, BG_RANKUP_01 = 13, BG_TATEKAE = 14, BG_0 = 15,
     BG_RECRUIT = 18, BG_TOWN_MEETING = 19, BG_TOWN_MEETING_TOPIC = 20, BG_PROPOSE_02 = 21, BG_RANKUP = 22, KAIGI_WAKU = 25, CHAIR = 26, HALL_RAIL = 27, BG_RECRUIT_00 = 46, LIGHT_EFF_0 = 51,
-    BG_TOWN_MEETING_RESULT = 62, MAX_ID = 63,
+    BG_TOWN_MEETING_RESULT = 62, MAX_ID = 67,
+    // The rank-up report's backdrop, and the evening sky behind the nursery's guide.
+    BG_RANKUP_00 = 12, BG_EVENING_SKY = 4,
     // The contests: the stage, the entry backdrop, the spotlight and the
     // second and third judges' pictures.
     EVENT_CONTEST = 5, EVENT_RE_08 = 49, CONTEST_LIGHT0 = 53, CONTEST_JUDGES_01 = 56, CONTEST_JUDGES_02 = 57,
@@ -88,6 +94,8 @@ struct RESEVENT_SEB {
     BG_RANKUP = 1, CONTEST_JUDGES_00 = 5, KAIGI_WAKU = 6, MAX_ID = 110,
     // The flower campaign's picture on its start notice.
     REVITAL_FLOWERS = 60,
+    // The review request's small event icon.
+    MINI_EVENT_ICON_07 = 107,
     // The contest stage's MC, its audience (calm and lively) and the score gauge.
     CONTEST_MC = 61, CONTEST_GALLERY_00 = 62, CONTEST_GALLERY_01 = 63, EVENT_CONTEST_GAUGE = 9,
   };
@@ -119,7 +127,9 @@ struct RESGAME_IMG {
     BOTTOM_SUB_00 = 127, AGREE_ICON = 139, FINDING = 150, WORK_FRAME_0 = 151, WORK_FRAME_1 = 152, SOFTLABEL_BG2 = 157,
     SYOUGOU_BAR0 = 158, PRESENTBOX_TAB = 159, ICON_WALKABLE_0 = 162, ICON_TOWN_HALF = 167, RESEARCH = 168,
     FINDING3 = 173, FINDING4 = 174, ICON_WORKER = 35, LV_LOCK = 38, RESEARCH_ON = 172, REBUILDING = 176,
-    ICON_99 = 121, CONDITIONS = 177, MAX_ID = 178,
+    ICON_99 = 121, CONDITIONS = 177, MAX_ID = 188,
+    // A prospective resident's sleeping mark and the mail icon.
+    CHARA_MAKURA_0 = 105, MAIL_ICON0 = 112,
     // The high score's townsfolk.
     CHARA_04 = 55, CHARA_05 = 56, CHARA_06 = 57, CHARA_07 = 58,
   };
@@ -173,7 +183,7 @@ struct RESHUMAN_IMG {
     NOTFOUND_BODY_01 = 41, WEDDING_M_BODY_00 = 68, WEDDING_M_HAND_00 = 69, WEDDING_W_BODY_00 = 70,
     WEDDING_W_HAND_00 = 71, NOTFOUND_FACE_01 = 134, NOTFOUND_HAND_01 = 305, EFFECT_03 = 564, ITEM_24 = 617,
     ITEM_27 = 633, BABY_FACE_00 = 671, EMPTY_FACE = 723, AURA = 724, SMARTPHONE = 730, ITEM_32 = 735,
-    ITEM_POST_0 = 736, ITEM_POST_2 = 738, PRODUCT_00 = 1045, PRODUCT_01 = 1046, MAX_ID = 1050,
+    ITEM_POST_0 = 736, ITEM_POST_2 = 738, PRODUCT_00 = 1045, PRODUCT_01 = 1046, MAX_ID = 1100,
   };
 };
 
@@ -208,7 +218,7 @@ struct RESNUM_IMG {
 
 struct RESNUM_SEB {
   enum Id : int16_t {
-    NUM_10X10 = 0, NUM_10X12 = 1, NUM_5X7_O = 3, NUM_6X8 = 4, NUM_8X10 = 5, NUM_5X7 = 6, NUM_11X14 = 8, MUGEN = 19, MAX_ID = 9,
+    NUM_10X10 = 0, NUM_10X12 = 1, NUM_30X30 = 2, NUM_5X7_O = 3, NUM_6X8 = 4, NUM_8X10 = 5, NUM_5X7 = 6, NUM13 = 7, NUM_11X14 = 8, MUGEN = 19, MAX_ID = 9,
   };
 };
 
@@ -237,7 +247,7 @@ struct RESWINDOW_IMG {
     NINE_SLICE_02_A = 44, NINE_SLICE_04_A = 46, NINE_SLICE_06_A = 48, NINE_SLICE_07_A = 49, NINE_SLICE_08_A = 50,
     NINE_SLICE_10_A = 52, NINE_SLICE_14_A = 56, NINE_SLICE_17_A = 59, NINE_SLICE_18_A = 60, NINE_SLICE_20_A = 62,
     WINDOW_TV = 64, BUILDING_NUM_FRAME = 65, MAIL_WAINDOW_0 = 66, CURTAIN00 = 68, MISSION_FRAME_0 = 69, MISSION_FRAME_1 = 71,
-    NINE_SLICE_RIB00 = 72, NINE_SLICE_RIB01 = 73, NINE_SLICE_RIB02 = 74, MAX_ID = 94,
+    NINE_SLICE_RIB00 = 72, NINE_SLICE_RIB01 = 73, NINE_SLICE_RIB02 = 74, MAX_ID = 96,
     // The news intro's television frame, open inside.
     TV_FRAME = 94,
     // The high score's score panel.
@@ -245,7 +255,7 @@ struct RESWINDOW_IMG {
     // The fever notice's plate.
     NINE_SLICE_FEVER = 86,
     // The share screens' window, plates and buttons.
-    NINE_SLICE_15 = 26, NINE_SLICE_16 = 27, NINE_SLICE_11_A = 53, NINE_SLICE_15_A = 57, NINE_SLICE_22 = 63,
+    NINE_SLICE_15 = 26, NINE_SLICE_16 = 27, NINE_SLICE_11_A = 53, NINE_SLICE_15_A = 57, NINE_SLICE_22 = 82,
     NINE_SLICE_22_A = 83, WINDOW_STOCK = 95,
   };
 };
@@ -253,12 +263,14 @@ struct RESWINDOW_IMG {
 struct RESWINDOW_SEB {
   enum Id : int16_t {
     STATUS_BAR = 1, MAX_ID = 2,
+    // The manual's title-card animation.
+    MANUAL_LAST = 0,
   };
 };
 
 struct RES_SND {
   enum Id : int16_t {
-    BGM_TOWN_RANK0 = 2, SE_CLOSE = 7, SE_CLICK = 8, BGM_TITLE = 10, SE_ADD_PARAM = 37, SE_BIRD = 41, SE_COIN = 43,
+    BGM_TOWN_RANK0 = 2, SE_CLOSE = 7, SE_CLICK = 8, SE_CLICK_LOW = 8, SE_DEATH = 45, SE_DECIDE = 46, BGM_TITLE = 10, SE_ADD_PARAM = 37, SE_BIRD = 41, SE_COIN = 43,
     SE_KIRAN = 53, JINGLE_REVITAL_START = 57, SE_ADD_FRIENDSHIP = 59, SE_EXCLAMATION = 62, SE_WARN = 64,
     SE_BUILD = 67, SE_BUILD_PLANE = 68, SE_DESTROY = 70, MAX_ID = 72,
   };

@@ -49,7 +49,6 @@ class GameDataServices {
   // Pushes the support screen.
   virtual void PushSupportForm() { ARDEL_DEFAULT_SERVED(); }
   // A picture of the form-editor resource pack by its id (none before the pack is loaded).
-  static constexpr int32_t RESFORMEDITOR_IMG_TOUCH_EFFECT = 6;
   virtual std::shared_ptr<stage::ui::Image> GetFormEditorImage(int32_t id) {
     ARDEL_DEFAULT_SERVED();
     return (void)id, nullptr;

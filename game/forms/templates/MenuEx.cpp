@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/forms/MyFormBase.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/widgets/Sound.h"
 
@@ -119,7 +120,7 @@ MenuEx::MenuEx() {
 }
 
 void MenuEx::PlaySe(KeyID keyId) {
-  if (keyId == KeyID::BACK) Sound::PlaySe(7);
+  if (keyId == KeyID::BACK) Sound::PlaySe(game::Res::RES_SND::SE_CLOSE);
   MenuBase::PlaySe(keyId);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/base/type/Color.h"
 #include "game/forms/MyFormBase.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/widgets/Sound.h"
 
 namespace ardel::RuDoviRediro {
@@ -45,7 +46,7 @@ bool SettingEx::Init() {
 }
 
 void SettingEx::PlaySe(KeyID keyId) {
-  if (keyId == KeyID::BACK) Sound::PlaySe(7);
+  if (keyId == KeyID::BACK) Sound::PlaySe(game::Res::RES_SND::SE_CLOSE);
   SettingBase::PlaySe(keyId);
 }
 

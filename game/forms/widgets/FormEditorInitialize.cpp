@@ -5,6 +5,7 @@
 #include "framework/io/runtime/Log.h"
 #include "framework/text/rich/TextLayout.h"
 #include "game/forms/SubFormEx.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/templates/ScriptEx.h"
@@ -66,9 +67,9 @@ void FormEditorInitialize::AddPictograms() {
     int32_t seb, frame, x, y;
   };
   static constexpr Picture pictures[] = {
-      {u"money", RESGAME_SEB_ICON_MONEY, 0, 0, -2},    {u"pts1", RESGAME_SEB_ICON_PTS, 0, 0, -5},
-      {u"pts2", RESGAME_SEB_ICON_PTS, 1, 0, -5},       {u"pts3", RESGAME_SEB_ICON_PTS, 2, 0, -5},
-      {u"pts4", RESGAME_SEB_ICON_PTS, 3, 0, -5},       {u"rebuilding", RESGAME_SEB_REBUILDING, 0, 8, 6},
+      {u"money", game::Res::RESGAME_SEB::ICON_MONEY, 0, 0, -2},    {u"pts1", game::Res::RESGAME_SEB::ICON_PTS, 0, 0, -5},
+      {u"pts2", game::Res::RESGAME_SEB::ICON_PTS, 1, 0, -5},       {u"pts3", game::Res::RESGAME_SEB::ICON_PTS, 2, 0, -5},
+      {u"pts4", game::Res::RESGAME_SEB::ICON_PTS, 3, 0, -5},       {u"rebuilding", game::Res::RESGAME_SEB::REBUILDING, 0, 8, 6},
   };
   auto data = game::GameDataServices::Get();
   int32_t lastMissing = -1;

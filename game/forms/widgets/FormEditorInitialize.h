@@ -19,9 +19,6 @@ class FormEditorInitialize {
   // Columns of the key states' touch parameters (Key::TOUCHPARAMS).
   static constexpr int32_t TPARAM_LEFT = 0, TPARAM_RIGHT = 1, TPARAM_TOP = 2, TPARAM_BOTTOM = 3,
                            TPARAM_COLLISION = 4, TPARAM_SCREEN = 5;
-  // The game pack's sprites of the inline pictures.
-  static constexpr int32_t RESGAME_SEB_ICON_PTS = 13, RESGAME_SEB_REBUILDING = 14, RESGAME_SEB_ICON_MONEY = 18;
-
   // Once per process: the defaults, the key states' touch ids, the platform id.
   // Any thread may call it (the boot's loader does, after the first screen
   // has): the first call does the work and later ones wait for it to end.

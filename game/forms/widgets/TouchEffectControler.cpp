@@ -8,6 +8,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "game/forms/ScreenArith.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
@@ -69,7 +70,7 @@ void TouchEffectControler::Draw(stage::ui::Graphics& g) {
   // scene, so nothing is ever hit and no line is written.
   g.PushOrigin(0, 0, false);
   ScopeExit pop([&] { g.PopOrigin(); });
-  const auto image = game::GameDataServices::Get()->GetFormEditorImage(game::GameDataServices::RESFORMEDITOR_IMG_TOUCH_EFFECT);
+  const auto image = game::GameDataServices::Get()->GetFormEditorImage(game::Res::RESFORMEDITOR_IMG::TOUCH_EFFECT);
   if (!image) return;
   for (const TouchEffect& e : listTouchEffects_) e.Draw(g, image);
 }

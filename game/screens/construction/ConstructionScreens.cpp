@@ -2,6 +2,7 @@
 #include "game/screens/construction/ConstructionScreens.h"
 
 #include "game/forms/SubForm.h"
+#include "game/forms/layout/Res.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/screens/construction/ConstructionHost.h"
@@ -49,7 +50,7 @@ void RegisterConstructionScreens() {
     const bool hints = r.args.size() > 3 && r.args[3] == 1;
     auto screen = SubForm::Create<SubFormRebuildingSub>(*map, building, hints, r.notice);
     if (screen->rebuildingList_.empty()) return nullptr;
-    AppData::PlaySe(8);
+    AppData::PlaySe(Res::RES_SND::SE_CLICK_LOW);
     return screen;
   });
   // The rebuild candidate list of the main menu.

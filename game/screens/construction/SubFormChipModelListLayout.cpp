@@ -88,7 +88,12 @@ constexpr Element kRows[] = {
     {.uid = 26, .kind = KIND::NUMBER, .parent = 16, .place = PLACE::TOP_RIGHT, .dx = -2, .dy = 3,
      .show = {F::VIEW_HAVE_NUM_LIST}, .pack = PACK::NUM, .anchor = 20, .sebId = Res::RESNUM_SEB::NUM_8X10,
      .value = {F::HAVE_NUM_LIST}, .prefix = u"s"},
-    {.uid = 101, .kind = KIND::SPRITE, .parent = 16, .place = PLACE::BOTTOM_LEFT, .dx = 2, .width = 20, .height = 20,
+    // The hobby icon stands on the clip's bottom 2 from its left edge; its
+    // sprite is drawn about its centre (18 pixels across at 75 %), so its
+    // point is the icon's middle and the icon shows whole, not cut in half
+    // by the clip's left edge.
+    {.uid = 101, .kind = KIND::SPRITE, .parent = 16, .place = PLACE::BOTTOM_LEFT, .dx = 2 + 9, .dy = 15 - 9,
+     .width = 20, .height = 20,
      .show = {F::VIEW_HOBBY_ICON}, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_HOBBY, .scale = 75,
      .frameRef = {F::HOBBY_ICON_FRAME}},
     {.uid = 144, .kind = KIND::BALLOON, .parent = 16, .dx = 54, .dy = 35, .show = {F::VIEW_KIND_NUM_LIST},

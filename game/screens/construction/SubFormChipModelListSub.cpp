@@ -7,6 +7,7 @@
 
 #include "game/data/ChipModelData.h"
 #include "game/data/Define.h"
+#include "game/forms/layout/Res.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
@@ -23,15 +24,19 @@ namespace {
 using TYPE = SubFormChipModelListSub::StructChipModel::TYPE;
 using MODEL_TYPE = ChipModelData::TYPE;
 
-// The special entries' icons in the chips pack (sprite, picture).
-constexpr int32_t kOtherSeb = 9, kSlopeSeb = 19;
+// The special entries' icons in the chips pack (sprite, picture); the
+// slope's sprite and picture have no names of their own.
+constexpr int32_t kSlopeSeb = 19, kSlopeImg = 61;
+using CS = Res::RESCHIPS_SEB;
+using CI = Res::RESCHIPS_IMG;
 struct Special {
   TYPE type;
   int32_t seb, img;
 };
 constexpr Special kSpecials[] = {
-    {TYPE::DESTROY, kOtherSeb, 2},      {TYPE::REPLACE, kOtherSeb, 3}, {TYPE::CHANGE_LAYER, kOtherSeb, 1},
-    {TYPE::ROAD, kOtherSeb, 1001},      {TYPE::SLOPE, kSlopeSeb, 61},  {TYPE::ANALYTICS, kOtherSeb, 1002},
+    {TYPE::DESTROY, CS::OTHER, CI::OTHER01}, {TYPE::REPLACE, CS::OTHER, CI::OTHER02},
+    {TYPE::CHANGE_LAYER, CS::OTHER, CI::OTHER03}, {TYPE::ROAD, CS::OTHER, CI::OTHER07},
+    {TYPE::SLOPE, kSlopeSeb, kSlopeImg}, {TYPE::ANALYTICS, CS::OTHER, CI::OTHER08},
 };
 
 bool IsRoadOrSlope(const ChipModel& m) {

@@ -15,6 +15,7 @@
 #include "game/data/LibRandom.h"
 #include "game/data/MotionTables.h"
 #include "game/data/lib/LibPreview.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
@@ -86,7 +87,7 @@ SubFormNewBuildingSub::SubFormNewBuildingSub(const ChipModel& chipModel) {
 
 int32_t SubFormNewBuildingSub::GetMotionMaxFrame() const {
   auto res = LayoutResourceServices::Get();
-  return res ? res->SpriteFrameCount(layout::PACK::HUMAN, 0) : 0;
+  return res ? res->SpriteFrameCount(layout::PACK::HUMAN, Res::RESHUMAN_SEB::MT_WAIT_FRONT) : 0;
 }
 
 bool SubFormNewBuildingSub::MessageDone() {

@@ -10,6 +10,7 @@
 #include "game/data/BuildingData.h"
 #include "game/data/ChipModelData.h"
 #include "game/forms/SubForm.h"
+#include "game/forms/layout/Res.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
@@ -23,7 +24,6 @@ namespace ardel::game {
 
 namespace {
 
-constexpr int32_t kListSeOpen = 8;
 constexpr int32_t kVisibleRows = 6;
 
 // The map on the town screen.
@@ -138,7 +138,7 @@ bool SubFormRebuildingListSub::OnSelectedScrollList(int32_t id) {
       if (r->data_->beforeModelId_ == t->data_->id_) recipes.push_back(r);
     }
     if (auto map = CurrentMap()) {
-      AppData::PlaySe(kListSeOpen);
+      AppData::PlaySe(Res::RES_SND::SE_CLICK_LOW);
       std::weak_ptr<SubFormRebuildingListSub> self =
           std::static_pointer_cast<SubFormRebuildingListSub>(shared_from_this());
       ConstructionHost::Get()->PushAbove(*this, SubForm::Create<SubFormRebuildingSub>(*map, t, recipes, [self](bool) {

@@ -39,7 +39,7 @@ bool SubFormContestResultSub::Update() {
 // A tap anywhere (the key _0) or the select key closes it once it may.
 bool SubFormContestResultSub::OnTouch(KeyID keyId) {
   if ((keyId == KeyID::_0 || keyId == KeyID::SELECT) && canExit_) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(7, -1, 0);
+    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
     return true;
   }
   SubFormContestResult::OnTouch(keyId);

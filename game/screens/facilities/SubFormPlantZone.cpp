@@ -30,7 +30,6 @@ namespace {
 constexpr int32_t kRed = 0xFF0000, kBlack = 0x000000;
 constexpr int32_t kStockMax = 99;
 constexpr int32_t kToastStockFull = 36, kToastSeedsShort = 37;
-constexpr int32_t kSePlant = 46, kSeRefused = 64;
 // The nursery's picture is drawn at 60 %.
 constexpr float kPreviewScale = 0.6f;
 bool IsSilhouette(int32_t uid) { return uid == 98 || uid == 88; }
@@ -244,18 +243,18 @@ bool SubFormPlantZoneSub::OnSelectedScrollList(int32_t id) {
   Item* item = ItemOf(s.itemId_);
   if (crop == nullptr || item == nullptr) return false;
   if (crop->haveNum_ >= kStockMax) {
-    AppData::PlaySe(kSeRefused);
+    AppData::PlaySe(AppData::SeWarn);
     Toast::Add(kToastStockFull, this);
     return false;
   }
   if (item->haveNum_ < s.itemNum_) {
-    AppData::PlaySe(kSeRefused);
+    AppData::PlaySe(AppData::SeWarn);
     Toast::Add(kToastSeedsShort, this);
     return false;
   }
   item->AddHaveNum(-s.itemNum_);
   b->SetPlant(crop->data_, s.progressMax_);
-  AppData::PlaySe(kSePlant);
+  AppData::PlaySe(AppData::SePlant);
   Pop(false);
   return false;
 }

@@ -100,7 +100,7 @@ constexpr Element kRows[] = {
      .pack = PACK::WINDOW, .image = W::NINE_SLICE_02},
     {.uid = 109, .kind = KIND::CLIP, .parent = 108, .dx = 4, .dy = 7, .width = 67, .height = 97},
     {.uid = 110, .kind = KIND::IMAGE, .parent = 109, .dx = -81, .dy = -19, .width = 226, .height = 120, .alpha = 125,
-     .pack = PACK::EVENT, .image = 4},
+     .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::BG_EVENING_SKY},
     {.uid = 119, .kind = KIND::NINE_SLICE, .parent = 108, .place = PLACE::TOP_CENTRE, .dy = 29, .width = 72,
      .height = 30, .pack = PACK::WINDOW, .image = W::NINE_SLICE_00},
     {.uid = 116, .kind = KIND::TEXT_LAYOUT, .parent = 119, .dx = 4, .dy = 2, .width = 63, .height = 24,

@@ -113,7 +113,7 @@ void SubFormTouristInfoSub::InitBuilding(const ChipModel& chipModel, int32_t ind
 bool SubFormTouristInfoSub::OnSelectedScrollList(int32_t id) {
   const auto* r = Data::GetInstance().touristData().TryAt(id);
   if (r != nullptr && id < nameList_.Length()) {
-    AppData::PlaySe(8);
+    AppData::PlaySe(Res::RES_SND::SE_CLICK_LOW);
     ConstructionHost::Get()->PushTalk(*this, LT(r->intro_, LT(nameList_[id])));
   }
   SubFormTouristInfo::OnSelectedScrollList(id);

@@ -11,6 +11,7 @@
 #include "game/data/EventTables.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/ScrollList.h"
@@ -25,7 +26,6 @@
 namespace ardel::game {
 
 namespace {
-constexpr int32_t kSeChoose = 8, kSeDecide = 46;
 void DevelopSound(int32_t id) { GameSoundServices::Get()->PlaySe(id, -1, 0); }
 int32_t CostOf(const Item& item, int32_t k) {
   const Array<int32_t>& costs = item.data_->developCostList_;
@@ -141,7 +141,7 @@ bool SubFormItemDevelopListSub::OnSelectedScrollList(int32_t id) {
       return false;
     }
   }
-  DevelopSound(kSeChoose);
+  DevelopSound(Res::RES_SND::SE_CLICK_LOW);
   std::weak_ptr<SubFormItemDevelopListSub> self =
       std::static_pointer_cast<SubFormItemDevelopListSub>(shared_from_this());
   CommonScreenServices::Get()->PushAbove(
@@ -164,7 +164,7 @@ void SubFormItemDevelopListSub::Confirm(bool yes, int32_t row) {
     if (static_cast<size_t>(k) < points.size() && points[static_cast<size_t>(k)])
       points[static_cast<size_t>(k)]->AddValue(-costs[k]);
   if (const callback run = callback_) run(item, school);
-  DevelopSound(kSeDecide);
+  DevelopSound(Res::RES_SND::SE_DECIDE);
   Pop(false);
 }
 

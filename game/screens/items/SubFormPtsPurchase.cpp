@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "game/data/EventTables.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
@@ -52,7 +53,7 @@ bool SubFormPtsPurchase::OnClick(KeyID keyId) {
 void SubFormPtsPurchase::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
   if (hook < 0 || hook >= KINDS) return;
   const bool focused = FocusedSetter() == hook;
-  const auto image = GameDataServices::Get()->GetFormEditorImage(RESFORMEDITOR_IMG_ARW_BASE);
+  const auto image = GameDataServices::Get()->GetFormEditorImage(Res::RESFORMEDITOR_IMG::ARW_BASE);
   const int32_t half = image ? image->GetWidth() / 2 : 0, ih = image ? image->GetHeight() : 0;
   g.SetColor(focused ? kFillFocused : hook == 0 ? kFillFirst : kFill);
   g.FillRect(static_cast<float>(e.x + half), static_cast<float>(e.y), static_cast<float>(kSetterWidth - 2 * half),

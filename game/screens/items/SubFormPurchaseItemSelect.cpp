@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/data/EventTables.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
@@ -55,7 +56,7 @@ bool SubFormPurchaseItemSelect::OnClick(KeyID keyId) {
 void SubFormPurchaseItemSelect::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
   if (hook != HOOK_CONTROL) return;
   const bool focused = ControlFocused();
-  const auto image = GameDataServices::Get()->GetFormEditorImage(RESFORMEDITOR_IMG_ARW_BASE);
+  const auto image = GameDataServices::Get()->GetFormEditorImage(Res::RESFORMEDITOR_IMG::ARW_BASE);
   const int32_t w = e.drawn.width, h = e.drawn.height;
   const int32_t half = image ? image->GetWidth() / 2 : 0, ih = image ? image->GetHeight() : 0;
   if (focused) {

@@ -30,7 +30,8 @@ constexpr Element kRows[] = {
      .show = {F::VIEW_BUILDING}, .pack = PACK::CHIPS, .sebRef = {F::BUILDING_SEB_ID},
      .imageRef = {F::BUILDING_IMG_ID}, .modelHooks = true},
     {.uid = 13, .kind = KIND::SPRITE, .parent = 4, .dx = 71, .dy = 70, .width = 96, .height = 200,
-     .show = {F::VIEW_BUILDING}, .showNot = true, .pack = PACK::CHIPS, .image = 50, .sebId = 25},
+     .show = {F::VIEW_BUILDING}, .showNot = true, .pack = PACK::CHIPS,
+     .image = 50, .sebId = 25},  // the generic building, which our packs give no name: by number
     // The gauge under the meter icon and the count, which stand on it (drawn
     // after them, the bar would hide both).
     {.uid = 17, .kind = KIND::HOOK, .parent = 4, .place = PLACE::TOP_CENTRE, .dy = 12, .width = 97, .height = 13,

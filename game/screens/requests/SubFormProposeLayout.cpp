@@ -53,7 +53,7 @@ constexpr Element kRows[] = {
     {.uid = 12, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::CENTRE, .width = 235, .height = 150,
      .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_18, .chips = 10},
     {.uid = 11, .kind = KIND::IMAGE, .parent = 3, .place = PLACE::CENTRE, .width = 226, .height = 120,
-     .pack = PACK::EVENT, .image = 0},
+     .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::EVENT_MESSAGE},
     {.uid = 4, .kind = KIND::GROUP, .parent = 11, .dy = 13, .width = 208, .height = 162},
     // Face to face: the partner on the right, the confessor on the left.
     {.uid = 41, .kind = KIND::GROUP, .parent = 4, .dx = 106, .dy = 48, .width = 58, .height = 63},

@@ -20,7 +20,7 @@ constexpr Element kRows[] = {
     {.uid = 30, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 29, .width = 233,
      .height = 153, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_18, .chips = 10},
     {.uid = 4, .kind = KIND::IMAGE, .parent = 3, .dx = 7, .dy = 34, .width = 226, .height = 120, .pack = PACK::EVENT,
-     .image = 0},
+     .image = Res::RESEVENT_IMG::EVENT_MESSAGE},
     {.uid = 5, .kind = KIND::SPRITE, .parent = 4, .dx = 64, .dy = 103, .width = 16, .height = 6, .pack = PACK::HUMAN,
      .sebId = Res::RESHUMAN_SEB::MT_WAIT_FRONT, .anim = ANIM::LOOP,
      .layers = {{}, {F::CITIZEN_BODY}, {F::CITIZEN_ARM}, {F::CITIZEN_HEAD}}},

@@ -76,7 +76,7 @@ bool SubFormGetDividendSub::OnTouch(KeyID keyId) {
   // closes it.
   if (keyId == KeyID::_0) {
     if (GetTimeLineEventId() == P2) {
-      GameSoundServices::Get()->PlaySe(7, -1, 0);
+      GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
       Pop(false);
     } else {
       GotoTimeLineFrame(P2, false);

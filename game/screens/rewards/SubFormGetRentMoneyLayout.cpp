@@ -12,7 +12,6 @@ using RF = SubFormGetRentMoney::FIELD;
 constexpr int16_t kRentRow = 1000;  // the list's row template (no editor object)
 constexpr int32_t RentRgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int32_t kRentWhite = RentRgb(0xFFFFFF), kRentBlack = RentRgb(0x000000);
-constexpr int16_t kRentHeadSeb = 39;  // ICON_HEAD of the human sprite set
 
 // A head of the row's k-th house (k from 0): the first 205 from the row's
 // left, each further one 17 left of the one before, its parent.
@@ -21,7 +20,7 @@ constexpr Element RentHead(int16_t uid, int16_t parent, int8_t k) {
   e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent;
   e.dx = k == 0 ? 205 : -17, e.dy = k == 0 ? 28 : 0;
   e.show = {static_cast<int16_t>(RF::VIEW_HEAD_1 + k)};
-  e.pack = PACK::HUMAN, e.sebId = kRentHeadSeb, e.flipMode = 1;
+  e.pack = PACK::HUMAN, e.sebId = Res::RESHUMAN_SEB::ICON_HEAD, e.flipMode = 1;
   e.imageRef = {static_cast<int16_t>(RF::HEAD_IMG_1 + k)};
   return e;
 }

@@ -102,7 +102,7 @@ bool SubFormNewCitizenSub::Update() {
     frameList_[i] = static_cast<int32_t>((static_cast<int64_t>(frameList_[i]) + 1) % INT_MAX);
     citizenFrameList_[i] = n > 0 ? frameList_[i] % n : 0;
   }
-  if (update_ == 1) GameSoundServices::Get()->PlayJingle(18, 0, 20);
+  if (update_ == 1) GameSoundServices::Get()->PlayJingle(AppData::JingleNewCitizen, 0, 20);
   SubFormNewCitizen::Update();
   return true;
 }
@@ -123,7 +123,7 @@ bool SubFormNewCitizenSub::OnClick(KeyID keyId) {
 bool SubFormNewCitizenSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU && !closed_) {
     closed_ = true;
-    AppData::PlaySe(7);
+    AppData::PlaySe(AppData::SeCloseSubForm);
     if (callback_) callback_();
     Pop(false);
   }

@@ -44,7 +44,7 @@ bool SubFormPreCitizenSatisfactionMaxSub::Update() {
 
 bool SubFormPreCitizenSatisfactionMaxSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::_0 || keyId == KeyID::SELECT) {
-    if (GetTimeLineEventId() == wait) AppData::PlaySe(7);
+    if (GetTimeLineEventId() == wait) AppData::PlaySe(AppData::SeCloseSubForm);
     // Ends a running wait at once; earlier it only keeps the timeline going.
     isPlayTimeLine_ = true;
   }

@@ -16,8 +16,6 @@ using F = SubFormPreCitizenSatisfactionMax::FIELD;
 using T = SubFormPreCitizenSatisfactionMax::TimeLineEventId;
 constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u), kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int8_t kNone = 0, kBack = 3, kUnset = 43;
-// The mail icon of the game pack.
-constexpr int16_t kMailIcon = 112;
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -14, .dy = -16, .width = 240, .height = 300},
@@ -40,7 +38,7 @@ constexpr Element kRows[] = {
     {.uid = 7, .kind = KIND::TEXT, .parent = 3, .dx = 128, .dy = 88, .width = 111, .height = 17,
      .text = u"新しい住民候補", .fontSize = 8, .anchor = 17, .color = kWhite, .bold = true, .outline = kBlack},
     {.uid = 16, .kind = KIND::IMAGE, .parent = 3, .dx = 5, .dy = 5, .width = 19, .height = 13, .pack = PACK::GAME,
-     .image = kMailIcon},
+     .image = Res::RESGAME_IMG::MAIL_ICON0},
     {.uid = 18, .kind = KIND::BALLOON, .parent = 3, .dx = 204, .dy = 66, .width = 63, .height = 9,
      .text = u"気に入りました", .fontSize = 9, .anchor = 68, .color = static_cast<int32_t>(0xFF0C45FBu)},
 };

@@ -3,6 +3,7 @@
 // and the refused scale matrix.
 #include <gtest/gtest.h>
 
+#include "game/forms/layout/Res.h"
 #include "tests/game/forms/SubFormExFixture.h"
 
 using namespace ardel;
@@ -89,8 +90,8 @@ std::shared_ptr<stage::ui::Image> Picture(int32_t w, int32_t h) {
 }  // namespace
 
 TEST_F(ScreenDrawTest, CancelButtonSitsInTheWindowCornerAndInputsBack) {
-  data->formEditorImages[SubFormEx::RESFORMEDITOR_IMG_WINDOW_BASE] = Picture(100, 60);
-  data->formEditorImages[SubFormEx::RESFORMEDITOR_IMG_CANCEL_BUTTON] = Picture(20, 20);
+  data->formEditorImages[Res::RESFORMEDITOR_IMG::WINDOW_BASE] = Picture(100, 60);
+  data->formEditorImages[Res::RESFORMEDITOR_IMG::CANCEL_BUTTON] = Picture(20, 20);
   auto s = Make();
   s->isEnableEvent_[SubFormEx::EVENT_ID::OPENED] = false;
   struct Case {
@@ -160,7 +161,7 @@ TEST_F(ScreenDrawTest, ScreensUnderTheTopFormHideUnlessTheTopIsStillOpening) {
 }
 
 TEST_F(ScreenDrawTest, PageArrowsStepOutwardEverySixFramesButTheirTouchAreasStay) {
-  data->formEditorImages[SubFormEx::RESFORMEDITOR_IMG_ARW_BASE] = Picture(40, 20);
+  data->formEditorImages[Res::RESFORMEDITOR_IMG::ARW_BASE] = Picture(40, 20);
   auto s = Make();
   s->keyIdPageLeft_ = SubFormEx::KeyID::LEFT;
   s->keyIdPageRight_ = SubFormEx::KeyID::RIGHT;

@@ -5,6 +5,7 @@
 // callbacks' argument records.
 #include <gtest/gtest.h>
 
+#include "game/forms/layout/Res.h"
 #include "framework/form/surface/TouchEvent.h"
 #include "framework/graphics/Image.h"
 #include "framework/io/runtime/Config.h"
@@ -101,7 +102,7 @@ TEST_F(ScreenHelpersTest, TheFadeSettersSwitchTheFades) {
 }
 
 TEST_F(ScreenHelpersTest, TheDebugPageButtonsNeedTheDebugFlag) {
-  data->formEditorImages[SubFormEx::RESFORMEDITOR_IMG_ARW_BASE] = std::make_shared<stage::ui::Image>(
+  data->formEditorImages[Res::RESFORMEDITOR_IMG::ARW_BASE] = std::make_shared<stage::ui::Image>(
       std::make_shared<stage::ui::Texture2D>(40, 20, stage::ui::TextureFormat::ARGB32));
   auto s = Make();
   stage::Config::DEBUG = false;

@@ -3,6 +3,7 @@
 // screen drops them unless a caller installed its own controller.
 #include <gtest/gtest.h>
 
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "tests/game/forms/templates/TemplateScreenFixture.h"
 
@@ -27,7 +28,7 @@ class ScreenRippleTest : public TemplateScreenTest {
   std::shared_ptr<TouchEffectControler> shared_ = SubFormEx::touchEffectManager_;
   void SetUp() override {
     TemplateScreenTest::SetUp();
-    pictures->pictures[GameDataServices::RESFORMEDITOR_IMG_TOUCH_EFFECT] = PictureData::Picture(10, 10);
+    pictures->pictures[Res::RESFORMEDITOR_IMG::TOUCH_EFFECT] = PictureData::Picture(10, 10);
   }
   void TearDown() override {
     SubFormEx::touchEffectManager_ = shared_;

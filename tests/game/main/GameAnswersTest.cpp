@@ -106,8 +106,8 @@ TEST_F(GameAnswersTest, TheHelpersNumberImagesAreTheNumberPacksSheets) {
     int32_t font, img, sheet, picture;
   };
   const Case cases[] = {
-      {L::NUM_8X10, L::NUM_8X10_R, AppDraw::RESNUM_SEB::NUM_8X10, AppDraw::RESNUM_IMG::RED},
-      {L::NUM_8X10, L::NUM_8X10_Y, AppDraw::RESNUM_SEB::NUM_8X10, AppDraw::RESNUM_IMG::YELLOW},
+      {L::NUM_8X10, L::NUM_8X10_R, AppDraw::RESNUM_SEB::NUM_8X10, AppDraw::RESNUM_IMG::NUM_8X10_R},
+      {L::NUM_8X10, L::NUM_8X10_Y, AppDraw::RESNUM_SEB::NUM_8X10, AppDraw::RESNUM_IMG::NUM_8X10_Y},
       {L::NUM13, -1, AppDraw::RESNUM_SEB::NUM13, AppDraw::RESNUM_IMG::MAX_ID},
   };
   for (const Case& c : cases) {
@@ -147,7 +147,7 @@ static_assert(!std::is_convertible_v<int32_t, Res::RESNUM_SEB::Id>);
 static_assert(!std::is_invocable_v<decltype([](auto id) -> decltype(Res::GetSeb(id)) { return Res::GetSeb(id); }),
                                    Res::RESGAME_IMG::Id>,
               "a picture id is no sprite-set id");
-static_assert(Res::Id(Res::RESCHIPS_SEB::MAX_ID) == 321 && Res::Id(Res::RESHUMAN_IMG::MAX_ID) == 1050 &&
+static_assert(Res::Id(Res::RESCHIPS_SEB::MAX_ID) == 321 && Res::Id(Res::RESHUMAN_IMG::MAX_ID) == 1100 &&
               Res::Id(Res::RES_SND::MAX_ID) == 72);
 // The named sounds are positions of the sound pack.
 static_assert(AppData::SeWarn == Res::RES_SND::SE_WARN && AppData::SeKiran == Res::RES_SND::SE_KIRAN &&
@@ -168,6 +168,41 @@ TEST_F(GameAnswersTest, TypedIdsFindTheirOwnPacksPicturesAndSpriteSets) {
   EXPECT_EQ(Res::GetSeb(Res::RESCHIPS_SEB::CAFE), nullptr);
   EXPECT_EQ(Res::GetImage(Res::RESGAME_IMG::MAX_ID), nullptr);
   AppRes::resChips_ = chips;
+}
+
+}  // namespace
+
+namespace {
+
+// Each built pack holds exactly as many pictures and sprite sets as its
+// enumerations' MAX_ID says, so every typed id of the pack is in range and a
+// picture added to a pack is added to its enumeration.
+TEST_F(GameAnswersTest, EachPacksCountsAreItsEnumerationsMaxIds) {
+  struct Case {
+    const char* pack;
+    int32_t pictures, spriteSets;
+  };
+  const Case cases[] = {
+      {"chips", Res::RESCHIPS_IMG::MAX_ID, Res::RESCHIPS_SEB::MAX_ID},
+      {"com", Res::RESCOM_IMG::MAX_ID, Res::RESCOM_SEB::MAX_ID},
+      {"effect", Res::RESEFFECT_IMG::MAX_ID, Res::RESEFFECT_SEB::MAX_ID},
+      {"event", Res::RESEVENT_IMG::MAX_ID, Res::RESEVENT_SEB::MAX_ID},
+      {"formEditor", Res::RESFORMEDITOR_IMG::MAX_ID, Res::RESFORMEDITOR_SEB::MAX_ID},
+      {"game", Res::RESGAME_IMG::MAX_ID, Res::RESGAME_SEB::MAX_ID},
+      {"gauge", Res::RESGAUGE_IMG::MAX_ID, Res::RESGAUGE_SEB::MAX_ID},
+      {"human", Res::RESHUMAN_IMG::MAX_ID, Res::RESHUMAN_SEB::MAX_ID},
+      {"load", Res::RESLOAD_IMG::MAX_ID, Res::RESLOAD_SEB::MAX_ID},
+      {"num", Res::RESNUM_IMG::MAX_ID, Res::RESNUM_SEB::MAX_ID},
+      {"title", Res::RESTITLE_IMG::MAX_ID, Res::RESTITLE_SEB::MAX_ID},
+      {"window", Res::RESWINDOW_IMG::MAX_ID, Res::RESWINDOW_SEB::MAX_ID},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pack);
+    const auto pack = BuiltPack(c.pack);
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(static_cast<int32_t>(pack->img.size()), c.pictures);
+    EXPECT_EQ(static_cast<int32_t>(pack->seb.size()), c.spriteSets);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/forms/layout/Res.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/graphics/sound/SoundBase.h"
@@ -277,7 +278,7 @@ TEST_F(PeopleSoundTest, AMealEatenAtHomeIsHeardWithItsPopUp) {
 // the money is the resident's, and a sparkle over a walker lasts the human
 // pack's sparkle sheet (one frame in our pack).
 TEST_F(PeopleSoundTest, AWalkersEffectsLastAsLongAsThePacksSheets) {
-  const int32_t money = Frames(AppRes::resGame_, WalkerDraw::RESGAME_SEB_MONEY_ANIME_2);
+  const int32_t money = Frames(AppRes::resGame_, Res::RESGAME_SEB::MONEY_ANIME_2);
   const int32_t sparkle = Frames(AppRes::resHuman_, HumanDraw::RESHUMAN_SEB::EFFECT_00);
   ASSERT_GT(money, 1);
   ASSERT_GE(sparkle, 1);

@@ -785,3 +785,51 @@ TEST_F(ConstructionCaptureTest, TheFacilitiesTabShowsEachTypeWithItsOwnPicture) 
 }
 
 }  // namespace construction_capture_test
+
+namespace construction_capture_test {
+
+TEST_F(ConstructionCaptureTest, TheShopsTabsEntriesShowTheirWholeSunIcon) {
+  static std::shared_ptr<SubFormChipModelListSub> menu;
+  Shoot(
+      [] {
+        FindSomeTypes();
+        for (const auto& m : AppData::GetInstance().chipModelList_) {
+          if (m->data_->isOnLineup_ && m->data_->tab_ == 1) m->isFind_ = true;
+        }
+        menu = SubForm::Create<SubFormChipModelListSub>();
+        menu->KeyFocus_().SetIsShowRect(false);
+        menu->SwitchTab(1);
+        return menu;
+      },
+      "construction-build-menu-shops.png");
+  ASSERT_GE(k, 1) << "nothing was captured";
+  ASSERT_TRUE(menu);
+  // The first shops' hobby icons, the sun's yellow disc and rays at the
+  // left end of each cell's clip (108 x 44 at the cell's corner, cells 111
+  // x 47, two to a row): the whole sun, as tall as it is wide, inside the
+  // clip and standing on its bottom.
+  const auto& list = menu->Elem(15);
+  int32_t suns = 0;
+  for (int32_t cell = 0; cell < 4; ++cell) {
+    SCOPED_TRACE(cell);
+    const int32_t cx = list.x + 1 + 111 * (cell % 2), cy = list.y + 1 + 47 * (cell / 2);
+    int32_t left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+    for (int32_t y = cy * k; y < (cy + 44) * k; ++y)
+      for (int32_t x = (cx - 12) * k; x < (cx + 30) * k; ++x) {
+        const int32_t at = static_cast<int32_t>(p.Offset(x, y));
+        const auto c = [&](int32_t i) { return static_cast<int32_t>(static_cast<uint8_t>(p.data[at + i])); };
+        if (!Near(c(0), c(1), c(2), 0xf0c030, 24)) continue;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    if (right < 0) continue;
+    ++suns;
+    EXPECT_GE(left, (cx + 1) * k) << "the icon runs out of the cell's left edge";
+    EXPECT_LT(bottom, (cy + 44) * k);
+    EXPECT_GE(bottom, (cy + 36) * k) << "the icon stands on the cell's bottom";
+    EXPECT_GE(right - left + 2 * k, bottom - top) << "the icon cut at its left";
+  }
+  EXPECT_GE(suns, 1) << "no shop of the tab shows its hobby icon";
+  menu.reset();
+}
+
+}  // namespace construction_capture_test

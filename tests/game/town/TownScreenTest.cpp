@@ -5,6 +5,7 @@
 // counts as a tap.
 #include <gtest/gtest.h>
 
+#include "game/forms/layout/Res.h"
 #include "framework/app/Canvas.h"
 #include "framework/form/surface/TouchEvent.h"
 #include "framework/graphics/Graphics.h"
@@ -436,11 +437,11 @@ TEST_F(TownScreenTest, AGrownTreeShowsItsEffectInFrontOfItsCell) {
   };
   GameForm::GameObjects().ClearZSortObjects();
   form_.InsertMapChip_Main(g_, 0, 0, GameForm::DRAW::DYNAMIC, nullptr);
-  EXPECT_FALSE(find(GameForm::RESCHIPS_SEB_NATURE_MOTION).has_value());
+  EXPECT_FALSE(find(Res::RESCHIPS_SEB::NATURE_MOTION).has_value());
   map_->buildingList_.front()->hasTreeAgeEffect_ = true;
   GameForm::GameObjects().ClearZSortObjects();
   form_.InsertMapChip_Main(g_, 0, 0, GameForm::DRAW::DYNAMIC, nullptr);
-  const auto effect = find(GameForm::RESCHIPS_SEB_NATURE_MOTION);
+  const auto effect = find(Res::RESCHIPS_SEB::NATURE_MOTION);
   ASSERT_TRUE(effect.has_value());
   EXPECT_EQ((*effect)[DrawList::GOBJP_ID], 5);
   EXPECT_EQ((*effect)[DrawList::GOBJP_DEPTH], DrawList::FixedDepth(static_cast<float>(map_->GetDepth(map_->GetChip(4, 4)) + 1)));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/forms/layout/Res.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/Texture.h"
@@ -192,7 +193,7 @@ TEST_F(LayoutKindsTest, AScreenThatHidesAtOnceDrawsNothingUnderAnotherForm) {
 // A custom key registers 0x30000 + its id and its focus rectangle; with two
 // pages the page arrows register the page keys (with one, nothing).
 TEST_F(LayoutKindsTest, CustomKeysAndPageArrows) {
-  saveData->formEditorImages[SubFormEx::RESFORMEDITOR_IMG_ARW_BASE] = std::make_shared<stage::ui::Image>(
+  saveData->formEditorImages[Res::RESFORMEDITOR_IMG::ARW_BASE] = std::make_shared<stage::ui::Image>(
       std::make_shared<stage::ui::Texture2D>(40, 20, stage::ui::TextureFormat::ARGB32));
   struct Case {
     const Layout* layout;

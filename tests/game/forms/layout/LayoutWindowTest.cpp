@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/forms/layout/Res.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Texture.h"
@@ -149,7 +150,7 @@ TEST_F(LayoutWindowTest, TheWindowOpensScaledAboutItsCentreAndThenShowsItsConten
 }
 
 TEST_F(LayoutWindowTest, WithoutItsOwnPictureTheWindowIsTheFormEditorOne) {
-  saveData->formEditorImages[SubFormEx::RESFORMEDITOR_IMG_WINDOW_BASE] = Picture(60);
+  saveData->formEditorImages[Res::RESFORMEDITOR_IMG::WINDOW_BASE] = Picture(60);
   auto s = SubForm::Create<WindowedScreen>();
   host->top = s;
   while (s->LoopCounterEx() < 9) Step(*s);

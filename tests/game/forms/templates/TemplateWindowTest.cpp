@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "game/forms/layout/Res.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/templates/DialogBase.h"
 #include "game/forms/templates/SaveSlotBase.h"
@@ -45,7 +46,7 @@ class TemplateWindowTest : public TemplateScreenTest {
   void SetUp() override {
     TemplateScreenTest::SetUp();
     // Only the window picture: every piece drawn is the window's.
-    counting->pictures[SubFormEx::RESFORMEDITOR_IMG_WINDOW_BASE] = PictureData::Picture(30, 30);
+    counting->pictures[Res::RESFORMEDITOR_IMG::WINDOW_BASE] = PictureData::Picture(30, 30);
   }
   // The box around every piece of one drawing of `s`.
   std::array<int32_t, 4> WindowBox(SubFormEx& s) {
