@@ -69,7 +69,7 @@ void Labels(stage::form::FormBase& form, int32_t left, int32_t right) {
   form.SetSoftLabel(label(left), label(right), String(), String());
 }
 
-std::shared_ptr<stage::system::ServiceClient> Client() {
+std::shared_ptr<stage::system::ServiceClient> TransferClient() {
   auto client = std::dynamic_pointer_cast<stage::system::ServiceClient>(stage::system::ArdelBase::GetInstance());
   if (!client) throw InvalidOperationException("No online service client is installed.");
   return client;
@@ -391,7 +391,7 @@ String MigrationForm::FormatDate(int64_t seconds) {
 
 void MigrationForm::Run() {
   try {
-    auto client = Client();
+    auto client = TransferClient();
     switch (thMode_) {
       case THMODE_MIG_START: {
         resultCode_ = client->ConnectMigrationStart(BuildUpload());
