@@ -178,4 +178,36 @@ TEST_F(MenuKeyReachRoadTest, TheNewGameIsPlayedThroughByTheKeys) {
   EXPECT_EQ(String(afterDecide).ToUtf8(), "GameForm") << "Return on page 2's 決定 starts the new town";
 }
 
+// With its window's ✕ drawn, the new game's back keys still turn its pages
+// back as its "戻る" does: Escape on the second page returns to the maps,
+// Escape on the maps closes it onto the slot list.
+TEST_F(MenuKeyReachRoadTest, EscapeOnTheNewGamesSecondPageTurnsBackToTheMaps) {
+  LayStore(GoldenStore());
+  int32_t title = -1, onPage2 = -1, backOnPage1 = -1, closedAt = -1;
+  std::u16string afterClose;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    // The title's start: the slot list; the empty slot 2: the new game; its first map.
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, 0x20000 | 1);
+    if (title > 900) return host.Quit();
+    auto* start = dynamic_cast<SubFormGameStart*>(FormManager::GetInstance()->GetTopForm().get());
+    const bool page2 = start != nullptr && start->GetTimeLineEventId() == SubFormGameStart::p2;
+    if (title == 160 && start != nullptr) player.ClickArea(160, title, 0x20000 | 0);
+    player.ClickArea(161, title, 0x20000 | 0);
+    if (onPage2 < 0 && page2) onPage2 = title;
+    if (onPage2 >= 0) player.Key(onPage2 + 30, title, SDLK_ESCAPE);
+    if (onPage2 >= 0 && backOnPage1 < 0 && title > onPage2 + 30 && start != nullptr && !page2) backOnPage1 = title;
+    if (backOnPage1 >= 0) player.Key(backOnPage1 + 30, title, SDLK_ESCAPE);
+    if (backOnPage1 >= 0 && closedAt < 0 && start == nullptr) closedAt = title, afterClose = top;
+    if (closedAt >= 0 && title > closedAt + 20) host.Quit();
+  });
+  ASSERT_GE(onPage2, 0) << "the chosen map turned to the second page";
+  EXPECT_GE(backOnPage1, 0) << "Escape on the second page returned to the maps";
+  EXPECT_GE(closedAt, 0) << "Escape on the maps closed the new game";
+  EXPECT_EQ(String(afterClose).ToUtf8(), "SubFormSaveSlotSelectSub") << "back on the slot list";
+}
+
 }  // namespace menu_key_reach_road
