@@ -7,6 +7,7 @@
 #include "game/map/ChipModel.h"
 #include "game/people/Action.h"
 #include "game/people/Friendship.h"
+#include "game/people/Requests.h"
 #include "game/people/Resident.h"
 #include "tests/game/people/PeopleFixture.h"
 #include "tests/game/people/RulesFixture.h"
@@ -229,6 +230,39 @@ class ChoiceTest : public RulesTest {
   std::shared_ptr<Citizen> c_;
   std::shared_ptr<Psnger> p_;
 };
+
+// A job request offers the shops with a vacancy only: a shop whose posts
+// are all filled drops out, and with every shop full there is no request.
+TEST_F(ChoiceTest, AJobRequestOffersOnlyTheShopsWithAVacancy) {
+  struct Case {
+    const char* name;
+    bool shopFull, workFull;
+    std::vector<int32_t> offered;  // the shops' x
+  };
+  const Case cases[] = {
+      {"both with room", false, false, {2, 5}},
+      {"the first full", true, false, {5}},
+      {"both full", true, true, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Street();
+    OpenInterviews();
+    const auto fill = [](MapBuilding& b) {
+      b.workerList_.clear();
+      while (!b.IsWorkerFull()) b.workerList_.push_back(String::FromUtf8("w" + std::to_string(b.workerList_.size())));
+    };
+    if (k.shopFull) fill(*shop_);
+    if (k.workFull) fill(*work_);
+    std::vector<int32_t> offered;
+    for (const auto& b : Requests::GetRecruitList(*c_)) offered.push_back(b->pos_->X);
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, k.offered);
+    bool asks = false;
+    for (const CitizenRequest& r : Requests::GetRequestList(*c_)) asks = asks || r.type_ == CitizenRequest::TYPE::RECRUIT;
+    EXPECT_EQ(asks, !k.offered.empty());
+  }
+}
 
 // What a resident decides at its door, by its day: the result, the goal's
 // action, the building (x; -1 for either shop, -2 for any building) and the
