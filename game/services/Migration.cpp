@@ -26,6 +26,7 @@
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/main/AppIds.h"
+#include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
 #include "game/main/AppUtil.h"
 #include "game/main/BootForm.h"
@@ -494,6 +495,7 @@ bool MigrationForm::Update() {
             reboot_();
           } else {
             AppData::GetInstance().LoadSystem();
+            AppRes::PlayBgm(-1, true);
             if (auto client =
                     std::dynamic_pointer_cast<stage::system::ServiceClient>(stage::system::ArdelBase::GetInstance()))
               client->Reboot();
