@@ -21,7 +21,10 @@
 #include "game/people/MoveIn.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
+#include "framework/app/GuiOverlay.h"
 #include "framework/app/panel/FepPanel.h"
+#include "framework/form/screens/DialogFormServices.h"
+#include "framework/io/runtime/ScriptedDialogs.h"
 #include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
@@ -248,6 +251,125 @@ TEST_F(MoveInRoadTest, TheNewcomerRenamedFromItsAnnouncementCarriesTheNameInTheS
   }
   EXPECT_EQ(savedGiven, typed) << "the saved resident carries the new name";
   EXPECT_EQ(savedFamily, familyBefore);
+}
+
+// The newcomer's name left as it was when the entry is refused, in the
+// continued town: one applicant waits at a new empty house, is chosen, and
+// the announcement's rename opens the name entry for its given name. The
+// entry emptied (backspaces) and decided with Return: the entry refuses it
+// with its warning "名前を入力して下さい" and stays open. Nine letters typed
+// (over its eight width units) and Return: refused with "全角4文字以内に
+// して下さい", the entry open still. Escape leaves the entry, "決定" closes
+// the renaming: the resident keeps its given name, and the announcement
+// shows it still.
+// The messages of the dialogs the run's dialog services were shown.
+std::vector<std::string> Warnings() {
+  std::vector<std::string> out;
+  if (auto forms = std::dynamic_pointer_cast<stage::form::DialogFormServices>(Service<stage::ui::DialogServices>::Get()))
+    if (auto native = std::dynamic_pointer_cast<stage::ui::ScriptedDialogServices>(forms->Native()))
+      for (const auto& d : native->ShownDialogs()) out.push_back(d.message.ToUtf8());
+  return out;
+}
+
+TEST_F(MoveInRoadTest, AnEmptyOrOverLongNameIsRefusedByTheEntryAndTheOldNameKept) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels emptyWarned, longWarned;
+  int32_t town = -1, typedAt = -1;
+  std::map<int32_t, int32_t> overlay;  // the overlay's mode by frame (1 the entry, 2 a warning)
+  std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1};
+  std::shared_ptr<MapBuilding> house;
+  POS at{-1, -1};
+  std::string givenBefore, familyBefore, shownBefore, shownAfter;
+  std::shared_ptr<Citizen> newcomer;
+  std::vector<std::string> warned;
+  std::map<int32_t, int32_t> warnedBy;  // the warnings shown by frame
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    tops[town] = top;
+    if (town == 15) {
+      Map& map = *GameForm::current_->map_;
+      const ChipModelData* empty = ChipModelData::GetEmptyHouseModel();
+      ASSERT_NE(empty, nullptr);
+      for (const POS p : {POS{12, 15}, POS{12, 13}, POS{14, 14}, POS{14, 13}, POS{14, 15}}) {
+        if (at.X >= 0 || !map.CheckLot(p.X, p.Y) || map.FindBuilding(p.X, p.Y)) continue;
+        map.Build(p, empty->size_, empty->id_, false, 0, 0, false, true);
+        house = map.FindBuilding(p.X, p.Y);
+        if (house) at = p;
+      }
+      ASSERT_TRUE(house) << "an empty house beside the road";
+      Applicant(map, house, u"app-solo", false);
+      door = CellCentre(host, at);
+    }
+    player.Click(20, town, door.first, door.second);
+    if (town == 70)
+      if (auto* screen = dynamic_cast<SubFormPreCitizenListSub*>(TopForm())) {
+        const int32_t k = host.Device()->ReadScreen().width / surface::GameView::GetInstance()->GetGameWidth();
+        const auto& e = screen->Elem(SubFormPreCitizenList::UID_LIST);
+        row = {(e.x + 213 / 2) * k, (e.y + 21) * k};
+      }
+    player.Click(80, town, row.first, row.second);
+    if (town == 130)
+      if (auto* a = dynamic_cast<SubFormNewCitizenSub*>(TopForm()); a && a->NewCitizen()) {
+        newcomer = a->NewCitizen();
+        givenBefore = newcomer->lastName_.ToUtf8();
+        familyBefore = newcomer->familyName_.ToUtf8();
+        shownBefore = a->newCitizenName_.ToUtf8();
+      }
+    player.ClickArea(135, town, surface::GameView::VALUE_KEY | 1);
+    player.ClickArea(180, town, surface::GameView::VALUE_KEY | 2);
+    if (typedAt < 0 && town > 180 && stage::panel::FepPanel::Current()) typedAt = town;
+    if (typedAt < 0) {
+      if (town == 400) host.Quit();
+      return;
+    }
+    const int32_t t = town - typedAt;
+    overlay[t] = stage::ui::GuiOverlay::Instance().Mode();
+    // Emptied and decided: refused.
+    for (int32_t i = 0; i < 12; ++i) player.Key(5 + 4 * i, t, SDLK_BACKSPACE);
+    player.Key(60, t, SDLK_RETURN);
+    if (t == 80) emptyWarned = host.Device()->ReadScreen();
+    // Nine letters: refused.
+    if (t == 110) PushTyped("あいうえおかきくけ");
+    player.Key(115, t, SDLK_RETURN);
+    if (t == 135) longWarned = host.Device()->ReadScreen();
+    // Left without a name; the renaming decided.
+    player.Key(165, t, SDLK_ESCAPE);
+    player.ClickArea(200, t, surface::GameView::VALUE_KEY | 3);
+    if (t == 245)
+      if (auto* a = dynamic_cast<SubFormNewCitizenSub*>(TopForm())) shownAfter = a->newCitizenName_.ToUtf8();
+    if (t == 55 || t == 80 || t == 135) warnedBy[t] = static_cast<int32_t>(Warnings().size());
+    if (t == 250) {
+      warned = Warnings();
+      host.Quit();
+    }
+  });
+  KeepCapture(emptyWarned, "name-empty-refused.png");
+  KeepCapture(longWarned, "name-long-refused.png");
+  ASSERT_TRUE(newcomer) << "the newcomer is announced";
+  ASSERT_GE(typedAt, 0) << "the given-name button opened the name entry";
+  using Overlay = stage::ui::GuiOverlay;
+  // The entry's warnings (answered by the headless run's dialog services,
+  // which keep what they were shown), and the entry open again after each.
+  const std::string emptyWarning = "名前を入力して下さい", longWarning = "全角4文字以内にして下さい";
+  ASSERT_FALSE(warned.empty()) << "the entry warned";
+  EXPECT_EQ(warned.front(), emptyWarning) << "an empty name is refused with its warning";
+  EXPECT_EQ(warned.back(), longWarning) << "nine letters are refused with their warning";
+  EXPECT_TRUE(std::all_of(warned.begin(), warned.end(),
+                          [&](const std::string& w) { return w == emptyWarning || w == longWarning; }));
+  EXPECT_EQ(warnedBy[55], 0) << "nothing warned before the entry was decided";
+  EXPECT_GT(warnedBy[80], 0) << "warned once the empty entry was decided";
+  EXPECT_EQ(warnedBy[135], static_cast<int32_t>(warned.size())) << "and once the nine letters were";
+  EXPECT_LT(warnedBy[80], warnedBy[135]);
+  EXPECT_EQ(overlay[55], Overlay::GUI_MODE_INPUT) << "the entry, emptied";
+  EXPECT_EQ(overlay[80], Overlay::GUI_MODE_INPUT) << "the entry stays after the empty name's warning";
+  EXPECT_EQ(overlay[135], Overlay::GUI_MODE_INPUT) << "the entry stays after the long name's warning";
+  EXPECT_EQ(overlay[190], Overlay::GUI_MODE_NONE) << "Escape leaves the entry";
+  EXPECT_EQ(String(tops[typedAt + 190]).ToUtf8(), "SubFormCitizenRenameSub");
+  EXPECT_EQ(String(tops[typedAt + 245]).ToUtf8(), "SubFormNewCitizenSub") << "\"決定\" went back to the announcement";
+  EXPECT_EQ(newcomer->lastName_.ToUtf8(), givenBefore) << "the given name is kept";
+  EXPECT_EQ(newcomer->familyName_.ToUtf8(), familyBefore);
+  EXPECT_EQ(shownAfter, shownBefore) << "the announcement shows the name it had";
 }
 
 }  // namespace move_in_road

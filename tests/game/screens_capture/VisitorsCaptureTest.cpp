@@ -91,6 +91,16 @@ TEST_F(VisitorsCaptureTest, TheCandidateNoticesOnTheirClosingWaits) {
   const auto b = ardel::testing::CapturePixels(
       ardel::testing::CaptureOverTitle(folder_, found, "visitors-new-candidate.png", 90));
   ardel::testing::CaptureOverTitle(folder_, found, "visitors-new-candidate-asking.png", 20);
+  // The event form: the candidate's silhouette on the card's pattern.
+  auto card = [] {
+    PreCitizen c;
+    c.data_ = Kind();
+    return std::static_pointer_cast<stage::form::FormBase>(SubForm::Create<SubFormNewPreCitizenSub>(c, true));
+  };
+  const auto e = ardel::testing::CapturePixels(
+      ardel::testing::CaptureOverTitle(folder_, card, "visitors-new-candidate-card.png", 90));
+  ASSERT_EQ(e.width, a.width);
+  EXPECT_GT(ardel::testing::ColoursIn(e, a.width / 4, a.height / 4, a.width * 3 / 4, a.height * 3 / 4), 10u);
   ASSERT_GT(a.width, 0);
   ASSERT_EQ(b.width, a.width);
   const int32_t w = a.width, h = a.height;
