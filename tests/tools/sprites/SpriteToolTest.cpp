@@ -206,3 +206,28 @@ TEST(SpriteToolTest, LibraryPackLoadsEverySpriteSetAndPicture) {
 }
 
 }  // namespace
+
+// The library's language button: its "LANG" stays inside the grey box the
+// button's sprite cuts out (the box's 32 columns), with its last letter whole.
+TEST(SpriteToolTest, TheLanguageButtonsTextFitsItsBox) {
+  using ardel::tools::sprites::ReadDescription;
+  const auto pack = ReadDescription(std::filesystem::path(ARDEL_ARDELLIB_SOURCE));
+  const auto& art = pack.sheets.at(5).sheet;
+  constexpr uint32_t kWhite = 0xffffffffu, kGrey = 0xff808080u;
+  int inside = 0, past = 0;
+  for (int32_t y = 64; y < 96; ++y) {
+    for (int32_t x = 0; x < 40; ++x) {
+      const bool white = art.Pixel(x, y) == kWhite;
+      if (x < 32) inside += white;
+      else past += white;
+    }
+  }
+  EXPECT_GT(inside, 40) << "the text is drawn";
+  EXPECT_EQ(past, 0) << "no letter runs past the box";
+  EXPECT_EQ(art.Pixel(0, 80), kGrey) << "the box's left edge";
+  EXPECT_EQ(art.Pixel(31, 80), kGrey) << "the box's right edge";
+  // The G's right stroke lies in the box.
+  int gRight = 0;
+  for (int32_t y = 76; y < 86; ++y) gRight += art.Pixel(30, y) == kWhite;
+  EXPECT_GT(gRight, 0);
+}
