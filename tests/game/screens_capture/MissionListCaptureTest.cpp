@@ -31,7 +31,9 @@ class MissionListCaptureTest : public ardel::testing::ProgramFolderTest {
 };
 
 TEST_F(MissionListCaptureTest, EachRowOfATabShowsAPictureOfItsOwn) {
-  for (const auto& [tab, file] : {std::pair{2, "mission-list-residents.png"}, {0, "mission-list-requests.png"}}) {
+  for (const auto& shot : {std::pair{2, "mission-list-residents.png"}, {0, "mission-list-requests.png"}}) {
+    const int32_t tab = shot.first;
+    const char* const file = shot.second;
     SCOPED_TRACE(file);
     static std::vector<std::shared_ptr<Mission>> kept;
     static std::shared_ptr<SubFormMissionListSub> list;
