@@ -11,6 +11,7 @@
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <map>
@@ -354,7 +355,12 @@ TEST_F(MoveInRoadTest, AnEmptyOrOverLongNameIsRefusedByTheEntryAndTheOldNameKept
   const std::string emptyWarning = "名前を入力して下さい", longWarning = "全角4文字以内にして下さい";
   ASSERT_FALSE(warned.empty()) << "the entry warned";
   EXPECT_EQ(warned.front(), emptyWarning) << "an empty name is refused with its warning";
-  EXPECT_EQ(warned.back(), longWarning) << "nine letters are refused with their warning";
+  // The nine letters' warning among those after the empty entry's (a slow
+  // run's Return can be held long enough for the entry's key repeat to
+  // decide once more on the entry opened again, empty, after the warning).
+  const auto afterEmpty = warned.begin() + std::clamp<int32_t>(warnedBy[80], 0, static_cast<int32_t>(warned.size()));
+  EXPECT_NE(std::find(afterEmpty, warned.end(), longWarning), warned.end())
+      << "nine letters are refused with their warning";
   EXPECT_TRUE(std::all_of(warned.begin(), warned.end(),
                           [&](const std::string& w) { return w == emptyWarning || w == longWarning; }));
   EXPECT_EQ(warnedBy[55], 0) << "nothing warned before the entry was decided";
