@@ -8,6 +8,7 @@
 #include "framework/app/ShellClock.h"
 #include "framework/app/services/WebRequestServices.h"
 #include "framework/base/JThread.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/services/ArdelBaseServices.h"
 
@@ -176,10 +177,26 @@ void IApplication::StartRoutine(std::shared_ptr<Routine> routine) {
 }
 
 void IApplication::ResumeRoutines() {
-  // Routines started during this step run from the next frame on.
-  std::vector<std::shared_ptr<Routine>> running;
+  // Routines started during this step run from the next frame on. The
+  // step's two lists are kept between frames for their storage (a nested
+  // step uses lists of its own), so a frame with routines running keeps
+  // them without allocating.
+  std::vector<std::shared_ptr<Routine>> running, kept;
+  const bool outer = !resumingRoutines_;
+  if (outer) {
+    resumingRoutines_ = true;
+    running.swap(routinesRunning_);
+    kept.swap(routinesKept_);
+  }
+  ScopeExit giveBack{[&] {
+    if (!outer) return;
+    running.clear();
+    kept.clear();
+    running.swap(routinesRunning_);
+    kept.swap(routinesKept_);
+    resumingRoutines_ = false;
+  }};
   running.swap(routines_);
-  std::vector<std::shared_ptr<Routine>> kept;
   std::exception_ptr failure;
   for (auto& r : running) {
     if (failure) {

@@ -402,6 +402,9 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   String ret_ = String::Empty();
   std::shared_ptr<SplashScreen> splash_;
   std::vector<std::shared_ptr<Routine>> routines_;
+  // ResumeRoutines' lists, kept for their storage, and whether it runs.
+  std::vector<std::shared_ptr<Routine>> routinesRunning_, routinesKept_;
+  bool resumingRoutines_ = false;
   std::vector<RequestPermissionRecord> requestPermissionTable_;
   String lastPermitPermissionName_ = String::Empty();
   String lastNotPermitPermissionName_ = String::Empty();

@@ -169,10 +169,11 @@ float ArdelPlugin::GetScaleRatio(int32_t width, int32_t height) {
     if (Device()) {
       // (The advert's height counts only with adverts on; they are off here.)
       const int32_t adHeight = 0;
-      const float r = PluginBase::Bridge()
-                          ->CallStatic(utility_, u"getScaleRatio",
-                                       {JavaValue(width), JavaValue(height), JavaValue(int32_t{0}), JavaValue(-adHeight)})
-                          .As<float>();
+      // Asked once a frame: the name and the argument list are kept.
+      static const String method(u"getScaleRatio");
+      thread_local JavaArgs args;
+      args.assign({JavaValue(width), JavaValue(height), JavaValue(int32_t{0}), JavaValue(-adHeight)});
+      const float r = PluginBase::Bridge()->CallStatic(utility_, method, args).As<float>();
       return r * ResolutionScaleRatio() / 100.0f;
     }
     return std::min(static_cast<float>(appW) * 100.0f / static_cast<float>(width),

@@ -94,6 +94,16 @@ void DesktopJavaBridge::Count(const std::string& member) {
   ++calls_[member];
 }
 
+void DesktopJavaBridge::Count(std::string_view owner, std::string_view method) {
+  std::lock_guard<std::mutex> g(lock_);
+  countKey_.assign(owner).append(1, '.').append(method);
+  if (auto it = calls_.find(countKey_); it != calls_.end()) {
+    ++it->second;
+  } else {
+    calls_.emplace(countKey_, 1);
+  }
+}
+
 int32_t DesktopJavaBridge::Calls(const std::string& member) const {
   std::lock_guard<std::mutex> g(lock_);
   auto it = calls_.find(member);
@@ -226,26 +236,29 @@ DesktopJavaBridge::JavaRef DesktopJavaBridge::New(const String& name, const Java
 }
 
 DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, const String& method, const JavaArgs& args) {
-  const std::string kind = Of(cls).kind;
+  // Asked every frame (the scale ratio), so the call's name is put together
+  // only for an error; the count builds its key in a kept buffer.
+  const std::string& kind = Of(cls).kind;
   const std::string m = Utf8(method);
-  const std::string member = kind.substr(6) + "." + m;
+  const std::string_view owner = std::string_view(kind).substr(6);
+  const auto member = [&] { return std::string(owner) + "." + m; };
   auto arg = [&args, &member](size_t i) -> const JavaValue& {
-    if (i >= args.size()) Missing(member + " (arguments)");
+    if (i >= args.size()) Missing(member() + " (arguments)");
     return args[i];
   };
   if (kind == "class:ardel.android.plugin.Config") {
     if (m == "init") {
       arg(0).As<int32_t>(), arg(1).As<bool>();
-      Count(member);
+      Count(owner, m);
       return {};
     }
     if (m == "finish") {
-      Count(member);
+      Count(owner, m);
       return {};
     }
   }
   if (kind == "class:ardel.android.plugin.Utility") {
-    Count(member);
+    Count(owner, m);
     if (m == "setParam") {
       std::lock_guard<std::mutex> g(lock_);
       params_[arg(0).As<String>()] = arg(1).As<String>();
@@ -447,7 +460,7 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
   // Ads are off on this desktop: no banner (its height is 0) and no
   // interstitial.
   if (kind == "class:ardel.android.plugin.ad.AdMobView") {
-    Count(member);
+    Count(owner, m);
     if (m == "createAdMobView") {
       arg(0).As<int32_t>(), arg(1).As<String>(), arg(2).As<bool>(), arg(3).As<int32_t>();
       return JavaRef();
@@ -455,12 +468,12 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
     if (m == "removeAdMobView") return {};
   }
   if (kind == "class:ardel.android.plugin.ad.Interstitial" && m == "startInterstitialAd") {
-    Count(member);
+    Count(owner, m);
     arg(0).As<String>();
     return JavaRef();
   }
   if (kind == "class:java.util.Locale" && m == "getDefault") {
-    Count(member);
+    Count(owner, m);
     auto o = Make("java.util.Locale");
     const auto [language, country] = SystemLocale();
     o->fields["language"] = language;
@@ -468,7 +481,7 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
     return JavaRef(o);
   }
   if (kind == "class:java.util.TimeZone" && (m == "getDefault" || m == "getTimeZone")) {
-    Count(member);
+    Count(owner, m);
     auto o = Make("java.util.TimeZone");
     const String id = m == "getDefault" ? SystemTimeZone() : arg(0).As<String>();
     o->fields["id"] = id;
@@ -476,18 +489,18 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
     return JavaRef(o);
   }
   if (kind == "class:java.lang.Runtime" && m == "getRuntime") {
-    Count(member);
+    Count(owner, m);
     return JavaRef(Make("java.lang.Runtime"));
   }
   if (kind == "class:android.os.Process" && m == "myUserHandle") {
-    Count(member);
+    Count(owner, m);
     return JavaRef(Make("android.os.UserHandle"));
   }
   if (kind == "class:android.opengl.GLES20" && m == "glGetString") {
-    Count(member);
+    Count(owner, m);
     return String(u"GL_OES_depth24 GL_OES_packed_depth_stencil");
   }
-  Missing(member);
+  Missing(member());
 }
 
 DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, const String& method, const JavaArgs& args) {

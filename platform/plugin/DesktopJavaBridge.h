@@ -46,6 +46,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "framework/plugin/services/JavaBridgeServices.h"
 #include "platform/plugin/DesktopSqlStore.h"
@@ -83,6 +84,8 @@ class DesktopJavaBridge : public stage::native::JavaBridgeServices {
   std::shared_ptr<Object> Make(const std::string& kind);
   static Object& Of(const JavaRef& ref);
   void Count(const std::string& member);
+  // The same for the member `owner`.`method`, without a string made per call.
+  void Count(std::string_view owner, std::string_view method);
   [[noreturn]] static void Missing(const std::string& what);
 
   DesktopSqlStore& Sql();
@@ -94,6 +97,7 @@ class DesktopJavaBridge : public stage::native::JavaBridgeServices {
   int64_t clockTime_ = 0;
   std::chrono::steady_clock::time_point clockSetAt_;
   std::map<std::string, int32_t> calls_;
+  std::string countKey_;  // Count's key, kept for its storage (under lock_)
   std::map<String, String> params_;
   bool clockReceiver_ = false;
   int32_t live_ = 0;
