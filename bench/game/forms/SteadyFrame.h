@@ -37,8 +37,11 @@ class IdleHost : public surface::ScreenHostServices {
   int64_t NowMillis() override { return 0; }
 };
 
-// Times the steady frames of the screen `make()` builds, after 20 frames
-// that take it past its opening and fill the pools; reports allocs/frame.
+// Times the steady frames of the screen `make()` builds, after 80 frames
+// that take it past its opening, fill the pools and show each state of the
+// layouts' blinking elements twice (they blink every 20 frames), so that
+// the recording back end has met both orders of the frame's draws; reports
+// allocs/frame.
 template <class Make>
 void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
   auto recording = std::make_shared<stage::ui::backend::RecordingBackend>(240, 240);
@@ -64,7 +67,7 @@ void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
       stage::surface::TouchOption::ReleasePool();
       recording->ClearCalls();
     };
-    for (int i = 0; i < 20; ++i) frame();
+    for (int i = 0; i < 80; ++i) frame();
     CountAllocationsPerIteration(state, "allocs/frame", [&] { frame(); });
     view->ClearTouchComponent();
     view->SetRegistTouch(false);

@@ -245,6 +245,20 @@ void RecordingBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& drawCa
   call.uniforms.assign(drawCall.uniforms.begin(), drawCall.uniforms.end());
 }
 
+void RecordingBackend::Record(RecordedCall call) {
+  // The reused call's buffers take the contents and go back into the log:
+  // a call made whole (a clear, a target) would otherwise drop them, and a
+  // draw that later falls on that place in the log would allocate anew.
+  RecordedCall& slot = NextCall(call.kind);
+  slot.label.assign(call.label);
+  slot.vertices.assign(call.vertices.begin(), call.vertices.end());
+  slot.uniforms.assign(call.uniforms.begin(), call.uniforms.end());
+  call.label.swap(slot.label);
+  call.vertices.swap(slot.vertices);
+  call.uniforms.swap(slot.uniforms);
+  slot = std::move(call);
+}
+
 RecordedCall& RecordingBackend::NextCall(RecordedCall::Kind kind) {
   if (spare_.empty()) {
     calls_.emplace_back();

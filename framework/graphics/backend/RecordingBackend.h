@@ -76,7 +76,8 @@ class RecordingBackend : public IRenderBackend {
   int32_t LiveTextures() const { return *liveTextures_; }
 
  private:
-  void Record(RecordedCall call) { NextCall(call.kind) = std::move(call); }
+  // Appends `call`, keeping the reused call's buffers in the log.
+  void Record(RecordedCall call);
   // A new call at the end of the log, reusing a forgotten call's storage.
   RecordedCall& NextCall(RecordedCall::Kind kind);
   void NoteState(const RenderState& state);

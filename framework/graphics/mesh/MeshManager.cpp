@@ -57,6 +57,10 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
     pair.builder->Revive();
   } else {
     pair = Pair{material, std::make_unique<MeshBuilder>(this, !material->UntiColor, material)};
+    // The shelf's room is taken with the first builder, at a frame that
+    // allocates anyway, so that a builder later shelved in a steady frame
+    // moves into storage already there.
+    if (shelf_.capacity() < ShelfSize) shelf_.reserve(ShelfSize);
   }
   MeshBuilder* b = pair.builder.get();
   const int32_t queue = material->RenderQueue();
@@ -83,7 +87,6 @@ void MeshManager::ShelveBuilder(size_t i) {
     shelf_.front().pair.builder->Dispose();
     shelf_.erase(shelf_.begin());
   }
-  if (shelf_.capacity() < ShelfSize) shelf_.reserve(ShelfSize);
   Material* m = sorted_[i].material.get();
   shelf_.push_back(Shelved{std::move(sorted_[i]), meshList_.extract(m)});
   sorted_.erase(sorted_.begin() + static_cast<std::ptrdiff_t>(i));
