@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Matrix.h"
@@ -37,13 +39,55 @@ void Glyph(Graphics& g, Seb& sheet, float x, float y, int32_t frame, int32_t lin
   sheet.DrawFrame(g, x, y, sheet.img(), map, frame, lineNo);
 }
 
+// The textures one draw points at another picture. It starts empty for
+// every draw, but its entries' nodes are kept between draws (in a pool of
+// the thread), so a number drawn every frame in its own picture takes
+// nothing from the heap once the pool holds its entries.
+class GlyphImages {
+ public:
+  GlyphImages() = default;
+  GlyphImages(const GlyphImages&) = delete;
+  GlyphImages& operator=(const GlyphImages&) = delete;
+  ~GlyphImages() {
+    while (!map_.empty()) {
+      auto node = map_.extract(map_.begin());
+      node.mapped().reset();
+      Pool().push_back(std::move(node));
+    }
+  }
+  void Set(int32_t texture, std::shared_ptr<stage::ui::Image> image) {
+    if (auto found = map_.find(texture); found != map_.end()) {
+      found->second = std::move(image);
+      return;
+    }
+    auto& pool = Pool();
+    if (pool.empty()) {
+      map_.emplace(texture, std::move(image));
+      return;
+    }
+    auto node = std::move(pool.back());
+    pool.pop_back();
+    node.key() = texture;
+    node.mapped() = std::move(image);
+    map_.insert(std::move(node));
+  }
+  const Seb::CustomImageTable* Table() const { return &map_; }
+
+ private:
+  static std::vector<Seb::CustomImageTable::node_type>& Pool() {
+    thread_local std::vector<Seb::CustomImageTable::node_type> pool;
+    return pool;
+  }
+  Seb::CustomImageTable map_;
+};
+
 // Points the texture of `frame` (on layer lineNo, or 0 for every layer) at
 // picture imageId of the pack.
-void Replace(Seb::CustomImageTable& map, Seb& sheet, stage::ui::ResourcePack& rm, int32_t frame, int32_t lineNo,
+void Replace(GlyphImages& map, Seb& sheet, stage::ui::ResourcePack& rm, int32_t frame, int32_t lineNo,
              int32_t imageId) {
   const int32_t* sp = Sprite(sheet, frame, lineNo < 0 ? 0 : lineNo);
   if (!sp || sp[Seb::SP_TEX_ID] < 0) return;
-  map[sp[Seb::SP_TEX_ID]] = imageId < rm.ImageCount() && imageId >= 0 ? rm.GetPackImage(imageId) : nullptr;
+  map.Set(sp[Seb::SP_TEX_ID], imageId < rm.ImageCount() && imageId >= 0 ? rm.GetPackImage(imageId) : nullptr);
 }
 
 // The unit mark after the last glyph, when one is set for the sheet.
@@ -118,7 +162,7 @@ int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& header, int64_t v
   Matrix scaling = Matrix::Scale(scale, scale, 0, 0);
   g.PushMatrix(&scaling);
   ScopeExit pop{[&] { g.PopMatrix(); }};
-  Seb::CustomImageTable map;
+  GlyphImages map;
 
   int32_t cell = 0;
   auto plain = [&](std::u16string_view text) {
@@ -132,7 +176,7 @@ int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& header, int64_t v
   };
   plain(head);
   if (imageId != -1) Replace(map, *sheet, rm, digits.size() == 1 ? digits[0] - '0' : 0, lineNo, imageId);
-  const Seb::CustomImageTable* glyphMap = imageId != -1 ? &map : nullptr;
+  const Seb::CustomImageTable* glyphMap = imageId != -1 ? map.Table() : nullptr;
   if (value < 0) {
     if (Visible(isVisibleChars, cell)) {
       Glyph(g, *sheet, x, y + static_cast<float>(At(plusYs, cell)), minusPoint, lineNo, glyphMap);
@@ -183,8 +227,8 @@ int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& value, float x, f
   Matrix scaling = Matrix::Scale(scale, scale, 0, 0);
   g.PushMatrix(&scaling);
   ScopeExit pop{[&] { g.PopMatrix(); }};
-  Seb::CustomImageTable map;
-  const Seb::CustomImageTable* glyphMap = imageId != -1 ? &map : nullptr;
+  GlyphImages map;
+  const Seb::CustomImageTable* glyphMap = imageId != -1 ? map.Table() : nullptr;
 
   bool commaPending = false;
   float e = 0, d = 0;

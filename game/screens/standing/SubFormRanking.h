@@ -85,6 +85,8 @@ class SubFormRankingSub : public SubFormRanking {
   bool Update() override;
   bool OnTouch(KeyID keyId) override;
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormEx::OnTouch(keyId), false; }
+  // Its rows are for show: deciding one closes nothing.
+  bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
   void OnFinish() override;
   // Moves to the next entry's countdown; false when none is left.
   bool StartCountDown();

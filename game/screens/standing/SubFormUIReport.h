@@ -71,6 +71,8 @@ class SubFormUIReportSub : public SubFormUIReport {
   bool Update() override;
   bool OnTouch(KeyID keyId) override { return SubFormEx::OnTouch(keyId), false; }
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormEx::OnTouch(keyId), false; }
+  // Its rows are for show: deciding one closes nothing.
+  bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
   void InitOwnerList(int32_t ownerPage);
   bool IsEnd() const { return GetTimeLineEventId() == TimeLineEventId::end; }
 

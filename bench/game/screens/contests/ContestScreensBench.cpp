@@ -3,8 +3,7 @@
 // (the row of gauges, the judges' balloons, the MC's line) and at its grand
 // prize, the result's win (sparkles) and the race's window, each with blank
 // pictures and a six-layer animation for every id of every pack.
-// Allocations per frame are counted (the goal is none; the speech balloons
-// and the cost's digit picture still allocate).
+// Allocations per frame are counted (the goal is none).
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -5,7 +5,8 @@
 // cleared, the aura's bonus, the balloon, the fee's colour), the fee
 // refused and paid, and the outcome applied at the performance's end: the
 // win (the level raised with its celebration, the maxima, the counter), the
-// win at the top level, the loss (only the fee gone). The performance's
+// win at the top level, the loss (only the fee gone). An item used from
+// the entry that tips the judgement (the entry reads the resident again). The performance's
 // staging: the points and fillers, the gauge full only for a win.
 #include <gtest/gtest.h>
 
@@ -27,7 +28,10 @@
 #include "game/screens/contests/SubFormContestResultSub.h"
 #include "game/screens/contests/SubFormContestTopSub.h"
 #include "game/screens/contests/SubFormMarathonExecutedSub.h"
+#include "game/screens/items/SubFormItemList.h"
+#include "game/screens/items/SubFormUseItemCitizen.h"
 #include "game/state/AppData.h"
+#include "game/state/Item.h"
 #include "game/state/Point.h"
 #include "game/state/Records.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -217,6 +221,78 @@ TEST_F(ContestRulesTest, TheEntryShowsTheResidentAgainstItsContest) {
     EXPECT_EQ(s->contestName_, contest->data_->name_);
     EXPECT_FALSE(s->isDispPageNumber_);
     EXPECT_TRUE(s->viewItemBtn_);
+  }
+}
+
+// An item used from the entry: the entry's item button opens the item
+// list for its resident; once the item has acted and the list reloads, the
+// entry reads the resident again, so a parameter raised past the contest's
+// need turns a sure loss into a sure win. An item too weak leaves the loss.
+TEST_F(ContestRulesTest, AnItemUsedAtTheEntryTipsTheJudgement) {
+  struct Case {
+    const char* name;
+    int32_t gain;  // the item's value, used once
+    int32_t level;  // the judged level after the use
+    R result;
+  };
+  const int32_t need = contest->data_->paramList_[1];
+  ASSERT_GT(need, 0);
+  const int32_t start = need * 40 / 100;
+  const Case cases[] = {
+      {"no item: below the least average, lost", 0, start * 100 / need, R::FAILED},
+      {"an item too weak: still lost", need / 10, (start + need / 10) * 100 / need, R::FAILED},
+      {"an item reaching the need: won", need, (start + need) * 100 / need, R::SUCCESS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Room above the contest's need for the item to act.
+    auto level = std::make_shared<CitizenLevelData>(*citizen->levelData_);
+    level->param_ = Array<Array<int32_t>>(4);
+    for (int32_t k = 0; k < 4; ++k) {
+      level->param_[k] = Array<int32_t>(2);
+      level->param_[k][1] = need * 3;
+    }
+    citizen->levelData_ = level;
+    citizen->param_[1]->value_ = start;
+    citizen->aura_ = Citizen::AURA::NONE;
+    citizen->condition_ = nullptr;
+    contest->joinCount_ = 1;
+    Fee().value_ = contest->data_->costPointValue_;
+    auto d = std::make_shared<ItemData>();
+    d->id_ = 950;
+    d->category_ = ItemData::CATEGORY::CITIZEN_PARAM_2;
+    d->value_ = c.gain;
+    d->icon_ = 3;
+    auto item = std::make_shared<Item>();
+    item->Init(d);
+    item->haveNum_ = 1;
+    item->isFind_ = true;
+    AppData::GetInstance().itemList_ = {item};
+
+    auto s = Open<Entry>(citizen, nullptr);
+    EXPECT_EQ(s->paramLevels_[0], start * 100 / need) << "before the item";
+    ASSERT_TRUE(s->viewItemBtn_);
+    s->OnClick(KeyID::_3);
+    ASSERT_EQ(s->opened.size(), 1u);
+    auto list = std::dynamic_pointer_cast<SubFormItemListSub>(s->opened[0]);
+    ASSERT_TRUE(list) << "the item list opened for the resident";
+    EXPECT_EQ(list->citizen_, citizen);
+    if (c.gain > 0) {
+      // The item acts through its use screen, which tells the list, which
+      // tells the entry.
+      auto use = Open<SubFormUseItemCitizenSub>(item, citizen, 1, nullptr, [list] { list->Reload(); });
+      for (int i = 0; i < 300 && !use->isFixed_; ++i) Frame(*use);
+      EXPECT_EQ(citizen->param_[1]->value_, start + c.gain) << "the item acted on the resident";
+      EXPECT_EQ(item->haveNum_, 0);
+    } else {
+      list->Reload();
+    }
+    EXPECT_EQ(s->paramValueList_[0], citizen->param_[1]->value_) << "the entry read the resident again";
+    EXPECT_EQ(s->paramLevels_[0], c.level);
+    s->OnClick(KeyID::_1);
+    ASSERT_TRUE(s->isExecuted_);
+    EXPECT_EQ(s->result_, c.result);
+    Entry::ForgetOpened();
   }
 }
 

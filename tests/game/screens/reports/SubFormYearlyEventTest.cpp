@@ -164,4 +164,22 @@ TEST_F(YearlyEventTest, SoftLabelsAndTheMakerByName) {
   EXPECT_NE(std::dynamic_pointer_cast<SubFormYearlyEventSub>(made), nullptr);
 }
 
+// A tap that decides one of the yearly report's category rows closes it
+// not, at any row or moment before its fix.
+TEST_F(YearlyEventTest, ADecidedRowClosesNotTheReport) {
+  yearlyTown->sales = 500, yearlyTown->tourists = 40, yearlyTown->money = 12345, yearlyTown->citizens = 7;
+  Categories({{100, 499}, {100, 41}, {100, 0}, {10, 1234}, {100, 3}, {100, 0}});
+  struct Case {
+    int32_t frames, row;
+  } cases[] = {{0, 0}, {3, 2}, {30, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frames * 10 + c.row);
+    auto s = Open<SubFormYearlyEventSub>();
+    for (int32_t i = 0; i < c.frames; ++i) Frame(*s);
+    EXPECT_FALSE(s->OnSelectedScrollListOrTab(c.row));
+    Frame(*s);
+    EXPECT_FALSE(Closing(*s));
+  }
+}
+
 }  // namespace yearly_event_test

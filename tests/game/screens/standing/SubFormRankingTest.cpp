@@ -155,4 +155,23 @@ TEST_F(RankingTest, AWinPaysTheRewardAndMovesTheTownToTheNextTier) {
   ScreenRegistry::Clear();
 }
 
+// A tap that decides a row of the ranking (its entries are for show) closes
+// it before its end at no point of the count: the reward is paid only at
+// the end.
+TEST_F(RankingTest, ADecidedRowClosesNotTheRanking) {
+  struct Case {
+    int32_t frames, row;
+  } cases[] = {{0, 0}, {5, 1}, {120, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frames * 10 + c.row);
+    Start(1, 4);
+    Shops({900, 700, 600});
+    auto s = Open<SubFormRankingSub>();
+    for (int32_t i = 0; i < c.frames; ++i) Frame(*s);
+    EXPECT_FALSE(s->OnSelectedScrollListOrTab(c.row));
+    Frame(*s);
+    EXPECT_FALSE(Closing(*s));
+  }
+}
+
 }  // namespace ranking_test

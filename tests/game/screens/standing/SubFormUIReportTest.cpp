@@ -155,4 +155,20 @@ TEST_F(UIReportTest, TheTownPlaysTheInstalledReportToItsEndAndAPlaceWithoutABuil
   EXPECT_LE(updates, 205);
 }
 
+// A tap that decides a row of the season report closes it not: it ends
+// only at its timeline's end, as the town screen drops it.
+TEST_F(UIReportTest, ADecidedRowClosesNotTheReport) {
+  Reports({15, -20});
+  Owners(3);
+  for (int32_t row : {0, 1, 2}) {
+    SCOPED_TRACE(row);
+    auto s = Open<SubFormUIReportSub>();
+    for (int32_t i = 0; i < 12; ++i) Frame(*s);
+    EXPECT_FALSE(s->OnSelectedScrollListOrTab(row));
+    Frame(*s);
+    EXPECT_FALSE(Closing(*s));
+    EXPECT_FALSE(s->IsEnd());
+  }
+}
+
 }  // namespace ui_report_test
