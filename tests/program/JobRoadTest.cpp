@@ -6,9 +6,11 @@
 // row twice (it is chosen in two steps), clicks the recruiting list's
 // first shop twice and answers the question with its yes key. The fee in
 // points is paid, and on a pass the resident works at the shop (on a
-// failure it does not, and the shop is marked tried). All by SDL events
+// failure it does not, and the shop is marked tried). The interview plays
+// between: its scene is tapped through its waits, its reel stops on the
+// outcome's label, and the talk after it is tapped away. All by SDL events
 // pushed into the host's queue; ARDEL_KEEP_CAPTURE=<folder> keeps the
-// recruiting list's frame.
+// recruiting list's, the interview's and the reel's frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +27,8 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/Requests.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/screens/requests/SubFormCitizenRecruit.h"
+#include "game/screens/requests/SubFormCitizenRecruitExecute.h"
 #include "game/screens/requests/SubFormRecruitList.h"
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
@@ -98,7 +102,8 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
   std::u16string last;
   int32_t since = 0, town = -1, jobTab = -1, feeKind = -1, fee = -1, pointsBefore = -1, pointsAfter = -1;
   bool asked = false, interviewed = false;
-  stage::ui::RgbaPixels listed;
+  stage::ui::RgbaPixels listed, interview, reel;
+  int32_t reelLabel = -1, sceneShown = -1;
   std::optional<std::pair<int32_t, int32_t>> row, tab;
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
@@ -155,6 +160,22 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
       player.ClickArea(20, since, kKey | static_cast<int32_t>(KeyID::_0));
       interviewed = true;
     }
+    // The interview: tapped on through its waits (a tap only counts at them).
+    if (top == u"SubFormCitizenRecruitSub") {
+      if (since == 90) interview = host.Device()->ReadScreen();
+      if (auto* s = dynamic_cast<game::SubFormCitizenRecruitSub*>(TopForm())) sceneShown = s->ret_;
+      player.Click(since / 20 * 20 + 10, since, 320, 240);
+    }
+    // The reel settles by itself; once it shows the result a tap closes it.
+    if (top == u"SubFormCitizenRecruitExecuteSub") {
+      if (auto* s = dynamic_cast<game::SubFormCitizenRecruitExecuteSub*>(TopForm());
+          s && s->IsOnTimeLineFrame(game::SubFormCitizenRecruitExecuteSub::result)) {
+        if (reelLabel < 0) reelLabel = s->resultList_[28].type_, reel = host.Device()->ReadScreen();
+        player.Click(since / 10 * 10, since, 320, 240);
+      }
+    }
+    // The talk after the interview.
+    if (interviewed && top == u"SubFormTalkSub") player.Click(since / 10 * 10 + 5, since, 320, 240);
     if (interviewed && top == u"SubFormAllCitizenRequestListSub" && since == 20 && feeKind >= 0)
       pointsAfter = points[static_cast<size_t>(feeKind)]->value_;
     // Back to the town by the lists' "戻る" keys.
@@ -168,6 +189,8 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
     if (town == 2000) host.Quit();
   });
   if (listed.width > 0) KeepCapture(listed, "recruit-list.png");
+  if (interview.width > 0) KeepCapture(interview, "recruit-interview.png");
+  if (reel.width > 0) KeepCapture(reel, "recruit-reel.png");
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_TRUE(asking) << "the kept town has a resident who can work";
   ASSERT_TRUE(asked) << "it asks for a job";
@@ -176,7 +199,11 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
   ASSERT_TRUE(shop) << "a shop was selected";
   ASSERT_GE(feeKind, 0) << "the shop's rank names the fee";
   ASSERT_TRUE(interviewed) << "the shop's question was answered";
+  ASSERT_TRUE(firstOnTop.count(u"SubFormCitizenRecruitSub")) << "the interview was seen";
+  ASSERT_TRUE(firstOnTop.count(u"SubFormCitizenRecruitExecuteSub")) << "its reel was seen";
   const bool passed = asking->workBuilding_.lock() == shop;
+  EXPECT_EQ(sceneShown, passed ? 0 : 1) << "the scene played the outcome applied";
+  EXPECT_EQ(reelLabel, passed ? 0 : 1) << "the reel stopped on the outcome's label";
   EXPECT_EQ(pointsAfter, pointsBefore - fee) << "the fee was paid";
   EXPECT_TRUE(std::find(shop->recuruitHistory_.begin(), shop->recuruitHistory_.end(), asking->id_) !=
               shop->recuruitHistory_.end())

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "game/forms/SubForm.h"
+#include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/screens/requests/SubFormCitizenRecruit.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"
 #include "game/screens/requests/SubFormFriendList.h"
 #include "game/screens/requests/SubFormNewFriendList.h"
@@ -92,6 +94,18 @@ void RegisterRequestScreens() {
       });
     }
     return nullptr;
+  });
+  // The interview: its outcome (0 a pass), the rate and the shop's building
+  // type, with the resident by its id; the callback is the request's notice.
+  ScreenRegistry::Register(u"SubFormCitizenRecruitSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const auto who = CitizensOf(r);
+    if (who.empty() || !who[0] || r.args.size() < 3) return nullptr;
+    auto notice = r.notice;
+    return SubForm::Create<SubFormCitizenRecruitSub>(
+        static_cast<int32_t>(r.args[0]), ChipModel::GetInstance(static_cast<int32_t>(r.args[2])), who[0],
+        static_cast<int32_t>(r.args[1]), [notice] {
+          if (notice) notice(true);
+        });
   });
   // The resident, then the residents paged through, comma-separated ids
   // (the house and the command pop-up); the answer's report goes back

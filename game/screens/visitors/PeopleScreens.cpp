@@ -2,6 +2,8 @@
 // screen registry.
 #include "game/screens/visitors/PeopleScreens.h"
 
+#include "game/data/ChipModelData.h"
+#include "game/map/ChipModel.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -72,7 +74,9 @@ void ProgramPeopleScreens::PushCitizenRecruit(Form* form, int32_t ret, std::shar
   if (!Built(u"SubFormCitizenRecruitSub"))
     return PeopleScreenServices::PushCitizenRecruit(form, ret, std::move(chipModel), citizen, successRate,
                                                     std::move(callback));
-  if (!Ask(ScreenRequest{String(u"SubFormCitizenRecruitSub"), {ret, successRate}, citizen.id_, Once(callback)}) &&
+  const int64_t modelId = chipModel && chipModel->data_ ? chipModel->data_->id_ : -1;
+  if (!Ask(ScreenRequest{String(u"SubFormCitizenRecruitSub"), {ret, successRate, modelId}, citizen.id_,
+                         Once(callback)}) &&
       callback)
     callback();
 }
