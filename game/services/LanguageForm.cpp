@@ -21,6 +21,7 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/main/FormManager.h"
 #include "game/services/HttpForm.h"
+#include "game/services/ServiceButton.h"
 
 namespace ardel::game {
 
@@ -79,19 +80,7 @@ void LanguageForm::DrawButton(Graphics& g, int32_t x, int32_t y, std::function<v
   try {
     stage::ui::Seb& button = Ardellib::ButtonLanguage();
     const bool touched = view->CheckTouch(TOUCH_ID, TOUCH_VALUE);
-    const stage::ui::Matrix press = stage::ui::Matrix::Scale(1.1f, 1.1f, 0, 0);
-    const stage::ui::Matrix half = stage::ui::Matrix::Scale(0.5f, 0.5f, 0, 0);
-    if (touched) {
-      g.PushBlendMode(1, static_cast<int32_t>(0x80FFFFFFu));
-      g.PushMatrix(&press);
-    }
-    g.PushMatrix(&half);
-    button.Draw(g, static_cast<float>(x), static_cast<float>(y), 0, -1);
-    g.PopMatrix();
-    if (touched) {
-      g.PopMatrix();
-      g.PopBlendMode();
-    }
+    DrawServiceButton(g, button, x, y, touched);
     Language::DrawNewLanguage(g, x, y, -1, 8);
     const stage::type::Rect r = button.GetBRect(0, 0);
     surface::GameView::AddTouch(g, TOUCH_ID, x + r.X / 2, y + r.Y / 2, r.Width / 2, r.Height / 2, TOUCH_VALUE);

@@ -23,6 +23,7 @@
 #include "game/main/services/AccountKeyServices.h"
 #include "game/services/ArdelService.h"
 #include "game/services/ServerRoutine.h"
+#include "game/services/ServiceButton.h"
 
 namespace ardel::game {
 
@@ -91,19 +92,7 @@ void LoginForm::DrawButton(Graphics& g, int32_t x, int32_t y) {
   auto view = surface::GameView::GetInstance();
   try {
     const bool touched = view->CheckTouch(TOUCH_ID, TOUCH_VALUE);
-    const stage::ui::Matrix press = stage::ui::Matrix::Scale(1.1f, 1.1f, 0, 0);
-    const stage::ui::Matrix half = stage::ui::Matrix::Scale(0.5f, 0.5f, 0, 0);
-    if (touched) {
-      g.PushBlendMode(1, static_cast<int32_t>(0x80FFFFFFu));
-      g.PushMatrix(&press);
-    }
-    g.PushMatrix(&half);
-    (IsLogined() ? Ardellib::Linked() : Ardellib::Unlinked()).Draw(g, static_cast<float>(x), static_cast<float>(y), 0, -1);
-    g.PopMatrix();
-    if (touched) {
-      g.PopMatrix();
-      g.PopBlendMode();
-    }
+    DrawServiceButton(g, IsLogined() ? Ardellib::Linked() : Ardellib::Unlinked(), x, y, touched);
     const stage::type::Rect r = Ardellib::Linked().GetBRect(0, 0);
     surface::GameView::AddTouch(g, TOUCH_ID, x + r.X / 2, y + r.Y / 2, r.Width / 2, r.Height / 2, TOUCH_VALUE);
   } catch (const Exception& e) {

@@ -34,6 +34,7 @@
 #include "game/services/ArdelService.h"
 #include "game/services/KeyboardForm.h"
 #include "game/services/LoginForm.h"
+#include "game/services/ServiceButton.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -189,19 +190,7 @@ void Migration::DrawButton(stage::ui::Graphics& g, int32_t x, int32_t y, float s
   try {
     stage::ui::Seb& button = R::Library::Ardellib::ButtonMigration();
     const bool touched = view->CheckTouch(BUTTON_TOUCH_ID, BUTTON_TOUCH_VALUE);
-    const stage::ui::Matrix press = stage::ui::Matrix::Scale(1.1f, 1.1f, 0, 0);
-    const stage::ui::Matrix half = stage::ui::Matrix::Scale(0.5f, 0.5f, 0, 0);
-    if (touched) {
-      g.PushBlendMode(1, static_cast<int32_t>(0x80FFFFFFu));
-      g.PushMatrix(&press);
-    }
-    g.PushMatrix(&half);
-    button.Draw(g, static_cast<float>(x), static_cast<float>(y), 0, -1);
-    g.PopMatrix();
-    if (touched) {
-      g.PopMatrix();
-      g.PopBlendMode();
-    }
+    DrawServiceButton(g, button, x, y, touched);
     const int32_t* sprite = button.GetSprite(0, 0);
     if (sprite)
       surface::GameView::AddTouch(g, BUTTON_TOUCH_ID, x + sprite[6] / 2, y + sprite[7] / 2, sprite[4] / 2,

@@ -13,6 +13,7 @@
 #include "game/main/FormManager.h"
 #include "game/services/LoginForm.h"
 #include "game/services/ServerRoutine.h"
+#include "game/services/ServiceButton.h"
 
 namespace ardel::game {
 
@@ -40,19 +41,7 @@ void RankingForm::DrawButton(Graphics& g, int32_t x, int32_t y, int32_t type, co
   auto view = surface::GameView::GetInstance();
   try {
     const bool touched = view->CheckTouch(TOUCH_ID, TOUCH_VALUE);
-    const stage::ui::Matrix press = stage::ui::Matrix::Scale(1.1f, 1.1f, 0, 0);
-    const stage::ui::Matrix half = stage::ui::Matrix::Scale(0.5f, 0.5f, 0, 0);
-    if (touched) {
-      g.PushBlendMode(1, static_cast<int32_t>(0x80FFFFFFu));
-      g.PushMatrix(&press);
-    }
-    g.PushMatrix(&half);
-    Ardellib::Ranking().Draw(g, static_cast<float>(x), static_cast<float>(y), 0, -1);
-    g.PopMatrix();
-    if (touched) {
-      g.PopMatrix();
-      g.PopBlendMode();
-    }
+    DrawServiceButton(g, Ardellib::Ranking(), x, y, touched);
     const stage::type::Rect r = Ardellib::Ranking().GetBRect(0, 0);
     surface::GameView::AddTouch(g, TOUCH_ID, x + r.X / 2, y + r.Y / 2, r.Width / 2, r.Height / 2, TOUCH_VALUE);
   } catch (const Exception& e) {
