@@ -655,6 +655,15 @@ void BillingManager::SaveQuietly() {
   }
 }
 
+BillingManager::SavesPaused::SavesPaused(BillingManager& store) : store_(store) {
+  if (store_.host_.reserveSaveEnable) store_.host_.reserveSaveEnable(false);
+}
+
+BillingManager::SavesPaused::~SavesPaused() {
+  store_.SaveQuietly();
+  if (store_.host_.reserveSaveEnable) store_.host_.reserveSaveEnable(true);
+}
+
 std::optional<std::vector<std::vector<std::string>>> BillingManager::ConnectGetMarketPurchase() {
   if (host_.hasUserId && !host_.hasUserId()) return std::nullopt;
   ConnectRegistMarketPurchase();
@@ -692,14 +701,7 @@ bool BillingManager::LaunchPurchaseFlow(BillingItem* item) {
       CheckPaymentMaintenance();
       break;
     }
-  if (host_.reserveSaveEnable) host_.reserveSaveEnable(false);
-  struct SaveAtEnd {
-    BillingManager& store;
-    ~SaveAtEnd() {
-      store.SaveQuietly();
-      if (store.host_.reserveSaveEnable) store.host_.reserveSaveEnable(true);
-    }
-  } saveAtEnd{*this};
+  const SavesPaused paused{*this};
   if (host_.accessCounter) host_.accessCounter("shop");
   item->SetProvision(false);
   if (!link_->LaunchPurchaseFlow(item->GetProductId())) return false;
@@ -853,14 +855,7 @@ void BillingManager::ProcessIncompletePayments() {
     BillingItem* item = GetItem(receipts_[i].GetProductID());
     if (!item || !IsPaymentProduct(item->GetProvisionType())) continue;
     const Receipt receipt = receipts_[i];
-    if (host_.reserveSaveEnable) host_.reserveSaveEnable(false);
-    struct SaveAtEnd {
-      BillingManager& store;
-      ~SaveAtEnd() {
-        store.SaveQuietly();
-        if (store.host_.reserveSaveEnable) store.host_.reserveSaveEnable(true);
-      }
-    } saveAtEnd{*this};
+    const SavesPaused paused{*this};
     const Purchase purchase = receipt.GetPurchase();
     // Nothing is credited or granted for a purchase that does not verify.
     if (!VerifyPurchaseSignature(BASE64_PUBLIC_KEY, purchase.GetOriginalJson(), purchase.GetSignature()))

@@ -364,6 +364,18 @@ class BillingManager {
   bool IsPending(const Receipt& r) const;
   void RefreshDetails();
   void SaveQuietly();
+  // The reserved saves paused for a scope: at its end the store is saved
+  // and they go on.
+  class SavesPaused {
+   public:
+    explicit SavesPaused(BillingManager& store);
+    ~SavesPaused();
+    SavesPaused(const SavesPaused&) = delete;
+    SavesPaused& operator=(const SavesPaused&) = delete;
+
+   private:
+    BillingManager& store_;
+  };
 };
 
 // The receipt texts of the billing service.
