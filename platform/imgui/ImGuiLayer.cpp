@@ -6,6 +6,7 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "framework/app/GuiOverlay.h"
@@ -73,6 +74,10 @@ ImDrawData* ImGuiLayer::Frame(const std::function<void()>& draw) {
   if (backends_) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // A key held for a moment is never repeated because a frame or two were
+    // slow: the time a frame counts is at most a thirtieth of a second (the
+    // entry's Return taken twice decided again on the entry opened anew).
+    ImGui::GetIO().DeltaTime = std::min(ImGui::GetIO().DeltaTime, 1.0f / 30.0f);
   } else {
     ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
   }
