@@ -5,6 +5,12 @@ averages each duration with the cost the test was given, where no log is):
 
     scripts/ctest_costs.py build-sanitize
 
+or from the console output of a run's tests (a step's log of `.ci/run`,
+which prints each step's log when it ends), the build folder naming the
+groups its programs register:
+
+    scripts/ctest_costs.py build --from-output build-ci-logs/test-sanitize.log
+
 The file holds the durations of the cases: cmake/DiscoverSuites.cmake reads
 it to run the long cases alone and to give each suite's process its cost. A
 new build folder starts from that file, so that a first parallel run starts
@@ -69,10 +75,23 @@ def main():
     parser.add_argument("--out", type=pathlib.Path, default=kept)
     parser.add_argument("--before", type=pathlib.Path, default=kept,
                         help="the costs a group's duration is shared by (default: the kept file)")
+    parser.add_argument("--from-output", type=pathlib.Path,
+                        help="CTest's console output of a run, whose lines \"n/N Test #k: <name> ... Passed <s> sec\" "
+                             "give the durations (instead of the build folder's records)")
     args = parser.parse_args()
     temporary = args.build / "Testing" / "Temporary"
     log, data = temporary / "LastTest.log", temporary / "CTestCostData.txt"
-    if log.is_file():
+    if args.from_output:
+        if not args.from_output.is_file():
+            sys.exit(f"{args.from_output}: no such file")
+        recorded = []
+        for line in args.from_output.read_text(errors="replace").splitlines():
+            m = re.match(r"^ *\d+/\d+ Test +#\d+: (\S+) \.* +Passed +([0-9.]+) sec$", line)
+            if m:
+                recorded.append((m[1], m[2]))
+        if not recorded:
+            sys.exit(f"{args.from_output}: no passed tests with their durations")
+    elif log.is_file():
         recorded, name = [], None
         for line in log.read_text(errors="replace").splitlines():
             m = re.match(r"^\d+/\d+ Test: (.+)$", line)
