@@ -176,6 +176,11 @@ set(ARDEL_DRAW_ENVIRONMENT)
 if(ARDEL_TSAN)
   set(ARDEL_DRAW_ENVIRONMENT "TSAN_OPTIONS=string_append: ignore_noninstrumented_modules=1")
 endif()
+# The cases of a DRAW_THREADS program that keep the driver's drawing
+# threads: those that run this long or longer under the sanitizers (the
+# three longest of the last run; the next, about 190 s, start first on one
+# thread and end well within a sanitizer stage).
+set(ARDEL_DRAW_THREADS_SECONDS 200)
 option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead of a test suite a process" OFF)
 
 # The tests of one area: every .cpp under tests/<folder> forms one executable,
@@ -195,8 +200,14 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 #
 # NO_LEAK_CHECK links tests/support/NoLeakCheck.cpp, for the programs that
 # open SDL video and the GL driver. DRAW_THREADS keeps the GL driver's own
-# drawing threads, for a program of the longest tests (the replayed road
-# takes about 2.5 times as long on one drawing thread and ends a run).
+# drawing threads for the program's cases that run alone for
+# ARDEL_DRAW_THREADS_SECONDS or more (tests/ctest-costs.txt): the longest
+# tests (the replayed road takes about 2.5 times as long on one drawing
+# thread and would end a run). Every other case draws on one thread: a
+# whole-program run spends nine tenths of its time in the driver, and with
+# a thread per core it took 1.4 times the CPU (25 s instead of 17.5 for a
+# town information case in the optimised build), which a run that keeps
+# every core busy pays in its length.
 function(ardel_tests target)
   cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS" "DIR" "DEPS;TOGETHER;FIXTURE;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -218,8 +229,9 @@ function(ardel_tests target)
   ardel_use_pch(${target} TEST)
   ardel_unity(${target})
   set(environment "${ARDEL_TEST_ENVIRONMENT}")
+  set(threads_seconds 0)
   if(ARG_DRAW_THREADS)
-    set(environment "LP_NUM_THREADS=unset:;${ARDEL_TEST_LOCALE}")
+    set(threads_seconds ${ARDEL_DRAW_THREADS_SECONDS})
   endif()
   if(ARG_NO_LEAK_CHECK)
     list(APPEND environment ${ARDEL_DRAW_ENVIRONMENT})
@@ -242,6 +254,7 @@ function(ardel_tests target)
       -D "BY_CASE=${ARDEL_TESTS_BY_CASE}"
       -D "TOGETHER=${together}"
       -D "FIXTURE=${fixture}"
+      -D "THREADS_SECONDS=${threads_seconds}"
       -D "ALONE_SECONDS=5" -D "PART_SECONDS=10" -D "TIMEOUT=60"
       -D "CTEST_FILE=${ctest_base}_suites.cmake"
       -P "${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake"

@@ -10,11 +10,16 @@
 # discovery does. The suites named in TOGETHER share one run of the program
 # a process among their cases (a whole-program run made once, whose result
 # each case checks): their cases always run in one process, long or not, so
-# that the run is made once (BY_CASE too).
+# that the run is made once (BY_CASE too). With THREADS_SECONDS above 0, a
+# case that runs alone and is listed that long or longer keeps the GL
+# driver's drawing threads (LP_NUM_THREADS unset in its environment instead
+# of 0): the longest whole-program tests, which would otherwise end a
+# parallel run late.
 #
 #   -D PROGRAM=<file> -D WORKING_DIRECTORY=<dir> -D PROPERTIES=<list>
 #   -D COSTS=<file> -D BY_CASE=ON|OFF -D CTEST_FILE=<file> -D TIMEOUT=<s>
 #   -D ALONE_SECONDS=<s> -D PART_SECONDS=<s> [-D TOGETHER=<suite>,<suite>...]
+#   [-D THREADS_SECONDS=<s>]
 cmake_minimum_required(VERSION 3.25)
 
 # A group of cases is named after its program as well, since two programs
@@ -72,12 +77,17 @@ foreach(line IN LISTS lines)
 endforeach()
 
 set(script "")
+# Set while a case that keeps the drawing threads is registered.
+set(draw_threads FALSE)
 # add_test for the cases of one process. A single case keeps the skip check
 # of CTest's own discovery ("[  SKIPPED ]" marks it skipped); a group does
 # not, so that a skipped case cannot hide a failed one beside it.
 macro(register name filter seconds single)
   string(APPEND script "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n")
   set(props WORKING_DIRECTORY "${WORKING_DIRECTORY}" ${PROPERTIES})
+  if(draw_threads)
+    list(TRANSFORM props REPLACE "LP_NUM_THREADS=set:0" "LP_NUM_THREADS=unset:")
+  endif()
   if(${single})
     list(APPEND props SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   endif()
@@ -145,7 +155,11 @@ foreach(suite IN LISTS suites)
       set(seconds ${short_case})
     endif()
     if(BY_CASE OR case_count EQUAL 1 OR seconds GREATER_EQUAL ALONE_SECONDS)
+      if(THREADS_SECONDS GREATER 0 AND seconds GREATER_EQUAL THREADS_SECONDS)
+        set(draw_threads TRUE)
+      endif()
       register("${name}" "${name}" 0 TRUE)
+      set(draw_threads FALSE)
       continue()
     endif()
     tenths_of(${seconds} tenths)
