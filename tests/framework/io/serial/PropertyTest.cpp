@@ -647,6 +647,40 @@ TEST(PropertyTest, MemoryLoadFailsAsTheStreamReadingFails) {
   }
 }
 
+// Under the sanitizers a load costs tens of times its plain cost, and the
+// two loops below took 200 and 145 s under ThreadSanitizer. There they take
+// a share of the same inputs, which the plain build takes whole.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define PROPERTY_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PROPERTY_TEST_SANITIZED 1
+#endif
+#ifdef PROPERTY_TEST_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+namespace {
+
+// Whether the cut at `cut` of `bytes` is taken. The plain build takes every
+// cut. Under the sanitizers: every cut within eight bytes of a zero byte (the
+// counts, lengths and headers, whose big-endian numbers hold zero bytes, and
+// so every boundary between sections and entries), and every sixteenth one
+// inside the long runs of text bytes between them.
+bool CutTaken(const std::vector<uint8_t>& bytes, std::size_t cut) {
+  if (!kSanitized || cut % 16 == 0) return true;
+  const std::size_t from = cut < 8 ? 0 : cut - 8;
+  const std::size_t to = std::min(bytes.size(), cut + 8);
+  return std::find(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(to),
+                   uint8_t{0}) != bytes.begin() + static_cast<std::ptrdiff_t>(to);
+}
+
+}  // namespace
+
 // A form cut at every length: the older loader's quiet stop at a section
 // boundary and every other cut fail or load as the stream reading does.
 TEST(PropertyTest, MemoryLoadOfEveryCutMatchesTheStreamReading) {
@@ -661,6 +695,7 @@ TEST(PropertyTest, MemoryLoadOfEveryCutMatchesTheStreamReading) {
                              .Done();
   const std::vector<uint8_t> bytes = Vec(form);
   for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    if (!CutTaken(bytes, cut)) continue;
     SCOPED_TRACE(cut);
     const ByteArray part = ByteArray::FromRange(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
     for (const Property& start : Starts<Property>()) ExpectSameAsStream(start, part);
@@ -673,7 +708,9 @@ TEST(PropertyTest, MemoryLoadOfRandomFormsMatchesTheStreamReading) {
   std::mt19937 random(58);
   const std::vector<Property> starts = Starts<Property>();
   const std::vector<SecureProperty> secureStarts = Starts<SecureProperty>();
-  for (int round = 0; round < 400; ++round) {
+  // The first hundred of the same seeded rounds under the sanitizers.
+  const int rounds = kSanitized ? 100 : 400;
+  for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(round);
     const ByteArray form = RandomForm(random, 3);
     std::vector<ByteArray> variants = {form};
