@@ -121,8 +121,11 @@ TEST_F(DesktopPluginRunTest, APlatformToastIsDrawnOverTheScreenByTheGame) {
           darkBefore = CountPixels(pixels, kToastX0, kToastY0, kToastX1, kToastY1, Black);
         }
         if (title == kAskToast) {
+          // The calls this toast made (the first run in a process has made
+          // one already, for the development build's warning).
+          const int32_t earlier = layer ? layer->Calls("ardel.android.plugin.Utility.showToast") : 0;
           stage::native::ArdelPluginCalls::ShowToast(u"保存できませんでした");
-          if (layer) asked = layer->Calls("ardel.android.plugin.Utility.showToast");
+          if (layer) asked = layer->Calls("ardel.android.plugin.Utility.showToast") - earlier;
         }
         if (title == kToastShown) {
           const auto pixels = host.Device()->ReadScreen();
