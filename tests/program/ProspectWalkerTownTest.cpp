@@ -85,7 +85,16 @@ TEST_F(ProspectWalkerTownTest, AProspectiveResidentWalkerCarriesHerKindsSatisfac
   // The first clear look at her by her kind's satisfaction (3: satisfied).
   std::map<int32_t, Look> looks;
   std::map<int32_t, bool> gaugeAt;
+  // The run ends once every look is taken (each look by her kind's
+  // satisfaction is taken while she shows the gauge at it).
+  bool allSeen = false;
   const int32_t played = Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (allSeen) return;
+    if (looks.size() == 5) {
+      allSeen = true;
+      host.Quit();
+      return;
+    }
     const GameForm* town = GameForm::current_;
     if (town == nullptr || town->map_ == nullptr || top != u"GameForm") return;
     if (!found) {
@@ -105,7 +114,7 @@ TEST_F(ProspectWalkerTownTest, AProspectiveResidentWalkerCarriesHerKindsSatisfac
                   p->highY_ * k, k, true};
     }
   });
-  ASSERT_GE(played, kFrames - 40) << "the replay played";
+  ASSERT_TRUE(allSeen || played >= kFrames - 40) << "the replay played (" << played << " frames)";
   ASSERT_TRUE(gaugeAt[0]) << "the newcomer came with her gauge";
   EXPECT_TRUE(gaugeAt[1] && gaugeAt[2]) << "she kept it while her kind was pleased";
   ASSERT_TRUE(looks[kFound].seen) << "her kind was satisfied while she walked in view";
