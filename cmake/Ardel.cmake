@@ -155,7 +155,8 @@ endfunction()
 # test, so eight tests at once ran 64 drawing threads on 8 cores, and the
 # drawing tests took nearly twice as long as when each draws on its own thread,
 # as it does here (the same pixels: the driver's tiles do not depend on its
-# threads). The replayed road is the exception (DRAW_THREADS below).
+# threads). The longest few whole-program cases are the exception
+# (DRAW_THREADS below).
 # The program's language follows the system's locale (the plugin bridge's
 # device locale, from the desktop layer): tests run in the C locale, which
 # names no language, so every run starts in Japanese whatever the machine's.
