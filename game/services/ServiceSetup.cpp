@@ -39,6 +39,8 @@ void SetUpGameServices() {
   stage::system::ServiceClient::maker_ = [] { return std::make_shared<ArdelService>(); };
   // A received transfer a stop cut short is finished before the saves are read.
   AppSetup::recordsOpened_ = [] { MigrationRecords::Recover(); };
+  // The service starts from the record it stored at the last save.
+  AppSetup::systemLoaded_ = [] { ArdelService::StartFromStoredRecord(); };
   InstallGameStore();
   Main::resumeHook_ = [] { LoginForm::ResumeAccount(); };
   TitleScreenServices::wrap_ = [](std::shared_ptr<TitleScreenServices> inner) -> std::shared_ptr<TitleScreenServices> {

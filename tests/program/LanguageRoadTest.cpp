@@ -2,9 +2,9 @@
 // folder the title draws the button at its top right; a click opens the
 // language form, whose chooser lists the built-in packs; Down and Return
 // pick English, the title asks for a restart in English, and its OK ends
-// the run with the choice stored. Choosing the pack in use, or leaving the
-// chooser by Escape, closes it without a restart. Everything is done by SDL
-// events pushed into the host's queue.
+// the run with the choice stored; the next start is in English. Choosing
+// the pack in use, or leaving the chooser by Escape, closes it without a
+// restart. Everything is done by SDL events pushed into the host's queue.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -35,7 +35,7 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
   LayStore(StartingStore());
   std::map<int32_t, std::u16string> tops;
   int32_t title = -1, grey = -1;
-  std::u16string restart, chooserFirst, chooserSecond;
+  std::u16string restart, chooserFirst, chooserSecond, japaneseYes;
   bool japaneseKept = false;
   std::optional<std::pair<int32_t, int32_t>> button;
   Player player;
@@ -44,6 +44,7 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
     ++title;
     tops[title] = top;
     if (title == 20) {
+      japaneseYes = Language::TranslateText(u"はい", true).OrEmpty();
       button = AreaCentre(game::LanguageForm::TOUCH_VALUE);
       const auto p = host.Device()->ReadScreen();
       KeepCapture(p, "language-title.png");
@@ -94,6 +95,32 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
   std::ifstream prefs(folder_ / "prefs.txt");
   const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
   EXPECT_NE(stored.find("_language_pack\t*English"), std::string::npos) << stored;
+  EXPECT_EQ(String(japaneseYes).ToUtf8(), "はい") << "in Japanese the texts stand as they are";
+
+  // The next start on the same data folder, with the translator, the quit
+  // flag, the replay tool and the host's layers as a new process has them:
+  // the stored choice is applied and the texts are English.
+  stage::util::LanguageStartup::InitStaticFields();
+  java::lang::JThread::abort_.store(false);
+  stage::ui::ActionReplay::Reset();
+  stage::ui::Offscreen::DisposeAll();
+  ASSERT_EQ(Language::TranslateText(u"はい", true).ToUtf8(), "はい") << "nothing kept from the first start";
+  int32_t again = -1;
+  std::u16string yes, quit, packAgain;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (again < 0 && top != u"TitleForm") return;
+    if (++again == 5) {
+      yes = Language::TranslateText(u"はい", true).OrEmpty();
+      quit = Language::TranslateText(u"終了", true).OrEmpty();
+      packAgain = game::LanguageForm::CurrentPackFile().OrEmpty();
+      KeepCapture(host.Device()->ReadScreen(), "language-title-english.png");
+      host.Quit();
+    }
+  });
+  EXPECT_EQ(again, 5) << "the second start reached its title";
+  EXPECT_EQ(String(packAgain).ToUtf8(), String(stage::util::LanguageStartup::ARDEL_ENGLISH).ToUtf8());
+  EXPECT_EQ(String(yes).ToUtf8(), "Yes");
+  EXPECT_EQ(String(quit).ToUtf8(), "Quit");
 }
 
 }  // namespace language_road
