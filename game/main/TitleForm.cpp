@@ -71,7 +71,9 @@ void TitleForm::Draw(Graphics& g) {
     static const String lines[] = {u"DEBUG MODE", u"ver [1.48]", u"2025/10/22 15:22:44"};
     for (int32_t i = 0; i < 3; ++i) {
       g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
-      g.DrawStringBold(lines[i], x, static_cast<float>(25 + 12 * i), static_cast<int32_t>(0xFFFF0000u), 24);
+      // Right-aligned: the lines end two pixels in from the right edge.
+      g.DrawStringBold(lines[i], x, static_cast<float>(25 + 12 * i), static_cast<int32_t>(0xFFFF0000u),
+                       Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
     }
     g.PopFont();
   }

@@ -25,6 +25,9 @@ namespace language_road {
 
 using LanguageRoadTest = PushedInputTest;
 
+// The red outline of the title's debug lines (FF0000).
+bool OutlineRed(int32_t r, int32_t g, int32_t b) { return r > 200 && g < 60 && b < 60; }
+
 // The button's grey face (808080) and its white "LANG".
 bool ButtonGrey(int32_t r, int32_t g, int32_t b) {
   return std::abs(r - 0x80) < 12 && std::abs(g - 0x80) < 12 && std::abs(b - 0x80) < 12;
@@ -34,7 +37,7 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
   using stage::util::Language;
   LayStore(StartingStore());
   std::map<int32_t, std::u16string> tops;
-  int32_t title = -1, grey = -1;
+  int32_t title = -1, grey = -1, debugLines = -1, pastTheEdge = -1;
   std::u16string restart, chooserFirst, chooserSecond, japaneseYes;
   bool japaneseKept = false;
   std::optional<std::pair<int32_t, int32_t>> button;
@@ -48,6 +51,9 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
       button = AreaCentre(game::LanguageForm::TOUCH_VALUE);
       const auto p = host.Device()->ReadScreen();
       KeepCapture(p, "language-title.png");
+      // The debug lines stand right-aligned beside the button, inside the screen.
+      debugLines = CountPixels(p, p.width / 2, 40, p.width - 3, 110, OutlineRed);
+      pastTheEdge = CountPixels(p, p.width - 3, 40, p.width, 110, OutlineRed);
       if (button) {
         grey = CountPixels(p, button->first - 16, button->second - 16, button->first + 16, button->second + 16,
                            ButtonGrey);
@@ -80,6 +86,8 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
   });
   ASSERT_TRUE(button.has_value()) << "the title drew the language button";
   EXPECT_GT(grey, 100) << "the button's face is drawn where its touch area is";
+  EXPECT_GT(debugLines, 100) << "the debug lines are drawn within the screen";
+  EXPECT_EQ(pastTheEdge, 0) << "nothing of them runs past the right edge";
   EXPECT_EQ(String(tops[50]).ToUtf8(), "LanguageSelectForm") << "the click opened the chooser";
   EXPECT_EQ(String(chooserFirst).ToUtf8(), "日本語");
   EXPECT_EQ(String(chooserSecond).ToUtf8(), "English");
