@@ -11,12 +11,11 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/io/serial/StreamUtil.h"
-#include "framework/io/stream/OutputStream.h"
 #include "game/services/ArdelService.h"
 #include "game/services/FriendData.h"
 #include "game/services/Migration.h"
 #include "tests/program/ContinueRun.h"
+#include "tests/program/ServiceRecord.h"
 
 using namespace ardel::testing::replay;
 
@@ -25,7 +24,6 @@ namespace service_record_start {
 using ardel::game::ArdelService;
 using ardel::game::FriendData;
 using ardel::game::MyMigration;
-using stage::util::StreamUtil;
 
 class ServiceRecordStartTest : public ProgramReplayTest {
  protected:
@@ -84,33 +82,8 @@ class ServiceRecordStartTest : public ProgramReplayTest {
     r.friendName = FriendData::GetInstance()->GetFriendName().ToUtf8();
     return r;
   }
-  // A record as a service of `starts` starts writes it with a pending
-  // transfer `code` and the friend name `name` (no counters, no requests).
   static ByteArray Record(int32_t starts, const String& code, const String& name) {
-    java::io::ByteArrayOutputStream out;
-    StreamUtil::WriteByte(out, int8_t{1});
-    StreamUtil::WriteString(out, String::Empty());
-    StreamUtil::WriteString(out, String::Empty());
-    StreamUtil::WriteByte(out, int8_t{-1});
-    StreamUtil::WriteInt(out, starts);
-    StreamUtil::WriteLong(out, int64_t{0});
-    StreamUtil::WriteInt(out, ArdelService::FLAG_MIGRATION_SYSTEM_SAVE_DATA);
-    StreamUtil::WriteLong(out, int64_t{0});
-    StreamUtil::WriteByte(out, int8_t{0});
-    StreamUtil::WriteByte(out, int8_t{0});
-    StreamUtil::WriteInt(out, 0);
-    MyMigration::Dispose();
-    auto transfer = MyMigration::GetInstance();
-    transfer->SetState(0);
-    transfer->SetCode(code);
-    StreamUtil::Write(out, transfer->Write(), true);
-    StreamUtil::Write(out, ByteArray(0), true);
-    auto friends = FriendData::GetInstance();
-    friends->SetFriendName(name);
-    StreamUtil::Write(out, friends->Write(), true);
-    friends->SetFriendName(String::Empty());
-    StreamUtil::Write(out, ByteArray(0), true);
-    return out.ToByteArray();
+    return ardel::testing::ServiceRecordWith(starts, code, name);
   }
   void TearDown() override { MyMigration::Dispose(); }
 };
