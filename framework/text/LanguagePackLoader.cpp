@@ -133,7 +133,9 @@ void LanguageStartup::LoadLanguagePack(const ByteArray& data, const ByteArray& p
       }
     }
     std::unordered_set<String> defines;
-    ReadTables(defines);
+    // The tables translate the Japanese source texts: in Japanese without a
+    // pack they stay cleared, so the source texts are shown as they stand.
+    if (next->loaded || langPackFile_ != ARDEL_JAPANESE) ReadTables(defines);
     next->defines = std::move(defines);
     Language::SetPack(next);
 

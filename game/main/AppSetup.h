@@ -51,6 +51,9 @@ class AppSetup {
   // reads a record (the online features finish a received transfer a stop
   // cut short).
   static inline std::function<void()> recordsOpened_;
+  // Run by the boot once the system save is read (the online service starts
+  // from its stored record).
+  static inline std::function<void()> systemLoaded_;
 };
 
 }  // namespace ardel::game

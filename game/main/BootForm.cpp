@@ -222,6 +222,7 @@ bool BootForm::Init() {
       BootWrite([&app] { app.SaveSystem(); });
     }
   }
+  if (AppSetup::systemLoaded_) AppSetup::systemLoaded_();
   Init2();
   return true;
 }

@@ -323,11 +323,13 @@ bool SubFormTitleSub::Update() {
 }
 
 bool SubFormTitleSub::OnClick(KeyID keyId) {
+  if (AppSetup::frmTitle_ && AppSetup::frmTitle_->TransferHeld()) return false;
   if (keyId == KeyID::_0) AppRes::PlaySe(AppRes::SeStart, -1, 0);
   return SubFormTitle::OnClick(keyId);
 }
 
 bool SubFormTitleSub::OnTouch(KeyID keyId) {
+  if (AppSetup::frmTitle_ && AppSetup::frmTitle_->TransferHeld()) return false;
   if (keyId == KeyID::_1) {
     AppRes::SwitchPlaySound();
   } else if (keyId == KeyID::_0) {

@@ -45,6 +45,18 @@ bool TitleForm::Init() {
 bool TitleForm::Update() {
   MyFormBase::Update();
   AppRes::PlayBgm(AppRes::BgmTitle, true);
+  // A pending data transfer holds the title (its banner and cancel key; the
+  // title screen goes on moving but takes no choice); once it ends, the
+  // title's own keys come back.
+  if (!TitleScreenServices::Get()->UpdateTransfer(*this)) {
+    transferHeld_ = true;
+    if (AppUtil::IsTopForm(this) && titleSub_) titleSub_->Update();
+    return true;
+  }
+  if (transferHeld_) {
+    transferHeld_ = false;
+    ChangeState(state_);
+  }
   if (AppUtil::IsTopForm(this) && titleSub_) titleSub_->Update();
   if (state_ == STATE_MENU && AppUtil::IsTopForm(this)) {
     if (AppUtil::IsPushSoftLabel(SOFT_SYURYOU)) {
@@ -71,7 +83,9 @@ void TitleForm::Draw(Graphics& g) {
     static const String lines[] = {u"DEBUG MODE", u"ver [1.48]", u"2025/10/22 15:22:44"};
     for (int32_t i = 0; i < 3; ++i) {
       g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
-      g.DrawStringBold(lines[i], x, static_cast<float>(25 + 12 * i), static_cast<int32_t>(0xFFFF0000u), 24);
+      // Right-aligned: the lines end two pixels in from the right edge.
+      g.DrawStringBold(lines[i], x, static_cast<float>(25 + 12 * i), static_cast<int32_t>(0xFFFF0000u),
+                       Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
     }
     g.PopFont();
   }
@@ -82,10 +96,13 @@ void TitleForm::Draw(Graphics& g) {
                                                   [] { FormManager::GetInstance()->RemoveAllForms(); }));
       },
       20);
+  TitleScreenServices::Get()->DrawTransfer(g);
 }
 
 bool TitleForm::OnTouchEvent(stage::surface::TouchEvent& e) {
   if (TitleScreenServices::Get()->OnLanguageTouch(e)) return false;
+  if (TitleScreenServices::Get()->OnTransferTouch(e)) return false;
+  if (transferHeld_) return true;
   if (titleSub_) titleSub_->OnTouchEvent(e);
   return true;
 }

@@ -30,6 +30,9 @@ class TitleForm : public MyFormBase {
 
   void ChangeState(int32_t state);
   const std::shared_ptr<SubFormTitleSub>& TitleSub() const { return titleSub_; }
+  // A pending data transfer held the title in its last update: the title
+  // screen takes no choice.
+  bool TransferHeld() const { return transferHeld_; }
 
   int32_t state_ = STATE_MENU;
   // Set once the form has been the top form; the title screen clears it
@@ -39,6 +42,7 @@ class TitleForm : public MyFormBase {
  private:
   std::shared_ptr<SubFormTitleSub> titleSub_;
   bool quitAsked_ = false;
+  bool transferHeld_ = false;
 };
 
 }  // namespace ardel::game

@@ -1,7 +1,10 @@
 #include "game/services/ArdelService.h"
 
 #include "framework/base/StringUtil.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/storage/RecordStore.h"
+#include "framework/online/ArdelBase.h"
 #include "framework/online/Lineup.h"
 #include "framework/text/Language.h"
 #include "framework/text/TextOps.h"
@@ -73,7 +76,36 @@ void ArdelService::Connected(const String& cgi, const ByteArray& send, bool spli
   }
 }
 
-void ArdelService::Save() { AppData::GetInstance().SaveSystem(); }
+void ArdelService::Save() {
+  AppData::GetInstance().SaveSystem();
+  const ByteArray record = Write();
+  if (record.Length() > 0) stage::io::RecordStore::WriteRecord(RECORD_STORE, RECORD, record);
+}
+
+void ArdelService::StartFromStoredRecord() {
+  auto service = std::dynamic_pointer_cast<ArdelService>(stage::system::ArdelBase::GetInstance());
+  if (!service || service->IsInit()) return;
+  ByteArray stored;
+  try {
+    stored = stage::io::RecordStore::ReadRecord(RECORD_STORE, RECORD);
+  } catch (const Exception& e) {
+    stage::util::Log::Info(String(u"service record unreadable, left out: ") + e.Message());
+  }
+  const String host = service->Host();
+  try {
+    service->Init(AppData::APP_VER, host, host, stored, NETLEVEL_LOW);
+    return;
+  } catch (const Exception& e) {
+    stage::util::Log::Info(String(u"service record: ") + stage::util::Log::ExceptionText(e));
+  }
+  if (service->IsInit()) return;
+  // The stored record did not read: the service starts without it.
+  try {
+    service->Init(AppData::APP_VER, host, host, ByteArray(), NETLEVEL_LOW);
+  } catch (const Exception& e) {
+    stage::util::Log::Info(String(u"service start: ") + stage::util::Log::ExceptionText(e));
+  }
+}
 
 String ArdelText::LT(const String& text) {
   using stage::util::Language;

@@ -59,10 +59,20 @@ class ArdelService : public stage::system::ServiceClient {
   bool autoProvision_ = true;
   int32_t lastFormId_ = -1;
 
+  // The service record is kept beside the system save, in a record store of
+  // its own (record 0), so a transfer of the saves never carries one
+  // device's ids and transfer state to another.
+  static constexpr int32_t RECORD_STORE = 5, RECORD = 0;
+
   // Update stays the core's: its once-a-frame backup due check.
-  // The system save is the application's.
+  // The system save is the application's; the service record is written
+  // after it.
   void Save();
   void SaveAll() {}
+  // The program's start, once the system save is read: the service is
+  // started (offline, nothing is sent) from its stored record; a record
+  // that does not read leaves the service at its defaults.
+  static void StartFromStoredRecord();
 
  protected:
   void OnInit() override;

@@ -30,6 +30,7 @@
 #include "game/main/AppSetup.h"
 #include "game/main/AppUtil.h"
 #include "game/main/BootForm.h"
+#include "game/services/ArdelService.h"
 #include "game/main/FormManager.h"
 #include "game/services/ArdelService.h"
 #include "game/services/KeyboardForm.h"
@@ -60,6 +61,11 @@ void PushForm(std::shared_ptr<stage::form::FormBase> form) {
 
 void SaveSystem() {
   if (Migration::saveSystem_) return Migration::saveSystem_();
+  // The service's save writes its record (the transfer state) after the
+  // system save.
+  if (auto service = std::dynamic_pointer_cast<ArdelService>(stage::system::ArdelBase::GetInstance())) {
+    return service->Save();
+  }
   AppData::GetInstance().SaveSystem();
 }
 

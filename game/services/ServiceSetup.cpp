@@ -1,5 +1,5 @@
-// The title's language button is the language form's; the portal site
-// stays the application's.
+// The title's language button is the language form's, its data transfer
+// button the transfer's; the portal site stays the application's.
 #include "game/services/ServiceSetup.h"
 
 #include <memory>
@@ -26,6 +26,21 @@ class TitleLanguageButton : public TitleScreenServices {
   }
   bool OnLanguageTouch(stage::surface::TouchEvent& e) override { return !LanguageForm::OnButtonTouch(e); }
   void OpenPortalSite() override { inner_->OpenPortalSite(); }
+  // The transfer button at the title's top left (the language button's at
+  // its top right), the banner instead while a transfer is pending.
+  bool UpdateTransfer(stage::form::FormBase& form) override { return MyMigration::GetInstance()->Update(form); }
+  void DrawTransfer(stage::ui::Graphics& g) override {
+    auto transfer = MyMigration::GetInstance();
+    if (transfer->Started()) {
+      transfer->Draw(g);
+    } else {
+      Migration::DrawButton(g, TRANSFER_BUTTON_X, TRANSFER_BUTTON_Y, 1.0f);
+    }
+  }
+  bool OnTransferTouch(stage::surface::TouchEvent& e) override {
+    return !MyMigration::GetInstance()->Started() && !Migration::OnTouchEvent(e);
+  }
+  static constexpr int32_t TRANSFER_BUTTON_X = 20, TRANSFER_BUTTON_Y = 20;
 
  private:
   std::shared_ptr<TitleScreenServices> inner_;
@@ -39,6 +54,8 @@ void SetUpGameServices() {
   stage::system::ServiceClient::maker_ = [] { return std::make_shared<ArdelService>(); };
   // A received transfer a stop cut short is finished before the saves are read.
   AppSetup::recordsOpened_ = [] { MigrationRecords::Recover(); };
+  // The service starts from the record it stored at the last save.
+  AppSetup::systemLoaded_ = [] { ArdelService::StartFromStoredRecord(); };
   InstallGameStore();
   Main::resumeHook_ = [] { LoginForm::ResumeAccount(); };
   TitleScreenServices::wrap_ = [](std::shared_ptr<TitleScreenServices> inner) -> std::shared_ptr<TitleScreenServices> {

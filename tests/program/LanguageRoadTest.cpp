@@ -2,9 +2,9 @@
 // folder the title draws the button at its top right; a click opens the
 // language form, whose chooser lists the built-in packs; Down and Return
 // pick English, the title asks for a restart in English, and its OK ends
-// the run with the choice stored. Choosing the pack in use, or leaving the
-// chooser by Escape, closes it without a restart. Everything is done by SDL
-// events pushed into the host's queue.
+// the run with the choice stored; the next start is in English. Choosing
+// the pack in use, or leaving the chooser by Escape, closes it without a
+// restart. Everything is done by SDL events pushed into the host's queue.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -25,6 +25,9 @@ namespace language_road {
 
 using LanguageRoadTest = PushedInputTest;
 
+// The red outline of the title's debug lines (FF0000).
+bool OutlineRed(int32_t r, int32_t g, int32_t b) { return r > 200 && g < 60 && b < 60; }
+
 // The button's grey face (808080) and its white "LANG".
 bool ButtonGrey(int32_t r, int32_t g, int32_t b) {
   return std::abs(r - 0x80) < 12 && std::abs(g - 0x80) < 12 && std::abs(b - 0x80) < 12;
@@ -34,8 +37,8 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
   using stage::util::Language;
   LayStore(StartingStore());
   std::map<int32_t, std::u16string> tops;
-  int32_t title = -1, grey = -1;
-  std::u16string restart, chooserFirst, chooserSecond;
+  int32_t title = -1, grey = -1, debugLines = -1, pastTheEdge = -1;
+  std::u16string restart, chooserFirst, chooserSecond, japaneseYes;
   bool japaneseKept = false;
   std::optional<std::pair<int32_t, int32_t>> button;
   Player player;
@@ -44,9 +47,13 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
     ++title;
     tops[title] = top;
     if (title == 20) {
+      japaneseYes = Language::TranslateText(u"はい", true).OrEmpty();
       button = AreaCentre(game::LanguageForm::TOUCH_VALUE);
       const auto p = host.Device()->ReadScreen();
       KeepCapture(p, "language-title.png");
+      // The debug lines stand right-aligned beside the button, inside the screen.
+      debugLines = CountPixels(p, p.width / 2, 40, p.width - 3, 110, OutlineRed);
+      pastTheEdge = CountPixels(p, p.width - 3, 40, p.width, 110, OutlineRed);
       if (button) {
         grey = CountPixels(p, button->first - 16, button->second - 16, button->first + 16, button->second + 16,
                            ButtonGrey);
@@ -79,6 +86,8 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
   });
   ASSERT_TRUE(button.has_value()) << "the title drew the language button";
   EXPECT_GT(grey, 100) << "the button's face is drawn where its touch area is";
+  EXPECT_GT(debugLines, 100) << "the debug lines are drawn within the screen";
+  EXPECT_EQ(pastTheEdge, 0) << "nothing of them runs past the right edge";
   EXPECT_EQ(String(tops[50]).ToUtf8(), "LanguageSelectForm") << "the click opened the chooser";
   EXPECT_EQ(String(chooserFirst).ToUtf8(), "日本語");
   EXPECT_EQ(String(chooserSecond).ToUtf8(), "English");
@@ -94,6 +103,32 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
   std::ifstream prefs(folder_ / "prefs.txt");
   const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
   EXPECT_NE(stored.find("_language_pack\t*English"), std::string::npos) << stored;
+  EXPECT_EQ(String(japaneseYes).ToUtf8(), "はい") << "in Japanese the texts stand as they are";
+
+  // The next start on the same data folder, with the translator, the quit
+  // flag, the replay tool and the host's layers as a new process has them:
+  // the stored choice is applied and the texts are English.
+  stage::util::LanguageStartup::InitStaticFields();
+  java::lang::JThread::abort_.store(false);
+  stage::ui::ActionReplay::Reset();
+  stage::ui::Offscreen::DisposeAll();
+  ASSERT_EQ(Language::TranslateText(u"はい", true).ToUtf8(), "はい") << "nothing kept from the first start";
+  int32_t again = -1;
+  std::u16string yes, quit, packAgain;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (again < 0 && top != u"TitleForm") return;
+    if (++again == 5) {
+      yes = Language::TranslateText(u"はい", true).OrEmpty();
+      quit = Language::TranslateText(u"終了", true).OrEmpty();
+      packAgain = game::LanguageForm::CurrentPackFile().OrEmpty();
+      KeepCapture(host.Device()->ReadScreen(), "language-title-english.png");
+      host.Quit();
+    }
+  });
+  EXPECT_EQ(again, 5) << "the second start reached its title";
+  EXPECT_EQ(String(packAgain).ToUtf8(), String(stage::util::LanguageStartup::ARDEL_ENGLISH).ToUtf8());
+  EXPECT_EQ(String(yes).ToUtf8(), "Yes");
+  EXPECT_EQ(String(quit).ToUtf8(), "Quit");
 }
 
 }  // namespace language_road

@@ -474,8 +474,10 @@ TEST_F(ProgramWiringTest, TheProgramStaysOfflineWithItsServiceClientIdle) {
   const RunResult& r = Result();
   ASSERT_TRUE(r.townShown);
   EXPECT_TRUE(r.serviceClientInstalled) << "the start-up installs the service client";
-  EXPECT_FALSE(r.serviceInit) << "nothing runs the service's start-up sequence";
-  EXPECT_FALSE(r.serviceLogin);
+  // The boot starts the service from its stored record (so the record is
+  // written and read back), and nothing goes further: no login, no request.
+  EXPECT_TRUE(r.serviceInit) << "the boot starts the service from its stored record";
+  EXPECT_FALSE(r.serviceLogin) << "nothing runs the service's login and start steps";
   EXPECT_EQ(r.requestThreads, 0) << "no service request was made";
   EXPECT_TRUE(r.shellOnTheClient) << "the form pass's update reaches the installed client";
   EXPECT_FALSE(r.backupRan) << "its backup due check finds the service unstarted";

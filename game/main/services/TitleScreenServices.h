@@ -1,7 +1,8 @@
 // What the title form and the title screen take from the areas above the
 // application part: the language button drawn over the title (the account
-// link's) and the maker's portal site (the menus'). Until those parts
-// install their own, there is no language button and the site opens nothing.
+// link's), the data transfer's button and banner (the online features') and
+// the maker's portal site (the menus'). Until those parts install their
+// own, there is no language or transfer button and the site opens nothing.
 #pragma once
 
 #include <functional>
@@ -34,6 +35,13 @@ class TitleScreenServices {
   virtual bool OnLanguageTouch(stage::surface::TouchEvent& e) { ARDEL_DEFAULT_SERVED(); return (void)e, false; }
   // Opens the maker's portal site.
   virtual void OpenPortalSite() { ARDEL_DEFAULT_SERVED(); }
+  // The data transfer's hooks on the title: its per-frame step (false while
+  // a transfer is pending: the title then does nothing else), its button
+  // (or, while a transfer is pending, its banner) and the button's touch
+  // (true when it took it). Without the online features: nothing.
+  virtual bool UpdateTransfer(stage::form::FormBase& form) { return (void)form, true; }
+  virtual void DrawTransfer(stage::ui::Graphics& g) { (void)g; }
+  virtual bool OnTransferTouch(stage::surface::TouchEvent& e) { return (void)e, false; }
 
   static std::shared_ptr<TitleScreenServices> Get() { return Service<TitleScreenServices>::Get(); }
 

@@ -115,6 +115,32 @@ TEST_F(LanguageStartupTest, ChangedLocaleDropsTheStoredChoice) {
   EXPECT_EQ(Language::GetLanguageCode(), u"zh-TW");
 }
 
+// The stored choice at the next start, each start over a translator reset
+// as a new process has it: in Japanese the source texts stand as they are
+// (the packaged tables are English), in English they are translated.
+TEST_F(LanguageStartupTest, TheStoredChoiceIsAppliedAtTheNextStartAndJapaneseStaysUntranslated) {
+  auto restart = [this] {
+    LanguageStartup::InitStaticFields();
+    Start(JLocale(u"ja", u"JP"));
+  };
+  Start(JLocale(u"ja", u"JP"));
+  ASSERT_EQ(PlayerPrefs::GetString(LanguageStartup::PREF_LANG_PACK), u"*Japanese");
+  EXPECT_EQ(Language::TranslateText(u"店", true), u"店");
+  EXPECT_EQ(Language::TranslateSoftLabel(u"戻る"), u"戻る");
+  struct Step {
+    const char16_t* chosen;
+    const char16_t *shop, *back;
+  } steps[] = {{u"*English", u"Shop", u"Back"}, {u"*Japanese", u"店", u"戻る"}};
+  for (const Step& c : steps) {
+    ASSERT_TRUE(LanguageStartup::SetLanguagePack(c.chosen, nullptr, true));
+    EXPECT_EQ(Language::TranslateText(u"店", true), c.shop) << String(c.chosen).ToUtf8() << " chosen";
+    restart();
+    EXPECT_EQ(LanguageStartup::GetLanguagePackFile(), c.chosen);
+    EXPECT_EQ(Language::TranslateText(u"店", true), c.shop) << String(c.chosen).ToUtf8() << " at the next start";
+    EXPECT_EQ(Language::TranslateSoftLabel(u"戻る"), c.back) << String(c.chosen).ToUtf8();
+  }
+}
+
 TEST_F(LanguageStartupTest, CustomPacks) {
   Start(JLocale(u"fr", u"FR"));
   const std::u16string good = u"\"@language\",\"it-IT\"\n\"#1\",\"Negozio\"";

@@ -1,0 +1,98 @@
+// The data transfer as a player meets it on the title: the transfer button
+// at the title's top left opens the transfer screen, whose back key returns
+// to the title; a transfer left pending (the stored service record holds its
+// code) shows its banner on the title instead of the button and holds the
+// title (a click on the start button starts nothing). SDL events pushed into
+// the host's queue, from a kept store.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "game/services/Migration.h"
+#include "tests/program/PushedInput.h"
+#include "tests/program/ServiceRecord.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace transfer_button_road {
+
+using game::Migration;
+using game::MyMigration;
+
+class TransferButtonRoadTest : public PushedInputTest {
+ protected:
+  void SetUp() override {
+    PushedInputTest::SetUp();
+    MyMigration::Dispose();
+  }
+  void TearDown() override {
+    MyMigration::Dispose();
+    PushedInputTest::TearDown();
+  }
+};
+
+// The banner's dark blue face (003C78).
+bool BannerBlue(int32_t r, int32_t g, int32_t b) { return r < 12 && std::abs(g - 60) < 12 && std::abs(b - 120) < 12; }
+
+TEST_F(TransferButtonRoadTest, TheTitlesTransferButtonOpensTheTransferScreenAndBackReturns) {
+  LayStore(StartingStore());
+  std::map<int32_t, std::u16string> tops;
+  std::optional<std::pair<int32_t, int32_t>> button;
+  int32_t title = -1;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    tops[++title] = top;
+    if (title == 20) {
+      button = AreaCentre(Migration::BUTTON_TOUCH_VALUE);
+      KeepCapture(host.Device()->ReadScreen(), "transfer-title.png");
+    }
+    player.ClickArea(25, title, Migration::BUTTON_TOUCH_VALUE);
+    if (title == 60) KeepCapture(host.Device()->ReadScreen(), "transfer-screen.png");
+    player.Key(70, title, SDLK_ESCAPE);
+    if (title == 110) host.Quit();
+  });
+  ASSERT_TRUE(button.has_value()) << "the title drew the transfer button";
+  EXPECT_LT(button->first, 160) << "at the title's left";
+  EXPECT_LT(button->second, 120) << "at the title's top";
+  EXPECT_EQ(String(tops[60]).ToUtf8(), "MigrationForm") << "the click opened the transfer screen";
+  EXPECT_EQ(String(tops[105]).ToUtf8(), "TitleForm") << "its back key returned to the title";
+}
+
+TEST_F(TransferButtonRoadTest, APendingTransferStoredInTheServiceRecordShowsItsBannerAndHoldsTheTitle) {
+  LayStore(StartingStore());
+  stage::io::DataFolder::Set(folder_);
+  stage::io::RecordStore::ResetToDefaults();
+  stage::io::RecordStore::Setup();
+  stage::util::Encrypter::SetEncryptionKey(game::AppSetup::RecordKey());
+  stage::io::RecordStore::WriteRecord(game::ArdelService::RECORD_STORE, game::ArdelService::RECORD,
+                                      ardel::testing::ServiceRecordWith(3, u"K7Q2M9XW", String::Empty()));
+  stage::io::RecordStore::ResetToDefaults();
+  stage::io::DataFolder::Set({});
+
+  std::map<int32_t, std::u16string> tops;
+  std::optional<std::pair<int32_t, int32_t>> button;
+  int32_t title = -1, banner = -1;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    tops[++title] = top;
+    if (title == 20) {
+      button = AreaCentre(Migration::BUTTON_TOUCH_VALUE);
+      const auto p = host.Device()->ReadScreen();
+      KeepCapture(p, "transfer-banner.png");
+      banner = CountPixels(p, 0, 0, p.width, p.height, BannerBlue);
+    }
+    // The title's start button, held by the pending transfer.
+    player.Click(25, title, 320, 340);
+    if (title == 80) host.Quit();
+  });
+  EXPECT_FALSE(button.has_value()) << "no transfer button while a transfer is pending";
+  EXPECT_GT(banner, 2000) << "the banner with the code is drawn";
+  EXPECT_EQ(String(tops[75]).ToUtf8(), "TitleForm") << "the start button starts nothing";
+  EXPECT_EQ(MyMigration::GetInstance()->Code().ToUtf8(), "K7Q2M9XW");
+}
+
+}  // namespace transfer_button_road
