@@ -68,7 +68,11 @@ class ConfessionScreensTest : public ConstructionScreenTest {
     for (const auto& p : Data::GetInstance().citizenData().Slots())
       if (p && !c->data_ && p->gender_ == gender) c->data_ = p;
     c->familyName_ = name;
-    c->citizenPersonalityData_ = Data::GetInstance().citizenPersonaliryData().Slots().front();
+    // A personality of its own offering the default motion alone, whatever
+    // the bundled personalities offer.
+    auto own = std::make_shared<CitizenPersonaliryData>(*Data::GetInstance().citizenPersonaliryData().Slots().front());
+    own->proposeMotionList_ = Array<int32_t>{ProposeMotionData::ID::DEFAULT};
+    c->citizenPersonalityData_ = own;
     c->lastName_ = u"子";
     map->dictionaryCitizenList_.emplace_back(c->id_, c);
     return c;
