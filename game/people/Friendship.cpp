@@ -7,10 +7,12 @@
 #include "game/data/Define.h"
 #include "game/data/EventTables.h"
 #include "game/data/LibRandom.h"
+#include "game/forms/layout/Res.h"
 #include "game/map/Map.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
 #include "game/people/services/PeopleScreenServices.h"
+#include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
 #include "game/state/TownRevitalization.h"
@@ -119,6 +121,10 @@ void Friendship::AddFriendship(Citizen& c, const String& citizenId, int32_t valu
 
 void Friendship::AddFriendship(CitizenFriend& f, int32_t value) {
   f.friendship_ = std::clamp(f.friendship_ + value, 0, CitizenFriend::FRIENDSHIP_MAX);
+}
+
+int32_t Friendship::GetPopUpFrames() {
+  return std::max(Service<PeopleServices>::Get()->GetGameSebMaxFrame(Res::RESGAME_SEB::FRIENDSHIP), 0);
 }
 
 int32_t Friendship::GetHeartGaugeImgId(const CitizenFriend& f, const Citizen& owner) {

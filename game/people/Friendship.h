@@ -58,6 +58,9 @@ class Friendship {
   static void AddFriendship(CitizenFriend& f, int32_t value);
   // `owner` is the resident whose friend list holds `f`.
   static int32_t GetHeartGaugeImgId(const CitizenFriend& f, const Citizen& owner);
+  // The frames of the game pack's friendship animation (0 without it): a
+  // friendship gain's pop-up lasts twice as long, and the walker waits for it.
+  static int32_t GetPopUpFrames();
 
   // ---- Proposals ----
   static int32_t GetProposeThreshold(bool isAuto) { return isAuto ? PROPOSE_THRESHOLD : PROPOSE_MANUAL_THRESHOLD; }

@@ -16,7 +16,6 @@
 #include "game/people/Resident.h"
 #include "game/people/Visit.h"
 #include "game/people/WalkerDraw.h"
-#include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -24,8 +23,6 @@ namespace ardel::game {
 namespace {
 
 constexpr int32_t kLetterRest = 40, kLetterGainFrames = 40;
-// The friendship animation of the game's sprite sheets.
-constexpr int32_t kSebFriendship = 30;
 constexpr int32_t kEventRouteFailed = 25;
 
 bool IsAddressedTo(const CitizenLetter& l, const String& id) { return l.toCitizenId_ == id; }
@@ -45,7 +42,7 @@ bool Home::HasLetter(const MapBuilding& house, const String& citizenId) {
 
 bool Home::ReadLetter(Psnger& p, Citizen& r, MapBuilding& house) {
   if (!p.IsMotion(MotionData::ID::READ_LETTER)) return false;
-  const int32_t f = std::max(Service<PeopleServices>::Get()->GetGameSebMaxFrame(kSebFriendship), 0);
+  const int32_t f = Friendship::GetPopUpFrames();
   Mover::StartMotionWait(p);
   p.restFrame_ = kLetterRest + 2 * f;
   auto& letters = house.letterList_;

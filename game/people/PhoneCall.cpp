@@ -12,7 +12,6 @@
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
 #include "game/people/WalkerDraw.h"
-#include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -30,7 +29,7 @@ std::shared_ptr<PhoneCaller> PhoneSideOf(const Citizen& c) {
   return side;
 }
 
-constexpr int32_t kPhoneProduct = 306, kPhoneSebFriendship = 30, kPhoneGainFrames = 40, kPhoneRest = 40;
+constexpr int32_t kPhoneProduct = 306, kPhoneGainFrames = 40, kPhoneRest = 40;
 
 void PhoneShow(Psnger& p, int32_t fukidashiId) {
   p.SetFukidashi(FukidashiData::GetRandText(fukidashiId), Creature::FUKI_BLUE);
@@ -45,7 +44,7 @@ std::shared_ptr<ProductData> PhoneProduct() {
 
 // The side of `r` hangs up: the balloon goes, the talk's gains are booked.
 void PhoneHangUp(Psnger& p, Citizen& r, Phone& phone, bool caller) {
-  const int32_t f2 = 2 * std::max(Service<PeopleServices>::Get()->GetGameSebMaxFrame(kPhoneSebFriendship), 0);
+  const int32_t f2 = 2 * Friendship::GetPopUpFrames();
   p.ResetFukidashi();
   Mover::StartMotionWait(p);
   p.restFrame_ = kPhoneRest + f2;

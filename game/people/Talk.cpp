@@ -14,7 +14,6 @@
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
 #include "game/people/WalkerDraw.h"
-#include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -25,7 +24,6 @@ using TalkID = Walker::ID;
 constexpr int32_t kTalkLine = 15;
 constexpr int32_t kTalkRoleA = 0;
 constexpr int32_t kTalkGainFrames = 40;
-constexpr int32_t kTalkSebFriendship = 30;
 
 // The walker talking with `p`: the one whose partner id is p's resident.
 Psnger* TalkPartnerOf(const Psnger& p) {
@@ -119,7 +117,7 @@ bool Talk::Script_Talk(Psnger& p, int32_t role) {
         Resident::AddTmpHappiness(*r, Define::CITIZEN_HAPPINESS[0]);
         Resident::AddDiary(*r, CitizenDiaryData::ID::COMMUNICATION, Define::CITIZEN_HAPPINESS[0], o->data_, o->age_,
                            Resident::GetName(*o));
-        const int32_t f2 = 2 * std::max(Service<PeopleServices>::Get()->GetGameSebMaxFrame(kTalkSebFriendship), 0);
+        const int32_t f2 = 2 * Friendship::GetPopUpFrames();
         p.AddScript(TalkID::VIEW_POP_UP, {WalkerPopUp::TYPE::ADD_FRIENDSHIP, 0, 0, f2, -1, -1, -1, -1});
         p.AddScript(TalkID::WAIT, f2);
         const CitizenFriend* f = Friendship::GetFriend(*r, otherId);

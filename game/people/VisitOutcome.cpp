@@ -40,8 +40,6 @@ struct POP {
   enum : int32_t { ADD_PARAM = 0, ADD_POINT = 1, ADD_FRIENDSHIP = 4, NAKAYOSHI = 5, ADD_BUILDING_EXP = 9, GET_PRODUCT = 10 };
 };
 constexpr int32_t kOutcomePopUpFrames = 40;
-// The town pack's friendship animation.
-constexpr int32_t kSebFriendship = 30;
 
 std::shared_ptr<Citizen> ResidentOf(const Psnger& p) {
   if (p.type_ != CitizenData::TYPE::CITIZEN) return nullptr;
@@ -52,8 +50,6 @@ std::shared_ptr<Citizen> ResidentOf(const Psnger& p) {
 void QueuePopUp(Psnger& p, int32_t type, int32_t frames, int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
   p.AddScript(ID::VIEW_POP_UP, {type, 0, 0, frames, v1, v2, v3, v4});
 }
-
-int32_t FriendshipFrames() { return std::max(Service<PeopleServices>::Get()->GetGameSebMaxFrame(kSebFriendship), 0); }
 
 // The friendship gauge of `c`'s entry for `friendId` after a gain of d.
 void QueueNakayoshi(Psnger& p, const Citizen& c, const Citizen& other, int32_t d) {
@@ -208,7 +204,7 @@ void Date(Psnger& p, Citizen& r, MapBuilding& b) {
                      Resident::GetName(*date));
   const int32_t d = Friendship::GetAddFriendship(*date);
   Friendship::AddFriendship(r, date->id_, d);
-  const int32_t f2 = 2 * FriendshipFrames();
+  const int32_t f2 = 2 * Friendship::GetPopUpFrames();
   QueuePopUp(p, POP::ADD_FRIENDSHIP, f2, -1, -1, -1, -1);
   p.AddScript(ID::WAIT, f2);
   auto mine = QueueEntryOf(b, r.id_);

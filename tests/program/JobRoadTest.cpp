@@ -48,8 +48,8 @@ constexpr int32_t kMenuButton = 0x30000, kKey = 0x10000, kRow = 0x20000;
 
 // A resident who can work is made jobless, and every shop whose type has a
 // growth target has its first target taken as met and as opening its
-// interviews (the bundled tables open none yet), so the resident asks for
-// a job.
+// interviews (in the bundled tables the bakery's third target opens them,
+// and the kept town has no bakery), so the resident asks for a job.
 std::shared_ptr<Citizen> Jobless() {
   for (const auto& m : Map::MapList())
     for (const auto& b : m ? m->buildingList_ : std::vector<std::shared_ptr<MapBuilding>>{}) {
@@ -133,9 +133,10 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
       }
     }
     if (top == u"SubFormRecruitListSub") {
-      if (since == 20) {
+      if (since == 20 && !interviewed) {
         row = FirstRowCentre();
-        // Enough points of every kind for any fee.
+        // Enough points of every kind for any fee (before the interview
+        // only: the list shows again after it, the fee paid).
         for (auto& p : points)
           if (p) p->value_ = std::max(p->value_, 50);
       }

@@ -102,12 +102,10 @@ class MeetingRoadTest : public PushedInputTest {
         run.meetingsBefore = app.SaveI(AppData::SAVEI_TOWN_MEETING_COUNT);
         run.successesBefore = app.SaveI(AppData::SAVEI_TOWN_MEETING_SUCCESS_NUM);
         run.rewardModel = app.townMeetingList_[kTopic]->data_->modelId_;
-        // The bundled bench is bought, not held: here it is held in stock,
-        // so the reward shows in the count the town keeps.
+        // The reward bench is a type held in stock: the reward shows in the
+        // count the town keeps.
         if (auto m = ChipModel::GetInstance(run.rewardModel); m && m->data_) {
-          auto d = std::make_shared<ChipModelData>(*m->data_);
-          d->isStocked_ = true;
-          m->data_ = d;
+          EXPECT_TRUE(m->data_->isStocked_);
           run.stockBefore = m->haveNum_;
         }
       }

@@ -25,6 +25,8 @@
 #include "game/main/AppSetup.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/people/Friendship.h"
+#include "game/people/Home.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/Mover.h"
 #include "game/people/Requests.h"
@@ -309,6 +311,46 @@ TEST_F(PeopleSoundTest, AWalkersEffectsLastAsLongAsThePacksSheets) {
     ++updates;
   }
   EXPECT_EQ(updates, sparkle) << "the sparkle ran its sheet";
+}
+
+// A friend's letter read at home: the friendship pop-up and the walker's rest
+// last as long as the game pack's friendship animation (F frames: the pop-up
+// 2F, the rest 40 + 2F), not any other sheet of the pack.
+TEST_F(PeopleSoundTest, AFriendsLetterRestsAsLongAsTheFriendshipAnimation) {
+  const int32_t f = Frames(AppRes::resGame_, Res::RESGAME_SEB::FRIENDSHIP);
+  ASSERT_GE(f, 1);
+  ASSERT_NE(f, Frames(AppRes::resGame_, Res::RESGAME_SEB::TOGGLE_00)) << "the case tells the two sheets apart";
+  EXPECT_EQ(Friendship::GetPopUpFrames(), f);
+  int32_t houseType = -1, size = 0;
+  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+    if (d && d->type_ == ChipModelData::TYPE::HOUSE) {
+      houseType = d->id_, size = d->size_;
+      break;
+    }
+  }
+  ASSERT_GE(houseType, 0);
+  const POS at = FreeCell(size);
+  ASSERT_GE(at.X, 0);
+  map_->Build(at, size, houseType, false, 0, 0, false, true);
+  auto house = map_->FindBuilding(at.X, at.Y);
+  ASSERT_TRUE(house);
+  auto reader = Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::ADULT, String(u"r1"), String());
+  auto sender = Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::ADULT, String(u"r2"), String());
+  map_->AddNewCitizen(*house, reader);
+  map_->AddNewCitizen(*house, sender);
+  Friendship::AddFriend(*reader, sender->data_, sender->id_);
+  auto letter = std::make_shared<CitizenLetter>();
+  letter->fromCitizenId_ = sender->id_;
+  letter->toCitizenId_ = reader->id_;
+  house->letterList_.push_back(letter);
+  auto p = WalkerAt(CitizenData::TYPE::CITIZEN, at);
+  Mover::StartMotion(*p, MotionData::ID::READ_LETTER, 0);
+  ASSERT_TRUE(Home::ReadLetter(*p, *reader, *house));
+  EXPECT_EQ(p->restFrame_, 40 + 2 * f);
+  ASSERT_FALSE(p->popUpList_.empty());
+  EXPECT_EQ(p->popUpList_.front()->type_, WalkerPopUp::TYPE::ADD_FRIENDSHIP);
+  EXPECT_EQ(p->popUpList_.front()->frameMax_, 2 * f);
+  EXPECT_TRUE(house->letterList_.empty()) << "the letter was read";
 }
 
 // A child born in a house appears at once at its own spot there (its place

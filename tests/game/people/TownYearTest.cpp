@@ -14,6 +14,7 @@
 #include "game/map/MapTownServices.h"
 #include "game/people/Friendship.h"
 #include "game/people/PeopleMapServices.h"
+#include "game/people/Requests.h"
 #include "game/state/Event.h"
 #include "game/state/Medal.h"
 #include "game/state/Menu.h"
@@ -271,9 +272,10 @@ class FamilyYearTest : public PeopleServicesFixture {
     return out;
   }
 
+  int32_t guid_ = 0;
+
  private:
   std::function<void(String&)> saved_;
-  int32_t guid_ = 0;
 };
 
 TEST_F(FamilyYearTest, AFamilyYearHasAWeddingABirthADateAndAMoveInAndRepeatsByteForByte) {
@@ -305,6 +307,53 @@ TEST_F(FamilyYearTest, AFamilyYearHasAWeddingABirthADateAndAMoveInAndRepeatsByte
   // The first medal (the first resident) is earned and waits to be received.
   EXPECT_TRUE(first.medalEarned);
   EXPECT_EQ(RunFamilyYear(2026).save, first.save);
+}
+
+// A job request from the bundled data alone: the bakery's third growth
+// target (level 5) opens its hiring once the player takes the reward; the
+// town's event then switches recruiting on, and a resident without work asks
+// for a job at the bakery, whose interview costs a fee.
+TEST_F(FamilyYearTest, ABakeryAtLevelFiveOpensItsHiringAndAResidentWithoutWorkAsksForAJobThere) {
+  constexpr int32_t kBakeryModel = 3004;
+  guid_ = 0;
+  Map::GuidSource() = [this](String& id) { id = String::FromUtf8("resident-" + std::to_string(++guid_)); };
+  AppData& app = NewGameOnBundledMap();
+  Map& map = *app.mapList_.front();
+  auto house = BuildNear(map, kHouseModel, 2, POS(8, 16));
+  auto bakery = BuildNear(map, kBakeryModel, 0, POS(10, 17));
+  ASSERT_TRUE(house && bakery);
+  const auto pair = MoveInPair(map, *house);
+  const auto asksForAJob = [](const Citizen& c) {
+    for (const CitizenRequest& r : Requests::GetRequestList(c)) {
+      if (r.type_ == CitizenRequest::TYPE::RECRUIT) return r.buildingList_;
+    }
+    return std::vector<std::shared_ptr<MapBuilding>>{};
+  };
+  const auto pollEvents = [&app] {
+    for (int32_t i = 0; i < 40; ++i) app.ExecEvent();
+  };
+  pollEvents();
+  EXPECT_EQ(app.SaveI(AppData::SAVEI_UNLOCK_RECRUIT), 0) << "no type hires before its target is met";
+  EXPECT_TRUE(asksForAJob(*pair[0]).empty());
+
+  auto model = bakery->GetChipModel();
+  ASSERT_TRUE(model && model->rankData_);
+  model->AddExp(1000000);
+  ASSERT_GE(model->GetLevel(), 5);
+  ASSERT_TRUE(bakery->ExecuteReceiveTarget(map)) << "the player takes the targets' rewards";
+  EXPECT_TRUE(model->IsReceivedTargetReward(ChipModel::TARGET_REWARD::UNLOCK_RECRUIT));
+  pollEvents();
+  EXPECT_EQ(app.SaveI(AppData::SAVEI_UNLOCK_RECRUIT), 1) << "the hiring event switched recruiting on";
+  const Event* hiring = app.FindEvent(33);
+  ASSERT_TRUE(hiring);
+  EXPECT_EQ(hiring->execNum_, 1);
+  for (const auto& c : pair) {
+    Requests::OnRequestChange(*c);
+    const auto shops = asksForAJob(*c);
+    ASSERT_EQ(shops.size(), 1u) << "a resident without work asks for a job";
+    EXPECT_EQ(shops.front(), bakery);
+  }
+  EXPECT_GT(model->rankData_->recruitPoint_, 0) << "the interview has a fee";
 }
 
 TEST_F(TownYearTest, ResidentsLiveAYearHeadlessAndTheSameSeedGivesTheSameSaveBytes) {

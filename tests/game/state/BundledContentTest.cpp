@@ -12,7 +12,10 @@
 #include <string>
 
 #include "game/data/Data.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/MotionTables.h"
 #include "game/data/Script.h"
+#include "game/map/ChipModel.h"
 #include "game/state/Item.h"
 #include "game/state/Menu.h"
 #include "game/state/Mission.h"
@@ -291,6 +294,12 @@ TEST_F(BundledContentTest, EveryMeetingTopicGrantsABuildingAndCanPass) {
   for (const auto& m : D().townMeetingData()) {
     ASSERT_TRUE(m);
     ASSERT_NE(ChipModelData::FindData(m->modelId_), nullptr) << "topic " << m->id_;
+    // The reward is one more in stock: the type is held in stock.
+    ChipModel reward;
+    reward.Init(std::make_shared<ChipModelData>(*ChipModelData::FindData(m->modelId_)));
+    const int32_t held = reward.haveNum_;
+    reward.AddHaveNum(1);
+    EXPECT_EQ(reward.haveNum_, held + 1) << "topic " << m->id_ << "'s reward adds to the stock";
     EXPECT_LE(m->needAgreeNum_, m->needCitizenNum_) << "topic " << m->id_;
     EXPECT_GT(m->carryRate_, 0) << "topic " << m->id_;
     for (int32_t r = 0; r < m->termScript_.Length(); ++r) {
@@ -298,6 +307,28 @@ TEST_F(BundledContentTest, EveryMeetingTopicGrantsABuildingAndCanPass) {
       app_->CheckTerm(m->termScript_[r], false, 0);
       EXPECT_TRUE(log.capture->lines.empty()) << "topic " << m->id_ << " row " << r;
     }
+  }
+}
+
+// Every personality offers the default confession motion and at least one
+// to buy for a second try; every bought motion costs points and is offered.
+TEST_F(BundledContentTest, EveryPersonalityOffersTheDefaultMotionAndOnesToBuy) {
+  std::set<int32_t> offered;
+  for (const auto& p : D().citizenPersonaliryData()) {
+    ASSERT_TRUE(p);
+    const auto& list = p->proposeMotionList_;
+    ASSERT_GE(list.Length(), 2) << "personality " << p->id_;
+    EXPECT_EQ(list[0], ProposeMotionData::ID::DEFAULT) << "personality " << p->id_;
+    for (int32_t i = 0; i < list.Length(); ++i) {
+      EXPECT_NE(D().proposeMotionData().Find(list[i]), nullptr) << "personality " << p->id_;
+      offered.insert(list[i]);
+    }
+  }
+  ASSERT_GE(D().proposeMotionData().Length(), 4);
+  for (const auto& m : D().proposeMotionData()) {
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(offered.count(m->id_)) << "motion " << m->id_ << " is offered by no personality";
+    if (m->id_ != ProposeMotionData::ID::DEFAULT) EXPECT_GT(m->costPointValue_, 0) << "motion " << m->id_;
   }
 }
 

@@ -68,7 +68,11 @@ class ConfessionScreensTest : public ConstructionScreenTest {
     for (const auto& p : Data::GetInstance().citizenData().Slots())
       if (p && !c->data_ && p->gender_ == gender) c->data_ = p;
     c->familyName_ = name;
-    c->citizenPersonalityData_ = Data::GetInstance().citizenPersonaliryData().Slots().front();
+    // A personality of its own offering the default motion alone, whatever
+    // the bundled personalities offer.
+    auto own = std::make_shared<CitizenPersonaliryData>(*Data::GetInstance().citizenPersonaliryData().Slots().front());
+    own->proposeMotionList_ = Array<int32_t>{ProposeMotionData::ID::DEFAULT};
+    c->citizenPersonalityData_ = own;
     c->lastName_ = u"子";
     map->dictionaryCitizenList_.emplace_back(c->id_, c);
     return c;
@@ -196,6 +200,27 @@ TEST_F(ConfessionScreensTest, AMotionThePlayerCannotPayForIsShadedAndRefused) {
   EXPECT_TRUE(chosen.empty());
   EXPECT_FALSE(Closing(*choice));
   EXPECT_EQ(AppData::GetInstance().pointList_[2]->value_, 2);
+}
+
+// The retry's choice offers the proposer's bundled personality's motions in
+// its order: the default free, each bought one at its price, shaded while
+// the points held fall short.
+TEST_F(ConfessionScreensTest, TheChoiceOffersTheBundledPersonalitysMotionsAtTheirPrices) {
+  auto a = Resident(GENDER::MAN, u"海野"), b = Resident(GENDER::WOMAN, u"山田");
+  const auto& personalities = Data::GetInstance().citizenPersonaliryData();
+  a->citizenPersonalityData_ = personalities.Slots().back();
+  const auto& list = a->citizenPersonalityData_->proposeMotionList_;
+  ASSERT_GE(list.Length(), 2) << "the bundled personality offers motions to buy";
+  AppData::GetInstance().pointList_[3]->value_ = 10;
+  auto choice = Open<SubFormProposeMotionListSub>(a, b, [](int32_t) {});
+  ASSERT_EQ(choice->motionNameList_.Length(), list.Length());
+  for (int32_t i = 0; i < list.Length(); ++i) {
+    const ProposeMotionData& m = *Data::GetInstance().proposeMotionData().Find(list[i]);
+    SCOPED_TRACE(m.name_.ToUtf8());
+    EXPECT_EQ(choice->motionNameList_[i], m.name_);
+    EXPECT_EQ(choice->costNumList_[i], m.costPointValue_);
+    EXPECT_EQ(choice->isGrayOutList_[i], m.costPointValue_ > 10) << "the hearts held against the price";
+  }
 }
 
 TEST_F(ConfessionScreensTest, TheSetupPagesThePlacesChargesTheCostAndHandsOnTheOutcome) {
