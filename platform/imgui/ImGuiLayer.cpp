@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "framework/app/GuiOverlay.h"
 #include "platform/imgui/ImGuiOverlay.h"
+#include "platform/imgui/WideCharacters.h"
 
 namespace ardel::platform {
 
@@ -67,7 +69,19 @@ void ImGuiLayer::SetDisplaySize(float w, float h) { ImGui::GetIO().DisplaySize =
 bool ImGuiLayer::ProcessEvent(const SDL_Event& e) {
   if (e.type == SDL_TEXTEDITING) stage::ui::GuiOverlay::ImeComposition = e.edit.text[0] != '\0';
   if (e.type == SDL_TEXTINPUT) stage::ui::GuiOverlay::ImeComposition = false;
-  return backends_ && ImGui_ImplSDL2_ProcessEvent(&e);
+  if (!backends_) return false;
+  // Typed text reaches the library with its characters beyond U+FFFF as
+  // their stand-ins (the library keeps 16-bit characters).
+  if (e.type == SDL_TEXTINPUT) {
+    const std::string text = WideCharacters::Shared().ToLayer(e.text.text);
+    if (text != e.text.text && text.size() < sizeof(e.text.text)) {
+      SDL_Event typed = e;
+      std::copy(text.begin(), text.end(), typed.text.text);
+      typed.text.text[text.size()] = '\0';
+      return ImGui_ImplSDL2_ProcessEvent(&typed);
+    }
+  }
+  return ImGui_ImplSDL2_ProcessEvent(&e);
 }
 
 ImDrawData* ImGuiLayer::Frame(const std::function<void()>& draw) {

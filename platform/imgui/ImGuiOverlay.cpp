@@ -1,5 +1,6 @@
 // Drawing the fallback input and dialog with Dear ImGui.
 #include "platform/imgui/ImGuiOverlay.h"
+#include "platform/imgui/WideCharacters.h"
 
 #include <imgui.h>
 
@@ -85,14 +86,22 @@ GuiOverlayAction ImGuiOverlay::DrawInput(const GuiOverlayView& view) {
     // The field focused anew starts from the text shown, not from what the
     // layer kept of the field last focused.
     const bool focus = view.resetFocus && view.select == 0;
-    if (focus && !focusAsked_) ++fieldFocus_;
+    if (focus && !focusAsked_) {
+      ++fieldFocus_;
+      WideCharacters::Shared().Clear();  // the field before is gone with its text
+    }
     focusAsked_ = focus;
     ImGui::PushID(fieldFocus_);
     if (focus) ImGui::SetKeyboardFocusHere();
-    std::vector<char> buffer(edited_.size() + 256, '\0');
-    std::copy(edited_.begin(), edited_.end(), buffer.begin());
+    // The field holds the text with its characters beyond U+FFFF as their
+    // stand-ins; the entry gets them back (the library keeps 16-bit
+    // characters, which would turn them into U+FFFD).
+    WideCharacters& wide = WideCharacters::Shared();
+    const std::string held = wide.ToLayer(edited_);
+    std::vector<char> buffer(held.size() + 256, '\0');
+    std::copy(held.begin(), held.end(), buffer.begin());
     if (ImGui::InputText("##InputField", buffer.data(), buffer.size())) {
-      edited_ = buffer.data();
+      edited_ = wide.FromLayer(buffer.data());
       shownText_ = edited_;
       action.textChanged = true;
       action.text = String::FromUtf8(edited_);

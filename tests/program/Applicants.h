@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "game/data/ChipModelData.h"
 #include "game/data/CitizenTables.h"
 #include "game/people/Action.h"
 #include "game/people/Resident.h"
@@ -43,6 +44,29 @@ inline void Applicant(Map& map, const std::shared_ptr<MapBuilding>& house, const
   lead->AddScript(Walker::ID::WAIT_PREVIEW, 0);
   map.psnger_.push_back(lead);
   house->preCitizenList_.push_back(group);
+}
+
+// An empty house built on the first free lot of those beside the kept
+// road's new cells; `at` gets its cell (none: no lot was free).
+inline std::shared_ptr<MapBuilding> EmptyHouseBesideTheRoad(Map& map, POS& at) {
+  const ChipModelData* empty = ChipModelData::GetEmptyHouseModel();
+  if (empty == nullptr) return nullptr;
+  std::shared_ptr<MapBuilding> house;
+  for (const POS p : {POS{12, 15}, POS{12, 13}, POS{14, 14}, POS{14, 13}, POS{14, 15}}) {
+    if (house || !map.CheckLot(p.X, p.Y) || map.FindBuilding(p.X, p.Y)) continue;
+    map.Build(p, empty->size_, empty->id_, false, 0, 0, false, true);
+    house = map.FindBuilding(p.X, p.Y);
+    if (house) at = p;
+  }
+  return house;
+}
+
+// The point of the applicants screen's row `index` (from 0), in the
+// window's pixels at the window's scale `k`: across its middle.
+template <typename Screen>
+inline std::pair<int32_t, int32_t> ApplicantRow(Screen& screen, int32_t uidList, int32_t index, int32_t k) {
+  const auto& e = screen.Elem(uidList);
+  return {(e.x + 213 / 2) * k, (e.y + 42 * index + 21) * k};
 }
 
 }  // namespace ardel::testing::pushed

@@ -9,6 +9,12 @@
 // notice opens by itself (the scene with the candidate's number), once; a
 // tap closes it once its wait has begun; and it does not open again while
 // the town plays on.
+// The satisfied candidate notice, raised by a visiting candidate's own
+// walk: the next kind is found (as its condition finds it) one good visit
+// short of its full satisfaction, and the town plays on from a fixed seed;
+// its candidate arrives carrying the satisfaction gauge, a visit that
+// pleases it fills the gauge, and the notice opens by itself, once; a tap
+// in its wait closes it at once, and the candidate's record is satisfied.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
@@ -17,12 +23,15 @@
 #include <string>
 #include <vector>
 
+#include "game/data/LibRandom.h"
 #include "game/people/PeopleRecords.h"
+#include "game/people/Walker.h"
 #include "game/state/services/TownServices.h"
 #include "game/map/services/MapServices.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormNewPreCitizen.h"
+#include "game/screens/visitors/SubFormPreCitizenSatisfactionMax.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
 #include "tests/program/Applicants.h"
 #include "tests/program/PushedInput.h"
@@ -166,6 +175,67 @@ TEST_F(CandidateNoticeRoadTest, NewResidentsFindTheNextCandidatesEachAnnouncedOn
   std::sort(announcedNumbers.begin(), announcedNumbers.end());
   EXPECT_EQ(announcedNumbers, numbers) << "each notice shows its candidate's number";
   EXPECT_GT(numberShown, 0);
+}
+
+TEST_F(CandidateNoticeRoadTest, AVisitThatFillsACandidatesSatisfactionRaisesItsNoticeOnceClosedByATap) {
+  LayStore(GoldenStore());
+  constexpr int64_t kSeed = 3;
+  constexpr int32_t kKind = 1;  // the kind the road's town finds next
+  int32_t town = -1, max = -1, opened = 0, openedAt = -1, shownHead = -1, closedAt = -1, passedAt = -10;
+  bool gaugeSeen = false, walkerFilled = false;
+  const SubFormPreCitizenSatisfactionMaxSub* shown = nullptr;
+  stage::ui::RgbaPixels notice;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    if (town == 15) {
+      LibRandom::SetRandSeed(kSeed);
+      auto pre = PreCitizen::Get(kKind);
+      ASSERT_TRUE(pre && !pre->isFind_) << "the road's town has not found the kind";
+      pre->Find();
+      max = pre->GetSatisfactionMax();
+      ASSERT_GT(max, 1);
+      pre->satisfaction_ = max - 1;  // one good visit short
+    }
+    if (town < 15) return;
+    auto* n = dynamic_cast<SubFormPreCitizenSatisfactionMaxSub*>(TopForm());
+    // The kind's candidate walking the town with its gauge, before the notice.
+    for (const auto& w : GameForm::current_->map_->psnger_)
+      if (w && w->category_ == CitizenData::CATEGORY::PRE_CITIZEN && w->id_ == kKind) {
+        if (opened == 0 && w->viewSatisfactionGauge_) gaugeSeen = true;
+        if (opened > 0 && !w->viewSatisfactionGauge_ && w->viewRank_) walkerFilled = true;
+      }
+    // Other screens the town opens meanwhile (lines, talks) closed by taps.
+    const bool passing = top == u"SubFormTalkSub" || top == u"SubFormGetSub" || top == u"SubFormEventMsgSub";
+    if (passing && town % 40 == 0) player.Click(town, town, 320, 240), passedAt = town;
+    if (town == passedAt + 3) PushMouse(SDL_MOUSEBUTTONUP, 320, 240);
+    if (n && n != shown) {
+      shown = n;
+      ++opened;
+      openedAt = town;
+      shownHead = n->citizenHeadImgId_;
+    }
+    // A tap in its wait (held from its frame 28).
+    if (town == openedAt + 40) {
+      notice = host.Device()->ReadScreen();
+      KeepCapture(notice, "satisfied-candidate.png");
+    }
+    if (openedAt > 0) player.Click(openedAt + 41, town, 320, 240);
+    if (closedAt < 0 && openedAt > 0 && town > openedAt + 41 && !n) closedAt = town;
+    if ((openedAt > 0 && town == openedAt + 100) || town == 1500) host.Quit();
+  });
+  ASSERT_GE(town, 15) << "the continued town ran";
+  EXPECT_TRUE(gaugeSeen) << "the candidate walked in with its satisfaction gauge";
+  ASSERT_EQ(opened, 1) << "the notice opened once, by the candidate's visit";
+  auto pre = PreCitizen::Get(kKind);
+  ASSERT_TRUE(pre && pre->data_);
+  EXPECT_EQ(shownHead, pre->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, CitizenData::AGE::ADULT))
+      << "the figure of the kind whose satisfaction filled";
+  EXPECT_GT(closedAt, openedAt + 41);
+  EXPECT_LE(closedAt, openedAt + 48) << "the tap closed it at once (it waits 60 updates by itself)";
+  EXPECT_EQ(pre->satisfaction_, max) << "the visit filled the candidate's satisfaction";
+  EXPECT_TRUE(pre->isSatisfactionMax_);
+  EXPECT_TRUE(walkerFilled) << "its walker shows its rank instead of the gauge";
+  ASSERT_GT(notice.width, 0);
 }
 
 }  // namespace candidate_notice_road

@@ -60,14 +60,7 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
     if (town == 15) {
       k = host.Device()->ReadScreen().width / surface::GameView::GetInstance()->GetGameWidth();
       Map& map = *GameForm::current_->map_;
-      const ChipModelData* empty = ChipModelData::GetEmptyHouseModel();
-      ASSERT_NE(empty, nullptr);
-      for (const POS p : {POS{12, 15}, POS{12, 13}, POS{14, 14}, POS{14, 13}, POS{14, 15}}) {
-        if (at.X >= 0 || !map.CheckLot(p.X, p.Y) || map.FindBuilding(p.X, p.Y)) continue;
-        map.Build(p, empty->size_, empty->id_, false, 0, 0, false, true);
-        house = map.FindBuilding(p.X, p.Y);
-        if (house) at = p;
-      }
+      house = EmptyHouseBesideTheRoad(map, at);
       ASSERT_TRUE(house) << "an empty house beside the road";
       emptyModel = house->modelData_->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE);
       Applicant(map, house, u"app-one", false);
@@ -94,8 +87,7 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
       greenOverLabel = PixelsNear(list, label[0], label[1], label[2], label[3], 0x40B060, 20);
       greenBesideAmount = PixelsNear(list, amount[0], amount[1], amount[2], amount[3], 0x40B060, 20);
       labelInk = PixelsWhere(list, label[0], label[1], label[2], label[3], Black);
-      const auto& e = screen->Elem(SubFormPreCitizenList::UID_LIST);
-      row = {(e.x + 213 / 2) * k, (e.y + 42 + 21) * k};
+      row = ApplicantRow(*screen, SubFormPreCitizenList::UID_LIST, 1, k);
       moneyBefore = AppData::GetInstance().GetMoney();
       ptsBefore = AppData::GetInstance().GetProperty(AppData::PROPERTY_TYPE::PTS4);
     }
@@ -172,14 +164,7 @@ TEST_F(MoveInRoadTest, TheNewcomerRenamedFromItsAnnouncementCarriesTheNameInTheS
     tops[town] = top;
     if (town == 15) {
       Map& map = *GameForm::current_->map_;
-      const ChipModelData* empty = ChipModelData::GetEmptyHouseModel();
-      ASSERT_NE(empty, nullptr);
-      for (const POS p : {POS{12, 15}, POS{12, 13}, POS{14, 14}, POS{14, 13}, POS{14, 15}}) {
-        if (at.X >= 0 || !map.CheckLot(p.X, p.Y) || map.FindBuilding(p.X, p.Y)) continue;
-        map.Build(p, empty->size_, empty->id_, false, 0, 0, false, true);
-        house = map.FindBuilding(p.X, p.Y);
-        if (house) at = p;
-      }
+      house = EmptyHouseBesideTheRoad(map, at);
       ASSERT_TRUE(house) << "an empty house beside the road";
       Applicant(map, house, u"app-solo", false);
       door = CellCentre(host, at);
@@ -188,8 +173,7 @@ TEST_F(MoveInRoadTest, TheNewcomerRenamedFromItsAnnouncementCarriesTheNameInTheS
     if (town == 70) {
       if (auto* screen = dynamic_cast<SubFormPreCitizenListSub*>(TopForm())) {
         const int32_t k = host.Device()->ReadScreen().width / surface::GameView::GetInstance()->GetGameWidth();
-        const auto& e = screen->Elem(SubFormPreCitizenList::UID_LIST);
-        row = {(e.x + 213 / 2) * k, (e.y + 21) * k};
+        row = ApplicantRow(*screen, SubFormPreCitizenList::UID_LIST, 0, k);
       }
     }
     player.Click(80, town, row.first, row.second);
@@ -290,14 +274,7 @@ TEST_F(MoveInRoadTest, AnEmptyOrOverLongNameIsRefusedByTheEntryAndTheOldNameKept
     tops[town] = top;
     if (town == 15) {
       Map& map = *GameForm::current_->map_;
-      const ChipModelData* empty = ChipModelData::GetEmptyHouseModel();
-      ASSERT_NE(empty, nullptr);
-      for (const POS p : {POS{12, 15}, POS{12, 13}, POS{14, 14}, POS{14, 13}, POS{14, 15}}) {
-        if (at.X >= 0 || !map.CheckLot(p.X, p.Y) || map.FindBuilding(p.X, p.Y)) continue;
-        map.Build(p, empty->size_, empty->id_, false, 0, 0, false, true);
-        house = map.FindBuilding(p.X, p.Y);
-        if (house) at = p;
-      }
+      house = EmptyHouseBesideTheRoad(map, at);
       ASSERT_TRUE(house) << "an empty house beside the road";
       Applicant(map, house, u"app-solo", false);
       door = CellCentre(host, at);
@@ -306,8 +283,7 @@ TEST_F(MoveInRoadTest, AnEmptyOrOverLongNameIsRefusedByTheEntryAndTheOldNameKept
     if (town == 70)
       if (auto* screen = dynamic_cast<SubFormPreCitizenListSub*>(TopForm())) {
         const int32_t k = host.Device()->ReadScreen().width / surface::GameView::GetInstance()->GetGameWidth();
-        const auto& e = screen->Elem(SubFormPreCitizenList::UID_LIST);
-        row = {(e.x + 213 / 2) * k, (e.y + 21) * k};
+        row = ApplicantRow(*screen, SubFormPreCitizenList::UID_LIST, 0, k);
       }
     player.Click(80, town, row.first, row.second);
     if (town == 130)

@@ -4,8 +4,10 @@
 // information of its resident over the roster's residents: "住民情報 1 / N"
 // in white over the window, the resident's name in dark letters, the
 // profile's blue headings; the right page arrow shows the next resident;
-// a touch on the tab bar's second tab the friends page and DOWN the pages
-// after it, each looked at; Escape returns to the roster. The renaming,
+// on its profile DOWN walks the key focus through the page, turning to the
+// friends only from the item button; a touch on the tab bar's first tab
+// shows the profile again, where UP stays, on its second the friends page,
+// and DOWN the pages after it, each looked at; Escape returns to the roster. The renaming,
 // asked for through the people's screen seam as the move-in announcement,
 // the birth notice and the name tag ask for it, takes a given name typed
 // into the text-entry panel by an SDL text event; "決定" writes it, and the
@@ -16,6 +18,8 @@
 #include <SDL.h>
 
 #include <map>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "framework/app/panel/FepPanel.h"
@@ -71,7 +75,9 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
   stage::ui::RgbaPixels p1;
   std::map<int32_t, stage::ui::RgbaPixels> shots;
   std::string firstName, secondName;
-  int32_t town = -1, residents = -1, tabX = -1, tabY = -1;
+  int32_t town = -1, residents = -1, tabX = -1, tabY = -1, firstTabY = -1;
+  std::vector<int32_t> focusAtPress;
+  std::set<int32_t> pressed;
   Player player;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
@@ -95,21 +101,35 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
         p1 = host.Device()->ReadScreen();
         const int32_t s = 640 / surface::GameView::GetInstance()->GetGameWidth();
         const auto& bar = info->Elem(SubFormCitizenInfo::UID_TAB_BAR);
-        tabX = (bar.x + 3) * s, tabY = (bar.y + 26 + 13) * s;
+        tabX = (bar.x + 3) * s, tabY = (bar.y + 26 + 13) * s, firstTabY = (bar.y + 13) * s;
       }
     }
     // The right page arrow: the next resident.
     player.ClickArea(230, town, kKey | 9);
-    // The tab bar's second tab, then DOWN four times.
-    if (tabX >= 0) player.Click(270, town, tabX, tabY);
-    for (int32_t i = 0; i < 4; ++i) player.Key(310 + 30 * i, town, SDLK_DOWN);
-    for (int32_t at : {300, 330, 360, 390, 420})
+    // On the profile DOWN walks the key focus through the page, pressed
+    // until the page turns (at most eight times), each press's focus noted
+    // as it is pressed.
+    for (int32_t i = 0; i < 8; ++i) {
+      const int32_t at = 285 + 15 * i;
+      if (town == at && pages[town - 1] == SubFormCitizenInfo::TimeLineEventId::p1 && Info()) {
+        focusAtPress.push_back(Info()->KeyFocus_().GetFocusUId());
+        pressed.insert(at);
+      }
+      if (pressed.count(at)) player.Key(at, town, SDLK_DOWN);
+    }
+    // The tab bar's first tab, back to the profile, where UP stays; then its
+    // second tab, then DOWN four times.
+    if (tabX >= 0) player.Click(410, town, tabX, firstTabY);
+    player.Key(425, town, SDLK_UP);
+    if (tabX >= 0) player.Click(450, town, tabX, tabY);
+    for (int32_t i = 0; i < 4; ++i) player.Key(490 + 30 * i, town, SDLK_DOWN);
+    for (int32_t at : {480, 510, 540, 570, 600})
       if (town == at) shots[at] = host.Device()->ReadScreen();
-    player.Key(430, town, SDLK_ESCAPE);
-    if (town == 480) host.Quit();
+    player.Key(610, town, SDLK_ESCAPE);
+    if (town == 660) host.Quit();
   });
   KeepCapture(p1, "resident-info-p1.png");
-  for (const auto& [at, shot] : shots) KeepCapture(shot, "resident-info-p" + std::to_string((at - 300) / 30 + 2) + ".png");
+  for (const auto& [at, shot] : shots) KeepCapture(shot, "resident-info-p" + std::to_string((at - 480) / 30 + 2) + ".png");
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_GT(residents, 1) << "the kept town has residents";
   EXPECT_EQ(String(tops[220]).ToUtf8(), "SubFormCitizenInfoSub") << "the first row opened the information";
@@ -121,13 +141,28 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
   EXPECT_EQ(names[260], secondName);
   EXPECT_EQ(titles[260], "住民情報 2 / " + std::to_string(residents));
   EXPECT_EQ(pages[260], SubFormCitizenInfo::TimeLineEventId::p1) << "on the same page";
-  EXPECT_EQ(pages[300], SubFormCitizenInfo::TimeLineEventId::p2) << "the second tab: the friends";
-  EXPECT_EQ(pages[330], SubFormCitizenInfo::TimeLineEventId::p3);
-  EXPECT_EQ(pages[360], SubFormCitizenInfo::TimeLineEventId::p4);
-  EXPECT_EQ(pages[390], SubFormCitizenInfo::TimeLineEventId::p5);
-  EXPECT_EQ(pages[420], SubFormCitizenInfo::TimeLineEventId::p6);
-  EXPECT_EQ(shown[420], 1) << "the pages keep the resident";
-  EXPECT_EQ(String(tops[470]).ToUtf8(), "SubFormCitizenListSub") << "Escape returned to the roster";
+  {
+    SCOPED_TRACE("DOWN on the profile: the focus walks the page, the page turns from the item button");
+    std::string seen;
+    for (int32_t f : focusAtPress) seen += std::to_string(f) + " ";
+    ASSERT_GE(focusAtPress.size(), 2u) << "the page kept DOWN before it turned: " << seen;
+    ASSERT_LT(focusAtPress.size(), 8u) << "the page turned: " << seen;
+    EXPECT_EQ(focusAtPress.back(), SubFormCitizenInfo::UID_ITEM_BUTTON) << "turned from the item button: " << seen;
+    for (size_t i = 0; i + 1 < focusAtPress.size(); ++i)
+      EXPECT_NE(focusAtPress[i], SubFormCitizenInfo::UID_ITEM_BUTTON) << "press " << i << ": " << seen;
+    const int32_t last = *pressed.rbegin();
+    EXPECT_EQ(pages[last - 1], SubFormCitizenInfo::TimeLineEventId::p1);
+    EXPECT_EQ(pages[last + 12], SubFormCitizenInfo::TimeLineEventId::p2) << "the friends, after the item button";
+  }
+  EXPECT_EQ(pages[424], SubFormCitizenInfo::TimeLineEventId::p1) << "the first tab: the profile again";
+  EXPECT_EQ(pages[445], SubFormCitizenInfo::TimeLineEventId::p1) << "UP on the profile stays there";
+  EXPECT_EQ(pages[480], SubFormCitizenInfo::TimeLineEventId::p2) << "the second tab: the friends";
+  EXPECT_EQ(pages[510], SubFormCitizenInfo::TimeLineEventId::p3);
+  EXPECT_EQ(pages[540], SubFormCitizenInfo::TimeLineEventId::p4);
+  EXPECT_EQ(pages[570], SubFormCitizenInfo::TimeLineEventId::p5);
+  EXPECT_EQ(pages[600], SubFormCitizenInfo::TimeLineEventId::p6);
+  EXPECT_EQ(shown[600], 1) << "the pages keep the resident";
+  EXPECT_EQ(String(tops[650]).ToUtf8(), "SubFormCitizenListSub") << "Escape returned to the roster";
   ASSERT_GT(p1.width, 0);
   {
     SCOPED_TRACE("the title's white letters, the name's dark ones, the profile's blue headings");
@@ -139,12 +174,12 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
   }
   {
     SCOPED_TRACE("the pages differ where they stand: the diary page's white box, the tree's green");
-    ASSERT_GT(shots[360].width, 0);
-    const int32_t k = shots[360].width / surface::GameView::GetInstance()->GetGameWidth();
-    EXPECT_GT(InWindow(shots[360], 12, 60, 200, 100, White), 100 * 40 * k * k);
+    ASSERT_GT(shots[540].width, 0);
+    const int32_t k = shots[540].width / surface::GameView::GetInstance()->GetGameWidth();
+    EXPECT_GT(InWindow(shots[540], 12, 60, 200, 100, White), 100 * 40 * k * k);
     const auto green = [](uint8_t r, uint8_t g, uint8_t b) { return r > 180 && r < 210 && g > 220 && b > 130 && b < 160; };
-    EXPECT_GT(InWindow(shots[330], 12, 60, 200, 100, green), 50 * 40 * k * k);
-    EXPECT_LT(InWindow(shots[300], 12, 60, 200, 100, green), 10 * k * k);
+    EXPECT_GT(InWindow(shots[510], 12, 60, 200, 100, green), 50 * 40 * k * k);
+    EXPECT_LT(InWindow(shots[480], 12, 60, 200, 100, green), 10 * k * k);
   }
 }
 

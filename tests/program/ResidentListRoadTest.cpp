@@ -281,15 +281,18 @@ TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
 // menu's "住民一覧", the search by the first resident's given name typed into
 // the text entry, the first row of what it finds, the information's item
 // button, the name tag's row, the given-name button, a new name of four
-// full-width characters (the longest the entry takes) typed into the
-// entry opened after the search's, "決定"; back in the roster, its row
+// full-width characters (the longest the entry takes), its first beyond
+// U+FFFF ("𠮷", which the desktop's input overlay keeps through its 16-bit
+// library), typed into the entry opened after the search's, "決定"; back in the roster, its row
 // shows the new name; then the menu's save. The saved game holds the
 // resident with the new name exactly as typed, its family name unchanged,
 // and the name tag used.
 TEST_F(ResidentListRoadTest, TheSearchTheInformationAndTheNameTagRenameTheResidentInTheSavedGame) {
   LayStore(GoldenStore());
   constexpr int32_t kNameTag = 26;
-  const std::string typed = "陽だまり";  // four full-width characters: the longest name taken
+  // Four full-width characters, the longest name taken; the first of two
+  // UTF-16 units, typed by one text event as the others.
+  const std::string typed = "𠮷だまり";
   std::vector<std::string> path;
   std::shared_ptr<Citizen> who;
   std::string given, familyBefore, rowAfter;

@@ -675,7 +675,8 @@ RuDoviRediro::TabScrollBar* LayoutScreen::TabBar(int32_t uid) {
 // Each tab bar takes its tab count from its field (a count the bar cannot
 // show is left alone), chooses its first tab when none is chosen, follows
 // its knob, and on the top screen moves by one tab with each repeat of up
-// or down (down winning when both are held); every change is reported.
+// or down (down winning when both are held) unless the screen keeps the key
+// (TabBarKeyStep); every change is reported.
 void LayoutScreen::UpdateTabBars() {
   auto host = surface::ScreenHostServices::Get();
   int32_t id = 0;
@@ -693,6 +694,7 @@ void LayoutScreen::UpdateTabBars() {
     int32_t step = 0;
     if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::UP))) step = -1;
     if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::DOWN))) step = 1;
+    if (step != 0) step = TabBarKeyStep(bar, step);
     if (step != 0 && tabs.AddScroll(step)) OnChangedNumByScrollBar(tabs.SelectingNum(), bar);
   }
 }

@@ -239,6 +239,9 @@ class LayoutScreen : public SubFormEx {
   // The joystick input of a value-set object, called while element `uid`
   // draws (no screen sets values with the pad yet).
   virtual void InputJoystickForValueSet(int32_t uid) { (void)uid; }
+  // The tabs tab bar `bar` moves for this frame's up (-1) or down (1): a
+  // screen whose page takes the key itself answers 0.
+  virtual int32_t TabBarKeyStep(int32_t bar, int32_t step) { return (void)bar, step; }
 
  private:
   enum class FIELD : uint8_t { NONE, STRING, INT, BOOL, STRINGS, INTS, BOOLS, LONG };

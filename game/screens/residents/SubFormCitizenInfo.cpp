@@ -485,6 +485,14 @@ void SubFormCitizenInfoSub::OnChangedNumByScrollBar(int32_t num, int32_t scrollB
   if (scrollBarId == 0) chosenTab_ = num;
 }
 
+int32_t SubFormCitizenInfoSub::TabBarKeyStep(int32_t bar, int32_t step) {
+  if (bar == 0 && step > 0 && GetTimeLineEventId() == TimeLineEventId::p1 &&
+      (!keyFocus_ || keyFocus_->GetFocusUId() != UID_ITEM_BUTTON)) {
+    return 0;
+  }
+  return step;
+}
+
 // Drawn only while it or its own command pop-up is on top.
 void SubFormCitizenInfoSub::Draw(Graphics& g) {
   const bool top = IsTopForm();

@@ -371,24 +371,26 @@ constexpr FrameEvent kEvents[] = {
 
 constexpr int32_t kBar = 0xEA7A00, kBarBorder = 0xE2E2E2, kBarBack = 0xC9B591;
 // The parameters (2 x 2), friends (2 x 4), diary (1 x 5), vehicles (6 x 5)
-// and belongings (6 x 6); nothing is chosen in them, they only scroll.
+// and belongings (6 x 6); nothing is chosen in them, they only scroll, and
+// the key focus leaves each at its edges (on the profile, down from the
+// parameters reaches the item button).
 constexpr List kLists[] = {
     {.uid = 42, .count = {F::PARAM_NAME_LIST}, .columns = 2, .visibleColumns = 2, .visibleRows = 2, .cellWidth = 107,
-     .cellHeight = 21, .rowTemplate = kParamRow, .barColor = kBar, .barBorder = kBarBorder, .barBackground = kBarBack,
+     .cellHeight = 21, .rowTemplate = kParamRow, .focusLeaves = true, .barColor = kBar, .barBorder = kBarBorder, .barBackground = kBarBack,
      .barOffset = 4, .selectedColor = Rgb(0xFFFFFF), .frameColor = Rgb(0xE2D8C7), .minCells = 4},
     {.uid = 26, .count = {F::FRIEND_HEAD_LIST}, .columns = 2, .visibleColumns = 2, .visibleRows = 4,
-     .cellWidth = 101, .cellHeight = 26, .rowTemplate = kFriendRow, .barColor = kBar, .barBorder = kBarBorder,
+     .cellWidth = 101, .cellHeight = 26, .rowTemplate = kFriendRow, .focusLeaves = true, .barColor = kBar, .barBorder = kBarBorder,
      .barBackground = kBarBack, .barOffset = 4, .selectedColor = Rgb(0xFFFFFF), .frameColor = Rgb(0xC4C4C4),
      .minCells = 8},
     {.uid = 196, .count = {F::DIARY_NAME_LIST}, .visibleRows = 5, .cellWidth = 210, .cellHeight = 20,
-     .rowTemplate = kDiaryRow, .barColor = kBar, .barBorder = kBarBorder, .barBackground = kBarBack, .barOffset = 4,
+     .rowTemplate = kDiaryRow, .focusLeaves = true, .barColor = kBar, .barBorder = kBarBorder, .barBackground = kBarBack, .barOffset = 4,
      .selectedColor = Rgb(0xFFFFFF), .frameColor = Rgb(0xAAAAAA), .minCells = 5},
     {.uid = 238, .count = {F::VEHICLE_NAME_LIST}, .columns = 6, .visibleColumns = 6, .visibleRows = 5,
-     .cellWidth = 36, .cellHeight = 31, .rowTemplate = kVehicleRow, .barColor = kBar, .barBorder = kBarBorder,
+     .cellWidth = 36, .cellHeight = 31, .rowTemplate = kVehicleRow, .focusLeaves = true, .barColor = kBar, .barBorder = kBarBorder,
      .barBackground = kBarBack, .barOffset = 4, .selectedColor = Rgb(0xFFE2BC), .otherColor = Rgb(0xFFE2BC),
      .frameColor = Rgb(0xFFFFFF), .minCells = 30},
     {.uid = 345, .count = {F::PRODUCT_ICON_LIST}, .columns = 6, .visibleColumns = 6, .visibleRows = 6,
-     .cellWidth = 36, .cellHeight = 26, .rowTemplate = kProductRow, .barColor = kBar, .barBorder = kBarBorder,
+     .cellWidth = 36, .cellHeight = 26, .rowTemplate = kProductRow, .focusLeaves = true, .barColor = kBar, .barBorder = kBarBorder,
      .barBackground = kBarBack, .barOffset = 4, .selectedColor = Rgb(0xFFFFFF), .frameColor = Rgb(0xEEEEEE),
      .minCells = 36},
 };
