@@ -377,6 +377,8 @@ class MapBuilding : public MapBuildingBase {
 
   // Not saved.
   int32_t citizenMoney_ = 0;
+  // The last walk around a place that met this building (Map::ForEachAroundBuilding).
+  mutable uint64_t aroundMark_ = 0;
   // Exit-queue entries let go of, reused by the next ones.
   std::vector<std::shared_ptr<MapQueue>> spareExitQueue_;
   static constexpr size_t SPARE_EXIT_QUEUE_MAX = 4;

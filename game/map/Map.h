@@ -452,6 +452,11 @@ class Map : public MapBase {
   CitizenDictionary dictionaryCitizenList_;
   // Scratch of ForEachAroundBuilding (kept to spare an allocation).
   mutable std::vector<const Building*> aroundScratch_;
+  // The walks of ForEachAroundBuilding so far, in every town: each walk marks
+  // the buildings it meets with its own number.
+  static inline uint64_t aroundWalks_ = 0;
+  // Whether a walk of this town is visiting its buildings.
+  mutable bool aroundWalking_ = false;
   // The residents at home in this town tick (kept to spare an allocation).
   std::vector<std::shared_ptr<Citizen>> atHome_;
   // The recipes a building tick looks at (kept to spare an allocation).

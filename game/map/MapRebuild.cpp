@@ -59,21 +59,39 @@ void Treasure::Add(int32_t itemId, int32_t num, std::shared_ptr<ChipModelData> m
 
 void Map::ForEachAroundBuilding(const POS& pos, int32_t size, int32_t range,
                                 const std::function<void(const Building&)>& visit) const {
-  aroundScratch_.clear();
+  // A walk started from inside a visit gathers into a list of its own: the
+  // kept list still holds the buildings the outer walk has yet to visit.
+  std::vector<const Building*> nested;
+  std::vector<const Building*>& found = aroundWalking_ ? nested : aroundScratch_;
+  found.clear();
+  // Each building is taken at the first of its cells met, in the order of
+  // the cells; a mark of this walk on the building tells it was met already
+  // (a dense town has many buildings around, and searching the list for
+  // each cell grew with their square).
+  const uint64_t mark = ++aroundWalks_;
+  const int32_t w = GetWidthNum();
+  const bool indexed = cellToBuildings_.size() == static_cast<size_t>(w) * static_cast<size_t>(GetHeightNum());
   const int32_t y0 = std::max(pos.Y - size - range, 0), y1 = std::min(pos.Y + range, GetHeightNum() - 1);
   const int32_t x0 = std::max(pos.X - size - range, 0), x1 = std::min(pos.X + range, GetWidthNum() - 1);
   for (int32_t y = y0; y <= y1; ++y) {
     for (int32_t x = x0; x <= x1; ++x) {
       if (x >= pos.X - size && x <= pos.X && y >= pos.Y - size && y <= pos.Y) continue;
       if (GetChip(x, y).location_ != -1) continue;
-      const auto b = GetBuildingAt(x, y);
-      if (!b || std::find(aroundScratch_.begin(), aroundScratch_.end(), b.get()) != aroundScratch_.end()) continue;
-      aroundScratch_.push_back(b.get());
+      const Building* b = indexed ? cellToBuildings_[static_cast<size_t>(y * w + x)].get() : GetBuildingAt(x, y).get();
+      if (!b || b->aroundMark_ == mark) continue;
+      b->aroundMark_ = mark;
+      found.push_back(b);
     }
   }
-  // The visit may look around again: walk a copy of the count, not the list.
-  const size_t n = aroundScratch_.size();
-  for (size_t i = 0; i < n && i < aroundScratch_.size(); ++i) visit(*aroundScratch_[i]);
+  const bool outermost = !aroundWalking_;
+  aroundWalking_ = true;
+  try {
+    for (const Building* b : found) visit(*b);
+  } catch (...) {
+    if (outermost) aroundWalking_ = false;
+    throw;
+  }
+  if (outermost) aroundWalking_ = false;
 }
 
 namespace {
