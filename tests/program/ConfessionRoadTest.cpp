@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "game/data/Data.h"
+#include "game/data/LibRandom.h"
 #include "game/data/MotionTables.h"
 #include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"
@@ -41,6 +42,8 @@ using ConfessionRoadTest = PushedInputTest;
 using B = RuDoviRediro::MENU_BUTTON_ID;
 using KeyID = RuDoviRediro::Key::ID;
 constexpr int32_t kMenuButton = 0x30000, kKey = 0x10000;
+// The seed of the town's draws once it has opened.
+constexpr int64_t kSeed = 3;
 
 // A single grown man and woman of the town (the kept town's two residents,
 // the second made a woman), not family, made to like each other: his liking
@@ -87,119 +90,133 @@ std::optional<std::pair<int32_t, int32_t>> FirstRowCentre() {
 }
 
 TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndChangesTheCouple) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
-  LayStore(GoldenStore(save.ToByteArray()));
-  std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
-  std::map<std::u16string, int32_t> firstOnTop;
-  std::u16string last;
-  int32_t since = 0, town = -1, result = -2, rate = -1, cost = -1, listedAfter = -2;
-  int64_t moneyBefore = -1, moneyAfter = -1, moneySaved = -1;
-  bool asked = false;
-  stage::ui::RgbaPixels setup, scene;
-  std::optional<std::pair<int32_t, int32_t>> row;
-  Player player;
-  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
-    since = top == last ? since + 1 : 0;
-    last = top;
-    if (!firstOnTop.count(top)) firstOnTop[top] = town;
-    if (town == 5) {
-      couple = ACouple();
-      asked = couple.first && Asks(*couple.first);
-    }
-    player.Click(40, town, 605, 452);
-    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
-    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
-    // On a list: its first row clicked twice (a click selects, the second
-    // chooses).
-    const bool list = top == u"SubFormAllCitizenRequestListSub" || top == u"SubFormFriendListSub";
-    if (list && since == 20) row = FirstRowCentre();
-    if (list && row && since >= 20 && since < 60) {
-      player.Click(30, since, row->first, row->second);
-      player.Click(50, since, row->first, row->second);
-    }
-    if (top == u"SubFormProposeTopSub") {
-      if (since == 20) moneyBefore = AppData::GetInstance().GetMoney();
-      if (since < 30) player.ClickArea(20, since, kKey | static_cast<int32_t>(KeyID::_2));
-      if (since == 40) {
-        setup = host.Device()->ReadScreen();
-        if (auto* s = dynamic_cast<game::SubFormProposeTopSub*>(TopForm())) rate = s->successRate_, cost = s->cost_;
+  // Two runs from the same save with the same inputs and seed: the same
+  // saved bytes.
+  ByteArray firstRecord;
+  for (int32_t pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "the first run" : "the second run, from the same save and seed");
+    if (pass == 1) ardel::testing::EndProgramRun(folder_);
+    stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+    save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
+    LayStore(GoldenStore(save.ToByteArray()));
+    std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
+    std::map<std::u16string, int32_t> firstOnTop;
+    std::u16string last;
+    int32_t since = 0, town = -1, result = -2, rate = -1, cost = -1, listedAfter = -2;
+    int64_t moneyBefore = -1, moneyAfter = -1, moneySaved = -1;
+    bool asked = false;
+    stage::ui::RgbaPixels setup, scene;
+    std::optional<std::pair<int32_t, int32_t>> row;
+    Player player;
+    PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+      since = top == last ? since + 1 : 0;
+      last = top;
+      if (!firstOnTop.count(top)) firstOnTop[top] = town;
+      if (town == 5) {
+        // The town's draws from here on come from a fixed seed.
+        LibRandom::SetRandSeed(kSeed);
+        couple = ACouple();
+        asked = couple.first && Asks(*couple.first);
       }
-      if (since < 60) player.ClickArea(45, since, kKey | static_cast<int32_t>(game::SubFormProposeTop::KEY_DECIDE));
+      player.Click(40, town, 605, 452);
+      player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+      player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+      // On a list: its first row clicked twice (a click selects, the second
+      // chooses).
+      const bool list = top == u"SubFormAllCitizenRequestListSub" || top == u"SubFormFriendListSub";
+      if (list && since == 20) row = FirstRowCentre();
+      if (list && row && since >= 20 && since < 60) {
+        player.Click(30, since, row->first, row->second);
+        player.Click(50, since, row->first, row->second);
+      }
+      if (top == u"SubFormProposeTopSub") {
+        if (since == 20) moneyBefore = AppData::GetInstance().GetMoney();
+        if (since < 30) player.ClickArea(20, since, kKey | static_cast<int32_t>(KeyID::_2));
+        if (since == 40) {
+          setup = host.Device()->ReadScreen();
+          if (auto* s = dynamic_cast<game::SubFormProposeTopSub*>(TopForm())) rate = s->successRate_, cost = s->cost_;
+        }
+        if (since < 60) player.ClickArea(45, since, kKey | static_cast<int32_t>(game::SubFormProposeTop::KEY_DECIDE));
+      }
+      if (top == u"SubFormProposeSub") {
+        if (auto* s = dynamic_cast<game::SubFormProposeSub*>(TopForm())) result = s->result_;
+        if (since == 100) scene = host.Device()->ReadScreen();
+        // A tap every twelve frames cuts the scene's waits short.
+        player.Click(12 * (since / 12), since, 320, 240);
+      }
+      if (moneyAfter < 0 && result >= 0 && top != u"SubFormProposeSub" && top != u"SubFormProposeTopSub")
+        moneyAfter = AppData::GetInstance().GetMoney();
+      // The talk that follows is tapped on; back on the request list, which
+      // stays open, Escape returns to the town.
+      if (result >= 0 && top == u"SubFormTalkSub") player.Click(12 * (since / 12), since, 320, 240);
+      if (result >= 0 && top == u"SubFormAllCitizenRequestListSub") {
+        if (since == 20) listedAfter = dynamic_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())
+                                           ? static_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())->tabNumList_[0]
+                                           : -1;
+        player.Key(30, since, SDLK_ESCAPE);
+      }
+      // Back in the town, the game saves as its hourly save does.
+      if (result >= 0 && top == u"GameForm" && since == 30) {
+        moneySaved = AppData::GetInstance().GetMoney();
+        AppData::GetInstance().SaveGame(false, true);
+        host.Quit();
+      }
+      if (town == 3000) host.Quit();
+    });
+    if (setup.width > 0) KeepCapture(setup, "confession-setup.png");
+    if (scene.width > 0) KeepCapture(scene, "confession-scene.png");
+    ASSERT_GE(town, 0) << "the continued town opened";
+    ASSERT_TRUE(couple.first && couple.second) << "the kept town has a single man and woman";
+    ASSERT_TRUE(asked) << "he asks to confess";
+    EXPECT_TRUE(firstOnTop.count(u"SubFormAllCitizenRequestListSub"));
+    EXPECT_TRUE(firstOnTop.count(u"SubFormFriendListSub")) << "his row opened the friend list";
+    ASSERT_TRUE(firstOnTop.count(u"SubFormProposeTopSub")) << "her row opened the setup";
+    ASSERT_TRUE(firstOnTop.count(u"SubFormProposeSub")) << "the decide opened the scene";
+    const ProposeSceneData& place = Data::GetInstance().proposeSceneData()[1];
+    EXPECT_EQ(cost, place.cost_) << "the second place";
+    EXPECT_EQ(rate, std::min((45 + 40) / 2 + place.successRate_, 100)) << "half the mean of both likings, and the place's";
+    ASSERT_GE(result, 0) << "the scene drew its outcome";
+    EXPECT_EQ(moneyAfter, moneyBefore - place.cost_) << "the cost was paid";
+    Citizen& he = *couple.first;
+    Citizen& she = *couple.second;
+    if (result == 0) {
+      EXPECT_TRUE(Friendship::IsPartner(he, she.id_)) << "partners";
+      EXPECT_TRUE(Friendship::IsPartner(she, he.id_));
+    } else {
+      EXPECT_FALSE(Friendship::IsPartner(he, she.id_));
+      EXPECT_LT(Friendship::GetFriend(he, she.id_)->friendship_, 90) << "he likes her less";
     }
-    if (top == u"SubFormProposeSub") {
-      if (auto* s = dynamic_cast<game::SubFormProposeSub*>(TopForm())) result = s->result_;
-      if (since == 100) scene = host.Device()->ReadScreen();
-      // A tap every twelve frames cuts the scene's waits short.
-      player.Click(12 * (since / 12), since, 320, 240);
+    // The saved records: the couple (or his lowered liking) and the money
+    // (the town has earned on since the cost was paid).
+    const ByteArray record = SavedRecord();
+    ASSERT_GT(record.Length(), 0) << "the game was saved";
+    EXPECT_EQ(AppData::LoadGameSave(record).lngs[AppData::SAVEL_MONEY], moneySaved) << "the money after the cost saved";
+    std::shared_ptr<Citizen> savedHe, savedShe;
+    for (const auto& m : SavedMaps(record))
+      for (const auto& [id, c] : m ? m->dictionaryCitizenList_ : decltype(m->dictionaryCitizenList_){}) {
+        if (id == he.id_) savedHe = c;
+        if (id == she.id_) savedShe = c;
+      }
+    ASSERT_TRUE(savedHe && savedShe) << "both residents saved";
+    if (result == 0) {
+      EXPECT_TRUE(Friendship::IsPartner(*savedHe, she.id_)) << "partners in the saved records";
+      EXPECT_TRUE(Friendship::IsPartner(*savedShe, he.id_));
+    } else {
+      EXPECT_FALSE(Friendship::IsPartner(*savedHe, she.id_));
+      ASSERT_TRUE(Friendship::GetFriend(*savedHe, she.id_));
+      EXPECT_EQ(Friendship::GetFriend(*savedHe, she.id_)->friendship_, Friendship::GetFriend(he, she.id_)->friendship_)
+          << "the lowered liking saved";
     }
-    if (moneyAfter < 0 && result >= 0 && top != u"SubFormProposeSub" && top != u"SubFormProposeTopSub")
-      moneyAfter = AppData::GetInstance().GetMoney();
-    // The talk that follows is tapped on; back on the request list, which
-    // stays open, Escape returns to the town.
-    if (result >= 0 && top == u"SubFormTalkSub") player.Click(12 * (since / 12), since, 320, 240);
-    if (result >= 0 && top == u"SubFormAllCitizenRequestListSub") {
-      if (since == 20) listedAfter = dynamic_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())
-                                         ? static_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())->tabNumList_[0]
-                                         : -1;
-      player.Key(30, since, SDLK_ESCAPE);
+    EXPECT_FALSE(Asks(he)) << "the request is gone";
+    EXPECT_EQ(listedAfter, 0) << "and gone from the list, which stayed open";
+    EXPECT_EQ(firstOnTop.count(u"GameForm") ? 1 : 0, 1);
+    EXPECT_EQ(String(last).ToUtf8(), "GameForm") << "back in the town";
+    if (pass == 0) {
+      firstRecord = record;
+    } else {
+      EXPECT_TRUE(record.ToVector() == firstRecord.ToVector()) << "the same saved bytes";
     }
-    // Back in the town, the game saves as its hourly save does.
-    if (result >= 0 && top == u"GameForm" && since == 30) {
-      moneySaved = AppData::GetInstance().GetMoney();
-      AppData::GetInstance().SaveGame(false, true);
-      host.Quit();
-    }
-    if (town == 3000) host.Quit();
-  });
-  if (setup.width > 0) KeepCapture(setup, "confession-setup.png");
-  if (scene.width > 0) KeepCapture(scene, "confession-scene.png");
-  ASSERT_GE(town, 0) << "the continued town opened";
-  ASSERT_TRUE(couple.first && couple.second) << "the kept town has a single man and woman";
-  ASSERT_TRUE(asked) << "he asks to confess";
-  EXPECT_TRUE(firstOnTop.count(u"SubFormAllCitizenRequestListSub"));
-  EXPECT_TRUE(firstOnTop.count(u"SubFormFriendListSub")) << "his row opened the friend list";
-  ASSERT_TRUE(firstOnTop.count(u"SubFormProposeTopSub")) << "her row opened the setup";
-  ASSERT_TRUE(firstOnTop.count(u"SubFormProposeSub")) << "the decide opened the scene";
-  const ProposeSceneData& place = Data::GetInstance().proposeSceneData()[1];
-  EXPECT_EQ(cost, place.cost_) << "the second place";
-  EXPECT_EQ(rate, std::min((45 + 40) / 2 + place.successRate_, 100)) << "half the mean of both likings, and the place's";
-  ASSERT_GE(result, 0) << "the scene drew its outcome";
-  EXPECT_EQ(moneyAfter, moneyBefore - place.cost_) << "the cost was paid";
-  Citizen& he = *couple.first;
-  Citizen& she = *couple.second;
-  if (result == 0) {
-    EXPECT_TRUE(Friendship::IsPartner(he, she.id_)) << "partners";
-    EXPECT_TRUE(Friendship::IsPartner(she, he.id_));
-  } else {
-    EXPECT_FALSE(Friendship::IsPartner(he, she.id_));
-    EXPECT_LT(Friendship::GetFriend(he, she.id_)->friendship_, 90) << "he likes her less";
   }
-  // The saved records: the couple (or his lowered liking) and the money
-  // (the town has earned on since the cost was paid).
-  const ByteArray record = SavedRecord();
-  ASSERT_GT(record.Length(), 0) << "the game was saved";
-  EXPECT_EQ(AppData::LoadGameSave(record).lngs[AppData::SAVEL_MONEY], moneySaved) << "the money after the cost saved";
-  std::shared_ptr<Citizen> savedHe, savedShe;
-  for (const auto& m : SavedMaps(record))
-    for (const auto& [id, c] : m ? m->dictionaryCitizenList_ : decltype(m->dictionaryCitizenList_){}) {
-      if (id == he.id_) savedHe = c;
-      if (id == she.id_) savedShe = c;
-    }
-  ASSERT_TRUE(savedHe && savedShe) << "both residents saved";
-  if (result == 0) {
-    EXPECT_TRUE(Friendship::IsPartner(*savedHe, she.id_)) << "partners in the saved records";
-    EXPECT_TRUE(Friendship::IsPartner(*savedShe, he.id_));
-  } else {
-    EXPECT_FALSE(Friendship::IsPartner(*savedHe, she.id_));
-    ASSERT_TRUE(Friendship::GetFriend(*savedHe, she.id_));
-    EXPECT_EQ(Friendship::GetFriend(*savedHe, she.id_)->friendship_, Friendship::GetFriend(he, she.id_)->friendship_)
-        << "the lowered liking saved";
-  }
-  EXPECT_FALSE(Asks(he)) << "the request is gone";
-  EXPECT_EQ(listedAfter, 0) << "and gone from the list, which stayed open";
-  EXPECT_EQ(firstOnTop.count(u"GameForm") ? 1 : 0, 1);
-  EXPECT_EQ(String(last).ToUtf8(), "GameForm") << "back in the town";
 }
 
 }  // namespace confession_road

@@ -25,10 +25,10 @@
 #include "game/people/Resident.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/state/AppData.h"
-#include "game/state/Menu.h"
 #include "game/state/Point.h"
 #include "game/state/Records.h"
 #include "tests/program/PushedInput.h"
+#include "tests/program/RequestTab.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -36,8 +36,7 @@ using namespace ardel::testing::pushed;
 namespace contest_road {
 
 using All = SubFormAllCitizenRequestListSub;
-using B = RuDoviRediro::MENU_BUTTON_ID;
-constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kDepart = 0x10000 | 1;
+constexpr int32_t kDepart = 0x10000 | 1;
 // The kept game's one contest, the book report: one judged parameter (the
 // second, 50 wanted), a fee of 10 of the first points; a win brings 20 of
 // the fourth points and raises the judged parameter's maximum by 10, a loss
@@ -107,8 +106,9 @@ class ContestRoadTest : public PushedInputTest {
   Entered Enter(const ByteArray& slot, int64_t seed) {
     LayStore(GoldenStore(slot));
     Entered run;
-    int32_t town = -1, firstTabRows = -1, since = 0, savedAt = -1;
-    std::pair<int32_t, int32_t> tabAt{-1, -1};
+    int32_t town = -1, since = 0, savedAt = -1;
+    // "メニュー", its first group, "相談一覧", the contest tab, the request.
+    RequestTabOpener opener(All::CONTEST);
     std::string last;
     Player player;
     PlayTown(player, town, [&](const std::u16string& top16, platform::SdlHost& host) {
@@ -123,19 +123,7 @@ class ContestRoadTest : public PushedInputTest {
           run.pointsBefore[i] = app.pointList_[i]->value_;
         run.winsBefore = app.SaveI(AppData::SAVEI_CONTEST_WIN_COUNT);
       }
-      // "メニュー", its first group, "相談一覧", the contest tab, the request
-      // (Down onto it, Enter).
-      player.Click(40, town, 605, 452);
-      player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
-      player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
-      if (town == 150)
-        if (auto* s = dynamic_cast<All*>(FormManager::GetInstance()->GetTopForm().get()))
-          firstTabRows = s->citizenNameList_.Length();
-      if (town == 160)
-        if (auto c = AreaCentre(kRow | (std::max(firstTabRows, 0) + All::CONTEST))) tabAt = *c;
-      if (tabAt.first > 0) player.Click(160, town, tabAt.first, tabAt.second + 40);
-      player.Key(200, town, SDLK_DOWN);
-      player.Key(220, town, SDLK_RETURN);
+      opener.Frame(player, town);
       if (top == "SubFormContestTopSub" && since == 30) {
         run.shots["entry"] = host.Device()->ReadScreen();
         // The judgement's draws come from the game's generator, from here
@@ -201,9 +189,7 @@ std::string Path(const Entered& run) {
 }
 
 TEST_F(ContestRoadTest, AWonContestRaisesTheSavedResidentAndALostOneOnlyCostsTheFee) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
-  const ByteArray slot = save.ToByteArray();
+  const ByteArray slot = RequestListUnlocked();
   stage::ui::RgbaPixels wonResult, lostResult;
   // Seeds whose judgement of the resident wins and loses.
   constexpr int64_t kWinSeed = 3, kLoseSeed = 1;

@@ -25,9 +25,9 @@
 #include "game/people/Requests.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/state/AppData.h"
-#include "game/state/Menu.h"
 #include "game/state/TownMeeting.h"
 #include "tests/program/PushedInput.h"
+#include "tests/program/RequestTab.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -35,8 +35,7 @@ using namespace ardel::testing::pushed;
 namespace meeting_road {
 
 using All = SubFormAllCitizenRequestListSub;
-using B = RuDoviRediro::MENU_BUTTON_ID;
-constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kHold = 0x10000 | 1;
+constexpr int32_t kHold = 0x10000 | 1;
 // The bench's topic: four participants, three agreeing, 80 to hold; its
 // reward is one bench.
 constexpr int32_t kTopic = 1;
@@ -87,8 +86,9 @@ class MeetingRoadTest : public PushedInputTest {
   Held Hold(const ByteArray& slot) {
     LayStore(GoldenStore(slot));
     Held run;
-    int32_t town = -1, firstTabRows = -1, since = 0, savedAt = -1;
-    std::pair<int32_t, int32_t> tabAt{-1, -1};
+    int32_t town = -1, since = 0, savedAt = -1;
+    // "メニュー", its first group, "相談一覧", the town-meeting tab, the request.
+    RequestTabOpener opener(All::TOWN_MEETING);
     std::string last;
     Player player;
     PlayTown(player, town, [&](const std::u16string& top16, platform::SdlHost& host) {
@@ -109,19 +109,7 @@ class MeetingRoadTest : public PushedInputTest {
           run.stockBefore = m->haveNum_;
         }
       }
-      // "メニュー", its first group, "相談一覧", the town-meeting tab, the
-      // request (Down onto it, Enter).
-      player.Click(40, town, 605, 452);
-      player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
-      player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
-      if (town == 150)
-        if (auto* s = dynamic_cast<All*>(FormManager::GetInstance()->GetTopForm().get()))
-          firstTabRows = s->citizenNameList_.Length();
-      if (town == 160)
-        if (auto c = AreaCentre(kRow | (std::max(firstTabRows, 0) + All::TOWN_MEETING))) tabAt = *c;
-      if (tabAt.first > 0) player.Click(160, town, tabAt.first, tabAt.second + 40);
-      player.Key(200, town, SDLK_DOWN);
-      player.Key(220, town, SDLK_RETURN);
+      opener.Frame(player, town);
       if (top == "SubFormTownMeetingInfoSub" && since == 30) {
         run.shots["proposal"] = host.Device()->ReadScreen();
         // The vote's draws come from the game's generator, from here on
@@ -162,9 +150,7 @@ class MeetingRoadTest : public PushedInputTest {
 };
 
 TEST_F(MeetingRoadTest, AHeldMeetingPaysAppliesItsTopicAndAnswersTheRequestTheSameWayEachRun) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
-  const ByteArray slot = save.ToByteArray();
+  const ByteArray slot = RequestListUnlocked();
   const Held run = Hold(slot);
   for (const auto& [k, p] : run.shots) KeepCapture(p, "meeting-" + k + ".png");
   std::string path;

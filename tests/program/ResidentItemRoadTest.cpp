@@ -64,31 +64,80 @@ std::shared_ptr<Item> Drink() {
   return nullptr;
 }
 
+// The road both cases share: `drinks` drinks held, the menu's walk to the
+// inventory, its resident tab and the drink's row; the roster's first
+// resident noted as it shows.
+class DrinkRoad {
+ public:
+  explicit DrinkRoad(int32_t drinks) : drinks_(drinks) {}
+  // This town frame's part of the opening; false until the inventory has
+  // stood on its resident tab for 30 frames.
+  bool Open(Player& player, int32_t town) {
+    if (town == 1) {
+      auto drink = Drink();
+      drink->isFind_ = true;
+      drink->haveNum_ = drinks_;
+    }
+    if (child_ < 0) child_ = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
+    const int32_t at = WalkToInventory(player, town, child_);
+    if (town < at + 40) return false;
+    if (opened_ < 0) opened_ = town;
+    // The resident tab.
+    player.ClickArea(opened_ + 5, town, 0x20000 | SubFormItemListSub::CITIZEN);
+    return town >= opened_ + 30;
+  }
+  // On the inventory before the use: the drink's row clicked at `next`
+  // (the list takes its touches over its whole area: its first row).
+  void ClickTheDrink(Player& player, int32_t next, int32_t town) {
+    if (town == next) firstRow_ = ListFirstRow();
+    if (firstRow_) player.Click(next, town, firstRow_->first, firstRow_->second);
+  }
+  // On the roster: its first resident noted once (its first parameter set
+  // to `value` first, when given).
+  void NoteTheResident(std::optional<int32_t> value = std::nullopt) {
+    auto* s = dynamic_cast<SubFormCitizenListSub*>(TopForm());
+    if (!s || !chosen.IsNullOrEmpty() || s->citizenList_.empty()) return;
+    const auto& c = s->citizenList_.front();
+    chosen = c->id_;
+    if (value) c->param_[0]->value_ = *value;
+    before = c->param_[0]->value_;
+    maxValue = Resident::GetParamValueMax(*c, 0);
+    if (c->citizenPersonalityData_ && !c->citizenPersonalityData_->addParamList_.IsNull() &&
+        c->citizenPersonalityData_->addParamList_.Length() > 0)
+      bonus = c->citizenPersonalityData_->addParamList_[0];
+  }
+  // The screens that came on top after the menu, up to the town again.
+  static std::vector<std::string> Seen(const std::vector<std::string>& path) {
+    std::vector<std::string> seen;
+    for (const auto& p : path) {
+      if (p == "MenuSub" || (p == "GameForm" && seen.empty())) continue;
+      if (!seen.empty() && seen.back() == p) continue;
+      seen.push_back(p);
+      if (p == "GameForm") break;
+    }
+    return seen;
+  }
+
+  String chosen;
+  int32_t before = -1, maxValue = -1, bonus = 0;
+
+ private:
+  int32_t drinks_, child_ = -1, opened_ = -1;
+  std::optional<std::pair<int32_t, int32_t>> firstRow_;
+};
+
 TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidentsParameterThroughTheRoster) {
   LayStore(GoldenStore());
   std::vector<std::string> path;  // each top form as it first comes on top
   stage::ui::RgbaPixels settled;
-  int32_t town = -1, child = -1, next = -1, opened = -1;
-  int32_t before = -1, after = -1, bonus = 0, maxValue = -1, heldAfter = -1, shownAfter = -1;
-  String chosen;
-  std::optional<std::pair<int32_t, int32_t>> firstRow;
+  int32_t town = -1, next = -1, after = -1, heldAfter = -1, shownAfter = -1;
+  DrinkRoad road(1);
   bool tapped = false, escaped = false, done = false;
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     const std::string name = String(top).ToUtf8();
     if (path.empty() || path.back() != name) path.push_back(name);
-    if (town == 1) {
-      auto drink = Drink();
-      drink->isFind_ = true;
-      drink->haveNum_ = 1;
-    }
-    if (child < 0) child = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
-    const int32_t at = WalkToInventory(player, town, child);
-    if (town < at + 40) return;
-    if (opened < 0) opened = town;
-    // The resident tab, then the drink's row.
-    player.ClickArea(opened + 5, town, 0x20000 | SubFormItemListSub::CITIZEN);
-    if (town < opened + 30) return;
+    if (!road.Open(player, town)) return;
     if (next < 0 || town == next + 30) next = town;
     if (name == "SubFormItemListSub" && !escaped) {
       if (tapped) {
@@ -96,22 +145,10 @@ TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidents
         player.Key(next, town, SDLK_ESCAPE);
         if (town == next) escaped = true;
       } else {
-        // The list takes its touches over its whole area: its first row.
-        if (town == next) firstRow = ListFirstRow();
-        if (firstRow) player.Click(next, town, firstRow->first, firstRow->second);
+        road.ClickTheDrink(player, next, town);
       }
     } else if (name == "SubFormCitizenListSub") {
-      if (auto* s = dynamic_cast<SubFormCitizenListSub*>(TopForm()); s && chosen.IsNullOrEmpty()) {
-        if (!s->citizenList_.empty()) {
-          const auto& c = s->citizenList_.front();
-          chosen = c->id_;
-          before = c->param_[0]->value_;
-          maxValue = Resident::GetParamValueMax(*c, 0);
-          if (c->citizenPersonalityData_ && !c->citizenPersonalityData_->addParamList_.IsNull() &&
-              c->citizenPersonalityData_->addParamList_.Length() > 0)
-            bonus = c->citizenPersonalityData_->addParamList_[0];
-        }
-      }
+      road.NoteTheResident();
       player.ClickArea(next, town, 0x20000 | 0);
     } else if (name == "SubFormUseItemCitizenSub") {
       auto* s = dynamic_cast<SubFormUseItemCitizenSub*>(TopForm());
@@ -125,7 +162,7 @@ TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidents
         if (town == next + 3) tapped = true;
       }
     } else if (name == "GameForm" && escaped) {
-      if (auto c = Map::GetCitizen(chosen)) after = c->param_[0]->value_;
+      if (auto c = Map::GetCitizen(road.chosen)) after = c->param_[0]->value_;
       done = true;
     }
     if (done) host.Quit();
@@ -137,15 +174,9 @@ TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidents
   for (const auto& p : path) walked += p + " ";
   const std::vector<std::string> want{"SubFormItemListSub", "SubFormCitizenListSub", "SubFormUseItemCitizenSub",
                                       "SubFormItemListSub", "GameForm"};
-  std::vector<std::string> seen;
-  for (const auto& p : path) {
-    if (p == "MenuSub" || (p == "GameForm" && seen.empty())) continue;
-    if (!seen.empty() && seen.back() == p) continue;
-    seen.push_back(p);
-    if (p == "GameForm") break;
-  }
-  EXPECT_EQ(seen, want) << walked;
-  ASSERT_FALSE(chosen.IsNullOrEmpty()) << "the roster listed a resident";
+  EXPECT_EQ(DrinkRoad::Seen(path), want) << walked;
+  ASSERT_FALSE(road.chosen.IsNullOrEmpty()) << "the roster listed a resident";
+  const int32_t before = road.before, maxValue = road.maxValue, bonus = road.bonus;
   ASSERT_GE(before, 0);
   const int32_t expected = std::min(before + 5 + bonus, std::max(maxValue, before));
   EXPECT_LT(before, maxValue) << "the roster lists only residents the drink helps";
@@ -175,26 +206,15 @@ using ResidentItemCountRoadTest = PushedInputTest;
 TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPickerAndTwoChosenAreUsed) {
   LayStore(GoldenStore());
   std::vector<std::string> path;
-  int32_t town = -1, child = -1, next = -1, opened = -1, picked = -1;
-  int32_t before = -1, after = -1, bonus = 0, maxValue = -1, heldAfter = -1, usedCount = -1, pickerMax = -1;
-  String chosen;
-  std::optional<std::pair<int32_t, int32_t>> firstRow;
+  int32_t town = -1, next = -1, picked = -1;
+  int32_t after = -1, heldAfter = -1, usedCount = -1, pickerMax = -1;
+  DrinkRoad road(3);
   bool tapped = false, escaped = false, done = false;
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     const std::string name = String(top).ToUtf8();
     if (path.empty() || path.back() != name) path.push_back(name);
-    if (town == 1) {
-      auto drink = Drink();
-      drink->isFind_ = true;
-      drink->haveNum_ = 3;
-    }
-    if (child < 0) child = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
-    const int32_t at = WalkToInventory(player, town, child);
-    if (town < at + 40) return;
-    if (opened < 0) opened = town;
-    player.ClickArea(opened + 5, town, 0x20000 | SubFormItemListSub::CITIZEN);
-    if (town < opened + 30) return;
+    if (!road.Open(player, town)) return;
     if (next < 0 || town == next + 30) next = town;
     if (name == "SubFormItemListSub" && !escaped) {
       if (tapped) {
@@ -202,26 +222,14 @@ TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPick
         player.Key(next, town, SDLK_ESCAPE);
         if (town == next) escaped = true;
       } else {
-        if (town == next) firstRow = ListFirstRow();
-        if (firstRow) player.Click(next, town, firstRow->first, firstRow->second);
+        road.ClickTheDrink(player, next, town);
       }
     } else if (name == "SubFormCitizenListSub" && tapped) {
       // A drink is left: the roster stays; back to the inventory.
       player.Key(next, town, SDLK_ESCAPE);
     } else if (name == "SubFormCitizenListSub") {
-      if (auto* s = dynamic_cast<SubFormCitizenListSub*>(TopForm()); s && chosen.IsNullOrEmpty()) {
-        if (!s->citizenList_.empty()) {
-          const auto& c = s->citizenList_.front();
-          chosen = c->id_;
-          // Far from the maximum, so that all three drinks could help.
-          c->param_[0]->value_ = 0;
-          before = 0;
-          maxValue = Resident::GetParamValueMax(*c, 0);
-          if (c->citizenPersonalityData_ && !c->citizenPersonalityData_->addParamList_.IsNull() &&
-              c->citizenPersonalityData_->addParamList_.Length() > 0)
-            bonus = c->citizenPersonalityData_->addParamList_[0];
-        }
-      }
+      // Far from the maximum, so that all three drinks could help.
+      road.NoteTheResident(0);
       player.ClickArea(next, town, 0x20000 | 0);
     } else if (name == "SubFormPurchaseItemSelectSub") {
       if (picked < 0) picked = town + 40;
@@ -238,7 +246,7 @@ TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPick
         if (town == next + 3) tapped = true;
       }
     } else if (name == "GameForm" && escaped) {
-      if (auto c = Map::GetCitizen(chosen)) after = c->param_[0]->value_;
+      if (auto c = Map::GetCitizen(road.chosen)) after = c->param_[0]->value_;
       done = true;
     }
     if (done) host.Quit();
@@ -247,18 +255,13 @@ TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPick
   ASSERT_GE(town, 0) << "the continued town opened";
   std::string walked;
   for (const auto& p : path) walked += p + " ";
-  std::vector<std::string> seen;
-  for (const auto& p : path) {
-    if (p == "MenuSub" || (p == "GameForm" && seen.empty())) continue;
-    if (!seen.empty() && seen.back() == p) continue;
-    seen.push_back(p);
-    if (p == "GameForm") break;
-  }
   const std::vector<std::string> want{"SubFormItemListSub",       "SubFormCitizenListSub", "SubFormPurchaseItemSelectSub",
                                       "SubFormUseItemCitizenSub", "SubFormCitizenListSub", "SubFormItemListSub",
                                       "GameForm"};
-  EXPECT_EQ(seen, want) << walked;
-  ASSERT_FALSE(chosen.IsNullOrEmpty()) << "the roster listed a resident";
+  EXPECT_EQ(DrinkRoad::Seen(path), want) << walked;
+  ASSERT_FALSE(road.chosen.IsNullOrEmpty()) << "the roster listed a resident";
+  const int32_t before = road.before, maxValue = road.maxValue, bonus = road.bonus;
+  EXPECT_EQ(before, 0);
   EXPECT_EQ(pickerMax, 3) << "all three could help";
   EXPECT_EQ(usedCount, 2) << "the count chosen";
   EXPECT_EQ(after, std::min(before + 2 * 5 + 2 * bonus, maxValue)) << "two drinks and the addition twice";

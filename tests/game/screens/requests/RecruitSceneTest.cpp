@@ -1,0 +1,129 @@
+// The job interview scene's four condition cells on the bundled café: each
+// of the resident's parameters against the shop's work condition. A value
+// above or equal to its condition is met (no tag); one below falls short,
+// and its cell blinks "不足ぎみ" in red, drawn 20 frames of every 40.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/graphics/RecordingGraphics.h"
+#include "game/data/ChipModelData.h"
+#include "game/data/Data.h"
+#include "game/map/ChipModel.h"
+#include "game/map/services/Citizen.h"
+#include "game/screens/requests/SubFormCitizenRecruit.h"
+#include "game/state/AppData.h"
+#include "tests/game/data/DataFixture.h"
+#include "tests/game/screens/ScreenTestFixture.h"
+
+using namespace ardel;
+using namespace ardel::game;
+using namespace ardel::game::testing;
+
+namespace recruit_scene_test {
+
+using Scene = SubFormCitizenRecruitSub;
+
+class RecruitSceneTest : public ConstructionScreenTest {
+ protected:
+  void SetUp() override {
+    ConstructionScreenTest::SetUp();
+    LoadBundled();
+    AppData::Create();
+  }
+  static std::shared_ptr<ChipModel> Cafe() {
+    auto m = std::make_shared<ChipModel>();
+    for (const auto& d : Data::GetInstance().chipModelData().Slots())
+      if (d && d->name_ == String(u"喫茶店")) m->data_ = d;
+    return m;
+  }
+  // The "不足ぎみ" texts of one drawn frame, in the order drawn.
+  std::vector<std::string> ShortTags(Scene& s) {
+    stage::ui::RecordingGraphics rg;
+    BeginFrame();
+    s.Draw(rg);
+    std::vector<std::string> out;
+    for (const auto& c : rg.Calls())
+      if (c.rfind("DrawString", 0) == 0 && c.find("不足ぎみ") != std::string::npos) out.push_back(c);
+    return out;
+  }
+};
+
+TEST_F(RecruitSceneTest, AValueEqualToItsConditionIsMetAndOneBelowBlinksShort) {
+  const auto cafe = Cafe();
+  ASSERT_NE(cafe->data_, nullptr) << "the bundled café";
+  // The resident's value against the condition, per parameter, and whether
+  // its cell shows the tag.
+  struct Case {
+    const char* what;
+    int32_t offset[4];
+    bool shortOf[4];
+  };
+  const Case cases[] = {
+      {"all equal", {0, 0, 0, 0}, {false, false, false, false}},
+      {"one below each", {-1, -1, -1, -1}, {true, true, true, true}},
+      {"above, equal, one below, far below", {5, 0, -1, -999}, {false, false, true, true}},
+      {"one below, above, equal, one below", {-1, 3, 0, -1}, {true, false, false, true}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto c = std::make_shared<Citizen>();
+    c->id_ = u"r1";
+    c->age_ = CitizenData::AGE::ADULT;
+    c->data_ = Data::GetInstance().citizenData().Slots().front();
+    int32_t shortCount = 0;
+    for (int32_t i = 0; i < 4; ++i) {
+      const int32_t cond = cafe->data_->GetWorkCond(i);
+      ASSERT_GE(cond, 1);
+      c->param_[i] = std::make_shared<CitizenParam>();
+      c->param_[i]->valueMax_ = 999;
+      c->param_[i]->value_ = std::max(cond + k.offset[i], 0);
+      shortCount += k.shortOf[i];
+    }
+    auto s = SubForm::Create<Scene>(Scene::FAILED, cafe, c, 50, nullptr);
+    host->top = s;
+    for (int32_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(s->isCondOK_[i], !k.shortOf[i]) << "cell " << i;
+      EXPECT_EQ(s->isCondShort_[i], k.shortOf[i]) << "cell " << i;
+    }
+    // Through the intro card to the interview, where the cells show; over
+    // 40 frames the tags are drawn in some frames and not in others.
+    int32_t lit = 0, dark = 0;
+    std::vector<int32_t> shownCells;
+    for (int32_t f = 0; f < 400 && !s->IsFinished(); ++f) {
+      const auto tags = ShortTags(*s);
+      const auto on = Shown(*s);
+      bool cellsShown = Has(on, 300) && Has(on, 330);
+      if (cellsShown && f > 0) {
+        if (tags.empty()) {
+          ++dark;
+        } else {
+          ++lit;
+          EXPECT_EQ(static_cast<int32_t>(tags.size()), shortCount);
+          for (const auto& t : tags) EXPECT_NE(t.find("ffff0000"), std::string::npos) << t;
+          shownCells.clear();
+          for (int32_t i = 0; i < 4; ++i)
+            if (Has(on, 306 + 10 * i)) shownCells.push_back(i);
+        }
+        if (lit + dark >= 40) break;
+      }
+      host->pulseKeys = 0;
+      Step(*s);
+      host->NextFrameInput();
+    }
+    ASSERT_GE(lit + dark, 40) << "the cells were drawn for 40 frames";
+    std::vector<int32_t> wantCells;
+    for (int32_t i = 0; i < 4; ++i)
+      if (k.shortOf[i]) wantCells.push_back(i);
+    if (shortCount == 0) {
+      EXPECT_EQ(lit, 0) << "no tag when every condition is met";
+    } else {
+      EXPECT_EQ(lit, 20) << "the tags blink: drawn 20 of 40 frames";
+      EXPECT_EQ(shownCells, wantCells) << "the tags stand in the short cells";
+    }
+  }
+}
+
+}  // namespace recruit_scene_test

@@ -1,0 +1,59 @@
+// The opening of a resident's request from the main menu, as a road test
+// plays it in a continued town: "メニュー", its first group, "相談一覧", the
+// tab of one kind of request on its drawn picture, then Down onto the
+// request and Enter; and the kept game those roads start from, with the
+// request list unlocked.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "game/forms/templates/MenuBase.h"
+#include "game/main/FormManager.h"
+#include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
+#include "tests/program/PushedInput.h"
+
+namespace ardel::testing::pushed {
+
+// The kept game's record with the request list unlocked.
+inline ByteArray RequestListUnlocked() {
+  stage::util::Property save = game::AppData::LoadGameSave(replay::GoldenRecord());
+  save.ints[game::AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << game::Menu::FLAG::CITIZEN_REQUEST_LIST;
+  return save.ToByteArray();
+}
+
+class RequestTabOpener {
+ public:
+  // `tab`: the list's tab (SubFormAllCitizenRequestListSub's kinds).
+  explicit RequestTabOpener(int32_t tab) : tab_(tab) {}
+  // This town frame's part of the opening (the request opens about frame
+  // 230).
+  void Frame(Player& player, int32_t town) {
+    using All = game::SubFormAllCitizenRequestListSub;
+    using B = RuDoviRediro::MENU_BUTTON_ID;
+    constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000;
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+    // The tabs' pictures follow the rows of the first tab in the list's
+    // touch areas.
+    if (town == 150)
+      if (auto* s = dynamic_cast<All*>(game::FormManager::GetInstance()->GetTopForm().get()))
+        firstTabRows_ = s->citizenNameList_.Length();
+    if (town == 160)
+      if (auto c = AreaCentre(kRow | (std::max(firstTabRows_, 0) + tab_))) tabAt_ = *c;
+    if (tabAt_.first > 0) player.Click(160, town, tabAt_.first, tabAt_.second + 40);
+    player.Key(200, town, SDLK_DOWN);
+    player.Key(220, town, SDLK_RETURN);
+  }
+
+ private:
+  int32_t tab_;
+  int32_t firstTabRows_ = -1;
+  std::pair<int32_t, int32_t> tabAt_{-1, -1};
+};
+
+}  // namespace ardel::testing::pushed
