@@ -132,6 +132,8 @@ void BM_EndingFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_EndingFrame);
+ARDEL_GAME_GOAL(BM_EndingFrame, "a steady ending frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0,
+                "allocs/frame");
 
 void BM_NewsPageFrame(benchmark::State& state) {
   MeasureReport(state, [] {
