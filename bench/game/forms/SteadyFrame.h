@@ -44,7 +44,8 @@ class IdleHost : public surface::ScreenHostServices {
 // then until the back end's log has not grown for 80 frames (a screen
 // whose number of draws varies, falling confetti, reaches its busiest
 // frames; at most 2,000 frames), so that what is counted is the screen's
-// allocations and not the recording's; reports allocs/frame.
+// allocations and not the recording's; reports allocs/frame and the draws
+// of the last frame (draws/frame, how busy the screen is).
 template <class Make>
 void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
   auto recording = std::make_shared<stage::ui::backend::RecordingBackend>(240, 240);
@@ -61,6 +62,7 @@ void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
     auto screen = make();
     host->top = screen;
     stage::ui::Graphics g;
+    std::size_t draws = 0;
     auto frame = [&] {
       screen->Update();
       view->ClearTouchComponent();
@@ -68,6 +70,12 @@ void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
       screen->Draw(g);
       view->EndTouchRegist(g);
       stage::surface::TouchOption::ReleasePool();
+      draws = 0;
+      for (const auto& call : recording->Calls()) {
+        if (call.kind == stage::ui::backend::RecordedCall::Kind::Draw ||
+            call.kind == stage::ui::backend::RecordedCall::Kind::DrawMesh)
+          ++draws;
+      }
       recording->ClearCalls();
     };
     constexpr int kWarmUp = 80, kMostWarmUp = 2000;
@@ -78,6 +86,7 @@ void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
       growths = recording->LogGrowths();
     }
     CountAllocationsPerIteration(state, "allocs/frame", [&] { frame(); });
+    state.counters["draws/frame"] = static_cast<double>(draws);
     view->ClearTouchComponent();
     view->SetRegistTouch(false);
     host->top.reset();
