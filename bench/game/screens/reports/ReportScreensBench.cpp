@@ -136,8 +136,9 @@ ARDEL_GAME_GOAL(BM_EndingFrame, "a steady ending frame, allocations", ::ardel::b
                 "allocs/frame");
 // The busiest of the screens' steady frames (draws/frame, the most of them:
 // 654 measured, the ending's scroll and confetti).
-ARDEL_GAME_GOAL(BM_EndingFrame, "the busiest screen's steady frame (the ending), allocations",
-                ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+[[maybe_unused]] const bool kBusiestScreenGoal =
+    ::ardel::bench::GameGoal("BM_EndingFrame", "the busiest screen's steady frame (the ending), allocations",
+                             ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_NewsPageFrame(benchmark::State& state) {
   MeasureReport(state, [] {
