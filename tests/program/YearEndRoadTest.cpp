@@ -94,6 +94,7 @@ TEST_F(YearEndRoadTest, TheYearsReportAndHighScorePlayAtItsEndAndTheMenuShowsThe
     if (auto report = Top<SubFormYearlyEventSub>()) {
       if (reportAt < 0) reportAt = town, total = report->totalPts_, reportYear = report->year_;
       if (report->isFixed_) {
+        if (shownTotal < 0) Keep(host, "yearly-report.png");
         shownTotal = report->currentTotal_;
         // The total bar's light body, right of "合計", where the layout puts it.
         const auto& bar = report->Elem(18);

@@ -40,8 +40,12 @@ class IdleHost : public surface::ScreenHostServices {
 // Times the steady frames of the screen `make()` builds, after 80 frames
 // that take it past its opening, fill the pools and show each state of the
 // layouts' blinking elements twice (they blink every 20 frames), so that
-// the recording back end has met both orders of the frame's draws; reports
-// allocs/frame.
+// the recording back end has met both orders of the frame's draws, and
+// then until the back end's log has not grown for 80 frames (a screen
+// whose number of draws varies, falling confetti, reaches its busiest
+// frames; at most 2,000 frames), so that what is counted is the screen's
+// allocations and not the recording's; reports allocs/frame and the draws
+// of the last frame (draws/frame, how busy the screen is).
 template <class Make>
 void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
   auto recording = std::make_shared<stage::ui::backend::RecordingBackend>(240, 240);
@@ -58,6 +62,7 @@ void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
     auto screen = make();
     host->top = screen;
     stage::ui::Graphics g;
+    std::size_t draws = 0;
     auto frame = [&] {
       screen->Update();
       view->ClearTouchComponent();
@@ -65,10 +70,23 @@ void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
       screen->Draw(g);
       view->EndTouchRegist(g);
       stage::surface::TouchOption::ReleasePool();
+      draws = 0;
+      for (const auto& call : recording->Calls()) {
+        if (call.kind == stage::ui::backend::RecordedCall::Kind::Draw ||
+            call.kind == stage::ui::backend::RecordedCall::Kind::DrawMesh)
+          ++draws;
+      }
       recording->ClearCalls();
     };
-    for (int i = 0; i < 80; ++i) frame();
+    constexpr int kWarmUp = 80, kMostWarmUp = 2000;
+    uint64_t growths = recording->LogGrowths();
+    for (int i = 0, still = 0; i < kWarmUp || (still < kWarmUp && i < kMostWarmUp); ++i) {
+      frame();
+      still = recording->LogGrowths() == growths ? still + 1 : 0;
+      growths = recording->LogGrowths();
+    }
     CountAllocationsPerIteration(state, "allocs/frame", [&] { frame(); });
+    state.counters["draws/frame"] = static_cast<double>(draws);
     view->ClearTouchComponent();
     view->SetRegistTouch(false);
     host->top.reset();

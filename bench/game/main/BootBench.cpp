@@ -22,6 +22,7 @@
 #include <string>
 
 #include "PeerRatio.h"
+#include "bench/game/main/ProgramLeftovers.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "game/forms/common/SubFormDialog.h"
@@ -50,6 +51,7 @@ struct BootSteps {
 double BootToTitle(const fs::path& folder, BootSteps* steps = nullptr) {
   stage::io::DataFolder::Set(folder);
   RegisterCommonScreens();
+  const ardel::bench::ProgramServicesRemoved removed;
   Main app;
   platform::HostOptions o;
   o.headless = true;

@@ -12,6 +12,7 @@
 
 #include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
+#include "bench/game/main/ProgramLeftovers.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "game/main/AppSetup.h"
@@ -38,6 +39,7 @@ constexpr int32_t kTitleSettle = 200, kTitleCounted = 100;
 int64_t TitleAllocations(const fs::path& folder, int32_t counted) {
   stage::io::DataFolder::Set(folder);
   RegisterCommonScreens();
+  const ardel::bench::ProgramServicesRemoved removed;
   Main app;
   platform::HostOptions o;
   o.headless = true;

@@ -11,6 +11,7 @@
 
 #include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
+#include "bench/game/main/ProgramLeftovers.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/online/ServiceClient.h"
@@ -37,6 +38,7 @@ int64_t TitleWithButtonAllocations(const fs::path& folder, int32_t counted) {
   stage::io::DataFolder::Set(folder);
   RegisterCommonScreens();
   SetUpGameServices();
+  const ardel::bench::ProgramServicesRemoved removed;
   Main app;
   platform::HostOptions o;
   o.headless = true;

@@ -30,6 +30,7 @@
 
 #include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
+#include "bench/game/main/ProgramLeftovers.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/io/archive/PackagedAssetStore.h"
@@ -172,6 +173,7 @@ TownRun RunTown(const fs::path& folder, bool grow) {
   stage::io::DataFolder::Set(folder);
   RegisterCommonScreens();
   SetUpGameScreens();
+  const ardel::bench::ProgramServicesRemoved removed;
   Main app;
   platform::HostOptions o;
   o.headless = true;

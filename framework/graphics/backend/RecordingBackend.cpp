@@ -11,6 +11,12 @@ namespace ardel::stage::ui::backend {
 
 namespace {
 
+// The room each new log entry starts with.
+constexpr std::size_t kFirstEntries = 64;
+constexpr std::size_t kLabelRoom = 40;
+constexpr std::size_t kVertexRoom = 6;
+constexpr std::size_t kUniformRoom = 2;
+
 void CheckSize(int32_t width, int32_t height) {
   constexpr int32_t kMaxSide = 16384;
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
@@ -223,9 +229,12 @@ void RecordingBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices
   NoteState(drawCall.state);
   RecordedCall& call = NextCall(RecordedCall::Kind::Draw);
   call.primitive = type;
-  call.label.assign(drawCall.label);
   call.state = drawCall.state;
   call.texture = drawCall.texture ? drawCall.texture->Id() : 0;
+  TakeRoom(call, &RecordedCall::label, drawCall.label.size());
+  TakeRoom(call, &RecordedCall::vertices, vertices.size());
+  TakeRoom(call, &RecordedCall::uniforms, drawCall.uniforms.size());
+  call.label.assign(drawCall.label);
   call.vertices.assign(vertices.begin(), vertices.end());
   call.matrix = drawCall.matrix;
   call.uniforms.assign(drawCall.uniforms.begin(), drawCall.uniforms.end());
@@ -235,6 +244,9 @@ void RecordingBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& drawCa
   NoteState(drawCall.state);
   const auto& recorded = dynamic_cast<const RecordedMesh&>(mesh);
   RecordedCall& call = NextCall(RecordedCall::Kind::DrawMesh);
+  TakeRoom(call, &RecordedCall::label, drawCall.label.size());
+  TakeRoom(call, &RecordedCall::vertices, recorded.indices_.size());
+  TakeRoom(call, &RecordedCall::uniforms, drawCall.uniforms.size());
   call.label.assign(drawCall.label);
   call.state = drawCall.state;
   call.texture = drawCall.texture ? drawCall.texture->Id() : 0;
@@ -250,6 +262,9 @@ void RecordingBackend::Record(RecordedCall call) {
   // a call made whole (a clear, a target) would otherwise drop them, and a
   // draw that later falls on that place in the log would allocate anew.
   RecordedCall& slot = NextCall(call.kind);
+  TakeRoom(slot, &RecordedCall::label, call.label.size());
+  TakeRoom(slot, &RecordedCall::vertices, call.vertices.size());
+  TakeRoom(slot, &RecordedCall::uniforms, call.uniforms.size());
   slot.label.assign(call.label);
   slot.vertices.assign(call.vertices.begin(), call.vertices.end());
   slot.uniforms.assign(call.uniforms.begin(), call.uniforms.end());
@@ -259,13 +274,51 @@ void RecordingBackend::Record(RecordedCall call) {
   slot = std::move(call);
 }
 
-RecordedCall& RecordingBackend::NextCall(RecordedCall::Kind kind) {
-  if (spare_.empty()) {
-    calls_.emplace_back();
-  } else {
-    calls_.push_back(std::move(spare_.back()));
-    spare_.pop_back();
+void RecordingBackend::AddEntries(std::size_t total) {
+  const std::size_t now = calls_.size() + spare_.size();
+  total = std::max(total, now + kFirstEntries);
+  ++growths_;
+  calls_.reserve(total);
+  spare_.reserve(total);
+  for (std::size_t i = now; i < total; ++i) {
+    RecordedCall& entry = spare_.emplace_back();
+    entry.label.reserve(kLabelRoom);
+    entry.vertices.reserve(kVertexRoom);
+    entry.uniforms.reserve(kUniformRoom);
   }
+}
+
+template <class Buffer>
+void RecordingBackend::TakeRoom(RecordedCall& call, Buffer RecordedCall::*member, std::size_t count) {
+  Buffer& mine = call.*member;
+  if (mine.capacity() >= count) return;
+  // A forgotten entry's buffer is free to take: it gets this one instead.
+  for (RecordedCall& other : spare_) {
+    Buffer& theirs = other.*member;
+    if (theirs.capacity() >= count) {
+      mine.swap(theirs);
+      mine.clear();
+      return;
+    }
+  }
+  // A recorded call whose contents fit in this buffer: they move over, and
+  // its larger buffer comes here.
+  for (RecordedCall& other : calls_) {
+    Buffer& theirs = other.*member;
+    if (&other == &call || theirs.capacity() < count || theirs.size() > mine.capacity()) continue;
+    mine.swap(theirs);
+    theirs.assign(mine.begin(), mine.end());
+    mine.clear();
+    return;
+  }
+  ++growths_;
+  mine.reserve(count);
+}
+
+RecordedCall& RecordingBackend::NextCall(RecordedCall::Kind kind) {
+  if (spare_.empty()) AddEntries(calls_.size() * 2);
+  calls_.push_back(std::move(spare_.back()));
+  spare_.pop_back();
   RecordedCall& call = calls_.back();
   call.kind = kind;
   call.label.clear();
@@ -284,7 +337,11 @@ void RecordingBackend::ClearCalls() {
   // Last first: the next frame takes them back in this frame's order, so a
   // repeated frame finds every buffer large enough.
   for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) spare_.push_back(std::move(*it));
+  const std::size_t frame = calls_.size();
   calls_.clear();
+  // Room for a frame half as busy again, made twice as large when it falls
+  // short: a busier frame than any before rarely needs to grow the log.
+  if (spare_.size() < frame + frame / 2) AddEntries(frame * 2);
 }
 
 std::vector<uint8_t> RecordingBackend::ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) {

@@ -70,8 +70,13 @@ class RecordingBackend : public IRenderBackend {
   // Every call's Describe(), in order.
   std::vector<std::string> Lines() const;
   // Forgets the recorded calls; their storage is kept for the next ones, so
-  // a steady frame records without allocating.
+  // a steady frame records without allocating. The log then holds room for
+  // half as many calls again as the frame just forgotten.
   void ClearCalls();
+  // How often the log has grown its storage (entries, or a buffer larger
+  // than any it had): a caller measuring steady frames warms up until this
+  // stops changing.
+  uint64_t LogGrowths() const { return growths_; }
   // Live textures made by this back end (those not yet destroyed).
   int32_t LiveTextures() const { return *liveTextures_; }
 
@@ -80,6 +85,15 @@ class RecordingBackend : public IRenderBackend {
   void Record(RecordedCall call);
   // A new call at the end of the log, reusing a forgotten call's storage.
   RecordedCall& NextCall(RecordedCall::Kind kind);
+  // Makes new entries until the log holds `total` (at least 64 more), each
+  // with room for a long label and a quad, so that the log grows seldom and
+  // a frame a little busier than the busiest before finds room.
+  void AddEntries(std::size_t total);
+  // Gives `call`'s buffer `member` room for `count` elements, taking a large
+  // enough buffer from another entry where one has it to spare: a large
+  // draw that moved in the frame's order finds the buffer it had last time.
+  template <class Buffer>
+  void TakeRoom(RecordedCall& call, Buffer RecordedCall::*member, std::size_t count);
   void NoteState(const RenderState& state);
 
   int32_t screenWidth_;
@@ -92,6 +106,7 @@ class RecordingBackend : public IRenderBackend {
   std::shared_ptr<IRenderTarget> target_;
   std::vector<RecordedCall> calls_;
   std::vector<RecordedCall> spare_;  // cleared calls whose buffers are reused
+  uint64_t growths_ = 0;
 };
 
 }  // namespace ardel::stage::ui::backend

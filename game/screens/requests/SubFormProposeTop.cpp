@@ -84,9 +84,13 @@ SubFormProposeTopSub::SubFormProposeTopSub(std::shared_ptr<Citizen> citizen, std
 }
 
 void SubFormProposeTopSub::InitProposeTop() {
-  String title = LT(u"告白");
-  if (maxPage_ > 0) title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
-  if (!(title == windowTitle_)) windowTitle_ = title;
+  if (pageNum_ != titlePage_ || maxPage_ != titlePages_) {
+    titlePage_ = pageNum_;
+    titlePages_ = maxPage_;
+    String title = LT(u"告白");
+    if (maxPage_ > 0) title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
+    if (!(title == windowTitle_)) windowTitle_ = title;
+  }
   const ProposeSceneData* s = SceneAt(pageNum_);
   if (!s) return;
   if (!(proposeSceneName_ == s->name_)) proposeSceneName_ = s->name_;

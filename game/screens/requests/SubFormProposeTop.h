@@ -70,6 +70,9 @@ class SubFormProposeTopSub : public SubFormProposeTop {
  private:
   void OnSceneResult(int32_t result);
   bool done_ = false;
+  // The page and page count the window's title was made for: it is made
+  // again only when they change, not every frame.
+  int32_t titlePage_ = -1, titlePages_ = -1;
 };
 
 }  // namespace ardel::game

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "bench/PeerRatio.h"
 #include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
 #include "framework/base/Service.h"
@@ -58,6 +59,8 @@ void BM_TownMeetingHallFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_TownMeetingHallFrame);
+ARDEL_GAME_GOAL(BM_TownMeetingHallFrame, "the meeting hall's steady frame, on the vote page (allocations)",
+                ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_TownMeetingProposalFrame(benchmark::State& state) {
   MeetingMeasure(state, [] {

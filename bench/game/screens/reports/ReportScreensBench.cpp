@@ -132,6 +132,13 @@ void BM_EndingFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_EndingFrame);
+ARDEL_GAME_GOAL(BM_EndingFrame, "a steady ending frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0,
+                "allocs/frame");
+// The busiest of the screens' steady frames (draws/frame, the most of them:
+// 654 measured, the ending's scroll and confetti).
+[[maybe_unused]] const bool kBusiestScreenGoal =
+    ::ardel::bench::GameGoal("BM_EndingFrame", "the busiest screen's steady frame (the ending), allocations",
+                             ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_NewsPageFrame(benchmark::State& state) {
   MeasureReport(state, [] {

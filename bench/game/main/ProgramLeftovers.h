@@ -1,0 +1,20 @@
+// Declared before a whole-program run's `Main`, so that it ends after the
+// program: the services the program installed are taken away, so that the
+// benchmarks run after it in the same process measure their own screens on
+// their own stand-ins, not on the program's packs and pictures left behind
+// (a screen drawing the program's pictures without the program's passes
+// decoded them again every frame).
+#pragma once
+
+#include "game/main/AppSetup.h"
+
+namespace ardel::bench {
+
+struct ProgramServicesRemoved {
+  ProgramServicesRemoved() = default;
+  ProgramServicesRemoved(const ProgramServicesRemoved&) = delete;
+  ProgramServicesRemoved& operator=(const ProgramServicesRemoved&) = delete;
+  ~ProgramServicesRemoved() { game::AppSetup::RemoveServices(); }
+};
+
+}  // namespace ardel::bench
