@@ -39,9 +39,18 @@ class TitleScreenServices {
   // a transfer is pending: the title then does nothing else), its button
   // (or, while a transfer is pending, its banner) and the button's touch
   // (true when it took it). Without the online features: nothing.
-  virtual bool UpdateTransfer(stage::form::FormBase& form) { return (void)form, true; }
-  virtual void DrawTransfer(stage::ui::Graphics& g) { (void)g; }
-  virtual bool OnTransferTouch(stage::surface::TouchEvent& e) { return (void)e, false; }
+  virtual bool UpdateTransfer(stage::form::FormBase& form) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)form, true;
+  }
+  virtual void DrawTransfer(stage::ui::Graphics& g) {
+    ARDEL_DEFAULT_SERVED();
+    (void)g;
+  }
+  virtual bool OnTransferTouch(stage::surface::TouchEvent& e) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)e, false;
+  }
 
   static std::shared_ptr<TitleScreenServices> Get() { return Service<TitleScreenServices>::Get(); }
 
