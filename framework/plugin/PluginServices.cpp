@@ -3,16 +3,19 @@
 
 #include "framework/app/services/PluginShellServices.h"
 #include "framework/app/services/StatusBarServices.h"
+#include "framework/app/services/WebViewPluginServices.h"
 #include "framework/base/services/JavaPluginServices.h"
 #include "framework/form/services/DisplayCutoutServices.h"
 #include "framework/graphics/services/FontTextureServices.h"
 #include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/services/DisplayMetricsServices.h"
 #include "framework/online/CompanionPluginServices.h"
+#include "framework/online/GameServicePluginServices.h"
 #include "framework/online/NotificationPluginServices.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/DisplayMetrics.h"
 #include "framework/plugin/JavaPlugin.h"
+#include "framework/plugin/WebBoxPlugin.h"
 #include "framework/plugin/util/Dialog.h"
 
 namespace ardel::stage::native {
@@ -42,6 +45,10 @@ class DeviceFactServices : public ArdelPluginServices {
   bool SetClockTime(int64_t time, int32_t precision) override { return ArdelPlugin::PluginSetClockTime(time, precision); }
   int64_t GetClockTime() override { return ArdelPlugin::PluginGetClockTime(); }
   void ShowToast(const String& text) override { ArdelPlugin::ShowToast(text, 0); }
+  // The platform's chooser on the Android device build; nothing elsewhere.
+  void ShowShareChooser(const String& text, const String& url, const String& imagePath) override {
+    if (PluginBase::IsAndroidDevice()) ArdelPlugin::ShowShareChooser(text, url, imagePath);
+  }
   // The device's shared storage on the Android device build; elsewhere the
   // built-in folder.
   String SaveToSd(const ByteArray& png, const String& fileName) override {
@@ -134,11 +141,44 @@ class NotificationAnswers : public system::NotificationPluginServices {
   String GetGCMRegistrationId() override { return ArdelPlugin::GetGCMRegistrationId(); }
 };
 
-// The companion app closes through the bridge; the social app's launch is
-// not part of this bridge, so it keeps the seam's refusal.
 class CompanionAnswers : public system::CompanionPluginServices {
  public:
   bool CloseZarirOriv() override { return ArdelPlugin::CloseZarirOriv(); }
+  void LaunchLobi(const String& sendData, int32_t type, int32_t number) override {
+    ArdelPlugin::LaunchLobi(sendData, type, number);
+  }
+};
+
+class GameServiceAnswers : public system::GameServicePluginServices {
+ public:
+  bool IsAuthenticateNativeUser() override { return ArdelPlugin::IsAuthenticateNativeUser(); }
+  void AchievementShow() override { ArdelPlugin::AchievementShow(); }
+  void AchievementLoad() override { ArdelPlugin::AchievementLoad(); }
+  void AchievementResetAll() override { ArdelPlugin::AchievementResetAll(); }
+  void AchievementSend(const String& key, int32_t progress) override { ArdelPlugin::AchievementSend(key, progress); }
+  void ShowScores() override { ArdelPlugin::ShowScores(); }
+  void SendScore(const String& key, int64_t score) override { ArdelPlugin::SendScore(key, score); }
+  void StartRankingLoad(const String& keys) override { ArdelPlugin::StartRankingLoad(keys); }
+  int32_t IsEndRankingLoad() override { return ArdelPlugin::IsEndRankingLoad(); }
+  String GetResultRankingLoad() override { return ArdelPlugin::GetResultRankingLoad(); }
+};
+
+// The web view's two bridges.
+class WebViewAnswers : public ui::WebViewPluginServices {
+ public:
+  bool TabCreate() override { return WebBoxPlugin::Create(); }
+  bool TabLoadUrl(const String& url) override {
+    WebBoxPlugin::LoadUrl(url);
+    return true;
+  }
+  bool TabVisible() override { return WebBoxPlugin::Visible(); }
+  void TabDispose() override { WebBoxPlugin::Dispose(); }
+  bool ViewCreate() override { return WebBoxPluginOld::Create(); }
+  void ViewSetRect(int32_t x, int32_t y, int32_t w, int32_t h) override { WebBoxPluginOld::SetViewRect(x, y, w, h); }
+  void ViewLoadUrl(const String& url) override { WebBoxPluginOld::LoadUrl(url); }
+  bool ViewVisible() override { return WebBoxPluginOld::Visible(); }
+  void ViewSetVisible(bool visible) override { WebBoxPluginOld::SetVisible(visible); }
+  void ViewDispose() override { WebBoxPluginOld::Dispose(); }
 };
 
 }  // namespace
@@ -153,9 +193,13 @@ void PluginServices::Install() {
   Service<ui::FontTextureServices>::Install(std::make_shared<FontTextures>());
   Service<system::NotificationPluginServices>::Install(std::make_shared<NotificationAnswers>());
   Service<system::CompanionPluginServices>::Install(std::make_shared<CompanionAnswers>());
+  Service<system::GameServicePluginServices>::Install(std::make_shared<GameServiceAnswers>());
+  Service<ui::WebViewPluginServices>::Install(std::make_shared<WebViewAnswers>());
 }
 
 void PluginServices::Remove() {
+  Service<ui::WebViewPluginServices>::Install(nullptr);
+  Service<system::GameServicePluginServices>::Install(nullptr);
   Service<system::CompanionPluginServices>::Install(nullptr);
   Service<system::NotificationPluginServices>::Install(nullptr);
   Service<ui::FontTextureServices>::Install(nullptr);
@@ -167,6 +211,7 @@ void PluginServices::Remove() {
   Service<JavaPluginServices>::Install(nullptr);
   ArdelPlugin::Reset();
   JavaPlugin::Reset();
+  WebBoxPluginOld::Reset();
 }
 
 }  // namespace ardel::stage::native
