@@ -212,7 +212,7 @@ bool Leaderboard::StartRankingLoad() {
   return true;
 }
 
-bool Leaderboard::IsEndRankingLoad() { return Plugin()->IsEndRankingLoad() != RESULT_CONNECTING; }
+int32_t Leaderboard::IsEndRankingLoad() { return Plugin()->IsEndRankingLoad(); }
 
 String Leaderboard::GetResultRankingLoad() {
   const String result = Plugin()->GetResultRankingLoad();

@@ -76,7 +76,9 @@ class Leaderboard {
   // The keys of the enabled leaderboards that have one, in table order,
   // joined with "|"; the empty text without a table.
   static String GetAllKey();
-  static bool IsEndRankingLoad();
+  // The platform's answer: -1 (RESULT_CONNECTING) while the load runs, then
+  // its result (a negative RESULT_ code, above 0 success).
+  static int32_t IsEndRankingLoad();
   static String GetResultRankingLoad();
   // Sends the score under the leaderboard's key; nothing for an empty key.
   static void Send(int32_t leaderboardId, int64_t score);

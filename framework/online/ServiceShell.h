@@ -39,6 +39,7 @@ class ServiceShell : public OnlineShellServices {
   bool IsPlaying() override;
   void SetGameState(bool playing) override;
   void TrackPageView(bool packageName, const String& property, const std::vector<String>& path) override;
+  void DrawAdOverlay(ui::Graphics& g, int32_t bottom) override;
 
   const std::shared_ptr<ServiceClient>& Client() const { return service_; }
 

@@ -19,6 +19,12 @@ class AdView {
   virtual ~AdView() = default;
   // Takes the view off the screen.
   virtual void Dispose() = 0;
+  // Starts loading an ad; whether it was started and has loaded one.
+  virtual void Start() {}
+  virtual bool IsStart() { return false; }
+  virtual bool IsLoad() { return false; }
+  // The banner's height in device pixels, as the view measures it.
+  virtual int32_t GetAdHeight() { return 0; }
 };
 
 class AdViewServices {

@@ -102,7 +102,7 @@ TEST_F(PlatformGameTest, OnlyUsableLeaderboardsAreLoadedAndSentTo) {
   EXPECT_TRUE(platform->sent.empty());
   Leaderboard::Send(2, 1234567890123LL);
   EXPECT_EQ(platform->sent, (std::vector<std::pair<std::string, int64_t>>{{"lb.pop", 1234567890123LL}}));
-  EXPECT_FALSE(Leaderboard::IsEndRankingLoad()) << "the platform still connecting (-1)";
+  EXPECT_EQ(Leaderboard::IsEndRankingLoad(), Leaderboard::RESULT_CONNECTING) << "the platform still connecting";
   EXPECT_EQ(Leaderboard::GetResultRankingLoad(), u"");
 }
 

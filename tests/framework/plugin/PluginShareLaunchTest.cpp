@@ -233,3 +233,52 @@ TEST_F(PluginShareLaunchTest, TheBrowserTabAndThePluginsOwnView) {
 }
 
 }  // namespace
+
+// The ad plugin's banner and interstitial as the display and the ads reach
+// them through the installed answers.
+#include "framework/app/services/AdViewServices.h"
+#include "framework/online/AdPluginServices.h"
+#include "framework/plugin/AdMobPlugin.h"
+
+namespace {
+
+TEST_F(PluginShareLaunchTest, TheBannerAndTheInterstitialThroughTheInstalledAnswers) {
+  Start();
+  AdMobPlugin::Reset();
+  PluginServices::Install();
+  auto& a = fake_->answers;
+  a["ardel.android.plugin.Utility.setParam"] = JavaValue();
+  a["ardel.android.plugin.ad.AdMobView.createAdMobView"] = String(u"object:banner");
+  a["ardel.android.plugin.ad.AdMobView.removeAdMobView"] = JavaValue();
+  a["banner.start"] = JavaValue();
+  a["banner.isLoad"] = true;
+  a["banner.getAdHeight"] = int32_t{120};
+  a["ardel.android.plugin.ad.Interstitial.startInterstitialAd"] = String(u"object:interstitial");
+  a["interstitial.getState"] = int32_t{1};
+  a["interstitial.show"] = JavaValue();
+  AdMobPlugin::Init();  // the two class handles, kept
+  const int32_t live = fake_->Live();
+  {
+    std::shared_ptr<AdView> banner = Service<AdViewServices>::Get()->CreateAdMobView(4, u"unit", 2);
+    ASSERT_TRUE(banner);
+    banner->Start();
+    EXPECT_EQ(fake_->Count("banner.start"), 1);
+    EXPECT_TRUE(banner->IsLoad());
+    EXPECT_EQ(banner->GetAdHeight(), 120) << "asked of the banner itself";
+    banner->Dispose();
+    EXPECT_EQ(fake_->Count("ardel.android.plugin.ad.AdMobView.removeAdMobView"), 1);
+  }
+  {
+    std::shared_ptr<stage::ad::InterstitialObject> ad =
+        Service<stage::ad::AdPluginServices>::Get()->LoadInterstitialAd(u"unit");
+    ASSERT_TRUE(ad);
+    EXPECT_EQ(ad->GetState(), 1);
+    ad->Show();
+    EXPECT_EQ(fake_->Count("interstitial.show"), 1);
+  }
+  EXPECT_EQ(fake_->Live(), live) << "the banner and the interstitial let go of";
+  PluginServices::Remove();
+  AdMobPlugin::Reset();
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "framework/app/TestHost.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/app/web/WebBoxPlugin.h"
+#include "framework/form/screens/SocialServices.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/services/ArdelPluginServices.h"
@@ -150,12 +151,44 @@ TEST_F(DesktopShareLaunchTest, ThePlatformGameServiceAnswersAsWithoutAnAccount) 
   EXPECT_FALSE(Leaderboard::IsLogin());
   Leaderboard::SetData(Array<String>{u"0\tlb.town"});
   EXPECT_TRUE(Leaderboard::StartRankingLoad());
-  EXPECT_FALSE(Leaderboard::IsEndRankingLoad()) << "a ranking load never ends";
+  EXPECT_EQ(Leaderboard::IsEndRankingLoad(), -1) << "a ranking load never ends";
   EXPECT_EQ(Leaderboard::GetResultRankingLoad(), u"");
   Achievement::ResetAll();
   EXPECT_TRUE(sink_->Has("[AchievementResetAll]End"));
+  // The framework's social menu and splash read them through the installed answers.
+  auto social = Service<stage::form::SocialServices>::Get();
+  ASSERT_NE(social->LeaderboardDatas(), nullptr);
+  EXPECT_EQ(social->LeaderboardDatas()->at(0).GetKey(), u"lb.town");
+  EXPECT_EQ(social->AchievementDatas(), nullptr) << "no achievement table";
+  EXPECT_EQ(social->IsEndRankingLoad(), -1);
+  EXPECT_TRUE(social->IsEndArcadeSplash());
+  EXPECT_FALSE(social->IsAuthenticateNativeUser());
   Achievement::Reset();
   Leaderboard::Reset();
+}
+
+}  // namespace
+
+// Ads stay off on the desktop layer: no banner and no interstitial.
+#include "framework/app/services/AdViewServices.h"
+#include "framework/online/Ads.h"
+#include "framework/plugin/AdMobPlugin.h"
+
+namespace {
+
+TEST_F(DesktopShareLaunchTest, NoBannerAndNoInterstitialReachTheGame) {
+  stage::native::AdMobPlugin::Reset();
+  EXPECT_FALSE(Service<stage::native::AdViewServices>::Get()->CreateAdMobView(0, u"unit", 0));
+  EXPECT_EQ(layer_->Calls("ardel.android.plugin.ad.AdMobView.createAdMobView"), 1) << "answered by the layer";
+  stage::ad::InterstitialAd ad;
+  ad.SetAdUnitId(u"unit");
+  ad.SetEnabledCountDown(false);
+  EXPECT_FALSE(ad.Load());
+  EXPECT_EQ(layer_->Calls("ardel.android.plugin.ad.Interstitial.startInterstitialAd"), 1);
+  ad.Show();
+  EXPECT_FALSE(stage::ad::InterstitialAd::IsShowLoading());
+  stage::ad::InterstitialAd::ResetOverlay();
+  stage::native::AdMobPlugin::Reset();
 }
 
 }  // namespace
