@@ -26,8 +26,9 @@ class ServiceShell : public OnlineShellServices {
   void DispatchPageView() override;
   void ScheduleNotifications() override;
   void CancelNotifications() override;
-  bool IsOpendLoginPage() override { return false; }
-  void ResumeAccount() override {}
+  // The account link's login page, open while the player is on it.
+  bool IsOpendLoginPage() override;
+  void ResumeAccount() override;
   void Finish() override;
 
   void Update() override;

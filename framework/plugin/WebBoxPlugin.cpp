@@ -24,6 +24,10 @@ bool WebBoxPlugin::Create() {
       }
     }
     r.Keep(builder);
+    // A tab made before (the overlay makes it twice) is let go of first.
+    if (customTabsIntent_) bridge->Release(customTabsIntent_);
+    if (activity_) bridge->Release(activity_);
+    customTabsIntent_ = nullptr;
     activity_ = bridge->GetStatic(player, u"currentActivity").As<JavaRef>();
     const JavaRef titled = r.Keep(bridge->Call(builder, u"setShowTitle", {JavaValue(false)}).As<JavaRef>());
     customTabsIntent_ = bridge->Call(titled, u"build", {}).As<JavaRef>();

@@ -20,6 +20,7 @@
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/online/ArdelAccount.h"
 #include "framework/online/CurlFormPoster.h"
+#include "framework/online/ServiceShell.h"
 #include "tests/support/standin/StandInFixture.h"
 
 namespace {
@@ -136,7 +137,12 @@ TEST_F(AccountLinkStandInTest, TheLoginPageOpensForAWorkerThatWaitsForThePlayers
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   EXPECT_EQ(worker.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << "the worker still waits";
   Link(key.ToUtf8(), "usr-7");
-  ArdelAccount::Resume();
+  // Back from the browser: the application's return from the background
+  // asks the link again through the installed online client.
+  ScopedService<ardel::stage::system::OnlineShellServices> online(
+      std::make_shared<ardel::stage::system::ServiceShell>(nullptr));
+  app.HostPause(true);
+  app.HostPause(false);
   ASSERT_TRUE(Frames([&] { return worker.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
   EXPECT_TRUE(worker.get());
   EXPECT_EQ(ArdelAccount::UserObjectId(), u"usr-7");

@@ -106,6 +106,7 @@ class DesktopShareLaunchTest : public ::testing::Test {
 TEST_F(DesktopShareLaunchTest, TheBrowserTabOpensThePageInTheSystemBrowser) {
   ASSERT_TRUE(layer_);
   ASSERT_TRUE(stage::ui::WebBoxPlugin::Create());
+  ASSERT_TRUE(stage::ui::WebBoxPlugin::Create()) << "made again, as the overlay does";
   EXPECT_TRUE(stage::ui::WebBoxPlugin::LoadUrl(u"https://page.example/news?id=1"));
   EXPECT_EQ(Opened(), "https://page.example/news?id=1\n");
   EXPECT_EQ(layer_->Calls("androidx.browser.customtabs.CustomTabsIntent.launchUrl"), 1) << "through the custom tab";
