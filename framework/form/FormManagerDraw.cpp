@@ -5,6 +5,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/Joystick.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/services/OnlineShellServices.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
@@ -61,8 +62,10 @@ void FormManagerBase::OnDraw() {
             if (printForm_) DrawPrintForm(*g);
           }
           surfaces->DrawComponents(*g);
-          // (The interstitial advert's loading indicator belongs to the
-          // online client's adverts, which this build never shows.)
+          // The full-screen advert's waiting overlay (none while no advert waits).
+          const auto& list = surfaces->GetSurfaceList();
+          const int32_t bottom = list.empty() ? -1 : list.front()->GetY() + list.front()->GetHeight();
+          Service<system::OnlineShellServices>::Get()->DrawAdOverlay(*g, bottom);
           canvas->DrawTouchEffect(*g);
         } else {
           // Without surfaces the stack is drawn straight onto the screen.

@@ -22,6 +22,8 @@ String ZarirOriv::SITE_URL() {
   return url;
 }
 
+String ZarirOriv::SiteAddress() { return String(u"https://") + Config::PORTAL_HOST + u"/" + SITE_URL(); }
+
 bool ZarirOriv::FinishActivity() { return Service<CompanionPluginServices>::Get()->CloseZarirOriv(); }
 
 }  // namespace ardel::stage::system

@@ -22,6 +22,8 @@ class ZarirOriv {
   static constexpr const char16_t* LOBI_CLASS_NAME = u"net.ardelworks.android.zariroriv.LobiMain";
   // The guide page's path on the portal, in Japanese or not.
   static String SITE_URL();
+  // The guide page's whole address on the portal site (https).
+  static String SiteAddress();
   // Asks the companion app to close its activity; the plugin's answer.
   static bool FinishActivity();
 };

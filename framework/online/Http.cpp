@@ -106,7 +106,7 @@ ByteArray Http::Connect(const String& url, const ByteArray& body, bool check, in
       reply = transport_->Get(address, maxBytes);
     } else {
       ByteArray posted = body;
-      if (Config::POST_MARK) {
+      if (Config::POST_MARK && postMark_) {
         posted = ByteArray(body.Length() + 4);
         for (int32_t i = 0; i < body.Length(); ++i) posted[i] = body[i];
         for (int32_t i = 0; i < 4; ++i) posted[body.Length() + i] = static_cast<uint8_t>(POST_MARK >> (24 - 8 * i));

@@ -36,6 +36,11 @@ class Http {
   // back as it is.
   ByteArray Connect(const String& url, const ByteArray& body, bool check, int32_t maxBytes = MAX_REPLY_BYTES);
 
+  // Whether this object's posts carry the end mark (while POST_MARK is on):
+  // a request that must go without it switches it off here, leaving the
+  // global setting, and so every other request, as it is.
+  void SetPostMark(bool on) { postMark_ = on; }
+
   // The last request's failure: its code (0 before any failure), its text
   // (absent when none), its address (absent when the last request did not
   // fail). Each request clears them before it starts.
@@ -57,6 +62,7 @@ class Http {
   void Clear();
 
   std::shared_ptr<HttpTransport> transport_;
+  bool postMark_ = true;
   mutable std::mutex lock_;
   int32_t errorCode_ = 0;
   String errorText_;

@@ -5,12 +5,20 @@
 #include <set>
 #include <string>
 
+#include "framework/app/IApplication.h"
+#include "framework/base/JLocale.h"
 #include "framework/base/Service.h"
+#include "framework/base/StringEx.h"
+#include "framework/base/URLEncoder.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/online/ArdelBase.h"
+#include "framework/online/CurlTransport.h"
+#include "framework/online/Http.h"
 #include "framework/online/NotificationPluginServices.h"
 #include "framework/online/ServiceClient.h"
+#include "framework/text/Language.h"
 
 namespace ardel::stage::system::notification::ui {
 namespace {
@@ -127,6 +135,58 @@ void NotifyManager::UpdateValues() {
 void NotifyManager::SetFilterLevel(FilterLevel level) {
   filterLevel_ = level;
   Plugin()->SetNotificationFilter(static_cast<int32_t>(level));
+}
+
+namespace {
+std::mutex transportLock;
+std::shared_ptr<HttpTransport> fcmTransport;
+
+std::shared_ptr<HttpTransport> FcmTransport() {
+  std::lock_guard<std::mutex> hold(transportLock);
+  return fcmTransport ? fcmTransport : std::make_shared<CurlTransport>();
+}
+}  // namespace
+
+void NotifyManager::SetTransport(std::shared_ptr<HttpTransport> transport) {
+  std::lock_guard<std::mutex> hold(transportLock);
+  fcmTransport = std::move(transport);
+}
+
+String NotifyManager::FcmTokenBody(const String& token, const String& adid, const String& country, const String& pkg,
+                                   int32_t pid, const String& lang) {
+  using java::net::URLEncoder;
+  return u"fcm=" + URLEncoder::Encode(token.OrEmpty()) + u"&adid=" + URLEncoder::Encode(adid.OrEmpty()) +
+         u"&country=" + URLEncoder::Encode(country.OrEmpty()) + u"&pkg=" + URLEncoder::Encode(pkg.OrEmpty()) +
+         u"&pid=" + URLEncoder::Encode(Decimal(pid)) + u"&lang=" + URLEncoder::Encode(lang.OrEmpty());
+}
+
+std::shared_ptr<java::lang::JThread> NotifyManager::RegistFcmToken() {
+  auto thread = std::make_shared<java::lang::JThread>([] {
+    try {
+      const String token = Plugin()->GetGCMRegistrationId();
+      if (token.IsNullOrEmpty()) return;
+      const java::util::JLocale locale = java::util::JLocale::GetDefault();
+      const String code = util::Language::GetLanguageCode();
+      const String country = locale.GetCountry().IsNullOrEmpty() ? code : locale.GetCountry();
+      const String lang = locale.GetLanguage().IsNullOrEmpty() ? code : locale.GetLanguage();
+      String adid = String::Empty(), pkg = String::Empty();
+      if (stage::ui::IApplication* app = stage::ui::IApplication::GetCurrentApp()) {
+        adid = app->GetAdvertisingId();
+        pkg = app->GetPackageName();
+      }
+      const String body = FcmTokenBody(token, adid, country, pkg, Config::PID, lang);
+      Http http(FcmTransport());
+      http.SetPostMark(false);  // this server takes the body as it stands
+      http.Connect(Config::ARDEL_NOTIFICATION_SERVER + u"notification.php", java::lang::StringEx::GetBytes(body), false);
+      std::shared_ptr<io::PreferenceStore> store = io::PreferenceStore::Instance();
+      store->SetString(GCM_ID_PREFS, token);
+      store->Save();
+    } catch (const std::exception& e) {
+      util::Log::Info(u"NotifyManager.RegistFcmToken", &e);
+    }
+  });
+  thread->Start();
+  return thread;
 }
 
 void NotifyManager::SaveValues() {

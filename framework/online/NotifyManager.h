@@ -15,7 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/JThread.h"
 #include "framework/base/String.h"
+#include "framework/online/HttpTransport.h"
 
 namespace ardel::stage::system::notification::ui {
 
@@ -67,6 +69,17 @@ class NotifyManager {
   FilterLevel GetFilterLevel() const { return filterLevel_; }
   void SetFilterLevel(FilterLevel level);
   void SetPushEnable(bool enable) { pushEnable_ = enable; }
+  // Registers the plugin's push token with the notification server on a
+  // thread of its own (the thread is answered, started); nothing is sent
+  // without a token. The token sent last is kept under "@GCM_ID" of the
+  // host's store; a failure is logged and not retried.
+  static std::shared_ptr<java::lang::JThread> RegistFcmToken();
+  // The body RegistFcmToken posts: every value encoded.
+  static String FcmTokenBody(const String& token, const String& adid, const String& country, const String& pkg,
+                             int32_t pid, const String& lang);
+  // The transport of the registration (none: the HTTPS transport).
+  static void SetTransport(std::shared_ptr<HttpTransport> transport);
+  static constexpr const char16_t* GCM_ID_PREFS = u"@GCM_ID";
   bool IsPushEnable() const { return pushEnable_; }
 
  private:

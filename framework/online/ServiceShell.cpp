@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "framework/io/runtime/Config.h"
+#include "framework/online/Ads.h"
+#include "framework/online/ArdelAccount.h"
 #include "framework/online/AnalyticsTracker.h"
 #include "framework/online/NotifyManager.h"
 #include "framework/online/ServiceClient.h"
@@ -60,5 +62,11 @@ bool ServiceShell::IsPlaying() { return service_ && service_->IsGamePlaying(); }
 void ServiceShell::SetGameState(bool playing) {
   if (service_) service_->SetGameState(playing);
 }
+
+bool ServiceShell::IsOpendLoginPage() { return ArdelAccount::IsOpendLoginPage(); }
+
+void ServiceShell::ResumeAccount() { ArdelAccount::Resume(); }
+
+void ServiceShell::DrawAdOverlay(ui::Graphics& g, int32_t bottom) { ad::InterstitialAd::DrawLoading(g, bottom); }
 
 }  // namespace ardel::stage::system

@@ -26,8 +26,9 @@ class ServiceShell : public OnlineShellServices {
   void DispatchPageView() override;
   void ScheduleNotifications() override;
   void CancelNotifications() override;
-  bool IsOpendLoginPage() override { return false; }
-  void ResumeAccount() override {}
+  // The account link's login page, open while the player is on it.
+  bool IsOpendLoginPage() override;
+  void ResumeAccount() override;
   void Finish() override;
 
   void Update() override;
@@ -39,6 +40,7 @@ class ServiceShell : public OnlineShellServices {
   bool IsPlaying() override;
   void SetGameState(bool playing) override;
   void TrackPageView(bool packageName, const String& property, const std::vector<String>& path) override;
+  void DrawAdOverlay(ui::Graphics& g, int32_t bottom) override;
 
   const std::shared_ptr<ServiceClient>& Client() const { return service_; }
 

@@ -263,6 +263,26 @@ class ArdelPlugin : public ArdelPluginCalls {
   // Asks the companion app to finish: true in the editor, the plugin's
   // answer on the device, false elsewhere.
   static bool CloseZarirOriv();
+  // The companion app's social screen of `type` (0 chat, 1 ranking, other:
+  // its main screen) with `data`: the intent made for it (none off the
+  // device), and its launch, which opens the companion site in the browser
+  // off the device or when no application answers the intent. `number` is
+  // not used.
+  static JavaRef CreateLobiIntent(const String& data, int32_t type, int32_t number);
+  static void LaunchLobi(const String& data, int32_t type, int32_t number);
+  static constexpr const char16_t* LOBI_DATA = u"net.ardelworks.android.LobiData";
+  static constexpr const char16_t* LOBI_DATA_VERSION = u"net.ardelworks.android.LobiDataVersion";
+  static constexpr const char16_t* INTENT_CLASS = u"android.content.Intent";
+  static constexpr const char16_t* INTENT_COMPAT_CLASS = u"android.support.v4.content.IntentCompat";
+
+  // ---- sharing ----
+  // The platform's share chooser for the text (followed by a tab and the
+  // address when there is one) and, when `imagePath` is given, the picture
+  // there; only on the Android device build. The intent is let go of in
+  // every case; a failure on the way reaches the caller after that.
+  static void ShowShareChooser(const String& text, const String& url, const String& imagePath);
+  // The text the chooser is given.
+  static String ShareText(const String& text, const String& url);
 
   // ---- font textures ----
   // A text rendered by the plugin into a picture (ARGB `color`, `size`

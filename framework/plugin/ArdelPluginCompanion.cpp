@@ -1,5 +1,7 @@
 // The companion app: whether it is installed, its account, the data kept for
 // the account on its service, and asking it to close.
+#include "framework/app/Canvas.h"
+#include "framework/online/Companion.h"
 #include "framework/online/CurlTransport.h"
 #include "framework/online/Http.h"
 #include "framework/online/ServiceClient.h"
@@ -53,6 +55,56 @@ bool ArdelPlugin::CloseZarirOriv() {
     if (Config::STAGE_EDITOR) return true;
     if (!Device()) return false;
     return PluginBase::Bridge()->CallStatic(utility_, u"closeZarirOriv", {}).As<bool>();
+  });
+}
+
+JavaRef ArdelPlugin::CreateLobiIntent(const String& data, int32_t type, int32_t number) {
+  (void)number;
+  return PluginBase::OnUi([&]() -> JavaRef {
+    if (!Device()) return nullptr;
+    std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
+    Releases r;
+    const JavaRef intentClass = r.Keep(bridge->FindClass(INTENT_CLASS));
+    const JavaRef compat = r.Keep(bridge->FindClass(INTENT_COMPAT_CLASS));
+    const String action = type == 0   ? String(u"net.ardelworks.android.LOBI_CHAT")
+                          : type == 1 ? String(u"net.ardelworks.android.LOBI_RANKING")
+                                      : bridge->GetStatic(intentClass, u"ACTION_MAIN").As<String>();
+    const JavaRef intent = bridge->New(INTENT_CLASS, {JavaValue(action)});
+    try {
+      bridge->Call(intent, u"setClassName",
+                   {JavaValue(String(ZARIRORIV_PACKAGE)), JavaValue(String(system::ZarirOriv::LOBI_CLASS_NAME))});
+      const int32_t flags = bridge->GetStatic(intentClass, u"FLAG_ACTIVITY_NEW_TASK").As<int32_t>() |
+                            bridge->GetStatic(compat, u"FLAG_ACTIVITY_CLEAR_TASK").As<int32_t>();
+      bridge->Call(intent, u"setFlags", {JavaValue(flags)});
+      bridge->Call(intent, u"putExtra", {JavaValue(String(LOBI_DATA_VERSION)), JavaValue(int32_t{100})});
+      bridge->Call(intent, u"putExtra", {JavaValue(String(LOBI_DATA)), JavaValue(data)});
+    } catch (...) {
+      bridge->Release(intent);
+      throw;
+    }
+    return intent;
+  });
+}
+
+void ArdelPlugin::LaunchLobi(const String& data, int32_t type, int32_t number) {
+  PluginBase::OnUi([&] {
+    if (!Device()) {
+      ui::Canvas::OpenBrowser(system::ZarirOriv::SiteAddress());
+      return;
+    }
+    std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
+    Releases r;
+    const JavaRef intent = r.Keep(CreateLobiIntent(data, type, number));
+    const JavaRef player = r.Keep(bridge->FindClass(PluginBase::ACTIVITY_CLASS));
+    const JavaRef activity = r.Keep(bridge->GetStatic(player, u"currentActivity").As<JavaRef>());
+    const JavaRef manager = r.Keep(bridge->Call(activity, u"getPackageManager", {}).As<JavaRef>());
+    const JavaRef answering =
+        r.Keep(bridge->Call(manager, u"queryIntentActivities", {JavaValue(intent), JavaValue(int32_t{0})}).As<JavaRef>());
+    if (bridge->Call(answering, u"size", {}).As<int32_t>() == 0) {
+      ui::Canvas::OpenBrowser(system::ZarirOriv::SiteAddress());
+      return;
+    }
+    bridge->Call(activity, u"startActivity", {JavaValue(intent)});
   });
 }
 

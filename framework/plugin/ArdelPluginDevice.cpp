@@ -11,21 +11,6 @@ namespace {
 
 bool Editor() { return Config::STAGE_EDITOR; }
 
-// Releases every object made on the way, also when a call fails.
-struct Releases {
-  std::vector<JavaRef> held;
-  JavaRef Keep(JavaRef r) {
-    held.push_back(r);
-    return r;
-  }
-  ~Releases() {
-    std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
-    for (auto it = held.rbegin(); it != held.rend(); ++it) {
-      if (*it) bridge->Release(*it);
-    }
-  }
-};
-
 }  // namespace
 
 int32_t ArdelPlugin::GetSDK() {

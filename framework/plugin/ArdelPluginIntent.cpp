@@ -215,3 +215,49 @@ void ArdelPlugin::LaunchSetting() {
 }
 
 }  // namespace ardel::stage::native
+
+namespace ardel::stage::native {
+
+String ArdelPlugin::ShareText(const String& text, const String& url) {
+  if (url.IsNullOrEmpty()) return text.IsNull() ? String::Empty() : text;
+  return text.OrEmpty() + u"\t" + url.OrEmpty();
+}
+
+void ArdelPlugin::ShowShareChooser(const String& text, const String& url, const String& imagePath) {
+  if (!PluginBase::IsAndroidDevice()) return;
+  PluginBase::OnUi([&] {
+    std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
+    Releases r;
+    const JavaRef intent = r.Keep(bridge->New(INTENT_CLASS, {}));
+    const JavaRef player = r.Keep(bridge->FindClass(PluginBase::ACTIVITY_CLASS));
+    const JavaRef activity = r.Keep(bridge->GetStatic(player, u"currentActivity").As<JavaRef>());
+    const JavaRef context = r.Keep(bridge->Call(activity, u"getApplicationContext", {}).As<JavaRef>());
+    const bool picture = !imagePath.IsNullOrEmpty();
+    bridge->Call(intent, u"setAction", {JavaValue(String(u"android.intent.action.SEND"))});
+    bridge->Call(intent, u"setType", {JavaValue(String(picture ? u"image/png" : u"text/plain"))});
+    const String shared = ShareText(text, url);
+    if (!shared.IsNullOrEmpty()) {
+      bridge->Call(intent, u"putExtra", {JavaValue(String(u"android.intent.extra.TEXT")), JavaValue(shared)});
+    }
+    if (picture) {
+      const JavaRef file = r.Keep(bridge->New(u"java.io.File", {JavaValue(imagePath)}));
+      const JavaRef provider = r.Keep(bridge->FindClass(u"android.support.v4.content.FileProvider"));
+      const String authority = bridge->Call(context, u"getPackageName", {}).As<String>() + u".fileprovider";
+      const JavaRef address = r.Keep(
+          bridge->CallStatic(provider, u"getUriForFile", {JavaValue(context), JavaValue(authority), JavaValue(file)})
+              .As<JavaRef>());
+      const JavaRef intentClass = r.Keep(bridge->FindClass(INTENT_CLASS));
+      bridge->Call(intent, u"addFlags",
+                   {JavaValue(bridge->GetStatic(intentClass, u"FLAG_GRANT_READ_URI_PERMISSION").As<int32_t>())});
+      bridge->Call(intent, u"putExtra", {JavaValue(String(u"android.intent.extra.STREAM")), JavaValue(address)});
+    }
+    // The static createChooser, reached through the intent.
+    const JavaRef chooser =
+        r.Keep(bridge->Call(intent, u"createChooser", {JavaValue(intent), JavaValue(String::Empty())}).As<JavaRef>());
+    bridge->Call(chooser, u"putExtra",
+                 {JavaValue(String(u"android.intent.extra.EXTRA_INITIAL_INTENTS")), JavaValue(intent)});
+    bridge->Call(activity, u"startActivity", {JavaValue(chooser)});
+  });
+}
+
+}  // namespace ardel::stage::native

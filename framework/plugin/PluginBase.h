@@ -12,6 +12,8 @@
 // off-device default.
 #pragma once
 
+#include <vector>
+
 #include <memory>
 
 #include "framework/base/Service.h"
@@ -68,6 +70,22 @@ class PluginBase {
   template <class T>
   static T Get(const JavaRef& object, const String& field) {
     return OnUi([&] { return Bridge()->Get(object, field).template As<T>(); });
+  }
+};
+
+// Releases every object kept on the way when it goes, also when a call
+// failed, the last kept first.
+struct Releases {
+  std::vector<JavaRef> held;
+  JavaRef Keep(JavaRef r) {
+    held.push_back(r);
+    return r;
+  }
+  ~Releases() {
+    std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
+    for (auto it = held.rbegin(); it != held.rend(); ++it) {
+      if (*it) bridge->Release(*it);
+    }
   }
 };
 

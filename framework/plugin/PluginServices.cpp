@@ -1,18 +1,26 @@
 // The bridge's answers to the lower areas' seams.
 #include "framework/plugin/PluginServices.h"
 
+#include "framework/app/services/AdViewServices.h"
 #include "framework/app/services/PluginShellServices.h"
 #include "framework/app/services/StatusBarServices.h"
+#include "framework/app/services/WebViewPluginServices.h"
 #include "framework/base/services/JavaPluginServices.h"
+#include "framework/form/screens/SocialServices.h"
 #include "framework/form/services/DisplayCutoutServices.h"
 #include "framework/graphics/services/FontTextureServices.h"
 #include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/services/DisplayMetricsServices.h"
+#include "framework/online/AdPluginServices.h"
 #include "framework/online/CompanionPluginServices.h"
+#include "framework/online/GameServicePluginServices.h"
 #include "framework/online/NotificationPluginServices.h"
+#include "framework/online/PlatformGame.h"
+#include "framework/plugin/AdMobPlugin.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/DisplayMetrics.h"
 #include "framework/plugin/JavaPlugin.h"
+#include "framework/plugin/WebBoxPlugin.h"
 #include "framework/plugin/util/Dialog.h"
 
 namespace ardel::stage::native {
@@ -42,6 +50,10 @@ class DeviceFactServices : public ArdelPluginServices {
   bool SetClockTime(int64_t time, int32_t precision) override { return ArdelPlugin::PluginSetClockTime(time, precision); }
   int64_t GetClockTime() override { return ArdelPlugin::PluginGetClockTime(); }
   void ShowToast(const String& text) override { ArdelPlugin::ShowToast(text, 0); }
+  // The platform's chooser on the Android device build; nothing elsewhere.
+  void ShowShareChooser(const String& text, const String& url, const String& imagePath) override {
+    if (PluginBase::IsAndroidDevice()) ArdelPlugin::ShowShareChooser(text, url, imagePath);
+  }
   // The device's shared storage on the Android device build; elsewhere the
   // built-in folder.
   String SaveToSd(const ByteArray& png, const String& fileName) override {
@@ -134,11 +146,141 @@ class NotificationAnswers : public system::NotificationPluginServices {
   String GetGCMRegistrationId() override { return ArdelPlugin::GetGCMRegistrationId(); }
 };
 
-// The companion app closes through the bridge; the social app's launch is
-// not part of this bridge, so it keeps the seam's refusal.
 class CompanionAnswers : public system::CompanionPluginServices {
  public:
   bool CloseZarirOriv() override { return ArdelPlugin::CloseZarirOriv(); }
+  void LaunchLobi(const String& sendData, int32_t type, int32_t number) override {
+    ArdelPlugin::LaunchLobi(sendData, type, number);
+  }
+};
+
+class GameServiceAnswers : public system::GameServicePluginServices {
+ public:
+  bool IsAuthenticateNativeUser() override { return ArdelPlugin::IsAuthenticateNativeUser(); }
+  void AchievementShow() override { ArdelPlugin::AchievementShow(); }
+  void AchievementLoad() override { ArdelPlugin::AchievementLoad(); }
+  void AchievementResetAll() override { ArdelPlugin::AchievementResetAll(); }
+  void AchievementSend(const String& key, int32_t progress) override { ArdelPlugin::AchievementSend(key, progress); }
+  void ShowScores() override { ArdelPlugin::ShowScores(); }
+  void SendScore(const String& key, int64_t score) override { ArdelPlugin::SendScore(key, score); }
+  void StartRankingLoad(const String& keys) override { ArdelPlugin::StartRankingLoad(keys); }
+  int32_t IsEndRankingLoad() override { return ArdelPlugin::IsEndRankingLoad(); }
+  String GetResultRankingLoad() override { return ArdelPlugin::GetResultRankingLoad(); }
+};
+
+// The web view's two bridges.
+class WebViewAnswers : public ui::WebViewPluginServices {
+ public:
+  bool TabCreate() override { return WebBoxPlugin::Create(); }
+  bool TabLoadUrl(const String& url) override {
+    WebBoxPlugin::LoadUrl(url);
+    return true;
+  }
+  bool TabVisible() override { return WebBoxPlugin::Visible(); }
+  void TabDispose() override { WebBoxPlugin::Dispose(); }
+  bool ViewCreate() override { return WebBoxPluginOld::Create(); }
+  void ViewSetRect(int32_t x, int32_t y, int32_t w, int32_t h) override { WebBoxPluginOld::SetViewRect(x, y, w, h); }
+  void ViewLoadUrl(const String& url) override { WebBoxPluginOld::LoadUrl(url); }
+  bool ViewVisible() override { return WebBoxPluginOld::Visible(); }
+  void ViewSetVisible(bool visible) override { WebBoxPluginOld::SetVisible(visible); }
+  void ViewDispose() override { WebBoxPluginOld::Dispose(); }
+};
+
+// A banner the ad plugin made, let go of when it is taken down.
+class Banner : public AdView {
+ public:
+  explicit Banner(JavaRef banner) : banner_(std::move(banner)) {}
+  void Dispose() override {
+    AdMobPlugin::RemoveAdMobView(banner_);
+    banner_ = nullptr;
+  }
+  void Start() override { AdMobPlugin::Start(banner_); }
+  bool IsStart() override { return AdMobPlugin::IsStart(banner_); }
+  bool IsLoad() override { return AdMobPlugin::IsLoad(banner_); }
+  // Asked of the banner's object directly, outside the ad facade.
+  int32_t GetAdHeight() override {
+    if (!banner_ || !PluginBase::IsAndroidDevice()) return 0;
+    return PluginBase::Call<int32_t>(banner_, u"getAdHeight", {});
+  }
+
+ private:
+  JavaRef banner_;
+};
+
+class BannerAnswers : public AdViewServices {
+ public:
+  String GetParam(const String& name) override { return ArdelPlugin::GetParam(name); }
+  std::shared_ptr<AdView> CreateAdMobView(int32_t adSize, const String& adUnitId, int32_t location) override {
+    JavaRef banner = AdMobPlugin::CreateAdMobView(adSize, adUnitId, location);
+    return banner ? std::make_shared<Banner>(std::move(banner)) : nullptr;
+  }
+};
+
+// An interstitial the ad plugin started, its object let go of with it.
+class Interstitial : public ad::InterstitialObject {
+ public:
+  explicit Interstitial(JavaRef object) : object_(std::move(object)) {}
+  ~Interstitial() override {
+    if (!PluginBase::HasBridge()) return;
+    try {
+      PluginBase::OnUi([this] { PluginBase::Bridge()->Release(object_); });
+    } catch (const std::exception&) {
+      // The object is gone with the plugin.
+    }
+  }
+  int32_t GetState() override { return AdMobPlugin::GetInterstitialAdState(object_); }
+  void Show() override { AdMobPlugin::ShowInterstitialAd(object_); }
+
+ private:
+  JavaRef object_;
+};
+
+class InterstitialAnswers : public ad::AdPluginServices {
+ public:
+  std::shared_ptr<ad::InterstitialObject> LoadInterstitialAd(const String& adUnitId) override {
+    JavaRef object = AdMobPlugin::LoadInterstitialAd(adUnitId);
+    return object ? std::make_shared<Interstitial>(std::move(object)) : nullptr;
+  }
+};
+
+// The framework's social menu and splash: the online client's leaderboards
+// and achievements, the plugin's sign-in, arcade splash and cloud check.
+class SocialAnswers : public form::SocialServices {
+ public:
+  const std::vector<form::SocialRecord>* LeaderboardDatas() override {
+    auto table = system::social::Leaderboard::GetData();
+    if (!table) return nullptr;
+    leaderboards_.clear();
+    for (const auto& l : *table) leaderboards_.push_back({l.enable_ ? l.key_ : String::Empty()});
+    return &leaderboards_;
+  }
+  void ShowLeaderboard() override { system::social::Leaderboard::Show(); }
+  void StartRankingLoad() override { system::social::Leaderboard::StartRankingLoad(); }
+  int32_t IsEndRankingLoad() override { return system::social::Leaderboard::IsEndRankingLoad(); }
+  String GetResultRankingLoad() override { return system::social::Leaderboard::GetResultRankingLoad(); }
+  void SendScore(int32_t leaderboard, int32_t score) override { system::social::Leaderboard::Send(leaderboard, score); }
+  const std::vector<form::SocialRecord>* AchievementDatas() override {
+    auto table = system::social::Achievement::GetData();
+    if (!table) return nullptr;
+    achievements_.clear();
+    for (const auto& a : *table) achievements_.push_back({a.key_});
+    return &achievements_;
+  }
+  void ShowAchievements() override { system::social::Achievement::Show(); }
+  void LoadAllAchievements() override { system::social::Achievement::LoadAll(); }
+  void UnlockAchievement(int32_t achievement, int32_t percent, bool once) override {
+    system::social::Achievement::Unlock(achievement, percent, once);
+  }
+  void ResetAllAchievements() override { system::social::Achievement::ResetAll(); }
+  bool IsAuthenticateNativeUser() override { return ArdelPlugin::IsAuthenticateNativeUser(); }
+  bool IsEndArcadeSplash() override { return ArdelPlugin::IsEndArcadeSplash(); }
+  void StartArcadeSplash(int32_t color0, int32_t color1) override {
+    ArdelPlugin::StartArcadeSplash(0, static_cast<uint32_t>(color0), static_cast<uint32_t>(color1));
+  }
+  bool ICloudCheckUpdateSync() override { return ArdelPlugin::iCloudCheckUpdateSync(); }
+
+ private:
+  std::vector<form::SocialRecord> leaderboards_, achievements_;
 };
 
 }  // namespace
@@ -153,9 +295,19 @@ void PluginServices::Install() {
   Service<ui::FontTextureServices>::Install(std::make_shared<FontTextures>());
   Service<system::NotificationPluginServices>::Install(std::make_shared<NotificationAnswers>());
   Service<system::CompanionPluginServices>::Install(std::make_shared<CompanionAnswers>());
+  Service<system::GameServicePluginServices>::Install(std::make_shared<GameServiceAnswers>());
+  Service<ui::WebViewPluginServices>::Install(std::make_shared<WebViewAnswers>());
+  Service<AdViewServices>::Install(std::make_shared<BannerAnswers>());
+  Service<ad::AdPluginServices>::Install(std::make_shared<InterstitialAnswers>());
+  Service<form::SocialServices>::Install(std::make_shared<SocialAnswers>());
 }
 
 void PluginServices::Remove() {
+  Service<form::SocialServices>::Install(nullptr);
+  Service<ad::AdPluginServices>::Install(nullptr);
+  Service<AdViewServices>::Install(nullptr);
+  Service<ui::WebViewPluginServices>::Install(nullptr);
+  Service<system::GameServicePluginServices>::Install(nullptr);
   Service<system::CompanionPluginServices>::Install(nullptr);
   Service<system::NotificationPluginServices>::Install(nullptr);
   Service<ui::FontTextureServices>::Install(nullptr);
@@ -167,6 +319,7 @@ void PluginServices::Remove() {
   Service<JavaPluginServices>::Install(nullptr);
   ArdelPlugin::Reset();
   JavaPlugin::Reset();
+  WebBoxPluginOld::Reset();
 }
 
 }  // namespace ardel::stage::native

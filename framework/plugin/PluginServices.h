@@ -14,9 +14,11 @@
 // screen, and it changes with every window size, while the metrics' pixel
 // size is read again only once a second.
 //
-// The plugin's capture and sharing, notifications, advertising id and text
-// entry are not answered here yet: those members keep their built-in
-// answers.
+// It also answers the online client's plugin calls (notifications, the
+// companion and social apps, the platform's game service), the share
+// chooser and the web view's two bridges (WebViewPluginServices). The
+// advertising id and text entry are not answered here: those members keep
+// their built-in answers.
 #pragma once
 
 namespace ardel::stage::native {

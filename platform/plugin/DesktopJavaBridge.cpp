@@ -216,7 +216,10 @@ DesktopJavaBridge::JavaRef DesktopJavaBridge::FindClass(const String& name) {
                                       "android.util.DisplayMetrics", "java.util.Locale",
                                       "java.util.TimeZone",          "java.lang.Runtime",
                                       "ardel.stage.player.StagePlayer", "ardel.android.plugin.ad.AdMobView",
-                                      "ardel.android.plugin.ad.Interstitial"};
+                                      "ardel.android.plugin.ad.Interstitial", "android.content.Intent",
+                                      "android.support.v4.content.IntentCompat",
+                                      "android.support.v4.content.FileProvider", "android.net.Uri",
+                                      "org.chromium.customtabsclient.shared.CustomTabsHelper"};
   const std::string n = Utf8(name);
   if (std::find(std::begin(known), std::end(known), n) == std::end(known)) {
     throw JavaException("java.lang.ClassNotFoundException: " + n);
@@ -228,11 +231,19 @@ DesktopJavaBridge::JavaRef DesktopJavaBridge::FindClass(const String& name) {
 DesktopJavaBridge::JavaRef DesktopJavaBridge::New(const String& name, const JavaArgs& args) {
   (void)args;
   const std::string n = Utf8(name);
-  if (n != "android.util.DisplayMetrics" && n != "android.graphics.Point") {
+  if (n != "android.util.DisplayMetrics" && n != "android.graphics.Point" && n != "android.content.Intent" &&
+      n != "java.io.File" && n != "androidx.browser.customtabs.CustomTabsIntent$Builder") {
     throw JavaException("java.lang.ClassNotFoundException: " + n);
   }
   Count(n + ".<init>");
-  return Make(n);
+  auto made = Make(n);
+  // An intent keeps its action; a file its path.
+  if (n == "android.content.Intent" && !args.empty()) made->fields["action"] = args[0].As<String>();
+  if (n == "java.io.File") {
+    if (args.empty()) Missing(n + ".<init> (arguments)");
+    made->fields["path"] = args[0].As<String>();
+  }
+  return made;
 }
 
 DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, const String& method, const JavaArgs& args) {
@@ -472,6 +483,28 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
     arg(0).As<String>();
     return JavaRef();
   }
+  // A picture's content address: the provider's authority and the file's path.
+  if (kind == "class:android.support.v4.content.FileProvider" && m == "getUriForFile") {
+    Count(owner, m);
+    Of(arg(0).As<JavaRef>());
+    const String authority = arg(1).As<String>();
+    const String path = Of(arg(2).As<JavaRef>()).fields["path"].As<String>();
+    auto uri = Make("android.net.Uri");
+    uri->fields["address"] = u"content://" + authority + u"/" + path.OrEmpty();
+    return JavaRef(uri);
+  }
+  if (kind == "class:android.net.Uri" && m == "parse") {
+    Count(owner, m);
+    auto uri = Make("android.net.Uri");
+    uri->fields["address"] = arg(0).As<String>();
+    return JavaRef(uri);
+  }
+  // The browser the custom tab opens in: the desktop's opener.
+  if (kind == "class:org.chromium.customtabsclient.shared.CustomTabsHelper" && m == "getPackageNameToUse") {
+    Count(owner, m);
+    Of(arg(0).As<JavaRef>());
+    return String(u"xdg-open");
+  }
   if (kind == "class:java.util.Locale" && m == "getDefault") {
     Count(owner, m);
     auto o = Make("java.util.Locale");
@@ -535,6 +568,78 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, cons
   if (o.kind == "android.app.Activity") {
     if (m == "getApplicationContext") return JavaRef(Make("android.content.Context"));
     if (m == "getWindowManager") return JavaRef(Make("android.view.WindowManager"));
+    if (m == "getPackageManager") return JavaRef(Make("android.content.pm.PackageManager"));
+    if (m == "startActivity") {
+      // No application of this desktop answers an intent: a share, or a
+      // screen of another application, starts nothing.
+      Object& intent = Of(args.empty() ? JavaRef() : args[0].As<JavaRef>());
+      stage::util::Log::Print(u"[Intent] no application on this desktop answers " +
+                              (intent.fields.count("action") ? intent.fields["action"].As<String>() : String(u"the intent")));
+      return {};
+    }
+  }
+  if (o.kind == "android.content.Context" && m == "getPackageName") return PackageName();
+  // No other application is installed beside the program.
+  if (o.kind == "android.content.pm.PackageManager" && m == "queryIntentActivities") {
+    Of(args.empty() ? JavaRef() : args[0].As<JavaRef>());
+    return JavaRef(Make("java.util.List"));
+  }
+  if (o.kind == "java.util.List" && m == "size") return int32_t{0};
+  if (o.kind == "android.content.Intent") {
+    auto text = [&](size_t i) {
+      if (i >= args.size()) Missing(member + " (arguments)");
+      return args[i].As<String>();
+    };
+    if (m == "setAction") return o.fields["action"] = text(0), JavaValue();
+    if (m == "setType") return o.fields["type"] = text(0), JavaValue();
+    if (m == "setPackage") return o.fields["package"] = text(0), JavaValue();
+    if (m == "setClassName") {
+      o.fields["package"] = text(0);
+      o.fields["class"] = text(1);
+      return {};
+    }
+    if (m == "setFlags" || m == "addFlags") {
+      if (args.empty()) Missing(member + " (arguments)");
+      const int32_t before = o.fields.count("flags") ? o.fields["flags"].As<int32_t>() : 0;
+      o.fields["flags"] = m == "setFlags" ? args[0].As<int32_t>() : before | args[0].As<int32_t>();
+      return {};
+    }
+    if (m == "putExtra") {
+      if (args.size() < 2) Missing(member + " (arguments)");
+      o.fields["extra:" + args[0].As<String>().ToUtf8()] = args[1];
+      return {};
+    }
+    // The static createChooser, reached through an intent: a chooser intent
+    // around the given one.
+    if (m == "createChooser") {
+      if (args.size() < 2) Missing(member + " (arguments)");
+      Of(args[0].As<JavaRef>());
+      auto chooser = Make("android.content.Intent");
+      chooser->fields["action"] = String(u"android.intent.action.CHOOSER");
+      chooser->fields["extra:android.intent.extra.TITLE"] = args[1];
+      return JavaRef(chooser);
+    }
+  }
+  // The custom tab: its builder and the built intent, which opens an
+  // address through the host's opener.
+  if (o.kind == "androidx.browser.customtabs.CustomTabsIntent$Builder") {
+    if (m == "setShowTitle") {
+      if (args.empty()) Missing(member + " (arguments)");
+      args[0].As<bool>();
+      return JavaRef(Make(o.kind));
+    }
+    if (m == "build") {
+      auto tab = Make("androidx.browser.customtabs.CustomTabsIntent");
+      tab->fields["intent"] = JavaRef(Make("android.content.Intent"));
+      return JavaRef(tab);
+    }
+  }
+  if (o.kind == "androidx.browser.customtabs.CustomTabsIntent" && m == "launchUrl") {
+    if (args.size() < 2) Missing(member + " (arguments)");
+    Of(args[0].As<JavaRef>());
+    const String address = Of(args[1].As<JavaRef>()).fields["address"].As<String>();
+    Host()->OpenUrl(address);
+    return {};
   }
   if (o.kind == "android.content.Context" && m == "getSystemService") return JavaRef(Make("android.os.UserManager"));
   if (o.kind == "android.os.UserManager" && m == "getSerialNumberForUser") {
@@ -580,6 +685,14 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::GetStatic(const JavaRef& cls, co
   }
   if (kind == "class:ardel.stage.player.StagePlayer" && f == "currentActivity") return JavaRef(Make("android.app.Activity"));
   if (kind == "class:android.opengl.GLES20" && f == "GL_EXTENSIONS") return int32_t{0x1F03};
+  if (kind == "class:android.content.Intent") {
+    if (f == "ACTION_MAIN") return String(u"android.intent.action.MAIN");
+    if (f == "FLAG_ACTIVITY_NEW_TASK") return int32_t{0x10000000};
+    if (f == "FLAG_GRANT_READ_URI_PERMISSION") return int32_t{0x1};
+  }
+  if (kind == "class:android.support.v4.content.IntentCompat" && f == "FLAG_ACTIVITY_CLEAR_TASK") {
+    return int32_t{0x8000};
+  }
   Missing(member);
 }
 

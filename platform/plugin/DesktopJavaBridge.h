@@ -21,6 +21,15 @@
 //   name (the program's);
 // - ardel.android.plugin.ad.AdMobView and .Interstitial: ads are off, no
 //   banner and no interstitial is made;
+// - android.content.Intent (its action, type, class, flags and extras
+//   kept), a picture's content address (FileProvider), the activity's
+//   package manager and startActivity: no other application is installed,
+//   so no intent finds an activity and starting one (a share chooser, the
+//   social app) is only logged;
+// - the custom tab (CustomTabsHelper, the androidx builder only, the built
+//   intent, android.net.Uri): launchUrl opens the address through the
+//   host's opener (the system browser); the plugin's own web view class
+//   (plugin.WebBox) does not exist here;
 // - android.os.Build and android.os.Build$VERSION: the model as SDL and the
 //   system name it (the system's name and machine), SDK level 21 and
 //   release "5.0", the platform level without any of the newer platforms'

@@ -15,6 +15,10 @@
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
+namespace ardel::stage::ui {
+class Graphics;
+}
+
 namespace ardel::stage::system {
 
 class OnlineShellServices {
@@ -56,6 +60,12 @@ class OnlineShellServices {
     ARDEL_DEFAULT_SERVED();
     (void)packageName, (void)property, (void)path;
   }
+
+  // ---- the adverts ----
+  // The full-screen advert's waiting overlay, drawn once a frame after the
+  // surfaces and their components; `bottom` is the first surface's bottom
+  // edge in screen pixels (-1 without a surface). Nothing without the client.
+  virtual void DrawAdOverlay(ui::Graphics& g, int32_t bottom) { ARDEL_DEFAULT_SERVED(); (void)g, (void)bottom; }
 };
 
 }  // namespace ardel::stage::system

@@ -53,7 +53,8 @@ int32_t Scaled(float ratio, int32_t value) { return ToInt(static_cast<double>(ra
 
 }  // namespace
 
-bool WebBoxPlugin::LoadUrl(const String& url) {
+bool WebViewPluginServices::TabLoadUrl(const String& url) {
+  ARDEL_DEFAULT_SERVED();
   return WebBox::OpenBrowserMethod ? WebBox::OpenBrowserMethod(url) : Canvas::OpenBrowser(url);
 }
 

@@ -60,10 +60,22 @@ class FakeAndroid : public JavaBridgeServices {
   void Forget() {
     std::lock_guard<std::mutex> g(lock_);
     calls_.clear();
+    news_.clear();
   }
 
   JavaRef FindClass(const String& name) override { return Make(name.ToUtf8()); }
-  JavaRef New(const String& name, const JavaArgs&) override { return Make(name.ToUtf8()); }
+  JavaRef New(const String& name, const JavaArgs& args) override {
+    {
+      std::lock_guard<std::mutex> g(lock_);
+      news_.push_back({name.ToUtf8(), std::this_thread::get_id(), args});
+    }
+    return Make(name.ToUtf8());
+  }
+  // The objects made with New, by class, with their arguments.
+  std::vector<CallRecord> News() {
+    std::lock_guard<std::mutex> g(lock_);
+    return news_;
+  }
   JavaValue CallStatic(const JavaRef& c, const String& m, const JavaArgs& a) override { return Answer(c, m, a); }
   JavaValue Call(const JavaRef& o, const String& m, const JavaArgs& a) override { return Answer(o, m, a); }
   JavaValue GetStatic(const JavaRef& c, const String& f) override { return Answer(c, f); }
@@ -98,7 +110,7 @@ class FakeAndroid : public JavaBridgeServices {
     return it->second;
   }
   std::mutex lock_;
-  std::vector<CallRecord> calls_;
+  std::vector<CallRecord> calls_, news_;
   int32_t made_ = 0, released_ = 0;
 };
 
@@ -113,6 +125,12 @@ struct FakeScreen : stage::ui::HostServices {
   void SetFullscreen(bool on) override { full = on; }
   String DeviceModel() override { return model; }
   void SetScreenSize(int32_t w, int32_t h) override { width = w, height = h; }
+  // The addresses handed to the system browser.
+  std::vector<String> opened;
+  bool OpenUrl(const String& url) override {
+    opened.push_back(url);
+    return true;
+  }
 };
 
 // The phone build outside the editor with the fake bridge, a screen and a

@@ -57,7 +57,9 @@
 // migrations(tag, code, data, state) of migration.php, ledger(tag, userid,
 // orderid, mode, amount, sync), coins(tag, userid, pkg, country, time, gained,
 // spent), langpacks(tag, file, ver, hash, data) and the store's purchase log
-// of regist_market_purchase.php and get_market_purchase.php (see Market).
+// of regist_market_purchase.php and get_market_purchase.php (see Market);
+// fcm_tokens(tag, body) keeps each body posted to the push token's
+// registration, android/notification/cgi/notification.php, as it came.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -141,7 +143,8 @@ class Store {
          "CREATE TABLE install_grants(tag TEXT PRIMARY KEY, reply BLOB);"
          "CREATE TABLE market(tag TEXT, userid TEXT, product TEXT, orderid TEXT, state INTEGER, stamps TEXT,"
          " PRIMARY KEY(tag, userid, orderid));"
-         "CREATE TABLE market_reports(tag TEXT, userid TEXT, entry TEXT);");
+         "CREATE TABLE market_reports(tag TEXT, userid TEXT, entry TEXT);"
+         "CREATE TABLE fcm_tokens(tag TEXT, body BLOB);");
   }
   ~Store() { sqlite3_close(db_); }
 
@@ -356,6 +359,12 @@ class Service {
     if (path == "getEncKeyOpenSSL.php" || path == "getUsrObjId.php" || path == "ranking/accessRankData.php" ||
         path == "getUsrData.php")
       return Account(tag, path, req, body, res);
+    if (path == "android/notification/cgi/notification.php") {
+      // The push token's registration: its body as it came (end mark and all).
+      if (Fault(store_.TakeFault(tag), res)) return;
+      store_.Query("INSERT INTO fcm_tokens VALUES(?1, ?2)", {tag, req.body});
+      return res.set_content("OK", "text/plain");
+    }
     if (path == "collect") {
       // The page-view collector: each hit's query as it came.
       if (Fault(store_.TakeFault(tag), res)) return;
