@@ -4,54 +4,24 @@
 // a shell's special character, white space) is refused and logged and
 // starts nothing.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
-#include "framework/io/runtime/Log.h"
 #include "platform/plugin/DesktopOpener.h"
+#include "tests/platform/plugin/StandInOpener.h"
 
 using namespace ardel;
 using ardel::platform::DesktopOpener;
 
 namespace {
 
-struct Lines : stage::util::DebugLogSink {
-  std::vector<std::string> lines;
-  void Write(const String& entry) override { lines.push_back(entry.ToUtf8()); }
-};
-
 class DesktopOpenerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("ardel-opener-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    const auto script = folder_ / "xdg-open";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" >> \"" << (folder_ / "opened").string() << "\"\n";
-    ::chmod(script.c_str(), 0755);
-    if (const char* p = std::getenv("PATH")) path_ = p;
-    ::setenv("PATH", (folder_.string() + ":" + path_).c_str(), 1);
-    stage::util::Log::SetDebugLogSink(sink_);
-  }
-  void TearDown() override {
-    stage::util::Log::SetDebugLogSink(nullptr);
-    ::setenv("PATH", path_.c_str(), 1);
-    std::filesystem::remove_all(folder_);
-  }
-  // What the stand-in was given so far.
-  std::string Opened() {
-    std::ifstream in(folder_ / "opened");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::filesystem::path folder_;
-  std::string path_;
-  std::shared_ptr<Lines> sink_ = std::make_shared<Lines>();
+  void SetUp() override { opener_.emplace("opener", "'%s|%s' \"$#\" \"$1\""); }
+  void TearDown() override { opener_.reset(); }
+  std::string Opened() const { return opener_->Opened(); }
+  std::optional<ardel::testing::StandInOpener> opener_;
 };
 
 }  // namespace
@@ -92,13 +62,13 @@ TEST_F(DesktopOpenerTest, OnlyPlainWebAddressesReachTheOpener) {
     EXPECT_EQ(Opened(), expected) << "after " << String(c.url).ToUtf8();
   }
   size_t logged = 0;
-  for (const std::string& line : sink_->lines) logged += line.rfind("[OpenURL] refused", 0) == 0;
+  for (const std::string& line : opener_->Log().lines) logged += line.rfind("[OpenURL] refused", 0) == 0;
   EXPECT_EQ(logged, refusals) << "every refusal is logged";
 }
 
 TEST_F(DesktopOpenerTest, AMissingOpenerIsAFailureNotACrash) {
-  ::setenv("PATH", folder_.string().c_str(), 1);
-  std::filesystem::remove(folder_ / "xdg-open");
+  ::setenv("PATH", opener_->Folder().string().c_str(), 1);
+  std::filesystem::remove(opener_->Folder() / "xdg-open");
   EXPECT_FALSE(DesktopOpener::Open(u"https://example.com/", true));
 }
 

@@ -4,13 +4,9 @@
 // the search path writes what it got), and a share finds no application on
 // the desktop, which is logged; every object the layer made is let go of.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "framework/app/TestHost.h"
 #include "framework/app/services/HostServices.h"
@@ -27,21 +23,11 @@
 #include "framework/plugin/WebBoxPlugin.h"
 #include "platform/plugin/DesktopJavaBridge.h"
 #include "platform/plugin/DesktopOpener.h"
+#include "tests/platform/plugin/StandInOpener.h"
 
 using namespace ardel;
 
 namespace {
-
-struct LaunchLines : stage::util::DebugLogSink {
-  std::vector<std::string> lines;
-  void Write(const String& entry) override { lines.push_back(entry.ToUtf8()); }
-  bool Has(const std::string& part) const {
-    for (const std::string& l : lines) {
-      if (l.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-};
 
 // The host's opener as the program's window opens pages: the system's.
 struct LaunchOpeningHost : stage::ui::HostServices {
@@ -58,14 +44,7 @@ struct LaunchLauncher : stage::system::lobi::LobiManager {
 class DesktopShareLaunchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("ardel-launch-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    const auto script = folder_ / "xdg-open";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << (folder_ / "opened").string() << "\"\n";
-    ::chmod(script.c_str(), 0755);
-    if (const char* p = std::getenv("PATH")) path_ = p;
-    ::setenv("PATH", (folder_.string() + ":" + path_).c_str(), 1);
-    stage::util::Log::SetDebugLogSink(sink_);
+    opener_.emplace("launch", "'%s\\n' \"$1\"");
     appliType_ = stage::Config::APPLI_TYPE, editor_ = stage::Config::STAGE_EDITOR;
     stage::Config::APPLI_TYPE = stage::Config::APPLITYPE_ANDROID;
     stage::Config::STAGE_EDITOR = false;
@@ -84,19 +63,11 @@ class DesktopShareLaunchTest : public ::testing::Test {
     Service<stage::ui::HostServices>::Install(nullptr);
     host_.reset();
     stage::Config::APPLI_TYPE = appliType_, stage::Config::STAGE_EDITOR = editor_;
-    stage::util::Log::SetDebugLogSink(nullptr);
-    ::setenv("PATH", path_.c_str(), 1);
-    std::filesystem::remove_all(folder_);
+    opener_.reset();
   }
-  std::string Opened() {
-    std::ifstream in(folder_ / "opened");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::filesystem::path folder_;
-  std::string path_;
-  std::shared_ptr<LaunchLines> sink_ = std::make_shared<LaunchLines>();
+  std::string Opened() const { return opener_->Opened(); }
+  const ardel::testing::LogLines& Logged() const { return opener_->Log(); }
+  std::optional<ardel::testing::StandInOpener> opener_;
   std::unique_ptr<stage::ui::TestHost> host_;
   std::shared_ptr<platform::DesktopJavaBridge> layer_;
   int32_t appliType_ = 0;
@@ -127,7 +98,7 @@ TEST_F(DesktopShareLaunchTest, TheSocialAppIsMissingSoTheCompanionSiteOpens) {
   EXPECT_EQ(site.rfind("https://", 0), 0u);
   EXPECT_EQ(layer_->Calls("android.content.pm.PackageManager.queryIntentActivities"), 1);
   EXPECT_EQ(layer_->Calls("android.app.Activity.startActivity"), 0);
-  EXPECT_FALSE(sink_->Has("Open Lobi failed"));
+  EXPECT_FALSE(Logged().Has("Open Lobi failed"));
   const int32_t live = layer_->Live();
   open();
   EXPECT_EQ(layer_->Calls("android.content.pm.PackageManager.queryIntentActivities"), 2);
@@ -140,7 +111,7 @@ TEST_F(DesktopShareLaunchTest, AShareFindsNoApplicationAndIsLogged) {
   stage::native::ArdelPluginCalls::ShowShareChooser(u"A picture", String(), u"/tmp/town.png");
   EXPECT_EQ(layer_->Calls("android.app.Activity.startActivity"), 2);
   EXPECT_EQ(layer_->Calls("android.support.v4.content.FileProvider.getUriForFile"), 1);
-  EXPECT_TRUE(sink_->Has("[Intent] no application on this desktop answers android.intent.action.CHOOSER"));
+  EXPECT_TRUE(Logged().Has("[Intent] no application on this desktop answers android.intent.action.CHOOSER"));
   EXPECT_EQ(Opened(), "") << "nothing is opened";
   EXPECT_EQ(layer_->Live(), live);
 }
@@ -155,7 +126,7 @@ TEST_F(DesktopShareLaunchTest, ThePlatformGameServiceAnswersAsWithoutAnAccount) 
   EXPECT_EQ(Leaderboard::IsEndRankingLoad(), -1) << "a ranking load never ends";
   EXPECT_EQ(Leaderboard::GetResultRankingLoad(), u"");
   Achievement::ResetAll();
-  EXPECT_TRUE(sink_->Has("[AchievementResetAll]End"));
+  EXPECT_TRUE(Logged().Has("[AchievementResetAll]End"));
   // The framework's social menu and splash read them through the installed answers.
   auto social = Service<stage::form::SocialServices>::Get();
   ASSERT_NE(social->LeaderboardDatas(), nullptr);
