@@ -40,6 +40,25 @@ inline std::vector<RecordFile> StoreWithSlot1(const fs::path& scratch, ByteArray
   return files;
 }
 
+// The record stores of the data folder `data` opened as the game opens
+// them (its record key set) for as long as this lives, for a test that
+// reads or writes them between the program's runs.
+class OpenedRecords {
+ public:
+  explicit OpenedRecords(const fs::path& data) {
+    stage::io::DataFolder::Set(data);
+    stage::io::RecordStore::ResetToDefaults();
+    stage::io::RecordStore::Setup();
+    stage::util::Encrypter::SetEncryptionKey(game::AppSetup::RecordKey());
+  }
+  ~OpenedRecords() {
+    stage::io::RecordStore::ResetToDefaults();
+    stage::io::DataFolder::Set({});
+  }
+  OpenedRecords(const OpenedRecords&) = delete;
+  OpenedRecords& operator=(const OpenedRecords&) = delete;
+};
+
 // The taps that continue slot 1 from the title: the title's start, slot 1
 // (which holds a game, so its menu opens) and the menu's "つづきから".
 struct ContinueTaps {

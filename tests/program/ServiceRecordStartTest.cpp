@@ -28,16 +28,6 @@ using ardel::game::MyMigration;
 class ServiceRecordStartTest : public ProgramReplayTest {
  protected:
   fs::path Data() const { return folder_ / "data"; }
-  void Open() {
-    stage::io::DataFolder::Set(Data());
-    stage::io::RecordStore::ResetToDefaults();
-    stage::io::RecordStore::Setup();
-    stage::util::Encrypter::SetEncryptionKey(game::AppSetup::RecordKey());
-  }
-  static void Close() {
-    stage::io::RecordStore::ResetToDefaults();
-    stage::io::DataFolder::Set({});
-  }
   // One start of the shipped program on the data folder, a few frames long.
   void Start() {
     std::cout.flush();
@@ -56,15 +46,12 @@ class ServiceRecordStartTest : public ProgramReplayTest {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program ran (status " << status << ")";
   }
   ByteArray Stored() {
-    Open();
-    const ByteArray r = stage::io::RecordStore::ReadRecord(ArdelService::RECORD_STORE, ArdelService::RECORD);
-    Close();
-    return r;
+    OpenedRecords opened(Data());
+    return stage::io::RecordStore::ReadRecord(ArdelService::RECORD_STORE, ArdelService::RECORD);
   }
   void Store(const ByteArray& record) {
-    Open();
+    OpenedRecords opened(Data());
     stage::io::RecordStore::WriteRecord(ArdelService::RECORD_STORE, ArdelService::RECORD, record);
-    Close();
   }
   // What a stored record holds, as the service reads it back.
   struct Read {

@@ -63,14 +63,11 @@ TEST_F(TransferButtonRoadTest, TheTitlesTransferButtonOpensTheTransferScreenAndB
 
 TEST_F(TransferButtonRoadTest, APendingTransferStoredInTheServiceRecordShowsItsBannerAndHoldsTheTitle) {
   LayStore(StartingStore());
-  stage::io::DataFolder::Set(folder_);
-  stage::io::RecordStore::ResetToDefaults();
-  stage::io::RecordStore::Setup();
-  stage::util::Encrypter::SetEncryptionKey(game::AppSetup::RecordKey());
-  stage::io::RecordStore::WriteRecord(game::ArdelService::RECORD_STORE, game::ArdelService::RECORD,
-                                      ardel::testing::ServiceRecordWith(3, u"K7Q2M9XW", String::Empty()));
-  stage::io::RecordStore::ResetToDefaults();
-  stage::io::DataFolder::Set({});
+  {
+    OpenedRecords opened(folder_);
+    stage::io::RecordStore::WriteRecord(game::ArdelService::RECORD_STORE, game::ArdelService::RECORD,
+                                        ardel::testing::ServiceRecordWith(3, u"K7Q2M9XW", String::Empty()));
+  }
 
   std::map<int32_t, std::u16string> tops;
   std::optional<std::pair<int32_t, int32_t>> button;

@@ -27,21 +27,9 @@ class TransferStartTest : public ContinueRunTest {
     for (const auto& f : files)
       std::ofstream(scratch / "rs" / f.name, std::ios::binary)
           .write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
-    Open(scratch);
-    std::vector<ByteArray> blocks{stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE),
-                                  stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SAVE1)};
-    Close();
-    return blocks;
-  }
-  static void Open(const fs::path& data) {
-    stage::io::DataFolder::Set(data);
-    stage::io::RecordStore::ResetToDefaults();
-    stage::io::RecordStore::Setup();
-    stage::util::Encrypter::SetEncryptionKey(game::AppSetup::RecordKey());
-  }
-  static void Close() {
-    stage::io::RecordStore::ResetToDefaults();
-    stage::io::DataFolder::Set({});
+    OpenedRecords opened(scratch);
+    return {stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE),
+            stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SAVE1)};
   }
 };
 
@@ -55,7 +43,7 @@ TEST_F(TransferStartTest, ATransferStoppedAfterItsJournalIsFinishedByTheNextStar
   const pid_t writer = ::fork();
   ASSERT_GE(writer, 0);
   if (writer == 0) {
-    Open(data);
+    OpenedRecords opened(data);
     MigrationRecords::afterStep_ = [](int32_t step) {
       if (step == 0) ::raise(SIGKILL);
     };
@@ -65,9 +53,10 @@ TEST_F(TransferStartTest, ATransferStoppedAfterItsJournalIsFinishedByTheNextStar
   int status = 0;
   ASSERT_EQ(::waitpid(writer, &status, 0), writer);
   ASSERT_TRUE(WIFSIGNALED(status));
-  Open(data);
-  ASSERT_FALSE(stage::io::RecordStore::OpenRecordStore(0)->ExistRecord(AppData::RSSYS_SAVE1)) << "no save written yet";
-  Close();
+  {
+    OpenedRecords opened(data);
+    ASSERT_FALSE(stage::io::RecordStore::OpenRecordStore(0)->ExistRecord(AppData::RSSYS_SAVE1)) << "no save written yet";
+  }
 
   const pid_t program = ::fork();
   if (program == 0) {
@@ -81,7 +70,7 @@ TEST_F(TransferStartTest, ATransferStoppedAfterItsJournalIsFinishedByTheNextStar
   ASSERT_EQ(::waitpid(program, &status, 0), program);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program ran (status " << status << ")";
 
-  Open(data);
+  OpenedRecords opened(data);
   const ByteArray slot = stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SAVE1);
   EXPECT_TRUE(slot.Length() == sent[1].Length() && std::equal(slot.begin(), slot.end(), sent[1].begin()))
       << "the slot holds the sent game";
@@ -91,7 +80,6 @@ TEST_F(TransferStartTest, ATransferStoppedAfterItsJournalIsFinishedByTheNextStar
       << "the received system save shows the slot";
   EXPECT_EQ(stage::io::RecordStore::ReadRecord(MigrationRecords::JOURNAL_STORE, MigrationRecords::JOURNAL_RECORD).Length(), 0)
       << "the journal is gone";
-  Close();
 }
 
 }  // namespace transfer_start
