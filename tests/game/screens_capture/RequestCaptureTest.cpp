@@ -32,7 +32,7 @@ class RequestCaptureTest : public ardel::testing::ProgramFolderTest {
   RequestCaptureTest() : ProgramFolderTest("request-capture") {}
   // The frames from the interview's opening to a frame of its result's
   // hold: the intro, the interview, the reel and a part of the hold.
-  static constexpr int32_t kHeld = 310;
+  static constexpr int32_t kHeld = 250;
   struct Rgb {
     int32_t r, g, b;
   };
@@ -114,7 +114,7 @@ TEST_F(RequestCaptureTest, OneResidentsRequestsWithTheItemButton) {
 }
 
 // The interview's closing part, its result held: on a pass the room is lit
-// gold, on a fail it is grey-blue (the mean colour of the room's middle).
+// gold, on a fail it is grey-blue.
 TEST_F(RequestCaptureTest, TheInterviewsPassAndFailBackgrounds) {
   struct Case {
     const char* name;
@@ -131,12 +131,16 @@ TEST_F(RequestCaptureTest, TheInterviewsPassAndFailBackgrounds) {
       auto c = std::make_shared<Citizen>();
       c->id_ = u"r1";
       c->age_ = CitizenData::AGE::ADULT;
-      c->data_ = Data::GetInstance().citizenData().Slots().front();
+      for (const auto& d : Data::GetInstance().citizenData().Slots())
+        if (!c->data_ && d && d->type_ == CitizenData::TYPE::CITIZEN && !d->adultImgId_.IsNull() &&
+            d->adultImgId_.Length() >= 4)
+          c->data_ = d;
       return SubForm::Create<SubFormCitizenRecruitSub>(k.ret, cafe, c, 60, nullptr);
     };
     const auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, k.name, kHeld));
     ASSERT_GT(p.width, 0) << "nothing was captured";
-    const auto [r, g, b] = MeanColour(p, p.width * 2 / 5, p.height / 5, p.width * 3 / 5, p.height * 2 / 5);
+    // The room's left, between the rate plate and the resident's head.
+    const auto [r, g, b] = MeanColour(p, p.width * 3 / 16, p.height / 4, p.width * 5 / 16, p.height * 3 / 8);
     if (k.warm) {
       EXPECT_GT(r, b + 40) << "gold: " << r << "," << g << "," << b;
     } else {
