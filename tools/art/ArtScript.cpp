@@ -356,18 +356,20 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
         PersonLook look{.age = r.Int(4), .gender = r.Int(5), .skin = r.Color(6), .hair = r.Color(7),
                         .top = r.Color(8), .bottom = r.Color(9)};
         if (look.age < 0 || look.age > 2 || look.gender < 0 || look.gender > 1) r.Fail("age 0..2, gender 0..1");
-        // Then, in any order: silhouette, glasses, hair1 .. hair4.
+        // Then, in any order: silhouette, glasses, small, hair1 .. hair4.
         for (int32_t i = 10; i < r.Count(); ++i) {
           const std::string w = r.Word(i);
           if (w == "silhouette") {
             look.silhouette = true;
           } else if (w == "glasses") {
             look.glasses = true;
+          } else if (w == "small") {
+            look.small = true;
           } else if (w.size() == 5 && w.compare(0, 4, "hair") == 0 && w[4] >= '1' && w[4] <= '4') {
             look.hairStyle = w[4] - '0';
             if (look.gender == 0 && look.hairStyle > 3) r.Fail("a man's hair is hair1 .. hair3");
           } else {
-            r.Fail("after the colours: silhouette, glasses or hair1 .. hair4");
+            r.Fail("after the colours: silhouette, glasses, small or hair1 .. hair4");
           }
         }
         c.PersonSheet(r.Num(1), r.Num(2), part, look);

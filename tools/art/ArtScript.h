@@ -15,7 +15,7 @@
 //     sea <x> <y>                                 parts 0..8 x phases 0..3, cells 48 x 24
 //     building <x> <y> <size> <height> <wall> <roof> <style> [night]
 //     scaffold <x> <y> <size> <stage> | tree <x> <y> <h> <stage> | flowers <x> <y> <h> <colour>
-//     person <x> <y> <part> <age> <gender> <skin> <hair> <top> <bottom> [silhouette]
+//     person <x> <y> <part> <age> <gender> <skin> <hair> <top> <bottom> [silhouette] [glasses] [small] [hair1..4]
 //     window <x> <y> <w> <h> <radius> <border> <fill> <border width>
 //     button <x> <y> <w> <h> <colour> [pressed] | icon <x> <y> <size> <kind> <colour>
 //     gauge <x> <y> <w> <h> <back> <fill> <percent>

@@ -719,7 +719,7 @@ void Canvas::Flowers(double x, double y, double h, Argb bloom) {
 
 void Canvas::PersonSheet(double x, double y, const std::string& part, const PersonLook& look) {
   cairo_t* cr = impl_->cr;
-  const double scale = look.age == 0 ? 0.72 : look.age == 2 ? 0.94 : 1.0;
+  const double scale = (look.age == 0 ? 0.72 : look.age == 2 ? 0.94 : 1.0) * (look.small ? 0.62 : 1.0);
   // A head centred at (0, hy) of the current transform: its radius, then the
   // face or, from behind, the hair all over it.
   const double hr = look.age == 0 ? 7.5 : 7.0;

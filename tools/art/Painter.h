@@ -33,6 +33,9 @@ struct PersonLook {
   // women 1 a ponytail, 2 a bob, 3 twin tails, 4 long) and glasses.
   int32_t hairStyle = 0;
   bool glasses = false;
+  // A small figure (a character drawn short, its head low enough for a
+  // balloon standing 26 pixels above its feet): 0.62 of its age's size.
+  bool small = false;
 };
 
 class Canvas {

@@ -1,8 +1,9 @@
 // The layout of SubFormCitizenRecruit: the window with the intro card (the
 // typed line over the resident and its rate balloon), the interview room
-// (the waiting, happy and sick resident, the shop in its box, the
-// interviewer and its balloons, the rate plate), the white flash, the
-// header plate with the shop's name and the ability panel of four cells.
+// (the pass and the fail backgrounds, the waiting, happy and sick resident,
+// the shop in its box, the interviewer and its balloons, the rate plate),
+// the white flash, the header plate with the shop's name and the ability
+// panel of four cells.
 // An 82-frame timeline: the intro on frame 0, the interview on 1 to 77,
 // the pass on 78 and 79, the fail on 80 and 81.
 #include "game/forms/layout/Res.h"
@@ -79,6 +80,11 @@ constexpr Element kRows[] = {
     {.uid = 6, .kind = KIND::IMAGE, .parent = 245, .place = PLACE::TOP_CENTRE, .dy = 7, .width = 220, .height = 120,
      .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::BG_RECRUIT_00, .swidth = 220},
     {.uid = 61, .kind = KIND::CLIP, .parent = 6, .width = 220, .height = 120},
+    // The pass and the fail backgrounds over the room, each shown by its closing part.
+    {.uid = 274, .kind = KIND::IMAGE, .parent = 61, .place = PLACE::CENTRE, .width = 226, .height = 120,
+     .visible = false, .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::BG_RECRUIT_01},
+    {.uid = 275, .kind = KIND::IMAGE, .parent = 61, .place = PLACE::CENTRE, .width = 226, .height = 120,
+     .visible = false, .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::BG_RECRUIT_02},
     {.uid = 41, .kind = KIND::BOX, .parent = 61, .place = PLACE::CENTRE, .width = 220, .height = 120,
      .boxFill = static_cast<int32_t>(0x55FFFFFFu)},
     Figure(242, 41, 24, 101, F::SICK_SEB, 1, 2, 3, false),
@@ -144,6 +150,8 @@ constexpr Key kKeys[] = {
     {.uid = 268, .start = 1, .length = 81, .visible = false},
     {.uid = 265, .start = 1, .length = 31, .width = 43, .height = 18, .text = u"よくきたね<br>ふむふむ…"},
     {.uid = 265, .start = 32, .length = 46, .width = 78, .height = 18, .text = u"なかなかの実力を<br>お持ちですね・・・"},
+    {.uid = 274, .start = 78, .length = 2},
+    {.uid = 275, .start = 80, .length = 2},
     {.uid = 8, .start = 78, .length = 1, .visible = false},
     {.uid = 8, .start = 80, .length = 2, .visible = false},
     {.uid = 38, .start = 78, .length = 1, .x = 44, .y = 101},

@@ -2,16 +2,22 @@
 // packs and fonts): the new friends notice with two pairs, their figures
 // the bundled residents' own (new-friends.png), and one resident's requests
 // with a meeting's row, the details button and the item button with its
-// count (citizen-requests.png). The pictures are written beside the build's
+// count (citizen-requests.png), and the job interview's closing part on a
+// pass and on a fail, its background over the room and the interviewer
+// beside the shop (recruit-pass.png, recruit-fail.png). The pictures are written beside the build's
 // data to be looked at; the tests check that the windows were drawn.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/map/ChipModel.h"
+#include "game/map/services/Citizen.h"
+#include "game/screens/requests/SubFormCitizenRecruit.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"
 #include "game/screens/requests/SubFormNewFriendList.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -24,6 +30,23 @@ namespace request_capture_test {
 class RequestCaptureTest : public ardel::testing::ProgramFolderTest {
  protected:
   RequestCaptureTest() : ProgramFolderTest("request-capture") {}
+  // The frames from the interview's opening to a frame of its result's
+  // hold: the intro, the interview, the reel and a part of the hold.
+  static constexpr int32_t kHeld = 250;
+  struct Rgb {
+    int32_t r, g, b;
+  };
+  // The mean colour of a rectangle of a capture.
+  static Rgb MeanColour(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    int64_t r = 0, g = 0, b = 0, n = 0;
+    for (int32_t y = y0; y < y1; ++y)
+      for (int32_t x = x0; x < x1; ++x) {
+        const auto i = static_cast<size_t>(p.Offset(x, y));
+        r += p.data[i], g += p.data[i + 1], b += p.data[i + 2], ++n;
+      }
+    if (n == 0) return {0, 0, 0};
+    return {static_cast<int32_t>(r / n), static_cast<int32_t>(g / n), static_cast<int32_t>(b / n)};
+  }
 };
 
 TEST_F(RequestCaptureTest, TheNewFriendsNoticeWithTwoPairs) {
@@ -88,6 +111,42 @@ TEST_F(RequestCaptureTest, OneResidentsRequestsWithTheItemButton) {
       ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, "citizen-requests.png", 30));
   ASSERT_GT(p.width, 0) << "nothing was captured";
   EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
+}
+
+// The interview's closing part, its result held: on a pass the room is lit
+// gold, on a fail it is grey-blue.
+TEST_F(RequestCaptureTest, TheInterviewsPassAndFailBackgrounds) {
+  struct Case {
+    const char* name;
+    int32_t ret;
+    bool warm;
+  };
+  for (const Case& k : {Case{"recruit-pass.png", SubFormCitizenRecruitSub::SUCCESS, true},
+                        Case{"recruit-fail.png", SubFormCitizenRecruitSub::FAILED, false}}) {
+    SCOPED_TRACE(k.name);
+    auto open = [&k] {
+      auto cafe = std::make_shared<ChipModel>();
+      for (const auto& d : Data::GetInstance().chipModelData().Slots())
+        if (d && d->name_ == String(u"喫茶店")) cafe->data_ = d;
+      auto c = std::make_shared<Citizen>();
+      c->id_ = u"r1";
+      c->age_ = CitizenData::AGE::ADULT;
+      for (const auto& d : Data::GetInstance().citizenData().Slots())
+        if (!c->data_ && d && d->type_ == CitizenData::TYPE::CITIZEN && !d->adultImgId_.IsNull() &&
+            d->adultImgId_.Length() >= 4)
+          c->data_ = d;
+      return SubForm::Create<SubFormCitizenRecruitSub>(k.ret, cafe, c, 60, nullptr);
+    };
+    const auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, k.name, kHeld));
+    ASSERT_GT(p.width, 0) << "nothing was captured";
+    // The room's left, between the rate plate and the resident's head.
+    const auto [r, g, b] = MeanColour(p, p.width * 3 / 16, p.height / 4, p.width * 5 / 16, p.height * 3 / 8);
+    if (k.warm) {
+      EXPECT_GT(r, b + 40) << "gold: " << r << "," << g << "," << b;
+    } else {
+      EXPECT_GT(b, r + 15) << "blue: " << r << "," << g << "," << b;
+    }
+  }
 }
 
 }  // namespace request_capture_test

@@ -4,9 +4,11 @@
 // blank or short, and the atlas hint text.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "tools/art/ArtScript.h"
@@ -128,6 +130,48 @@ TEST(ArtToolTest, HairCutsAndGlassesChangeAPersonsHead) {
   for (size_t a = 0; a < looks.size(); ++a)
     for (size_t b = a + 1; b < looks.size(); ++b)
       if (looks[a].first == looks[b].first) EXPECT_NE(cell(a), cell(b)) << looks[a].second << " /" << looks[b].second;
+}
+
+// A small person (a character whose balloons stand 26 pixels above its
+// feet) stands on the same feet as a full-sized one, its head whole and
+// below the balloon's foot.
+TEST(ArtToolTest, ASmallPersonStandsOnTheSameFeetWithItsHeadUnderABalloon) {
+  ArtPack pack = Read(
+      "pack p 2 0\n"
+      "pic 0 288 180\nperson 0 0 whole 1 1 fff4d0aa ffc08040 ffe0a030 ff6a5a8a\n"
+      "pic 1 288 180\nperson 0 0 whole 1 1 fff4d0aa ffc08040 ffe0a030 ff6a5a8a small\n");
+  // The first and last drawn rows of the standing front cell.
+  auto rows = [&](int32_t i) {
+    const Canvas& c = *pack.pictures.at(i).canvas;
+    int32_t top = -1, bottom = -1;
+    for (int32_t y = 0; y < kPersonH; ++y)
+      for (int32_t x = 0; x < kPersonW; ++x)
+        if (c.Pixel(4 * kPersonW + x, y) >> 24 != 0) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+    return std::make_pair(top, bottom);
+  };
+  const auto [fullTop, fullBottom] = rows(0);
+  const auto [smallTop, smallBottom] = rows(1);
+  ASSERT_GE(fullTop, 0);
+  ASSERT_GE(smallTop, 0);
+  EXPECT_LT(fullTop, kPersonFeet - 26) << "a full-sized person's head reaches above a balloon's foot";
+  EXPECT_GE(smallTop, kPersonFeet - 26) << "a small one's head stays under it";
+  EXPECT_GE(smallBottom, fullBottom - 1) << "on the same feet";
+  EXPECT_LE(smallBottom, fullBottom);
+  // Its head is drawn: skin in the upper third of the figure.
+  const Canvas& c = *pack.pictures.at(1).canvas;
+  bool skin = false;
+  for (int32_t y = smallTop; y < smallTop + (smallBottom - smallTop) / 3; ++y)
+    for (int32_t x = 0; x < kPersonW; ++x) {
+      const uint32_t p = c.Pixel(4 * kPersonW + x, y);
+      auto near = [&](int32_t shift, int32_t want) {
+        return std::abs(static_cast<int32_t>((p >> shift) & 0xFF) - want) <= 6;
+      };
+      skin = skin || (p >> 24 == 0xFF && near(16, 0xF4) && near(8, 0xD0) && near(0, 0xAA));
+    }
+  EXPECT_TRUE(skin) << "a face under the hair";
 }
 
 // Every road cell draws the one road picture, so its tile is paving up to all

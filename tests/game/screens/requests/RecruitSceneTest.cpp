@@ -1,9 +1,13 @@
 // The job interview scene's four condition cells on the bundled café: each
 // of the resident's parameters against the shop's work condition. A value
 // above or equal to its condition is met (no tag); one below falls short,
-// and its cell blinks "不足ぎみ" in red, drawn 20 frames of every 40.
+// and its cell blinks "不足ぎみ" in red, drawn 20 frames of every 40. The
+// closing part of a pass lays the pass background over the room, that of a
+// fail the fail background; neither shows before the reel has returned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +17,9 @@
 #include "game/data/Data.h"
 #include "game/map/ChipModel.h"
 #include "game/map/services/Citizen.h"
+#include "game/forms/layout/Res.h"
 #include "game/screens/requests/SubFormCitizenRecruit.h"
+#include "game/screens/requests/SubFormCitizenRecruitExecute.h"
 #include "game/state/AppData.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/screens/ScreenTestFixture.h"
@@ -123,6 +129,77 @@ TEST_F(RecruitSceneTest, AValueEqualToItsConditionIsMetAndOneBelowBlinksShort) {
       EXPECT_EQ(lit, 20) << "the tags blink: drawn 20 of 40 frames";
       EXPECT_EQ(shownCells, wantCells) << "the tags stand in the short cells";
     }
+  }
+}
+
+TEST_F(RecruitSceneTest, ThePassAndTheFailBackgroundsShowInTheirClosingPartsOnly) {
+  const auto cafe = Cafe();
+  ASSERT_NE(cafe->data_, nullptr) << "the bundled café";
+  using Img = Res::RESEVENT_IMG;
+  struct Case {
+    const char* what;
+    int32_t ret;
+    int32_t uid, otherUid;
+    Img::Id picture, other;
+    int32_t closeFrom;
+  };
+  const Case cases[] = {
+      {"a pass", Scene::SUCCESS, 274, 275, Img::BG_RECRUIT_01, Img::BG_RECRUIT_02, Scene::success_s},
+      {"a fail", Scene::FAILED, 275, 274, Img::BG_RECRUIT_02, Img::BG_RECRUIT_01, Scene::failed_s},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::string picture = "EVENT " + std::to_string(Res::Id(k.picture));
+    const std::string other = "EVENT " + std::to_string(Res::Id(k.other));
+    auto c = std::make_shared<Citizen>();
+    c->id_ = u"r1";
+    c->age_ = CitizenData::AGE::ADULT;
+    c->data_ = Data::GetInstance().citizenData().Slots().front();
+    common->pushed.clear();
+    auto s = Open<Scene>(k.ret, cafe, c, 50, nullptr);
+    // Through the intro and the interview up to the reel: no background yet.
+    std::string room;
+    for (int32_t f = 0; f < 200 && common->pushed.empty(); ++f) {
+      const auto drawn = DrawList(*s);
+      EXPECT_EQ(resources->Count(picture) + resources->Count(other), 0) << "frame " << f;
+      for (const auto& l : drawn)
+        if (l.rfind("6 ", 0) == 0) room = l;
+      host->pulseKeys = 0;
+      Step(*s);
+      host->NextFrameInput();
+    }
+    ASSERT_EQ(common->pushed.size(), 1u) << "the reel was pushed";
+    auto reel = std::dynamic_pointer_cast<SubFormCitizenRecruitExecuteSub>(common->pushed[0]);
+    ASSERT_TRUE(reel);
+    ASSERT_FALSE(room.empty()) << "the room was drawn";
+    // The reel runs to its close without input and hands back to the scene.
+    host->top = reel;
+    for (int32_t f = 0; f < 300 && !reel->IsFinished(); ++f) Frame(*reel);
+    ASSERT_TRUE(reel->IsFinished());
+    host->top = s;
+    // The closing part: every frame draws the outcome's background, centred
+    // over the room at its full 226 x 120, and never the other one.
+    int32_t roomX = 0, roomY = 0;
+    ASSERT_EQ(std::sscanf(room.c_str(), "6 %d,%d", &roomX, &roomY), 2) << room;
+    const std::string at =
+        std::to_string(k.uid) + " " + std::to_string(roomX - 3) + "," + std::to_string(roomY) + " 226x120 a255";
+    int32_t closing = 0;
+    for (int32_t f = 0; f < 200 && !s->IsFinished(); ++f) {
+      const bool inClose = s->IsOnTimeLineFrame(k.closeFrom) || s->IsOnTimeLineFrame(k.closeFrom + 1);
+      const auto drawn = DrawList(*s);
+      if (inClose) {
+        ++closing;
+        EXPECT_EQ(resources->Count(picture), 1) << "frame " << f;
+        EXPECT_EQ(resources->Count(other), 0) << "frame " << f;
+        EXPECT_TRUE(std::find(drawn.begin(), drawn.end(), at) != drawn.end()) << "frame " << f << ": " << at;
+        const auto on = Shown(*s);
+        EXPECT_FALSE(Has(on, k.otherUid)) << "frame " << f;
+      }
+      host->pulseKeys = 0;
+      Step(*s);
+      host->NextFrameInput();
+    }
+    EXPECT_GT(closing, 30) << "the closing part was held and drawn";
   }
 }
 
