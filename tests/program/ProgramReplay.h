@@ -271,6 +271,11 @@ class ProgramReplayTest : public ::testing::Test {
     if (options) options(o);
     const char* trace = std::getenv("ARDEL_REPLAY_TRACE");
     const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
+    // ARDEL_CLEAN_CAPTURE=1: the run draws as the shipped build does,
+    // without the development build's debug buttons and the top screen's
+    // name (for pictures shown to people, such as the README's).
+    const bool clean = std::getenv("ARDEL_CLEAN_CAPTURE") != nullptr;
+    const bool debug = stage::Config::DEBUG;
     std::shared_ptr<platform::SdlHost> host;
     int32_t start = -1, last = -1;
     o.beforeFrame = [&](int32_t frame) {
@@ -279,6 +284,7 @@ class ProgramReplayTest : public ::testing::Test {
       if (start < 0 && ActionReplay::ActiveMode() == ActionReplay::Modes::Play) start = frame;
       const int32_t at = start < 0 ? -1 : frame - start;
       last = at;
+      if (clean) stage::Config::DEBUG = false;
       if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
       if (at >= 0 && at % 50 == 0 && captures) {
         platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),
@@ -293,6 +299,7 @@ class ProgramReplayTest : public ::testing::Test {
       ActionReplay::SetReplayFolder(folder_ / "replay");
       host->Run(app);
     }
+    stage::Config::DEBUG = debug;
     return start < 0 ? -1 : last;
   }
 
