@@ -17,6 +17,7 @@
 #include "framework/io/serial/SecureProperty.h"
 #include "framework/io/serial/StreamUtil.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
+#include "tests/support/Sanitized.h"
 
 namespace property_test {
 
@@ -650,19 +651,7 @@ TEST(PropertyTest, MemoryLoadFailsAsTheStreamReadingFails) {
 // Under the sanitizers a load costs tens of times its plain cost, and the
 // two loops below took 200 and 145 s under ThreadSanitizer. There they take
 // a share of the same inputs, which the plain build takes whole.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define PROPERTY_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define PROPERTY_TEST_SANITIZED 1
-#endif
-#ifdef PROPERTY_TEST_SANITIZED
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
+using ardel::testing::kSanitized;
 
 namespace {
 
