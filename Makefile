@@ -61,9 +61,12 @@ san-configure = cmake -S . -B $(1) $(call generator,$(1)) $(call unity,$(1)) -DC
 # The data tools run under the sanitizers too while the build makes the data.
 lsan-options = suppressions=$(CURDIR)/tests/lsan-mesa.supp:print_suppressions=0
 
+# CI runs the sanitizer tests beside the other two builds and their tests,
+# where a long whole-program case takes several times its time on a quiet
+# machine: the same limit as the ThreadSanitizer tests'.
 run-sanitize = ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=$(lsan-options) \
-	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
+	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure --timeout 1200
 
 test-sanitize: build-sanitize
 	$(run-sanitize)
