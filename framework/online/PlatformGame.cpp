@@ -69,26 +69,53 @@ std::vector<std::u16string> RowPieces(const String& row, int32_t& number) {
   return pieces;
 }
 
+// Installs a new table in `slot`, then adds one entry a row (the number, the
+// key, and what `fill` reads of the rest); a malformed row ends the load
+// with the rows before it in place.
+template <class Data, class Fill>
+void LoadTable(std::shared_ptr<std::vector<Data>>& slot, const Array<String>& rows, Fill fill) {
+  if (rows.IsNull()) return;
+  auto table = std::make_shared<std::vector<Data>>();
+  {
+    std::lock_guard<std::mutex> hold(tableLock);
+    slot = table;
+  }
+  for (int32_t i = 0; i < rows.Length(); ++i) {
+    int32_t number = 0;
+    const std::vector<std::u16string> pieces = RowPieces(rows[i], number);
+    Data entry;
+    entry.id_ = number;
+    entry.key_ = String(pieces[1]);
+    fill(entry, pieces, rows[i]);
+    std::lock_guard<std::mutex> hold(tableLock);
+    table->push_back(entry);
+  }
+}
+
+// The entry `id` of `table` (held under the table lock), or none, logged
+// after `head`, when the table is not set or `id` is outside it.
+template <class Data>
+const Data* EntryOf(const std::shared_ptr<std::vector<Data>>& table, int32_t id, const String& head) {
+  if (!table) {
+    if (Config::PRINT) util::Log::Info(head + u" )    [ERROR]Not Set Data");
+    return nullptr;
+  }
+  if (id < 0 || id >= static_cast<int32_t>(table->size())) {
+    if (Config::PRINT) {
+      util::Log::Info(head + u" )    [ERROR]Array Over(" + Decimal(id) + u"/" +
+                      Decimal(static_cast<int64_t>(table->size())) + u")");
+    }
+    return nullptr;
+  }
+  return &(*table)[static_cast<size_t>(id)];
+}
+
 }  // namespace
 
 // ---- achievements ----
 
 void Achievement::SetData(const Array<String>& rows) {
-  if (rows.IsNull()) return;
-  auto table = std::make_shared<std::vector<AchievementData>>();
-  {
-    std::lock_guard<std::mutex> hold(tableLock);
-    achievements = table;
-  }
-  for (int32_t i = 0; i < rows.Length(); ++i) {
-    int32_t number = 0;
-    const std::vector<std::u16string> pieces = RowPieces(rows[i], number);
-    AchievementData entry;
-    entry.id_ = number;
-    entry.key_ = String(pieces[1]);
-    std::lock_guard<std::mutex> hold(tableLock);
-    table->push_back(entry);
-  }
+  LoadTable(achievements, rows, [](AchievementData&, const std::vector<std::u16string>&, const String&) {});
 }
 
 std::shared_ptr<std::vector<Achievement::AchievementData>> Achievement::GetData() {
@@ -112,19 +139,8 @@ void Achievement::ResetAll() {
 
 String Achievement::GetKey(int32_t achievementId) {
   std::lock_guard<std::mutex> hold(tableLock);
-  const String head = u"Achievement.GetKey( " + Decimal(achievementId);
-  if (!achievements) {
-    if (Config::PRINT) util::Log::Info(head + u" )    [ERROR]Not Set Data");
-    return String::Empty();
-  }
-  if (achievementId < 0 || achievementId >= static_cast<int32_t>(achievements->size())) {
-    if (Config::PRINT) {
-      util::Log::Info(head + u" )    [ERROR]Array Over(" + Decimal(achievementId) + u"/" +
-                      Decimal(static_cast<int64_t>(achievements->size())) + u")");
-    }
-    return String::Empty();
-  }
-  return (*achievements)[static_cast<size_t>(achievementId)].key_;
+  const AchievementData* entry = EntryOf(achievements, achievementId, u"Achievement.GetKey( " + Decimal(achievementId));
+  return entry ? entry->key_ : String::Empty();
 }
 
 int32_t Achievement::GetUnlockPoint(int32_t achievementId) {
@@ -162,23 +178,10 @@ void Achievement::Reset() {
 // ---- leaderboards ----
 
 void Leaderboard::SetData(const Array<String>& rows) {
-  if (rows.IsNull()) return;
-  auto table = std::make_shared<std::vector<LeaderboardData>>();
-  {
-    std::lock_guard<std::mutex> hold(tableLock);
-    leaderboards = table;
-  }
-  for (int32_t i = 0; i < rows.Length(); ++i) {
-    int32_t number = 0;
-    const std::vector<std::u16string> pieces = RowPieces(rows[i], number);
-    LeaderboardData entry;
-    entry.id_ = number;
-    entry.key_ = String(pieces[1]);
-    if (pieces.size() > 2) entry.enable_ = Number(pieces[2], rows[i]) != 0;
+  LoadTable(leaderboards, rows, [](LeaderboardData& entry, const std::vector<std::u16string>& pieces, const String& row) {
+    if (pieces.size() > 2) entry.enable_ = Number(pieces[2], row) != 0;
     if (pieces.size() > 3) entry.title_ = String(pieces[3]);
-    std::lock_guard<std::mutex> hold(tableLock);
-    table->push_back(entry);
-  }
+  });
 }
 
 std::shared_ptr<std::vector<Leaderboard::LeaderboardData>> Leaderboard::GetData() {
@@ -222,23 +225,13 @@ String Leaderboard::GetResultRankingLoad() {
 String Leaderboard::GetKey(int32_t leaderboardId) {
   std::lock_guard<std::mutex> hold(tableLock);
   const String head = u"Leaderboard.GetKey( " + Decimal(leaderboardId);
-  if (!leaderboards) {
-    if (Config::PRINT) util::Log::Info(head + u" )    [ERROR]Not Set Data");
-    return String::Empty();
-  }
-  if (leaderboardId < 0 || leaderboardId >= static_cast<int32_t>(leaderboards->size())) {
-    if (Config::PRINT) {
-      util::Log::Info(head + u" )    [ERROR]Array Over(" + Decimal(leaderboardId) + u"/" +
-                      Decimal(static_cast<int64_t>(leaderboards->size())) + u")");
-    }
-    return String::Empty();
-  }
-  const LeaderboardData& entry = (*leaderboards)[static_cast<size_t>(leaderboardId)];
-  if (!entry.enable_) {
+  const LeaderboardData* entry = EntryOf(leaderboards, leaderboardId, head);
+  if (!entry) return String::Empty();
+  if (!entry->enable_) {
     if (Config::PRINT) util::Log::Info(head + u" )    [ERROR]Flag Disable");
     return String::Empty();
   }
-  return entry.key_;
+  return entry->key_;
 }
 
 void Leaderboard::Send(int32_t leaderboardId, int64_t score) {
