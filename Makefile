@@ -83,7 +83,13 @@ check-sanitize:
 # project's. The build runs the data tools under TSan too. The replayed road
 # takes about five minutes under TSan on a quiet machine, and CI runs it beside
 # the sanitizer build, so its limit is twice the others'.
-run-tsan = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-mesa.supp" \
+# The C library's calls the driver makes (its copies of every vertex and
+# picture handed to it) are not checked for races: only the calls made from
+# this project's instrumented code are (ignore_noninstrumented_modules). With
+# each such copy checked, a third of a whole-program case went to checking
+# the driver's copies and to the page faults of the shadow memory they touched
+# (the town meeting's road test: 175 s on one core, 111 s without).
+run-tsan = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions=$(CURDIR)/tests/tsan-mesa.supp" \
 	  ctest --test-dir $(TSAN_BUILD) -j $(JOBS) --output-on-failure --timeout 1200
 
 test-tsan: build-tsan
