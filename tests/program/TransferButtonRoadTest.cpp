@@ -33,32 +33,44 @@ class TransferButtonRoadTest : public PushedInputTest {
   }
 };
 
+// The frames counted from the title's first, the top screen of each, and the
+// transfer button where the title drew it at its 20th frame.
+struct TitleFrames {
+  std::map<int32_t, std::u16string> tops;
+  std::optional<std::pair<int32_t, int32_t>> button;
+  int32_t title = -1;
+
+  // Counts a frame (none before the title's first; false then).
+  bool Next(const std::u16string& top) {
+    if (title < 0 && top != u"TitleForm") return false;
+    tops[++title] = top;
+    if (title == 20) button = AreaCentre(Migration::BUTTON_TOUCH_VALUE);
+    return true;
+  }
+  std::string Top(int32_t frame) { return String(tops[frame]).ToUtf8(); }
+};
+
 // The banner's dark blue face (003C78).
 bool BannerBlue(int32_t r, int32_t g, int32_t b) { return r < 12 && std::abs(g - 60) < 12 && std::abs(b - 120) < 12; }
 
 TEST_F(TransferButtonRoadTest, TheTitlesTransferButtonOpensTheTransferScreenAndBackReturns) {
   LayStore(StartingStore());
-  std::map<int32_t, std::u16string> tops;
-  std::optional<std::pair<int32_t, int32_t>> button;
-  int32_t title = -1;
+  TitleFrames frames;
   Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    tops[++title] = top;
-    if (title == 20) {
-      button = AreaCentre(Migration::BUTTON_TOUCH_VALUE);
-      KeepCapture(host.Device()->ReadScreen(), "transfer-title.png");
-    }
+    if (!frames.Next(top)) return;
+    const int32_t title = frames.title;
+    if (title == 20) KeepCapture(host.Device()->ReadScreen(), "transfer-title.png");
     player.ClickArea(25, title, Migration::BUTTON_TOUCH_VALUE);
     if (title == 60) KeepCapture(host.Device()->ReadScreen(), "transfer-screen.png");
     player.Key(70, title, SDLK_ESCAPE);
     if (title == 110) host.Quit();
   });
-  ASSERT_TRUE(button.has_value()) << "the title drew the transfer button";
-  EXPECT_LT(button->first, 160) << "at the title's left";
-  EXPECT_LT(button->second, 120) << "at the title's top";
-  EXPECT_EQ(String(tops[60]).ToUtf8(), "MigrationForm") << "the click opened the transfer screen";
-  EXPECT_EQ(String(tops[105]).ToUtf8(), "TitleForm") << "its back key returned to the title";
+  ASSERT_TRUE(frames.button.has_value()) << "the title drew the transfer button";
+  EXPECT_LT(frames.button->first, 160) << "at the title's left";
+  EXPECT_LT(frames.button->second, 120) << "at the title's top";
+  EXPECT_EQ(frames.Top(60), "MigrationForm") << "the click opened the transfer screen";
+  EXPECT_EQ(frames.Top(105), "TitleForm") << "its back key returned to the title";
 }
 
 TEST_F(TransferButtonRoadTest, APendingTransferStoredInTheServiceRecordShowsItsBannerAndHoldsTheTitle) {
@@ -69,15 +81,13 @@ TEST_F(TransferButtonRoadTest, APendingTransferStoredInTheServiceRecordShowsItsB
                                         ardel::testing::ServiceRecordWith(3, u"K7Q2M9XW", String::Empty()));
   }
 
-  std::map<int32_t, std::u16string> tops;
-  std::optional<std::pair<int32_t, int32_t>> button;
-  int32_t title = -1, banner = -1;
+  TitleFrames frames;
+  int32_t banner = -1;
   Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    tops[++title] = top;
+    if (!frames.Next(top)) return;
+    const int32_t title = frames.title;
     if (title == 20) {
-      button = AreaCentre(Migration::BUTTON_TOUCH_VALUE);
       const auto p = host.Device()->ReadScreen();
       KeepCapture(p, "transfer-banner.png");
       banner = CountPixels(p, 0, 0, p.width, p.height, BannerBlue);
@@ -86,9 +96,9 @@ TEST_F(TransferButtonRoadTest, APendingTransferStoredInTheServiceRecordShowsItsB
     player.Click(25, title, 320, 340);
     if (title == 80) host.Quit();
   });
-  EXPECT_FALSE(button.has_value()) << "no transfer button while a transfer is pending";
+  EXPECT_FALSE(frames.button.has_value()) << "no transfer button while a transfer is pending";
   EXPECT_GT(banner, 2000) << "the banner with the code is drawn";
-  EXPECT_EQ(String(tops[75]).ToUtf8(), "TitleForm") << "the start button starts nothing";
+  EXPECT_EQ(frames.Top(75), "TitleForm") << "the start button starts nothing";
   EXPECT_EQ(MyMigration::GetInstance()->Code().ToUtf8(), "K7Q2M9XW");
 }
 
