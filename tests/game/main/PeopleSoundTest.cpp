@@ -160,6 +160,28 @@ class PeopleSoundTest : public ::testing::Test {
     }
     return POS(-1, -1);
   }
+  // The bundled data's first house type built on a free footprint: its
+  // building (none when no type or room was found), cell and type.
+  struct Built {
+    std::shared_ptr<MapBuilding> house;
+    POS at;
+    std::shared_ptr<ChipModelData> type;
+  };
+  Built BuildFirstHouse() const {
+    Built b;
+    for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+      if (d && d->type_ == ChipModelData::TYPE::HOUSE) {
+        b.type = d;
+        break;
+      }
+    }
+    if (!b.type) return b;
+    b.at = FreeCell(b.type->size_);
+    if (b.at.X < 0) return b;
+    map_->Build(b.at, b.type->size_, b.type->id_, false, 0, 0, false, true);
+    b.house = map_->FindBuilding(b.at.X, b.at.Y);
+    return b;
+  }
   // The volume effect `se` is heard at when played at `scale`.
   int32_t Volume(int32_t se, int32_t scale) {
     AppRes::PlaySe(se, scale, 0);
@@ -238,19 +260,10 @@ TEST_F(PeopleSoundTest, AWalkersStepsAreHeardAtTheirVolumesWhileTheWalkerIsOnScr
 // A resident's evening at home with a meal brought home: the meal's
 // parameter pop-up is heard at 30 %.
 TEST_F(PeopleSoundTest, AMealEatenAtHomeIsHeardWithItsPopUp) {
-  int32_t houseType = -1, size = 0;
-  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
-    if (d && d->type_ == ChipModelData::TYPE::HOUSE) {
-      houseType = d->id_, size = d->size_;
-      break;
-    }
-  }
-  ASSERT_GE(houseType, 0);
-  const POS at = FreeCell(size);
-  ASSERT_GE(at.X, 0);
-  map_->Build(at, size, houseType, false, 0, 0, false, true);
-  auto house = map_->FindBuilding(at.X, at.Y);
-  ASSERT_TRUE(house);
+  const Built built = BuildFirstHouse();
+  ASSERT_TRUE(built.house);
+  const POS at = built.at;
+  const auto& house = built.house;
   auto resident = Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::ADULT, String(u"r1"), String());
   map_->AddNewCitizen(*house, resident);
   std::shared_ptr<ProductData> meal;
@@ -321,19 +334,10 @@ TEST_F(PeopleSoundTest, AFriendsLetterRestsAsLongAsTheFriendshipAnimation) {
   ASSERT_GE(f, 1);
   ASSERT_NE(f, Frames(AppRes::resGame_, Res::RESGAME_SEB::TOGGLE_00)) << "the case tells the two sheets apart";
   EXPECT_EQ(Friendship::GetPopUpFrames(), f);
-  int32_t houseType = -1, size = 0;
-  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
-    if (d && d->type_ == ChipModelData::TYPE::HOUSE) {
-      houseType = d->id_, size = d->size_;
-      break;
-    }
-  }
-  ASSERT_GE(houseType, 0);
-  const POS at = FreeCell(size);
-  ASSERT_GE(at.X, 0);
-  map_->Build(at, size, houseType, false, 0, 0, false, true);
-  auto house = map_->FindBuilding(at.X, at.Y);
-  ASSERT_TRUE(house);
+  const Built built = BuildFirstHouse();
+  ASSERT_TRUE(built.house);
+  const POS at = built.at;
+  const auto& house = built.house;
   auto reader = Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::ADULT, String(u"r1"), String());
   auto sender = Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::ADULT, String(u"r2"), String());
   map_->AddNewCitizen(*house, reader);
@@ -356,19 +360,11 @@ TEST_F(PeopleSoundTest, AFriendsLetterRestsAsLongAsTheFriendshipAnimation) {
 // A child born in a house appears at once at its own spot there (its place
 // in the household, as the house's sprite puts it), not on the house's cell.
 TEST_F(PeopleSoundTest, ANewbornAppearsAtItsSpotInTheHouse) {
-  std::shared_ptr<ChipModelData> type;
-  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
-    if (d && d->type_ == ChipModelData::TYPE::HOUSE) {
-      type = d;
-      break;
-    }
-  }
-  ASSERT_TRUE(type);
-  const POS at = FreeCell(type->size_);
-  ASSERT_GE(at.X, 0);
-  map_->Build(at, type->size_, type->id_, false, 0, 0, false, true);
-  auto house = map_->FindBuilding(at.X, at.Y);
-  ASSERT_TRUE(house);
+  const Built built = BuildFirstHouse();
+  ASSERT_TRUE(built.house);
+  const POS at = built.at;
+  const auto& house = built.house;
+  const auto& type = built.type;
   map_->AddNewCitizen(*house,
                       Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::ADULT, String(u"m1"), String()));
   map_->AddNewCitizen(*house,
