@@ -35,6 +35,8 @@ class FormBase;
 
 namespace ardel::game {
 
+class MapServices;
+
 // A map layout that cannot be read; the message names the line.
 ARDEL_EXCEPTION_KIND(MapFormatException, FormatException)
 
@@ -480,7 +482,9 @@ class Map : public MapBase {
 
  private:
   int32_t CountModel(int32_t modelId) const;
-  void UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>& atHome);
+  // One building's tick; `services` are those in force for the whole tick
+  // (asked for once, not once a building).
+  void UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>& atHome, MapServices& services);
   void CheckWedding(Building& hall);
   void AddShip(Building& harbor);
   void UpdatePhoneCall(std::vector<std::shared_ptr<Citizen>>& atHome);

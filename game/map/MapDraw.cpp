@@ -173,13 +173,16 @@ std::optional<POS> Map::GetPosition(int32_t posX, int32_t posY, int32_t index, i
   if (!offset) {
     // Logged once per sprite, frame and layer: a sprite that lacks the point
     // lacks it on every frame a resident stands there, and logging it each
-    // time filled the log and allocated in every frame.
-    static std::array<std::array<int32_t, 4>, 32> logged{};
+    // time filled the log and allocated in every frame. The first keys met
+    // are kept; once they fill the list, the ones met later are not logged
+    // (a list that forgot its oldest keys logged them again each frame when
+    // more lacked their points than it held).
+    static std::array<std::array<int32_t, 4>, 64> logged{};
     static size_t loggedCount = 0;
     const std::array<int32_t, 4> key{model->id_, sebId, model->frame_, index + layer};
-    const auto end = logged.begin() + static_cast<std::ptrdiff_t>(std::min(loggedCount, logged.size()));
-    if (std::find(logged.begin(), end, key) == end) {
-      logged[loggedCount++ % logged.size()] = key;
+    const auto end = logged.begin() + static_cast<std::ptrdiff_t>(loggedCount);
+    if (loggedCount < logged.size() && std::find(logged.begin(), end, key) == end) {
+      logged[loggedCount++] = key;
       stage::util::Log::Info(u"[ERR] POSITION ERROR_MODELID_" + FormatInt(model->id_) + u"_SEB_" +
                              FormatInt(sebId) + u"_FRAME_" + FormatInt(model->frame_) + u"_LAYER_" +
                              FormatInt(index + layer));

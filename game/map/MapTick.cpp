@@ -41,7 +41,7 @@ void Map::Update() {
   // The list may grow while it is walked (a free rebuild, a birth): index it.
   for (size_t i = 0; i < buildingList_.size(); ++i) {
     std::shared_ptr<Building> b = buildingList_[i];
-    UpdateBuildingTick(*b, atHome_);
+    UpdateBuildingTick(*b, atHome_, services);
   }
   std::erase_if(buildingList_, [](const std::shared_ptr<Building>& b) { return b->delete_; });
 
@@ -65,8 +65,7 @@ void Map::Update() {
   }
 }
 
-void Map::UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>& atHome) {
-  auto& services = *Service<MapServices>::Get();
+void Map::UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>& atHome, MapServices& services) {
   const bool constructing = b.pos_ && CheckLot(b.pos_->X, b.pos_->Y) && GetChip(*b.pos_).construct_ != nullptr;
   b.MapBuildingBase::Update();
   if (b.HasBonus(ChipModel::BONUS::LAND_PRICE)) UpdateBestLandPrice(b.GetBonus(ChipModel::BONUS::LAND_PRICE));

@@ -10,6 +10,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/TestHost.h"
+#include "bench/PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
@@ -114,6 +115,9 @@ void BM_FramePassAndRepaintStackOfThree(benchmark::State& state) {
     for (auto _ : state) {
       manager->Execute();
       manager->OnDraw();
+      // The log of the frame's calls goes as the host's present takes it:
+      // kept, it would grow (and allocate) with every frame measured.
+      backend->ClearCalls();
       ++frames;
     }
     const double n = static_cast<double>(frames ? frames : 1);
@@ -124,6 +128,8 @@ void BM_FramePassAndRepaintStackOfThree(benchmark::State& state) {
   backend::RenderBackend::Install(nullptr);
 }
 BENCHMARK(BM_FramePassAndRepaintStackOfThree);
+ARDEL_GAME_GOAL(BM_FramePassAndRepaintStackOfThree, "a stack of three forms, a steady pass and repaint, allocations",
+                ::ardel::bench::Goal::CounterAtMost, 0, "allocs_per_frame");
 
 void BM_RunOnUiThreadRoundTrip(benchmark::State& state) {
   TestHost app;

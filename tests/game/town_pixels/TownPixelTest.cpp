@@ -24,6 +24,7 @@
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/services/RgbaPixels.h"
 #include "framework/form/surface/TouchEvent.h"
@@ -2359,6 +2360,51 @@ TEST_F(TownPixelTest, TheCafesDefaultWorkerStandsAtItsWorkPlaceWhileNobodyWorksT
   EXPECT_LE(box[2], px + 18);
   EXPECT_GE(box[1], py - 42);
   EXPECT_LE(box[3], py + 3);
+}
+
+// A sprite that lacks the point asked for is logged once for each sprite,
+// frame and layer, however many such points are asked for and however often:
+// a house asked for more missing points than the log keeps track of logs no
+// point a second time (it had logged them again every frame, allocating).
+TEST_F(TownPixelTest, AMissingSpritePointIsLoggedOnceHoweverManyAreMissing) {
+  const ChipModelData* houseType = nullptr;
+  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+    if (d && d->isHouse() && !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) && d->seb_ >= 0) {
+      houseType = d.get();
+      break;
+    }
+  }
+  ASSERT_NE(houseType, nullptr);
+  const auto at = FreeFootprint(*map_, houseType->size_);
+  ASSERT_TRUE(at.has_value());
+  map_->Build(*at, houseType->size_, houseType->id_, false, 0, 0, false, true);
+  map_->GetChip(*at).StopConstruct();
+  struct CountingSink : stage::util::DebugLogSink {
+    int32_t lines = 0;
+    void Write(const String& entry) override { lines += entry.ToUtf8().find("POSITION ERROR") != std::string::npos; }
+  };
+  auto sink = std::make_shared<CountingSink>();
+  stage::util::Log::SetDebugLogSink(sink);
+  stage::Config::PRINT = true;
+  struct Restore {
+    ~Restore() {
+      stage::util::Log::SetDebugLogSink(nullptr);
+      stage::Config::PRINT = false;
+    }
+  } restore;
+  // Far more missing layers than a sprite has: every one lacks its point.
+  constexpr int32_t kMissing = 200;
+  const auto ask = [&] {
+    for (int32_t k = 0; k < kMissing; ++k) {
+      EXPECT_FALSE(map_->GetPosition(at->X, at->Y, 0, 5000 + k).has_value());
+    }
+  };
+  ask();
+  const int32_t first = sink->lines;
+  EXPECT_LE(first, kMissing);
+  ask();
+  ask();
+  EXPECT_EQ(sink->lines, first) << "a missing point was logged again";
 }
 
 }  // namespace
