@@ -2,7 +2,8 @@
 // that is written in Japanese (a name, an introduction, a balloon, a toast,
 // a name of a resident) turns into English through the English text table
 // of the built archive, as the game's translation reads it (the language
-// start-up's loader, the translator's lookup); none shows in Japanese.
+// start-up's loader, the translator's lookup), and so does every soft key's
+// caption through the soft-key table; none shows in Japanese.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "framework/text/Language.h"
 #include "framework/text/LanguageStartup.h"
 #include "framework/text/services/LanguageHostServices.h"
+#include "game/forms/widgets/SoftLabel.h"
 
 using namespace ardel;
 
@@ -27,10 +29,10 @@ class EnglishHost : public stage::util::LanguageHostServices {
   java::util::JLocale DefaultLocale() override { return java::util::JLocale(String(u"en")); }
 };
 
-// Kana and the common kanji.
+// Kana (the half-width ones too) and the common kanji.
 bool Japanese(const std::u16string& s) {
   for (char16_t c : s)
-    if ((c >= 0x3040 && c <= 0x30ff) || (c >= 0x4e00 && c <= 0x9fff)) return true;
+    if ((c >= 0x3040 && c <= 0x30ff) || (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xff61 && c <= 0xff9f)) return true;
   return false;
 }
 
@@ -80,6 +82,13 @@ TEST(BundledEnglishTest, EveryJapaneseTextOfTheTablesHasItsEnglish) {
     if (++missing <= 20) ADD_FAILURE() << "no English for " << String(t).ToUtf8();
   }
   EXPECT_EQ(missing, 0);
+  // Every soft key's caption, through the soft-key table.
+  using RuDoviRediro::SoftLabel;
+  for (int32_t id = 0; id < SoftLabel::COUNT; ++id) {
+    const String& caption = SoftLabel::Text(static_cast<SoftLabel::SOFT>(id));
+    const std::u16string english = stage::util::Language::TranslateSoftLabel(caption).OrEmpty();
+    EXPECT_FALSE(Japanese(english)) << "no English for the soft key " << caption.ToUtf8();
+  }
   stage::io::PackagedAssetStore::SetRoot({});
   stage::util::Language::ResetState();
   stage::util::Language::SetPack(previous);
