@@ -639,11 +639,16 @@ void IApplication::Error(std::exception_ptr e) {
 }
 
 void IApplication::BootError(std::exception_ptr e) {
-  if (!Config::GUI_DIALOG) {
-    Error(std::move(e));
-    return;
-  }
   if (Config::DEBUG) util::Log::Print(FailureText(e));
+  // Without the framework's own dialogs the platform's modal dialog tells
+  // the player first. Where it cannot show (no window, no message boxes) it
+  // answers at once, so the error screen follows in every case: the player
+  // reads what went wrong in the window before the application quits.
+  if (!Config::GUI_DIALOG) {
+    Dialog dialog(Dialog::DIALOG_ERROR, u"ｴﾗｰ");
+    dialog.SetText(FailureText(e));
+    dialog.Show(nullptr);
+  }
   bootError_ = std::move(e);
 }
 

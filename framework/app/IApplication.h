@@ -143,8 +143,9 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   bool IsTermination() const { return termination_.load(); }
   // A fatal error: the error dialog, then Terminate.
   void Error(std::exception_ptr e);
-  // A failure during creation or start: with GUI_DIALOG the error screen
-  // for BOOT_ERROR_MILLIS, then quit; otherwise as Error.
+  // A failure during creation or start: the error screen for
+  // BOOT_ERROR_MILLIS, then quit; without GUI_DIALOG the platform's error
+  // dialog shows first (where it cannot, the screen is what the player reads).
   void BootError(std::exception_ptr e);
   bool HasBootError() const { return static_cast<bool>(bootError_); }
   void Deactivate();

@@ -81,10 +81,14 @@ void TitleForm::Draw(Graphics& g) {
     g.PushFont(10);
     const float x = static_cast<float>(surface::GameView::GetInstance()->GetGameWidth() - 2);
     static const String lines[] = {u"DEBUG MODE", u"ver [1.48]", u"2025/10/22 15:22:44"};
+    // The lines stand under the title's logo, clear of the language button
+    // at the top right and its NEW mark under it, which they covered at the
+    // top (from y 25).
+    constexpr int32_t kTop = 78;
     for (int32_t i = 0; i < 3; ++i) {
       g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
       // Right-aligned: the lines end two pixels in from the right edge.
-      g.DrawStringBold(lines[i], x, static_cast<float>(25 + 12 * i), static_cast<int32_t>(0xFFFF0000u),
+      g.DrawStringBold(lines[i], x, static_cast<float>(kTop + 12 * i), static_cast<int32_t>(0xFFFF0000u),
                        Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
     }
     g.PopFont();

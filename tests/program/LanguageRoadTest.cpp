@@ -37,7 +37,7 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
   using stage::util::Language;
   LayStore(StartingStore());
   std::map<int32_t, std::u16string> tops;
-  int32_t title = -1, grey = -1, debugLines = -1, pastTheEdge = -1;
+  int32_t title = -1, grey = -1, debugLines = -1, pastTheEdge = -1, besideTheButton = -1;
   std::u16string restart, chooserFirst, chooserSecond, japaneseYes;
   bool japaneseKept = false;
   std::optional<std::pair<int32_t, int32_t>> button;
@@ -51,12 +51,15 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
       button = AreaCentre(game::LanguageForm::TOUCH_VALUE);
       const auto p = host.Device()->ReadScreen();
       KeepCapture(p, "language-title.png");
-      // The debug lines stand right-aligned beside the button, inside the screen.
-      debugLines = CountPixels(p, p.width / 2, 40, p.width - 3, 110, OutlineRed);
-      pastTheEdge = CountPixels(p, p.width - 3, 40, p.width, 110, OutlineRed);
+      // The debug lines stand right-aligned under the logo, inside the
+      // screen, and nothing of them over the button's rows left of it
+      // (the button and its red NEW mark stand clear).
+      debugLines = CountPixels(p, p.width / 2, 150, p.width - 3, 232, OutlineRed);
+      pastTheEdge = CountPixels(p, p.width - 3, 40, p.width, 232, OutlineRed);
       if (button) {
         grey = CountPixels(p, button->first - 16, button->second - 16, button->first + 16, button->second + 16,
                            ButtonGrey);
+        besideTheButton = CountPixels(p, p.width / 2, 0, button->first - 24, 120, OutlineRed);
       }
     }
     // The chooser, and Japanese (the pack in use) chosen again.
@@ -88,6 +91,7 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
   EXPECT_GT(grey, 100) << "the button's face is drawn where its touch area is";
   EXPECT_GT(debugLines, 100) << "the debug lines are drawn within the screen";
   EXPECT_EQ(pastTheEdge, 0) << "nothing of them runs past the right edge";
+  EXPECT_EQ(besideTheButton, 0) << "no debug line runs over the language button's rows";
   EXPECT_EQ(String(tops[50]).ToUtf8(), "LanguageSelectForm") << "the click opened the chooser";
   EXPECT_EQ(String(chooserFirst).ToUtf8(), "日本語");
   EXPECT_EQ(String(chooserSecond).ToUtf8(), "English");

@@ -82,18 +82,26 @@ class ShellTest : public ::testing::Test {
 
 using ShellDeathTest = ShellTest;
 
-TEST_F(ShellDeathTest, BootErrorShowsTheErrorScreenAndQuitsAfter3001Ms) {
+// With the framework's own dialogs and without them (the platform's dialog
+// then shows first, and may not show at all): the error screen, and the
+// quit only after 3001 ms.
+class BootErrorDeathTest : public ShellTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BootErrorDeathTest, ShowsTheErrorScreenAndQuitsAfter3001Ms) {
   EXPECT_EXIT(
       {
-        Config::GUI_DIALOG = true;
+        Config::GUI_DIALOG = GetParam();
         host->graphics = std::make_shared<stage::ui::RecordingGraphics>();
         FailingCreate app;
         app.HostCreate();
         app.HostStart();
-        bool ok = app.HasBootError();
+        bool ok = app.HasBootError() && host->quits == 0 && !app.IsTermination();
         app.HostGuiEvent(true);
         const auto& calls = host->graphics->Calls();
         ok = ok && !calls.empty() && calls[1].find("FillRect(0,0,1080,1920)") == 0;
+        bool text = false;
+        for (const auto& c : calls) text = text || c.find("no data") != std::string::npos;
+        ok = ok && text;
         app.HostFrame();
         AdvanceMs(3000);
         app.HostFrame();
@@ -105,6 +113,11 @@ TEST_F(ShellDeathTest, BootErrorShowsTheErrorScreenAndQuitsAfter3001Ms) {
       },
       ::testing::ExitedWithCode(0), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, BootErrorDeathTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "FrameworkDialogs" : "PlatformDialogs");
+                         });
 
 TEST_F(ShellDeathTest, QuitInTheFrameOfABrowserOpeningWaitsThreeFrames) {
   EXPECT_EXIT(

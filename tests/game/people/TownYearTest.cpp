@@ -122,6 +122,8 @@ class FamilyYearTest : public PeopleServicesFixture {
   // counters.
   struct FamilyYear {
     std::vector<uint8_t> save;
+    // The loaded year saved again.
+    std::vector<uint8_t> saveAgain;
     int32_t year = 0, yearlyRuns = 0, residents = 0, weddings = 0, births = 0, movedIn = 0;
     int32_t friendsWithFriendship = 0, newcomers = 0;
     bool coupleMarried = false, babyHasParents = false, parentsHaveChild = false;
@@ -269,6 +271,8 @@ class FamilyYearTest : public PeopleServicesFixture {
         for (const auto& f : c->friendList_) out.friendsWithFriendship += f && f->friendship_ > 0 ? 1 : 0;
       }
     }
+    loaded.SaveGame(false, true);
+    out.saveAgain = StoredRecord(AppData::RSSYS_SAVE1);
     return out;
   }
 
@@ -306,6 +310,9 @@ TEST_F(FamilyYearTest, AFamilyYearHasAWeddingABirthADateAndAMoveInAndRepeatsByte
   EXPECT_TRUE(first.missionComplete);
   // The first medal (the first resident) is earned and waits to be received.
   EXPECT_TRUE(first.medalEarned);
+  // The save round-trips: the loaded year saved again gives the same bytes.
+  EXPECT_TRUE(first.saveAgain == first.save) << "the loaded year saves " << first.saveAgain.size() << " bytes, not "
+                                             << first.save.size();
   EXPECT_EQ(RunFamilyYear(2026).save, first.save);
 }
 
