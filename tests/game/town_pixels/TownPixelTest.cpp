@@ -2026,6 +2026,21 @@ TEST_F(TownPixelTest, AFadingWalkerFadesAsOneFigureThroughItsOwnPicture) {
   WalkerDraw::UpdatePicture(*p);
   EXPECT_EQ(p->picture_, nullptr) << "the fade is over";
   EXPECT_EQ(Offscreen::List().size(), layers);
+
+  // Fully hidden (inside a building) it has neither a picture nor a draw:
+  // the town is drawn as bare, with the bare town's draws.
+  const auto& backend = *ardel::test::SharedGlBackend();
+  p->render_ = 255;
+  WalkerDraw::UpdatePicture(*p);
+  EXPECT_EQ(p->picture_, nullptr) << "fully hidden";
+  EXPECT_EQ(Offscreen::List().size(), layers);
+  int64_t drawsAt = backend.DrawCalls();
+  EXPECT_LT(DiffBox(bare, Render())[2], 0) << "nothing of it drawn";
+  const int64_t hiddenDraws = backend.DrawCalls() - drawsAt;
+  map_->psnger_.erase(std::remove(map_->psnger_.begin(), map_->psnger_.end(), p), map_->psnger_.end());
+  drawsAt = backend.DrawCalls();
+  Render();
+  EXPECT_EQ(hiddenDraws, backend.DrawCalls() - drawsAt) << "no draw of its own";
 }
 
 // What a resident picks up from the road rises 30 over it while it plays:
