@@ -46,6 +46,9 @@ using stage::ui::Seb;
 using stage::util::Language;
 using stage::util::Languages;
 
+// The fade of a walker fully hidden: drawn with a source weight of 0.
+constexpr int32_t kHidden = 255;
+
 constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u), kWhite = static_cast<int32_t>(0xFFFFFFFFu),
                   kRed = static_cast<int32_t>(0xFFFF0000u), kYellow = static_cast<int32_t>(0xFFFFFF00u);
 
@@ -412,6 +415,9 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
 
 void WalkerDraw::Draw(Graphics& g, const Psnger& p, int32_t offX, int32_t offY) {
   if (p.basePsnger_ != nullptr) return;
+  // Fully hidden (inside a building), the walker and its companion would be
+  // drawn with no weight at all over the town: nothing to draw.
+  if (p.render_ >= kHidden) return;
   g.PushRenderMode(1, 255 - p.render_, p.render_);
   int32_t c = 0, d = 0;
   const Psnger* buddy = p.buddyPsnger_.get();
@@ -453,7 +459,7 @@ bool WalkerPicture::Live() const { return layer != nullptr && !layer->IsDisposed
 
 bool WalkerDraw::FadesThroughPicture(const Psnger& p) {
   const AppData& app = AppData::GetInstance();
-  return p.hasOffscreen_ && app.SysSaveI(AppData::SYSSAVEI_QUALITY) == 0 && p.render_ > 0 &&
+  return p.hasOffscreen_ && app.SysSaveI(AppData::SYSSAVEI_QUALITY) == 0 && p.render_ > 0 && p.render_ < kHidden &&
          (app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1 || !p.IsMotion(MotionData::ID::SLEEP));
 }
 

@@ -74,7 +74,9 @@ class WalkerDraw {
   static void DrawFukidashi(Graphics& g, const Psnger& p, int32_t offX, int32_t offY);
   static void DrawPopUp(Graphics& g, const Psnger& p, int32_t offX, int32_t offY);
   // Whether the walker fades through its picture: it has one, the quality
-  // is high, it is fading and it is not asleep unless the insides show.
+  // is high, it is fading (neither fully shown nor fully hidden: a hidden
+  // walker, inside a building, draws nothing) and it is not asleep unless
+  // the insides show.
   static bool FadesThroughPicture(const Psnger& p);
   // Switches the pictures of the walker and its companion on while it
   // fades through them and off otherwise; a frame of the walker's update.

@@ -25,6 +25,10 @@ namespace {
 using stage::ui::Seb;
 using PACK = LayoutResourceServices::PACK;
 
+// The pixels drawn past the shown part of the town's picture, on its right
+// and below: more than the blur's taps reach.
+constexpr int32_t kShownMargin = 8;
+
 // The frame of a model: the screen's frame wrapped to the sheet of the
 // chips pack for an animated model, else the model's own.
 int32_t ModelFrame(const LayoutResourceServices::PackRef& chips, const ChipModelData& model, int32_t sebId,
@@ -146,6 +150,12 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
   const ScopeExit restore{[this] { VIEW_W = viewW_, VIEW_H = viewH_; }};
   const int32_t offX = -camX_, offY = -camY_;
   if (offscreen != nullptr) offscreen->SetStaticsTransform(offX, offY, 0, 1, 1);
+  // The picture is made for the smallest zoom; the screen shows its top left
+  // part of the game's size, and the blur behind a screen opened over the
+  // town reads a few pixels around that: only so much is drawn.
+  if (offscreen != nullptr) {
+    offscreen->LimitDrawing(0, 0, GetGameWidth() + kShownMargin, GetGameHeight() + kShownMargin);
+  }
   g.SetCameraDepth(2 * camY_);
   if (resetOffscreen_) {
     if (offscreen != nullptr) {

@@ -426,6 +426,7 @@ struct GlRenderBackend::Impl {
   std::shared_ptr<GlBackendTexture> white;
   // The fence after the last unpresented frame's drawing.
   GLsync frameFence = nullptr;
+  Coverage covered;
 
   GLuint CurrentFramebuffer() const { return CurrentTarget().Framebuffer(); }
   GlTarget& CurrentTarget() const { return target ? static_cast<GlTarget&>(*target) : *screen; }
@@ -467,7 +468,10 @@ struct GlRenderBackend::Impl {
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     PixelBox box = Reach(bounds, call.matrix, viewport, {t.Width(), t.Height()});
     if (call.scissor[2] >= 0) box = box.Within(PixelBox::Of(call.scissor));
+    const bool onScreen = &t == screen.get();
+    ++(onScreen ? covered.screenDraws : covered.targetDraws);
     if (box.Empty()) return;
+    (onScreen ? covered.screenPixels : covered.targetPixels) += int64_t{box.x1 - box.x0} * (box.y1 - box.y0);
     const RenderState& s = call.state;
     TargetContents& c = t.Contents();
     if (s.colorMask.Any()) c.colour.written.Add(box);
@@ -482,7 +486,7 @@ struct GlRenderBackend::Impl {
   // given values. A buffer that already holds its value everywhere is left
   // out; when every buffer left held its value outside the box its draws
   // wrote, only the box around them is cleared.
-  static void ClearBuffers(GlTarget& t, bool color, bool depth, bool stencil, const std::array<float, 4>& rgba,
+  static void ClearBuffers(GlTarget& t, Coverage& covered, bool color, bool depth, bool stencil, const std::array<float, 4>& rgba,
                            float depthValue, int32_t stencilValue) {
     TargetContents& c = t.Contents();
     const PixelBox all{0, 0, t.Width(), t.Height()};
@@ -525,6 +529,8 @@ struct GlRenderBackend::Impl {
     }
     glClear(bits);
     glDisable(GL_SCISSOR_TEST);
+    ++covered.clears;
+    covered.clearedPixels += int64_t{box.x1 - box.x0} * (box.y1 - box.y0);
   }
 };
 
@@ -619,7 +625,7 @@ void GlRenderBackend::Clear(bool color, bool depth, bool stencil, const std::arr
                             int32_t stencilValue) {
   context_->MakeCurrent();
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
-  Impl::ClearBuffers(impl_->CurrentTarget(), color, depth, stencil, rgba, depthValue, stencilValue);
+  Impl::ClearBuffers(impl_->CurrentTarget(), impl_->covered, color, depth, stencil, rgba, depthValue, stencilValue);
   CheckGl("clearing");
 }
 
@@ -671,7 +677,7 @@ void GlRenderBackend::ClearScreen(const std::array<float, 4>& rgba, bool all) {
   context_->MakeCurrent();
   auto component = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); };
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
-  Impl::ClearBuffers(*impl_->screen, true, all, all,
+  Impl::ClearBuffers(*impl_->screen, impl_->covered, true, all, all,
                      {component(rgba[0]), component(rgba[1]), component(rgba[2]), component(rgba[3])}, 1.0f, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   CheckGl("clearing the screen");
@@ -721,6 +727,8 @@ std::array<int32_t, 4> GlRenderBackend::ChangedColour(const std::shared_ptr<IRen
   if (box.Empty()) return {0, 0, 0, 0};
   return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
 }
+
+const GlRenderBackend::Coverage& GlRenderBackend::Covered() const { return impl_->covered; }
 
 void GlRenderBackend::BindScreen() {
   context_->MakeCurrent();

@@ -86,6 +86,17 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   // the back end was made.
   int64_t DrawCalls() const { return drawCalls_; }
 
+  // Where the fragment work of the draws and clears since the back end was
+  // made went: each draw counts the pixels of the box around its primitives
+  // (within its viewport, scissor and target), on the screen or on another
+  // target; each clear that reached the driver counts the box it cleared.
+  struct Coverage {
+    int64_t screenDraws = 0, screenPixels = 0;
+    int64_t targetDraws = 0, targetPixels = 0;
+    int64_t clears = 0, clearedPixels = 0;
+  };
+  const Coverage& Covered() const;
+
  private:
   struct Impl;
   std::shared_ptr<GlContext> context_;

@@ -163,6 +163,9 @@ double Median(std::vector<T> v) {
 
 struct TownRun {
   std::vector<int64_t> cpuNs, draws, allocs;
+  // Per frame: the draws on other targets than the screen, the pixels of
+  // the boxes drawn on the screen and on other targets, and those cleared.
+  std::vector<int64_t> layerDraws, screenPixels, layerPixels, clearedPixels;
   int32_t residents = -1, buildings = -1, walkers = -1, layers = -1;
   bool reached = false;
 };
@@ -183,6 +186,7 @@ TownRun RunTown(const fs::path& folder, bool grow) {
   std::u16string last;
   int32_t onTop = 0, townFrames = -1;
   int64_t cpuAt = 0, drawsAt = 0;
+  platform::GlRenderBackend::Coverage coveredAt;
   uint64_t allocsAt = 0;
   // Before the town: the clicks that continue the save, and the town's start.
   const auto Approach = [&](GameForm* town) {
@@ -209,12 +213,18 @@ TownRun RunTown(const fs::path& folder, bool grow) {
   run.cpuNs.reserve(kTownMeasured + 1);
   run.draws.reserve(kTownMeasured + 1);
   run.allocs.reserve(kTownMeasured + 1);
+  for (auto* v : {&run.layerDraws, &run.screenPixels, &run.layerPixels, &run.clearedPixels}) v->reserve(kTownMeasured + 1);
   o.beforeFrame = [&](int32_t) {
     // The previous frame's figures.
     if (townFrames > kTownSettle && townFrames <= kTownSettle + kTownMeasured) {
       run.cpuNs.push_back(MainThreadCpuNs() - cpuAt);
       run.draws.push_back(host->Backend()->DrawCalls() - drawsAt);
       run.allocs.push_back(static_cast<int64_t>(ardel::bench::AllocationCount() - allocsAt));
+      const platform::GlRenderBackend::Coverage& c = host->Backend()->Covered();
+      run.layerDraws.push_back(c.targetDraws - coveredAt.targetDraws);
+      run.screenPixels.push_back(c.screenPixels - coveredAt.screenPixels);
+      run.layerPixels.push_back(c.targetPixels - coveredAt.targetPixels);
+      run.clearedPixels.push_back(c.clearedPixels - coveredAt.clearedPixels);
     }
     GameForm* town = GameForm::current_;
     if (townFrames < 0) Approach(town);
@@ -230,6 +240,7 @@ TownRun RunTown(const fs::path& folder, bool grow) {
     cpuAt = MainThreadCpuNs();
     drawsAt = host->Backend()->DrawCalls();
     allocsAt = ardel::bench::AllocationCount();
+    coveredAt = host->Backend()->Covered();
   };
   host = std::make_shared<platform::SdlHost>(o);
   {
@@ -266,6 +277,10 @@ void ProgramTownFrame(benchmark::State& state, bool grow) {
   state.counters["draw_calls"] = Median(run.draws);
   state.counters["allocs"] = Median(run.allocs);
   state.counters["allocs_max"] = run.allocs.empty() ? -1 : static_cast<double>(*std::max_element(run.allocs.begin(), run.allocs.end()));
+  state.counters["layer_draws"] = Median(run.layerDraws);
+  state.counters["screen_px"] = Median(run.screenPixels);
+  state.counters["layer_px"] = Median(run.layerPixels);
+  state.counters["cleared_px"] = Median(run.clearedPixels);
   state.counters["residents"] = run.residents;
   state.counters["buildings"] = run.buildings;
   state.counters["walkers"] = run.walkers;

@@ -231,9 +231,7 @@ void RecordingBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices
   call.primitive = type;
   call.state = drawCall.state;
   call.texture = drawCall.texture ? drawCall.texture->Id() : 0;
-  TakeRoom(call, &RecordedCall::label, drawCall.label.size());
-  TakeRoom(call, &RecordedCall::vertices, vertices.size());
-  TakeRoom(call, &RecordedCall::uniforms, drawCall.uniforms.size());
+  MakeRoom(call, drawCall.label.size(), vertices.size(), drawCall.uniforms.size());
   call.label.assign(drawCall.label);
   call.vertices.assign(vertices.begin(), vertices.end());
   call.matrix = drawCall.matrix;
@@ -244,9 +242,7 @@ void RecordingBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& drawCa
   NoteState(drawCall.state);
   const auto& recorded = dynamic_cast<const RecordedMesh&>(mesh);
   RecordedCall& call = NextCall(RecordedCall::Kind::DrawMesh);
-  TakeRoom(call, &RecordedCall::label, drawCall.label.size());
-  TakeRoom(call, &RecordedCall::vertices, recorded.indices_.size());
-  TakeRoom(call, &RecordedCall::uniforms, drawCall.uniforms.size());
+  MakeRoom(call, drawCall.label.size(), recorded.indices_.size(), drawCall.uniforms.size());
   call.label.assign(drawCall.label);
   call.state = drawCall.state;
   call.texture = drawCall.texture ? drawCall.texture->Id() : 0;
@@ -262,9 +258,7 @@ void RecordingBackend::Record(RecordedCall call) {
   // a call made whole (a clear, a target) would otherwise drop them, and a
   // draw that later falls on that place in the log would allocate anew.
   RecordedCall& slot = NextCall(call.kind);
-  TakeRoom(slot, &RecordedCall::label, call.label.size());
-  TakeRoom(slot, &RecordedCall::vertices, call.vertices.size());
-  TakeRoom(slot, &RecordedCall::uniforms, call.uniforms.size());
+  MakeRoom(slot, call.label.size(), call.vertices.size(), call.uniforms.size());
   slot.label.assign(call.label);
   slot.vertices.assign(call.vertices.begin(), call.vertices.end());
   slot.uniforms.assign(call.uniforms.begin(), call.uniforms.end());
@@ -286,6 +280,13 @@ void RecordingBackend::AddEntries(std::size_t total) {
     entry.vertices.reserve(kVertexRoom);
     entry.uniforms.reserve(kUniformRoom);
   }
+}
+
+void RecordingBackend::MakeRoom(RecordedCall& call, std::size_t labelSize, std::size_t vertexCount,
+                                std::size_t uniformCount) {
+  TakeRoom(call, &RecordedCall::label, labelSize);
+  TakeRoom(call, &RecordedCall::vertices, vertexCount);
+  TakeRoom(call, &RecordedCall::uniforms, uniformCount);
 }
 
 template <class Buffer>

@@ -94,6 +94,9 @@ class RecordingBackend : public IRenderBackend {
   // draw that moved in the frame's order finds the buffer it had last time.
   template <class Buffer>
   void TakeRoom(RecordedCall& call, Buffer RecordedCall::*member, std::size_t count);
+  // Room in `call` for a label, vertices and uniforms of these sizes: the
+  // one step every recorded draw takes before its contents are copied.
+  void MakeRoom(RecordedCall& call, std::size_t labelSize, std::size_t vertexCount, std::size_t uniformCount);
   void NoteState(const RenderState& state);
 
   int32_t screenWidth_;

@@ -12,6 +12,7 @@
 // other threads, the caller waiting. A disposed layer ignores every call.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,6 +90,12 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
   void SetDynamicsTransform(const backend::Matrix4& matrix);
   void Clear(int32_t r, int32_t g, int32_t b, int32_t a);
   void Clear(int32_t color);
+  // Draws the layer's passes only within the box {x, y, width, height} of
+  // its picture, from its top left in the picture's pixels (a negative
+  // width lifts the limit): a screen that shows a part of a larger picture
+  // leaves the rest undrawn, and there the picture keeps its clear colour.
+  void LimitDrawing(int32_t x, int32_t y, int32_t width, int32_t height) { drawLimit_ = {x, y, width, height}; }
+  const std::array<int32_t, 4>& DrawingLimit() const { return drawLimit_; }
   void Flush() override;
   void Dispose();
 
@@ -189,6 +196,7 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
   LayerCamera camera_;
   int32_t lastDepthClears_ = 0;
   int32_t lastDepthOffset_ = 0;
+  std::array<int32_t, 4> drawLimit_{0, 0, -1, -1};
 
   static inline std::vector<std::shared_ptr<Offscreen>> offscreenList_;
   static inline bool rendering_ = false;

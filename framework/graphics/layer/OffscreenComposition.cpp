@@ -1,6 +1,8 @@
 // The step after an off-screen layer's camera has rendered: repaint what is
 // broken, paint the dynamic pass, then draw the dynamic and static meshes
 // into the layer's texture merged by render queue, each with its transform.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -179,6 +181,14 @@ void Offscreen::DrawMerged(int32_t entries) {
   // One binding filled in place for every draw, so a steady frame's draws
   // do not allocate; it lets go of its program and texture at the end.
   thread_local backend::PassBinding binding;
+  // The limit in the target's pixels, from its bottom left (the picture's
+  // top row is the target's top row).
+  std::array<int32_t, 4> scissor{0, 0, -1, -1};
+  if (drawLimit_[2] >= 0 && camera_.Target() && camera_.Target()->Target()) {
+    const int32_t k = std::max(1, useDensity_), top = camera_.Target()->Target()->Height();
+    const int32_t h = std::max(drawLimit_[3], 0) * k;
+    scissor = {drawLimit_[0] * k, top - drawLimit_[1] * k - h, drawLimit_[2] * k, h};
+  }
   lengths.assign(static_cast<size_t>(entries), 0);
   indices.assign(static_cast<size_t>(entries), 0);
   for (int32_t e = 0; e < entries; ++e) {
@@ -208,6 +218,7 @@ void Offscreen::DrawMerged(int32_t entries) {
         call.state = binding.state;
         call.matrix = matrix;
         call.uniforms = binding.uniforms;
+        call.scissor = scissor;
         be->DrawMesh(*group->mesh, call);
       }
       if (Log::IsLoggingDrawCall) {

@@ -2027,6 +2027,21 @@ TEST_F(TownPixelTest, AFadingWalkerFadesAsOneFigureThroughItsOwnPicture) {
   WalkerDraw::UpdatePicture(*p);
   EXPECT_EQ(p->picture_, nullptr) << "the fade is over";
   EXPECT_EQ(Offscreen::List().size(), layers);
+
+  // Fully hidden (inside a building) it has neither a picture nor a draw:
+  // the town is drawn as bare, with the bare town's draws.
+  const auto& backend = *ardel::test::SharedGlBackend();
+  p->render_ = 255;
+  WalkerDraw::UpdatePicture(*p);
+  EXPECT_EQ(p->picture_, nullptr) << "fully hidden";
+  EXPECT_EQ(Offscreen::List().size(), layers);
+  int64_t drawsAt = backend.DrawCalls();
+  EXPECT_LT(DiffBox(bare, Render())[2], 0) << "nothing of it drawn";
+  const int64_t hiddenDraws = backend.DrawCalls() - drawsAt;
+  map_->psnger_.erase(std::remove(map_->psnger_.begin(), map_->psnger_.end(), p), map_->psnger_.end());
+  drawsAt = backend.DrawCalls();
+  Render();
+  EXPECT_EQ(hiddenDraws, backend.DrawCalls() - drawsAt) << "no draw of its own";
 }
 
 // What a resident picks up from the road rises 30 over it while it plays:
@@ -2405,6 +2420,42 @@ TEST_F(TownPixelTest, AMissingSpritePointIsLoggedOnceHoweverManyAreMissing) {
   ask();
   ask();
   EXPECT_EQ(sink->lines, first) << "a missing point was logged again";
+}
+
+}  // namespace
+}  // namespace ardel::game
+
+namespace ardel::game {
+namespace {
+
+// The town's picture is made for the smallest zoom, and the screen shows its
+// top left part of the game's size: only that part (and a few pixels around
+// it for the blur) is drawn; zoomed out, the part grows with what is shown.
+TEST_F(TownPixelTest, TheTownsPictureIsDrawnOnlyAsFarAsTheScreenShowsIt) {
+  // The pixels of the whole picture that anything was drawn on, counted
+  // right of column `from` (rows from the top).
+  const auto drawnPast = [&](int32_t from) {
+    auto& be = *RenderBackend::Current();
+    const auto& target = layer_->Camera().Target()->Target();
+    be.SetRenderTarget(target);
+    const std::vector<uint8_t> px = be.ReadPixels(0, 0, target->Width(), target->Height());
+    be.SetRenderTarget(nullptr);
+    int64_t n = 0;
+    for (int32_t y = 0; y < target->Height(); ++y) {
+      for (int32_t x = std::max(from, 0); x < target->Width(); ++x) n += px[(static_cast<size_t>(y) * target->Width() + x) * 4 + 3] != 0;
+    }
+    return n;
+  };
+  form_->scale_ = 100;
+  Render();
+  const int32_t shown = form_->GetGameWidth();
+  EXPECT_GT(drawnPast(0), 0);
+  EXPECT_EQ(drawnPast(shown + 8), 0) << "nothing drawn past the shown part and its margin";
+
+  form_->scale_ = form_->GetScaleMin();
+  Render();
+  ASSERT_GT(form_->GetGameWidth(), shown + 8);
+  EXPECT_GT(drawnPast(shown + 8), 0) << "zoomed out, the shown part is wider";
 }
 
 }  // namespace

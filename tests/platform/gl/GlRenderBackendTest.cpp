@@ -149,3 +149,36 @@ TEST_F(GlRenderBackendTest, AProgramThatDoesNotBuildNamesItselfAndTheStage) {
     EXPECT_NE(std::string(e.what()).find("test/broken (fragment)"), std::string::npos) << e.what();
   }
 }
+
+// Where the fragment work goes: each draw counts the box around its
+// primitives (a pixel wider on every side) on its target or on the screen,
+// and each clear that reaches the driver the box it clears.
+TEST_F(GlRenderBackendTest, CoverageCountsTheBoxesOfDrawsAndClearsByTarget) {
+  using Coverage = ardel::platform::GlRenderBackend::Coverage;
+  const Coverage before = backend_->Covered();
+  backend_->Draw(PrimitiveType::Triangles, Quad(2, 2, 2, 2), Call(nullptr));
+  Coverage now = backend_->Covered();
+  EXPECT_EQ(now.targetDraws - before.targetDraws, 1);
+  EXPECT_EQ(now.targetPixels - before.targetPixels, 16) << "2 x 2 pixels and one around them";
+  EXPECT_EQ(now.screenDraws, before.screenDraws);
+  EXPECT_EQ(now.screenPixels, before.screenPixels);
+
+  backend_->Clear(true, false, false, {0, 0, 0, 0}, 1.0f, 0);
+  now = backend_->Covered();
+  EXPECT_EQ(now.clears - before.clears, 1);
+  EXPECT_EQ(now.clearedPixels - before.clearedPixels, 16) << "only the box the draw wrote";
+  backend_->Clear(true, false, false, {0, 0, 0, 0}, 1.0f, 0);
+  EXPECT_EQ(backend_->Covered().clears, now.clears) << "a clear target is not cleared again";
+
+  backend_->SetRenderTarget(nullptr);
+  const int32_t w = backend_->ScreenWidth(), h = backend_->ScreenHeight();
+  DrawCall call = Call(nullptr);
+  call.matrix = Matrix4::Ortho(0, static_cast<float>(w), 0, static_cast<float>(h));
+  backend_->Draw(PrimitiveType::Triangles, Quad(0, 0, static_cast<float>(w), static_cast<float>(h)), call);
+  call.scissor = {0, 0, 3, 2};
+  backend_->Draw(PrimitiveType::Triangles, Quad(0, 0, static_cast<float>(w), static_cast<float>(h)), call);
+  const Coverage screen = backend_->Covered();
+  EXPECT_EQ(screen.screenDraws - now.screenDraws, 2);
+  EXPECT_EQ(screen.screenPixels - now.screenPixels, int64_t{w} * h + 6) << "the whole screen, then the scissor's box";
+  EXPECT_EQ(screen.targetPixels, now.targetPixels);
+}

@@ -272,3 +272,36 @@ TEST_F(OffscreenPixelTest, AKeptStaticMeshDrawsItsPictureAfterThePictureWasRelea
   EXPECT_EQ(Pixel(20, 20)[3], 0) << "outside the picture the layer stays clear";
   be.SetRenderTarget(nullptr);
 }
+
+// A layer limited to a box of its picture draws only there (the rest keeps
+// the clear's transparent black), spends its draws' pixels only there, and
+// draws all of it again once the limit is lifted.
+TEST_F(OffscreenPixelTest, ALayerLimitedToABoxDrawsOnlyThere) {
+  std::shared_ptr<Offscreen> layer = RedLayer();
+  layer->LimitDrawing(2, 3, 10, 5);
+  auto& gl = *ardel::test::SharedGlBackend();
+  const int64_t before = gl.Covered().targetPixels;
+  const int64_t draws = gl.Covered().targetDraws;
+  layer->Render();
+  const int64_t spent = gl.Covered().targetPixels - before;
+  EXPECT_GT(gl.Covered().targetDraws, draws);
+  EXPECT_LE(spent, 50 * (gl.Covered().targetDraws - draws)) << "no draw past the box's 10 x 5 pixels";
+  IRenderBackend& be = *RenderBackend::Current();
+  be.SetRenderTarget(layer->Camera().Target()->Target());
+  const std::array<uint8_t, 4> red{255, 0, 0, 255}, none{0, 0, 0, 0};
+  struct Case {
+    int32_t x, y;
+    bool inside;
+  };
+  for (const Case& c : {Case{2, 3, true}, Case{11, 7, true}, Case{6, 5, true}, Case{1, 3, false}, Case{12, 3, false},
+                        Case{2, 2, false}, Case{2, 8, false}, Case{31, 31, false}}) {
+    EXPECT_EQ(Pixel(c.x, c.y), c.inside ? red : none) << c.x << ", " << c.y;
+  }
+  be.SetRenderTarget(nullptr);
+  layer->LimitDrawing(0, 0, -1, -1);
+  layer->Render();
+  be.SetRenderTarget(layer->Camera().Target()->Target());
+  EXPECT_EQ(Pixel(31, 31), red);
+  EXPECT_EQ(Pixel(0, 0), red);
+  be.SetRenderTarget(nullptr);
+}
