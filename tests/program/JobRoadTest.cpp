@@ -35,6 +35,7 @@
 #include "game/state/Menu.h"
 #include "game/state/Point.h"
 #include "tests/program/PushedInput.h"
+#include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -97,8 +98,10 @@ std::optional<std::pair<int32_t, int32_t>> FirstRowCentre() {
 TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJobOnAPass) {
   // Two runs from the same save with the same inputs and seed: the same
   // saved bytes.
+  // The second run checks the determinism only: the plain build takes it.
   ByteArray firstRecord;
-  for (int32_t pass = 0; pass < 2; ++pass) {
+  const int32_t passes = ardel::testing::kSanitized ? 1 : 2;
+  for (int32_t pass = 0; pass < passes; ++pass) {
     SCOPED_TRACE(pass == 0 ? "the first run" : "the second run, from the same save and seed");
     if (pass == 1) ardel::testing::EndProgramRun(folder_);
     stage::util::Property save = AppData::LoadGameSave(GoldenRecord());

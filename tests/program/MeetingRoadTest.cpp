@@ -28,6 +28,7 @@
 #include "game/state/TownMeeting.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/RequestTab.h"
+#include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -174,7 +175,8 @@ TEST_F(MeetingRoadTest, AHeldMeetingPaysAppliesItsTopicAndAnswersTheRequestTheSa
   for (const auto& m : SavedList<ChipModel>(saved.bins[AppData::SAVEB_CHIP_MODEL]))
     if (m->data_ && m->data_->id_ == run.rewardModel) stock = m->haveNum_;
   EXPECT_EQ(stock, run.stockBefore + 1) << "the reward's bench is in the saved stock";
-  {
+  // The repeat checks the run's determinism only: the plain build takes it.
+  if (!ardel::testing::kSanitized) {
     SCOPED_TRACE("the same save and seed again: the same saved bytes");
     ardel::testing::EndProgramRun(folder_);
     const Held again = Hold(slot);
