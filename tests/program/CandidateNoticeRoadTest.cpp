@@ -186,7 +186,10 @@ TEST_F(CandidateNoticeRoadTest, AVisitThatFillsACandidatesSatisfactionRaisesItsN
   const SubFormPreCitizenSatisfactionMaxSub* shown = nullptr;
   stage::ui::RgbaPixels notice;
   Player player;
+  SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    // The visit is waited for with the development build's speed-up held.
+    speedUp.Hold(town > 15 && opened == 0 && top == u"GameForm");
     if (town == 15) {
       LibRandom::SetRandSeed(kSeed);
       auto pre = PreCitizen::Get(kKind);
