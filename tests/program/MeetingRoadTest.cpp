@@ -128,7 +128,7 @@ class MeetingRoadTest : public PushedInputTest {
           run.heldAt >= 0) {
         if (since == 60 && top == "SubFormTownMeetingExecuteSub" && !run.shots.count("hall")) run.shots["hall"] = host.Device()->ReadScreen();
         if (since == 50 && top == "SubFormTownMeetingResultSub") run.shots["result"] = host.Device()->ReadScreen();
-        if (since > 20) player.Click(20 + 15 * ((since - 20) / 15), since, 320, 300);
+        if (since > 20) player.Click(20 + 8 * ((since - 20) / 8), since, 320, 300);
       }
       if (run.heldAt >= 0 && top == "SubFormAllCitizenRequestListSub") player.Key(20, since, SDLK_ESCAPE);
       if (run.heldAt >= 0 && top == "GameForm" && since == 20 && savedAt < 0) {
