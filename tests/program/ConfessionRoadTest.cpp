@@ -122,8 +122,8 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
         asked = couple.first && Asks(*couple.first);
       }
       player.Click(40, town, 605, 452);
-      player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
-      player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+      player.ClickArea(65, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+      player.ClickArea(90, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
       // On a list: its first row clicked twice (a click selects, the second
       // chooses).
       const bool list = top == u"SubFormAllCitizenRequestListSub" || top == u"SubFormFriendListSub";

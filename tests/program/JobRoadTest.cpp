@@ -129,8 +129,8 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
         asked = asking && Asks(*asking);
       }
       player.Click(40, town, 605, 452);
-      player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
-      player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+      player.ClickArea(65, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+      player.ClickArea(90, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
       auto& points = AppData::GetInstance().pointList_;
       if (top == u"SubFormAllCitizenRequestListSub" && !interviewed) {
         // The job tab, on its drawn picture, then its row twice.
@@ -179,7 +179,7 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
       if (top == u"SubFormCitizenRecruitSub") {
         if (since == 90) interview = host.Device()->ReadScreen();
         if (auto* s = dynamic_cast<game::SubFormCitizenRecruitSub*>(TopForm())) sceneShown = s->ret_;
-        player.Click(since / 20 * 20 + 10, since, 320, 240);
+        player.Click(since / 10 * 10 + 5, since, 320, 240);
       }
       // The reel settles by itself; once it shows the result a tap closes it.
       if (top == u"SubFormCitizenRecruitExecuteSub") {
