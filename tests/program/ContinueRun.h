@@ -64,7 +64,7 @@ class OpenedRecords {
 // The taps that continue slot 1 from the title: the title's start, slot 1
 // (which holds a game, so its menu opens) and the menu's "つづきから".
 struct ContinueTaps {
-  static constexpr int32_t kTitleStart = 30, kSlot = 100, kContinue = 180;
+  static constexpr int32_t kTitleStart = 30, kSlot = 70, kContinue = 115;
 };
 
 class ContinueRunTest : public ProgramReplayTest {
