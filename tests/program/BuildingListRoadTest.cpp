@@ -146,7 +146,7 @@ TEST_F(BuildingListRoadTest, TheListsOpenFromTheMenuAndSendTheCameraToTheSecondC
         player.ClickArea(35, on, kRow | 1);
       } else if (top == u"GameForm" && mouseTops.size() > 3) {
         // The camera glides to the second cafe and rests there.
-        if (on == 120 && second && form) {
+        if (on == 70 && second && form) {
           AppData& app = AppData::GetInstance();
           restX = app.SaveI(AppData::SAVEI_CURSOR_X), restY = app.SaveI(AppData::SAVEI_CURSOR_Y);
           const MapChip& c = form->map_->GetChip(second->pos_->X, second->pos_->Y);
@@ -173,12 +173,12 @@ TEST_F(BuildingListRoadTest, TheListsOpenFromTheMenuAndSendTheCameraToTheSecondC
       player.Key(10, k, SDLK_RSHIFT);
       if (keyTops.size() > 2) {
         AppData& app = AppData::GetInstance();
-        if (on == 120) keyRestX = app.SaveI(AppData::SAVEI_CURSOR_X), keyRestY = app.SaveI(AppData::SAVEI_CURSOR_Y);
-        if (on == 120 && form && keyTarget) {
+        if (on == 70) keyRestX = app.SaveI(AppData::SAVEI_CURSOR_X), keyRestY = app.SaveI(AppData::SAVEI_CURSOR_Y);
+        if (on == 70 && form && keyTarget) {
           const MapChip& c = form->map_->GetChip(keyTarget->pos_->X, keyTarget->pos_->Y);
           keyWantX = c.GetCenterX(), keyWantY = c.GetCenterY();
         }
-        if (on == 121) host.Quit();
+        if (on == 71) host.Quit();
       }
       if (k > 1200) host.Quit();
       return;

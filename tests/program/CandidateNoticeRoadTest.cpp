@@ -125,7 +125,7 @@ TEST_F(CandidateNoticeRoadTest, NewResidentsFindTheNextCandidatesEachAnnouncedOn
     // move-in bonus, closed by taps.
     const bool passing = top == u"SubFormNewCitizenSub" || top == u"SubFormTalkSub" || top == u"SubFormGetSub" ||
                          top == u"SubFormEventMsgSub";
-    if (passing && town % 40 == 0) player.Click(town, town, 320, 240), passedAt = town;
+    if (passing && town % 20 == 0) player.Click(town, town, 320, 240), passedAt = town;
     if (town == passedAt + 3) PushMouse(SDL_MOUSEBUTTONUP, 320, 240);
     // Each candidate notice: counted as it opens, tapped once its wait has
     // begun (its scene runs 48 frames first).
@@ -186,7 +186,10 @@ TEST_F(CandidateNoticeRoadTest, AVisitThatFillsACandidatesSatisfactionRaisesItsN
   const SubFormPreCitizenSatisfactionMaxSub* shown = nullptr;
   stage::ui::RgbaPixels notice;
   Player player;
+  SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    // The visit is waited for with the development build's speed-up held.
+    speedUp.Hold(town > 15 && opened == 0 && top == u"GameForm");
     if (town == 15) {
       LibRandom::SetRandSeed(kSeed);
       auto pre = PreCitizen::Get(kKind);
@@ -206,7 +209,7 @@ TEST_F(CandidateNoticeRoadTest, AVisitThatFillsACandidatesSatisfactionRaisesItsN
       }
     // Other screens the town opens meanwhile (lines, talks) closed by taps.
     const bool passing = top == u"SubFormTalkSub" || top == u"SubFormGetSub" || top == u"SubFormEventMsgSub";
-    if (passing && town % 40 == 0) player.Click(town, town, 320, 240), passedAt = town;
+    if (passing && town % 20 == 0) player.Click(town, town, 320, 240), passedAt = town;
     if (town == passedAt + 3) PushMouse(SDL_MOUSEBUTTONUP, 320, 240);
     if (n && n != shown) {
       shown = n;

@@ -32,6 +32,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "tests/program/PushedInput.h"
+#include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -92,8 +93,10 @@ std::optional<std::pair<int32_t, int32_t>> FirstRowCentre() {
 TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndChangesTheCouple) {
   // Two runs from the same save with the same inputs and seed: the same
   // saved bytes.
+  // The second run checks the determinism only: the plain build takes it.
   ByteArray firstRecord;
-  for (int32_t pass = 0; pass < 2; ++pass) {
+  const int32_t passes = ardel::testing::kSanitized ? 1 : 2;
+  for (int32_t pass = 0; pass < passes; ++pass) {
     SCOPED_TRACE(pass == 0 ? "the first run" : "the second run, from the same save and seed");
     if (pass == 1) ardel::testing::EndProgramRun(folder_);
     stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
@@ -119,8 +122,8 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
         asked = couple.first && Asks(*couple.first);
       }
       player.Click(40, town, 605, 452);
-      player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
-      player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+      player.ClickArea(65, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+      player.ClickArea(90, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
       // On a list: its first row clicked twice (a click selects, the second
       // chooses).
       const bool list = top == u"SubFormAllCitizenRequestListSub" || top == u"SubFormFriendListSub";

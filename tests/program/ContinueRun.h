@@ -19,9 +19,11 @@ inline ByteArray GoldenRecord() {
 
 // The record files of store 0 in `scratch` (made there and removed), with
 // `slot1` in the first slot and, unless `summary` is false, its summary in
-// the system save.
-inline std::vector<RecordFile> StoreWithSlot1(const fs::path& scratch, ByteArray slot1, bool summary = true) {
-  ardel::testing::WriteSeenNoticeStore(scratch, [&slot1, summary](stage::util::Property& sys) {
+// the system save; `fast`: the settings' fast speed chosen in it.
+inline std::vector<RecordFile> StoreWithSlot1(const fs::path& scratch, ByteArray slot1, bool summary = true,
+                                              bool fast = false) {
+  ardel::testing::WriteSeenNoticeStore(scratch, [&slot1, summary, fast](stage::util::Property& sys) {
+    if (fast) sys.ints[AppData::SYSSAVEI_FAST_MODE] = 1;
     if (!summary) return;
     const stage::util::Property game = AppData::LoadGameSave(slot1);
     sys.ints[AppData::SYSSAVEI_SAVE1_DATE] =
@@ -62,7 +64,7 @@ class OpenedRecords {
 // The taps that continue slot 1 from the title: the title's start, slot 1
 // (which holds a game, so its menu opens) and the menu's "つづきから".
 struct ContinueTaps {
-  static constexpr int32_t kTitleStart = 30, kSlot = 100, kContinue = 180;
+  static constexpr int32_t kTitleStart = 30, kSlot = 70, kContinue = 115;
 };
 
 class ContinueRunTest : public ProgramReplayTest {
@@ -73,6 +75,12 @@ class ContinueRunTest : public ProgramReplayTest {
   }
   std::vector<RecordFile> GoldenStore(const ByteArray& slot1 = GoldenRecord(), bool summary = true) {
     return StoreWithSlot1(folder_ / "scratch", slot1, summary);
+  }
+  // The same with the settings' fast speed chosen (two logic passes a drawn
+  // frame, the reports' pages turned in half the time), for a road that
+  // waits for the game's clock.
+  std::vector<RecordFile> FastGoldenStore(const ByteArray& slot1 = GoldenRecord()) {
+    return StoreWithSlot1(folder_ / "scratch", slot1, true, true);
   }
 };
 

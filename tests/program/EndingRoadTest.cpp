@@ -48,12 +48,14 @@ TEST_F(EndingRoadTest, TheTenthYearBringsTheEndingAndPlayGoesOn) {
   save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
   save.ints[AppData::SAVEI_HOUR] = AppData::GetHourMax();
   save.ints[AppData::SAVEI_TIME] = Define::TIME_FRAME - 10;
-  LayStore(GoldenStore(save.ToByteArray()));
+  // The game's fast speed: the year's reports come and turn in fewer frames.
+  LayStore(FastGoldenStore(save.ToByteArray()));
   int32_t town = -1, reportAt = -1, highAt = -1, endingAt = -1, endingClosed = -1, lastFrameAt = -1;
   int64_t shownScore = -1, best = -1;
   int32_t savedEnding = -1, yearAfter = -1, timeAtClose = -1, timeLater = -1;
   bool titleDrawn = false, fastModeUnlocked = false;
   Player player;
+  SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     auto& app = AppData::GetInstance();
     // The cafe owner's deal, which a kept game of the third year or later
@@ -85,14 +87,18 @@ TEST_F(EndingRoadTest, TheTenthYearBringsTheEndingAndPlayGoesOn) {
       timeAtClose = app.SaveI(AppData::SAVEI_TIME) + app.SaveI(AppData::SAVEI_HOUR) * Define::TIME_FRAME;
       yearAfter = app.GetYear();
     }
-    if (endingClosed > 0 && town == endingClosed + 60) {
+    if (endingClosed > 0 && town == endingClosed + 20) {
       timeLater = app.SaveI(AppData::SAVEI_TIME) + app.SaveI(AppData::SAVEI_HOUR) * Define::TIME_FRAME;
     }
-    // Taps beside the report's list until the ending opens: they speed the
-    // count up, close the report after its fix, then the high score.
-    if (endingAt < 0)
-      for (int32_t at = 480; at <= 1200; at += 40) player.Click(at, town, 40, 240);
-    if (town == (endingClosed > 0 ? endingClosed + 61 : 1600)) host.Quit();
+    // The year's last moments are waited for with the development build's
+    // speed-up held.
+    speedUp.Hold(reportAt < 0 && top == u"GameForm");
+    // Taps beside the report's list from its opening until the ending
+    // opens: they speed the count up, close the report after its fix, then
+    // the high score.
+    if (endingAt < 0 && reportAt >= 0)
+      for (int32_t at = reportAt + 20; at <= reportAt + 900; at += 20) player.Click(at, town, 40, 240);
+    if (town == (endingClosed > 0 ? endingClosed + 21 : 1600)) host.Quit();
   });
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_GE(reportAt, 0) << "the ninth year's report played";

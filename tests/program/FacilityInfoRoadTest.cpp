@@ -107,33 +107,33 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
     }
     // The tabs, one down each; the facilities, right and left.
     player.Key(80, town, SDLK_DOWN);
-    if (town == 110 && screen != nullptr) {
+    if (town == 100 && screen != nullptr) {
       targets = host.Device()->ReadScreen();
       KeepCapture(targets, "facility-info-tab2.png");
       targetRows = screen->ListOf(0) != nullptr ? screen->ListOf(0)->rows : -1;
       targetBar = screen->List(0) != nullptr && screen->List(0)->IsDrawScrollBar();
       list = Where(*screen, 237, k);
     }
-    player.Key(120, town, SDLK_DOWN);
-    if (town == 150) KeepCapture(host.Device()->ReadScreen(), "facility-info-tab3.png");
-    player.Key(160, town, SDLK_DOWN);
-    if (town == 190) KeepCapture(host.Device()->ReadScreen(), "facility-info-tab4.png");
-    player.Key(200, town, SDLK_RIGHT);
-    player.Key(240, town, SDLK_LEFT);
+    player.Key(105, town, SDLK_DOWN);
+    if (town == 125) KeepCapture(host.Device()->ReadScreen(), "facility-info-tab3.png");
+    player.Key(130, town, SDLK_DOWN);
+    if (town == 150) KeepCapture(host.Device()->ReadScreen(), "facility-info-tab4.png");
+    player.Key(155, town, SDLK_RIGHT);
+    player.Key(180, town, SDLK_LEFT);
     // The command pop-up on the left soft key, closed by Escape.
-    player.Click(280, town, 40, 452);
-    if (town == 320) KeepCapture(host.Device()->ReadScreen(), "facility-info-command.png");
-    player.Key(330, town, SDLK_ESCAPE);
+    player.Click(205, town, 40, 452);
+    if (town == 235) KeepCapture(host.Device()->ReadScreen(), "facility-info-command.png");
+    player.Key(240, town, SDLK_ESCAPE);
     // "戻る".
-    player.Click(380, town, 605, 452);
-    if (town == 440) {
+    player.Click(275, town, 605, 452);
+    if (town == 320) {
       leftAfter = hostServices->ShownSoftLabel(0);
       rightAfter = hostServices->ShownSoftLabel(1);
       cursorBack = GameForm::current_ != nullptr && GameForm::current_->state_ == GameForm::STATE_MAIN;
       // The invitation mode, entered as the event script's invitation does.
       GameForm::current_->InviteByScript(-1);
     }
-    if (town == 470) {
+    if (town == 350) {
       banner = host.Device()->ReadScreen();
       KeepCapture(banner, "invite-banner.png");
       inviteOn = GameForm::current_->state_ == GameForm::STATE_INVITE;
@@ -153,22 +153,22 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
       }
     }
     // A cell, and a second tap on it that decides.
-    if (town == 480) PushMouse(SDL_MOUSEBUTTONDOWN, cell.first, cell.second);
-    if (town == 483) PushMouse(SDL_MOUSEBUTTONUP, cell.first, cell.second);
-    if (town == 505) {
+    if (town == 360) PushMouse(SDL_MOUSEBUTTONDOWN, cell.first, cell.second);
+    if (town == 363) PushMouse(SDL_MOUSEBUTTONUP, cell.first, cell.second);
+    if (town == 385) {
       // The camera has brought the chosen cell to the middle: where it stands now.
       if (target.X >= 0) cell = CellCentre(host, target);
     }
-    if (town == 510) PushMouse(SDL_MOUSEBUTTONDOWN, cell.first, cell.second);
-    if (town == 513) PushMouse(SDL_MOUSEBUTTONUP, cell.first, cell.second);
-    if (town == 550) {
+    if (town == 390) PushMouse(SDL_MOUSEBUTTONDOWN, cell.first, cell.second);
+    if (town == 393) PushMouse(SDL_MOUSEBUTTONUP, cell.first, cell.second);
+    if (town == 430) {
       afterBanner = host.Device()->ReadScreen();
       KeepCapture(afterBanner, "invite-banner-gone.png");
       inviteOff = GameForm::current_->state_ == GameForm::STATE_MAIN;
       host.Quit();
     }
   });
-  ASSERT_GE(town, 550) << "the continued town ran";
+  ASSERT_GE(town, 430) << "the continued town ran";
   {
     SCOPED_TRACE("the cafe's tap opens its information above the town");
     EXPECT_EQ(String(seen[60].top).ToUtf8(), "SubFormBuildingInfoSub");
@@ -183,7 +183,7 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
     EXPECT_GT(CountPixels(info, price.x, price.y, price.x + price.w, price.y + price.h, Dark), 6 * k * k)
         << "the visit price's amount";
   }
-  EXPECT_EQ(seen[110].tab, 1);
+  EXPECT_EQ(seen[100].tab, 1);
   {
     SCOPED_TRACE("the cafe's two targets, and the list's empty rows drawn below them");
     EXPECT_EQ(targetRows, 2);
@@ -196,15 +196,15 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
     EXPECT_GT(CountPixels(targets, list.x + 4 * k, y0, list.x + list.w - 4 * k, y1, White),
               (list.w - 8 * k) * (y1 - y0) * 9 / 10);
   }
-  EXPECT_EQ(seen[150].tab, 2);
-  EXPECT_EQ(seen[190].tab, 3);
-  const int32_t pages = seen[190].pages;
+  EXPECT_EQ(seen[125].tab, 2);
+  EXPECT_EQ(seen[150].tab, 3);
+  const int32_t pages = seen[150].pages;
   ASSERT_GE(pages, 1);
-  EXPECT_EQ(seen[230].page, (seen[190].page + 1) % pages) << "right: the next facility";
-  EXPECT_EQ(seen[270].page, seen[190].page) << "left: back";
-  EXPECT_EQ(String(seen[320].top).ToUtf8(), "SubFormCommandSub");
-  EXPECT_EQ(String(seen[370].top).ToUtf8(), "SubFormBuildingInfoSub") << "Escape closes the pop-up";
-  EXPECT_EQ(String(seen[430].top).ToUtf8(), "GameForm") << "戻る closes the screen";
+  EXPECT_EQ(seen[175].page, (seen[150].page + 1) % pages) << "right: the next facility";
+  EXPECT_EQ(seen[200].page, seen[150].page) << "left: back";
+  EXPECT_EQ(String(seen[235].top).ToUtf8(), "SubFormCommandSub");
+  EXPECT_EQ(String(seen[270].top).ToUtf8(), "SubFormBuildingInfoSub") << "Escape closes the pop-up";
+  EXPECT_EQ(String(seen[315].top).ToUtf8(), "GameForm") << "戻る closes the screen";
   EXPECT_TRUE(cursorBack);
   EXPECT_EQ(leftAfter.ToUtf8(), leftBefore.ToUtf8());
   EXPECT_EQ(rightAfter.ToUtf8(), rightBefore.ToUtf8());

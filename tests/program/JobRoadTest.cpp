@@ -35,6 +35,7 @@
 #include "game/state/Menu.h"
 #include "game/state/Point.h"
 #include "tests/program/PushedInput.h"
+#include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -97,8 +98,10 @@ std::optional<std::pair<int32_t, int32_t>> FirstRowCentre() {
 TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJobOnAPass) {
   // Two runs from the same save with the same inputs and seed: the same
   // saved bytes.
+  // The second run checks the determinism only: the plain build takes it.
   ByteArray firstRecord;
-  for (int32_t pass = 0; pass < 2; ++pass) {
+  const int32_t passes = ardel::testing::kSanitized ? 1 : 2;
+  for (int32_t pass = 0; pass < passes; ++pass) {
     SCOPED_TRACE(pass == 0 ? "the first run" : "the second run, from the same save and seed");
     if (pass == 1) ardel::testing::EndProgramRun(folder_);
     stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
@@ -126,8 +129,8 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
         asked = asking && Asks(*asking);
       }
       player.Click(40, town, 605, 452);
-      player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
-      player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+      player.ClickArea(65, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+      player.ClickArea(90, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
       auto& points = AppData::GetInstance().pointList_;
       if (top == u"SubFormAllCitizenRequestListSub" && !interviewed) {
         // The job tab, on its drawn picture, then its row twice.
@@ -176,7 +179,7 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
       if (top == u"SubFormCitizenRecruitSub") {
         if (since == 90) interview = host.Device()->ReadScreen();
         if (auto* s = dynamic_cast<game::SubFormCitizenRecruitSub*>(TopForm())) sceneShown = s->ret_;
-        player.Click(since / 20 * 20 + 10, since, 320, 240);
+        player.Click(since / 10 * 10 + 5, since, 320, 240);
       }
       // The reel settles by itself; once it shows the result a tap closes it.
       if (top == u"SubFormCitizenRecruitExecuteSub") {

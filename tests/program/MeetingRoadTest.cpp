@@ -28,6 +28,7 @@
 #include "game/state/TownMeeting.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/RequestTab.h"
+#include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -127,7 +128,7 @@ class MeetingRoadTest : public PushedInputTest {
           run.heldAt >= 0) {
         if (since == 60 && top == "SubFormTownMeetingExecuteSub" && !run.shots.count("hall")) run.shots["hall"] = host.Device()->ReadScreen();
         if (since == 50 && top == "SubFormTownMeetingResultSub") run.shots["result"] = host.Device()->ReadScreen();
-        if (since > 20) player.Click(20 + 15 * ((since - 20) / 15), since, 320, 300);
+        if (since > 20) player.Click(20 + 8 * ((since - 20) / 8), since, 320, 300);
       }
       if (run.heldAt >= 0 && top == "SubFormAllCitizenRequestListSub") player.Key(20, since, SDLK_ESCAPE);
       if (run.heldAt >= 0 && top == "GameForm" && since == 20 && savedAt < 0) {
@@ -174,7 +175,8 @@ TEST_F(MeetingRoadTest, AHeldMeetingPaysAppliesItsTopicAndAnswersTheRequestTheSa
   for (const auto& m : SavedList<ChipModel>(saved.bins[AppData::SAVEB_CHIP_MODEL]))
     if (m->data_ && m->data_->id_ == run.rewardModel) stock = m->haveNum_;
   EXPECT_EQ(stock, run.stockBefore + 1) << "the reward's bench is in the saved stock";
-  {
+  // The repeat checks the run's determinism only: the plain build takes it.
+  if (!ardel::testing::kSanitized) {
     SCOPED_TRACE("the same save and seed again: the same saved bytes");
     ardel::testing::EndProgramRun(folder_);
     const Held again = Hold(slot);

@@ -253,19 +253,19 @@ class ProgramWiringTest : public ProgramReplayTest {
         }
         return;
       }
-      if (top == u"SubFormSaveSlotSelectSub" && on >= 40) {
+      if (top == u"SubFormSaveSlotSelectSub" && on >= 25) {
         step(frame, top, "slot 1: はじめから");
         input.Click(frame, 313, 198);
-        nextAct = frame + 60;
+        nextAct = frame + 30;
         return;
       }
-      if (top == u"SubFormGameStartSub" && on >= 40) {
+      if (top == u"SubFormGameStartSub" && on >= 25) {
         // The first map, then the second page's "OK".
         const int32_t k = acts[top]++;
         step(frame, top, k == 0 ? "the first map" : "the new game's OK");
         if (k == 0) input.Click(frame, 310, 150);
         if (k >= 1) input.Click(frame, 320, 432);
-        nextAct = frame + 60;
+        nextAct = frame + 30;
         return;
       }
       if ((top == u"SubFormGetSub" || top == u"SubFormGetChipModelSub") && on >= 25) {
@@ -286,15 +286,15 @@ class ProgramWiringTest : public ProgramReplayTest {
         step(frame, top, acts[u"house"] == 0 ? "空き家" : "空き家 confirmed");
         input.Click(frame, 420, 105);
         if (++acts[u"house"] == 2) house = 2;
-        nextAct = frame + 40;
+        nextAct = frame + 25;
         return;
       }
-      if (house == 2 && top == u"GameForm" && on < 40) return;
+      if (house == 2 && top == u"GameForm" && on < 25) return;
       if (house == 2 && top == u"GameForm") {
         step(frame, top, "the house's cell");
         input.Click(frame, kHouseTap[0], kHouseTap[1]);
         house = 3;
-        nextAct = frame + 40;
+        nextAct = frame + 25;
         return;
       }
       if (house == 3 && top == u"GameForm") {
@@ -302,16 +302,16 @@ class ProgramWiringTest : public ProgramReplayTest {
         input.Click(frame, 245, 340);
         house = 4;
         menuStage = 0;
-        nextAct = frame + 60;
+        nextAct = frame + 30;
         return;
       }
-      if (house == 4 && top == u"SubFormDialogSub" && on >= 30) {
+      if (house == 4 && top == u"SubFormDialogSub" && on >= 20) {
         // The question before the house is bought: "はい".
         step(frame, top, "はい");
         input.Click(frame, kYesTap[0], kYesTap[1]);
         r.moneyBeforeHouse = AppData::GetInstance().GetMoney();
         house = 5;
-        nextAct = frame + 40;
+        nextAct = frame + 25;
         return;
       }
       if (house == 5 && top == u"GameForm" && r.moneyAfterHouse < 0) {
@@ -348,7 +348,7 @@ class ProgramWiringTest : public ProgramReplayTest {
         }
         return;
       }
-      if (top == u"MenuSub" && menuStage == 1 && on >= 15) {
+      if (top == u"MenuSub" && menuStage == 1 && on >= 10) {
         // The keys to the entry: down the top column from where the menu
         // keeps its selection to the entry's column and, in a group, into
         // it and down to its child; then the entry is chosen.
@@ -394,7 +394,7 @@ class ProgramWiringTest : public ProgramReplayTest {
         waitingFor = frame - 20;
         return;
       }
-      if (menuStage == 3 && frame - waitingFor >= 12) {
+      if (menuStage == 3 && frame - waitingFor >= 8) {
         if (closeTries++ < 3) {
           // The back key, else the screen's "戻る" (where "メニュー" is).
           step(frame, top, closeTries == 2 ? "戻る" : "back");

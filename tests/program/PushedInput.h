@@ -106,6 +106,21 @@ class Player {
   std::optional<std::pair<int32_t, int32_t>> found_;
 };
 
+// The development build's speed-up as a player holds it: the digit key 4
+// kept down while the town runs five logic passes a drawn frame, let go
+// when the road no longer waits for the game's clock.
+class SpeedUp {
+ public:
+  void Hold(bool on) {
+    if (on == held_) return;
+    PushKey(SDLK_4, on);
+    held_ = on;
+  }
+
+ private:
+  bool held_ = false;
+};
+
 // The frame `p` written as `name` into the folder ARDEL_KEEP_CAPTURE names,
 // for a person to look at (nothing without it).
 inline void KeepCapture(const stage::ui::RgbaPixels& p, const std::string& name) {

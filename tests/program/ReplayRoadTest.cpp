@@ -60,6 +60,7 @@
 #include "game/state/PopUp.h"
 #include "game/town/GameForm.h"
 #include "tests/program/ProgramReplay.h"
+#include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
 
@@ -572,6 +573,8 @@ constexpr int32_t kFreshFrames = kBehindNoticeAt + 40;
 constexpr std::ptrdiff_t kTapsToTheBonus = 9;
 
 TEST_F(ReplayRoadTest, ASecondRunInTheSameProcessPlaysAsTheFirst) {
+  if (ardel::testing::kSanitized)
+    GTEST_SKIP() << "two whole runs compared frame by frame: the plain build checks the same determinism";
   const std::vector<Tap> intoTheTown(kRoad.begin(), kRoad.begin() + kTapsToTheBonus);
   const std::vector<uint8_t> replay = ReplayFile(Records(intoTheTown, kFreshFrames), StartingStore());
   auto run = [&] {

@@ -30,24 +30,24 @@ class RequestTabOpener {
   // `tab`: the list's tab (SubFormAllCitizenRequestListSub's kinds).
   explicit RequestTabOpener(int32_t tab) : tab_(tab) {}
   // This town frame's part of the opening (the request opens about frame
-  // 230).
+  // 175).
   void Frame(Player& player, int32_t town) {
     using All = game::SubFormAllCitizenRequestListSub;
     using B = RuDoviRediro::MENU_BUTTON_ID;
     constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000;
     player.Click(40, town, 605, 452);
-    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
-    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+    player.ClickArea(65, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+    player.ClickArea(90, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
     // The tabs' pictures follow the rows of the first tab in the list's
     // touch areas.
-    if (town == 150)
+    if (town == 120)
       if (auto* s = dynamic_cast<All*>(game::FormManager::GetInstance()->GetTopForm().get()))
         firstTabRows_ = s->citizenNameList_.Length();
-    if (town == 160)
+    if (town == 130)
       if (auto c = AreaCentre(kRow | (std::max(firstTabRows_, 0) + tab_))) tabAt_ = *c;
-    if (tabAt_.first > 0) player.Click(160, town, tabAt_.first, tabAt_.second + 40);
-    player.Key(200, town, SDLK_DOWN);
-    player.Key(220, town, SDLK_RETURN);
+    if (tabAt_.first > 0) player.Click(130, town, tabAt_.first, tabAt_.second + 40);
+    player.Key(155, town, SDLK_DOWN);
+    player.Key(170, town, SDLK_RETURN);
   }
 
  private:

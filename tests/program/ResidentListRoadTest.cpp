@@ -215,8 +215,8 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRetiredResidentsList) {
 
 // A continued town kept in the last moments of its year, one of its
 // residents made aged with its life full as the town opens: the year's end
-// plays that resident's departure (named under the stage), then the
-// retired list holding it, each closed by taps; afterwards it is among the
+// plays that resident's departure (named under the stage), closed by
+// taps, then the retired list holding it, closed by Escape; afterwards it is among the
 // game's retired residents and on its way out of the town.
 TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
   stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
@@ -224,15 +224,21 @@ TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
   save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
   save.ints[AppData::SAVEI_HOUR] = AppData::GetHourMax();
   save.ints[AppData::SAVEI_TIME] = Define::TIME_FRAME - 10;
-  LayStore(GoldenStore(save.ToByteArray()));
+  // The game's fast speed: the year's end comes in fewer drawn frames.
+  LayStore(FastGoldenStore(save.ToByteArray()));
   std::shared_ptr<Citizen> leaver;
   String leaverId;
   std::vector<std::u16string> seen;
   std::string named;
-  int32_t retiredRows = -1, town = -1;
+  int32_t retiredRows = -1, retiredAt = -1, town = -1;
+  bool closed = false;
   stage::ui::RgbaPixels scene;
   Player player;
+  SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    // The year's last moments are waited for with the development build's
+    // speed-up held.
+    speedUp.Hold(town > 2 && seen.size() < 2 && name == u"GameForm");
     if (town == 2) {
       const auto all = Map::GetAllCitizenList();
       if (!all.empty() && all[0]->data_) {
@@ -253,12 +259,19 @@ TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
         scene = host.Device()->ReadScreen();
       }
     }
-    if (auto* retired = dynamic_cast<SubFormCitizenRetireListSub*>(top)) retiredRows = retired->citizenNameList_.Length();
-    // Done once the retired list has been shown and closed.
-    if (retiredRows >= 0 && !dynamic_cast<SubFormCitizenRetireListSub*>(top)) host.Quit();
-    // A tap every 40 frames on the left of the view closes what is over.
-    if (town > 60 && town % 40 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 40, 240);
-    if (town > 60 && town % 40 == 3) PushMouse(SDL_MOUSEBUTTONUP, 40, 240);
+    if (auto* retired = dynamic_cast<SubFormCitizenRetireListSub*>(top)) {
+      retiredRows = retired->citizenNameList_.Length();
+      if (retiredAt < 0) retiredAt = town;
+    }
+    // The retired list is closed by Escape; done once it has closed.
+    if (retiredAt > 0) player.Key(retiredAt + 20, town, SDLK_ESCAPE);
+    if (retiredRows >= 0 && !dynamic_cast<SubFormCitizenRetireListSub*>(top)) {
+      closed = true;
+      host.Quit();
+    }
+    // A tap every 40 frames on the left of the view closes the departure.
+    if (retiredAt < 0 && town > 20 && town % 40 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 40, 240);
+    if (retiredAt < 0 && town > 20 && town % 40 == 3) PushMouse(SDL_MOUSEBUTTONUP, 40, 240);
     if (town == 1400) host.Quit();
   });
   KeepCapture(scene, "departure.png");
@@ -270,6 +283,7 @@ TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
   EXPECT_LT(at(u"SubFormLeaveCitizenEventSub"), at(u"SubFormCitizenRetireListSub")) << "the departure first";
   EXPECT_EQ(named, Resident::GetName(*leaver).ToUtf8() + "が町を去りました");
   EXPECT_EQ(retiredRows, 1) << "the year's one retiree listed";
+  EXPECT_TRUE(closed) << "Escape closed the retired list";
   const auto& retired = AppData::GetInstance().retireCitizenList_;
   EXPECT_TRUE(std::any_of(retired.begin(), retired.end(), [&](const auto& c) { return c && c->id_ == leaverId; }))
       << "among the game's retired residents";

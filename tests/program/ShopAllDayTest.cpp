@@ -139,7 +139,11 @@ TEST_F(ShopAllDayTest, TheCafeIsDrawnAtEveryHourOfTwoDaysAndItsSalesPlateOnTheHo
     const int32_t holiday = app.SaveI(AppData::SAVEI_HOLIDAY);
     if (lastHoliday != -1 && holiday != lastHoliday) ++day;
     lastHoliday = holiday;
-    if (day > 1) return;
+    // Both days looked at: the run ends.
+    if (day > 1) {
+      host.Quit();
+      return;
+    }
     const int32_t key = day * 100 + app.GetHour();
     if (key == 100 + Define::TIME_HOUR_MAX - 1) {
       // Through the holiday's night, as the residents come home to sleep.

@@ -131,6 +131,7 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
   std::pair<int32_t, int32_t> hallPoint{-1, -1};
   ByteArray bookedSave, marriedSave;
   Player player;
+  SpeedUp speedUp;
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
   step.shots = &shots;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
@@ -176,6 +177,9 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
     // walked to the hall by the people's rules, has its ceremony.
     if (prepAt > 0) player.Click(prepAt + 25, town, 605, 452);
     step.Answer(player, town, host);
+    // The walk to the hall is waited for with the development build's
+    // speed-up held.
+    speedUp.Hold(prepAt > 0 && town > prepAt + 40 && step.celebrationAt < 0 && top == u"GameForm");
     if (prepAt > 0 && town > prepAt + 40 && step.celebrationAt < 0) {
       if (tapAt < 0 && top != u"GameForm") tapAt = town + 10;
       if (tapAt > 0) player.Click(tapAt, town, 320, 240);
@@ -383,8 +387,10 @@ TEST_F(WeddingHallTest, TheHousesNextMorningBringsTheMarriedCouplesChildWhoIsAnn
   bool saved = false;
   stage::ui::RgbaPixels shot;
   Player player;
+  SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
-    (void)top;
+    // The night is waited through with the development build's speed-up held.
+    speedUp.Hold(town > 2 && babyAt < 0 && top == u"GameForm");
     if (town == 2) {
       couple = Engage();
       if (!couple.first) return;
