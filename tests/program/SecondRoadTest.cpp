@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/ChipModelData.h"
 #include "game/forms/templates/MenuBase.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
@@ -157,6 +158,20 @@ std::pair<int32_t, int32_t> OnScreen(const POS& p) {
           (c.GetCenterY() - town->camY_) * 480 / town->GetGameHeight()};
 }
 
+// A facility of one cell standing well inside the view (none: none).
+std::shared_ptr<MapBuilding> FacilityInView() {
+  const GameForm* town = GameForm::current_;
+  if (town == nullptr || town->map_ == nullptr) return nullptr;
+  for (const auto& b : Map::GetAllBuildingList(false)) {
+    auto building = std::dynamic_pointer_cast<MapBuilding>(b);
+    if (!building || !building->pos_ || !building->modelData_) continue;
+    if (building->modelData_->type_ != ChipModelData::TYPE::BUILDING_1x1) continue;
+    const auto [x, y] = OnScreen(*building->pos_);
+    if (x > 80 && x < 520 && y > 150 && y < 400) return building;
+  }
+  return nullptr;
+}
+
 class SecondRoadTest : public PushedInputTest {
  protected:
   std::vector<RecordFile> FastStore() {
@@ -232,7 +247,7 @@ TEST_F(SecondRoadTest, RecordTheRoad) {
   LayStore(store);
   recording_ = true;
   Marks marks;
-  std::shared_ptr<MapBuilding> house;
+  std::shared_ptr<MapBuilding> house, facility;
   ByteArray half, last;
   int32_t waited = 0;
   RoadPlayer* self = nullptr;
@@ -278,20 +293,41 @@ TEST_F(SecondRoadTest, RecordTheRoad) {
       {"house-info", u"GameForm", tapHouse},
       {"house-info-shown", u"SubFormHouseSub", wait(20)},
       {"house-info-closed", u"", backToTown},
+      // A facility's information: a tap on a shop in the view (a second
+      // tap when the first only chose it).
+      {"facility-info", u"GameForm",
+       [&] {
+         facility = FacilityInView();
+         if (facility) self->Click(OnScreen(*facility->pos_).first, OnScreen(*facility->pos_).second);
+         return true;
+       }},
+      {"facility-info-again", u"",
+       [&] {
+         if (facility && TopForm() && String(TopForm()->GetTypeName().OrEmpty()).ToUtf8() == "GameForm")
+           self->Click(OnScreen(*facility->pos_).first, OnScreen(*facility->pos_).second);
+         return true;
+       }},
+      {"facility-info-shown", u"", wait(20)},
+      {"facility-info-closed", u"", backToTown},
   };
   // A screen opened from the main menu: "メニュー", the entry's column and
   // the entry; looked at, then "戻る" until the town is on top.
-  auto menuScreen = [&](const std::string& name, B column, B entry, int32_t look = 20) {
+  auto menuScreen = [&](const std::string& name, B column, B entry, std::vector<RoadPlayer::Step> inside = {}) {
     steps.push_back({name + "-menu", u"GameForm", click(605, 452)});
     steps.push_back({name + "-column", u"MenuSub", area(kMenuButton | static_cast<int32_t>(column))});
     steps.push_back({name + "-entry", u"MenuSub", area(kMenuButton | static_cast<int32_t>(entry))});
-    steps.push_back({name + "-shown", u"", wait(look)});
+    steps.insert(steps.end(), inside.begin(), inside.end());
+    steps.push_back({name + "-shown", u"", wait(20)});
     steps.push_back({name + "-closed", u"", backToTown});
   };
   menuScreen("town-info", B::MAIN_2, B::TOWN_INFO);
-  menuScreen("resident-list", B::MAIN_2, B::CITIZEN_LIST);
+  // The resident list, and its one resident's profile from its row.
+  menuScreen("resident-list", B::MAIN_2, B::CITIZEN_LIST,
+             {{"resident-list-shown", u"SubFormCitizenListSub", wait(20)},
+              {"resident-profile", u"SubFormCitizenListSub", click(320, 128)}});
   menuScreen("building-list", B::MAIN_2, B::BUILDING_LIST);
-  menuScreen("medals", B::MAIN_4, B::MEDAL);
+  // The medals: the first resident's medal is received over the list.
+  menuScreen("medals", B::MAIN_4, B::MEDAL, {{"medal-receive", u"SubFormMedalGetListSub", click(318, 423)}});
   // The menu's save. The input recorder keeps the store from writing while
   // it runs, so the save is let through while its notice shows (as the
   // replay lets it through between the same frames).
@@ -436,15 +472,20 @@ const std::map<int32_t, std::u16string> kFirstRun = {
     {440, u"SubFormGetSub"},
     {500, u"GameForm"},
     {560, u"SubFormHouseSub"},
-    {640, u"MenuSub"},
-    {700, u"SubFormTownInfoSub"},
-    {840, u"SubFormCitizenListSub"},
-    {980, u"SubFormBuildingTypeListSub"},
-    {1120, u"SubFormMedalGetListSub"},
-    {1160, u"SubFormMedalListSub"},
-    {1300, u"GameForm"},
-    {1450, u"SubFormDialogSaveSub"},
-    {1570, u"SubFormDialogSub"},
+    {620, u"GameForm"},
+    {660, u"SubFormBuildingInfoSub"},
+    {740, u"MenuSub"},
+    {800, u"SubFormTownInfoSub"},
+    {940, u"SubFormCitizenListSub"},
+    {1000, u"SubFormCitizenInfoSub"},
+    {1040, u"SubFormCitizenListSub"},
+    {1160, u"SubFormBuildingTypeListSub"},
+    {1300, u"SubFormMedalGetListSub"},
+    {1330, u"SubFormGetSub"},
+    {1380, u"SubFormMedalListSub"},
+    {1500, u"GameForm"},
+    {1670, u"SubFormDialogSaveSub"},
+    {1790, u"SubFormDialogSub"},
 };
 // The second run's: the title, slot 1's menu, the loading, the continued
 // town, the menu's save and the town after it.
@@ -453,11 +494,12 @@ const std::map<int32_t, std::u16string> kSecondRun = {
     {200, u"GameForm"},       {330, u"MenuSub"},                 {370, u"SubFormDialogSaveSub"},
     {410, u"GameForm"},
 };
-const std::vector<MenuSave> kHalfSave = {{1429, 1489}};
+const std::vector<MenuSave> kHalfSave = {{1650, 1710}};
 const std::vector<MenuSave> kLastSave = {{346, 406}};
 // The frames whose pictures are checked.
-constexpr int32_t kHouseInfoAt = 560, kTownInfoAt = 700, kResidentListAt = 840, kBuildingListAt = 980,
-                  kMedalAt = 1120, kContinuedAt = 200, kLastTownAt = 410;
+constexpr int32_t kHouseInfoAt = 560, kFacilityInfoAt = 660, kTownInfoAt = 800, kResidentListAt = 940,
+                  kProfileAt = 1000, kBuildingListAt = 1160, kMedalAt = 1300, kMedalRewardAt = 1330,
+                  kContinuedAt = 200, kLastTownAt = 410;
 
 // The colours the checked screens draw their texts and frames in.
 bool Dark(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 90; }
@@ -499,6 +541,12 @@ const std::vector<Look> kLooks = {
     {kMedalAt, "the medal's title", 120, 32, 525, 76, Paper, 100},
     {kMedalAt, "the medal's name", 110, 190, 515, 245, Dark, 550},
     {kMedalAt, "the medal's button", 200, 390, 440, 460, TextBlue, 3500},
+    // A facility's information, a resident's profile and the medal's
+    // reward: each window's texts.
+    {kFacilityInfoAt, "the facility's texts", 100, 40, 540, 440, Dark, 2000},
+    {kFacilityInfoAt, "the facility's blue labels", 100, 40, 540, 440, TextBlue, 1500},
+    {kProfileAt, "the profile's texts", 100, 40, 540, 440, Dark, 2000},
+    {kMedalRewardAt, "the reward's texts", 100, 100, 540, 400, Dark, 900},
 };
 void ExpectLooks(const RoadRun& run) {
   for (const Look& l : kLooks) {
@@ -532,7 +580,9 @@ TEST_F(KeptRoadTest, FromANewGameTheRoadEndsWithTheGoldenSave) {
   std::vector<RecordFile> leftAtHalf;
   // The first run: from the title through the new game to "ゲーム終了".
   const RoadRun first = PlayKept("replay.bin", kHalfSave,
-                                 {kHouseInfoAt, kTownInfoAt, kResidentListAt, kBuildingListAt, kMedalAt}, kFirstRun);
+                                 {kHouseInfoAt, kFacilityInfoAt, kTownInfoAt, kResidentListAt, kProfileAt,
+                                  kBuildingListAt, kMedalAt, kMedalRewardAt},
+                                 kFirstRun);
   ExpectForms(first, kFirstRun);
   ASSERT_EQ(first.saves.size(), 1u);
   ASSERT_FALSE(first.saves[0].IsNull()) << "the menu saved the game halfway";
