@@ -1,21 +1,25 @@
 // The second road: a new game on the bundled map played by the player's
-// mouse alone, kept as a recording of the input recorder
-// (golden/second-road-replay.bin) and replayed in a stepped headless run.
-// The run's settings have the game's fast speed on (two logic passes a
-// drawn frame). The player starts a new game, moves the first visitor into
-// the house it waits at, opens that house's information, the town rank, the
-// town information, the resident list, the building lists, the medals, the
-// shop and the missions from the main menu, lets the town run, saves from
-// the menu, ends the game to the title, starts again and continues the
-// saved game, lets it run again and saves once more. The last save's bytes
-// equal a kept golden save (golden/second-road-save.bin), and the same
-// bytes come from the second half alone, continued from the save the road
-// made halfway (golden/second-road-half.bin).
+// mouse alone, kept as recordings of the input recorder and replayed in
+// stepped headless runs. The run's settings have the game's fast speed on
+// (two logic passes a drawn frame). The first run starts a new game, moves
+// the first visitor into the house it waits at, opens that house's
+// information and a shop's, then from the main menu the town information,
+// the resident list and its resident's profile, the building lists and
+// the medals (the first resident's medal taken with "受け取る"), lets the
+// town run, saves from the menu and ends the game with "ゲーム終了"
+// (golden/second-road-replay.bin). The second run starts again on the store
+// the first left, continues the saved game, lets it run and saves once more
+// (golden/second-road-continued.bin, whose store is the one the halfway
+// save left). The last save's bytes equal a kept golden save
+// (golden/second-road-save.bin), both after the whole road from a fresh
+// data folder and from the kept halfway store alone.
 //
-// The recording was made by the scripted player below, which reacts to the
-// screens as they open (ARDEL_RECORD_SECOND_ROAD=1 runs it and writes the
-// three golden files again; the commit that does so says why). The replay
-// then plays the recorded passes only: the player's script is not used.
+// The recordings were made by the scripted player below, which reacts to
+// the screens as they open (ARDEL_RECORD_SECOND_ROAD=1 runs it and writes
+// the three golden files again; the commit that does so says why). The
+// replays then play the recorded passes only: the player's script is not
+// used. A replay keeps the store from writing, so each menu save is let
+// through between the frames it ran in the recording.
 //
 // ARDEL_REPLAY_TRACE=1 prints each frame's top form, ARDEL_REPLAY_CAPTURE=
 // <folder> writes a picture every 50 frames and ARDEL_KEEP_CAPTURE=<folder>
