@@ -224,6 +224,10 @@ inline ByteArray SavedRecord() {
 class ProgramReplayTest : public ::testing::Test {
  protected:
   fs::path folder_;
+  // Set before Play: the run records the live input (the input recorder's
+  // record mode) instead of playing a replay; the frames are counted from
+  // the recording's start.
+  bool recording_ = false;
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("ardel-replay-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
@@ -281,7 +285,7 @@ class ProgramReplayTest : public ::testing::Test {
     o.beforeFrame = [&](int32_t frame) {
       auto top = FormManager::GetInstance()->GetTopForm();
       const std::u16string name = top ? top->GetTypeName().OrEmpty() : u"-";
-      if (start < 0 && ActionReplay::ActiveMode() == ActionReplay::Modes::Play) start = frame;
+      if (start < 0 && ActionReplay::ActiveMode() != ActionReplay::Modes::None) start = frame;
       const int32_t at = start < 0 ? -1 : frame - start;
       last = at;
       if (clean) stage::Config::DEBUG = false;
@@ -295,7 +299,11 @@ class ProgramReplayTest : public ::testing::Test {
     host = std::make_shared<platform::SdlHost>(o);
     {
       platform::HostStartup startup(host, folder_);
-      stage::io::PreferenceStore::Instance()->SetString(ActionReplay::PREF_PLAY, u"road");
+      if (recording_) {
+        stage::io::PreferenceStore::Instance()->SetString(ActionReplay::PREF_RECORD, u"on");
+      } else {
+        stage::io::PreferenceStore::Instance()->SetString(ActionReplay::PREF_PLAY, u"road");
+      }
       ActionReplay::SetReplayFolder(folder_ / "replay");
       host->Run(app);
     }
