@@ -2,18 +2,24 @@
 // start, an empty slot's "はじめから", the bundled first map and "OK" build a
 // new game; the player, whose settings keep the fast speed of an earlier
 // game, holds the development build's digit key 4 while the town's first
-// year runs (ten logic passes a drawn frame). At the year's end the yearly
-// report plays the year's figures, counted up to its total, and is closed
-// by taps beside its list; the high score places the total in its tier;
-// the main menu's "セーブ" saves the game and the program is closed. Started
-// again on the same data folder, the title's continue and the main menu's
-// high score (システム, ハイスコア) show the same total in the same tier.
-// Player input is SDL events pushed into the host's queue; ARDEL_KEEP_CAPTURE=
-// <folder> keeps the report's and the high scores' frames.
+// year runs (ten logic passes a drawn frame). The first visitor waits at an
+// empty house: the player taps the house, then its applicant, and passes
+// every screen the year opens (the newcomer's announcement and talks, the
+// rewards, a hobby found, the rent report) as a player does, by taps and
+// the back key. At the year's end the yearly report plays the year's
+// figures, counted up to its total, and is closed by taps beside its list;
+// the high score places the total in its tier; the main menu's "セーブ"
+// saves the game, whose saved categories hold the points the report showed,
+// and the program is closed. Started again on the same data folder, the
+// title's continue and the main menu's high score (システム, ハイスコア) show
+// the same total in the same tier. Player input is SDL events pushed into
+// the host's queue; ARDEL_KEEP_CAPTURE=<folder> keeps the report's and the
+// high scores' frames.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +30,11 @@
 #include "game/state/Records.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "game/screens/visitors/SubFormNewCitizen.h"
+#include "game/screens/visitors/SubFormPreCitizenList.h"
+#include "tests/program/Applicants.h"
 #include "tests/program/PushedInput.h"
+#include "tests/program/TownCells.h"
 #include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
@@ -53,6 +63,8 @@ Shown ShownBy(const SubFormHighScoreSub& s) {
 
 // What the first run saw of the year's report and saved after it.
 struct Year {
+  int32_t movedInAt = -1, residentsAtReport = -1;
+  std::string residentsShown;  // the report's "住民" row
   int32_t town = -1, reportAt = -1, reportYear = -1, highAt = -1, savedAt = -1;
   std::vector<int32_t> rowPts;  // each row's points as the count-up left them
   int64_t total = -1, shownTotal = -1;
@@ -71,7 +83,7 @@ bool TotalBarLit(const stage::ui::RgbaPixels& shot, const SubFormYearlyEventSub&
 
 TEST_F(YearRoadTest, ANewGamesFirstYearEndsInItsReportAndHighScoreWhichTheMenuShowsAfterALoad) {
   if (ardel::testing::kSanitized)
-    GTEST_SKIP() << "a whole game year is some 2,100 drawn frames: the plain build plays it";
+    GTEST_SKIP() << "a whole game year is some 3,000 drawn frames: the plain build plays it";
   {
     // A player who has finished a game before: the settings keep the fast
     // speed (two logic passes a frame).
@@ -85,10 +97,16 @@ TEST_F(YearRoadTest, ANewGamesFirstYearEndsInItsReportAndHighScoreWhichTheMenuSh
     LayStore(files);
   }
   Year year;
-  int32_t title = -1, highClosed = -1;
+  int32_t title = -1, highClosed = -1, since = 0, doorAt = -1;
+  std::u16string last;
+  std::string path;  // the town frame and type of each screen on top in turn
+  std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1};
   Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (title < 0 && top != u"TitleForm") return;
+    since = top == last ? since + 1 : 0;
+    if (top != last) path += std::to_string(year.town) + ":" + String(top).ToUtf8() + " ";
+    last = top;
     ++title;
     // The title's start, slot 1 (empty: "はじめから"), the first map, "OK".
     player.Click(30, title, 320, 340);
@@ -106,11 +124,53 @@ TEST_F(YearRoadTest, ANewGamesFirstYearEndsInItsReportAndHighScoreWhichTheMenuSh
       return;
     }
     const int32_t town = ++year.town;
+    // The key is let go and held again whenever the town is back on top
+    // (the held state does not outlast the screens between).
+    if (top == u"GameForm" && year.reportAt < 0 && town > 1 && since < 2) PushKey(SDLK_4, since == 1);
+    // The first visitor waits at the empty house it previewed: a tap on the
+    // house opens its applicants, a tap on the row moves them in.
+    if (doorAt < 0 && town >= 200 && top == u"GameForm") {
+      for (const auto& b : GameForm::current_->map_->buildingList_) {
+        if (!b || !b->pos_ || b->preCitizenList_.empty() || doorAt >= 0) continue;
+        const int32_t size = b->modelData_ ? std::max(b->modelData_->size_ - 1, 0) : 0;
+        const auto at = LotCentre(host, *b->pos_, size);
+        // A house well inside the view, clear of the top bar, the notices'
+        // balloons on the right and the panels below.
+        if (at.first < 80 || at.first > 620 || at.second < 110 || at.second > 300) continue;
+        doorAt = town + 5;
+        door = at;
+      }
+    }
+    // The first tap puts the town's cursor on the house, a tap on the
+    // cursor's house opens its applicants.
+    if (top == u"GameForm" && year.movedInAt < 0 && doorAt >= 0)
+      for (int32_t again = 0; again <= 120; again += 40) player.Click(doorAt + again, town, door.first, door.second);
+    if (top == u"SubFormPreCitizenListSub" && since == 20)
+      if (auto* screen = dynamic_cast<SubFormPreCitizenListSub*>(TopForm())) {
+        const int32_t k = host.Device()->ReadScreen().width / surface::GameView::GetInstance()->GetGameWidth();
+        row = ApplicantRow(*screen, SubFormPreCitizenList::UID_LIST, 0, k);
+      }
+    if (top == u"SubFormPreCitizenListSub") player.Click(25, since, row.first, row.second);
+    if (top == u"SubFormNewCitizenSub" && year.movedInAt < 0) year.movedInAt = town;
+    // Every other screen the year opens (the newcomer's announcement and
+    // talks, the rewards, a hobby found) is passed by a tap.
+    const bool answered = top == u"GameForm" || top == u"SubFormPreCitizenListSub" ||
+                          top == u"SubFormYearlyEventSub" || top == u"SubFormHighScoreSub" || highClosed > 0;
+    // The rent report closes by its "戻る"; a screen still up after four
+    // taps is left by the back key.
+    const std::pair<int32_t, int32_t> tap =
+        top == u"SubFormGetRentMoneySub" ? std::make_pair(605, 452) : std::make_pair(320, 240);
+    if (!answered && since >= 30 && since % 30 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, tap.first, tap.second);
+    if (!answered && since >= 30 && since % 30 == 3) PushMouse(SDL_MOUSEBUTTONUP, tap.first, tap.second);
+    if (!answered && since >= 140 && since % 60 == 20) PushKey(SDLK_ESCAPE, true);
+    if (!answered && since >= 140 && since % 60 == 23) PushKey(SDLK_ESCAPE, false);
     if (auto report = Top<SubFormYearlyEventSub>()) {
       if (year.reportAt < 0) {
         year.reportAt = town;
         year.reportYear = report->year_;
         year.total = report->totalPts_;
+        year.residentsAtReport = Map::GetAllCitizenCount();
+        year.residentsShown = report->resultList_[4].ToUtf8();
         PushKey(SDLK_4, false);
       }
       if (report->isFixed_ && year.shownTotal < 0) {
@@ -143,16 +203,24 @@ TEST_F(YearRoadTest, ANewGamesFirstYearEndsInItsReportAndHighScoreWhichTheMenuSh
         host.Quit();
       }
     }
-    if (town == 3000) host.Quit();
+    if (town == 4000) host.Quit();
   });
+  SCOPED_TRACE(path);
   ASSERT_GE(year.town, 0) << "the new game's town opened";
   ASSERT_GE(year.reportAt, 0) << "the yearly report opened at the year's end";
   EXPECT_EQ(year.reportYear, 1) << "the report names the year that ended";
+  ASSERT_GE(year.movedInAt, 0) << "the first visitor moved in";
+  EXPECT_GE(year.residentsAtReport, 1);
+  EXPECT_EQ(year.residentsShown, std::to_string(year.residentsAtReport) + "人") << "the report's residents are the town's";
   EXPECT_EQ(year.shownTotal, year.total) << "the count-up ends on the year's total";
   EXPECT_TRUE(year.barLit) << "the total bar is drawn at its place";
   ASSERT_GT(year.highAt, year.reportAt) << "the high score followed the report";
   ASSERT_GT(highClosed, year.highAt) << "taps closed the report and the high score";
-  const auto& tier = YearlyScoreRankData::GetRankData(year.total);
+  // The tier's figures, kept: the next start loads the tables again.
+  const auto& rank = YearlyScoreRankData::GetRankData(year.total);
+  const struct {
+    int32_t sebFrame_, charaNum_;
+  } tier{rank.sebFrame_, rank.charaNum_};
   EXPECT_EQ(year.event.pts, year.total);
   EXPECT_EQ(year.event.rankFrame, tier.sebFrame_) << "the total's tier";
   EXPECT_EQ(year.event.charas, tier.charaNum_);
