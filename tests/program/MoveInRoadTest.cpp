@@ -37,6 +37,7 @@
 #include "tests/program/Applicants.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/TownCells.h"
+#include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -378,6 +379,8 @@ constexpr int32_t kSmallEmptyHouse = 1002;
 // A seed whose first three visitors all choose the new house (of the three
 // empty ones), so that the wait is short.
 constexpr int64_t kWaitSeed = 7;
+// The town frame the wait starts at (the house placed).
+constexpr int32_t kWaitFrom = 360;
 
 // The bare lot of a 1-cell building in the town's view whose front, with the
 // placement's facing, reaches a road (what the placement's arrow shows).
@@ -393,6 +396,9 @@ std::optional<POS> LotFacingARoad(platform::SdlHost& host, const ChipModelData& 
 }
 
 TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSecondMovesIn) {
+  if (ardel::testing::kSanitized)
+    GTEST_SKIP() << "about 1,000 drawn frames (40 s in the plain build); the move-in's checks on groups set in "
+                    "memory run under the sanitizers";
   LayStore(GoldenStore());
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels list, announced;
@@ -415,24 +421,24 @@ TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSe
     // The build menu, its first opening's talk tapped through, the small
     // empty house focused and decided.
     player.Click(40, town, 605, 452);
-    player.Click(90, town, 60, 22);
-    for (int32_t at = 130; at <= 190; at += 30)
+    player.Click(75, town, 60, 22);
+    for (int32_t at = 105; at <= 155; at += 25)
       if (tops[at - 1] == u"SubFormTalkSub") player.Click(at, town, 320, 300);
-    player.Click(220, town, 200, 200);
-    player.Click(250, town, 200, 200);
+    player.Click(180, town, 200, 200);
+    player.Click(205, town, 200, 200);
     // The lot tapped, "決定", "戻る".
-    if (town == 290) {
+    if (town == 235) {
       lot = LotFacingARoad(host, ChipModelData::GetData(kSmallEmptyHouse));
       if (lot) cell = CellCentre(host, *lot);
     }
-    player.Click(300, town, cell.first, cell.second);
+    player.Click(240, town, cell.first, cell.second);
     // The view slides to the tapped cell; a second tap on it decides.
-    if (town == 335) cell = CellCentre(host, *lot);
-    player.Click(340, town, cell.first, cell.second);
+    if (town == 270) cell = CellCentre(host, *lot);
+    player.Click(275, town, cell.first, cell.second);
     // "本当によろしいですか？": "はい"; "戻る" leaves the placement.
-    player.Click(370, town, 200, 365);
-    player.Click(420, town, 605, 452);
-    if (town == 460) {
+    player.Click(300, town, 200, 365);
+    player.Click(330, town, 605, 452);
+    if (town == kWaitFrom) {
       if (lot) house = GameForm::current_->map_->FindBuilding(lot->X, lot->Y);
       if (house && house->modelData_) builtModel = house->modelData_->id_;
       // The wait: the settings' fast speed and the digit key 4 held.
@@ -440,13 +446,13 @@ TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSe
       LibRandom::SetRandSeed(kWaitSeed);
       PushKey(SDLK_4, true);
     }
-    if (town > 460 && waited < 0 && tapUp < 0 && house && house->preCitizenList_.size() >= 3 && top == u"GameForm") {
+    if (town > kWaitFrom && waited < 0 && tapUp < 0 && house && house->preCitizenList_.size() >= 3 && top == u"GameForm") {
       waited = town;
       PushKey(SDLK_4, false);
     }
     // A screen the wait opens (a resident's new hobby, say) is tapped
     // through as a player would, 30 frames after it shows.
-    if (town > 460 && waited < 0) {
+    if (town > kWaitFrom && waited < 0) {
       if (top != u"GameForm" && screenSince < 0) screenSince = town;
       if (top == u"GameForm" && tapUp < 0) screenSince = -1;
       if (screenSince >= 0 && town > screenSince && (town - screenSince) % 40 == 30) {
@@ -460,17 +466,17 @@ TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSe
       }
     }
     if (waited < 0) {
-      if (town == 1400) host.Quit();
+      if (town == kWaitFrom + 900) host.Quit();
       return;
     }
     t = town - waited;
     // The house tapped; the applicants' second row.
-    if (t == 5) {
+    if (t == 3) {
       k = host.Device()->ReadScreen().width / surface::GameView::GetInstance()->GetGameWidth();
       door = CellCentre(host, *lot);
     }
-    player.Click(10, t, door.first, door.second);
-    if (t == 60)
+    player.Click(6, t, door.first, door.second);
+    if (t == 45)
       if (auto* screen = dynamic_cast<SubFormPreCitizenListSub*>(TopForm())) {
         list = host.Device()->ReadScreen();
         KeepCapture(list, "applicants-waited.png");
@@ -484,8 +490,8 @@ TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSe
         bonus = MoveIn::GetLivingBonus(*house, 1);
         ptsBefore = AppData::GetInstance().GetProperty(AppData::PROPERTY_TYPE::PTS4);
       }
-    player.Click(70, t, row.first, row.second);
-    if (t == 120) {
+    player.Click(50, t, row.first, row.second);
+    if (t == 100) {
       announced = host.Device()->ReadScreen();
       KeepCapture(announced, "new-resident-waited.png");
       if (auto* a = dynamic_cast<SubFormNewCitizenSub*>(TopForm()); a && a->NewCitizen()) {
@@ -502,30 +508,29 @@ TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSe
         }
     }
     // A tap closes the announcement; the newcomer's line is tapped through
-    // and the bonus taken ("受け取る"); then "メニュー", "セーブ", "OK".
-    player.Click(130, t, 320, 240);
-    for (int32_t at = 170; at <= 250; at += 40) {
+    // and the bonus taken ("受け取る"); then "メニュー", "セーブ".
+    player.Click(106, t, 320, 240);
+    for (int32_t at = 140; at <= 210; at += 35) {
       if (t == at) answer = tops[town - 1];
       if (answer == u"SubFormTalkSub") player.Click(at, t, 320, 300);
       if (answer == u"SubFormGetSub") player.Click(at, t, 318, 313);
     }
-    player.Click(300, t, 605, 452);
-    player.Click(370, t, 40, 452);
-    player.Click(440, t, 320, 360);
-    if (t == 480) {
+    player.Click(245, t, 605, 452);
+    player.Click(290, t, 40, 452);
+    if (t == 330) {
       saved = SavedRecord();
       host.Quit();
     }
   });
   ASSERT_TRUE(lot) << "a lot beside a road in the view";
-  EXPECT_EQ(String(tops[300]).ToUtf8(), "GameForm") << "the house is being placed";
+  EXPECT_EQ(String(tops[240]).ToUtf8(), "GameForm") << "the house is being placed";
   EXPECT_EQ(builtModel, kSmallEmptyHouse) << "the player's house stands on the lot";
   ASSERT_GE(waited, 0) << "three groups came to the house";
-  EXPECT_LT(waited - 460, 400) << "the wait, in drawn frames; screens tapped through: " << tapped;
-  EXPECT_EQ(String(tops[waited + 55]).ToUtf8(), "SubFormPreCitizenListSub") << "the house's tap opens the applicants";
+  EXPECT_LT(waited - kWaitFrom, 400) << "the wait, in drawn frames; screens tapped through: " << tapped;
+  EXPECT_EQ(String(tops[waited + 44]).ToUtf8(), "SubFormPreCitizenListSub") << "the house's tap opens the applicants";
   EXPECT_GE(rows, 3);
   ASSERT_GE(groups.size(), 3u);
-  EXPECT_EQ(String(tops[waited + 115]).ToUtf8(), "SubFormNewCitizenSub") << "the second group's first is announced";
+  EXPECT_EQ(String(tops[waited + 99]).ToUtf8(), "SubFormNewCitizenSub") << "the second group's first is announced";
   ASSERT_GT(announced.width, 0);
   EXPECT_EQ(announcedId, groups[1].front());
   EXPECT_FALSE(announcedName.empty());
