@@ -15,13 +15,18 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "game/data/CitizenTables.h"
+#include "game/data/LibRandom.h"
 #include "game/people/Action.h"
 #include "game/people/MoveIn.h"
+#include "game/people/PeopleRecords.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
+#include "game/state/Point.h"
 #include "framework/app/GuiOverlay.h"
 #include "framework/app/panel/FepPanel.h"
 #include "framework/form/screens/DialogFormServices.h"
@@ -32,6 +37,7 @@
 #include "tests/program/Applicants.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/TownCells.h"
+#include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -352,6 +358,215 @@ TEST_F(MoveInRoadTest, AnEmptyOrOverLongNameIsRefusedByTheEntryAndTheOldNameKept
   EXPECT_EQ(newcomer->lastName_.ToUtf8(), givenBefore) << "the given name is kept";
   EXPECT_EQ(newcomer->familyName_.ToUtf8(), familyBefore);
   EXPECT_EQ(shownAfter, shownBefore) << "the announcement shows the name it had";
+}
+
+// Several groups from a real wait, by the player's inputs in the continued
+// town: "メニュー", "建築" (its first opening's talk tapped through), "小さな
+// 空き家" chosen and decided, a lot beside a road tapped twice (the view
+// slides to it, the second tap decides), "はい", "戻る". Then the player
+// waits, holding the development build's digit key 4 with the settings'
+// fast speed on (ten logic passes a drawn frame; screens the wait opens are
+// tapped through): visitors of the
+// town's found and satisfied kind come off the bus, preview the empty houses
+// and wait at them. Once three groups wait at the new house it is tapped and
+// the second row chosen; the announcement is drawn, closed by a tap, the
+// newcomer's line tapped through and its bonus taken. The menu's save then
+// holds that group in the house (its lived-in model), the living bonus paid,
+// no group left waiting and no walker of the other groups. The visitors'
+// choices of house come from the game's generator, seeded when the wait
+// starts.
+constexpr int32_t kSmallEmptyHouse = 1002;
+// A seed whose first three visitors all choose the new house (of the three
+// empty ones), so that the wait is short.
+constexpr int64_t kWaitSeed = 7;
+// The town frame the wait starts at (the house placed).
+constexpr int32_t kWaitFrom = 360;
+
+// The bare lot of a 1-cell building in the town's view whose front, with the
+// placement's facing, reaches a road (what the placement's arrow shows).
+std::optional<POS> LotFacingARoad(platform::SdlHost& host, const ChipModelData& model) {
+  const GameForm& t = *GameForm::current_;
+  const Map& map = *t.map_;
+  for (const POS& lot : BareLotsInView(host, 0)) {
+    const MapChip& chip = map.GetChip(lot.X, lot.Y);
+    for (const auto& f : map.GetFrontPosList(chip, model, MapChipBase::GetDirect(t.buildFlip_, t.buildTurn_), false))
+      if (map.CheckLot(f.X, f.Y) && map.CheckFrontPos(chip, f.X, f.Y)) return lot;
+  }
+  return std::nullopt;
+}
+
+TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSecondMovesIn) {
+  if (ardel::testing::kSanitized)
+    GTEST_SKIP() << "about 1,000 drawn frames (40 s in the plain build); the move-in's checks on groups set in "
+                    "memory run under the sanitizers";
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels list, announced;
+  int32_t town = -1, k = 1, rows = -1, waited = -1, t = -1, screenSince = -1, tapUp = -1, tapped = 0;
+  std::optional<POS> lot;
+  std::pair<int32_t, int32_t> cell{-1, -1}, door{-1, -1}, row{-1, -1};
+  std::shared_ptr<MapBuilding> house;
+  std::vector<std::vector<std::string>> groups;  // the waiting groups' residents, in the house's order
+  MoveIn::LivingBonus bonus;
+  int64_t ptsBefore = -1;
+  int32_t builtModel = -1, livedIn = -1;
+  std::string announcedId, announcedName;
+  std::u16string answer;
+  std::vector<std::string> residents;
+  bool othersWalk = false;
+  ByteArray saved;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    tops[town] = top;
+    // The build menu, its first opening's talk tapped through, the small
+    // empty house focused and decided.
+    player.Click(40, town, 605, 452);
+    player.Click(75, town, 60, 22);
+    for (int32_t at = 105; at <= 155; at += 25)
+      if (tops[at - 1] == u"SubFormTalkSub") player.Click(at, town, 320, 300);
+    player.Click(180, town, 200, 200);
+    player.Click(205, town, 200, 200);
+    // The lot tapped, "決定", "戻る".
+    if (town == 235) {
+      lot = LotFacingARoad(host, ChipModelData::GetData(kSmallEmptyHouse));
+      if (lot) cell = CellCentre(host, *lot);
+    }
+    player.Click(240, town, cell.first, cell.second);
+    // The view slides to the tapped cell; a second tap on it decides.
+    if (town == 270) cell = CellCentre(host, *lot);
+    player.Click(275, town, cell.first, cell.second);
+    // "本当によろしいですか？": "はい"; "戻る" leaves the placement.
+    player.Click(300, town, 200, 365);
+    player.Click(330, town, 605, 452);
+    if (town == kWaitFrom) {
+      if (lot) house = GameForm::current_->map_->FindBuilding(lot->X, lot->Y);
+      if (house && house->modelData_) builtModel = house->modelData_->id_;
+      // The wait: the settings' fast speed and the digit key 4 held.
+      AppData::GetInstance().SetSysSaveI(AppData::SYSSAVEI_FAST_MODE, 1);
+      LibRandom::SetRandSeed(kWaitSeed);
+      PushKey(SDLK_4, true);
+    }
+    if (town > kWaitFrom && waited < 0 && tapUp < 0 && house && house->preCitizenList_.size() >= 3 && top == u"GameForm") {
+      waited = town;
+      PushKey(SDLK_4, false);
+    }
+    // A screen the wait opens (a resident's new hobby, say) is tapped
+    // through as a player would, 30 frames after it shows.
+    if (town > kWaitFrom && waited < 0) {
+      if (top != u"GameForm" && screenSince < 0) screenSince = town;
+      if (top == u"GameForm" && tapUp < 0) screenSince = -1;
+      if (screenSince >= 0 && town > screenSince && (town - screenSince) % 40 == 30) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, 320, 240);
+        tapUp = town + 3;
+      }
+      if (town == tapUp) {
+        PushMouse(SDL_MOUSEBUTTONUP, 320, 240);
+        tapUp = -1;
+        ++tapped;
+      }
+    }
+    if (waited < 0) {
+      if (town == kWaitFrom + 900) host.Quit();
+      return;
+    }
+    t = town - waited;
+    // The house tapped; the applicants' second row.
+    if (t == 3) {
+      k = host.Device()->ReadScreen().width / surface::GameView::GetInstance()->GetGameWidth();
+      door = CellCentre(host, *lot);
+    }
+    player.Click(6, t, door.first, door.second);
+    if (t == 45)
+      if (auto* screen = dynamic_cast<SubFormPreCitizenListSub*>(TopForm())) {
+        list = host.Device()->ReadScreen();
+        KeepCapture(list, "applicants-waited.png");
+        rows = screen->citizen1HeadImgIdList_.Length();
+        row = ApplicantRow(*screen, SubFormPreCitizenList::UID_LIST, 1, k);
+        for (const auto& g : house->preCitizenList_) {
+          groups.emplace_back();
+          for (int32_t i = 0; i < g.Length(); ++i)
+            if (g[i]) groups.back().push_back(g[i]->id_.ToUtf8());
+        }
+        bonus = MoveIn::GetLivingBonus(*house, 1);
+        ptsBefore = AppData::GetInstance().GetProperty(AppData::PROPERTY_TYPE::PTS4);
+      }
+    player.Click(50, t, row.first, row.second);
+    if (t == 100) {
+      announced = host.Device()->ReadScreen();
+      KeepCapture(announced, "new-resident-waited.png");
+      if (auto* a = dynamic_cast<SubFormNewCitizenSub*>(TopForm()); a && a->NewCitizen()) {
+        announcedId = a->NewCitizen()->id_.ToUtf8();
+        announcedName = a->newCitizenName_.ToUtf8();
+      }
+      for (const auto& c : house->citizenList_)
+        if (c) residents.push_back(c->id_.ToUtf8());
+      livedIn = house->modelData_ ? house->modelData_->id_ : -1;
+      for (size_t g = 0; g < groups.size(); ++g)
+        if (g != 1 && !groups[g].empty()) {
+          auto w = Map::GetPsnger(String::FromUtf8(groups[g][0]));
+          othersWalk = othersWalk || (w != nullptr && !w->delete_);
+        }
+    }
+    // A tap closes the announcement; the newcomer's line is tapped through
+    // and the bonus taken ("受け取る"); then "メニュー", "セーブ".
+    player.Click(106, t, 320, 240);
+    for (int32_t at = 140; at <= 210; at += 35) {
+      if (t == at) answer = tops[town - 1];
+      if (answer == u"SubFormTalkSub") player.Click(at, t, 320, 300);
+      if (answer == u"SubFormGetSub") player.Click(at, t, 318, 313);
+    }
+    player.Click(245, t, 605, 452);
+    player.Click(290, t, 40, 452);
+    if (t == 330) {
+      saved = SavedRecord();
+      host.Quit();
+    }
+  });
+  ASSERT_TRUE(lot) << "a lot beside a road in the view";
+  EXPECT_EQ(String(tops[240]).ToUtf8(), "GameForm") << "the house is being placed";
+  EXPECT_EQ(builtModel, kSmallEmptyHouse) << "the player's house stands on the lot";
+  ASSERT_GE(waited, 0) << "three groups came to the house";
+  EXPECT_LT(waited - kWaitFrom, 400) << "the wait, in drawn frames; screens tapped through: " << tapped;
+  EXPECT_EQ(String(tops[waited + 44]).ToUtf8(), "SubFormPreCitizenListSub") << "the house's tap opens the applicants";
+  EXPECT_GE(rows, 3);
+  ASSERT_GE(groups.size(), 3u);
+  EXPECT_EQ(String(tops[waited + 99]).ToUtf8(), "SubFormNewCitizenSub") << "the second group's first is announced";
+  ASSERT_GT(announced.width, 0);
+  EXPECT_EQ(announcedId, groups[1].front());
+  EXPECT_FALSE(announcedName.empty());
+  EXPECT_EQ(residents, groups[1]) << "the second group lives in the house";
+  EXPECT_EQ(livedIn, ChipModelData::GetData(kSmallEmptyHouse).rebuildingModelId_) << "the house took its lived-in model";
+  EXPECT_FALSE(othersWalk) << "the other groups' walkers left";
+  EXPECT_GT(bonus.value_, 0);
+  // The menu's save.
+  ASSERT_GT(saved.Length(), 0) << "the menu's save";
+  const stage::util::Property game = AppData::LoadGameSave(saved);
+  std::vector<std::string> savedResidents;
+  size_t savedWaiting = 99;
+  std::set<std::string> savedWalkers;
+  for (const auto& m : SavedMaps(saved)) {
+    if (!m) continue;
+    if (auto b = m->FindBuilding(lot->X, lot->Y)) {
+      for (const auto& c : b->citizenList_)
+        if (c) savedResidents.push_back(c->id_.ToUtf8());
+      savedWaiting = b->preCitizenList_.size();
+    }
+    for (const auto& w : m->psnger_)
+      if (w) savedWalkers.insert(w->citizenId_.ToUtf8());
+  }
+  EXPECT_EQ(savedResidents, groups[1]) << "the saved house holds the second group";
+  EXPECT_EQ(savedWaiting, 0u) << "no group waits at the saved house";
+  for (size_t g = 0; g < groups.size(); ++g)
+    for (const auto& id : groups[g])
+      EXPECT_EQ(savedWalkers.count(id), g == 1 ? savedWalkers.count(id) : 0u) << "a walker of group " << g << " saved";
+  // The kind has lived in the town before: the living bonus is in points,
+  // taken with "受け取る"; the saved game holds them (the money moves with
+  // the town's takings meanwhile).
+  EXPECT_EQ(bonus.type_, MoveIn::LIVING_BONUS_TYPE::PTS);
+  const auto points = SavedList<Point>(game.bins[AppData::SAVEB_POINT]);
+  ASSERT_GT(points.size(), 3u);
+  ASSERT_TRUE(points[3]);
+  EXPECT_EQ(points[3]->value_, ptsBefore + bonus.value_) << "the living bonus was paid";
 }
 
 }  // namespace move_in_road
