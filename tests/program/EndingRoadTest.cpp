@@ -6,11 +6,14 @@
 // tenth year. Player input is SDL events pushed into the host's queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/data/Define.h"
 #include "game/state/AppData.h"
+#include "game/state/Records.h"
 #include "game/screens/reports/SubFormEndingSub.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
@@ -54,6 +57,9 @@ TEST_F(EndingRoadTest, TheTenthYearBringsTheEndingAndPlayGoesOn) {
   int64_t shownScore = -1, best = -1;
   int32_t savedEnding = -1, yearAfter = -1, timeAtClose = -1, timeLater = -1;
   bool titleDrawn = false, fastModeUnlocked = false;
+  // The ninth year's points of each row as its report fixed them, and each
+  // category's last year's points once the tenth year plays.
+  std::vector<int32_t> reportPts, carried;
   Player player;
   SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
@@ -63,7 +69,11 @@ TEST_F(EndingRoadTest, TheTenthYearBringsTheEndingAndPlayGoesOn) {
     if (town < 20 && top.rfind(u"SubFormOwnerDeal", 0) == 0) {
       if (auto* screen = dynamic_cast<SubFormEx*>(FormManager::GetInstance()->GetTopForm().get())) screen->Pop(false);
     }
-    if (reportAt < 0 && Top<SubFormYearlyEventSub>()) reportAt = town;
+    if (auto report = Top<SubFormYearlyEventSub>()) {
+      if (reportAt < 0) reportAt = town;
+      if (report->isFixed_ && reportPts.empty())
+        for (int32_t i = 0; i < report->itemNum_; ++i) reportPts.push_back(report->ptsList_[i]);
+    }
     if (highAt < 0 && Top<SubFormHighScoreSub>()) highAt = town;
     if (auto ending = Top<SubFormEndingSub>()) {
       if (endingAt < 0) {
@@ -86,6 +96,7 @@ TEST_F(EndingRoadTest, TheTenthYearBringsTheEndingAndPlayGoesOn) {
       endingClosed = town;
       timeAtClose = app.SaveI(AppData::SAVEI_TIME) + app.SaveI(AppData::SAVEI_HOUR) * Define::TIME_FRAME;
       yearAfter = app.GetYear();
+      for (const auto& category : app.yearlyScoreList_) carried.push_back(category ? category->lastYearPts_ : -1);
     }
     if (endingClosed > 0 && town == endingClosed + 20) {
       timeLater = app.SaveI(AppData::SAVEI_TIME) + app.SaveI(AppData::SAVEI_HOUR) * Define::TIME_FRAME;
@@ -112,6 +123,9 @@ TEST_F(EndingRoadTest, TheTenthYearBringsTheEndingAndPlayGoesOn) {
   ASSERT_GT(lastFrameAt, endingAt + 20) << "the early tap left the ending open";
   ASSERT_GT(endingClosed, lastFrameAt) << "a tap from the last frame closed it";
   EXPECT_EQ(yearAfter, 10);
+  ASSERT_FALSE(reportPts.empty()) << "the ninth year's report fixed its rows";
+  EXPECT_TRUE(std::any_of(reportPts.begin(), reportPts.end(), [](int32_t p) { return p > 0; })) << "a year with points";
+  EXPECT_EQ(carried, reportPts) << "the tenth year carries the ninth's points as last year's";
   EXPECT_GT(timeLater, timeAtClose) << "the town's clock runs on";
   EXPECT_TRUE(AppData::GetInstance().isFinishEnding());
 }
