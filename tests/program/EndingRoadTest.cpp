@@ -26,11 +26,6 @@ namespace ending_road {
 
 using EndingRoadTest = PushedInputTest;
 
-template <class T>
-std::shared_ptr<T> Top() {
-  return std::dynamic_pointer_cast<T>(FormManager::GetInstance()->GetTopForm());
-}
-
 // The ending's light title text, where the layout puts it: a pixel of the
 // title ribbon's middle row that the yellow letters cover.
 bool TitleDrawn(const stage::ui::RgbaPixels& shot, const SubFormEndingSub& s) {

@@ -37,11 +37,6 @@ using namespace ardel::testing::pushed;
 
 namespace owner_deal_road {
 
-template <class T>
-std::shared_ptr<T> Top() {
-  return std::dynamic_pointer_cast<T>(FormManager::GetInstance()->GetTopForm());
-}
-
 constexpr int32_t kYes = 0x10000 | static_cast<int32_t>(RuDoviRediro::Key::ID::_0);
 
 // What one deal saw and saved.

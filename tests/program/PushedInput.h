@@ -179,6 +179,12 @@ inline stage::form::FormBase* TopForm() {
   return manager ? manager->GetTopForm().get() : nullptr;
 }
 
+// The form on top as a `T` (none when another is on top).
+template <class T>
+std::shared_ptr<T> Top() {
+  return std::dynamic_pointer_cast<T>(FormManager::GetInstance()->GetTopForm());
+}
+
 // The visible entries of the main menu's column of `earlier` (the entries
 // before the one a key walk aims at), as the menu shows them now.
 inline int32_t MenuEntriesBefore(std::initializer_list<game::MenuSub::BUTTON_ID> earlier) {

@@ -40,11 +40,6 @@ namespace stock_trade_road {
 using StockTradeRoadTest = PushedInputTest;
 using RuDoviRediro::Key;
 
-template <class T>
-std::shared_ptr<T> Top() {
-  return std::dynamic_pointer_cast<T>(FormManager::GetInstance()->GetTopForm());
-}
-
 constexpr int32_t kBuy = Key::VALUE_KEY | 5, kSell = Key::VALUE_KEY | 6;
 constexpr int32_t kCountUp = Key::VALUE_KEY_CUSTOM | SubFormStockPrice::KEY_COUNT_UP;
 constexpr int32_t kFirstRow = Key::VALUE_KEY_SCROLL_LIST | 0;

@@ -22,6 +22,7 @@
 #include "game/screens/reports/SubFormHighScoreSub.h"
 #include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "tests/program/HighScoreShown.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -35,24 +36,6 @@ void Keep(platform::SdlHost& host, const std::string& name) {
   if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE")) {
     platform::StbImageCodec().WritePng(host.Device()->ReadScreen(), String::FromUtf8(std::string(keep) + "/" + name));
   }
-}
-
-template <class T>
-std::shared_ptr<T> Top() {
-  return std::dynamic_pointer_cast<T>(FormManager::GetInstance()->GetTopForm());
-}
-
-// What the high score showed on its last frame.
-struct Shown {
-  bool seen = false;
-  int64_t pts = -1;
-  int32_t rankFrame = -1, charas = 0;
-  bool best = false;
-};
-Shown ShownBy(const SubFormHighScoreSub& s) {
-  Shown out{true, s.pts_, s.rankFrame_, 0, s.viewBest_};
-  for (int32_t i = 0; i < SubFormHighScoreSub::CHARA_MAX; ++i) out.charas += s.viewChara_[i] ? 1 : 0;
-  return out;
 }
 
 // The continue taps from the title, then the main menu's high score from
@@ -78,7 +61,7 @@ TEST_F(YearEndRoadTest, TheYearsReportAndHighScorePlayAtItsEndAndTheMenuShowsThe
   int32_t title = -1, town = -1, reportAt = -1, reportClosed = -1, highScoreAt = -1;
   int64_t total = -1, shownTotal = -1, savedBest = -1;
   int32_t reportYear = -1, barFill = 0;
-  Shown event, menu;
+  HighScoreShown event, menu;
   bool menuMode = false;
   Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
@@ -154,7 +137,7 @@ TEST_F(YearEndRoadTest, TheMenusHighScoreShowsTheLoadedBest) {
   save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::HIGH_SCORE;
   LayStore(GoldenStore(save.ToByteArray()));
   int32_t title = -1, town = -1;
-  Shown menu;
+  HighScoreShown menu;
   Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (title < 0 && top != u"TitleForm") return;

@@ -33,6 +33,7 @@
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
 #include "tests/program/Applicants.h"
+#include "tests/program/HighScoreShown.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/TownCells.h"
 #include "tests/support/Sanitized.h"
@@ -44,23 +45,6 @@ namespace year_road {
 
 using YearRoadTest = PushedInputTest;
 
-template <class T>
-std::shared_ptr<T> Top() {
-  return std::dynamic_pointer_cast<T>(FormManager::GetInstance()->GetTopForm());
-}
-
-// What a high score showed on its last frame.
-struct Shown {
-  bool seen = false;
-  int64_t pts = -1;
-  int32_t rankFrame = -1, charas = 0;
-};
-Shown ShownBy(const SubFormHighScoreSub& s) {
-  Shown out{true, s.pts_, s.rankFrame_, 0};
-  for (int32_t i = 0; i < SubFormHighScoreSub::CHARA_MAX; ++i) out.charas += s.viewChara_[i] ? 1 : 0;
-  return out;
-}
-
 // What the first run saw of the year's report and saved after it.
 struct Year {
   int32_t movedInAt = -1, residentsAtReport = -1;
@@ -69,7 +53,7 @@ struct Year {
   std::vector<int32_t> rowPts;  // each row's points as the count-up left them
   int64_t total = -1, shownTotal = -1;
   bool barLit = false;
-  Shown event;
+  HighScoreShown event;
   ByteArray record;
 };
 
@@ -246,7 +230,7 @@ TEST_F(YearRoadTest, ANewGamesFirstYearEndsInItsReportAndHighScoreWhichTheMenuSh
   SetUp();
   LayStore(kept);
   int32_t town = -1, loadedYear = -1;
-  Shown menu;
+  HighScoreShown menu;
   PlayTown(player, town, [&](const std::u16string&, platform::SdlHost& host) {
     if (town == 1) loadedYear = AppData::GetInstance().GetYear();
     player.Click(40, town, 605, 452);
