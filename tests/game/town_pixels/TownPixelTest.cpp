@@ -579,6 +579,15 @@ std::optional<POS> FreeFootprint(const Map& map, int32_t size) {
   return std::nullopt;
 }
 
+// The bundled data's first house type that is lived in and drawn (none
+// without one).
+const ChipModelData* LivedInHouseType() {
+  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+    if (d && d->isHouse() && !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) && d->seb_ >= 0) return d.get();
+  }
+  return nullptr;
+}
+
 TEST_F(TownPixelTest, APetWalkingWithItsResidentIsDrawnBesideIt) {
   int32_t resident = -1;
   for (const auto& c : Data::GetInstance().citizenData().Slots()) {
@@ -629,13 +638,7 @@ TEST_F(TownPixelTest, APetWalkingWithItsResidentIsDrawnBesideIt) {
 // A house's pet, while the insides of buildings are shown, stands at the
 // pet point of the house's picture: on its front corner beside the door.
 TEST_F(TownPixelTest, AHousesPetStandsAtThePetPointOfTheHouse) {
-  const ChipModelData* houseType = nullptr;
-  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
-    if (d && d->isHouse() && !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) && d->seb_ >= 0) {
-      houseType = d.get();
-      break;
-    }
-  }
+  const ChipModelData* houseType = LivedInHouseType();
   ASSERT_NE(houseType, nullptr);
   ASSERT_TRUE(houseType->IsPossiblePet());
   const auto& pets = ProductData::GetTypeDataList(ProductData::TYPE::PET);
@@ -1260,13 +1263,7 @@ TEST_F(TownPixelTest, RaisingACellLiftsItsTopFaceTwelvePixelsAndLoweringItBackRe
 }
 
 TEST_F(TownPixelTest, AMovedHouseTakesItsResidentsAndIsDrawnAtItsNewPlace) {
-  const ChipModelData* houseType = nullptr;
-  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
-    if (d && d->isHouse() && !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) && d->seb_ >= 0) {
-      houseType = d.get();
-      break;
-    }
-  }
+  const ChipModelData* houseType = LivedInHouseType();
   ASSERT_NE(houseType, nullptr);
   const int32_t size = houseType->size_;
   const auto from = FreeFootprint(*map_, size);
@@ -1382,13 +1379,7 @@ struct Couple {
 };
 
 Couple MoveInCouple(Map& map, const POS& at) {
-  const ChipModelData* houseType = nullptr;
-  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
-    if (d && d->isHouse() && !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) && d->seb_ >= 0) {
-      houseType = d.get();
-      break;
-    }
-  }
+  const ChipModelData* houseType = LivedInHouseType();
   map.Build(at, houseType->size_, houseType->id_, false, 0, 0, false, true);
   map.GetChip(at).StopConstruct();
   auto house = map.FindBuilding(at.X, at.Y);
@@ -2382,13 +2373,7 @@ TEST_F(TownPixelTest, TheCafesDefaultWorkerStandsAtItsWorkPlaceWhileNobodyWorksT
 // a house asked for more missing points than the log keeps track of logs no
 // point a second time (it had logged them again every frame, allocating).
 TEST_F(TownPixelTest, AMissingSpritePointIsLoggedOnceHoweverManyAreMissing) {
-  const ChipModelData* houseType = nullptr;
-  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
-    if (d && d->isHouse() && !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) && d->seb_ >= 0) {
-      houseType = d.get();
-      break;
-    }
-  }
+  const ChipModelData* houseType = LivedInHouseType();
   ASSERT_NE(houseType, nullptr);
   const auto at = FreeFootprint(*map_, houseType->size_);
   ASSERT_TRUE(at.has_value());
