@@ -19,15 +19,11 @@
 #include "framework/text/LanguageStartup.h"
 #include "framework/text/services/LanguageHostServices.h"
 #include "game/forms/widgets/SoftLabel.h"
+#include "tests/support/ScopedEnglish.h"
 
 using namespace ardel;
 
 namespace bundled_english {
-
-class EnglishHost : public stage::util::LanguageHostServices {
- public:
-  java::util::JLocale DefaultLocale() override { return java::util::JLocale(String(u"en")); }
-};
 
 // Kana (the half-width ones too) and the common kanji.
 bool Japanese(const std::u16string& s) {
@@ -67,12 +63,7 @@ TEST(BundledEnglishTest, EveryJapaneseTextOfTheTablesHasItsEnglish) {
   }
   ASSERT_GT(texts.size(), 900u) << "the tables' Japanese texts were read";
 
-  const auto previous = stage::util::Language::Pack();
-  ScopedService<stage::util::LanguageHostServices> host(std::make_shared<EnglishHost>());
-  stage::util::Language::ResetState();
-  auto pack = std::make_shared<stage::util::Language::PackState>();
-  pack->code = u"en-US";
-  stage::util::Language::SetPack(pack);
+  const ardel::testing::ScopedEnglish english;
   stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
   stage::util::LanguageStartup::LoadTranslateTable();
   int32_t missing = 0;
@@ -90,8 +81,6 @@ TEST(BundledEnglishTest, EveryJapaneseTextOfTheTablesHasItsEnglish) {
     EXPECT_FALSE(Japanese(english)) << "no English for the soft key " << caption.ToUtf8();
   }
   stage::io::PackagedAssetStore::SetRoot({});
-  stage::util::Language::ResetState();
-  stage::util::Language::SetPack(previous);
 }
 
 }  // namespace bundled_english

@@ -11,6 +11,7 @@
 #include "framework/io/stream/OutputStream.h"
 #include "game/people/Resident.h"
 #include "tests/game/people/PeopleFixture.h"
+#include "tests/support/ScopedEnglish.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -41,11 +42,6 @@ TEST_F(ResidentTest, ANewResidentStartsWithTenPercentOfItsMoneyMaximum) {
 }
 
 // An English device: the translator's pack "en-US".
-class EnglishDevice : public stage::util::LanguageHostServices {
- public:
-  java::util::JLocale DefaultLocale() override { return java::util::JLocale(String(u"en")); }
-};
-
 // What the game writes of a resident by name follows the current language:
 // a recruit's notice on a Japanese device puts the family name first, on an
 // English one the given name.
@@ -57,16 +53,9 @@ TEST_F(ResidentTest, AResidentsNameInTheGamesRecordsFollowsTheCurrentLanguage) {
   PeopleRecords::AddRecruitNotice(*c, shop, true);
   ASSERT_EQ(app.recruitList_.size(), 1u);
   EXPECT_EQ(app.recruitList_[0]->citizenName_.ToUtf8(), "山田 花子");
-  const auto previous = stage::util::Language::Pack();
   {
-    ScopedService<stage::util::LanguageHostServices> host(std::make_shared<EnglishDevice>());
-    stage::util::Language::ResetState();
-    auto pack = std::make_shared<stage::util::Language::PackState>();
-    pack->code = u"en-US";
-    stage::util::Language::SetPack(pack);
+    const ardel::testing::ScopedEnglish english;
     PeopleRecords::AddRecruitNotice(*c, shop, true);
-    stage::util::Language::ResetState();
-    stage::util::Language::SetPack(previous);
   }
   ASSERT_EQ(app.recruitList_.size(), 2u);
   EXPECT_EQ(app.recruitList_[1]->citizenName_.ToUtf8(), "花子 山田");

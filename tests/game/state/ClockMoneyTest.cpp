@@ -9,6 +9,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Point.h"
 #include "tests/game/state/StateFixture.h"
+#include "tests/support/ScopedEnglish.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -79,26 +80,14 @@ TEST(ClockMoneyTest, TimeZonesFollowTheHours) {
 }
 
 // An English device with the translator's pack "en-US" and a text table.
-class EnglishHost : public stage::util::LanguageHostServices {
- public:
-  java::util::JLocale DefaultLocale() override { return java::util::JLocale(String(u"en")); }
-};
-
 TEST(ClockMoneyTest, TheTimeZoneNamesAreTranslatedWhenTheGameStateIsMade) {
-  const auto previous = stage::util::Language::Pack();
   {
-    ScopedService<stage::util::LanguageHostServices> host(std::make_shared<EnglishHost>());
-    stage::util::Language::ResetState();
-    auto pack = std::make_shared<stage::util::Language::PackState>();
-    pack->code = u"en-US";
-    stage::util::Language::SetPack(pack);
+    const ardel::testing::ScopedEnglish english;
     stage::util::Language::SetTextTable({{u"朝", u"Morning"}, {u"夜", u"Night"}});
     AppData::Create();
     EXPECT_EQ(AppData::TIME_ZONE_TEXT()[0].ToUtf8(), "Morning");
     EXPECT_EQ(AppData::TIME_ZONE_TEXT()[1].ToUtf8(), "昼");
     EXPECT_EQ(AppData::TIME_ZONE_TEXT()[3].ToUtf8(), "Night");
-    stage::util::Language::ResetState();
-    stage::util::Language::SetPack(previous);
   }
   // Back in Japanese, a new game state shows the texts as written.
   AppData::Create();
