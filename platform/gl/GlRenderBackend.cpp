@@ -631,7 +631,6 @@ void GlRenderBackend::Clear(bool color, bool depth, bool stencil, const std::arr
 
 void GlRenderBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices, const DrawCall& call) {
   if (vertices.empty()) return;
-  ++drawCalls_;
   context_->MakeCurrent();
   impl_->Bind(call);
   glBindVertexArray(impl_->streamArray);
@@ -651,7 +650,6 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
   const auto* glMesh = dynamic_cast<const GlMesh*>(&mesh);
   if (!glMesh) throw InvalidOperationException("a mesh of another back end");
   if (glMesh->IndexCount() == 0) return;
-  ++drawCalls_;
   context_->MakeCurrent();
   impl_->Bind(call);
   glBindVertexArray(glMesh->VertexArray());
@@ -729,6 +727,8 @@ std::array<int32_t, 4> GlRenderBackend::ChangedColour(const std::shared_ptr<IRen
 }
 
 const GlRenderBackend::Coverage& GlRenderBackend::Covered() const { return impl_->covered; }
+
+int64_t GlRenderBackend::DrawCalls() const { return impl_->covered.screenDraws + impl_->covered.targetDraws; }
 
 void GlRenderBackend::BindScreen() {
   context_->MakeCurrent();

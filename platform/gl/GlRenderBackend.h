@@ -83,8 +83,8 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
 
   const std::shared_ptr<GlContext>& Context() const { return context_; }
   // The draw calls issued (Draw and DrawMesh with something to draw) since
-  // the back end was made.
-  int64_t DrawCalls() const { return drawCalls_; }
+  // the back end was made: those on the screen and on other targets.
+  int64_t DrawCalls() const;
 
   // Where the fragment work of the draws and clears since the back end was
   // made went: each draw counts the pixels of the box around its primitives
@@ -103,7 +103,6 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   std::unique_ptr<Impl> impl_;
   int32_t width_ = 0;
   int32_t height_ = 0;
-  int64_t drawCalls_ = 0;
 };
 
 }  // namespace ardel::platform
