@@ -416,6 +416,7 @@ TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSe
   bool othersWalk = false;
   ByteArray saved;
   Player player;
+  SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     // The build menu, its first opening's talk tapped through, the small
@@ -444,11 +445,11 @@ TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSe
       // The wait: the settings' fast speed and the digit key 4 held.
       AppData::GetInstance().SetSysSaveI(AppData::SYSSAVEI_FAST_MODE, 1);
       LibRandom::SetRandSeed(kWaitSeed);
-      PushKey(SDLK_4, true);
+      speedUp.Hold(true);
     }
     if (town > kWaitFrom && waited < 0 && tapUp < 0 && house && house->preCitizenList_.size() >= 3 && top == u"GameForm") {
       waited = town;
-      PushKey(SDLK_4, false);
+      speedUp.Hold(false);
     }
     // A screen the wait opens (a resident's new hobby, say) is tapped
     // through as a player would, 30 frames after it shows.
