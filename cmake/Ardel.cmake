@@ -199,6 +199,9 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # TOGETHER names the suites whose cases check one run made once a process
 # (a whole-program run): they always run in one process.
 #
+# COUNT_NEW links tests/support/CountedNew.cpp, the count of the program's
+# calls of operator new (tests/support/CountedNew.h).
+#
 # NO_LEAK_CHECK links tests/support/NoLeakCheck.cpp, for the programs that
 # open SDL video and the GL driver. DRAW_THREADS keeps the GL driver's own
 # drawing threads for the program's cases that run alone for
@@ -210,7 +213,7 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # town information case in the optimised build), which a run that keeps
 # every core busy pays in its length.
 function(ardel_tests target)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS" "DIR" "DEPS;TOGETHER;FIXTURE;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS;COUNT_NEW" "DIR" "DEPS;TOGETHER;FIXTURE;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
   foreach(sub IN LISTS ARG_EXCLUDE)
@@ -221,6 +224,9 @@ function(ardel_tests target)
   endif()
   if(ARG_NO_LEAK_CHECK)
     list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/NoLeakCheck.cpp")
+  endif()
+  if(ARG_COUNT_NEW)
+    list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/CountedNew.cpp")
   endif()
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")

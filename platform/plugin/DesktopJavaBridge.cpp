@@ -9,6 +9,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cinttypes>
 #include <cstdio>
@@ -35,9 +36,33 @@ namespace ardel::platform {
 
 using stage::native::JavaException;
 
+// An object's fields in the order first set. An object is used again once
+// no one holds it (Make), with its fields emptied but their room kept.
+class DesktopJavaBridge::Fields {
+ public:
+  JavaValue& operator[](std::string_view name) {
+    for (auto& [key, value] : items_) {
+      if (key == name) return value;
+    }
+    return items_.emplace_back(std::string(name), JavaValue()).second;
+  }
+  const JavaValue* Find(std::string_view name) const {
+    for (const auto& [key, value] : items_) {
+      if (key == name) return &value;
+    }
+    return nullptr;
+  }
+  bool Has(std::string_view name) const { return Find(name) != nullptr; }
+  void Clear() { items_.clear(); }
+
+ private:
+  std::vector<std::pair<std::string, JavaValue>> items_;
+};
+
 struct DesktopJavaBridge::Object : stage::native::JavaObject {
-  std::string kind;
-  std::map<std::string, JavaValue> fields;
+  // One of the bridge's kept kinds (Kinds()), alive as long as the bridge.
+  std::string_view kind;
+  Fields fields;
 };
 
 namespace {
@@ -81,22 +106,42 @@ DesktopJavaBridge::Object& DesktopJavaBridge::Of(const JavaRef& ref) {
   return *o;
 }
 
-std::shared_ptr<DesktopJavaBridge::Object> DesktopJavaBridge::Make(const std::string& kind) {
-  auto o = std::make_shared<Object>();
-  o->kind = kind;
+std::string_view DesktopJavaBridge::Name(const String& name) {
   std::lock_guard<std::mutex> g(lock_);
-  ++live_;
-  return o;
+  const std::u16string& units = name.OrEmpty();
+  if (auto it = names_.find(std::u16string_view(units)); it != names_.end()) return it->second;
+  return names_.emplace(units, Utf8(name)).first->second;
 }
 
-void DesktopJavaBridge::Count(const std::string& member) {
+std::string_view DesktopJavaBridge::KindLocked(std::string_view prefix, std::string_view name) {
+  scratch_.assign(prefix).append(name);
+  if (auto it = kinds_.find(std::string_view(scratch_)); it != kinds_.end()) return *it;
+  return *kinds_.insert(scratch_).first;
+}
+
+std::shared_ptr<DesktopJavaBridge::Object> DesktopJavaBridge::Make(std::string_view prefix, std::string_view name) {
   std::lock_guard<std::mutex> g(lock_);
-  ++calls_[member];
+  const std::string_view kind = KindLocked(prefix, name);
+  ++live_;
+  // An object that only the pool still holds is free: no one can reach it
+  // again but through the pool (the bridge hands out no weak references).
+  for (const std::shared_ptr<Object>& o : pool_) {
+    if (o.use_count() != 1) continue;
+    std::atomic_thread_fence(std::memory_order_acquire);  // its last holder's writes are done
+    o->kind = kind;
+    o->fields.Clear();
+    return o;
+  }
+  auto o = std::make_shared<Object>();
+  o->kind = kind;
+  pool_.push_back(o);
+  return o;
 }
 
 void DesktopJavaBridge::Count(std::string_view owner, std::string_view method) {
   std::lock_guard<std::mutex> g(lock_);
-  countKey_.assign(owner).append(1, '.').append(method);
+  countKey_.assign(owner);
+  if (!method.empty()) countKey_.append(1, '.').append(method);
   if (auto it = calls_.find(countKey_); it != calls_.end()) {
     ++it->second;
   } else {
@@ -220,27 +265,27 @@ DesktopJavaBridge::JavaRef DesktopJavaBridge::FindClass(const String& name) {
                                       "android.support.v4.content.IntentCompat",
                                       "android.support.v4.content.FileProvider", "android.net.Uri",
                                       "org.chromium.customtabsclient.shared.CustomTabsHelper"};
-  const std::string n = Utf8(name);
+  const std::string_view n = Name(name);
   if (std::find(std::begin(known), std::end(known), n) == std::end(known)) {
-    throw JavaException("java.lang.ClassNotFoundException: " + n);
+    throw JavaException("java.lang.ClassNotFoundException: " + std::string(n));
   }
-  Count(n);
-  return Make("class:" + n);
+  Count(n, {});
+  return Make("class:", n);
 }
 
 DesktopJavaBridge::JavaRef DesktopJavaBridge::New(const String& name, const JavaArgs& args) {
   (void)args;
-  const std::string n = Utf8(name);
+  const std::string_view n = Name(name);
   if (n != "android.util.DisplayMetrics" && n != "android.graphics.Point" && n != "android.content.Intent" &&
       n != "java.io.File" && n != "androidx.browser.customtabs.CustomTabsIntent$Builder") {
-    throw JavaException("java.lang.ClassNotFoundException: " + n);
+    throw JavaException("java.lang.ClassNotFoundException: " + std::string(n));
   }
-  Count(n + ".<init>");
+  Count(n, "<init>");
   auto made = Make(n);
   // An intent keeps its action; a file its path.
   if (n == "android.content.Intent" && !args.empty()) made->fields["action"] = args[0].As<String>();
   if (n == "java.io.File") {
-    if (args.empty()) Missing(n + ".<init> (arguments)");
+    if (args.empty()) Missing(std::string(n) + ".<init> (arguments)");
     made->fields["path"] = args[0].As<String>();
   }
   return made;
@@ -249,10 +294,10 @@ DesktopJavaBridge::JavaRef DesktopJavaBridge::New(const String& name, const Java
 DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, const String& method, const JavaArgs& args) {
   // Asked every frame (the scale ratio), so the call's name is put together
   // only for an error; the count builds its key in a kept buffer.
-  const std::string& kind = Of(cls).kind;
-  const std::string m = Utf8(method);
-  const std::string_view owner = std::string_view(kind).substr(6);
-  const auto member = [&] { return std::string(owner) + "." + m; };
+  const std::string_view kind = Of(cls).kind;
+  const std::string_view m = Name(method);
+  const std::string_view owner = kind.substr(6);
+  const auto member = [&] { return std::string(owner) + "." + std::string(m); };
   auto arg = [&args, &member](size_t i) -> const JavaValue& {
     if (i >= args.size()) Missing(member() + " (arguments)");
     return args[i];
@@ -538,9 +583,9 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
 
 DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, const String& method, const JavaArgs& args) {
   Object& o = Of(object);
-  const std::string m = Utf8(method);
-  const std::string member = o.kind + "." + m;
-  Count(member);
+  const std::string_view m = Name(method);
+  const auto member = [&] { return std::string(o.kind) + "." + std::string(m); };
+  Count(o.kind, m);
   if (o.kind == "java.util.Locale") {
     if (m == "getLanguage") return o.fields["language"];
     if (m == "getCountry") return o.fields["country"];
@@ -574,7 +619,7 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, cons
       // screen of another application, starts nothing.
       Object& intent = Of(args.empty() ? JavaRef() : args[0].As<JavaRef>());
       stage::util::Log::Print(u"[Intent] no application on this desktop answers " +
-                              (intent.fields.count("action") ? intent.fields["action"].As<String>() : String(u"the intent")));
+                              (intent.fields.Has("action") ? intent.fields["action"].As<String>() : String(u"the intent")));
       return {};
     }
   }
@@ -587,7 +632,7 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, cons
   if (o.kind == "java.util.List" && m == "size") return int32_t{0};
   if (o.kind == "android.content.Intent") {
     auto text = [&](size_t i) {
-      if (i >= args.size()) Missing(member + " (arguments)");
+      if (i >= args.size()) Missing(member() + " (arguments)");
       return args[i].As<String>();
     };
     if (m == "setAction") return o.fields["action"] = text(0), JavaValue();
@@ -599,20 +644,20 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, cons
       return {};
     }
     if (m == "setFlags" || m == "addFlags") {
-      if (args.empty()) Missing(member + " (arguments)");
-      const int32_t before = o.fields.count("flags") ? o.fields["flags"].As<int32_t>() : 0;
+      if (args.empty()) Missing(member() + " (arguments)");
+      const int32_t before = o.fields.Has("flags") ? o.fields["flags"].As<int32_t>() : 0;
       o.fields["flags"] = m == "setFlags" ? args[0].As<int32_t>() : before | args[0].As<int32_t>();
       return {};
     }
     if (m == "putExtra") {
-      if (args.size() < 2) Missing(member + " (arguments)");
+      if (args.size() < 2) Missing(member() + " (arguments)");
       o.fields["extra:" + args[0].As<String>().ToUtf8()] = args[1];
       return {};
     }
     // The static createChooser, reached through an intent: a chooser intent
     // around the given one.
     if (m == "createChooser") {
-      if (args.size() < 2) Missing(member + " (arguments)");
+      if (args.size() < 2) Missing(member() + " (arguments)");
       Of(args[0].As<JavaRef>());
       auto chooser = Make("android.content.Intent");
       chooser->fields["action"] = String(u"android.intent.action.CHOOSER");
@@ -624,7 +669,7 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, cons
   // address through the host's opener.
   if (o.kind == "androidx.browser.customtabs.CustomTabsIntent$Builder") {
     if (m == "setShowTitle") {
-      if (args.empty()) Missing(member + " (arguments)");
+      if (args.empty()) Missing(member() + " (arguments)");
       args[0].As<bool>();
       return JavaRef(Make(o.kind));
     }
@@ -635,7 +680,7 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, cons
     }
   }
   if (o.kind == "androidx.browser.customtabs.CustomTabsIntent" && m == "launchUrl") {
-    if (args.size() < 2) Missing(member + " (arguments)");
+    if (args.size() < 2) Missing(member() + " (arguments)");
     Of(args[0].As<JavaRef>());
     const String address = Of(args[1].As<JavaRef>()).fields["address"].As<String>();
     Host()->OpenUrl(address);
@@ -666,14 +711,13 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, cons
     target.fields["ydpi"] = vd;
     return {};
   }
-  Missing(member);
+  Missing(member());
 }
 
 DesktopJavaBridge::JavaValue DesktopJavaBridge::GetStatic(const JavaRef& cls, const String& field) {
-  const std::string kind = Of(cls).kind;
-  const std::string f = Utf8(field);
-  const std::string member = kind.substr(6) + "." + f;
-  Count(member);
+  const std::string_view kind = Of(cls).kind;
+  const std::string_view f = Name(field);
+  Count(kind.substr(6), f);
   if (kind == "class:android.os.Build$VERSION") {
     if (f == "SDK_INT") return int32_t{21};
     if (f == "RELEASE") return String(u"5.0");
@@ -693,29 +737,29 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::GetStatic(const JavaRef& cls, co
   if (kind == "class:android.support.v4.content.IntentCompat" && f == "FLAG_ACTIVITY_CLEAR_TASK") {
     return int32_t{0x8000};
   }
-  Missing(member);
+  Missing(std::string(kind.substr(6)) + "." + std::string(f));
 }
 
 void DesktopJavaBridge::SetStatic(const JavaRef& cls, const String& field, const JavaValue& value) {
-  const std::string kind = Of(cls).kind;
-  const std::string f = Utf8(field);
+  const std::string_view kind = Of(cls).kind;
+  const std::string_view f = Name(field);
   if (kind == "class:ardel.android.plugin.Config" && f == "CLOCK_RECEIVER_ENABLE") {
-    Count(kind.substr(6) + "." + f);
+    Count(kind.substr(6), f);
     std::lock_guard<std::mutex> g(lock_);
     clockReceiver_ = value.As<bool>();
     return;
   }
-  Missing(kind.substr(6) + "." + f);
+  Missing(std::string(kind.substr(6)) + "." + std::string(f));
 }
 
 DesktopJavaBridge::JavaValue DesktopJavaBridge::Get(const JavaRef& object, const String& field) {
   Object& o = Of(object);
-  const std::string f = Utf8(field);
-  Count(o.kind + "." + f);
+  const std::string_view f = Name(field);
+  Count(o.kind, f);
   if (o.kind == "android.content.Context" && f == "USER_SERVICE") return String(u"user");
-  auto it = o.fields.find(f);
-  if (it == o.fields.end()) throw JavaException("java.lang.NoSuchFieldError: " + o.kind + "." + f);
-  return it->second;
+  const JavaValue* value = o.fields.Find(f);
+  if (!value) throw JavaException("java.lang.NoSuchFieldError: " + std::string(o.kind) + "." + std::string(f));
+  return *value;
 }
 
 void InstallDesktopPlugin() {

@@ -47,6 +47,11 @@
 // A class, method or field it does not know is a JavaException, as on the
 // device. Every call counts under "Class.member" (Calls), so that a test
 // sees the program answered from here.
+//
+// The shell asks some of these every frame or every second (the scale
+// ratio, the display metrics), so a call made again allocates nothing: the
+// names are converted once and kept, and an object no one holds any more
+// is used again for the next one made.
 #pragma once
 
 #include <chrono>
@@ -56,6 +61,9 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "framework/plugin/services/JavaBridgeServices.h"
 #include "platform/plugin/DesktopSqlStore.h"
@@ -89,12 +97,20 @@ class DesktopJavaBridge : public stage::native::JavaBridgeServices {
   static int32_t RawOffset(const String& id);
 
  private:
+  class Fields;
   struct Object;
-  std::shared_ptr<Object> Make(const std::string& kind);
+  // An object of the kind `prefix` + `name`: one that no one holds any more
+  // when there is one (the same calls again make nothing new), else a new
+  // one.
+  std::shared_ptr<Object> Make(std::string_view prefix, std::string_view name = {});
   static Object& Of(const JavaRef& ref);
-  void Count(const std::string& member);
-  // The same for the member `owner`.`method`, without a string made per call.
+  // Counts the member `owner`.`method` (`owner` alone without a method),
+  // without a string made per call.
   void Count(std::string_view owner, std::string_view method);
+  // A class, method or field name in UTF-8, converted once and kept.
+  std::string_view Name(const String& name);
+  // The kept kind `prefix` + `name` (under lock_).
+  std::string_view KindLocked(std::string_view prefix, std::string_view name);
   [[noreturn]] static void Missing(const std::string& what);
 
   DesktopSqlStore& Sql();
@@ -107,6 +123,19 @@ class DesktopJavaBridge : public stage::native::JavaBridgeServices {
   std::chrono::steady_clock::time_point clockSetAt_;
   std::map<std::string, int32_t> calls_;
   std::string countKey_;  // Count's key, kept for its storage (under lock_)
+  // The names and kinds met so far, each converted or joined once: the
+  // program passes the same few names again and again (a lookup by a
+  // view finds them without making a string).
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view s) const { return std::hash<std::u16string_view>{}(s); }
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::u16string, std::string, NameHash, std::equal_to<>> names_;
+  std::unordered_set<std::string, NameHash, std::equal_to<>> kinds_;
+  std::string scratch_;  // KindLocked's key (under lock_)
+  // Every object made, held or free (Make).
+  std::vector<std::shared_ptr<Object>> pool_;
   std::map<String, String> params_;
   bool clockReceiver_ = false;
   int32_t live_ = 0;

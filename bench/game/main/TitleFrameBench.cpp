@@ -2,10 +2,14 @@
 // bundled data: the program boots to the title (a later start: the first-boot
 // notice was acknowledged by a first run), lets the title pass its opening,
 // then counts the heap allocations of the host's whole frames while the
-// title runs idle (goal: none).
+// title runs idle (goal: none). The counted frames span at least three
+// seconds of the program's clock, so that they hold the shell's refreshes
+// of the display metrics (once a second, through the desktop bridge); the
+// refreshes seen are a counter.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +17,7 @@
 #include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/main/ProgramLeftovers.h"
+#include "framework/app/ShellClock.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "game/main/AppSetup.h"
@@ -23,6 +28,7 @@
 #include "game/main/TitleForm.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
+#include "platform/plugin/DesktopJavaBridge.h"
 
 namespace ardel::game {
 namespace {
@@ -30,13 +36,28 @@ namespace {
 namespace fs = std::filesystem;
 
 // Frames the title runs before the counting starts (its opening animation
-// and first loads), and the frames counted.
+// and first loads), the fewest frames counted and the least time they span
+// on the program's clock.
 constexpr int32_t kTitleSettle = 200, kTitleCounted = 100;
+constexpr int64_t kTitleCountedMillis = 3000;
 
-// One run of the program to the title and `counted` frames of it after it
-// settled; answers the allocations of those frames, or -1 when the title
-// never came.
-int64_t TitleAllocations(const fs::path& folder, int32_t counted) {
+// The desktop bridge's refreshes of the display metrics so far.
+int32_t MetricsRefreshes() {
+  auto bridge = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(
+      Service<stage::native::JavaBridgeServices>::Installed());
+  return bridge ? bridge->Calls("android.view.Display.getMetrics") : 0;
+}
+
+struct TitleCount {
+  int64_t allocations = -1;  // -1: the title never came
+  int32_t frames = 0;
+  int32_t refreshes = 0;
+};
+
+// One run of the program to the title and at least `counted` frames of it
+// after it settled (spanning `millis` of the program's clock); answers the
+// allocations of those frames.
+TitleCount TitleAllocations(const fs::path& folder, int32_t counted, int64_t millis) {
   stage::io::DataFolder::Set(folder);
   RegisterCommonScreens();
   const ardel::bench::ProgramServicesRemoved removed;
@@ -45,9 +66,10 @@ int64_t TitleAllocations(const fs::path& folder, int32_t counted) {
   o.headless = true;
   o.frames = 4000;
   std::shared_ptr<platform::SdlHost> host;
-  int32_t titleFrames = -1;
+  int32_t titleFrames = -1, refreshesAt = 0;
   uint64_t before = 0;
-  int64_t allocations = -1;
+  int64_t startMillis = 0;
+  TitleCount count;
   o.beforeFrame = [&](int32_t) {
     auto top = FormManager::GetInstance()->GetTopForm();
     auto boot = AppSetup::frmBoot_;
@@ -57,9 +79,16 @@ int64_t TitleAllocations(const fs::path& folder, int32_t counted) {
     }
     if (titleFrames < 0 && top && top == AppSetup::frmTitle_) titleFrames = 0;
     if (titleFrames < 0) return;
-    if (titleFrames == kTitleSettle) before = ardel::bench::AllocationCount();
-    if (titleFrames == kTitleSettle + counted) {
-      allocations = static_cast<int64_t>(ardel::bench::AllocationCount() - before);
+    if (titleFrames == kTitleSettle) {
+      before = ardel::bench::AllocationCount();
+      refreshesAt = MetricsRefreshes();
+      startMillis = stage::ui::ShellClock::Now();
+    }
+    if (titleFrames >= kTitleSettle + counted && count.allocations < 0 &&
+        stage::ui::ShellClock::Now() - startMillis >= millis) {
+      count.allocations = static_cast<int64_t>(ardel::bench::AllocationCount() - before);
+      count.frames = titleFrames - kTitleSettle;
+      count.refreshes = MetricsRefreshes() - refreshesAt;
       host->Quit();
     }
     ++titleFrames;
@@ -69,7 +98,7 @@ int64_t TitleAllocations(const fs::path& folder, int32_t counted) {
     platform::HostStartup startup(host, folder);
     host->Run(app);
   }
-  return allocations;
+  return count;
 }
 
 void BM_TitleFrame(benchmark::State& state) {
@@ -78,18 +107,27 @@ void BM_TitleFrame(benchmark::State& state) {
   fs::create_directories(folder);
   if (stage::io::PackagedAssetStore::Root().empty()) stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
   // The first start shows the notice; the measured start is a later one.
-  if (TitleAllocations(folder, 1) < 0) state.SkipWithError("the first start never reached the title");
-  int64_t allocations = 0;
+  if (TitleAllocations(folder, 1, 0).allocations < 0) state.SkipWithError("the first start never reached the title");
+  int64_t allocations = 0, frames = 0, refreshes = 0;
   for (auto _ : state) {
-    const int64_t n = TitleAllocations(folder, kTitleCounted);
-    if (n < 0) {
+    const TitleCount n = TitleAllocations(folder, kTitleCounted, kTitleCountedMillis);
+    if (n.allocations < 0) {
       state.SkipWithError("the title never came");
       break;
     }
-    allocations += n;
+    if (n.refreshes < 1) {
+      state.SkipWithError("the counted frames held no refresh of the display metrics");
+      break;
+    }
+    allocations += n.allocations;
+    frames += n.frames;
+    refreshes += n.refreshes;
   }
-  state.counters["allocs/frame"] = benchmark::Counter(
-      static_cast<double>(allocations) / static_cast<double>(kTitleCounted), benchmark::Counter::kAvgIterations);
+  // The mean over all the counted frames, the refreshes' frames among them.
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(frames, 1));
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["refreshes"] = static_cast<double>(refreshes);
   stage::io::DataFolder::Set({});
   fs::remove_all(folder);
 }

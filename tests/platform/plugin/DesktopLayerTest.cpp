@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "framework/plugin/services/EditorWindowServices.h"
 #include "framework/plugin/util/Dialog.h"
 #include "platform/plugin/DesktopJavaBridge.h"
+#include "tests/support/CountedNew.h"
 
 using namespace ardel;
 using namespace ardel::stage::native;
@@ -118,6 +120,75 @@ TEST_F(DesktopLayerTest, EveryFamilysDevicePathIsAnsweredFromTheDesktop) {
   // A member the layer does not know fails as a missing method does.
   EXPECT_THROW(PluginBase::CallStatic(ArdelPlugin::UtilityClass(), u"vibrate", {}), JavaException);
   EXPECT_THROW(Service<JavaBridgeServices>::Get()->FindClass(u"plugin.WebBox"), JavaException);
+}
+
+// The display metrics' refresh and each kind of call it makes, made again,
+// allocate nothing: the layer converts a name once and uses an object that
+// no one holds any more again. Each repeat is still answered (counted) and
+// an object used again starts without the fields of its earlier life.
+TEST_F(DesktopLayerTest, ACallMadeAgainAllocatesNothing) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is the sanitizer's here";
+  ASSERT_TRUE(layer_);
+  ArdelPlugin::Init(0, false);
+  const String activityClass = PluginBase::ACTIVITY_CLASS, metricsClass = u"android.util.DisplayMetrics",
+               pointClass = u"android.graphics.Point", currentActivity = u"currentActivity",
+               getWindowManager = u"getWindowManager", getDefaultDisplay = u"getDefaultDisplay",
+               getMetrics = u"getMetrics", getRealSize = u"getRealSize", densityDpi = u"densityDpi",
+               getScaleRatio = u"getScaleRatio", x = u"x";
+  JavaBridgeServices& bridge = *layer_;
+  const JavaRef player = bridge.FindClass(activityClass);
+  const JavaRef activity = bridge.GetStatic(player, currentActivity).As<JavaRef>();
+  const JavaRef windows = bridge.Call(activity, getWindowManager, {}).As<JavaRef>();
+  const JavaRef display = bridge.Call(windows, getDefaultDisplay, {}).As<JavaRef>();
+  const JavaRef metrics = bridge.New(metricsClass, {});
+  const JavaArgs metricsArg{JavaValue(metrics)};
+  const JavaArgs ratioArgs{JavaValue(int32_t{240}), JavaValue(int32_t{240}), JavaValue(int32_t{0}), JavaValue(int32_t{0})};
+  bridge.Call(display, getMetrics, metricsArg);
+  const int32_t live = layer_->Live();
+  // An object made, released and let go, as the refresh does with each.
+  auto madeAndLetGo = [&bridge](JavaRef made) { bridge.Release(made); };
+  const struct Case {
+    const char* member;
+    std::function<void()> call;
+  } cases[] = {
+      {"android.util.DisplayMetrics", [&] { madeAndLetGo(bridge.FindClass(metricsClass)); }},
+      {"android.util.DisplayMetrics.<init>", [&] { madeAndLetGo(bridge.New(metricsClass, {})); }},
+      {"ardel.stage.player.StagePlayer.currentActivity",
+       [&] { madeAndLetGo(bridge.GetStatic(player, currentActivity).As<JavaRef>()); }},
+      {"android.app.Activity.getWindowManager",
+       [&] { madeAndLetGo(bridge.Call(activity, getWindowManager, {}).As<JavaRef>()); }},
+      {"android.view.Display.getMetrics", [&] { bridge.Call(display, getMetrics, metricsArg); }},
+      {"android.util.DisplayMetrics.densityDpi", [&] { EXPECT_EQ(bridge.Get(metrics, densityDpi).As<int32_t>(), 240); }},
+      {"ardel.android.plugin.Utility.getScaleRatio",
+       [&] { bridge.CallStatic(ArdelPlugin::UtilityClass(), getScaleRatio, ratioArgs); }},
+      {"android.view.Display.getMetrics", [] {
+         DisplayMetrics::Update();
+         EXPECT_EQ(DisplayMetrics::WidthPixels(), 1280);
+         EXPECT_EQ(DisplayMetrics::HeightPixels(), 720);
+       }},
+  };
+  constexpr int32_t kRepeats = 20;
+  for (const Case& c : cases) {
+    c.call(), c.call();  // the first calls convert the names and make the objects
+    const int32_t calls = layer_->Calls(c.member);
+    const uint64_t before = ardel::testing::NewCount();
+    for (int32_t i = 0; i < kRepeats; ++i) c.call();
+    EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << c.member;
+    EXPECT_EQ(layer_->Calls(c.member) - calls, kRepeats) << c.member << ": each repeat answered";
+    EXPECT_EQ(layer_->Live(), live) << c.member << ": each object made was released";
+  }
+  // A point with its size read, let go: the object used again for new
+  // metrics has none of the point's fields.
+  {
+    const JavaRef point = bridge.New(pointClass, {});
+    bridge.Call(display, getRealSize, {JavaValue(point)});
+    EXPECT_EQ(bridge.Get(point, x).As<int32_t>(), 1280);
+    bridge.Release(point);
+  }
+  const JavaRef fresh = bridge.New(metricsClass, {});
+  EXPECT_THROW(bridge.Get(fresh, x), JavaException) << "a field of the object's earlier life";
+  EXPECT_THROW(bridge.Get(fresh, densityDpi), JavaException) << "new metrics are read only by getMetrics";
+  for (const JavaRef& r : {fresh, metrics, display, windows, activity, player}) bridge.Release(r);
 }
 
 TEST_F(DesktopLayerTest, TheLocaleAndZoneComeFromTheSystemsSettings) {
