@@ -168,7 +168,13 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
                      if (!picture) return;
                      _drawBitmap(picture, part.left, part.top, part.right - part.left, part.bottom - part.top,
                                  part.srcX, part.srcY, part.srcW, part.srcH);
+                     // Each part's picture is stamped with the pass, as a
+                     // whole picture is: one drawn every pass stays loaded.
+                     picture->Touch();
                    });
+    // The picture itself was loaded above (CheckUse): stamped too, or it
+    // would be dropped and decoded again every few passes while in use.
+    image->Touch();
     return;
   }
   _drawBitmap(image, dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy), swidth, sheight);

@@ -283,6 +283,7 @@ void Image::Use() {
           return;
         }
         image_ = texture;
+        sourceLoads_.fetch_add(1, std::memory_order_relaxed);
         if (alphaType_ == -1) {
           const int32_t alphaType = ImageFile::GetAlphaType(bytes);
           if (alphaType != -1) alphaType_ = alphaType;

@@ -130,6 +130,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   // The cache in order of loading, and its summed area.
   static std::vector<Image*> SourceImages() { return SourceList(); }
   static int64_t SourceImagePixels() { return sourceImagePixels_; }
+  // The pictures loaded from their bytes on use so far (each decodes its
+  // file once): a picture dropped and used again counts again.
+  static int64_t SourceLoads() { return sourceLoads_.load(std::memory_order_relaxed); }
   // Every picture alive and not disposed (in no particular order).
   static const std::vector<Image*>& All() { return AllList(); }
   void Release();
@@ -352,6 +355,7 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   int32_t imageAtlasId_ = -1;
   std::shared_ptr<const BlockPicture> optimize_;
   static inline bool copeOutOfMemoryEnable_ = true;
+  static inline std::atomic<int64_t> sourceLoads_{0};
   static std::shared_ptr<Texture2D> DecodeCopingWithMemory(const ByteArray& data, Format format, Filter filter);
   std::shared_ptr<AtlasRegion> atlasRegion_;
   String resourceFolder_;

@@ -219,6 +219,48 @@ TEST_F(ImageTest, APictureDrawnEveryPassIsNeverReloadedAndAnUndrawnOneIsLetGo) {
   backend::RenderBackend::Install(std::make_shared<backend::RecordingBackend>());
 }
 
+// A block-optimised picture drawn every pass, over many times its validity:
+// it and the picture its part is cut from are each loaded once.
+TEST_F(ImageTest, ABlockOptimisedPictureDrawnEveryPassAndItsPartsPictureAreLoadedOnce) {
+  using Kind = backend::RecordedCall::Kind;
+  auto recording = std::make_shared<backend::RecordingBackend>(32, 32);
+  backend::RenderBackend::Install(recording);
+  Image::SetSourceImageValidateFrames(10);
+  auto sheet = std::make_shared<Image>(Png(Pixels(8, 8, Gradient)), Image::Format::Default, Image::Filter::Default);
+  auto cut = std::make_shared<Image>(Png(Pixels(4, 4, Gradient)), Image::Format::Default, Image::Filter::Default);
+  std::vector<std::shared_ptr<Image>> pack{sheet};
+  // One 4 x 4 block made of the sheet's pixels from (2, 2): block width and
+  // height, blocks across and down, then the block's one part (REF, X, Y,
+  // SRCX, SRCY, SRCW, SRCH as 16-bit values).
+  std::vector<uint8_t> opt{4, 4, 1, 1, 1};
+  for (int32_t v : {0, 0, 0, 2, 2, 4, 4}) opt.push_back(static_cast<uint8_t>(v >> 8)), opt.push_back(static_cast<uint8_t>(v));
+  cut->LoadOptimize(ByteArray::FromVector(opt), &pack);
+  ASSERT_TRUE(cut->HasOptimize());
+  Graphics g;
+  g.ResetRender();
+  recording->ClearCalls();
+  const int64_t loads = Image::SourceLoads();
+  for (int32_t pass = 1; pass <= 60; ++pass) {
+    Config::checkCount_ = pass;
+    g.BeginPaint(-1);
+    g.DrawImage(cut, 0, 0);
+    g.EndPaint(-1);
+    Image::UnuseExpirationImages();
+    ASSERT_TRUE(sheet->GetImage()) << "pass " << pass;
+    ASSERT_TRUE(cut->GetImage()) << "pass " << pass;
+  }
+  EXPECT_EQ(Image::SourceLoads() - loads, 2) << "each picture decoded once";
+  EXPECT_FALSE(recording->CallsOf({Kind::Draw, Kind::DrawMesh}).empty()) << "the part was drawn";
+  // Left undrawn, both go after their validity.
+  Config::checkCount_ = 72;
+  Image::UnuseExpirationImages();
+  EXPECT_FALSE(sheet->GetImage());
+  EXPECT_FALSE(cut->GetImage());
+  sheet->Dispose();
+  cut->Dispose();
+  backend::RenderBackend::Install(std::make_shared<backend::RecordingBackend>());
+}
+
 TEST_F(ImageTest, CapacityEvictionTakesTheLongestUndrawnAndAtEqualAgeTheSmallerButNeverLockedOrCreatedPictures) {
   auto make = [this](int32_t w, int32_t h) {
     return std::make_shared<Image>(Png(Pixels(w, h, Gradient)), Image::Format::Default, Image::Filter::Default);
