@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@
 #include "platform/gl/GlRenderBackend.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
+#include "platform/plugin/DesktopJavaBridge.h"
 #include "tests/game/main/SeenNoticeStore.h"
 
 namespace program_town_frame_bench {
@@ -167,8 +169,17 @@ struct TownRun {
   // the boxes drawn on the screen and on other targets, and those cleared.
   std::vector<int64_t> layerDraws, screenPixels, layerPixels, clearedPixels;
   int32_t residents = -1, buildings = -1, walkers = -1, layers = -1;
+  // The display metrics' refreshes (through the desktop bridge) in the
+  // measured frames.
+  int32_t refreshes = 0;
   bool reached = false;
 };
+
+int32_t MetricsRefreshes() {
+  auto bridge = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(
+      Service<stage::native::JavaBridgeServices>::Installed());
+  return bridge ? bridge->Calls("android.view.Display.getMetrics") : 0;
+}
 
 // One run of the program into the continued town (grown when `grow`).
 TownRun RunTown(const fs::path& folder, bool grow) {
@@ -229,7 +240,9 @@ TownRun RunTown(const fs::path& folder, bool grow) {
     GameForm* town = GameForm::current_;
     if (townFrames < 0) Approach(town);
     if (townFrames < 0) return;
+    if (townFrames == kTownSettle) run.refreshes = -MetricsRefreshes();
     if (townFrames == kTownSettle + kTownMeasured) {
+      run.refreshes += MetricsRefreshes();
       run.residents = Map::GetAllCitizenCount();
       run.buildings = town ? BuildingCount(*town->map_) : -1;
       run.walkers = town ? static_cast<int32_t>(town->map_->psnger_.size()) : -1;
@@ -276,12 +289,19 @@ void ProgramTownFrame(benchmark::State& state, bool grow) {
   state.counters["frame_ms"] = Median(run.cpuNs) / 1e6;
   state.counters["draw_calls"] = Median(run.draws);
   state.counters["allocs"] = Median(run.allocs);
+  // The mean as well: the median hides the frames that allocate now and then
+  // (a picture loaded again, the display metrics' refresh once a second).
+  state.counters["allocs_mean"] =
+      run.allocs.empty() ? -1
+                         : static_cast<double>(std::accumulate(run.allocs.begin(), run.allocs.end(), int64_t{0})) /
+                               static_cast<double>(run.allocs.size());
   state.counters["allocs_max"] = run.allocs.empty() ? -1 : static_cast<double>(*std::max_element(run.allocs.begin(), run.allocs.end()));
   state.counters["layer_draws"] = Median(run.layerDraws);
   state.counters["screen_px"] = Median(run.screenPixels);
   state.counters["layer_px"] = Median(run.layerPixels);
   state.counters["cleared_px"] = Median(run.clearedPixels);
   state.counters["residents"] = run.residents;
+  state.counters["refreshes"] = run.refreshes;
   state.counters["buildings"] = run.buildings;
   state.counters["walkers"] = run.walkers;
   state.counters["layers"] = run.layers;
@@ -301,6 +321,12 @@ BENCHMARK(BM_ProgramTownFrame_Grown)->Iterations(1)->Unit(benchmark::kMillisecon
 [[maybe_unused]] const bool kGrownAllocGoal =
     ::ardel::bench::GameGoal("BM_ProgramTownFrame_Grown", "the program's town frame, grown town (allocations)",
                              ::ardel::bench::Goal::CounterAtMost, 0, "allocs");
+[[maybe_unused]] const bool kGrownMeanAllocGoal = ::ardel::bench::GameGoal(
+    "BM_ProgramTownFrame_Grown", "the program's town frame, grown town (allocations, mean of the frames)",
+    ::ardel::bench::Goal::CounterAtMost, 0, "allocs_mean");
+[[maybe_unused]] const bool kSavedMeanAllocGoal = ::ardel::bench::GameGoal(
+    "BM_ProgramTownFrame", "the program's town frame, saved town (allocations, mean of the frames)",
+    ::ardel::bench::Goal::CounterAtMost, 0, "allocs_mean");
 [[maybe_unused]] const bool kSavedAllocGoal =
     ::ardel::bench::GameGoal("BM_ProgramTownFrame", "the program's town frame, saved town (allocations)",
                              ::ardel::bench::Goal::CounterAtMost, 0, "allocs");
