@@ -36,6 +36,18 @@ namespace ardel::platform {
 
 using stage::native::JavaException;
 
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kReuseObjects = false;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool kReuseObjects = false;
+#else
+constexpr bool kReuseObjects = true;
+#endif
+#else
+constexpr bool kReuseObjects = true;
+#endif
+
 // An object's fields in the order first set. An object is used again once
 // no one holds it (Make), with its fields emptied but their room kept.
 class DesktopJavaBridge::Fields {
@@ -125,8 +137,11 @@ std::shared_ptr<DesktopJavaBridge::Object> DesktopJavaBridge::Make(std::string_v
   ++live_;
   // An object that only the pool still holds is free: no one can reach it
   // again but through the pool (the bridge hands out no weak references).
+  // The fence orders its last holder's work before its use again; the
+  // ThreadSanitizer does not follow fences, so its build makes every object
+  // new.
   for (const std::shared_ptr<Object>& o : pool_) {
-    if (o.use_count() != 1) continue;
+    if (!kReuseObjects || o.use_count() != 1) continue;
     std::atomic_thread_fence(std::memory_order_acquire);  // its last holder's writes are done
     o->kind = kind;
     o->fields.Clear();
@@ -134,7 +149,7 @@ std::shared_ptr<DesktopJavaBridge::Object> DesktopJavaBridge::Make(std::string_v
   }
   auto o = std::make_shared<Object>();
   o->kind = kind;
-  pool_.push_back(o);
+  if (kReuseObjects) pool_.push_back(o);
   return o;
 }
 
