@@ -4,7 +4,6 @@
 #include "game/map/MapBase.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 #include "framework/base/Exceptions.h"
@@ -47,10 +46,11 @@ void MapBase::HeapOrder::Reserve(int32_t depth) {
     }
     std::reverse(post.begin(), post.end());
     for (uint32_t i = 0; i < n; ++i) place[post[i]] = i;
-    // Slot 0 ends both orders: a scan that skips the slots past a smaller
-    // tree's last one stops there at the latest.
+    // Slot 0 ends both orders, and counts as in every tree: a scan that
+    // skips slots stops there at the latest.
     pre.push_back(0);
     post.push_back(0);
+    place[0] = 0xFFFFFFFFu;
     pre_.push_back(std::move(pre));
     post_.push_back(std::move(post));
     postPlace_.push_back(std::move(place));
@@ -202,6 +202,7 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
       }
       const uint32_t cost = key[u] - base;
       if (cost != levelCost) {
+        widest = std::max(widest, levelEntries + nextEntries);
         levelCost = cost;
         levelEntries = nextEntries;
         nextEntries = 0;
@@ -224,8 +225,7 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
       if (open & 4u) visit(4u, u + uw);
       if (open & 8u) visit(8u, u - 1);
       forward[u] = static_cast<uint8_t>(onward);
-      nextEntries += static_cast<uint32_t>(std::popcount(onward));
-      widest = std::max(widest, levelEntries + nextEntries);
+      nextEntries += static_cast<uint32_t>(0x4332322132212110ull >> (4 * onward) & 0xFu);  // its bits set
     }
   };
   if (steps) {
@@ -237,6 +237,7 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
     });
   }
   if (!reached) return;
+  widest = std::max(widest, levelEntries + nextEntries);
   const uint32_t targetCost = key[target] - base;
 
   // ---- The heap's order, through the costs below the target's ----
