@@ -97,6 +97,7 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
   // A cell's index, and a heap entry (a cell below a top bit), stay below 2^31.
   if (w > 0xFFFF || h > 0x7FFF) throw ArgumentOutOfRangeException("MapBase.GetRouteMap: the grid is too large to search");
   found_ = Node{};
+  if (w <= 0 || h <= 0) return;  // no cell to start from
   const uint32_t uw = static_cast<uint32_t>(w);
   const uint32_t count = uw * static_cast<uint32_t>(h);
   if (w != nodeW_ || h != nodeH_ || cellKey_.size() != count) {
