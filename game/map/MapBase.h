@@ -160,7 +160,7 @@ class MapBase : public BaseGame {
   // grid's size changes. A cell's key is the search's base plus its cost;
   // a key below the base is a cell the search has not reached. Each search
   // takes the next keys above those of the last, so nothing is cleared
-  // between searches.
+  // between searches (only once the keys near 2^32, when they start again).
   std::vector<uint32_t> cellKey_;
   uint32_t keyBase_ = 0;
   std::vector<int32_t> cellFrom_;     // the predecessor; one more slot at the end takes unused writes
