@@ -1,5 +1,6 @@
-// The grid's geometry and the route search: a breadth of unit steps settled
-// through a binary min-heap, reusing its node grid and heap between searches.
+// The grid's geometry and the route search: the costs of unit steps breadth
+// first, then the ties as a binary min-heap settles them, reusing the
+// per-cell state between searches.
 #include "game/map/MapBase.h"
 
 #include <algorithm>
@@ -20,51 +21,72 @@ POS MapBase::GetCellLocation(int32_t x, int32_t y) const {
   return POS((a / 24 - 100) / 2, (b / 12 - 100) / 2);
 }
 
-void MapBase::MinHeap::PushLargest(int32_t node, int32_t cost) {
-  if (length_ >= Capacity()) buffer_.resize(std::max<size_t>(16, buffer_.size() * 2));
-  buffer_[static_cast<size_t>(length_++)] = static_cast<uint32_t>(node) | (static_cast<uint32_t>(cost) << 31);
-}
-
-int32_t MapBase::MinHeap::Pop() {
-  uint32_t* heap = buffer_.data();
-  const uint32_t root = heap[0];
-  const int32_t n = --length_;
-  if (n == 0) return static_cast<int32_t>(root & ~PARITY);
-  const uint32_t last = heap[n];
-  // The root has the least cost. The last entry moved to the root stays
-  // there when it has that cost too (no child is below it); one more, it
-  // sinks below the entries of the least cost on its way: the left child
-  // unless only the right one is of the least cost (the right child is taken
-  // only when strictly below the left), until neither is.
-  // The right child is read even when it is the last entry's old place
-  // (left + 1 == n): it then holds the last entry itself, not of the least
-  // cost, and stops the sift exactly where a missing right child would.
-  const uint32_t least = root & PARITY;
-  int32_t i = 0;
-  if ((last & PARITY) != least) {
-    for (;;) {
-      const int32_t left = 2 * i + 1;
-      if (left >= n) break;
-      const bool leftLeast = (heap[left] & PARITY) == least;
-      const bool rightLeast = (heap[left + 1] & PARITY) == least;
-      if (!(leftLeast | rightLeast)) break;
-      const int32_t child = left + (leftLeast ? 0 : 1);
-      heap[i] = heap[child];
-      i = child;
+void MapBase::HeapOrder::Reserve(int32_t depth) {
+  while (static_cast<int32_t>(pre_.size()) <= depth) {
+    const auto d = static_cast<uint32_t>(pre_.size());
+    const uint32_t n = (2u << d) - 1;  // the slots of the full tree of depth d
+    std::vector<uint32_t> pre, post, place(static_cast<size_t>(n) + 1);
+    pre.reserve(static_cast<size_t>(n) + 1);
+    post.reserve(static_cast<size_t>(n) + 1);
+    std::vector<uint32_t> stack{1};
+    while (!stack.empty()) {  // a slot, then its left subtree, then its right one
+      const uint32_t x = stack.back();
+      stack.pop_back();
+      pre.push_back(x);
+      if (2 * x + 1 <= n) stack.push_back(2 * x + 1);
+      if (2 * x <= n) stack.push_back(2 * x);
     }
+    stack.push_back(1);
+    while (!stack.empty()) {  // a slot, its right subtree, its left one: the postorder backwards
+      const uint32_t x = stack.back();
+      stack.pop_back();
+      post.push_back(x);
+      if (2 * x <= n) stack.push_back(2 * x);
+      if (2 * x + 1 <= n) stack.push_back(2 * x + 1);
+    }
+    std::reverse(post.begin(), post.end());
+    for (uint32_t i = 0; i < n; ++i) place[post[i]] = i;
+    // Slot 0 ends both orders, and counts as in every tree: a scan that
+    // skips slots stops there at the latest.
+    pre.push_back(0);
+    post.push_back(0);
+    place[0] = 0xFFFFFFFFu;
+    pre_.push_back(std::move(pre));
+    post_.push_back(std::move(post));
+    postPlace_.push_back(std::move(place));
   }
-  heap[i] = last;
-  return static_cast<int32_t>(root & ~PARITY);
 }
 
-bool MapBase::MinHeap::Contains(int32_t node) const {
-  for (int32_t i = 0; i < length_; ++i) {
-    if (static_cast<int32_t>(buffer_[static_cast<size_t>(i)] & ~PARITY) == node) return true;
-  }
-  return false;
-}
-
-// The heap steps and the neighbour visits are inlined into the loop.
+// How the heap orders equal costs. The plain search keeps its cells in a
+// binary min-heap by cost (children of slot i at 2i and 2i + 1; a push sifts
+// up while strictly below its parent; a pop moves the last entry to the root
+// and sifts it down to the left child, or to the right one when that is
+// strictly below the left, while the child is strictly below it). With steps
+// of one the heap only ever holds the least cost c and c + 1, every push is
+// of c + 1 and stays at the end, and the entries of cost c fill a subtree T
+// at the top. A pop then hands out the root and either
+//  - moves the last entry, of c + 1, to the end of the path down T's
+//    left-first children (T's first slot in postorder), the entries on the
+//    path moving up by one; or
+//  - when the last slot is in T, moves its entry to the root, and T loses
+//    that slot.
+// From any arrangement of T, pops of the first kind hand out T's entries in
+// preorder and fill T's slots in postorder, and move nothing else. A cost
+// starts with the whole array in T (a complete tree); its first pop is of the
+// second kind (nothing of c + 1 is pushed yet), the following ones play the
+// preorder and the postorder of the complete tree of the slots left. When
+// another pop of the second kind comes, the heap is written out (the entries
+// on the path from the root to T's next postorder slot are the next ones of
+// the preorder, the others of T are where the cost began) and the cost's
+// remaining pops sift it as the plain heap does.
+//
+// The search itself: a breadth-first pass gives every cell reached its cost
+// and the steps out of it onto cells of the next cost (the cells the plain
+// search pushes when it settles it, whatever the order), up to the target;
+// then the heap's order is played through the costs below the target's, a
+// cell's first entry pushing those cells and becoming their predecessor, so
+// that the last of a cell's neighbours of one cost less to be settled is its
+// predecessor, as in the plain search.
 #if defined(__GNUC__)
 __attribute__((flatten))
 #endif
@@ -72,29 +94,43 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
                           int32_t targetX, int32_t targetY) {
   const int32_t w = GetWidthNum();
   const int32_t h = GetHeightNum();
-  // The heap's entries carry a cell as (y << 16) | x below their top bit.
+  // A cell's index, and a heap entry (a cell below a top bit), stay below 2^31.
   if (w > 0xFFFF || h > 0x7FFF) throw ArgumentOutOfRangeException("MapBase.GetRouteMap: the grid is too large to search");
-  const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
-  if (w != nodeW_ || h != nodeH_ || nodes_.size() != count) {
-    nodes_.assign(count, Node{});
-    nodeFix_.assign(count, 0);
+  found_ = Node{};
+  if (w <= 0 || h <= 0) return;  // no cell to start from
+  const uint32_t uw = static_cast<uint32_t>(w);
+  const uint32_t count = uw * static_cast<uint32_t>(h);
+  if (w != nodeW_ || h != nodeH_ || cellKey_.size() != count) {
+    cellKey_.assign(count, 0);
+    keyBase_ = 1;
+    cellFrom_.assign(static_cast<size_t>(count) + 1, -1);
+    cellForward_.assign(count, 0);
+    flood_.assign(count, 0);
+    insideSteps_.resize(count);
+    for (int32_t y = 0; y < h; ++y) {
+      for (int32_t x = 0; x < w; ++x) {
+        insideSteps_[static_cast<size_t>(y * w + x)] =
+            static_cast<uint8_t>((y > 0 ? 1u : 0u) | (x < w - 1 ? 2u : 0u) | (y < h - 1 ? 4u : 0u) | (x > 0 ? 8u : 0u));
+      }
+    }
+    // Room for the costs of an open grid of this size: at most twice w + h
+    // entries a cost.
+    const uint32_t open = 2 * (uw + static_cast<uint32_t>(h));
+    levelNow_.assign(static_cast<size_t>(2 * open) + 8, 0);
+    levelNext_.assign(levelNow_.size(), 0);
+    heapOrder_.Reserve(31 - __builtin_clz(open | 1u));
     nodeW_ = w;
     nodeH_ = h;
-    touched_.clear();
-    touched_.reserve(count);
   }
-  // Every node is reset: only those the last search reached differ from the
-  // reset state, and the list of them is kept.
-  Node* nodes = nodes_.data();
-  uint8_t* fix = nodeFix_.data();
-  for (const int32_t n : touched_) {
-    nodes[n] = Node{};
-    fix[n] = 0;
-  }
-  touched_.clear();
-  priorityQueue_.Clear();
-  priorityQueue_.Reserve(w * h);
   if (!CheckLot(startX, startY)) return;
+  // This search's keys run from its base to below base + count, above every
+  // key written before; when they would pass 2^32 every key starts again from 0.
+  if (static_cast<uint64_t>(keyBase_) + count + 2 > 0xFFFFFFFFull) {
+    std::fill(cellKey_.begin(), cellKey_.end(), 0u);
+    keyBase_ = 1;
+  }
+  const uint32_t base = keyBase_;
+  keyBase_ = base + count + 1;
   const bool hasExclude = exclude && walkableMap && CheckLot(exclude->X, exclude->Y);
   const int32_t excluded = hasExclude ? exclude->Y * w + exclude->X : -1;
   const int32_t target = CheckLot(targetX, targetY) ? targetY * w + targetX : -1;
@@ -142,44 +178,182 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
     if (inside & 8u) step(3, ux - 1, uy);
     return steps;
   };
-  // With the kept grid and no exclusion cell the steps are read from the copy.
-  const uint8_t* steps = bits && excluded < 0 ? walkSteps_.data() : nullptr;
-  // Heap entries carry the cell as (y << 16) | x, so a settled cell's
-  // coordinates need no division.
-  auto cell = [](int32_t x, int32_t y) { return (y << 16) | x; };
-  const int32_t start = startY * w + startX;
-  nodes[start].NodeCost_ = 0;
-  touched_.push_back(start);
-  priorityQueue_.PushLargest(cell(startX, startY), 0);
-  while (priorityQueue_.Count() > 0) {
-    const int32_t popped = priorityQueue_.Pop();
-    const int32_t ux = popped & 0xFFFF, uy = popped >> 16;
-    const int32_t u = uy * w + ux;
-    if (fix[u]) continue;
-    fix[u] = 1;
-    const int32_t cost = nodes[u].NodeCost_;
-    if (cost == COST_NONE || u == target) break;
-    const uint32_t out = steps ? steps[u] : stepsOut(u, ux, uy);
-    // Every cost in the heap lies between the settled cost and one more
-    // (the steps are of one), so a new entry of cost + 1 is never below its
-    // parent: it goes to the end, where the sifting heap would leave it.
-    // u's predecessor is never improved (its cost is one less than u's).
-    const int32_t next = cost + 1;
-    auto visit = [&](int32_t v, int32_t vx, int32_t vy) {
-      Node& nv = nodes[v];
-      if (next <= nv.NodeCost_) {
-        if (nv.NodeCost_ == COST_NONE) touched_.push_back(v);
-        nv.NodeFrom_ = u;
-        nv.NodeCost_ = next;
-        priorityQueue_.PushLargest(cell(vx, vy), next);
+  // Without a direction grid, or with the kept one and no exclusion cell, the
+  // steps are read from a kept array.
+  const uint8_t* steps = !walkableMap ? insideSteps_.data() : bits && excluded < 0 ? walkSteps_.data() : nullptr;
+
+  // ---- The costs: breadth first, up to the target ----
+  uint32_t* key = cellKey_.data();
+  uint8_t* forward = cellForward_.data();
+  uint32_t* queue = flood_.data();
+  const auto start = static_cast<uint32_t>(startY * w + startX);
+  key[start] = base;
+  uint32_t head = 0, tail = 0;
+  queue[tail++] = start;
+  bool reached = false;
+  // The heap's largest length while a cost is settled: the entries of that
+  // cost and of the next.
+  uint32_t levelCost = 0, levelEntries = 1, nextEntries = 0, widest = 1;
+  auto flood = [&](auto&& out) {
+    while (head < tail) {
+      const uint32_t u = queue[head++];
+      if (static_cast<int32_t>(u) == target) {
+        reached = true;
+        return;
       }
-    };
-    // DIRECT order: (0,-1), (1,0), (0,1), (-1,0).
-    if (out & 1u) visit(u - w, ux, uy - 1);
-    if (out & 2u) visit(u + 1, ux + 1, uy);
-    if (out & 4u) visit(u + w, ux, uy + 1);
-    if (out & 8u) visit(u - 1, ux - 1, uy);
+      const uint32_t cost = key[u] - base;
+      if (cost != levelCost) {
+        widest = std::max(widest, levelEntries + nextEntries);
+        levelCost = cost;
+        levelEntries = nextEntries;
+        nextEntries = 0;
+      }
+      const uint32_t next = cost + 1;
+      const uint32_t open = out(u);
+      uint32_t onward = 0;
+      auto visit = [&](uint32_t d, uint32_t v) {
+        const uint32_t c = key[v] - base;  // above any cost when v is not reached yet
+        if (c > next) {
+          key[v] = base + next;
+          queue[tail++] = v;
+          onward |= d;
+        } else if (c == next) {
+          onward |= d;
+        }
+      };
+      if (open & 1u) visit(1u, u - uw);
+      if (open & 2u) visit(2u, u + 1);
+      if (open & 4u) visit(4u, u + uw);
+      if (open & 8u) visit(8u, u - 1);
+      forward[u] = static_cast<uint8_t>(onward);
+      nextEntries += static_cast<uint32_t>(0x4332322132212110ull >> (4 * onward) & 0xFu);  // its bits set
+    }
+  };
+  if (steps) {
+    flood([steps](uint32_t u) -> uint32_t { return steps[u]; });
+  } else {
+    flood([&](uint32_t u) {
+      const auto c = static_cast<int32_t>(u);
+      return stepsOut(c, c % w, c / w);
+    });
   }
+  if (!reached) return;
+  widest = std::max(widest, levelEntries + nextEntries);
+  const uint32_t targetCost = key[target] - base;
+
+  // ---- The heap's order, through the costs below the target's ----
+  if (levelNow_.size() < static_cast<size_t>(widest) + 8) {
+    levelNow_.resize(static_cast<size_t>(widest) + 8);
+    levelNext_.resize(levelNow_.size());
+  }
+  constexpr uint32_t TOP = 0x80000000u;
+  uint32_t* now = levelNow_.data();    // the cost's entries where the cost began
+  uint32_t* later = levelNext_.data();  // the entries of the next cost, in their slots
+  int32_t* from = cellFrom_.data();
+  uint32_t len = 1;
+  now[1] = start;
+  for (uint32_t c = 0; c < targetCost; ++c) {
+    const uint32_t n0 = len;
+    const uint32_t low = (c & 1u) << 31;  // the top bit of this cost's entries
+    const uint32_t high = low ^ TOP;
+    // A cell's first entry pushes the cells of the next cost it steps onto,
+    // in the order of DIRECT, and becomes their predecessor; its later
+    // entries push nothing. Unused writes go past the end.
+    auto settle = [&](uint32_t entry) {
+      const uint32_t u = entry & ~TOP;
+      const uint32_t onward = forward[u];
+      forward[u] = 0;
+      auto push = [&](uint32_t taken, uint32_t v) {
+        later[len + 1] = v | high;
+        len += taken;
+        from[taken ? v : count] = static_cast<int32_t>(u);
+      };
+      push(onward & 1u, u - uw);
+      push(onward >> 1 & 1u, u + 1);
+      push(onward >> 2 & 1u, u + uw);
+      push(onward >> 3, u - 1);
+    };
+    const uint32_t first = now[1];
+    --len;
+    if (len > 0) now[1] = now[n0];
+    settle(first);
+    if (n0 > 1) {
+      const uint32_t m = n0 - 1;  // the complete tree of the slots left
+      const int32_t depth = 31 - __builtin_clz(m);
+      heapOrder_.Reserve(depth);
+      const uint32_t* pre = heapOrder_.Pre(depth);
+      const uint32_t* post = heapOrder_.Post(depth);
+      const uint32_t* place = heapOrder_.PostPlace(depth);
+      uint32_t pi = 0, qi = 0, k = 1;
+      bool sifting = false;
+      for (; k < n0; ++k) {
+        uint32_t x = pre[pi];
+        while (x > m) x = pre[++pi];
+        ++pi;
+        const uint32_t root = now[x];
+        const uint32_t last = len--;
+        if (len > 0) {
+          if (last <= m && place[last] >= qi) {
+            // The last entry is of this cost: the heap written out into
+            // `later`, the last entry at the root.
+            uint32_t pathEnd = post[qi];
+            for (uint32_t j = qi; pathEnd > m;) pathEnd = post[++j];
+            for (uint32_t y = 1; y <= m; ++y) {
+              if (place[y] >= qi) later[y] = now[y];
+            }
+            const int32_t pathDepth = 31 - __builtin_clz(pathEnd);
+            for (int32_t t = 1, j = static_cast<int32_t>(pi); t <= pathDepth; ++t) {
+              uint32_t z = pre[j];
+              while (z > m) z = pre[++j];
+              ++j;
+              later[pathEnd >> (pathDepth - t)] = now[z];
+            }
+            later[1] = later[last];
+            settle(root);
+            ++k;
+            sifting = true;
+            break;
+          }
+          uint32_t hole = post[qi];
+          while (hole > m) hole = post[++qi];
+          ++qi;
+          later[hole] = later[last];
+        }
+        settle(root);
+      }
+      if (sifting) {
+        for (; k < n0; ++k) {
+          const uint32_t root = later[1];
+          const uint32_t n = --len;
+          if (n > 0) {
+            const uint32_t lastEntry = later[n + 1];
+            uint32_t i = 1;
+            if ((lastEntry & TOP) != low) {
+              // Down past the entries of this cost. The right child is read
+              // even when it is the last entry's old slot (left == n): it
+              // holds the last entry, of the next cost, and stops the sift
+              // where a missing child would.
+              for (;;) {
+                const uint32_t left = 2 * i;
+                if (left > n) break;
+                const bool leftLow = (later[left] & TOP) == low;
+                const bool rightLow = (later[left + 1] & TOP) == low;
+                if (!(leftLow | rightLow)) break;
+                const uint32_t child = left + (leftLow ? 0u : 1u);
+                later[i] = later[child];
+                i = child;
+              }
+            }
+            later[i] = lastEntry;
+          }
+          settle(root);
+        }
+      }
+    }
+    std::swap(now, later);
+  }
+  found_.NodeCost_ = static_cast<int32_t>(targetCost);
+  found_.NodeFrom_ = targetCost == 0 ? -1 : from[target];
 }
 
 uint32_t MapBase::RecordBits(const DirectWalkable& r) {
@@ -224,9 +398,7 @@ const uint8_t* MapBase::WalkBits(const WalkableGrid& grid, int32_t w, int32_t h)
 const MapBase::Node* MapBase::GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY,
                                       const POS* exclude, const WalkableGrid* walkableMap) {
   GetRouteMap(startX, startY, exclude, walkableMap, toX, toY);
-  if (!CheckLot(toX, toY)) return nullptr;
-  const Node* t = &nodes_[static_cast<size_t>(toY * GetWidthNum() + toX)];
-  return t->NodeCost_ == COST_NONE ? nullptr : t;
+  return found_.NodeCost_ == COST_NONE ? nullptr : &found_;
 }
 
 MapBase::ROUTE MapBase::GetRoute(int32_t routeType, const MapChip& chip, int32_t x, int32_t y, const POS* exclude,
@@ -257,11 +429,22 @@ void MapBase::GetRoute(int32_t routeType, const MapChip& chip, int32_t x, int32_
   // The path from the start, as cells c0 .. cn.
   const int32_t n = target->NodeCost_;
   route.moveList_.resize(static_cast<size_t>(2 * n));
+  // Back from the target; each step's cell from the one after it (a step
+  // up or down first, as a grid one cell wide has no other).
   int32_t cur = to.Y * w + to.X;
+  int32_t cx = to.X, cy = to.Y;
   for (int32_t k = n; k >= 1; --k) {
-    const int32_t prev = nodes_[static_cast<size_t>(cur)].NodeFrom_;
-    const int32_t cx = cur % w, cy = cur / w;
-    const int32_t px = prev % w, py = prev / w;
+    const int32_t prev = cellFrom_[static_cast<size_t>(cur)];
+    int32_t px = cx, py = cy;
+    if (prev == cur - w) {
+      py = cy - 1;
+    } else if (prev == cur + w) {
+      py = cy + 1;
+    } else if (prev == cur - 1) {
+      px = cx - 1;
+    } else {
+      px = cx + 1;
+    }
     const bool slope = isSlope(cx, cy);
     std::array<int32_t, 4> c = {(cx - cy) * BASE_STEP_X() + BASE_SIZE_W() / 2,
                                 (cx + cy) * BASE_STEP_Y() + BASE_SIZE_H() / 2, cx, cy};
@@ -289,6 +472,8 @@ void MapBase::GetRoute(int32_t routeType, const MapChip& chip, int32_t x, int32_
     route.moveList_[static_cast<size_t>(2 * (k - 1))] = half;
     route.moveList_[static_cast<size_t>(2 * (k - 1) + 1)] = c;
     cur = prev;
+    cx = px;
+    cy = py;
   }
 }
 

@@ -1,7 +1,7 @@
 // The abstract town grid: the cell geometry (cell to pixel and back), the
 // bounds tests, the per-cell walkable directions and the route search over
-// the grid with its reused node grid and binary min-heap. Nothing of it is
-// saved; the town map derives from it.
+// the grid with its reused per-cell state. Nothing of it is saved; the town
+// map derives from it.
 #pragma once
 
 #include <array>
@@ -68,39 +68,12 @@ class MapBase : public BaseGame {
   static constexpr int32_t COST_NONE = 2147483647;
   static constexpr std::array<std::array<int32_t, 2>, 4> DIRECT = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
 
-  // One cell of the search, found by its index y * width + x.
+  // The search's result for one cell: its steps from the start and the cell
+  // it was reached from (its index y * width + x, -1 for none).
   struct Node {
     int32_t NodeCost_ = COST_NONE;
-    int32_t NodeFrom_ = -1;  // the predecessor's index, -1 for none
+    int32_t NodeFrom_ = -1;
   };
-  // Array-based binary min-heap of the search's nodes by cost; an improved
-  // node is pushed again. With steps of one every cost in the heap is the
-  // least one or one more (nodes are settled in order of cost, and a node's
-  // cost never falls after it is first pushed), so an entry carries only its
-  // cost's parity, in its top bit, above its node: the parities tell the two
-  // costs apart, sifting compares them without visiting the nodes, and equal
-  // costs keep the places the swapping heap gives them.
-  class MinHeap {
-   public:
-    // Push of a node (below 2^31) whose cost no entry exceeds: it stays at
-    // the end, where the sifting push would leave it (it is never below its
-    // parent).
-    void PushLargest(int32_t node, int32_t cost);
-    int32_t Pop();
-    void Clear() { length_ = 0; }
-    bool Contains(int32_t node) const;
-    int32_t Capacity() const { return static_cast<int32_t>(buffer_.size()); }
-    int32_t Count() const { return length_; }
-    void Reserve(int32_t n) {
-      if (Capacity() < n) buffer_.resize(static_cast<size_t>(n));
-    }
-
-   private:
-    static constexpr uint32_t PARITY = 0x80000000u;
-    std::vector<uint32_t> buffer_;
-    int32_t length_ = 0;
-  };
-
   ~MapBase() override = default;
 
   void Serialize(java::io::OutputStream&) const override {}
@@ -147,7 +120,8 @@ class MapBase : public BaseGame {
   // storage (a walker routes into its own list of moves).
   void GetRoute(int32_t routeType, const MapChip& chip, int32_t x, int32_t y, const POS* exclude,
                 const WalkableGrid* walkableMap, ROUTE& route);
-  // The search alone from a start cell; the target node, or nullptr.
+  // The search alone from a start cell; the target's result, or nullptr
+  // when it is not reached (kept until the next search).
   const Node* GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY, const POS* exclude,
                 const WalkableGrid* walkableMap);
 
@@ -155,14 +129,46 @@ class MapBase : public BaseGame {
   int32_t viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
 
  protected:
-  // The search from a start cell. With a target the search ends once the
-  // target is settled: every node of a lower cost is settled by then, so its
-  // cost and its path back are final, and the result is the full search's.
+  // The search from a start cell to a target cell, whose result it leaves
+  // in found_ and whose path back it leaves in cellFrom_. The route is that
+  // of a search settling the cells through a binary min-heap of their costs
+  // (an improved cell pushed again, the later of two neighbours reaching a
+  // cell at the same cost taken as its predecessor); the costs come from a
+  // breadth-first pass, then the heap's order among equal costs is played
+  // through a cost at a time, up to the target's.
   void GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, const WalkableGrid* walkableMap,
                    int32_t targetX = -1, int32_t targetY = -1);
 
-  std::vector<Node> nodes_;
-  std::vector<uint8_t> nodeFix_;  // settled, per node
+  // The order in which a binary min-heap over the costs of one search hands
+  // out the entries of equal cost (see GetRouteMap): the preorder and the
+  // postorder of the full binary tree of each depth, in heap slots counted
+  // from 1, and each slot's place in the postorder. Made once per depth and
+  // kept.
+  class HeapOrder {
+   public:
+    // Makes the orders of every depth up to `depth`.
+    void Reserve(int32_t depth);
+    const uint32_t* Pre(int32_t depth) const { return pre_[static_cast<size_t>(depth)].data(); }
+    const uint32_t* Post(int32_t depth) const { return post_[static_cast<size_t>(depth)].data(); }
+    const uint32_t* PostPlace(int32_t depth) const { return postPlace_[static_cast<size_t>(depth)].data(); }
+
+   private:
+    std::vector<std::vector<uint32_t>> pre_, post_, postPlace_;
+  };
+
+  // The search's state per cell, kept between searches and remade when the
+  // grid's size changes. A cell's key is the search's base plus its cost;
+  // a key below the base is a cell the search has not reached. Each search
+  // takes the next keys above those of the last, so nothing is cleared
+  // between searches (only once the keys near 2^32, when they start again).
+  std::vector<uint32_t> cellKey_;
+  uint32_t keyBase_ = 0;
+  std::vector<int32_t> cellFrom_;     // the predecessor; one more slot at the end takes unused writes
+  std::vector<uint8_t> cellForward_;  // the steps out of the cell onto a cell of the next cost
+  std::vector<uint32_t> flood_;       // the breadth-first queue of cells
+  std::vector<uint32_t> levelNow_, levelNext_;  // the heap's slots, of one cost and of the next
+  HeapOrder heapOrder_;
+  Node found_;
   // The direction grid of the last searches as one byte a cell, kept with
   // the arrays it was read from. The records themselves are not watched: the
   // map changes walkability by making a new grid (InitDirectWalkableMap),
@@ -172,11 +178,10 @@ class MapBase : public BaseGame {
   WalkableGrid walkGrid_;
   std::vector<Array<std::shared_ptr<DirectWalkable>>> walkRows_;
   std::vector<uint8_t> walkBits_;
-  std::vector<uint8_t> walkSteps_;  // the open steps out of each cell, from walkBits_
+  std::vector<uint8_t> walkSteps_;    // the open steps out of each cell, from walkBits_
+  std::vector<uint8_t> insideSteps_;  // the steps out of each cell that stay inside the grid
   int32_t nodeW_ = 0, nodeH_ = 0;
-  MinHeap priorityQueue_;
   std::vector<const std::shared_ptr<DirectWalkable>*> gridRows_;
-  std::vector<int32_t> touched_;  // the nodes the last search changed
 };
 
 }  // namespace ardel::game

@@ -94,9 +94,12 @@ TEST_F(RouteTest, ASearchFollowsTheGridItIsHandedAfterARebuildAndBetweenGrids) {
 
 // The search written out plainly: every node reset, a heap that compares the
 // nodes' own costs and swaps, the whole grid flooded, the exclusion cell opened
-// in a copy of the grid. The cells of the path from the start to the target.
+// in a copy of the grid (the map's own grid unless another is given; none
+// opens every step). The cells of the path from the start to the target.
 std::vector<std::pair<int32_t, int32_t>> PlainPath(const Map& map, int32_t fx, int32_t fy, int32_t tx, int32_t ty,
-                                                   const POS* exclude) {
+                                                   const POS* exclude, const WalkableGrid* grid = nullptr,
+                                                   bool noGrid = false) {
+  const WalkableGrid& walk = grid ? *grid : map.directWalkableList_;
   const int32_t w = map.GetWidthNum(), h = map.GetHeightNum();
   struct N {
     int32_t cost = MapBase::COST_NONE;
@@ -104,9 +107,10 @@ std::vector<std::pair<int32_t, int32_t>> PlainPath(const Map& map, int32_t fx, i
     bool fix = false;
   };
   std::vector<N> nodes(static_cast<size_t>(w * h));
+  if (noGrid) exclude = nullptr;
   auto open = [&](int32_t x, int32_t y, int32_t d) {
-    if (exclude && exclude->X == x && exclude->Y == y) return true;
-    const auto& r = *map.directWalkableList_[y][x];
+    if (noGrid || (exclude && exclude->X == x && exclude->Y == y)) return true;
+    const auto& r = *walk[y][x];
     return d < 0 ? r.CENTER : r.Get(d);
   };
   std::vector<int32_t> heap;
@@ -221,6 +225,106 @@ TEST_F(RouteTest, RoutesMatchThePlainSearchOnLargeRoadNetworks) {
         ASSERT_EQ(r.moveList_[2 * i + 1][3], want[i].second) << n << ":" << k << " step " << i;
       }
     }
+  }
+}
+
+// The same over many seeds, sizes, shapes and direction grids: strips one
+// cell wide, open fields (wide costs, many cells reached twice), scattered
+// walls of several densities, road networks of several spacings, and besides
+// the map's own grid a grid of random one-way directions and no grid at all;
+// targets on walls, exclusion cells and searches one after another on a map.
+TEST_F(RouteTest, RoutesMatchThePlainSearchOverManySeedsShapesAndGrids) {
+  std::mt19937 rng(77);
+  int32_t compared = 0, reachedCount = 0;
+  for (int32_t seed = 0; seed < 90; ++seed) {
+    const int32_t shape = seed % 6;
+    int32_t w = 1 + static_cast<int32_t>(rng() % 40), h = 1 + static_cast<int32_t>(rng() % 40);
+    if (shape == 0) (rng() % 2 ? w : h) = 1;
+    if (shape == 1) w = h = 50 + static_cast<int32_t>(rng() % 51);
+    const uint32_t density = shape == 2 ? 10 + static_cast<uint32_t>(rng() % 50) : shape == 3 ? 5 : 0;
+    const int32_t spacing = shape == 4 ? 2 + static_cast<int32_t>(rng() % 5) : 0;
+    Layout l(w, h);
+    for (int32_t y = 0; y < h; ++y) {
+      for (int32_t x = 0; x < w; ++x) {
+        bool wall = density > 0 && rng() % 100 < density;
+        if (spacing > 0) wall = (x % spacing != 0 && y % spacing != 0) || rng() % 10 == 0;
+        if (wall) l.Cell(x, y, ids::WALL);
+      }
+    }
+    auto map = StartMap(l);
+    // A grid of random directions, most of them open, and some cells one may
+    // not stand on.
+    WalkableGrid oneWay(h);
+    for (int32_t y = 0; y < h; ++y) {
+      oneWay[y] = Array<std::shared_ptr<DirectWalkable>>(w);
+      for (int32_t x = 0; x < w; ++x) {
+        auto r = std::make_shared<DirectWalkable>();
+        for (int32_t d = 0; d < 4; ++d) r->Set(d, rng() % 5 != 0);
+        r->CENTER = rng() % 8 != 0;
+        oneWay[y][x] = std::move(r);
+      }
+    }
+    const int32_t searches = shape == 1 ? 8 : 30;
+    for (int32_t k = 0; k < searches; ++k) {
+      const int32_t fx = static_cast<int32_t>(rng() % w), fy = static_cast<int32_t>(rng() % h);
+      const int32_t tx = static_cast<int32_t>(rng() % w), ty = static_cast<int32_t>(rng() % h);
+      if (fx == tx && fy == ty) continue;
+      const POS ex(static_cast<int32_t>(rng() % w), static_cast<int32_t>(rng() % h));
+      const POS* exclude = k % 5 == 0 ? &ex : nullptr;
+      const int32_t gridKind = static_cast<int32_t>(rng() % 3);  // the map's, the one-way one, none
+      const WalkableGrid* grid = gridKind == 0 ? &map->directWalkableList_ : gridKind == 1 ? &oneWay : nullptr;
+      const auto want = PlainPath(*map, fx, fy, tx, ty, exclude, grid, gridKind == 2);
+      const auto start = map->GetCellCenter(fx, fy);
+      const auto r = map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(tx, ty), start[0], start[1], exclude, grid);
+      ASSERT_EQ(r.distance_, static_cast<int32_t>(want.size())) << seed << ":" << k << " grid " << gridKind;
+      ASSERT_EQ(r.moveList_.size(), 2 * want.size()) << seed << ":" << k;
+      for (size_t i = 0; i < want.size(); ++i) {
+        ASSERT_EQ(r.moveList_[2 * i + 1][2], want[i].first) << seed << ":" << k << " step " << i;
+        ASSERT_EQ(r.moveList_[2 * i + 1][3], want[i].second) << seed << ":" << k << " step " << i;
+      }
+      ++compared;
+      if (!want.empty()) ++reachedCount;
+    }
+  }
+  // Most searches find a route, and some do not.
+  EXPECT_GT(reachedCount, compared / 2);
+  EXPECT_LT(reachedCount, compared);
+}
+
+// A map whose search state can be set forward: the search's keys, which grow
+// from search to search, come to their end and start again from 0.
+class KeyEndMap : public Map {
+ public:
+  void SetKeyBase(uint32_t base) { keyBase_ = base; }
+  uint32_t KeyBase() const { return keyBase_; }
+};
+
+TEST_F(RouteTest, RoutesStayTheSameWhenTheSearchKeysStartAgain) {
+  Layout l(30, 30);
+  std::mt19937 rng(5);
+  for (int32_t i = 0; i < 120; ++i) l.Cell(static_cast<int32_t>(rng() % 30), static_cast<int32_t>(rng() % 30), ids::WALL);
+  l.Cell(0, 0, ids::GRASS).Cell(28, 29, ids::GRASS).Cell(29, 29, ids::GRASS).Cell(15, 15, ids::WALL);
+  auto map = std::make_shared<KeyEndMap>();
+  AppData::GetInstance().mapList_.push_back(map);
+  map->Init(nullptr, l.Text());
+  // A first search reaches every cell it can (its target is a wall), with
+  // the first keys; the keys are then set just below their end, and short
+  // searches in a corner take them past it (a search takes the cells' count
+  // and one keys). Had the keys only run over, the next search would take the
+  // first one's keys again, and read its cells as reached.
+  EXPECT_EQ(Route(*map, 0, 0, 15, 15).distance_, 0);
+  const uint32_t keys = 30 * 30 + 1;
+  map->SetKeyBase(static_cast<uint32_t>(0x100000000ull - 3 * keys + map->KeyBase() - keys));
+  for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(Route(*map, 28, 29, 29, 29).distance_, 1);
+  EXPECT_LT(map->KeyBase(), 0x80000000u);  // started again
+  for (int32_t k = 0; k < 20; ++k) {
+    const int32_t fx = static_cast<int32_t>(rng() % 30), fy = static_cast<int32_t>(rng() % 30);
+    const int32_t tx = static_cast<int32_t>(rng() % 30), ty = static_cast<int32_t>(rng() % 30);
+    if (fx == tx && fy == ty) continue;
+    const auto want = PlainPath(*map, fx, fy, tx, ty, nullptr);
+    const auto r = Route(*map, fx, fy, tx, ty);
+    ASSERT_EQ(r.distance_, static_cast<int32_t>(want.size())) << k;
+    for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(r.moveList_[2 * i + 1][2], want[i].first) << k << " step " << i;
   }
 }
 
