@@ -1185,6 +1185,8 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormCitizenListSub", "the roster's texts", 100, 40, 540, 440, Dark, 1740},
     {u"SubFormPurchaseItemSelectSub", "the count picker's texts", 100, 40, 540, 440, Dark, 1540},
     {u"SubFormUseItemCitizenSub", "the item use's texts", 100, 40, 540, 440, Dark, 1370},
+    {u"SubFormGetRentMoneySub", "the rent report's title", 200, 15, 440, 45, Dark, 410},
+    {u"SubFormGetRentMoneySub", "the rent report's rows", 180, 90, 530, 200, TextBlue, 490},
     {u"SubFormYearlyEventSub", "the report's texts", 100, 40, 540, 440, Dark, 1170},
     {u"SubFormHighScoreSub", "the high score's texts", 0, 0, 640, 480, Dark, 1550},
 };
@@ -1204,8 +1206,11 @@ void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>
 TEST_P(KeptSessionTest, TheSessionShowsItsScreensAndLeavesTheNextSessionsStore) {
   if (ardel::testing::kSanitized) GTEST_SKIP() << "a game day of some 1,300 drawn frames: the plain build plays it";
   const int32_t session = GetParam();
-  const SessionFrames f = ReadFrames(YearFile(session, ".txt"));
+  SessionFrames f = ReadFrames(YearFile(session, ".txt"));
   ASSERT_FALSE(f.saves.empty()) << YearFile(session, ".txt") << " holds the session's save";
+  // The yearly report's picture is taken while the report shows its fixed total.
+  for (const auto& [at, name] : f.shots)
+    if (name == "yearly-report") f.forms[at] = u"SubFormYearlyEventSub";
   std::vector<int32_t> looks;
   for (const auto& [at, form] : f.forms) looks.push_back(at);
   for (const auto& [at, name] : f.shots) looks.push_back(at);
