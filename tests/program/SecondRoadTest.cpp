@@ -21,6 +21,10 @@
 // used. A replay keeps the store from writing, so each menu save is let
 // through between the frames it ran in the recording.
 //
+// The road then goes on to the year's end in later sessions, one a game
+// day, each its own case on the store the one before left (see "the year's
+// later sessions" below).
+//
 // ARDEL_REPLAY_TRACE=1 prints each frame's top form, ARDEL_REPLAY_CAPTURE=
 // <folder> writes a picture every 50 frames and ARDEL_KEEP_CAPTURE=<folder>
 // keeps the checked frames.
@@ -30,6 +34,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -43,7 +48,13 @@
 #include "game/map/Map.h"
 #include "game/town/GameForm.h"
 #include "tests/program/ContinueRun.h"
+#include "game/map/ChipModel.h"
+#include "game/screens/items/SubFormItemList.h"
+#include "game/screens/items/SubFormUseItemCitizen.h"
+#include "game/state/Menu.h"
+#include "game/screens/reports/SubFormYearlyEventSub.h"
 #include "tests/program/PushedInput.h"
+#include "tests/program/TownCells.h"
 #include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
@@ -89,6 +100,7 @@ class RoadPlayer {
     std::string name;
     std::u16string on;  // the top form it waits for ("" any)
     std::function<bool()> act;  // false: not yet (asked again next frame)
+    bool patient = false;  // a step that plays the town for long: no limit on its wait
   };
   explicit RoadPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 
@@ -107,7 +119,7 @@ class RoadPlayer {
     const Step& s = steps_[next_];
     // A step that waits too long ends the recording (the road has lost its
     // way: its trace tells where).
-    if (++waiting_ > 900) {
+    if (!s.patient && ++waiting_ > 900) {
       std::cout << "step " << s.name << " waited too long on " << String(top).ToUtf8() << std::endl;
       return false;
     }
@@ -579,6 +591,19 @@ void ExpectGolden(const ByteArray& saved) {
                                          << (diff.first - bytes.begin());
 }
 
+// The store a session left against the year's next session's kept
+// starting store, file by file.
+void ExpectNextSessionStarts(const std::vector<RecordFile>& left, int32_t next = 3) {
+  const fs::path file = fs::path(ARDEL_GOLDEN_DIR) / ("second-road-year-" + std::to_string(next) + ".bin");
+  ASSERT_TRUE(fs::exists(file)) << file;
+  const Replay kept = ParseReplay(ReadFile(file));
+  ASSERT_EQ(left.size(), kept.files.size());
+  for (size_t i = 0; i < left.size(); ++i) {
+    EXPECT_EQ(left[i].name, kept.files[i].name);
+    EXPECT_TRUE(left[i].bytes == kept.files[i].bytes) << "record file " << kept.files[i].name << " of session " << next;
+  }
+}
+
 TEST_F(KeptRoadTest, FromANewGameTheRoadEndsWithTheGoldenSave) {
   if (ardel::testing::kSanitized) GTEST_SKIP() << "two whole runs of some 2,000 drawn frames: the plain build plays them";
   std::vector<RecordFile> leftAtHalf;
@@ -592,6 +617,8 @@ TEST_F(KeptRoadTest, FromANewGameTheRoadEndsWithTheGoldenSave) {
   ASSERT_FALSE(first.saves[0].IsNull()) << "the menu saved the game halfway";
   EXPECT_LT(first.played, kFirstRun.rbegin()->first + 40) << "\"はい\" ended the game";
   for (const auto& [at, frame] : first.frames) KeepCapture(frame, "second-road-" + std::to_string(at) + ".png");
+  // The facility's information, for the README.
+  KeepCapture(first.frames.at(kFacilityInfoAt), "second-road-facility-info.png");
   ExpectLooks(first);
   // The store the first run left is the kept halfway store the continued
   // road starts from.
@@ -612,6 +639,8 @@ TEST_F(KeptRoadTest, FromANewGameTheRoadEndsWithTheGoldenSave) {
   ExpectForms(second, kSecondRun);
   ASSERT_EQ(second.saves.size(), 1u);
   ExpectGolden(second.saves[0]);
+  ASSERT_EQ(second.stores.size(), 1u);
+  ExpectNextSessionStarts(second.stores[0]);
 }
 
 // The second half alone, from the kept halfway store on a fresh data
@@ -623,6 +652,595 @@ TEST_F(KeptRoadTest, ContinuedFromTheHalfwaySaveTheRoadEndsWithTheSameBytes) {
   ASSERT_EQ(run.saves.size(), 1u);
   ExpectGolden(run.saves[0]);
   for (const auto& [at, frame] : run.frames) KeepCapture(frame, "second-road-continued-" + std::to_string(at) + ".png");
+  // The store it leaves is the one the year's next session starts from.
+  ASSERT_EQ(run.stores.size(), 1u);
+  ExpectNextSessionStarts(run.stores[0]);
 }
+
+}  // namespace second_road
+
+namespace second_road {
+
+// ---- the year's later sessions ----
+//
+// After the first two runs the road goes on through the rest of the game
+// year as a player plays it, one session a game day: each session starts
+// the program on the store the session before left, continues from the
+// title ("つづきから"), plays the town to the next day, saves from the menu
+// and quits with "ゲーム終了". Each is kept as its recording with its
+// starting store (golden/second-road-year-N.bin) and the frames it was
+// seen to open and save in (golden/second-road-year-N.txt); the store each
+// leaves is the next one's starting store, and the last one's save is
+// golden/second-road-year-save.bin.
+
+// The date each session plays to (year, season, holiday), from session 3 on.
+struct Leg {
+  int32_t year, month, holiday;
+};
+const std::vector<Leg> kLegs = {{1, 0, 1}, {1, 1, 0}, {1, 1, 1}, {1, 2, 0}, {1, 2, 1}, {1, 3, 0}, {1, 3, 1}, {2, 0, 0}};
+constexpr int32_t kFirstYearSession = 3;
+// The sessions recorded so far (3 up to this one).
+constexpr int32_t kLastKeptSession = 10;
+
+fs::path YearFile(int32_t session, const char* ext) {
+  return Golden("year-" + std::to_string(session) + ext);
+}
+bool Reached(const Leg& leg) {
+  const AppData& d = AppData::GetInstance();
+  return AppData::DateCode(d.GetYear(), d.GetMonth(), d.isHoliday() ? 1 : 0) >=
+         AppData::DateCode(leg.year, leg.month, leg.holiday);
+}
+std::string TopName() {
+  return TopForm() ? String(TopForm()->GetTypeName().OrEmpty()).ToUtf8() : std::string("-");
+}
+
+// What a session's recording saw: the menu saves' frames and each screen
+// that stayed on top, at a frame it showed.
+struct SessionFrames {
+  std::vector<MenuSave> saves;
+  std::map<int32_t, std::u16string> forms;
+  std::map<int32_t, std::string> shots;  // frames kept as pictures by name (the README's)
+};
+SessionFrames ReadFrames(const fs::path& p) {
+  SessionFrames f;
+  std::ifstream in(p);
+  for (std::string kind; in >> kind;) {
+    if (kind == "save") {
+      MenuSave s{};
+      in >> s.from >> s.to;
+      f.saves.push_back(s);
+    } else if (kind == "shot") {
+      int32_t at = 0;
+      std::string name;
+      in >> at >> name;
+      f.shots[at] = name;
+    } else {
+      int32_t at = 0;
+      std::string name;
+      in >> at >> name;
+      f.forms[at] = String::FromUtf8(name).OrEmpty();
+    }
+  }
+  return f;
+}
+
+// The player of a later session: the title's continue, then the town
+// played to the session's date as a player plays it (the applicants of a
+// house in view chosen, every notice and report answered), the menu's save
+// and "ゲーム終了".
+class YearSessionPlayer {
+ public:
+  YearSessionPlayer(int32_t session, Leg leg, bool last) : session_(session), leg_(leg), last_(last) {}
+
+  // The steps; `self` is the road player running them.
+  std::vector<RoadPlayer::Step> Steps(RoadPlayer*& self, ActionReplay::Modes& guard, ByteArray& saved) {
+    auto click = [&self](int32_t x, int32_t y) {
+      return [&self, x, y] {
+        self->Click(x, y);
+        return true;
+      };
+    };
+    auto area = [&self](int32_t value) { return [&self, value] { return self->ClickArea(value); }; };
+    std::vector<RoadPlayer::Step> steps = {
+        {"again", u"TitleForm", click(320, 340)},
+        {"again-slot", u"SubFormSaveSlotSelectSub", click(313, 198)},
+        {"continue", u"", click(320, 172)},
+        {"town", u"GameForm", [] { return true; }},
+        {"play", u"", [this, &self] { return Play(*self); }, true},
+        {"save-menu", u"GameForm", click(605, 452)},
+        {"save", u"MenuSub",
+         [&self, &guard] {
+           guard = ActionReplay::Mode();
+           ActionReplay::SetMode(ActionReplay::Modes::None);
+           self->Click(40, 452);
+           return true;
+         }},
+        {"save-done", u"GameForm",
+         [&saved, &guard] {
+           saved = SavedRecord();
+           ActionReplay::SetMode(guard);
+           return true;
+         }},
+        {"end-menu", u"GameForm", click(605, 452)},
+        {"end-column", u"MenuSub", area(kMenuButton | static_cast<int32_t>(B::MAIN_3))},
+        {"end", u"MenuSub", area(kMenuButton | static_cast<int32_t>(B::TERMINATE_GAME))},
+        {"end-yes", u"SubFormDialogSub", click(200, 360)},
+        {"end-wait", u"", [] { return false; }, true},
+    };
+    return steps;
+  }
+  int32_t ReportsSeen() const { return reports_; }
+
+ private:
+  // One frame of the town's play, the top screen settled; true once the
+  // session's date is reached with the town on top.
+  bool Play(RoadPlayer& p) {
+    ++frames_;
+    const std::string top = TopName();
+    if (top != lastTop_) lastTop_ = top, tries_ = 0;
+    // A started action goes on where its screen shows (the notices that
+    // open between its screens are answered below).
+    if (!script_.empty()) {
+      if (++scriptWait_ > 600) {
+        std::cout << "an action gave up at " << script_.front().on << " on " << top << std::endl;
+        script_.clear();
+      } else if (script_.front().on == top || script_.front().on == "?" || (script_.front().on == "*" && top != "GameForm" && top != "MenuSub" &&
+                                               !kClosers.count(String::FromUtf8(top).OrEmpty()))) {
+        if (script_.front().act(p)) {
+          if (abort_) script_.clear(), abort_ = false;
+          if (!script_.empty()) script_.pop_front();
+          scriptWait_ = 0;
+        }
+        return false;
+      }
+    }
+    if (top == "GameForm") {
+      // (the year's last session waits for the report and the high score,
+      // at most 2,000 frames past its date)
+      if (Reached(leg_) && p.On() >= 60 && script_.empty() && (!last_ || highScoreClosed_ || ++pastDate_ > 2000))
+        return true;
+      if (!script_.empty()) return false;
+      if (TapWaitingHouse(p)) return false;
+      if (!Reached(leg_) && p.On() >= 60 && StartHouse()) return false;
+      if (!Reached(leg_) && p.On() >= 60 && session_ == kShopSession && StartShop()) return false;
+      if (!Reached(leg_) && p.On() >= 60 && session_ == kItemSession && StartItemUse()) return false;
+      return false;
+    }
+    ++tries_;
+    if (top == "SubFormYearlyEventSub" || top == "SubFormHighScoreSub") {
+      if (top == "SubFormHighScoreSub") highScoreClosed_ = true;
+      if (top == "SubFormYearlyEventSub" && tries_ == 1) ++reports_;
+      p.Click(40, 240);
+      return false;
+    }
+    if (top == "SubFormPreCitizenListSub") {
+      p.Click(250, 100);
+      return false;
+    }
+    if (top == "SubFormGetRentMoneySub") {
+      p.Click(605, 452);
+      return false;
+    }
+    if (const auto c = kClosers.find(String::FromUtf8(top).OrEmpty()); c != kClosers.end()) {
+      p.Click(c->second.first, c->second.second);
+      return false;
+    }
+    // Any other screen: a tap on its middle, then its "戻る", its "OK" and
+    // a reward's "受け取る", in turn.
+    static const std::pair<int32_t, int32_t> kTries[] = {{320, 240}, {605, 452}, {320, 360}, {318, 313}};
+    const auto& t = kTries[(tries_ - 1) % 4];
+    std::cout << "unknown screen " << top << " tapped at " << t.first << "," << t.second << std::endl;
+    p.Click(t.first, t.second);
+    return false;
+  }
+  // A house in the view with a visitor waiting: tapped (the first tap
+  // chooses it, the second opens its applicants); a house tapped four
+  // times without its list is passed by.
+  bool TapWaitingHouse(RoadPlayer& p) {
+    const GameForm* town = GameForm::current_;
+    if (town == nullptr || town->map_ == nullptr) return false;
+    for (const auto& b : Map::GetAllBuildingList(false)) {
+      auto house = std::dynamic_pointer_cast<MapBuilding>(b);
+      if (!house || !house->pos_ || house->preCitizenList_.empty()) continue;
+      const int64_t key = static_cast<int64_t>(house->pos_->X) * 1000 + house->pos_->Y;
+      if (taps_[key] >= 4) continue;
+      const auto [x, y] = OnScreen(*house->pos_);
+      if (x < 80 || x > 560 || y < 130 || y > 400) continue;
+      ++taps_[key];
+      p.Click(x, y);
+      return true;
+    }
+    return false;
+  }
+
+  // One screen's part of an action: done once `act` answers true.
+  struct Action {
+    std::string on;  // its screen ("*": any screen but the town, the menu and the notices; "?": any)
+    std::function<bool(RoadPlayer&)> act;
+  };
+  // A small empty house placed from the build menu when the money allows
+  // (one a session): "メニュー", "建築", the first house of its list chosen
+  // and decided, a bare lot beside a road in the view tapped (the view
+  // slides to it) and tapped again, "はい", and "戻る" out of the placement.
+  bool StartHouse() {
+    if (housesStarted_ >= 1) return false;
+    auto model = ChipModel::GetInstance(kSmallEmptyHouse);
+    if (!model || model->GetBuildType() == ChipModel::BUILD_TYPE::NONE) return false;
+    if (model->GetBuildType() == ChipModel::BUILD_TYPE::BUILD_COST &&
+        AppData::GetInstance().GetMoney() < static_cast<int64_t>(model->GetBuildCost()) * 2)
+      return false;
+    // (the view's lots looked over at most once every 300 frames)
+    if (!host_ || (lotLookedAt_ >= 0 && frames_ < lotLookedAt_ + 300)) return false;
+    lotLookedAt_ = frames_;
+    const auto lot = LotFacingARoad(ChipModelData::GetData(kSmallEmptyHouse));
+    if (!lot) return false;
+    ++housesStarted_;
+    lot_ = *lot;
+    std::cout << "a house is placed at " << lot_.X << "," << lot_.Y << " with money " << AppData::GetInstance().GetMoney()
+              << std::endl;
+    auto click = [](int32_t x, int32_t y) {
+      return [x, y](RoadPlayer& p) {
+        p.Click(x, y);
+        return true;
+      };
+    };
+    script_ = {
+        {"GameForm", click(605, 452)},
+        {"MenuSub", click(60, 22)},
+        {"*", click(200, 200)},
+        {"*", click(200, 200)},
+        {"GameForm",
+         [this](RoadPlayer& p) {
+           const auto [x, y] = Centre(lot_);
+           p.Click(x, y);
+           return true;
+         }},
+        {"GameForm",
+         [this](RoadPlayer& p) {
+           const auto [x, y] = Centre(lot_);
+           p.Click(x, y);
+           return true;
+         }},
+        // "本当によろしいですか？" when the placement asks; the town's "戻る"
+        // once the house stands.
+        {"?",
+         [](RoadPlayer& p) {
+           if (TopName() == "SubFormDialogSub") p.Click(200, 365);
+           return true;
+         }},
+        {"GameForm", click(605, 452)},
+    };
+    scriptWait_ = 0;
+    return true;
+  }
+
+ public:
+  void SetHost(platform::SdlHost* host) { host_ = host; }
+
+ private:
+  static constexpr int32_t kSmallEmptyHouse = 1002;
+  // The sessions that visit the shop and use an item on a resident.
+  static constexpr int32_t kShopSession = 5, kItemSession = 6;
+
+  static std::function<bool(RoadPlayer&)> ClickAt(int32_t x, int32_t y) {
+    return [x, y](RoadPlayer& p) {
+      p.Click(x, y);
+      return true;
+    };
+  }
+  static std::function<bool(RoadPlayer&)> ClickOn(int32_t value) {
+    return [value](RoadPlayer& p) { return p.ClickArea(value); };
+  }
+  static std::function<bool(RoadPlayer&)> MenuEntry(B entry) { return ClickOn(kMenuButton | static_cast<int32_t>(entry)); }
+  // The shop once a session: "メニュー", its column, "ショップ", the first
+  // row of the day's line-up clicked (bought when the points allow), "戻る".
+  bool StartShop() {
+    if (shopStarted_ || !Menu::IsUnlock(Menu::FLAG::SHOP)) return false;
+    shopStarted_ = true;
+    std::cout << "the shop is visited" << std::endl;
+    script_ = {
+        {"GameForm", ClickAt(605, 452)},
+        {"MenuSub", MenuEntry(B::MAIN_4)},
+        {"MenuSub", MenuEntry(B::SHOP)},
+        {"SubFormShopSub", ClickOn(0x20000 | 0)},
+        {"?", [](RoadPlayer& p) {
+           if (TopName() != "SubFormShopSub") p.Click(320, 240);
+           return TopName() == "SubFormShopSub";
+         }},
+        {"SubFormShopSub", ClickAt(605, 452)},
+    };
+    scriptWait_ = 0;
+    return true;
+  }
+  // A resident's item used once a session: "メニュー", its column,
+  // "アイテム一覧", the resident tab, the first item's row, the first
+  // resident of the roster it opens; the use shown to its end and closed
+  // by a tap; "戻る" out of the inventory.
+  bool StartItemUse() {
+    if (itemStarted_) return false;
+    itemStarted_ = true;
+    std::cout << "an item is used" << std::endl;
+    script_ = {
+        {"GameForm", ClickAt(605, 452)},
+        {"MenuSub", MenuEntry(B::MAIN_1)},
+        {"MenuSub", MenuEntry(B::ITEM_LIST)},
+        {"SubFormItemListSub", ClickOn(0x20000 | SubFormItemListSub::CITIZEN)},
+        {"SubFormItemListSub",
+         [](RoadPlayer& p) {
+           const auto row = TallestAreaFirstRow();
+           if (row) p.Click(row->first, row->second);
+           return true;
+         }},
+        {"?",
+         [this](RoadPlayer& p) {
+           if (TopName() == "SubFormCitizenListSub") return p.ClickArea(0x20000 | 0);
+           // The row chosen by the first click, opened by the next.
+           if (TopName() == "SubFormItemListSub" && ++rowClicks_ < 3) {
+             if (const auto row = TallestAreaFirstRow()) p.Click(row->first, row->second);
+             return false;
+           }
+           // No resident's item held: "戻る" out of the inventory.
+           std::cout << "no resident's item to use: " << TopName() << std::endl;
+           p.Click(605, 452);
+           abort_ = true;
+           return true;
+         }},
+        // With more than one held, the count picker asks how many: one,
+        // and its use button.
+        {"?",
+         [](RoadPlayer& p) {
+           if (TopName() == "SubFormUseItemCitizenSub") return true;
+           if (TopName() != "SubFormPurchaseItemSelectSub") return false;
+           return p.ClickArea(surface::GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::_2));
+         }},
+        {"SubFormUseItemCitizenSub",
+         [](RoadPlayer& p) {
+           auto* s = dynamic_cast<SubFormUseItemCitizenSub*>(TopForm());
+           if (!s || !s->isFixed_) return false;
+           p.Click(320, 240);
+           return true;
+         }},
+        {"SubFormItemListSub", ClickAt(605, 452)},
+    };
+    scriptWait_ = 0;
+    return true;
+  }
+  // The bare lot of a 1-cell building in the view whose front, as placed,
+  // reaches a road.
+  static std::pair<int32_t, int32_t> Centre(const POS& p) {
+    const GameForm* town = GameForm::current_;
+    const MapChip& c = town->map_->GetChip(p.X, p.Y);
+    return {(c.GetCenterX() - town->camX_) * 640 / town->GetGameWidth(),
+            (c.GetCenterY() - c.GetDrawZ() - town->camY_) * 480 / town->GetGameHeight()};
+  }
+  static std::optional<POS> LotFacingARoad(const ChipModelData& model) {
+    const GameForm& t = *GameForm::current_;
+    const Map& map = *t.map_;
+    // The bare cells well inside the view, nearest its middle first.
+    std::vector<std::pair<int32_t, POS>> found;
+    for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+      for (int32_t x = 0; x < map.GetWidthNum(); ++x) {
+        if (!BareFootprint(map, x, y, 0)) continue;
+        const auto [px, py] = Centre(POS(x, y));
+        if (px < 120 || px > 520 || py < 170 || py > 390) continue;
+        found.emplace_back(std::abs(px - 320) + std::abs(py - 270), POS(x, y));
+      }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [d, lot] : found) {
+      const MapChip& chip = map.GetChip(lot.X, lot.Y);
+      for (const auto& f : map.GetFrontPosList(chip, model, MapChipBase::GetDirect(t.buildFlip_, t.buildTurn_), false))
+        if (map.CheckLot(f.X, f.Y) && map.CheckFrontPos(chip, f.X, f.Y)) return lot;
+    }
+    return std::nullopt;
+  }
+
+  std::deque<Action> script_;
+  int32_t scriptWait_ = 0, housesStarted_ = 0, pastDate_ = 0, frames_ = 0, lotLookedAt_ = -1, session_;
+  bool shopStarted_ = false, itemStarted_ = false, abort_ = false;
+  int32_t rowClicks_ = 0;
+  POS lot_{0, 0};
+  platform::SdlHost* host_ = nullptr;
+  Leg leg_;
+  bool last_;
+  bool highScoreClosed_ = false;
+  int32_t reports_ = 0, tries_ = 0;
+  std::string lastTop_;
+  std::map<int64_t, int32_t> taps_;
+};
+
+class KeptYearTest : public KeptRoadTest {
+ public:
+  using KeptRoadTest::PlayKeptFile;
+  using KeptRoadTest::PlayKept;
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
+  void Lay(const std::vector<RecordFile>& files) { LayStore(files); }
+  void Record(bool on) { recording_ = on; }
+  const fs::path& Folder() const { return folder_; }
+  int32_t PlayLive(const std::function<void(int32_t, const std::u16string&, platform::SdlHost&)>& look) {
+    return Play(look);
+  }
+};
+
+// The store a kept session leaves (its replay played with its saves let
+// through): session 2's is the continued road's.
+std::vector<RecordFile> StoreLeftBy(KeptYearTest& test, int32_t session) {
+  RoadRun run;
+  if (session == 2) {
+    run = test.PlayKept("continued.bin", kLastSave, {}, {});
+  } else {
+    const SessionFrames f = ReadFrames(YearFile(session, ".txt"));
+    run = test.PlayKeptFile(YearFile(session, ".bin"), f.saves, {}, {});
+  }
+  return run.stores.empty() ? std::vector<RecordFile>() : run.stores.back();
+}
+
+// Makes the later sessions' recordings (only when asked:
+// ARDEL_RECORD_SECOND_ROAD_YEAR=N records session N and those after it up
+// to ARDEL_RECORD_SECOND_ROAD_TO, or to the year's end), each on the store
+// the session before left.
+TEST_F(KeptYearTest, RecordTheYear) {
+  const char* from = std::getenv("ARDEL_RECORD_SECOND_ROAD_YEAR");
+  if (from == nullptr) GTEST_SKIP() << "writes the kept sessions when asked";
+  const int32_t first = std::atoi(from);
+  const char* to = std::getenv("ARDEL_RECORD_SECOND_ROAD_TO");
+  const int32_t lastSession = kFirstYearSession + static_cast<int32_t>(kLegs.size()) - 1;
+  const int32_t last = to ? std::atoi(to) : lastSession;
+  ASSERT_GE(first, kFirstYearSession);
+  std::vector<RecordFile> store = StoreLeftBy(*this, first - 1);
+  ASSERT_FALSE(store.empty()) << "the session before left a store";
+  for (int32_t session = first; session <= last; ++session) {
+    Restart();
+    Lay(store);
+    Record(true);
+    YearSessionPlayer year(session, kLegs[static_cast<size_t>(session - kFirstYearSession)], session == lastSession);
+    RoadPlayer* self = nullptr;
+    ActionReplay::Modes guard = ActionReplay::Modes::None;
+    ByteArray saved;
+    RoadPlayer player(year.Steps(self, guard, saved));
+    self = &player;
+    Marks marks;
+    int32_t reportFixedAt = -1;
+    PlayLive([&](int32_t at, const std::u16string& top, platform::SdlHost& host) {
+      if (at < 0) return;
+      year.SetHost(&host);
+      if (auto report = Top<SubFormYearlyEventSub>(); report && report->isFixed_ && reportFixedAt < 0)
+        reportFixedAt = at;
+      if (!player.Frame(at, top, marks)) host.Quit();
+    });
+    const AppData& d = AppData::GetInstance();
+    std::cout << "session " << session << " ended at year " << d.GetYear() << " season " << d.GetMonth()
+              << " holiday " << d.isHoliday() << " after " << ActionReplay::Records().size() << " frames, steps "
+              << player.Done() << ", reports " << year.ReportsSeen() << ", residents " << Map::GetAllCitizenCount()
+              << ", money " << d.GetMoney() << ", unlocked";
+    for (int32_t flag = 0; flag < Menu::FLAG::MAX; ++flag)
+      if (Menu::IsUnlock(flag)) std::cout << " " << flag;
+    std::cout << std::endl;
+    ASSERT_FALSE(saved.IsNull()) << "session " << session << " saved";
+    ASSERT_TRUE(marks.at.count("save") && marks.at.count("save-done"));
+    std::ofstream out(YearFile(session, ".txt"));
+    out << "save " << marks.at["save"] << " " << marks.at["save-done"] << "\n";
+    // The yearly report once its count-up has ended, for the README.
+    if (reportFixedAt >= 0) out << "shot " << reportFixedAt + 10 << " yearly-report\n";
+    for (size_t i = 0; i < marks.opened.size(); ++i) {
+      const int32_t at = marks.opened[i].first;
+      const int32_t until = i + 1 < marks.opened.size() ? marks.opened[i + 1].first : at + 1000;
+      if (until - at < 25 || marks.opened[i].second == "-") continue;
+      out << "form " << at + 20 << " " << marks.opened[i].second << "\n";
+    }
+    out.close();
+    const std::vector<RecordFile> left = StoreFilesIn(Folder());
+    WriteBytes(YearFile(session, ".bin"), ReplayFile(ActionReplay::Records(), store));
+    if (session == lastSession) WriteBytes(Golden("year-save.bin"), std::vector<uint8_t>(saved.begin(), saved.end()));
+    store = left;
+  }
+}
+
+}  // namespace second_road
+
+namespace second_road {
+
+// ---- the later sessions replayed ----
+
+// A session's kept recording played alone on a fresh data folder: the
+// screens it opened stand on top at their frames, its menu's save is
+// written, and the store it leaves is the one the next session starts
+// from (the last one's save is the golden year's save).
+class KeptSessionTest : public KeptYearTest, public ::testing::WithParamInterface<int32_t> {};
+
+// Where each screen the sessions keep puts its texts and pictures: a region
+// of its frame and the fewest pixels of a colour it holds there.
+struct FormLook {
+  const char16_t* form;
+  const char* what;
+  int32_t x0, y0, x1, y1;
+  bool (*is)(int32_t, int32_t, int32_t);
+  int32_t least;
+};
+const std::vector<FormLook> kFormLooks = {
+    {u"GameForm", "the top bar's date and money", 290, 0, 640, 105, Dark, 540},
+    {u"MenuSub", "the menu's green buttons", 0, 0, 640, 480, MenuGreen, 3430},
+    {u"SubFormSaveSlotSelectSub", "the slots' texts", 100, 40, 540, 440, Dark, 1800},
+    {u"SubFormSaveSlotSub", "the slot's texts", 100, 40, 540, 440, Dark, 920},
+    {u"SubFormChipModelListSub", "the build menu's tabs", 95, 20, 520, 58, Dark, 720},
+    {u"SubFormChipModelListSub", "the build menu's names and prices", 95, 60, 530, 340, Dark, 500},
+    {u"SubFormDialogSub", "the question", 150, 190, 500, 260, Dark, 430},
+    {u"SubFormDialogSub", "the answers' buttons", 120, 330, 530, 395, TextBlue, 6180},
+    {u"SubFormDialogSaveSub", "the save's message", 100, 40, 540, 440, Dark, 690},
+    {u"SubFormPreCitizenListSub", "the applicants' title", 200, 20, 460, 50, Dark, 710},
+    {u"SubFormPreCitizenListSub", "the applicants' rows", 110, 60, 530, 310, Dark, 570},
+    {u"SubFormNewCitizenSub", "the new resident's title", 110, 55, 530, 95, Dark, 910},
+    {u"SubFormNewCitizenSub", "the new resident's name and sex", 160, 300, 480, 370, Dark, 430},
+    {u"SubFormTalkSub", "the talk's text", 0, 0, 640, 480, Dark, 1580},
+    {u"SubFormGetSub", "the reward's title and count", 250, 130, 390, 260, Dark, 290},
+    {u"SubFormGetSub", "the reward's button", 200, 280, 440, 350, TextBlue, 4500},
+    {u"SubFormEventMsgSub", "the event's title", 240, 30, 400, 65, Dark, 190},
+    {u"SubFormEventMsgSub", "the event's message", 110, 340, 530, 440, Dark, 670},
+    {u"SubFormShopSub", "the shop's title", 200, 25, 440, 55, Dark, 320},
+    {u"SubFormShopSub", "the first good's row", 160, 110, 400, 160, Dark, 180},
+    {u"SubFormGetHobbySub", "the hobby's texts", 100, 40, 540, 440, Dark, 760},
+    {u"SubFormItemListSub", "the inventory's texts", 100, 40, 540, 440, Dark, 1060},
+    {u"SubFormCitizenListSub", "the roster's texts", 100, 40, 540, 440, Dark, 1740},
+    {u"SubFormPurchaseItemSelectSub", "the count picker's texts", 100, 40, 540, 440, Dark, 1540},
+    {u"SubFormUseItemCitizenSub", "the item use's texts", 100, 40, 540, 440, Dark, 1370},
+    {u"SubFormGetRentMoneySub", "the rent report's title", 200, 15, 440, 45, Dark, 410},
+    {u"SubFormGetRentMoneySub", "the rent report's rows", 180, 90, 530, 200, TextBlue, 490},
+    {u"SubFormYearlyEventSub", "the report's texts", 100, 40, 540, 440, Dark, 1170},
+    {u"SubFormHighScoreSub", "the high score's texts", 0, 0, 640, 480, Dark, 1550},
+};
+void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>& forms) {
+  for (const auto& [at, form] : forms) {
+    const auto frame = run.frames.find(at);
+    ASSERT_TRUE(frame != run.frames.end() && frame->second.width == 640) << "frame " << at << " was captured";
+    for (const FormLook& l : kFormLooks) {
+      if (form != l.form) continue;
+      const int32_t n = PixelsWhere(frame->second, l.x0, l.y0, l.x1, l.y1, l.is);
+      if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << at << " " << l.what << ": " << n << std::endl;
+      EXPECT_GE(n, l.least) << l.what << " at frame " << at;
+    }
+  }
+}
+
+TEST_P(KeptSessionTest, TheSessionShowsItsScreensAndLeavesTheNextSessionsStore) {
+  if (ardel::testing::kSanitized) GTEST_SKIP() << "a game day of some 1,300 drawn frames: the plain build plays it";
+  const int32_t session = GetParam();
+  SessionFrames f = ReadFrames(YearFile(session, ".txt"));
+  ASSERT_FALSE(f.saves.empty()) << YearFile(session, ".txt") << " holds the session's save";
+  // The yearly report's picture is taken while the report shows its fixed total.
+  for (const auto& [at, name] : f.shots)
+    if (name == "yearly-report") f.forms[at] = u"SubFormYearlyEventSub";
+  std::vector<int32_t> looks;
+  for (const auto& [at, form] : f.forms) looks.push_back(at);
+  for (const auto& [at, name] : f.shots) looks.push_back(at);
+  const RoadRun run = PlayKeptFile(YearFile(session, ".bin"), f.saves, looks, f.forms);
+  ExpectForms(run, f.forms);
+  ExpectFormLooks(run, f.forms);
+  ASSERT_EQ(run.saves.size(), f.saves.size());
+  ASSERT_FALSE(run.saves.back().IsNull()) << "the menu saved the game";
+  for (const auto& [at, frame] : run.frames)
+    KeepCapture(frame, "second-road-year-" + std::to_string(session) + "-" + std::to_string(at) + ".png");
+  for (const auto& [at, name] : f.shots) {
+    ASSERT_TRUE(run.frames.count(at)) << "frame " << at << " was captured";
+    KeepCapture(run.frames.at(at), "second-road-" + name + ".png");
+  }
+  const int32_t lastSession = kFirstYearSession + static_cast<int32_t>(kLegs.size()) - 1;
+  if (session == lastSession) {
+    const std::vector<uint8_t> bytes(run.saves.back().begin(), run.saves.back().end());
+    EXPECT_TRUE(bytes == ReadFile(Golden("year-save.bin"))) << "the year's last save is the golden one";
+    return;
+  }
+  if (session >= kLastKeptSession) GTEST_SKIP() << "the next session is not recorded yet";
+  ExpectNextSessionStarts(run.stores.back(), session + 1);
+}
+
+std::vector<int32_t> KeptSessions() {
+  std::vector<int32_t> out;
+  for (int32_t s = kFirstYearSession; s <= kLastKeptSession; ++s) out.push_back(s);
+  return out;
+}
+INSTANTIATE_TEST_SUITE_P(Year, KeptSessionTest, ::testing::ValuesIn(KeptSessions()),
+                         [](const ::testing::TestParamInfo<int32_t>& i) { return "Session" + std::to_string(i.param); });
 
 }  // namespace second_road
