@@ -133,6 +133,29 @@ PixelBox Reach(const VertexBounds& b, const Matrix4& m, const std::array<GLint, 
       .Within(limit);
 }
 
+// Issues the back end's held draw, if any, before GL work that must follow
+// it (a texture's upload, read or deletion, a program's deletion). Shared
+// by the back end's objects; it does nothing once the back end is gone.
+struct HeldDrawFlush {
+  std::function<void()> run;
+  void operator()() const {
+    if (run) run();
+  }
+};
+using FlushHandle = std::shared_ptr<HeldDrawFlush>;
+
+void FlushHeld(const FlushHandle& flush) {
+  if (flush) (*flush)();
+}
+
+// The same from a destructor, which goes on whatever GL answers.
+void FlushHeldQuietly(const FlushHandle& flush) noexcept {
+  try {
+    FlushHeld(flush);
+  } catch (...) {
+  }
+}
+
 class GlBackendTexture : public IBackendTexture {
  public:
   GlBackendTexture(const std::shared_ptr<GlContext>& context, int32_t width, int32_t height)
@@ -147,11 +170,14 @@ class GlBackendTexture : public IBackendTexture {
     CheckGl("creating a texture");
   }
   ~GlBackendTexture() override {
+    FlushHeldQuietly(flush_);
     if (std::shared_ptr<GlContext> c = Current(context_)) glDeleteTextures(1, &name_);
   }
+  void SetFlush(FlushHandle flush) { flush_ = std::move(flush); }
   int32_t Width() const override { return width_; }
   int32_t Height() const override { return height_; }
   void Upload(int32_t width, int32_t height, const uint8_t* rgba) override {
+    FlushHeld(flush_);
     std::shared_ptr<GlContext> c = Current(context_);
     if (!c) return;
     CheckSize(*c, width, height);
@@ -169,6 +195,7 @@ class GlBackendTexture : public IBackendTexture {
   }
   std::vector<uint8_t> ReadBack() const override {
     std::vector<uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    FlushHeld(flush_);
     if (!Current(context_)) return out;
     glBindTexture(GL_TEXTURE_2D, name_);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
@@ -179,6 +206,7 @@ class GlBackendTexture : public IBackendTexture {
   void SetSampling(TextureFilter filter, TextureWrap wrap) override {
     filter_ = filter;
     wrap_ = wrap;
+    FlushHeld(flush_);
     if (!Current(context_)) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     Sampling();
@@ -205,6 +233,7 @@ class GlBackendTexture : public IBackendTexture {
   TextureFilter filter_ = TextureFilter::Point;
   TextureWrap wrap_ = TextureWrap::Clamp;
   uint64_t uploads_ = 0;
+  FlushHandle flush_;
 };
 
 class GlTarget : public IRenderTarget {
@@ -238,7 +267,12 @@ class GlTarget : public IRenderTarget {
     contents_.colour.known = true;
   }
   ~GlTarget() override {
+    FlushHeldQuietly(flush_);
     if (Current(context_)) Delete();
+  }
+  void SetFlush(FlushHandle flush) {
+    color_->SetFlush(flush);
+    flush_ = std::move(flush);
   }
   int32_t Width() const override { return color_->Width(); }
   int32_t Height() const override { return color_->Height(); }
@@ -265,6 +299,7 @@ class GlTarget : public IRenderTarget {
   GLuint framebuffer_ = 0;
   GLuint buffers_[2] = {0, 0};
   TargetContents contents_;
+  FlushHandle flush_;
 };
 
 class GlProgram : public IBackendProgram {
@@ -277,8 +312,10 @@ class GlProgram : public IBackendProgram {
     mainTex_ = glGetUniformLocation(program_, "_MainTex");
   }
   ~GlProgram() override {
+    FlushHeldQuietly(flush_);
     if (Current(context_)) glDeleteProgram(program_);
   }
+  void SetFlush(FlushHandle flush) { flush_ = std::move(flush); }
   const std::string& Name() const override { return name_; }
   GLuint Program() const { return program_; }
   GLint MatrixLocation() const { return matrix_; }
@@ -298,6 +335,7 @@ class GlProgram : public IBackendProgram {
   GLint matrix_ = -1;
   GLint mainTex_ = -1;
   mutable std::unordered_map<std::string, GLint> locations_;
+  FlushHandle flush_;
 };
 
 // Vertex arrays: position, texture coordinate, colour from a buffer of Vertex.
@@ -427,6 +465,144 @@ struct GlRenderBackend::Impl {
   // The fence after the last unpresented frame's drawing.
   GLsync frameFence = nullptr;
   Coverage covered;
+  // The last immediate draw, held back so that the next ones of the same
+  // program, texture, state, matrix, uniforms and scissor on the same target
+  // and viewport join it: a run of pictures from one texture (a row of
+  // glyphs, buttons from one sheet) goes to GL as one draw. GL draws the
+  // primitives of a draw in their order, so the pixels are those of the
+  // separate draws. Whatever else touches GL issues it first.
+  struct HeldDraw {
+    bool active = false;
+    PrimitiveType type = PrimitiveType::Triangles;
+    const GlProgram* program = nullptr;
+    const IBackendTexture* texture = nullptr;
+    RenderState state;
+    Matrix4 matrix;
+    std::array<int32_t, 4> scissor{};
+    std::array<GLint, 4> viewport{};
+    std::vector<Uniform> uniforms;
+    std::vector<Vertex> vertices;
+  } held;
+  // The handle the back end's objects issue the held draw through; made last
+  // so that it goes first.
+  FlushHandle flush = std::make_shared<HeldDrawFlush>();
+
+  static std::size_t PrimitiveSize(PrimitiveType type) { return type == PrimitiveType::Lines ? 2 : 3; }
+
+  static bool SameUniforms(std::span<const Uniform> a, const std::vector<Uniform>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i].name != b[i].name || a[i].kind != b[i].kind || a[i].values != b[i].values ||
+          a[i].intValue != b[i].intValue) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Whether a draw of `count` vertices joins the held one: the same
+  // everything, and whole primitives on both sides (so that the joined
+  // vertices keep forming the same primitives).
+  bool Joins(PrimitiveType type, std::size_t count, const DrawCall& call, const std::array<GLint, 4>& viewport) const {
+    const std::size_t n = PrimitiveSize(type);
+    return held.active && held.viewport == viewport && held.type == type && held.vertices.size() % n == 0 && count % n == 0 &&
+           held.program == call.program && held.texture == call.texture && held.state == call.state &&
+           held.matrix == call.matrix && held.scissor == call.scissor && SameUniforms(call.uniforms, held.uniforms);
+  }
+
+  void Hold(PrimitiveType type, std::span<const Vertex> vertices, const GlProgram* program, const DrawCall& call,
+            const std::array<GLint, 4>& viewport) {
+    held.active = true;
+    held.viewport = viewport;
+    held.type = type;
+    held.program = program;
+    held.texture = call.texture;
+    held.state = call.state;
+    held.matrix = call.matrix;
+    held.scissor = call.scissor;
+    held.uniforms.assign(call.uniforms.begin(), call.uniforms.end());
+    held.vertices.assign(vertices.begin(), vertices.end());
+  }
+
+  // A clear that reached the driver, held back likewise: the next clear of
+  // the same box on the same target, with nothing between, is issued with it
+  // as one (the frame's start clears the screen, and the GUI pass clears
+  // its depth and stencil again at once).
+  struct HeldClear {
+    bool active = false;
+    GlTarget* target = nullptr;
+    GLbitfield bits = 0;
+    std::array<float, 4> rgba{};
+    float depth = 1;
+    int32_t stencil = 0;
+    PixelBox box;
+  } heldClear;
+
+  // Issues what is held: a draw or a clear (never both: each issues the
+  // other before it is held).
+  void IssueHeld() {
+    IssueHeldClear();
+    IssueHeldDraw();
+  }
+
+  void IssueHeldClear() {
+    if (!heldClear.active) return;
+    heldClear.active = false;
+    const HeldClear& h = heldClear;
+    glBindFramebuffer(GL_FRAMEBUFFER, h.target->Framebuffer());
+    if (h.bits & GL_COLOR_BUFFER_BIT) {
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      glClearColor(h.rgba[0], h.rgba[1], h.rgba[2], h.rgba[3]);
+    }
+    if (h.bits & GL_DEPTH_BUFFER_BIT) {
+      glDepthMask(GL_TRUE);
+      glClearDepth(h.depth);
+    }
+    if (h.bits & GL_STENCIL_BUFFER_BIT) {
+      glStencilMask(0xFF);
+      glClearStencil(h.stencil);
+    }
+    if (h.box.Covers({0, 0, h.target->Width(), h.target->Height()})) {
+      glDisable(GL_SCISSOR_TEST);
+    } else {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(h.box.x0, h.box.y0, h.box.x1 - h.box.x0, h.box.y1 - h.box.y0);
+    }
+    glClear(h.bits);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, CurrentFramebuffer());
+    CheckGl("clearing");
+  }
+
+  // Issues the held draw, if any.
+  void IssueHeldDraw() {
+    if (!held.active) return;
+    held.active = false;
+    DrawCall call;
+    call.program = held.program;
+    call.texture = held.texture;
+    call.state = held.state;
+    call.matrix = held.matrix;
+    call.uniforms = held.uniforms;
+    call.scissor = held.scissor;
+    // Drawn in the viewport it was given, whatever GL's is now.
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    if (viewport != held.viewport) glViewport(held.viewport[0], held.viewport[1], held.viewport[2], held.viewport[3]);
+    Bind(call);
+    glBindVertexArray(streamArray);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+    // Orphaning the buffer lets the driver keep drawing the previous contents.
+    const std::size_t bytes = held.vertices.size() * sizeof(Vertex);
+    if (bytes > streamCapacity) streamCapacity = std::max(bytes, streamCapacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streamCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), held.vertices.data());
+    glDrawArrays(held.type == PrimitiveType::Lines ? GL_LINES : GL_TRIANGLES, 0,
+                 static_cast<GLsizei>(held.vertices.size()));
+    glBindVertexArray(0);
+    if (viewport != held.viewport) glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    CheckGl("drawing");
+  }
 
   GLuint CurrentFramebuffer() const { return CurrentTarget().Framebuffer(); }
   GlTarget& CurrentTarget() const { return target ? static_cast<GlTarget&>(*target) : *screen; }
@@ -461,15 +637,19 @@ struct GlRenderBackend::Impl {
   }
 
   // Keeps what a draw of vertices within `bounds` may have written to the
-  // current target's buffers.
-  void Wrote(const DrawCall& call, const VertexBounds& bounds) {
-    GlTarget& t = CurrentTarget();
+  // current target's buffers; `joined` for vertices that joined the held
+  // draw (no draw of their own).
+  void Wrote(const DrawCall& call, const VertexBounds& bounds, bool joined = false) {
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
+    Wrote(call, bounds, viewport, joined);
+  }
+  void Wrote(const DrawCall& call, const VertexBounds& bounds, const std::array<GLint, 4>& viewport, bool joined) {
+    GlTarget& t = CurrentTarget();
     PixelBox box = Reach(bounds, call.matrix, viewport, {t.Width(), t.Height()});
     if (call.scissor[2] >= 0) box = box.Within(PixelBox::Of(call.scissor));
     const bool onScreen = &t == screen.get();
-    ++(onScreen ? covered.screenDraws : covered.targetDraws);
+    if (!joined) ++(onScreen ? covered.screenDraws : covered.targetDraws);
     if (box.Empty()) return;
     (onScreen ? covered.screenPixels : covered.targetPixels) += int64_t{box.x1 - box.x0} * (box.y1 - box.y0);
     const RenderState& s = call.state;
@@ -486,8 +666,8 @@ struct GlRenderBackend::Impl {
   // given values. A buffer that already holds its value everywhere is left
   // out; when every buffer left held its value outside the box its draws
   // wrote, only the box around them is cleared.
-  static void ClearBuffers(GlTarget& t, Coverage& covered, bool color, bool depth, bool stencil, const std::array<float, 4>& rgba,
-                           float depthValue, int32_t stencilValue) {
+  void ClearBuffers(GlTarget& t, bool color, bool depth, bool stencil, const std::array<float, 4>& rgba,
+                    float depthValue, int32_t stencilValue) {
     TargetContents& c = t.Contents();
     const PixelBox all{0, 0, t.Width(), t.Height()};
     GLbitfield bits = 0;
@@ -504,33 +684,25 @@ struct GlRenderBackend::Impl {
     want(depth, c.depth, {depthValue, 0, 0, 0}, GL_DEPTH_BUFFER_BIT);
     want(stencil, c.stencil, {static_cast<float>(stencilValue), 0, 0, 0}, GL_STENCIL_BUFFER_BIT);
     if (bits == 0) return;
-    if (bits & GL_COLOR_BUFFER_BIT) {
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-      glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
-    }
-    if (bits & GL_DEPTH_BUFFER_BIT) {
-      glDepthMask(GL_TRUE);
-      glClearDepth(depthValue);
-    }
-    if (bits & GL_STENCIL_BUFFER_BIT) {
-      glStencilMask(0xFF);
-      glClearStencil(stencilValue);
-    }
     box = box.Within(all);
     // Mesa's software renderer clears a box at about three times the cost a
     // pixel of a clear of the whole target, so a large box is cleared whole.
     const int64_t boxArea = int64_t{box.x1 - box.x0} * (box.y1 - box.y0);
     if (4 * boxArea > int64_t{all.x1} * all.y1) box = all;
-    if (box.Covers(all)) {
-      glDisable(GL_SCISSOR_TEST);
-    } else {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    HeldClear& h = heldClear;
+    const bool joins = h.active && h.target == &t && h.box.x0 == box.x0 && h.box.y0 == box.y0 &&
+                       h.box.x1 == box.x1 && h.box.y1 == box.y1;
+    if (!joins) {
+      IssueHeldClear();
+      h = HeldClear{true, &t, 0, {}, 1, 0, box};
+      ++covered.clears;
+      covered.clearedPixels += int64_t{box.x1 - box.x0} * (box.y1 - box.y0);
     }
-    glClear(bits);
-    glDisable(GL_SCISSOR_TEST);
-    ++covered.clears;
-    covered.clearedPixels += int64_t{box.x1 - box.x0} * (box.y1 - box.y0);
+    // A buffer asked again takes the later value.
+    h.bits |= bits;
+    if (bits & GL_COLOR_BUFFER_BIT) h.rgba = rgba;
+    if (bits & GL_DEPTH_BUFFER_BIT) h.depth = depthValue;
+    if (bits & GL_STENCIL_BUFFER_BIT) h.stencil = stencilValue;
   }
 };
 
@@ -543,7 +715,14 @@ GlRenderBackend::GlRenderBackend(const GlContextOptions& options) : impl_(std::m
   width_ = options.width;
   height_ = options.height;
   ClearGlErrors();
+  impl_->flush->run = [impl = impl_.get(), context = context_.get()] {
+    if (!impl->held.active && !impl->heldClear.active) return;
+    context->MakeCurrent();
+    impl->IssueHeld();
+    glBindFramebuffer(GL_FRAMEBUFFER, impl->CurrentFramebuffer());
+  };
   impl_->screen = std::make_shared<GlTarget>(context_, width_, height_, 24);
+  impl_->screen->SetFlush(impl_->flush);
   const uint8_t white[4] = {255, 255, 255, 255};
   impl_->white = std::make_shared<GlBackendTexture>(context_, 1, 1);
   impl_->white->Upload(1, 1, white);
@@ -559,6 +738,9 @@ GlRenderBackend::GlRenderBackend(const GlContextOptions& options) : impl_(std::m
 
 GlRenderBackend::~GlRenderBackend() {
   context_->MakeCurrent();
+  impl_->held.active = false;
+  impl_->heldClear.active = false;
+  impl_->flush->run = nullptr;
   if (impl_->frameFence) glDeleteSync(impl_->frameFence);
   glDeleteVertexArrays(1, &impl_->streamArray);
   glDeleteBuffers(1, &impl_->streamBuffer);
@@ -568,13 +750,16 @@ GlRenderBackend::~GlRenderBackend() {
 std::shared_ptr<IBackendTexture> GlRenderBackend::CreateTexture(int32_t width, int32_t height) {
   context_->MakeCurrent();
   CheckSize(*context_, width, height);
-  return std::make_shared<GlBackendTexture>(context_, width, height);
+  auto texture = std::make_shared<GlBackendTexture>(context_, width, height);
+  texture->SetFlush(impl_->flush);
+  return texture;
 }
 
 std::shared_ptr<IRenderTarget> GlRenderBackend::CreateRenderTarget(int32_t width, int32_t height, int32_t depthBits) {
   context_->MakeCurrent();
   CheckSize(*context_, width, height);
   auto target = std::make_shared<GlTarget>(context_, width, height, depthBits);
+  target->SetFlush(impl_->flush);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   return target;
 }
@@ -593,7 +778,9 @@ int32_t GlRenderBackend::MaxRenderTargetSize() const {
 
 std::shared_ptr<IBackendProgram> GlRenderBackend::CreateProgram(const ProgramSource& source) {
   context_->MakeCurrent();
-  return std::make_shared<GlProgram>(context_, source);
+  auto program = std::make_shared<GlProgram>(context_, source);
+  program->SetFlush(impl_->flush);
+  return program;
 }
 
 std::shared_ptr<IBackendMesh> GlRenderBackend::CreateMesh() {
@@ -606,6 +793,7 @@ void GlRenderBackend::SetRenderTarget(const std::shared_ptr<IRenderTarget>& targ
   if (target && !dynamic_cast<const GlTarget*>(target.get())) {
     throw InvalidOperationException("a render target of another back end");
   }
+  impl_->IssueHeld();
   impl_->target = target;
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   glViewport(0, 0, target ? target->Width() : width_, target ? target->Height() : height_);
@@ -618,32 +806,34 @@ std::array<int32_t, 2> GlRenderBackend::TargetSize() const {
 
 void GlRenderBackend::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
   context_->MakeCurrent();
+  // The held draw keeps its own viewport: the same one again lets the next
+  // draw join it (the GUI pass sets the screen's viewport for every picture).
   glViewport(x, y, width, height);
 }
 
 void GlRenderBackend::Clear(bool color, bool depth, bool stencil, const std::array<float, 4>& rgba, float depthValue,
                             int32_t stencilValue) {
   context_->MakeCurrent();
-  glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
-  Impl::ClearBuffers(impl_->CurrentTarget(), impl_->covered, color, depth, stencil, rgba, depthValue, stencilValue);
+  impl_->IssueHeldDraw();
+  impl_->ClearBuffers(impl_->CurrentTarget(), color, depth, stencil, rgba, depthValue, stencilValue);
   CheckGl("clearing");
 }
 
 void GlRenderBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices, const DrawCall& call) {
   if (vertices.empty()) return;
+  const auto* program = dynamic_cast<const GlProgram*>(call.program);
+  if (!program) throw InvalidOperationException("a draw needs a program of this back end");
   context_->MakeCurrent();
-  impl_->Bind(call);
-  glBindVertexArray(impl_->streamArray);
-  glBindBuffer(GL_ARRAY_BUFFER, impl_->streamBuffer);
-  // Orphaning the buffer lets the driver keep drawing the previous contents.
-  const std::size_t bytes = vertices.size_bytes();
-  if (bytes > impl_->streamCapacity) impl_->streamCapacity = std::max(bytes, impl_->streamCapacity * 2);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(impl_->streamCapacity), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
-  glDrawArrays(type == PrimitiveType::Lines ? GL_LINES : GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-  glBindVertexArray(0);
-  impl_->Wrote(call, VertexBounds::Of(vertices));
-  CheckGl("drawing");
+  std::array<GLint, 4> viewport{};
+  glGetIntegerv(GL_VIEWPORT, viewport.data());
+  if (impl_->Joins(type, vertices.size(), call, viewport)) {
+    impl_->held.vertices.insert(impl_->held.vertices.end(), vertices.begin(), vertices.end());
+    impl_->Wrote(call, VertexBounds::Of(vertices), viewport, true);
+    return;
+  }
+  impl_->IssueHeld();
+  impl_->Hold(type, vertices, program, call, viewport);
+  impl_->Wrote(call, VertexBounds::Of(vertices), viewport, false);
 }
 
 void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
@@ -651,6 +841,7 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
   if (!glMesh) throw InvalidOperationException("a mesh of another back end");
   if (glMesh->IndexCount() == 0) return;
   context_->MakeCurrent();
+  impl_->IssueHeld();
   impl_->Bind(call);
   glBindVertexArray(glMesh->VertexArray());
   glDrawElements(GL_TRIANGLES, glMesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
@@ -662,6 +853,7 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
 std::vector<uint8_t> GlRenderBackend::ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) {
   context_->MakeCurrent();
   if (width < 0 || height < 0) throw ArgumentOutOfRangeException("negative read size");
+  impl_->IssueHeld();
   std::vector<uint8_t> out(static_cast<std::size_t>(width) * height * 4, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   glReadBuffer(GL_COLOR_ATTACHMENT0);
@@ -674,15 +866,15 @@ std::vector<uint8_t> GlRenderBackend::ReadPixels(int32_t x, int32_t y, int32_t w
 void GlRenderBackend::ClearScreen(const std::array<float, 4>& rgba, bool all) {
   context_->MakeCurrent();
   auto component = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); };
-  glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
-  Impl::ClearBuffers(*impl_->screen, impl_->covered, true, all, all,
-                     {component(rgba[0]), component(rgba[1]), component(rgba[2]), component(rgba[3])}, 1.0f, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
+  impl_->IssueHeldDraw();
+  impl_->ClearBuffers(*impl_->screen, true, all, all,
+                      {component(rgba[0]), component(rgba[1]), component(rgba[2]), component(rgba[3])}, 1.0f, 0);
   CheckGl("clearing the screen");
 }
 
 std::vector<uint8_t> GlRenderBackend::ReadScreen() {
   context_->MakeCurrent();
+  impl_->IssueHeld();
   std::vector<uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
   glReadBuffer(GL_COLOR_ATTACHMENT0);
@@ -695,6 +887,7 @@ std::vector<uint8_t> GlRenderBackend::ReadScreen() {
 
 std::vector<uint8_t> GlRenderBackend::ReadWindow(int32_t& width, int32_t& height) {
   context_->MakeCurrent();
+  impl_->IssueHeld();
   context_->DrawableSize(width, height);
   std::vector<uint8_t> out(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * 4, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -709,7 +902,9 @@ void GlRenderBackend::ResizeScreen(int32_t width, int32_t height) {
   context_->MakeCurrent();
   CheckSize(*context_, width, height);
   if (width == width_ && height == height_) return;
+  impl_->IssueHeld();
   impl_->screen = std::make_shared<GlTarget>(context_, width, height, 24);
+  impl_->screen->SetFlush(impl_->flush);
   width_ = width;
   height_ = height;
   if (!impl_->target) SetRenderTarget(nullptr);
@@ -732,6 +927,7 @@ int64_t GlRenderBackend::DrawCalls() const { return impl_->covered.screenDraws +
 
 void GlRenderBackend::BindScreen() {
   context_->MakeCurrent();
+  impl_->IssueHeld();
   // Whatever is drawn next with GL directly is not seen here.
   impl_->screen->Contents().Forget();
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
@@ -753,6 +949,7 @@ Letterbox Letterbox::Fit(int32_t pictureWidth, int32_t pictureHeight, int32_t wi
 
 void GlRenderBackend::EndUnpresentedFrame(const std::function<void()>& whileWaiting) {
   context_->MakeCurrent();
+  impl_->IssueHeld();
   // A driver that draws on threads of its own queues every frame it is
   // given; without a presentation to wait on, the queue would grow by each
   // frame drawn faster than the driver draws, and the next read of a
@@ -776,6 +973,7 @@ void GlRenderBackend::EndUnpresentedFrame(const std::function<void()>& whileWait
 
 void GlRenderBackend::Present() {
   context_->MakeCurrent();
+  impl_->IssueHeld();
   int32_t dw = 0, dh = 0;
   context_->DrawableSize(dw, dh);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->screen->Framebuffer());

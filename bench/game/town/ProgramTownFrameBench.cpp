@@ -12,8 +12,15 @@
 // map's own placement (houses of four on free grass, each resident with its
 // walker, then cafes and flower beds) to 130 residents and up to 184
 // buildings, as many as the open land of the kept save holds (the counters
-// say how many it came to). Goals for the grown town: at most 2 ms of CPU
-// and 36 draw calls a frame; for both, no allocation in a steady frame.
+// say how many it came to). The grown town meets the conditions of the
+// town's events at once: an area deed with its message, a new candidate's
+// announcement for each resident type it now draws (over twenty, each on
+// for 150 frames unless tapped), then the area's opening and its notice.
+// The player taps each screen away, and the town is measured bare, as the
+// player sees it then; a run whose measured frames show anything over the
+// town, or the town in another state than its main one, is an error.
+// Goals for the grown town: at most 2 ms of CPU and 36 draw calls a frame;
+// for both, no allocation in a steady frame.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -172,13 +179,25 @@ struct TownRun {
   // The display metrics' refreshes (through the desktop bridge) in the
   // measured frames.
   int32_t refreshes = 0;
+  // The frames between the town's start and its bare screen (the screens
+  // over it tapped away).
+  int32_t framesToBare = -1;
   bool reached = false;
+  // Whether every settled and measured frame showed the bare town.
+  bool bare = true;
 };
 
 int32_t MetricsRefreshes() {
   auto bridge = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(
       Service<stage::native::JavaBridgeServices>::Installed());
   return bridge ? bridge->Calls("android.view.Display.getMetrics") : 0;
+}
+
+// The town on top, in its main state, with nothing over it.
+bool ShowsBareTown(const GameForm* town) {
+  if (town == nullptr || town->state_ != GameForm::STATE_MAIN) return false;
+  const auto top = FormManager::GetInstance()->GetTopForm();
+  return top != nullptr && top.get() == town;
 }
 
 // One run of the program into the continued town (grown when `grow`).
@@ -195,7 +214,7 @@ TownRun RunTown(const fs::path& folder, bool grow) {
   o.frames = 3000;
   std::shared_ptr<platform::SdlHost> host;
   std::u16string last;
-  int32_t onTop = 0, townFrames = -1;
+  int32_t onTop = 0, townFrames = -1, sinceStart = -1;
   int64_t cpuAt = 0, drawsAt = 0;
   platform::GlRenderBackend::Coverage coveredAt;
   uint64_t allocsAt = 0;
@@ -212,8 +231,8 @@ TownRun RunTown(const fs::path& folder, bool grow) {
     if (name == u"SubFormSaveSlotSelectSub" && onTop == 33) PushMouse(SDL_MOUSEBUTTONUP, 313, 198);
     if (name == u"SubFormSaveSlotSub" && onTop == 30) PushMouse(SDL_MOUSEBUTTONDOWN, 320, 172);
     if (name == u"SubFormSaveSlotSub" && onTop == 33) PushMouse(SDL_MOUSEBUTTONUP, 320, 172);
-    if (townFrames < 0 && name == u"GameForm" && town != nullptr && town->map_ != nullptr) {
-      townFrames = 0;
+    if (sinceStart < 0 && name == u"GameForm" && town != nullptr && town->map_ != nullptr) {
+      sinceStart = 0;
       run.reached = true;
       if (grow) {
         GrowTown(*town->map_);
@@ -238,8 +257,26 @@ TownRun RunTown(const fs::path& folder, bool grow) {
       run.clearedPixels.push_back(c.clearedPixels - coveredAt.clearedPixels);
     }
     GameForm* town = GameForm::current_;
-    if (townFrames < 0) Approach(town);
-    if (townFrames < 0) return;
+    if (sinceStart < 0) Approach(town);
+    if (sinceStart < 0) return;
+    if (townFrames < 0) {
+      // The screens the town opened over itself, each tapped in its middle
+      // once it has shown a while (a message's first tap completes its text,
+      // the next closes it), until the bare town stays on top.
+      ++sinceStart;
+      Approach(nullptr);
+      if (!ShowsBareTown(town)) {
+        const auto top = FormManager::GetInstance()->GetTopForm();
+        const bool over = top != nullptr && top.get() != town;
+        if (over && onTop >= 60 && onTop % 12 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 320, 240);
+        if (over && onTop >= 60 && onTop % 12 == 2) PushMouse(SDL_MOUSEBUTTONUP, 320, 240);
+        return;
+      }
+      if (onTop < 30) return;
+      run.framesToBare = sinceStart;
+      townFrames = 0;
+    }
+    if (townFrames > 0 && !ShowsBareTown(town)) run.bare = false;
     if (townFrames == kTownSettle) run.refreshes = -MetricsRefreshes();
     if (townFrames == kTownSettle + kTownMeasured) {
       run.refreshes += MetricsRefreshes();
@@ -281,7 +318,11 @@ void ProgramTownFrame(benchmark::State& state, bool grow) {
     }
     run = RunTown(folder, grow);
     if (!run.reached || run.cpuNs.empty()) {
-      state.SkipWithError("the town never came");
+      state.SkipWithError("the town never came, or never showed bare");
+      break;
+    }
+    if (!run.bare) {
+      state.SkipWithError("a measured frame showed something over the town");
       break;
     }
   }
@@ -305,6 +346,7 @@ void ProgramTownFrame(benchmark::State& state, bool grow) {
   state.counters["buildings"] = run.buildings;
   state.counters["walkers"] = run.walkers;
   state.counters["layers"] = run.layers;
+  state.counters["frames_to_bare"] = run.framesToBare;
 }
 
 void BM_ProgramTownFrame(benchmark::State& state) { ProgramTownFrame(state, false); }

@@ -182,3 +182,79 @@ TEST_F(GlRenderBackendTest, CoverageCountsTheBoxesOfDrawsAndClearsByTarget) {
   EXPECT_EQ(screen.screenPixels - now.screenPixels, int64_t{w} * h + 6) << "the whole screen, then the scissor's box";
   EXPECT_EQ(screen.targetPixels, now.targetPixels);
 }
+
+// Draws of the same program, texture, state, matrix, uniforms and scissor in
+// a row go to GL as one draw, with the pixels the separate draws give; a
+// draw that differs in any of them, or GL work between (an upload of the
+// texture, a read, a clear, a mesh), starts another. The separate draws are
+// the same ones with a read of a pixel after each, which issues what is held.
+TEST_F(GlRenderBackendTest, ARunOfLikeDrawsIsOneGlDrawWithTheSeparateDrawsPixels) {
+  std::vector<uint8_t> redPixels(8 * 8 * 4), bluePixels(8 * 8 * 4);
+  for (std::size_t i = 0; i < redPixels.size(); i += 4) {
+    redPixels[i] = 255, redPixels[i + 3] = 160;
+    bluePixels[i + 2] = 255, bluePixels[i + 3] = 200;
+  }
+  const std::shared_ptr<IBackendTexture> red = backend_->CreateTexture(8, 8), blue = backend_->CreateTexture(8, 8);
+  red->Upload(8, 8, redPixels.data());
+  blue->Upload(8, 8, bluePixels.data());
+  RenderState blended;
+  blended.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
+                   BlendFactor::OneMinusSrcAlpha};
+  RenderState stencilled = blended;
+  stencilled.stencil = {true, CompareFunction::Always, 1, 0xFF, 0xFF, StencilOperation::Replace, StencilOperation::Keep};
+  // Overlapping quads, so that a wrong order or a lost draw shows.
+  struct Step {
+    const IBackendTexture* texture;
+    RenderState state;
+    std::array<int32_t, 4> scissor{0, 0, -1, -1};
+    bool uploadBlueBefore = false;  // the blue texture turned green before this draw
+    bool sameViewportBefore = false;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    int64_t glDraws;
+  };
+  const Case cases[] = {
+      {"three of one texture", {{red.get(), blended}, {red.get(), blended}, {red.get(), blended}}, 1},
+      {"the viewport set again between", {{red.get(), blended}, {red.get(), blended, {0, 0, -1, -1}, false, true}}, 1},
+      {"two textures", {{red.get(), blended}, {blue.get(), blended}, {red.get(), blended}}, 3},
+      {"another state", {{red.get(), blended}, {red.get(), stencilled}}, 2},
+      {"another scissor", {{red.get(), blended}, {red.get(), blended, {0, 0, 5, 5}}}, 2},
+      {"the texture uploaded between", {{blue.get(), blended}, {blue.get(), blended, {0, 0, -1, -1}, true}}, 2},
+  };
+  std::vector<uint8_t> greenPixels(8 * 8 * 4);
+  for (std::size_t i = 0; i < greenPixels.size(); i += 4) greenPixels[i + 1] = 255, greenPixels[i + 3] = 120;
+  for (const Case& c : cases) {
+    std::vector<uint8_t> pixels[2];
+    int64_t draws[2] = {0, 0};
+    for (int separate = 0; separate < 2; ++separate) {
+      blue->Upload(8, 8, bluePixels.data());
+      backend_->Clear(true, true, true, {0.1f, 0.2f, 0.3f, 1}, 1.0f, 0);
+      const int64_t before = backend_->DrawCalls();
+      for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        const Step& s = c.steps[i];
+        if (s.uploadBlueBefore) blue->Upload(8, 8, greenPixels.data());
+        if (s.sameViewportBefore) backend_->SetViewport(0, 0, 8, 8);
+        DrawCall call = Call(s.texture, s.state);
+        call.scissor = s.scissor;
+        const float at = static_cast<float>(i);
+        backend_->Draw(PrimitiveType::Triangles, Quad(at, at, 5, 5), call);
+        if (separate) Pixel(0, 0);
+      }
+      pixels[separate] = backend_->ReadPixels(0, 0, 8, 8);
+      draws[separate] = backend_->DrawCalls() - before;
+    }
+    EXPECT_EQ(pixels[0], pixels[1]) << c.what;
+    EXPECT_EQ(draws[0], c.glDraws) << c.what;
+    EXPECT_EQ(draws[1], static_cast<int64_t>(c.steps.size())) << c.what;
+  }
+  // The coverage still counts each part's box.
+  backend_->Clear(true, true, true, {0, 0, 0, 0}, 1.0f, 0);
+  const auto before = backend_->Covered();
+  backend_->Draw(PrimitiveType::Triangles, Quad(1, 1, 2, 2), Call(red.get(), blended));
+  backend_->Draw(PrimitiveType::Triangles, Quad(5, 5, 2, 2), Call(red.get(), blended));
+  const auto after = backend_->Covered();
+  EXPECT_EQ(after.targetDraws - before.targetDraws, 1);
+  EXPECT_EQ(after.targetPixels - before.targetPixels, 32) << "two boxes of 4 x 4, not the box around both";
+}
