@@ -395,6 +395,63 @@ std::optional<POS> LotFacingARoad(platform::SdlHost& host, const ChipModelData& 
   return std::nullopt;
 }
 
+// The placement decided by its button: "メニュー", "建築" (its first
+// opening's talk tapped through), "小さな空き家" chosen and decided, a lot
+// beside a road tapped (the view slides to it), then a quick click on "決定"
+// under it, pressed and let go between two frames, "はい": the house stands
+// on the lot.
+TEST_F(MoveInRoadTest, AQuickClickOnTheDecideButtonPlacesTheBuildingOnTheChosenLot) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  int32_t town = -1, builtModel = -1;
+  std::optional<POS> lot;
+  std::pair<int32_t, int32_t> cell{-1, -1};
+  std::optional<std::pair<int32_t, int32_t>> decide;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    tops[town] = top;
+    player.Click(40, town, 605, 452);
+    player.Click(75, town, 60, 22);
+    for (int32_t at = 105; at <= 155; at += 25)
+      if (tops[at - 1] == u"SubFormTalkSub") player.Click(at, town, 320, 300);
+    player.Click(180, town, 200, 200);
+    player.Click(205, town, 200, 200);
+    if (town == 235) {
+      lot = LotFacingARoad(host, ChipModelData::GetData(kSmallEmptyHouse));
+      if (lot) cell = CellCentre(host, *lot);
+    }
+    player.Click(240, town, cell.first, cell.second);
+    if (town == 270) {
+      KeepCapture(host.Device()->ReadScreen(), "placing.png");
+      auto view = surface::GameView::GetInstance();
+      const int32_t s = 640 / view->GetGameWidth();
+      for (const auto& c : view->Components())
+        if (c->id == surface::GameView::ID_DECIDE)
+          decide = std::make_pair((c->x + c->width / 2) * s, (c->y + c->height / 2) * s);
+      if (decide) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, decide->first, decide->second);
+        PushMouse(SDL_MOUSEBUTTONUP, decide->first, decide->second);
+      }
+    }
+    // "本当によろしいですか？": "はい".
+    player.Click(300, town, 200, 365);
+    if (town == 330) {
+      if (lot)
+        if (auto house = GameForm::current_->map_->FindBuilding(lot->X, lot->Y); house && house->modelData_)
+          builtModel = house->modelData_->id_;
+      host.Quit();
+    }
+  });
+  ASSERT_TRUE(lot) << "a lot beside a road in the view";
+  EXPECT_EQ(String(tops[240]).ToUtf8(), "GameForm") << "the house is being placed";
+  ASSERT_TRUE(decide) << "\"決定\" is drawn under the chosen lot";
+  // The button under the lot, in the middle of the view's lower part.
+  EXPECT_NEAR(decide->first, 320, 8);
+  EXPECT_NEAR(decide->second, 340, 12);
+  EXPECT_EQ(String(tops[290]).ToUtf8(), "SubFormDialogSub") << "\"決定\" asks to confirm";
+  EXPECT_EQ(builtModel, kSmallEmptyHouse) << "the house stands on the lot";
+}
+
 TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSecondMovesIn) {
   if (ardel::testing::kSanitized)
     GTEST_SKIP() << "about 1,000 drawn frames (40 s in the plain build); the move-in's checks on groups set in "
