@@ -46,12 +46,15 @@ namespace move_in_road {
 
 using MoveInRoadTest = PushedInputTest;
 
+// The balloons' blue letters (12, 69, 251).
+bool BalloonBlue(int32_t r, int32_t g, int32_t b) { return r < 60 && g > 40 && g < 110 && b > 220; }
+
 TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnnounced) {
   LayStore(GoldenStore());
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels list, announced;
   int32_t town = -1, k = 1, rows = -1;
-  int32_t greenOverLabel = -1, greenBesideAmount = -1, labelInk = -1;
+  int32_t greenOverLabel = -1, greenBesideAmount = -1, labelInk = -1, balloonOnHead = -1, balloonOverHead = -1;
   std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1};
   std::shared_ptr<MapBuilding> house;
   POS at{-1, -1};
@@ -103,6 +106,17 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
     if (town == 130) {
       announced = host.Device()->ReadScreen();
       KeepCapture(announced, "new-resident.png");
+      // The balloon's blue "<n>人目" over the newcomer's head (42 high on
+      // its feet, the newcomer's point), not on it.
+      if (auto* a = dynamic_cast<SubFormNewCitizenSub*>(form.get())) {
+        const auto& n = a->Elem(5);
+        auto blue = [&](int32_t top, int32_t bottom) {
+          return CountPixels(announced, (n.x - 12) * k, (n.y - top) * k, (n.x + 12) * k, (n.y - bottom) * k,
+                             BalloonBlue);
+        };
+        balloonOnHead = blue(42, 32);
+        balloonOverHead = blue(64, 44);
+      }
       moneyAfter = AppData::GetInstance().GetMoney();
       ptsAfter = AppData::GetInstance().GetProperty(AppData::PROPERTY_TYPE::PTS4);
       for (const auto& c : house->citizenList_)
@@ -133,6 +147,8 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
   EXPECT_GT(labelInk, 20) << "\"入居金\" is drawn";
   EXPECT_GT(greenBesideAmount, 20) << "the points icon beside the amount";
   EXPECT_EQ(String(tops[120]).ToUtf8(), "SubFormNewCitizenSub") << "the first newcomer is announced";
+  EXPECT_EQ(balloonOnHead, 0) << "the newcomer's head is not under the balloon";
+  EXPECT_GT(balloonOverHead, 10 * k * k) << "\"<n>人目\" over the head";
   EXPECT_EQ(residents, (std::vector<std::string>{"app-pair", "app-pair-b"}));
   EXPECT_TRUE(livedInModel) << "the house took its lived-in model";
   EXPECT_EQ(house->preCitizenList_.size(), 0u);
