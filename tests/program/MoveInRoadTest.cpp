@@ -417,6 +417,9 @@ std::optional<POS> LotFacingARoad(platform::SdlHost& host, const ChipModelData& 
 // under it, pressed and let go between two frames, "はい": the house stands
 // on the lot.
 TEST_F(MoveInRoadTest, AQuickClickOnTheDecideButtonPlacesTheBuildingOnTheChosenLot) {
+  if (ardel::testing::kSanitized)
+    GTEST_SKIP() << "about 300 drawn frames (15 s of CPU in the plain build); the host's quick click is checked "
+                    "under the sanitizers by the host's pointer test";
   LayStore(GoldenStore());
   std::map<int32_t, std::u16string> tops;
   int32_t town = -1, builtModel = -1;
@@ -451,7 +454,7 @@ TEST_F(MoveInRoadTest, AQuickClickOnTheDecideButtonPlacesTheBuildingOnTheChosenL
     }
     // "本当によろしいですか？": "はい".
     player.Click(300, town, 200, 365);
-    if (town == 330) {
+    if (town == 310) {
       if (lot)
         if (auto house = GameForm::current_->map_->FindBuilding(lot->X, lot->Y); house && house->modelData_)
           builtModel = house->modelData_->id_;
