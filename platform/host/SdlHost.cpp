@@ -184,8 +184,7 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
   while (!quit_) {
     const uint64_t begin = SDL_GetTicks64();
     if (options_.beforeFrame) options_.beforeFrame(frame);
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(app, e);
+    ReadEvents(app);
     if (interrupted.exchange(false)) quit_ = true;
     FlushTouches(app);
     if (quit_) break;
@@ -231,6 +230,35 @@ void SdlHost::Fail(const String& text) {
   std::fflush(stderr);
   failed_ = true;
   if (endOnFailure_) quit_ = true;
+}
+
+// The turn's events. The shell samples the mouse's buttons once a frame, so
+// a button let go in the turn it went down would never be seen pressed: a
+// quick click (or one that lands in a long frame) would be lost, and a
+// release and a new press in one turn would merge. A button changes once a
+// turn: its second change, and the mouse button events after it, wait for
+// the next turn.
+void SdlHost::ReadEvents(stage::ui::IApplication& app) {
+  std::vector<SDL_Event> waiting;
+  waiting.swap(laterButtons_);
+  uint32_t changed = 0;
+  auto read = [&](const SDL_Event& e) {
+    const bool button = (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+                        e.button.which != SDL_TOUCH_MOUSEID;
+    if (button) {
+      const uint32_t bit = e.button.button >= 1 && e.button.button <= 32 ? SDL_BUTTON(e.button.button) : 0u;
+      if (!laterButtons_.empty() || (changed & bit) != 0) {
+        // A bounded wait: a flood of clicks is not kept without end.
+        if (laterButtons_.size() < 256) laterButtons_.push_back(e);
+        return;
+      }
+      changed |= bit;
+    }
+    HandleEvent(app, e);
+  };
+  for (const SDL_Event& e : waiting) read(e);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) read(e);
 }
 
 // One SDL event. Each kind has its own branch (new input kinds add theirs).

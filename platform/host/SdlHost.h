@@ -19,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/app/IApplication.h"
 #include "framework/app/services/HostServices.h"
@@ -132,6 +133,7 @@ class SdlHost : public stage::ui::HostServices {
   }
 
  private:
+  void ReadEvents(stage::ui::IApplication& app);
   void HandleEvent(stage::ui::IApplication& app, const SDL_Event& e);
   void HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEvent& e);
   void HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e);
@@ -160,6 +162,8 @@ class SdlHost : public stage::ui::HostServices {
   std::string typed_;
   std::string frameTyped_;
   std::set<int32_t> held_;
+  // Mouse button events held for the next turn (see ReadEvents).
+  std::vector<SDL_Event> laterButtons_;
   String launchArguments_;
   std::shared_ptr<SdlPointer> pointer_ = std::make_shared<SdlPointer>();
   std::function<void(const SDL_Event&)> guiEvent_;

@@ -33,7 +33,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels frame;
   std::string expectedName, shownName;
-  int32_t nameDark = -1, pages = -1;
+  int32_t nameDark = -1, pages = -1, titleInk = -1, headInk = -1;
   bool nameShown = false, asked = false, stayed = false, opened = false;
   std::pair<int32_t, int32_t> house{-1, -1}, row{-1, -1};
   int32_t town = -1, k = 1;
@@ -92,6 +92,18 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
                            static_cast<uint8_t>(frame.data[i + 2]));
         }
       row = {(list.x + 60) * k, (list.y + 12) * k};
+      // The title's outlined letters on its line, over the room's picture
+      // that reaches into the title band.
+      const auto &window = screen->Elem(3);
+      titleInk = CountPixels(frame, (window.x + 43) * k, (window.y + 8) * k, (window.x + 193) * k, (window.y + 20) * k,
+                             Dark);
+      // A house of one: its resident's head above the figure's box (the
+      // figure stands 42 high on its feet, 32 below the box's top), not
+      // under the balloon.
+      if (screen->isLivingAlone_) {
+        const auto &box = screen->Elem(140);
+        headInk = CountPixels(frame, (box.x + 10) * k, (box.y - 9) * k, (box.x + 27) * k, (box.y + 1) * k, Dark);
+      }
     }
     // The first row: one click chooses in the list of several, the second
     // one in the one-resident list.
@@ -120,6 +132,8 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   EXPECT_GE(pages, 1);
   EXPECT_EQ(shownName, expectedName);
   EXPECT_TRUE(nameShown) << "the residents' list";
+  EXPECT_GT(titleInk, 20 * k * k) << "the title \"住宅\" with the page";
+  if (headInk >= 0) EXPECT_GT(headInk, 10 * k * k) << "the lone resident's head";
   EXPECT_GT(nameDark, 8 * k * k) << "the name's letters in its row";
   EXPECT_TRUE(asked) << "the resident's screen asked for by name";
   EXPECT_TRUE(stayed) << "the house screen stays below it";

@@ -104,6 +104,16 @@ TEST_F(ItemListRoadTest, TheMainMenuOpensTheInventoryWhoseTabsShowTheItemsHeld) 
     EXPECT_LT(CountPixels(resident, x0 + 70 * k, y0 + 117 * k, x0 + 165 * k, y0 + 130 * k, Dark), 5 * k * k)
         << "no empty line";
   }
+  {
+    // The resident tab's badge, 20 x 12 at (44 + 54 t, 24): its count (the
+    // one drink) right-aligned 4 inside the badge's right end, clear of the
+    // badge's rounded left end (above the tab's name, which its lowest
+    // rows reach).
+    SCOPED_TRACE("the resident tab's count in its badge");
+    const int32_t bx = x0 + 98 * k, by = y0 + 24 * k;
+    EXPECT_EQ(CountPixels(building, bx, by, bx + 6 * k, by + 9 * k, Dark), 0) << "nothing at the badge's left end";
+    EXPECT_GT(CountPixels(building, bx + 6 * k, by + k, bx + 16 * k, by + 11 * k, Dark), 3 * k * k) << "the count";
+  }
 }
 
 }  // namespace item_list_road

@@ -46,12 +46,15 @@ namespace move_in_road {
 
 using MoveInRoadTest = PushedInputTest;
 
+// The balloons' blue letters (12, 69, 251).
+bool BalloonBlue(int32_t r, int32_t g, int32_t b) { return r < 60 && g > 40 && g < 110 && b > 220; }
+
 TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnnounced) {
   LayStore(GoldenStore());
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels list, announced;
   int32_t town = -1, k = 1, rows = -1;
-  int32_t greenOverLabel = -1, greenBesideAmount = -1, labelInk = -1;
+  int32_t greenOverLabel = -1, greenBesideAmount = -1, labelInk = -1, balloonOnHead = -1, balloonOverHead = -1;
   std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1};
   std::shared_ptr<MapBuilding> house;
   POS at{-1, -1};
@@ -103,6 +106,17 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
     if (town == 130) {
       announced = host.Device()->ReadScreen();
       KeepCapture(announced, "new-resident.png");
+      // The balloon's blue "<n>人目" over the newcomer's head (42 high on
+      // its feet, the newcomer's point), not on it.
+      if (auto* a = dynamic_cast<SubFormNewCitizenSub*>(form.get())) {
+        const auto& n = a->Elem(5);
+        auto blue = [&](int32_t top, int32_t bottom) {
+          return CountPixels(announced, (n.x - 12) * k, (n.y - top) * k, (n.x + 12) * k, (n.y - bottom) * k,
+                             BalloonBlue);
+        };
+        balloonOnHead = blue(42, 32);
+        balloonOverHead = blue(64, 44);
+      }
       moneyAfter = AppData::GetInstance().GetMoney();
       ptsAfter = AppData::GetInstance().GetProperty(AppData::PROPERTY_TYPE::PTS4);
       for (const auto& c : house->citizenList_)
@@ -133,6 +147,8 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
   EXPECT_GT(labelInk, 20) << "\"入居金\" is drawn";
   EXPECT_GT(greenBesideAmount, 20) << "the points icon beside the amount";
   EXPECT_EQ(String(tops[120]).ToUtf8(), "SubFormNewCitizenSub") << "the first newcomer is announced";
+  EXPECT_EQ(balloonOnHead, 0) << "the newcomer's head is not under the balloon";
+  EXPECT_GT(balloonOverHead, 10 * k * k) << "\"<n>人目\" over the head";
   EXPECT_EQ(residents, (std::vector<std::string>{"app-pair", "app-pair-b"}));
   EXPECT_TRUE(livedInModel) << "the house took its lived-in model";
   EXPECT_EQ(house->preCitizenList_.size(), 0u);
@@ -393,6 +409,66 @@ std::optional<POS> LotFacingARoad(platform::SdlHost& host, const ChipModelData& 
       if (map.CheckLot(f.X, f.Y) && map.CheckFrontPos(chip, f.X, f.Y)) return lot;
   }
   return std::nullopt;
+}
+
+// The placement decided by its button: "メニュー", "建築" (its first
+// opening's talk tapped through), "小さな空き家" chosen and decided, a lot
+// beside a road tapped (the view slides to it), then a quick click on "決定"
+// under it, pressed and let go between two frames, "はい": the house stands
+// on the lot.
+TEST_F(MoveInRoadTest, AQuickClickOnTheDecideButtonPlacesTheBuildingOnTheChosenLot) {
+  if (ardel::testing::kSanitized)
+    GTEST_SKIP() << "about 300 drawn frames (15 s of CPU in the plain build); the host's quick click is checked "
+                    "under the sanitizers by the host's pointer test";
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  int32_t town = -1, builtModel = -1;
+  std::optional<POS> lot;
+  std::pair<int32_t, int32_t> cell{-1, -1};
+  std::optional<std::pair<int32_t, int32_t>> decide;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    tops[town] = top;
+    player.Click(40, town, 605, 452);
+    player.Click(75, town, 60, 22);
+    for (int32_t at = 105; at <= 155; at += 25)
+      if (tops[at - 1] == u"SubFormTalkSub") player.Click(at, town, 320, 300);
+    player.Click(180, town, 200, 200);
+    player.Click(205, town, 200, 200);
+    if (town == 235) {
+      lot = LotFacingARoad(host, ChipModelData::GetData(kSmallEmptyHouse));
+      if (lot) cell = CellCentre(host, *lot);
+    }
+    player.Click(240, town, cell.first, cell.second);
+    if (town == 270) {
+      KeepCapture(host.Device()->ReadScreen(), "placing.png");
+      auto view = surface::GameView::GetInstance();
+      const int32_t s = 640 / view->GetGameWidth();
+      for (const auto& c : view->Components())
+        if (c->id == surface::GameView::ID_DECIDE)
+          decide = std::make_pair((c->x + c->width / 2) * s, (c->y + c->height / 2) * s);
+      if (decide) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, decide->first, decide->second);
+        PushMouse(SDL_MOUSEBUTTONUP, decide->first, decide->second);
+      }
+    }
+    // "本当によろしいですか？": "はい".
+    player.Click(300, town, 200, 365);
+    if (town == 310) {
+      if (lot)
+        if (auto house = GameForm::current_->map_->FindBuilding(lot->X, lot->Y); house && house->modelData_)
+          builtModel = house->modelData_->id_;
+      host.Quit();
+    }
+  });
+  ASSERT_TRUE(lot) << "a lot beside a road in the view";
+  EXPECT_EQ(String(tops[240]).ToUtf8(), "GameForm") << "the house is being placed";
+  ASSERT_TRUE(decide) << "\"決定\" is drawn under the chosen lot";
+  // The button under the lot, in the middle of the view's lower part.
+  EXPECT_NEAR(decide->first, 320, 8);
+  EXPECT_NEAR(decide->second, 340, 12);
+  EXPECT_EQ(String(tops[290]).ToUtf8(), "SubFormDialogSub") << "\"決定\" asks to confirm";
+  EXPECT_EQ(builtModel, kSmallEmptyHouse) << "the house stands on the lot";
 }
 
 TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSecondMovesIn) {

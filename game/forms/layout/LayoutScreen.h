@@ -267,6 +267,7 @@ class LayoutScreen : public SubFormEx {
   DRAWN DrawElements(Graphics& g, int32_t from, int32_t to);
   DRAWN DrawElement(Graphics& g, ElementState& e);
   DRAWN DrawWindowElement(Graphics& g, ElementState& e);
+  void DrawWindowTitle(Graphics& g, ElementState& e);
   void DrawPicture(Graphics& g, ElementState& e, int32_t picture, bool nineSlice);
   void DrawButton(Graphics& g, ElementState& e);
   void DrawTextLayout(Graphics& g, ElementState& e);

@@ -148,6 +148,9 @@ void LayoutScreen::Draw(Graphics& g) {
   // Hidden under the top form, the screen draws nothing more, not even the
   // screen base's part.
   const DRAWN drawn = DrawElements(g, 0, static_cast<int32_t>(elements_.size()));
+  if (layout_.titleOverContents && drawn == DRAWN::ALL)
+    for (auto& e : elements_)
+      if (e.def->kind == KIND::WINDOW && e.shownThisFrame) DrawWindowTitle(g, e);
   // An emitter not drawn drops its particles and emits no more.
   for (auto& e : elements_)
     if (e.def->kind == KIND::PARTICLE && !e.shownThisFrame) e.emitting = false, e.particles.clear();
@@ -338,18 +341,23 @@ LayoutScreen::DRAWN LayoutScreen::DrawWindowElement(Graphics& g, ElementState& e
                   static_cast<float>(topY_ + e.drawn.dy), layout_.cancelScale, buttonEffect_, d.ownSize ? -1 : w, d.ownSize ? -1 : h,
                   0, 0, 15, 15, 5, 15, chips, chips, chips, chips))
     return DRAWN::WINDOW_CLOSED;
-  const String& title = ShownText(e);
-  if (!title.IsNullOrEmpty()) {
-    const int32_t titleX = layout_.titleX == layout::KEEP ? (w - kTitleWidth) / 2 : layout_.titleX;
-    g.PushFont(12);
-    g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
-    const int32_t titleMiddle = layout_.titleHeight == layout::KEEP ? kTitleMiddle : layout_.titleHeight / 2;
-    g.DrawTextBold(title, static_cast<float>(originX + leftX_ + titleX), static_cast<float>(e.y + titleMiddle), kTitleWidth,
-                   static_cast<int32_t>(0xFF000000u), 34);
-    g.PopFont();
-  }
+  if (!layout_.titleOverContents) DrawWindowTitle(g, e);
   e.shownThisFrame = true;
   return DRAWN::ALL;
+}
+
+void LayoutScreen::DrawWindowTitle(Graphics& g, ElementState& e) {
+  const String& title = ShownText(e);
+  if (title.IsNullOrEmpty()) return;
+  const int32_t w = e.drawn.width;
+  const int32_t originX = (GameView::GetInstance()->GetGameWidth() - w) / 2;
+  const int32_t titleX = layout_.titleX == layout::KEEP ? (w - kTitleWidth) / 2 : layout_.titleX;
+  g.PushFont(12);
+  g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
+  const int32_t titleMiddle = layout_.titleHeight == layout::KEEP ? kTitleMiddle : layout_.titleHeight / 2;
+  g.DrawTextBold(title, static_cast<float>(originX + leftX_ + titleX), static_cast<float>(e.y + titleMiddle), kTitleWidth,
+                 static_cast<int32_t>(0xFF000000u), 34);
+  g.PopFont();
 }
 
 // ALL unless nothing more is drawn this frame: the window is not open, or

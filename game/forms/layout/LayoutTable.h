@@ -339,6 +339,9 @@ struct Layout {
   // in (KEEP: 28, its middle 14 below the top). A window whose contents
   // start high gives its title a lower band, so they do not cover it.
   int16_t titleHeight = KEEP;
+  // The title is drawn over the window's contents, after them (a picture
+  // reaching into the title band leaves it seen).
+  bool titleOverContents = false;
 };
 
 template <size_t N>

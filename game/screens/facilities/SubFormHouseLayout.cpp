@@ -59,12 +59,13 @@ constexpr Element Box(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16
   return e;
 }
 // A resident's standing figure: the wait motion with the body, arm and head
-// pictures on layers 1, 3 and 5; `show` false for a baby.
+// pictures on its layers 1, 2 and 3 (as every figure of our people's
+// motions takes them); `show` false for a baby.
 constexpr Element Figure(int16_t uid, int16_t parent, int16_t x, int16_t y, int8_t entry, Ref show, bool showNot) {
   Element e{};
   e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent, e.dx = x, e.dy = y, e.pack = PACK::HUMAN;
   e.show = show, e.showNot = showNot, e.sebRef = {F::SEB_LIST, entry};
-  e.layers[1] = {F::BODY_LIST, entry}, e.layers[3] = {F::ARM_LIST, entry}, e.layers[5] = {F::HEAD_LIST, entry};
+  e.layers[1] = {F::BODY_LIST, entry}, e.layers[2] = {F::ARM_LIST, entry}, e.layers[3] = {F::HEAD_LIST, entry};
   return e;
 }
 constexpr Element Gauge(int16_t uid, int16_t parent, int16_t x, int16_t y, int8_t entry) {
@@ -96,8 +97,6 @@ constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 236, .height = 232},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 236, .height = 232, .pack = PACK::FORM_EDITOR,
      .image = Res::RESFORMEDITOR_IMG::WINDOW_BASE, .text = u"<0>", .args = {{F::TITLE}}},
-    {.uid = 4, .kind = KIND::PAGE_ARROWS, .parent = 3, .dy = 14, .width = 74, .touchLeft = 50, .touchTop = 20,
-     .touchGrowW = 100, .touchGrowH = 20},
     // The lower panel behind the lists and the figure cells.
     {.uid = 5, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -3, .width = 224,
      .height = 84, .pack = PACK::WINDOW, .image = W::NINE_SLICE_20},
@@ -116,9 +115,10 @@ constexpr Element kRows[] = {
     {.uid = 53, .kind = KIND::SPRITE, .parent = 52, .dx = 19, .dy = 26, .pack = PACK::CHIPS, .scale = 50,
      .sebRef = {F::BUILDING_SEB_ID}, .imageRef = {F::BUILDING_IMG_ID}},
     Label(54, 51, 0, 26, 39, 10, u"最大 <0>人", 8, 34, {F::LIVING_MAX}, {}, kWhite),
-    // The balloon of a house of one.
-    Box(55, kRoom, 44, 22, 170, 60, Rgb(0x808080), kWhite, {F::IS_LIVING_ALONE}),
-    {.uid = 56, .kind = KIND::TEXT_LAYOUT, .parent = 55, .dx = 4, .dy = 8, .width = 161, .height = 37,
+    // The balloon of a house of one, ending above the resident's head (the
+    // figure below it stands 42 high on its feet).
+    Box(55, kRoom, 44, 22, 170, 46, Rgb(0x808080), kWhite, {F::IS_LIVING_ALONE}),
+    {.uid = 56, .kind = KIND::TEXT_LAYOUT, .parent = 55, .dx = 4, .dy = 2, .width = 161, .height = 37,
      .show = {F::IS_LIVING_ALONE}, .text = u"<0>", .args = {{F::BALLOON}}, .fontSize = 10, .lineSpace = 1,
      .anchor = 34, .reveal = REVEAL::TYPING, .speed = 2000},
     // The letters (also none), and nobody at home.
@@ -218,6 +218,10 @@ constexpr Element kRows[] = {
      .pack = PACK::HUMAN, .sebId = H::ICON_HEAD, .scale = 60, .imageRef = {F::PARTNER_HEAD_IMG_ID}},
     Label(147, 140, -60, 32, 30, 10, u"恋人", 8, 33, {}, {F::HAS_PARTNER}),
 
+    // The page arrows on the title's line, over the room's picture, which
+    // reaches into the title band.
+    {.uid = 4, .kind = KIND::PAGE_ARROWS, .parent = 3, .dy = 14, .width = 74, .touchLeft = 50, .touchTop = 20,
+     .touchGrowW = 100, .touchGrowH = 20},
     // The rebuild mark while this screen is on top.
     {.uid = 150, .kind = KIND::SPRITE, .parent = 2, .place = PLACE::SCREEN_BOTTOM_LEFT, .dx = 10, .dy = -34,
      .show = {F::SHOW_REBUILD}, .pack = PACK::GAME, .sebId = G::REBUILDING},
@@ -248,6 +252,7 @@ const Layout kSubFormHouse{.name = u"SubFormHouse",
                            .hideWhenCovered = false,
                            .pageCount = 2,
                            .pageKeyLeft = 8,
-                           .pageKeyRight = 9};
+                           .pageKeyRight = 9,
+                           .titleOverContents = true};
 
 }  // namespace ardel::game::layout

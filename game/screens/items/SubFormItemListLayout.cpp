@@ -34,7 +34,10 @@ constexpr Element kRows[] = {
     {.uid = 64, .kind = KIND::IMAGE, .parent = 53, .place = PLACE::TOP_RIGHT, .dx = 2, .dy = -4, .width = 20,
      .height = 12, .show = {F::VIEW_TAB_HAVE_NUM}, .pack = PACK::WINDOW,
      .image = Res::RESWINDOW_IMG::BUILDING_NUM_FRAME},
-    {.uid = 63, .kind = KIND::NUMBER, .parent = 64, .place = PLACE::MIDDLE_RIGHT, .dx = -4, .width = 8, .height = 10,
+    // The count right-aligned 4 inside the badge's right end: its point (the
+    // digits' right end) is the 8-wide box's left edge, set at the badge's
+    // right end less 8, so 4 further on.
+    {.uid = 63, .kind = KIND::NUMBER, .parent = 64, .place = PLACE::MIDDLE_RIGHT, .dx = 4, .width = 8, .height = 10,
      .pack = PACK::NUM, .anchor = 20, .sebId = Res::RESNUM_SEB::NUM_8X10, .value = {F::TAB_HAVE_NUM}},
     // ---- the row template: row i reads item i ----
     {.uid = kRow, .kind = KIND::ROW, .parent = 5},

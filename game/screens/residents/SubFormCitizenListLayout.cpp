@@ -39,11 +39,13 @@ constexpr Element ParamIcon(int16_t uid, int16_t parent, int16_t dx, int16_t dy,
   e.pack = PACK::GAME, e.sebId = Res::RESGAME_SEB::ICON_PARAM, e.frame = frame, e.scale = 63;
   return e;
 }
-// A parameter's name under its icon (whose box starts 7 left of and 7 above
-// the icon's point), black with a white outline, font 8.
+// A parameter's name under its icon, black with a white outline, font 8:
+// its box 1 right of the icon's left edge and 10 below its top (the icon's
+// 15 x 15 starts 7 left of and 7 above its point), so that it ends on the
+// list panel's top edge.
 constexpr Element ParamName(int16_t uid, int16_t icon, int16_t w, int8_t k) {
   Element e{};
-  e.uid = uid, e.kind = KIND::TEXT, e.parent = icon, e.dx = -6, e.dy = 3, e.width = w, e.height = 10;
+  e.uid = uid, e.kind = KIND::TEXT, e.parent = icon, e.dx = -7, e.dy = 2, e.width = w, e.height = 10;
   e.text = u"<0>", e.args[0] = {F::PARAM_NAME_LIST, k}, e.fontSize = 8, e.anchor = 34, e.inBox = true;
   e.bold = true, e.color = kBlack, e.outline = kWhite;
   return e;

@@ -48,7 +48,9 @@ constexpr Element kRows[] = {
     Crowd(8, 66, 79, false), Crowd(9, 166, 81, true),
     {.uid = 5, .kind = KIND::SPRITE, .parent = 7, .dx = 113, .dy = 114, .pack = PACK::HUMAN, .anim = ANIM::LOOP,
      .sebRef = {F::NEW_SEB}, .layers = {{}, {F::NEW_BODY}, {F::NEW_ARM}, {F::NEW_HEAD}}},
-    {.uid = 8, .kind = KIND::BALLOON, .parent = 5, .dy = -30, .width = 40, .height = 12, .text = u"<0>人目",
+    // The balloon's tip over the newcomer's head: our figures stand on their
+    // point (the feet) and reach 42 above it.
+    {.uid = 8, .kind = KIND::BALLOON, .parent = 5, .dy = -44, .width = 40, .height = 12, .text = u"<0>人目",
      .args = {{F::TOTAL}}, .fontSize = 9, .anchor = 66, .color = Rgb(0x0C45FB)},
     {.uid = 30, .kind = KIND::NINE_SLICE, .parent = 7, .place = PLACE::TOP_CENTRE, .dy = 2, .width = 220,
      .height = 26, .pack = PACK::WINDOW, .image = W::NINE_SLICE_01},

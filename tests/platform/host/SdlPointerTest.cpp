@@ -157,3 +157,52 @@ TEST(SdlPointerTest, FingersAndMouseReachTheSurfacesAsRawEvents) {
   EXPECT_EQ(mice[0].pos, (std::vector<float>{100, 50}));
   EXPECT_EQ(mice[1].action, MotionEvent::ACTION_UP);
 }
+
+// A click whose press and release reach the host in the same turn (a quick
+// tap, or a click during a long frame) is still a press and a release: the
+// release waits for the next frame, so the frame's sampling sees the button
+// down once; a second quick click follows in its own frames.
+TEST(SdlPointerTest, APressAndReleaseInOneTurnReachTheSurfacesInTwoFrames) {
+  const auto folder = std::filesystem::temp_directory_path() / ("ardel-pointer-quick-" + std::to_string(::getpid()));
+  stage::io::DataFolder::Set(folder);
+  Config::ResetToDefaults();
+  auto surfaces = std::make_shared<RecordingSurfaces>();
+  ScopedService<stage::ui::SurfaceServices> installed(surfaces);
+  {
+    PointerApp app;
+    HostOptions o;
+    o.headless = true;
+    o.frames = 24;
+    o.width = 640;
+    o.height = 480;
+    o.beforeFrame = [&](int32_t frame) {
+      if (frame == 14) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+        PushMouse(SDL_MOUSEBUTTONUP, 100, 50);
+        PushMouse(SDL_MOUSEBUTTONDOWN, 300, 200);
+        PushMouse(SDL_MOUSEBUTTONUP, 300, 200);
+      }
+    };
+    auto host = std::make_shared<SdlHost>(o);
+    HostStartup startup(host, folder);
+    host->Run(app);
+  }
+  Config::ResetToDefaults();
+  stage::io::DataFolder::Set({});
+  std::filesystem::remove_all(folder);
+
+  std::vector<Seen> mice;
+  for (const Seen& s : surfaces->seen)
+    if (s.mouse) mice.push_back(s);
+  ASSERT_EQ(mice.size(), 4u) << "two presses and two releases";
+  const std::vector<int32_t> actions = {MotionEvent::ACTION_DOWN, MotionEvent::ACTION_UP, MotionEvent::ACTION_DOWN,
+                                        MotionEvent::ACTION_UP};
+  for (size_t i = 0; i < mice.size(); ++i) {
+    EXPECT_EQ(mice[i].action, actions[i]) << i;
+    if (i > 0) EXPECT_GT(mice[i].frame, mice[i - 1].frame) << "each in a frame of its own: " << i;
+  }
+  EXPECT_EQ(mice[0].pos, (std::vector<float>{100, 50}));
+  EXPECT_EQ(mice[1].pos, (std::vector<float>{100, 50}));
+  EXPECT_EQ(mice[2].pos, (std::vector<float>{300, 200}));
+  EXPECT_EQ(mice[3].pos, (std::vector<float>{300, 200}));
+}

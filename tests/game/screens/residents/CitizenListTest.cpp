@@ -204,6 +204,29 @@ TEST_F(CitizenListTest, EachPageShowsItsColumnsAndThePadWrapsThePages) {
   EXPECT_EQ(s->GetTimeLineEventId(), 5);
 }
 
+// Page 1's parameter names under their icons, from the window's corner;
+// each ends on the list panel's top edge (the first row starts below it)
+// and inside the panel's width.
+TEST_F(CitizenListTest, TheParameterNamesStandOnTheListPanelUnderTheirIcons) {
+  auto s = Open<Roster>(Residents(2), nullptr, nullptr);
+  (void)Texts(*s);
+  const auto& window = s->Elem(3);
+  const auto& panel = s->Elem(53);
+  struct Name {
+    int32_t uid, x, width;
+  };
+  for (const Name& n : {Name{59, 81, 37}, Name{61, 120, 40}, Name{63, 161, 37}, Name{65, 199, 37}}) {
+    SCOPED_TRACE(n.uid);
+    const auto& e = s->Elem(n.uid);
+    ASSERT_TRUE(e.shownThisFrame);
+    EXPECT_EQ(e.x - window.x, n.x);
+    EXPECT_EQ(e.y - window.y, 37);
+    EXPECT_EQ(e.drawn.width, n.width);
+    EXPECT_LE(e.y + e.drawn.height, panel.y) << "above the list panel";
+    EXPECT_LE(e.x + e.drawn.width, panel.x + panel.drawn.width) << "inside the panel's width";
+  }
+}
+
 TEST_F(CitizenListTest, AnItemOpensThePageOfWhatItChangesWithItsFooter) {
   struct Case {
     int32_t category, page, box;
