@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -36,6 +37,20 @@ std::string Quoted(std::string_view text) {
   }
   throw DataFieldException("column " + std::to_string(at + 1) + " counts " + std::to_string(n) +
                            " items but the line has " + std::to_string(remaining) + " fields left");
+}
+
+// Whether every byte is below 0x80, eight at a time.
+bool IsAscii(std::string_view f) noexcept {
+  const char* p = f.data();
+  size_t n = f.size();
+  uint64_t high = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    high |= w;
+  }
+  for (; n != 0; ++p, --n) high |= static_cast<unsigned char>(*p);
+  return (high & 0x8080808080808080ull) == 0;
 }
 
 }  // namespace
@@ -193,6 +208,9 @@ String StringArrayStream::GetString() {
   // Up to seven bytes the text fits its own inline room whatever it holds.
   // Longer ones are decoded into the kept room first, so that the text is
   // taken at its exact size (a Japanese text is a third of its bytes).
+  // An ASCII text (the empty one, numbers, the names of pictures, sounds
+  // and scripts) is its bytes widened: made in its own room in one pass.
+  if (IsAscii(f)) return String(std::u16string(f.begin(), f.end()));
   if (f.size() <= 7) return String::FromUtf8(f);
   if (text_.size() < f.size()) text_.resize(std::max(f.size(), text_.size() * 2));
   const char16_t* end = Utf8ToUtf16(reinterpret_cast<const uint8_t*>(f.data()), f.size(), text_.data());
@@ -213,7 +231,7 @@ Array<T> StringArrayStream::Items(int32_t count, Read read) {
   if constexpr (std::is_arithmetic_v<T>) {
     a = block_ ? block_->Cut<T>(count) : Array<T>(count);
   } else {
-    a = Array<T>(count);
+    a = lists_ ? lists_->Cut<T>(count) : Array<T>(count);
   }
   T* items = a.data();  // count elements: checked above
   for (int32_t i = 0; i < count; ++i) items[i] = read();

@@ -12,8 +12,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "framework/base/Array.h"
@@ -21,6 +23,71 @@
 #include "framework/base/String.h"
 
 namespace ardel::game {
+
+// Arrays of arrays and of texts cut out of shared blocks of their elements,
+// as ArrayBlock cuts arrays of numbers: one allocation serves many small
+// arrays, and each array keeps its block (its elements start absent, as in
+// Array<T>(length), and are destroyed with the block).
+class ListBlocks {
+ public:
+  // Elements in a block, and the longest array cut from one.
+  static constexpr int32_t BLOCK = 256;
+  static constexpr int32_t MAX_CUT = 64;
+
+  template <class T>
+  Array<T> Cut(int32_t length) {
+    if constexpr (requires { Of<T>(); }) {
+      return Of<T>().Cut(length);
+    } else {
+      return Array<T>(length);
+    }
+  }
+
+ private:
+  template <class T>
+  class Pool {
+   public:
+    Array<T> Cut(int32_t length) {
+      // Every array takes at least one element, so no two start at one place.
+      const int32_t room = length > 0 ? length : 1;
+      if (length < 0 || room > MAX_CUT) return Array<T>(length);
+      if (!block_ || used_ + room > BLOCK) {
+        block_ = std::make_shared<T[]>(BLOCK);
+        used_ = 0;
+      }
+      T* first = block_.get() + used_;
+      used_ += room;
+      return Array<T>(block_, first, length);
+    }
+
+   private:
+    std::shared_ptr<T[]> block_;
+    int32_t used_ = 0;
+  };
+
+  template <class T>
+  Pool<T>& Of()
+    requires std::is_same_v<T, Array<int32_t>>
+  {
+    return ints_;
+  }
+  template <class T>
+  Pool<T>& Of()
+    requires std::is_same_v<T, Array<Array<int32_t>>>
+  {
+    return intLists_;
+  }
+  template <class T>
+  Pool<T>& Of()
+    requires std::is_same_v<T, String>
+  {
+    return texts_;
+  }
+
+  Pool<Array<int32_t>> ints_;
+  Pool<Array<Array<int32_t>>> intLists_;
+  Pool<String> texts_;
+};
 
 class StringArrayStream {
  public:
@@ -69,6 +136,9 @@ class StringArrayStream {
   // on (nullptr: each its own allocation, as at the start). The block source
   // must outlive the reader; the arrays keep their blocks themselves.
   void CutArraysFrom(ArrayBlock* block) noexcept { block_ = block; }
+  // Arrays of int arrays, of their arrays and of texts likewise from
+  // `lists` (nullptr: each its own allocation).
+  void CutListsFrom(ListBlocks* lists) noexcept { lists_ = lists; }
 
   void skip() { ++pos_; }
   void Close() {
@@ -131,6 +201,7 @@ class StringArrayStream {
   // Room for a long text's units before it is taken at its size.
   std::u16string text_;
   ArrayBlock* block_ = nullptr;
+  ListBlocks* lists_ = nullptr;
 };
 
 }  // namespace ardel::game
