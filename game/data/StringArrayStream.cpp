@@ -64,45 +64,33 @@ StringArrayStream::StringArrayStream(const String& line, char16_t separator) {
 void StringArrayStream::Reset(std::string_view line, char separator) {
   count_ = 0;
   pos_ = 0;
+  separator_ = separator;
   while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  cur_ = line.data();
+  end_ = line.data() + line.size();
   if (line.empty()) return;
-  // Fields are short: the separators are found sixteen bytes at a time and
-  // the views written straight into the kept room, which grows (rarely) by
-  // at least a block's worth of fields before each block.
-  const char* const base = line.data();
+  // Only the fields are counted here (a count is checked against the fields
+  // left); each is found when it is read. The separators are counted sixteen
+  // bytes at a time, each byte lane counting its own (a match is -1, so
+  // subtracting it adds one) until the lanes are summed, before any of them
+  // could pass 255.
+  const char* const b = line.data();
   const size_t n = line.size();
-  size_t count = 0;
-  size_t start = 0;
+  size_t separators = 0;
   size_t i = 0;
-  auto room = [&](size_t more) {
-    if (count + more > fields_.size()) fields_.resize(std::max(count + more, fields_.size() * 2));
-  };
 #if defined(__SSE2__)
   const __m128i sep = _mm_set1_epi8(separator);
-  for (; i + 16 <= n; i += 16) {
-    auto mask = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i)), sep)));
-    if (mask == 0) continue;
-    room(16);
-    std::string_view* out = fields_.data() + count;
-    do {
-      const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
-      *out++ = std::string_view(base + start, at - start);
-      start = at + 1;
-      mask &= mask - 1;
-    } while (mask != 0);
-    count = static_cast<size_t>(out - fields_.data());
+  while (i + 16 <= n) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int k = 0; k < 255 && i + 16 <= n; ++k, i += 16) {
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), sep));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    separators += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
   }
 #endif
-  room(n - i + 1);
-  for (; i < n; ++i) {
-    if (base[i] == separator) {
-      fields_[count++] = std::string_view(base + start, i - start);
-      start = i + 1;
-    }
-  }
-  fields_[count++] = std::string_view(base + start, n - start);
-  count_ = static_cast<int32_t>(count);
+  for (; i < n; ++i) separators += b[i] == separator;
+  count_ = static_cast<int32_t>(separators + 1);
 }
 
 size_t StringArrayStream::NonEmptyLines(std::string_view text) noexcept {
@@ -176,20 +164,24 @@ int64_t StringArrayStream::Number(int64_t min, int64_t max) {
     throw DataFieldException("column " + std::to_string(pos_ + 1) + " is missing (the line has " +
                              std::to_string(count_) + " fields)");
   }
-  const std::string_view f = fields_[pos_];
+  const char* const fieldEnd = FieldEnd();
+  const std::string_view f(cur_, static_cast<size_t>(fieldEnd - cur_));
   int64_t v = 0;
   if (!ParseDecimal(f, min, max, v)) {
     throw DataFieldException("column " + std::to_string(pos_ + 1) + " is not a decimal number: " + Quoted(f));
   }
-  ++pos_;
+  Pass(fieldEnd);
   return v;
 }
 
 int16_t StringArrayStream::GetShort() {
   int32_t v;
-  if (pos_ < count_ && ShortInt(fields_[pos_], v) && v >= INT16_MIN && v <= INT16_MAX) {
-    ++pos_;
-    return static_cast<int16_t>(v);
+  if (pos_ < count_) {
+    const char* const fieldEnd = FieldEnd();
+    if (ShortInt(std::string_view(cur_, static_cast<size_t>(fieldEnd - cur_)), v) && v >= INT16_MIN && v <= INT16_MAX) {
+      Pass(fieldEnd);
+      return static_cast<int16_t>(v);
+    }
   }
   return static_cast<int16_t>(Number(std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
@@ -199,12 +191,15 @@ int64_t StringArrayStream::GetLong() {
 
 std::string_view StringArrayStream::GetView() {
   if (pos_ >= count_) return {};
-  return fields_[pos_++];
+  const char* const fieldEnd = FieldEnd();
+  const std::string_view f(cur_, static_cast<size_t>(fieldEnd - cur_));
+  Pass(fieldEnd);
+  return f;
 }
 
 String StringArrayStream::GetString() {
   if (pos_ >= count_) return String::Empty();
-  const std::string_view f = fields_[pos_++];
+  const std::string_view f = GetView();
   // Up to seven bytes the text fits its own inline room whatever it holds.
   // Longer ones are decoded into the kept room first, so that the text is
   // taken at its exact size (a Japanese text is a third of its bytes).
