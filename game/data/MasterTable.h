@@ -91,11 +91,17 @@ class MasterTable {
   }
   // The same, moving the records out of this table (left without slots).
   MasterTable Compacted() && {
-    std::vector<Ptr> out;
-    out.reserve(Records());
-    for (Ptr& p : slots_) {
-      if (p) out.push_back(std::move(p));
+    // In place: the records move to the front in one pass, the rest of the
+    // slots (all empty now) go.
+    size_t kept = 0;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      if (!slots_[i]) continue;
+      if (i != kept) slots_[kept] = std::move(slots_[i]);
+      ++kept;
     }
+    slots_.resize(kept);
+    slots_.shrink_to_fit();
+    std::vector<Ptr> out = std::move(slots_);
     slots_.clear();
     sorted_ = false;
     return MasterTable(file_, std::move(out));
