@@ -42,8 +42,14 @@ const char* Data::FileName(int32_t n) {
 void Data::Load(const stage::util::JarInflater& archive, int32_t& progress) {
   // The entries' bytes are parsed as the archive hands them over (one
   // lookup each: a name the archive lacks reads as absent).
+  // The entries' names are made once for every load.
+  static const std::vector<String> names = [] {
+    std::vector<String> out;
+    for (int32_t i = 0; i < num; ++i) out.push_back(String::FromUtf8(FileName(i)));
+    return out;
+  }();
   std::vector<TableBytes> tables(num);
-  for (int32_t i = 0; i < num; ++i) tables[i].bytes = archive.GetData(String::FromUtf8(FileName(i)));
+  for (int32_t i = 0; i < num; ++i) tables[i].bytes = archive.GetData(names[static_cast<size_t>(i)]);
   LoadTables(tables, progress);
 }
 
