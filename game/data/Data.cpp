@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "framework/base/String.h"
 #include "framework/io/archive/JarInflater.h"
@@ -13,20 +14,6 @@
 namespace ardel::game {
 
 namespace {
-
-class ArchiveSource : public TableSource {
- public:
-  explicit ArchiveSource(const stage::util::JarInflater& archive) : archive_(archive) {}
-  std::optional<std::string> Read(const char* name) const override {
-    // One lookup: a name the archive lacks reads as absent.
-    const ByteArray bytes = archive_.GetData(String::FromUtf8(name));
-    if (bytes == nullptr) return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<size_t>(bytes.Length()));
-  }
-
- private:
-  const stage::util::JarInflater& archive_;
-};
 
 // Which pass last compacted each table, so that the nine record hooks
 // rebuild their table once per pass whatever the number of records.
@@ -53,7 +40,17 @@ const char* Data::FileName(int32_t n) {
 }
 
 void Data::Load(const stage::util::JarInflater& archive, int32_t& progress) {
-  Load(ArchiveSource(archive), progress);
+  // The entries' bytes are parsed as the archive hands them over (one
+  // lookup each: a name the archive lacks reads as absent).
+  // The entries' names are made once for every load.
+  static const std::vector<String> names = [] {
+    std::vector<String> out;
+    for (int32_t i = 0; i < num; ++i) out.push_back(String::FromUtf8(FileName(i)));
+    return out;
+  }();
+  std::vector<TableBytes> tables(num);
+  for (int32_t i = 0; i < num; ++i) tables[i].bytes = archive.GetData(names[static_cast<size_t>(i)]);
+  LoadTables(tables, progress);
 }
 
 void Data::Load(const ByteArray& archiveBytes, int32_t& progress) {
@@ -62,15 +59,20 @@ void Data::Load(const ByteArray& archiveBytes, int32_t& progress) {
 }
 
 void Data::Load(const TableSource& source, int32_t& progress) {
-  std::vector<std::optional<std::string>> texts(num);
-  for (int32_t i = 0; i < num; ++i) texts[i] = source.Read(FileName(i));
+  std::vector<TableBytes> tables(num);
+  for (int32_t i = 0; i < num; ++i) tables[i].text = source.Read(FileName(i));
+  LoadTables(tables, progress);
+}
+
+void Data::LoadTables(std::vector<TableBytes>& tables, int32_t& progress) {
   Data staged;
+  ParseScratch scratch;
   auto parse = [&](int32_t i, auto& table, const char* file) {
     using Table = std::remove_reference_t<decltype(table)>;
     using Record = typename Table::Ptr::element_type;
-    if (!texts[i]) throw DataLoadException(std::string(file) + ": the table is missing from the data archive");
-    table = Table(file, ParseTable<Record>(file, *texts[i]));
-    texts[i].reset();
+    if (!tables[i].Present()) throw DataLoadException(std::string(file) + ": the table is missing from the data archive");
+    table = Table(file, ParseTable<Record>(file, tables[i].View(), scratch));
+    tables[i] = TableBytes();
     ++progress;
   };
 #define ARDEL_DATA_LOAD(n, Class, accessor, file) parse(n, staged.accessor##_, file);
@@ -79,16 +81,26 @@ void Data::Load(const TableSource& source, int32_t& progress) {
   *this = std::move(staged);
 }
 
+namespace {
+
+// Whether a record class has a start-up hook of its own (the base's does
+// nothing: a table of such records needs no walk).
+template <class C>
+constexpr bool OwnsStartHook = !std::is_same_v<decltype(&C::NewGame), void (BaseData::*)()>;
+
+}  // namespace
+
 void Data::InitAllData() {
   ++initPass_;
-  // The pass walks the tables as they stood before it: the hooks of the
-  // compacted tables replace the registry's table as they go.
-#define ARDEL_DATA_INIT(n, Class, accessor, file)   \
-  {                                                 \
-    const MasterTable<Class> captured = accessor##_; \
-    for (const auto& record : captured) {           \
-      if (record) record->NewGame();                \
-    }                                               \
+  // The pass walks the records of the tables as they stood before it: the
+  // hooks of the compacted tables replace the registry's table as they go.
+#define ARDEL_DATA_INIT(n, Class, accessor, file)                 \
+  if constexpr (OwnsStartHook<Class>) {                           \
+    std::vector<std::shared_ptr<Class>> records;                  \
+    for (const auto& record : accessor##_) {                      \
+      if (record) records.push_back(record);                      \
+    }                                                             \
+    for (const auto& record : records) record->NewGame();         \
   }
   ARDEL_MASTER_TABLES(ARDEL_DATA_INIT)
 #undef ARDEL_DATA_INIT
@@ -136,35 +148,35 @@ void BuildTypeLists(const MasterTable<T>& table, std::array<std::vector<std::sha
 }  // namespace
 
 void Data::CompactChipModels() {
-  chipModelData_ = chipModelData_.Compacted();
+  chipModelData_ = std::move(chipModelData_).Compacted();
   BuildTypeLists(chipModelData_, chipModelTypes_);
 }
 
 void Data::CompactCitizens() {
-  citizenData_ = citizenData_.Compacted();
+  citizenData_ = std::move(citizenData_).Compacted();
   BuildTypeLists(citizenData_, citizenTypes_);
 }
 
 void Data::CompactProducts() {
-  productData_ = productData_.Compacted();
+  productData_ = std::move(productData_).Compacted();
   BuildTypeLists(productData_, productTypes_);
 }
 
 // The nine hooks that rebuild their table.
 void TalkData::NewGame() {
-  if (FirstInPass(7)) Data::GetInstance().talkData_ = Data::GetInstance().talkData_.Compacted();
+  if (FirstInPass(7)) Data::GetInstance().talkData_ = std::move(Data::GetInstance().talkData_).Compacted();
 }
 void EventData::NewGame() {
-  if (FirstInPass(10)) Data::GetInstance().eventData_ = Data::GetInstance().eventData_.Compacted();
+  if (FirstInPass(10)) Data::GetInstance().eventData_ = std::move(Data::GetInstance().eventData_).Compacted();
 }
 void MissionData::NewGame() {
-  if (FirstInPass(12)) Data::GetInstance().missionData_ = Data::GetInstance().missionData_.Compacted();
+  if (FirstInPass(12)) Data::GetInstance().missionData_ = std::move(Data::GetInstance().missionData_).Compacted();
 }
 void ShopData::NewGame() {
-  if (FirstInPass(17)) Data::GetInstance().shopData_ = Data::GetInstance().shopData_.Compacted();
+  if (FirstInPass(17)) Data::GetInstance().shopData_ = std::move(Data::GetInstance().shopData_).Compacted();
 }
 void FukidashiData::NewGame() {
-  if (FirstInPass(26)) Data::GetInstance().fukidashiData_ = Data::GetInstance().fukidashiData_.Compacted();
+  if (FirstInPass(26)) Data::GetInstance().fukidashiData_ = std::move(Data::GetInstance().fukidashiData_).Compacted();
 }
 void ChipModelData::NewGame() {
   if (FirstInPass(27)) Data::GetInstance().CompactChipModels();
@@ -173,7 +185,7 @@ void CitizenData::NewGame() {
   if (FirstInPass(37)) Data::GetInstance().CompactCitizens();
 }
 void MotionData::NewGame() {
-  if (FirstInPass(40)) Data::GetInstance().motionData_ = Data::GetInstance().motionData_.Compacted();
+  if (FirstInPass(40)) Data::GetInstance().motionData_ = std::move(Data::GetInstance().motionData_).Compacted();
 }
 void ProductData::NewGame() {
   if (FirstInPass(50)) Data::GetInstance().CompactProducts();

@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/ArrayBlock.h"
 #include "game/data/MasterTable.h"
 #include "game/data/MasterTables.h"
+#include "game/data/StringArrayStream.h"
 
 namespace ardel::stage::util {
 class JarInflater;
@@ -74,10 +76,22 @@ class Data {
   const CitizenData::TypeLists& citizenTypes() const { return citizenTypes_; }
   const ProductData::TypeLists& productTypes() const { return productTypes_; }
 
+  // What parsing keeps from one table to the next within a load: the line
+  // reader's room and the blocks that arrays are cut from (arrays keep
+  // their blocks, so tables may share them).
+  struct ParseScratch {
+    StringArrayStream stream;
+    ArrayBlock arrays;
+    ListBlocks lists;
+  };
+
   // Parses one table's text into placed slots (the loader's step for one
   // entry; the benchmarks and the data tool's checks call it directly).
   template <class T>
   static std::vector<std::shared_ptr<T>> ParseTable(const char* file, std::string_view text);
+  // The same with the room of earlier tables.
+  template <class T>
+  static std::vector<std::shared_ptr<T>> ParseTable(const char* file, std::string_view text, ParseScratch& scratch);
 
  private:
   Data() = default;
@@ -90,6 +104,19 @@ class Data {
   friend class ShopData;
   friend class FukidashiData;
   friend class MotionData;
+
+  // One table's bytes as its source handed them over, until parsed.
+  struct TableBytes {
+    std::optional<std::string> text;
+    ByteArray bytes;
+    bool Present() const noexcept { return text.has_value() || !bytes.IsNull(); }
+    std::string_view View() const noexcept {
+      if (text) return *text;
+      return std::string_view(reinterpret_cast<const char*>(bytes.data()), static_cast<size_t>(bytes.Length()));
+    }
+  };
+  // Parses the tables read (one per table, in table order) into the registry.
+  void LoadTables(std::vector<TableBytes>& tables, int32_t& progress);
 
   void CompactChipModels();
   void CompactCitizens();

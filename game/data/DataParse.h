@@ -39,21 +39,24 @@ inline std::string LinePrefix(const char* file, int32_t line) {
 
 template <class T>
 std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_view text) {
+  ParseScratch scratch;
+  return ParseTable<T>(file, text, scratch);
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_view text, ParseScratch& scratch) {
   if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
       static_cast<unsigned char>(text[2]) == 0xBF) {
     text.remove_prefix(3);
   }
   // The table's records live in one block (a reference to a record keeps
   // the block): one allocation per table instead of one per line.
-  const size_t lines = StringArrayStream::NonEmptyLines(text);
   auto block = std::make_shared<std::vector<T>>();
-  block->reserve(lines);
-  std::vector<std::shared_ptr<T>> records;
-  records.reserve(lines);
-  // Their number and flag arrays are cut from shared blocks too.
-  ArrayBlock arrays;
-  StringArrayStream stream;
-  stream.CutArraysFrom(&arrays);
+  block->reserve(StringArrayStream::NonEmptyLines(text));
+  // Their arrays are cut from shared blocks too.
+  StringArrayStream& stream = scratch.stream;
+  stream.CutArraysFrom(&scratch.arrays);
+  stream.CutListsFrom(&scratch.lists);
   int32_t maxId = 0;
   int32_t lineNo = 0;
   size_t start = 0;
@@ -76,21 +79,23 @@ std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_v
                               (record.id_ < 0 ? " is negative" : " is too large"));
     }
     maxId = std::max(maxId, record.id_);
-    records.push_back(std::shared_ptr<T>(block, &record));
   }
-  if (!records.empty() && int64_t{maxId} + 1 > data_parse::SlotBound(records.size())) {
+  const size_t records = block->size();
+  if (records != 0 && int64_t{maxId} + 1 > data_parse::SlotBound(records)) {
     throw DataLoadException(std::string(file) + ": the id " + std::to_string(maxId) + " needs " +
                             std::to_string(int64_t{maxId} + 1) + " slots, more than a table of " +
-                            std::to_string(records.size()) + " records may have (" +
-                            std::to_string(data_parse::SlotBound(records.size())) + ")");
+                            std::to_string(records) + " records may have (" +
+                            std::to_string(data_parse::SlotBound(records)) + ")");
   }
+  // In line order, so that an id's last line holds its slot.
   std::vector<std::shared_ptr<T>> slots(static_cast<size_t>(maxId) + 1);
-  for (auto& r : records) slots[static_cast<size_t>(r->id_)] = std::move(r);
+  for (T& record : *block) slots[static_cast<size_t>(record.id_)] = std::shared_ptr<T>(block, &record);
   return slots;
 }
 
 }  // namespace ardel::game
 
 // Instantiates one table's reader, inside namespace ardel::game.
-#define ARDEL_DATA_PARSE(n, Class, accessor, file) \
-  template std::vector<std::shared_ptr<Class>> Data::ParseTable<Class>(const char*, std::string_view);
+#define ARDEL_DATA_PARSE(n, Class, accessor, file)                                                  \
+  template std::vector<std::shared_ptr<Class>> Data::ParseTable<Class>(const char*, std::string_view); \
+  template std::vector<std::shared_ptr<Class>> Data::ParseTable<Class>(const char*, std::string_view, ParseScratch&);

@@ -81,16 +81,36 @@ class MasterTable {
   auto end() const noexcept { return slots_.end(); }
 
   // The non-empty slots in index order (the start-up compaction).
-  MasterTable Compacted() const {
+  MasterTable Compacted() const& {
     std::vector<Ptr> out;
-    out.reserve(slots_.size());
+    out.reserve(Records());
     for (const Ptr& p : slots_) {
       if (p) out.push_back(p);
     }
     return MasterTable(file_, std::move(out));
   }
+  // The same, moving the records out of this table (left without slots).
+  MasterTable Compacted() && {
+    // In place: the records move to the front in one pass, the rest of the
+    // slots (all empty now) go.
+    size_t kept = 0;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      if (!slots_[i]) continue;
+      if (i != kept) slots_[kept] = std::move(slots_[i]);
+      ++kept;
+    }
+    slots_.resize(kept);
+    slots_.shrink_to_fit();
+    std::vector<Ptr> out = std::move(slots_);
+    slots_.clear();
+    sorted_ = false;
+    return MasterTable(file_, std::move(out));
+  }
 
  private:
+  size_t Records() const noexcept {
+    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Ptr& p) { return p != nullptr; }));
+  }
   // Whether every slot holds a record and the ids never fall (a table that
   // can be searched by halving).
   static bool InIdOrder(const std::vector<Ptr>& slots) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -38,6 +39,20 @@ std::string Quoted(std::string_view text) {
                            " items but the line has " + std::to_string(remaining) + " fields left");
 }
 
+// Whether every byte is below 0x80, eight at a time.
+bool IsAscii(std::string_view f) noexcept {
+  const char* p = f.data();
+  size_t n = f.size();
+  uint64_t high = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    high |= w;
+  }
+  for (; n != 0; ++p, --n) high |= static_cast<unsigned char>(*p);
+  return (high & 0x8080808080808080ull) == 0;
+}
+
 }  // namespace
 
 StringArrayStream::StringArrayStream(const String& line, char16_t separator) {
@@ -49,45 +64,33 @@ StringArrayStream::StringArrayStream(const String& line, char16_t separator) {
 void StringArrayStream::Reset(std::string_view line, char separator) {
   count_ = 0;
   pos_ = 0;
+  separator_ = separator;
   while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  cur_ = line.data();
+  end_ = line.data() + line.size();
   if (line.empty()) return;
-  // Fields are short: the separators are found sixteen bytes at a time and
-  // the views written straight into the kept room, which grows (rarely) by
-  // at least a block's worth of fields before each block.
-  const char* const base = line.data();
+  // Only the fields are counted here (a count is checked against the fields
+  // left); each is found when it is read. The separators are counted sixteen
+  // bytes at a time, each byte lane counting its own (a match is -1, so
+  // subtracting it adds one) until the lanes are summed, before any of them
+  // could pass 255.
+  const char* const b = line.data();
   const size_t n = line.size();
-  size_t count = 0;
-  size_t start = 0;
+  size_t separators = 0;
   size_t i = 0;
-  auto room = [&](size_t more) {
-    if (count + more > fields_.size()) fields_.resize(std::max(count + more, fields_.size() * 2));
-  };
 #if defined(__SSE2__)
   const __m128i sep = _mm_set1_epi8(separator);
-  for (; i + 16 <= n; i += 16) {
-    auto mask = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i)), sep)));
-    if (mask == 0) continue;
-    room(16);
-    std::string_view* out = fields_.data() + count;
-    do {
-      const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
-      *out++ = std::string_view(base + start, at - start);
-      start = at + 1;
-      mask &= mask - 1;
-    } while (mask != 0);
-    count = static_cast<size_t>(out - fields_.data());
+  while (i + 16 <= n) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int k = 0; k < 255 && i + 16 <= n; ++k, i += 16) {
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), sep));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    separators += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
   }
 #endif
-  room(n - i + 1);
-  for (; i < n; ++i) {
-    if (base[i] == separator) {
-      fields_[count++] = std::string_view(base + start, i - start);
-      start = i + 1;
-    }
-  }
-  fields_[count++] = std::string_view(base + start, n - start);
-  count_ = static_cast<int32_t>(count);
+  for (; i < n; ++i) separators += b[i] == separator;
+  count_ = static_cast<int32_t>(separators + 1);
 }
 
 size_t StringArrayStream::NonEmptyLines(std::string_view text) noexcept {
@@ -161,20 +164,24 @@ int64_t StringArrayStream::Number(int64_t min, int64_t max) {
     throw DataFieldException("column " + std::to_string(pos_ + 1) + " is missing (the line has " +
                              std::to_string(count_) + " fields)");
   }
-  const std::string_view f = fields_[pos_];
+  const char* const fieldEnd = FieldEnd();
+  const std::string_view f(cur_, static_cast<size_t>(fieldEnd - cur_));
   int64_t v = 0;
   if (!ParseDecimal(f, min, max, v)) {
     throw DataFieldException("column " + std::to_string(pos_ + 1) + " is not a decimal number: " + Quoted(f));
   }
-  ++pos_;
+  Pass(fieldEnd);
   return v;
 }
 
 int16_t StringArrayStream::GetShort() {
   int32_t v;
-  if (pos_ < count_ && ShortInt(fields_[pos_], v) && v >= INT16_MIN && v <= INT16_MAX) {
-    ++pos_;
-    return static_cast<int16_t>(v);
+  if (pos_ < count_) {
+    const char* const fieldEnd = FieldEnd();
+    if (ShortInt(std::string_view(cur_, static_cast<size_t>(fieldEnd - cur_)), v) && v >= INT16_MIN && v <= INT16_MAX) {
+      Pass(fieldEnd);
+      return static_cast<int16_t>(v);
+    }
   }
   return static_cast<int16_t>(Number(std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
@@ -184,15 +191,21 @@ int64_t StringArrayStream::GetLong() {
 
 std::string_view StringArrayStream::GetView() {
   if (pos_ >= count_) return {};
-  return fields_[pos_++];
+  const char* const fieldEnd = FieldEnd();
+  const std::string_view f(cur_, static_cast<size_t>(fieldEnd - cur_));
+  Pass(fieldEnd);
+  return f;
 }
 
 String StringArrayStream::GetString() {
   if (pos_ >= count_) return String::Empty();
-  const std::string_view f = fields_[pos_++];
+  const std::string_view f = GetView();
   // Up to seven bytes the text fits its own inline room whatever it holds.
   // Longer ones are decoded into the kept room first, so that the text is
   // taken at its exact size (a Japanese text is a third of its bytes).
+  // An ASCII text (the empty one, numbers, the names of pictures, sounds
+  // and scripts) is its bytes widened: made in its own room in one pass.
+  if (IsAscii(f)) return String(std::u16string(f.begin(), f.end()));
   if (f.size() <= 7) return String::FromUtf8(f);
   if (text_.size() < f.size()) text_.resize(std::max(f.size(), text_.size() * 2));
   const char16_t* end = Utf8ToUtf16(reinterpret_cast<const uint8_t*>(f.data()), f.size(), text_.data());
@@ -213,7 +226,7 @@ Array<T> StringArrayStream::Items(int32_t count, Read read) {
   if constexpr (std::is_arithmetic_v<T>) {
     a = block_ ? block_->Cut<T>(count) : Array<T>(count);
   } else {
-    a = Array<T>(count);
+    a = lists_ ? lists_->Cut<T>(count) : Array<T>(count);
   }
   T* items = a.data();  // count elements: checked above
   for (int32_t i = 0; i < count; ++i) items[i] = read();

@@ -103,6 +103,9 @@ void BM_MasterData_LoadBundledSetVsPeer(benchmark::State& state) {
   state.counters["table bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_MasterData_LoadBundledSetVsPeer)->Unit(benchmark::kMillisecond);
+// Measured 1.85 (0.47 ms beside 0.25 ms; one core, median of 5, load 6):
+// not met yet. What is left is mostly the texts' own UTF-16 storage (one
+// allocation and a decoding each) and the arrays' shared references.
 ARDEL_PEER_GOAL(BM_MasterData_LoadBundledSetVsPeer, 1.5);
 
 void BM_MasterData_LoadBundledSet(benchmark::State& state) {
@@ -176,5 +179,7 @@ void BM_MasterData_ParseBuildingTypesVsPeer(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_MasterData_ParseBuildingTypesVsPeer)->Unit(benchmark::kMillisecond);
+// Measured 1.27 (one core, median of 5, load 6).
+ARDEL_PEER_GOAL(BM_MasterData_ParseBuildingTypesVsPeer, 1.5);
 
 }  // namespace

@@ -6,10 +6,18 @@
 
 namespace ardel::stage::io {
 
-String AssetNames::ConvertExtension(const String& file) {
+bool AssetNames::NeedsConversion(const String& file) {
   if (file.IsNull() || Config::APPLI_TYPE < Config::APPLITYPE_ANDROID || Config::APPLI_TYPE > Config::APPLITYPE_STEAM) {
-    return file;
+    return false;
   }
+  const std::u16string_view name = file.view();
+  return name.find(u".gif") != std::u16string_view::npos || name.find(u".mld") != std::u16string_view::npos;
+}
+
+String AssetNames::ConvertExtension(const String& file) {
+  // Most names hold neither extension: they stay as they are without a
+  // text made for each replacement.
+  if (!NeedsConversion(file)) return file;
   return util::StringUtil::Replace(util::StringUtil::Replace(file, u".gif", u".png"), u".mld", u".ogg");
 }
 

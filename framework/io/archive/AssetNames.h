@@ -14,6 +14,8 @@ class AssetNames {
 
   // The name as the packaged and stored files carry it; absent stays absent.
   static String ConvertExtension(const String& file);
+  // Whether ConvertExtension changes the (present) name.
+  static bool NeedsConversion(const String& file);
 };
 
 }  // namespace ardel::stage::io

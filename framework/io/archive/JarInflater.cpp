@@ -26,13 +26,17 @@ bool IsWhiteSpace(char16_t c) {
          (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-String Trim(const String& s) {
+// Trimmed; `trimmed` receives the result only when it differs from `s`;
+// answers the text to use.
+const String& Trim(const String& s, String& trimmed) {
   const std::u16string& u = s.str();
   std::size_t begin = 0;
   std::size_t end = u.size();
   while (begin < end && IsWhiteSpace(u[begin])) ++begin;
   while (end > begin && IsWhiteSpace(u[end - 1])) --end;
-  return String(u.substr(begin, end - begin));
+  if (begin == 0 && end == u.size()) return s;
+  trimmed = String(u.substr(begin, end - begin));
+  return trimmed;
 }
 
 // Lower-cased as the culture does; names are nearly always ASCII, whose
@@ -224,6 +228,13 @@ const JarInflater::Entry* JarInflater::Find(std::u16string_view key) const {
   return at < 0 ? nullptr : &entries_[static_cast<std::size_t>(at)];
 }
 
+const String& JarInflater::ConvertedName(const String& file, String& converted) const {
+  // A name that neither mapping changes is answered as it is.
+  if (file.IsNull() || (!io::AssetNames::NeedsConversion(file) && directory_.IsNull())) return file;
+  converted = ConvertExtension(file);
+  return converted;
+}
+
 String JarInflater::ConvertExtension(const String& file) const {
   if (file.IsNull()) return file;
   String converted = io::AssetNames::ConvertExtension(file);
@@ -317,13 +328,16 @@ const JarInflater::Entry* JarInflater::_search(const String& name) const {
   const Entry* found = nullptr;
   if (lookups_.Find(name, StillHolds, found)) return found;
   const JarLookupContext before = LookupContext();
-  const String file = LowerName(ConvertExtension(Trim(name)));
+  String trimmed, converted, lowered;
+  const String& file = LowerName(ConvertedName(Trim(name, trimmed), converted), lowered);
   if (flatKeys_ && !file.IsNullOrEmpty() && file.view().find(u'/') == std::u16string_view::npos) {
     // Every candidate but the last lies in a density or language folder,
     // and an archive without folders holds none of them: only the name
     // itself can be found.
-    String lowered;
-    found = Find(LowerName(io::AssetNames::ConvertExtension(file), lowered).str());
+    String reconverted, relowered;
+    const String& again = io::AssetNames::NeedsConversion(file) ? (reconverted = io::AssetNames::ConvertExtension(file))
+                                                                 : file;
+    found = Find(LowerName(again, relowered).str());
   } else {
     for (const String& candidate : CandidatePaths(file)) {
       String lowered;
@@ -362,7 +376,8 @@ std::unique_ptr<java::io::InputStream> JarInflater::GetInputStream(const String&
 }
 
 ByteArray JarInflater::GetData(const String& name) const {
-  const String file = ConvertExtension(name);
+  String converted;
+  const String& file = ConvertedName(name, converted);
   if (!directory_.IsNull() && !file.IsNull()) {
     const String path = directory_ + file;
     if (io::Storage::Exists(io::Storage::MEDIA_RESOURCE, path)) return io::Storage::Read(io::Storage::MEDIA_RESOURCE, false, path);

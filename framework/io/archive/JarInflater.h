@@ -120,6 +120,9 @@ class JarInflater {
   // The build's extension mapping; a folder-backed reader also reads ".inf"
   // and ".ini" names as ".txt".
   String ConvertExtension(const String& file) const;
+  // The same without a copy: `file` itself when the mapping keeps it, else
+  // the mapped name, kept in `converted`.
+  const String& ConvertedName(const String& file, String& converted) const;
   // The entry of a name (trimmed, converted, lower-cased, then tried under
   // each of its candidate paths); nullptr when there is none.
   const Entry* _search(const String& name) const;

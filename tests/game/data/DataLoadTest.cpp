@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "framework/io/archive/JarInflater.h"
 #include "game/data/DataCheck.h"
@@ -298,6 +300,102 @@ TEST(DataLoad, EveryBundledRecordWritesBackToTheLineItWasReadFrom) {
 #define ARDEL_CHECK_TABLE(n, Class, accessor, file) check(d.accessor());
   ARDEL_MASTER_TABLES(ARDEL_CHECK_TABLE)
 #undef ARDEL_CHECK_TABLE
+}
+
+// A digest of all the registry holds: every table's slots in order, each
+// record's id, flags and listed fields with absent texts and arrays told from
+// empty ones, and the per-type indexes by id.
+class RegistryDigest {
+ public:
+  uint64_t value = 14695981039346656037ull;  // FNV-1a, 64 bits
+
+  template <class C>
+  void Table(const MasterTable<C>& table) {
+    Add(table.Length());
+    for (const auto& p : table) {
+      Add(p != nullptr);
+      if (!p) continue;
+      Add(p->id_);
+      Add(p->flag_);
+      Fields<C> fields{*this, *p};
+      C::DescribeFields(fields);
+    }
+  }
+  template <class Lists>
+  void Index(const Lists& lists) {
+    for (const auto& list : lists) {
+      Add(static_cast<int32_t>(list.size()));
+      for (const auto& r : list) Add(r->id_);
+    }
+  }
+
+ private:
+  template <class C>
+  struct Fields {
+    RegistryDigest& d;
+    const C& record;
+    template <class T>
+    void operator()(const char16_t*, T C::*member, const MemberFlags& = {}) {
+      d.Add(record.*member);
+    }
+  };
+  void Bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const uint8_t*>(p);
+    for (size_t i = 0; i < n; ++i) value = (value ^ b[i]) * 1099511628211ull;
+  }
+  void Add(int32_t v) { Bytes(&v, sizeof v); }
+  void Add(bool v) { Add(static_cast<int32_t>(v ? 1 : 0)); }
+  template <class E>
+    requires std::is_enum_v<E>
+  void Add(E v) {
+    Add(static_cast<int32_t>(v));
+  }
+  void Add(const String& s) {
+    Add(s.IsNull());
+    if (s.IsNull()) return;
+    Add(s.Length());
+    Bytes(s.str().data(), s.str().size() * sizeof(char16_t));
+  }
+  template <class T>
+  void Add(const Array<T>& a) {
+    Add(a.IsNull());
+    if (a.IsNull()) return;
+    Add(a.Length());
+    for (const T& e : a) Add(e);
+  }
+};
+
+uint64_t DigestOfRegistry(bool indexes) {
+  const Data& d = Data::GetInstance();
+  RegistryDigest digest;
+#define ARDEL_DIGEST_TABLE(n, Class, accessor, file) digest.Table(d.accessor());
+  ARDEL_MASTER_TABLES(ARDEL_DIGEST_TABLE)
+#undef ARDEL_DIGEST_TABLE
+  if (indexes) {
+    digest.Index(d.chipModelTypes());
+    digest.Index(d.citizenTypes());
+    digest.Index(d.productTypes());
+  }
+  return digest.value;
+}
+
+// The bundled set loads to the same records, and the start-up pass makes the
+// same tables and indexes, as the loader that these digests were taken from
+// (taken once from the plain build of commit 730b66f2, before the loader's
+// copies were cut: this test prints the digest it got when they differ); a
+// second load and pass over the loaded registry give them again. A change of
+// the bundled tables' sources changes them too: take them anew then, from the
+// loader as it was before.
+TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
+  constexpr uint64_t kLoaded = 0xa0b657f18cd5c831ull;
+  constexpr uint64_t kStarted = 0x5e0ffa0b476dbe3eull;
+  for (int32_t round = 0; round < 2; ++round) {
+    int32_t progress = 0;
+    Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
+    EXPECT_EQ(DigestOfRegistry(false), kLoaded) << std::hex << DigestOfRegistry(false) << " round " << round;
+    Data::GetInstance().InitAllData();
+    EXPECT_EQ(DigestOfRegistry(true), kStarted) << std::hex << DigestOfRegistry(true) << " round " << round;
+  }
 }
 
 }  // namespace
