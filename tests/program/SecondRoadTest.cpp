@@ -1259,6 +1259,8 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormGetRentMoneySub", "the rent report's rows", 180, 90, 530, 200, TextBlue, 490},
     {u"SubFormYearlyEventSub", "the report's texts", 100, 40, 540, 440, Dark, 1170},
     {u"SubFormHighScoreSub", "the high score's texts", 0, 0, 640, 480, Dark, 1550},
+    {u"SubFormFeverSub", "the fever's message", 130, 205, 510, 270, Dark, 850},
+    {u"SubFormPreCitizenSatisfactionMaxSub", "the notice's title", 340, 306, 420, 328, Dark, 350},
 };
 void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>& forms) {
   for (const auto& [at, form] : forms) {
