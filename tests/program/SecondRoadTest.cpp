@@ -32,6 +32,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -83,6 +84,7 @@ const std::map<std::u16string, std::pair<int32_t, int32_t>> kClosers = {
     {u"SubFormTalkSub", {320, 300}},         {u"SubFormGetSub", {318, 313}},
     {u"SubFormDialogSaveSub", {320, 360}},   {u"SubFormNewCitizenSub", {415, 418}},
     {u"SubFormNewBuildingSub", {320, 300}},  {u"SubFormTouristInfoSub", {605, 452}},
+    {u"SubFormFeverSub", {605, 452}},
 };
 
 // The frames of the road that later checks look at, and what the road did,
@@ -114,6 +116,19 @@ class RoadPlayer {
       ++on_;
     }
     if (at == upAt_) PushMouse(SDL_MOUSEBUTTONUP, upX_, upY_);
+    if (dragAt_ >= 0) {
+      // A drag's moves, a still pointer for a few frames (no flick), and its release.
+      const int32_t k = at - dragAt_;
+      if (k >= 1 && k <= kDragMoves) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = dragX0_ + (dragX1_ - dragX0_) * k / kDragMoves;
+        e.motion.y = dragY0_ + (dragY1_ - dragY0_) * k / kDragMoves;
+        SDL_PushEvent(&e);
+      }
+      if (k == kDragMoves + 4) PushMouse(SDL_MOUSEBUTTONUP, dragX1_, dragY1_), dragAt_ = -1;
+    }
     if (at < busyUntil_ || on_ < 20) return true;
     if (next_ >= steps_.size()) return false;
     const Step& s = steps_[next_];
@@ -140,6 +155,13 @@ class RoadPlayer {
     upAt_ = now_ + 3, upX_ = x, upY_ = y;
     busyUntil_ = now_ + 30;
   }
+  // The left button held down at (x0, y0), moved to (x1, y1) over some
+  // frames, and let go there: the town's view follows the pointer.
+  void Drag(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, x0, y0);
+    dragAt_ = now_, dragX0_ = x0, dragY0_ = y0, dragX1_ = x1, dragY1_ = y1;
+    busyUntil_ = now_ + kDragMoves + 30;
+  }
   bool ClickArea(int32_t value) {
     const auto c = AreaCentre(value);
     if (!c) return false;
@@ -154,6 +176,8 @@ class RoadPlayer {
   size_t next_ = 0;
   std::u16string last_;
   int32_t now_ = 0, on_ = 0, waiting_ = 0, busyUntil_ = 0, upAt_ = -1, upX_ = 0, upY_ = 0;
+  static constexpr int32_t kDragMoves = 16;
+  int32_t dragAt_ = -1, dragX0_ = 0, dragY0_ = 0, dragX1_ = 0, dragY1_ = 0;
 };
 
 // The first house with a visitor waiting for the player's choice, and
@@ -802,6 +826,9 @@ class YearSessionPlayer {
       if (!script_.empty()) return false;
       if (TapWaitingHouse(p)) return false;
       if (!Reached(leg_) && p.On() >= 60 && StartHouse()) return false;
+      // From the session whose view first stood on the coast on, the view
+      // is dragged to a house with applicants, or to a bare lot by a road.
+      if (session_ >= kDragSession && p.On() >= 60 && DragToWork(p)) return false;
       if (!Reached(leg_) && p.On() >= 60 && session_ == kShopSession && StartShop()) return false;
       if (!Reached(leg_) && p.On() >= 60 && session_ == kItemSession && StartItemUse()) return false;
       return false;
@@ -847,6 +874,8 @@ class YearSessionPlayer {
       const auto [x, y] = OnScreen(*house->pos_);
       if (x < 80 || x > 560 || y < 130 || y > 400) continue;
       ++taps_[key];
+      std::cout << "the applicants' house at " << house->pos_->X << "," << house->pos_->Y << " tapped at " << x << ","
+                << y << std::endl;
       p.Click(x, y);
       return true;
     }
@@ -863,7 +892,7 @@ class YearSessionPlayer {
   // and decided, a bare lot beside a road in the view tapped (the view
   // slides to it) and tapped again, "はい", and "戻る" out of the placement.
   bool StartHouse() {
-    if (housesStarted_ >= 1) return false;
+    if (housesStarted_ >= (session_ >= kDragSession ? 3 : 1)) return false;
     auto model = ChipModel::GetInstance(kSmallEmptyHouse);
     if (!model || model->GetBuildType() == ChipModel::BUILD_TYPE::NONE) return false;
     if (model->GetBuildType() == ChipModel::BUILD_TYPE::BUILD_COST &&
@@ -872,8 +901,12 @@ class YearSessionPlayer {
     // (the view's lots looked over at most once every 300 frames)
     if (!host_ || (lotLookedAt_ >= 0 && frames_ < lotLookedAt_ + 300)) return false;
     lotLookedAt_ = frames_;
-    const auto lot = LotFacingARoad(ChipModelData::GetData(kSmallEmptyHouse));
-    if (!lot) return false;
+    const auto lot = LotFacingARoad(ChipModelData::GetData(kSmallEmptyHouse), true);
+    if (!lot) {
+      wantLot_ = true;
+      return false;
+    }
+    wantLot_ = false;
     ++housesStarted_;
     lot_ = *lot;
     std::cout << "a house is placed at " << lot_.X << "," << lot_.Y << " with money " << AppData::GetInstance().GetMoney()
@@ -921,6 +954,8 @@ class YearSessionPlayer {
   static constexpr int32_t kSmallEmptyHouse = 1002;
   // The sessions that visit the shop and use an item on a resident.
   static constexpr int32_t kShopSession = 5, kItemSession = 6;
+  // The first session whose player drags the view.
+  static constexpr int32_t kDragSession = 5;
 
   static std::function<bool(RoadPlayer&)> ClickAt(int32_t x, int32_t y) {
     return [x, y](RoadPlayer& p) {
@@ -1013,7 +1048,41 @@ class YearSessionPlayer {
     return {(c.GetCenterX() - town->camX_) * 640 / town->GetGameWidth(),
             (c.GetCenterY() - c.GetDrawZ() - town->camY_) * 480 / town->GetGameHeight()};
   }
-  static std::optional<POS> LotFacingARoad(const ChipModelData& model) {
+  // A drag that brings the cell `p` towards the view's middle (at most
+  // 280 by 200 pixels a drag).
+  static void DragTowards(RoadPlayer& r, const POS& p) {
+    const auto [x, y] = OnScreen(p);
+    const int32_t dx = std::clamp(320 - x, -280, 280), dy = std::clamp(265 - y, -200, 200);
+    r.Drag(320 - dx / 2, 265 - dy / 2, 320 + dx / 2, 265 + dy / 2);
+  }
+  // A house with applicants out of view, else (when a house is wanted and
+  // no lot is in view) the nearest bare lot facing a road: the view
+  // dragged towards it, one drag every 60 frames, 40 a session at most.
+  bool DragToWork(RoadPlayer& p) {
+    if (drags_ >= 40 || frames_ < dragLookedAt_ + 60) return false;
+    const GameForm* town = GameForm::current_;
+    if (town == nullptr || town->map_ == nullptr) return false;
+    for (const auto& b : Map::GetAllBuildingList(false)) {
+      auto house = std::dynamic_pointer_cast<MapBuilding>(b);
+      if (!house || !house->pos_ || house->preCitizenList_.empty()) continue;
+      if (taps_[static_cast<int64_t>(house->pos_->X) * 1000 + house->pos_->Y] >= 4) continue;
+      ++drags_, dragLookedAt_ = frames_;
+      std::cout << "the view is dragged to the applicants at " << house->pos_->X << "," << house->pos_->Y << " from "
+                << OnScreen(*house->pos_).first << "," << OnScreen(*house->pos_).second << std::endl;
+      DragTowards(p, *house->pos_);
+      return true;
+    }
+    if (!wantLot_ || Reached(leg_)) return false;
+    const auto lot = LotFacingARoad(ChipModelData::GetData(kSmallEmptyHouse), false);
+    if (!lot) return false;
+    ++drags_, dragLookedAt_ = frames_;
+    // (the lot is looked for again once the view has come to it)
+    lotLookedAt_ = -1;
+    std::cout << "the view is dragged to the lot at " << lot->X << "," << lot->Y << std::endl;
+    DragTowards(p, *lot);
+    return true;
+  }
+  static std::optional<POS> LotFacingARoad(const ChipModelData& model, bool inView) {
     const GameForm& t = *GameForm::current_;
     const Map& map = *t.map_;
     // The bare cells well inside the view, nearest its middle first.
@@ -1022,7 +1091,7 @@ class YearSessionPlayer {
       for (int32_t x = 0; x < map.GetWidthNum(); ++x) {
         if (!BareFootprint(map, x, y, 0)) continue;
         const auto [px, py] = Centre(POS(x, y));
-        if (px < 120 || px > 520 || py < 170 || py > 390) continue;
+        if (inView && (px < 120 || px > 520 || py < 170 || py > 390)) continue;
         found.emplace_back(std::abs(px - 320) + std::abs(py - 270), POS(x, y));
       }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -1036,7 +1105,8 @@ class YearSessionPlayer {
 
   std::deque<Action> script_;
   int32_t scriptWait_ = 0, housesStarted_ = 0, pastDate_ = 0, frames_ = 0, lotLookedAt_ = -1, session_;
-  bool shopStarted_ = false, itemStarted_ = false, abort_ = false;
+  bool shopStarted_ = false, itemStarted_ = false, abort_ = false, wantLot_ = false;
+  int32_t drags_ = 0, dragLookedAt_ = -100;
   int32_t rowClicks_ = 0;
   POS lot_{0, 0};
   platform::SdlHost* host_ = nullptr;
@@ -1189,6 +1259,8 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormGetRentMoneySub", "the rent report's rows", 180, 90, 530, 200, TextBlue, 490},
     {u"SubFormYearlyEventSub", "the report's texts", 100, 40, 540, 440, Dark, 1170},
     {u"SubFormHighScoreSub", "the high score's texts", 0, 0, 640, 480, Dark, 1550},
+    {u"SubFormFeverSub", "the fever's message", 130, 205, 510, 270, Dark, 850},
+    {u"SubFormPreCitizenSatisfactionMaxSub", "the notice's title", 340, 306, 420, 328, Dark, 350},
 };
 void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>& forms) {
   for (const auto& [at, form] : forms) {
