@@ -74,6 +74,14 @@ struct ProgramRun {
 class ProgramTest : public ::testing::Test {
  protected:
   fs::path folder_;
+  // Whether the program runs with the GL driver's own drawing threads, as a
+  // player's run does, instead of the one drawing thread the test run asks
+  // of every program it starts. The runs that must reach the title within a
+  // number of frames take them: the boot's closing pause is timed by the
+  // clock, and with one drawing thread the boot's other work takes about
+  // three times as long (0.9 s instead of 0.3 s here), which is past 200
+  // frames on a quick machine.
+  bool playersDrawingThreads_ = false;
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("ardel-program-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
@@ -213,6 +221,7 @@ class ProgramTest : public ::testing::Test {
       const bool display = entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=") ||
                            entry.starts_with("SDL_VIDEODRIVER=");
       const bool place = entry.starts_with("XDG_DATA_HOME=") || entry.starts_with("HOME=");
+      if (playersDrawingThreads_ && entry.starts_with("LP_NUM_THREADS=")) continue;
       if (!entry.starts_with("ARDEL_DATA_DIR=") && !entry.starts_with("ARDEL_ASSET_DIR=") &&
           !entry.starts_with("ASAN_OPTIONS=") && !(withoutDisplay && display) && !(convention && place))
         env.push_back(*e);
@@ -368,6 +377,7 @@ TEST_F(ProgramTest, TheProgramPrintsItsBootTimeFromTheProcessStartAtTheFirstTitl
 // line at the frame the title form became the top form, and the frame it
 // captured at its end is the title's many-coloured scene.
 TEST_F(ProgramTest, TwoHundredHeadlessFramesEndOnTheTitle) {
+  playersDrawingThreads_ = true;
   PrepareSystemSave(false, false);
   const std::string capture = (folder_ / "title.png").string();
   const std::string out = RunIsland({"--headless", "--frames", "200", "--capture", capture}, false);
@@ -378,6 +388,7 @@ TEST_F(ProgramTest, TwoHundredHeadlessFramesEndOnTheTitle) {
 }
 
 TEST_F(ProgramTest, AFolderWhereThePreferenceFileBelongsIsKeptAsideAndTheGameStarts) {
+  playersDrawingThreads_ = true;
   PrepareSystemSave(false, false);
   fs::create_directories(folder_ / "prefs.txt");
   const std::string out = RunIsland({"--headless", "--frames", "200"}, false);
@@ -393,6 +404,7 @@ TEST_F(ProgramTest, AFolderWhereThePreferenceFileBelongsIsKeptAsideAndTheGameSta
 // written back by the quit); a second start moves nothing, and a file the
 // folder already has is never replaced by an earlier build's.
 TEST_F(ProgramTest, AnEarlierBuildsTwoDataFoldersMoveOnceIntoTheProgramsFolder) {
+  playersDrawingThreads_ = true;
   PrepareSystemSave(false, false);
   const fs::path older = folder_ / "ardelapp", saves = folder_ / "Brindle", own = folder_ / "island";
   fs::create_directories(saves);
