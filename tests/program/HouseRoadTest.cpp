@@ -33,7 +33,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels frame;
   std::string expectedName, shownName;
-  int32_t nameDark = -1, pages = -1, titleInk = -1, headInk = -1;
+  int32_t nameDark = -1, pages = -1, titleInk = -1, headInk = -1, capacityInk = -1;
   bool nameShown = false, asked = false, stayed = false, opened = false;
   std::pair<int32_t, int32_t> house{-1, -1}, row{-1, -1};
   int32_t town = -1, k = 1;
@@ -97,6 +97,10 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
       const auto &window = screen->Elem(3);
       titleInk = CountPixels(frame, (window.x + 43) * k, (window.y + 8) * k, (window.x + 193) * k, (window.y + 20) * k,
                              Dark);
+      // The capacity's letters edged in black over the house's picture.
+      const auto &capacity = screen->Elem(54);
+      capacityInk = CountPixels(frame, capacity.x * k, capacity.y * k, (capacity.x + 39) * k, (capacity.y + 10) * k,
+                                Dark);
       // A house of one: its resident's head above the figure's box (the
       // figure stands 42 high on its feet, 32 below the box's top), not
       // under the balloon.
@@ -133,6 +137,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   EXPECT_EQ(shownName, expectedName);
   EXPECT_TRUE(nameShown) << "the residents' list";
   EXPECT_GT(titleInk, 20 * k * k) << "the title \"住宅\" with the page";
+  EXPECT_GT(capacityInk, 20 * k * k) << "\"最大 <n>人\" edged, over the house's picture";
   if (headInk >= 0) EXPECT_GT(headInk, 10 * k * k) << "the lone resident's head";
   EXPECT_GT(nameDark, 8 * k * k) << "the name's letters in its row";
   EXPECT_TRUE(asked) << "the resident's screen asked for by name";

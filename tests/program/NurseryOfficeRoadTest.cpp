@@ -50,6 +50,11 @@ constexpr int32_t kToastSeedsShort = 37;
 
 Item* Held(int32_t id) { return SubFormPlantZoneSub::ItemOf(id); }
 
+bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
+// Our people's skin (242, 201, 160 and 244, 208, 170), not the rows'
+// white or the chosen row's (255, 221, 141).
+bool Skin(int32_t r, int32_t g, int32_t b) { return r > 225 && g > 185 && g < 216 && b > 145 && b < 182; }
+
 // The centre of row `row` of the scroll list `uid` of `s`, in the window's
 // pixels.
 std::pair<int32_t, int32_t> RowCentre(const LayoutScreen& s, int32_t uid, int32_t cellW, int32_t cellH, int32_t row,
@@ -231,6 +236,7 @@ TEST_F(NurseryOfficeRoadTest, AHouseholdCalledBackFromTheOfficeLivesInItsPlacedH
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels listed, placed;
   int32_t town = -1, k = 1, households = -1, stateAfterChoice = -1, called = -1, backups = -1;
+  int32_t headSkin = -1, callInk = -1;
   std::optional<POS> office;
   POS lot{-1, -1};
   std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1}, lotAt{-1, -1};
@@ -287,6 +293,13 @@ TEST_F(NurseryOfficeRoadTest, AHouseholdCalledBackFromTheOfficeLivesInItsPlacedH
         backups = static_cast<int32_t>(GameForm::current_->map_->backupHouseList_.size());
         shownFamily = called >= 0 && called < households ? s->familyNameList_[called].ToUtf8() : "";
         row = RowCentre(*s, 5, 209, 38, called, k);
+        // The first resident stands 57 into the row on its feet 45 down and
+        // reaches 42 above them: its head's skin on the row's top line, and
+        // the call's letters right of the third resident.
+        const auto& list = s->Elem(5);
+        const int32_t top = list.y + 38 * called;
+        headSkin = CountPixels(listed, (list.x + 50) * k, (top + 3) * k, (list.x + 64) * k, (top + 19) * k, Skin);
+        callInk = CountPixels(listed, (list.x + 124) * k, top * k, (list.x + 209) * k, (top + 19) * k, Dark);
       }
     // The household's row: highlighted, then called back.
     player.Click(80, town, row.first, row.second);
@@ -331,6 +344,8 @@ TEST_F(NurseryOfficeRoadTest, AHouseholdCalledBackFromTheOfficeLivesInItsPlacedH
   EXPECT_EQ(households, backups) << "every kept household listed";
   EXPECT_GE(called, 0);
   EXPECT_EQ(shownFamily, expectedFamily);
+  EXPECT_GT(headSkin, 12 * k * k) << "the resident's head drawn in the household's row";
+  EXPECT_GT(callInk, 20 * k * k) << "\"<0>家 を呼ぶ\" beside the residents";
   EXPECT_EQ(stateAfterChoice, GameForm::STATE_RESTORE_HOUSE) << "the town restores the house";
   EXPECT_TRUE(cursorAtLot) << "the click brought the cursor to the lot";
   ASSERT_TRUE(decide) << "the placement's \"決定\" drawn";

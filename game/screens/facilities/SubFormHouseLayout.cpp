@@ -30,6 +30,11 @@ constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int
   e.show = show;
   return e;
 }
+// A label's letters edged in `outline` (texts draw their edge when bold).
+constexpr Element Outlined(Element e, int32_t outline) {
+  e.outline = outline, e.bold = true;
+  return e;
+}
 constexpr Element Icon(int16_t uid, int16_t parent, int16_t x, int16_t y, PACK pack, int16_t seb, int16_t frame,
                        int16_t scale, Ref show = {}, Ref frameRef = {}) {
   Element e{};
@@ -114,7 +119,9 @@ constexpr Element kRows[] = {
     {.uid = 52, .kind = KIND::CLIP, .parent = 51, .width = 39, .height = 36},
     {.uid = 53, .kind = KIND::SPRITE, .parent = 52, .dx = 19, .dy = 26, .pack = PACK::CHIPS, .scale = 50,
      .sebRef = {F::BUILDING_SEB_ID}, .imageRef = {F::BUILDING_IMG_ID}},
-    Label(54, 51, 0, 26, 39, 10, u"最大 <0>人", 8, 34, {F::LIVING_MAX}, {}, kWhite),
+    // The capacity over the picture's foot: white letters edged in black, so
+    // that they stand out from the house drawn under them.
+    Outlined(Label(54, 51, 0, 26, 39, 10, u"最大 <0>人", 8, 34, {F::LIVING_MAX}, {}, kWhite), kBlack),
     // The balloon of a house of one, ending above the resident's head (the
     // figure below it stands 42 high on its feet).
     Box(55, kRoom, 44, 22, 170, 46, Rgb(0x808080), kWhite, {F::IS_LIVING_ALONE}),
@@ -126,7 +133,7 @@ constexpr Element kRows[] = {
      .sebId = H::ITEM},
     Label(58, kRoom, 22, 106, 40, 12, u"<0>通", 10, 33, {F::LETTER_NUM}, {}, kWhite),
     Icon(59, kRoom, 9, 66, PACK::GAME, G::OUTING, 0, 70, {F::IS_ABSENCE}),
-    Label(60, kRoom, 20, 60, 40, 12, u"外出中", 9, 33, {}, {F::IS_ABSENCE}, kWhite),
+    Outlined(Label(60, kRoom, 20, 60, 40, 12, u"外出中", 8, 33, {}, {F::IS_ABSENCE}), kWhite),
 
     // The figure cells: land price, comfort, savings.
     {.uid = 70, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 8, .dy = 123, .width = 72, .height = 18,

@@ -1,7 +1,7 @@
 // The layout of SubFormRealState: the 240 x 216 window titled "不動産", the
 // heading and the count out of the stock's maximum on one line, the list
 // panel with four rows of 209 x 38 (the house at 40 %, up to three
-// residents standing, a baby as the pram, "<0>家 を呼ぶ"), and over the
+// residents standing, a baby as the pram, "<0>家 を呼ぶ" beside them), and over the
 // blank list the secretary with her hint while no household waits.
 #include "game/forms/layout/Res.h"
 #include "game/screens/facilities/SubFormRealState.h"
@@ -17,7 +17,8 @@ constexpr int16_t kPanel = 15, kRow = 1000, kClip = 30;
 
 constexpr Ref SlotRef(int32_t k, int32_t f) { return Ref{S::SlotField(k, f)}; }
 // Resident slot k: a baby as the pram, anyone else as a standing figure of
-// the wait motion with the body, arm and head on layers 1, 3 and 5.
+// the wait motion with the body, arm and head on its layers 1, 2 and 3 (as
+// every figure of our people's motions takes them).
 constexpr Element Baby(int32_t k) {
   Element e{};
   e.uid = static_cast<int16_t>(40 + 2 * k), e.kind = KIND::SPRITE, e.parent = kClip;
@@ -32,7 +33,7 @@ constexpr Element Figure(int32_t k) {
   e.dx = static_cast<int16_t>(47 + 27 * k + 11), e.dy = 17 + 29;
   e.show = SlotRef(k, S::BABY), e.showNot = true, e.show2 = SlotRef(k, S::VIEW), e.rows = ROWS::DATA;
   e.pack = PACK::HUMAN, e.sebRef = SlotRef(k, S::SEB);
-  e.layers[1] = SlotRef(k, S::BODY), e.layers[3] = SlotRef(k, S::ARM), e.layers[5] = SlotRef(k, S::HEAD);
+  e.layers[1] = SlotRef(k, S::BODY), e.layers[2] = SlotRef(k, S::ARM), e.layers[3] = SlotRef(k, S::HEAD);
   return e;
 }
 
@@ -49,7 +50,10 @@ constexpr Element kRows[] = {
     {.uid = 31, .kind = KIND::SPRITE, .parent = kClip, .dx = 25, .dy = 40, .rows = ROWS::DATA, .pack = PACK::CHIPS,
      .scale = 40, .sebRef = {S::MODEL_SEB_LIST}, .imageRef = {S::MODEL_IMG_LIST}},
     Baby(0), Figure(0), Baby(1), Figure(1), Baby(2), Figure(2),
-    {.uid = 32, .kind = KIND::TEXT, .parent = kClip, .dx = 50, .dy = 1, .width = 154, .height = 19, .rows = ROWS::DATA,
+    // The call on the row's top line, right of the third resident: our
+    // figures stand 42 high on their feet, so their heads reach the top line
+    // and the text over them would hide them.
+    {.uid = 32, .kind = KIND::TEXT, .parent = kClip, .dx = 126, .dy = 1, .width = 84, .height = 19, .rows = ROWS::DATA,
      .text = u"<0>家 を呼ぶ", .args = {{S::FAMILY_NAME_LIST}}, .fontSize = 10, .anchor = 33, .color = kBlack,
      .inBox = true},
     // The secretary's hint over the blank list.
