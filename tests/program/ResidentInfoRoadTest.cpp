@@ -12,6 +12,8 @@
 // the birth notice and the name tag ask for it, takes a given name typed
 // into the text-entry panel by an SDL text event; "決定" writes it, and the
 // roster opened afterwards shows the new name in the resident's row.
+// The rank-up celebration and the new hobby's notice, opened as the town's
+// rules ask for them, over the continued town.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 
 #include "framework/app/panel/FepPanel.h"
 #include "framework/app/panel/MainPanel.h"
+#include "game/data/Data.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/MenuSub.h"
 #include "game/map/Map.h"
@@ -33,6 +36,7 @@
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
 #include "game/screens/residents/SubFormCitizenRename.h"
+#include "game/screens/rewards/ResidentNotice.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
@@ -274,6 +278,51 @@ TEST_F(ResidentInfoRoadTest, TheRankUpCelebrationPlaysOverTheTownAndATapClosesIt
   ASSERT_GT(shot.width, 0);
   const auto yellow = [](uint8_t r, uint8_t g, uint8_t b) { return r > 230 && g > 230 && b < 60; };
   EXPECT_GT(CountPixels(shot, 0, 0, shot.width, shot.height / 2, yellow), 100) << "the ribbon's yellow letters";
+}
+
+// The new hobby's notice as a visit asks for it, at its last frame: the
+// resident stands in the home scene with its head clear of the balloon
+// (our figures reach 42 above their feet), and "趣味が<0>になりました" is
+// drawn in black letters on the panel.
+TEST_F(ResidentInfoRoadTest, TheHobbyNoticeShowsTheResidentsHeadUnderTheBalloonAndItsLineInBlack) {
+  LayStore(GoldenStore());
+  stage::ui::RgbaPixels shot;
+  int32_t town = -1, headHair = -1, lineInk = -1, k = 1;
+  std::string shownTop;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    if (town == 30) {
+      const auto all = Map::GetAllCitizenList();
+      const auto& slots = Data::GetInstance().hobbyData().Slots();
+      int64_t hobby = -1;
+      for (size_t i = 0; i < slots.size() && hobby < 0; ++i)
+        if (slots[i]) hobby = static_cast<int64_t>(i);
+      if (!all.empty() && hobby >= 0)
+        ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormGetHobbySub", {hobby}, all.front()->id_});
+    }
+    if (town == 110) {
+      shot = host.Device()->ReadScreen();
+      shownTop = String(name).ToUtf8();
+      k = shot.width / surface::GameView::GetInstance()->GetGameWidth();
+      if (auto* s = dynamic_cast<SubFormGetHobbySub*>(FormManager::GetInstance()->GetTopForm().get())) {
+        // The scene's corner; the resident's feet at (109, 91) of it.
+        const auto& scene = s->Elem(91);
+        // The hair, 35 to 41 above the feet, where the balloon lay.
+        headHair = CountPixels(shot, (scene.x + 102) * k, (scene.y + 50) * k, (scene.x + 117) * k,
+                               (scene.y + 56) * k, [](uint8_t r, uint8_t g, uint8_t b) {
+                                 return r < 90 && g < 90 && b < 90;
+                               });
+        lineInk = CountPixels(shot, (scene.x + 10) * k, (scene.y + 104) * k, (scene.x + 210) * k,
+                              (scene.y + 136) * k, [](uint8_t r, uint8_t g, uint8_t b) { return r + g + b < 120; });
+      }
+    }
+    if (town == 120) host.Quit();
+  });
+  KeepCapture(shot, "resident-hobby.png");
+  ASSERT_GE(town, 110) << "the continued town opened";
+  EXPECT_EQ(shownTop, "SubFormGetHobbySub");
+  EXPECT_GT(headHair, 20 * k * k) << "the resident's hair below the balloon";
+  EXPECT_GT(lineInk, 40 * k * k) << "the hobby's line in black";
 }
 
 }  // namespace resident_info_road

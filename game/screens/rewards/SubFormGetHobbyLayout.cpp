@@ -31,7 +31,10 @@ constexpr Element kRows[] = {
      .layers = {{}, {F::BODY, 0}, {F::ARM, 0}, {F::HEAD, 0}}},
     {.uid = 40, .kind = KIND::HOOK, .parent = 91, .dx = 109, .dy = 91, .width = 16, .height = 6,
      .show = {F::PERFORMING, 0}, .hook = SubFormGetHobby::PERFORMANCE},
-    {.uid = 12, .kind = KIND::BALLOON, .parent = 91, .dx = 108, .dy = 62, .width = 50, .height = 9, .text = u"<0>",
+    // The balloon's tip over the resident's head: our figures stand on their
+    // point (the feet) and reach 42 above it, so it rises from 38 to 44
+    // above the feet (not 23 to 29, which hid the head).
+    {.uid = 12, .kind = KIND::BALLOON, .parent = 91, .dx = 108, .dy = 47, .width = 50, .height = 9, .text = u"<0>",
      .args = {{F::BALLOON, 0}}, .fontSize = 9, .anchor = 66, .color = kBalloonColor},
     {.uid = 10, .kind = KIND::NINE_SLICE, .parent = 91, .dy = 100, .width = 220, .height = 40, .pack = PACK::WINDOW,
      .image = kNineSlice00A},
@@ -47,8 +50,8 @@ constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 26, .softLabels = {kNone, kNone, kUnset}, .touch = false},
     {.uid = 2, .start = 26, .length = 1, .softLabels = {kNone, kBack, kUnset}, .touch = true},
     {.uid = 12, .start = 0, .length = 18, .visible = false},
-    {.uid = 12, .start = 18, .length = 1, .x = 108, .y = 68},
-    {.uid = 12, .start = 19, .length = 5, .tween = true, .x = 108, .y = 62},
+    {.uid = 12, .start = 18, .length = 1, .x = 108, .y = 53},
+    {.uid = 12, .start = 19, .length = 5, .tween = true, .x = 108, .y = 47},
     {.uid = 8, .start = 0, .length = 18, .visible = false},
     {.uid = 8, .start = 18, .length = 1, .alpha = 25},
     {.uid = 8, .start = 19, .length = 7, .tween = true, .alpha = 255},
