@@ -195,7 +195,7 @@ constexpr Element kBarRows[] = {
      .sebRef = {TF::RECRUIT_BUILDING_SEB_ID}, .imageRef = {TF::RECRUIT_BUILDING_IMG_ID}},
     {.uid = 123, .kind = KIND::SPRITE, .parent = 147, .dx = 10, .dy = 39, .pack = PACK::HUMAN,
      .sebRef = {TF::RECRUIT_CITIZEN_SEB_ID},
-     .layers = {{}, {TF::RECRUIT_CITIZEN_BODY_IMG_ID}, {}, {TF::RECRUIT_CITIZEN_ARM_IMG_ID}, {},
+     .layers = {{}, {TF::RECRUIT_CITIZEN_BODY_IMG_ID}, {TF::RECRUIT_CITIZEN_ARM_IMG_ID},
                 {TF::RECRUIT_CITIZEN_HEAD_IMG_ID}}},
     {.uid = 129, .kind = KIND::BOX, .parent = 147, .place = PLACE::CENTRE, .dy = -12, .width = 62, .height = 10,
      .alpha = 103, .boxFill = Rgb(96, 96, 96)},

@@ -19,10 +19,12 @@ constexpr Element kTalkRows[] = {
      .image = Res::RESWINDOW_IMG::WINDOW_TALK, .chips = 40, .text = u""},
     {.uid = 5, .kind = KIND::TEXT_LAYOUT, .parent = 3, .place = PLACE::BOTTOM_LEFT, .dx = 60, .dy = -22,
      .width = 150, .height = 14, .text = u"<0>", .args = {{TK::TALK_NAME}}, .fontSize = 12, .anchor = 33},
+    {.uid = 4, .kind = KIND::BOX, .parent = 3, .dx = 15, .dy = 25, .width = 213, .height = 86, .boxFill = kTalkWhite},
+    // The resident over the page's box, under its text: our figures stand 42
+    // high on their feet, so the box would hide the hair.
     {.uid = 6, .kind = KIND::SPRITE, .parent = 3, .dx = 31, .dy = 144, .width = 36, .height = 36, .visible = false,
      .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {TK::HUMAN_SEB_ID},
-     .layers = {{}, {TK::HUMAN_BODY_IMG_ID}, {}, {TK::HUMAN_ARM_IMG_ID}, {}, {TK::HUMAN_HEAD_IMG_ID}}},
-    {.uid = 4, .kind = KIND::BOX, .parent = 3, .dx = 15, .dy = 25, .width = 213, .height = 86, .boxFill = kTalkWhite},
+     .layers = {{}, {TK::HUMAN_BODY_IMG_ID}, {TK::HUMAN_ARM_IMG_ID}, {TK::HUMAN_HEAD_IMG_ID}}},
     {.uid = 7, .kind = KIND::TEXT_LAYOUT, .parent = 4, .dx = 10, .dy = 4, .width = 192, .height = 79,
      .text = u"<0>", .args = {{TK::TALK_TEXT}}, .fontSize = 12, .lineSpace = 5, .anchor = 17,
      .reveal = REVEAL::TYPING, .speed = 2000},

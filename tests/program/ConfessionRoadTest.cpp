@@ -21,6 +21,7 @@
 #include "game/data/LibRandom.h"
 #include "game/data/MotionTables.h"
 #include "game/forms/templates/MenuBase.h"
+#include "game/hud/SubFormTalk.h"
 #include "game/main/FormManager.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
@@ -108,7 +109,8 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
     int32_t since = 0, town = -1, result = -2, rate = -1, cost = -1, listedAfter = -2;
     int64_t moneyBefore = -1, moneyAfter = -1, moneySaved = -1;
     bool asked = false;
-    stage::ui::RgbaPixels setup, scene;
+    stage::ui::RgbaPixels setup, scene, talk;
+    int32_t talkHair = -1;
     std::optional<std::pair<int32_t, int32_t>> row;
     Player player;
     PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
@@ -151,7 +153,19 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
         moneyAfter = AppData::GetInstance().GetMoney();
       // The talk that follows is tapped on; back on the request list, which
       // stays open, Escape returns to the town.
-      if (result >= 0 && top == u"SubFormTalkSub") player.Click(12 * (since / 12), since, 320, 240);
+      if (result >= 0 && top == u"SubFormTalkSub") {
+        // The speaker stands on its feet at (31, 144) of the talk window:
+        // its hair 35 to 41 above them.
+        if (since == 6 && talkHair < 0)
+          if (auto* t = dynamic_cast<game::SubFormTalkSub*>(TopForm())) {
+            talk = host.Device()->ReadScreen();
+            const int32_t k = talk.width / surface::GameView::GetInstance()->GetGameWidth();
+            const auto& w = t->Elem(3);
+            talkHair = CountPixels(talk, (w.x + 24) * k, (w.y + 103) * k, (w.x + 39) * k, (w.y + 109) * k,
+                                   [](uint8_t r, uint8_t g, uint8_t b) { return r < 90 && g < 90 && b < 90; });
+          }
+        player.Click(12 * (since / 12), since, 320, 240);
+      }
       if (result >= 0 && top == u"SubFormAllCitizenRequestListSub") {
         if (since == 20) listedAfter = dynamic_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())
                                            ? static_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())->tabNumList_[0]
@@ -168,6 +182,7 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
     });
     if (setup.width > 0) KeepCapture(setup, "confession-setup.png");
     if (scene.width > 0) KeepCapture(scene, "confession-scene.png");
+    if (talk.width > 0) KeepCapture(talk, "confession-talk.png");
     ASSERT_GE(town, 0) << "the continued town opened";
     ASSERT_TRUE(couple.first && couple.second) << "the kept town has a single man and woman";
     ASSERT_TRUE(asked) << "he asks to confess";
@@ -179,6 +194,7 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
     EXPECT_EQ(cost, place.cost_) << "the second place";
     EXPECT_EQ(rate, std::min((45 + 40) / 2 + place.successRate_, 100)) << "half the mean of both likings, and the place's";
     ASSERT_GE(result, 0) << "the scene drew its outcome";
+    EXPECT_GT(talkHair, 10) << "the speaker's head in the talk that follows";
     EXPECT_EQ(moneyAfter, moneyBefore - place.cost_) << "the cost was paid";
     Citizen& he = *couple.first;
     Citizen& she = *couple.second;
