@@ -155,9 +155,10 @@ TEST_F(ResidentNoticeTest, TheTimelinePosesAtTheFramesThatMatter) {
   } cases[] = {
       {KINDS::HOBBY, 17, 12, false, 0, 0, 0},
       {KINDS::HOBBY, 17, 8, false, 0, 0, 0},
-      {KINDS::HOBBY, 18, 12, true, 108, 68, 255},
+      // The hobby's balloon rises over the resident's head (its feet at 91).
+      {KINDS::HOBBY, 18, 12, true, 108, 53, 255},
       {KINDS::HOBBY, 18, 8, true, 10, 104, 25},
-      {KINDS::HOBBY, 23, 12, true, 108, 62, 255},
+      {KINDS::HOBBY, 23, 12, true, 108, 47, 255},
       {KINDS::HOBBY, 26, 8, true, 10, 104, 255},
       {KINDS::PET, 0, 5, true, 142, 74, 0},
       {KINDS::PET, 12, 5, true, 142, 91, 255},
