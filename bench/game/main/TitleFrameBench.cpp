@@ -64,7 +64,11 @@ TitleCount TitleAllocations(const fs::path& folder, int32_t counted, int64_t mil
   Main app;
   platform::HostOptions o;
   o.headless = true;
-  o.frames = 4000;
+  // Unpaced, a frame of the settled title takes well under a millisecond
+  // once its pictures are in memory (after another program run in the same
+  // process), so the counted seconds of the clock can take many thousand
+  // frames; the limit only ends a run whose title never comes.
+  o.frames = 100000;
   std::shared_ptr<platform::SdlHost> host;
   int32_t titleFrames = -1, refreshesAt = 0;
   uint64_t before = 0;
