@@ -411,6 +411,26 @@ std::optional<POS> LotFacingARoad(platform::SdlHost& host, const ChipModelData& 
   return std::nullopt;
 }
 
+// The town's first frames of a placement, by taps: "メニュー", "建築" (its
+// first opening's talk tapped through), the small empty house focused and
+// decided, then a bare lot beside a road found and tapped at town frame 240
+// (the view slides to it).
+void ChooseTheSmallHouseAndItsLot(Player& player, int32_t town, std::map<int32_t, std::u16string>& tops,
+                                  platform::SdlHost& host, std::optional<POS>& lot,
+                                  std::pair<int32_t, int32_t>& cell) {
+  player.Click(40, town, 605, 452);
+  player.Click(75, town, 60, 22);
+  for (int32_t at = 105; at <= 155; at += 25)
+    if (tops[at - 1] == u"SubFormTalkSub") player.Click(at, town, 320, 300);
+  player.Click(180, town, 200, 200);
+  player.Click(205, town, 200, 200);
+  if (town == 235) {
+    lot = LotFacingARoad(host, ChipModelData::GetData(kSmallEmptyHouse));
+    if (lot) cell = CellCentre(host, *lot);
+  }
+  player.Click(240, town, cell.first, cell.second);
+}
+
 // The placement decided by its button: "メニュー", "建築" (its first
 // opening's talk tapped through), "小さな空き家" chosen and decided, a lot
 // beside a road tapped (the view slides to it), then a quick click on "決定"
@@ -429,17 +449,7 @@ TEST_F(MoveInRoadTest, AQuickClickOnTheDecideButtonPlacesTheBuildingOnTheChosenL
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
-    player.Click(40, town, 605, 452);
-    player.Click(75, town, 60, 22);
-    for (int32_t at = 105; at <= 155; at += 25)
-      if (tops[at - 1] == u"SubFormTalkSub") player.Click(at, town, 320, 300);
-    player.Click(180, town, 200, 200);
-    player.Click(205, town, 200, 200);
-    if (town == 235) {
-      lot = LotFacingARoad(host, ChipModelData::GetData(kSmallEmptyHouse));
-      if (lot) cell = CellCentre(host, *lot);
-    }
-    player.Click(240, town, cell.first, cell.second);
+    ChooseTheSmallHouseAndItsLot(player, town, tops, host, lot, cell);
     if (town == 270) {
       KeepCapture(host.Device()->ReadScreen(), "placing.png");
       auto view = surface::GameView::GetInstance();
@@ -495,20 +505,7 @@ TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSe
   SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
-    // The build menu, its first opening's talk tapped through, the small
-    // empty house focused and decided.
-    player.Click(40, town, 605, 452);
-    player.Click(75, town, 60, 22);
-    for (int32_t at = 105; at <= 155; at += 25)
-      if (tops[at - 1] == u"SubFormTalkSub") player.Click(at, town, 320, 300);
-    player.Click(180, town, 200, 200);
-    player.Click(205, town, 200, 200);
-    // The lot tapped, "決定", "戻る".
-    if (town == 235) {
-      lot = LotFacingARoad(host, ChipModelData::GetData(kSmallEmptyHouse));
-      if (lot) cell = CellCentre(host, *lot);
-    }
-    player.Click(240, town, cell.first, cell.second);
+    ChooseTheSmallHouseAndItsLot(player, town, tops, host, lot, cell);
     // The view slides to the tapped cell; a second tap on it decides.
     if (town == 270) cell = CellCentre(host, *lot);
     player.Click(275, town, cell.first, cell.second);
