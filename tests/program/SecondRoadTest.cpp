@@ -588,14 +588,20 @@ const std::vector<Look> kLooks = {
     {kProfileAt, "the profile's texts", 100, 40, 540, 440, Dark, 2000},
     {kMedalRewardAt, "the reward's texts", 100, 100, 540, 400, Dark, 900},
 };
+// The pixels of a box of a kept frame that pass `is`: at least `least`, or
+// with a negative `least` at most its opposite.
+void ExpectPixels(const stage::ui::RgbaPixels& frame, int32_t at, const char* what, int32_t x0, int32_t y0,
+                  int32_t x1, int32_t y1, bool (*is)(int32_t, int32_t, int32_t), int32_t least) {
+  const int32_t n = PixelsWhere(frame, x0, y0, x1, y1, is);
+  if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << at << " " << what << ": " << n << std::endl;
+  if (least >= 0) EXPECT_GE(n, least) << what << " at frame " << at;
+  if (least < 0) EXPECT_LE(n, -least) << what << " at frame " << at;
+}
 void ExpectLooks(const RoadRun& run) {
   for (const Look& l : kLooks) {
     const auto frame = run.frames.find(l.at);
     ASSERT_TRUE(frame != run.frames.end() && frame->second.width == 640) << "frame " << l.at << " was captured";
-    const int32_t n = PixelsWhere(frame->second, l.x0, l.y0, l.x1, l.y1, l.is);
-    if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << l.what << ": " << n << std::endl;
-    if (l.least >= 0) EXPECT_GE(n, l.least) << l.what << " at frame " << l.at;
-    if (l.least < 0) EXPECT_LE(n, -l.least) << l.what << " at frame " << l.at;
+    ExpectPixels(frame->second, l.at, l.what, l.x0, l.y0, l.x1, l.y1, l.is, l.least);
   }
 }
 
@@ -1267,10 +1273,7 @@ void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>
     const auto frame = run.frames.find(at);
     ASSERT_TRUE(frame != run.frames.end() && frame->second.width == 640) << "frame " << at << " was captured";
     for (const FormLook& l : kFormLooks) {
-      if (form != l.form) continue;
-      const int32_t n = PixelsWhere(frame->second, l.x0, l.y0, l.x1, l.y1, l.is);
-      if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << at << " " << l.what << ": " << n << std::endl;
-      EXPECT_GE(n, l.least) << l.what << " at frame " << at;
+      if (form == l.form) ExpectPixels(frame->second, at, l.what, l.x0, l.y0, l.x1, l.y1, l.is, l.least);
     }
   }
 }
