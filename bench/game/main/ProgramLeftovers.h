@@ -6,7 +6,9 @@
 // decoded them again every frame).
 #pragma once
 
+#include "framework/base/Service.h"
 #include "game/main/AppSetup.h"
+#include "platform/plugin/DesktopJavaBridge.h"
 
 namespace ardel::bench {
 
@@ -16,5 +18,13 @@ struct ProgramServicesRemoved {
   ProgramServicesRemoved& operator=(const ProgramServicesRemoved&) = delete;
   ~ProgramServicesRemoved() { game::AppSetup::RemoveServices(); }
 };
+
+// The display metrics' refreshes so far, through the desktop bridge the
+// program installed (once a second of the shell's clock).
+inline int32_t MetricsRefreshes() {
+  auto bridge = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(
+      Service<stage::native::JavaBridgeServices>::Installed());
+  return bridge ? bridge->Calls("android.view.Display.getMetrics") : 0;
+}
 
 }  // namespace ardel::bench

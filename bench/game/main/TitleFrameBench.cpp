@@ -41,13 +41,6 @@ namespace fs = std::filesystem;
 constexpr int32_t kTitleSettle = 200, kTitleCounted = 100;
 constexpr int64_t kTitleCountedMillis = 3000;
 
-// The desktop bridge's refreshes of the display metrics so far.
-int32_t MetricsRefreshes() {
-  auto bridge = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(
-      Service<stage::native::JavaBridgeServices>::Installed());
-  return bridge ? bridge->Calls("android.view.Display.getMetrics") : 0;
-}
-
 struct TitleCount {
   int64_t allocations = -1;  // -1: the title never came
   int32_t frames = 0;
@@ -85,14 +78,14 @@ TitleCount TitleAllocations(const fs::path& folder, int32_t counted, int64_t mil
     if (titleFrames < 0) return;
     if (titleFrames == kTitleSettle) {
       before = ardel::bench::AllocationCount();
-      refreshesAt = MetricsRefreshes();
+      refreshesAt = ardel::bench::MetricsRefreshes();
       startMillis = stage::ui::ShellClock::Now();
     }
     if (titleFrames >= kTitleSettle + counted && count.allocations < 0 &&
         stage::ui::ShellClock::Now() - startMillis >= millis) {
       count.allocations = static_cast<int64_t>(ardel::bench::AllocationCount() - before);
       count.frames = titleFrames - kTitleSettle;
-      count.refreshes = MetricsRefreshes() - refreshesAt;
+      count.refreshes = ardel::bench::MetricsRefreshes() - refreshesAt;
       host->Quit();
     }
     ++titleFrames;

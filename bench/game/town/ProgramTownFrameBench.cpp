@@ -187,12 +187,6 @@ struct TownRun {
   bool bare = true;
 };
 
-int32_t MetricsRefreshes() {
-  auto bridge = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(
-      Service<stage::native::JavaBridgeServices>::Installed());
-  return bridge ? bridge->Calls("android.view.Display.getMetrics") : 0;
-}
-
 // The town on top, in its main state, with nothing over it.
 bool ShowsBareTown(const GameForm* town) {
   if (town == nullptr || town->state_ != GameForm::STATE_MAIN) return false;
@@ -277,9 +271,9 @@ TownRun RunTown(const fs::path& folder, bool grow) {
       townFrames = 0;
     }
     if (townFrames > 0 && !ShowsBareTown(town)) run.bare = false;
-    if (townFrames == kTownSettle) run.refreshes = -MetricsRefreshes();
+    if (townFrames == kTownSettle) run.refreshes = -ardel::bench::MetricsRefreshes();
     if (townFrames == kTownSettle + kTownMeasured) {
-      run.refreshes += MetricsRefreshes();
+      run.refreshes += ardel::bench::MetricsRefreshes();
       run.residents = Map::GetAllCitizenCount();
       run.buildings = town ? BuildingCount(*town->map_) : -1;
       run.walkers = town ? static_cast<int32_t>(town->map_->psnger_.size()) : -1;
