@@ -34,6 +34,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   stage::ui::RgbaPixels frame;
   std::string expectedName, shownName;
   int32_t nameDark = -1, pages = -1, titleInk = -1, headInk = -1, capacityInk = -1;
+  int32_t letterInk = -1, letterWhite = -1, letterRows = -1;
   bool nameShown = false, asked = false, stayed = false, opened = false;
   std::pair<int32_t, int32_t> house{-1, -1}, row{-1, -1};
   int32_t town = -1, k = 1;
@@ -101,6 +102,16 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
       const auto &capacity = screen->Elem(54);
       capacityInk = CountPixels(frame, capacity.x * k, capacity.y * k, (capacity.x + 39) * k, (capacity.y + 10) * k,
                                 Dark);
+      // The letters' count "<n>通" in small black figures on the floor: dark
+      // ink in its box, a few lines high, and no white letters.
+      const auto &letters = screen->Elem(58);
+      const int32_t lx0 = letters.x * k, ly0 = letters.y * k, lx1 = (letters.x + 40) * k, ly1 = (letters.y + 12) * k;
+      letterInk = CountPixels(frame, lx0, ly0, lx1, ly1, Dark);
+      letterWhite = CountPixels(frame, lx0, ly0, lx1, ly1, [](int32_t r, int32_t g, int32_t b) {
+        return r > 230 && g > 230 && b > 230;
+      });
+      letterRows = 0;
+      for (int32_t y = ly0; y < ly1; ++y) letterRows += CountPixels(frame, lx0, y, lx1, y + 1, Dark) > 0;
       // A house of one: its resident's head above the figure's box (the
       // figure stands 42 high on its feet, 32 below the box's top), not
       // under the balloon.
@@ -140,6 +151,9 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   EXPECT_GT(capacityInk, 20 * k * k) << "\"最大 <n>人\" edged, over the house's picture";
   if (headInk >= 0) EXPECT_GT(headInk, 10 * k * k) << "the lone resident's head";
   EXPECT_GT(nameDark, 8 * k * k) << "the name's letters in its row";
+  EXPECT_GT(letterInk, 6 * k * k) << "the letters' count in black";
+  EXPECT_EQ(letterWhite, 0) << "no white letters in the count's box";
+  EXPECT_LE(letterRows, 9 * k) << "the count's letters at the small size";
   EXPECT_TRUE(asked) << "the resident's screen asked for by name";
   EXPECT_TRUE(stayed) << "the house screen stays below it";
   if (opened) EXPECT_EQ(String(tops[190]).ToUtf8(), "SubFormHouseSub") << "戻る closes the resident's screen";

@@ -128,10 +128,11 @@ constexpr Element kRows[] = {
     {.uid = 56, .kind = KIND::TEXT_LAYOUT, .parent = 55, .dx = 4, .dy = 2, .width = 161, .height = 37,
      .show = {F::IS_LIVING_ALONE}, .text = u"<0>", .args = {{F::BALLOON}}, .fontSize = 10, .lineSpace = 1,
      .anchor = 34, .reveal = REVEAL::TYPING, .speed = 2000},
-    // The letters (also none), and nobody at home.
+    // The letters (also none) in small black figures on the floor beside the
+    // letter, and nobody at home.
     {.uid = 57, .kind = KIND::SPRITE, .parent = kRoom, .dx = 12, .dy = 118, .pack = PACK::HUMAN, .image = -1,
      .sebId = H::ITEM},
-    Label(58, kRoom, 22, 106, 40, 12, u"<0>通", 10, 33, {F::LETTER_NUM}, {}, kWhite),
+    Label(58, kRoom, 22, 106, 40, 12, u"<0>通", 8, 33, {F::LETTER_NUM}),
     Icon(59, kRoom, 9, 66, PACK::GAME, G::OUTING, 0, 70, {F::IS_ABSENCE}),
     Outlined(Label(60, kRoom, 20, 60, 40, 12, u"外出中", 8, 33, {}, {F::IS_ABSENCE}), kWhite),
 
