@@ -12,8 +12,8 @@
 // the birth notice and the name tag ask for it, takes a given name typed
 // into the text-entry panel by an SDL text event; "決定" writes it, and the
 // roster opened afterwards shows the new name in the resident's row.
-// The rank-up celebration and the new hobby's notice, opened as the town's
-// rules ask for them, over the continued town.
+// The rank-up celebration and the notices of a new hobby, pet and vehicle,
+// opened as the town's rules ask for them, over the continued town.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include "framework/app/panel/FepPanel.h"
 #include "framework/app/panel/MainPanel.h"
 #include "game/data/Data.h"
+#include "game/data/TownData.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/MenuSub.h"
 #include "game/map/Map.h"
@@ -323,6 +324,72 @@ TEST_F(ResidentInfoRoadTest, TheHobbyNoticeShowsTheResidentsHeadUnderTheBalloonA
   EXPECT_EQ(shownTop, "SubFormGetHobbySub");
   EXPECT_GT(headHair, 20 * k * k) << "the resident's hair below the balloon";
   EXPECT_GT(lineInk, 40 * k * k) << "the hobby's line in black";
+}
+
+// The new pet's and the new vehicle's notices as the walkers ask for them,
+// one after the other, each at its last frame: the balloon rests above the
+// resident's face and under the name's letters, so the face (our figures
+// reach 42 above their feet) is drawn where the balloon lay before; a tap
+// closes each.
+TEST_F(ResidentInfoRoadTest, ThePetAndVehicleNoticesShowTheResidentsFaceUnderTheBalloon) {
+  LayStore(GoldenStore());
+  struct Look {
+    const char16_t* form;
+    int32_t type;
+    int32_t feetX, feetY;  // the resident's point in the scene
+    int32_t tip;           // the balloon's tip's resting height in the scene
+    stage::ui::RgbaPixels shot;
+    std::string top;
+    int32_t face = -1, name = -1, body = -1;
+  } looks[] = {{u"SubFormGetPetSub", ProductData::TYPE::PET, 64, 90, 47, {}, {}},
+               {u"SubFormGetVehicleSub", ProductData::TYPE::VEHICLE, 58, 85, 49, {}, {}}};
+  std::map<int32_t, std::u16string> tops;
+  int32_t town = -1;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    for (int32_t i = 0; i < 2; ++i) {
+      Look& l = looks[i];
+      const int32_t open = 20 + 70 * i;
+      if (town == open) {
+        const auto all = Map::GetAllCitizenList();
+        const auto products = ProductData::GetTypeDataList(l.type);
+        if (!all.empty() && !products.empty())
+          ScreenRegistry::MakeAndPush(ScreenRequest{l.form, {products.front()->id_}, all.front()->id_});
+      }
+      if (town == open + 50) {
+        l.shot = host.Device()->ReadScreen();
+        l.top = String(name).ToUtf8();
+        const int32_t k = l.shot.width / surface::GameView::GetInstance()->GetGameWidth();
+        auto* screen = dynamic_cast<LayoutScreen*>(FormManager::GetInstance()->GetTopForm().get());
+        if (screen == nullptr) continue;
+        const auto& scene = screen->Elem(91);
+        const int32_t x = scene.x + l.feetX, y = scene.y + l.feetY;
+        // The face: from 2 below the head's top down 10, 8 either side.
+        l.face = CountPixels(l.shot, (x - 8) * k, (y - 40) * k, (x + 8) * k, (y - 30) * k, Dark);
+        // The balloon's white body above the tip, clear of the head.
+        l.body = CountPixels(l.shot, (x - 12) * k, (scene.y + l.tip - 12) * k, (x + 12) * k,
+                             (scene.y + l.tip - 5) * k, White);
+        // The name's letters in their line above the balloon.
+        l.name = CountPixels(l.shot, (scene.x + 25) * k, (scene.y + 14) * k, (scene.x + 195) * k,
+                             (scene.y + 34) * k, Dark);
+      }
+      player.Click(open + 55, town, 320, 240);
+    }
+    if (town == 170) host.Quit();
+  });
+  ASSERT_GE(town, 170) << "the continued town ran";
+  for (const Look& l : looks) {
+    SCOPED_TRACE(String(l.form).ToUtf8());
+    KeepCapture(l.shot, String(l.form).ToUtf8() + ".png");
+    EXPECT_EQ(l.top, String(l.form).ToUtf8());
+    const int32_t k = l.shot.width / surface::GameView::GetInstance()->GetGameWidth();
+    EXPECT_GT(l.face, 30 * k * k) << "the resident's face";
+    EXPECT_GT(l.body, 20 * k * k) << "the balloon above the head";
+    EXPECT_GT(l.name, 120 * k * k) << "the name's letters, whole";
+  }
+  EXPECT_EQ(String(tops[85]).ToUtf8(), "GameForm") << "a tap closed the pet's notice";
+  EXPECT_EQ(String(tops[160]).ToUtf8(), "GameForm") << "a tap closed the vehicle's notice";
 }
 
 }  // namespace resident_info_road

@@ -33,7 +33,11 @@ constexpr Element kRows[] = {
     {.uid = 4, .kind = KIND::SPRITE, .parent = 91, .dx = 64, .dy = 90, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {F::SEB, 0},
      .layers = {{}, {F::BODY, 0}, {F::ARM, 0}, {F::HEAD, 0}}},
-    {.uid = 12, .kind = KIND::BALLOON, .parent = 91, .dx = 63, .dy = 61, .width = 50, .height = 9,
+    // The balloon's tip over the resident's head: our figures stand on their
+    // point (the feet) and reach 42 above it, so it rises from 37 to 43
+    // above the feet (not 23 to 29, which hid the face), ending, as the
+    // hobby's, just under the name's letters.
+    {.uid = 12, .kind = KIND::BALLOON, .parent = 91, .dx = 63, .dy = 47, .width = 50, .height = 9,
      .text = u"かわいい", .fontSize = 9, .anchor = 66, .color = kBalloonColor},
     {.uid = 6, .kind = KIND::TEXT_LAYOUT, .parent = 91, .place = PLACE::TOP_CENTRE, .dy = 15, .width = 175,
      .height = 14, .text = u"<0>さん", .args = {{F::NAME, 0}}, .fontSize = 12, .anchor = 34},
@@ -51,8 +55,8 @@ constexpr Key kKeys[] = {
     {.uid = 5, .start = 1, .length = 12, .tween = true, .x = 142, .y = 91, .alpha = 255},
     {.uid = 13, .start = 3, .length = 10},
     {.uid = 12, .start = 0, .length = 13, .visible = false},
-    {.uid = 12, .start = 13, .length = 1, .x = 63, .y = 67},
-    {.uid = 12, .start = 14, .length = 5, .tween = true, .x = 63, .y = 61},
+    {.uid = 12, .start = 13, .length = 1, .x = 63, .y = 53},
+    {.uid = 12, .start = 14, .length = 5, .tween = true, .x = 63, .y = 47},
     {.uid = 8, .start = 0, .length = 13, .visible = false},
     {.uid = 8, .start = 13, .length = 1, .alpha = 25},
     {.uid = 8, .start = 14, .length = 6, .tween = true, .alpha = 255},

@@ -33,7 +33,11 @@ constexpr Element kRows[] = {
     // The resident stands on the first frame of its wait sprite.
     {.uid = 4, .kind = KIND::SPRITE, .parent = 91, .dx = 58, .dy = 85, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .sebRef = {F::SEB, 0}, .layers = {{}, {F::BODY, 0}, {F::ARM, 0}, {F::HEAD, 0}}},
-    {.uid = 15, .kind = KIND::BALLOON, .parent = 91, .dx = 59, .dy = 57, .width = 50, .height = 9,
+    // The balloon as high as the name's letters above it let it rise: our
+    // figures reach 42 above their feet, and a tip 24 to 28 above them hid
+    // the face; from 32 to 36 above them the balloon leaves the face clear
+    // and only its tail lies on the hair.
+    {.uid = 15, .kind = KIND::BALLOON, .parent = 91, .dx = 59, .dy = 49, .width = 50, .height = 9,
      .text = u"うれしいです", .fontSize = 9, .anchor = 66, .color = kBalloonColor},
     {.uid = 8, .kind = KIND::TEXT_LAYOUT, .parent = 91, .dx = 20, .dy = 104, .width = 180, .height = 32,
      .text = u"<0>を購入しました", .args = {{F::VEHICLE_NAME, 0}}, .fontSize = 12, .anchor = 34},
@@ -51,8 +55,8 @@ constexpr Key kKeys[] = {
     {.uid = 10, .start = 1, .length = 12, .tween = true, .x = 150, .y = 81, .alpha = 255},
     {.uid = 16, .start = 3, .length = 10},
     {.uid = 15, .start = 0, .length = 13, .visible = false},
-    {.uid = 15, .start = 13, .length = 1, .x = 59, .y = 61},
-    {.uid = 15, .start = 14, .length = 4, .tween = true, .x = 59, .y = 57},
+    {.uid = 15, .start = 13, .length = 1, .x = 59, .y = 53},
+    {.uid = 15, .start = 14, .length = 4, .tween = true, .x = 59, .y = 49},
     {.uid = 8, .start = 0, .length = 13, .visible = false},
     {.uid = 8, .start = 13, .length = 1, .alpha = 30},
     {.uid = 8, .start = 14, .length = 6, .tween = true, .alpha = 255},
