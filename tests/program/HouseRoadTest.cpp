@@ -103,7 +103,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
       capacityInk = CountPixels(frame, capacity.x * k, capacity.y * k, (capacity.x + 39) * k, (capacity.y + 10) * k,
                                 Dark);
       // The letters' count "<n>通" in small black figures on the floor: dark
-      // ink in its box, a few lines high, and no white letters.
+      // ink in its box, at most 8 lines high, and no white letters.
       const auto &letters = screen->Elem(58);
       const int32_t lx0 = letters.x * k, ly0 = letters.y * k, lx1 = (letters.x + 40) * k, ly1 = (letters.y + 12) * k;
       letterInk = CountPixels(frame, lx0, ly0, lx1, ly1, Dark);
@@ -153,7 +153,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   EXPECT_GT(nameDark, 8 * k * k) << "the name's letters in its row";
   EXPECT_GT(letterInk, 6 * k * k) << "the letters' count in black";
   EXPECT_EQ(letterWhite, 0) << "no white letters in the count's box";
-  EXPECT_LE(letterRows, 9 * k) << "the count's letters at the small size";
+  EXPECT_LE(letterRows, 8 * k) << "the count's letters at the small size (size 10 stands 9 high)";
   EXPECT_TRUE(asked) << "the resident's screen asked for by name";
   EXPECT_TRUE(stayed) << "the house screen stays below it";
   if (opened) EXPECT_EQ(String(tops[190]).ToUtf8(), "SubFormHouseSub") << "戻る closes the resident's screen";
