@@ -9,6 +9,7 @@
 // and one that fails: on success the owner is found and its building type
 // is listed in the build menu (メニュー, 建築) and saved as found; on a
 // failure the saved owner carries half the satisfaction to the next deal.
+// The first owner won over also opens the share list, closed by Escape.
 // Player input is SDL events pushed into the host's queue;
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
@@ -117,6 +118,9 @@ class OwnerDealRoadTest : public PushedInputTest {
         player.Click(140, since, 320, 240);
       }
       if (top == "SubFormGetChipModelSub") player.Click(80, since, 320, 240);
+      // The first owner won over opens the share list in the town; Escape
+      // closes it (a second press, as its opening may take the first).
+      if (top == "SubFormStockPriceListSub") player.Key(30, since, SDLK_ESCAPE), player.Key(60, since, SDLK_ESCAPE);
       if (!run.decided) return;
       if (back < 0 && top == "GameForm" && since == 30) back = run.town;
       if (back < 0) return;
@@ -189,6 +193,7 @@ TEST_F(OwnerDealRoadTest, TheCafeOwnersDealPlaysFromItsNoticeToItsOutcomeOnAWinn
     CheckTheRoad(run);
     EXPECT_FALSE(run.success) << "the seed's decision fails";
     EXPECT_FALSE(run.seen.count("SubFormGetChipModelSub"));
+    EXPECT_FALSE(run.seen.count("SubFormStockPriceListSub")) << "no owner won over, no share list";
     const stage::util::Property saved = AppData::LoadGameSave(run.record);
     const auto owners = SavedList<Owner>(saved.bins[AppData::SAVEB_OWNER]);
     ASSERT_FALSE(owners.empty());
@@ -211,6 +216,7 @@ TEST_F(OwnerDealRoadTest, TheCafeOwnersDealPlaysFromItsNoticeToItsOutcomeOnAWinn
     CheckTheRoad(run);
     EXPECT_TRUE(run.success) << "the seed's decision succeeds";
     EXPECT_TRUE(run.seen.count("SubFormGetChipModelSub")) << "the building-type notice followed";
+    EXPECT_TRUE(run.seen.count("SubFormStockPriceListSub")) << "the share list opened for the owner won over";
     ASSERT_GE(run.model, 0) << "the owner has a building type";
     EXPECT_FALSE(run.foundBefore) << "the building type was not found before the deal";
     EXPECT_TRUE(run.listed) << "the building type is in the build menu";

@@ -381,14 +381,15 @@ uint64_t DigestOfRegistry(bool indexes) {
 
 // The bundled set loads to the same records, and the start-up pass makes the
 // same tables and indexes, as the loader that these digests were taken from
-// (taken once from the plain build of commit 730b66f2, before the loader's
-// copies were cut: this test prints the digest it got when they differ); a
+// (the loader of commit 730b66f2's plain build, before its copies were cut,
+// gave the first; they were taken anew, with the same loader, when the event
+// table grew: this test prints the digest it got when they differ); a
 // second load and pass over the loaded registry give them again. A change of
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0xa0b657f18cd5c831ull;
-  constexpr uint64_t kStarted = 0x5e0ffa0b476dbe3eull;
+  constexpr uint64_t kLoaded = 0x61a2eb4178a03d55ull;
+  constexpr uint64_t kStarted = 0x19825244375c6aaaull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
