@@ -84,13 +84,6 @@ class MasterTable {
   const std::vector<Ptr>& Slots() const noexcept { return slots_; }
   auto begin() const noexcept { return slots_.begin(); }
   auto end() const noexcept { return slots_.end(); }
-  // The table's slots, moved out (the table is left without slots).
-  std::vector<Ptr> TakeSlots() && {
-    std::vector<Ptr> out = std::move(slots_);
-    Clear();
-    return out;
-  }
-
   // Calls f(ptr) for every non-empty slot, in index order.
   template <class F>
   void ForEachRecord(F&& f) const {
