@@ -103,8 +103,8 @@ void BM_MasterData_LoadBundledSetVsPeer(benchmark::State& state) {
   state.counters["table bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_MasterData_LoadBundledSetVsPeer)->Unit(benchmark::kMillisecond);
-// Measured 1.77 (0.46 ms beside 0.26 ms; one core, median of 5 runs
-// interleaved with the loader as it was before, which gave 1.90; load 18):
+// Measured 1.76 (0.45 ms beside 0.26 ms; one core, median of 5 runs
+// interleaved with the loader as it was before, which gave 1.87; load 12):
 // not met yet. What is left is mostly the texts' own UTF-16 storage (one
 // allocation and a decoding each, about a fifth), the previous registry's
 // teardown (a tenth), the arrays' shared references (one atomic count made
