@@ -4,6 +4,7 @@
 #include "game/data/Data.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <type_traits>
 
@@ -71,7 +72,7 @@ void Data::LoadTables(std::vector<TableBytes>& tables, int32_t& progress) {
     using Table = std::remove_reference_t<decltype(table)>;
     using Record = typename Table::Ptr::element_type;
     if (!tables[i].Present()) throw DataLoadException(std::string(file) + ": the table is missing from the data archive");
-    table = Table(file, ParseTable<Record>(file, tables[i].View(), scratch));
+    table = ParseMasterTable<Record>(file, tables[i].View(), scratch);
     tables[i] = TableBytes();
     ++progress;
   };
@@ -94,13 +95,15 @@ void Data::InitAllData() {
   ++initPass_;
   // The pass walks the records of the tables as they stood before it: the
   // hooks of the compacted tables replace the registry's table as they go.
-#define ARDEL_DATA_INIT(n, Class, accessor, file)                 \
-  if constexpr (OwnsStartHook<Class>) {                           \
-    std::vector<std::shared_ptr<Class>> records;                  \
-    for (const auto& record : accessor##_) {                      \
-      if (record) records.push_back(record);                      \
-    }                                                             \
-    for (const auto& record : records) record->NewGame();         \
+  // The hooks only move a table's references about (none drops a record),
+  // so the walk holds the records by plain pointer, one list for every
+  // table, without touching their reference counts.
+  std::vector<BaseData*> records;
+#define ARDEL_DATA_INIT(n, Class, accessor, file)                                     \
+  if constexpr (OwnsStartHook<Class>) {                                               \
+    records.clear();                                                                  \
+    accessor##_.ForEachRecord([&](const auto& r) { records.push_back(r.get()); });    \
+    for (BaseData* record : records) record->NewGame();                               \
   }
   ARDEL_MASTER_TABLES(ARDEL_DATA_INIT)
 #undef ARDEL_DATA_INIT
@@ -138,7 +141,15 @@ bool FirstInPass(int32_t n) {
 
 template <class T, size_t N>
 void BuildTypeLists(const MasterTable<T>& table, std::array<std::vector<std::shared_ptr<T>>, N>& lists) {
-  for (auto& l : lists) l.clear();
+  // Each list is sized once: the records of each type are counted first.
+  std::array<size_t, N> counts{};
+  for (const auto& r : table) {
+    if (r && r->type_ >= 0 && static_cast<size_t>(r->type_) < N) ++counts[static_cast<size_t>(r->type_)];
+  }
+  for (size_t t = 0; t < N; ++t) {
+    lists[t].clear();
+    lists[t].reserve(counts[t]);
+  }
   for (const auto& r : table) {
     if (r && r->type_ >= 0 && static_cast<size_t>(r->type_) < N) lists[static_cast<size_t>(r->type_)].push_back(r);
   }

@@ -92,6 +92,10 @@ class Data {
   // The same with the room of earlier tables.
   template <class T>
   static std::vector<std::shared_ptr<T>> ParseTable(const char* file, std::string_view text, ParseScratch& scratch);
+  // The same as the table the registry keeps (which, for a sparse table,
+  // also knows where its records lie).
+  template <class T>
+  static MasterTable<T> ParseMasterTable(const char* file, std::string_view text, ParseScratch& scratch);
 
  private:
   Data() = default;
@@ -115,6 +119,17 @@ class Data {
       return std::string_view(reinterpret_cast<const char*>(bytes.data()), static_cast<size_t>(bytes.Length()));
     }
   };
+  // One table's placed slots, and for a sparse table the indices of the
+  // slots that hold a record, in increasing order (empty otherwise).
+  template <class T>
+  struct Placed {
+    std::vector<std::shared_ptr<T>> slots;
+    std::vector<int32_t> filled;
+    bool sparse = false;
+  };
+  template <class T>
+  static Placed<T> Place(const char* file, std::string_view text, ParseScratch& scratch);
+
   // Parses the tables read (one per table, in table order) into the registry.
   void LoadTables(std::vector<TableBytes>& tables, int32_t& progress);
 

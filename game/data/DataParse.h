@@ -31,6 +31,9 @@ inline int64_t SlotBound(size_t records) {
   return std::max<int64_t>(MIN_SLOTS, SLOTS_PER_RECORD * static_cast<int64_t>(records));
 }
 
+// A table with more slots than this for each record is sparse.
+constexpr size_t SPARSE_SLOTS_PER_RECORD = 4;
+
 inline std::string LinePrefix(const char* file, int32_t line) {
   return std::string(file) + " line " + std::to_string(line) + ", ";
 }
@@ -45,6 +48,18 @@ std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_v
 
 template <class T>
 std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_view text, ParseScratch& scratch) {
+  return std::move(Place<T>(file, text, scratch).slots);
+}
+
+template <class T>
+MasterTable<T> Data::ParseMasterTable(const char* file, std::string_view text, ParseScratch& scratch) {
+  Placed<T> placed = Place<T>(file, text, scratch);
+  if (!placed.sparse) return MasterTable<T>(file, std::move(placed.slots));
+  return MasterTable<T>(file, std::move(placed.slots), std::move(placed.filled));
+}
+
+template <class T>
+Data::Placed<T> Data::Place(const char* file, std::string_view text, ParseScratch& scratch) {
   if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
       static_cast<unsigned char>(text[2]) == 0xBF) {
     text.remove_prefix(3);
@@ -88,9 +103,22 @@ std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_v
                             std::to_string(data_parse::SlotBound(records)) + ")");
   }
   // In line order, so that an id's last line holds its slot.
-  std::vector<std::shared_ptr<T>> slots(static_cast<size_t>(maxId) + 1);
+  Placed<T> placed;
+  std::vector<std::shared_ptr<T>>& slots = placed.slots;
+  slots.resize(static_cast<size_t>(maxId) + 1);
   for (T& record : *block) slots[static_cast<size_t>(record.id_)] = std::shared_ptr<T>(block, &record);
-  return slots;
+  // A table with far more slots than records (the building types: ids
+  // type x 1000) keeps where its records lie, its ids in increasing order
+  // and each once.
+  if (slots.size() > data_parse::SPARSE_SLOTS_PER_RECORD * records) {
+    placed.sparse = true;
+    std::vector<int32_t>& filled = placed.filled;
+    filled.reserve(records);
+    for (const T& record : *block) filled.push_back(record.id_);
+    if (!std::is_sorted(filled.begin(), filled.end())) std::sort(filled.begin(), filled.end());
+    filled.erase(std::unique(filled.begin(), filled.end()), filled.end());
+  }
+  return placed;
 }
 
 }  // namespace ardel::game
@@ -98,4 +126,5 @@ std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_v
 // Instantiates one table's reader, inside namespace ardel::game.
 #define ARDEL_DATA_PARSE(n, Class, accessor, file)                                                  \
   template std::vector<std::shared_ptr<Class>> Data::ParseTable<Class>(const char*, std::string_view); \
-  template std::vector<std::shared_ptr<Class>> Data::ParseTable<Class>(const char*, std::string_view, ParseScratch&);
+  template std::vector<std::shared_ptr<Class>> Data::ParseTable<Class>(const char*, std::string_view, ParseScratch&); \
+  template MasterTable<Class> Data::ParseMasterTable<Class>(const char*, std::string_view, ParseScratch&);

@@ -22,6 +22,11 @@ class MasterTable {
   MasterTable() = default;
   MasterTable(const char* file, std::vector<Ptr> slots)
       : file_(file), slots_(std::move(slots)), sorted_(InIdOrder(slots_)) {}
+  // The same with the indices of the non-empty slots, in increasing order
+  // (the loader knows them for a sparse table: the walks over its records
+  // then skip the empty slots instead of passing each).
+  MasterTable(const char* file, std::vector<Ptr> slots, std::vector<int32_t> filled)
+      : file_(file), slots_(std::move(slots)), filled_(std::move(filled)), indexed_(true), sorted_(InIdOrder(slots_)) {}
 
   int32_t Length() const noexcept { return static_cast<int32_t>(slots_.size()); }
   bool Empty() const noexcept { return slots_.empty(); }
@@ -79,37 +84,60 @@ class MasterTable {
   const std::vector<Ptr>& Slots() const noexcept { return slots_; }
   auto begin() const noexcept { return slots_.begin(); }
   auto end() const noexcept { return slots_.end(); }
+  // Calls f(ptr) for every non-empty slot, in index order.
+  template <class F>
+  void ForEachRecord(F&& f) const {
+    if (indexed_) {
+      for (const int32_t i : filled_) f(slots_[static_cast<size_t>(i)]);
+      return;
+    }
+    for (const Ptr& p : slots_) {
+      if (p) f(p);
+    }
+  }
 
   // The non-empty slots in index order (the start-up compaction).
   MasterTable Compacted() const& {
     std::vector<Ptr> out;
     out.reserve(Records());
-    for (const Ptr& p : slots_) {
-      if (p) out.push_back(p);
-    }
+    ForEachRecord([&](const Ptr& p) { out.push_back(p); });
     return MasterTable(file_, std::move(out));
   }
   // The same, moving the records out of this table (left without slots).
   MasterTable Compacted() && {
-    // In place: the records move to the front in one pass, the rest of the
-    // slots (all empty now) go.
-    size_t kept = 0;
-    for (size_t i = 0; i < slots_.size(); ++i) {
-      if (!slots_[i]) continue;
-      if (i != kept) slots_[kept] = std::move(slots_[i]);
-      ++kept;
+    std::vector<Ptr> out;
+    if (indexed_) {
+      out.reserve(filled_.size());
+      for (const int32_t i : filled_) out.push_back(std::move(slots_[static_cast<size_t>(i)]));
+    } else {
+      // In place: the records move to the front in one pass, the rest of
+      // the slots (all empty now) go.
+      size_t kept = 0;
+      for (size_t i = 0; i < slots_.size(); ++i) {
+        if (!slots_[i]) continue;
+        if (i != kept) slots_[kept] = std::move(slots_[i]);
+        ++kept;
+      }
+      slots_.resize(kept);
+      slots_.shrink_to_fit();
+      out = std::move(slots_);
     }
-    slots_.resize(kept);
-    slots_.shrink_to_fit();
-    std::vector<Ptr> out = std::move(slots_);
-    slots_.clear();
-    sorted_ = false;
+    Clear();
     return MasterTable(file_, std::move(out));
   }
 
  private:
   size_t Records() const noexcept {
+    if (indexed_) return filled_.size();
     return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Ptr& p) { return p != nullptr; }));
+  }
+  void Clear() noexcept {
+    slots_.clear();
+    slots_.shrink_to_fit();
+    filled_.clear();
+    filled_.shrink_to_fit();
+    indexed_ = false;
+    sorted_ = false;
   }
   // Whether every slot holds a record and the ids never fall (a table that
   // can be searched by halving).
@@ -126,6 +154,9 @@ class MasterTable {
 
   const char* file_ = "";
   std::vector<Ptr> slots_;
+  // When indexed_: the indices of the non-empty slots, in increasing order.
+  std::vector<int32_t> filled_;
+  bool indexed_ = false;
   bool sorted_ = false;
 };
 

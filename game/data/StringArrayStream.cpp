@@ -88,6 +88,14 @@ void StringArrayStream::Reset(std::string_view line, char separator) {
     const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
     separators += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
   }
+  // The bytes left (fewer than sixteen) of a line of sixteen and more: the
+  // line's last sixteen bytes, less those counted already.
+  if (i < n && n >= 16) {
+    const unsigned hits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + n - 16)), sep)));
+    separators += static_cast<size_t>(__builtin_popcount(hits >> (16 - (n - i))));
+    i = n;
+  }
 #endif
   for (; i < n; ++i) separators += b[i] == separator;
   count_ = static_cast<int32_t>(separators + 1);

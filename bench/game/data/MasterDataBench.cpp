@@ -103,9 +103,13 @@ void BM_MasterData_LoadBundledSetVsPeer(benchmark::State& state) {
   state.counters["table bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_MasterData_LoadBundledSetVsPeer)->Unit(benchmark::kMillisecond);
-// Measured 1.85 (0.47 ms beside 0.25 ms; one core, median of 5, load 6):
+// Measured 1.76 (0.45 ms beside 0.26 ms; one core, median of 5 runs
+// interleaved with the loader as it was before, which gave 1.87; load 12):
 // not met yet. What is left is mostly the texts' own UTF-16 storage (one
-// allocation and a decoding each) and the arrays' shared references.
+// allocation and a decoding each, about a fifth), the previous registry's
+// teardown (a tenth), the arrays' shared references (one atomic count made
+// and dropped each) and the building types' 10,001 at-id slots, made and
+// dropped before the start-up compaction.
 ARDEL_PEER_GOAL(BM_MasterData_LoadBundledSetVsPeer, 1.5);
 
 void BM_MasterData_LoadBundledSet(benchmark::State& state) {

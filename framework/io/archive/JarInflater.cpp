@@ -324,26 +324,30 @@ bool StillHolds(const JarLookupContext& c) {
 
 const JarInflater::Entry* JarInflater::_search(const String& name) const {
   if (name.IsNull() || !hasTable_) return nullptr;
+  String trimmed, converted, lowered;
+  if (flatKeys_) {
+    const String& file = LowerName(ConvertedName(Trim(name, trimmed), converted), lowered);
+    if (!file.IsNullOrEmpty() && file.view().find(u'/') == std::u16string_view::npos) {
+      // Every candidate but the last lies in a density or language folder,
+      // and an archive without folders holds none of them: only the name
+      // itself can be found. That answer depends on the name and the
+      // extension mapping alone, which cost less than asking the kept
+      // answers (and what they depend on) would.
+      String reconverted, relowered;
+      const String& again = io::AssetNames::NeedsConversion(file) ? (reconverted = io::AssetNames::ConvertExtension(file))
+                                                                   : file;
+      return Find(LowerName(again, relowered).str());
+    }
+  }
   // A name asked before under the same conditions has the same answer.
   const Entry* found = nullptr;
   if (lookups_.Find(name, StillHolds, found)) return found;
   const JarLookupContext before = LookupContext();
-  String trimmed, converted, lowered;
   const String& file = LowerName(ConvertedName(Trim(name, trimmed), converted), lowered);
-  if (flatKeys_ && !file.IsNullOrEmpty() && file.view().find(u'/') == std::u16string_view::npos) {
-    // Every candidate but the last lies in a density or language folder,
-    // and an archive without folders holds none of them: only the name
-    // itself can be found.
-    String reconverted, relowered;
-    const String& again = io::AssetNames::NeedsConversion(file) ? (reconverted = io::AssetNames::ConvertExtension(file))
-                                                                 : file;
-    found = Find(LowerName(again, relowered).str());
-  } else {
-    for (const String& candidate : CandidatePaths(file)) {
-      String lowered;
-      found = Find(LowerName(candidate, lowered).str());
-      if (found != nullptr) break;
-    }
+  for (const String& candidate : CandidatePaths(file)) {
+    String lowered;
+    found = Find(LowerName(candidate, lowered).str());
+    if (found != nullptr) break;
   }
   const JarLookupContext after = LookupContext();
   if (after.setup != 0 && after == before) lookups_.Put(name, after, found);

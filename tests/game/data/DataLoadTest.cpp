@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "framework/io/archive/JarInflater.h"
 #include "game/data/DataCheck.h"
@@ -66,6 +67,61 @@ TEST(DataLoad, RecordsSitAtTheirIdsAndCompactedTablesLoseTheGaps) {
   // A table without lines is one empty slot.
   EXPECT_EQ(Data::GetInstance().popUpData().Length(), 1);
   EXPECT_EQ(Data::GetInstance().popUpData().TryAt(0), nullptr);
+}
+
+// Tables with far more slots than records keep where their records lie; the
+// start-up walk and compaction then visit only those. Whatever the order of
+// the lines and however often an id comes back, they must visit the records
+// the slots hold, in id order, as a pass over every slot finds them.
+TEST(DataLoad, SparseTablesWalkAndCompactAsAPassOverEverySlot) {
+  auto talk = [](int32_t id, const char* word) {
+    return std::to_string(id) + "\t1\t0\t\t-1\t\t-1\t1\t" + word + "\t0\n";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<int32_t> ids;  // the compacted table's, in order
+  } cases[] = {
+      {"in id order", talk(3, "a") + talk(400, "b") + talk(900, "c"), {3, 400, 900}},
+      {"out of order", talk(900, "c") + talk(3, "a") + talk(400, "b"), {3, 400, 900}},
+      {"an id again", talk(900, "first") + talk(5, "a") + talk(900, "last"), {5, 900}},
+      {"one record", talk(700, "x"), {700}},
+      {"no record", "", {}},
+      {"dense", talk(1, "b") + talk(0, "a") + talk(2, "c"), {0, 1, 2}},
+  };
+  for (const auto& c : cases) {
+    Data::ParseScratch scratch;
+    const MasterTable<TalkData> kept = Data::ParseMasterTable<TalkData>("Talk.txt", c.text, scratch);
+    const MasterTable<TalkData> plain("Talk.txt", Data::ParseTable<TalkData>("Talk.txt", c.text));
+    ASSERT_EQ(kept.Length(), plain.Length()) << c.name;
+    std::vector<int32_t> walked;
+    kept.ForEachRecord([&](const auto& r) {
+      EXPECT_EQ(kept.TryAt(r->id_), r.get()) << c.name << ": the walk hands out the slot's own record";
+      walked.push_back(r->id_);
+    });
+    EXPECT_EQ(walked, c.ids) << c.name;
+    std::vector<int32_t> plainWalk;
+    plain.ForEachRecord([&](const auto& r) { plainWalk.push_back(r->id_); });
+    EXPECT_EQ(plainWalk, c.ids) << c.name;
+    const MasterTable<TalkData> copied = kept.Compacted();
+    MasterTable<TalkData> moving = kept;
+    const MasterTable<TalkData> moved = std::move(moving).Compacted();
+    EXPECT_EQ(moving.Length(), 0) << c.name << ": the moved-from table is left without slots";
+    for (const MasterTable<TalkData>* t : {&copied, &moved}) {
+      ASSERT_EQ(t->Length(), static_cast<int32_t>(c.ids.size())) << c.name;
+      for (int32_t i = 0; i < t->Length(); ++i) {
+        EXPECT_EQ((*t)[i].id_, c.ids[static_cast<size_t>(i)]) << c.name;
+        EXPECT_EQ(&(*t)[i], kept.TryAt(c.ids[static_cast<size_t>(i)])) << c.name;
+      }
+    }
+  }
+  // Through the loader and the start-up pass: an id's last line is the one kept.
+  testing::LoadAndInit(MemoryTables().Set("Talk.txt", talk(900, "first") + talk(5, "a") + talk(900, "last")));
+  const auto& talks = Data::GetInstance().talkData();
+  ASSERT_EQ(talks.Length(), 2);
+  EXPECT_EQ(talks[0].id_, 5);
+  EXPECT_EQ(talks[1].id_, 900);
+  EXPECT_EQ(talks[1].word_, u"last");
 }
 
 TEST(DataLoad, PerTypeIndexesOfBuildingTypes) {

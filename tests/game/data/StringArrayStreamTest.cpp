@@ -252,6 +252,28 @@ TEST(StringArrayStream, AgreesWithThePlainReadingOnRandomLines) {
   }
 }
 
+// Separators are counted sixteen bytes at a time and the last bytes of a line
+// from its last sixteen: at every place, near and across those edges, each
+// separator counts once.
+TEST(StringArrayStream, CountsEverySeparatorWhereverItLies) {
+  StringArrayStream s;
+  for (size_t n = 1; n <= 50; ++n) {
+    for (size_t at = 0; at < n; ++at) {
+      std::string line(n, 'x');
+      line[at] = '\t';
+      s.Reset(line);
+      EXPECT_EQ(s.Count(), 2) << "length " << n << ", a TAB at " << at;
+      line[n - 1] = '\t';
+      line[0] = '\t';
+      s.Reset(line);
+      const int32_t tabs = 1 + (n > 1) + (at != 0 && at != n - 1);
+      EXPECT_EQ(s.Count(), tabs + 1) << "length " << n << ", TABs at 0, " << at << " and the end";
+    }
+    s.Reset(std::string(n, '\t'));
+    EXPECT_EQ(s.Count(), static_cast<int32_t>(n) + 1) << "length " << n << " of TABs only";
+  }
+}
+
 // The loader sizes a table's record block by its non-empty lines: the count
 // agrees with a plain walk over texts of LFs, CRs and bytes of every length.
 TEST(StringArrayStream, CountsTheNonEmptyLinesOfAText) {

@@ -176,3 +176,31 @@ TEST_F(JarInflaterLookupTest, AnswersFollowTheExtensionMapping) {
   Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
   EXPECT_EQ(Text(jar.GetData(u"pic.gif")), "pic.png");
 }
+
+// An archive without folders finds a name only under itself, trimmed and
+// lower-cased, after the mapping of the moment (a ".GIF" lower-cases into a
+// name the mapping changes); a name with a folder is none of its entries.
+TEST_F(JarInflaterLookupTest, AnArchiveWithoutFoldersFindsANameUnderItselfOnly) {
+  const JarInflater jar(ArchiveOf({"pic.png", "table.txt"}));
+  const struct {
+    int32_t appliType;
+    const char16_t* name;
+    const char* found;
+  } cases[] = {
+      {Config::APPLITYPE_ANDROID, u" Table.TXT ", "table.txt"},
+      {Config::APPLITYPE_ANDROID, u"PIC.GIF", "pic.png"},
+      {Config::APPLITYPE_ANDROID - 1, u"PIC.GIF", "<absent>"},
+      {Config::APPLITYPE_ANDROID - 1, u"pic.png", "pic.png"},
+      {Config::APPLITYPE_ANDROID, u"ui/table.txt", "<absent>"},
+      {Config::APPLITYPE_ANDROID, u"", "<absent>"},
+  };
+  for (int again = 0; again < 2; ++again) {
+    for (const auto& c : cases) {
+      Config::APPLI_TYPE = c.appliType;
+      const std::string found = c.found;
+      EXPECT_EQ(Text(jar.GetData(c.name)), found) << String(c.name).ToUtf8() << " type " << c.appliType;
+      EXPECT_EQ(jar.Exist(c.name), found != "<absent>") << String(c.name).ToUtf8();
+      EXPECT_EQ(jar.GetSize(c.name), found == "<absent>" ? -1 : static_cast<int64_t>(found.size()));
+    }
+  }
+}
