@@ -150,7 +150,9 @@ void Texture2D::Apply() {
 }
 
 void Texture2D::ReleaseGpu() {
-  gpu_.reset();
+  // The GPU texture keeps its name and object, without storage: the next
+  // Apply gives it the pixels again, with no new texture to make.
+  if (gpu_) gpu_->Discard();
   dirty_ = true;
 }
 

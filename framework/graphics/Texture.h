@@ -77,8 +77,8 @@ class Texture2D : public Texture, public ITexture {
   void Fill(const EngineColor& color);
   // Uploads pending pixel changes to the GPU texture.
   void Apply();
-  // Frees the GPU copy and keeps the pixels; the next Gpu() or Apply makes
-  // and uploads a new one.
+  // Frees the GPU copy's storage and keeps the pixels; the next Gpu() or
+  // Apply uploads them again.
   void ReleaseGpu();
   // A count that every change of the pixels or the size advances.
   uint64_t Revision() const { return revision_; }
