@@ -199,8 +199,9 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # TOGETHER names the suites whose cases check one run made once a process
 # (a whole-program run): they always run in one process.
 #
-# COUNT_NEW links tests/support/CountedNew.cpp, the count of the program's
-# calls of operator new (tests/support/CountedNew.h).
+# COUNT_NEW links ardel_counted_new, the count of the program's calls of
+# operator new (tests/support/CountedNew.h), which the benchmark program
+# links too.
 #
 # NO_LEAK_CHECK links tests/support/NoLeakCheck.cpp, for the programs that
 # open SDL video and the GL driver. DRAW_THREADS keeps the GL driver's own
@@ -225,10 +226,10 @@ function(ardel_tests target)
   if(ARG_NO_LEAK_CHECK)
     list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/NoLeakCheck.cpp")
   endif()
-  if(ARG_COUNT_NEW)
-    list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/CountedNew.cpp")
-  endif()
   add_executable(${target} ${sources})
+  if(ARG_COUNT_NEW)
+    target_link_libraries(${target} PRIVATE ardel_counted_new)
+  endif()
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${target} PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})

@@ -270,24 +270,29 @@ void Image::Use() {
   UiThread::RunOnUiThread(
       [this] {
         if (image_) return;
-        const ByteArray bytes = ReadSourceBytes();
-        if (bytes.IsNull()) {
-          String line = String(u"Image.use() 失敗 [") + name_ + u"]";
-          if (!file_.IsNull()) line += String(u" file=") + file_;
-          LogLine(line);
-          return;
-        }
-        std::shared_ptr<Texture2D> texture = DecodeByteArray(bytes, Format::Default, Filter::Default);
+        std::shared_ptr<Texture2D> texture = std::move(decoded_);
+        if (texture && !AsDecoded(*texture)) texture.reset();  // changed since through a holder
         if (!texture) {
-          LogLine(String(u"Image.use() 失敗 [") + name_ + u"] undecodable");
-          return;
+          const ByteArray bytes = ReadSourceBytes();
+          if (bytes.IsNull()) {
+            String line = String(u"Image.use() 失敗 [") + name_ + u"]";
+            if (!file_.IsNull()) line += String(u" file=") + file_;
+            LogLine(line);
+            return;
+          }
+          texture = DecodeByteArray(bytes, Format::Default, Filter::Default);
+          if (!texture) {
+            LogLine(String(u"Image.use() 失敗 [") + name_ + u"] undecodable");
+            return;
+          }
+          sourceLoads_.fetch_add(1, std::memory_order_relaxed);
+          if (alphaType_ == -1) {
+            const int32_t alphaType = ImageFile::GetAlphaType(bytes);
+            if (alphaType != -1) alphaType_ = alphaType;
+          }
+          decodedMark_ = {texture.get(), texture->Revision(), texture->Filter(), texture->Wrap()};
         }
         image_ = texture;
-        sourceLoads_.fetch_add(1, std::memory_order_relaxed);
-        if (alphaType_ == -1) {
-          const int32_t alphaType = ImageFile::GetAlphaType(bytes);
-          if (alphaType != -1) alphaType_ = alphaType;
-        }
         width_ = texture->TextureWidth();
         height_ = texture->TextureHeight();
         checkCount_ = Now();
@@ -302,10 +307,27 @@ void Image::Use() {
       true);
 }
 
-void Image::Unuse() {
+void Image::Unuse() { Unuse(false); }
+
+bool Image::AsDecoded(const Texture2D& texture) const {
+  return &texture == decodedMark_.texture && texture.Revision() == decodedMark_.revision &&
+         texture.Filter() == decodedMark_.filter && texture.Wrap() == decodedMark_.wrap;
+}
+
+void Image::Unuse(bool keepDecoded) {
   if (!image_ || !(isCreateImage_ || !src_.IsNull() || !file_.IsNull())) return;
   UiThread::RunOnUiThread(
-      [this] {
+      [this, keepDecoded] {
+        // The decoded pixels stay only as the file gave them (nobody drew
+        // into them, resized or resampled them). Their GPU copy goes: a
+        // material still holding the texture makes a new one when it binds.
+        if (keepDecoded && !isCreateImage_ && image_.get() == decodedMark_.texture) {
+          auto texture = std::static_pointer_cast<Texture2D>(image_);
+          if (AsDecoded(*texture)) {
+            texture->ReleaseGpu();
+            decoded_ = std::move(texture);
+          }
+        }
         image_.reset();
         RemoveFromCache();
         ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
@@ -369,6 +391,7 @@ void Image::EvictForCapacity() {
     }
     if (chosen->isForceExpiration_) chosen->Dispose();
     else chosen->Unuse();
+    chosen->decoded_.reset();  // the bounds are on memory: nothing of it is kept
     chosen->RemoveFromCache();
   }
 }
@@ -382,7 +405,7 @@ void Image::UnuseExpirationImages() {
     if (v < 1 || image->lockExpiration_) continue;
     if (static_cast<int64_t>(Now()) - image->checkCount_ <= v) continue;
     if (image->isCreateImage_ || image->isForceExpiration_) image->Dispose();
-    else image->Unuse();
+    else image->Unuse(true);
   }
 }
 
@@ -395,6 +418,7 @@ void Image::Release() {
           static_cast<RenderTexture&>(*image_).Release();
         }
         image_.reset();
+        decodedMark_ = {};
       },
       true);
 }
@@ -406,6 +430,7 @@ void Image::Dispose() {
   ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
   if (imageAtlasId_ != -1 && atlases.IsEnable()) atlases.RemoveAtlas(this);
   RemoveFromCache();
+  decoded_.reset();
   src_ = ByteArray();
   optSrc_ = ByteArray();
   file_ = String();
@@ -473,6 +498,8 @@ void Image::TakeOver(const Image& other) {
   isForceExpiration_ = other.isForceExpiration_;
   transparentColor_ = other.transparentColor_;
   imageAtlasId_ = other.imageAtlasId_;
+  decoded_.reset();
+  decodedMark_ = {};
   image_ = other.image_;  // the texture last
 }
 
@@ -496,6 +523,8 @@ String Image::GetFullName() const {
 }
 
 void Image::AdoptTexture(std::shared_ptr<Texture> texture, int32_t width, int32_t height) {
+  decoded_.reset();
+  decodedMark_ = {};
   image_ = std::move(texture);
   width_ = width;
   height_ = height;

@@ -3,7 +3,10 @@
 // to drop it when it is not. A picture that knows where its bytes are (file
 // bytes kept in memory, or a file of the packaged assets) loads its texture on
 // first use and gives it up again after a number of draw passes without a
-// draw (the expiry cache), or when the cache's bounds evict it.
+// draw (the expiry cache), or when the cache's bounds evict it. A picture
+// the expiry let go keeps its decoded pixels (not their GPU copy) until it
+// is disposed or given new bytes, so that one drawn again now and then (a
+// walker's, a passing effect's) is not read and decoded again each time.
 //
 // Pictures share textures by reference count: a picture that takes over
 // another's texture keeps it alive however the other is disposed.
@@ -130,8 +133,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   // The cache in order of loading, and its summed area.
   static std::vector<Image*> SourceImages() { return SourceList(); }
   static int64_t SourceImagePixels() { return sourceImagePixels_; }
-  // The pictures loaded from their bytes on use so far (each decodes its
-  // file once): a picture dropped and used again counts again.
+  // The pictures decoded from their bytes on use so far: a picture that
+  // gave up its decoded pixels too (an explicit Unuse, capacity eviction)
+  // and is used again counts again.
   static int64_t SourceLoads() { return sourceLoads_.load(std::memory_order_relaxed); }
   // Every picture alive and not disposed (in no particular order).
   static const std::vector<Image*>& All() { return AllList(); }
@@ -224,7 +228,10 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   const String& PaletteFile() const { return paletteFile_; }
   const ByteArray& Source() const { return src_; }
   // The raw file bytes and ".opt" bytes kept in memory (absent: none).
-  void SetSource(const ByteArray& src) { src_ = src; }
+  void SetSource(const ByteArray& src) {
+    src_ = src;
+    decoded_.reset();
+  }
   const ByteArray& OptionSource() const { return optSrc_; }
   void SetOptionSource(const ByteArray& data) { optSrc_ = data; }
   // The record of the pack archive that holds the file (-1: a packaged asset).
@@ -327,8 +334,22 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   // Texture row of picture row y.
   int32_t Row(int32_t y) const;
   ByteArray ReadSourceBytes() const;
+  // Gives up the texture; with `keepDecoded` (the expiry sweep) a texture
+  // still as decoded keeps its pixels in decoded_ for the next Use.
+  void Unuse(bool keepDecoded);
+  // Whether `texture` is the last decode's, unchanged since.
+  bool AsDecoded(const Texture2D& texture) const;
 
   std::shared_ptr<Texture> image_;
+  // The decoded texture that the expiry took away, without its GPU copy.
+  std::shared_ptr<Texture2D> decoded_;
+  // The texture as the last decode made it: a kept one must still be so.
+  struct DecodedMark {
+    const Texture* texture = nullptr;
+    uint64_t revision = 0;
+    backend::TextureFilter filter = backend::TextureFilter::Point;
+    backend::TextureWrap wrap = backend::TextureWrap::Clamp;
+  } decodedMark_;
   String name_ = String::Empty();
   int32_t width_ = 0, height_ = 0;
   Format format_ = Format::Default, requestFormat_ = Format::Default;

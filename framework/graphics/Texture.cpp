@@ -72,6 +72,7 @@ void Texture2D::SetPixel(int32_t x, int32_t y, const EngineColor& color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   Store(At(x, y), color);
   dirty_ = true;
+  ++revision_;
 }
 
 EngineColor Texture2D::GetPixelBilinear(float u, float v) const {
@@ -114,6 +115,7 @@ void Texture2D::SetPixels(int32_t x, int32_t y, int32_t w, int32_t h, const Engi
     for (int32_t col = 0; col < w; ++col) Store(At(x + col, y + row), colors[static_cast<std::size_t>(row) * w + col]);
   }
   dirty_ = true;
+  ++revision_;
 }
 
 void Texture2D::Fill(const EngineColor& color) {
@@ -121,6 +123,7 @@ void Texture2D::Fill(const EngineColor& color) {
   Store(px, color);
   for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
   dirty_ = true;
+  ++revision_;
 }
 
 std::shared_ptr<IBackendTexture> Texture2D::Gpu() {
@@ -146,6 +149,13 @@ void Texture2D::Apply() {
   }
 }
 
+void Texture2D::ReleaseGpu() {
+  // The GPU texture keeps its name and object, without storage: the next
+  // Apply gives it the pixels again, with no new texture to make.
+  if (gpu_) gpu_->Discard();
+  dirty_ = true;
+}
+
 void Texture2D::SamplingChanged() {
   if (gpu_ && gpuGeneration_ == RenderBackend::Generation()) ApplySampling(*gpu_);
 }
@@ -157,6 +167,7 @@ void Texture2D::Reinitialize(int32_t width, int32_t height) {
   pixels_.assign(static_cast<std::size_t>(width) * height * 4, 0);
   if (!HasAlpha()) Fill(EngineColor{0, 0, 0, 1});
   dirty_ = true;
+  ++revision_;
 }
 
 void Texture2D::Upload(const RgbaPixels& pixels) {
@@ -174,6 +185,7 @@ void Texture2D::Upload(const RgbaPixels& pixels) {
     for (std::size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
   }
   dirty_ = true;
+  ++revision_;
 }
 
 RgbaPixels Texture2D::ReadPixels() const {

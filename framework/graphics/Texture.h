@@ -77,6 +77,11 @@ class Texture2D : public Texture, public ITexture {
   void Fill(const EngineColor& color);
   // Uploads pending pixel changes to the GPU texture.
   void Apply();
+  // Frees the GPU copy's storage and keeps the pixels; the next Gpu() or
+  // Apply uploads them again.
+  void ReleaseGpu();
+  // A count that every change of the pixels or the size advances.
+  uint64_t Revision() const { return revision_; }
   // Reinitialises to a new size; every pixel becomes transparent black.
   void Reinitialize(int32_t width, int32_t height);
   // The raw store, bottom row first.
@@ -105,6 +110,7 @@ class Texture2D : public Texture, public ITexture {
   TextureFormat format_;
   std::vector<uint8_t> pixels_;
   bool dirty_ = true;
+  uint64_t revision_ = 0;
   std::shared_ptr<backend::IBackendTexture> gpu_;
   uint64_t gpuGeneration_ = 0;
 };

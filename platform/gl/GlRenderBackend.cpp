@@ -193,6 +193,15 @@ class GlBackendTexture : public IBackendTexture {
     glBindTexture(GL_TEXTURE_2D, 0);
     CheckGl("uploading a texture");
   }
+  void Discard() override {
+    FlushHeld(flush_);  // a held draw of it still reads its pixels
+    if (!Current(context_)) return;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    width_ = height_ = 0;
+    CheckGl("freeing a texture's storage");
+  }
   std::vector<uint8_t> ReadBack() const override {
     std::vector<uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4, 0);
     FlushHeld(flush_);

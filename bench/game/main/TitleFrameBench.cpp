@@ -1,8 +1,10 @@
 // A steady frame of the title screen, as the program runs it headless on the
 // bundled data: the program boots to the title (a later start: the first-boot
-// notice was acknowledged by a first run), lets the title pass its opening,
-// then counts the heap allocations of the host's whole frames while the
-// title runs idle (goal: none). The counted frames span at least three
+// notice was acknowledged by a first run), lets the title pass its opening
+// and show each of its walkers' pictures once (its walkers come one by one,
+// each with one of nine pictures picked at random, and a picture's first
+// draw reads and decodes it), then counts the heap allocations of the
+// host's whole frames while the title runs idle (goal: none). The counted frames span at least three
 // seconds of the program's clock, so that they hold the shell's refreshes
 // of the display metrics (once a second, through the desktop bridge); the
 // refreshes seen are a counter.
@@ -36,9 +38,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Frames the title runs before the counting starts (its opening animation
-// and first loads), the fewest frames counted and the least time they span
-// on the program's clock.
-constexpr int32_t kTitleSettle = 200, kTitleCounted = 100;
+// and the first draw of every picture of its walkers, the last of them near
+// the thousandth frame), the fewest frames counted and the least time they
+// span on the program's clock.
+constexpr int32_t kTitleSettle = 1200, kTitleCounted = 300;
 constexpr int64_t kTitleCountedMillis = 3000;
 
 struct TitleCount {
@@ -48,9 +51,9 @@ struct TitleCount {
 };
 
 // One run of the program to the title and at least `counted` frames of it
-// after it settled (spanning `millis` of the program's clock); answers the
-// allocations of those frames.
-TitleCount TitleAllocations(const fs::path& folder, int32_t counted, int64_t millis) {
+// after its first `settle` frames (spanning `millis` of the program's
+// clock); answers the allocations of those frames.
+TitleCount TitleAllocations(const fs::path& folder, int32_t settle, int32_t counted, int64_t millis) {
   stage::io::DataFolder::Set(folder);
   RegisterCommonScreens();
   const ardel::bench::ProgramServicesRemoved removed;
@@ -76,15 +79,16 @@ TitleCount TitleAllocations(const fs::path& folder, int32_t counted, int64_t mil
     }
     if (titleFrames < 0 && top && top == AppSetup::frmTitle_) titleFrames = 0;
     if (titleFrames < 0) return;
-    if (titleFrames == kTitleSettle) {
-      before = ardel::bench::AllocationCount();
+    if (titleFrames == settle) {
+      // The bridge's count first: asking it makes a string of its own.
       refreshesAt = ardel::bench::MetricsRefreshes();
       startMillis = stage::ui::ShellClock::Now();
+      before = ardel::bench::AllocationCount();
     }
-    if (titleFrames >= kTitleSettle + counted && count.allocations < 0 &&
+    if (titleFrames >= settle + counted && count.allocations < 0 &&
         stage::ui::ShellClock::Now() - startMillis >= millis) {
       count.allocations = static_cast<int64_t>(ardel::bench::AllocationCount() - before);
-      count.frames = titleFrames - kTitleSettle;
+      count.frames = titleFrames - settle;
       count.refreshes = ardel::bench::MetricsRefreshes() - refreshesAt;
       host->Quit();
     }
@@ -104,10 +108,10 @@ void BM_TitleFrame(benchmark::State& state) {
   fs::create_directories(folder);
   if (stage::io::PackagedAssetStore::Root().empty()) stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
   // The first start shows the notice; the measured start is a later one.
-  if (TitleAllocations(folder, 1, 0).allocations < 0) state.SkipWithError("the first start never reached the title");
+  if (TitleAllocations(folder, 0, 1, 0).allocations < 0) state.SkipWithError("the first start never reached the title");
   int64_t allocations = 0, frames = 0, refreshes = 0;
   for (auto _ : state) {
-    const TitleCount n = TitleAllocations(folder, kTitleCounted, kTitleCountedMillis);
+    const TitleCount n = TitleAllocations(folder, kTitleSettle, kTitleCounted, kTitleCountedMillis);
     if (n.allocations < 0) {
       state.SkipWithError("the title never came");
       break;

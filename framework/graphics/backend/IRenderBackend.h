@@ -35,6 +35,10 @@ class IBackendTexture {
   virtual int32_t Height() const = 0;
   // Replaces size and pixels: width × height × 4 bytes, bottom row first.
   virtual void Upload(int32_t width, int32_t height, const uint8_t* rgba) = 0;
+  // Frees the pixels' storage where the back end has storage of its own to
+  // free (a GPU's); the texture stays usable, size 0 until the next Upload
+  // gives it storage again. Drawing it before that draws nothing of it.
+  virtual void Discard() {}
   // All pixels, bottom row first.
   virtual std::vector<uint8_t> ReadBack() const = 0;
   virtual void SetSampling(TextureFilter filter, TextureWrap wrap) = 0;

@@ -182,7 +182,8 @@ TEST_F(ImageTest, ExpiryByDrawPasses) {
 // The screen's steady frames at the game's validity of 10 passes: a picture
 // drawn in every pass keeps the texture it was first given (drawing renews
 // it), one drawn only once is let go after its 10 passes and loads again,
-// as a new upload, when it is drawn again.
+// as a new upload into its GPU texture (kept without storage), when it is
+// drawn again.
 TEST_F(ImageTest, APictureDrawnEveryPassIsNeverReloadedAndAnUndrawnOneIsLetGo) {
   using Kind = backend::RecordedCall::Kind;
   auto recording = std::make_shared<backend::RecordingBackend>(32, 32);
@@ -207,12 +208,14 @@ TEST_F(ImageTest, APictureDrawnEveryPassIsNeverReloadedAndAnUndrawnOneIsLetGo) {
   }
   // Two textures were made, one for each picture; none for a reload.
   EXPECT_EQ(recording->CallsOf({Kind::CreateTexture}).size(), 2u);
+  const size_t uploads = recording->CallsOf({Kind::Upload}).size();
   Config::checkCount_ = 61;
   g.BeginPaint(-1);
   g.DrawImage(once, 4, 4);
   g.EndPaint(-1);
   EXPECT_TRUE(once->GetImage());
-  EXPECT_EQ(recording->CallsOf({Kind::CreateTexture}).size(), 3u) << "the undrawn picture loads again";
+  EXPECT_EQ(recording->CallsOf({Kind::Upload}).size(), uploads + 1) << "the undrawn picture loads again";
+  EXPECT_EQ(recording->CallsOf({Kind::CreateTexture}).size(), 2u) << "into the GPU texture it had";
   // The expiry cache is the process's: the pictures leave it.
   every->Dispose();
   once->Dispose();
@@ -258,6 +261,66 @@ TEST_F(ImageTest, ABlockOptimisedPictureDrawnEveryPassAndItsPartsPictureAreLoade
   EXPECT_FALSE(cut->GetImage());
   sheet->Dispose();
   cut->Dispose();
+  backend::RenderBackend::Install(std::make_shared<backend::RecordingBackend>());
+}
+
+// A picture the expiry let go (a walker gone into a house, a passing
+// effect) and drawn again takes back the pixels it decoded: its file is not
+// read again (here it is gone by then) and only the GPU copy is uploaded
+// anew.
+// Pixels changed while it was loaded are not kept: the next load reads the
+// file as the picture did before, and so does one after an explicit Unuse.
+TEST_F(ImageTest, APictureTheExpiryLetGoIsDrawnAgainFromItsDecodedPixelsWithoutReadingItsFile) {
+  using Kind = backend::RecordedCall::Kind;
+  auto recording = std::make_shared<backend::RecordingBackend>(32, 32);
+  backend::RenderBackend::Install(recording);
+  Image::SetSourceImageValidateFrames(10);
+  const ByteArray png = Png(Pixels(3, 2, Gradient));
+  WriteAsset("walker.png", Vec(png));
+  const std::filesystem::path file = assets_ / ("Data/" + Config::ROOT_FOLDER.ToUtf8()) / "walker.png";
+  auto picture = std::make_shared<Image>(String(u"walker.png"), Image::Format::Default, Image::Filter::Default);
+  Graphics g;
+  g.ResetRender();
+  const auto drawAt = [&](int32_t pass) {
+    Config::checkCount_ = pass;
+    g.BeginPaint(-1);
+    g.DrawImage(picture, 0, 0);
+    g.EndPaint(-1);
+    Image::UnuseExpirationImages();
+  };
+  const auto sweepAt = [](int32_t pass) {
+    Config::checkCount_ = pass;
+    Image::UnuseExpirationImages();
+  };
+  const uint32_t expected = static_cast<uint32_t>(Gradient(2, 1) >> 8 | Gradient(2, 1) << 24);  // RGBA to ARGB
+  recording->ClearCalls();
+  const int64_t loads = Image::SourceLoads();
+  drawAt(1);
+  sweepAt(12);
+  ASSERT_FALSE(picture->GetImage()) << "let go after its 10 passes";
+  std::filesystem::remove(file);
+  drawAt(40);
+  ASSERT_TRUE(picture->GetImage()) << "drawn again without its file";
+  EXPECT_EQ(static_cast<uint32_t>(picture->GetARGBPixel(2, 1)), expected);
+  EXPECT_EQ(Image::SourceLoads() - loads, 1) << "decoded once";
+  EXPECT_EQ(recording->CallsOf({Kind::Upload}).size(), 2u) << "its pixels uploaded again for the second draw";
+  EXPECT_EQ(recording->CallsOf({Kind::CreateTexture}).size(), 1u) << "into the GPU texture it had";
+
+  // An explicit Unuse gives the pixels up: without its file the picture has none.
+  picture->Unuse();
+  picture->CheckUse();
+  EXPECT_FALSE(picture->GetImage());
+
+  // Pixels changed while loaded go with the expiry: the file is read again.
+  WriteAsset("walker.png", Vec(png));
+  drawAt(100);
+  picture->SetARGBPixel(2, 1, static_cast<int32_t>(0xFF102030u));
+  sweepAt(111);
+  ASSERT_FALSE(picture->GetImage());
+  drawAt(112);
+  EXPECT_EQ(static_cast<uint32_t>(picture->GetARGBPixel(2, 1)), expected) << "as the file has it";
+  EXPECT_EQ(Image::SourceLoads() - loads, 3);
+  picture->Dispose();
   backend::RenderBackend::Install(std::make_shared<backend::RecordingBackend>());
 }
 

@@ -271,6 +271,22 @@ TEST_F(OffscreenPixelTest, AKeptStaticMeshDrawsItsPictureAfterThePictureWasRelea
   EXPECT_EQ(Pixel(2, 2), kGreen) << "the picture was bound again";
   EXPECT_EQ(Pixel(20, 20)[3], 0) << "outside the picture the layer stays clear";
   be.SetRenderTarget(nullptr);
+
+  // The expiry sweep lets it go as well, keeping its decoded pixels and its
+  // GPU texture without storage: the replay uploads them into it again.
+  Image::SetSourceImageValidateFrames(10);
+  ScopeExit validity{[] { Image::SetSourceImageValidateFrames(0); }};
+  stage::Config::checkCount_ = picture->CheckCount() + 11;
+  Image::UnuseExpirationImages();
+  ASSERT_FALSE(picture->GetImage());
+  be.SetRenderTarget(layer->Camera().Target()->Target());
+  be.Clear(true, false, false, {0, 0, 0, 0}, 1.0f, 0);
+  be.SetRenderTarget(nullptr);
+  layer->Render();
+  be.SetRenderTarget(layer->Camera().Target()->Target());
+  EXPECT_EQ(Pixel(2, 2), kGreen) << "the kept pixels were uploaded again";
+  be.SetRenderTarget(nullptr);
+  EXPECT_EQ(staticPaints, 1);
 }
 
 // A layer limited to a box of its picture draws only there (the rest keeps

@@ -1,0 +1,99 @@
+// The title left on screen from the program's real start. Its walkers, cars
+// and sparkles come and go for the whole run, so a picture of theirs is
+// undrawn for more than its validity now and then and gives up its texture;
+// drawn again, it takes back the pixels it decoded: over the run, every
+// decode is a picture's first. Once every picture of its walkers has been
+// drawn (nine, picked at random, the last near the thousandth frame), the
+// title's frames allocate nothing at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "framework/graphics/Image.h"
+#include "tests/program/ProgramReplay.h"
+#include "tests/support/CountedNew.h"
+#include "tests/support/Sanitized.h"
+
+using namespace ardel::testing::replay;
+
+namespace steady_title {
+
+// The title's frames before the count (its opening and the first draw of
+// every picture it shows), and the frames counted: enough for pictures to
+// be let go and drawn again in them.
+constexpr int32_t kSettle = 1200, kCounted = 1000;
+
+class SteadyTitleTest : public ProgramReplayTest {};
+
+TEST_F(SteadyTitleTest, EveryPictureIsDecodedOnceAndTheSettledTitlesFramesAllocateNothing) {
+  // Over two thousand drawn frames (35 CPU-seconds): the plain build's (the
+  // pictures' own cases in ImageTest and OffscreenPixelTest run under the
+  // sanitizers too).
+  if (ardel::testing::kSanitized) GTEST_SKIP() << "a long run, plain build only";
+  ardel::testing::WriteSeenNoticeStore(folder_);
+  stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+  RegisterCommonScreens();
+  SetUpGameScreens();
+  SetUpGameServices();
+  Main app;
+  platform::HostOptions o;
+  o.headless = true;
+  o.fixedStep = true;
+  o.frames = kSettle + kCounted + 400;  // the limit only ends a run whose title never comes
+  std::shared_ptr<platform::SdlHost> host;
+  std::set<const stage::ui::Image*> loaded, letGo;
+  int64_t decodesAtTitle = -1, decodesAtCount = -1, decodesAfter = -1;
+  uint64_t newsAtCount = 0, newsAfter = 0;
+  int32_t titleFrames = -1, firstLoads = 0;
+  o.beforeFrame = [&](int32_t) {
+    const auto top = FormManager::GetInstance()->GetTopForm();
+    if (titleFrames < 0 && (!top || top != game::AppSetup::frmTitle_)) return;
+    if (top != game::AppSetup::frmTitle_) {
+      titleFrames = -2;  // the title left: the run failed
+      host->Quit();
+      return;
+    }
+    ++titleFrames;
+    if (titleFrames < kSettle) {
+      // The loaded pictures that decode a file (not those made in memory).
+      std::vector<stage::ui::Image*> now = stage::ui::Image::SourceImages();
+      std::erase_if(now, [](const stage::ui::Image* p) {
+        return p->IsCreateImage() || (p->File().IsNull() && p->Source().IsNull());
+      });
+      if (decodesAtTitle < 0) {
+        decodesAtTitle = stage::ui::Image::SourceLoads();
+        loaded.insert(now.begin(), now.end());
+      }
+      // The pictures seen loaded before that have let their texture go.
+      for (const stage::ui::Image* p : loaded) {
+        if (std::find(now.begin(), now.end(), p) == now.end()) letGo.insert(p);
+      }
+      for (const stage::ui::Image* p : now) {
+        if (loaded.insert(p).second) ++firstLoads;
+      }
+    } else if (titleFrames == kSettle) {
+      decodesAtCount = stage::ui::Image::SourceLoads();
+      newsAtCount = ardel::testing::NewCount();
+    } else if (titleFrames == kSettle + kCounted) {
+      newsAfter = ardel::testing::NewCount();
+      decodesAfter = stage::ui::Image::SourceLoads();
+      host->Quit();
+    }
+  };
+  host = std::make_shared<platform::SdlHost>(o);
+  {
+    platform::HostStartup startup(host, folder_);
+    host->Run(app);
+  }
+  ASSERT_EQ(titleFrames, kSettle + kCounted) << "the title stayed on top for the whole run";
+  EXPECT_GT(letGo.size(), 0u) << "some of the title's pictures went undrawn past their validity";
+  EXPECT_EQ(decodesAtCount - decodesAtTitle, firstLoads) << "decodes beyond the pictures' first loads";
+  EXPECT_EQ(decodesAfter, decodesAtCount) << "a picture decoded in the settled frames";
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(newsAfter - newsAtCount, 0u) << "operator new in " << kCounted << " settled title frames";
+  }
+}
+
+}  // namespace steady_title
