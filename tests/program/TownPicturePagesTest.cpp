@@ -13,6 +13,7 @@
 #include "framework/graphics/atlas/ImageAtlasManager.h"
 #include "game/town/GameForm.h"
 #include "tests/program/ContinueRun.h"
+#include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
 
@@ -64,6 +65,7 @@ class TownPicturePagesTest : public ContinueRunTest {
 };
 
 TEST_F(TownPicturePagesTest, TheTownFrameFromSharedPagesHasTheSamePixelsInFewerDraws) {
+  if (ardel::testing::kSanitized) GTEST_SKIP() << "two whole runs of some 480 drawn frames: the plain build plays them";
   const std::vector<RecordFile> store = GoldenStore();
   const std::vector<Shot> own = Run(false, store);
   const std::vector<Shot> shared = Run(true, store);
