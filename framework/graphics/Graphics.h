@@ -44,6 +44,7 @@ class Material;
 class MeshManager;
 class MeshOffscreen;
 class MeshRecord;
+class PicturePages;
 struct GuiLabel;
 
 // The camera of a target: its size in pixels.
@@ -378,6 +379,10 @@ class Graphics : public GraphicsServices {
   int32_t FlipMode() const { return flipmode_; }
   void LinearFilter(bool enable) { linearFilter_ = enable; }
   bool IsLinearFilter() const { return linearFilter_; }
+  // The shared texture pages that the pack pictures drawn through this
+  // context join (none: each picture draws from its own texture).
+  void SetPicturePages(std::shared_ptr<PicturePages> pages) { picturePages_ = std::move(pages); }
+  const std::shared_ptr<PicturePages>& GetPicturePages() const { return picturePages_; }
   static void SetRenderCache(bool enable) { renderCacheEnable_ = enable; }
   static bool IsRenderCache() { return renderCacheEnable_; }
   bool IsRenderModeEnable() const { return true; }
@@ -638,6 +643,8 @@ class Graphics : public GraphicsServices {
     std::array<int32_t, 9> State{};
     std::array<float, 4> Clip{};
     const Material* Forced = nullptr;
+    // The picture drawn (the texture may be its atlas's).
+    const ui::Image* Drawn = nullptr;
   };
   // A grey copy of a source rectangle of a picture, made for blend mode 3
   // (the list does not keep the drawn picture alive).
@@ -663,6 +670,9 @@ class Graphics : public GraphicsServices {
   // The core part draw (culling, image clip, flip, block parts) and the bitmap draw.
   void _drawImage(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, int32_t sx,
                   int32_t sy, float swidth, float sheight);
+  // Whether a picture's source rectangle lands on the target texel for
+  // texel (no scale, turn or part-pixel move).
+  bool DrawsOneToOne(float dx, float dy, float width, float height, float swidth, float sheight) const;
   void _drawBitmap(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, float sx,
                    float sy, float swidth, float sheight);
   // An indexed triangle list, textured when both `image` and `texCoords` are
@@ -826,6 +836,7 @@ class Graphics : public GraphicsServices {
   std::vector<std::unique_ptr<MeshManager>> meshManList_;
   int32_t meshId_ = 0;
   MeshOffscreen* layerLink_ = nullptr;  // the layer of a layer context
+  std::shared_ptr<PicturePages> picturePages_;
   MeshOffscreen* offscreen_ = nullptr;  // set only for a dynamic layer context
   std::vector<GLText> glTextList_;
   int32_t glTextCount_ = 0;

@@ -18,6 +18,7 @@
 #include "framework/graphics/Material.h"
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/atlas/ImageAtlas.h"
+#include "framework/graphics/atlas/PicturePages.h"
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/io/runtime/Config.h"
@@ -248,6 +249,14 @@ std::shared_ptr<Image> Graphics::GrayscaleOf(const std::shared_ptr<Image>& drawn
 
 // The bitmap draw.
 
+bool Graphics::DrawsOneToOne(float dx, float dy, float width, float height, float swidth, float sheight) const {
+  // The seam-hiding expansion (a fifth of a pixel) moves no sample of a 1:1
+  // draw near a texel's edge.
+  return !CheckLocalMatrix() && scale_ == 100 && std::abs(imageExpand_) <= 0.25f && width == swidth &&
+         height == sheight &&
+         dx == std::trunc(dx) && dy == std::trunc(dy);
+}
+
 void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height,
                            float sx, float sy, float swidth, float sheight) {
   if (!image) return;
@@ -264,13 +273,28 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
       sy *= k, sheight *= k;
     }
   }
+  if (picturePages_) picturePages_->Gather(image);
   std::shared_ptr<Image> texture = image;
   float left = sx, top = sy;
-  if (const auto& region = image->GetAtlasRegion(); region && region->Valid && region->Atlas && region->Atlas->GetImage()) {
+  // The window a source rectangle is cut to: the picture, or its place in
+  // its atlas (never the neighbours there).
+  float boundX = 0, boundY = 0, boundW = -1, boundH = -1;
+  // A picture of a shared page keeps its own texture too: the page serves
+  // its 1:1 draws through a context that gathers pictures, where a texel of
+  // the page is a texel of the picture; scaled, turned or moved by a part of
+  // a pixel, or through another context, it draws from its own texture as
+  // before (the page's larger coordinates could round a sample into the
+  // neighbouring texel).
+  const auto& atlasRegion = image->GetAtlasRegion();
+  const bool fromPage = atlasRegion && atlasRegion->Valid && atlasRegion->Atlas && atlasRegion->Atlas->GetImage() &&
+                        (!image->GetImage() || (picturePages_ && DrawsOneToOne(dx, dy, width, height, swidth, sheight)));
+  if (const auto& region = atlasRegion; fromPage) {
     texture = region->Atlas->GetImage();
     texture->SetAlphaType(image->GetAlphaType());
     left += static_cast<float>(region->X);
     top += static_cast<float>(region->Y);
+    boundX = static_cast<float>(region->X), boundY = static_cast<float>(region->Y);
+    boundW = static_cast<float>(region->Width), boundH = static_cast<float>(region->Height);
   }
   if (blendMode_ == BLEND_GRAYSCALE && texture->GetImage() &&
       texture->GetImage()->GetKind() == Texture::Kind::Texture2D) {
@@ -291,17 +315,20 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
   }};
 
   RenderCache& cache = renderCache_;
-  const bool reuse = ReuseRenderCache(texture);
+  // The passes made for one picture of an atlas are not another's.
+  const bool reuse = ReuseRenderCache(texture) && renderCache_.Drawn == image.get();
+  renderCache_.Drawn = image.get();
   if (!(reuse && cache.Source == std::array<float, 4>{left, top, swidth, sheight})) {
     cache.Source = {left, top, swidth, sheight};
     const std::shared_ptr<Texture>& tex = texture->GetImage();
     const float tw = static_cast<float>(tex->TextureWidth()), th = static_cast<float>(tex->TextureHeight());
-    const float pw = static_cast<float>(texture->GetWidth()), ph = static_cast<float>(texture->GetHeight());
-    const float t = std::max(top, 0.0f);
-    float h = top < 0 ? sheight + top : sheight;
+    const float pw = boundW < 0 ? static_cast<float>(texture->GetWidth()) : boundX + boundW;
+    const float ph = boundH < 0 ? static_cast<float>(texture->GetHeight()) : boundY + boundH;
+    const float t = std::max(top, boundY);
+    float h = top < boundY ? sheight - (boundY - top) : sheight;
     if (t + h > ph) h = ph - t;
-    const float l = std::max(left, 0.0f);
-    float w = left < 0 ? swidth + left : swidth;
+    const float l = std::max(left, boundX);
+    float w = left < boundX ? swidth - (boundX - left) : swidth;
     if (l + w > pw) w = pw - l;
     cache.Valid = h > 0 && w > 0;
     const float il = l + 0.005f, it = t + 0.005f, iw = w - 0.01f, ih = h - 0.01f;
@@ -340,11 +367,18 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
       ScopeExit endPass{[&] { pass.End(); }};
       const EngineColor c = pass.Begin()[0];
       cache.Colors[static_cast<std::size_t>(i)] = c;
+      // A picture in an atlas draws with materials of its own (on the
+      // atlas's texture), so that its quads keep the builder, and the place
+      // in the drawing order, they had on its own texture (blending and
+      // depth ties depend on that order). The mesh manager then draws the
+      // neighbouring builders that bind alike, the atlas's pictures one
+      // after another, as one draw.
       std::shared_ptr<Material> material =
-          pass.PassMaterial
-              ? MaterialManager::GetInstance().GetMaterial(pass.PassMaterial, texture)
-              : MaterialManager::GetInstance().GetMaterial(*this, texture, c.a, false, pass.OpaqueTransOrder(), false,
-                                                           false, false);
+          pass.PassMaterial ? MaterialManager::GetInstance().GetMaterial(pass.PassMaterial, texture)
+          : texture != image ? MaterialManager::GetInstance().GetMaterialListedUnder(*this, image, texture, c.a,
+                                                                                     pass.OpaqueTransOrder())
+                             : MaterialManager::GetInstance().GetMaterial(*this, texture, c.a, false,
+                                                                          pass.OpaqueTransOrder(), false, false, false);
       cache.Materials[static_cast<std::size_t>(i)] = material;
       if (!material) continue;
       if (immediate) {

@@ -1,6 +1,8 @@
 // The material cache: lookups by state, by shader and by variant, and the sweep.
 #include "framework/graphics/MaterialManager.h"
 
+#include "framework/base/ScopeExit.h"
+
 #include <bit>
 #include <cstdio>
 
@@ -52,6 +54,7 @@ String ArgText(const MaterialManager::Arg& arg) {
 std::size_t MaterialManager::StateKeyHash::operator()(const StateKey& k) const {
   std::size_t h = static_cast<std::size_t>(static_cast<uint32_t>(k.nameBits)) * 0x9E3779B97F4A7C15ull;
   h ^= static_cast<std::size_t>(k.queue) + 0x7F4A7C15u + (h << 6) + (h >> 2);
+  if (k.listed) h ^= 0x51ED27u + (h << 6) + (h >> 2);
   if (k.blend) {
     for (uint32_t c : k.blendColor) h ^= c + 0x9E3779B9u + (h << 6) + (h >> 2);
   }
@@ -124,7 +127,8 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
     state.blendColor[3] = std::bit_cast<uint32_t>(g.blendColor.a);
   }
   state.queue = g.renderQueue;
-  Entry& entry = EntryOf(image);
+  state.listed = listUnder_ != nullptr;
+  Entry& entry = EntryOf(listUnder_ != nullptr ? *listUnder_ : image);
   if (auto it = entry.byState.find(state); it != entry.byState.end()) {
     it->second->NotAccessFrame = 0;
     return it->second;
@@ -135,6 +139,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
   String key = base;
   if (state.blend) key = BlendKey(key, g.blendColor);
   if (g.renderQueue != 0) key = QueueKey(key, g.renderQueue);
+  if (state.listed) key += u",atlas";
   std::shared_ptr<Material> material;
   if (auto found = entry.byKey.find(key); found != entry.byKey.end()) {
     material = found->second;
@@ -167,6 +172,15 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const Graphics& g, const 
                                                        bool clearColor, bool clearStencil) {
   return GetMaterial(g.GetDrawingState(), image, colors, alpha, clipRegion, opaTransOrder, clearDepth, clearColor,
                      clearStencil);
+}
+
+std::shared_ptr<Material> MaterialManager::GetMaterialListedUnder(const Graphics& g,
+                                                                  const std::shared_ptr<Image>& picture,
+                                                                  const std::shared_ptr<Image>& texture, float alpha,
+                                                                  int32_t opaTransOrder) {
+  listUnder_ = &picture;
+  ScopeExit reset{[this] { listUnder_ = nullptr; }};
+  return GetMaterial(g, texture, {}, alpha, false, opaTransOrder, false, false, false);
 }
 
 std::shared_ptr<Material> MaterialManager::GetMaterial(const Graphics& g, const std::shared_ptr<Image>& image,

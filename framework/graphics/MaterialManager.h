@@ -58,6 +58,13 @@ class MaterialManager {
   // A material for a given shader with parameters.
   std::shared_ptr<Material> GetMaterial(const std::shared_ptr<Shader>& shader, const std::shared_ptr<Image>& image,
                                         const std::vector<NamedArg>& args);
+  // The material for `texture` (the atlas a picture lies in) listed under
+  // `picture`, so that the picture's draws keep a builder of their own, and
+  // with it the place in the drawing order they had on its own texture
+  // (translucent halves, whose order the depth buffer does not decide).
+  std::shared_ptr<Material> GetMaterialListedUnder(const Graphics& g, const std::shared_ptr<Image>& picture,
+                                                   const std::shared_ptr<Image>& texture, float alpha,
+                                                   int32_t opaTransOrder);
   // The variant of `material` for another picture.
   std::shared_ptr<Material> GetMaterial(const std::shared_ptr<Material>& material,
                                         const std::shared_ptr<Image>& image);
@@ -84,6 +91,7 @@ class MaterialManager {
     bool blend = false;
     uint32_t blendColor[4] = {0, 0, 0, 0};
     int32_t queue = 0;
+    bool listed = false;  // made for an atlas, listed under a picture in it
     friend bool operator==(const StateKey&, const StateKey&) = default;
   };
   struct StateKeyHash {
@@ -97,6 +105,8 @@ class MaterialManager {
   };
 
   Entry& EntryOf(const std::shared_ptr<Image>& image);
+  // While set, the picture whose entry the materials are listed under.
+  const std::shared_ptr<Image>* listUnder_ = nullptr;
   static void Remove(Entry& entry, const std::shared_ptr<Material>& material);
   const String& BlendKey(const String& key, const EngineColor& color);
   const String& QueueKey(const String& key, int32_t queue);

@@ -84,6 +84,8 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   bool ChangeState(int32_t state);
   bool isCurrentState(int32_t state) const { return state == state_; }
   void ResetOffscreen() { resetOffscreen_ = true; }
+  // Hands `g` the town's shared picture pages (enabled as sharePicturePages_ says).
+  static void UsePicturePages(Graphics& g);
   bool IsProgressTime() const { return !isFocus_ && state_ == STATE_MAIN; }
   // A screen came on top of the town: the flick's drift stops.
   void OnTopFormChangedToSubForm();
@@ -249,6 +251,14 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   static inline bool viewDbg_ = false;
   // The town screen that was initialised last (none once it finished).
   static inline GameForm* current_ = nullptr;
+  // Whether the town picture's pack pictures share texture pages (one
+  // texture for the buildings, the ground and the walkers, so that their
+  // quads draw as one GL draw per material); off, each picture draws from
+  // its own texture, as tests compare.
+  static inline bool sharePicturePages_ = true;
+  // The pages' atlas slots and size: two pages of 2048 hold every picture
+  // a grown town shows.
+  static constexpr int32_t PICTURE_PAGE_FIRST = 48, PICTURE_PAGE_COUNT = 2, PICTURE_PAGE_SIZE = 2048;
 
   // ---- Touch dispatch and buttons ----
   struct BTN {

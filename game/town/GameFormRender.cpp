@@ -7,6 +7,7 @@
 #include "game/forms/layout/Res.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/atlas/PicturePages.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/pack/ResourcePack.h"
@@ -100,7 +101,15 @@ void GameForm::PrepareDrawList() {
   }
 }
 
+void GameForm::UsePicturePages(Graphics& g) {
+  static const auto pages =
+      std::make_shared<stage::ui::PicturePages>(PICTURE_PAGE_FIRST, PICTURE_PAGE_COUNT, PICTURE_PAGE_SIZE);
+  pages->SetEnabled(sharePicturePages_);
+  if (g.GetPicturePages() != pages) g.SetPicturePages(pages);
+}
+
 bool GameForm::StaticRender(Graphics& g) {
+  UsePicturePages(g);
   // The picture may ask for the static pass by itself, before any dynamic pass.
   PrepareDrawList();
   DrawList& list = GameObjects();
@@ -116,6 +125,7 @@ bool GameForm::StaticRender(Graphics& g) {
 
 bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
   if (offscreen != nullptr) offscreen->Clear(0, 0, 0, 0);
+  UsePicturePages(g);
   VIEW_W = viewW_, VIEW_H = viewH_;
   ClampScale();
   g.SetDepth(0);

@@ -44,6 +44,7 @@
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/ActionReplay.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/serial/Property.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
@@ -212,6 +213,10 @@ TownRun RunTown(const fs::path& folder, bool grow) {
   int64_t cpuAt = 0, drawsAt = 0;
   platform::GlRenderBackend::Coverage coveredAt;
   uint64_t allocsAt = 0;
+  // ARDEL_TOWN_DRAW_LOG=1: the last measured frame's draws by material
+  // (render queue, shader, picture) on stderr, to see what breaks the runs.
+  const char* logEnv = getenv("ARDEL_TOWN_DRAW_LOG");
+  const bool logDraws = logEnv != nullptr && logEnv[0] == '1';
   // Before the town: the clicks that continue the save, and the town's start.
   const auto Approach = [&](GameForm* town) {
     auto top = FormManager::GetInstance()->GetTopForm();
@@ -272,7 +277,12 @@ TownRun RunTown(const fs::path& folder, bool grow) {
     }
     if (townFrames > 0 && !ShowsBareTown(town)) run.bare = false;
     if (townFrames == kTownSettle) run.refreshes = -ardel::bench::MetricsRefreshes();
+    if (logDraws && townFrames == kTownSettle + kTownMeasured - 1) stage::util::Log::StartLogDrawCall();
     if (townFrames == kTownSettle + kTownMeasured) {
+      if (logDraws) {
+        for (const auto& [name, count] : stage::util::Log::EndLogDrawCall())
+          fprintf(stderr, "%4d  %s\n", count, name.ToUtf8().c_str());
+      }
       run.refreshes += ardel::bench::MetricsRefreshes();
       run.residents = Map::GetAllCitizenCount();
       run.buildings = town ? BuildingCount(*town->map_) : -1;

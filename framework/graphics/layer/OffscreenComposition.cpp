@@ -181,6 +181,9 @@ void Offscreen::DrawMerged(int32_t entries) {
   // One binding filled in place for every draw, so a steady frame's draws
   // do not allocate; it lets go of its program and texture at the end.
   thread_local backend::PassBinding binding;
+  // The neighbouring draws that bind alike (the pictures of one atlas) go
+  // out as one.
+  thread_local MeshRunJoiner joiner;
   // The limit in the target's pixels, from its bottom left (the picture's
   // top row is the target's top row).
   std::array<int32_t, 4> scissor{0, 0, -1, -1};
@@ -204,23 +207,16 @@ void Offscreen::DrawMerged(int32_t entries) {
     Profiler::Controller sample(Profiler::BeginSample(kDrawMeshSample));
     const Entry& entry = render_[static_cast<size_t>(e)];
     const MeshManager::LayerMesh& lm = entry.mesh->GetLayerMesh(i);
-    if (clearDepth && be != nullptr) be->Clear(false, true, false, {0, 0, 0, 0}, 1.0f, 0);
+    if (clearDepth && be != nullptr) {
+      joiner.Flush(*be);
+      be->Clear(false, true, false, {0, 0, 0, 0}, 1.0f, 0);
+    }
     lm.material->NotAccessFrame = 0;
     lm.material->FillBinding(binding);
     const backend::Matrix4 matrix = viewProjection * entry.matrix;
     for (const auto& group : lm.layer->groups) {
       if (group->indexCount < 1) continue;
-      if (be != nullptr && group->mesh) {
-        backend::DrawCall call;
-        call.label = binding.label;
-        call.program = binding.program.get();
-        call.texture = binding.texture.get();
-        call.state = binding.state;
-        call.matrix = matrix;
-        call.uniforms = binding.uniforms;
-        call.scissor = scissor;
-        be->DrawMesh(*group->mesh, call);
-      }
+      if (be != nullptr && group->mesh) joiner.Add(*be, *group, binding, matrix, scissor);
       if (Log::IsLoggingDrawCall) {
         // The entry names its material without owning it.
         Log::AddLogDrawCall(std::shared_ptr<MaterialServices>(std::shared_ptr<MaterialServices>(), lm.material), 1);
@@ -238,7 +234,10 @@ void Offscreen::DrawMerged(int32_t entries) {
       lastRenderMaterials_.resize(static_cast<size_t>(lastRenderMaterialCount_) + 1);
     lastRenderMaterials_[static_cast<size_t>(lastRenderMaterialCount_++)] = lm.material;
   };
+  joiner.Begin();
   lastDepthClears_ = MergeLayerMeshes(std::span<const int32_t>(lengths), std::span<int32_t>(indices), item, draw);
+  if (be != nullptr) joiner.Flush(*be);
+  joiner.Release();
   binding.program.reset();
   binding.texture.reset();
 }

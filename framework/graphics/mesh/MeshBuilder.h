@@ -58,6 +58,8 @@ class MeshGroup {
   std::vector<int32_t> removeIndicies;
   bool change = false;
 
+  // The vertices as the last conversion handed them to the mesh.
+  const std::vector<backend::Vertex>& Converted() const { return upload_; }
   // Room for `count` more vertices / indices (`k` the index growth constant).
   void GrowVertices(int32_t count);
   void GrowIndices(int32_t count, int32_t k);

@@ -190,7 +190,115 @@ void MeshManager::Sort(int32_t i, int32_t j) {
   }
 }
 
+bool MeshRunJoiner::SameBinding(const backend::PassBinding& a, const backend::PassBinding& b) {
+  if (a.program != b.program || a.texture != b.texture || !(a.state == b.state) ||
+      a.uniforms.size() != b.uniforms.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < a.uniforms.size(); ++i) {
+    const backend::Uniform& x = a.uniforms[i];
+    const backend::Uniform& y = b.uniforms[i];
+    if (x.name != y.name || x.kind != y.kind || x.values != y.values || x.intValue != y.intValue) return false;
+  }
+  return true;
+}
+
+void MeshRunJoiner::Begin() {
+  // Meshes of a back end that is gone are not drawn with the new one.
+  if (generation_ != backend::RenderBackend::Generation()) {
+    meshes_.clear();
+    generation_ = backend::RenderBackend::Generation();
+  }
+  used_ = 0;
+  run_.clear();
+}
+
+void MeshRunJoiner::Add(backend::IRenderBackend& be, const MeshGroup& group, const backend::PassBinding& binding,
+                        const backend::Matrix4& matrix, const std::array<int32_t, 4>& scissor) {
+  if (!group.mesh) return;
+  if (!run_.empty() && (matrix != matrix_ || scissor != scissor_ || !SameBinding(binding, binding_))) Flush(be);
+  if (run_.empty()) {
+    binding_.label = binding.label;
+    binding_.program = binding.program;
+    binding_.texture = binding.texture;
+    binding_.state = binding.state;
+    binding_.uniforms.assign(binding.uniforms.begin(), binding.uniforms.end());
+    matrix_ = matrix;
+    scissor_ = scissor;
+  }
+  run_.push_back(&group);
+}
+
+void MeshRunJoiner::Flush(backend::IRenderBackend& be) {
+  if (run_.empty()) return;
+  backend::DrawCall call;
+  call.label = binding_.label;
+  call.program = binding_.program.get();
+  call.texture = binding_.texture.get();
+  call.state = binding_.state;
+  call.matrix = matrix_;
+  call.uniforms = binding_.uniforms;
+  call.scissor = scissor_;
+  if (run_.size() == 1) {
+    be.DrawMesh(*run_[0]->mesh, call);
+    run_.clear();
+    return;
+  }
+  // The groups' triangles one after another, as each group would have drawn them.
+  vertices_.clear();
+  indices_.clear();
+  for (const MeshGroup* g : run_) {
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    const auto& v = g->Converted();
+    const auto n = std::min<size_t>(static_cast<size_t>(std::max(g->vertexCount, 0)), v.size());
+    vertices_.insert(vertices_.end(), v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
+    const auto m = std::min<size_t>(static_cast<size_t>(std::max(g->indexCount, 0)), g->triangles.size());
+    for (size_t i = 0; i < m; ++i) indices_.push_back(base + g->triangles[i]);
+  }
+  if (used_ == meshes_.size()) meshes_.push_back(be.CreateMesh());
+  backend::IBackendMesh& mesh = *meshes_[used_++];
+  mesh.SetData(vertices_, indices_);
+  be.DrawMesh(mesh, call);
+  run_.clear();
+}
+
+void MeshRunJoiner::Release() {
+  binding_.program.reset();
+  binding_.texture.reset();
+}
+
+void MeshManager::DrawSlotsJoined(const backend::Matrix4& matrix) {
+  backend::IRenderBackend* be = backend::RenderBackend::Current();
+  joiner_.Begin();
+  for (int32_t s = 0; s < layerMeshesNum_; ++s) {
+    const LayerMesh& slot = layerMeshes_[static_cast<size_t>(s)];
+    if (s > 0 && slot.layer->layer != layerMeshes_[static_cast<size_t>(s - 1)].layer->layer) {
+      if (be != nullptr) joiner_.Flush(*be);
+      ClearDepth();
+    }
+    bool first = true;
+    for (const auto& g : slot.layer->groups) {
+      if (g->indexCount < 1) continue;
+      if (first) {
+        slot.material->NotAccessFrame = 0;
+        slot.material->FillBinding(slotBinding_);
+        first = false;
+      }
+      if (be != nullptr) joiner_.Add(*be, *g, slotBinding_, matrix, {0, 0, -1, -1});
+      if (Log::IsLoggingDrawCall) {
+        Log::AddLogDrawCall(std::shared_ptr<MaterialServices>(std::shared_ptr<MaterialServices>(), slot.material), 1);
+      }
+    }
+  }
+  if (be != nullptr) joiner_.Flush(*be);
+  joiner_.Release();
+}
+
 void MeshManager::DrawSlots(bool immediate, const backend::Matrix4& matrix) {
+  // On a layer, the neighbouring slots that bind alike (the builders of the
+  // pictures of one atlas) draw as one mesh: the same triangles in the same
+  // order, in one GL draw.
+  if (!immediate) return DrawSlotsJoined(matrix);
   backend::ImmediateMode& im = backend::ImmediateMode::Instance();
   backend::IRenderBackend* be = backend::RenderBackend::Current();
   for (int32_t s = 0; s < layerMeshesNum_; ++s) {

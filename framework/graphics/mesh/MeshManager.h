@@ -8,12 +8,14 @@
 // keeps its storage for its material's return. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/backend/Matrix4.h"
 #include "framework/graphics/mesh/MeshBuilder.h"
 #include "framework/graphics/mesh/MeshRecord.h"
@@ -34,6 +36,36 @@ class MeshOffscreen {
   virtual bool UseLowDepthScaling() const { return true; }
   // The factor of that scaling (shared by every layer).
   static inline float LowDepthScaling = 1.0f;  // Offscreen::SetLowDepthScaling sets it
+};
+
+// Draws a sequence of mesh groups, joining neighbours that bind alike (the
+// same program, texture, state, uniforms, matrix and scissor: the builders of
+// the pictures of one atlas) into one draw of one mesh holding their
+// triangles in the same order, which draws the same pixels as the groups one
+// by one. Its storage and meshes are reused from frame to frame.
+class MeshRunJoiner {
+ public:
+  // A new sequence (the meshes of the last one may be reused).
+  void Begin();
+  // Draws what is held first when `group` does not bind like it.
+  void Add(backend::IRenderBackend& be, const MeshGroup& group, const backend::PassBinding& binding,
+           const backend::Matrix4& matrix, const std::array<int32_t, 4>& scissor);
+  // Draws what is held.
+  void Flush(backend::IRenderBackend& be);
+  // Lets go of the held binding's program and texture.
+  void Release();
+  static bool SameBinding(const backend::PassBinding& a, const backend::PassBinding& b);
+
+ private:
+  backend::PassBinding binding_;
+  backend::Matrix4 matrix_{};
+  std::array<int32_t, 4> scissor_{0, 0, -1, -1};
+  std::vector<const MeshGroup*> run_;
+  std::vector<backend::Vertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<std::shared_ptr<backend::IBackendMesh>> meshes_;
+  size_t used_ = 0;
+  uint64_t generation_ = 0;
 };
 
 class MeshManager {
@@ -111,6 +143,7 @@ class MeshManager {
   int32_t Pivot(int32_t i, int32_t j) const;
   int32_t Partition(int32_t i, int32_t j, int32_t x);
   void DrawSlots(bool immediate, const backend::Matrix4& matrix);
+  void DrawSlotsJoined(const backend::Matrix4& matrix);
   void RemoveBuilder(size_t sortedIndex);
   // Collects the builder of an expired material onto the shelf.
   void ShelveBuilder(size_t sortedIndex);
@@ -136,6 +169,8 @@ class MeshManager {
   std::vector<LayerMesh> layerMeshes_;
   int32_t layerMeshesNum_ = 0;
   std::shared_ptr<MeshRecord> meshRecord_;
+  backend::PassBinding slotBinding_;
+  MeshRunJoiner joiner_;
   std::vector<std::shared_ptr<MeshRecord>> meshRecordList_;
 };
 

@@ -1,0 +1,102 @@
+// The town picture's shared texture pages, from the program's real start:
+// the golden save continues from the title twice, once with every picture
+// drawing from its own texture and once with the pack pictures gathered
+// into the town's pages. The frames are the same to the pixel, and the town
+// picture's layer takes fewer GL draws (its buildings', ground's and
+// walkers' quads join under one material per page and pass).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/graphics/atlas/ImageAtlas.h"
+#include "framework/graphics/atlas/ImageAtlasManager.h"
+#include "game/town/GameForm.h"
+#include "tests/program/ContinueRun.h"
+#include "tests/support/Sanitized.h"
+
+using namespace ardel::testing::replay;
+
+namespace town_picture_pages {
+
+// Continue slot 1: the title, the slot, "つづきから". The town opens at
+// about frame 190, its walkers come out from about 375.
+const std::vector<Tap> kTaps = {{30, 320, 340}, {100, 313, 198}, {180, 320, 172}};
+// The frame compared: the town with its walkers out.
+const std::vector<int32_t> kShots = {420};
+constexpr int32_t kFrames = 480;
+
+struct Shot {
+  stage::ui::RgbaPixels pixels;
+  int64_t draws = -1, layerDraws = -1;
+};
+
+class TownPicturePagesTest : public ContinueRunTest {
+ protected:
+  void TearDown() override {
+    GameForm::sharePicturePages_ = true;
+    ContinueRunTest::TearDown();
+  }
+  // The frames of kShots (each the screen after the frame before it, with
+  // that frame's draws on the screen and on other targets).
+  std::vector<Shot> Run(bool share, const std::vector<RecordFile>& store) {
+    // What a run leaves behind, put back as a new process would have it.
+    java::lang::JThread::abort_.store(false);
+    stage::ui::ActionReplay::Reset();
+    stage::ui::Offscreen::DisposeAll();
+    GameForm::sharePicturePages_ = share;
+    WriteReplayFrom(kTaps, kFrames, store);
+    std::vector<Shot> shots;
+    int64_t drawsAt = 0, layerDrawsAt = 0;
+    Play([&](int32_t at, const std::u16string&, platform::SdlHost& host) {
+      for (int32_t s : kShots) {
+        if (at != s) continue;
+        Shot shot;
+        shot.pixels = host.Device()->ReadScreen();
+        shot.draws = host.Backend()->DrawCalls() - drawsAt;
+        shot.layerDraws = host.Backend()->Covered().targetDraws - layerDrawsAt;
+        shots.push_back(std::move(shot));
+      }
+      drawsAt = host.Backend()->DrawCalls();
+      layerDrawsAt = host.Backend()->Covered().targetDraws;
+    });
+    return shots;
+  }
+};
+
+TEST_F(TownPicturePagesTest, TheTownFrameFromSharedPagesHasTheSamePixelsInFewerDraws) {
+  if (ardel::testing::kSanitized) GTEST_SKIP() << "two whole runs of some 480 drawn frames: the plain build plays them";
+  const std::vector<RecordFile> store = GoldenStore();
+  const std::vector<Shot> own = Run(false, store);
+  const std::vector<Shot> shared = Run(true, store);
+  ASSERT_EQ(own.size(), kShots.size());
+  ASSERT_EQ(shared.size(), kShots.size());
+  for (size_t i = 0; i < kShots.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(kShots[i]));
+    ASSERT_EQ(shared[i].pixels.width, own[i].pixels.width);
+    ASSERT_EQ(shared[i].pixels.height, own[i].pixels.height);
+    ASSERT_EQ(shared[i].pixels.data.Length(), own[i].pixels.data.Length());
+    int64_t differing = 0;
+    for (int32_t p = 0; p + 3 < own[i].pixels.data.Length(); p += 4) {
+      for (int32_t c = 0; c < 4; ++c) {
+        if (own[i].pixels.data[p + c] != shared[i].pixels.data[p + c]) {
+          ++differing;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << "pixels that differ";
+    EXPECT_LT(shared[i].layerDraws, own[i].layerDraws);
+    // The layer's buildings, ground and walkers: one draw per page and pass
+    // (and the few pictures drawn scaled or from no pack); the screen's own
+    // draws stay as they were.
+    EXPECT_LE(shared[i].layerDraws, 10);
+    EXPECT_EQ(own[i].draws - shared[i].draws, own[i].layerDraws - shared[i].layerDraws);
+  }
+  // The town's pictures lie in its first page.
+  const auto page = stage::ui::ImageAtlasManager::GetInstance().GetAtlas(GameForm::PICTURE_PAGE_FIRST);
+  ASSERT_NE(page, nullptr);
+  EXPECT_GT(page->Regions().size(), 5u);
+}
+
+}  // namespace town_picture_pages
