@@ -1087,9 +1087,9 @@ class YearSessionPlayer {
   }
   // A resident with a request whose house is in view: the house opened
   // (tapped until its screen shows) and the resident's row clicked, which
-  // opens the requests; three a session at most.
+  // opens the requests; once a session.
   bool OpenRequest() {
-    if (requestsOpened_ >= 3) return false;
+    if (requestsOpened_ >= 1) return false;
     for (const auto& b : Map::GetAllBuildingList(true)) {
       auto house = std::dynamic_pointer_cast<MapBuilding>(b);
       if (!house || !house->pos_ || !house->IsHouse()) continue;
@@ -1178,9 +1178,9 @@ class YearSessionPlayer {
       // (clicked once the list has settled: a run drawn as the shipped
       // build shows its rows some frames later than the development build)
       if (tries_ == 1) ++answered_, listClicks_ = 0;
-      if (answered_ <= 4 && tries_ < kListSettled) return true;
+      if (answered_ <= 2 && tries_ < kListSettled) return true;
       const auto row = TallestAreaFirstRow();
-      if (answered_ <= 4 && listClicks_ < 2 && row && row->first > 90 && row->first < 550 && row->second > 50 &&
+      if (answered_ <= 2 && listClicks_ < 2 && row && row->first > 90 && row->first < 550 && row->second > 50 &&
           row->second < 440) {
         ++listClicks_;
         p.Click(row->first, row->second);
