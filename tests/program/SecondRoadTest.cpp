@@ -40,6 +40,8 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,13 @@
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/items/SubFormUseItemCitizen.h"
 #include "game/state/Menu.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Friendship.h"
+#include "game/people/Requests.h"
+#include "game/state/Mission.h"
+#include "game/state/TownMeeting.h"
+#include "game/screens/construction/SubFormChipModelListSub.h"
+#include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/TownCells.h"
@@ -756,8 +765,10 @@ SessionFrames ReadFrames(const fs::path& p) {
 
 // The player of a later session: the title's continue, then the town
 // played to the session's date as a player plays it (the applicants of a
-// house in view chosen, every notice and report answered), the menu's save
-// and "ゲーム終了".
+// house in view chosen, a park and a town hall built once the money
+// allows, the town hall tapped, a resident's request opened from the house,
+// the menu's new entries looked at, every notice and report answered), the
+// menu's save and "ゲーム終了".
 class YearSessionPlayer {
  public:
   YearSessionPlayer(int32_t session, Leg leg, bool last) : session_(session), leg_(leg), last_(last) {}
@@ -775,7 +786,12 @@ class YearSessionPlayer {
         {"again", u"TitleForm", click(320, 340)},
         {"again-slot", u"SubFormSaveSlotSelectSub", click(313, 198)},
         {"continue", u"", click(320, 172)},
-        {"town", u"GameForm", [] { return true; }},
+        {"town", u"GameForm",
+         [this] {
+           for (int32_t flag = 0; flag < Menu::FLAG::MAX; ++flag)
+             if (Menu::IsUnlock(flag)) unlockedAtStart_ |= 1u << flag;
+           return true;
+         }},
         {"play", u"", [this, &self] { return Play(*self); }, true},
         {"save-menu", u"GameForm", click(605, 452)},
         {"save", u"MenuSub",
@@ -831,6 +847,10 @@ class YearSessionPlayer {
         return true;
       if (!script_.empty()) return false;
       if (TapWaitingHouse(p)) return false;
+      if (p.On() >= 60 && OpenRequest()) return false;
+      if (p.On() >= 60 && TapTownHall()) return false;
+      if (!Reached(leg_) && p.On() >= 60 && StartFacility()) return false;
+      if (p.On() >= 60 && StartMenuLooks()) return false;
       if (!Reached(leg_) && p.On() >= 60 && StartHouse()) return false;
       // From the session whose view first stood on the coast on, the view
       // is dragged to a house with applicants, or to a bare lot by a road.
@@ -846,6 +866,7 @@ class YearSessionPlayer {
       p.Click(40, 240);
       return false;
     }
+    if (AnswerRequestScreen(p, top)) return false;
     if (top == "SubFormPreCitizenListSub") {
       p.Click(250, 100);
       return false;
@@ -926,6 +947,8 @@ class YearSessionPlayer {
     script_ = {
         {"GameForm", click(605, 452)},
         {"MenuSub", click(60, 22)},
+        // (the houses' tab pointed at first: the menu keeps the tab last shown)
+        {"*", [](RoadPlayer& p) { return BuildMenuTab(p, 0); }},
         {"*", click(200, 200)},
         {"*", click(200, 200)},
         {"GameForm",
@@ -958,6 +981,234 @@ class YearSessionPlayer {
 
  private:
   static constexpr int32_t kSmallEmptyHouse = 1002;
+  // The facilities built once along the year when the money allows: a park
+  // among the houses (the residents near it date there) and a town hall
+  // (its missions, and the owners' deals it brings).
+  static constexpr int32_t kPark = 3002, kTownHall = 3001;
+  static std::shared_ptr<MapBuilding> Standing(int32_t model, bool built = false) {
+    for (const auto& b : Map::GetAllBuildingList(built)) {
+      auto building = std::dynamic_pointer_cast<MapBuilding>(b);
+      if (building && building->pos_ && building->modelData_ && building->modelData_->id_ == model) return building;
+    }
+    return nullptr;
+  }
+  // The build menu's tab `t` pointed at (the pointer over a tab shows it).
+  static bool BuildMenuTab(RoadPlayer& p, int32_t t) {
+    auto* menu = dynamic_cast<SubFormChipModelListSub*>(TopForm());
+    if (!menu || !menu->HasElem(15)) return false;
+    const auto& e = menu->Elem(15);
+    const int32_t k = 640 / surface::GameView::GetInstance()->GetGameWidth();
+    p.Click((e.x + 111 * 2 * (2 * t + 1) / 8) * k, (e.y - 11) * k);
+    return true;
+  }
+  // One facility placed from the build menu's facilities tab: the tab
+  // pointed at, the facility's cell clicked twice (chosen, then decided),
+  // and the lot tapped as a house's is.
+  bool StartFacility() {
+    if (facilityStarted_ || housesStarted_ > 0) return false;
+    for (int32_t model : {kPark, kTownHall}) {
+      if (Standing(model)) continue;
+      auto m = ChipModel::GetInstance(model);
+      if (!m || m->GetBuildType() != ChipModel::BUILD_TYPE::BUILD_COST) return false;
+      if (AppData::GetInstance().GetMoney() < static_cast<int64_t>(m->GetBuildCost()) + 120) return false;
+      if (!host_ || (lotLookedAt_ >= 0 && frames_ < lotLookedAt_ + 300)) return false;
+      lotLookedAt_ = frames_;
+      const auto lot = LotFacingARoad(ChipModelData::GetData(model), true);
+      if (!lot) {
+        wantLot_ = true;
+        return false;
+      }
+      wantLot_ = false;
+      facilityStarted_ = true;
+      lot_ = *lot;
+      std::cout << "facility " << model << " is placed at " << lot_.X << "," << lot_.Y << " with money "
+                << AppData::GetInstance().GetMoney() << std::endl;
+      // The facility's cell, clicked (none among the first eight: not yet).
+      auto cell = [model](RoadPlayer& p) {
+        auto* menu = dynamic_cast<SubFormChipModelListSub*>(TopForm());
+        if (!menu || !menu->HasElem(15) || menu->tab_ != 2) return false;
+        const auto& e = menu->Elem(15);
+        const int32_t k = 640 / surface::GameView::GetInstance()->GetGameWidth();
+        const auto& entries = menu->structChipModelList_[2];
+        for (size_t i = 0; i < entries.size() && i < 8; ++i)
+          if (entries[i].chipModel_ && entries[i].chipModel_->data_ && entries[i].chipModel_->data_->id_ == model) {
+            p.Click((e.x + 111 * static_cast<int32_t>(i % 2) + 55) * k, (e.y + 47 * static_cast<int32_t>(i / 2) + 23) * k);
+            return true;
+          }
+        return false;
+      };
+      script_ = {
+          {"GameForm", ClickAt(605, 452)},
+          {"MenuSub", ClickAt(60, 22)},
+          {"SubFormChipModelListSub", [](RoadPlayer& p) { return BuildMenuTab(p, 2); }},
+          {"SubFormChipModelListSub", cell},
+          // (a click on the row in focus decides it at once: the town is on top)
+          {"?", [cell](RoadPlayer& p) { return TopName() != "SubFormChipModelListSub" || cell(p); }},
+          {"GameForm",
+           [this](RoadPlayer& p) {
+             const auto [x, y] = Centre(lot_);
+             p.Click(x, y);
+             return true;
+           }},
+          {"GameForm",
+           [this](RoadPlayer& p) {
+             const auto [x, y] = Centre(lot_);
+             p.Click(x, y);
+             return true;
+           }},
+          {"?",
+           [](RoadPlayer& p) {
+             if (TopName() == "SubFormDialogSub") p.Click(200, 365);
+             return true;
+           }},
+          {"GameForm", ClickAt(605, 452)},
+      };
+      scriptWait_ = 0;
+      return true;
+    }
+    return false;
+  }
+  // The town hall, once it stands and is in view, tapped once a session
+  // (a first tap chooses it, a second opens its missions).
+  bool TapTownHall() {
+    if (hallTapped_ >= 2) return false;
+    const auto hall = Standing(kTownHall, true);
+    if (!hall) return false;
+    const auto [x, y] = OnScreen(*hall->pos_);
+    if (x < 80 || x > 560 || y < 130 || y > 400) return false;
+    ++hallTapped_;
+    std::cout << "the town hall is tapped" << std::endl;
+    script_ = {{"GameForm", [x = x, y = y](RoadPlayer& p) {
+                  p.Click(x, y);
+                  return true;
+                }}};
+    scriptWait_ = 0;
+    return true;
+  }
+  // A resident with a request whose house is in view: the house opened
+  // (tapped until its screen shows) and the resident's row clicked, which
+  // opens the requests; once a session.
+  bool OpenRequest() {
+    if (requestsOpened_ >= 1) return false;
+    for (const auto& b : Map::GetAllBuildingList(true)) {
+      auto house = std::dynamic_pointer_cast<MapBuilding>(b);
+      if (!house || !house->pos_ || !house->IsHouse()) continue;
+      std::shared_ptr<Citizen> c;
+      for (const auto& r : house->citizenList_)
+        if (r && r->hasRequest_ && !c) c = r;
+      if (!c) continue;
+      const auto [x, y] = OnScreen(*house->pos_);
+      if (x < 80 || x > 560 || y < 130 || y > 400) continue;
+      ++requestsOpened_;
+      const String id = c->id_;
+      std::cout << "the request of " << String(c->id_).ToUtf8() << " is opened" << std::endl;
+      script_ = {
+          {"GameForm", [x = x, y = y](RoadPlayer& p) {
+             p.Click(x, y);
+             return true;
+           }},
+          {"?", [x = x, y = y](RoadPlayer& p) {
+             if (TopName() == "SubFormHouseSub") return true;
+             if (TopName() == "GameForm") p.Click(x, y);
+             return false;
+           }},
+          {"SubFormHouseSub", [id](RoadPlayer& p) {
+             auto* h = dynamic_cast<SubFormHouseSub*>(TopForm());
+             if (!h) return false;
+             for (size_t i = 0; i < h->citizenList_.size(); ++i)
+               if (h->citizenList_[i] && h->citizenList_[i]->id_ == id)
+                 return p.ClickArea(surface::GameView::VALUE_SELECT | static_cast<int32_t>(i));
+             p.Click(605, 452);
+             return true;
+           }},
+      };
+      scriptWait_ = 0;
+      return true;
+    }
+    return false;
+  }
+  // From the menu once in the chain: the building lists and the town
+  // information (the first year session); the town rank, the share
+  // prices, the missions and the request list in the session each opens.
+  bool StartMenuLooks() {
+    struct Entry {
+      B column, entry;
+      int32_t flag;
+    };
+    const Entry entries[] = {
+        {B::MAIN_1, B::TOWN_RANK, Menu::FLAG::TOWN_RANK},
+        {B::MAIN_4, B::STOCK_PRICE, Menu::FLAG::STOCK_PRICE},
+        {B::MAIN_1, B::MISSION, Menu::FLAG::MISSION},
+        {B::MAIN_1, B::REQUEST, Menu::FLAG::CITIZEN_REQUEST_LIST},
+        {B::MAIN_2, B::BUILDING_LIST, Menu::FLAG::NONE},
+        {B::MAIN_2, B::TOWN_INFO, Menu::FLAG::NONE},
+    };
+    for (size_t i = 0; i < std::size(entries); ++i) {
+      const Entry& e = entries[i];
+      if (looked_ & (1u << i)) continue;
+      // (an entry unlocked before the session began was looked at then)
+      if (e.flag == Menu::FLAG::NONE ? session_ != kFirstYearSession
+                                     : !Menu::IsUnlock(e.flag) || (unlockedAtStart_ & (1u << e.flag)))
+        continue;
+      looked_ |= 1u << i;
+      std::cout << "the menu's entry " << static_cast<int32_t>(e.entry) << " is looked at" << std::endl;
+      script_ = {{"GameForm", ClickAt(605, 452)}, {"MenuSub", MenuEntry(e.column)}, {"MenuSub", MenuEntry(e.entry)}};
+      scriptWait_ = 0;
+      return true;
+    }
+    return false;
+  }
+  // The screens of the requests, the town hall and the looks from the
+  // menu, answered as a player does; false: not one of them.
+  bool AnswerRequestScreen(RoadPlayer& p, const std::string& top) {
+    // Looked at a while, then left by "戻る".
+    static const std::set<std::string> kLooks = {
+        "SubFormTownInfoSub",      "SubFormBuildingTypeListSub", "SubFormTownRankSub", "SubFormAchievementSub",
+        "SubFormStockPriceListSub", "SubFormHouseSub",            "SubFormCitizenInfoSub", "SubFormRecruitListSub",
+        "SubFormBuildingListSub",
+    };
+    if (kLooks.count(top)) {
+      p.Click(605, 452);
+      return true;
+    }
+    // A list: its first row clicked twice (chosen, then opened), then left.
+    if (top == "SubFormCitizenRequestListSub" || top == "SubFormAllCitizenRequestListSub" ||
+        top == "SubFormFriendListSub" || top == "SubFormMissionTopSub" ||
+        top == "SubFormMissionListSub") {
+      // (clicked once the list has settled: a run drawn as the shipped
+      // build shows its rows some frames later than the development build)
+      if (tries_ == 1) ++answered_, listClicks_ = 0;
+      if (answered_ <= 2 && tries_ < kListSettled) return true;
+      const auto row = TallestAreaFirstRow();
+      if (answered_ <= 2 && listClicks_ < 2 && row && row->first > 90 && row->first < 550 && row->second > 50 &&
+          row->second < 440) {
+        ++listClicks_;
+        p.Click(row->first, row->second);
+      } else {
+        p.Click(605, 452);
+      }
+      return true;
+    }
+    // The proposal of a meeting, a contest's entry, a mission and a
+    // confession's setup: looked at and left. (A click on their keys in
+    // the recording is not always taken where the replay takes it, and
+    // the replay would go another way.)
+    if (top == "SubFormTownMeetingInfoSub" || top == "SubFormContestTopSub" || top == "SubFormMissionSub" ||
+        top == "SubFormProposeTopSub") {
+      p.Click(605, 452);
+      return true;
+    }
+    // The scenes that follow, tapped through.
+    static const std::set<std::string> kScenes = {
+        "SubFormTownMeetingExecuteSub", "SubFormTownMeetingResultSub", "SubFormContestExecutedSub",
+        "SubFormContestResultSub",      "SubFormProposeSub",           "SubFormMissionCompleteSub",
+    };
+    if (kScenes.count(top)) {
+      p.Click(320, 300);
+      return true;
+    }
+    return false;
+  }
   // The sessions that visit the shop and use an item on a resident.
   static constexpr int32_t kShopSession = 5, kItemSession = 6;
   // The first session whose player drags the view.
@@ -1122,6 +1373,11 @@ class YearSessionPlayer {
   int32_t reports_ = 0, tries_ = 0;
   std::string lastTop_;
   std::map<int64_t, int32_t> taps_;
+  bool facilityStarted_ = false;
+  int32_t listClicks_ = 0;
+  static constexpr int32_t kListSettled = 40;
+  int32_t hallTapped_ = 0, requestsOpened_ = 0, answered_ = 0;
+  uint32_t looked_ = 0, unlockedAtStart_ = 0;
 };
 
 class KeptYearTest : public KeptRoadTest {
@@ -1193,7 +1449,15 @@ TEST_F(KeptYearTest, RecordTheYear) {
               << ", money " << d.GetMoney() << ", unlocked";
     for (int32_t flag = 0; flag < Menu::FLAG::MAX; ++flag)
       if (Menu::IsUnlock(flag)) std::cout << " " << flag;
-    std::cout << std::endl;
+    int32_t running = 0, complete = 0, held = 0, partners = 0, requests = 0;
+    for (const auto& m : d.missionList_)
+      if (m) running += m->state_ == Mission::STAT::RUNNING ? 1 : 0, complete += m->isComplete_ ? 1 : 0;
+    for (const auto& m : d.townMeetingList_)
+      if (m && m->isExecuted_) ++held;
+    for (const auto& c : Map::GetAllCitizenList())
+      if (c) partners += Friendship::HasPartner(*c) ? 1 : 0, requests += c->hasRequest_ ? 1 : 0;
+    std::cout << "; missions running " << running << ", complete " << complete << ", meetings held " << held
+              << ", residents with a partner " << partners << ", with a request " << requests << std::endl;
     ASSERT_FALSE(saved.IsNull()) << "session " << session << " saved";
     ASSERT_TRUE(marks.at.count("save") && marks.at.count("save-done"));
     std::ofstream out(YearFile(session, ".txt"));
@@ -1236,7 +1500,8 @@ struct FormLook {
   int32_t least;
 };
 const std::vector<FormLook> kFormLooks = {
-    {u"GameForm", "the top bar's date and money", 290, 0, 640, 105, Dark, 540},
+    // (the fewest while a placement's grid is drawn, some 490)
+    {u"GameForm", "the top bar's date and money", 290, 0, 640, 105, Dark, 470},
     {u"MenuSub", "the menu's green buttons", 0, 0, 640, 480, MenuGreen, 3430},
     {u"SubFormSaveSlotSelectSub", "the slots' texts", 100, 40, 540, 440, Dark, 1800},
     {u"SubFormSaveSlotSub", "the slot's texts", 100, 40, 540, 440, Dark, 920},
@@ -1267,6 +1532,19 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormHighScoreSub", "the high score's texts", 0, 0, 640, 480, Dark, 1550},
     {u"SubFormFeverSub", "the fever's message", 130, 205, 510, 270, Dark, 850},
     {u"SubFormPreCitizenSatisfactionMaxSub", "the notice's title", 340, 306, 420, 328, Dark, 350},
+    {u"SubFormTownInfoSub", "the town information's labels", 110, 145, 240, 440, TextBlue, 2200},
+    {u"SubFormTownInfoSub", "the town information's values", 420, 145, 530, 440, Dark, 720},
+    {u"SubFormBuildingTypeListSub", "the kinds' names", 200, 110, 440, 345, Dark, 500},
+    {u"SubFormTownRankSub", "the town rank's texts", 100, 40, 540, 440, Dark, 1300},
+    {u"SubFormMissionTopSub", "the town hall's texts", 100, 40, 540, 440, Dark, 2270},
+    // (the rows' texts may not have shown yet in a run drawn as the shipped build)
+    {u"SubFormMissionListSub", "the mission list's title", 200, 10, 440, 45, Dark, 440},
+    {u"SubFormMissionSub", "the mission's key", 190, 375, 450, 445, TextBlue, 4770},
+    {u"SubFormHouseSub", "the house's texts", 100, 40, 540, 440, Dark, 1920},
+    // (some 570 while the row's texts still come in, in a run drawn as the shipped build)
+    {u"SubFormCitizenRequestListSub", "the request's row", 100, 180, 540, 260, Dark, 500},
+    {u"SubFormCitizenRequestListSub", "the requests' title", 170, 20, 470, 60, Dark, 1050},
+    {u"SubFormAllCitizenRequestListSub", "the request list's texts", 100, 40, 540, 440, Dark, 1120},
 };
 void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>& forms) {
   for (const auto& [at, form] : forms) {
