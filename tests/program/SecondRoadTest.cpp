@@ -938,42 +938,34 @@ class YearSessionPlayer {
     lot_ = *lot;
     std::cout << "a house is placed at " << lot_.X << "," << lot_.Y << " with money " << AppData::GetInstance().GetMoney()
               << std::endl;
-    auto click = [](int32_t x, int32_t y) {
-      return [x, y](RoadPlayer& p) {
-        p.Click(x, y);
-        return true;
-      };
-    };
     script_ = {
-        {"GameForm", click(605, 452)},
-        {"MenuSub", click(60, 22)},
+        {"GameForm", ClickAt(605, 452)},
+        {"MenuSub", ClickAt(60, 22)},
         // (the houses' tab pointed at first: the menu keeps the tab last shown)
         {"*", [](RoadPlayer& p) { return BuildMenuTab(p, 0); }},
-        {"*", click(200, 200)},
-        {"*", click(200, 200)},
-        {"GameForm",
-         [this](RoadPlayer& p) {
-           const auto [x, y] = Centre(lot_);
-           p.Click(x, y);
-           return true;
-         }},
-        {"GameForm",
-         [this](RoadPlayer& p) {
-           const auto [x, y] = Centre(lot_);
-           p.Click(x, y);
-           return true;
-         }},
-        // "本当によろしいですか？" when the placement asks; the town's "戻る"
-        // once the house stands.
-        {"?",
-         [](RoadPlayer& p) {
-           if (TopName() == "SubFormDialogSub") p.Click(200, 365);
-           return true;
-         }},
-        {"GameForm", click(605, 452)},
+        {"*", ClickAt(200, 200)},
+        {"*", ClickAt(200, 200)},
     };
+    PlaceOnTheLot();
     scriptWait_ = 0;
     return true;
+  }
+  // The placement's end, a house's or a facility's: the lot tapped (the view
+  // slides to it) and tapped again, "本当によろしいですか？" answered "はい" when
+  // the placement asks, and the town's "戻る" once the building stands.
+  void PlaceOnTheLot() {
+    auto tapTheLot = [this](RoadPlayer& p) {
+      const auto [x, y] = Centre(lot_);
+      p.Click(x, y);
+      return true;
+    };
+    script_.push_back({"GameForm", tapTheLot});
+    script_.push_back({"GameForm", tapTheLot});
+    script_.push_back({"?", [](RoadPlayer& p) {
+                         if (TopName() == "SubFormDialogSub") p.Click(200, 365);
+                         return true;
+                       }});
+    script_.push_back({"GameForm", ClickAt(605, 452)});
   }
 
  public:
@@ -1044,25 +1036,8 @@ class YearSessionPlayer {
           {"SubFormChipModelListSub", cell},
           // (a click on the row in focus decides it at once: the town is on top)
           {"?", [cell](RoadPlayer& p) { return TopName() != "SubFormChipModelListSub" || cell(p); }},
-          {"GameForm",
-           [this](RoadPlayer& p) {
-             const auto [x, y] = Centre(lot_);
-             p.Click(x, y);
-             return true;
-           }},
-          {"GameForm",
-           [this](RoadPlayer& p) {
-             const auto [x, y] = Centre(lot_);
-             p.Click(x, y);
-             return true;
-           }},
-          {"?",
-           [](RoadPlayer& p) {
-             if (TopName() == "SubFormDialogSub") p.Click(200, 365);
-             return true;
-           }},
-          {"GameForm", ClickAt(605, 452)},
       };
+      PlaceOnTheLot();
       scriptWait_ = 0;
       return true;
     }
