@@ -1369,6 +1369,10 @@ class KeptYearTest : public KeptRoadTest {
   int32_t PlayLive(const std::function<void(int32_t, const std::u16string&, platform::SdlHost&)>& look) {
     return Play(look);
   }
+  using KeptRoadTest::PutReplay;
+  int32_t PlayReplay(const std::function<void(int32_t, const std::u16string&, platform::SdlHost&)>& look) {
+    return Play(look);
+  }
 };
 
 // The store a kept session leaves (its replay played with its saves let
@@ -1570,5 +1574,53 @@ std::vector<int32_t> KeptSessions() {
 }
 INSTANTIATE_TEST_SUITE_P(Year, KeptSessionTest, ::testing::ValuesIn(KeptSessions()),
                          [](const ::testing::TestParamInfo<int32_t>& i) { return "Session" + std::to_string(i.param); });
+
+}  // namespace second_road
+
+namespace second_road {
+
+// ---- a session played after another in one process ----
+//
+// The year's sessions are recorded one after another in one process, each
+// on the store the one before left, and each is replayed alone. A session
+// must play the same either way: session 6's request list (opened from the
+// house at its frame 311) draws its first row's touch area, and the
+// meeting's proposal opens at the same frame, whether the process played
+// session 5 first or not.
+//
+// Played alone, the list draws that area (its first row chosen) and one
+// click opens the proposal (frame 380); after session 5 it does not, and
+// the proposal takes a second click (frame 410, as in the recording). Kept
+// disabled until the state session 5 leaves behind is found: run it with
+// --gtest_also_run_disabled_tests.
+struct ListLook {
+  int32_t infoAt = -1;
+  bool rowArea = false;
+};
+// A list's first row's touch area (the list's key values start there).
+constexpr int32_t kFirstRowArea = 0x20000;
+constexpr int32_t kListLookAt = 350, kSixEnd = 420;
+ListLook PlaySix(KeptYearTest& test) {
+  ListLook look;
+  test.PutReplay(ReadFile(YearFile(6, ".bin")));
+  test.PlayReplay([&](int32_t at, const std::u16string& top, platform::SdlHost& host) {
+    if (at == kListLookAt) look.rowArea = AreaCentre(kFirstRowArea).has_value();
+    if (look.infoAt < 0 && top == u"SubFormTownMeetingInfoSub") look.infoAt = at;
+    if (at == kSixEnd) host.Quit();
+  });
+  return look;
+}
+
+TEST_F(KeptYearTest, DISABLED_ASessionPlaysAfterAnotherInOneProcessAsAlone) {
+  const ListLook alone = PlaySix(*this);
+  Restart();
+  const SessionFrames five = ReadFrames(YearFile(5, ".txt"));
+  PlayKeptFile(YearFile(5, ".bin"), five.saves, {}, {});
+  Restart();
+  const ListLook after = PlaySix(*this);
+  ASSERT_GE(alone.infoAt, 0) << "the proposal opened";
+  EXPECT_EQ(after.rowArea, alone.rowArea) << "the request list's first row has its touch area at frame " << kListLookAt;
+  EXPECT_EQ(after.infoAt, alone.infoAt) << "the proposal opens at the same frame";
+}
 
 }  // namespace second_road
