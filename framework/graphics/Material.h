@@ -85,6 +85,9 @@ class Material : public MaterialServices {
 
   int32_t NotAccessFrame = 0;
   bool UntiColor = false;
+  // For a material on an atlas made for one picture in it: that picture (it
+  // draws in the place of the picture's own material of the same state).
+  const Image* ListedUnder = nullptr;
 
  private:
   std::shared_ptr<Shader> shader_;

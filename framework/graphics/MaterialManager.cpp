@@ -152,6 +152,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
     material = std::make_shared<Material>(shader, image);
     material->SetKey(key);
     material->UntiColor = builder_.untiColor;
+    if (state.listed) material->ListedUnder = listUnder_->get();
     material->SetRenderQueueOffset(g.renderQueue);
     if (state.blend) {
       PlatformMaterial& pm = material->GetMaterial();

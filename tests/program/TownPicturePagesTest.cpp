@@ -22,14 +22,24 @@ namespace town_picture_pages {
 // Continue slot 1: the title, the slot, "つづきから". The town opens at
 // about frame 190, its walkers come out from about 375.
 const std::vector<Tap> kTaps = {{30, 320, 340}, {100, 313, 198}, {180, 320, 172}};
-// The frame compared: the town with its walkers out.
-const std::vector<int32_t> kShots = {420};
+// The frames compared to the pixel: the town just opened (while it settles
+// some pictures draw both 1:1 and scaled or at a part of a pixel in one
+// frame: walkers, a building's bounce), and with its walkers out.
+const std::vector<int32_t> kShots = {200, 230, 260, 300, 420};
+// Every frame from the town's opening on is compared by a digest of its pixels.
+constexpr int32_t kFirstDigest = 190;
 constexpr int32_t kFrames = 480;
 
 struct Shot {
   stage::ui::RgbaPixels pixels;
   int64_t draws = -1, layerDraws = -1;
 };
+
+uint64_t Digest(const stage::ui::RgbaPixels& pixels) {
+  uint64_t h = 1469598103934665603ull;
+  for (int32_t i = 0; i < pixels.data.Length(); ++i) h = (h ^ static_cast<uint8_t>(pixels.data[i])) * 1099511628211ull;
+  return h;
+}
 
 class TownPicturePagesTest : public ContinueRunTest {
  protected:
@@ -39,7 +49,7 @@ class TownPicturePagesTest : public ContinueRunTest {
   }
   // The frames of kShots (each the screen after the frame before it, with
   // that frame's draws on the screen and on other targets).
-  std::vector<Shot> Run(bool share, const std::vector<RecordFile>& store) {
+  std::vector<Shot> Run(bool share, const std::vector<RecordFile>& store, std::vector<uint64_t>& digests) {
     // What a run leaves behind, put back as a new process would have it.
     java::lang::JThread::abort_.store(false);
     stage::ui::ActionReplay::Reset();
@@ -49,6 +59,7 @@ class TownPicturePagesTest : public ContinueRunTest {
     std::vector<Shot> shots;
     int64_t drawsAt = 0, layerDrawsAt = 0;
     Play([&](int32_t at, const std::u16string&, platform::SdlHost& host) {
+      if (at >= kFirstDigest) digests.push_back(Digest(host.Device()->ReadScreen()));
       for (int32_t s : kShots) {
         if (at != s) continue;
         Shot shot;
@@ -67,10 +78,17 @@ class TownPicturePagesTest : public ContinueRunTest {
 TEST_F(TownPicturePagesTest, TheTownFrameFromSharedPagesHasTheSamePixelsInFewerDraws) {
   if (ardel::testing::kSanitized) GTEST_SKIP() << "two whole runs of some 480 drawn frames: the plain build plays them";
   const std::vector<RecordFile> store = GoldenStore();
-  const std::vector<Shot> own = Run(false, store);
-  const std::vector<Shot> shared = Run(true, store);
+  std::vector<uint64_t> ownDigests, sharedDigests;
+  const std::vector<Shot> own = Run(false, store, ownDigests);
+  const std::vector<Shot> shared = Run(true, store, sharedDigests);
   ASSERT_EQ(own.size(), kShots.size());
   ASSERT_EQ(shared.size(), kShots.size());
+  ASSERT_EQ(sharedDigests.size(), ownDigests.size());
+  ASSERT_GT(ownDigests.size(), 200u);
+  std::vector<int32_t> differingFrames;
+  for (size_t f = 0; f < ownDigests.size(); ++f)
+    if (sharedDigests[f] != ownDigests[f]) differingFrames.push_back(kFirstDigest + static_cast<int32_t>(f));
+  EXPECT_TRUE(differingFrames.empty()) << "frames whose pixels differ: " << ::testing::PrintToString(differingFrames);
   for (size_t i = 0; i < kShots.size(); ++i) {
     SCOPED_TRACE("frame " + std::to_string(kShots[i]));
     ASSERT_EQ(shared[i].pixels.width, own[i].pixels.width);

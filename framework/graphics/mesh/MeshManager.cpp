@@ -24,6 +24,16 @@ namespace {
 using stage::util::Log;
 using stage::util::Profiler;
 
+// Whether `a` and `b` are one picture's materials of one state, one on the
+// picture's own texture and one on the atlas it lies in.
+bool DrawInOnePlace(const Material& a, const Material& b) {
+  static const String kListed(u",atlas");
+  const Material* own = a.ListedUnder == nullptr ? &a : &b;
+  const Material* listed = own == &a ? &b : &a;
+  return own->ListedUnder == nullptr && listed->ListedUnder != nullptr && own->GetImage().get() == listed->ListedUnder &&
+         own->RenderQueue() == listed->RenderQueue() && own->Key() + kListed == listed->Key();
+}
+
 bool MaterialBroken(const Material& m) {
   return m.IsDisposed() || (m.GetImage() != nullptr && m.GetImage()->IsDisposed());
 }
@@ -66,6 +76,17 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
   const int32_t queue = material->RenderQueue();
   auto at = std::find_if(sorted_.begin(), sorted_.end(),
                          [&](const Pair& p) { return p.material->RenderQueue() >= queue; });
+  // A picture drawn both from its own texture and from an atlas in one frame
+  // (scaled and 1:1) had one builder, at one place in the drawing order,
+  // before it lay in an atlas: its second builder goes right after its
+  // first, so that the other pictures' quads keep their order around it
+  // (translucent edges blend, and depth ties resolve, as they did).
+  for (auto it = sorted_.begin(); it != sorted_.end(); ++it) {
+    if (DrawInOnePlace(*it->material, *material)) {
+      at = it + 1;
+      break;
+    }
+  }
   sorted_.insert(at, std::move(pair));
   if (entry) {
     meshList_.insert(std::move(entry));

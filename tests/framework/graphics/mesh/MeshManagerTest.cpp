@@ -6,6 +6,7 @@
 
 #include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/services/MainWindowServices.h"
 #include "tests/framework/graphics/mesh/MeshTestSupport.h"
 
@@ -257,6 +258,48 @@ TEST_F(MeshManagerTest, LayerPathDrawsMeshesAndInPlaceUpdateCompactsChangedGroup
   meshes = recording_->CallsOf({Kind::DrawMesh});
   ASSERT_EQ(meshes.size(), 1u);
   EXPECT_EQ(meshes[0].vertices.size(), 6u);
+}
+
+// A picture that lies in an atlas draws its 1:1 quads with a material on the
+// atlas and its others with its own: the second of the two builders goes
+// right after the first, where the picture's one builder was, not before the
+// other pictures' builders made in between (their order decides how
+// translucent edges blend).
+TEST_F(MeshManagerTest, APicturesAtlasBuilderDrawsRightAfterItsOwnBuilder) {
+  const auto picture = Image::CreateImage(4, 4, Image::Format::ARGB32, Image::Filter::Point);
+  const auto page = Image::CreateImage(16, 16, Image::Format::ARGB32, Image::Filter::Point);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(page, nullptr);
+  const auto material = [](const std::shared_ptr<Image>& image, const char* key, const Image* listedUnder) {
+    auto m = std::make_shared<Material>(test::QueueMaterial(2000)->GetShader(), image);
+    m->SetKey(ardel::String::FromUtf8(key));
+    m->ListedUnder = listedUnder;
+    return m;
+  };
+  const auto own = material(picture, "P", nullptr), onPage = material(page, "P,atlas", picture.get());
+  // Another state of the picture (another key) has a place of its own.
+  const auto otherState = material(page, "P2,atlas", picture.get());
+  const auto other = material(nullptr, "Q", nullptr);
+  struct Case {
+    const char* name;
+    std::vector<std::shared_ptr<Material>> made;  // builders in the order first drawn
+    std::vector<std::string> drawn;
+  };
+  const std::vector<Case> cases = {
+      {"own first", {own, other, onPage}, {"Q", "P", "P,atlas"}},
+      {"atlas first", {onPage, other, own}, {"Q", "P,atlas", "P"}},
+      {"another state", {own, other, otherState}, {"P2,atlas", "Q", "P"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshManager manager{nullptr, nullptr, true, 24};
+    recording_->ClearCalls();
+    manager.BeginMesh();
+    for (const auto& m : c.made) Quad(manager, m);
+    manager.EndMesh();
+    manager.RenderMesh(backend::Matrix4::Identity());
+    EXPECT_EQ(Drawn(), c.drawn);
+  }
 }
 
 }  // namespace mesh_manager_test
