@@ -121,8 +121,18 @@ TEST_F(TownProgressEventsTest, TheRankRisesOnItsConditionsAndEachRankSellsTheNex
     const auto& asked = ranks[next].condList_;
     EXPECT_EQ(conds, std::vector<int32_t>(asked.begin(), asked.end()));
     EXPECT_FALSE(rank.IsPossibleRankUp());
-    // The goods of the new level are on sale at once, none above it.
-    EXPECT_EQ(TopShopLevel(), next + 1);
+    // The shop is at the next level at once and sells nothing above it; which
+    // goods a day's line-up holds is a weighted draw, so the new level's
+    // goods are looked for over some days' draws.
+    EXPECT_EQ(app().SaveI(AppData::SAVEI_SHOP_LEVEL), next + 1);
+    EXPECT_LE(TopShopLevel(), next + 1);
+    int32_t top = TopShopLevel();
+    for (int32_t day = 0; day < 60 && top < next + 1; ++day) {
+      Shop::InitShopList();
+      EXPECT_LE(TopShopLevel(), next + 1) << day;
+      top = std::max(top, TopShopLevel());
+    }
+    EXPECT_EQ(top, next + 1) << "the new level's goods drawn on no day";
   }
 }
 
