@@ -439,13 +439,14 @@ uint64_t DigestOfRegistry(bool indexes) {
 // same tables and indexes, as the loader that these digests were taken from
 // (the loader of commit 730b66f2's plain build, before its copies were cut,
 // gave the first; they were taken anew, with the same loader, when the event
-// table grew: this test prints the digest it got when they differ); a
+// table grew and when the residents' parameters and the items' texts were
+// renamed: this test prints the digest it got when they differ); a
 // second load and pass over the loaded registry give them again. A change of
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0x61a2eb4178a03d55ull;
-  constexpr uint64_t kStarted = 0x19825244375c6aaaull;
+  constexpr uint64_t kLoaded = 0x7e3efb52c7c5eeafull;
+  constexpr uint64_t kStarted = 0x90d65e6c5d6d47c0ull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
