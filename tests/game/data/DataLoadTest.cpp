@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/io/archive/JarInflater.h"
+#include "game/data/CitizenTables.h"
 #include "game/data/DataCheck.h"
 #include "game/data/EventTables.h"
 #include "tests/game/data/DataFixture.h"
@@ -454,6 +455,37 @@ TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
     Data::GetInstance().InitAllData();
     EXPECT_EQ(DigestOfRegistry(true), kStarted) << std::hex << DigestOfRegistry(true) << " round " << round;
   }
+}
+
+// The bundled set's four parameters carry the labels the resident screens
+// show, and every item that raises a parameter (of one resident or of all)
+// says which by that parameter's label and by no other's.
+TEST(DataLoad, EveryBundledItemThatRaisesAParameterNamesItByItsLabel) {
+  int32_t progress = 0;
+  Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
+  Data::GetInstance().InitAllData();
+  const auto& params = Data::GetInstance().citizenParamData();
+  const char* kLabels[4] = {"知性", "筋力", "魅力", "才能"};
+  for (int32_t p = 0; p < 4; ++p) {
+    ASSERT_NE(params.Find(p), nullptr) << "parameter " << p;
+    EXPECT_EQ(params.Find(p)->name_.ToUtf8(), kLabels[p]) << "parameter " << p;
+  }
+  using CAT = ItemData::CATEGORY;
+  int32_t raising = 0;
+  for (const auto& item : Data::GetInstance().itemData().Slots()) {
+    if (!item) continue;
+    const int32_t c = item->category_;
+    int32_t raised = -1;
+    if (c >= CAT::CITIZEN_PARAM_1 && c <= CAT::CITIZEN_PARAM_4) raised = c - CAT::CITIZEN_PARAM_1;
+    if (c >= CAT::ALL_CITIZEN_PARAM_1 && c <= CAT::ALL_CITIZEN_PARAM_4) raised = c - CAT::ALL_CITIZEN_PARAM_1;
+    if (raised < 0) continue;
+    ++raising;
+    const std::string intro = item->intro_.ToUtf8();
+    for (int32_t p = 0; p < 4; ++p)
+      EXPECT_EQ(intro.find(kLabels[p]) != std::string::npos, p == raised)
+          << "item " << item->id_ << " \"" << intro << "\" raises parameter " << raised << "; label " << kLabels[p];
+  }
+  EXPECT_EQ(raising, 13) << "the nine snacks and the town's four sets";
 }
 
 }  // namespace
