@@ -162,7 +162,7 @@ TEST_F(ItemListRoadTest, TheChosenDrinksTextNamesTheParameterItRaises) {
   const int32_t raised = category - CAT::CITIZEN_PARAM_1;
   ASSERT_NE(params.Find(raised), nullptr);
   const std::string label = params.Find(raised)->name_.ToUtf8();
-  EXPECT_EQ(label, "知性") << "the first parameter's label";
+  EXPECT_EQ(label, "筋力") << "the drink raises the second parameter, 筋力";
   EXPECT_EQ(introShown, introData) << "the text under the list is the chosen item's";
   EXPECT_NE(introShown.find(label), std::string::npos) << introShown << " names " << label;
   for (int32_t other = 0; other < 4; ++other)
