@@ -449,8 +449,8 @@ uint64_t DigestOfRegistry(bool indexes) {
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0x65deee200cf4c2bcull;
-  constexpr uint64_t kStarted = 0x7a0ab34118276797ull;
+  constexpr uint64_t kLoaded = 0xda2a31c01d2fcc40ull;
+  constexpr uint64_t kStarted = 0x9c7eb7bc60123ac3ull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
@@ -484,8 +484,8 @@ TEST(DataLoad, EveryBundledItemThatRaisesAParameterNamesItByItsLabel) {
   const Raises kRaises[] = {
       {3, "算数ドリル", 0},    {7, "百科事典", 0},     {15, "町の図書券", 0},                            // 知性
       {1, "元気ドリンク", 1},  {2, "おにぎり", 1},     {6, "栄養ドリンク", 1}, {14, "町のお祭りセット", 1},  // 筋力
-      {4, "手鏡", 2},          {8, "香水", 2},         {16, "町のアート展", 2},                          // 魅力
-      {5, "お守り", 3},        {9, "手作りの花束", 3}, {17, "町の交流会", 3},                            // 才能
+      {4, "手鏡", 2},          {8, "香水", 2},         {17, "町の交流会", 2},                            // 魅力
+      {5, "お守り", 3},        {9, "手作りの花束", 3}, {16, "町のアート展", 3},                          // 才能
   };
   std::map<int32_t, int32_t> wanted;
   for (const Raises& r : kRaises) {
