@@ -98,6 +98,15 @@ std::vector<MapServices::PreCitizenEntry> PeopleMapServices::GetPreCitizens() {
   return list;
 }
 
+int32_t PeopleMapServices::CountWaitingPreCitizens() {
+  int32_t n = 0;
+  for (const auto& p : AppData::GetInstance().preCitizenList_) {
+    if (!p || !p->data_) continue;
+    n += p->data_->type_ == CitizenData::TYPE::CITIZEN && p->isSatisfactionMax_ && !p->isLiving_ ? 1 : 0;
+  }
+  return n;
+}
+
 int32_t PeopleMapServices::GetTouristLevel(int32_t i) {
   const Tourist* t = TownTourist();
   return t ? t->GetLevel(i) : MapServices::GetTouristLevel(i);

@@ -38,6 +38,7 @@ class PeopleMapServices : public MapServices {
   void UpdateCitizenRequest(Citizen& citizen) override;
   // ---- Prospective residents and tourist levels ----
   std::vector<PreCitizenEntry> GetPreCitizens() override;
+  int32_t CountWaitingPreCitizens() override;
   int32_t GetTouristLevel(int32_t i) override;
   void AddTouristLevel(int32_t i) override;
   // ---- Walkers and residents made and advanced by the people ----

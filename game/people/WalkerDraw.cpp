@@ -139,11 +139,11 @@ void WalkerPopUp::Init(Psnger::PopUp& pop, int32_t type, int32_t x, int32_t y, i
   pop.y_ = pop.baseY_ = y;
   pop.frame_ = 0;
   pop.frameMax_ = frameMax;
-  pop.optionList_.clear();
+  Psnger::ClearPopUpOptions(pop);
   switch (type) {
     case TYPE::PAY:
       for (int32_t i = 0; i < value2; ++i) {
-        auto coin = std::make_shared<Psnger::PopUp::Option>();
+        auto coin = Psnger::NewPopUpOption();
         coin->x_ = 0, coin->y_ = 14 - 14 * i;
         coin->goalX_ = 0, coin->goalY_ = -14 * i;
         pop.optionList_.push_back(std::move(coin));

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kParabolaDegToRad = 0.017453292f;
 
+} // namespace
+
 // Resumes a flight once per host frame until it arrives or is dropped.
 class ParabolaFlightRoutine : public stage::ui::Routine {
 public:
@@ -25,12 +27,12 @@ public:
     (*p)->Step();
     return !(*p)->arrive_;
   }
+  // Ready to be started again, as a new routine would be.
+  void Restart() { disposed_ = false; }
 
 private:
   std::weak_ptr<Parabola *> target_;
 };
-
-} // namespace
 
 Parabola::Parabola() : self_(std::make_shared<Parabola *>(this)) {}
 
@@ -69,15 +71,24 @@ void Parabola::Set(float x, float y, float targetX, float targetY, float deg,
 void Parabola::StartFlight() {
   // A new flight replaces the running one: the old routine loses its target
   // (without one, the handle stays).
-  if (hosted_) {
+  // A routine that has ended is held by this flight alone: nothing follows
+  // the handle any more, and the routine can be started again.
+  const bool routineRunning = routine_ != nullptr && routine_.use_count() > 1;
+  if (hosted_ && (routine_ == nullptr || routineRunning)) {
     *self_ = nullptr;
     self_ = std::make_shared<Parabola *>(this);
+    routine_.reset();
   }
   started_ = false;
   s_ = 0;
   hosted_ = false;
   if (auto *app = stage::ui::IApplication::GetCurrentApp()) {
-    app->StartRoutine(std::make_shared<ParabolaFlightRoutine>(self_));
+    if (routine_ == nullptr || routine_.use_count() > 1) {
+      routine_ = std::make_shared<ParabolaFlightRoutine>(self_);
+    } else {
+      routine_->Restart();
+    }
+    app->StartRoutine(routine_);
     hosted_ = true;
   }
 }

@@ -20,6 +20,8 @@ namespace ardel::game {
 // Saved form: the current point, the start and the target (relative to the
 // start) as six floats, then the fields above. A loaded flight starts its arc
 // again from the start once the whole save has been read.
+class ParabolaFlightRoutine;
+
 class Parabola : public BaseGame {
 public:
   ARDEL_FIELDS(Parabola, ARDEL_PARABOLA_SAVED_FIELDS)
@@ -60,6 +62,10 @@ private:
   // Lives as long as this object; the host's routine holds it weakly, so a
   // dropped flight just ends.
   std::shared_ptr<Parabola *> self_;
+  // The host's routine of the last flight, kept so that the next flight
+  // starts it again once it has ended rather than making a new one (a coin
+  // thrown each time a resident pays would allocate two blocks otherwise).
+  std::shared_ptr<ParabolaFlightRoutine> routine_;
   bool started_ = false; // the first step has set the curve
   bool hosted_ = false;
   float a_ = 0, b_ = 0, s_ = 0;

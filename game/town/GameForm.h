@@ -116,8 +116,9 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   // The debug listing's 13 lines (label and value).
   std::vector<String> DebugLines() const;
   // The notices at the bottom left, lowest first (texts; a running tutorial
-  // is drawn by itself below them).
-  std::vector<String> NoticeTexts() const;
+  // is drawn by itself below them). The texts are kept from frame to frame
+  // and made again only when a count they show or the language changes.
+  const std::vector<String>& NoticeTexts() const;
   // The y of the lowest notice line.
   int32_t NoticeBaseY() const;
 
@@ -553,6 +554,12 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   // The map, the pass's state and the time zone for the draw list.
   void PrepareDrawList();
 
+  // NoticeTexts' texts and the counts and language they were made for.
+  struct Notices {
+    int32_t waiting = -1, applied = -1, language = -1;
+    std::vector<String> texts;
+  };
+  mutable Notices notices_;
   std::vector<CellLocation> cells_;
   std::vector<const void*> covering_;
   std::vector<int8_t> shoreKinds_;  // the walk's sea and land answers, by cell

@@ -11,6 +11,7 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/text/Language.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
@@ -126,27 +127,31 @@ std::vector<String> GameForm::DebugLines() const {
   };
 }
 
-std::vector<String> GameForm::NoticeTexts() const {
-  std::vector<String> out;
-  if (map_ == nullptr) return out;
-  // The houses of GetAllEmptyHouse, read in place: how many there are, and
-  // how many have applicants.
-  int32_t emptyHouses = 0, applied = 0;
-  for (const auto& h : map_->buildingList_) {
-    if (!h->IsHouse() || !h->IsEmpty() || map_->IsConstructing(*h)) continue;
-    ++emptyHouses;
-    applied += h->preCitizenList_.empty() ? 0 : 1;
-  }
-  if (emptyHouses == 0) {
-    int32_t waiting = 0;
-    for (const auto& c : map_->nextPreCitizenList_) waiting += c != nullptr && c->isPossibleReturn_ ? 1 : 0;
-    for (const auto& e : Service<MapServices>::Get()->GetPreCitizens()) {
-      waiting += e.type == CitizenData::TYPE::CITIZEN && e.isSatisfactionMax && !e.isLiving ? 1 : 0;
+const std::vector<String>& GameForm::NoticeTexts() const {
+  int32_t waiting = 0, applied = 0;
+  if (map_ != nullptr) {
+    // The houses of GetAllEmptyHouse, read in place: how many there are, and
+    // how many have applicants.
+    int32_t emptyHouses = 0;
+    for (const auto& h : map_->buildingList_) {
+      if (!h->IsHouse() || !h->IsEmpty() || map_->IsConstructing(*h)) continue;
+      ++emptyHouses;
+      applied += h->preCitizenList_.empty() ? 0 : 1;
     }
-    if (waiting > 0) out.push_back(MyFormBase::LT(u"空き地が<0>軒足りません", int64_t{waiting}));
+    if (emptyHouses == 0) {
+      for (const auto& c : map_->nextPreCitizenList_) waiting += c != nullptr && c->isPossibleReturn_ ? 1 : 0;
+      waiting += Service<MapServices>::Get()->CountWaitingPreCitizens();
+    }
   }
-  if (applied > 0) out.push_back(MyFormBase::LT(u"入居希望がある家が<0>軒あります", int64_t{applied}));
-  return out;
+  const auto language = static_cast<int32_t>(stage::util::Language::GetLanguage());
+  if (waiting == notices_.waiting && applied == notices_.applied && language == notices_.language) {
+    return notices_.texts;
+  }
+  notices_.waiting = waiting, notices_.applied = applied, notices_.language = language;
+  notices_.texts.clear();
+  if (waiting > 0) notices_.texts.push_back(MyFormBase::LT(u"空き地が<0>軒足りません", int64_t{waiting}));
+  if (applied > 0) notices_.texts.push_back(MyFormBase::LT(u"入居希望がある家が<0>軒あります", int64_t{applied}));
+  return notices_.texts;
 }
 
 int32_t GameForm::NoticeBaseY() const {

@@ -154,18 +154,21 @@ size_t FreeTypeFontEngine::CacheSize() {
   return cache_.size();
 }
 
-std::vector<FreeTypeFontEngine::Glyph> FreeTypeFontEngine::ShapeLocked(Font& font, const String& text, float px,
-                                                                       int32_t style, float* advance) {
-  std::vector<Glyph> glyphs;
+void FreeTypeFontEngine::ShapeLocked(Font& font, const String& text, float px, int32_t style, float* advance,
+                                     std::vector<Glyph>& glyphs) {
+  glyphs.clear();
   float penX = 0;
   if (!text.IsNullOrEmpty() && px > 0) {
     auto& faces = style == 1 ? font.bold : font.plain;
-    std::vector<hb_codepoint_t> cps;
-    std::vector<uint32_t> offsets;
+    std::vector<hb_codepoint_t>& cps = shapeCodePoints_;
+    std::vector<uint32_t>& offsets = shapeOffsets_;
+    cps.clear();
+    offsets.clear();
     Decode(text, cps, offsets);
     // Each code point's face: the first of the chain that has it; marks and
     // format characters stay with the run they follow.
-    std::vector<int32_t> faceOf(cps.size(), 0);
+    std::vector<int32_t>& faceOf = shapeFaces_;
+    faceOf.assign(cps.size(), 0);
     for (size_t i = 0; i < cps.size(); ++i) {
       if (i > 0 && IsMark(cps[i])) {
         faceOf[i] = faceOf[i - 1];
@@ -207,7 +210,6 @@ std::vector<FreeTypeFontEngine::Glyph> FreeTypeFontEngine::ShapeLocked(Font& fon
     hb_buffer_destroy(buf);
   }
   if (advance) *advance = penX;
-  return glyphs;
 }
 
 std::vector<FreeTypeFontEngine::Glyph> FreeTypeFontEngine::Shape(int32_t fontId, const String& text, float size,
@@ -218,7 +220,9 @@ std::vector<FreeTypeFontEngine::Glyph> FreeTypeFontEngine::Shape(int32_t fontId,
     if (advance) *advance = 0;
     return {};
   }
-  return ShapeLocked(*font, text, size * dpi_ / 96.0f, style, advance);
+  std::vector<Glyph> glyphs;
+  ShapeLocked(*font, text, size * dpi_ / 96.0f, style, advance, glyphs);
+  return glyphs;
 }
 
 float FreeTypeFontEngine::MeasureWidth(int32_t fontId, const String& text, float size, int32_t style) {
@@ -233,7 +237,7 @@ float FreeTypeFontEngine::MeasureWidth(int32_t fontId, const String& text, float
   }
   CacheKey key{probe.font, probe.style, probe.size64, text.str()};
   float advance = 0;
-  ShapeLocked(*font, text, size * dpi_ / 96.0f, key.style, &advance);
+  ShapeLocked(*font, text, size * dpi_ / 96.0f, key.style, &advance, shapeGlyphs_);
   const float width = advance * 96.0f / dpi_;
   lru_.emplace_front(key, width);
   cache_.emplace(std::move(key), lru_.begin());
@@ -258,7 +262,8 @@ int32_t FreeTypeFontEngine::MissingGlyphs(int32_t fontId, const String& text) {
   Font* font = FontOf(fontId);
   if (!font) return 0;
   int32_t missing = 0;
-  for (const Glyph& g : ShapeLocked(*font, text, 16, 0, nullptr)) missing += g.index == 0 ? 1 : 0;
+  ShapeLocked(*font, text, 16, 0, nullptr, shapeGlyphs_);
+  for (const Glyph& g : shapeGlyphs_) missing += g.index == 0 ? 1 : 0;
   return missing;
 }
 
@@ -316,7 +321,8 @@ stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& t
   if (!font || text.IsNullOrEmpty() || size <= 0 || size > MAX_SIZE) return out;
   const float px = size * dpi_ / 96.0f;
   float advance = 0;
-  const std::vector<Glyph> glyphs = ShapeLocked(*font, text, px, style, &advance);
+  std::vector<Glyph> glyphs;
+  ShapeLocked(*font, text, px, style, &advance, glyphs);
   FT_Face primary = font->plain.front()->ft;
   const float em = static_cast<float>(primary->units_per_EM);
   // Rasterise every glyph first to find the bitmap's extent.

@@ -87,7 +87,8 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
   using CacheList = std::list<std::pair<CacheKey, float>>;
 
   Font* FontOf(int32_t fontId);
-  std::vector<Glyph> ShapeLocked(Font& font, const String& text, float px, int32_t style, float* advance);
+  // The glyphs of `text` written into `glyphs` (emptied first).
+  void ShapeLocked(Font& font, const String& text, float px, int32_t style, float* advance, std::vector<Glyph>& glyphs);
   GlyphImage RasterizeLocked(Font& font, const Glyph& glyph, float px, int32_t style);
 
   std::mutex mutex_;
@@ -97,6 +98,12 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
   size_t capacity_;
   CacheList lru_;
   std::unordered_map<CacheKey, CacheList::iterator, CacheKeyHash, CacheKeyEqual> cache_;
+  // The shaping's working lists, kept (under the lock) so that a width
+  // measured anew or a text looked at for missing glyphs allocates nothing
+  // but its cache entry.
+  std::vector<uint32_t> shapeCodePoints_, shapeOffsets_;
+  std::vector<int32_t> shapeFaces_;
+  std::vector<Glyph> shapeGlyphs_;
 };
 
 // Installs the process's one engine as the drawing layer's font engine (made

@@ -263,6 +263,14 @@ class MapServices {
     bool isSatisfactionMax = false;
   };
   virtual std::vector<PreCitizenEntry> GetPreCitizens() { ARDEL_DEFAULT_SERVED(); return {}; }
+  // How many of them are resident kinds at their most satisfied that live
+  // nowhere (those waiting for a free lot), counted without a list: the town
+  // screen asks every frame.
+  virtual int32_t CountWaitingPreCitizens() {
+    int32_t n = 0;
+    for (const auto& e : GetPreCitizens()) n += e.type == 0 /* CitizenData::TYPE::CITIZEN */ && e.isSatisfactionMax && !e.isLiving ? 1 : 0;
+    return n;
+  }
   // The resident's life at its age stage is over (the default: its life
   // counter has reached the stage's length).
   virtual bool IsCitizenLifeMax(const Citizen& citizen) {

@@ -247,12 +247,22 @@ class Psnger : public Human {
   PopUp& NewPopUp() {
     std::shared_ptr<PopUp> pop = TakeSpare(sparePopUp_);
     if (pop) {
-      *pop = PopUp();
+      // The spare's coins are kept for the next payment's, its list's
+      // storage for this one.
+      ClearIntoSpares(pop->optionList_, SparePopUpOptions(), SPARE_POP_UP_OPTION_MAX);
+      RenewSpare(*pop);
     } else {
       pop = std::make_shared<PopUp>();
     }
     popUpList_.push_back(std::move(pop));
     return *popUpList_.back();
+  }
+  // A payment pop-up's coin with every field at its default (a spare one
+  // when there is one no one else holds).
+  static std::shared_ptr<PopUp::Option> NewPopUpOption() { return RenewedOrNew(TakeSpare(SparePopUpOptions())); }
+  // Empties a pop-up's coins, keeping them for NewPopUpOption.
+  static void ClearPopUpOptions(PopUp& pop) {
+    ClearIntoSpares(pop.optionList_, SparePopUpOptions(), SPARE_POP_UP_OPTION_MAX);
   }
   // The pop-up at the head, or every pop-up, let go of; kept for NewPopUp.
   void RemoveFirstPopUp() {
@@ -277,6 +287,7 @@ class Psnger : public Human {
   // The steps and goals are kept for the whole town (one walker's day
   // varies more than the town's); the pop-ups per walker.
   static constexpr size_t SPARE_SCRIPT_MAX = 1024, SPARE_POP_UP_MAX = 4, SPARE_GOAL_MAX = 512;
+  static constexpr size_t SPARE_POP_UP_OPTION_MAX = 64;
   // A new step has room for the longest int list a step is queued with.
   static constexpr size_t SCRIPT_VALUE_ROOM = 8;
   // Not saved: steps, goals and pop-ups let go of, reused by the next ones
@@ -287,6 +298,10 @@ class Psnger : public Human {
   }
   static std::vector<std::shared_ptr<PsngerGoal>>& SpareGoals() {
     static std::vector<std::shared_ptr<PsngerGoal>> spares;
+    return spares;
+  }
+  static std::vector<std::shared_ptr<PopUp::Option>>& SparePopUpOptions() {
+    static std::vector<std::shared_ptr<PopUp::Option>> spares;
     return spares;
   }
   std::vector<std::shared_ptr<PopUp>> sparePopUp_;
