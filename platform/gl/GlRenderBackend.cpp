@@ -474,14 +474,18 @@ struct GlRenderBackend::Impl {
   // The fence after the last unpresented frame's drawing.
   GLsync frameFence = nullptr;
   Coverage covered;
-  // The last immediate draw, held back so that the next ones of the same
+  // The last immediate draws, held back so that the next ones of the same
   // program, texture, state, matrix, uniforms and scissor on the same target
-  // and viewport join it: a run of pictures from one texture (a row of
+  // and viewport join them: a run of pictures from one texture (a row of
   // glyphs, buttons from one sheet) goes to GL as one draw. GL draws the
   // primitives of a draw in their order, so the pixels are those of the
-  // separate draws. Whatever else touches GL issues it first.
+  // separate draws. A draw may also join a held draw before the last one
+  // when none of the draws held after that one reaches its pixels: the
+  // draws between touch other pixels only, so every pixel still takes its
+  // fragments in the order they were given (icons from one sheet with
+  // counts from another beside them go as two draws, not one per icon).
+  // Whatever else touches GL issues them first, in their order.
   struct HeldDraw {
-    bool active = false;
     PrimitiveType type = PrimitiveType::Triangles;
     const GlProgram* program = nullptr;
     const IBackendTexture* texture = nullptr;
@@ -491,7 +495,17 @@ struct GlRenderBackend::Impl {
     std::array<GLint, 4> viewport{};
     std::vector<Uniform> uniforms;
     std::vector<Vertex> vertices;
-  } held;
+    // The pixels its parts may touch (the box around each part's box).
+    PixelBox box;
+  };
+  // The held draws in the order given; `heldCount` of them are held. The
+  // room is kept from draw to draw.
+  static constexpr std::size_t kHeldDraws = 8;
+  std::array<HeldDraw, kHeldDraws> held;
+  std::size_t heldCount = 0;
+  // Whether a draw may join a held draw other than the last (tests compare
+  // the pixels with and without).
+  bool joinAcross = true;
   // The handle the back end's objects issue the held draw through; made last
   // so that it goes first.
   FlushHandle flush = std::make_shared<HeldDrawFlush>();
@@ -509,28 +523,50 @@ struct GlRenderBackend::Impl {
     return true;
   }
 
-  // Whether a draw of `count` vertices joins the held one: the same
+  // Whether a draw of `count` vertices joins the held draw `h`: the same
   // everything, and whole primitives on both sides (so that the joined
   // vertices keep forming the same primitives).
-  bool Joins(PrimitiveType type, std::size_t count, const DrawCall& call, const std::array<GLint, 4>& viewport) const {
+  static bool Joins(const HeldDraw& h, PrimitiveType type, std::size_t count, const DrawCall& call,
+                    const std::array<GLint, 4>& viewport) {
     const std::size_t n = PrimitiveSize(type);
-    return held.active && held.viewport == viewport && held.type == type && held.vertices.size() % n == 0 && count % n == 0 &&
-           held.program == call.program && held.texture == call.texture && held.state == call.state &&
-           held.matrix == call.matrix && held.scissor == call.scissor && SameUniforms(call.uniforms, held.uniforms);
+    return h.viewport == viewport && h.type == type && h.vertices.size() % n == 0 && count % n == 0 &&
+           h.program == call.program && h.texture == call.texture && h.state == call.state && h.matrix == call.matrix &&
+           h.scissor == call.scissor && SameUniforms(call.uniforms, h.uniforms);
   }
 
+  static bool Overlap(const PixelBox& a, const PixelBox& b) { return !a.Within(b).Empty(); }
+
+  // The held draw that a draw reaching `box` joins: the last one that binds
+  // alike, provided every draw held after it keeps off `box`; none when
+  // there is no such draw.
+  HeldDraw* JoinFor(PrimitiveType type, std::size_t count, const DrawCall& call, const std::array<GLint, 4>& viewport,
+                    const PixelBox& box) {
+    for (std::size_t i = heldCount; i-- > 0;) {
+      HeldDraw& h = held[i];
+      if (Joins(h, type, count, call, viewport)) return &h;
+      if (!joinAcross || Overlap(h.box, box)) return nullptr;
+    }
+    return nullptr;
+  }
+
+  // Holds a draw after the held ones, issuing the first held draw when
+  // there is no room for another.
   void Hold(PrimitiveType type, std::span<const Vertex> vertices, const GlProgram* program, const DrawCall& call,
-            const std::array<GLint, 4>& viewport) {
-    held.active = true;
-    held.viewport = viewport;
-    held.type = type;
-    held.program = program;
-    held.texture = call.texture;
-    held.state = call.state;
-    held.matrix = call.matrix;
-    held.scissor = call.scissor;
-    held.uniforms.assign(call.uniforms.begin(), call.uniforms.end());
-    held.vertices.assign(vertices.begin(), vertices.end());
+            const std::array<GLint, 4>& viewport, const PixelBox& box) {
+    if (heldCount == kHeldDraws) {
+      IssueFirstHeld();
+    }
+    HeldDraw& h = held[heldCount++];
+    h.box = box;
+    h.viewport = viewport;
+    h.type = type;
+    h.program = program;
+    h.texture = call.texture;
+    h.state = call.state;
+    h.matrix = call.matrix;
+    h.scissor = call.scissor;
+    h.uniforms.assign(call.uniforms.begin(), call.uniforms.end());
+    h.vertices.assign(vertices.begin(), vertices.end());
   }
 
   // A clear that reached the driver, held back likewise: the next clear of
@@ -583,10 +619,22 @@ struct GlRenderBackend::Impl {
     CheckGl("clearing");
   }
 
-  // Issues the held draw, if any.
+  // Issues the held draws, if any, in their order.
   void IssueHeldDraw() {
-    if (!held.active) return;
-    held.active = false;
+    for (std::size_t i = 0; i < heldCount; ++i) Issue(held[i]);
+    heldCount = 0;
+  }
+
+  // Issues the first held draw; the others move up.
+  void IssueFirstHeld() {
+    if (heldCount == 0) return;
+    Issue(held[0]);
+    // Rotated, not copied: each keeps its room.
+    std::rotate(held.begin(), held.begin() + 1, held.begin() + static_cast<std::ptrdiff_t>(heldCount));
+    --heldCount;
+  }
+
+  void Issue(const HeldDraw& held) {
     DrawCall call;
     call.program = held.program;
     call.texture = held.texture;
@@ -654,9 +702,18 @@ struct GlRenderBackend::Impl {
     Wrote(call, bounds, viewport, joined);
   }
   void Wrote(const DrawCall& call, const VertexBounds& bounds, const std::array<GLint, 4>& viewport, bool joined) {
-    GlTarget& t = CurrentTarget();
+    Wrote(call, DrawBox(call, bounds, viewport), joined);
+  }
+  // The pixels of the current target that a draw of vertices within
+  // `bounds` may touch.
+  PixelBox DrawBox(const DrawCall& call, const VertexBounds& bounds, const std::array<GLint, 4>& viewport) const {
+    const GlTarget& t = CurrentTarget();
     PixelBox box = Reach(bounds, call.matrix, viewport, {t.Width(), t.Height()});
     if (call.scissor[2] >= 0) box = box.Within(PixelBox::Of(call.scissor));
+    return box;
+  }
+  void Wrote(const DrawCall& call, const PixelBox& box, bool joined) {
+    GlTarget& t = CurrentTarget();
     const bool onScreen = &t == screen.get();
     if (!joined) ++(onScreen ? covered.screenDraws : covered.targetDraws);
     if (box.Empty()) return;
@@ -725,7 +782,7 @@ GlRenderBackend::GlRenderBackend(const GlContextOptions& options) : impl_(std::m
   height_ = options.height;
   ClearGlErrors();
   impl_->flush->run = [impl = impl_.get(), context = context_.get()] {
-    if (!impl->held.active && !impl->heldClear.active) return;
+    if (impl->heldCount == 0 && !impl->heldClear.active) return;
     context->MakeCurrent();
     impl->IssueHeld();
     glBindFramebuffer(GL_FRAMEBUFFER, impl->CurrentFramebuffer());
@@ -747,7 +804,7 @@ GlRenderBackend::GlRenderBackend(const GlContextOptions& options) : impl_(std::m
 
 GlRenderBackend::~GlRenderBackend() {
   context_->MakeCurrent();
-  impl_->held.active = false;
+  impl_->heldCount = 0;
   impl_->heldClear.active = false;
   impl_->flush->run = nullptr;
   if (impl_->frameFence) glDeleteSync(impl_->frameFence);
@@ -835,14 +892,17 @@ void GlRenderBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices,
   context_->MakeCurrent();
   std::array<GLint, 4> viewport{};
   glGetIntegerv(GL_VIEWPORT, viewport.data());
-  if (impl_->Joins(type, vertices.size(), call, viewport)) {
-    impl_->held.vertices.insert(impl_->held.vertices.end(), vertices.begin(), vertices.end());
-    impl_->Wrote(call, VertexBounds::Of(vertices), viewport, true);
+  const VertexBounds bounds = VertexBounds::Of(vertices);
+  const PixelBox box = impl_->DrawBox(call, bounds, viewport);
+  if (Impl::HeldDraw* h = impl_->JoinFor(type, vertices.size(), call, viewport, box)) {
+    h->vertices.insert(h->vertices.end(), vertices.begin(), vertices.end());
+    h->box.Add(box);
+    impl_->Wrote(call, box, true);
     return;
   }
-  impl_->IssueHeld();
-  impl_->Hold(type, vertices, program, call, viewport);
-  impl_->Wrote(call, VertexBounds::Of(vertices), viewport, false);
+  impl_->IssueHeldClear();
+  impl_->Hold(type, vertices, program, call, viewport, box);
+  impl_->Wrote(call, box, false);
 }
 
 void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
@@ -931,6 +991,12 @@ std::array<int32_t, 4> GlRenderBackend::ChangedColour(const std::shared_ptr<IRen
 }
 
 const GlRenderBackend::Coverage& GlRenderBackend::Covered() const { return impl_->covered; }
+
+void GlRenderBackend::SetJoinOverOtherPixels(bool join) {
+  context_->MakeCurrent();
+  impl_->IssueHeld();
+  impl_->joinAcross = join;
+}
 
 int64_t GlRenderBackend::DrawCalls() const { return impl_->covered.screenDraws + impl_->covered.targetDraws; }
 

@@ -82,6 +82,10 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   void BindScreen();
 
   const std::shared_ptr<GlContext>& Context() const { return context_; }
+  // Whether an immediate draw may join a held draw of the same binding over
+  // held draws between that touch none of its pixels (on unless a test
+  // compares); off, only a run of draws in a row joins.
+  void SetJoinOverOtherPixels(bool join);
   // The draw calls issued (Draw and DrawMesh with something to draw) since
   // the back end was made: those on the screen and on other targets.
   int64_t DrawCalls() const;

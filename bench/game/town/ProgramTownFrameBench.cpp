@@ -6,7 +6,8 @@
 // CPU time from one frame's start to the next (the events, the logic, the
 // screen pass with the HUD and the town's layers, the back end's work), the
 // GL draw calls and the heap allocations of each frame. The medians of the
-// measured frames are the counters.
+// measured frames are the counters (the draws also split into those on the
+// town picture's layers and those of the screen pass itself).
 //
 // Two towns: the saved one as it is, and the same town grown through the
 // map's own placement (houses of four on free grass, each resident with its
@@ -342,6 +343,10 @@ void ProgramTownFrame(benchmark::State& state, bool grow) {
                                static_cast<double>(run.allocs.size());
   state.counters["allocs_max"] = run.allocs.empty() ? -1 : static_cast<double>(*std::max_element(run.allocs.begin(), run.allocs.end()));
   state.counters["layer_draws"] = Median(run.layerDraws);
+  // The screen pass's own draws (the HUD, menus and the layers' composition).
+  std::vector<int64_t> screenDraws(run.draws.size());
+  for (size_t i = 0; i < run.draws.size(); ++i) screenDraws[i] = run.draws[i] - run.layerDraws[i];
+  state.counters["screen_draws"] = Median(screenDraws);
   state.counters["screen_px"] = Median(run.screenPixels);
   state.counters["layer_px"] = Median(run.layerPixels);
   state.counters["cleared_px"] = Median(run.clearedPixels);

@@ -1,7 +1,8 @@
 // The GL back end on llvmpipe: a texture drawn 1:1 into a render target reads
 // back unchanged, the blend table reaches glBlendFuncSeparate and
 // glBlendEquationSeparate, the stencil and colour mask work, meshes draw, and
-// a program that does not build names itself.
+// a program that does not build names itself; like draws join into one GL
+// draw, in a row and over draws between on other pixels.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -257,4 +258,130 @@ TEST_F(GlRenderBackendTest, ARunOfLikeDrawsIsOneGlDrawWithTheSeparateDrawsPixels
   const auto after = backend_->Covered();
   EXPECT_EQ(after.targetDraws - before.targetDraws, 1);
   EXPECT_EQ(after.targetPixels - before.targetPixels, 32) << "two boxes of 4 x 4, not the box around both";
+}
+
+// A draw may join an earlier held draw that binds alike over the draws held
+// after it when none of those reaches its pixels (the boxes around their
+// primitives, a pixel wider, keep apart): every pixel still takes its
+// fragments in the order given, so the pixels are those of the separate
+// draws. A draw between that reaches it, or one that reaches a draw between
+// that the joined one would pass, keeps the order; switched off, only draws
+// in a row join.
+TEST_F(GlRenderBackendTest, ADrawJoinsAnEarlierLikeDrawOverDrawsBetweenOnOtherPixelsOnly) {
+  auto solid = [this](uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    std::vector<uint8_t> pixels(8 * 8 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = r, pixels[i + 1] = g, pixels[i + 2] = b, pixels[i + 3] = a;
+    std::shared_ptr<IBackendTexture> t = backend_->CreateTexture(8, 8);
+    t->Upload(8, 8, pixels.data());
+    return t;
+  };
+  const auto red = solid(255, 0, 0, 160), blue = solid(0, 0, 255, 200), green = solid(0, 255, 0, 120);
+  RenderState blended;
+  blended.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
+                   BlendFactor::OneMinusSrcAlpha};
+  RenderState stencilled = blended;
+  stencilled.stencil = {true, CompareFunction::Always, 1, 0xFF, 0xFF, StencilOperation::Replace, StencilOperation::Keep};
+  RenderState stencilTested = blended;
+  stencilTested.stencil = {true, CompareFunction::Equal, 1, 0xFF, 0x00, StencilOperation::Keep, StencilOperation::Keep};
+  struct Step {
+    const IBackendTexture* texture;
+    float x, y, w, h;
+    RenderState state;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    int64_t glDraws;  // joining over other pixels
+    int64_t inRow;    // joining draws in a row only
+  };
+  // The target is 8 x 8; a draw's box reaches a pixel past its quad.
+  const Case cases[] = {
+      {"a draw between on other pixels",
+       {{red.get(), 0, 0, 2, 2, blended}, {blue.get(), 5, 5, 3, 3, blended}, {red.get(), 0, 4, 2, 2, blended}}, 2, 3},
+      {"a draw between over its pixels",
+       {{red.get(), 0, 0, 3, 3, blended}, {blue.get(), 1, 1, 4, 4, blended}, {red.get(), 2, 2, 3, 3, blended}}, 3, 3},
+      {"over one draw between and then another",
+       {{red.get(), 0, 0, 2, 2, blended},
+        {blue.get(), 5, 5, 3, 3, blended},
+        {red.get(), 0, 4, 2, 2, blended},
+        {green.get(), 4, 0, 4, 3, blended},
+        {blue.get(), 5, 6, 3, 1, blended}},
+       3, 5},
+      {"not past a draw between that reaches it, though an earlier one would not",
+       {{red.get(), 0, 0, 2, 2, blended},
+        {green.get(), 0, 4, 3, 3, blended},
+        {blue.get(), 5, 5, 3, 3, blended},
+        {red.get(), 0, 5, 2, 2, blended}},
+       4, 4},
+      {"a stencil mark between on other pixels, and a draw tested against it",
+       {{blue.get(), 0, 0, 2, 2, blended},
+        {red.get(), 5, 5, 3, 3, stencilled},
+        {blue.get(), 0, 5, 2, 2, blended},
+        {green.get(), 4, 4, 4, 4, stencilTested}},
+       3, 4},
+      {"a draw between of another state on its pixels",
+       {{red.get(), 0, 0, 4, 4, blended}, {red.get(), 2, 2, 4, 4, stencilled}, {red.get(), 3, 3, 4, 4, blended}}, 3, 3},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> pixels[3];
+    int64_t draws[3] = {0, 0, 0};
+    // 0: joining over other pixels; 1: in a row only; 2: each draw issued
+    // on its own (a read after each).
+    for (int way = 0; way < 3; ++way) {
+      backend_->SetJoinOverOtherPixels(way == 0);
+      backend_->Clear(true, true, true, {0.1f, 0.2f, 0.3f, 1}, 1.0f, 0);
+      const int64_t before = backend_->DrawCalls();
+      for (const Step& s : c.steps) {
+        backend_->Draw(PrimitiveType::Triangles, Quad(s.x, s.y, s.w, s.h), Call(s.texture, s.state));
+        if (way == 2) Pixel(0, 0);
+      }
+      pixels[way] = backend_->ReadPixels(0, 0, 8, 8);
+      draws[way] = backend_->DrawCalls() - before;
+    }
+    backend_->SetJoinOverOtherPixels(true);
+    EXPECT_EQ(pixels[0], pixels[2]) << c.what;
+    EXPECT_EQ(pixels[1], pixels[2]) << c.what;
+    EXPECT_EQ(draws[0], c.glDraws) << c.what;
+    EXPECT_EQ(draws[1], c.inRow) << c.what;
+    EXPECT_EQ(draws[2], static_cast<int64_t>(c.steps.size())) << c.what;
+  }
+}
+
+// More draws held than the back end keeps room for (eight): the first goes
+// to GL, in its order, while the later ones still join.
+TEST_F(GlRenderBackendTest, ManyHeldDrawsOnOtherPixelsGoOutInTheirOrder) {
+  std::vector<std::shared_ptr<IBackendTexture>> textures;
+  for (int32_t k = 0; k < 9; ++k) {
+    std::vector<uint8_t> pixels(8 * 8 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+      pixels[i] = static_cast<uint8_t>(25 * k), pixels[i + 1] = static_cast<uint8_t>(255 - 25 * k), pixels[i + 3] = 200;
+    textures.push_back(backend_->CreateTexture(8, 8));
+    textures.back()->Upload(8, 8, pixels.data());
+  }
+  RenderState blended;
+  blended.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
+                   BlendFactor::OneMinusSrcAlpha};
+  std::vector<uint8_t> pixels[2];
+  int64_t draws[2] = {0, 0};
+  for (int separate = 0; separate < 2; ++separate) {
+    backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+    const int64_t before = backend_->DrawCalls();
+    // Nine textures, each on pixels of its own (boxes three pixels apart),
+    // drawn in one round and again over the same pixels in the reverse
+    // order: the ninth draw sends the first out, so that the second round's
+    // last draw starts a draw of its own while the others join theirs.
+    for (int round = 0; round < 2; ++round) {
+      for (int32_t i = 0; i < 9; ++i) {
+        const int32_t k = round == 0 ? i : 8 - i;
+        const float x = static_cast<float>(k % 3) * 3, y = static_cast<float>(k / 3) * 3;
+        backend_->Draw(PrimitiveType::Triangles, Quad(x, y, 1, 1), Call(textures[static_cast<size_t>(k)].get(), blended));
+        if (separate) Pixel(0, 0);
+      }
+    }
+    pixels[separate] = backend_->ReadPixels(0, 0, 8, 8);
+    draws[separate] = backend_->DrawCalls() - before;
+  }
+  EXPECT_EQ(pixels[0], pixels[1]);
+  EXPECT_EQ(draws[0], 10);
+  EXPECT_EQ(draws[1], 18);
 }
