@@ -1,6 +1,7 @@
 #include "framework/io/archive/JarInflater.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -210,7 +211,12 @@ void JarInflater::_load(const ByteArray& bytes) {
   for (const uint32_t position : stored) entries[position].Size = in.ReadInt();
   for (const uint32_t position : stored) entries[position].Flag = in.ReadByte();
   if (dataSize < 0) JarArchive::Damaged();
-  ByteArray data = in.ReadBytes(dataSize);
+  // The block copied into an allocation of its own, which shared entries
+  // keep (every byte is copied in, so it starts unset).
+  const uint8_t* const from = in.Take(dataSize);
+  std::shared_ptr<uint8_t[]> block = std::make_shared_for_overwrite<uint8_t[]>(std::max<std::size_t>(1, static_cast<std::size_t>(dataSize)));
+  if (dataSize > 0) std::memcpy(block.get(), from, static_cast<std::size_t>(dataSize));
+  ByteArray data(block, block.get(), dataSize);
 
   entries_ = std::move(entries);
   keys_ = std::move(keys);
@@ -220,6 +226,7 @@ void JarInflater::_load(const ByteArray& bytes) {
   lookups_.Clear();
   hasTable_ = true;
   data_ = std::move(data);
+  block_ = std::move(block);
 }
 
 const JarInflater::Entry* JarInflater::Find(std::u16string_view key) const {
@@ -332,7 +339,9 @@ const JarInflater::Entry* JarInflater::_search(const String& name) const {
       // and an archive without folders holds none of them: only the name
       // itself can be found. That answer depends on the name and the
       // extension mapping alone, which cost less than asking the kept
-      // answers (and what they depend on) would.
+      // answers (and what they depend on) would. A name that trimming, the
+      // mapping and lower-casing all kept as it is is its own key.
+      if (&file == &name) return Find(file.str());
       String reconverted, relowered;
       const String& again = io::AssetNames::NeedsConversion(file) ? (reconverted = io::AssetNames::ConvertExtension(file))
                                                                    : file;
@@ -354,8 +363,20 @@ const JarInflater::Entry* JarInflater::_search(const String& name) const {
   return found;
 }
 
-ByteArray JarInflater::ReadEntry(const Entry& info, const String& file) const {
-  ByteArray bytes = JarArchive::Content(data_, info.Offset);
+ByteArray JarInflater::ReadEntry(const Entry& info, const String& file, bool shared) const {
+  ByteArray bytes;
+  if (shared) {
+    // The checks of JarArchive::Content, the bytes where they lie.
+    const int64_t size = data_.Length();
+    if (info.Offset < 0 || static_cast<int64_t>(info.Offset) + 4 > size) JarArchive::Damaged();
+    const uint8_t* p = data_.data() + info.Offset;
+    const int32_t n = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+                                           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]));
+    if (n < 0 || static_cast<int64_t>(info.Offset) + 4 + n > size) JarArchive::Damaged();
+    bytes = ByteArray(block_, block_.get() + info.Offset + 4, n);
+  } else {
+    bytes = JarArchive::Content(data_, info.Offset);
+  }
   if ((info.Flag & FLAG_DEFLATE) != 0 && info.Size > 0) throw NotSupportedException(String(COMPRESSED_MESSAGE));
   if (useLanguagePack_) bytes = Service<LanguageServices>::Get()->ConvertLanguagePack(file, bytes);
   return bytes;
@@ -379,7 +400,11 @@ std::unique_ptr<java::io::InputStream> JarInflater::GetInputStream(const String&
   return std::make_unique<java::io::ByteArrayInputStream>(ReadEntry(*info, file));
 }
 
-ByteArray JarInflater::GetData(const String& name) const {
+ByteArray JarInflater::GetData(const String& name) const { return EntryData(name, false); }
+
+ByteArray JarInflater::GetShared(const String& name) const { return EntryData(name, true); }
+
+ByteArray JarInflater::EntryData(const String& name, bool shared) const {
   String converted;
   const String& file = ConvertedName(name, converted);
   if (!directory_.IsNull() && !file.IsNull()) {
@@ -393,7 +418,7 @@ ByteArray JarInflater::GetData(const String& name) const {
   }
   const ByteArray custom = CustomResource(*info);
   if (!custom.IsNull()) return custom;
-  return ReadEntry(*info, file);
+  return ReadEntry(*info, file, shared);
 }
 
 int64_t JarInflater::GetSize(const String& name) const {
@@ -419,6 +444,7 @@ Array<String> JarInflater::GetFiles() const {
 
 void JarInflater::Close() {
   data_ = ByteArray();
+  block_.reset();
   directory_ = String();
   customFolder_ = String();
   entries_.clear();

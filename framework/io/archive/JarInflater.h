@@ -86,6 +86,12 @@ class JarInflater {
   // NotSupportedException COMPRESSED_MESSAGE; an entry whose offset or
   // length lies outside the data block: IOException "Jarファイルが破損しています".
   ByteArray GetData(const String& name) const;
+  // The same content, but where the entry is read from the archive's data
+  // block (no override, no folder file, no language-pack rewrite) the array
+  // shares that block instead of being a copy: it stays whole after Close
+  // and the reader's end, and is for reading only (a write would reach
+  // every later read of the entry). Failures as for GetData.
+  ByteArray GetShared(const String& name) const;
   // The entry's size as the size table gives it (an override's or a folder
   // file's length), -1 when there is none.
   int64_t GetSize(const String& name) const;
@@ -135,7 +141,9 @@ class JarInflater {
   static Array<String> CandidatePaths(const String& name);
   // The content of a found entry, checked and passed through the language
   // pack; `file` is the converted name.
-  ByteArray ReadEntry(const Entry& info, const String& file) const;
+  ByteArray ReadEntry(const Entry& info, const String& file, bool shared = false) const;
+  // GetData and GetShared: `shared` says which.
+  ByteArray EntryData(const String& name, bool shared) const;
   void _load(const ByteArray& bytes);
   // A stream over the asset of the converted name, else of the name with
   // ".bytes" appended; nullptr when neither is stored or the store fails.
@@ -157,7 +165,10 @@ class JarInflater {
   // Whether no entry's name holds a folder ('/'): then a name without one
   // is found only under itself.
   bool flatKeys_ = false;
+  // The data block, and the allocation that holds it (which shared
+  // entries keep).
   ByteArray data_;
+  std::shared_ptr<uint8_t[]> block_;
   String directory_;
   String customFolder_;
   bool useLanguagePack_ = true;
