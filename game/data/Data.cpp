@@ -56,7 +56,9 @@ void Data::Load(const stage::util::JarInflater& archive, int32_t& progress) {
 }
 
 void Data::Load(const ByteArray& archiveBytes, int32_t& progress) {
-  stage::util::JarInflater archive(archiveBytes);
+  // The archive lives only for the load, while the caller holds the bytes:
+  // it reads them where they are.
+  stage::util::JarInflater archive(archiveBytes, stage::util::JarInflater::InPlace{});
   Load(archive, progress);
 }
 

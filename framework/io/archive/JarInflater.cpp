@@ -85,6 +85,11 @@ JarInflater::JarInflater(const ByteArray& bytes) {
   _load(bytes);
 }
 
+JarInflater::JarInflater(const ByteArray& bytes, InPlace) {
+  if (bytes.IsNull()) throw NullReferenceException("archive bytes are null");
+  _load(bytes, true);
+}
+
 JarInflater::JarInflater(java::io::InputStream& stream) { _load(StreamUtil::Read(stream)); }
 
 JarInflater::JarInflater(const String& directory) {
@@ -119,7 +124,7 @@ JarInflater::JarInflater(const ResourceModule& module, const String& name) {
   throw FileNotFoundException(String(NO_RESOURCE_MESSAGE) + u"\"" + name + u"\"");
 }
 
-void JarInflater::_load(const ByteArray& bytes) {
+void JarInflater::_load(const ByteArray& bytes, bool inPlace) {
   if (bytes.IsNull()) throw NullReferenceException("archive bytes are null");
   // The stored form as JarArchive::Read reads it, with the same checks in
   // the same order, straight into the table.
@@ -211,11 +216,17 @@ void JarInflater::_load(const ByteArray& bytes) {
   for (const uint32_t position : stored) entries[position].Size = in.ReadInt();
   for (const uint32_t position : stored) entries[position].Flag = in.ReadByte();
   if (dataSize < 0) JarArchive::Damaged();
-  // The block copied into an allocation of its own, which shared entries
-  // keep (every byte is copied in, so it starts unset).
+  // The block copied into an allocation of its own (every byte is copied
+  // in, so it starts unset), or kept where the bytes hold it, through a
+  // reference to their array; shared entries keep either.
   const uint8_t* const from = in.Take(dataSize);
-  std::shared_ptr<uint8_t[]> block = std::make_shared_for_overwrite<uint8_t[]>(std::max<std::size_t>(1, static_cast<std::size_t>(dataSize)));
-  if (dataSize > 0) std::memcpy(block.get(), from, static_cast<std::size_t>(dataSize));
+  std::shared_ptr<uint8_t[]> block;
+  if (inPlace) {
+    block = std::shared_ptr<uint8_t[]>(std::make_shared<const ByteArray>(bytes), const_cast<uint8_t*>(from));
+  } else {
+    block = std::make_shared_for_overwrite<uint8_t[]>(std::max<std::size_t>(1, static_cast<std::size_t>(dataSize)));
+    if (dataSize > 0) std::memcpy(block.get(), from, static_cast<std::size_t>(dataSize));
+  }
   ByteArray data(block, block.get(), dataSize);
 
   entries_ = std::move(entries);

@@ -57,6 +57,11 @@ class JarInflater {
   // a negative entry count: IOException "Jarファイルが破損しています";
   // bytes that end early: EOFException "request[n] read[m]".
   explicit JarInflater(const ByteArray& bytes);
+  // The same reading the data block where `bytes` holds it instead of a
+  // copy of its own: the reader keeps `bytes`' elements, which must not
+  // change while it or an entry it shared is in use.
+  struct InPlace {};
+  JarInflater(const ByteArray& bytes, InPlace);
   // Reads an archive from the rest of `stream` (which stays open), with the
   // failures above.
   explicit JarInflater(java::io::InputStream& stream);
@@ -144,7 +149,9 @@ class JarInflater {
   ByteArray ReadEntry(const Entry& info, const String& file, bool shared = false) const;
   // GetData and GetShared: `shared` says which.
   ByteArray EntryData(const String& name, bool shared) const;
-  void _load(const ByteArray& bytes);
+  // Reads the table and takes the data block: copied, or kept where
+  // `bytes` holds it (`inPlace`).
+  void _load(const ByteArray& bytes, bool inPlace = false);
   // A stream over the asset of the converted name, else of the name with
   // ".bytes" appended; nullptr when neither is stored or the store fails.
   std::unique_ptr<java::io::InputStream> GetResourceAsStream(const String& file) const;

@@ -146,6 +146,22 @@ TEST_F(JarInflaterTest, SharedEntriesHoldWhatCopiesHoldAndOutliveTheReader) {
   }
   EXPECT_EQ(AsText(kept), "w\t3\nh\t2\n0\t1\t0\n");
   EXPECT_EQ(AsText(keptAfterClose), "島の町\n");
+
+  // Read in place: the same entries, and a shared one keeps the bytes
+  // after their array and the reader are gone.
+  ByteArray fromInPlace;
+  {
+    const ByteArray bytes = ReadFixtureArchive();
+    const JarInflater copied(bytes);
+    const JarInflater inPlace(bytes, JarInflater::InPlace{});
+    for (const String& name : copied.GetFiles()) {
+      EXPECT_TRUE(ElementsEqual(inPlace.GetData(name), copied.GetData(name))) << name;
+      EXPECT_TRUE(ElementsEqual(inPlace.GetShared(name), copied.GetData(name))) << name;
+    }
+    fromInPlace = inPlace.GetShared(u"map/a01.txt");
+  }
+  EXPECT_EQ(AsText(fromInPlace), "w\t3\nh\t2\n0\t1\t0\n");
+  EXPECT_THROW(JarInflater(ByteArray(), JarInflater::InPlace{}), NullReferenceException);
 }
 
 TEST_F(JarInflaterTest, ReadsAnArchiveFromAStreamAndHandsOutEntriesAsStreams) {
@@ -295,13 +311,20 @@ TEST_F(JarInflaterTest, AfterCloseEveryLookupMisses) {
 
 // ---- Damaged archives ----
 
+// Read both with a copy of the data block and in place.
 template <class E>
 void ExpectFailure(const ByteArray& bytes, const std::u16string& message) {
-  try {
-    JarInflater jar(bytes);
-    ADD_FAILURE() << "the archive was accepted";
-  } catch (const E& e) {
-    EXPECT_EQ(e.Message(), String(message));
+  for (const bool inPlace : {false, true}) {
+    try {
+      if (inPlace) {
+        JarInflater jar(bytes, JarInflater::InPlace{});
+      } else {
+        JarInflater jar(bytes);
+      }
+      ADD_FAILURE() << "the archive was accepted" << (inPlace ? " in place" : "");
+    } catch (const E& e) {
+      EXPECT_EQ(e.Message(), String(message)) << (inPlace ? "in place" : "copied");
+    }
   }
 }
 
