@@ -343,6 +343,25 @@ bool StillHolds(const JarLookupContext& c) {
 const JarInflater::Entry* JarInflater::_search(const String& name) const {
   if (name.IsNull() || !hasTable_) return nullptr;
   String trimmed, converted, lowered;
+  if (flatKeys_ && directory_.IsNull()) {
+    // The common name, short ASCII without blanks at its ends or a folder,
+    // is lower-cased in place; when the mapping keeps it so, it is its own
+    // key (what the path below makes of it, without the texts made there).
+    const std::u16string_view units = name.view();
+    constexpr std::size_t SHORT_NAME = 64;
+    char16_t key[SHORT_NAME];
+    bool plain = !units.empty() && units.size() <= SHORT_NAME && !IsWhiteSpace(units.front()) &&
+                 !IsWhiteSpace(units.back());
+    for (std::size_t i = 0; plain && i < units.size(); ++i) {
+      const char16_t c = units[i];
+      plain = c < 0x80 && c != u'/';
+      key[i] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+    }
+    if (plain) {
+      const std::u16string_view lowerKey(key, units.size());
+      if (!io::AssetNames::NeedsConversion(units) && !io::AssetNames::NeedsConversion(lowerKey)) return Find(lowerKey);
+    }
+  }
   if (flatKeys_) {
     const String& file = LowerName(ConvertedName(Trim(name, trimmed), converted), lowered);
     if (!file.IsNullOrEmpty() && file.view().find(u'/') == std::u16string_view::npos) {
