@@ -19,7 +19,7 @@ class AssetNames {
   // Whether ConvertExtension changes the (present) name.
   static bool NeedsConversion(const String& file);
   // The same for a name's units.
-  static bool NeedsConversion(std::u16string_view name);
+  static bool UnitsNeedConversion(std::u16string_view name);
 };
 
 }  // namespace ardel::stage::io

@@ -359,7 +359,7 @@ const JarInflater::Entry* JarInflater::_search(const String& name) const {
     }
     if (plain) {
       const std::u16string_view lowerKey(key, units.size());
-      if (!io::AssetNames::NeedsConversion(units) && !io::AssetNames::NeedsConversion(lowerKey)) return Find(lowerKey);
+      if (!io::AssetNames::UnitsNeedConversion(units) && !io::AssetNames::UnitsNeedConversion(lowerKey)) return Find(lowerKey);
     }
   }
   if (flatKeys_) {
