@@ -20,7 +20,8 @@
 // store ("lib\<name>") may override file by file.
 //
 // The reader keeps the whole data block in memory until Close; every entry
-// handed out is a fresh copy owned by the caller. It is filled by its
+// handed out is a fresh copy owned by the caller, but for GetShared's, which
+// share the block (and keep it) for reading only. It is filled by its
 // constructor and only read afterwards, so several threads may read from one
 // reader; Close must not run while another thread still reads.
 #pragma once
