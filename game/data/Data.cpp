@@ -41,8 +41,9 @@ const char* Data::FileName(int32_t n) {
 }
 
 void Data::Load(const stage::util::JarInflater& archive, int32_t& progress) {
-  // The entries' bytes are parsed as the archive hands them over (one
-  // lookup each: a name the archive lacks reads as absent).
+  // The entries' bytes are parsed where the archive keeps them (one lookup
+  // each: a name the archive lacks reads as absent); nothing keeps them
+  // past the load.
   // The entries' names are made once for every load.
   static const std::vector<String> names = [] {
     std::vector<String> out;
@@ -50,12 +51,14 @@ void Data::Load(const stage::util::JarInflater& archive, int32_t& progress) {
     return out;
   }();
   std::vector<TableBytes> tables(num);
-  for (int32_t i = 0; i < num; ++i) tables[i].bytes = archive.GetData(names[static_cast<size_t>(i)]);
+  for (int32_t i = 0; i < num; ++i) tables[i].bytes = archive.GetShared(names[static_cast<size_t>(i)]);
   LoadTables(tables, progress);
 }
 
 void Data::Load(const ByteArray& archiveBytes, int32_t& progress) {
-  stage::util::JarInflater archive(archiveBytes);
+  // The archive lives only for the load, while the caller holds the bytes:
+  // it reads them where they are.
+  stage::util::JarInflater archive(archiveBytes, stage::util::JarInflater::InPlace{});
   Load(archive, progress);
 }
 

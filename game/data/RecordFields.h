@@ -61,8 +61,10 @@ constexpr int32_t GroupMaxOf() {
   return static_cast<int32_t>(E::MAX_ID);
 }
 
-inline void ReadValue(StringArrayStream& s, int32_t& v) { v = s.GetInt(); }
-inline void ReadValue(StringArrayStream& s, bool& v) { v = s.GetBool(); }
+// The number and flag readers go inline into each field's reader (one call
+// a field instead of two).
+[[gnu::always_inline]] inline void ReadValue(StringArrayStream& s, int32_t& v) { v = s.GetInt(); }
+[[gnu::always_inline]] inline void ReadValue(StringArrayStream& s, bool& v) { v = s.GetBool(); }
 inline void ReadValue(StringArrayStream& s, String& v) { v = s.GetString(); }
 inline void ReadValue(StringArrayStream& s, Array<int32_t>& v) { v = s.GetIntArray(); }
 inline void ReadValue(StringArrayStream& s, Array<bool>& v) { v = s.GetBoolArray(); }

@@ -2,6 +2,7 @@
 #include "game/data/StringArrayStream.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -207,13 +208,42 @@ std::string_view StringArrayStream::GetView() {
 
 String StringArrayStream::GetString() {
   if (pos_ >= count_) return String::Empty();
-  const std::string_view f = GetView();
+  // The field's end and whether it is all ASCII are found in one pass,
+  // sixteen bytes at a time while the line has that many left; the rest by
+  // the plain search and check.
+  const char* const start = cur_;
+  const char* p = start;
+  const char* fieldEnd = nullptr;
+  bool ascii = true;
+#if defined(__SSE2__)
+  const __m128i sep = _mm_set1_epi8(separator_);
+  uint32_t high = 0;
+  for (; end_ - p >= 16; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto hits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, sep)));
+    const auto tops = static_cast<uint32_t>(_mm_movemask_epi8(v));
+    if (hits != 0) {
+      high |= tops & ((hits & (0u - hits)) - 1);  // the bytes before the separator
+      fieldEnd = p + std::countr_zero(hits);
+      break;
+    }
+    high |= tops;
+  }
+  ascii = high == 0;
+#endif
+  if (fieldEnd == nullptr) {
+    const void* at = std::memchr(p, separator_, static_cast<size_t>(end_ - p));
+    fieldEnd = at ? static_cast<const char*>(at) : end_;
+    ascii = ascii && IsAscii(std::string_view(p, static_cast<size_t>(fieldEnd - p)));
+  }
+  const std::string_view f(start, static_cast<size_t>(fieldEnd - start));
+  Pass(fieldEnd);
   // Up to seven bytes the text fits its own inline room whatever it holds.
   // Longer ones are decoded into the kept room first, so that the text is
   // taken at its exact size (a Japanese text is a third of its bytes).
   // An ASCII text (the empty one, numbers, the names of pictures, sounds
   // and scripts) is its bytes widened: made in its own room in one pass.
-  if (IsAscii(f)) return String(std::u16string(f.begin(), f.end()));
+  if (ascii) return String(std::u16string(f.begin(), f.end()));
   if (f.size() <= 7) return String::FromUtf8(f);
   if (text_.size() < f.size()) text_.resize(std::max(f.size(), text_.size() * 2));
   const char16_t* end = Utf8ToUtf16(reinterpret_cast<const uint8_t*>(f.data()), f.size(), text_.data());

@@ -102,7 +102,8 @@ class StringArrayStream {
   // CRs are removed first; a line that held only CRs has no fields at all.
   void Reset(std::string_view utf8Line, char separator = '\t');
 
-  int32_t GetInt() {
+  // Inline wherever it is called: the loader reads most fields with it.
+  [[gnu::always_inline]] int32_t GetInt() {
     // The common field, an optional minus and one to nine digits up to the
     // separator, is read as the cursor passes it; anything else is left to
     // Number, which reads the rest of the forms and names the faults.
@@ -129,9 +130,9 @@ class StringArrayStream {
   int16_t GetShort();
   int64_t GetLong();
   // The field as an int, truncated to a signed 8-bit value.
-  int8_t GetByte() { return static_cast<int8_t>(static_cast<uint8_t>(GetInt() & 0xFF)); }
+  [[gnu::always_inline]] int8_t GetByte() { return static_cast<int8_t>(static_cast<uint8_t>(GetInt() & 0xFF)); }
   // True exactly when GetByte gives 0 (a flag field holds "0" for yes).
-  bool GetBool() { return GetByte() == 0; }
+  [[gnu::always_inline]] bool GetBool() { return GetByte() == 0; }
   // The field's text unchanged; past the end the empty text, and the
   // position stays.
   String GetString();

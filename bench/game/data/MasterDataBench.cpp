@@ -103,13 +103,16 @@ void BM_MasterData_LoadBundledSetVsPeer(benchmark::State& state) {
   state.counters["table bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_MasterData_LoadBundledSetVsPeer)->Unit(benchmark::kMillisecond);
-// Measured 1.76 (0.45 ms beside 0.26 ms; one core, median of 5 runs
-// interleaved with the loader as it was before, which gave 1.87; load 12):
-// not met yet. What is left is mostly the texts' own UTF-16 storage (one
-// allocation and a decoding each, about a fifth), the previous registry's
-// teardown (a tenth), the arrays' shared references (one atomic count made
-// and dropped each) and the building types' 10,001 at-id slots, made and
-// dropped before the start-up compaction.
+// Measured 1.66 (0.41 ms beside 0.25 ms; one core, median of 5 runs
+// interleaved with the loader as it was before, which gave 1.79; load 15 to
+// 18): not met yet. What is left is mostly the texts' own UTF-16 storage
+// (one allocation and a decoding each, about a fifth), the number fields
+// (about a fifth: a call per field and the digits one at a time, which a
+// word at a time did not beat), the previous registry's teardown (a tenth,
+// most of it the arrays' shared references dropped one by one and the
+// allocator merging what they free), the building types' 10,001 at-id slots,
+// made and dropped before the start-up compaction (about 3%), and the
+// archive's own table and data block (about 3%).
 ARDEL_PEER_GOAL(BM_MasterData_LoadBundledSetVsPeer, 1.5);
 
 void BM_MasterData_LoadBundledSet(benchmark::State& state) {
@@ -183,7 +186,8 @@ void BM_MasterData_ParseBuildingTypesVsPeer(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_MasterData_ParseBuildingTypesVsPeer)->Unit(benchmark::kMillisecond);
-// Measured 1.27 (one core, median of 5, load 6).
+// Measured 1.22 (one core, median of 5 interleaved with the loader as it
+// was before, which gave 1.30; load 15).
 ARDEL_PEER_GOAL(BM_MasterData_ParseBuildingTypesVsPeer, 1.5);
 
 }  // namespace

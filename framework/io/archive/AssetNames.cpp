@@ -6,11 +6,10 @@
 
 namespace ardel::stage::io {
 
-bool AssetNames::NeedsConversion(const String& file) {
-  if (file.IsNull() || Config::APPLI_TYPE < Config::APPLITYPE_ANDROID || Config::APPLI_TYPE > Config::APPLITYPE_STEAM) {
-    return false;
-  }
-  const std::u16string_view name = file.view();
+bool AssetNames::NeedsConversion(const String& file) { return !file.IsNull() && UnitsNeedConversion(file.view()); }
+
+bool AssetNames::UnitsNeedConversion(std::u16string_view name) {
+  if (Config::APPLI_TYPE < Config::APPLITYPE_ANDROID || Config::APPLI_TYPE > Config::APPLITYPE_STEAM) return false;
   return name.find(u".gif") != std::u16string_view::npos || name.find(u".mld") != std::u16string_view::npos;
 }
 

@@ -4,6 +4,8 @@
 // offers it under its design name Config::ConvertExtension.
 #pragma once
 
+#include <string_view>
+
 #include "framework/base/String.h"
 
 namespace ardel::stage::io {
@@ -16,6 +18,8 @@ class AssetNames {
   static String ConvertExtension(const String& file);
   // Whether ConvertExtension changes the (present) name.
   static bool NeedsConversion(const String& file);
+  // The same for a name's units.
+  static bool UnitsNeedConversion(std::u16string_view name);
 };
 
 }  // namespace ardel::stage::io

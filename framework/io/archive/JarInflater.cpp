@@ -1,6 +1,7 @@
 #include "framework/io/archive/JarInflater.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -84,6 +85,11 @@ JarInflater::JarInflater(const ByteArray& bytes) {
   _load(bytes);
 }
 
+JarInflater::JarInflater(const ByteArray& bytes, InPlace) {
+  if (bytes.IsNull()) throw NullReferenceException("archive bytes are null");
+  _load(bytes, true);
+}
+
 JarInflater::JarInflater(java::io::InputStream& stream) { _load(StreamUtil::Read(stream)); }
 
 JarInflater::JarInflater(const String& directory) {
@@ -118,7 +124,7 @@ JarInflater::JarInflater(const ResourceModule& module, const String& name) {
   throw FileNotFoundException(String(NO_RESOURCE_MESSAGE) + u"\"" + name + u"\"");
 }
 
-void JarInflater::_load(const ByteArray& bytes) {
+void JarInflater::_load(const ByteArray& bytes, bool inPlace) {
   if (bytes.IsNull()) throw NullReferenceException("archive bytes are null");
   // The stored form as JarArchive::Read reads it, with the same checks in
   // the same order, straight into the table.
@@ -210,7 +216,18 @@ void JarInflater::_load(const ByteArray& bytes) {
   for (const uint32_t position : stored) entries[position].Size = in.ReadInt();
   for (const uint32_t position : stored) entries[position].Flag = in.ReadByte();
   if (dataSize < 0) JarArchive::Damaged();
-  ByteArray data = in.ReadBytes(dataSize);
+  // The block copied into an allocation of its own (every byte is copied
+  // in, so it starts unset), or kept where the bytes hold it, through a
+  // reference to their array; shared entries keep either.
+  const uint8_t* const from = in.Take(dataSize);
+  std::shared_ptr<uint8_t[]> block;
+  if (inPlace) {
+    block = std::shared_ptr<uint8_t[]>(std::make_shared<const ByteArray>(bytes), const_cast<uint8_t*>(from));
+  } else {
+    block = std::make_shared_for_overwrite<uint8_t[]>(std::max<std::size_t>(1, static_cast<std::size_t>(dataSize)));
+    if (dataSize > 0) std::memcpy(block.get(), from, static_cast<std::size_t>(dataSize));
+  }
+  ByteArray data(block, block.get(), dataSize);
 
   entries_ = std::move(entries);
   keys_ = std::move(keys);
@@ -220,6 +237,7 @@ void JarInflater::_load(const ByteArray& bytes) {
   lookups_.Clear();
   hasTable_ = true;
   data_ = std::move(data);
+  block_ = std::move(block);
 }
 
 const JarInflater::Entry* JarInflater::Find(std::u16string_view key) const {
@@ -325,6 +343,25 @@ bool StillHolds(const JarLookupContext& c) {
 const JarInflater::Entry* JarInflater::_search(const String& name) const {
   if (name.IsNull() || !hasTable_) return nullptr;
   String trimmed, converted, lowered;
+  if (flatKeys_ && directory_.IsNull()) {
+    // The common name, short ASCII without blanks at its ends or a folder,
+    // is lower-cased in place; when the mapping keeps it so, it is its own
+    // key (what the path below makes of it, without the texts made there).
+    const std::u16string_view units = name.view();
+    constexpr std::size_t SHORT_NAME = 64;
+    char16_t key[SHORT_NAME];
+    bool plain = !units.empty() && units.size() <= SHORT_NAME && !IsWhiteSpace(units.front()) &&
+                 !IsWhiteSpace(units.back());
+    for (std::size_t i = 0; plain && i < units.size(); ++i) {
+      const char16_t c = units[i];
+      plain = c < 0x80 && c != u'/';
+      key[i] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+    }
+    if (plain) {
+      const std::u16string_view lowerKey(key, units.size());
+      if (!io::AssetNames::UnitsNeedConversion(units) && !io::AssetNames::UnitsNeedConversion(lowerKey)) return Find(lowerKey);
+    }
+  }
   if (flatKeys_) {
     const String& file = LowerName(ConvertedName(Trim(name, trimmed), converted), lowered);
     if (!file.IsNullOrEmpty() && file.view().find(u'/') == std::u16string_view::npos) {
@@ -332,7 +369,9 @@ const JarInflater::Entry* JarInflater::_search(const String& name) const {
       // and an archive without folders holds none of them: only the name
       // itself can be found. That answer depends on the name and the
       // extension mapping alone, which cost less than asking the kept
-      // answers (and what they depend on) would.
+      // answers (and what they depend on) would. A name that trimming, the
+      // mapping and lower-casing all kept as it is is its own key.
+      if (&file == &name) return Find(file.str());
       String reconverted, relowered;
       const String& again = io::AssetNames::NeedsConversion(file) ? (reconverted = io::AssetNames::ConvertExtension(file))
                                                                    : file;
@@ -354,8 +393,20 @@ const JarInflater::Entry* JarInflater::_search(const String& name) const {
   return found;
 }
 
-ByteArray JarInflater::ReadEntry(const Entry& info, const String& file) const {
-  ByteArray bytes = JarArchive::Content(data_, info.Offset);
+ByteArray JarInflater::ReadEntry(const Entry& info, const String& file, bool shared) const {
+  ByteArray bytes;
+  if (shared) {
+    // The checks of JarArchive::Content, the bytes where they lie.
+    const int64_t size = data_.Length();
+    if (info.Offset < 0 || static_cast<int64_t>(info.Offset) + 4 > size) JarArchive::Damaged();
+    const uint8_t* p = data_.data() + info.Offset;
+    const int32_t n = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+                                           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]));
+    if (n < 0 || static_cast<int64_t>(info.Offset) + 4 + n > size) JarArchive::Damaged();
+    bytes = ByteArray(block_, block_.get() + info.Offset + 4, n);
+  } else {
+    bytes = JarArchive::Content(data_, info.Offset);
+  }
   if ((info.Flag & FLAG_DEFLATE) != 0 && info.Size > 0) throw NotSupportedException(String(COMPRESSED_MESSAGE));
   if (useLanguagePack_) bytes = Service<LanguageServices>::Get()->ConvertLanguagePack(file, bytes);
   return bytes;
@@ -379,7 +430,11 @@ std::unique_ptr<java::io::InputStream> JarInflater::GetInputStream(const String&
   return std::make_unique<java::io::ByteArrayInputStream>(ReadEntry(*info, file));
 }
 
-ByteArray JarInflater::GetData(const String& name) const {
+ByteArray JarInflater::GetData(const String& name) const { return EntryData(name, false); }
+
+ByteArray JarInflater::GetShared(const String& name) const { return EntryData(name, true); }
+
+ByteArray JarInflater::EntryData(const String& name, bool shared) const {
   String converted;
   const String& file = ConvertedName(name, converted);
   if (!directory_.IsNull() && !file.IsNull()) {
@@ -393,7 +448,7 @@ ByteArray JarInflater::GetData(const String& name) const {
   }
   const ByteArray custom = CustomResource(*info);
   if (!custom.IsNull()) return custom;
-  return ReadEntry(*info, file);
+  return ReadEntry(*info, file, shared);
 }
 
 int64_t JarInflater::GetSize(const String& name) const {
@@ -419,6 +474,7 @@ Array<String> JarInflater::GetFiles() const {
 
 void JarInflater::Close() {
   data_ = ByteArray();
+  block_.reset();
   directory_ = String();
   customFolder_ = String();
   entries_.clear();

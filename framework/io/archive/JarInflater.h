@@ -20,7 +20,8 @@
 // store ("lib\<name>") may override file by file.
 //
 // The reader keeps the whole data block in memory until Close; every entry
-// handed out is a fresh copy owned by the caller. It is filled by its
+// handed out is a fresh copy owned by the caller, but for GetShared's, which
+// share the block (and keep it) for reading only. It is filled by its
 // constructor and only read afterwards, so several threads may read from one
 // reader; Close must not run while another thread still reads.
 #pragma once
@@ -57,6 +58,11 @@ class JarInflater {
   // a negative entry count: IOException "Jarファイルが破損しています";
   // bytes that end early: EOFException "request[n] read[m]".
   explicit JarInflater(const ByteArray& bytes);
+  // The same reading the data block where `bytes` holds it instead of a
+  // copy of its own: the reader keeps `bytes`' elements, which must not
+  // change while it or an entry it shared is in use.
+  struct InPlace {};
+  JarInflater(const ByteArray& bytes, InPlace);
   // Reads an archive from the rest of `stream` (which stays open), with the
   // failures above.
   explicit JarInflater(java::io::InputStream& stream);
@@ -86,6 +92,12 @@ class JarInflater {
   // NotSupportedException COMPRESSED_MESSAGE; an entry whose offset or
   // length lies outside the data block: IOException "Jarファイルが破損しています".
   ByteArray GetData(const String& name) const;
+  // The same content, but where the entry is read from the archive's data
+  // block (no override, no folder file, no language-pack rewrite) the array
+  // shares that block instead of being a copy: it stays whole after Close
+  // and the reader's end, and is for reading only (a write would reach
+  // every later read of the entry). Failures as for GetData.
+  ByteArray GetShared(const String& name) const;
   // The entry's size as the size table gives it (an override's or a folder
   // file's length), -1 when there is none.
   int64_t GetSize(const String& name) const;
@@ -135,8 +147,12 @@ class JarInflater {
   static Array<String> CandidatePaths(const String& name);
   // The content of a found entry, checked and passed through the language
   // pack; `file` is the converted name.
-  ByteArray ReadEntry(const Entry& info, const String& file) const;
-  void _load(const ByteArray& bytes);
+  ByteArray ReadEntry(const Entry& info, const String& file, bool shared = false) const;
+  // GetData and GetShared: `shared` says which.
+  ByteArray EntryData(const String& name, bool shared) const;
+  // Reads the table and takes the data block: copied, or kept where
+  // `bytes` holds it (`inPlace`).
+  void _load(const ByteArray& bytes, bool inPlace = false);
   // A stream over the asset of the converted name, else of the name with
   // ".bytes" appended; nullptr when neither is stored or the store fails.
   std::unique_ptr<java::io::InputStream> GetResourceAsStream(const String& file) const;
@@ -157,7 +173,10 @@ class JarInflater {
   // Whether no entry's name holds a folder ('/'): then a name without one
   // is found only under itself.
   bool flatKeys_ = false;
+  // The data block, and the allocation that holds it (which shared
+  // entries keep).
   ByteArray data_;
+  std::shared_ptr<uint8_t[]> block_;
   String directory_;
   String customFolder_;
   bool useLanguagePack_ = true;

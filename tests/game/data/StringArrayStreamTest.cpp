@@ -257,20 +257,109 @@ TEST(StringArrayStream, AgreesWithThePlainReadingOnRandomLines) {
 // separator counts once.
 TEST(StringArrayStream, CountsEverySeparatorWhereverItLies) {
   StringArrayStream s;
+  // The fields read one after another, joined again at TABs: the line
+  // itself exactly when every field starts and ends where its separators are.
+  auto rejoined = [&s] {
+    std::string joined;
+    for (int32_t k = s.Count(); k > 0; --k) {
+      joined += s.GetView();
+      if (k > 1) joined += '\t';
+    }
+    return joined;
+  };
   for (size_t n = 1; n <= 50; ++n) {
     for (size_t at = 0; at < n; ++at) {
       std::string line(n, 'x');
       line[at] = '\t';
       s.Reset(line);
       EXPECT_EQ(s.Count(), 2) << "length " << n << ", a TAB at " << at;
+      EXPECT_EQ(rejoined(), line);
       line[n - 1] = '\t';
       line[0] = '\t';
       s.Reset(line);
       const int32_t tabs = 1 + (n > 1) + (at != 0 && at != n - 1);
       EXPECT_EQ(s.Count(), tabs + 1) << "length " << n << ", TABs at 0, " << at << " and the end";
+      EXPECT_EQ(rejoined(), line);
     }
-    s.Reset(std::string(n, '\t'));
+    const std::string tabs(n, '\t');
+    s.Reset(tabs);
     EXPECT_EQ(s.Count(), static_cast<int32_t>(n) + 1) << "length " << n << " of TABs only";
+    EXPECT_EQ(rejoined(), tabs);
+  }
+  // Every other byte a separator, over lines longer than the room of the
+  // line before: each field is its one byte.
+  for (size_t n : {33u, 200u, 1001u}) {
+    std::string line;
+    for (size_t k = 0; k < n; ++k) line += k % 2 ? '\t' : static_cast<char>('a' + k % 26);
+    s.Reset(line);
+    EXPECT_EQ(s.Count(), static_cast<int32_t>(n / 2 + 1));
+    EXPECT_EQ(rejoined(), line);
+  }
+}
+
+// A text's end and whether it is ASCII are found sixteen bytes at a time
+// while the line has them: ASCII texts and texts with one other byte at every
+// place, of every length up to three blocks, followed by a field of other
+// bytes, at every distance from the line's end, read as the plain reading
+// has them.
+TEST(StringArrayStream, ReadsATextWhereverItEnds) {
+  StringArrayStream fast;
+  for (size_t n = 0; n <= 48; ++n) {
+    for (size_t other = 0; other <= n; ++other) {
+      std::string text(n, 'a');
+      if (other < n) text[other] = '\xE3';  // a broken sequence: U+FFFD
+      for (const char* next : {"", "\t\xE5\x96\xAB", "\t\xFF"}) {
+        for (size_t pad = 0; pad <= 17; pad += 1 + pad / 4) {
+          const std::string line = "1\t" + text + next + std::string(pad, 'z');
+          SCOPED_TRACE(line);
+          fast.Reset(line);
+          PlainLine plain(line, '\t');
+          fast.skip();
+          plain.Text();
+          EXPECT_EQ(fast.GetString(), plain.Text());
+          EXPECT_EQ(fast.GetString(), plain.Text());
+          ASSERT_EQ(static_cast<size_t>(fast.pos()), plain.pos());
+        }
+      }
+    }
+  }
+}
+
+// A number field of every form reads as the plain reading has it, at every
+// distance from the line's end, whatever bytes follow it within the field
+// and after it, and the field after it reads on unchanged.
+TEST(StringArrayStream, ReadsANumberWhereverItEnds) {
+  const char* const forms[] = {
+      "7",        "-7",        "12",         "-0",          "1234567",  "12345678",   "-12345678",
+      "123456789", "-123456789", "1234567890", "2147483647", "-2147483648", "00000001", "0000000000012",
+      "12:",      "1/",        "1\xFA" "2",  "9\xFF",       "5 ",       " 5",         "-",
+      "",         "+12",       "1-2",        "--1",         "1\xE3\x81\x82"};
+  const char* const after[] = {"", "\t", "\t3", "\t1234567", "\txyzxyzxyz", "\t\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"};
+  StringArrayStream fast;
+  for (const char* lead : {"", "1\t", "abc\t"}) {
+    for (const char* form : forms) {
+      for (const char* next : after) {
+        for (int pad = -1; pad <= 9; ++pad) {
+          std::string line = std::string(lead) + form + next;
+          if (pad >= 0) line += "\t" + std::string(static_cast<size_t>(pad), 'x');
+          SCOPED_TRACE(line);
+          fast.Reset(line);
+          PlainLine plain(line, '\t');
+          if (*lead) {
+            fast.skip();
+            plain.Text();
+          }
+          const std::optional<int64_t> want = plain.Number(INT32_MIN, INT32_MAX);
+          if (want) {
+            EXPECT_EQ(fast.GetInt(), *want);
+          } else {
+            EXPECT_THROW(fast.GetInt(), DataFieldException);
+          }
+          ASSERT_EQ(static_cast<size_t>(fast.pos()), plain.pos());
+          EXPECT_EQ(fast.GetString(), plain.Text());
+        }
+      }
+    }
   }
 }
 

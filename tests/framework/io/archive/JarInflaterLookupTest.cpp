@@ -181,7 +181,10 @@ TEST_F(JarInflaterLookupTest, AnswersFollowTheExtensionMapping) {
 // lower-cased, after the mapping of the moment (a ".GIF" lower-cases into a
 // name the mapping changes); a name with a folder is none of its entries.
 TEST_F(JarInflaterLookupTest, AnArchiveWithoutFoldersFindsANameUnderItselfOnly) {
-  const JarInflater jar(ArchiveOf({"pic.png", "table.txt"}));
+  // Names of 64 and 65 units: short ASCII names are lower-cased in place.
+  const std::string long64 = std::string(60, 'a') + ".txt", long65 = std::string(61, 'b') + ".txt";
+  const std::u16string upper64 = u"A" + std::u16string(59, u'a') + u".TXT", upper65 = u"B" + std::u16string(60, u'b') + u".TXT";
+  const JarInflater jar(ArchiveOf({"pic.png", "table.txt", "表.txt", long64, long65}));
   const struct {
     int32_t appliType;
     const char16_t* name;
@@ -193,6 +196,15 @@ TEST_F(JarInflaterLookupTest, AnArchiveWithoutFoldersFindsANameUnderItselfOnly) 
       {Config::APPLITYPE_ANDROID - 1, u"pic.png", "pic.png"},
       {Config::APPLITYPE_ANDROID, u"ui/table.txt", "<absent>"},
       {Config::APPLITYPE_ANDROID, u"", "<absent>"},
+      {Config::APPLITYPE_ANDROID, u"Table.txt", "table.txt"},
+      {Config::APPLITYPE_ANDROID, u"\ttable.txt", "table.txt"},
+      {Config::APPLITYPE_ANDROID, u"table.txt\u3000", "table.txt"},
+      {Config::APPLITYPE_ANDROID, u"pic.gif", "pic.png"},
+      {Config::APPLITYPE_ANDROID - 1, u"pic.gif", "<absent>"},
+      {Config::APPLITYPE_ANDROID, u"表.TXT", "表.txt"},
+      {Config::APPLITYPE_ANDROID, upper64.c_str(), long64.c_str()},
+      {Config::APPLITYPE_ANDROID, upper65.c_str(), long65.c_str()},
+      {Config::APPLITYPE_ANDROID, u"table.txt/", "<absent>"},
   };
   for (int again = 0; again < 2; ++again) {
     for (const auto& c : cases) {

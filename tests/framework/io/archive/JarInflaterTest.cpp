@@ -121,6 +121,49 @@ TEST_F(JarInflaterTest, ReadsTheFixtureArchiveThatTheToolWrote) {
   EXPECT_TRUE(log_->Entries().empty());
 }
 
+// A shared entry holds what a copy holds, but where the archive keeps it: two
+// reads of one entry are one array, a copy is an array of its own, and the
+// shared one stays whole after Close and after the reader is gone.
+TEST_F(JarInflaterTest, SharedEntriesHoldWhatCopiesHoldAndOutliveTheReader) {
+  ByteArray kept, keptAfterClose;
+  {
+    JarInflater jar(ReadFixtureArchive());
+    for (const String& name : jar.GetFiles()) {
+      const ByteArray shared = jar.GetShared(name);
+      const ByteArray copy = jar.GetData(name);
+      EXPECT_TRUE(ElementsEqual(shared, copy)) << name;
+      EXPECT_TRUE(shared.SameAs(jar.GetShared(name))) << name;
+      EXPECT_FALSE(copy.SameAs(jar.GetData(name))) << name;
+      EXPECT_FALSE(copy.SameAs(shared)) << name;
+    }
+    EXPECT_EQ(AsText(jar.GetShared(u"EMPTY.bin")), "");
+    EXPECT_TRUE(jar.GetShared(u"none.txt").IsNull());
+    kept = jar.GetShared(u" Map/A01.txt ");
+    keptAfterClose = jar.GetShared(u"日本語/名前.txt");
+    jar.Close();
+    EXPECT_TRUE(jar.GetShared(u"map/a01.txt").IsNull());
+    EXPECT_EQ(AsText(keptAfterClose), "島の町\n");
+  }
+  EXPECT_EQ(AsText(kept), "w\t3\nh\t2\n0\t1\t0\n");
+  EXPECT_EQ(AsText(keptAfterClose), "島の町\n");
+
+  // Read in place: the same entries, and a shared one keeps the bytes
+  // after their array and the reader are gone.
+  ByteArray fromInPlace;
+  {
+    const ByteArray bytes = ReadFixtureArchive();
+    const JarInflater copied(bytes);
+    const JarInflater inPlace(bytes, JarInflater::InPlace{});
+    for (const String& name : copied.GetFiles()) {
+      EXPECT_TRUE(ElementsEqual(inPlace.GetData(name), copied.GetData(name))) << name;
+      EXPECT_TRUE(ElementsEqual(inPlace.GetShared(name), copied.GetData(name))) << name;
+    }
+    fromInPlace = inPlace.GetShared(u"map/a01.txt");
+  }
+  EXPECT_EQ(AsText(fromInPlace), "w\t3\nh\t2\n0\t1\t0\n");
+  EXPECT_THROW(JarInflater(ByteArray(), JarInflater::InPlace{}), NullReferenceException);
+}
+
 TEST_F(JarInflaterTest, ReadsAnArchiveFromAStreamAndHandsOutEntriesAsStreams) {
   const ByteArray bytes = ReadFixtureArchive();
   java::io::ByteArrayInputStream source(bytes);
@@ -248,6 +291,11 @@ TEST_F(JarInflaterTest, ContentsPassThroughTheLanguagePackWhileSwitchedOn) {
   jar.SetUseLanguagePack(false);
   EXPECT_EQ(AsText(jar.GetData(u"x.png")), "x picture\n");
   EXPECT_EQ(language->files.size(), 1u);
+
+  // A shared read passes through it as well (the rewrite is an array of its own).
+  jar.SetUseLanguagePack(true);
+  EXPECT_EQ(AsText(jar.GetShared(u"x.gif")), "[x picture\n]");
+  EXPECT_THAT(language->files, ElementsAre("x.png", "x.png"));
 }
 
 TEST_F(JarInflaterTest, AfterCloseEveryLookupMisses) {
@@ -263,13 +311,20 @@ TEST_F(JarInflaterTest, AfterCloseEveryLookupMisses) {
 
 // ---- Damaged archives ----
 
+// Read both with a copy of the data block and in place.
 template <class E>
 void ExpectFailure(const ByteArray& bytes, const std::u16string& message) {
-  try {
-    JarInflater jar(bytes);
-    ADD_FAILURE() << "the archive was accepted";
-  } catch (const E& e) {
-    EXPECT_EQ(e.Message(), String(message));
+  for (const bool inPlace : {false, true}) {
+    try {
+      if (inPlace) {
+        JarInflater jar(bytes, JarInflater::InPlace{});
+      } else {
+        JarInflater jar(bytes);
+      }
+      ADD_FAILURE() << "the archive was accepted" << (inPlace ? " in place" : "");
+    } catch (const E& e) {
+      EXPECT_EQ(e.Message(), String(message)) << (inPlace ? "in place" : "copied");
+    }
   }
 }
 
@@ -315,15 +370,18 @@ TEST_F(JarInflaterTest, EntriesOutsideTheDataBlockFailWhenReadAndOthersStayReada
   }));
   for (const char16_t* name : {u"negative.txt", u"past.txt", u"edge.txt"}) {
     EXPECT_THROW(jar.GetData(name), IOException) << String(name);
+    EXPECT_THROW(jar.GetShared(name), IOException) << String(name);
     EXPECT_TRUE(jar.Exist(name));
   }
   EXPECT_EQ(AsText(jar.GetData(u"good.txt")), "good");
+  EXPECT_EQ(AsText(jar.GetShared(u"good.txt")), "good");
 
   // A length prefix that counts past the end of the block.
   ByteArray longPrefix = RawArchive({{"a.txt", "abc"}});
   longPrefix[longPrefix.Length() - 4] = 4;
   JarInflater damaged(longPrefix);
   EXPECT_THROW(damaged.GetData(u"a.txt"), IOException);
+  EXPECT_THROW(damaged.GetShared(u"a.txt"), IOException);
 }
 
 // Truncated, bit-flipped and random archives: the reader opens them or
