@@ -267,6 +267,7 @@ class MapServices {
   // nowhere (those waiting for a free lot), counted without a list: the town
   // screen asks every frame.
   virtual int32_t CountWaitingPreCitizens() {
+    ARDEL_DEFAULT_SERVED();
     int32_t n = 0;
     for (const auto& e : GetPreCitizens()) n += e.type == 0 /* CitizenData::TYPE::CITIZEN */ && e.isSatisfactionMax && !e.isLiving ? 1 : 0;
     return n;
