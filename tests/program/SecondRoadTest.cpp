@@ -766,9 +766,11 @@ SessionFrames ReadFrames(const fs::path& p) {
 // The player of a later session: the title's continue, then the town
 // played to the session's date as a player plays it (the applicants of a
 // house in view chosen, a park and a town hall built once the money
-// allows, the town hall tapped, a resident's request opened from the house,
-// the menu's new entries looked at, every notice and report answered), the
-// menu's save and "ゲーム終了".
+// allows, the town hall tapped and its first mission started with
+// "実施する", a resident's request opened from the house and the town
+// meeting it proposes held with "開催する", the menu's new entries looked
+// at, every notice, scene and report answered), the menu's save and
+// "ゲーム終了".
 class YearSessionPlayer {
  public:
   YearSessionPlayer(int32_t session, Leg leg, bool last) : session_(session), leg_(leg), last_(last) {}
@@ -1146,16 +1148,23 @@ class YearSessionPlayer {
       p.Click(605, 452);
       return true;
     }
-    // A list: its first row clicked twice (chosen, then opened), then left.
+    // A list: on its first showing in the session its first row clicked
+    // (a row not yet chosen takes a second click), later it is left.
     if (top == "SubFormCitizenRequestListSub" || top == "SubFormAllCitizenRequestListSub" ||
         top == "SubFormFriendListSub" || top == "SubFormMissionTopSub" ||
         top == "SubFormMissionListSub") {
       // (clicked once the list has settled: a run drawn as the shipped
       // build shows its rows some frames later than the development build)
-      if (tries_ == 1) ++answered_, listClicks_ = 0;
-      if (answered_ <= 2 && tries_ < kListSettled) return true;
-      const auto row = TallestAreaFirstRow();
-      if (answered_ <= 2 && listClicks_ < 2 && row && row->first > 90 && row->first < 550 && row->second > 50 &&
+      if (tries_ == 1) ++shown_[top], listClicks_ = 0;
+      const bool first = shown_[top] == 1;
+      if (first && tries_ < kListSettled) return true;
+      // (the first row's own touch area while it has one, else the top of
+      // the list's area)
+      auto row = AreaCentre(kRowArea);
+      if (!row) row = TallestAreaFirstRow();
+      if (first && listClicks_ < 2 && row)
+        std::cout << top << "'s first row clicked at " << row->first << "," << row->second << std::endl;
+      if (first && listClicks_ < 2 && row && row->first > 90 && row->first < 550 && row->second > 50 &&
           row->second < 440) {
         ++listClicks_;
         p.Click(row->first, row->second);
@@ -1164,12 +1173,25 @@ class YearSessionPlayer {
       }
       return true;
     }
-    // The proposal of a meeting, a contest's entry, a mission and a
-    // confession's setup: looked at and left. (A click on their keys in
-    // the recording is not always taken where the replay takes it, and
-    // the replay would go another way.)
-    if (top == "SubFormTownMeetingInfoSub" || top == "SubFormContestTopSub" || top == "SubFormMissionSub" ||
-        top == "SubFormProposeTopSub") {
+    // The proposal of a meeting and a mission: once settled, its key
+    // "開催する" (hold) or "実施する" (start) clicked on its first showing;
+    // left by "戻る" when it stays (the money or the participants fall
+    // short) or shows again.
+    if (top == "SubFormTownMeetingInfoSub" || top == "SubFormMissionSub") {
+      if (tries_ == 1) ++shown_[top], keyClicked_ = false;
+      if (shown_[top] == 1 && !keyClicked_) {
+        if (tries_ < kListSettled) return true;
+        keyClicked_ = true;
+        if (p.ClickArea(kKeyArea | 1)) {
+          std::cout << (top == "SubFormMissionSub" ? "the mission is started" : "the meeting is held") << std::endl;
+          return true;
+        }
+      }
+      p.Click(605, 452);
+      return true;
+    }
+    // A contest's entry and a confession's setup: looked at and left.
+    if (top == "SubFormContestTopSub" || top == "SubFormProposeTopSub") {
       p.Click(605, 452);
       return true;
     }
@@ -1351,7 +1373,14 @@ class YearSessionPlayer {
   bool facilityStarted_ = false;
   int32_t listClicks_ = 0;
   static constexpr int32_t kListSettled = 40;
-  int32_t hallTapped_ = 0, requestsOpened_ = 0, answered_ = 0;
+  // A key's touch area (the key's id with this bit).
+  static constexpr int32_t kKeyArea = 0x10000;
+  // A list's first row's touch area.
+  static constexpr int32_t kRowArea = 0x20000;
+  // How often each list, proposal and mission screen has shown this session.
+  std::map<std::string, int32_t> shown_;
+  bool keyClicked_ = false;
+  int32_t hallTapped_ = 0, requestsOpened_ = 0;
   uint32_t looked_ = 0, unlockedAtStart_ = 0;
 };
 
@@ -1520,6 +1549,19 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormMissionListSub", "the mission list's title", 200, 10, 440, 45, Dark, 440},
     {u"SubFormMissionSub", "the mission's key", 190, 375, 450, 445, TextBlue, 4770},
     {u"SubFormHouseSub", "the house's texts", 100, 40, 540, 440, Dark, 1920},
+    // The meeting's proposal: its title, the topic's name over its picture,
+    // and the hold button's cost and "開催する" (outlined in black).
+    {u"SubFormTownMeetingInfoSub", "the proposal's title", 250, 20, 390, 55, Dark, 400},
+    {u"SubFormTownMeetingInfoSub", "the proposal's topic", 200, 130, 440, 165, Dark, 700},
+    {u"SubFormTownMeetingInfoSub", "the proposal's hold button", 170, 370, 470, 460, Dark, 1000},
+    // The meeting's hall: its title and the board's text (typed out).
+    {u"SubFormTownMeetingExecuteSub", "the hall's title", 250, 45, 390, 80, Dark, 430},
+    {u"SubFormTownMeetingExecuteSub", "the hall's board", 285, 120, 540, 230, Dark, 500},
+    // The vote's count: its title (white on the blue bar) and the tally.
+    {u"SubFormTownMeetingResultSub", "the count's title", 250, 70, 390, 105, Paper, 250},
+    {u"SubFormTownMeetingResultSub", "the count's tally", 220, 125, 420, 165, Dark, 60},
+    // (the introduction is typed out)
+    {u"SubFormMissionSub", "the mission's name and introduction", 110, 80, 530, 240, Dark, 700},
     // (some 570 while the row's texts still come in, in a run drawn as the shipped build)
     {u"SubFormCitizenRequestListSub", "the request's row", 100, 180, 540, 260, Dark, 500},
     {u"SubFormCitizenRequestListSub", "the requests' title", 170, 20, 470, 60, Dark, 1050},
