@@ -130,6 +130,12 @@ TEST_F(CitizenRequestRoadTest, AHouseResidentsRequestsOpenAndAChosenRowOpensItsM
   EXPECT_GT(PixelsNear(listed, x0 + 14 * k, top + 15 * k, x0 + 49 * k, top + 34 * k, 0x999999, 6), 15 * 10 * k * k);
   // The title's dark letters above the room.
   EXPECT_GT(PixelsNear(listed, x0 + 41 * k, y0 + 8 * k, x0 + 191 * k, y0 + 24 * k, 0x000000, 60), 20 * k * k);
+  // The window's top-right corner, where the title's right page arrow
+  // stands, holds no close button (a 32 x 32 red button 2 in from the corner
+  // when drawn); the window's own border there is blue, its fill light.
+  const auto red = [](int32_t r, int32_t g, int32_t b) { return r > 190 && g < 150 && b < 130 && r - g > 60; };
+  EXPECT_EQ(ardel::testing::PixelsWhere(listed, x0 + 190 * k, y0, x0 + 233 * k, y0 + 40 * k, red), 0)
+      << "no close button over the page arrow's corner";
 }
 
 }  // namespace citizen_request_road

@@ -4,7 +4,8 @@
 // nothing in it; a click on the resident tab shows the drink held from
 // the start, and the back key closes the inventory, back to the town. The window, the
 // chosen tab's fill and the row are looked for in the frames where the
-// layout puts them. ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
+// layout puts them; Down onto the drink shows its text, which names the
+// parameter it raises. ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,9 @@
 #include <string>
 
 #include "framework/form/FormManagerBase.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/EventTables.h"
+#include "game/data/MasterTables.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/MenuSub.h"
 #include "game/screens/items/SubFormItemList.h"
@@ -114,6 +118,60 @@ TEST_F(ItemListRoadTest, TheMainMenuOpensTheInventoryWhoseTabsShowTheItemsHeld) 
     EXPECT_EQ(CountPixels(building, bx, by, bx + 6 * k, by + 9 * k, Dark), 0) << "nothing at the badge's left end";
     EXPECT_GT(CountPixels(building, bx + 6 * k, by + k, bx + 16 * k, by + 11 * k, Dark), 3 * k * k) << "the count";
   }
+}
+
+// An item's text as a player reads it: the inventory's resident tab, Down
+// onto the drink held from the start, whose text under the list names the
+// parameter the drink raises by the parameter's own label, in dark letters
+// in the text's box.
+TEST_F(ItemListRoadTest, TheChosenDrinksTextNamesTheParameterItRaises) {
+  LayStore(GoldenStore());
+  int32_t town = -1, child = -1, itemId = -1, category = -1;
+  std::string introShown, introData;
+  stage::ui::RgbaPixels frame;
+  int32_t boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    (void)top;
+    if (child < 0) child = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
+    const int32_t opened = WalkToInventory(player, town, child) + 40;
+    player.ClickArea(opened + 5, town, 0x20000 | (0 + SubFormItemListSub::CITIZEN));
+    player.Key(opened + 15, town, SDLK_DOWN);
+    if (town == opened + 30) {
+      frame = host.Device()->ReadScreen();
+      if (auto* s = Inventory()) {
+        const auto& e = s->Elem(20);
+        introShown = e.oldTextLayoutText.ToUtf8();
+        boxX = e.x, boxY = e.y, boxW = e.drawn.width, boxH = e.drawn.height;
+        if (!s->itemList_.empty() && s->itemList_.front()->data_) {
+          itemId = s->itemList_.front()->data_->id_;
+          category = s->itemList_.front()->data_->category_;
+          introData = s->itemList_.front()->data_->intro_.ToUtf8();
+        }
+      }
+    }
+    player.Key(opened + 35, town, SDLK_ESCAPE);
+    if (town == opened + 60) host.Quit();
+  });
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(itemId, 1) << "the drink held from the start";
+  using CAT = ardel::game::ItemData::CATEGORY;
+  ASSERT_GE(category, CAT::CITIZEN_PARAM_1) << "the drink raises a parameter";
+  ASSERT_LE(category, CAT::CITIZEN_PARAM_4) << "the drink raises a parameter";
+  const auto& params = ardel::game::Data::GetInstance().citizenParamData();
+  const int32_t raised = category - CAT::CITIZEN_PARAM_1;
+  ASSERT_NE(params.Find(raised), nullptr);
+  const std::string label = params.Find(raised)->name_.ToUtf8();
+  EXPECT_EQ(label, "筋力") << "the drink raises the second parameter, 筋力";
+  EXPECT_EQ(introShown, introData) << "the text under the list is the chosen item's";
+  EXPECT_NE(introShown.find(label), std::string::npos) << introShown << " names " << label;
+  for (int32_t other = 0; other < 4; ++other)
+    if (other != raised && params.Find(other))
+      EXPECT_EQ(introShown.find(params.Find(other)->name_.ToUtf8()), std::string::npos) << introShown;
+  ASSERT_GT(frame.width, 0);
+  const int32_t k = frame.width / surface::GameView::GetInstance()->GetGameWidth();
+  EXPECT_GT(CountPixels(frame, boxX * k, boxY * k, (boxX + boxW) * k, (boxY + boxH) * k, Dark), 40 * k * k)
+      << "the text's letters in its box";
 }
 
 }  // namespace item_list_road

@@ -23,6 +23,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Requests.h"
+#include "game/screens/meetings/SubFormTownMeetingInfoSub.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/state/AppData.h"
 #include "game/state/TownMeeting.h"
@@ -53,6 +54,13 @@ struct Held {
   size_t requestsAfter = 99;
   std::vector<std::string> tops;
   std::map<std::string, stage::ui::RgbaPixels> shots;
+  // The proposal's needed abilities at its shot: the value's right end and
+  // the highlight's top, in game pixels.
+  struct Ability {
+    int32_t k, numberRight, rowTop;
+  };
+  std::vector<Ability> abilities;
+  int32_t scale = 1;
   ByteArray record;
 };
 
@@ -113,6 +121,13 @@ class MeetingRoadTest : public PushedInputTest {
       opener.Frame(player, town);
       if (top == "SubFormTownMeetingInfoSub" && since == 30) {
         run.shots["proposal"] = host.Device()->ReadScreen();
+        run.scale = run.shots["proposal"].width / surface::GameView::GetInstance()->GetGameWidth();
+        if (auto* info = dynamic_cast<SubFormTownMeetingInfoSub*>(FormManager::GetInstance()->GetTopForm().get())) {
+          constexpr int32_t kHighlight[4] = {122, 124, 126, 128}, kNumber[4] = {20, 24, 28, 32};
+          for (int32_t k = 0; k < 4; ++k)
+            if (!info->isParamGrayOutList_[k] && info->paramList_[k] > 0)
+              run.abilities.push_back({k, info->Elem(kNumber[k]).x, info->Elem(kHighlight[k]).y});
+        }
         // The vote's draws come from the game's generator, from here on
         // from the test's seed.
         LibRandom::SetRandSeed(kSeed);
@@ -158,6 +173,29 @@ TEST_F(MeetingRoadTest, AHeldMeetingPaysAppliesItsTopicAndAnswersTheRequestTheSa
   for (const auto& t : run.tops) path += t + " ";
   SCOPED_TRACE(path);
   ASSERT_TRUE(run.asked) << "the kept town has the topic and a working resident";
+  {
+    // A needed ability's value sits on its row: its digits' grey ink lies
+    // in the row's highlight, none in the 3 pixels above it. The upper rows
+    // and the right column are checked (above them lie only the panel and
+    // a covered value); the topic needs 知性 (upper left) and 才能 (lower right).
+    const auto& shot = run.shots.at("proposal");
+    const int32_t m = run.scale;
+    const auto grey = [](int32_t r, int32_t g, int32_t b) {
+      return r < 130 && std::abs(r - g) < 12 && std::abs(g - b) < 12;
+    };
+    int32_t looked = 0;
+    for (const auto& a : run.abilities) {
+      if (a.k == 2) continue;
+      SCOPED_TRACE("ability " + std::to_string(a.k));
+      const int32_t x0 = (a.numberRight - 24) * m, x1 = a.numberRight * m;
+      EXPECT_EQ(ardel::testing::PixelsWhere(shot, x0, (a.rowTop - 3) * m, x1, a.rowTop * m, grey), 0)
+          << "no digit above its row";
+      EXPECT_GT(ardel::testing::PixelsWhere(shot, x0, a.rowTop * m, x1, (a.rowTop + 16) * m, grey), 6 * m * m)
+          << "the value drawn in its row";
+      ++looked;
+    }
+    EXPECT_GE(looked, 2) << "the topic's needed abilities were looked at";
+  }
   ASSERT_GE(run.heldAt, 0) << "the proposal held the meeting";
   EXPECT_EQ(run.moneyAfterHold, run.moneyBeforeHold - run.cost) << "holding paid the cost";
   ASSERT_GT(run.record.Length(), 0) << "the game saved";

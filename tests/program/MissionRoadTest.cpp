@@ -60,6 +60,8 @@ TEST_F(MissionRoadTest, TheTownHallStartsTheFirstMissionWhoseRewardIsSaved) {
   bool unlocked = false, completed = false;
   ByteArray saved;
   std::string title, notice;
+  // The first row's corner in the frame's pixels, and the pixels per game pixel.
+  int32_t rowX = -1, rowY = -1, k = 1;
   Player player;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
@@ -99,7 +101,13 @@ TEST_F(MissionRoadTest, TheTownHallStartsTheFirstMissionWhoseRewardIsSaved) {
     player.ClickArea(180, town, kRow | 0);
     if (town == 230) {
       frames["mission-list"] = host.Device()->ReadScreen();
-      if (auto* list = Top<SubFormMissionListSub>()) rows = static_cast<int32_t>(list->Rows().size()), title = list->title_.ToUtf8();
+      if (auto* list = Top<SubFormMissionListSub>()) {
+        rows = static_cast<int32_t>(list->Rows().size()), title = list->title_.ToUtf8();
+        const auto& shot = frames["mission-list"];
+        k = shot.width / surface::GameView::GetInstance()->GetGameWidth();
+        // The list (element 7): its first row starts at its corner.
+        rowX = list->Elem(7).x * k, rowY = list->Elem(7).y * k;
+      }
     }
     player.ClickArea(240, town, kRow | 0);
     player.ClickArea(250, town, kRow | 0);
@@ -145,6 +153,16 @@ TEST_F(MissionRoadTest, TheTownHallStartsTheFirstMissionWhoseRewardIsSaved) {
   EXPECT_EQ(rows, 1);
   EXPECT_EQ(title, "依頼 1 / " + std::to_string(game::Data::GetInstance().missionTabData().Length()))
       << "the first of the bundled tabs";
+  // The first row names a building: its 44 x 38 box at the row's left, its
+  // introduction from 46 right. Right of the box, under the text's start, over the
+  // row's height, the chosen row's frame shows nothing red of its own (its
+  // picture is stretched to the row and would smear an emblem across it).
+  ASSERT_GE(rowX, 0) << "the list was drawn";
+  const auto red = [](int32_t r, int32_t g, int32_t b) { return r > 110 && r - g > 60 && r - b > 60; };
+  EXPECT_EQ(ardel::testing::PixelsWhere(frames["mission-list"], rowX + 45 * k, rowY + 2 * k, rowX + 100 * k,
+                                        rowY + 46 * k, red),
+            0)
+      << "no stretched emblem beside the building box";
   EXPECT_EQ(String(tops[300]).ToUtf8(), "SubFormMissionSub");
   ASSERT_GT(startedAt, 320) << "実施する started the mission";
   EXPECT_EQ(moneyStarted, moneyBefore - cost) << "its cost paid";

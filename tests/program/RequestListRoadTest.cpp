@@ -57,8 +57,8 @@ TEST_F(RequestListRoadTest, TheMenusRequestListOpensTheTownMeetingOfTheRequestCh
   LayStore(GoldenStore(save.ToByteArray()));
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels listed, meetingTab, chosen;
-  int32_t town = -1, firstTabRows = -1, meetingRows = -1, meetingCount = -1, tabShown = -1;
-  bool held = false;
+  int32_t town = -1, firstTabRows = -1, meetingRows = -1, meetingCount = -1, tabShown = -1, tabOpened = -1;
+  bool held = false, emptyLineOpened = false, emptyLineOnMeetings = true;
   std::pair<int32_t, int32_t> tabAt{-1, -1};
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
@@ -73,6 +73,8 @@ TEST_F(RequestListRoadTest, TheMenusRequestListOpensTheTownMeetingOfTheRequestCh
         listed = host.Device()->ReadScreen();
         firstTabRows = s->citizenNameList_.Length();
         meetingCount = s->tabNumList_[All::TOWN_MEETING];
+        tabOpened = s->tab_;
+        emptyLineOpened = s->Elem(74).shownThisFrame;
       }
     // The town-meeting tab, on its drawn picture (the top of its touch area
     // lies under the window's title).
@@ -84,6 +86,7 @@ TEST_F(RequestListRoadTest, TheMenusRequestListOpensTheTownMeetingOfTheRequestCh
         meetingTab = host.Device()->ReadScreen();
         tabShown = s->tab_;
         meetingRows = s->citizenNameList_.Length();
+        emptyLineOnMeetings = s->Elem(74).shownThisFrame;
       }
     // Down from the tabs onto the row, which is chosen; Enter opens the
     // meeting's information above the list.
@@ -107,6 +110,12 @@ TEST_F(RequestListRoadTest, TheMenusRequestListOpensTheTownMeetingOfTheRequestCh
   EXPECT_EQ(String(tops[290]).ToUtf8(), "SubFormAllCitizenRequestListSub") << "back on the list";
   EXPECT_EQ(String(tops[330]).ToUtf8(), "GameForm") << "and back in the town";
   EXPECT_EQ(firstTabRows, 0) << "the kept town has no confession request";
+  // The list always opens on its first tab, the confessions, even while
+  // only another tab holds a request: "相談は届いていません" shows there,
+  // and not on the meetings' tab.
+  EXPECT_EQ(tabOpened, All::PROPOSE);
+  EXPECT_TRUE(emptyLineOpened);
+  EXPECT_FALSE(emptyLineOnMeetings);
   ASSERT_GT(chosen.width, 0);
   const int32_t k = chosen.width / surface::GameView::GetInstance()->GetGameWidth();
   // The window, 240 x 236, centred; the first row 58 below its top.
@@ -115,6 +124,9 @@ TEST_F(RequestListRoadTest, TheMenusRequestListOpensTheTownMeetingOfTheRequestCh
   EXPECT_GT(PixelsNear(chosen, x0 + 7 * k, y0 + 58 * k, x0 + 228 * k, y0 + 99 * k, 0xFFDD8D, 10), 30 * 10 * k * k);
   EXPECT_LT(PixelsNear(meetingTab, x0 + 7 * k, y0 + 58 * k, x0 + 228 * k, y0 + 99 * k, 0xFFDD8D, 10), 10 * k * k);
   EXPECT_GT(PixelsNear(chosen, x0 + 9 * k, y0 + 80 * k, x0 + 44 * k, y0 + 99 * k, 0x999999, 6), 20 * 10 * k * k);
+  // The empty line's letters in its box at the window's centre (100 x 10).
+  EXPECT_GT(PixelsNear(listed, x0 + 70 * k, y0 + 113 * k, x0 + 170 * k, y0 + 123 * k, 0x000000, 90), 20 * k * k);
+  EXPECT_LT(PixelsNear(meetingTab, x0 + 70 * k, y0 + 113 * k, x0 + 170 * k, y0 + 123 * k, 0x000000, 90), 2 * k * k);
 }
 
 }  // namespace request_list_road

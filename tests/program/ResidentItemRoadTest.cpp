@@ -3,11 +3,12 @@
 // the pad's keys to "アイテム一覧", a click on the resident tab and on the
 // drink's row opens the roster of the residents it could help, a click on
 // the first resident opens the resident item use at once (one drink), the
-// icon drops, the resident's first parameter rises by the drink (with the
-// personality's addition, within the level's maximum), the drink is gone;
+// icon drops, the resident's 筋力 (its second parameter) rises by the drink
+// (with the personality's addition, within the level's maximum) and its other
+// parameters stay, the drink is gone;
 // once the screen is settled a tap closes it, the roster, its item used up,
 // has closed itself, back to the inventory, and the back key returns the
-// town, whose map's resident holds the new parameter.
+// town, whose map's resident holds the new parameters.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the settled frame.
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ namespace resident_item_road {
 
 using ResidentItemRoadTest = PushedInputTest;
 using B = MenuSub::BUTTON_ID;
-constexpr int32_t kDrink = 1;  // the first parameter, value 5
+constexpr int32_t kDrink = 1;   // raises 筋力 by 5
+constexpr int32_t kRaised = 1;  // 筋力's index among the four parameters
 
 bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
 
@@ -92,19 +94,20 @@ class DrinkRoad {
     if (town == next) firstRow_ = ListFirstRow();
     if (firstRow_) player.Click(next, town, firstRow_->first, firstRow_->second);
   }
-  // On the roster: its first resident noted once (its first parameter set
-  // to `value` first, when given).
+  // On the roster: its first resident noted once (its 筋力 set to `value`
+  // first, when given).
   void NoteTheResident(std::optional<int32_t> value = std::nullopt) {
     auto* s = dynamic_cast<SubFormCitizenListSub*>(TopForm());
     if (!s || !chosen.IsNullOrEmpty() || s->citizenList_.empty()) return;
     const auto& c = s->citizenList_.front();
     chosen = c->id_;
-    if (value) c->param_[0]->value_ = *value;
-    before = c->param_[0]->value_;
-    maxValue = Resident::GetParamValueMax(*c, 0);
+    if (value) c->param_[kRaised]->value_ = *value;
+    before = c->param_[kRaised]->value_;
+    for (int32_t p = 0; p < 4; ++p) all[p] = c->param_[p]->value_;
+    maxValue = Resident::GetParamValueMax(*c, kRaised);
     if (c->citizenPersonalityData_ && !c->citizenPersonalityData_->addParamList_.IsNull() &&
-        c->citizenPersonalityData_->addParamList_.Length() > 0)
-      bonus = c->citizenPersonalityData_->addParamList_[0];
+        c->citizenPersonalityData_->addParamList_.Length() > kRaised)
+      bonus = c->citizenPersonalityData_->addParamList_[kRaised];
   }
   // The screens that came on top after the menu, up to the town again.
   static std::vector<std::string> Seen(const std::vector<std::string>& path) {
@@ -120,6 +123,7 @@ class DrinkRoad {
 
   String chosen;
   int32_t before = -1, maxValue = -1, bonus = 0;
+  int32_t all[4] = {-1, -1, -1, -1};  // the four parameters before the use
 
  private:
   int32_t drinks_, child_ = -1, opened_ = -1;
@@ -131,6 +135,7 @@ TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidents
   std::vector<std::string> path;  // each top form as it first comes on top
   stage::ui::RgbaPixels settled;
   int32_t town = -1, next = -1, after = -1, heldAfter = -1, shownAfter = -1;
+  int32_t afterAll[4] = {-1, -1, -1, -1};
   DrinkRoad road(1);
   bool tapped = false, escaped = false, done = false;
   Player player;
@@ -162,7 +167,9 @@ TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidents
         if (town == next + 3) tapped = true;
       }
     } else if (name == "GameForm" && escaped) {
-      if (auto c = Map::GetCitizen(road.chosen)) after = c->param_[0]->value_;
+      if (auto c = Map::GetCitizen(road.chosen))
+        for (int32_t p = 0; p < 4; ++p) afterAll[p] = c->param_[p]->value_;
+      after = afterAll[kRaised];
       done = true;
     }
     if (done) host.Quit();
@@ -183,6 +190,8 @@ TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidents
   EXPECT_EQ(after, expected) << "the drink and the personality's addition, within the maximum";
   EXPECT_EQ(shownAfter, expected) << "the value bar's figure after the use";
   EXPECT_EQ(heldAfter, 0) << "the drink used";
+  for (int32_t p = 0; p < 4; ++p)
+    if (p != kRaised) EXPECT_EQ(afterAll[p], road.all[p]) << "parameter " << p << " untouched by the drink";
   ASSERT_GT(settled.width, 0);
   // The window, 240 x 217, centred: the resident's name on the line at 40
   // of it, and the value bar's name and figure 47 below the scene's centre.
@@ -194,7 +203,7 @@ TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidents
       << "the value bar";
 }
 
-// Three drinks held and the resident's first parameter far from its
+// Three drinks held and the resident's 筋力 far from its
 // maximum: choosing the resident in the roster asks how many through the
 // count picker; one tap on its plus and "決定" use two, the use screen shows
 // two, the parameter rises by both (with the personality's addition twice)
@@ -208,6 +217,7 @@ TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPick
   std::vector<std::string> path;
   int32_t town = -1, next = -1, picked = -1;
   int32_t after = -1, heldAfter = -1, usedCount = -1, pickerMax = -1;
+  int32_t afterAll[4] = {-1, -1, -1, -1};
   DrinkRoad road(3);
   bool tapped = false, escaped = false, done = false;
   Player player;
@@ -246,7 +256,9 @@ TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPick
         if (town == next + 3) tapped = true;
       }
     } else if (name == "GameForm" && escaped) {
-      if (auto c = Map::GetCitizen(road.chosen)) after = c->param_[0]->value_;
+      if (auto c = Map::GetCitizen(road.chosen))
+        for (int32_t p = 0; p < 4; ++p) afterAll[p] = c->param_[p]->value_;
+      after = afterAll[kRaised];
       done = true;
     }
     if (done) host.Quit();
@@ -266,6 +278,8 @@ TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPick
   EXPECT_EQ(usedCount, 2) << "the count chosen";
   EXPECT_EQ(after, std::min(before + 2 * 5 + 2 * bonus, maxValue)) << "two drinks and the addition twice";
   EXPECT_EQ(heldAfter, 1) << "one drink left";
+  for (int32_t p = 0; p < 4; ++p)
+    if (p != kRaised) EXPECT_EQ(afterAll[p], road.all[p]) << "parameter " << p << " untouched by the drinks";
 }
 
 }  // namespace resident_item_road

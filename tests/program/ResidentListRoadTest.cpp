@@ -1,7 +1,8 @@
 // The resident roster as a player meets it: from a store with a saved game
 // the player continues, opens the main menu, its second group and "住民一覧";
 // the roster lists every resident of the town, its first row chosen in light
-// orange over white rows; the right arrow key turns to the second column
+// orange over white rows, the first page's columns under the parameters'
+// names 知性, 筋力, 魅力 and 才能; the right arrow key turns to the second column
 // page, the page arrow back to the first; a click on the first row opens
 // that resident's information screen; Escape closes it, and again the
 // roster back to the town. Everything is done by SDL events pushed into the host's queue;
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"
@@ -51,6 +53,14 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRosterOfEveryResidentWhosePagesT
   int32_t town = -1, rows = -1, residents = -1;
   std::string firstName;
   bool askedInfo = false;
+  // The four parameters' names over the first page's columns: the text each
+  // name's box holds as drawn, and its box (game pixels).
+  struct Label {
+    std::string text;
+    bool drawn = false;
+    int32_t x = 0, y = 0, width = 0, height = 0;
+  };
+  std::vector<Label> labels;
   Player player;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
@@ -65,6 +75,11 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRosterOfEveryResidentWhosePagesT
       rows = roster->citizenName_.Length();
       residents = static_cast<int32_t>(Map::GetAllCitizenList().size());
       if (rows > 0) firstName = roster->citizenName_[0].ToUtf8();
+      for (const int32_t uid : {59, 61, 63, 65}) {
+        const auto& e = roster->Elem(uid);
+        labels.push_back({e.hasShown ? e.shown.ToUtf8() : std::string(), e.shownThisFrame, e.x, e.y, e.drawn.width,
+                          e.drawn.height});
+      }
       ScreenRegistry::ResetMissing();
     }
     player.Key(170, town, SDLK_RIGHT);
@@ -113,6 +128,31 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRosterOfEveryResidentWhosePagesT
       }
     EXPECT_GT(dark, 60 * k * k) << firstName;
     EXPECT_GT(differ, 300 * k * k);
+  }
+  {
+    // Each name in black letters in its box, two letters wide (font 8: 8
+    // game pixels a letter), so that no name of three letters shows.
+    SCOPED_TRACE("the parameters' names 知性, 筋力, 魅力 and 才能 over the first page's columns");
+    ASSERT_EQ(labels.size(), 4u);
+    const char* kNames[4] = {"知性", "筋力", "魅力", "才能"};
+    const int32_t gx = (first.width - surface::GameView::GetInstance()->GetGameWidth() * k) / 2;
+    const int32_t gy = (first.height - surface::GameView::GetInstance()->GetGameHeight() * k) / 2;
+    for (size_t p = 0; p < labels.size(); ++p) {
+      const Label& l = labels[p];
+      EXPECT_EQ(l.text, kNames[p]) << "parameter " << p;
+      EXPECT_TRUE(l.drawn) << "parameter " << p;
+      const int32_t bx = gx + l.x * k, by = gy + l.y * k;
+      int32_t ink = 0, left = INT32_MAX, right = -1;
+      for (int32_t x = bx; x < bx + l.width * k && x < first.width; ++x)
+        for (int32_t y = by; y < by + l.height * k && y < first.height; ++y) {
+          const size_t i = first.Offset(x, y);
+          if (first.data[i] >= 80 || first.data[i + 1] >= 80 || first.data[i + 2] >= 80) continue;
+          ++ink, left = std::min(left, x), right = std::max(right, x);
+        }
+      EXPECT_GT(ink, 12 * k * k) << "parameter " << p;
+      EXPECT_LE(right - left + 1, 18 * k) << "parameter " << p << " is two letters wide";
+      EXPECT_GE(right - left + 1, 12 * k) << "parameter " << p << " is two letters wide";
+    }
   }
 }
 

@@ -72,7 +72,10 @@ class ServiceRecordStartTest : public ProgramReplayTest {
   static ByteArray Record(int32_t starts, const String& code, const String& name) {
     return ardel::testing::ServiceRecordWith(starts, code, name);
   }
-  void TearDown() override { MyMigration::Dispose(); }
+  void TearDown() override {
+    MyMigration::Dispose();
+    ProgramReplayTest::TearDown();
+  }
 };
 
 TEST_F(ServiceRecordStartTest, TheTransferCodeAndTheFriendNameOutliveARestart) {

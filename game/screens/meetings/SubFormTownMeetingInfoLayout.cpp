@@ -40,8 +40,10 @@ constexpr Element Highlight(int8_t k) {
 }
 constexpr Element Number(int8_t k) {
   Element e{};
+  // The digits' anchor (right, middle) is the row's middle: no height of
+  // its own, or the middle placement would put the point half a digit up.
   e.uid = kNumberUid[k], e.kind = KIND::NUMBER, e.parent = kIconUid[k], e.place = PLACE::MIDDLE_LEFT, e.dx = 85;
-  e.width = 8, e.height = 10, e.pack = PACK::NUM, e.sebId = Res::RESNUM_SEB::NUM_8X10, e.anchor = 36;
+  e.width = 8, e.height = 0, e.pack = PACK::NUM, e.sebId = Res::RESNUM_SEB::NUM_8X10, e.anchor = 36;
   e.value = {F::PARAM_LIST, k};
   return e;
 }

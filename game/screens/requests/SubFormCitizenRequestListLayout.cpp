@@ -158,7 +158,8 @@ const Layout kSubFormCitizenRequestList{.name = u"SubFormCitizenRequestList",
                                         .lists = citizen_requests::kLists,
                                         .listCount = CountOf(citizen_requests::kLists),
                                         .maxEventId = SubFormCitizenRequestList::MAX_ID,
-                                        .windowCancel = true,
+                                        // No close button: the title's right page arrow stands
+                                        // in that corner; the back key and "戻る" close.
                                         .pageCount = 1,
                                         .pageKeyLeft = 8,
                                         .pageKeyRight = 9};

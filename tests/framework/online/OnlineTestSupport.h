@@ -22,6 +22,7 @@
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/RecordStore.h"
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpThreads.h"
 #include "framework/online/HttpTransport.h"
@@ -118,10 +119,14 @@ class ListTransport : public ardel::stage::system::HttpTransport {
   std::vector<std::string> bodies_;
 };
 
-// A fresh data folder and asset root for one test, removed afterwards.
+// A fresh data folder and asset root for one test, removed afterwards. The
+// record store keeps the folder it first opened, so it is let go on both
+// sides: otherwise a later test writes its records into this test's removed
+// folder and makes it again.
 class TempFolders {
  public:
   TempFolders() {
+    ardel::stage::io::RecordStore::ResetToDefaults();
     char pattern[] = "/tmp/ardel-online-XXXXXX";
     if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp");
     root_ = pattern;
@@ -133,6 +138,7 @@ class TempFolders {
         ardel::stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(), ardel::stage::util::Encrypter::DEFAULT_RECORD_KEY.end()));
   }
   ~TempFolders() {
+    ardel::stage::io::RecordStore::ResetToDefaults();
     ardel::stage::io::DataFolder::Set({});
     ardel::stage::io::PackagedAssetStore::SetRoot({});
     std::error_code ec;

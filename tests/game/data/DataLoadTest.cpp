@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "framework/io/archive/JarInflater.h"
+#include "game/data/CitizenTables.h"
 #include "game/data/DataCheck.h"
 #include "game/data/EventTables.h"
 #include "tests/game/data/DataFixture.h"
@@ -439,13 +441,16 @@ uint64_t DigestOfRegistry(bool indexes) {
 // same tables and indexes, as the loader that these digests were taken from
 // (the loader of commit 730b66f2's plain build, before its copies were cut,
 // gave the first; they were taken anew, with the same loader, when the event
-// table grew: this test prints the digest it got when they differ); a
+// table grew, when the residents' parameters and the items' texts were
+// renamed and when the drinks, the rice ball, the drill, the encyclopedia and
+// the town's festival set and book tokens were given the parameters their
+// names suggest: this test prints the digest it got when they differ); a
 // second load and pass over the loaded registry give them again. A change of
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0x61a2eb4178a03d55ull;
-  constexpr uint64_t kStarted = 0x19825244375c6aaaull;
+  constexpr uint64_t kLoaded = 0xda2a31c01d2fcc40ull;
+  constexpr uint64_t kStarted = 0x9c7eb7bc60123ac3ull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
@@ -453,6 +458,61 @@ TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
     Data::GetInstance().InitAllData();
     EXPECT_EQ(DigestOfRegistry(true), kStarted) << std::hex << DigestOfRegistry(true) << " round " << round;
   }
+}
+
+// The bundled set's four parameters carry the labels the resident screens
+// show, and every item that raises a parameter (of one resident or of all)
+// says which by that parameter's label and by no other's; each raises the
+// one its name suggests to a player (drinks and food strength, books and
+// drills intelligence, a mirror and perfume charm, a charm and a bouquet
+// talent, and the town's sets alike).
+TEST(DataLoad, EveryBundledItemThatRaisesAParameterNamesItByItsLabel) {
+  int32_t progress = 0;
+  Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
+  Data::GetInstance().InitAllData();
+  const auto& params = Data::GetInstance().citizenParamData();
+  const char* kLabels[4] = {"知性", "筋力", "魅力", "才能"};
+  for (int32_t p = 0; p < 4; ++p) {
+    ASSERT_NE(params.Find(p), nullptr) << "parameter " << p;
+    EXPECT_EQ(params.Find(p)->name_.ToUtf8(), kLabels[p]) << "parameter " << p;
+  }
+  struct Raises {
+    int32_t id;
+    const char* name;
+    int32_t param;
+  };
+  const Raises kRaises[] = {
+      {3, "算数ドリル", 0},    {7, "百科事典", 0},     {15, "町の図書券", 0},                            // 知性
+      {1, "元気ドリンク", 1},  {2, "おにぎり", 1},     {6, "栄養ドリンク", 1}, {14, "町のお祭りセット", 1},  // 筋力
+      {4, "手鏡", 2},          {8, "香水", 2},         {17, "町の交流会", 2},                            // 魅力
+      {5, "お守り", 3},        {9, "手作りの花束", 3}, {16, "町のアート展", 3},                          // 才能
+  };
+  std::map<int32_t, int32_t> wanted;
+  for (const Raises& r : kRaises) {
+    wanted[r.id] = r.param;
+    const ItemData* item = Data::GetInstance().itemData().Find(r.id);
+    ASSERT_NE(item, nullptr) << r.name;
+    EXPECT_EQ(item->name_.ToUtf8(), r.name) << "item " << r.id;
+  }
+  using CAT = ItemData::CATEGORY;
+  int32_t raising = 0;
+  for (const auto& item : Data::GetInstance().itemData().Slots()) {
+    if (!item) continue;
+    const int32_t c = item->category_;
+    int32_t raised = -1;
+    if (c >= CAT::CITIZEN_PARAM_1 && c <= CAT::CITIZEN_PARAM_4) raised = c - CAT::CITIZEN_PARAM_1;
+    if (c >= CAT::ALL_CITIZEN_PARAM_1 && c <= CAT::ALL_CITIZEN_PARAM_4) raised = c - CAT::ALL_CITIZEN_PARAM_1;
+    if (raised < 0) continue;
+    ++raising;
+    const auto want = wanted.find(item->id_);
+    EXPECT_TRUE(want != wanted.end() && want->second == raised)
+        << "item " << item->id_ << " " << item->name_.ToUtf8() << " raises " << kLabels[raised];
+    const std::string intro = item->intro_.ToUtf8();
+    for (int32_t p = 0; p < 4; ++p)
+      EXPECT_EQ(intro.find(kLabels[p]) != std::string::npos, p == raised)
+          << "item " << item->id_ << " \"" << intro << "\" raises parameter " << raised << "; label " << kLabels[p];
+  }
+  EXPECT_EQ(raising, 13) << "the nine snacks and the town's four sets";
 }
 
 }  // namespace

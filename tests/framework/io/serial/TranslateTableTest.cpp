@@ -33,7 +33,9 @@ TEST_F(TranslateTableTest, TheTableIsReadFromThePackagedAssetsWhenTheProgramStar
   EXPECT_EXIT(
       {
         PutAsset("Data/translate_table.txt", "町\tTown\n");
-        std::exit(StreamUtil::ReadTranslate(u"町") == u"Town" ? 0 : 1);
+        const bool read = StreamUtil::ReadTranslate(u"町") == u"Town";
+        TearDown();  // the child process ends here: its own folder goes with it
+        std::exit(read ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }

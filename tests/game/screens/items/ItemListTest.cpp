@@ -31,8 +31,8 @@ using namespace ardel::game::testing;
 namespace item_list_test {
 
 // Items of the bundled table by their kind.
-constexpr int32_t kDrink = 1;       // resident, first parameter
-constexpr int32_t kFestival = 14;   // all residents, first parameter
+constexpr int32_t kDrink = 1;       // resident, second parameter (筋力)
+constexpr int32_t kFestival = 14;   // all residents, second parameter (筋力)
 constexpr int32_t kDeed = 18;       // building, land price
 constexpr int32_t kPlant = 20;      // building, town comfort (value 10)
 constexpr int32_t kNameTag = 26;    // building and resident, rename
