@@ -1625,45 +1625,46 @@ namespace second_road {
 //
 // The year's sessions are recorded one after another in one process, each
 // on the store the one before left, and each is replayed alone. A session
-// must play the same either way: session 6's request list (opened from the
-// house at its frame 311) draws its first row's touch area, and the
+// must play the same either way: session 10's request list (opened from the
+// house at its frame 223) draws its first row's touch area, and the
 // meeting's proposal opens at the same frame, whether the process played
-// session 5 first or not.
+// session 9 first or not.
 //
 // Played alone, the list puts its first focus on its first row (chosen, so
-// it draws that row's area) and one click opens the proposal (frame 380).
-// A run that kept the inline pictures of texts an earlier run registered
-// drew them from that run's disposed sprites: the request row's text threw
-// and the rest of the list's drawing (its focus rectangle) was left out, so
-// the focus went to the details button and the proposal took a second
-// click (frame 410).
+// it draws that row's area) and one click opens the proposal. A run that
+// kept the inline pictures of texts an earlier run registered drew them
+// from that run's disposed sprites: the request row's text threw and the
+// rest of the list's drawing (its focus rectangle) was left out, so the
+// focus went to the details button, the first click only chose the row and
+// the proposal opened 30 frames later.
 struct ListLook {
   int32_t infoAt = -1;
   bool rowArea = false;
 };
 // A list's first row's touch area (the list's key values start there).
 constexpr int32_t kFirstRowArea = 0x20000;
-constexpr int32_t kListLookAt = 350, kSixEnd = 420;
-ListLook PlaySix(KeptYearTest& test) {
+constexpr int32_t kListSession = 10, kListLookAt = 260, kListSessionEnd = 340;
+ListLook PlayTheListSession(KeptYearTest& test) {
   ListLook look;
-  test.PutReplay(ReadFile(YearFile(6, ".bin")));
+  test.PutReplay(ReadFile(YearFile(kListSession, ".bin")));
   test.PlayReplay([&](int32_t at, const std::u16string& top, platform::SdlHost& host) {
     if (at == kListLookAt) look.rowArea = AreaCentre(kFirstRowArea).has_value();
     if (look.infoAt < 0 && top == u"SubFormTownMeetingInfoSub") look.infoAt = at;
-    if (at == kSixEnd) host.Quit();
+    if (at == kListSessionEnd) host.Quit();
   });
   return look;
 }
 
 TEST_F(KeptYearTest, ASessionPlaysAfterAnotherInOneProcessAsAlone) {
-  if (ardel::testing::kSanitized) GTEST_SKIP() << "three game days' replays: the plain build plays them";
-  const ListLook alone = PlaySix(*this);
+  if (ardel::testing::kSanitized) GTEST_SKIP() << "a game day's replay and two parts of another: the plain build plays them";
+  const ListLook alone = PlayTheListSession(*this);
   Restart();
-  const SessionFrames five = ReadFrames(YearFile(5, ".txt"));
-  PlayKeptFile(YearFile(5, ".bin"), five.saves, {}, {});
+  const SessionFrames before = ReadFrames(YearFile(kListSession - 1, ".txt"));
+  PlayKeptFile(YearFile(kListSession - 1, ".bin"), before.saves, {}, {});
   Restart();
-  const ListLook after = PlaySix(*this);
+  const ListLook after = PlayTheListSession(*this);
   ASSERT_GE(alone.infoAt, 0) << "the proposal opened";
+  EXPECT_TRUE(alone.rowArea) << "the request list's first row has its touch area at frame " << kListLookAt;
   EXPECT_EQ(after.rowArea, alone.rowArea) << "the request list's first row has its touch area at frame " << kListLookAt;
   EXPECT_EQ(after.infoAt, alone.infoAt) << "the proposal opens at the same frame";
 }
