@@ -1560,6 +1560,13 @@ const std::vector<FormLook> kFormLooks = {
     // The vote's count: its title (white on the blue bar) and the tally.
     {u"SubFormTownMeetingResultSub", "the count's title", 250, 70, 390, 105, Paper, 250},
     {u"SubFormTownMeetingResultSub", "the count's tally", 220, 125, 420, 165, Dark, 60},
+    // A meeting's reward of a building: its title and "受け取る".
+    {u"SubFormGetChipModelSub", "the building reward's title", 200, 62, 440, 102, Dark, 500},
+    {u"SubFormGetChipModelSub", "the building reward's button", 220, 360, 420, 420, TextBlue, 4500},
+    // A completed mission's notice: its title on the red bar and the
+    // mission's name.
+    {u"SubFormMissionCompleteSub", "the notice's title", 200, 128, 440, 162, Dark, 800},
+    {u"SubFormMissionCompleteSub", "the notice's mission", 230, 168, 410, 218, Dark, 900},
     // (the introduction is typed out)
     {u"SubFormMissionSub", "the mission's name and introduction", 110, 80, 530, 240, Dark, 700},
     // (some 570 while the row's texts still come in, in a run drawn as the shipped build)
