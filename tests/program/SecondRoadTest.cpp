@@ -766,9 +766,11 @@ SessionFrames ReadFrames(const fs::path& p) {
 // The player of a later session: the title's continue, then the town
 // played to the session's date as a player plays it (the applicants of a
 // house in view chosen, a park and a town hall built once the money
-// allows, the town hall tapped, a resident's request opened from the house,
-// the menu's new entries looked at, every notice and report answered), the
-// menu's save and "ゲーム終了".
+// allows, the town hall tapped and its first mission started with
+// "実施する", a resident's request opened from the house and the town
+// meeting it proposes held with "開催する", the menu's new entries looked
+// at, every notice, scene and report answered), the menu's save and
+// "ゲーム終了".
 class YearSessionPlayer {
  public:
   YearSessionPlayer(int32_t session, Leg leg, bool last) : session_(session), leg_(leg), last_(last) {}
@@ -1146,16 +1148,23 @@ class YearSessionPlayer {
       p.Click(605, 452);
       return true;
     }
-    // A list: its first row clicked twice (chosen, then opened), then left.
+    // A list: on its first showing in the session its first row clicked
+    // (a row not yet chosen takes a second click), later it is left.
     if (top == "SubFormCitizenRequestListSub" || top == "SubFormAllCitizenRequestListSub" ||
         top == "SubFormFriendListSub" || top == "SubFormMissionTopSub" ||
         top == "SubFormMissionListSub") {
       // (clicked once the list has settled: a run drawn as the shipped
       // build shows its rows some frames later than the development build)
-      if (tries_ == 1) ++answered_, listClicks_ = 0;
-      if (answered_ <= 2 && tries_ < kListSettled) return true;
-      const auto row = TallestAreaFirstRow();
-      if (answered_ <= 2 && listClicks_ < 2 && row && row->first > 90 && row->first < 550 && row->second > 50 &&
+      if (tries_ == 1) ++shown_[top], listClicks_ = 0;
+      const bool first = shown_[top] == 1;
+      if (first && tries_ < kListSettled) return true;
+      // (the first row's own touch area while it has one, else the top of
+      // the list's area)
+      auto row = AreaCentre(kRowArea);
+      if (!row) row = TallestAreaFirstRow();
+      if (first && listClicks_ < 2 && row)
+        std::cout << top << "'s first row clicked at " << row->first << "," << row->second << std::endl;
+      if (first && listClicks_ < 2 && row && row->first > 90 && row->first < 550 && row->second > 50 &&
           row->second < 440) {
         ++listClicks_;
         p.Click(row->first, row->second);
@@ -1164,12 +1173,25 @@ class YearSessionPlayer {
       }
       return true;
     }
-    // The proposal of a meeting, a contest's entry, a mission and a
-    // confession's setup: looked at and left. (A click on their keys in
-    // the recording is not always taken where the replay takes it, and
-    // the replay would go another way.)
-    if (top == "SubFormTownMeetingInfoSub" || top == "SubFormContestTopSub" || top == "SubFormMissionSub" ||
-        top == "SubFormProposeTopSub") {
+    // The proposal of a meeting and a mission: once settled, its key
+    // "開催する" (hold) or "実施する" (start) clicked on its first showing;
+    // left by "戻る" when it stays (the money or the participants fall
+    // short) or shows again.
+    if (top == "SubFormTownMeetingInfoSub" || top == "SubFormMissionSub") {
+      if (tries_ == 1) ++shown_[top], keyClicked_ = false;
+      if (shown_[top] == 1 && !keyClicked_) {
+        if (tries_ < kListSettled) return true;
+        keyClicked_ = true;
+        if (p.ClickArea(kKeyArea | 1)) {
+          std::cout << (top == "SubFormMissionSub" ? "the mission is started" : "the meeting is held") << std::endl;
+          return true;
+        }
+      }
+      p.Click(605, 452);
+      return true;
+    }
+    // A contest's entry and a confession's setup: looked at and left.
+    if (top == "SubFormContestTopSub" || top == "SubFormProposeTopSub") {
       p.Click(605, 452);
       return true;
     }
@@ -1351,7 +1373,14 @@ class YearSessionPlayer {
   bool facilityStarted_ = false;
   int32_t listClicks_ = 0;
   static constexpr int32_t kListSettled = 40;
-  int32_t hallTapped_ = 0, requestsOpened_ = 0, answered_ = 0;
+  // A key's touch area (the key's id with this bit).
+  static constexpr int32_t kKeyArea = 0x10000;
+  // A list's first row's touch area.
+  static constexpr int32_t kRowArea = 0x20000;
+  // How often each list, proposal and mission screen has shown this session.
+  std::map<std::string, int32_t> shown_;
+  bool keyClicked_ = false;
+  int32_t hallTapped_ = 0, requestsOpened_ = 0;
   uint32_t looked_ = 0, unlockedAtStart_ = 0;
 };
 
@@ -1520,6 +1549,26 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormMissionListSub", "the mission list's title", 200, 10, 440, 45, Dark, 440},
     {u"SubFormMissionSub", "the mission's key", 190, 375, 450, 445, TextBlue, 4770},
     {u"SubFormHouseSub", "the house's texts", 100, 40, 540, 440, Dark, 1920},
+    // The meeting's proposal: its title, the topic's name over its picture,
+    // and the hold button's cost and "開催する" (outlined in black).
+    {u"SubFormTownMeetingInfoSub", "the proposal's title", 250, 20, 390, 55, Dark, 400},
+    {u"SubFormTownMeetingInfoSub", "the proposal's topic", 200, 130, 440, 165, Dark, 700},
+    {u"SubFormTownMeetingInfoSub", "the proposal's hold button", 170, 370, 470, 460, Dark, 1000},
+    // The meeting's hall: its title and the board's text (typed out).
+    {u"SubFormTownMeetingExecuteSub", "the hall's title", 250, 45, 390, 80, Dark, 430},
+    {u"SubFormTownMeetingExecuteSub", "the hall's board", 285, 120, 540, 230, Dark, 500},
+    // The vote's count: its title (white on the blue bar) and the tally.
+    {u"SubFormTownMeetingResultSub", "the count's title", 250, 70, 390, 105, Paper, 250},
+    {u"SubFormTownMeetingResultSub", "the count's tally", 220, 125, 420, 165, Dark, 60},
+    // A meeting's reward of a building: its title and "受け取る".
+    {u"SubFormGetChipModelSub", "the building reward's title", 200, 62, 440, 102, Dark, 500},
+    {u"SubFormGetChipModelSub", "the building reward's button", 220, 360, 420, 420, TextBlue, 4500},
+    // A completed mission's notice: its title on the red bar and the
+    // mission's name.
+    {u"SubFormMissionCompleteSub", "the notice's title", 200, 128, 440, 162, Dark, 800},
+    {u"SubFormMissionCompleteSub", "the notice's mission", 230, 168, 410, 218, Dark, 900},
+    // (the introduction is typed out)
+    {u"SubFormMissionSub", "the mission's name and introduction", 110, 80, 530, 240, Dark, 700},
     // (some 570 while the row's texts still come in, in a run drawn as the shipped build)
     {u"SubFormCitizenRequestListSub", "the request's row", 100, 180, 540, 260, Dark, 500},
     {u"SubFormCitizenRequestListSub", "the requests' title", 170, 20, 470, 60, Dark, 1050},
@@ -1583,42 +1632,46 @@ namespace second_road {
 //
 // The year's sessions are recorded one after another in one process, each
 // on the store the one before left, and each is replayed alone. A session
-// must play the same either way: session 6's request list (opened from the
-// house at its frame 311) draws its first row's touch area, and the
+// must play the same either way: session 10's request list (opened from the
+// house at its frame 223) draws its first row's touch area, and the
 // meeting's proposal opens at the same frame, whether the process played
-// session 5 first or not.
+// session 9 first or not.
 //
-// Played alone, the list draws that area (its first row chosen) and one
-// click opens the proposal (frame 380); after session 5 it does not, and
-// the proposal takes a second click (frame 410, as in the recording). Kept
-// disabled until the state session 5 leaves behind is found: run it with
-// --gtest_also_run_disabled_tests.
+// Played alone, the list puts its first focus on its first row (chosen, so
+// it draws that row's area) and one click opens the proposal. A run that
+// kept the inline pictures of texts an earlier run registered drew them
+// from that run's disposed sprites: the request row's text threw and the
+// rest of the list's drawing (its focus rectangle) was left out, so the
+// focus went to the details button, the first click only chose the row and
+// the proposal opened 30 frames later.
 struct ListLook {
   int32_t infoAt = -1;
   bool rowArea = false;
 };
 // A list's first row's touch area (the list's key values start there).
 constexpr int32_t kFirstRowArea = 0x20000;
-constexpr int32_t kListLookAt = 350, kSixEnd = 420;
-ListLook PlaySix(KeptYearTest& test) {
+constexpr int32_t kListSession = 10, kListLookAt = 260, kListSessionEnd = 340;
+ListLook PlayTheListSession(KeptYearTest& test) {
   ListLook look;
-  test.PutReplay(ReadFile(YearFile(6, ".bin")));
+  test.PutReplay(ReadFile(YearFile(kListSession, ".bin")));
   test.PlayReplay([&](int32_t at, const std::u16string& top, platform::SdlHost& host) {
     if (at == kListLookAt) look.rowArea = AreaCentre(kFirstRowArea).has_value();
     if (look.infoAt < 0 && top == u"SubFormTownMeetingInfoSub") look.infoAt = at;
-    if (at == kSixEnd) host.Quit();
+    if (at == kListSessionEnd) host.Quit();
   });
   return look;
 }
 
-TEST_F(KeptYearTest, DISABLED_ASessionPlaysAfterAnotherInOneProcessAsAlone) {
-  const ListLook alone = PlaySix(*this);
+TEST_F(KeptYearTest, ASessionPlaysAfterAnotherInOneProcessAsAlone) {
+  if (ardel::testing::kSanitized) GTEST_SKIP() << "a game day's replay and two parts of another: the plain build plays them";
+  const ListLook alone = PlayTheListSession(*this);
   Restart();
-  const SessionFrames five = ReadFrames(YearFile(5, ".txt"));
-  PlayKeptFile(YearFile(5, ".bin"), five.saves, {}, {});
+  const SessionFrames before = ReadFrames(YearFile(kListSession - 1, ".txt"));
+  PlayKeptFile(YearFile(kListSession - 1, ".bin"), before.saves, {}, {});
   Restart();
-  const ListLook after = PlaySix(*this);
+  const ListLook after = PlayTheListSession(*this);
   ASSERT_GE(alone.infoAt, 0) << "the proposal opened";
+  EXPECT_TRUE(alone.rowArea) << "the request list's first row has its touch area at frame " << kListLookAt;
   EXPECT_EQ(after.rowArea, alone.rowArea) << "the request list's first row has its touch area at frame " << kListLookAt;
   EXPECT_EQ(after.infoAt, alone.infoAt) << "the proposal opens at the same frame";
 }
