@@ -25,6 +25,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/surfaces/SurfaceManager.h"
+#include "game/forms/widgets/FormEditorInitialize.h"
 #include "game/map/services/MapLayoutServices.h"
 #include "game/state/services/SavePassServices.h"
 #include "game/main/AppIds.h"
@@ -359,6 +360,11 @@ void AppSetup::Init(AppData& app) {
   surface::SurfaceManager::Setup();
   AlphaTest();
   InstallServices();
+  // The texts' inline pictures an earlier run in this process registered
+  // point at that run's sprites, which the boot disposes as it loads this
+  // run's: they go now, and the first screen after the boot registers them
+  // from the new sprites.
+  RuDoviRediro::FormEditorInitialize::ForgetPictograms();
   frmBoot_ = std::make_shared<BootForm>();
   frmTitle_ = std::make_shared<TitleForm>();
   frmGame_ = std::make_shared<GameForm>();

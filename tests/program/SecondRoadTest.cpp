@@ -1957,11 +1957,13 @@ namespace second_road {
 // meeting's proposal opens at the same frame, whether the process played
 // session 5 first or not.
 //
-// Played alone, the list draws that area (its first row chosen) and one
-// click opens the proposal (frame 380); after session 5 it does not, and
-// the proposal takes a second click (frame 410, as in the recording). Kept
-// disabled until the state session 5 leaves behind is found: run it with
-// --gtest_also_run_disabled_tests.
+// Played alone, the list puts its first focus on its first row (chosen, so
+// it draws that row's area) and one click opens the proposal (frame 380).
+// A run that kept the inline pictures of texts an earlier run registered
+// drew them from that run's disposed sprites: the request row's text threw
+// and the rest of the list's drawing (its focus rectangle) was left out, so
+// the focus went to the details button and the proposal took a second
+// click (frame 410).
 struct ListLook {
   int32_t infoAt = -1;
   bool rowArea = false;
@@ -1980,7 +1982,8 @@ ListLook PlaySix(KeptYearTest& test) {
   return look;
 }
 
-TEST_F(KeptYearTest, DISABLED_ASessionPlaysAfterAnotherInOneProcessAsAlone) {
+TEST_F(KeptYearTest, ASessionPlaysAfterAnotherInOneProcessAsAlone) {
+  if (ardel::testing::kSanitized) GTEST_SKIP() << "three game days' replays: the plain build plays them";
   const ListLook alone = PlaySix(*this);
   Restart();
   const SessionFrames five = ReadFrames(YearFile(5, ".txt"));

@@ -61,19 +61,31 @@ void FormEditorInitialize::InitPictograms() {
   isAddedPictograms_ = true;
 }
 
+namespace {
+
+// The inline pictures: their keys in texts and where each comes from in the
+// game's sprites.
+struct InlinePicture {
+  const char16_t* key;
+  int32_t seb, frame, x, y;
+};
+constexpr InlinePicture kPictures[] = {
+    {u"money", game::Res::RESGAME_SEB::ICON_MONEY, 0, 0, -2},    {u"pts1", game::Res::RESGAME_SEB::ICON_PTS, 0, 0, -5},
+    {u"pts2", game::Res::RESGAME_SEB::ICON_PTS, 1, 0, -5},       {u"pts3", game::Res::RESGAME_SEB::ICON_PTS, 2, 0, -5},
+    {u"pts4", game::Res::RESGAME_SEB::ICON_PTS, 3, 0, -5},       {u"rebuilding", game::Res::RESGAME_SEB::REBUILDING, 0, 8, 6},
+};
+
+}  // namespace
+
+void FormEditorInitialize::ForgetPictograms() {
+  for (const InlinePicture& p : kPictures) stage::ui::TextLayout::RemovePictograph(p.key);
+  isAddedPictograms_ = false;
+}
+
 void FormEditorInitialize::AddPictograms() {
-  struct Picture {
-    const char16_t* key;
-    int32_t seb, frame, x, y;
-  };
-  static constexpr Picture pictures[] = {
-      {u"money", game::Res::RESGAME_SEB::ICON_MONEY, 0, 0, -2},    {u"pts1", game::Res::RESGAME_SEB::ICON_PTS, 0, 0, -5},
-      {u"pts2", game::Res::RESGAME_SEB::ICON_PTS, 1, 0, -5},       {u"pts3", game::Res::RESGAME_SEB::ICON_PTS, 2, 0, -5},
-      {u"pts4", game::Res::RESGAME_SEB::ICON_PTS, 3, 0, -5},       {u"rebuilding", game::Res::RESGAME_SEB::REBUILDING, 0, 8, 6},
-  };
   auto data = game::GameDataServices::Get();
   int32_t lastMissing = -1;
-  for (const Picture& p : pictures) {
+  for (const InlinePicture& p : kPictures) {
     auto seb = data->GetGameSeb(p.seb);
     if (!seb) {
       // A missing sprite leaves its pictures out; one notice per sprite.

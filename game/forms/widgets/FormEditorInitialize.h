@@ -1,7 +1,8 @@
 // The one-time set-up of the form-editor runtime, run when screens are
 // built: the runtime's global defaults, the touch ids of the key states, the
 // platform id, and the inline pictures of rich text (registered by the
-// first screen built after the boot form, once the game's sprites exist).
+// first screen built after the boot form, once the game's sprites exist,
+// in each program run).
 #pragma once
 
 #include <atomic>
@@ -23,9 +24,14 @@ class FormEditorInitialize {
   // Any thread may call it (the boot's loader does, after the first screen
   // has): the first call does the work and later ones wait for it to end.
   static void Init();
-  // Once per process, and never while the boot form is the current form:
+  // Once per program run, and never while the boot form is the current form:
   // registers the inline pictures.
   static void InitPictograms();
+  // At a program run's start: the inline pictures an earlier run registered
+  // are dropped (they hold that run's sprites, which this run's boot
+  // disposes when it loads its own), and the first screen built after the
+  // boot registers them again from the new ones.
+  static void ForgetPictograms();
 
   static bool IsInitialized() { return isInitialized_.load(std::memory_order_acquire); }
   static bool IsAddedPictograms() { return isAddedPictograms_; }

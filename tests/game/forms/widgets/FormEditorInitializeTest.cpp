@@ -172,6 +172,29 @@ TEST_F(FormEditorInitializeTest, PicturesRegisterOnceWithTheirFramesAndOffsets) 
   EXPECT_EQ(TextLayout::GetPictograph(u"money"), nullptr);
 }
 
+// A program run started again in the same process loads its own sprites
+// (the boot disposes the earlier run's): the pictures the earlier run
+// registered go at the run's start, and the first screen after the boot
+// registers them from the new sprites.
+TEST_F(FormEditorInitializeTest, ANewRunRegistersThePicturesFromItsOwnSprites) {
+  data->sebs = {{13, Sprite()}, {14, Sprite()}, {18, Sprite()}};
+  FormEditorInitialize::InitPictograms();
+  TextLayout::AddPictograph(u"other", Sprite(), 0, 0, 0, 0, 0, 100, false);
+  FormEditorInitialize::ForgetPictograms();
+  EXPECT_FALSE(FormEditorInitialize::IsAddedPictograms());
+  for (const char16_t* key : {u"money", u"pts1", u"pts4", u"rebuilding"})
+    EXPECT_EQ(TextLayout::GetPictograph(key), nullptr) << String(key).ToUtf8();
+  // (a picture registered by other code stays)
+  EXPECT_NE(TextLayout::GetPictograph(u"other"), nullptr);
+  const auto money = Sprite(), pts = Sprite();
+  data->sebs = {{13, pts}, {14, Sprite()}, {18, money}};
+  FormEditorInitialize::InitPictograms();
+  ASSERT_NE(TextLayout::GetPictograph(u"money"), nullptr);
+  EXPECT_EQ(TextLayout::GetPictograph(u"money")->Seb, money);
+  ASSERT_NE(TextLayout::GetPictograph(u"pts3"), nullptr);
+  EXPECT_EQ(TextLayout::GetPictograph(u"pts3")->Seb, pts);
+}
+
 TEST_F(FormEditorInitializeTest, NothingUnderTheBootFormAndTheFlagStaysUnset) {
   data->sebs = {{13, Sprite()}, {14, Sprite()}, {18, Sprite()}};
   host->current = std::make_shared<BootForm>();
