@@ -716,6 +716,11 @@ namespace second_road {
 // seen to open and save in (golden/second-road-year-N.txt); the store each
 // leaves is the next one's starting store, and the last one's save is
 // golden/second-road-year-save.bin.
+//
+// The second year's sessions (from session 11 on, played by the second
+// year's player below) go on the same way to the third year's start; the
+// first year's last session still saves golden/second-road-year-save.bin,
+// and the second year's last saves golden/second-road-second-year-save.bin.
 
 // The date each session plays to (year, season, holiday), from session 3 on.
 struct Leg {
@@ -1725,7 +1730,8 @@ void HandOnStore(const std::vector<RecordFile>& store) {
 // Makes the later sessions' recordings (only when asked:
 // ARDEL_RECORD_SECOND_ROAD_YEAR=N records session N and those after it up
 // to ARDEL_RECORD_SECOND_ROAD_TO, or to the year's end), each on the store
-// the session before left.
+// the session before left. (From a second year's session on, the default
+// end is the second year's end.)
 TEST_F(KeptYearTest, RecordTheYear) {
   const char* from = std::getenv("ARDEL_RECORD_SECOND_ROAD_YEAR");
   if (from == nullptr) GTEST_SKIP() << "writes the kept sessions when asked";
