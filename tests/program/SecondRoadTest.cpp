@@ -63,6 +63,11 @@
 #include "game/screens/construction/SubFormChipModelListSub.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "game/screens/owners/SubFormOwnerDealSub.h"
+#include "game/screens/owners/SubFormStockPrice.h"
+#include "game/screens/requests/SubFormProposeTop.h"
+#include "game/state/Owner.h"
+#include "game/screens/visitors/SubFormPreCitizenList.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/TownCells.h"
 #include "tests/support/Sanitized.h"
@@ -711,6 +716,11 @@ namespace second_road {
 // seen to open and save in (golden/second-road-year-N.txt); the store each
 // leaves is the next one's starting store, and the last one's save is
 // golden/second-road-year-save.bin.
+//
+// The second year's sessions (from session 11 on, played by the second
+// year's player below) go on the same way to the third year's start; the
+// first year's last session still saves golden/second-road-year-save.bin,
+// and the second year's last saves golden/second-road-second-year-save.bin.
 
 // The date each session plays to (year, season, holiday), from session 3 on.
 struct Leg {
@@ -719,7 +729,18 @@ struct Leg {
 const std::vector<Leg> kLegs = {{1, 0, 1}, {1, 1, 0}, {1, 1, 1}, {1, 2, 0}, {1, 2, 1}, {1, 3, 0}, {1, 3, 1}, {2, 0, 0}};
 constexpr int32_t kFirstYearSession = 3;
 // The sessions recorded so far (3 up to this one).
-constexpr int32_t kLastKeptSession = 10;
+constexpr int32_t kLastKeptSession = 18;
+// The second year's sessions, from session 11 on, to the third year's start.
+const std::vector<Leg> kSecondYearLegs = {{2, 0, 1}, {2, 1, 0}, {2, 1, 1}, {2, 2, 0},
+                                          {2, 2, 1}, {2, 3, 0}, {2, 3, 1}, {3, 0, 0}};
+constexpr int32_t kSecondYearSession = kFirstYearSession + 8;
+Leg LegOf(int32_t session) {
+  return session < kSecondYearSession ? kLegs[static_cast<size_t>(session - kFirstYearSession)]
+                                      : kSecondYearLegs[static_cast<size_t>(session - kSecondYearSession)];
+}
+constexpr int32_t kLastSession = kSecondYearSession + 7;
+// A session that plays to a year's start sees the yearly report and the high score.
+bool EndsAYear(int32_t session) { return LegOf(session).month == 0 && LegOf(session).holiday == 0; }
 
 fs::path YearFile(int32_t session, const char* ext) {
   return Golden("year-" + std::to_string(session) + ext);
@@ -849,6 +870,7 @@ class YearSessionPlayer {
         return true;
       if (!script_.empty()) return false;
       if (TapWaitingHouse(p)) return false;
+      if (session_ >= kSecondYearSession && p.On() >= 60 && StartSecondYear(p)) return false;
       if (p.On() >= 60 && OpenRequest()) return false;
       if (p.On() >= 60 && TapTownHall()) return false;
       if (!Reached(leg_) && p.On() >= 60 && StartFacility()) return false;
@@ -868,6 +890,7 @@ class YearSessionPlayer {
       p.Click(40, 240);
       return false;
     }
+    if (session_ >= kSecondYearSession && AnswerSecondYear(p, top)) return false;
     if (AnswerRequestScreen(p, top)) return false;
     if (top == "SubFormPreCitizenListSub") {
       p.Click(250, 100);
@@ -1382,7 +1405,284 @@ class YearSessionPlayer {
   bool keyClicked_ = false;
   int32_t hallTapped_ = 0, requestsOpened_ = 0;
   uint32_t looked_ = 0, unlockedAtStart_ = 0;
+
+  // The second year's player (see below the class).
+  bool StartSecondYear(RoadPlayer& p);
+  bool AnswerSecondYear(RoadPlayer& p, const std::string& top);
+  bool ChooseApplicants(RoadPlayer& p);
+  bool OpenConfession(RoadPlayer& p);
+  bool ViewToThePark(RoadPlayer& p);
+  bool HouseAffordable() const;
+  bool AnswerOwnerDeal(RoadPlayer& p, const std::string& top);
+  bool TradeShares(RoadPlayer& p, const std::string& top);
+  // The owner deal's appeals (their turn and the clicks on the one due),
+  // and the share trade's clicks.
+  int32_t appealTurn_ = 0, appealClicks_ = 0, appealsSeen_ = 0, ownerRowClicks_ = 0, tradeClicks_ = 0;
+  bool dealing_ = false, traded_ = false;
+  // The confession being answered: 0 none, 1 its request list open, 2 its
+  // friend list, 3 decided.
+  int32_t wish_ = 0, wishClicks_ = 0, wishesOpened_ = 0, wishDrags_ = 0, parkDrags_ = 0, movedAt_ = -100;
 };
+
+// ---- the second year's player ----
+//
+// From the second year's first session on, the player works towards the
+// town's families: of a house's applicants it takes a group with a woman
+// while the town's single women are fewer than its single men (a couple
+// first), builds its houses near the park (the residents living near it
+// meet there and grow fond of each other), and answers a resident's wish to
+// confess: the house opened, the wish chosen from the resident's requests,
+// the friend it likes best chosen, the setup decided ("決定") and the scene
+// tapped through. A contest's entry is left by "出発" (its fee paid).
+bool YearSessionPlayer::StartSecondYear(RoadPlayer& p) {
+  if (OpenConfession(p)) return true;
+  return !Reached(leg_) && ViewToThePark(p);
+}
+
+bool YearSessionPlayer::HouseAffordable() const {
+  if (housesStarted_ >= 3) return false;
+  auto model = ChipModel::GetInstance(kSmallEmptyHouse);
+  if (!model || model->GetBuildType() == ChipModel::BUILD_TYPE::NONE) return false;
+  return model->GetBuildType() != ChipModel::BUILD_TYPE::BUILD_COST ||
+         AppData::GetInstance().GetMoney() >= static_cast<int64_t>(model->GetBuildCost()) * 2;
+}
+
+// The view brought to the park when a house is to be built (one drag every
+// 60 frames, 8 a session at most), so that the house's lot is found near it.
+bool YearSessionPlayer::ViewToThePark(RoadPlayer& p) {
+  // (none once no lot stands free in the view: the lot is sought elsewhere)
+  if (!HouseAffordable() || wantLot_ || parkDrags_ >= 8 || frames_ < movedAt_ + 60) return false;
+  const auto park = Standing(kPark, true);
+  if (!park || !park->pos_) return false;
+  const auto [x, y] = OnScreen(*park->pos_);
+  if (std::abs(x - 320) + std::abs(y - 265) < 110) return false;
+  ++parkDrags_, movedAt_ = frames_;
+  // (the lot is looked for again once the view has come to it)
+  lotLookedAt_ = -1;
+  std::cout << "the view is dragged to the park from " << x << "," << y << std::endl;
+  DragTowards(p, *park->pos_);
+  return true;
+}
+
+// A resident who wishes to confess: the house opened when in view (else
+// the view dragged to it), the resident's row clicked; twice a session.
+bool YearSessionPlayer::OpenConfession(RoadPlayer& p) {
+  if (wishesOpened_ >= 2 || wish_ != 0) return false;
+  for (const auto& b : Map::GetAllBuildingList(true)) {
+    auto house = std::dynamic_pointer_cast<MapBuilding>(b);
+    if (!house || !house->pos_ || !house->IsHouse()) continue;
+    std::shared_ptr<Citizen> c;
+    for (const auto& r : house->citizenList_)
+      if (r && !c && Friendship::IsSingle(*r) && !Friendship::GetProposeList(*r, false).empty()) c = r;
+    if (!c) continue;
+    const auto [x, y] = OnScreen(*house->pos_);
+    if (x < 80 || x > 560 || y < 130 || y > 400) {
+      if (wishDrags_ >= 6 || frames_ < movedAt_ + 60) return false;
+      ++wishDrags_, movedAt_ = frames_;
+      std::cout << "the view is dragged to the house of " << String(c->id_).ToUtf8() << ", who wishes to confess"
+                << std::endl;
+      DragTowards(p, *house->pos_);
+      return true;
+    }
+    ++wishesOpened_;
+    wish_ = 1, wishClicks_ = 0;
+    const String id = c->id_;
+    std::cout << "the wish to confess of " << String(id).ToUtf8() << " is opened" << std::endl;
+    script_ = {
+        {"GameForm", [x = x, y = y](RoadPlayer& r) {
+           r.Click(x, y);
+           return true;
+         }},
+        {"?", [this, x = x, y = y](RoadPlayer& r) {
+           if (TopName() == "SubFormHouseSub") return true;
+           if (TopName() == "GameForm" && ++wishClicks_ < 6) r.Click(x, y);
+           if (wishClicks_ >= 6) wish_ = 0, abort_ = true;
+           return wishClicks_ >= 6;
+         }},
+        {"SubFormHouseSub", [this, id](RoadPlayer& r) {
+           wishClicks_ = 0;
+           auto* h = dynamic_cast<SubFormHouseSub*>(TopForm());
+           if (!h) return false;
+           for (size_t i = 0; i < h->citizenList_.size(); ++i)
+             if (h->citizenList_[i] && h->citizenList_[i]->id_ == id)
+               return r.ClickArea(surface::GameView::VALUE_SELECT | static_cast<int32_t>(i));
+           wish_ = 0;
+           r.Click(605, 452);
+           return true;
+         }},
+    };
+    scriptWait_ = 0;
+    return true;
+  }
+  return false;
+}
+
+// Of the shown house's applicant groups (four rows in view, 84 pixels
+// apart), a couple, else a group with a single woman while the town's
+// single women are fewer than its single men, else the first.
+bool YearSessionPlayer::ChooseApplicants(RoadPlayer& p) {
+  auto* s = dynamic_cast<SubFormPreCitizenListSub*>(TopForm());
+  const auto house = s ? s->Shown() : nullptr;
+  if (!house) return false;
+  int32_t men = 0, women = 0;
+  for (const auto& c : Map::GetAllCitizenList())
+    if (c && Friendship::IsSingle(*c) && c->IsPossibleWork())
+      (c->GetGender() == CitizenData::GENDER::WOMAN ? women : men) += 1;
+  int32_t chosen = 0, best = 0;
+  for (size_t i = 0; i < house->preCitizenList_.size() && i < 4; ++i) {
+    bool man = false, woman = false;
+    for (const auto& c : house->preCitizenList_[i]) {
+      if (!c) continue;
+      (c->GetGender() == CitizenData::GENDER::WOMAN ? woman : man) = true;
+    }
+    const int32_t score = man && woman ? 2 : woman && women < men ? 1 : 0;
+    std::cout << "applicants' row " << i << ":" << (man ? " a man" : "") << (woman ? " a woman" : "") << std::endl;
+    if (score > best) best = score, chosen = static_cast<int32_t>(i);
+  }
+  std::cout << "the applicants of row " << chosen << " are chosen" << std::endl;
+  p.Click(250, 100 + 84 * chosen);
+  return true;
+}
+
+// An owner's deal as a player meets it: the first resident of the choice
+// clicked twice (chosen, then sent), the walk tapped through, in the
+// negotiation each appeal made in turn, twice round (introduce the town,
+// present the plan, the party trick; its row clicked until it is made,
+// passed by after three clicks: short of the price, or no hobby), then
+// "次へ" and the early end's "はい" (a full gauge ends it sooner); the roulette, the
+// result and the notices after it tapped through.
+bool YearSessionPlayer::AnswerOwnerDeal(RoadPlayer& p, const std::string& top) {
+  if (top == "SubFormOwnerDealReadySub") return true;  // (it closes by itself)
+  if (top == "SubFormOwnerDealCitizenListSub") {
+    dealing_ = true;
+    if (tries_ == 1) ownerRowClicks_ = 0;
+    if (++ownerRowClicks_ > 4) return false;
+    if (!p.ClickArea(SubFormEx::VALUE_KEY_SCROLL_LIST | 0))
+      if (const auto row = TallestAreaFirstRow()) p.Click(row->first, row->second);
+    return true;
+  }
+  if (top == "SubFormOwnerDealStartSub") {
+    p.Click(320, 240);
+    return true;
+  }
+  if (auto* deal = dynamic_cast<SubFormOwnerDealSub*>(TopForm())) {
+    dealing_ = true;
+    if (!deal->canButtonExit_) return true;
+    int32_t made = 0;
+    for (const auto& c : deal->commandList_) made += c.count_;
+    if (made > appealsSeen_) appealsSeen_ = made, ++appealTurn_, appealClicks_ = 0;
+    if (appealClicks_ >= 3) ++appealTurn_, appealClicks_ = 0;
+    using D = SubFormOwnerDealSub;
+    static constexpr int32_t kOrder[] = {D::COMMAND_INTRODUCE, D::COMMAND_PLAN, D::COMMAND_TRICK,
+                                         D::COMMAND_INTRODUCE, D::COMMAND_PLAN, D::COMMAND_TRICK};
+    if (appealTurn_ < static_cast<int32_t>(std::size(kOrder))) {
+      ++appealClicks_;
+      std::cout << "the appeal " << kOrder[appealTurn_] << " is clicked" << std::endl;
+      p.ClickArea(SubFormEx::VALUE_KEY_SCROLL_LIST | kOrder[appealTurn_]);
+      return true;
+    }
+    std::cout << "the deal is ended with satisfaction " << deal->satisfaction_ << std::endl;
+    if (!p.ClickArea(surface::GameView::VALUE_KEY | static_cast<int32_t>(RuDoviRediro::Key::ID::SOFT2)))
+      p.Click(605, 452);
+    return true;
+  }
+  if (dealing_ && top == "SubFormDialogSub") {
+    if (!p.ClickArea(surface::GameView::VALUE_KEY | static_cast<int32_t>(RuDoviRediro::Key::ID::_0))) p.Click(200, 365);
+    return true;
+  }
+  if (top == "SubFormOwnerDealPreResultSub" || top == "SubFormOwnerDealResultSub" || top == "SubFormGetChipModelSub" ||
+      top == "SubFormOwnerPartnershipUpSub") {
+    if (top == "SubFormOwnerDealResultSub") dealing_ = false;
+    p.Click(320, 240);
+    return true;
+  }
+  return false;
+}
+
+// Shares bought once an owner has been won over: on the share list the
+// first owner's row, in its window "購入", the count raised (to two at
+// most, as the shares left and the money allow) and "購入" again; then
+// "戻る" out of the window and the list.
+bool YearSessionPlayer::TradeShares(RoadPlayer& p, const std::string& top) {
+  bool found = false;
+  for (int32_t id = 0; id < 8; ++id)
+    if (const Owner* o = Owner::Get(id); o && o->isFind_) found = true;
+  // Traded: the window's "戻る" (a tap elsewhere may open its panels again).
+  if (traded_ && top == "SubFormStockPriceSub") {
+    if (!p.ClickArea(surface::GameView::VALUE_KEY | static_cast<int32_t>(RuDoviRediro::Key::ID::SOFT2)))
+      p.Click(605, 452);
+    return true;
+  }
+  if (!found || traded_) return false;
+  if (top == "SubFormStockPriceListSub") {
+    if (tradeClicks_ > 0) return false;
+    std::cout << "the share list's first row is clicked" << std::endl;
+    return p.ClickArea(SubFormEx::VALUE_KEY_SCROLL_LIST | 0);
+  }
+  if (top != "SubFormStockPriceSub") return false;
+  constexpr int32_t kBuy = surface::GameView::VALUE_KEY | 5;
+  constexpr int32_t kCountUp = SubFormEx::VALUE_KEY_CUSTOM | SubFormStockPrice::KEY_COUNT_UP;
+  const auto* w = dynamic_cast<const SubFormStockPrice*>(TopForm());
+  if (!w) return false;
+  std::cout << "the share window's click " << tradeClicks_ << " (count " << w->selectStockNum_ << ", price "
+            << w->price_ << ", left " << w->remainNum_ << ", money " << AppData::GetInstance().GetMoney() << ")"
+            << std::endl;
+  // (the count wraps past the shares left: raised to two at most, and
+  // while the money allows one more)
+  const int64_t each = w->selectStockNum_ > 0 ? w->price_ / w->selectStockNum_ : 0;
+  const bool more = w->selectStockNum_ < std::min(w->remainNum_, 2) &&
+                    (w->selectStockNum_ == 0 || AppData::GetInstance().GetMoney() >= w->price_ + each + each / 10);
+  if (++tradeClicks_ > 8 || traded_) {
+    traded_ = true;
+    p.Click(605, 452);
+  } else if (tradeClicks_ == 1) {
+    // "購入": the buying panel.
+    if (!p.ClickArea(kBuy)) traded_ = true, p.Click(605, 452);
+  } else if (more) {
+    p.ClickArea(kCountUp);
+  } else {
+    // "購入" with the count chosen (none chosen: "戻る").
+    if (w->selectStockNum_ == 0 || !p.ClickArea(kBuy)) p.Click(605, 452);
+    traded_ = true;
+  }
+  return true;
+}
+
+bool YearSessionPlayer::AnswerSecondYear(RoadPlayer& p, const std::string& top) {
+  if (top == "SubFormPreCitizenListSub") return ChooseApplicants(p);
+  if (AnswerOwnerDeal(p, top) || TradeShares(p, top)) return true;
+  // The contest's entry: "出発".
+  if (top == "SubFormContestTopSub") {
+    if (!p.ClickArea(surface::GameView::VALUE_KEY | 1)) p.Click(605, 452);
+    return true;
+  }
+  if (wish_ == 0) return false;
+  // The wish's lists: the first row clicked twice (chosen, then opened)
+  // once the list has settled; once decided, left by "戻る".
+  if (top == "SubFormCitizenRequestListSub" || top == "SubFormFriendListSub") {
+    const int32_t stage = top == "SubFormCitizenRequestListSub" ? 1 : 2;
+    if (tries_ == 1 && wish_ < 3) wish_ = stage, wishClicks_ = 0;
+    if (wish_ < 3 && tries_ < kListSettled) return true;
+    const auto row = TallestAreaFirstRow();
+    if (wish_ < 3 && wishClicks_ < 2 && row && row->first > 90 && row->first < 550 && row->second > 50 &&
+        row->second < 440) {
+      ++wishClicks_;
+      p.Click(row->first, row->second);
+    } else {
+      if (stage == 1) wish_ = 0;
+      p.Click(605, 452);
+    }
+    return true;
+  }
+  if (top == "SubFormProposeTopSub") {
+    wish_ = 3;
+    std::cout << "the confession is decided" << std::endl;
+    if (!p.ClickArea(surface::GameView::VALUE_KEY | static_cast<int32_t>(game::SubFormProposeTop::KEY_DECIDE)))
+      p.Click(605, 452);
+    return true;
+  }
+  return false;
+}
 
 class KeptYearTest : public KeptRoadTest {
  public:
@@ -1417,25 +1717,65 @@ std::vector<RecordFile> StoreLeftBy(KeptYearTest& test, int32_t session) {
   return run.stores.empty() ? std::vector<RecordFile>() : run.stores.back();
 }
 
+// What the town holds at a session's end, for the recording's log: each
+// resident's age, sex, partner, request and friends with their liking.
+void PrintTown() {
+  for (const auto& c : Map::GetAllCitizenList()) {
+    if (!c) continue;
+    std::cout << "resident " << String(c->id_).ToUtf8() << " age " << c->age_ << " sex " << c->GetGender()
+              << " single " << Friendship::IsSingle(*c) << " partner " << Friendship::HasPartner(*c) << " married "
+              << Friendship::IsMarried(*c) << " request " << c->hasRequest_ << " hobby " << (c->HasHobby() ? 1 : 0)
+              << " exp " << c->hobbyExp_ << " works " << !c->workBuilding_.expired() << " friends";
+    for (const auto& f : c->friendList_)
+      if (f) std::cout << " " << String(f->citizenId_).ToUtf8() << ":" << f->friendship_;
+    std::cout << std::endl;
+  }
+  const AppData& d = AppData::GetInstance();
+  std::cout << "contests " << d.contestList_.size() << ", unlock recruit " << d.SaveI(AppData::SAVEI_UNLOCK_RECRUIT)
+            << ", weddings " << d.SaveI(AppData::SAVEI_WEDDING_NUM);
+  for (int32_t id = 0; id < 8; ++id)
+    if (const Owner* o = Owner::Get(id); o && o->isFind_)
+      std::cout << ", owner " << id << " found holding " << (o->stockPrice_ ? o->stockPrice_->haveStockNum_ : -1);
+  std::cout << std::endl;
+}
+
+// The store a recording starts from. Sessions recorded one per process
+// (a session played after another in one process may play differently
+// from the same session alone) hand it on through the file that
+// ARDEL_SECOND_ROAD_STORE names: read when it exists, else taken from
+// the kept session before and written there.
+std::vector<RecordFile> SessionStartingStore(KeptYearTest& test, int32_t session) {
+  const char* file = std::getenv("ARDEL_SECOND_ROAD_STORE");
+  if (file != nullptr && fs::exists(file)) return ParseReplay(ReadFile(file)).files;
+  std::vector<RecordFile> store = StoreLeftBy(test, session - 1);
+  PrintTown();
+  if (file != nullptr) WriteBytes(file, ReplayFile({}, store));
+  return store;
+}
+void HandOnStore(const std::vector<RecordFile>& store) {
+  if (const char* file = std::getenv("ARDEL_SECOND_ROAD_STORE")) WriteBytes(file, ReplayFile({}, store));
+}
+
 // Makes the later sessions' recordings (only when asked:
 // ARDEL_RECORD_SECOND_ROAD_YEAR=N records session N and those after it up
 // to ARDEL_RECORD_SECOND_ROAD_TO, or to the year's end), each on the store
-// the session before left.
+// the session before left. (From a second year's session on, the default
+// end is the second year's end.)
 TEST_F(KeptYearTest, RecordTheYear) {
   const char* from = std::getenv("ARDEL_RECORD_SECOND_ROAD_YEAR");
   if (from == nullptr) GTEST_SKIP() << "writes the kept sessions when asked";
   const int32_t first = std::atoi(from);
   const char* to = std::getenv("ARDEL_RECORD_SECOND_ROAD_TO");
   const int32_t lastSession = kFirstYearSession + static_cast<int32_t>(kLegs.size()) - 1;
-  const int32_t last = to ? std::atoi(to) : lastSession;
+  const int32_t last = to ? std::atoi(to) : first > lastSession ? kLastSession : lastSession;
   ASSERT_GE(first, kFirstYearSession);
-  std::vector<RecordFile> store = StoreLeftBy(*this, first - 1);
+  std::vector<RecordFile> store = SessionStartingStore(*this, first);
   ASSERT_FALSE(store.empty()) << "the session before left a store";
   for (int32_t session = first; session <= last; ++session) {
     Restart();
     Lay(store);
     Record(true);
-    YearSessionPlayer year(session, kLegs[static_cast<size_t>(session - kFirstYearSession)], session == lastSession);
+    YearSessionPlayer year(session, LegOf(session), EndsAYear(session));
     RoadPlayer* self = nullptr;
     ActionReplay::Modes guard = ActionReplay::Modes::None;
     ByteArray saved;
@@ -1471,7 +1811,8 @@ TEST_F(KeptYearTest, RecordTheYear) {
     std::ofstream out(YearFile(session, ".txt"));
     out << "save " << marks.at["save"] << " " << marks.at["save-done"] << "\n";
     // The yearly report once its count-up has ended, for the README.
-    if (reportFixedAt >= 0) out << "shot " << reportFixedAt + 10 << " yearly-report\n";
+    if (reportFixedAt >= 0)
+      out << "shot " << reportFixedAt + 10 << (session < kSecondYearSession ? " yearly-report\n" : " second-yearly-report\n");
     for (size_t i = 0; i < marks.opened.size(); ++i) {
       const int32_t at = marks.opened[i].first;
       const int32_t until = i + 1 < marks.opened.size() ? marks.opened[i + 1].first : at + 1000;
@@ -1482,7 +1823,11 @@ TEST_F(KeptYearTest, RecordTheYear) {
     const std::vector<RecordFile> left = StoreFilesIn(Folder());
     WriteBytes(YearFile(session, ".bin"), ReplayFile(ActionReplay::Records(), store));
     if (session == lastSession) WriteBytes(Golden("year-save.bin"), std::vector<uint8_t>(saved.begin(), saved.end()));
+    if (session == kLastSession)
+      WriteBytes(Golden("second-year-save.bin"), std::vector<uint8_t>(saved.begin(), saved.end()));
     store = left;
+    PrintTown();
+    HandOnStore(store);
   }
 }
 
@@ -1573,6 +1918,31 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormCitizenRequestListSub", "the request's row", 100, 180, 540, 260, Dark, 500},
     {u"SubFormCitizenRequestListSub", "the requests' title", 170, 20, 470, 60, Dark, 1050},
     {u"SubFormAllCitizenRequestListSub", "the request list's texts", 100, 40, 540, 440, Dark, 1120},
+    // The second year's: a new applicant's notice, the news, an owner's
+    // deal from its notice to the building type it grants, and the shares.
+    {u"SubFormNewPreCitizenSub", "the new applicant's title", 250, 150, 390, 180, Dark, 320},
+    {u"SubFormNewPreCitizenSub", "the applicant's balloon", 165, 192, 312, 224, TextBlue, 350},
+    {u"SubFormNewsSub", "the news's title", 240, 140, 400, 175, Dark, 400},
+    {u"SubFormNewsSub", "the news's message", 170, 265, 470, 345, Dark, 800},
+    {u"SubFormOwnerDealReadySub", "the deal's title", 230, 130, 410, 162, Dark, 630},
+    {u"SubFormOwnerDealReadySub", "the owner's message", 110, 312, 530, 350, Dark, 870},
+    {u"SubFormOwnerDealCitizenListSub", "the choice's prompt", 155, 35, 450, 62, Dark, 870},
+    {u"SubFormOwnerDealCitizenListSub", "the residents' rows", 100, 150, 530, 375, Dark, 3000},
+    {u"SubFormOwnerDealStartSub", "the walk's title", 270, 130, 370, 162, Dark, 440},
+    {u"SubFormOwnerDealStartSub", "the walk's message", 160, 312, 480, 345, Dark, 800},
+    {u"SubFormOwnerDealSub", "the negotiation's title", 230, 30, 410, 65, Dark, 630},
+    {u"SubFormOwnerDealSub", "the negotiation's scene", 95, 80, 545, 260, Dark, 2380},
+    {u"SubFormOwnerDealPreResultSub", "the roulette's title and rate", 260, 30, 380, 105, Dark, 590},
+    {u"SubFormOwnerDealPreResultSub", "the roulette's message", 200, 365, 440, 400, Dark, 600},
+    {u"SubFormOwnerDealResultSub", "the result's title", 280, 30, 360, 65, Dark, 350},
+    {u"SubFormOwnerDealResultSub", "the result's message", 200, 360, 440, 425, Dark, 1090},
+    {u"SubFormGetChipModelSub", "the granted type's title", 230, 60, 410, 100, Dark, 680},
+    {u"SubFormGetChipModelSub", "the granted type's button", 220, 360, 420, 420, TextBlue, 4790},
+    {u"SubFormStockPriceListSub", "the share list's title", 250, 15, 390, 50, Paper, 260},
+    {u"SubFormStockPriceListSub", "the owner's row", 100, 70, 350, 170, Dark, 450},
+    {u"SubFormStockPriceSub", "the share window's title", 200, 15, 440, 55, Paper, 400},
+    {u"SubFormStockPriceSub", "the trade's buttons", 240, 345, 400, 460, Dark, 1460},
+    {u"SubFormOwnerPartnershipUpSub", "the partnership's title", 260, 30, 380, 65, Dark, 270},
 };
 void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>& forms) {
   for (const auto& [at, form] : forms) {
@@ -1610,6 +1980,11 @@ TEST_P(KeptSessionTest, TheSessionShowsItsScreensAndLeavesTheNextSessionsStore) 
   if (session == lastSession) {
     const std::vector<uint8_t> bytes(run.saves.back().begin(), run.saves.back().end());
     EXPECT_TRUE(bytes == ReadFile(Golden("year-save.bin"))) << "the year's last save is the golden one";
+    if (session >= kLastKeptSession) return;
+  }
+  if (session == kLastSession) {
+    const std::vector<uint8_t> bytes(run.saves.back().begin(), run.saves.back().end());
+    EXPECT_TRUE(bytes == ReadFile(Golden("second-year-save.bin"))) << "the second year's last save is the golden one";
     return;
   }
   if (session >= kLastKeptSession) GTEST_SKIP() << "the next session is not recorded yet";
