@@ -448,8 +448,13 @@ bool PointerInput::IsGameSkip() const {
          IApplication::IsMetaKeyEnable();
 }
 
+HostMouse PointerInput::Mouse() const {
+  return replayedMouse_ ? *replayedMouse_ : Service<PointerHostServices>::Get()->Mouse();
+}
+
 void PointerInput::ReplayStep(HostMouse& m, bool& capture) {
   isReplayInput_ = false;
+  replayedMouse_.reset();
   // Presses and releases of this pass follow the live buttons at all times.
   const bool downLeft = m.left && !replayLastLeft_, downRight = m.right && !replayLastRight_;
   const bool upLeft = !m.left && replayLastLeft_, upRight = !m.right && replayLastRight_;
@@ -482,6 +487,7 @@ void PointerInput::ReplayStep(HostMouse& m, bool& capture) {
   m.left = next->button_[0], m.right = next->button_[1];
   m.x = next->position_[0], m.y = next->position_[1];
   m.present = true;
+  replayedMouse_ = m;
   KInput::wheel_ = next->wheel_;
   isReplayInput_ = m.left || m.right;
   if (ActionReplay::CaptureEnable()) capture = next->capture_;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "framework/app/MotionEvent.h"
+#include <optional>
+
 #include "framework/app/services/PointerHostServices.h"
 
 namespace ardel::stage::ui {
@@ -49,6 +51,11 @@ class PointerInput {
   // A finger touches (not while a replay plays back), else whether this
   // frame's pointer came from the replay.
   bool IsFingerTouch();
+  // The mouse as this frame's sample took it: the input recorder's record
+  // while one records or plays, else the host's. Screens that follow the
+  // mouse (mouse-over focus) read it here, so a replay sees the mouse its
+  // recording saw.
+  HostMouse Mouse() const;
   // The editor's debug skip: the right button held, or a control key with
   // meta keys on.
   bool IsGameSkip() const;
@@ -117,6 +124,7 @@ class PointerInput {
   bool cpatureStart_ = false;
   std::vector<std::array<int32_t, 3>> touchEffects_;
   bool isReplayInput_ = false;
+  std::optional<HostMouse> replayedMouse_;
   bool replayLastLeft_ = false, replayLastRight_ = false;
   bool touchBeganSinceSample_ = false;
   bool primaryWentDown_ = false;

@@ -1,7 +1,6 @@
 // The mouse of a screen and the focus that follows it: the pointer in game
 // units each update, the mouse-over object of each draw, and the focus that
 // shows itself once the buttons have opened.
-#include "framework/app/services/PointerHostServices.h"
 #include "framework/base/Service.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/SubFormEx.h"
@@ -11,7 +10,7 @@
 namespace ardel::game {
 
 void SubFormEx::UpdateMousePos() {
-  const stage::ui::HostMouse m = Service<stage::ui::PointerHostServices>::Get()->Mouse();
+  const stage::ui::HostMouse m = surface::ScreenHostServices::Get()->Mouse();
   auto view = surface::GameView::GetInstance();
   const float scale = view->GetScaleRatio();
   if (scale == 0) return;

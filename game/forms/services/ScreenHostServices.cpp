@@ -46,6 +46,7 @@ bool ScreenHostServices::PrimaryButtonWentDown() { return stage::ui::Canvas::Get
 bool ScreenHostServices::PrimaryButtonHeld() { return stage::ui::Canvas::GetInstance()->Pointer().PrimaryHeld(); }
 bool ScreenHostServices::PrimaryButtonWentUp() { return stage::ui::Canvas::GetInstance()->Pointer().PrimaryWentUp(); }
 int32_t ScreenHostServices::TouchCount() { return stage::ui::Canvas::GetInstance()->Pointer().TouchCount(); }
+stage::ui::HostMouse ScreenHostServices::Mouse() { return stage::ui::Canvas::GetInstance()->Pointer().Mouse(); }
 int32_t ScreenHostServices::KeyState() { return stage::ui::Canvas::GetInstance()->GetKeyState(); }
 bool ScreenHostServices::JoystickDown(int32_t index) { return stage::ui::Canvas::GetInstance()->GetJoystickDown(index); }
 bool ScreenHostServices::JoystickUp(int32_t index) { return stage::ui::Canvas::GetInstance()->GetJoystickUp(index); }

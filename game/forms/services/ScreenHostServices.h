@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/app/services/PointerHostServices.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/form/FormBase.h"
@@ -59,6 +60,9 @@ class ScreenHostServices {
   virtual bool PrimaryButtonWentUp();
   // Fingers on the screen now (none with a mouse).
   virtual int32_t TouchCount();
+  // The mouse as the canvas's pointer input sampled it this frame (the
+  // replay's while a replay plays).
+  virtual stage::ui::HostMouse Mouse();
   // Opens an https address in the browser; other schemes are refused.
   virtual bool OpenBrowser(const String& url);
   virtual void ClearKeyBuffer();

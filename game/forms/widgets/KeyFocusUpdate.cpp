@@ -7,7 +7,6 @@
 // "Dropping" the rectangle list ends the request: the next drawing gathers
 // nothing until a key asks again. A step that returns without dropping it
 // runs again after the next drawing with the same key.
-#include "framework/app/services/PointerHostServices.h"
 #include "framework/base/Service.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/ScreenHostServices.h"
@@ -31,7 +30,7 @@ bool IsAlong(const ScrollList& L, K k) {
 bool TouchedInGameView() {
   auto host = surface::ScreenHostServices::Get();
   if (!host->PrimaryButtonWentDown()) return false;
-  const stage::ui::HostMouse m = Service<stage::ui::PointerHostServices>::Get()->Mouse();
+  const stage::ui::HostMouse m = host->Mouse();
   const float fromTop = static_cast<float>(host->ScreenHeight()) - m.y;
   return fromTop < static_cast<float>(surface::GameView::GetInstance()->GetHeight());
 }

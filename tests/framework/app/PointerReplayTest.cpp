@@ -98,10 +98,13 @@ TEST_F(PointerReplayTest, RecordingTakesTheLiveMouseWithItsPressesAndReleases) {
   EXPECT_TRUE(r[2].buttonUp_[0] && !r[2].button_[0]);
   EXPECT_FALSE(app.IsTermination());
 
-  // Outside the editor the pass leaves the recorder alone.
+  // Outside the editor the pass leaves the recorder alone, and the mouse
+  // screens see is the host's.
   Config::STAGE_EDITOR = false;
   Mouse(true, 9, 9);
   EXPECT_EQ(ActionReplay::Records().size(), 3u);
+  host->mouse.x = 11;
+  EXPECT_EQ(input.Mouse().x, 11.0f);
 }
 
 TEST_F(PointerReplayTest, PlayingReplacesTheMouseAndEndsTheRunWhenTheReplayRunsOut) {
@@ -125,6 +128,11 @@ TEST_F(PointerReplayTest, PlayingReplacesTheMouseAndEndsTheRunWhenTheReplayRunsO
   host->mouse.y = 0;
   Mouse(false, 0, 0);  // the live mouse is up; the replay presses at (40, 30)
   EXPECT_TRUE(input.IsReplayInput());
+  // Screens that follow the mouse (mouse-over focus) see the replay's mouse
+  // too, not the host's, so a replay hovers where its recording hovered.
+  EXPECT_EQ(input.Mouse().x, 40.0f);
+  EXPECT_EQ(input.Mouse().y, 30.0f);
+  EXPECT_TRUE(input.Mouse().left);
   ASSERT_EQ(seen->actions, (std::vector<int32_t>{MotionEvent::ACTION_DOWN}));
   EXPECT_EQ(seen->lastPos[0], 40.0f);
   EXPECT_FALSE(app.IsTermination());
