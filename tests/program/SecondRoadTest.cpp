@@ -1853,8 +1853,9 @@ struct FormLook {
   int32_t least;
 };
 const std::vector<FormLook> kFormLooks = {
-    // (the fewest while a placement's grid is drawn, some 490)
-    {u"GameForm", "the top bar's date and money", 290, 0, 640, 105, Dark, 470},
+    // (the fewest while a placement's grid is drawn: some 490, and 429 with
+    // a short sum of money, "35万")
+    {u"GameForm", "the top bar's date and money", 290, 0, 640, 105, Dark, 360},
     {u"MenuSub", "the menu's green buttons", 0, 0, 640, 480, MenuGreen, 3430},
     {u"SubFormSaveSlotSelectSub", "the slots' texts", 100, 40, 540, 440, Dark, 1800},
     {u"SubFormSaveSlotSub", "the slot's texts", 100, 40, 540, 440, Dark, 920},
@@ -1898,7 +1899,8 @@ const std::vector<FormLook> kFormLooks = {
     // and the hold button's cost and "開催する" (outlined in black).
     {u"SubFormTownMeetingInfoSub", "the proposal's title", 250, 20, 390, 55, Dark, 400},
     {u"SubFormTownMeetingInfoSub", "the proposal's topic", 200, 130, 440, 165, Dark, 700},
-    {u"SubFormTownMeetingInfoSub", "the proposal's hold button", 170, 370, 470, 460, Dark, 1000},
+    // (1303-1383; 670 while the cost, too high, shows in red)
+    {u"SubFormTownMeetingInfoSub", "the proposal's hold button", 170, 370, 470, 460, Dark, 570},
     // The meeting's hall: its title and the board's text (typed out).
     {u"SubFormTownMeetingExecuteSub", "the hall's title", 250, 45, 390, 80, Dark, 430},
     {u"SubFormTownMeetingExecuteSub", "the hall's board", 285, 120, 540, 230, Dark, 500},
@@ -1933,10 +1935,12 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormOwnerDealSub", "the negotiation's title", 230, 30, 410, 65, Dark, 630},
     {u"SubFormOwnerDealSub", "the negotiation's scene", 95, 80, 545, 260, Dark, 2380},
     {u"SubFormOwnerDealPreResultSub", "the roulette's title and rate", 260, 30, 380, 105, Dark, 590},
-    {u"SubFormOwnerDealPreResultSub", "the roulette's message", 200, 365, 440, 400, Dark, 600},
+    // (the resident's balloon below or the owner's message above it: 670 and 1383)
+    {u"SubFormOwnerDealPreResultSub", "the roulette's message", 150, 360, 450, 450, Dark, 570},
     {u"SubFormOwnerDealResultSub", "the result's title", 280, 30, 360, 65, Dark, 350},
     {u"SubFormOwnerDealResultSub", "the result's message", 200, 360, 440, 425, Dark, 1090},
-    {u"SubFormGetChipModelSub", "the granted type's title", 230, 60, 410, 100, Dark, 680},
+    // (609 for a short name, "街灯を獲得")
+    {u"SubFormGetChipModelSub", "the granted type's title", 230, 60, 410, 100, Dark, 510},
     {u"SubFormGetChipModelSub", "the granted type's button", 220, 360, 420, 420, TextBlue, 4790},
     {u"SubFormStockPriceListSub", "the share list's title", 250, 15, 390, 50, Paper, 260},
     {u"SubFormStockPriceListSub", "the owner's row", 100, 70, 350, 170, Dark, 450},
