@@ -152,6 +152,28 @@ inline int32_t PixelsNear(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0
 
 // The number of columns of [x0, x1) with a pixel of the cancel button's
 // red in rows [y0, y1).
+// How many pixels of two frames of one size differ in any channel.
+inline int64_t DifferingPixels(const stage::ui::RgbaPixels& a, const stage::ui::RgbaPixels& b) {
+  int64_t differing = 0;
+  for (int32_t p = 0; p + 3 < a.data.Length() && p + 3 < b.data.Length(); p += 4) {
+    for (int32_t c = 0; c < 4; ++c) {
+      if (a.data[p + c] != b.data[p + c]) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  return differing;
+}
+// The frames (counted from `first`) whose digests differ between two runs.
+inline std::vector<int32_t> DifferingFrames(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b,
+                                            int32_t first) {
+  std::vector<int32_t> frames;
+  for (size_t f = 0; f < a.size() && f < b.size(); ++f)
+    if (a[f] != b[f]) frames.push_back(first + static_cast<int32_t>(f));
+  return frames;
+}
+
 inline int32_t RedColumns(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   int32_t n = 0;
   for (int32_t x = x0; x < x1; ++x) {
@@ -221,6 +243,17 @@ inline ByteArray SavedRecord() {
   }
 }
 
+// What a run of the program from a test starts with, as program/main.cpp
+// sets it up: the data folder, the built assets, the screens and the game's
+// services.
+inline void SetUpProgramRun(const fs::path& data) {
+  stage::io::DataFolder::Set(data);
+  stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+  RegisterCommonScreens();
+  SetUpGameScreens();
+  SetUpGameServices();
+}
+
 class ProgramReplayTest : public ::testing::Test {
  protected:
   fs::path folder_;
@@ -262,11 +295,7 @@ class ProgramReplayTest : public ::testing::Test {
   // `options` may change the host's options (the window's size) first.
   int32_t Play(const std::function<void(int32_t at, const std::u16string& top, platform::SdlHost& host)>& look,
                const std::function<void(platform::HostOptions&)>& options = nullptr) {
-    stage::io::DataFolder::Set(folder_);
-    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
-    RegisterCommonScreens();
-    SetUpGameScreens();
-    SetUpGameServices();
+    SetUpProgramRun(folder_);
     Main app;
     platform::HostOptions o;
     o.headless = true;

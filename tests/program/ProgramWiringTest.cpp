@@ -171,12 +171,7 @@ class ProgramWiringTest : public ProgramReplayTest {
 
     const bool trace = std::getenv("ARDEL_WIRING_TRACE") != nullptr;
     const char* captures = std::getenv("ARDEL_WIRING_CAPTURE");
-    stage::io::DataFolder::Set(folder_);
-    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
-    // program/main.cpp's set-up.
-    RegisterCommonScreens();
-    SetUpGameScreens();
-    SetUpGameServices();
+    SetUpProgramRun(folder_);
     Main app;
     platform::HostOptions o;
     o.headless = true;

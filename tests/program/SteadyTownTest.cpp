@@ -116,11 +116,7 @@ class SteadyTownTest : public ContinueRunTest {
   // nothing else of the harness's there: a look of its own that allocates
   // would be counted with the frames.
   void PlayCounting(const std::function<void(platform::SdlHost&)>& look) {
-    stage::io::DataFolder::Set(folder_);
-    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
-    RegisterCommonScreens();
-    SetUpGameScreens();
-    SetUpGameServices();
+    SetUpProgramRun(folder_);
     Main app;
     platform::HostOptions o;
     o.headless = true;

@@ -85,25 +85,14 @@ TEST_F(TownPicturePagesTest, TheTownFrameFromSharedPagesHasTheSamePixelsInFewerD
   ASSERT_EQ(shared.size(), kShots.size());
   ASSERT_EQ(sharedDigests.size(), ownDigests.size());
   ASSERT_GT(ownDigests.size(), 200u);
-  std::vector<int32_t> differingFrames;
-  for (size_t f = 0; f < ownDigests.size(); ++f)
-    if (sharedDigests[f] != ownDigests[f]) differingFrames.push_back(kFirstDigest + static_cast<int32_t>(f));
+  const std::vector<int32_t> differingFrames = DifferingFrames(ownDigests, sharedDigests, kFirstDigest);
   EXPECT_TRUE(differingFrames.empty()) << "frames whose pixels differ: " << ::testing::PrintToString(differingFrames);
   for (size_t i = 0; i < kShots.size(); ++i) {
     SCOPED_TRACE("frame " + std::to_string(kShots[i]));
     ASSERT_EQ(shared[i].pixels.width, own[i].pixels.width);
     ASSERT_EQ(shared[i].pixels.height, own[i].pixels.height);
     ASSERT_EQ(shared[i].pixels.data.Length(), own[i].pixels.data.Length());
-    int64_t differing = 0;
-    for (int32_t p = 0; p + 3 < own[i].pixels.data.Length(); p += 4) {
-      for (int32_t c = 0; c < 4; ++c) {
-        if (own[i].pixels.data[p + c] != shared[i].pixels.data[p + c]) {
-          ++differing;
-          break;
-        }
-      }
-    }
-    EXPECT_EQ(differing, 0) << "pixels that differ";
+    EXPECT_EQ(DifferingPixels(own[i].pixels, shared[i].pixels), 0) << "pixels that differ";
     EXPECT_LT(shared[i].layerDraws, own[i].layerDraws);
     // The layer's buildings, ground and walkers: one draw per page and pass
     // (and the few pictures drawn scaled or from no pack); the screen's own

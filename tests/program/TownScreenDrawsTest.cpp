@@ -80,25 +80,14 @@ TEST_F(TownScreenDrawsTest, TheTownScreenJoiningDrawsOverOtherPixelsHasTheSamePi
   ASSERT_EQ(over.size(), kShots.size());
   ASSERT_EQ(overDigests.size(), inRowDigests.size());
   ASSERT_GT(inRowDigests.size(), 100u);
-  std::vector<int32_t> differingFrames;
-  for (size_t f = 0; f < inRowDigests.size(); ++f)
-    if (overDigests[f] != inRowDigests[f]) differingFrames.push_back(kFirstDigest + static_cast<int32_t>(f));
+  const std::vector<int32_t> differingFrames = DifferingFrames(inRowDigests, overDigests, kFirstDigest);
   EXPECT_TRUE(differingFrames.empty()) << "frames whose pixels differ: " << ::testing::PrintToString(differingFrames);
   for (size_t i = 0; i < kShots.size(); ++i) {
     SCOPED_TRACE("frame " + std::to_string(kShots[i]));
     ASSERT_EQ(over[i].pixels.width, inRow[i].pixels.width);
     ASSERT_EQ(over[i].pixels.height, inRow[i].pixels.height);
     ASSERT_EQ(over[i].pixels.data.Length(), inRow[i].pixels.data.Length());
-    int64_t differing = 0;
-    for (int32_t p = 0; p + 3 < inRow[i].pixels.data.Length(); p += 4) {
-      for (int32_t c = 0; c < 4; ++c) {
-        if (inRow[i].pixels.data[p + c] != over[i].pixels.data[p + c]) {
-          ++differing;
-          break;
-        }
-      }
-    }
-    EXPECT_EQ(differing, 0) << "pixels that differ";
+    EXPECT_EQ(DifferingPixels(inRow[i].pixels, over[i].pixels), 0) << "pixels that differ";
     // The top bar's icons from one sheet with their counts from another
     // beside them: a draw for the icons and one for the counts instead of
     // one each, and texts that join over the pictures between.
