@@ -73,8 +73,8 @@ void Parabola::StartFlight() {
   // (without one, the handle stays).
   // A routine that has ended is held by this flight alone: nothing follows
   // the handle any more, and the routine can be started again.
-  const bool routineRunning = routine_ != nullptr && routine_.use_count() > 1;
-  if (hosted_ && (routine_ == nullptr || routineRunning)) {
+  const bool ended = routine_ != nullptr && routine_.use_count() == 1;
+  if (hosted_ && !ended) {
     *self_ = nullptr;
     self_ = std::make_shared<Parabola *>(this);
     routine_.reset();
@@ -83,7 +83,7 @@ void Parabola::StartFlight() {
   s_ = 0;
   hosted_ = false;
   if (auto *app = stage::ui::IApplication::GetCurrentApp()) {
-    if (routine_ == nullptr || routine_.use_count() > 1) {
+    if (!ended) {
       routine_ = std::make_shared<ParabolaFlightRoutine>(self_);
     } else {
       routine_->Restart();

@@ -54,15 +54,20 @@ ByteArray JarCursor::ReadBytes(int32_t n) {
   return out;
 }
 
-ByteArray JarArchive::Content(const ByteArray& data, int32_t offset) {
+int32_t JarArchive::ContentLength(const ByteArray& data, int32_t offset) {
   const int64_t size = data.Length();
   if (offset < 0 || static_cast<int64_t>(offset) + 4 > size) Damaged();
   const uint8_t* p = data.data() + offset;
   const int32_t n = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
                                          (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]));
   if (n < 0 || static_cast<int64_t>(offset) + 4 + n > size) Damaged();
+  return n;
+}
+
+ByteArray JarArchive::Content(const ByteArray& data, int32_t offset) {
+  const int32_t n = ContentLength(data, offset);
   ByteArray out = ByteArray::ForOverwrite(n);
-  if (n > 0) std::memcpy(out.data(), p + 4, static_cast<std::size_t>(n));
+  if (n > 0) std::memcpy(out.data(), data.data() + offset + 4, static_cast<std::size_t>(n));
   return out;
 }
 

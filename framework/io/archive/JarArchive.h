@@ -52,6 +52,9 @@ struct JarArchive {
   // and the bytes it counts. A prefix or content outside the data block:
   // IOException DAMAGED; nothing is read past the block.
   static ByteArray Content(const ByteArray& data, int32_t offset);
+  // The length prefix of the entry at `offset` of `data`, checked as Content
+  // checks it: the counted bytes lie whole inside the block.
+  static int32_t ContentLength(const ByteArray& data, int32_t offset);
   // Refuses damaged archive bytes: IOException DAMAGED.
   [[noreturn]] static void Damaged();
 };

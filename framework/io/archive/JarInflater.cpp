@@ -396,13 +396,8 @@ const JarInflater::Entry* JarInflater::_search(const String& name) const {
 ByteArray JarInflater::ReadEntry(const Entry& info, const String& file, bool shared) const {
   ByteArray bytes;
   if (shared) {
-    // The checks of JarArchive::Content, the bytes where they lie.
-    const int64_t size = data_.Length();
-    if (info.Offset < 0 || static_cast<int64_t>(info.Offset) + 4 > size) JarArchive::Damaged();
-    const uint8_t* p = data_.data() + info.Offset;
-    const int32_t n = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-                                           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]));
-    if (n < 0 || static_cast<int64_t>(info.Offset) + 4 + n > size) JarArchive::Damaged();
+    // The bytes where they lie.
+    const int32_t n = JarArchive::ContentLength(data_, info.Offset);
     bytes = ByteArray(block_, block_.get() + info.Offset + 4, n);
   } else {
     bytes = JarArchive::Content(data_, info.Offset);

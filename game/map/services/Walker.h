@@ -249,7 +249,7 @@ class Psnger : public Human {
     if (pop) {
       // The spare's coins are kept for the next payment's, its list's
       // storage for this one.
-      ClearIntoSpares(pop->optionList_, SparePopUpOptions(), SPARE_POP_UP_OPTION_MAX);
+      ClearPopUpOptions(*pop);
       RenewSpare(*pop);
     } else {
       pop = std::make_shared<PopUp>();
