@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -86,8 +87,9 @@ class CanvasController {
   bool HasJoystick() const { return hasJoystick_; }
   // The kind of the previous frame's input (0 unknown, 1 touch, 2 keyboard,
   // 3 mouse, 4 pad). The frame's input sets the device it came from, which
-  // the next key decision makes current.
-  int32_t GetCurrentInputDevice() const { return lastInputDevice_; }
+  // the next key decision makes current. Read from any thread (a loader's
+  // translated texts follow it).
+  int32_t GetCurrentInputDevice() const { return lastInputDevice_.load(std::memory_order_relaxed); }
   void SetCurrentInputDevice(int32_t device) { lastInputDeviceWork_ = device; }
   int32_t PendingInputDevice() const { return lastInputDeviceWork_; }
 
@@ -162,7 +164,7 @@ class CanvasController {
  protected:
   // The key decision makes the device of the input gathered since the last
   // decision current.
-  void SettleInputDevice() { lastInputDevice_ = lastInputDeviceWork_; }
+  void SettleInputDevice() { lastInputDevice_.store(lastInputDeviceWork_, std::memory_order_relaxed); }
 
  private:
   Canvas& Self();
@@ -173,7 +175,7 @@ class CanvasController {
   std::array<bool, 24> joystickDown_{};
   std::array<bool, 24> joystickUp_{};
   bool hasJoystick_ = false;
-  int32_t lastInputDevice_ = 0;
+  std::atomic<int32_t> lastInputDevice_{0};
   int32_t lastInputDeviceWork_ = 0;
   bool inputGuardJoystick_ = false;
   int32_t inputGuardJoystickAppFrame_ = 0;

@@ -4,9 +4,12 @@
 // which decides the console texts).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -82,6 +85,31 @@ TEST_F(InputDeviceTest, KeyboardRowBecomesCurrentAtTheNextDecision) {
   EXPECT_EQ(language.LastInputDevice(), InputDevices::Keyboard);
   Frame();
   EXPECT_EQ(Device(), Canvas::DEVICE_KEYBOARD);  // kept until other input comes
+}
+
+// A loader thread's translated texts read the current device while the
+// frames' key decisions set it (the boot's error text is made that way); the
+// ThreadSanitizer build fails this on a plain field.
+TEST_F(InputDeviceTest, TheCurrentDeviceIsReadFromAnotherThreadWhileTheDecisionsSetIt) {
+  ShellLanguageHost language;
+  std::atomic<bool> done{false};
+  int32_t seen = 0, odd = 0;
+  std::thread reader([&] {
+    while (!done.load()) {
+      const InputDevices d = language.LastInputDevice();
+      ++seen;
+      if (d != InputDevices::Unknown && d != InputDevices::Joystick && d != InputDevices::Keyboard) ++odd;
+    }
+  });
+  for (int32_t i = 0; i < 200; ++i) {
+    pad->held = i % 2 == 0;
+    host->held = i % 2 == 0 ? std::set<int32_t>{} : std::set<int32_t>{Canvas::KEYCODE_LSHIFT};
+    Frame();
+  }
+  done.store(true);
+  reader.join();
+  EXPECT_GT(seen, 0);
+  EXPECT_EQ(odd, 0);
 }
 
 TEST_F(InputDeviceTest, PadTouchAndMouseSetTheirDevice) {

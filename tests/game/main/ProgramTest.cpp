@@ -581,6 +581,9 @@ TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {
   platform::HostOptions o;
   o.headless = true;
   o.frames = 3000;
+  // Stepped: each frame waits for the loader, so the error comes within the
+  // frames however busy the machine is.
+  o.fixedStep = true;
   auto host = std::make_shared<platform::SdlHost>(o);
   int32_t frames = 0;
   {
@@ -636,6 +639,9 @@ TEST_F(ProgramTest, ABootOnDamagedDataNamesTheFileSaysWhatIsWrongAndEnds) {
     platform::HostOptions o;
     o.headless = true;
     o.frames = 3000;
+    // Stepped: each frame waits for the loader, so the error comes within the
+    // frames however busy the machine is.
+    o.fixedStep = true;
     auto host = std::make_shared<platform::SdlHost>(o);
     int32_t frames = 0;
     {
@@ -685,6 +691,9 @@ TEST_F(ProgramTest, ATableLackingTheRecordsTheCodeNeedsEndsTheBootNamingTheTable
   platform::HostOptions o;
   o.headless = true;
   o.frames = 3000;
+  // Stepped: each frame waits for the loader, so the error comes within the
+  // frames however busy the machine is.
+  o.fixedStep = true;
   std::shared_ptr<platform::SdlHost> host;
   bool titleSeen = false;
   o.beforeFrame = [&](int32_t) {
