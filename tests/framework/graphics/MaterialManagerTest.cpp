@@ -92,7 +92,9 @@ TEST_F(MaterialManagerTest, AMaterialsHashFollowsItsShaderAndPictureNamesAndMake
   };
   EXPECT_EQ(ma->GetHashCode(), textHash(u"Ardel/Unc/Texture-Opaque[a walker's long picture name.png] Image"));
   EXPECT_EQ(Get(g, unnamed)->GetHashCode(), textHash(u"Ardel/Unc/Texture-Opaque[] Image"));
-  if (ardel::testing::NewCounted()) EXPECT_LE(made, 12u) << "the material, its keys and its places in the cache (43 with the text)";
+  if (ardel::testing::NewCounted()) {
+    EXPECT_LE(made, 12u) << "the material, its keys and its places in the cache (43 with the text)";
+  }
 }
 
 TEST_F(MaterialManagerTest, RenderQueueAndBlendColourExtendTheKey) {

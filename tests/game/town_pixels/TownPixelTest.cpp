@@ -58,7 +58,6 @@
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/town_pixels/BuiltPacks.h"
 #include "tests/support/CountedNew.h"
-#include "tests/support/Sanitized.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 
 namespace ardel::game {
@@ -2043,7 +2042,6 @@ TEST_F(TownPixelTest, AFadingWalkerFadesAsOneFigureThroughItsOwnPicture) {
 // before is left), with no allocation for it. A host's end disposes a layer
 // set aside too.
 TEST_F(TownPixelTest, AFadeThatBeginsTakesTheLayerAnEndedFadeSetAside) {
-  if (ardel::testing::kSanitized || !ardel::testing::NewCounted()) GTEST_SKIP() << "plain build only";
   const auto at = FreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
@@ -2082,7 +2080,9 @@ TEST_F(TownPixelTest, AFadeThatBeginsTakesTheLayerAnEndedFadeSetAside) {
   WalkerDraw::UpdatePicture(*child);
   ASSERT_NE(child->picture_, nullptr);
   child->picture_->layer->Render();
-  EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "the picture taken back and painted";
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "the picture taken back and painted";
+  }
   EXPECT_EQ(child->picture_->layer.get(), layer);
   EXPECT_FALSE(layer->IsAside());
   EXPECT_LT(DiffBox(Render(), childNew)[2], 0) << "drawn as when the layer was new";

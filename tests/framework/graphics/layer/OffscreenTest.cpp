@@ -551,7 +551,9 @@ TEST_F(OffscreenTest, DisposalAsksTheDeviceModelOfEachServicesOnce) {
   DeferredDestroy::SetTickSource(clock);
   const auto disposeThree = [&] {
     std::vector<std::shared_ptr<Offscreen>> layers;
-    for (int32_t i = 0; i < 3; ++i) layers.push_back(Offscreen::CreateOffscreen(nullptr, nullptr, Layout(32, 32), 0, 1));
+    for (int32_t i = 0; i < 3; ++i) {
+      layers.push_back(Offscreen::CreateOffscreen(nullptr, nullptr, Layout(32, 32), 0, 1));
+    }
     for (const auto& o : layers) o->Dispose();
     return layers;
   };
