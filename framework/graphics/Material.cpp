@@ -46,12 +46,18 @@ const backend::Uniform* PlatformMaterial::Find(const std::string& name) const {
 
 namespace {
 
-int32_t TextHash(const String& text) {
-  int32_t h = 0;
-  if (!text.IsNull()) {
-    for (char16_t c : text.view()) h = h * 31 + c;
-  }
+int32_t HashOn(int32_t h, std::u16string_view text) {
+  for (char16_t c : text) h = h * 31 + c;
   return h;
+}
+
+// The hash of the shader's name joined with the picture's text form
+// ("[name] Image"), taken over the pieces: a material made for a picture
+// drawn anew makes no text for it.
+int32_t MaterialHash(const Shader& shader, const Image* image) {
+  int32_t h = HashOn(0, shader.Name().OrEmpty());
+  if (image == nullptr) return h;
+  return HashOn(HashOn(HashOn(h, u"["), image->GetName().OrEmpty()), u"] Image");
 }
 
 }  // namespace
@@ -60,8 +66,7 @@ Material::Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image)
     : shader_(std::move(shader)), image_(std::move(image)) {
   SetKey(shader_->Name());
   renderQueue_ = shader_->RenderQueue();
-  // The shader's name joined with the picture's text form.
-  hashCode_ = TextHash(shader_->Name() + (image_ ? image_->ToString() : String::Empty()));
+  hashCode_ = MaterialHash(*shader_, image_.get());
 }
 
 Material::Material(const PlatformMaterial& material, std::shared_ptr<Image> image)
@@ -70,7 +75,7 @@ Material::Material(const PlatformMaterial& material, std::shared_ptr<Image> imag
   if (image_) material_->SetMainTexture(image_->GetImage());
   SetKey(shader_->Name());
   renderQueue_ = shader_->RenderQueue();
-  hashCode_ = TextHash(shader_->Name() + (image_ ? image_->ToString() : String::Empty()));
+  hashCode_ = MaterialHash(*shader_, image_.get());
 }
 
 Material::~Material() = default;

@@ -471,22 +471,73 @@ bool WalkerDraw::RenderPicture(Graphics& g, stage::ui::Offscreen* layer, const P
   return true;
 }
 
+namespace {
+
+// Pictures of fades that ended, their layers set aside, for the next fades
+// to take (a layer made anew is some 130 allocations, and walkers fade
+// through a door every few seconds); up to kSparePictures are kept, the
+// pictures of more fades ending at once go with their layers.
+constexpr size_t kSparePictures = 4;
+
+std::vector<std::shared_ptr<WalkerPicture>>& SparePictures() {
+  // Never destroyed: at the program's exit a spare's layer may outlive the
+  // drawing layer it would dispose itself through (a host's end disposes
+  // it first).
+  static auto& spares = []() -> std::vector<std::shared_ptr<WalkerPicture>>& {
+    auto* kept = new std::vector<std::shared_ptr<WalkerPicture>>();
+    kept->reserve(kSparePictures);
+    return *kept;
+  }();
+  return spares;
+}
+
+void PutAside(std::shared_ptr<WalkerPicture>& picture) {
+  std::vector<std::shared_ptr<WalkerPicture>>& spares = SparePictures();
+  if (picture->Live() && spares.size() < kSparePictures) {
+    picture->owner = nullptr;
+    picture->layer->SetAside(true);
+    spares.push_back(std::move(picture));
+  }
+  picture = nullptr;
+}
+
+// A spare picture whose layer is still there (a host's end disposes those
+// set aside too), taken back into the frame's layers; none without one.
+std::shared_ptr<WalkerPicture> TakeSpare() {
+  std::vector<std::shared_ptr<WalkerPicture>>& spares = SparePictures();
+  while (!spares.empty()) {
+    std::shared_ptr<WalkerPicture> picture = std::move(spares.back());
+    spares.pop_back();
+    if (!picture->Live()) continue;
+    picture->layer->SetAside(false);
+    return picture;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void WalkerDraw::UpdatePicture(Psnger& p) {
   const bool on = FadesThroughPicture(p) && stage::ui::backend::RenderBackend::Current() != nullptr;
   const auto update = [on](Psnger& w) {
     if (!on) {
-      w.picture_ = nullptr;
+      if (w.picture_ != nullptr) PutAside(w.picture_);
       return;
     }
     if (w.picture_ != nullptr && w.picture_->Live()) {
       w.picture_->owner = &w;
       return;
     }
+    if (auto spare = TakeSpare()) {
+      spare->owner = &w;
+      w.picture_ = std::move(spare);
+      return;
+    }
     auto picture = std::make_shared<WalkerPicture>();
     picture->owner = &w;
     WalkerPicture* raw = picture.get();
     picture->layer = stage::ui::Offscreen::CreateOffscreen(
-        [raw](Graphics& g, stage::ui::Offscreen& o) { return RenderPicture(g, &o, *raw->owner); },
+        [raw](Graphics& g, stage::ui::Offscreen& o) { return raw->owner == nullptr || RenderPicture(g, &o, *raw->owner); },
         [](Graphics&, stage::ui::Offscreen&) { return true; },
         [](int32_t& width, int32_t& height, stage::ui::Image::Format& f, stage::ui::Image::Filter& m) {
           width = Define::HUMAN_OFFSCREEN_SIZE[0], height = Define::HUMAN_OFFSCREEN_SIZE[1];

@@ -50,7 +50,8 @@ class WalkerPopUp {
 };
 
 // The 128 x 90 picture a fading walker is drawn into, so that it fades as a
-// whole: the figure stands at (64, 90) in it. The layer goes with it.
+// whole: the figure stands at (64, 90) in it. The layer goes with it, unless
+// the picture is kept aside for the next fade.
 struct WalkerPicture {
   WalkerPicture() = default;
   WalkerPicture(const WalkerPicture&) = delete;
@@ -80,6 +81,8 @@ class WalkerDraw {
   static bool FadesThroughPicture(const Psnger& p);
   // Switches the pictures of the walker and its companion on while it
   // fades through them and off otherwise; a frame of the walker's update.
+  // A picture switched off is set aside (its layer out of the frame's
+  // layers) for the next walker that begins a fade, a few at most.
   // Their cameras paint them each frame before the town's. Without a
   // render back end there are none.
   static void UpdatePicture(Psnger& p);

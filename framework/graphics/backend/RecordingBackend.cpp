@@ -77,15 +77,24 @@ class RecordedProgram : public IBackendProgram {
 
 class RecordedMesh : public IBackendMesh {
  public:
+  // The copies grow by half again, as the builders' arrays do: a mesh that
+  // draws a quad more each frame does not take new room each frame.
   void SetData(std::span<const Vertex> vertices, std::span<const uint32_t> indices) override {
-    vertices_.assign(vertices.begin(), vertices.end());
-    indices_.assign(indices.begin(), indices.end());
+    Keep(vertices_, vertices);
+    Keep(indices_, indices);
   }
   int32_t VertexCount() const override { return static_cast<int32_t>(vertices_.size()); }
   int32_t IndexCount() const override { return static_cast<int32_t>(indices_.size()); }
 
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
+
+ private:
+  template <class T>
+  static void Keep(std::vector<T>& kept, std::span<const T> from) {
+    if (kept.capacity() < from.size()) kept.reserve(std::max(from.size(), kept.capacity() + kept.capacity() / 2));
+    kept.assign(from.begin(), from.end());
+  }
 };
 
 std::string Num(float v) {

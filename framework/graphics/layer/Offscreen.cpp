@@ -38,6 +38,21 @@ String FormatName(Image::Format format) {
   }
 }
 
+// Whether the device is the phone model whose camera objects must outlive a
+// layer's disposal by five seconds. The model is asked of each services
+// object once: its name is made anew at each ask, and layers go every few
+// frames.
+bool DestroysLate() {
+  static std::weak_ptr<LayerHostServices> askedOf;
+  static bool late = false;
+  std::shared_ptr<LayerHostServices> host = Service<LayerHostServices>::Get();
+  if (askedOf.expired() || askedOf.lock() != host) {
+    late = host->DeviceModel() == u"motorola Nexus 6";
+    askedOf = host;
+  }
+  return late;
+}
+
 }  // namespace
 
 Offscreen::Offscreen(RenderMethod dynamicRender, RenderMethod staticRender, GetLayoutMethod layout, int32_t density)
@@ -445,9 +460,14 @@ void Offscreen::Dispose() {
         camera_.SetTarget(nullptr);
         camera_.active = false;
         std::erase(offscreenList_, self);
+        if (aside_) std::erase(asideList_, self);
+        aside_ = false;
         // One phone model crashed when a camera object went at once; it gets five seconds.
-        const bool late = Service<LayerHostServices>::Get()->DeviceModel() == String(u"motorola Nexus 6");
-        DeferredDestroy::Schedule(late ? 5000 : 0, [self] { self->Destroy(); });
+        if (DestroysLate()) {
+          DeferredDestroy::Schedule(5000, [self] { self->Destroy(); });
+        } else {
+          Destroy();
+        }
       },
       true);
 }
@@ -467,8 +487,31 @@ void Offscreen::Destroy() {
 }
 
 void Offscreen::DisposeAll() {
-  const std::vector<std::shared_ptr<Offscreen>> layers = offscreenList_;
-  for (auto it = layers.rbegin(); it != layers.rend(); ++it) (*it)->Dispose();
+  for (const auto* list : {&offscreenList_, &asideList_}) {
+    const std::vector<std::shared_ptr<Offscreen>> layers = *list;
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) (*it)->Dispose();
+  }
+}
+
+void Offscreen::SetAside(bool aside) {
+  if (dispose_ || aside == aside_) return;
+  UiThread::RunOnUiThread(
+      [this, aside] {
+        if (dispose_ || aside == aside_) return;
+        std::shared_ptr<Offscreen> self = shared_from_this();
+        aside_ = aside;
+        camera_.active = !aside;
+        // The lists' room is kept: both grow once to the most layers set
+        // aside or in use at a time.
+        if (aside) {
+          std::erase(offscreenList_, self);
+          asideList_.push_back(std::move(self));
+        } else {
+          std::erase(asideList_, self);
+          offscreenList_.push_back(std::move(self));
+        }
+      },
+      true);
 }
 
 }  // namespace ardel::stage::ui

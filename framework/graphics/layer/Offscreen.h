@@ -50,6 +50,7 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
                                                     GetLayoutMethod layout, int32_t order, int32_t density);
   // Renders `render` once into `image` through a temporary layer.
   static void Render(const std::shared_ptr<Image>& image, RenderMethod render);
+  // Disposes every layer, those set aside as well.
   static void DisposeAll();
   static bool IsRendering() { return rendering_; }
   static int32_t GetDepthBits() { return DepthBits; }
@@ -98,6 +99,13 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
   const std::array<int32_t, 4>& DrawingLimit() const { return drawLimit_; }
   void Flush() override;
   void Dispose();
+  // Sets the layer aside, or takes it back: a layer set aside is out of the
+  // frame's layers (List()), its camera paints nothing and it keeps its
+  // texture, contexts and meshes, so that a screen that needs such a layer
+  // again and again (a walker's fade) takes it back instead of making a new
+  // one. Taken back, it is the frame's last layer again, as a new one is.
+  void SetAside(bool aside);
+  bool IsAside() const { return aside_; }
 
   // The step after the camera has rendered (the composition).
   void OnPostRender();
@@ -197,8 +205,10 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
   int32_t lastDepthClears_ = 0;
   int32_t lastDepthOffset_ = 0;
   std::array<int32_t, 4> drawLimit_{0, 0, -1, -1};
+  bool aside_ = false;
 
   static inline std::vector<std::shared_ptr<Offscreen>> offscreenList_;
+  static inline std::vector<std::shared_ptr<Offscreen>> asideList_;
   static inline bool rendering_ = false;
 };
 

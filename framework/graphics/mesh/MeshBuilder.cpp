@@ -280,12 +280,16 @@ void MeshBuilder::Reset() {
 }
 
 backend::IBackendMesh* MeshBuilder::ConvertMesh(MeshGroup& g) {
-  if (g.triangles.size() > static_cast<size_t>(g.indexCount)) g.triangles.resize(static_cast<size_t>(g.indexCount));
+  // The converted arrays take the room of the group's own (which grows by
+  // half again), not just the frame's count: a mesh that draws a quad more
+  // each frame would otherwise grow them every frame.
+  if (g.triangles.capacity() < g.indicies.size()) g.triangles.reserve(g.indicies.size());
   g.triangles.resize(static_cast<size_t>(g.indexCount));
   const int32_t* from = g.indicies.data();
   uint32_t* to = g.triangles.data();
   for (int32_t p = 0; p < g.indexCount; ++p) to[p] = static_cast<uint32_t>(from[p]);
   if (!g.mesh) return nullptr;
+  if (g.upload_.capacity() < g.verticies.size()) g.upload_.reserve(g.verticies.size());
   g.upload_.resize(static_cast<size_t>(g.vertexCount));
   backend::Vertex* out = g.upload_.data();
   const MeshPosition* pos = g.verticies.data();

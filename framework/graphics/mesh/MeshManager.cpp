@@ -27,11 +27,16 @@ using stage::util::Profiler;
 // Whether `a` and `b` are one picture's materials of one state, one on the
 // picture's own texture and one on the atlas it lies in.
 bool DrawInOnePlace(const Material& a, const Material& b) {
-  static const String kListed(u",atlas");
   const Material* own = a.ListedUnder == nullptr ? &a : &b;
   const Material* listed = own == &a ? &b : &a;
-  return own->ListedUnder == nullptr && listed->ListedUnder != nullptr && own->GetImage().get() == listed->ListedUnder &&
-         own->RenderQueue() == listed->RenderQueue() && own->Key() + kListed == listed->Key();
+  if (own->ListedUnder != nullptr || listed->ListedUnder == nullptr || own->GetImage().get() != listed->ListedUnder ||
+      own->RenderQueue() != listed->RenderQueue()) {
+    return false;
+  }
+  // The atlas material's key is the own one's with ",atlas" after it
+  // (compared in place: a builder comes back in steady frames).
+  const std::u16string_view key = own->Key().OrEmpty(), listedKey = listed->Key().OrEmpty();
+  return listedKey.size() == key.size() + 6 && listedKey.starts_with(key) && listedKey.ends_with(u",atlas");
 }
 
 bool MaterialBroken(const Material& m) {

@@ -6,6 +6,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/backend/RecordingBackend.h"
+#include "tests/support/CountedNew.h"
 
 using namespace ardel::stage::ui;
 using ardel::String;
@@ -62,6 +63,38 @@ TEST_F(MaterialManagerTest, OneMaterialPerPictureAndState) {
   EXPECT_EQ(mm_.MaterialsOf(nullptr).front(), shape);
   EXPECT_EQ(ma->GetImage(), a);
   EXPECT_EQ(ma->ShaderName(), String(u"Ardel/Unc/Texture-Opaque"));
+}
+
+// A material's hash follows its shader's name and its picture's name, and
+// is taken without making a text of them: a material made for a picture
+// drawn anew allocates for itself and its keys only.
+TEST_F(MaterialManagerTest, AMaterialsHashFollowsItsShaderAndPictureNamesAndMakesNoText) {
+  const auto named = [](const char16_t* name) {
+    auto p = Picture();
+    if (name != nullptr) p->SetName(String(name));
+    return p;
+  };
+  const auto a = named(u"a walker's long picture name.png"), same = named(u"a walker's long picture name.png");
+  const auto other = named(u"another walker's picture.png"), unnamed = named(nullptr);
+  const DrawingState g;
+  const uint64_t before = ardel::testing::NewCount();
+  const auto ma = Get(g, a);
+  const uint64_t made = ardel::testing::NewCount() - before;
+  EXPECT_EQ(Get(g, same)->GetHashCode(), ma->GetHashCode());
+  EXPECT_NE(Get(g, other)->GetHashCode(), ma->GetHashCode());
+  EXPECT_NE(Get(g, unnamed)->GetHashCode(), ma->GetHashCode());
+  EXPECT_NE(Get(g, nullptr)->GetHashCode(), Get(g, unnamed)->GetHashCode()) << "a shape has no picture's text";
+  // The text form's hash, as 31 * h + unit over "<shader>[<name>] Image".
+  const auto textHash = [](std::u16string_view text) {
+    int32_t h = 0;
+    for (char16_t c : text) h = h * 31 + c;
+    return h;
+  };
+  EXPECT_EQ(ma->GetHashCode(), textHash(u"Ardel/Unc/Texture-Opaque[a walker's long picture name.png] Image"));
+  EXPECT_EQ(Get(g, unnamed)->GetHashCode(), textHash(u"Ardel/Unc/Texture-Opaque[] Image"));
+  if (ardel::testing::NewCounted()) {
+    EXPECT_LE(made, 12u) << "the material, its keys and its places in the cache (43 with the text)";
+  }
 }
 
 TEST_F(MaterialManagerTest, RenderQueueAndBlendColourExtendTheKey) {

@@ -57,6 +57,7 @@
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/town_pixels/BuiltPacks.h"
+#include "tests/support/CountedNew.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 
 namespace ardel::game {
@@ -2033,6 +2034,71 @@ TEST_F(TownPixelTest, AFadingWalkerFadesAsOneFigureThroughItsOwnPicture) {
   drawsAt = backend.DrawCalls();
   Render();
   EXPECT_EQ(hiddenDraws, backend.DrawCalls() - drawsAt) << "no draw of its own";
+}
+
+// A fade that ends sets its picture's layer aside, out of the frame's
+// layers, and the next fade takes it back instead of making one: the same
+// layer, painted and shown as when it was new (nothing of the figure it held
+// before is left), with no allocation for it. A host's end disposes a layer
+// set aside too.
+TEST_F(TownPixelTest, AFadeThatBeginsTakesTheLayerAnEndedFadeSetAside) {
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  Render();  // the town's own layers
+  const size_t layers = Offscreen::List().size();
+  auto adult = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  auto child = AddWalker(1, CitizenData::AGE::CHILD, at->X, at->Y, Creature::DIR_FRONT_LEFT);
+  adult->hasOffscreen_ = child->hasOffscreen_ = true;
+  // One walker half faded, the other inside (out of sight); the frame as
+  // the town draws it, the picture painted first as the frame's cameras do.
+  const auto fading = [&](Psnger& p, Psnger& inside) {
+    inside.render_ = 255;
+    WalkerDraw::UpdatePicture(inside);
+    p.render_ = 128;
+    WalkerDraw::UpdatePicture(p);
+    EXPECT_EQ(inside.picture_, nullptr);
+    EXPECT_NE(p.picture_, nullptr);
+    if (p.picture_ == nullptr) return stage::ui::RgbaPixels{};
+    p.picture_->layer->Render();
+    return Render();
+  };
+  const stage::ui::RgbaPixels childNew = fading(*child, *adult);
+  ASSERT_NE(child->picture_, nullptr);
+  const Offscreen* layer = child->picture_->layer.get();
+  EXPECT_EQ(Offscreen::List().size(), layers + 1);
+  const stage::ui::RgbaPixels adultTaken = fading(*adult, *child);
+  EXPECT_EQ(adult->picture_->layer.get(), layer) << "the child's layer, taken back";
+  EXPECT_EQ(Offscreen::List().size(), layers + 1);
+  EXPECT_GE(DiffBox(adultTaken, childNew)[2], 0) << "another figure";
+  adult->render_ = 255;
+  WalkerDraw::UpdatePicture(*adult);
+  EXPECT_EQ(Offscreen::List().size(), layers) << "a layer set aside is none of the frame's";
+  EXPECT_TRUE(layer->IsAside());
+  child->render_ = 128;
+  const uint64_t before = ardel::testing::NewCount();
+  WalkerDraw::UpdatePicture(*child);
+  ASSERT_NE(child->picture_, nullptr);
+  child->picture_->layer->Render();
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "the picture taken back and painted";
+  }
+  EXPECT_EQ(child->picture_->layer.get(), layer);
+  EXPECT_FALSE(layer->IsAside());
+  EXPECT_LT(DiffBox(Render(), childNew)[2], 0) << "drawn as when the layer was new";
+  // Set aside once more, then the host's end: the layer is disposed, and
+  // the next fade makes a new one.
+  child->render_ = 255;
+  WalkerDraw::UpdatePicture(*child);
+  ASSERT_TRUE(layer->IsAside());
+  Offscreen::DisposeAll();
+  EXPECT_TRUE(layer->IsDisposed());
+  EXPECT_FALSE(layer->IsAside());
+  adult->render_ = 128;
+  WalkerDraw::UpdatePicture(*adult);
+  ASSERT_NE(adult->picture_, nullptr);
+  EXPECT_TRUE(adult->picture_->Live());
+  EXPECT_NE(adult->picture_->layer.get(), layer);
 }
 
 // What a resident picks up from the road rises 30 over it while it plays:

@@ -326,6 +326,52 @@ TEST_F(OffscreenTest, CamerasRenderByDepth) {
   EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 1}));
 }
 
+// A layer set aside is out of the frame's layers and its camera paints
+// nothing; taken back it paints again, last among those of its depth as a new
+// layer would be, on the texture it kept. DisposeAll disposes it either way.
+TEST_F(OffscreenTest, ALayerSetAsidePaintsNothingUntilTakenBack) {
+  std::vector<int32_t> order;
+  auto make = [&](int32_t id) {
+    return Offscreen::CreateOffscreen(
+        [&order, id](Graphics&, Offscreen&) {
+          order.push_back(id);
+          return true;
+        },
+        nullptr, Layout(32, 32), 0, 1);
+  };
+  auto a = make(1), b = make(2), c = make(3);
+  const auto frame = [&] {
+    order.clear();
+    Offscreen::LayoutAll();
+    Offscreen::RenderCameras();
+    return order;
+  };
+  EXPECT_EQ(frame(), (std::vector<int32_t>{1, 2, 3}));
+  const auto texture = a->Camera().Target();
+  a->SetAside(true);
+  EXPECT_TRUE(a->IsAside());
+  EXPECT_EQ(Offscreen::List(), (std::vector<std::shared_ptr<Offscreen>>{b, c}));
+  EXPECT_EQ(frame(), (std::vector<int32_t>{2, 3}));
+  a->SetAside(true);  // once is enough
+  EXPECT_EQ(Offscreen::List().size(), 2u);
+  a->SetAside(false);
+  EXPECT_FALSE(a->IsAside());
+  EXPECT_EQ(Offscreen::List(), (std::vector<std::shared_ptr<Offscreen>>{b, c, a}));
+  EXPECT_EQ(frame(), (std::vector<int32_t>{2, 3, 1}));
+  EXPECT_EQ(a->Camera().Target(), texture) << "the texture it kept";
+  b->SetAside(true);
+  Offscreen::DisposeAll();
+  for (const auto& o : {a, b, c}) {
+    EXPECT_TRUE(o->IsDisposed());
+    EXPECT_FALSE(o->IsAside());
+  }
+  EXPECT_TRUE(Offscreen::List().empty());
+  b->SetAside(false);  // a disposed layer ignores it
+  EXPECT_TRUE(Offscreen::List().empty());
+  auto d = make(4);
+  EXPECT_EQ(frame(), (std::vector<int32_t>{4})) << "nothing of those set aside paints";
+}
+
 TEST_F(OffscreenTest, AFailingCallbackStillEndsItsPaintAndTheFailureIsLogged) {
   const auto m = test::QueueMaterial(3000, "M");
   int32_t calls = 0, staticCalls = 0;
@@ -488,6 +534,51 @@ TEST_F(OffscreenTest, OnePhoneModelDestroysTheLayerFiveSecondsLater) {
   auto now = Offscreen::CreateOffscreen(nullptr, nullptr, Layout(32, 32), 0, 1);
   now->Dispose();
   EXPECT_FALSE(now->GetImage());  // elsewhere at once
+  DeferredDestroy::SetTickSource(nullptr);
+}
+
+// The device model decides how a layer goes, and is asked of each services
+// object once (its name is made anew at each ask): another services object
+// is asked again, and its answer holds from then.
+TEST_F(OffscreenTest, DisposalAsksTheDeviceModelOfEachServicesOnce) {
+  struct Counting : LayerHostServices {
+    explicit Counting(const char16_t* model) : model(model) {}
+    String DeviceModel() override { return ++asked, String(model); }
+    const char16_t* model;
+    int32_t asked = 0;
+  };
+  auto clock = std::make_shared<ardel::stage::util::ManualTickSource>(1000);
+  DeferredDestroy::SetTickSource(clock);
+  const auto disposeThree = [&] {
+    std::vector<std::shared_ptr<Offscreen>> layers;
+    for (int32_t i = 0; i < 3; ++i) {
+      layers.push_back(Offscreen::CreateOffscreen(nullptr, nullptr, Layout(32, 32), 0, 1));
+    }
+    for (const auto& o : layers) o->Dispose();
+    return layers;
+  };
+  const auto desktop = std::make_shared<Counting>(u"Linux x86_64");
+  {
+    ScopedService<LayerHostServices> host(desktop);
+    for (const auto& o : disposeThree()) EXPECT_FALSE(o->GetImage()) << "gone at once";
+    for (const auto& o : disposeThree()) EXPECT_FALSE(o->GetImage());
+  }
+  EXPECT_EQ(desktop->asked, 1);
+  const auto phone = std::make_shared<Counting>(u"motorola Nexus 6");
+  {
+    ScopedService<LayerHostServices> host(phone);
+    for (const auto& o : disposeThree()) EXPECT_TRUE(o->GetImage()) << "kept five seconds";
+    EXPECT_EQ(DeferredDestroy::Pending(), 3u);
+    clock->Advance(5000);
+    FrameOrder().RunFrame();
+    EXPECT_EQ(DeferredDestroy::Pending(), 0u);
+  }
+  EXPECT_EQ(phone->asked, 1);
+  {
+    ScopedService<LayerHostServices> host(desktop);
+    for (const auto& o : disposeThree()) EXPECT_FALSE(o->GetImage());
+  }
+  EXPECT_EQ(desktop->asked, 2) << "asked again after the other";
   DeferredDestroy::SetTickSource(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/mesh/MeshRecord.h"
 #include "tests/framework/graphics/mesh/MeshTestSupport.h"
+#include "tests/support/CountedNew.h"
 
 using namespace ardel::stage::ui;
 
@@ -159,4 +160,25 @@ TEST_F(MeshBuilderTest, FullGroupsAreReusedFrameAfterFrame) {
     EXPECT_EQ(b.Layers().front()->groups.size(), 2u) << frame;
     EXPECT_EQ(b.GetTriangleCount(), 20000);
   }
+}
+
+// A mesh that draws one quad more each frame converts into room that grows
+// with the builder's own (by half again), and the back end's copy grows so
+// too, not at every new quad: of forty such frames, fewer than half allocate
+// (every one did), those in which one of them grows; the mesh handed over is
+// the frame's.
+TEST_F(MeshBuilderTest, AGrowingMeshConvertsIntoRoomThatGrowsWithTheBuilders) {
+  MeshBuilder b(&screen_, true, nullptr);
+  int32_t allocating = 0;
+  for (int32_t quads = 1; quads <= 40; ++quads) {
+    const uint64_t before = ardel::testing::NewCount();
+    b.Reset();
+    for (int32_t i = 0; i < quads; ++i) Quad(b, static_cast<float>(i));
+    backend::IBackendMesh* mesh = b.ConvertMeshOfLayer(0);
+    if (ardel::testing::NewCount() != before) ++allocating;
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->IndexCount(), quads * 6);
+    EXPECT_EQ(b.Layers().front()->groups.front()->Converted().size(), static_cast<size_t>(quads * 4));
+  }
+  if (ardel::testing::NewCounted()) EXPECT_LT(allocating, 20) << "frames of forty that allocated";
 }

@@ -9,6 +9,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/services/MainWindowServices.h"
 #include "tests/framework/graphics/mesh/MeshTestSupport.h"
+#include "tests/support/CountedNew.h"
 
 namespace mesh_manager_test {
 
@@ -300,6 +301,46 @@ TEST_F(MeshManagerTest, APicturesAtlasBuilderDrawsRightAfterItsOwnBuilder) {
     manager.RenderMesh(backend::Matrix4::Identity());
     EXPECT_EQ(Drawn(), c.drawn);
   }
+}
+
+// The atlas builder of a picture, collected after staying empty, comes back
+// right after the picture's own builder again, and finding that place makes
+// no text of the keys (a coin's or a walker's picture comes back so in the
+// town's steady frames).
+TEST_F(MeshManagerTest, APicturesAtlasBuilderComesBackAfterItsOwnWithoutAllocating) {
+  const auto picture = Image::CreateImage(4, 4, Image::Format::ARGB32, Image::Filter::Point);
+  const auto page = Image::CreateImage(16, 16, Image::Format::ARGB32, Image::Filter::Point);
+  const auto material = [](const std::shared_ptr<Image>& image, const char* key, const Image* listedUnder) {
+    auto m = std::make_shared<Material>(test::QueueMaterial(2000)->GetShader(), image);
+    m->SetKey(ardel::String::FromUtf8(key));
+    m->ListedUnder = listedUnder;
+    return m;
+  };
+  // Keys longer than a text keeps in place.
+  const auto own = material(picture, "Ardel/Unc/Texture-Alpha", nullptr);
+  const auto onPage = material(page, "Ardel/Unc/Texture-Alpha,atlas", picture.get());
+  const auto other = material(nullptr, "Ardel/Unc/Texture-Other", nullptr);
+  MeshOffscreen layer;
+  MeshManager manager(nullptr, &layer, false, 24);
+  const auto frame = [&](const std::vector<std::shared_ptr<Material>>& drawn) {
+    manager.BeginMesh();
+    for (const auto& m : drawn) Quad(manager, m);
+    manager.EndMesh();
+    manager.ClearChanges();
+  };
+  const std::vector<std::shared_ptr<Material>> all = {own, other, onPage}, without = {own, other};
+  frame(all);
+  for (int32_t i = 0; i < MeshManager::EmptyFramesLimit; ++i) frame(without);
+  ASSERT_FALSE(manager.HoldsMaterial(onPage.get()));
+  const uint64_t before = ardel::testing::NewCount();
+  frame(all);
+  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  recording_->ClearCalls();
+  manager.RenderMesh(backend::Matrix4::Identity());
+  std::vector<std::string> drawn;
+  for (const auto& c : recording_->CallsOf({Kind::DrawMesh})) drawn.push_back(c.label);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"Ardel/Unc/Texture-Other", "Ardel/Unc/Texture-Alpha",
+                                             "Ardel/Unc/Texture-Alpha,atlas"}));
 }
 
 }  // namespace mesh_manager_test
