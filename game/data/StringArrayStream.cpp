@@ -90,11 +90,18 @@ void StringArrayStream::Reset(std::string_view line, char separator) {
     separators += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
   }
   // The bytes left (fewer than sixteen) of a line of sixteen and more: the
-  // line's last sixteen bytes, less those counted already.
+  // line's last sixteen bytes, the lanes counted already masked off, and
+  // the matches summed as above (the build does not assume the processor's
+  // instruction that counts bits: that count would be a call).
   if (i < n && n >= 16) {
-    const unsigned hits = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + n - 16)), sep)));
-    separators += static_cast<size_t>(__builtin_popcount(hits >> (16 - (n - i))));
+    alignas(16) static constexpr unsigned char kLastLanes[32] = {
+        0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLastLanes + (n - i)));
+    const __m128i hits =
+        _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + n - 16)), sep), left);
+    const __m128i sums = _mm_sad_epu8(_mm_sub_epi8(_mm_setzero_si128(), hits), _mm_setzero_si128());
+    separators += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
     i = n;
   }
 #endif

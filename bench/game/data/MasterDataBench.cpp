@@ -103,16 +103,22 @@ void BM_MasterData_LoadBundledSetVsPeer(benchmark::State& state) {
   state.counters["table bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_MasterData_LoadBundledSetVsPeer)->Unit(benchmark::kMillisecond);
-// Measured 1.66 (0.41 ms beside 0.25 ms; one core, median of 5 runs
-// interleaved with the loader as it was before, which gave 1.79; load 15 to
-// 18): not met yet. What is left is mostly the texts' own UTF-16 storage
-// (one allocation and a decoding each, about a fifth), the number fields
-// (about a fifth: a call per field and the digits one at a time, which a
-// word at a time did not beat), the previous registry's teardown (a tenth,
-// most of it the arrays' shared references dropped one by one and the
-// allocator merging what they free), the building types' 10,001 at-id slots,
-// made and dropped before the start-up compaction (about 3%), and the
-// archive's own table and data block (about 3%).
+// Measured 1.70 (0.43 ms beside 0.25 ms; one core, median of 5 runs
+// interleaved with the loader as it was before, which gave 1.70 too; load 25
+// to 29): not met yet. The archive's name checks (one pass for both
+// extensions) and the line's last separators (summed in their lanes instead
+// of a call that counts bits) took about 1% of ours, within the noise of the
+// ratio. What is left is mostly the texts' own UTF-16 storage (one
+// allocation and a decoding each, about a fifth), the number fields (about a
+// fifth: the digits one at a time; a word at a time did not beat it, and
+// putting every field's read inline into the record's reader made it
+// slower, 1.77), the previous registry's teardown (a tenth: most of it the
+// records, texts and arrays of the old tables touched once more after the
+// new ones pushed them out of the caches), the building types' 10,001 at-id
+// slots, made and dropped before the start-up compaction (about 3%), and the
+// archive's own table and data block (about 3%). The allocator weighs on
+// both sides alike: a larger per-thread cache of freed blocks speeds ours
+// and the peer by the same tenth.
 ARDEL_PEER_GOAL(BM_MasterData_LoadBundledSetVsPeer, 1.5);
 
 void BM_MasterData_LoadBundledSet(benchmark::State& state) {

@@ -10,7 +10,16 @@ bool AssetNames::NeedsConversion(const String& file) { return !file.IsNull() && 
 
 bool AssetNames::UnitsNeedConversion(std::u16string_view name) {
   if (Config::APPLI_TYPE < Config::APPLITYPE_ANDROID || Config::APPLI_TYPE > Config::APPLITYPE_STEAM) return false;
-  return name.find(u".gif") != std::u16string_view::npos || name.find(u".mld") != std::u16string_view::npos;
+  // One pass over the name for both extensions: at each dot, the three
+  // units after it.
+  const char16_t* const p = name.data();
+  const std::size_t n = name.size();
+  for (std::size_t i = 0; i + 4 <= n; ++i) {
+    if (p[i] != u'.') continue;
+    const char16_t a = p[i + 1], b = p[i + 2], c = p[i + 3];
+    if ((a == u'g' && b == u'i' && c == u'f') || (a == u'm' && b == u'l' && c == u'd')) return true;
+  }
+  return false;
 }
 
 String AssetNames::ConvertExtension(const String& file) {
