@@ -735,7 +735,7 @@ struct Leg {
 const std::vector<Leg> kLegs = {{1, 0, 1}, {1, 1, 0}, {1, 1, 1}, {1, 2, 0}, {1, 2, 1}, {1, 3, 0}, {1, 3, 1}, {2, 0, 0}};
 constexpr int32_t kFirstYearSession = 3;
 // The sessions recorded so far (3 up to this one).
-constexpr int32_t kLastKeptSession = 22;
+constexpr int32_t kLastKeptSession = 21;
 // The second year's sessions, from session 11 on, to the third year's start.
 const std::vector<Leg> kSecondYearLegs = {{2, 0, 1}, {2, 1, 0}, {2, 1, 1}, {2, 2, 0},
                                           {2, 2, 1}, {2, 3, 0}, {2, 3, 1}, {3, 0, 0}};
@@ -1966,10 +1966,11 @@ void PrintTown() {
   for (int32_t id = 0; id < 8; ++id)
     if (const Owner* o = Owner::Get(id); o && o->isFind_)
       std::cout << ", owner " << id << " found holding " << (o->stockPrice_ ? o->stockPrice_->haveStockNum_ : -1);
-  // The friendships made so far (a mission is found at five), the missions
-  // found (id, running, complete) and the prospective residents' kinds
-  // (found, satisfied, living).
-  std::cout << ", friendships made " << d.SaveI(AppData::SAVEI_FRIEND_NUM) << ", missions found";
+  // The engaged couples, the friendships made so far (a mission is found at
+  // five), the missions found (id, running, complete) and the prospective
+  // residents' kinds (found, satisfied, living).
+  std::cout << ", couples " << Map::GetAllCoupleList().size() << ", friendships made "
+            << d.SaveI(AppData::SAVEI_FRIEND_NUM) << ", missions found";
   for (const auto& m : d.missionList_)
     if (m && m->isFind_ && m->data_)
       std::cout << " " << m->data_->id_ << ":" << (m->state_ == Mission::STAT::RUNNING) << m->isComplete_;
