@@ -53,6 +53,9 @@
 #include "tests/program/ContinueRun.h"
 #include "game/map/ChipModel.h"
 #include "game/screens/items/SubFormItemList.h"
+#include "game/screens/missions/SubFormMissionList.h"
+#include "game/screens/residents/SubFormCitizenList.h"
+#include "game/state/Item.h"
 #include "game/screens/items/SubFormUseItemCitizen.h"
 #include "game/state/Menu.h"
 #include "game/map/services/Citizen.h"
@@ -721,6 +724,9 @@ namespace second_road {
 // year's player below) go on the same way to the third year's start; the
 // first year's last session still saves golden/second-road-year-save.bin,
 // and the second year's last saves golden/second-road-second-year-save.bin.
+// The third year's sessions (from session 19 on, the same player) go on
+// to the confession and its answer; the last one kept saves
+// golden/second-road-third-year-save.bin.
 
 // The date each session plays to (year, season, holiday), from session 3 on.
 struct Leg {
@@ -729,16 +735,22 @@ struct Leg {
 const std::vector<Leg> kLegs = {{1, 0, 1}, {1, 1, 0}, {1, 1, 1}, {1, 2, 0}, {1, 2, 1}, {1, 3, 0}, {1, 3, 1}, {2, 0, 0}};
 constexpr int32_t kFirstYearSession = 3;
 // The sessions recorded so far (3 up to this one).
-constexpr int32_t kLastKeptSession = 18;
+constexpr int32_t kLastKeptSession = 21;
 // The second year's sessions, from session 11 on, to the third year's start.
 const std::vector<Leg> kSecondYearLegs = {{2, 0, 1}, {2, 1, 0}, {2, 1, 1}, {2, 2, 0},
                                           {2, 2, 1}, {2, 3, 0}, {2, 3, 1}, {3, 0, 0}};
 constexpr int32_t kSecondYearSession = kFirstYearSession + 8;
+// The third year's, from session 19 on, to the fourth year's start.
+const std::vector<Leg> kThirdYearLegs = {{3, 0, 1}, {3, 1, 0}, {3, 1, 1}, {3, 2, 0},
+                                         {3, 2, 1}, {3, 3, 0}, {3, 3, 1}, {4, 0, 0}};
+constexpr int32_t kThirdYearSession = kSecondYearSession + 8;
 Leg LegOf(int32_t session) {
+  if (session >= kThirdYearSession) return kThirdYearLegs[static_cast<size_t>(session - kThirdYearSession)];
   return session < kSecondYearSession ? kLegs[static_cast<size_t>(session - kFirstYearSession)]
                                       : kSecondYearLegs[static_cast<size_t>(session - kSecondYearSession)];
 }
 constexpr int32_t kLastSession = kSecondYearSession + 7;
+constexpr int32_t kLastThirdYearSession = kThirdYearSession + 7;
 // A session that plays to a year's start sees the yearly report and the high score.
 bool EndsAYear(int32_t session) { return LegOf(session).month == 0 && LegOf(session).holiday == 0; }
 
@@ -944,7 +956,7 @@ class YearSessionPlayer {
   // and decided, a bare lot beside a road in the view tapped (the view
   // slides to it) and tapped again, "はい", and "戻る" out of the placement.
   bool StartHouse() {
-    if (housesStarted_ >= (session_ >= kDragSession ? 3 : 1)) return false;
+    if (housesStarted_ >= (session_ >= kDragSession ? 3 : 1) || HallWanted()) return false;
     auto model = ChipModel::GetInstance(kSmallEmptyHouse);
     if (!model || model->GetBuildType() == ChipModel::BUILD_TYPE::NONE) return false;
     if (model->GetBuildType() == ChipModel::BUILD_TYPE::BUILD_COST &&
@@ -953,7 +965,7 @@ class YearSessionPlayer {
     // (the view's lots looked over at most once every 300 frames)
     if (!host_ || (lotLookedAt_ >= 0 && frames_ < lotLookedAt_ + 300)) return false;
     lotLookedAt_ = frames_;
-    const auto lot = LotFacingARoad(ChipModelData::GetData(kSmallEmptyHouse), true);
+    const auto lot = LotFacingARoad(ChipModelData::GetData(kSmallEmptyHouse), true, TriedLots());
     if (!lot) {
       wantLot_ = true;
       return false;
@@ -961,6 +973,7 @@ class YearSessionPlayer {
     wantLot_ = false;
     ++housesStarted_;
     lot_ = *lot;
+    triedLots_.insert(LotKey(lot_));
     std::cout << "a house is placed at " << lot_.X << "," << lot_.Y << " with money " << AppData::GetInstance().GetMoney()
               << std::endl;
     script_ = {
@@ -1001,7 +1014,10 @@ class YearSessionPlayer {
   // The facilities built once along the year when the money allows: a park
   // among the houses (the residents near it date there) and a town hall
   // (its missions, and the owners' deals it brings).
-  static constexpr int32_t kPark = 3002, kTownHall = 3001;
+  static constexpr int32_t kPark = 3002, kTownHall = 3001, kWeddingHall = 3003;
+  // An engaged couple and no wedding hall yet: the hall is built (and the
+  // money kept for it, no house started) so that the couple can marry.
+  static bool HallWanted() { return !Map::GetAllCoupleList().empty() && !Standing(kWeddingHall); }
   static std::shared_ptr<MapBuilding> Standing(int32_t model, bool built = false) {
     for (const auto& b : Map::GetAllBuildingList(built)) {
       auto building = std::dynamic_pointer_cast<MapBuilding>(b);
@@ -1023,14 +1039,16 @@ class YearSessionPlayer {
   // and the lot tapped as a house's is.
   bool StartFacility() {
     if (facilityStarted_ || housesStarted_ > 0) return false;
-    for (int32_t model : {kPark, kTownHall}) {
+    std::vector<int32_t> models = {kPark, kTownHall};
+    if (HallWanted()) models.push_back(kWeddingHall);
+    for (int32_t model : models) {
       if (Standing(model)) continue;
       auto m = ChipModel::GetInstance(model);
       if (!m || m->GetBuildType() != ChipModel::BUILD_TYPE::BUILD_COST) return false;
       if (AppData::GetInstance().GetMoney() < static_cast<int64_t>(m->GetBuildCost()) + 120) return false;
       if (!host_ || (lotLookedAt_ >= 0 && frames_ < lotLookedAt_ + 300)) return false;
       lotLookedAt_ = frames_;
-      const auto lot = LotFacingARoad(ChipModelData::GetData(model), true);
+      const auto lot = LotFacingARoad(ChipModelData::GetData(model), true, TriedLots());
       if (!lot) {
         wantLot_ = true;
         return false;
@@ -1038,6 +1056,7 @@ class YearSessionPlayer {
       wantLot_ = false;
       facilityStarted_ = true;
       lot_ = *lot;
+      triedLots_.insert(LotKey(lot_));
       std::cout << "facility " << model << " is placed at " << lot_.X << "," << lot_.Y << " with money "
                 << AppData::GetInstance().GetMoney() << std::endl;
       // The facility's cell, clicked (none among the first eight: not yet).
@@ -1350,7 +1369,7 @@ class YearSessionPlayer {
       return true;
     }
     if (!wantLot_ || Reached(leg_)) return false;
-    const auto lot = LotFacingARoad(ChipModelData::GetData(kSmallEmptyHouse), false);
+    const auto lot = LotFacingARoad(ChipModelData::GetData(kSmallEmptyHouse), false, TriedLots());
     if (!lot) return false;
     ++drags_, dragLookedAt_ = frames_;
     // (the lot is looked for again once the view has come to it)
@@ -1359,14 +1378,19 @@ class YearSessionPlayer {
     DragTowards(p, *lot);
     return true;
   }
-  static std::optional<POS> LotFacingARoad(const ChipModelData& model, bool inView) {
+  // The lots a placement was tried on this session, passed by after (from
+  // the third year on: a placement the town refuses, its lot without a way
+  // to it, was tried again and again on the same lot).
+  const std::set<int64_t>* TriedLots() const { return session_ >= kThirdYearSession ? &triedLots_ : nullptr; }
+  static int64_t LotKey(const POS& p) { return static_cast<int64_t>(p.X) * 1000 + p.Y; }
+  static std::optional<POS> LotFacingARoad(const ChipModelData& model, bool inView, const std::set<int64_t>* skip) {
     const GameForm& t = *GameForm::current_;
     const Map& map = *t.map_;
     // The bare cells well inside the view, nearest its middle first.
     std::vector<std::pair<int32_t, POS>> found;
     for (int32_t y = 0; y < map.GetHeightNum(); ++y)
       for (int32_t x = 0; x < map.GetWidthNum(); ++x) {
-        if (!BareFootprint(map, x, y, 0)) continue;
+        if (!BareFootprint(map, x, y, 0) || (skip && skip->count(LotKey(POS(x, y))))) continue;
         const auto [px, py] = Centre(POS(x, y));
         if (inView && (px < 120 || px > 520 || py < 170 || py > 390)) continue;
         found.emplace_back(std::abs(px - 320) + std::abs(py - 270), POS(x, y));
@@ -1386,6 +1410,7 @@ class YearSessionPlayer {
   int32_t drags_ = 0, dragLookedAt_ = -100;
   int32_t rowClicks_ = 0;
   POS lot_{0, 0};
+  std::set<int64_t> triedLots_;
   platform::SdlHost* host_ = nullptr;
   Leg leg_;
   bool last_;
@@ -1415,6 +1440,17 @@ class YearSessionPlayer {
   bool HouseAffordable() const;
   bool AnswerOwnerDeal(RoadPlayer& p, const std::string& top);
   bool TradeShares(RoadPlayer& p, const std::string& top);
+  bool AnswerFriendsMission(RoadPlayer& p, const std::string& top);
+  bool StartLetterUse();
+  bool AnswerWedding(RoadPlayer& p, const std::string& top);
+  // The registration's clicks (the bride's family name, the groom's house,
+  // "決定") and its question still to answer.
+  int32_t registrationClicks_ = 0;
+  bool registering_ = false;
+  // The friends' mission's clicks on the town hall's tab and its row, and
+  // the friendship letters used this session.
+  int32_t missionClicks_ = 0, lettersUsed_ = 0;
+  String letterFor_;
   // The owner deal's appeals (their turn and the clicks on the one due),
   // and the share trade's clicks.
   int32_t appealTurn_ = 0, appealClicks_ = 0, appealsSeen_ = 0, ownerRowClicks_ = 0, tradeClicks_ = 0;
@@ -1436,11 +1472,12 @@ class YearSessionPlayer {
 // tapped through. A contest's entry is left by "出発" (its fee paid).
 bool YearSessionPlayer::StartSecondYear(RoadPlayer& p) {
   if (OpenConfession(p)) return true;
+  if (StartLetterUse()) return true;
   return !Reached(leg_) && ViewToThePark(p);
 }
 
 bool YearSessionPlayer::HouseAffordable() const {
-  if (housesStarted_ >= 3) return false;
+  if (housesStarted_ >= 3 || HallWanted()) return false;
   auto model = ChipModel::GetInstance(kSmallEmptyHouse);
   if (!model || model->GetBuildType() == ChipModel::BUILD_TYPE::NONE) return false;
   return model->GetBuildType() != ChipModel::BUILD_TYPE::BUILD_COST ||
@@ -1648,9 +1685,184 @@ bool YearSessionPlayer::TradeShares(RoadPlayer& p, const std::string& top) {
   return true;
 }
 
+// The centre of cell (column, row) of a list whose touch area is `w` by `h`
+// game pixels, its cells `cw` by `ch`, in the window's pixels.
+std::optional<std::pair<int32_t, int32_t>> ListCell(int32_t w, int32_t h, int32_t cw, int32_t ch, int32_t column,
+                                                    int32_t row) {
+  auto view = surface::GameView::GetInstance();
+  const int32_t s = 640 / view->GetGameWidth();
+  for (const auto& c : view->Components())
+    if (c->width == w && c->height == h)
+      return std::make_pair((c->x + cw * column + cw / 2) * s, (c->y + ch * row + ch / 2) * s);
+  return std::nullopt;
+}
+
+// The mission that widens the circle of friends (found once the town has
+// made five friendships) rewards two friendship letters, each adding 10 to
+// every liking its resident has of a single friend: once it is on offer
+// and not running, the town hall's tab holding it and then its row are
+// clicked (twice each: chosen, then opened), and "実施する" starts it as
+// any mission's.
+constexpr int32_t kFriendsMission = 18, kFriendshipLetter = 11;
+const Mission* FriendsMissionOnOffer() {
+  for (const auto& m : AppData::GetInstance().missionList_)
+    if (m && m->data_ && m->data_->id_ == kFriendsMission && m->IsOffered() && m->state_ != Mission::STAT::RUNNING)
+      return m.get();
+  return nullptr;
+}
+
+bool YearSessionPlayer::AnswerFriendsMission(RoadPlayer& p, const std::string& top) {
+  if (top != "SubFormMissionTopSub" && top != "SubFormMissionListSub") return false;
+  const Mission* m = FriendsMissionOnOffer();
+  if (!m) return false;
+  if (tries_ == 1) missionClicks_ = 0;
+  if (tries_ < kListSettled) return true;
+  int32_t row = -1;
+  if (top == "SubFormMissionTopSub") {
+    row = m->data_->tab_;
+  } else if (const auto* list = dynamic_cast<const SubFormMissionListSub*>(TopForm())) {
+    const auto& rows = list->Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i] == m) row = static_cast<int32_t>(i);
+  }
+  if (row < 0 || missionClicks_ >= 2) return false;
+  // (the hall's tabs stand two by two in cells of 114 by 63, the list's
+  // rows one under another, 48 high)
+  const bool hall = top == "SubFormMissionTopSub";
+  const auto at = hall ? ListCell(228, 126, 114, 63, row % 2, row / 2) : ListCell(214, 192, 214, 48, 0, row);
+  if (!at || (!hall && row > 3)) return false;
+  ++missionClicks_;
+  std::cout << top << "'s row " << row << " of the friends' mission is clicked at " << at->first << "," << at->second
+            << std::endl;
+  p.Click(at->first, at->second);
+  return true;
+}
+
+// A friendship letter held: used once a session on the single adult who
+// likes a single friend of the other sex best while that liking is below
+// the confession's 20 (the letter lifts it to or past 20), as a player
+// does: "メニュー", its column, "アイテム一覧", the resident tab, the
+// letter's row (the first: held and usable), the resident's row in the
+// roster, one letter in the count picker, the use shown to its end; "戻る"
+// out of the roster (shown again while a letter is left) and the
+// inventory.
+bool YearSessionPlayer::StartLetterUse() {
+  if (lettersUsed_ >= 1 || Reached(leg_)) return false;
+  int32_t held = 0;
+  for (const auto& item : AppData::GetInstance().itemList_)
+    if (item && item->data_ && item->data_->id_ == kFriendshipLetter) held = item->haveNum_;
+  if (held <= 0) return false;
+  std::shared_ptr<Citizen> best;
+  int32_t liking = -1;
+  for (const auto& c : Map::GetAllCitizenList()) {
+    if (!c || !c->IsAge(CitizenData::AGE::ADULT) || !Friendship::IsSingle(*c)) continue;
+    for (CitizenFriend* f : Friendship::GetSingleFriendList(*c)) {
+      auto other = Friendship::FriendCitizen(*f);
+      if (!other || other->GetGender() == c->GetGender() || !other->IsAge(CitizenData::AGE::ADULT)) continue;
+      if (f->friendship_ < Friendship::PROPOSE_POPUP_FRIENDSHIP && f->friendship_ > liking) liking = f->friendship_, best = c;
+    }
+  }
+  if (!best) return false;
+  ++lettersUsed_;
+  letterFor_ = best->id_;
+  std::cout << "a friendship letter is used on " << String(best->id_).ToUtf8() << ", whose liking is " << liking
+            << std::endl;
+  script_ = {
+      {"GameForm", ClickAt(605, 452)},
+      {"MenuSub", MenuEntry(B::MAIN_1)},
+      {"MenuSub", MenuEntry(B::ITEM_LIST)},
+      {"SubFormItemListSub", ClickOn(0x20000 | SubFormItemListSub::CITIZEN)},
+      // The letter's row, chosen by the first click and opened by the next
+      // (not the first row: "戻る").
+      {"?",
+       [this](RoadPlayer& r) {
+         auto* list = dynamic_cast<SubFormItemListSub*>(TopForm());
+         if (TopName() == "SubFormCitizenListSub") return true;
+         if (!list) return false;
+         const bool first = !list->itemList_.empty() && list->itemList_.front()->data_ &&
+                            list->itemList_.front()->data_->id_ == kFriendshipLetter;
+         if (!first || ++rowClicks_ > 3) {
+           std::cout << "the letter is not the inventory's first row" << std::endl;
+           r.Click(605, 452);
+           abort_ = true;
+           return true;
+         }
+         if (const auto row = TallestAreaFirstRow()) r.Click(row->first, row->second);
+         return false;
+       }},
+      // The resident's row in the roster.
+      {"SubFormCitizenListSub",
+       [this](RoadPlayer& r) {
+         auto* roster = dynamic_cast<SubFormCitizenListSub*>(TopForm());
+         if (!roster) return false;
+         for (size_t i = 0; i < roster->citizenList_.size(); ++i)
+           if (roster->citizenList_[i] && roster->citizenList_[i]->id_ == letterFor_)
+             return r.ClickArea(0x20000 | static_cast<int32_t>(i));
+         return false;
+       }},
+      // With more than one held, the count picker asks how many: one.
+      {"?",
+       [](RoadPlayer& r) {
+         if (TopName() == "SubFormUseItemCitizenSub") return true;
+         if (TopName() != "SubFormPurchaseItemSelectSub") return false;
+         return r.ClickArea(surface::GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::_2));
+       }},
+      {"SubFormUseItemCitizenSub",
+       [](RoadPlayer& r) {
+         auto* s = dynamic_cast<SubFormUseItemCitizenSub*>(TopForm());
+         if (!s || !s->isFixed_) return false;
+         r.Click(320, 240);
+         return true;
+       }},
+      // (the roster shows again while a letter is left: "戻る")
+      {"?",
+       [](RoadPlayer& r) {
+         if (TopName() == "SubFormItemListSub") return true;
+         if (TopName() == "SubFormCitizenListSub") r.Click(605, 452);
+         return false;
+       }},
+      {"SubFormItemListSub", ClickAt(605, 452)},
+  };
+  rowClicks_ = 0;
+  scriptWait_ = 0;
+  return true;
+}
+
+// A wedding as a player meets it: the celebration tapped once it has
+// played a while, in the registration the bride's family name, the
+// groom's house and "決定", the question's "はい"; a baby's announcement
+// tapped away (its name kept).
+bool YearSessionPlayer::AnswerWedding(RoadPlayer& p, const std::string& top) {
+  using surface::GameView;
+  if (top == "SubFormMarryEventSub" || top == "SubFormNewBabySub") {
+    if (tries_ < 2) return true;
+    std::cout << (top == "SubFormNewBabySub" ? "the baby's announcement is tapped" : "the celebration is tapped")
+              << std::endl;
+    p.Click(320, top == "SubFormNewBabySub" ? 60 : 100);
+    return true;
+  }
+  if (top == "SubFormMarrySub") {
+    if (tries_ == 1) registrationClicks_ = 0;
+    static constexpr int32_t kKeys[] = {2, 3, static_cast<int32_t>(SubFormEx::KeyID::SOFT2)};
+    if (registrationClicks_ >= 3) return true;
+    registering_ = true;
+    std::cout << "the registration's key " << kKeys[registrationClicks_] << " is clicked" << std::endl;
+    p.ClickArea(GameView::VALUE_KEY | kKeys[registrationClicks_++]);
+    return true;
+  }
+  if (registering_ && top == "SubFormDialogSub") {
+    registering_ = false;
+    std::cout << "the registration is confirmed" << std::endl;
+    if (!p.ClickArea(GameView::VALUE_KEY | 0)) p.Click(200, 365);
+    return true;
+  }
+  return false;
+}
+
 bool YearSessionPlayer::AnswerSecondYear(RoadPlayer& p, const std::string& top) {
   if (top == "SubFormPreCitizenListSub") return ChooseApplicants(p);
-  if (AnswerOwnerDeal(p, top) || TradeShares(p, top)) return true;
+  if (AnswerOwnerDeal(p, top) || TradeShares(p, top) || AnswerFriendsMission(p, top) || AnswerWedding(p, top))
+    return true;
   // The contest's entry: "出発".
   if (top == "SubFormContestTopSub") {
     if (!p.ClickArea(surface::GameView::VALUE_KEY | 1)) p.Click(605, 452);
@@ -1728,14 +1940,44 @@ void PrintTown() {
               << " exp " << c->hobbyExp_ << " works " << !c->workBuilding_.expired() << " friends";
     for (const auto& f : c->friendList_)
       if (f) std::cout << " " << String(f->citizenId_).ToUtf8() << ":" << f->friendship_;
-    std::cout << std::endl;
+    // Where it lives, its charm (the friends' gain grows with it) and its
+    // diary's meetings: talks and dates, phone calls, letters read.
+    const auto house = Map::GetHouse(c->id_);
+    const CitizenParam* charm = c->GetParam(2);
+    int32_t met = 0, phoned = 0, read = 0;
+    for (const auto& d : c->diaryList_) {
+      const int32_t id = d && d->data_ ? d->data_->id_ : -1;
+      met += id == CitizenDiaryData::ID::COMMUNICATION ? 1 : 0;
+      phoned += id == CitizenDiaryData::ID::PHONE ? 1 : 0;
+      read += id == CitizenDiaryData::ID::RCV_LETTER ? 1 : 0;
+    }
+    std::cout << "; house " << (house && house->pos_ ? house->pos_->X : -1) << ","
+              << (house && house->pos_ ? house->pos_->Y : -1) << " charm " << (charm ? charm->value_ : -1) << " met "
+              << met << " phoned " << phoned << " letters " << read << std::endl;
   }
+  std::cout << "buildings";
+  for (const auto& b : Map::GetAllBuildingList(false))
+    if (b && b->pos_ && b->modelData_)
+      std::cout << " " << b->modelData_->id_ << "@" << b->pos_->X << "," << b->pos_->Y << ":" << b->citizenList_.size();
+  std::cout << std::endl;
   const AppData& d = AppData::GetInstance();
   std::cout << "contests " << d.contestList_.size() << ", unlock recruit " << d.SaveI(AppData::SAVEI_UNLOCK_RECRUIT)
             << ", weddings " << d.SaveI(AppData::SAVEI_WEDDING_NUM);
   for (int32_t id = 0; id < 8; ++id)
     if (const Owner* o = Owner::Get(id); o && o->isFind_)
       std::cout << ", owner " << id << " found holding " << (o->stockPrice_ ? o->stockPrice_->haveStockNum_ : -1);
+  // The engaged couples, the friendships made so far (a mission is found at
+  // five), the missions found (id, running, complete) and the prospective
+  // residents' kinds (found, satisfied, living).
+  std::cout << ", couples " << Map::GetAllCoupleList().size() << ", friendships made "
+            << d.SaveI(AppData::SAVEI_FRIEND_NUM) << ", missions found";
+  for (const auto& m : d.missionList_)
+    if (m && m->isFind_ && m->data_)
+      std::cout << " " << m->data_->id_ << ":" << (m->state_ == Mission::STAT::RUNNING) << m->isComplete_;
+  std::cout << ", kinds";
+  for (const auto& k : d.preCitizenList_)
+    if (k && k->data_ && k->data_->type_ == CitizenData::TYPE::CITIZEN && k->isFind_)
+      std::cout << " " << k->data_->id_ << ":" << k->isSatisfactionMax_ << k->isLiving_;
   std::cout << std::endl;
 }
 
@@ -1767,8 +2009,12 @@ TEST_F(KeptYearTest, RecordTheYear) {
   const int32_t first = std::atoi(from);
   const char* to = std::getenv("ARDEL_RECORD_SECOND_ROAD_TO");
   const int32_t lastSession = kFirstYearSession + static_cast<int32_t>(kLegs.size()) - 1;
-  const int32_t last = to ? std::atoi(to) : first > lastSession ? kLastSession : lastSession;
+  const int32_t last = to                         ? std::atoi(to)
+                       : first >= kThirdYearSession ? kLastThirdYearSession
+                       : first > lastSession        ? kLastSession
+                                                    : lastSession;
   ASSERT_GE(first, kFirstYearSession);
+  ASSERT_LE(last, kLastThirdYearSession);
   std::vector<RecordFile> store = SessionStartingStore(*this, first);
   ASSERT_FALSE(store.empty()) << "the session before left a store";
   for (int32_t session = first; session <= last; ++session) {
@@ -1825,6 +2071,9 @@ TEST_F(KeptYearTest, RecordTheYear) {
     if (session == lastSession) WriteBytes(Golden("year-save.bin"), std::vector<uint8_t>(saved.begin(), saved.end()));
     if (session == kLastSession)
       WriteBytes(Golden("second-year-save.bin"), std::vector<uint8_t>(saved.begin(), saved.end()));
+    // (the third year's sessions: the last one recorded leaves its save)
+    if (session >= kThirdYearSession)
+      WriteBytes(Golden("third-year-save.bin"), std::vector<uint8_t>(saved.begin(), saved.end()));
     store = left;
     PrintTown();
     HandOnStore(store);
@@ -1916,8 +2165,10 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormMissionCompleteSub", "the notice's mission", 230, 168, 410, 218, Dark, 900},
     // (the introduction is typed out)
     {u"SubFormMissionSub", "the mission's name and introduction", 110, 80, 530, 240, Dark, 700},
-    // (some 570 while the row's texts still come in, in a run drawn as the shipped build)
-    {u"SubFormCitizenRequestListSub", "the request's row", 100, 180, 540, 260, Dark, 500},
+    // (some 570 while the row's texts still come in, in a run drawn as the
+    // shipped build; 490 for a confession's row, its candidate's name beside
+    // the liking's gauge)
+    {u"SubFormCitizenRequestListSub", "the request's row", 100, 180, 540, 260, Dark, 450},
     {u"SubFormCitizenRequestListSub", "the requests' title", 170, 20, 470, 60, Dark, 1050},
     {u"SubFormAllCitizenRequestListSub", "the request list's texts", 100, 40, 540, 440, Dark, 1120},
     // The second year's: a new applicant's notice, the news, an owner's
@@ -1947,6 +2198,23 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormStockPriceSub", "the share window's title", 200, 15, 440, 55, Paper, 400},
     {u"SubFormStockPriceSub", "the trade's buttons", 240, 345, 400, 460, Dark, 1460},
     {u"SubFormOwnerPartnershipUpSub", "the partnership's title", 260, 30, 380, 65, Dark, 270},
+    // The third year's confession: the friend list's title, the chosen
+    // friend's row (name and the two likings) and its prompt; the setup's
+    // title, the success rate, the place's blue balloon, the cost and
+    // "決定"; the scene's sea and the two standing in it; the motions of a
+    // second try and the message under them.
+    {u"SubFormFriendListSub", "the friend list's title", 240, 30, 400, 65, Dark, 530},
+    {u"SubFormFriendListSub", "the friend's row", 100, 125, 520, 195, Dark, 690},
+    {u"SubFormFriendListSub", "the friend list's prompt", 170, 415, 470, 445, Dark, 910},
+    {u"SubFormProposeTopSub", "the setup's title", 240, 35, 400, 65, Dark, 440},
+    {u"SubFormProposeTopSub", "the success rate", 350, 155, 510, 185, Dark, 620},
+    {u"SubFormProposeTopSub", "the place's balloon", 150, 195, 290, 230, TextBlue, 360},
+    {u"SubFormProposeTopSub", "the setup's cost", 220, 345, 420, 375, Dark, 410},
+    {u"SubFormProposeTopSub", "the setup's decide key", 215, 390, 425, 445, Dark, 200},
+    {u"SubFormProposeSub", "the scene's sea", 95, 190, 545, 300, TextBlue, 30000},
+    {u"SubFormProposeSub", "the two in the scene", 200, 200, 400, 300, Dark, 660},
+    {u"SubFormProposeMotionListSub", "the motions' rows", 100, 115, 540, 245, Dark, 1140},
+    {u"SubFormProposeMotionListSub", "the motions' message", 90, 270, 550, 310, Dark, 320},
 };
 void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>& forms) {
   for (const auto& [at, form] : forms) {
@@ -1989,6 +2257,11 @@ TEST_P(KeptSessionTest, TheSessionShowsItsScreensAndLeavesTheNextSessionsStore) 
   if (session == kLastSession) {
     const std::vector<uint8_t> bytes(run.saves.back().begin(), run.saves.back().end());
     EXPECT_TRUE(bytes == ReadFile(Golden("second-year-save.bin"))) << "the second year's last save is the golden one";
+    if (session >= kLastKeptSession) return;
+  }
+  if (session == kLastKeptSession && session >= kThirdYearSession) {
+    const std::vector<uint8_t> bytes(run.saves.back().begin(), run.saves.back().end());
+    EXPECT_TRUE(bytes == ReadFile(Golden("third-year-save.bin"))) << "the last kept session's save is the golden one";
     return;
   }
   if (session >= kLastKeptSession) GTEST_SKIP() << "the next session is not recorded yet";
