@@ -2065,7 +2065,9 @@ TEST_F(TownPixelTest, AFadeThatBeginsTakesTheLayerAnEndedFadeSetAside) {
   };
   const stage::ui::RgbaPixels childNew = fading(*child, *adult);
   ASSERT_NE(child->picture_, nullptr);
-  const Offscreen* layer = child->picture_->layer.get();
+  // Held, so that a layer made after its disposal cannot take its address.
+  const std::shared_ptr<Offscreen> held = child->picture_->layer;
+  const Offscreen* layer = held.get();
   EXPECT_EQ(Offscreen::List().size(), layers + 1);
   const stage::ui::RgbaPixels adultTaken = fading(*adult, *child);
   EXPECT_EQ(adult->picture_->layer.get(), layer) << "the child's layer, taken back";
