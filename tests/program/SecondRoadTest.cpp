@@ -1263,6 +1263,24 @@ class YearSessionPlayer {
     return [value](RoadPlayer& p) { return p.ClickArea(value); };
   }
   static std::function<bool(RoadPlayer&)> MenuEntry(B entry) { return ClickOn(kMenuButton | static_cast<int32_t>(entry)); }
+  // An item's use on a resident after the roster: with more than one held,
+  // the count picker asks how many (one, and its use button); then the use
+  // shown to its end and tapped away.
+  static std::function<bool(RoadPlayer&)> CountOfOne() {
+    return [](RoadPlayer& p) {
+      if (TopName() == "SubFormUseItemCitizenSub") return true;
+      if (TopName() != "SubFormPurchaseItemSelectSub") return false;
+      return p.ClickArea(surface::GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::_2));
+    };
+  }
+  static std::function<bool(RoadPlayer&)> UseShown() {
+    return [](RoadPlayer& p) {
+      auto* s = dynamic_cast<SubFormUseItemCitizenSub*>(TopForm());
+      if (!s || !s->isFixed_) return false;
+      p.Click(320, 240);
+      return true;
+    };
+  }
   // The shop once a session: "メニュー", its column, "ショップ", the first
   // row of the day's line-up clicked (bought when the points allow), "戻る".
   bool StartShop() {
@@ -1316,21 +1334,8 @@ class YearSessionPlayer {
            abort_ = true;
            return true;
          }},
-        // With more than one held, the count picker asks how many: one,
-        // and its use button.
-        {"?",
-         [](RoadPlayer& p) {
-           if (TopName() == "SubFormUseItemCitizenSub") return true;
-           if (TopName() != "SubFormPurchaseItemSelectSub") return false;
-           return p.ClickArea(surface::GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::_2));
-         }},
-        {"SubFormUseItemCitizenSub",
-         [](RoadPlayer& p) {
-           auto* s = dynamic_cast<SubFormUseItemCitizenSub*>(TopForm());
-           if (!s || !s->isFixed_) return false;
-           p.Click(320, 240);
-           return true;
-         }},
+        {"?", CountOfOne()},
+        {"SubFormUseItemCitizenSub", UseShown()},
         {"SubFormItemListSub", ClickAt(605, 452)},
     };
     scriptWait_ = 0;
@@ -1800,20 +1805,8 @@ bool YearSessionPlayer::StartLetterUse() {
              return r.ClickArea(0x20000 | static_cast<int32_t>(i));
          return false;
        }},
-      // With more than one held, the count picker asks how many: one.
-      {"?",
-       [](RoadPlayer& r) {
-         if (TopName() == "SubFormUseItemCitizenSub") return true;
-         if (TopName() != "SubFormPurchaseItemSelectSub") return false;
-         return r.ClickArea(surface::GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::_2));
-       }},
-      {"SubFormUseItemCitizenSub",
-       [](RoadPlayer& r) {
-         auto* s = dynamic_cast<SubFormUseItemCitizenSub*>(TopForm());
-         if (!s || !s->isFixed_) return false;
-         r.Click(320, 240);
-         return true;
-       }},
+      {"?", CountOfOne()},
+      {"SubFormUseItemCitizenSub", UseShown()},
       // (the roster shows again while a letter is left: "戻る")
       {"?",
        [](RoadPlayer& r) {
