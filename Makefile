@@ -45,7 +45,11 @@ build: deps
 	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(call unity,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) $(load-flag)
 
-run-tests = ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
+# A case's time limit. CI runs these tests beside both sanitizers' test runs,
+# where a kept play session of about 70 s alone took 305 s: it gives them
+# the sanitizer runs' limit (TEST_TIMEOUT=1200).
+TEST_TIMEOUT ?= 300
+run-tests = ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout $(TEST_TIMEOUT)
 
 test: build
 	$(run-tests)
