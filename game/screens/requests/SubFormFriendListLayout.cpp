@@ -16,10 +16,12 @@ constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u), kWhite = static_ca
 constexpr int32_t Rgb(uint32_t rgb, uint32_t alpha = 0xFF) { return static_cast<int32_t>((alpha << 24) | rgb); }
 
 // The generation's orange ground and its text.
-constexpr Element Generation(int16_t uid, int16_t parent, int16_t dx, int16_t dy) {
+// (In a row it stands on the rows of friends only: the empty slots that
+// fill the list to four show their outlines alone.)
+constexpr Element Generation(int16_t uid, int16_t parent, int16_t dx, int16_t dy, ROWS rows = ROWS::ALL) {
   Element e{};
   e.uid = uid, e.kind = KIND::BOX, e.parent = parent, e.dx = dx, e.dy = dy, e.width = 36, e.height = 12;
-  e.boxFill = Rgb(0xE48930);
+  e.rows = rows, e.boxFill = Rgb(0xE48930);
   return e;
 }
 constexpr Element GenerationText(int16_t uid, int16_t parent, Ref value) {
@@ -88,7 +90,7 @@ constexpr Element kRows[] = {
      .boxFill = Rgb(0xF587A6)},
     {.uid = 49, .kind = KIND::TEXT, .parent = 50, .width = 30, .height = 10, .text = u"友好度", .fontSize = 8,
      .anchor = 34, .color = kWhite, .inBox = true},
-    Generation(54, kRow, 137, 17),
+    Generation(54, kRow, 137, 17, ROWS::DATA),
     GenerationText(55, 54, {F::GENERATIONS}),
     {.uid = 56, .kind = KIND::CLIP, .parent = kRow, .place = PLACE::TOP_RIGHT, .dx = -1, .dy = 4, .width = 29,
      .height = 31, .rows = ROWS::DATA},

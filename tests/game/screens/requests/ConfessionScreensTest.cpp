@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/RecordingGraphics.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
@@ -290,6 +291,22 @@ TEST_F(ConfessionScreensTest, TheFriendListPagesTheResidentsWishingToConfessWith
   ASSERT_EQ(list->citizenNameList_.Length(), 1);
   EXPECT_EQ(list->friendshipList_[0], 70);
   EXPECT_EQ(list->friendshipListFromMyselfToFriend_[0], 20);
+  // One friend of four slots: the other three are empty outlines, with no
+  // generation badge of their own (the page resident's and the friend's are
+  // the two drawn) and nothing of the badges' orange.
+  {
+    stage::ui::RecordingGraphics rg;
+    view->ClearTouchComponent();
+    view->BeginTouchRegist(rg);
+    list->Draw(rg);
+    int32_t generations = 0, orange = 0;
+    for (const auto& c : rg.Calls()) {
+      generations += c.rfind("DrawString(", 0) == 0 && c.find("世代目") != std::string::npos;
+      orange += c.rfind("FillRect(", 0) == 0 && c.find("ffe48930") != std::string::npos;
+    }
+    EXPECT_EQ(generations, 2);
+    EXPECT_EQ(orange, 2);
+  }
   list->pageNum_ = 0;
   list->UpdatePage();
   ASSERT_EQ(list->citizenNameList_.Length(), 2);
