@@ -725,8 +725,9 @@ namespace second_road {
 // first year's last session still saves golden/second-road-year-save.bin,
 // and the second year's last saves golden/second-road-second-year-save.bin.
 // The third year's sessions (from session 19 on, the same player) go on
-// to the confession and its answer; the last one kept saves
-// golden/second-road-third-year-save.bin.
+// to the confession and its answer, the wedding hall built, the wedding
+// (session 25) and, into the fourth year, the couple's first baby (session
+// 29); the last one kept saves golden/second-road-third-year-save.bin.
 
 // The date each session plays to (year, season, holiday), from session 3 on.
 struct Leg {
@@ -735,7 +736,7 @@ struct Leg {
 const std::vector<Leg> kLegs = {{1, 0, 1}, {1, 1, 0}, {1, 1, 1}, {1, 2, 0}, {1, 2, 1}, {1, 3, 0}, {1, 3, 1}, {2, 0, 0}};
 constexpr int32_t kFirstYearSession = 3;
 // The sessions recorded so far (3 up to this one).
-constexpr int32_t kLastKeptSession = 21;
+constexpr int32_t kLastKeptSession = 29;
 // The second year's sessions, from session 11 on, to the third year's start.
 const std::vector<Leg> kSecondYearLegs = {{2, 0, 1}, {2, 1, 0}, {2, 1, 1}, {2, 2, 0},
                                           {2, 2, 1}, {2, 3, 0}, {2, 3, 1}, {3, 0, 0}};
@@ -744,13 +745,19 @@ constexpr int32_t kSecondYearSession = kFirstYearSession + 8;
 const std::vector<Leg> kThirdYearLegs = {{3, 0, 1}, {3, 1, 0}, {3, 1, 1}, {3, 2, 0},
                                          {3, 2, 1}, {3, 3, 0}, {3, 3, 1}, {4, 0, 0}};
 constexpr int32_t kThirdYearSession = kSecondYearSession + 8;
+// The fourth year's, from session 27 on (to the couple's first baby).
+const std::vector<Leg> kFourthYearLegs = {{4, 0, 1}, {4, 1, 0}, {4, 1, 1}, {4, 2, 0},
+                                          {4, 2, 1}, {4, 3, 0}, {4, 3, 1}, {5, 0, 0}};
+constexpr int32_t kFourthYearSession = kThirdYearSession + 8;
 Leg LegOf(int32_t session) {
+  if (session >= kFourthYearSession) return kFourthYearLegs[static_cast<size_t>(session - kFourthYearSession)];
   if (session >= kThirdYearSession) return kThirdYearLegs[static_cast<size_t>(session - kThirdYearSession)];
   return session < kSecondYearSession ? kLegs[static_cast<size_t>(session - kFirstYearSession)]
                                       : kSecondYearLegs[static_cast<size_t>(session - kSecondYearSession)];
 }
 constexpr int32_t kLastSession = kSecondYearSession + 7;
 constexpr int32_t kLastThirdYearSession = kThirdYearSession + 7;
+constexpr int32_t kLastFourthYearSession = kFourthYearSession + 7;
 // A session that plays to a year's start sees the yearly report and the high score.
 bool EndsAYear(int32_t session) { return LegOf(session).month == 0 && LegOf(session).holiday == 0; }
 
@@ -991,6 +998,14 @@ class YearSessionPlayer {
   // The placement's end, a house's or a facility's: the lot tapped (the view
   // slides to it) and tapped again, "本当によろしいですか？" answered "はい" when
   // the placement asks, and the town's "戻る" once the building stands.
+  //
+  // From the third year on the second tap is made once the cursor stands on
+  // the lot (a first tap on a lot under "決定" was taken for the decision at
+  // the cell the cursor stood on: a hall put with no way to a road, a house
+  // put over that hall), and the lot tapped again, three times at most,
+  // while it does not; the question (the cell holds a building, which would
+  // be replaced) is answered "はい" only with the cursor on the lot, else
+  // "いいえ", and waited for a while, as it opens some frames after the tap.
   void PlaceOnTheLot() {
     auto tapTheLot = [this](RoadPlayer& p) {
       const auto [x, y] = Centre(lot_);
@@ -998,12 +1013,39 @@ class YearSessionPlayer {
       return true;
     };
     script_.push_back({"GameForm", tapTheLot});
-    script_.push_back({"GameForm", tapTheLot});
-    script_.push_back({"?", [](RoadPlayer& p) {
-                         if (TopName() == "SubFormDialogSub") p.Click(200, 365);
-                         return true;
+    if (session_ < kThirdYearSession) {
+      script_.push_back({"GameForm", tapTheLot});
+      script_.push_back({"?", [](RoadPlayer& p) {
+                           if (TopName() == "SubFormDialogSub") p.Click(200, 365);
+                           return true;
+                         }});
+      script_.push_back({"GameForm", ClickAt(605, 452)});
+      return;
+    }
+    placeTaps_ = 0, placeWait_ = 0;
+    script_.push_back({"?", [this, tapTheLot](RoadPlayer& p) {
+                         if (TopName() == "SubFormDialogSub") return AnswerPlacement(p);
+                         if (TopName() != "GameForm") return false;
+                         const bool on = GameForm::current_->curCelPos_.Equals(lot_);
+                         if (!on && ++placeTaps_ > 3) {
+                           std::cout << "the cursor does not come to the lot" << std::endl;
+                           return true;
+                         }
+                         tapTheLot(p);
+                         return on;
+                       }});
+    script_.push_back({"?", [this](RoadPlayer& p) {
+                         if (TopName() == "SubFormDialogSub") return AnswerPlacement(p);
+                         return ++placeWait_ > 40;
                        }});
     script_.push_back({"GameForm", ClickAt(605, 452)});
+  }
+  // The placement's question: "はい" with the cursor on the lot, else "いいえ".
+  bool AnswerPlacement(RoadPlayer& p) const {
+    const bool on = GameForm::current_->curCelPos_.Equals(lot_);
+    std::cout << "the placement's question is answered " << (on ? "yes" : "no") << std::endl;
+    p.Click(on ? 200 : 440, 365);
+    return true;
   }
 
  public:
@@ -1017,7 +1059,19 @@ class YearSessionPlayer {
   static constexpr int32_t kPark = 3002, kTownHall = 3001, kWeddingHall = 3003;
   // An engaged couple and no wedding hall yet: the hall is built (and the
   // money kept for it, no house started) so that the couple can marry.
-  static bool HallWanted() { return !Map::GetAllCoupleList().empty() && !Standing(kWeddingHall); }
+  // (from the third year on a hall counts once it has a way to a road: one
+  // put where it has none never opens)
+  bool HallWanted() const { return !Map::GetAllCoupleList().empty() && !HallStanding(); }
+  bool HallStanding() const {
+    if (session_ < kThirdYearSession) return Standing(kWeddingHall) != nullptr;
+    for (const auto& b : Map::GetAllBuildingList(false)) {
+      auto hall = std::dynamic_pointer_cast<MapBuilding>(b);
+      if (hall && hall->pos_ && hall->modelData_ && hall->modelData_->id_ == kWeddingHall &&
+          GameForm::current_->map_->HasWay(*hall))
+        return true;
+    }
+    return false;
+  }
   static std::shared_ptr<MapBuilding> Standing(int32_t model, bool built = false) {
     for (const auto& b : Map::GetAllBuildingList(built)) {
       auto building = std::dynamic_pointer_cast<MapBuilding>(b);
@@ -1042,7 +1096,7 @@ class YearSessionPlayer {
     std::vector<int32_t> models = {kPark, kTownHall};
     if (HallWanted()) models.push_back(kWeddingHall);
     for (int32_t model : models) {
-      if (Standing(model)) continue;
+      if (model == kWeddingHall ? HallStanding() : Standing(model) != nullptr) continue;
       auto m = ChipModel::GetInstance(model);
       if (!m || m->GetBuildType() != ChipModel::BUILD_TYPE::BUILD_COST) return false;
       if (AppData::GetInstance().GetMoney() < static_cast<int64_t>(m->GetBuildCost()) + 120) return false;
@@ -1388,7 +1442,10 @@ class YearSessionPlayer {
   // to it, was tried again and again on the same lot).
   const std::set<int64_t>* TriedLots() const { return session_ >= kThirdYearSession ? &triedLots_ : nullptr; }
   static int64_t LotKey(const POS& p) { return static_cast<int64_t>(p.X) * 1000 + p.Y; }
-  static std::optional<POS> LotFacingARoad(const ChipModelData& model, bool inView, const std::set<int64_t>* skip) {
+  // (from the third year on a lot in view under the placement's "決定"
+  // is passed by: a tap there decides at the cursor's cell)
+  std::optional<POS> LotFacingARoad(const ChipModelData& model, bool inView, const std::set<int64_t>* skip) const {
+    const bool clearOfKeys = session_ >= kThirdYearSession;
     const GameForm& t = *GameForm::current_;
     const Map& map = *t.map_;
     // The bare cells well inside the view, nearest its middle first.
@@ -1398,6 +1455,7 @@ class YearSessionPlayer {
         if (!BareFootprint(map, x, y, 0) || (skip && skip->count(LotKey(POS(x, y))))) continue;
         const auto [px, py] = Centre(POS(x, y));
         if (inView && (px < 120 || px > 520 || py < 170 || py > 390)) continue;
+        if (inView && clearOfKeys && px > 240 && px < 400 && py > 290) continue;
         found.emplace_back(std::abs(px - 320) + std::abs(py - 270), POS(x, y));
       }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -1416,6 +1474,7 @@ class YearSessionPlayer {
   int32_t rowClicks_ = 0;
   POS lot_{0, 0};
   std::set<int64_t> triedLots_;
+  int32_t placeWait_ = 0, placeTaps_ = 0;
   platform::SdlHost* host_ = nullptr;
   Leg leg_;
   bool last_;
@@ -1824,11 +1883,13 @@ bool YearSessionPlayer::StartLetterUse() {
 // A wedding as a player meets it: the celebration tapped once it has
 // played a while, in the registration the bride's family name, the
 // groom's house and "決定", the question's "はい"; a baby's announcement
-// tapped away (its name kept).
+// tapped away once shown (its name kept).
 bool YearSessionPlayer::AnswerWedding(RoadPlayer& p, const std::string& top) {
   using surface::GameView;
   if (top == "SubFormMarryEventSub" || top == "SubFormNewBabySub") {
-    if (tries_ < 2) return true;
+    // (the message of each comes in from its 30th frame on, and the tap
+    // is taken from the 35th: it is read before the tap)
+    if (tries_ < 40) return true;
     std::cout << (top == "SubFormNewBabySub" ? "the baby's announcement is tapped" : "the celebration is tapped")
               << std::endl;
     p.Click(320, top == "SubFormNewBabySub" ? 60 : 100);
@@ -2003,11 +2064,12 @@ TEST_F(KeptYearTest, RecordTheYear) {
   const char* to = std::getenv("ARDEL_RECORD_SECOND_ROAD_TO");
   const int32_t lastSession = kFirstYearSession + static_cast<int32_t>(kLegs.size()) - 1;
   const int32_t last = to                         ? std::atoi(to)
+                       : first >= kFourthYearSession ? kLastFourthYearSession
                        : first >= kThirdYearSession ? kLastThirdYearSession
                        : first > lastSession        ? kLastSession
                                                     : lastSession;
   ASSERT_GE(first, kFirstYearSession);
-  ASSERT_LE(last, kLastThirdYearSession);
+  ASSERT_LE(last, kLastFourthYearSession);
   std::vector<RecordFile> store = SessionStartingStore(*this, first);
   ASSERT_FALSE(store.empty()) << "the session before left a store";
   for (int32_t session = first; session <= last; ++session) {
@@ -2051,12 +2113,20 @@ TEST_F(KeptYearTest, RecordTheYear) {
     out << "save " << marks.at["save"] << " " << marks.at["save-done"] << "\n";
     // The yearly report once its count-up has ended, for the README.
     if (reportFixedAt >= 0)
-      out << "shot " << reportFixedAt + 10 << (session < kSecondYearSession ? " yearly-report\n" : " second-yearly-report\n");
+      out << "shot " << reportFixedAt + 10
+          << (session < kSecondYearSession  ? " yearly-report\n"
+              : session < kThirdYearSession ? " second-yearly-report\n"
+                                            : " third-yearly-report\n");
     for (size_t i = 0; i < marks.opened.size(); ++i) {
       const int32_t at = marks.opened[i].first;
       const int32_t until = i + 1 < marks.opened.size() ? marks.opened[i + 1].first : at + 1000;
       if (until - at < 25 || marks.opened[i].second == "-") continue;
-      out << "form " << at + 20 << " " << marks.opened[i].second << "\n";
+      // (the wedding's celebration and a baby's announcement are kept once
+      // their message has come in)
+      const std::string& form = marks.opened[i].second;
+      const bool slow = form == "SubFormMarryEventSub" || form == "SubFormNewBabySub";
+      const int32_t settled = slow && until - at > 55 ? 50 : 20;
+      out << "form " << at + settled << " " << marks.opened[i].second << "\n";
     }
     out.close();
     const std::vector<RecordFile> left = StoreFilesIn(Folder());
@@ -2208,6 +2278,27 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormProposeSub", "the two in the scene", 200, 200, 400, 300, Dark, 660},
     {u"SubFormProposeMotionListSub", "the motions' rows", 100, 115, 540, 245, Dark, 1140},
     {u"SubFormProposeMotionListSub", "the motions' message", 90, 270, 550, 310, Dark, 320},
+    // The wedding: the celebration's title, its message naming the two and
+    // the bride's white dress in the picture (the sea behind is dark); the
+    // registration's title, its prompt, the family names and houses to
+    // choose, the spouses' names over their figures and "決定".
+    {u"SubFormMarryEventSub", "the celebration's title", 280, 58, 360, 90, Dark, 350},
+    {u"SubFormMarryEventSub", "the celebration's message", 150, 345, 490, 410, Dark, 1400},
+    {u"SubFormMarryEventSub", "the bride's dress", 345, 205, 400, 295, Paper, 450},
+    {u"SubFormMarrySub", "the registration's title", 285, 38, 355, 70, Dark, 250},
+    {u"SubFormMarrySub", "the registration's prompt", 180, 100, 455, 128, Dark, 650},
+    {u"SubFormMarrySub", "the names and houses to choose", 130, 140, 510, 255, Dark, 640},
+    {u"SubFormMarrySub", "the spouses' names", 200, 305, 440, 332, Dark, 600},
+    {u"SubFormMarrySub", "the registration's decide key", 220, 400, 420, 455, TextBlue, 4500},
+    // A baby's announcement: its title, the baby's name in its frame, the
+    // parents' names under them, the message naming the family and "改名".
+    {u"SubFormNewBabySub", "the announcement's title", 250, 35, 390, 65, Dark, 580},
+    {u"SubFormNewBabySub", "the baby's name", 295, 140, 345, 162, Dark, 100},
+    {u"SubFormNewBabySub", "the parents' names", 205, 298, 430, 318, Dark, 150},
+    {u"SubFormNewBabySub", "the announcement's message", 200, 330, 440, 385, Dark, 700},
+    {u"SubFormNewBabySub", "the rename key", 290, 410, 350, 440, Dark, 220},
+    // The shares' dividend notice: its message beside the secretary.
+    {u"SubFormGetDividendSub", "the dividend's message", 170, 180, 470, 245, Dark, 1500},
 };
 void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>& forms) {
   for (const auto& [at, form] : forms) {
