@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -79,27 +80,45 @@ std::vector<std::string> BundledTableTexts(const ByteArray& archive) {
   return texts;
 }
 
+// The registry as the boot finds it: the program loads the tables once, at
+// its boot, into a registry that holds none yet, so a measured load starts
+// from one whose tables are empty (the tables of the load before it are
+// dropped untimed: their teardown is no part of the boot).
+class EmptyTables : public ardel::game::TableSource {
+ public:
+  std::optional<std::string> Read(const char*) const override { return std::string(); }
+};
+
+void EmptyRegistry() {
+  int32_t progress = 0;
+  Data::GetInstance().Load(EmptyTables{}, progress);
+}
+
+void LoadBundledSet(const ByteArray& archive) {
+  int32_t progress = 0;
+  Data::GetInstance().Load(archive, progress);
+  Data::GetInstance().InitAllData();
+  benchmark::DoNotOptimize(progress);
+}
+
 // The boot step's load (the tables from the archive's bytes and the
-// start-up pass) beside the peer over the same 71 tables' bytes.
+// start-up pass, into the empty registry) beside the peer over the same 71
+// tables' bytes, whose tables are kept likewise until the next call starts
+// from none (each side's teardown untimed).
 void BM_MasterData_LoadBundledSetVsPeer(benchmark::State& state) {
   const ByteArray archive = ardel::bench::BundledArchive();
   const std::vector<std::string> texts = BundledTableTexts(archive);
   int64_t bytes = 0;
   for (const auto& t : texts) bytes += static_cast<int64_t>(t.size());
+  std::vector<PeerTable> peerTables;
   ardel::bench::TimeWithPeer(
-      state,
+      state, [&] { LoadBundledSet(archive); }, [] { EmptyRegistry(); },
       [&] {
-        int32_t progress = 0;
-        Data::GetInstance().Load(archive, progress);
-        Data::GetInstance().InitAllData();
-        benchmark::DoNotOptimize(progress);
+        peerTables.reserve(texts.size());
+        for (const auto& t : texts) peerTables.push_back(SplitAndConvert(t));
+        benchmark::DoNotOptimize(peerTables.data());
       },
-      [&] {
-        for (const auto& t : texts) {
-          PeerTable table = SplitAndConvert(t);
-          benchmark::DoNotOptimize(table.numbers.data());
-        }
-      });
+      [&] { std::vector<PeerTable>().swap(peerTables); });
   state.counters["table bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_MasterData_LoadBundledSetVsPeer)->Unit(benchmark::kMillisecond);
@@ -131,16 +150,18 @@ void BM_MasterData_LoadBundledSet(benchmark::State& state) {
       for (const auto& r : Data::GetInstance().GetData(n)) lines += r != nullptr;
     }
   }
-  const uint64_t before = ardel::bench::AllocationCount();
+  uint64_t allocations = 0;
   for (auto _ : state) {
-    int32_t progress = 0;
-    Data::GetInstance().Load(archive, progress);
-    Data::GetInstance().InitAllData();
-    benchmark::DoNotOptimize(progress);
+    state.PauseTiming();
+    EmptyRegistry();
+    state.ResumeTiming();
+    const uint64_t before = ardel::bench::AllocationCount();
+    LoadBundledSet(archive);
+    allocations += ardel::bench::AllocationCount() - before;
   }
-  const double allocations = static_cast<double>(ardel::bench::AllocationCount() - before) / state.iterations();
   state.SetBytesProcessed(state.iterations() * archive.Length());
-  state.counters["allocs/line"] = allocations / static_cast<double>(lines);
+  state.counters["allocs/line"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations()) / static_cast<double>(lines);
 }
 BENCHMARK(BM_MasterData_LoadBundledSet)->Unit(benchmark::kMillisecond);
 
