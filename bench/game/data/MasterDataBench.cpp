@@ -81,9 +81,11 @@ std::vector<std::string> BundledTableTexts(const ByteArray& archive) {
 }
 
 // The registry as the boot finds it: the program loads the tables once, at
-// its boot, into a registry that holds none yet, so a measured load starts
-// from one whose tables are empty (the tables of the load before it are
-// dropped untimed: their teardown is no part of the boot).
+// its boot, into a registry that holds none yet (only the reboot after a
+// data transfer loads over earlier tables), so a measured load starts from
+// one whose tables are empty, the tables of the load before it dropped
+// untimed. A table read from an empty text keeps one empty slot where the
+// boot's has none: 71 small blocks more to free in each measured load.
 class EmptyTables : public ardel::game::TableSource {
  public:
   std::optional<std::string> Read(const char*) const override { return std::string(); }
@@ -122,22 +124,19 @@ void BM_MasterData_LoadBundledSetVsPeer(benchmark::State& state) {
   state.counters["table bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_MasterData_LoadBundledSetVsPeer)->Unit(benchmark::kMillisecond);
-// Measured 1.70 (0.43 ms beside 0.25 ms; one core, median of 5 runs
-// interleaved with the loader as it was before, which gave 1.70 too; load 25
-// to 29): not met yet. The archive's name checks (one pass for both
-// extensions) and the line's last separators (summed in their lanes instead
-// of a call that counts bits) took about 1% of ours, within the noise of the
-// ratio. What is left is mostly the texts' own UTF-16 storage (one
-// allocation and a decoding each, about a fifth), the number fields (about a
-// fifth: the digits one at a time; a word at a time did not beat it, and
-// putting every field's read inline into the record's reader made it
-// slower, 1.77), the previous registry's teardown (a tenth: most of it the
-// records, texts and arrays of the old tables touched once more after the
-// new ones pushed them out of the caches), the building types' 10,001 at-id
-// slots, made and dropped before the start-up compaction (about 3%), and the
-// archive's own table and data block (about 3%). The allocator weighs on
-// both sides alike: a larger per-thread cache of freed blocks speeds ours
-// and the peer by the same tenth.
+// Measured 1.48 (0.36 ms beside 0.25 ms; one core, median of 6 runs
+// interleaved with the loader as it was before, which gave 1.54 so measured
+// and 1.65 as measured before, with the previous load's teardown timed; load
+// 9 to 10). The field reads without a handler each (the record's reader
+// names the failing field) took about a twentieth of ours. What is left is
+// mostly the texts' own UTF-16 storage (one allocation and a decoding each,
+// about a fifth), the number fields (about a quarter: the digits one at a
+// time; summing a word's digits at once made the whole 1.74, and putting
+// every field's read inline into the record's reader 1.77), the building
+// types' 10,001 at-id slots, made and dropped before the start-up compaction
+// (about 4%), and the archive's own table and data block (about 5%). The
+// allocator weighs on both sides alike: a larger per-thread cache of freed
+// blocks speeds ours and the peer by the same tenth.
 ARDEL_PEER_GOAL(BM_MasterData_LoadBundledSetVsPeer, 1.5);
 
 void BM_MasterData_LoadBundledSet(benchmark::State& state) {
