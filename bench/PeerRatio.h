@@ -96,6 +96,39 @@ void TimeWithPeer(benchmark::State& state, Ours&& ours, Peer&& peer) {
   ReportWithPeer(state, oursNs, peerNs, turns * calls);
 }
 
+// The same for sides whose every call starts from a state that the caller
+// does not time: `oursReset` and `peerReset` put back, after each call of
+// their side, the state the next call must start from (e.g. freeing what
+// the call made), and only the calls themselves are timed, one by one, on
+// both sides alike.
+template <class Ours, class OursReset, class Peer, class PeerReset>
+void TimeWithPeer(benchmark::State& state, Ours&& ours, OursReset&& oursReset, Peer&& peer, PeerReset&& peerReset) {
+  auto timed = [](auto& side, auto& reset) {
+    const int64_t from = ThreadCpuNs();
+    side();
+    const int64_t ns = ThreadCpuNs() - from;
+    reset();
+    return ns;
+  };
+  const int64_t slower = std::max<int64_t>({1, timed(ours, oursReset), timed(peer, peerReset)});
+  const int64_t calls = std::clamp<int64_t>(TURN_NS / slower, 1, 1 << 20);
+  int64_t oursNs = 0, peerNs = 0, turns = 0;
+  auto turn = [&](auto& side, auto& reset, int64_t& ns) {
+    for (int64_t k = 0; k < calls; ++k) ns += timed(side, reset);
+  };
+  for (auto _ : state) {
+    if (turns % 2 == 0) {
+      turn(ours, oursReset, oursNs);
+      turn(peer, peerReset, peerNs);
+    } else {
+      turn(peer, peerReset, peerNs);
+      turn(ours, oursReset, oursNs);
+    }
+    ++turns;
+  }
+  ReportWithPeer(state, oursNs, peerNs, turns * calls);
+}
+
 // The input sizes of a size benchmark: 16 KiB, 64 KiB, 256 KiB, 1 MiB, 4 MiB.
 constexpr int64_t SIZE_SMALL = 256 * 1024;
 constexpr int64_t SIZE_LARGE = 4 * 1024 * 1024;

@@ -63,7 +63,11 @@ class RecordOf : public BaseData {
       throw DataFieldException(String(u"field id, ") + e.Message());
     }
     FieldReader<C> reader(static_cast<C&>(*this), s);
-    C::DescribeFields(reader);
+    try {
+      C::DescribeFields(reader);
+    } catch (const DataFieldException& e) {
+      throw DataFieldException(String(u"field ") + String(reader.Field()) + u", " + e.Message());
+    }
   }
 };
 

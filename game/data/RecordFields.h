@@ -78,8 +78,10 @@ void ReadValue(StringArrayStream& s, E& v) {
   v = n == -1 ? E::MAX_ID : static_cast<E>(n);
 }
 
-// Reads the listed fields of one record from a line, in list order; a field
-// that cannot be read fails with its name.
+// Reads the listed fields of one record from a line, in list order. It
+// notes the name of the field it reads, which a failure then names (the
+// record's reader adds it to the message): each field's read is then only
+// the read, without a handler of its own.
 template <class C>
 class FieldReader {
  public:
@@ -92,16 +94,17 @@ class FieldReader {
   // The record field lists pass no flags: nothing to make per field.
   template <class T>
   void operator()(const char16_t* name, T C::*member) {
-    try {
-      ReadValue(stream_, record_.*member);
-    } catch (const DataFieldException& e) {
-      throw DataFieldException(String(u"field ") + String(name) + u", " + e.Message());
-    }
+    field_ = name;
+    ReadValue(stream_, record_.*member);
   }
+
+  // The name of the field read last (the one that failed, after a failure).
+  const char16_t* Field() const noexcept { return field_; }
 
  private:
   C& record_;
   StringArrayStream& stream_;
+  const char16_t* field_ = u"";
 };
 
 }  // namespace ardel::game
