@@ -93,22 +93,27 @@ TEST_F(InputDeviceTest, KeyboardRowBecomesCurrentAtTheNextDecision) {
 TEST_F(InputDeviceTest, TheCurrentDeviceIsReadFromAnotherThreadWhileTheDecisionsSetIt) {
   ShellLanguageHost language;
   std::atomic<bool> done{false};
-  int32_t seen = 0, odd = 0;
+  std::atomic<int32_t> seen{0};
+  int32_t odd = 0;
   std::thread reader([&] {
     while (!done.load()) {
       const InputDevices d = language.LastInputDevice();
-      ++seen;
+      seen.fetch_add(1);
       if (d != InputDevices::Unknown && d != InputDevices::Joystick && d != InputDevices::Keyboard) ++odd;
     }
   });
-  for (int32_t i = 0; i < 200; ++i) {
+  // The decisions run while the reader reads: it has started, and the
+  // frames go on until it has read a hundred times beside them (on a busy
+  // machine 200 frames can pass before the thread is first scheduled).
+  while (seen.load() == 0) std::this_thread::yield();
+  const int32_t before = seen.load();
+  for (int32_t i = 0; i < 200 || seen.load() < before + 100; ++i) {
     pad->held = i % 2 == 0;
     host->held = i % 2 == 0 ? std::set<int32_t>{} : std::set<int32_t>{Canvas::KEYCODE_LSHIFT};
     Frame();
   }
   done.store(true);
   reader.join();
-  EXPECT_GT(seen, 0);
   EXPECT_EQ(odd, 0);
 }
 
