@@ -2127,6 +2127,8 @@ TEST_F(KeptYearTest, RecordTheYear) {
       const bool slow = form == "SubFormMarryEventSub" || form == "SubFormNewBabySub";
       const int32_t settled = slow && until - at > 55 ? 50 : 20;
       out << "form " << at + settled << " " << marks.opened[i].second << "\n";
+      // The wedding's celebration, for the README.
+      if (form == "SubFormMarryEventSub") out << "shot " << at + settled << " wedding\n";
     }
     out.close();
     const std::vector<RecordFile> left = StoreFilesIn(Folder());
