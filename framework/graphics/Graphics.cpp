@@ -160,7 +160,10 @@ void Graphics::Dispose(bool keep) {
   for (size_t i = meshManList_.size(); i-- > 0;)
     if (meshManList_[i]) meshManList_[i]->Clear();
   meshManList_.clear();
-  meshManList_.resize(1);
+  // One empty slot in the room kept; a context that never drew has none to
+  // keep and makes none (its first draw would), so that a layer that goes
+  // unpainted allocates nothing in going.
+  if (meshManList_.capacity() > 0) meshManList_.resize(1);
   meshId_ = 0;
   disposed_ = true;
 }

@@ -38,6 +38,9 @@ void Map::Update() {
   std::erase_if(phoneList_, [&](const std::shared_ptr<Phone>& p) { return services.IsPhoneDeleted(*p); });
 
   atHome_.clear();
+  // Room for every resident, taken as residents come (not in a frame where
+  // more of them than ever before happen to be at home).
+  atHome_.reserve(static_cast<size_t>(std::max(0, GetAllCitizenCount())));
   // The list may grow while it is walked (a free rebuild, a birth): index it.
   for (size_t i = 0; i < buildingList_.size(); ++i) {
     std::shared_ptr<Building> b = buildingList_[i];

@@ -515,7 +515,50 @@ std::shared_ptr<WalkerPicture> TakeSpare() {
   return nullptr;
 }
 
+// A new picture and its layer, whose camera paints it with the frame's
+// layers, before the town's: its owner's figure, or while it has none the
+// figure it is readied with.
+std::shared_ptr<WalkerPicture> MakePicture() {
+  auto picture = std::make_shared<WalkerPicture>();
+  WalkerPicture* raw = picture.get();
+  picture->layer = stage::ui::Offscreen::CreateOffscreen(
+      [raw](stage::ui::Graphics& g, stage::ui::Offscreen& o) {
+        if (raw->owner != nullptr) return WalkerDraw::RenderPicture(g, &o, *raw->owner);
+        if (raw->readying) {
+          o.Clear(0, 0, 0, 0);
+          const auto [w, h] = Define::HUMAN_OFFSCREEN_SIZE;
+          if (raw->readyCitizen >= 0) HumanDraw::Draw(g, w / 2, h, raw->readyCitizen, raw->readyAge);
+        }
+        return true;
+      },
+      [](stage::ui::Graphics&, stage::ui::Offscreen&) { return true; },
+      [](int32_t& width, int32_t& height, stage::ui::Image::Format& f, stage::ui::Image::Filter& m) {
+        width = Define::HUMAN_OFFSCREEN_SIZE[0], height = Define::HUMAN_OFFSCREEN_SIZE[1];
+        f = stage::ui::Image::Format::ARGB32;
+        m = stage::ui::Image::Filter::Point;
+      },
+      -1, 1);
+  return picture;
+}
+
 }  // namespace
+
+void WalkerDraw::ReadySparePicture(int32_t citizenDataId, int32_t age) {
+  if (stage::ui::backend::RenderBackend::Current() == nullptr) return;
+  // Spares whose layers a host's end disposed go first.
+  std::vector<std::shared_ptr<WalkerPicture>>& spares = SparePictures();
+  std::erase_if(spares, [](const std::shared_ptr<WalkerPicture>& s) { return !s->Live(); });
+  if (!spares.empty()) return;
+  std::shared_ptr<WalkerPicture> picture = MakePicture();
+  picture->readying = true;
+  picture->readyCitizen = citizenDataId;
+  picture->readyAge = age;
+  // Twice, as two frames of a fade paint it: the second clears what the
+  // first drew.
+  for (int32_t i = 0; i < 2; ++i) picture->layer->Render();
+  picture->readying = false;
+  PutAside(picture);
+}
 
 void WalkerDraw::UpdatePicture(Psnger& p) {
   const bool on = FadesThroughPicture(p) && stage::ui::backend::RenderBackend::Current() != nullptr;
@@ -533,19 +576,8 @@ void WalkerDraw::UpdatePicture(Psnger& p) {
       w.picture_ = std::move(spare);
       return;
     }
-    auto picture = std::make_shared<WalkerPicture>();
+    auto picture = MakePicture();
     picture->owner = &w;
-    WalkerPicture* raw = picture.get();
-    picture->layer = stage::ui::Offscreen::CreateOffscreen(
-        [raw](Graphics& g, stage::ui::Offscreen& o) { return raw->owner == nullptr || RenderPicture(g, &o, *raw->owner); },
-        [](Graphics&, stage::ui::Offscreen&) { return true; },
-        [](int32_t& width, int32_t& height, stage::ui::Image::Format& f, stage::ui::Image::Filter& m) {
-          width = Define::HUMAN_OFFSCREEN_SIZE[0], height = Define::HUMAN_OFFSCREEN_SIZE[1];
-          f = stage::ui::Image::Format::ARGB32;
-          m = stage::ui::Image::Filter::Point;
-        },
-        -1, 1);
-    // Its camera paints it with the frame's layers, before the town's.
     w.picture_ = std::move(picture);
   };
   update(p);

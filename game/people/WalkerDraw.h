@@ -61,6 +61,10 @@ struct WalkerPicture {
   bool Live() const;
   std::shared_ptr<stage::ui::Offscreen> layer;
   const Psnger* owner = nullptr;
+  // Whether the picture is being painted before any walker owns it, and the
+  // resident type (-1: no figure) and age of the figure it is painted with.
+  bool readying = false;
+  int32_t readyCitizen = -1, readyAge = 0;
 };
 
 class WalkerDraw {
@@ -86,6 +90,14 @@ class WalkerDraw {
   // Their cameras paint them each frame before the town's. Without a
   // render back end there are none.
   static void UpdatePicture(Psnger& p);
+  // Readies a spare picture before the first fade needs one (the town
+  // screen's start), so that no fade of the town's frames makes a layer or
+  // draws into one for the first time: the picture is made as a fade makes
+  // it, painted once with the figure of the given resident type and age
+  // standing (none for -1), cleared and painted again (its camera never composes it over
+  // the town), then set aside. Nothing when a spare is there already or
+  // without a render back end.
+  static void ReadySparePicture(int32_t citizenDataId, int32_t age);
   // The content of a walker's picture: cleared and the figure at (64, 90),
   // nothing at low quality.
   static bool RenderPicture(Graphics& g, stage::ui::Offscreen* layer, const Psnger& p);

@@ -14,6 +14,8 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/BlurControl.h"
 #include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
 #include "game/state/Tutorial.h"
@@ -84,6 +86,12 @@ bool GameForm::Init() {
     // The picture's layout is the town's: over the town alone the shell's
     // wheel and zoom keys pinch it.
     offGameScreen_->LayoutOwner = this;
+    // The first fade's picture readied, with the first resident's figure.
+    int32_t citizen = -1, age = 0;
+    Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
+      if (citizen < 0 && c != nullptr && c->data_ != nullptr) citizen = c->data_->id_, age = c->age_;
+    });
+    WalkerDraw::ReadySparePicture(citizen, age);
   }
   // The town picture is what blurs behind the screens opened over the town.
   RuDoviRediro::BlurControl::SetOffscreen(offGameScreen_);

@@ -8,12 +8,11 @@
 // text), coins flying, a picture decoded, the hour or the time of day turning
 // (new texts, a shader's first use).
 //
-// A few frames with nothing of these still allocate, each once: a buffer
-// outgrowing its most so far (a walker's mesh drawn with more quads than any
-// before it, the list of residents at home), a sprite sheet's first draw or
-// a picture's mesh made again after it went (coins drawn after a long
-// while). They stay a small share of the quiet frames (8 of 384); anything
-// made every frame, or every few, would be in most of them.
+// A few frames with nothing of these still allocate, each once: a mesh
+// outgrowing its most so far (a walker's drawn with more quads than any
+// before it) or a picture's mesh made again after it went (coins drawn
+// after a long while). They stay a small share of the quiet frames (4 of
+// 384); anything made every frame, or every few, would be in most of them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -182,7 +181,7 @@ TEST_F(SteadyTownTest, TheContinuedTownsFramesAllocateOnlyForWhatNewlyComes) {
   EXPECT_GT(quiet, kCounted / 2) << "most frames bring nothing new";
   EXPECT_GT(busy, 0) << "walkers came and went, and paid";
   EXPECT_GT(busyNews, 0u) << "the count sees the allocations of what is new";
-  EXPECT_LE(allocating * 40, quiet) << "frames that allocated with nothing new in the town:\n" << faults.str();
+  EXPECT_LE(allocating * 80, quiet) << "frames that allocated with nothing new in the town:\n" << faults.str();
 }
 
 }  // namespace steady_town

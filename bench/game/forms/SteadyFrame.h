@@ -3,15 +3,19 @@
 // of registration), with the heap allocations of each measured frame
 // counted (the goal is none). The shell is idle: no keys, no touches. The
 // debug overlay of the top screen's name (an outlined text) is off unless
-// `debugName` asks for it.
+// `debugName` asks for it. ARDEL_STEADY_GL=1 runs the same frames on the GL
+// back end over llvmpipe, as the program draws them, each frame cleared and
+// presented as the host's are.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "bench/framework/base/AllocationCount.h"
+#include "bench/platform/LlvmpipeBackend.h"
 #include "framework/base/Service.h"
 #include "framework/form/surface/TouchOption.h"
 #include "framework/graphics/Graphics.h"
@@ -45,11 +49,22 @@ class IdleHost : public surface::ScreenHostServices {
 // whose number of draws varies, falling confetti, reaches its busiest
 // frames; at most 2,000 frames), so that what is counted is the screen's
 // allocations and not the recording's; reports allocs/frame and the draws
-// of the last frame (draws/frame, how busy the screen is).
+// of the last frame (draws/frame, how busy the screen is). On the GL back
+// end the warm-up is 400 frames.
 template <class Make>
 void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
+  const char* glEnv = std::getenv("ARDEL_STEADY_GL");
+  const bool onGl = glEnv != nullptr && glEnv[0] == '1';
   auto recording = std::make_shared<stage::ui::backend::RecordingBackend>(240, 240);
-  stage::ui::backend::RenderBackend::Install(recording);
+  std::shared_ptr<platform::GlRenderBackend> gl;
+  if (onGl) {
+    setenv("LP_NUM_THREADS", "1", 1);
+    gl = LlvmpipeBackend(state, 240, 240);
+    if (!gl) return;
+    stage::ui::backend::RenderBackend::Install(gl);
+  } else {
+    stage::ui::backend::RenderBackend::Install(recording);
+  }
   const bool debug = stage::Config::DEBUG;
   stage::Config::DEBUG = debugName;
   {
@@ -64,12 +79,19 @@ void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
     stage::ui::Graphics g;
     std::size_t draws = 0;
     auto frame = [&] {
+      const int64_t drawsAt = gl ? gl->DrawCalls() : 0;
+      if (gl) gl->ClearScreen({0, 0, 0, 1}, true);
       screen->Update();
       view->ClearTouchComponent();
       view->BeginTouchRegist(g);
       screen->Draw(g);
       view->EndTouchRegist(g);
       stage::surface::TouchOption::ReleasePool();
+      if (gl) {
+        gl->Present();
+        draws = static_cast<std::size_t>(gl->DrawCalls() - drawsAt);
+        return;
+      }
       draws = 0;
       for (const auto& call : recording->Calls()) {
         if (call.kind == stage::ui::backend::RecordedCall::Kind::Draw ||
@@ -80,7 +102,7 @@ void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
     };
     constexpr int kWarmUp = 80, kMostWarmUp = 2000;
     uint64_t growths = recording->LogGrowths();
-    for (int i = 0, still = 0; i < kWarmUp || (still < kWarmUp && i < kMostWarmUp); ++i) {
+    for (int i = 0, still = 0; gl ? i < 5 * kWarmUp : i < kWarmUp || (still < kWarmUp && i < kMostWarmUp); ++i) {
       frame();
       still = recording->LogGrowths() == growths ? still + 1 : 0;
       growths = recording->LogGrowths();

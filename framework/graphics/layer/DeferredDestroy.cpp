@@ -11,12 +11,8 @@ int64_t DeferredDestroy::NowMilliseconds() {
   return f > 0 ? source_->Ticks() / (f / 1000 > 0 ? f / 1000 : 1) : 0;
 }
 
-void DeferredDestroy::Schedule(int32_t delayMilliseconds, std::function<void()> destroy) {
+void DeferredDestroy::Queue(int32_t delayMilliseconds, std::function<void()> destroy) {
   if (!destroy) return;
-  if (delayMilliseconds <= 0) {
-    destroy();
-    return;
-  }
   pending_.push_back({NowMilliseconds() + delayMilliseconds, std::move(destroy)});
 }
 

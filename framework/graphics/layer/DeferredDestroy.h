@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "framework/io/time/TickStopwatch.h"
@@ -17,7 +19,19 @@ class DeferredDestroy {
  public:
   DeferredDestroy() = delete;
 
-  static void Schedule(int32_t delayMilliseconds, std::function<void()> destroy);
+  // Work with no delay runs here and now, and is never wrapped or queued
+  // (a layer's disposal on most devices allocates nothing for it).
+  template <class Work>
+  static void Schedule(int32_t delayMilliseconds, Work&& destroy) {
+    if (delayMilliseconds <= 0) {
+      if constexpr (std::is_constructible_v<bool, const Work&>) {
+        if (!static_cast<bool>(destroy)) return;
+      }
+      destroy();
+      return;
+    }
+    Queue(delayMilliseconds, std::function<void()>(std::forward<Work>(destroy)));
+  }
   // Runs the work that is due, in the order queued.
   static void RunDue();
   static std::size_t Pending() { return pending_.size(); }
@@ -29,6 +43,7 @@ class DeferredDestroy {
     int64_t due;
     std::function<void()> destroy;
   };
+  static void Queue(int32_t delayMilliseconds, std::function<void()> destroy);
   static int64_t NowMilliseconds();
 
   static inline std::vector<Entry> pending_;

@@ -463,11 +463,7 @@ void Offscreen::Dispose() {
         if (aside_) std::erase(asideList_, self);
         aside_ = false;
         // One phone model crashed when a camera object went at once; it gets five seconds.
-        if (DestroysLate()) {
-          DeferredDestroy::Schedule(5000, [self] { self->Destroy(); });
-        } else {
-          Destroy();
-        }
+        DeferredDestroy::Schedule(DestroysLate() ? 5000 : 0, [self] { self->Destroy(); });
       },
       true);
 }

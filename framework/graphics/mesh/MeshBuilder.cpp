@@ -135,6 +135,10 @@ MeshLayer& MeshBuilder::GetLayer(int32_t number) {
   if (MeshLayer* l = FindLayer(number)) return *l;
   if (spareLayers_.empty()) {
     layers_.push_back(std::make_unique<MeshLayer>(number, this));
+    // Both lists take room for every layer with a new one, so that a
+    // builder revived or switching its layers in a later frame moves them
+    // into room already there.
+    spareLayers_.reserve(layers_.size());
   } else {
     // A kept layer, the one that had this number if there is one.
     auto it = std::find_if(spareLayers_.begin(), spareLayers_.end(),

@@ -210,6 +210,9 @@ void Seb::Read(InputStream& stream) {
 
   tables_ = built;
   maxFrame_ = frames;
+  // The records a lookup builds its sprites in, one a layer, made with the
+  // sheet: a sheet first drawn long after it was read allocates nothing.
+  works_.assign(static_cast<std::size_t>(layers), Record{});
   BuildFrameRects(t);
   ReadChunks(in, t);
 }

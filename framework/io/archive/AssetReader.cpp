@@ -76,32 +76,84 @@ int32_t AssetReader::Dpi() {
 
 uint64_t AssetReader::SetupStamp() { return setupStamp_.load(std::memory_order_acquire); }
 
-Array<String> AssetReader::GetAccessFilesList(const String& file) {
+struct AssetReader::CandidateParts {
+  // The converted name, when the asked one needed converting.
+  String converted;
+  std::u16string_view name;
+  std::u16string folder;
+  int32_t dpi = DPI_LDPI;
+  // The language pack folders in use (none when the thread switched them
+  // off) and the language's own folder.
+  Array<String> packFolders;
+  String languageFolder;
+};
+
+bool AssetReader::_candidateParts(const String& file, CandidateParts& parts) {
   if (NeedsInit(lock_, country_)) _init();
-  const int32_t dpi = Dpi();
-
-  const Array<String> pieces = StringUtil::Split(AssetNames::ConvertExtension(file), u"/");
-  if (pieces.IsNull() || pieces.Length() == 0) return Array<String>(0);
-  const String& name = pieces[pieces.Length() - 1];
-  String folder = String::Empty();
-  for (int32_t i = 0; i + 1 < pieces.Length(); ++i) folder = folder + pieces[i] + u"/";
-
-  std::vector<String> languages;
-  const Array<String> packFolders = LanguageServices::langPackFolders_;
-  if (!packFolders.IsNull() && LanguageServices::UseResourceLanguage()) {
-    for (const String& f : packFolders) languages.push_back(f + u"/");
+  parts.dpi = Dpi();
+  // The pieces between the "/"s, each trimmed as a split trims them; the
+  // last is the name.
+  std::u16string_view whole = file.IsNull() ? std::u16string_view() : file.view();
+  if (AssetNames::UnitsNeedConversion(whole)) {
+    parts.converted = AssetNames::ConvertExtension(file);
+    whole = parts.converted.view();
   }
-  languages.push_back(Service<LanguageServices>::Get()->GetFolder() + u"/");
-  languages.push_back(String::Empty());
-
-  std::vector<String> paths;
-  paths.reserve(languages.size() * 5);
-  auto addDensity = [&](int32_t d) {
-    for (const String& lang : languages) paths.push_back(folder + DPI_FOLDERS[d] + u"/" + lang + name);
+  if (whole.empty()) return false;
+  const auto trimmed = [](std::u16string_view v) {
+    while (!v.empty() && v.front() <= u' ') v.remove_prefix(1);
+    while (!v.empty() && v.back() <= u' ') v.remove_suffix(1);
+    return v;
   };
-  for (int32_t d = dpi; d <= DPI_XHDPI; ++d) addDensity(d);
-  for (int32_t d = dpi - 1; d >= DPI_LDPI; --d) addDensity(d);
-  for (const String& lang : languages) paths.push_back(folder + lang + name);
+  parts.folder.clear();
+  for (std::size_t slash = whole.find(u'/'); slash != std::u16string_view::npos; slash = whole.find(u'/')) {
+    parts.folder += trimmed(whole.substr(0, slash));
+    parts.folder += u'/';
+    whole.remove_prefix(slash + 1);
+  }
+  parts.name = trimmed(whole);
+  const Array<String> packFolders = LanguageServices::langPackFolders_;
+  parts.packFolders = !packFolders.IsNull() && LanguageServices::UseResourceLanguage() ? packFolders : Array<String>();
+  parts.languageFolder = Service<LanguageServices>::Get()->GetFolder();
+  return true;
+}
+
+template <class Each>
+bool AssetReader::_eachCandidate(const CandidateParts& parts, std::u16string& path, Each&& each) {
+  // Each language folder with its "/", the pack folders first, then none.
+  const auto eachLanguage = [&](const auto& with) {
+    if (!parts.packFolders.IsNull()) {
+      for (const String& f : parts.packFolders)
+        if (with(f.OrEmpty(), true)) return true;
+    }
+    return with(parts.languageFolder.OrEmpty(), true) || with(std::u16string_view(), false);
+  };
+  const auto tryIn = [&](std::u16string_view density) {
+    return eachLanguage([&](std::u16string_view language, bool slash) {
+      path.assign(parts.folder);
+      if (!density.empty()) path.append(density).append(u"/");
+      path.append(language);
+      if (slash) path += u'/';
+      path.append(parts.name);
+      return static_cast<bool>(each(std::u16string_view(path)));
+    });
+  };
+  for (int32_t d = parts.dpi; d <= DPI_XHDPI; ++d)
+    if (tryIn(DPI_FOLDERS[d])) return true;
+  for (int32_t d = parts.dpi - 1; d >= DPI_LDPI; --d)
+    if (tryIn(DPI_FOLDERS[d])) return true;
+  return tryIn(std::u16string_view());
+}
+
+Array<String> AssetReader::GetAccessFilesList(const String& file) {
+  CandidateParts parts;
+  if (!_candidateParts(file, parts)) return Array<String>(0);
+  std::vector<String> paths;
+  paths.reserve((parts.packFolders.IsNull() ? 2 : parts.packFolders.Length() + 2) * 5);
+  std::u16string path;
+  _eachCandidate(parts, path, [&paths](std::u16string_view c) {
+    paths.emplace_back(c);
+    return false;
+  });
   return Array<String>::FromVector(paths);
 }
 
@@ -119,19 +171,47 @@ ByteArray AssetReader::_getTextAsset(const String& path) {
   return nullptr;
 }
 
+ByteArray AssetReader::_getTextAsset(std::u16string_view path) {
+  // A path to convert takes the texts' way (a candidate's folders hold no
+  // extension, so its name was converted already).
+  if (AssetNames::UnitsNeedConversion(path)) return _getTextAsset(String(path));
+  while (!path.empty() && path.front() <= u' ') path.remove_prefix(1);
+  while (!path.empty() && path.back() <= u' ') path.remove_suffix(1);
+  thread_local std::u16string stored;
+  stored.assign(u"Data/");
+  if (!Config::ROOT_FOLDER.IsNull()) stored.append(Config::ROOT_FOLDER.view());
+  const std::size_t base = stored.size();
+  stored.append(path);
+  try {
+    ByteArray data = PackagedAssetStore::Load(std::u16string_view(stored));
+    if (!data.IsNull()) return data;
+    const std::size_t dot = path.rfind(u'.');
+    if (dot != std::u16string_view::npos) return PackagedAssetStore::Load(std::u16string_view(stored).substr(0, base + dot));
+  } catch (const Exception&) {
+    // A store that fails to answer counts as a miss.
+  }
+  return nullptr;
+}
+
 ByteArray AssetReader::_getData(const String& path) {
   return UiThread::RunOnUiThread([&path]() { return _getTextAsset(path); }, true);
 }
 
 ByteArray AssetReader::GetData(const String& file) {
-  const Array<String> candidates = GetAccessFilesList(file);
+  // The candidates are made one at a time in a kept buffer, each looked up
+  // in place: a picture's first decode makes no text for its twenty.
+  thread_local CandidateParts kept;
+  CandidateParts& parts = kept;  // this thread's, also where the UI thread reads them
+  if (!_candidateParts(file, parts)) return ByteArray();
   ByteArray data = UiThread::RunOnUiThread(
-      [&candidates]() {
-        for (const String& c : candidates) {
-          ByteArray found = _getTextAsset(c);
-          if (!found.IsNull()) return found;
-        }
-        return ByteArray();
+      [&parts]() {
+        thread_local std::u16string path;
+        ByteArray found;
+        _eachCandidate(parts, path, [&found](std::u16string_view c) {
+          found = _getTextAsset(c);
+          return !found.IsNull();
+        });
+        return found;
       },
       true);
   if (data.IsNull()) return data;

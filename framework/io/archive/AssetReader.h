@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "framework/base/Array.h"
@@ -84,6 +86,19 @@ class AssetReader {
   // The store lookup: "Data/" + root folder + path, then the same cut before
   // its last "."; a failure counts as a miss.
   static ByteArray _getTextAsset(const String& path);
+  // The same for a path's units, the store path made in a buffer kept by
+  // the thread (a lookup's candidates make no texts).
+  static ByteArray _getTextAsset(std::u16string_view path);
+
+  // What a file's candidate paths are made of, read on the calling thread:
+  // the folder part (each piece trimmed and followed by "/"), the name, the
+  // density class and the language folders.
+  struct CandidateParts;
+  static bool _candidateParts(const String& file, CandidateParts& parts);
+  // Calls `each` with every candidate path of `parts` in order, written
+  // into `path`, until `each` answers true; whether one did.
+  template <class Each>
+  static bool _eachCandidate(const CandidateParts& parts, std::u16string& path, Each&& each);
   static std::shared_ptr<java::io::InputStream> _open(const String& path);
   // A stream over the first candidate found, never unscrambled.
   static std::shared_ptr<java::io::InputStream> _getInputStream(const String& file);

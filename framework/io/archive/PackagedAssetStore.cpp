@@ -10,7 +10,23 @@ namespace ardel::stage::io {
 
 namespace {
 
-using Index = std::unordered_map<String, std::filesystem::path>;
+// Keys looked up by their units as well as by texts (a text's hash is its
+// units' hash; keys are never absent).
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::u16string_view v) const noexcept { return std::hash<std::u16string_view>()(v); }
+  std::size_t operator()(const String& s) const noexcept { return operator()(std::u16string_view(s.OrEmpty())); }
+};
+struct KeyEqual {
+  using is_transparent = void;
+  static std::u16string_view Of(std::u16string_view v) { return v; }
+  static std::u16string_view Of(const String& s) { return std::u16string_view(s.OrEmpty()); }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const noexcept {
+    return Of(a) == Of(b);
+  }
+};
+using Index = std::unordered_map<String, std::filesystem::path, KeyHash, KeyEqual>;
 
 std::mutex lock;
 std::filesystem::path root;
@@ -49,6 +65,10 @@ std::filesystem::path PackagedAssetStore::Root() {
 
 std::optional<std::filesystem::path> PackagedAssetStore::Find(const String& path) {
   if (path.IsNull()) return std::nullopt;
+  return Find(path.view());
+}
+
+std::optional<std::filesystem::path> PackagedAssetStore::Find(std::u16string_view path) {
   std::shared_ptr<const Index> current = CurrentIndex();
   auto it = current->find(path);
   if (it == current->end()) return std::nullopt;
@@ -56,9 +76,15 @@ std::optional<std::filesystem::path> PackagedAssetStore::Find(const String& path
 }
 
 ByteArray PackagedAssetStore::Load(const String& path) {
-  std::optional<std::filesystem::path> file = Find(path);
-  if (!file) return nullptr;
-  return FileSystem::Instance()->ReadFile(*file);
+  if (path.IsNull()) return nullptr;
+  return Load(path.view());
+}
+
+ByteArray PackagedAssetStore::Load(std::u16string_view path) {
+  std::shared_ptr<const Index> current = CurrentIndex();
+  auto it = current->find(path);
+  if (it == current->end()) return nullptr;
+  return FileSystem::Instance()->ReadFile(it->second);
 }
 
 }  // namespace ardel::stage::io

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
@@ -28,9 +29,14 @@ class PackagedAssetStore {
 
   // The stored file that answers to `path`; none when there is none.
   static std::optional<std::filesystem::path> Find(const String& path);
+  static std::optional<std::filesystem::path> Find(std::u16string_view path);
+  static std::optional<std::filesystem::path> Find(const char16_t* path) { return Find(std::u16string_view(path)); }
   // The bytes of the stored file that answers to `path`, read whole (and
   // released); absent when there is none.
   static ByteArray Load(const String& path);
+  // The same for a path's units (looked up in place, no text made).
+  static ByteArray Load(std::u16string_view path);
+  static ByteArray Load(const char16_t* path) { return Load(std::u16string_view(path)); }
 };
 
 }  // namespace ardel::stage::io

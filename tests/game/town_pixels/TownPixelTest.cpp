@@ -2103,6 +2103,41 @@ TEST_F(TownPixelTest, AFadeThatBeginsTakesTheLayerAnEndedFadeSetAside) {
   EXPECT_NE(adult->picture_->layer.get(), layer);
 }
 
+// A picture readied before the town's frames (its start) is made, painted
+// and set aside out of sight: the town's frame is as bare as before and the
+// frame's layers are those it had. The first fade takes it, and its first
+// frame through it allocates nothing (no layer, no builder, no driver
+// program made); it shows the fade as a new layer shows it.
+TEST_F(TownPixelTest, TheFirstFadeTakesThePictureReadiedBeforeTheFramesAndMakesNothing) {
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  const stage::ui::RgbaPixels bare = Render();
+  const size_t layers = Offscreen::List().size();
+  WalkerDraw::ReadySparePicture(0, CitizenData::AGE::ADULT);
+  EXPECT_EQ(Offscreen::List().size(), layers) << "set aside";
+  EXPECT_LT(DiffBox(bare, Render())[2], 0) << "nothing of it on the town";
+  auto p = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  p->hasOffscreen_ = true;
+  Render();  // shown on the town first, as a walker comes to a door
+  p->render_ = 128;
+  const uint64_t before = ardel::testing::NewCount();
+  WalkerDraw::UpdatePicture(*p);
+  ASSERT_NE(p->picture_, nullptr);
+  p->picture_->layer->Render();
+  const uint64_t made = ardel::testing::NewCount() - before;
+  EXPECT_EQ(Offscreen::List().size(), layers + 1) << "the readied layer, taken back";
+  if (ardel::testing::NewCounted()) EXPECT_EQ(made, 0u) << "its first frame";
+  const stage::ui::RgbaPixels readied = Render();
+  EXPECT_GE(DiffBox(bare, readied)[2], 0) << "the fade shows";
+  // The same fade through a layer made for it.
+  p->picture_->layer->Dispose();
+  WalkerDraw::UpdatePicture(*p);
+  ASSERT_NE(p->picture_, nullptr);
+  p->picture_->layer->Render();
+  EXPECT_LT(DiffBox(readied, Render())[2], 0) << "as a new layer shows it";
+}
+
 // What a resident picks up from the road rises 30 over it while it plays:
 // the first effect not used up that has an animation, at its own frame.
 TEST_F(TownPixelTest, ARoadEffectPlaysOverTheResidentWhileItIsPickedUp) {

@@ -18,6 +18,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "tests/framework/graphics/mesh/MeshTestSupport.h"
+#include "tests/support/CountedNew.h"
 
 namespace offscreen_test {
 
@@ -535,6 +536,32 @@ TEST_F(OffscreenTest, OnePhoneModelDestroysTheLayerFiveSecondsLater) {
   now->Dispose();
   EXPECT_FALSE(now->GetImage());  // elsewhere at once
   DeferredDestroy::SetTickSource(nullptr);
+}
+
+// Elsewhere a layer goes at once, and its going allocates nothing (walkers'
+// fade layers go every few seconds): nothing is queued or wrapped for it.
+// The first layer's going asks the device model; the others are counted.
+TEST_F(OffscreenTest, ALayerDisposedAtOnceAllocatesNothingForItsGoing) {
+  std::vector<std::shared_ptr<Offscreen>> layers;
+  for (int32_t i = 0; i < 3; ++i) {
+    layers.push_back(Offscreen::CreateOffscreen(
+        [](Graphics& g, Offscreen&) {
+          g.FillRect(0, 0, 8, 8);
+          return true;
+        },
+        nullptr, Layout(32, 32), 0, 1));
+    layers.back()->Render();
+  }
+  for (size_t i = 0; i < layers.size(); ++i) {
+    const uint64_t before = ardel::testing::NewCount();
+    layers[i]->Dispose();
+    const uint64_t made = ardel::testing::NewCount() - before;
+    EXPECT_TRUE(layers[i]->IsDisposed());
+    EXPECT_FALSE(layers[i]->GetImage()) << "gone at once";
+    EXPECT_EQ(DeferredDestroy::Pending(), 0u);
+    if (i > 0 && ardel::testing::NewCounted()) EXPECT_EQ(made, 0u) << "layer " << i;
+  }
+  EXPECT_TRUE(Offscreen::List().empty());
 }
 
 // The device model decides how a layer goes, and is asked of each services

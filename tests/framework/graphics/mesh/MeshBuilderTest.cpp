@@ -152,6 +152,32 @@ TEST_F(MeshBuilderTest, LayersByDepthLayerAndConversionByNumber) {
   EXPECT_TRUE(builder_.IsDisposed());
 }
 
+// A builder revived with three depth layers keeps the two past its first as
+// spares, and draws into all three again in a later frame: neither the
+// revival nor the frame after allocates, and the frame's layers are the
+// three drawn.
+TEST_F(MeshBuilderTest, ARevivedBuildersLayersMoveThroughRoomAlreadyThere) {
+  const auto draw = [&](MeshBuilder& b) {
+    for (int32_t layer = 0; layer < 3; ++layer) {
+      screen_.CurrentDepthLayer = layer;
+      Quad(b, static_cast<float>(layer));
+    }
+    screen_.CurrentDepthLayer = 0;
+  };
+  MeshBuilder b(&screen_, true, nullptr);
+  draw(b);
+  for (int32_t round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const uint64_t before = ardel::testing::NewCount();
+    b.Revive();
+    EXPECT_EQ(b.Layers().size(), 1u) << "revived with one layer";
+    draw(b);
+    if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+    ASSERT_EQ(b.Layers().size(), 3u);
+    for (int32_t layer = 0; layer < 3; ++layer) EXPECT_EQ(b.FindLayer(layer)->GetIndexCount(), 6) << layer;
+  }
+}
+
 TEST_F(MeshBuilderTest, FullGroupsAreReusedFrameAfterFrame) {
   MeshBuilder b(&screen_, false, nullptr);
   for (int frame = 0; frame < 3; ++frame) {

@@ -6,6 +6,7 @@
 #include "framework/graphics/seb/Seb.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::stage::ui {
 namespace {
@@ -32,6 +33,27 @@ TEST(SebLookupTest, OffsetsAreInterpolatedBetweenKeys) {
                       Key{.frame = 3, .tex = 1, .x = -10, .w = 4, .h = 4}}}));
   EXPECT_EQ(XAt(down, 1), -3);
   EXPECT_EQ(XAt(down, 2), -6);
+}
+
+// A sheet's first lookups, on each of its layers, build their sprites in
+// records made as the sheet was read: a sheet first drawn long after it was
+// read allocates nothing for it.
+TEST(SebLookupTest, ASheetsFirstLookupAllocatesNothing) {
+  testing::SebBytes b;
+  b.Header1(3, 4);
+  for (int32_t layer = 0; layer < 3; ++layer) {
+    b.Layer1(2).Key1(Key{.frame = 0, .tex = 1, .x = layer, .w = 4, .h = 4});
+    b.Key1(Key{.frame = 3, .tex = 1, .x = layer + 30, .w = 4, .h = 4});
+  }
+  Seb seb(b.Bytes());
+  const uint64_t before = ardel::testing::NewCount();
+  int32_t xs[3] = {};
+  for (int32_t layer = 0; layer < 3; ++layer) {
+    const int32_t* sp = seb.GetSprite(1, layer);
+    xs[layer] = sp == nullptr ? INT32_MIN : sp[Seb::SP_TRANS_X];
+  }
+  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  for (int32_t layer = 0; layer < 3; ++layer) EXPECT_EQ(xs[layer], layer + 10) << layer;
 }
 
 TEST(SebLookupTest, BetweenKeysTheEarlierKeysPictureShows) {

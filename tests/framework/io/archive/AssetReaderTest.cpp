@@ -12,6 +12,7 @@
 #include "framework/io/stream/InputStream.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 #include "tests/framework/io/archive/AssetLookupFakes.h"
+#include "tests/support/CountedNew.h"
 
 using namespace ardel;
 using namespace asset_lookup_test;
@@ -131,6 +132,36 @@ TEST_F(AssetReaderTest, GetDataReadsTheFirstStoredCandidate) {
   ReindexAssets();
   EXPECT_TRUE(ElementsEqual(AssetReader::GetData(u"ui/btn.png"), BytesOf("hdpi")));
   EXPECT_TRUE(AssetReader::GetData(u"ui/none.png").IsNull());
+}
+
+// A lookup tries its candidates in place: one that finds its file at the
+// last of twenty allocates no more than one that finds it at the first (the
+// bytes read and the language's folder name), and a miss through all twenty
+// no more than that either. The bytes are those of the candidate found.
+TEST_F(AssetReaderTest, ALookupMakesNoTextForItsCandidates) {
+  UseDensity(2.0f);
+  Language::langPackFolders_ = Array<String>{u"packA", u"packB"};
+  PutAsset("Data/ui/drawable-xhdpi/packA/first.png", "first");
+  PutAsset("Data/ui/last.png", "last");
+  ReindexAssets();
+  ASSERT_EQ(Candidates(u"ui/last.png").size(), 20u);
+  ASSERT_EQ(Candidates(u"ui/last.png").back(), "ui/last.png");
+  const auto read = [](const char16_t* file, const char* expected) {
+    const uint64_t before = ardel::testing::NewCount();
+    const ByteArray data = AssetReader::GetData(file);
+    const uint64_t made = ardel::testing::NewCount() - before;
+    if (expected == nullptr) EXPECT_TRUE(data.IsNull()) << String(file);
+    else EXPECT_TRUE(ElementsEqual(data, BytesOf(expected))) << String(file);
+    return made;
+  };
+  read(u"ui/first.png", "first");  // the thread's buffers made
+  const uint64_t first = read(u"ui/first.png", "first");
+  const uint64_t last = read(u"ui/last.png", "last");
+  const uint64_t none = read(u"ui/none.png", nullptr);
+  if (!ardel::testing::NewCounted()) return;
+  EXPECT_EQ(last, first);
+  EXPECT_LE(none, first);
+  EXPECT_LE(first, 4u);
 }
 
 TEST_F(AssetReaderTest, StoredFilesAnswerWithoutTheirLastExtension) {
