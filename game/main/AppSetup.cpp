@@ -332,6 +332,10 @@ void AppSetup::RemoveServices() {
   Service<TitleScreenServices>::Install(nullptr);
   Service<stage::native::ToastServices>::Install(nullptr);
   stage::form::TrophyScreenOpener::pushSupportScreen_ = nullptr;
+  // The texts' inline pictures were made from the game data's sprites,
+  // which go with the services: a screen drawn after this run (another run
+  // or screen in the same process) registers its own.
+  RuDoviRediro::FormEditorInitialize::ForgetPictograms();
 }
 
 void AppSetup::Init(AppData& app) {

@@ -15,6 +15,7 @@
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/StageEngine.h"
+#include "framework/text/rich/TextLayout.h"
 #include "game/data/Data.h"
 #include "game/data/MotionTables.h"
 #include "game/data/lib/LibDraw.h"
@@ -22,6 +23,7 @@
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameDataServices.h"
+#include "game/forms/widgets/FormEditorInitialize.h"
 #include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
 #include "game/state/AppData.h"
@@ -72,6 +74,26 @@ class GameAnswersTest : public ::testing::Test {
     stage::util::StageEngine::Install(nullptr);
   }
 };
+
+// The texts' inline pictures come from the game's sprites: when the
+// services go (a run's end), they go too, and a screen drawn afterwards in
+// the same process registers them again from the sprites it has (a screen
+// benchmark after the whole-program one drew a mission's reward from the
+// program's disposed coin sprite, and the run aborted).
+TEST_F(GameAnswersTest, TheInlinePicturesGoWithTheServicesThatGaveThem) {
+  AppRes::resGame_ = BuiltPack("game");
+  ASSERT_TRUE(AppRes::resGame_);
+  RuDoviRediro::FormEditorInitialize::ForgetPictograms();
+  RuDoviRediro::FormEditorInitialize::InitPictograms();
+  const auto* money = stage::ui::TextLayout::GetPictograph(u"money");
+  ASSERT_NE(money, nullptr);
+  EXPECT_EQ(money->Seb, GameDataServices::Get()->GetGameSeb(Res::RESGAME_SEB::ICON_MONEY));
+  AppSetup::RemoveServices();
+  EXPECT_FALSE(RuDoviRediro::FormEditorInitialize::IsAddedPictograms());
+  EXPECT_EQ(stage::ui::TextLayout::GetPictograph(u"money"), nullptr);
+  AppRes::resGame_ = nullptr;
+  AppSetup::InstallServices();
+}
 
 TEST_F(GameAnswersTest, AOneShotMotionLastsItsSheetsFrames) {
   // Every motion of the table, for an adult: its sheet's frame count.
