@@ -48,6 +48,7 @@
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
+#include "tests/support/Sanitized.h"
 #include "tools/archive/ArchiveTool.h"
 
 using namespace ardel;
@@ -376,13 +377,18 @@ TEST_F(ProgramTest, TheProgramPrintsItsBootTimeFromTheProcessStartAtTheFirstTitl
 // title.png` on a later start shows the title. The program prints its boot
 // line at the frame the title form became the top form, and the frame it
 // captured at its end is the title's many-coloured scene.
+// (The frames run on the wall clock, and the boot's loader with them: under
+// the sanitizers, whose boot takes several times its plain time, and beside
+// the other builds' tests, the same run is given 1,200 frames, 20 s.)
 TEST_F(ProgramTest, TwoHundredHeadlessFramesEndOnTheTitle) {
   playersDrawingThreads_ = true;
   PrepareSystemSave(false, false);
   const std::string capture = (folder_ / "title.png").string();
-  const std::string out = RunIsland({"--headless", "--frames", "200", "--capture", capture}, false);
-  EXPECT_NE(out.find("boot to the first title frame: "), std::string::npos) << "the title came within 200 frames\n"
-                                                                             << out;
+  const std::string frames = ardel::testing::kSanitized ? "1200" : "200";
+  const std::string out = RunIsland({"--headless", "--frames", frames, "--capture", capture}, false);
+  EXPECT_NE(out.find("boot to the first title frame: "), std::string::npos)
+      << "the title came within " << frames << " frames\n"
+      << out;
   ASSERT_TRUE(fs::exists(capture));
   EXPECT_GT(Colours(capture).size(), 200u) << "the title, not the boot screen";
 }
