@@ -160,6 +160,17 @@ void MeshBuilder::Revive() {
   emptyFrames = 0;
 }
 
+void MeshBuilder::LayBy() {
+  material_.reset();
+  emptyFrames = 0;
+}
+
+void MeshBuilder::TakeUp(std::shared_ptr<Material> material) {
+  material_ = std::move(material);
+  Revive();
+  currentLayer_->layer = 0;
+}
+
 void MeshBuilder::CheckAndExpandGroup(MeshLayer& layer) {
   MeshGroup& g = layer.Current();
   g.change = true;

@@ -124,6 +124,12 @@ class MeshBuilder {
   // only its first layer in use, as a new builder starts; the storage of its
   // arrays and its other layers is kept for use again.
   void Revive();
+  // Lets the builder's material go, its storage kept for TakeUp.
+  void LayBy();
+  // Takes a laid-by builder up for `material` (of the same colour kind):
+  // it starts as a new builder of that material does, with its first layer
+  // numbered 0, and its storage is kept for use again.
+  void TakeUp(std::shared_ptr<Material> material);
   // Fills the group's back-end mesh from the group (only the used counts) and returns it.
   backend::IBackendMesh* ConvertMesh(MeshGroup& group);
   backend::IBackendMesh* ConvertMesh(MeshLayer* layer) { return layer ? ConvertMesh(layer->Current()) : nullptr; }

@@ -71,11 +71,26 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
     shelf_.erase(shelved);
     pair.builder->Revive();
   } else {
-    pair = Pair{material, std::make_unique<MeshBuilder>(this, !material->UntiColor, material)};
-    // The shelf's room is taken with the first builder, at a frame that
-    // allocates anyway, so that a builder later shelved in a steady frame
-    // moves into storage already there.
+    const bool vertexColor = !material->UntiColor;
+    auto spare = std::find_if(spares_.rbegin(), spares_.rend(),
+                              [&](const Spare& s) { return s.builder->HasVertexColor() == vertexColor; });
+    if (spare != spares_.rend()) {
+      pair = Pair{material, std::move(spare->builder)};
+      entry = std::move(spare->entry);
+      if (entry) {
+        entry.key() = material.get();
+        entry.mapped() = pair.builder.get();
+      }
+      spares_.erase(std::next(spare).base());
+      pair.builder->TakeUp(material);
+    } else {
+      pair = Pair{material, std::make_unique<MeshBuilder>(this, vertexColor, material)};
+    }
+    // The shelf's and the spares' room is taken with the first builder, at
+    // a frame that allocates anyway, so that a builder later shelved or laid
+    // by in a steady frame moves into storage already there.
     if (shelf_.capacity() < ShelfSize) shelf_.reserve(ShelfSize);
+    if (spares_.capacity() < SpareCount) spares_.reserve(SpareCount);
   }
   MeshBuilder* b = pair.builder.get();
   const int32_t queue = material->RenderQueue();
@@ -110,7 +125,15 @@ void MeshManager::RemoveBuilder(size_t i) {
 
 void MeshManager::ShelveBuilder(size_t i) {
   if (shelf_.size() == ShelfSize) {
-    shelf_.front().pair.builder->Dispose();
+    // The oldest leaves the shelf; its storage is laid by for a builder of
+    // a new material while there is room, else it goes.
+    Shelved& oldest = shelf_.front();
+    if (spares_.size() < SpareCount) {
+      oldest.pair.builder->LayBy();
+      spares_.push_back(Spare{std::move(oldest.pair.builder), std::move(oldest.entry)});
+    } else {
+      oldest.pair.builder->Dispose();
+    }
     shelf_.erase(shelf_.begin());
   }
   Material* m = sorted_[i].material.get();

@@ -163,6 +163,17 @@ class MeshManager {
   };
   static constexpr size_t ShelfSize = 16;
   std::vector<Shelved> shelf_;
+  // Builders that left the full shelf, laid by with their storage (arrays,
+  // layers, groups, back-end meshes) and their material-list entry for the
+  // next new material of their colour kind: walkers coming into sight draw
+  // pictures not drawn before, and their builders then come without
+  // allocating. At most SpareCount; the latest laid by is taken first.
+  struct Spare {
+    std::unique_ptr<MeshBuilder> builder;
+    std::unordered_map<const Material*, MeshBuilder*>::node_type entry;
+  };
+  static constexpr size_t SpareCount = 8;
+  std::vector<Spare> spares_;
   MeshOffscreen* offscreen_;
   bool isLowDepth_;
   float frontDepth_ = static_cast<float>(MeshLayer::DEPTH_MAX);

@@ -343,4 +343,80 @@ TEST_F(MeshManagerTest, APicturesAtlasBuilderComesBackAfterItsOwnWithoutAllocati
                                              "Ardel/Unc/Texture-Alpha,atlas"}));
 }
 
+// A builder that leaves the full shelf is laid by, its material let go, and
+// the next new material of its colour kind takes it up: that first frame
+// allocates nothing, and the meshes drawn are those of a new builder (its
+// layers and vertices, none left from before). A material of the other
+// colour kind gets a builder of its own, drawn alike.
+TEST_F(MeshManagerTest, ABuilderLeavingTheFullShelfServesTheNextNewMaterial) {
+  struct Use {
+    int32_t layer, quads;
+  };
+  auto frame = [](MeshManager& manager, const std::vector<std::pair<std::shared_ptr<Material>, std::vector<Use>>>& uses) {
+    manager.BeginMesh();
+    for (const auto& [m, list] : uses)
+      for (const Use& u : list) {
+        manager.SetDepthLayer(u.layer);
+        for (int32_t q = 0; q < u.quads; ++q)
+          manager.GetMeshBuilder(m).AddQuad(RectangleF(static_cast<float>(q), static_cast<float>(u.layer), 1, 1), 0,
+                                            0, 1, 1);
+      }
+    manager.SetDepthLayer(0);
+    manager.EndMesh();
+    manager.ClearChanges();
+  };
+  auto drawn = [this](MeshManager& manager) {
+    recording_->ClearCalls();
+    manager.RenderMesh(backend::Matrix4::Identity());
+    std::vector<std::pair<std::string, std::vector<backend::Vertex>>> out;
+    for (const auto& c : recording_->CallsOf({Kind::DrawMesh, Kind::Clear}))
+      out.emplace_back(c.kind == Kind::Clear ? "clear" : c.label, c.vertices);
+    return out;
+  };
+  const std::vector<Use> before = {{0, 3}, {2, 2}, {1, 4}}, after = {{1, 1}, {2, 2}};
+  const struct {
+    bool otherKind;
+  } cases[] = {{false}, {true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.otherKind);
+    MeshOffscreen layer;
+    MeshManager reused(nullptr, &layer, false, 24), fresh(nullptr, &layer, false, 24);
+    const auto steady = test::QueueMaterial(500, "S");
+    // Shelved first (the highest queue), so it is the one that leaves.
+    auto gone = test::QueueMaterial(3000, "G");
+    std::vector<std::pair<std::shared_ptr<Material>, std::vector<Use>>> first = {{steady, {{0, 1}}}, {gone, before}};
+    for (int32_t i = 0; i < 16; ++i) first.push_back({test::QueueMaterial(1000 + i, "O"), {{0, 1}}});
+    frame(reused, first);
+    for (int32_t i = 0; i < MeshManager::EmptyFramesLimit; ++i) frame(reused, {{steady, {{0, 1}}}});
+    first.clear();
+    ASSERT_FALSE(reused.HoldsMaterial(gone.get()));
+    EXPECT_EQ(gone.use_count(), 1) << "the laid-by builder let its material go";
+
+    const auto arriving = test::QueueMaterial(2000, "N");
+    arriving->UntiColor = c.otherKind;
+    const std::vector<std::pair<std::shared_ptr<Material>, std::vector<Use>>> second = {{steady, {{0, 1}}},
+                                                                                       {arriving, after}};
+    const uint64_t allocations = ardel::testing::NewCount();
+    frame(reused, second);
+    const uint64_t made = ardel::testing::NewCount() - allocations;
+    if (ardel::testing::NewCounted()) {
+      if (c.otherKind) {
+        EXPECT_GT(made, 0u) << "a builder of its own";
+      } else {
+        EXPECT_EQ(made, 0u);
+      }
+    }
+    frame(fresh, second);
+    EXPECT_EQ(reused.GetMeshBuilder(arriving).GetVertexCount(), 12);
+    EXPECT_EQ(reused.GetMeshBuilder(arriving).GetMaterial(), arriving);
+    EXPECT_EQ(reused.BuilderCount(), fresh.BuilderCount());
+    ASSERT_EQ(reused.LayerMeshCount(), fresh.LayerMeshCount());
+    for (int32_t i = 0; i < fresh.LayerMeshCount(); ++i)
+      EXPECT_EQ(reused.GetLayerMesh(i).Queue, fresh.GetLayerMesh(i).Queue) << "slot " << i;
+    const auto a = drawn(reused), b = drawn(fresh);
+    EXPECT_EQ(a.size(), 5u) << "S, then N's layers 1 and 2 after a clear each";
+    EXPECT_TRUE(a == b);
+  }
+}
+
 }  // namespace mesh_manager_test
