@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Service.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/plugin/DisplayMetrics.h"
@@ -44,10 +45,8 @@ class AssetRoot {
     Put("Data/ui/btn.png", std::string(256, 'b'));
     list += "ui/btn.png\n";
     Put("Data/filelist", list);
-    PackagedAssetStore::SetRoot(root_);
-    ardel::Service<ardel::stage::native::DisplayMetricsServices>::Install(std::make_shared<HdpiDensity>());
-    AssetReader::ResetToDefaults();
   }
+  const std::filesystem::path& Path() const { return root_; }
   ~AssetRoot() {
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
@@ -62,12 +61,37 @@ class AssetRoot {
   std::filesystem::path root_;
 };
 
-void EnsureRoot() { static AssetRoot root; }
+const AssetRoot& Fixture() {
+  static AssetRoot root;
+  return root;
+}
+
+// The fixture root and an hdpi screen while a benchmark runs; the root and
+// the screen before are put back after it, so that the benchmarks after it
+// in the same process (a whole program's boot among them) read their own
+// assets.
+class RootInUse {
+ public:
+  RootInUse() : previous_(PackagedAssetStore::Root()), density_(std::make_shared<HdpiDensity>()) {
+    PackagedAssetStore::SetRoot(Fixture().Path());
+    AssetReader::ResetToDefaults();
+  }
+  ~RootInUse() {
+    PackagedAssetStore::SetRoot(previous_);
+    AssetReader::ResetToDefaults();
+  }
+  RootInUse(const RootInUse&) = delete;
+  RootInUse& operator=(const RootInUse&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+  ardel::ScopedService<ardel::stage::native::DisplayMetricsServices> density_;
+};
 
 // Found at the tenth candidate on an hdpi device: ten store lookups (each
 // with and without its last extension) and one read.
 void BM_AssetReader_GetData_LastCandidate_10k(benchmark::State& state) {
-  EnsureRoot();
+  const RootInUse root;
   const String file = u"ui/btn.png";
   for (auto _ : state) {
     for (int i = 0; i < kLookups; ++i) benchmark::DoNotOptimize(AssetReader::GetData(file));
@@ -78,7 +102,7 @@ BENCHMARK(BM_AssetReader_GetData_LastCandidate_10k)->Unit(benchmark::kMillisecon
 
 // No candidate is stored: every lookup misses, nothing is read.
 void BM_AssetReader_GetData_Missing_10k(benchmark::State& state) {
-  EnsureRoot();
+  const RootInUse root;
   const String file = u"ui/none.png";
   for (auto _ : state) {
     for (int i = 0; i < kLookups; ++i) benchmark::DoNotOptimize(AssetReader::GetData(file));
@@ -89,7 +113,7 @@ BENCHMARK(BM_AssetReader_GetData_Missing_10k)->Unit(benchmark::kMillisecond);
 
 // Existence through the shipped file list: set lookups only.
 void BM_AssetReader_Exist_10k(benchmark::State& state) {
-  EnsureRoot();
+  const RootInUse root;
   const String file = u"ui/pic123.png";
   for (auto _ : state) {
     for (int i = 0; i < kLookups; ++i) benchmark::DoNotOptimize(AssetReader::Exist(file));
