@@ -99,18 +99,13 @@ bool AssetReader::_candidateParts(const String& file, CandidateParts& parts) {
     whole = parts.converted.view();
   }
   if (whole.empty()) return false;
-  const auto trimmed = [](std::u16string_view v) {
-    while (!v.empty() && v.front() <= u' ') v.remove_prefix(1);
-    while (!v.empty() && v.back() <= u' ') v.remove_suffix(1);
-    return v;
-  };
   parts.folder.clear();
   for (std::size_t slash = whole.find(u'/'); slash != std::u16string_view::npos; slash = whole.find(u'/')) {
-    parts.folder += trimmed(whole.substr(0, slash));
+    parts.folder += text::TrimView(whole.substr(0, slash));
     parts.folder += u'/';
     whole.remove_prefix(slash + 1);
   }
-  parts.name = trimmed(whole);
+  parts.name = text::TrimView(whole);
   const Array<String> packFolders = LanguageServices::langPackFolders_;
   parts.packFolders = !packFolders.IsNull() && LanguageServices::UseResourceLanguage() ? packFolders : Array<String>();
   parts.languageFolder = Service<LanguageServices>::Get()->GetFolder();
@@ -157,26 +152,17 @@ Array<String> AssetReader::GetAccessFilesList(const String& file) {
   return Array<String>::FromVector(paths);
 }
 
-ByteArray AssetReader::_getTextAsset(const String& path) {
-  const String base = StoreBase();
-  const String name = text::Trim(AssetNames::ConvertExtension(path));
-  try {
-    ByteArray data = PackagedAssetStore::Load(base + name);
-    if (!data.IsNull()) return data;
-    const String cut = text::CutLastExtension(name);
-    if (cut != name) return PackagedAssetStore::Load(base + cut);
-  } catch (const Exception&) {
-    // A store that fails to answer counts as a miss.
-  }
-  return nullptr;
-}
+ByteArray AssetReader::_getTextAsset(const String& path) { return _getTextAsset(std::u16string_view(path.OrEmpty())); }
 
 ByteArray AssetReader::_getTextAsset(std::u16string_view path) {
-  // A path to convert takes the texts' way (a candidate's folders hold no
-  // extension, so its name was converted already).
-  if (AssetNames::UnitsNeedConversion(path)) return _getTextAsset(String(path));
-  while (!path.empty() && path.front() <= u' ') path.remove_prefix(1);
-  while (!path.empty() && path.back() <= u' ') path.remove_suffix(1);
+  // A name to convert is converted once (the converted name holds neither
+  // extension again; a candidate's name was converted already).
+  String converted;
+  if (AssetNames::UnitsNeedConversion(path)) {
+    converted = AssetNames::ConvertExtension(String(path));
+    path = converted.view();
+  }
+  path = text::TrimView(path);
   thread_local std::u16string stored;
   stored.assign(u"Data/");
   if (!Config::ROOT_FOLDER.IsNull()) stored.append(Config::ROOT_FOLDER.view());

@@ -83,11 +83,11 @@ class AssetReader {
   static bool exist(const String& file);
   // One path, read whole (on the UI thread); absent when not stored.
   static ByteArray _getData(const String& path);
-  // The store lookup: "Data/" + root folder + path, then the same cut before
-  // its last "."; a failure counts as a miss.
+  // The store lookup: the path's extension converted and the path trimmed,
+  // "Data/" + root folder + path, then the same cut before its last "."; a
+  // failure counts as a miss. The store path is made in a buffer kept by the
+  // thread (a lookup's candidates make no texts).
   static ByteArray _getTextAsset(const String& path);
-  // The same for a path's units, the store path made in a buffer kept by
-  // the thread (a lookup's candidates make no texts).
   static ByteArray _getTextAsset(std::u16string_view path);
 
   // What a file's candidate paths are made of, read on the calling thread:

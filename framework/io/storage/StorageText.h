@@ -11,12 +11,12 @@
 namespace ardel::stage::io::text {
 
 // Without the units up to U+0020 at both ends.
-inline String Trim(const String& s) {
-  std::u16string_view v = s.OrEmpty();
+inline std::u16string_view TrimView(std::u16string_view v) {
   while (!v.empty() && v.front() <= u' ') v.remove_prefix(1);
   while (!v.empty() && v.back() <= u' ') v.remove_suffix(1);
-  return String(v);
+  return v;
 }
+inline String Trim(const String& s) { return String(TrimView(s.OrEmpty())); }
 
 inline bool EndsWith(const String& s, std::u16string_view suffix) { return s.OrEmpty().ends_with(suffix); }
 inline bool StartsWith(const String& s, std::u16string_view prefix) { return s.OrEmpty().starts_with(prefix); }
