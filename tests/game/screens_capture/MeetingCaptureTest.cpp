@@ -23,6 +23,7 @@
 #include "game/state/AppData.h"
 #include "game/state/TownMeeting.h"
 #include "tests/game/screens_capture/TitleCapture.h"
+#include "tests/support/PixelCount.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -145,6 +146,15 @@ TEST_F(MeetingCaptureTest, TheResultShowsTheRewardBuilding) {
   EXPECT_GT(result->groundFadeFrame_, 1);
   const auto& b = result->Elem(SubFormTownMeetingResult::BUILDING);
   EXPECT_TRUE(b.shownThisFrame) << b.x << "," << b.y << " a" << b.drawn.alpha << " s" << b.drawn.scale << " seb" << result->buildingSebId_ << " img" << result->buildingImgId_ << " frame " << result->currentTimeLineFrameId_;
+  // The count ("3 / 2") is written over the filled meter card: it reads on
+  // the card's white label, not on its green.
+  const auto& count = result->Elem(14);
+  const int32_t x0 = count.x + 1, x1 = count.x + 23, y0 = count.y, y1 = count.y + 10;
+  const int32_t green = ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
+                                                 [](int32_t r, int32_t g, int32_t b) { return g > r + 60 && g > b + 20; });
+  const int32_t white = ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
+                                                 [](int32_t r, int32_t g, int32_t b) { return r > 230 && g > 230 && b > 230; });
+  EXPECT_GT(white, 8 * green) << "white " << white << ", green " << green;
 }
 
 // The participant list of the bundled topic: five residents of three
