@@ -1,7 +1,8 @@
 // The world the people benchmarks live their towns in: the built packs the
-// walkers draw from, the map's save passes and town services, and the people
-// answering the map. Ready() is false when the packs are not built; nothing
-// is installed then.
+// walkers draw from (their pictures decoded by the program's codec, which is
+// in force while the world lives), the map's save passes and town services,
+// and the people answering the map. Ready() is false when the packs are not
+// built; nothing else is installed then.
 #pragma once
 
 #include <memory>
@@ -9,17 +10,21 @@
 
 #include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
+#include "framework/io/runtime/StageEngine.h"
 #include "game/map/MapSavePasses.h"
 #include "game/map/MapTownServices.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/state/PopUp.h"
 #include "game/state/TownDriver.h"
+#include "platform/image/StbImageCodec.h"
 
 namespace ardel::bench {
 
 class LivingTown {
  public:
-  LivingTown() : packs_(testing::LoadWalkerPacks(ARDEL_GAME_DATA_DIR)) {
+  LivingTown()
+      : engine_(std::make_shared<stage::util::StageEngine>(nullptr, std::make_shared<platform::StbImageCodec>())),
+        packs_(testing::LoadWalkerPacks(ARDEL_GAME_DATA_DIR)) {
     if (!packs_) return;
     packScope_.emplace(packs_);
     game::InstallMapSavePasses();
@@ -29,6 +34,7 @@ class LivingTown {
   bool Ready() const { return packs_ != nullptr; }
 
  private:
+  ScopedService<stage::util::StageEngine> engine_;
   std::shared_ptr<testing::BuiltPacks> packs_;
   std::optional<ScopedService<game::LayoutResourceServices>> packScope_;
 };
