@@ -149,6 +149,10 @@ SdlHost::SdlHost(const HostOptions& options)
 }
 
 SdlHost::~SdlHost() {
+  // The stepped clock of a fixed-step run ends with its host: a host made
+  // later in the same process (a test's or a benchmark's next run without
+  // fixed steps) reads the machine's clock again.
+  if (options_.fixedStep) java::lang::JSystem::StopSteppedClock();
   Service<stage::ui::PointerHostServices>::Uninstall(pointer_.get());
   pads_->Close();
   pads_.reset();

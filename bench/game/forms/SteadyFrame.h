@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "bench/framework/base/AllocationCount.h"
+#include "bench/framework/base/ScopedEnv.h"
 #include "bench/platform/LlvmpipeBackend.h"
 #include "framework/base/Service.h"
 #include "framework/form/surface/TouchOption.h"
@@ -57,8 +59,9 @@ void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
   const bool onGl = glEnv != nullptr && glEnv[0] == '1';
   auto recording = std::make_shared<stage::ui::backend::RecordingBackend>(240, 240);
   std::shared_ptr<platform::GlRenderBackend> gl;
+  std::optional<ardel::bench::ScopedEnv> oneDrawingThread;
   if (onGl) {
-    setenv("LP_NUM_THREADS", "1", 1);
+    oneDrawingThread.emplace("LP_NUM_THREADS", "1");
     gl = LlvmpipeBackend(state, 240, 240);
     if (!gl) return;
     stage::ui::backend::RenderBackend::Install(gl);

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "PeerRatio.h"
+#include "bench/framework/base/ScopedEnv.h"
 #include "bench/game/main/ProgramLeftovers.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
@@ -89,26 +90,8 @@ double BootToTitle(const fs::path& folder, BootSteps* steps = nullptr) {
   return seconds;
 }
 
-// Sets an environment variable for the benchmark's time and puts the
-// earlier value back after it.
-struct ScopedEnv {
-  std::string name;
-  std::optional<std::string> before;
-  ScopedEnv(const char* n, const char* value) : name(n) {
-    if (const char* v = std::getenv(n)) before = v;
-    ::setenv(n, value, 1);
-  }
-  ~ScopedEnv() {
-    if (before) {
-      ::setenv(name.c_str(), before->c_str(), 1);
-    } else {
-      ::unsetenv(name.c_str());
-    }
-  }
-};
-
 void BM_BootToTitle(benchmark::State& state) {
-  const ScopedEnv oneDrawingThread("LP_NUM_THREADS", "1");
+  const ardel::bench::ScopedEnv oneDrawingThread("LP_NUM_THREADS", "1");
   const fs::path folder = fs::temp_directory_path() / ("ardel-boot-bench-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);

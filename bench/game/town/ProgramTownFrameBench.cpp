@@ -39,6 +39,7 @@
 
 #include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
+#include "bench/framework/base/ScopedEnv.h"
 #include "bench/game/main/ProgramLeftovers.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/layer/Offscreen.h"
@@ -310,7 +311,7 @@ TownRun RunTown(const fs::path& folder, bool grow) {
 
 void ProgramTownFrame(benchmark::State& state, bool grow) {
   // One drawing thread of llvmpipe, as the figures are taken.
-  setenv("LP_NUM_THREADS", "1", 1);
+  const ardel::bench::ScopedEnv oneDrawingThread("LP_NUM_THREADS", "1");
   if (stage::io::PackagedAssetStore::Root().empty()) stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
   const fs::path folder = fs::temp_directory_path() / ("ardel-town-frame-bench-" + std::to_string(::getpid()));
   TownRun run;

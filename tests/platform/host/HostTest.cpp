@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/ShellClock.h"
 #include "framework/app/desktop/SteamInputManager.h"
 #include "framework/base/Exceptions.h"
 #include "framework/form/FormManagerBase.h"
@@ -272,6 +273,34 @@ TEST_F(HostTest, PreferenceWrittenInOneRunIsReadInTheNext) {
     RunHeadless(second, o);
   }
   EXPECT_EQ(read, u"first");
+}
+
+// A fixed-step run steps the clock by the frame; the next run in the same
+// process without fixed steps reads the machine's clock again (a title that
+// waits for a second to pass would otherwise wait forever).
+TEST_F(HostTest, ARunAfterAFixedStepRunReadsTheMachinesClock) {
+  {
+    ShellApp stepped;
+    stepped.forms = {std::make_shared<PaintForm>(0, 0, 0, 1, 1)};
+    HostOptions o;
+    o.frames = 3;
+    o.fixedStep = true;
+    RunHeadless(stepped, o);
+  }
+  int64_t first = -1, last = -1;
+  {
+    ShellApp plain;
+    plain.forms = {std::make_shared<PaintForm>(0, 0, 0, 1, 1)};
+    HostOptions o;
+    o.frames = 3;
+    o.beforeFrame = [&](int32_t frame) {
+      if (frame == 0) first = stage::ui::ShellClock::Now();
+      if (frame == 1) SDL_Delay(30);
+      if (frame == 2) last = stage::ui::ShellClock::Now();
+    };
+    RunHeadless(plain, o);
+  }
+  EXPECT_GE(last - first, 30);
 }
 
 TEST(HostKeys, SdlKeysInTheHostNumbering) {
