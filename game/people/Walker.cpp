@@ -90,6 +90,7 @@ void Walker::Init(Psnger& p, int32_t type, int32_t category, Map* map, int32_t d
   p.startPos_ = std::make_shared<POS>(pos.X, pos.Y);
   Mover::SetPos(p, pos);
   p.hasOffscreen_ = true;
+  p.ReserveLists();
 }
 
 void Walker::InitScript(Psnger& p) {
