@@ -242,12 +242,24 @@ class Psnger : public Human {
   }
   // Room for the lists a walker's day fills, taken as it comes onto the map
   // (a frame that allocates anyway): its back list at its longest, a queue
-  // of the steps a building's visit queues at once, and a day's goals. The
-  // steps it then queues and backs up move into storage already there.
+  // of the steps a building's visit queues at once, a day's goals and its
+  // kept pop-ups. The steps it then queues and backs up, and the pop-ups it
+  // lets go of, move into storage already there.
   void ReserveLists() {
     bkScript_.reserve(static_cast<size_t>(Script::BACK_UP_MAX) + 1);
     script_.reserve(QUEUE_ROOM);
     goalHistoryList_.reserve(GOAL_HISTORY_ROOM);
+    sparePopUp_.reserve(SPARE_POP_UP_MAX);
+  }
+  // Room in each step for the longest int list a step is queued with (a
+  // loaded step has only its own), so that one taken up again as a kept
+  // step holds its new ints in place.
+  void ReserveStepInts() {
+    for (auto* list : {&script_, &bkScript_}) {
+      for (const auto& s : *list) {
+        if (s) s->value_.reserve(SCRIPT_VALUE_ROOM);
+      }
+    }
   }
   // Tops the kept steps up to `steps` and the kept goals (each with its
   // cell) up to `goals`, so that the walkers coming while the town is open

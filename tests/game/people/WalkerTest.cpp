@@ -135,6 +135,52 @@ TEST_F(WalkerTest, AGoneWalkersStepsAreTheNextWalkersAndAHeldOneKeepsItsOwn) {
   }
 }
 
+// A walker new on the map walks its first route across it, lets go of its
+// pop-ups, and a loaded walker takes its own loaded steps up again with
+// more ints than they were saved with, all without allocating: the room is
+// taken as the walker comes or is loaded.
+TEST_F(WalkerTest, ANewWalkersFirstRoutePopUpsAndALoadedWalkersStepsTakeNoNewRoom) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto map = StartMap(PeopleLayout(24, 16));
+  Psnger::ReadySpares(64, 8);
+  // The map's route search takes its own room with the first route.
+  auto first = Place(*map, 0, 0);
+  ASSERT_TRUE(Mover::SetGoal(*first, 23, 15, false));
+
+  auto p = Place(*map, 0, 0);
+  for (int32_t i = 0; i < 4; ++i) p->NewPopUp();
+  uint64_t before = ardel::testing::NewCount();
+  ASSERT_TRUE(Mover::SetGoal(*p, 23, 15, false));
+  ASSERT_TRUE(Mover::SetGoal(*p, 23, 0, false));
+  for (int32_t i = 0; i < 3; ++i) p->RemoveFirstPopUp();
+  p->ClearPopUps();
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "route and pop-ups";
+  EXPECT_EQ(p->move_.back()[2], 23);
+  EXPECT_EQ(p->move_.back()[3], 0);
+
+  for (int32_t i = 0; i < 30; ++i) {
+    p->AddScript(ID::SET_DIR, i % 4);
+    Walker::ExecuteScript(*p);
+  }
+  auto loaded = std::make_shared<Psnger>();
+  {
+    const auto bytes = Saved(*p);
+    java::io::ByteArrayInputStream in(ByteArray::FromVector(bytes));
+    loaded->Deserialize(in);
+  }
+  ASSERT_EQ(loaded->bkScript_.size(), 30u);
+  // Each step queued now pushes a loaded one out of the back list, and the
+  // next step is written over it.
+  before = ardel::testing::NewCount();
+  for (int32_t i = 0; i < 40; ++i) {
+    loaded->AddScript(ID::SET_DIR, {i % 4, 5, 6, 7});
+    Walker::ExecuteScript(*loaded);
+  }
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "loaded steps";
+  EXPECT_EQ(loaded->bkScript_.back()->value_, (std::vector<int32_t>{3, 5, 6, 7}));
+  EXPECT_EQ(loaded->dir_, 3);
+}
+
 TEST_F(WalkerTest, ARepeatingHeadHoldsTheQueueAndTheBackList) {
   auto map = StartMap(PeopleLayout(4, 4));
   auto p = Place(*map, 1, 1);
