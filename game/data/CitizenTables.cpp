@@ -104,9 +104,13 @@ CitizenDiaryData& CitizenDiaryData::GetData(int32_t id) { return Data::GetInstan
 
 namespace {
 
+// The names of a gender (or of both), in table order, written into a list
+// the thread keeps from call to call: a walker coming onto the map draws its
+// names without making the list again.
 template <class Table>
-std::vector<const typename Table::Ptr::element_type*> ByGender(const Table& table, int32_t gender) {
-  std::vector<const typename Table::Ptr::element_type*> out;
+std::vector<const typename Table::Ptr::element_type*>& ByGender(const Table& table, int32_t gender) {
+  thread_local std::vector<const typename Table::Ptr::element_type*> out;
+  out.clear();
   for (const auto& r : table) {
     if (r && (r->gender_ == gender || r->gender_ == -1)) out.push_back(r.get());
   }
@@ -116,13 +120,13 @@ std::vector<const typename Table::Ptr::element_type*> ByGender(const Table& tabl
 }  // namespace
 
 String FamilyNameData::GetRandomName(int32_t gender) {
-  const auto candidates = ByGender(Data::GetInstance().familyNameData(), gender);
+  const auto& candidates = ByGender(Data::GetInstance().familyNameData(), gender);
   if (candidates.empty()) return String::Empty();
   return candidates[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(candidates.size())))]->name_;
 }
 
 String LastNameData::GetRandomName(int32_t gender, const Array<String>& exclude) {
-  auto candidates = ByGender(Data::GetInstance().lastNameData(), gender);
+  auto& candidates = ByGender(Data::GetInstance().lastNameData(), gender);
   if (candidates.empty()) return String::Empty();
   if (exclude != nullptr) {
     std::erase_if(candidates, [&](const LastNameData* r) {

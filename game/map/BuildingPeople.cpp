@@ -274,8 +274,12 @@ std::shared_ptr<MapQueue> MapBuilding::AddVisitQueue(const String& citizenId, in
 }
 
 std::shared_ptr<MapQueue> MapBuilding::NewQueueEntry(const String& citizenId, int32_t type, int32_t index) {
-  // A kept entry is made over, so the kept id's room is written over.
-  std::shared_ptr<MapQueue> q = RenewedOrNew(TakeSpare(spareQueue_));
+  // A kept entry is made over, so the kept id's room is written over. A new
+  // one's frame also takes the room the entries are kept in as they leave,
+  // so that a walker leaving the queue later allocates nothing.
+  std::shared_ptr<MapQueue> spare = TakeSpare(spareQueue_);
+  if (!spare) spareQueue_.reserve(SPARE_QUEUE_MAX);
+  std::shared_ptr<MapQueue> q = RenewedOrNew(std::move(spare));
   q->citizenId_ = citizenId;
   q->citizenType_ = type;
   q->index_ = index;

@@ -55,7 +55,12 @@ void Map::Update() {
     std::shared_ptr<Psnger> w = psnger_[i];
     services.UpdatePsnger(*w);
   }
-  std::erase_if(psnger_, [](const std::shared_ptr<Psnger>& w) { return w->delete_; });
+  // A gone walker no one else holds gives its steps and goals back.
+  std::erase_if(psnger_, [](const std::shared_ptr<Psnger>& w) {
+    if (!w->delete_) return false;
+    if (w.use_count() == 1) w->KeepStepsAndGoals();
+    return true;
+  });
 
   for (const auto& bird : birdList_) services.UpdateBird(*bird);
   // A gone bird is kept for the next one.

@@ -83,6 +83,8 @@ void PeopleMapServices::UpdateCitizenRequest(Citizen& citizen) { Requests::OnReq
 
 std::vector<MapServices::PreCitizenEntry> PeopleMapServices::GetPreCitizens() {
   std::vector<PreCitizenEntry> list;
+  // One allocation for the list, not one for each time it would grow.
+  list.reserve(AppData::GetInstance().preCitizenList_.size());
   for (const auto& p : AppData::GetInstance().preCitizenList_) {
     if (!p || !p->data_) continue;
     PreCitizenEntry e;

@@ -90,6 +90,10 @@ void Walker::Init(Psnger& p, int32_t type, int32_t category, Map* map, int32_t d
   p.startPos_ = std::make_shared<POS>(pos.X, pos.Y);
   Mover::SetPos(p, pos);
   p.hasOffscreen_ = true;
+  p.ReserveLists();
+  // Room for a route across the map and back along its other side (two
+  // moves a cell), which the routes it then walks are written into.
+  if (map != nullptr) p.move_.reserve(static_cast<size_t>(4 * std::max(0, map->GetWidthNum() + map->GetHeightNum())));
 }
 
 void Walker::InitScript(Psnger& p) {

@@ -26,6 +26,10 @@ namespace {
 int32_t Wrap(int32_t n) { return n >= 2147483646 ? 0 : n + 1; }
 // The canvas's key bit of the digit 4.
 constexpr int32_t kKeyDigit4 = 16;
+// A walker's day holds some 35 steps at once (its back list and queue) and
+// a few goals: the kept ones readied at the town's start cover a dozen
+// walkers arriving.
+constexpr size_t kReadySteps = 420, kReadyGoals = 48;
 }  // namespace
 
 GameForm::GameForm() : MyFormBase(FORMID_GAME) {
@@ -92,6 +96,8 @@ bool GameForm::Init() {
       if (citizen < 0 && c != nullptr && c->data_ != nullptr) citizen = c->data_->id_, age = c->age_;
     });
     WalkerDraw::ReadySparePicture(citizen, age);
+    // Steps and goals kept ahead for the walkers coming while it is open.
+    Psnger::ReadySpares(kReadySteps, kReadyGoals);
   }
   // The town picture is what blurs behind the screens opened over the town.
   RuDoviRediro::BlurControl::SetOffscreen(offGameScreen_);

@@ -215,6 +215,8 @@ void Psnger::Serialize(java::io::OutputStream& os) const { OutputStream(os, *thi
 
 void Psnger::Deserialize(java::io::InputStream& stream) {
   InputStream(stream, *this);
+  ReserveLists();
+  ReserveStepInts();
   if (buddyPsnger_) buddyPsnger_->basePsnger_ = this;
   if (pet_) pet_->psnger_ = this;
 }

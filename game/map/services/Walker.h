@@ -4,6 +4,7 @@
 // that runs them is the people area's; the map holds, saves and loads them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -239,6 +240,55 @@ class Psnger : public Human {
     for (auto& g : goalHistoryList_) KeepSpare(SpareGoals(), std::move(g), SPARE_GOAL_MAX);
     goalHistoryList_.clear();
   }
+  // Room for the lists a walker's day fills, taken as it comes onto the map
+  // (a frame that allocates anyway): its back list at its longest, a queue
+  // of the steps a building's visit queues at once, a day's goals and its
+  // kept pop-ups. The steps it then queues and backs up, and the pop-ups it
+  // lets go of, move into storage already there.
+  void ReserveLists() {
+    bkScript_.reserve(static_cast<size_t>(Script::BACK_UP_MAX) + 1);
+    script_.reserve(QUEUE_ROOM);
+    goalHistoryList_.reserve(GOAL_HISTORY_ROOM);
+    sparePopUp_.reserve(SPARE_POP_UP_MAX);
+  }
+  // Room in each step for the longest int list a step is queued with (a
+  // loaded step has only its own), so that one taken up again as a kept
+  // step holds its new ints in place.
+  void ReserveStepInts() {
+    for (auto* list : {&script_, &bkScript_}) {
+      for (const auto& s : *list) {
+        if (s) s->value_.reserve(SCRIPT_VALUE_ROOM);
+      }
+    }
+  }
+  // Tops the kept steps up to `steps` and the kept goals (each with its
+  // cell) up to `goals`, so that the walkers coming while the town is open
+  // take kept ones rather than making their own.
+  static void ReadySpares(size_t steps, size_t goals) {
+    auto& scripts = SpareScripts();
+    scripts.reserve(SPARE_SCRIPT_MAX);
+    while (scripts.size() < std::min(steps, SPARE_SCRIPT_MAX)) {
+      auto s = std::make_shared<Script>();
+      s->value_.reserve(SCRIPT_VALUE_ROOM);
+      scripts.push_back(std::move(s));
+    }
+    auto& kept = SpareGoals();
+    kept.reserve(SPARE_GOAL_MAX);
+    while (kept.size() < std::min(goals, SPARE_GOAL_MAX)) {
+      auto g = std::make_shared<PsngerGoal>();
+      g->pos_ = std::make_shared<POS>();
+      kept.push_back(std::move(g));
+    }
+  }
+  // For a walker gone from the map that no one else holds: its steps (queued
+  // and backed up) and its goals are kept for the next ones of any walker.
+  void KeepStepsAndGoals() {
+    ClearScript();
+    for (auto& s : bkScript_) KeepSpareScript(std::move(s));
+    bkScript_.clear();
+    ClearGoalHistory();
+    KeepSpare(SpareGoals(), std::move(goal_), SPARE_GOAL_MAX);
+  }
   // A kept goal no one else holds, or none.
   static std::shared_ptr<PsngerGoal> TakeSpareGoal() { return TakeSpare(SpareGoals()); }
 
@@ -290,6 +340,7 @@ class Psnger : public Human {
   static constexpr size_t SPARE_POP_UP_OPTION_MAX = 64;
   // A new step has room for the longest int list a step is queued with.
   static constexpr size_t SCRIPT_VALUE_ROOM = 8;
+  static constexpr size_t QUEUE_ROOM = 16, GOAL_HISTORY_ROOM = 8;
   // Not saved: steps, goals and pop-ups let go of, reused by the next ones
   // made.
   static std::vector<std::shared_ptr<Script>>& SpareScripts() {

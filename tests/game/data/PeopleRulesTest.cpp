@@ -9,6 +9,7 @@
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "tests/game/data/DataFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game {
 namespace {
@@ -65,6 +66,28 @@ TEST_F(PeopleRules, VerdictsByHappinessTenth) {
     EXPECT_EQ(CitizenResultData::GetData(c.happiness, c.max).id_, c.verdict) << c.happiness << "/" << c.max;
   }
   EXPECT_THROW(CitizenResultData::GetData(30, 10), MasterDataException);
+}
+
+// A new resident's names are drawn without building a list of candidates
+// each time (at most the name drawn is copied), as walkers come onto the map
+// in the town's frames.
+TEST_F(PeopleRules, NamesAreDrawnWithoutMakingTheirCandidatesAgain) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  ASSERT_GT(Data::GetInstance().lastNameData().Length(), 8);
+  ASSERT_GT(Data::GetInstance().familyNameData().Length(), 8);
+  // The first draws may take the thread's room for the candidates.
+  (void)FamilyNameData::GetRandomName(0);
+  (void)LastNameData::GetRandomName(1);
+  constexpr uint64_t kDraws = 10;
+  std::vector<String> names;
+  names.reserve(2 * kDraws);
+  const uint64_t before = ardel::testing::NewCount();
+  for (uint64_t i = 0; i < kDraws; ++i) {
+    names.push_back(FamilyNameData::GetRandomName(static_cast<int32_t>(i % 2)));
+    names.push_back(LastNameData::GetRandomName(static_cast<int32_t>(i % 2)));
+  }
+  EXPECT_LE(ardel::testing::NewCount() - before, 2 * kDraws);
+  for (const String& n : names) EXPECT_FALSE(n.IsNullOrEmpty());
 }
 
 TEST_F(PeopleRules, NamesSchoolsHobbiesAndBalloons) {

@@ -18,6 +18,7 @@
 #include "game/state/TownDriver.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "tests/game/map/MapFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -613,6 +614,28 @@ TEST_F(TownLifeTest, ASeatStillHeldIsPassedOverAndOtherwiseTheSeatTurns) {
     EXPECT_EQ(seats, k.seats) << k.steps;
     shop->ClearQueue(shop->visitQueueList_);
   }
+}
+
+// Walkers leaving a building's queues, their entries kept for the next ones,
+// allocate nothing, however many come and go.
+TEST_F(TownLifeTest, LeavingAQueueAllocatesNothing) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto shop = At(2, 2, ids::SHOP);
+  shop->modelData_->visitMax_ = 3;
+  const String a(u"a"), b(u"b"), c(u"c");
+  for (const String* id : {&a, &b, &c}) ASSERT_TRUE(shop->AddVisitQueue(*id, 0));
+  ASSERT_TRUE(shop->AddReserveQueue(a, 0));
+  const uint64_t before = ardel::testing::NewCount();
+  for (const String* id : {&b, &a, &c}) shop->LeaveQueue(shop->visitQueueList_, *id);
+  shop->LeaveQueue(shop->reserveQueueList_, a);
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  EXPECT_TRUE(shop->visitQueueList_.empty());
+  EXPECT_TRUE(shop->reserveQueueList_.empty());
+  // The entries come back as the next ones, each with its own id.
+  for (const String* id : {&c, &b}) ASSERT_TRUE(shop->AddVisitQueue(*id, 0));
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  EXPECT_EQ(shop->visitQueueList_[0]->citizenId_, c);
+  EXPECT_EQ(shop->visitQueueList_[1]->citizenId_, b);
 }
 
 // The reserve queue passes over its own seats only: a pair reserved for a

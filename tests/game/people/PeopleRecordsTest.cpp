@@ -6,6 +6,7 @@
 #include "game/state/Loop.h"
 #include "game/state/services/TownServices.h"
 #include "tests/game/people/RulesFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -103,6 +104,32 @@ TEST_F(PeopleRecordsTest, ANewResidentStartsAtItsKindsBestLevelButWithoutARecord
   AppData::GetInstance().preCitizenList_.push_back(pre);
   Resident::Init(*c, kind, CitizenData::AGE::ADULT, String(u"n2"), String(), nullptr, Array<String>(0));
   EXPECT_EQ(c->GetLevel(), 2);
+}
+
+// A walker coming onto the map reads the prospective residents: the list
+// read is made in one allocation whatever its length.
+TEST_F(PeopleRecordsTest, TheProspectsAreReadInOneAllocation) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto& pre = AppData::GetInstance().preCitizenList_;
+  const auto kept = pre;
+  pre.clear();
+  const auto kinds = Data::GetInstance().citizenData().Slots();
+  for (int32_t i = 0; i < 40; ++i) {
+    auto p = std::make_shared<PreCitizen>();
+    p->Init(kinds.at(static_cast<size_t>(i) % kinds.size()));
+    p->isFind_ = i % 3 == 0;
+    pre.push_back(std::move(p));
+  }
+  PeopleMapServices services;
+  uint64_t before = ardel::testing::NewCount();
+  const auto read = services.GetPreCitizens();
+  EXPECT_LE(ardel::testing::NewCount() - before, 1u);
+  ASSERT_EQ(read.size(), 40u);
+  for (size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].citizenDataId, pre[i]->data_->id_) << i;
+    EXPECT_EQ(read[i].isFind, i % 3 == 0) << i;
+  }
+  pre = kept;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "game/people/Action.h"
 #include "tests/game/people/PeopleFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -57,6 +59,126 @@ TEST_F(WalkerTest, AStepQueuedAfterTheBackListFilledRunsWithOnlyItsOwnInts) {
   EXPECT_EQ(p->bkScript_[28]->value_, (std::vector<int32_t>{2}));
   EXPECT_EQ(p->bkScript_[29]->value_, (std::vector<int32_t>{5, 1, 1}));
   EXPECT_EQ(p->bkScript_[26]->value_, (std::vector<int32_t>{5, 1, 1}));
+}
+
+// A walker that comes onto the map once the town has readied its kept steps
+// and goals queues, runs and backs up its steps, and heads for and leaves
+// its goals, without allocating: the steps and goals are kept ones, its
+// queue, back list and day's goals have their room from its start.
+TEST_F(WalkerTest, AWalkerComingAfterTheSparesWereReadiedRunsItsDayWithoutAllocating) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto map = StartMap(PeopleLayout(6, 6));
+  Psnger::ReadySpares(64, 8);
+  auto p = Place(*map, 1, 1);
+  const uint64_t before = ardel::testing::NewCount();
+  for (int32_t i = 0; i < 40; ++i) {
+    if (i % 2 == 0) {
+      p->AddScript(ID::SET_DIR, i % 4);
+    } else {
+      p->AddScript(ID::SET_DIR, {(i + 1) % 4, 7, 8});
+    }
+    Walker::ExecuteScript(*p);
+  }
+  for (int32_t i = 0; i < 5; ++i) {
+    Action::InitGoal(*p, nullptr, 2 + i, 3, 0, 10);
+    Walker::ResetGoal(*p);
+  }
+  Action::InitGoal(*p, nullptr, 4, 5, 0, 10);
+  const uint64_t made = ardel::testing::NewCount() - before;
+  EXPECT_EQ(made, 0u);
+  // What ran is the walker's own.
+  ASSERT_EQ(p->bkScript_.size(), 30u);
+  EXPECT_EQ(p->bkScript_.back()->value_, (std::vector<int32_t>{0, 7, 8}));
+  EXPECT_EQ(p->bkScript_[28]->value_, (std::vector<int32_t>{2}));
+  EXPECT_EQ(p->dir_, 0);
+  ASSERT_NE(p->GetGoalPos(), nullptr);
+  EXPECT_EQ(p->GetGoalPos()->X, 4);
+  EXPECT_EQ(p->GetGoalPos()->Y, 5);
+  ASSERT_EQ(p->goalHistoryList_.size(), 5u);
+  EXPECT_EQ(p->goalHistoryList_[4]->pos_->X, 6);
+}
+
+// A walker gone from the map that nothing else holds gives its steps back:
+// the next walker's steps are written over them, carrying only their own
+// ints. One still held elsewhere keeps its queue and back list.
+TEST_F(WalkerTest, AGoneWalkersStepsAreTheNextWalkersAndAHeldOneKeepsItsOwn) {
+  auto map = StartMap(PeopleLayout(6, 6));
+  auto gone = Place(*map, 1, 1);
+  auto held = Place(*map, 2, 2);
+  for (auto* w : {gone.get(), held.get()}) {
+    for (int32_t i = 0; i < 33; ++i) w->AddScript(ID::SET_DIR, {i % 4, 5, 6});
+    for (int32_t i = 0; i < 31; ++i) Walker::ExecuteScript(*w);
+  }
+  std::vector<const Psnger::Script*> steps;
+  for (const auto& s : gone->script_) steps.push_back(s.get());
+  for (const auto& s : gone->bkScript_) steps.push_back(s.get());
+  ASSERT_EQ(steps.size(), 32u);
+  // Both wait through the update that lets them go.
+  for (auto* w : {gone.get(), held.get()}) {
+    w->wait_ = 100;
+    w->delete_ = true;
+  }
+  std::weak_ptr<Psnger> wasGone = gone;
+  gone = nullptr;
+  map->Update();
+  EXPECT_TRUE(wasGone.expired());
+  EXPECT_EQ(held->script_.size(), 2u);
+  EXPECT_EQ(held->bkScript_.size(), 30u);
+  EXPECT_EQ(held->bkScript_.back()->value_, (std::vector<int32_t>{2, 5, 6}));
+
+  auto next = Place(*map, 3, 3);
+  for (int32_t i = 0; i < 32; ++i) next->AddScript(ID::SET_DIR, 1);
+  for (const auto& s : next->script_) {
+    EXPECT_NE(std::find(steps.begin(), steps.end(), s.get()), steps.end());
+    EXPECT_EQ(s->value_, (std::vector<int32_t>{1}));
+    EXPECT_EQ(s->id_, ID::SET_DIR);
+  }
+}
+
+// A walker new on the map walks its first route across it, lets go of its
+// pop-ups, and a loaded walker takes its own loaded steps up again with
+// more ints than they were saved with, all without allocating: the room is
+// taken as the walker comes or is loaded.
+TEST_F(WalkerTest, ANewWalkersFirstRoutePopUpsAndALoadedWalkersStepsTakeNoNewRoom) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto map = StartMap(PeopleLayout(24, 16));
+  Psnger::ReadySpares(64, 8);
+  // The map's route search takes its own room with the first route.
+  auto first = Place(*map, 0, 0);
+  ASSERT_TRUE(Mover::SetGoal(*first, 23, 15, false));
+
+  auto p = Place(*map, 0, 0);
+  for (int32_t i = 0; i < 4; ++i) p->NewPopUp();
+  uint64_t before = ardel::testing::NewCount();
+  ASSERT_TRUE(Mover::SetGoal(*p, 23, 15, false));
+  ASSERT_TRUE(Mover::SetGoal(*p, 23, 0, false));
+  for (int32_t i = 0; i < 3; ++i) p->RemoveFirstPopUp();
+  p->ClearPopUps();
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "route and pop-ups";
+  EXPECT_EQ(p->move_.back()[2], 23);
+  EXPECT_EQ(p->move_.back()[3], 0);
+
+  for (int32_t i = 0; i < 30; ++i) {
+    p->AddScript(ID::SET_DIR, i % 4);
+    Walker::ExecuteScript(*p);
+  }
+  auto loaded = std::make_shared<Psnger>();
+  {
+    const auto bytes = Saved(*p);
+    java::io::ByteArrayInputStream in(ByteArray::FromVector(bytes));
+    loaded->Deserialize(in);
+  }
+  ASSERT_EQ(loaded->bkScript_.size(), 30u);
+  // Each step queued now pushes a loaded one out of the back list, and the
+  // next step is written over it.
+  before = ardel::testing::NewCount();
+  for (int32_t i = 0; i < 40; ++i) {
+    loaded->AddScript(ID::SET_DIR, {i % 4, 5, 6, 7});
+    Walker::ExecuteScript(*loaded);
+  }
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "loaded steps";
+  EXPECT_EQ(loaded->bkScript_.back()->value_, (std::vector<int32_t>{3, 5, 6, 7}));
+  EXPECT_EQ(loaded->dir_, 3);
 }
 
 TEST_F(WalkerTest, ARepeatingHeadHoldsTheQueueAndTheBackList) {
