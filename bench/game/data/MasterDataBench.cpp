@@ -122,6 +122,9 @@ void BM_MasterData_LoadBundledSetVsPeer(benchmark::State& state) {
       },
       [&] { std::vector<PeerTable>().swap(peerTables); });
   state.counters["table bytes"] = static_cast<double>(bytes);
+  // The benchmarks run after this one in the same process find the bundled
+  // set loaded once and for all; the last reset above left the tables empty.
+  LoadBundledSet(archive);
 }
 BENCHMARK(BM_MasterData_LoadBundledSetVsPeer)->Unit(benchmark::kMillisecond);
 // Measured 1.48 (0.36 ms beside 0.25 ms; one core, median of 6 runs
