@@ -4,7 +4,8 @@
 // living their day at home and out and the pop-up notices advancing as on
 // the town screen: logic frames per second on one core (goal: at least
 // 2,000) and heap allocations per logic frame once the town has settled
-// (goal: 0). The town lives eighteen days (two game years and a month)
+// (goal: 0). A town whose residents visited no building in its first day
+// is not timed. The town lives eighteen days (two game years and a month)
 // before the measured ones: in the first nine its lists still grow (the
 // walkers' and houses' records, the diaries up to their 100 entries, the
 // first visit of each resident to each kind of building, the walkers' lists
@@ -131,7 +132,12 @@ void BM_LifeDay_GrownTown(benchmark::State& state) {
     return;
   }
   TownDriver driver;
-  for (int32_t i = 0; i < kSettleDays * kDay; ++i) ardel::bench::LiveFrame(driver);
+  for (int32_t i = 0; i < kDay; ++i) ardel::bench::LiveFrame(driver);
+  if (ardel::bench::YearlyVisits(map) == 0) {
+    state.SkipWithError("no resident of the grown town visited a building in its first day");
+    return;
+  }
+  for (int32_t i = kDay; i < kSettleDays * kDay; ++i) ardel::bench::LiveFrame(driver);
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t before = ardel::bench::AllocationCount();

@@ -5,12 +5,16 @@
 // built; nothing else is installed then.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
 #include "framework/io/runtime/StageEngine.h"
+#include "game/data/ChipModelData.h"
+#include "game/map/Map.h"
+#include "game/map/MapChip.h"
 #include "game/map/MapSavePasses.h"
 #include "game/map/MapTownServices.h"
 #include "game/people/PeopleMapServices.h"
@@ -38,6 +42,36 @@ class LivingTown {
   std::shared_ptr<testing::BuiltPacks> packs_;
   std::optional<ScopedService<game::LayoutResourceServices>> packScope_;
 };
+
+// Places a building of `modelId` on base `pos` as the player does on the town
+// screen: turned so that its door opens onto a cell one can walk (the first
+// of the four turns, from the unturned one, whose front has such a cell),
+// with the walkability grid made afresh. A building whose every turn faces
+// a wall or open grass would never be reached, so none is placed: answers
+// whether it was.
+inline bool BuildFacingAWay(game::Map& map, const game::POS& pos, int32_t size, int32_t modelId) {
+  const game::ChipModelData* model = game::ChipModelData::FindData(modelId);
+  if (!model || !map.CheckLot(pos.X, pos.Y)) return false;
+  const game::MapChip& base = map.GetChip(pos);
+  const int32_t first = game::MapChipBase::GetDirect(0, 0);
+  for (int32_t k = 0; k < 4; ++k) {
+    const int32_t direct = (first + k) % 4;
+    if (map.GetFrontPosList(base, *model, direct, true).empty()) continue;
+    const auto flipTurn = game::MapChipBase::GetFlipTurn(direct);
+    map.Build(pos, size, modelId, false, flipTurn[0], flipTurn[1], false, true);
+    return true;
+  }
+  return false;
+}
+
+// The visits the town's buildings have had this year.
+inline int64_t YearlyVisits(const game::Map& map) {
+  int64_t visits = 0;
+  for (const auto& b : map.buildingList_) {
+    if (b) visits += b->yearlyVisit_;
+  }
+  return visits;
+}
 
 // A shown frame of the town screen at normal speed: one logic pass, the
 // frame's updates and the pop-up notices advancing (so that those gone make

@@ -5,14 +5,17 @@
 // 600 residents, 600 and 1,200 buildings). The houses stand on whole blocks
 // and the cafes on the blocks' edge cells, spread evenly over the grid, each
 // placed only where no building stands (the town screen's test over the
-// footprint). Each town is checked before it is timed: its residents with a
-// walker each, its buildings, no cell under two buildings. It lives a game
-// day to settle, then a measured day of logic frames (one logic pass, the
-// frame's updates and the pop-up notices, as LifeDayBench's frame) on one
-// core. Reports frames a second at each size and the growth exponent from 1x
-// to 4x (log of the time ratio over log 4; 1 is linear). Goals: at least
-// 4,000 frames a second at 1x, an exponent of at most 1.05. The game's
-// generator starts from one seed, so each run lives the same days.
+// footprint) and turned, as the player turns it, so that its door opens onto
+// a road (unturned, a cafe off a block's lower row faces the grass and is
+// never reached). Each town is checked before it is timed: its residents
+// with a walker each, its buildings, no cell under two buildings, and after
+// the game day it lives to settle, visits to its buildings. Then comes a
+// measured day of logic frames (one logic pass, the frame's updates and the
+// pop-up notices, as LifeDayBench's frame) on one core. Reports frames a
+// second at each size and the growth exponent from 1x to 4x (log of the time
+// ratio over log 4; 1 is linear). Goals: at least 4,000 frames a second at
+// 1x, an exponent of at most 1.05. The game's generator starts from one
+// seed, so each run lives the same days.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -75,8 +78,8 @@ bool FreeFootprint(Map& map, int32_t x, int32_t y, int32_t size) {
 }
 
 // The town of `scale`: a new game whose map is the road grid, its houses and
-// cafes spread evenly over the grid's blocks, four residents moving into each
-// house with a walker each, starting at home.
+// cafes spread evenly over the grid's blocks, each facing a road, four
+// residents moving into each house with a walker each, starting at home.
 Map& BuildTown(int32_t scale) {
   LibRandom::SetRandSeed(kSeed);
   ardel::bench::LoadBundledTables();
@@ -98,8 +101,7 @@ Map& BuildTown(int32_t scale) {
     for (int32_t cell = 0; cell < 9 && cafesPlaced < want; ++cell) {
       if (cell == 4) continue;
       const int32_t x = bx - 2 + cell % 3, y = by - 2 + cell / 3;
-      if (!FreeFootprint(map, x, y, 0)) continue;
-      map.Build(POS(x, y), 0, kCafeModel, false, 0, 0, false, true);
+      if (!FreeFootprint(map, x, y, 0) || !ardel::bench::BuildFacingAWay(map, POS(x, y), 0, kCafeModel)) continue;
       ++cafesPlaced;
     }
   };
@@ -108,8 +110,9 @@ Map& BuildTown(int32_t scale) {
     const int32_t bx = 4 * (k % blocksSide) + 3, by = 4 * (k / blocksSide) + 3;
     const int64_t wantHouses = static_cast<int64_t>(k + 1) * houses / blocks;
     if (housesPlaced < wantHouses) {
-      if (!FreeFootprint(map, bx, by, 2)) continue;
-      map.Build(POS(bx, by), 2, kHouseModel, false, 0, 0, false, true);
+      if (!FreeFootprint(map, bx, by, 2) || !ardel::bench::BuildFacingAWay(map, POS(bx, by), 2, kHouseModel)) {
+        continue;
+      }
       auto house = map.FindBuilding(bx, by);
       if (!house) continue;
       ++housesPlaced;
@@ -148,6 +151,9 @@ std::string TimeTown(int32_t scale, int64_t& dayNs) {
   }
   TownDriver driver;
   for (int32_t i = 0; i < kDay; ++i) ardel::bench::LiveFrame(driver);
+  if (ardel::bench::YearlyVisits(map) == 0) {
+    return "no resident of the " + std::to_string(scale) + "x town visited a building in its settling day";
+  }
   const int64_t from = ardel::bench::ThreadCpuNs();
   for (int32_t i = 0; i < kDay; ++i) ardel::bench::LiveFrame(driver);
   dayNs = ardel::bench::ThreadCpuNs() - from;

@@ -2,7 +2,8 @@
 // 300 buildings (16 houses on free grass and beach, cafes on the free cells
 // left, each placed where no building stands, as the town screen places
 // them), with 200 and 800 resident walkers that have lived a day in it,
-// each stepping once (routes planned as they go). Reports microseconds per
+// each stepping once (routes planned as they go); an island whose residents
+// visited no building in that day is not timed. Reports microseconds per
 // frame and per walker, and heap allocations per frame once settled.
 // Goals: under 1 ms a frame for 200 walkers, so at most 5 us a walker, and
 // the same per walker at 800 (linear growth); no allocation in a steady
@@ -128,6 +129,10 @@ void BM_WalkerFrame(benchmark::State &state) {
   // A day to settle in: residents out on the roads and in buildings.
   for (int32_t i = 0; i < kWalkerDay; ++i)
     driver.Pass(true), driver.Frame();
+  if (ardel::bench::YearlyVisits(map) == 0) {
+    state.SkipWithError("no resident of the island visited a building in its settling day");
+    return;
+  }
   auto &services = *Service<MapServices>::Get();
   uint64_t allocations = 0, frames = 0, steps = 0;
   for (auto _ : state) {
