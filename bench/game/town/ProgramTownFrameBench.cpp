@@ -186,6 +186,8 @@ struct TownRun {
   // over it tapped away).
   int32_t framesToBare = -1;
   bool reached = false;
+  // The screen on top when the run ended (which screen held the run up).
+  std::string lastTop;
   // Whether every settled and measured frame showed the bare town.
   bool bare = true;
 };
@@ -303,6 +305,7 @@ TownRun RunTown(const fs::path& folder, bool grow) {
     platform::HostStartup startup(host, folder);
     host->Run(app);
   }
+  run.lastTop = String(last).ToUtf8();
   stage::ui::ActionReplay::Reset();
   stage::ui::Offscreen::DisposeAll();
   stage::io::DataFolder::Set({});
@@ -324,7 +327,9 @@ void ProgramTownFrame(benchmark::State& state, bool grow) {
     }
     run = RunTown(folder, grow);
     if (!run.reached || run.cpuNs.empty()) {
-      state.SkipWithError("the town never came, or never showed bare");
+      const std::string why = std::string(run.reached ? "the town never showed bare" : "the town never came") +
+                              " (on top at the end: " + run.lastTop + ")";
+      state.SkipWithError(why.c_str());
       break;
     }
     if (!run.bare) {
