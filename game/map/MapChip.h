@@ -232,6 +232,10 @@ class MapChip final : public MapChipBase {
   void AddCoin(int32_t num, int32_t x, int32_t y);
   // The landed coins leave the list and are kept for the next payment.
   void DropLandedCoins();
+  // Tops the kept coins (each with its arc) up to `count` (at most as many
+  // as are kept), so that the first payments of an open town take kept
+  // coins rather than making their own.
+  static void ReadySpareCoins(size_t count);
 
   void StartConstruct(int32_t interval);
   void StopConstruct() { construct_ = nullptr; }

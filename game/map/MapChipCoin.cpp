@@ -53,6 +53,16 @@ void MapChip::AddCoin(int32_t num, int32_t x, int32_t y) {
   }
 }
 
+void MapChip::ReadySpareCoins(size_t count) {
+  auto& spares = SpareCoins();
+  spares.reserve(kSpareCoins);
+  while (spares.size() < std::min(count, kSpareCoins)) {
+    auto coin = std::make_shared<MapChipCoin>();
+    coin->parabola_ = std::make_shared<Parabola>();
+    spares.push_back(std::move(coin));
+  }
+}
+
 void MapChip::DropLandedCoins() {
   RemoveIntoSpares(coinList_, SpareCoins(), kSpareCoins,
                    [](const std::shared_ptr<Coin>& c) { return c == nullptr || c->isArrived(); });

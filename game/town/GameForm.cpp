@@ -30,6 +30,9 @@ constexpr int32_t kKeyDigit4 = 16;
 // a few goals: the kept ones readied at the town's start cover a dozen
 // walkers arriving.
 constexpr size_t kReadySteps = 420, kReadyGoals = 48;
+// A payment throws 5 coins (a big one 10), in flight some 16 frames: the
+// kept coins readied at the start cover several payments at once.
+constexpr size_t kReadyCoins = 40;
 }  // namespace
 
 GameForm::GameForm() : MyFormBase(FORMID_GAME) {
@@ -98,6 +101,7 @@ bool GameForm::Init() {
     WalkerDraw::ReadySparePicture(citizen, age);
     // Steps and goals kept ahead for the walkers coming while it is open.
     Psnger::ReadySpares(kReadySteps, kReadyGoals);
+    MapChip::ReadySpareCoins(kReadyCoins);
   }
   // The town picture is what blurs behind the screens opened over the town.
   RuDoviRediro::BlurControl::SetOffscreen(offGameScreen_);

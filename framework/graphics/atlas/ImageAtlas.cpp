@@ -39,12 +39,22 @@ void AtlasRegion::Dispose() {
   Image.reset();
 }
 
+namespace {
+// The regions a grid cell has room for from the atlas's start.
+constexpr std::size_t kCellRoom = 4;
+}  // namespace
+
 ImageAtlas::ImageAtlas(int32_t id, int32_t width, int32_t height, Image::Format format)
     : id_(id), width_(width), height_(height), format_(format) {
   ResetHeightMap();
   bspMap_.assign(static_cast<std::size_t>(std::max(0, height / BSP_HEIGHT)),
                  std::vector<std::vector<std::shared_ptr<AtlasRegion>>>(
                      static_cast<std::size_t>(std::max(0, width / BSP_WIDTH))));
+  // Each cell has room from the start for the first pictures listed over it,
+  // so that one packed while the town is open (a walker's first picture)
+  // costs the grid no allocation; it is a 64th of the cell's texture bytes.
+  for (auto& row : bspMap_)
+    for (auto& cell : row) cell.reserve(kCellRoom);
 }
 
 ImageAtlas::~ImageAtlas() {

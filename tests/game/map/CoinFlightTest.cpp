@@ -1,7 +1,8 @@
 // The coins of a payment: they jump off the cell on arcs that alternate left
 // and right, turn while they fly, are dropped once landed, and a saved coin
 // in flight starts its arc again after loading; a landed coin flies again in
-// the next payment, saved as a new one would be.
+// the next payment, saved as a new one would be, and so does a coin readied
+// ahead of the payments.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "framework/io/serial/StreamUtil.h"
 #include "game/data/LibRandom.h"
 #include "tests/game/map/MapFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -148,6 +150,53 @@ TEST_F(CoinFlightTest, LandedCoinsFlyAgainInTheNextPaymentAndSaveAsNewCoinsOfThe
     EXPECT_NE(std::find(landed.begin(), landed.end(), c.get()), landed.end()) << "a new coin was made";
   }
   EXPECT_EQ(CoinBytes(next), fresh);
+}
+
+// Coins readied ahead are taken by the payments that come with nothing kept:
+// a payment then makes no coin and no arc, and its coins fly and save as
+// the ones it would have made.
+TEST_F(CoinFlightTest, ReadiedCoinsArePaidWithoutAllocatingAndSaveAsNewOnes) {
+  MapChip& first = map_->GetChip(2, 2);
+  MapChip& next = map_->GetChip(4, 4);
+  MapChip& elsewhere = map_->GetChip(0, 0);
+  elsewhere.coinList_.reserve(64 + 64);
+  first.coinList_.reserve(10);
+  next.coinList_.reserve(10);
+  // Every coin kept from before flies elsewhere: the first payment's are new.
+  elsewhere.AddCoin(64, elsewhere.GetCenterX(), elsewhere.GetCenterY());
+  LibRandom::SetRandSeed(41);
+  first.AddCoin(10, first.GetCenterX(), first.GetCenterY());
+  const std::vector<uint8_t> fresh = CoinBytes(first);
+
+  MapChip::ReadySpareCoins(10);
+  // Topping up to as many again makes none.
+  const uint64_t readied = ardel::testing::NewCount();
+  MapChip::ReadySpareCoins(10);
+  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - readied, 0u);
+
+  LibRandom::SetRandSeed(41);
+  const uint64_t before = ardel::testing::NewCount();
+  next.AddCoin(10, first.GetCenterX(), first.GetCenterY());
+  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  ASSERT_EQ(next.coinList_.size(), 10u);
+  for (const auto& c : next.coinList_) {
+    ASSERT_NE(c->parabola_, nullptr);
+    for (const auto& f : first.coinList_) EXPECT_NE(c.get(), f.get());
+  }
+  EXPECT_EQ(CoinBytes(next), fresh);
+  // They fly as the new ones do, frame by frame, and land together.
+  for (int32_t i = 0; i < 100 && !first.coinList_.empty(); ++i) {
+    first.Update2();
+    next.Update2();
+    ASSERT_EQ(next.coinList_.size(), first.coinList_.size()) << i;
+    for (size_t k = 0; k < next.coinList_.size(); ++k) {
+      EXPECT_EQ(next.coinList_[k]->parabola_->crntPos.x, first.coinList_[k]->parabola_->crntPos.x) << i;
+      EXPECT_EQ(next.coinList_[k]->parabola_->crntPos.y, first.coinList_[k]->parabola_->crntPos.y) << i;
+      EXPECT_EQ(next.coinList_[k]->frame_, first.coinList_[k]->frame_) << i;
+    }
+  }
+  EXPECT_TRUE(first.coinList_.empty());
+  EXPECT_TRUE(next.coinList_.empty());
 }
 
 }  // namespace

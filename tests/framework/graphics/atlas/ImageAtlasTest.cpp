@@ -2,11 +2,13 @@
 // the one-pixel margin, holes reused (an equal width taken at once), leaving
 // and giving the texture back, pictures that fit nowhere, pixels read through
 // the region, repacking, and the hint text written and read back (damaged
-// texts emptied without huge allocations).
+// texts emptied without huge allocations); the grid's cells list the first
+// pictures over them without allocating.
 #include <gtest/gtest.h>
 
 #include "framework/base/Exceptions.h"
 #include "tests/framework/graphics/atlas/AtlasTestSupport.h"
+#include "tests/support/CountedNew.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;
@@ -44,6 +46,32 @@ TEST_F(ImageAtlasTest, GridHeightMapAndCellRanges) {
               (std::array<int32_t, 4>{c.left, c.top, c.right, c.bottom}))
         << c.x << "," << c.y;
   }
+}
+
+// A picture packed while the town is open is listed in the cells it covers
+// (with their neighbours): up to four pictures over a cell take room the
+// cell has from the atlas's start, so placing a walker's picture costs the
+// grid nothing; a fifth still finds its place.
+TEST_F(ImageAtlasTest, TheFirstFourPicturesOverACellAreListedWithoutAllocating) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto atlas = Atlas(128);
+  std::vector<std::shared_ptr<AtlasRegion>> regions;
+  for (int32_t i = 0; i < 5; ++i) {
+    auto r = std::make_shared<AtlasRegion>();
+    r->X = 33, r->Y = 40, r->Width = 40, r->Height = 30;  // cells (1..3, 1..3)
+    regions.push_back(r);
+  }
+  const uint64_t before = ardel::testing::NewCount();
+  for (int32_t i = 0; i < 4; ++i) atlas->RegistBSP(regions[static_cast<size_t>(i)]);
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  atlas->RegistBSP(regions[4]);
+  for (int32_t row = 0; row < 4; ++row) {
+    for (int32_t col = 0; col < 4; ++col) {
+      const bool covered = row >= 1 && row <= 3 && col >= 1 && col <= 3;
+      EXPECT_EQ(atlas->BspCell(row, col).size(), covered ? 5u : 0u) << row << "," << col;
+    }
+  }
+  EXPECT_EQ(atlas->BspCell(2, 2)[4], regions[4]);
 }
 
 TEST_F(ImageAtlasTest, PicturesGoSideBySideWithAMarginAndDrawFromTheAtlas) {
