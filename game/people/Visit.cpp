@@ -517,9 +517,9 @@ void Visit::Script_Pay(Psnger& p, int32_t kind, int32_t price) {
     }
     paid = static_cast<int32_t>(std::min<int64_t>(int64_t{price} * multiplier, kSaveTotalMax));
     AppData::GetInstance().AddMoney(paid, false);
-    if (m) {
-      if (auto model = ChipModel::GetInstance(m->id_)) model->AddSales(paid);
-    }
+    // Booked on the building: its day's, month's and year's sales, the
+    // town's total, its type's and its owner's.
+    if (b) b->AddSales(paid);
     const int32_t frames = big ? kBigPopUpFrames : kPopUpFrames;
     // The coins of the payment rise over the walker, one for each time the
     // price was paid.

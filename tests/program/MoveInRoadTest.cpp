@@ -394,7 +394,7 @@ TEST_F(MoveInRoadTest, AnEmptyOrOverLongNameIsRefusedByTheEntryAndTheOldNameKept
 constexpr int32_t kSmallEmptyHouse = 1002;
 // A seed whose first three visitors all choose the new house (of the three
 // empty ones), so that the wait is short.
-constexpr int64_t kWaitSeed = 7;
+constexpr int64_t kWaitSeed = 2;
 // The town frame the wait starts at (the house placed).
 constexpr int32_t kWaitFrom = 360;
 

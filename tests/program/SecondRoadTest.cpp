@@ -68,6 +68,7 @@
 #include "game/screens/reports/SubFormYearlyEventSub.h"
 #include "game/screens/owners/SubFormOwnerDealSub.h"
 #include "game/screens/owners/SubFormStockPrice.h"
+#include "game/screens/requests/SubFormProposeMotionList.h"
 #include "game/screens/requests/SubFormProposeTop.h"
 #include "game/state/Owner.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
@@ -724,10 +725,12 @@ namespace second_road {
 // year's player below) go on the same way to the third year's start; the
 // first year's last session still saves golden/second-road-year-save.bin,
 // and the second year's last saves golden/second-road-second-year-save.bin.
-// The third year's sessions (from session 19 on, the same player) go on
-// to the confession and its answer, the wedding hall built, the wedding
-// (session 25) and, into the fourth year, the couple's first baby (session
-// 29); the last one kept saves golden/second-road-third-year-save.bin.
+// The confession and its answer come in the second year (session 16, the
+// second try taken after a refusal); the third year's sessions (from
+// session 19 on, the same player) go on to the wedding (session 19), the
+// couple's first baby (session 23), the third year's report (session 26)
+// and into the fourth year; the last one kept saves
+// golden/second-road-third-year-save.bin.
 
 // The date each session plays to (year, season, holiday), from session 3 on.
 struct Leg {
@@ -1521,6 +1524,7 @@ class YearSessionPlayer {
   bool dealing_ = false, traded_ = false;
   // The confession being answered: 0 none, 1 its request list open, 2 its
   // friend list, 3 decided.
+  int32_t motionClicks_ = 0;
   int32_t wish_ = 0, wishClicks_ = 0, wishesOpened_ = 0, wishDrags_ = 0, parkDrags_ = 0, movedAt_ = -100;
 };
 
@@ -1940,7 +1944,26 @@ bool YearSessionPlayer::AnswerSecondYear(RoadPlayer& p, const std::string& top) 
     }
     return true;
   }
+  // A refused confession's second try: of the motions it can pay for, the
+  // one that raises the rate most, its row chosen and then opened (from
+  // session 16 on, the first to be refused).
+  if (top == "SubFormProposeMotionListSub" && session_ >= kThirdYearSession - 3) {
+    auto* list = dynamic_cast<SubFormProposeMotionListSub*>(TopForm());
+    if (!list || tries_ < kListSettled) return true;
+    int32_t best = -1;
+    for (int32_t i = 0; i < list->ratioBonusList_.Length(); ++i)
+      if (!list->isGrayOutList_[i] && (best < 0 || list->ratioBonusList_[i] > list->ratioBonusList_[best])) best = i;
+    if (best < 0 || motionClicks_ >= 2) {
+      p.Click(605, 452);
+      return true;
+    }
+    ++motionClicks_;
+    std::cout << "the second try's motion " << best << " is clicked" << std::endl;
+    if (!p.ClickArea(0x20000 | best)) p.Click(605, 452);
+    return true;
+  }
   if (top == "SubFormProposeTopSub") {
+    motionClicks_ = 0;
     wish_ = 3;
     std::cout << "the confession is decided" << std::endl;
     if (!p.ClickArea(surface::GameView::VALUE_KEY | static_cast<int32_t>(game::SubFormProposeTop::KEY_DECIDE)))
@@ -1991,11 +2014,13 @@ void PrintTown() {
     std::cout << "resident " << String(c->id_).ToUtf8() << " age " << c->age_ << " sex " << c->GetGender()
               << " single " << Friendship::IsSingle(*c) << " partner " << Friendship::HasPartner(*c) << " married "
               << Friendship::IsMarried(*c) << " request " << c->hasRequest_ << " hobby " << (c->HasHobby() ? 1 : 0)
-              << " exp " << c->hobbyExp_ << " works " << !c->workBuilding_.expired() << " friends";
+              << " exp " << c->hobbyExp_ << " works " << !c->workBuilding_.expired() << " money " << c->money_
+              << " friends";
     for (const auto& f : c->friendList_)
       if (f) std::cout << " " << String(f->citizenId_).ToUtf8() << ":" << f->friendship_;
     // Where it lives, its charm (the friends' gain grows with it) and its
-    // diary's meetings: talks and dates, phone calls, letters read.
+    // diary's meetings: talks and dates, phone calls, letters read; and its
+    // visits to the town's facilities (type: count).
     const auto house = Map::GetHouse(c->id_);
     const CitizenParam* charm = c->GetParam(2);
     int32_t met = 0, phoned = 0, read = 0;
@@ -2007,14 +2032,44 @@ void PrintTown() {
     }
     std::cout << "; house " << (house && house->pos_ ? house->pos_->X : -1) << ","
               << (house && house->pos_ ? house->pos_->Y : -1) << " charm " << (charm ? charm->value_ : -1) << " met "
-              << met << " phoned " << phoned << " letters " << read << std::endl;
+              << met << " phoned " << phoned << " letters " << read << " visits";
+    for (const auto& h : c->visitHistoryList_)
+      if (h && h->data_) std::cout << " " << h->data_->id_ << ":" << h->value_;
+    std::cout << std::endl;
   }
   std::cout << "buildings";
   for (const auto& b : Map::GetAllBuildingList(false))
     if (b && b->pos_ && b->modelData_)
       std::cout << " " << b->modelData_->id_ << "@" << b->pos_->X << "," << b->pos_->Y << ":" << b->citizenList_.size();
   std::cout << std::endl;
+  // The standing types' levels, their experience, the targets met (a bit
+  // each) and their visits (the bakery's level 5 opens the hiring; a
+  // resident's hobby grows by visits to the type that gives it).
+  std::set<int32_t> types;
+  std::cout << "types";
+  for (const auto& b : Map::GetAllBuildingList(false)) {
+    if (!b || !b->modelData_ || !types.insert(b->modelData_->id_).second) continue;
+    const auto m = ChipModel::GetInstance(b->modelData_->id_);
+    if (!m || !b->modelData_->hasLevel_) continue;
+    std::cout << " " << b->modelData_->id_ << ":lv" << m->GetLevel() << "/exp" << m->exp_ << "/t" << m->targetIndex_
+              << "/visits" << m->visitNum_;
+  }
+  // The shops the build menu may offer (the cafe, the bakery and the
+  // others): found, how it is built (0 not at all), held and its cost.
+  std::cout << "; shops";
+  for (int32_t id : {3000, 3004, 3005, 3006, 3007, 4001, 4002})
+    if (const auto m = ChipModel::GetInstance(id))
+      std::cout << " " << id << ":" << m->isFind_ << "/" << m->GetBuildType() << "/" << m->haveNum_ << "/"
+                << m->GetBuildCost();
+  std::cout << std::endl;
   const AppData& d = AppData::GetInstance();
+  // The shop's level, the points held and the items held (id:count).
+  std::cout << "shop level " << d.SaveI(AppData::SAVEI_SHOP_LEVEL) << ", points";
+  for (const auto& pt : d.pointList_) std::cout << " " << (pt ? pt->value_ : -1);
+  std::cout << ", items";
+  for (const auto& i : d.itemList_)
+    if (i && i->data_ && i->haveNum_ > 0) std::cout << " " << i->data_->id_ << ":" << i->haveNum_;
+  std::cout << std::endl;
   std::cout << "contests " << d.contestList_.size() << ", unlock recruit " << d.SaveI(AppData::SAVEI_UNLOCK_RECRUIT)
             << ", weddings " << d.SaveI(AppData::SAVEI_WEDDING_NUM);
   for (int32_t id = 0; id < 8; ++id)
@@ -2278,7 +2333,8 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormProposeTopSub", "the setup's decide key", 215, 390, 425, 445, Dark, 200},
     {u"SubFormProposeSub", "the scene's sea", 95, 190, 545, 300, TextBlue, 30000},
     {u"SubFormProposeSub", "the two in the scene", 200, 200, 400, 300, Dark, 660},
-    {u"SubFormProposeMotionListSub", "the motions' rows", 100, 115, 540, 245, Dark, 1140},
+    // (927 for a list of two motions)
+    {u"SubFormProposeMotionListSub", "the motions' rows", 100, 115, 540, 245, Dark, 830},
     {u"SubFormProposeMotionListSub", "the motions' message", 90, 270, 550, 310, Dark, 320},
     // The wedding: the celebration's title, its message naming the two and
     // the bride's white dress in the picture (the sea behind is dark); the
@@ -2371,7 +2427,7 @@ namespace second_road {
 // The year's sessions are recorded one after another in one process, each
 // on the store the one before left, and each is replayed alone. A session
 // must play the same either way: session 10's request list (opened from the
-// house at its frame 223) draws its first row's touch area, and the
+// house at its frame 311) draws its first row's touch area, and the
 // meeting's proposal opens at the same frame, whether the process played
 // session 9 first or not.
 //
@@ -2388,7 +2444,7 @@ struct ListLook {
 };
 // A list's first row's touch area (the list's key values start there).
 constexpr int32_t kFirstRowArea = 0x20000;
-constexpr int32_t kListSession = 10, kListLookAt = 260, kListSessionEnd = 340;
+constexpr int32_t kListSession = 10, kListLookAt = 348, kListSessionEnd = 428;
 ListLook PlayTheListSession(KeptYearTest& test) {
   ListLook look;
   test.PutReplay(ReadFile(YearFile(kListSession, ".bin")));

@@ -57,10 +57,11 @@ struct Year {
   ByteArray record;
 };
 
-// The total bar's light body, right of "合計", where the layout puts it.
+// The total bar's light body, where the layout puts it: in its middle,
+// between "合計" with the best year's "BEST" after it and the points.
 bool TotalBarLit(const stage::ui::RgbaPixels& shot, const SubFormYearlyEventSub& report) {
   const auto& bar = report.Elem(18);
-  const int64_t i = shot.Offset((bar.x + 60) * 2, (bar.y + 13) * 2);
+  const int64_t i = shot.Offset((bar.x + 200) * 2, (bar.y + 13) * 2);
   const auto c = [&](int k) { return static_cast<int32_t>(static_cast<uint8_t>(shot.data[i + k])); };
   return c(0) > 230 && c(1) > 230 && c(2) > 200;
 }

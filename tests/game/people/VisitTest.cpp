@@ -62,6 +62,37 @@ TEST_F(VisitTest, AnAuraAlwaysMakesABigPurchaseAndThePriceIsPaidInFull) {
   EXPECT_EQ(ad.GetMoney() - plain, 101);
 }
 
+// What a visitor pays lands on the building it paid at (its day's, month's
+// and year's sales), on the town's total sales and on its type's sales, each
+// by the amount the town's money rose; a free visit books nothing.
+TEST_F(VisitTest, APaymentIsBookedOnTheBuildingTheTownsTotalAndTheType) {
+  auto map = StartMap(Street());
+  auto shop = map->FindBuilding(4, 0);
+  auto type = ChipModel::GetInstance(pids::SHOP);
+  ASSERT_NE(type, nullptr);
+  auto p = Place(*map, 4, 1, CitizenData::TYPE::CITIZEN);
+  auto c = Adult(500);
+  p->citizen_ = c;
+  Action::InitGoal(*p, shop, 4, 0, A::VISIT, 10);
+  AppData& ad = AppData::GetInstance();
+  struct Case {
+    int32_t kind, price;
+  };
+  for (const Case k : {Case{0, 100}, Case{1, 30}, Case{0, 0}}) {
+    const int64_t money = ad.GetMoney();
+    const int32_t daily = shop->dailySales_, monthly = shop->monthlySales_, yearly = shop->yearlySales_;
+    const int32_t total = ad.SaveI(AppData::SAVEI_TOTAL_SALES), ofType = type->totalSales_;
+    Visit::Script_Pay(*p, k.kind, k.price);
+    const int64_t paid = ad.GetMoney() - money;
+    EXPECT_EQ(paid == 0, k.price == 0) << k.kind << " " << k.price;
+    EXPECT_EQ(shop->dailySales_ - daily, paid) << k.kind << " " << k.price;
+    EXPECT_EQ(shop->monthlySales_ - monthly, paid) << k.kind << " " << k.price;
+    EXPECT_EQ(shop->yearlySales_ - yearly, paid) << k.kind << " " << k.price;
+    EXPECT_EQ(ad.SaveI(AppData::SAVEI_TOTAL_SALES) - total, paid) << k.kind << " " << k.price;
+    EXPECT_EQ(type->totalSales_ - ofType, paid) << k.kind << " " << k.price;
+  }
+}
+
 TEST_F(VisitTest, AFreeVisitPaysNothingButStillCountsForTheDiary) {
   auto map = StartMap(Street());
   auto p = Place(*map, 4, 1, CitizenData::TYPE::CITIZEN);

@@ -6,11 +6,15 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/storage/DataFolder.h"
 #include "game/data/LibRandom.h"
+#include "game/map/Map.h"
 #include "game/map/MapTownServices.h"
+#include "game/map/services/Citizen.h"
 #include "game/map/services/MapServices.h"
 #include "game/people/PeopleSetup.h"
 #include "game/state/Event.h"
@@ -60,7 +64,8 @@ class EndToEndTest : public GameRunFixture {
   // A year from `seed`; answers the slot's record after the final save.
   // With `growth`, also checks the signs of a living town: residents moved
   // in, a construction completed, the last season's event (rent) fired.
-  std::vector<uint8_t> RunYear(int32_t seed, bool growth = false) {
+  // `each`, when given, runs after every pass.
+  std::vector<uint8_t> RunYear(int32_t seed, bool growth = false, const std::function<void()>& each = {}) {
     LibRandom::SetRandSeed(seed);
     AppData& app = NewGameOnBundledMap();
     if (growth) FirstResidentArrives(*app.mapList_.front());
@@ -71,6 +76,7 @@ class EndToEndTest : public GameRunFixture {
     for (int32_t i = 0; (i < kYear || app.GetYear() < 2) && i < 2 * kYear; ++i) {
       driver.Pass(true);
       driver.Frame();
+      if (each) each();
     }
     EXPECT_EQ(app.GetYear(), 2);
     EXPECT_EQ(app.GetMonth(), 0);
@@ -143,6 +149,37 @@ TEST_F(EndToEndTest, AYearSavedLoadedInAFreshProcessAndSavedAgainKeepsItsBytesAn
 TEST_F(EndToEndTest, AYearMovesResidentsInCompletesABuildingAndCollectsTheRent) {
   InstallPeopleServices();
   RunYear(2026, true);
+  Service<MapServices>::Install(nullptr);
+  Service<TownServices>::Install(nullptr);
+  Service<StateServices>::Install(nullptr);
+}
+
+// Residents pay for their visits out of their own money; once the first they
+// brought is spent they earn again (a job or work outside the town), so a
+// town nobody plays goes on visiting: some adult who has spent is paid later.
+TEST_F(EndToEndTest, AYearsResidentsEarnAgainAfterSpendingTheirMoney) {
+  InstallPeopleServices();
+  struct Purse {
+    int32_t last = 0;
+    bool spent = false, earned = false;
+  };
+  std::map<std::string, Purse> purses;
+  RunYear(2026, true, [&] {
+    Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
+      if (!c || !c->IsAge(CitizenData::AGE::ADULT)) return;
+      auto [it, first] = purses.try_emplace(c->id_.ToUtf8(), Purse{c->money_});
+      Purse& p = it->second;
+      if (!first && c->money_ < p.last) p.spent = true;
+      // (a facility's visit may hand back a few coins by chance: more than
+      // that at once is pay)
+      if (p.spent && c->money_ > p.last + 5) p.earned = true;
+      p.last = c->money_;
+    });
+  });
+  int32_t spent = 0, earned = 0;
+  for (const auto& [id, p] : purses) spent += p.spent ? 1 : 0, earned += p.earned ? 1 : 0;
+  EXPECT_GT(spent, 0) << "residents paid for visits";
+  EXPECT_GT(earned, 0) << "of " << purses.size() << " adults, " << spent << " spent money and none earned any again";
   Service<MapServices>::Install(nullptr);
   Service<TownServices>::Install(nullptr);
   Service<StateServices>::Install(nullptr);
