@@ -4,7 +4,7 @@
 // the cafe opens its information screen above the town: the cafe's name
 // and its visit price are drawn where the layout puts them; down pages to
 // each of the four tabs (the targets' list draws its empty rows below the
-// cafe's two targets); right steps to the town's next facility and left
+// cafe's three targets); right steps to the town's next facility and left
 // back; the left soft key opens the cafe's command pop-up, which Escape
 // closes; the right soft key "戻る" closes the screen, and the town is on
 // top again with its cursor and its soft keys. Then the town enters its
@@ -185,8 +185,8 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
   }
   EXPECT_EQ(seen[100].tab, 1);
   {
-    SCOPED_TRACE("the cafe's two targets, and the list's empty rows drawn below them");
-    EXPECT_EQ(targetRows, 2);
+    SCOPED_TRACE("the cafe's three targets, and the list's empty rows drawn below them");
+    EXPECT_EQ(targetRows, 3);
     EXPECT_FALSE(targetBar) << "no scroll bar for five targets or fewer";
     ASSERT_GT(targets.width, 0);
     ASSERT_EQ(list.h, 135 * k);

@@ -68,6 +68,8 @@
 #include "game/screens/reports/SubFormYearlyEventSub.h"
 #include "game/screens/owners/SubFormOwnerDealSub.h"
 #include "game/screens/owners/SubFormStockPrice.h"
+#include "game/screens/requests/SubFormCitizenRecruitExecute.h"
+#include "game/screens/requests/SubFormCitizenRequestList.h"
 #include "game/screens/requests/SubFormProposeMotionList.h"
 #include "game/screens/requests/SubFormProposeTop.h"
 #include "game/state/Owner.h"
@@ -729,8 +731,10 @@ namespace second_road {
 // second try taken after a refusal); the third year's sessions (from
 // session 19 on, the same player) go on to the wedding (session 19), the
 // couple's first baby (session 23), the third year's report (session 26)
-// and into the fourth year; the last one kept saves
-// golden/second-road-third-year-save.bin.
+// and into the fourth year: a second baby (session 28), the cafe's met
+// target that opens its hiring (session 30), a job request answered with
+// its interview (session 31), and in the fifth year a contest entered
+// (session 38); the last one kept saves golden/second-road-third-year-save.bin.
 
 // The date each session plays to (year, season, holiday), from session 3 on.
 struct Leg {
@@ -739,7 +743,7 @@ struct Leg {
 const std::vector<Leg> kLegs = {{1, 0, 1}, {1, 1, 0}, {1, 1, 1}, {1, 2, 0}, {1, 2, 1}, {1, 3, 0}, {1, 3, 1}, {2, 0, 0}};
 constexpr int32_t kFirstYearSession = 3;
 // The sessions recorded so far (3 up to this one).
-constexpr int32_t kLastKeptSession = 29;
+constexpr int32_t kLastKeptSession = 38;
 // The second year's sessions, from session 11 on, to the third year's start.
 const std::vector<Leg> kSecondYearLegs = {{2, 0, 1}, {2, 1, 0}, {2, 1, 1}, {2, 2, 0},
                                           {2, 2, 1}, {2, 3, 0}, {2, 3, 1}, {3, 0, 0}};
@@ -748,11 +752,19 @@ constexpr int32_t kSecondYearSession = kFirstYearSession + 8;
 const std::vector<Leg> kThirdYearLegs = {{3, 0, 1}, {3, 1, 0}, {3, 1, 1}, {3, 2, 0},
                                          {3, 2, 1}, {3, 3, 0}, {3, 3, 1}, {4, 0, 0}};
 constexpr int32_t kThirdYearSession = kSecondYearSession + 8;
-// The fourth year's, from session 27 on (to the couple's first baby).
+// The fourth year's, from session 27 on, to the fifth year's start.
 const std::vector<Leg> kFourthYearLegs = {{4, 0, 1}, {4, 1, 0}, {4, 1, 1}, {4, 2, 0},
                                           {4, 2, 1}, {4, 3, 0}, {4, 3, 1}, {5, 0, 0}};
 constexpr int32_t kFourthYearSession = kThirdYearSession + 8;
+// The fifth year's, from session 35 on.
+const std::vector<Leg> kFifthYearLegs = {{5, 0, 1}, {5, 1, 0}, {5, 1, 1}, {5, 2, 0},
+                                         {5, 2, 1}, {5, 3, 0}, {5, 3, 1}, {6, 0, 0}};
+constexpr int32_t kFifthYearSession = kFourthYearSession + 8;
+// The first session whose player takes a shop's met growth target (the
+// cafe's level 3 opens its hiring) and answers a job request.
+constexpr int32_t kHiringSession = kFourthYearSession + 3;
 Leg LegOf(int32_t session) {
+  if (session >= kFifthYearSession) return kFifthYearLegs[static_cast<size_t>(session - kFifthYearSession)];
   if (session >= kFourthYearSession) return kFourthYearLegs[static_cast<size_t>(session - kFourthYearSession)];
   if (session >= kThirdYearSession) return kThirdYearLegs[static_cast<size_t>(session - kThirdYearSession)];
   return session < kSecondYearSession ? kLegs[static_cast<size_t>(session - kFirstYearSession)]
@@ -761,6 +773,7 @@ Leg LegOf(int32_t session) {
 constexpr int32_t kLastSession = kSecondYearSession + 7;
 constexpr int32_t kLastThirdYearSession = kThirdYearSession + 7;
 constexpr int32_t kLastFourthYearSession = kFourthYearSession + 7;
+constexpr int32_t kLastFifthYearSession = kFifthYearSession + 7;
 // A session that plays to a year's start sees the yearly report and the high score.
 bool EndsAYear(int32_t session) { return LegOf(session).month == 0 && LegOf(session).holiday == 0; }
 
@@ -893,6 +906,8 @@ class YearSessionPlayer {
       if (!script_.empty()) return false;
       if (TapWaitingHouse(p)) return false;
       if (session_ >= kSecondYearSession && p.On() >= 60 && StartSecondYear(p)) return false;
+      if (session_ >= kHiringSession && p.On() >= 60 && TapMetTarget(p)) return false;
+      if (session_ >= kFifthYearSession && p.On() >= 60 && OpenContest(p)) return false;
       if (p.On() >= 60 && OpenRequest()) return false;
       if (p.On() >= 60 && TapTownHall()) return false;
       if (!Reached(leg_) && p.On() >= 60 && StartFacility()) return false;
@@ -1510,6 +1525,18 @@ class YearSessionPlayer {
   bool AnswerFriendsMission(RoadPlayer& p, const std::string& top);
   bool StartLetterUse();
   bool AnswerWedding(RoadPlayer& p, const std::string& top);
+  bool TapMetTarget(RoadPlayer& p);
+  bool AnswerJob(RoadPlayer& p, const std::string& top);
+  bool OpenContest(RoadPlayer& p);
+  // The requests opened for a contest this session, the clicks on the
+  // list's first row and the drags towards its resident's house.
+  int32_t contestOpened_ = 0, contestClicks_ = 0, contestDrags_ = 0;
+  bool contestWanted_ = false;
+  // The taps on facilities for their met targets this session; the job
+  // list's row clicks, the interview's question still to answer and the
+  // interview held (once a session).
+  int32_t targetsTapped_ = 0, targetDrags_ = 0, jobClicks_ = 0;
+  bool interviewing_ = false, interviewed_ = false;
   // The registration's clicks (the bride's family name, the groom's house,
   // "決定") and its question still to answer.
   int32_t registrationClicks_ = 0;
@@ -1524,8 +1551,9 @@ class YearSessionPlayer {
   bool dealing_ = false, traded_ = false;
   // The confession being answered: 0 none, 1 its request list open, 2 its
   // friend list, 3 decided.
-  int32_t motionClicks_ = 0;
   int32_t wish_ = 0, wishClicks_ = 0, wishesOpened_ = 0, wishDrags_ = 0, parkDrags_ = 0, movedAt_ = -100;
+  // The second try's clicks on its motion list.
+  int32_t motionClicks_ = 0;
 };
 
 // ---- the second year's player ----
@@ -1917,10 +1945,150 @@ bool YearSessionPlayer::AnswerWedding(RoadPlayer& p, const std::string& top) {
   return false;
 }
 
+// ---- the fourth year's jobs ----
+//
+// From session 30 on the player takes what a facility's met growth target
+// gives: the facility, marked over its roof, tapped when in view (else the
+// view dragged to it, 8 drags a session at most; a first tap chooses it, a
+// second takes the reward; the cafe's level 3 opens its hiring). A resident
+// without work then asks for a job: from the resident's requests the job
+// list opens, its first shop is chosen and opened, the interview's
+// question answered "はい" (its fee paid), the interview and its reel
+// tapped through, and the list left by "戻る".
+bool YearSessionPlayer::TapMetTarget(RoadPlayer& p) {
+  if (targetsTapped_ >= 2) return false;
+  for (const auto& b : Map::GetAllBuildingList(false)) {
+    auto f = std::dynamic_pointer_cast<MapBuilding>(b);
+    if (!f || !f->pos_ || !f->modelData_ || !f->isPossibleReceiveTargetReward_) continue;
+    const auto [x, y] = OnScreen(*f->pos_);
+    if (x < 80 || x > 560 || y < 130 || y > 400) {
+      if (targetDrags_ >= 8 || frames_ < movedAt_ + 60) return false;
+      ++targetDrags_, movedAt_ = frames_;
+      std::cout << "the view is dragged to the met target at " << f->pos_->X << "," << f->pos_->Y << " from " << x
+                << "," << y << std::endl;
+      DragTowards(p, *f->pos_);
+      return true;
+    }
+    ++targetsTapped_;
+    std::cout << "the met target of " << f->modelData_->id_ << " at " << f->pos_->X << "," << f->pos_->Y
+              << " is tapped" << std::endl;
+    script_ = {{"GameForm", ClickAt(x, y)}};
+    scriptWait_ = 0;
+    return true;
+  }
+  return false;
+}
+
+bool YearSessionPlayer::AnswerJob(RoadPlayer& p, const std::string& top) {
+  if (top == "SubFormRecruitListSub") {
+    if (tries_ == 1) jobClicks_ = 0;
+    if (tries_ < kListSettled) return true;
+    const auto row = AreaCentre(kRowArea);
+    if (!interviewed_ && jobClicks_ < 2 && row) {
+      ++jobClicks_;
+      std::cout << "the job list's first shop is clicked" << std::endl;
+      p.Click(row->first, row->second);
+      interviewing_ = true;
+      return true;
+    }
+    p.Click(605, 452);
+    return true;
+  }
+  if (interviewing_ && top == "SubFormDialogSub") {
+    interviewing_ = false, interviewed_ = true;
+    std::cout << "the interview is asked for" << std::endl;
+    if (!p.ClickArea(surface::GameView::VALUE_KEY | 0)) p.Click(200, 365);
+    return true;
+  }
+  if (top == "SubFormCitizenRecruitSub") {
+    if (tries_ % 10 == 5) p.Click(320, 240);
+    return true;
+  }
+  if (top == "SubFormCitizenRecruitExecuteSub") {
+    auto* reel = dynamic_cast<SubFormCitizenRecruitExecuteSub*>(TopForm());
+    if (reel && reel->IsOnTimeLineFrame(SubFormCitizenRecruitExecuteSub::result) && tries_ % 10 == 0) {
+      std::cout << "the interview's reel is tapped" << std::endl;
+      p.Click(320, 240);
+    }
+    return true;
+  }
+  return false;
+}
+
+// ---- the fifth year's contest ----
+//
+// From session 35 on, a resident whose hobby is full asks to enter its
+// contest: the resident's house opened when in view (else the view dragged
+// to it, 8 drags a session at most), its row clicked, and its requests'
+// first row opened, three times a session at most (a request before the
+// contest is taken first); the entry is left by "出発" (its fee paid) and
+// the performance and the result tapped through.
+bool YearSessionPlayer::OpenContest(RoadPlayer& p) {
+  if (contestOpened_ >= 3 || contestWanted_ || !script_.empty()) return false;
+  for (const auto& b : Map::GetAllBuildingList(true)) {
+    auto house = std::dynamic_pointer_cast<MapBuilding>(b);
+    if (!house || !house->pos_ || !house->IsHouse()) continue;
+    for (size_t i = 0; i < house->citizenList_.size(); ++i) {
+      const auto& c = house->citizenList_[i];
+      if (!c || !c->hasRequest_) continue;
+      const auto requests = Requests::GetRequestList(*c);
+      const auto contest = std::find_if(requests.begin(), requests.end(),
+                                        [](const CitizenRequest& r) { return r.type_ == CitizenRequest::TYPE::CONTEST; });
+      if (contest == requests.end()) continue;
+      const auto [x, y] = OnScreen(*house->pos_);
+      if (x < 80 || x > 560 || y < 130 || y > 400) {
+        if (contestDrags_ >= 8 || frames_ < movedAt_ + 60) return false;
+        ++contestDrags_, movedAt_ = frames_;
+        std::cout << "the view is dragged to the contest's resident at " << house->pos_->X << "," << house->pos_->Y
+                  << " from " << x << "," << y << std::endl;
+        DragTowards(p, *house->pos_);
+        return true;
+      }
+      ++contestOpened_;
+      contestWanted_ = true, contestClicks_ = 0;
+      std::cout << "the contest of " << String(c->id_).ToUtf8() << " is opened (its request "
+                << contest - requests.begin() << ")" << std::endl;
+      const int32_t row = static_cast<int32_t>(i);
+      script_ = {
+          {"GameForm", ClickAt(x, y)},
+          {"?", [x = x, y = y](RoadPlayer& p) {
+             if (TopName() == "SubFormHouseSub") return true;
+             if (TopName() == "GameForm") p.Click(x, y);
+             return false;
+           }},
+          {"SubFormHouseSub", ClickOn(surface::GameView::VALUE_SELECT | row)},
+      };
+      scriptWait_ = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool YearSessionPlayer::AnswerSecondYear(RoadPlayer& p, const std::string& top) {
   if (top == "SubFormPreCitizenListSub") return ChooseApplicants(p);
+  // The requests opened for the contest: their first row clicked (a click
+  // each 30 frames, two at most), the contest's when it stands first, else
+  // the request before it, taken first; then the list is left.
+  if (top == "SubFormCitizenRequestListSub" && contestWanted_) {
+    if (tries_ < kListSettled || (tries_ - kListSettled) % 30 != 0) return true;
+    auto* list = dynamic_cast<SubFormCitizenRequestListSub*>(TopForm());
+    const auto row = AreaCentre(kRowArea);
+    if (list && !list->requestList_.empty() && row && contestClicks_ < 2) {
+      ++contestClicks_;
+      const bool first = list->requestList_[0].type_ == CitizenRequest::TYPE::CONTEST;
+      std::cout << (first ? "the contest's request is clicked" : "the request before the contest is clicked")
+                << std::endl;
+      p.Click(row->first, row->second);
+      return true;
+    }
+    contestWanted_ = false;
+    p.Click(605, 452);
+    return true;
+  }
   if (AnswerOwnerDeal(p, top) || TradeShares(p, top) || AnswerFriendsMission(p, top) || AnswerWedding(p, top))
     return true;
+  if (session_ >= kHiringSession && AnswerJob(p, top)) return true;
   // The contest's entry: "出発".
   if (top == "SubFormContestTopSub") {
     if (!p.ClickArea(surface::GameView::VALUE_KEY | 1)) p.Click(605, 452);
@@ -2014,8 +2182,10 @@ void PrintTown() {
     std::cout << "resident " << String(c->id_).ToUtf8() << " age " << c->age_ << " sex " << c->GetGender()
               << " single " << Friendship::IsSingle(*c) << " partner " << Friendship::HasPartner(*c) << " married "
               << Friendship::IsMarried(*c) << " request " << c->hasRequest_ << " hobby " << (c->HasHobby() ? 1 : 0)
-              << " exp " << c->hobbyExp_ << " works " << !c->workBuilding_.expired() << " money " << c->money_
-              << " friends";
+              << " exp " << c->hobbyExp_ << " level " << c->GetLevel() << " works " << !c->workBuilding_.expired()
+              << " money " << c->money_ << " requests";
+    for (const auto& r : Requests::GetRequestList(*c)) std::cout << " " << r.type_;
+    std::cout << " friends";
     for (const auto& f : c->friendList_)
       if (f) std::cout << " " << String(f->citizenId_).ToUtf8() << ":" << f->friendship_;
     // Where it lives, its charm (the friends' gain grows with it) and its
@@ -2119,12 +2289,13 @@ TEST_F(KeptYearTest, RecordTheYear) {
   const char* to = std::getenv("ARDEL_RECORD_SECOND_ROAD_TO");
   const int32_t lastSession = kFirstYearSession + static_cast<int32_t>(kLegs.size()) - 1;
   const int32_t last = to                         ? std::atoi(to)
+                       : first >= kFifthYearSession ? kLastFifthYearSession
                        : first >= kFourthYearSession ? kLastFourthYearSession
                        : first >= kThirdYearSession ? kLastThirdYearSession
                        : first > lastSession        ? kLastSession
                                                     : lastSession;
   ASSERT_GE(first, kFirstYearSession);
-  ASSERT_LE(last, kLastFourthYearSession);
+  ASSERT_LE(last, kLastFifthYearSession);
   std::vector<RecordFile> store = SessionStartingStore(*this, first);
   ASSERT_FALSE(store.empty()) << "the session before left a store";
   for (int32_t session = first; session <= last; ++session) {
@@ -2357,6 +2528,22 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormNewBabySub", "the rename key", 290, 410, 350, 440, Dark, 220},
     // The shares' dividend notice: its message beside the secretary.
     {u"SubFormGetDividendSub", "the dividend's message", 170, 180, 470, 245, Dark, 1500},
+    // A facility's met target: the target's text and the reward's message.
+    {u"SubFormBuildingTargetCompleteSub", "the target's text", 180, 100, 460, 135, Dark, 400},
+    {u"SubFormBuildingTargetCompleteSub", "the reward's message", 150, 360, 490, 405, Dark, 1100},
+    // The job list: the shop's row with its rate, pay and fee; the
+    // interview: its title and the resident's abilities; its reel's window.
+    {u"SubFormRecruitListSub", "the shop's row", 100, 155, 530, 205, Dark, 440},
+    {u"SubFormCitizenRecruitSub", "the interview's title", 220, 28, 430, 62, Dark, 370},
+    {u"SubFormCitizenRecruitSub", "the resident's abilities", 110, 340, 530, 440, Dark, 720},
+    {u"SubFormCitizenRecruitExecuteSub", "the reel's window", 110, 95, 530, 385, Paper, 8800},
+    // The contest: the entry's name and "出発"; the stage's announcement
+    // (light on the dark hall); the result's title and message.
+    {u"SubFormContestTopSub", "the contest's name", 190, 80, 410, 112, Dark, 640},
+    {u"SubFormContestTopSub", "the departure key", 280, 420, 360, 458, Dark, 190},
+    {u"SubFormContestExecutedSub", "the announcement", 140, 375, 500, 445, Paper, 980},
+    {u"SubFormContestResultSub", "the result's title", 250, 32, 390, 66, Dark, 620},
+    {u"SubFormContestResultSub", "the result's message", 140, 362, 470, 400, TextBlue, 1150},
 };
 void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>& forms) {
   for (const auto& [at, form] : forms) {

@@ -449,8 +449,8 @@ uint64_t DigestOfRegistry(bool indexes) {
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0xac33a29535496879ull;
-  constexpr uint64_t kStarted = 0x44ced648fc6e6bc2ull;
+  constexpr uint64_t kLoaded = 0x5c9bb7fab94509c6ull;
+  constexpr uint64_t kStarted = 0x0e83b11e61f71985ull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);

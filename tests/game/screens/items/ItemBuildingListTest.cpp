@@ -105,16 +105,21 @@ TEST_F(ItemBuildingListTest, ATypeAtItsCapIsGreyAndTheOpenTargetsShowTheirIcons)
   ASSERT_EQ(Ids(*s)[0], kCafe);
   EXPECT_TRUE(s->isGrayOut_[0]) << "the land price at its cap";
   EXPECT_FALSE(s->isGrayOut_[1]);
-  // The café has two targets, the bakery three (its third opens its
-  // hiring, shown by the hiring reward's icon), all open.
+  // The café and the bakery have three targets each, all open; the café's
+  // first and the bakery's third open their hiring, shown by the hiring
+  // reward's icon.
+  const int32_t hiring =
+      Data::GetInstance().buildingTargetResultData()[ChipModel::TARGET_REWARD::UNLOCK_RECRUIT].iconFrame_;
   EXPECT_TRUE(s->viewTargetRewardList_[0][0]);
   EXPECT_TRUE(s->viewTargetRewardList_[1][0]);
-  EXPECT_FALSE(s->viewTargetRewardList_[2][0]);
+  EXPECT_TRUE(s->viewTargetRewardList_[2][0]);
+  EXPECT_FALSE(s->viewTargetRewardList_[3][0]);
+  EXPECT_EQ(s->targetRewardFrameList_[0][0], hiring);
+  EXPECT_NE(s->targetRewardFrameList_[1][0], hiring);
   EXPECT_TRUE(s->viewTargetRewardList_[0][1]);
   EXPECT_TRUE(s->viewTargetRewardList_[1][1]);
   EXPECT_TRUE(s->viewTargetRewardList_[2][1]);
-  EXPECT_EQ(s->targetRewardFrameList_[2][1],
-            Data::GetInstance().buildingTargetResultData()[ChipModel::TARGET_REWARD::UNLOCK_RECRUIT].iconFrame_);
+  EXPECT_EQ(s->targetRewardFrameList_[2][1], hiring);
   EXPECT_FALSE(s->viewTargetRewardList_[3][1]);
   cafe->targetIndex_ = 1;  // the first reward received
   s->InitBuildingList();
