@@ -100,6 +100,12 @@ const String& MaterialManager::BlendKey(const String& key, const EngineColor& co
   return it->second;
 }
 
+const String& MaterialManager::AtlasKey(const String& key) {
+  auto it = atlasNameCache_.find(key);
+  if (it == atlasNameCache_.end()) it = atlasNameCache_.emplace(key, key + u",atlas").first;
+  return it->second;
+}
+
 const String& MaterialManager::QueueKey(const String& key, int32_t queue) {
   auto& byQueue = queueNameCache_[key];
   auto it = byQueue.find(queue);
@@ -134,12 +140,14 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
     return it->second;
   }
 
-  // A miss: the observable key, then the stored material of that key or a new one.
+  // A miss: the observable key (each form of it made once and kept), then
+  // the stored material of that key or a new one.
   const String& base = ShaderBuilder::GetName(state.nameBits);
-  String key = base;
-  if (state.blend) key = BlendKey(key, g.blendColor);
-  if (g.renderQueue != 0) key = QueueKey(key, g.renderQueue);
-  if (state.listed) key += u",atlas";
+  const String* keyed = &base;
+  if (state.blend) keyed = &BlendKey(*keyed, g.blendColor);
+  if (g.renderQueue != 0) keyed = &QueueKey(*keyed, g.renderQueue);
+  if (state.listed) keyed = &AtlasKey(*keyed);
+  const String& key = *keyed;
   std::shared_ptr<Material> material;
   if (auto found = entry.byKey.find(key); found != entry.byKey.end()) {
     material = found->second;
@@ -149,8 +157,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
       shader = builder_.ToShader();
       ShaderManager::GetInstance().Regist(shader);
     }
-    material = std::make_shared<Material>(shader, image);
-    material->SetKey(key);
+    material = std::make_shared<Material>(shader, image, key);
     material->UntiColor = builder_.untiColor;
     if (state.listed) material->ListedUnder = listUnder_->get();
     material->SetRenderQueueOffset(g.renderQueue);
@@ -211,8 +218,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Sha
     return found->second;
   }
   if (!ShaderManager::GetInstance().Find(shader->Name())) ShaderManager::GetInstance().Regist(shader);
-  auto material = std::make_shared<Material>(shader, image);
-  material->SetKey(key);
+  auto material = std::make_shared<Material>(shader, image, key);
   PlatformMaterial& pm = material->GetMaterial();
   for (const NamedArg& a : args) {
     const std::string name = a.name.IsNull() ? std::string() : a.name.ToUtf8();
@@ -237,8 +243,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Mat
     found->second->NotAccessFrame = 0;
     return found->second;
   }
-  auto variant = std::make_shared<Material>(material->GetMaterial(), image);
-  variant->SetKey(material->Key());
+  auto variant = std::make_shared<Material>(material->GetMaterial(), image, material->Key());
   variant->UntiColor = material->UntiColor;
   variant->SetRenderQueueOffset(material->RenderQueueOffset());
   entry.byKey.emplace(variant->Key(), variant);

@@ -110,12 +110,15 @@ class MaterialManager {
   static void Remove(Entry& entry, const std::shared_ptr<Material>& material);
   const String& BlendKey(const String& key, const EngineColor& color);
   const String& QueueKey(const String& key, int32_t queue);
+  // The key of a material made for an atlas: `key` and ",atlas".
+  const String& AtlasKey(const String& key);
 
   ShaderBuilder builder_;
   std::unordered_map<const Image*, Entry> cache_;
   std::vector<const Image*> order_;  // pictures in the order their maps were made
   std::unordered_map<String, std::unordered_map<uint64_t, String>> blendNameCache_;
   std::unordered_map<String, std::unordered_map<int32_t, String>> queueNameCache_;
+  std::unordered_map<String, String> atlasNameCache_;
 };
 
 }  // namespace ardel::stage::ui
