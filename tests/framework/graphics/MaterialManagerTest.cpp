@@ -78,6 +78,7 @@ TEST_F(MaterialManagerTest, AMaterialsHashFollowsItsShaderAndPictureNamesAndMake
   const auto a = named(u"a walker's long picture name.png"), same = named(u"a walker's long picture name.png");
   const auto other = named(u"another walker's picture.png"), unnamed = named(nullptr);
   const DrawingState g;
+  Get(g, Picture());  // the state's shader made (when this test runs first)
   const uint64_t before = ardel::testing::NewCount();
   const auto ma = Get(g, a);
   const uint64_t made = ardel::testing::NewCount() - before;
