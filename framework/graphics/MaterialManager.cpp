@@ -71,6 +71,13 @@ const std::shared_ptr<Image>& MaterialManager::EmptyImage() {
   return empty;
 }
 
+const std::shared_ptr<Material>* MaterialManager::Entry::Keyed(const String& key) const {
+  for (const std::shared_ptr<Material>& m : ordered) {
+    if (m->Key() == key) return &m;
+  }
+  return nullptr;
+}
+
 MaterialManager::Entry& MaterialManager::EntryOf(const std::shared_ptr<Image>& image) {
   const std::shared_ptr<Image>& key = image ? image : EmptyImage();
   auto it = cache_.find(key.get());
@@ -149,8 +156,8 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
   if (state.listed) keyed = &AtlasKey(*keyed);
   const String& key = *keyed;
   std::shared_ptr<Material> material;
-  if (auto found = entry.byKey.find(key); found != entry.byKey.end()) {
-    material = found->second;
+  if (const std::shared_ptr<Material>* found = entry.Keyed(key)) {
+    material = *found;
   } else {
     std::shared_ptr<Shader> shader = ShaderManager::GetInstance().Find(base);
     if (!shader) {
@@ -166,7 +173,6 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
       pm.SetFloat("_BlendAlpha", g.blendColor.a);
       pm.SetColor("_BlendColor", EngineColor{g.blendColor.r, g.blendColor.g, g.blendColor.b, 1.0f});
     }
-    entry.byKey.emplace(key, material);
     entry.ordered.push_back(material);
   }
   entry.byState[state] = material;
@@ -213,9 +219,9 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Sha
   Entry& entry = EntryOf(image);
   String key = shader->Name();
   for (const NamedArg& a : args) key += String(u":") + (a.name.IsNull() ? String::Empty() : a.name) + u":" + ArgText(a.value);
-  if (auto found = entry.byKey.find(key); found != entry.byKey.end()) {
-    found->second->NotAccessFrame = 0;
-    return found->second;
+  if (const std::shared_ptr<Material>* found = entry.Keyed(key)) {
+    (*found)->NotAccessFrame = 0;
+    return *found;
   }
   if (!ShaderManager::GetInstance().Find(shader->Name())) ShaderManager::GetInstance().Regist(shader);
   auto material = std::make_shared<Material>(shader, image, key);
@@ -231,7 +237,6 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Sha
       if (*img && name == "_MainTex") pm.SetMainTexture((*img)->GetImage());
     }
   }
-  entry.byKey.emplace(key, material);
   entry.ordered.push_back(material);
   return material;
 }
@@ -239,14 +244,13 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Sha
 std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Material>& material,
                                                        const std::shared_ptr<Image>& image) {
   Entry& entry = EntryOf(image);
-  if (auto found = entry.byKey.find(material->Key()); found != entry.byKey.end()) {
-    found->second->NotAccessFrame = 0;
-    return found->second;
+  if (const std::shared_ptr<Material>* found = entry.Keyed(material->Key())) {
+    (*found)->NotAccessFrame = 0;
+    return *found;
   }
   auto variant = std::make_shared<Material>(material->GetMaterial(), image, material->Key());
   variant->UntiColor = material->UntiColor;
   variant->SetRenderQueueOffset(material->RenderQueueOffset());
-  entry.byKey.emplace(variant->Key(), variant);
   entry.ordered.push_back(variant);
   return variant;
 }
@@ -256,7 +260,6 @@ void MaterialManager::Remove(Entry& entry, const std::shared_ptr<Material>& mate
     if (it->second == material) it = entry.byState.erase(it);
     else ++it;
   }
-  entry.byKey.erase(material->Key());
   entry.ordered.erase(std::remove(entry.ordered.begin(), entry.ordered.end(), material), entry.ordered.end());
 }
 

@@ -99,9 +99,12 @@ class MaterialManager {
   };
   struct Entry {
     std::shared_ptr<Image> image;
+    // Each with a key of its own; a picture has a few, so a lookup by key
+    // (a miss of the state lookup, or a variant's) reads them in turn.
     std::vector<std::shared_ptr<Material>> ordered;
-    std::unordered_map<String, std::shared_ptr<Material>> byKey;
     std::unordered_map<StateKey, std::shared_ptr<Material>, StateKeyHash> byState;
+    // The material of that key, or none.
+    const std::shared_ptr<Material>* Keyed(const String& key) const;
   };
 
   Entry& EntryOf(const std::shared_ptr<Image>& image);

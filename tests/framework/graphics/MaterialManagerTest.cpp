@@ -212,10 +212,15 @@ TEST_F(MaterialManagerTest, VariantsForOtherPicturesAndMaterialsForGivenShaders)
 // The key of a material made for a picture drawn anew is a kept text, made
 // once for its state: the picture's own material and one on an atlas the
 // picture lies in (",atlas" after the key) allocate alike, for the material,
-// its key's two forms and its places in the cache, with the state's render
-// queue in the key or not.
+// its key's two forms and its places in the cache (its picture's entry, its
+// list and its state's lookup), with the state's render queue in the key or
+// not.
 TEST_F(MaterialManagerTest, ANewPicturesMaterialTakesItsStatesKeptKey) {
   Graphics g;
+  // The cache's lists of pictures grown first, as a town's first frames
+  // grow them, so that each case measures its material alone.
+  for (int32_t i = 0; i < 32; ++i) mm_.GetMaterial(g, Picture(), {}, 1, false, -1, false, false, false);
+  mm_.Clear();
   const auto page = Picture();
   const struct {
     const char* name;
@@ -248,6 +253,6 @@ TEST_F(MaterialManagerTest, ANewPicturesMaterialTakesItsStatesKeptKey) {
   }
   if (ardel::testing::NewCounted()) {
     for (uint64_t n : made) EXPECT_EQ(n, made.front());
-    EXPECT_LE(made.front(), 10u) << "13 when the key was made over after the shader's name";
+    EXPECT_LE(made.front(), 7u) << "10 with a map by key beside the list, 13 when the key was made over";
   }
 }
