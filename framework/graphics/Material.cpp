@@ -63,17 +63,22 @@ int32_t MaterialHash(const Shader& shader, const Image* image) {
 }  // namespace
 
 Material::Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image)
+    : Material(shader, std::move(image), shader->Name()) {}
+
+// The key is set once, in both its forms: a material made for a picture
+// drawn anew makes no text for another key first.
+Material::Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image, const String& key)
     : shader_(std::move(shader)), image_(std::move(image)) {
-  SetKey(shader_->Name());
+  SetKey(key);
   renderQueue_ = shader_->RenderQueue();
   hashCode_ = MaterialHash(*shader_, image_.get());
 }
 
-Material::Material(const PlatformMaterial& material, std::shared_ptr<Image> image)
+Material::Material(const PlatformMaterial& material, std::shared_ptr<Image> image, const String& key)
     : shader_(material.GetShader()), image_(std::move(image)) {
   material_ = std::make_unique<PlatformMaterial>(material);
   if (image_) material_->SetMainTexture(image_->GetImage());
-  SetKey(shader_->Name());
+  SetKey(key);
   renderQueue_ = shader_->RenderQueue();
   hashCode_ = MaterialHash(*shader_, image_.get());
 }

@@ -47,9 +47,12 @@ class PlatformMaterial {
 
 class Material : public MaterialServices {
  public:
+  // Keyed by the shader's name, or by `key`.
   Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image);
-  // A copy of `material` (its shader and parameters) for `image`.
-  Material(const PlatformMaterial& material, std::shared_ptr<Image> image);
+  Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image, const String& key);
+  // A copy of `material` (its shader and parameters) for `image`, keyed by
+  // `key`.
+  Material(const PlatformMaterial& material, std::shared_ptr<Image> image, const String& key);
   ~Material() override;
   Material(const Material&) = delete;
   Material& operator=(const Material&) = delete;

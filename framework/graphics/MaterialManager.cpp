@@ -71,6 +71,13 @@ const std::shared_ptr<Image>& MaterialManager::EmptyImage() {
   return empty;
 }
 
+const std::shared_ptr<Material>* MaterialManager::Entry::Keyed(const String& key) const {
+  for (const std::shared_ptr<Material>& m : ordered) {
+    if (m->Key() == key) return &m;
+  }
+  return nullptr;
+}
+
 MaterialManager::Entry& MaterialManager::EntryOf(const std::shared_ptr<Image>& image) {
   const std::shared_ptr<Image>& key = image ? image : EmptyImage();
   auto it = cache_.find(key.get());
@@ -97,6 +104,12 @@ const String& MaterialManager::BlendKey(const String& key, const EngineColor& co
   auto& byColor = blendNameCache_[key];
   auto it = byColor.find(bits);
   if (it == byColor.end()) it = byColor.emplace(bits, key + u":" + String::FromUtf8(ColorText(color))).first;
+  return it->second;
+}
+
+const String& MaterialManager::AtlasKey(const String& key) {
+  auto it = atlasNameCache_.find(key);
+  if (it == atlasNameCache_.end()) it = atlasNameCache_.emplace(key, key + u",atlas").first;
   return it->second;
 }
 
@@ -134,23 +147,24 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
     return it->second;
   }
 
-  // A miss: the observable key, then the stored material of that key or a new one.
+  // A miss: the observable key (each form of it made once and kept), then
+  // the stored material of that key or a new one.
   const String& base = ShaderBuilder::GetName(state.nameBits);
-  String key = base;
-  if (state.blend) key = BlendKey(key, g.blendColor);
-  if (g.renderQueue != 0) key = QueueKey(key, g.renderQueue);
-  if (state.listed) key += u",atlas";
+  const String* keyed = &base;
+  if (state.blend) keyed = &BlendKey(*keyed, g.blendColor);
+  if (g.renderQueue != 0) keyed = &QueueKey(*keyed, g.renderQueue);
+  if (state.listed) keyed = &AtlasKey(*keyed);
+  const String& key = *keyed;
   std::shared_ptr<Material> material;
-  if (auto found = entry.byKey.find(key); found != entry.byKey.end()) {
-    material = found->second;
+  if (const std::shared_ptr<Material>* found = entry.Keyed(key)) {
+    material = *found;
   } else {
     std::shared_ptr<Shader> shader = ShaderManager::GetInstance().Find(base);
     if (!shader) {
       shader = builder_.ToShader();
       ShaderManager::GetInstance().Regist(shader);
     }
-    material = std::make_shared<Material>(shader, image);
-    material->SetKey(key);
+    material = std::make_shared<Material>(shader, image, key);
     material->UntiColor = builder_.untiColor;
     if (state.listed) material->ListedUnder = listUnder_->get();
     material->SetRenderQueueOffset(g.renderQueue);
@@ -159,7 +173,6 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
       pm.SetFloat("_BlendAlpha", g.blendColor.a);
       pm.SetColor("_BlendColor", EngineColor{g.blendColor.r, g.blendColor.g, g.blendColor.b, 1.0f});
     }
-    entry.byKey.emplace(key, material);
     entry.ordered.push_back(material);
   }
   entry.byState[state] = material;
@@ -206,13 +219,12 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Sha
   Entry& entry = EntryOf(image);
   String key = shader->Name();
   for (const NamedArg& a : args) key += String(u":") + (a.name.IsNull() ? String::Empty() : a.name) + u":" + ArgText(a.value);
-  if (auto found = entry.byKey.find(key); found != entry.byKey.end()) {
-    found->second->NotAccessFrame = 0;
-    return found->second;
+  if (const std::shared_ptr<Material>* found = entry.Keyed(key)) {
+    (*found)->NotAccessFrame = 0;
+    return *found;
   }
   if (!ShaderManager::GetInstance().Find(shader->Name())) ShaderManager::GetInstance().Regist(shader);
-  auto material = std::make_shared<Material>(shader, image);
-  material->SetKey(key);
+  auto material = std::make_shared<Material>(shader, image, key);
   PlatformMaterial& pm = material->GetMaterial();
   for (const NamedArg& a : args) {
     const std::string name = a.name.IsNull() ? std::string() : a.name.ToUtf8();
@@ -225,7 +237,6 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Sha
       if (*img && name == "_MainTex") pm.SetMainTexture((*img)->GetImage());
     }
   }
-  entry.byKey.emplace(key, material);
   entry.ordered.push_back(material);
   return material;
 }
@@ -233,15 +244,13 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Sha
 std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Material>& material,
                                                        const std::shared_ptr<Image>& image) {
   Entry& entry = EntryOf(image);
-  if (auto found = entry.byKey.find(material->Key()); found != entry.byKey.end()) {
-    found->second->NotAccessFrame = 0;
-    return found->second;
+  if (const std::shared_ptr<Material>* found = entry.Keyed(material->Key())) {
+    (*found)->NotAccessFrame = 0;
+    return *found;
   }
-  auto variant = std::make_shared<Material>(material->GetMaterial(), image);
-  variant->SetKey(material->Key());
+  auto variant = std::make_shared<Material>(material->GetMaterial(), image, material->Key());
   variant->UntiColor = material->UntiColor;
   variant->SetRenderQueueOffset(material->RenderQueueOffset());
-  entry.byKey.emplace(variant->Key(), variant);
   entry.ordered.push_back(variant);
   return variant;
 }
@@ -251,7 +260,6 @@ void MaterialManager::Remove(Entry& entry, const std::shared_ptr<Material>& mate
     if (it->second == material) it = entry.byState.erase(it);
     else ++it;
   }
-  entry.byKey.erase(material->Key());
   entry.ordered.erase(std::remove(entry.ordered.begin(), entry.ordered.end(), material), entry.ordered.end());
 }
 

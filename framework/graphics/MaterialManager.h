@@ -99,9 +99,12 @@ class MaterialManager {
   };
   struct Entry {
     std::shared_ptr<Image> image;
+    // Each with a key of its own; a picture has a few, so a lookup by key
+    // (a miss of the state lookup, or a variant's) reads them in turn.
     std::vector<std::shared_ptr<Material>> ordered;
-    std::unordered_map<String, std::shared_ptr<Material>> byKey;
     std::unordered_map<StateKey, std::shared_ptr<Material>, StateKeyHash> byState;
+    // The material of that key, or none.
+    const std::shared_ptr<Material>* Keyed(const String& key) const;
   };
 
   Entry& EntryOf(const std::shared_ptr<Image>& image);
@@ -110,12 +113,15 @@ class MaterialManager {
   static void Remove(Entry& entry, const std::shared_ptr<Material>& material);
   const String& BlendKey(const String& key, const EngineColor& color);
   const String& QueueKey(const String& key, int32_t queue);
+  // The key of a material made for an atlas: `key` and ",atlas".
+  const String& AtlasKey(const String& key);
 
   ShaderBuilder builder_;
   std::unordered_map<const Image*, Entry> cache_;
   std::vector<const Image*> order_;  // pictures in the order their maps were made
   std::unordered_map<String, std::unordered_map<uint64_t, String>> blendNameCache_;
   std::unordered_map<String, std::unordered_map<int32_t, String>> queueNameCache_;
+  std::unordered_map<String, String> atlasNameCache_;
 };
 
 }  // namespace ardel::stage::ui

@@ -54,13 +54,11 @@ void MapChip::AddCoin(int32_t num, int32_t x, int32_t y) {
 }
 
 void MapChip::ReadySpareCoins(size_t count) {
-  auto& spares = SpareCoins();
-  spares.reserve(kSpareCoins);
-  while (spares.size() < std::min(count, kSpareCoins)) {
+  TopUpSpares(SpareCoins(), count, kSpareCoins, [] {
     auto coin = std::make_shared<MapChipCoin>();
     coin->parabola_ = std::make_shared<Parabola>();
-    spares.push_back(std::move(coin));
-  }
+    return coin;
+  });
 }
 
 void MapChip::DropLandedCoins() {

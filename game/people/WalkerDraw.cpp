@@ -478,6 +478,9 @@ namespace {
 // through a door every few seconds); up to kSparePictures are kept, the
 // pictures of more fades ending at once go with their layers.
 constexpr size_t kSparePictures = 4;
+// Builders a readied picture makes ahead, and the quads each has room for.
+constexpr size_t kPictureSpareBuilders = 8;
+constexpr int32_t kPictureBuilderQuads = 4;
 
 std::vector<std::shared_ptr<WalkerPicture>>& SparePictures() {
   // Never destroyed: at the program's exit a spare's layer may outlive the
@@ -557,6 +560,11 @@ void WalkerDraw::ReadySparePicture(int32_t citizenDataId, int32_t age) {
   // first drew.
   for (int32_t i = 0; i < 2; ++i) picture->layer->Render();
   picture->readying = false;
+  // Builders made ahead for the pictures of the next walker it shows (a
+  // figure is a few sheets of one quad each), so that a fade of another
+  // walker's figure makes none.
+  if (stage::ui::Graphics* g = picture->layer->DynamicGraphics())
+    g->GetMeshManager()->ReadySpareBuilders(kPictureSpareBuilders, kPictureBuilderQuads);
   PutAside(picture);
 }
 

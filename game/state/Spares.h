@@ -85,6 +85,16 @@ void KeepSpare(std::vector<std::shared_ptr<T>>& spares, std::shared_ptr<T> let, 
   if (let && let.use_count() == 1 && spares.size() < max) spares.push_back(std::move(let));
 }
 
+// Tops `spares` up to `count` (at most `max`) with records that `make`
+// gives, its storage made ready for `max` so that keeping one later makes
+// none.
+template <class T, class Make>
+void TopUpSpares(std::vector<std::shared_ptr<T>>& spares, size_t count, size_t max, Make&& make) {
+  spares.reserve(max);
+  const size_t want = count < max ? count : max;
+  while (spares.size() < want) spares.push_back(make());
+}
+
 // Runs `each` on the entries of `list` as they were when called (a run may
 // change the list), until it answers false when it answers at all. They are
 // written into the storage that `kept` holds between calls and given back

@@ -165,10 +165,41 @@ void MeshBuilder::LayBy() {
   emptyFrames = 0;
 }
 
-void MeshBuilder::TakeUp(std::shared_ptr<Material> material) {
+void MeshBuilder::TakeUp(std::shared_ptr<Material> material, bool vertexColor) {
   material_ = std::move(material);
   Revive();
   currentLayer_->layer = 0;
+  if (vertexColor == vertexColor_) return;
+  // The colours are as a new builder of that kind keeps them: as many as
+  // the vertices' room, or none.
+  vertexColor_ = vertexColor;
+  for (auto* list : {&layers_, &spareLayers_})
+    for (const auto& l : *list)
+      for (const auto& g : l->groups) {
+        g->vertexColor = vertexColor;
+        if (vertexColor) g->colors.resize(g->verticies.size());
+        else g->colors.clear();
+      }
+}
+
+void MeshBuilder::MakeRoom(int32_t vertices, int32_t indices) {
+  MeshGroup& g = *layers_.front()->groups.front();
+  const size_t v = static_cast<size_t>(std::max(vertices, 0)), i = static_cast<size_t>(std::max(indices, 0));
+  if (g.verticies.size() < v) {
+    g.verticies.resize(v);
+    g.texcoords.resize(v);
+  }
+  g.colors.reserve(g.verticies.size());
+  if (vertexColor_) g.colors.resize(g.verticies.size());
+  if (g.indicies.size() < i) g.indicies.resize(i);
+  // The back-end mesh takes room for them as well: it is handed arrays of
+  // that size once (nothing draws them; the first conversion writes over
+  // them).
+  g.triangles.resize(g.indicies.size());
+  g.upload_.resize(g.verticies.size());
+  if (g.mesh) g.mesh->SetData(g.upload_, g.triangles);
+  g.triangles.clear();
+  g.upload_.clear();
 }
 
 void MeshBuilder::CheckAndExpandGroup(MeshLayer& layer) {

@@ -126,10 +126,16 @@ class MeshBuilder {
   void Revive();
   // Lets the builder's material go, its storage kept for TakeUp.
   void LayBy();
-  // Takes a laid-by builder up for `material` (of the same colour kind):
-  // it starts as a new builder of that material does, with its first layer
-  // numbered 0, and its storage is kept for use again.
-  void TakeUp(std::shared_ptr<Material> material);
+  // Takes a laid-by builder up for `material`, whose builder stores vertex
+  // colours or not as `vertexColor` says: it starts as a new builder of that
+  // material does, with its first layer numbered 0, and its storage is kept
+  // for use again (a builder of the other colour kind changes kind, its
+  // colours made or dropped).
+  void TakeUp(std::shared_ptr<Material> material, bool vertexColor);
+  // Room in the first group for `vertices` vertices, with room for their
+  // colours whichever colour kind it later takes up, and for `indices`
+  // indices, the converted arrays' as well.
+  void MakeRoom(int32_t vertices, int32_t indices);
   // Fills the group's back-end mesh from the group (only the used counts) and returns it.
   backend::IBackendMesh* ConvertMesh(MeshGroup& group);
   backend::IBackendMesh* ConvertMesh(MeshLayer* layer) { return layer ? ConvertMesh(layer->Current()) : nullptr; }

@@ -72,8 +72,9 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
     pair.builder->Revive();
   } else {
     const bool vertexColor = !material->UntiColor;
-    auto spare = std::find_if(spares_.rbegin(), spares_.rend(),
-                              [&](const Spare& s) { return s.builder->HasVertexColor() == vertexColor; });
+    auto spare = std::find_if(spares_.rbegin(), spares_.rend(), [&](const Spare& s) {
+      return s.eitherKind || s.builder->HasVertexColor() == vertexColor;
+    });
     if (spare != spares_.rend()) {
       pair = Pair{material, std::move(spare->builder)};
       entry = std::move(spare->entry);
@@ -82,7 +83,7 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
         entry.mapped() = pair.builder.get();
       }
       spares_.erase(std::next(spare).base());
-      pair.builder->TakeUp(material);
+      pair.builder->TakeUp(material, vertexColor);
     } else {
       pair = Pair{material, std::make_unique<MeshBuilder>(this, vertexColor, material)};
     }
@@ -114,6 +115,32 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
     meshList_[material.get()] = b;
   }
   return *b;
+}
+
+void MeshManager::ReadySpareBuilders(size_t count, int32_t quads) {
+  // Builders made without a back end would have no meshes to draw with.
+  if (backend::RenderBackend::Current() == nullptr) return;
+  count = std::min(count, SpareCount);
+  if (shelf_.capacity() < ShelfSize) shelf_.reserve(ShelfSize);
+  if (spares_.capacity() < SpareCount) spares_.reserve(SpareCount);
+  if (spares_.size() >= count) return;
+  const size_t more = count - spares_.size();
+  meshList_.reserve(meshList_.size() + shelf_.size() + spares_.size() + more);
+  // Shelved builders come back into the lists too.
+  sorted_.reserve(sorted_.size() + shelf_.size() + more);
+  size_t slots = 0;
+  for (const Pair& p : sorted_) slots += p.builder->Layers().size();
+  for (const Shelved& s : shelf_) slots += s.pair.builder->Layers().size();
+  layerMeshes_.reserve(std::max(layerMeshes_.size(), slots + more));
+  // The list entries are made in a map of their own and moved in with
+  // their builders, as a laid-by builder's entry is.
+  std::unordered_map<const Material*, MeshBuilder*> made;
+  while (spares_.size() < count) {
+    auto builder = std::make_unique<MeshBuilder>(this, false, nullptr);
+    builder->MakeRoom(quads * 4, quads * 6);
+    made.emplace(nullptr, builder.get());
+    spares_.push_back(Spare{std::move(builder), made.extract(made.begin()), true});
+  }
 }
 
 void MeshManager::RemoveBuilder(size_t i) {

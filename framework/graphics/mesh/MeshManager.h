@@ -72,6 +72,8 @@ class MeshManager {
  public:
   static constexpr int32_t DEPTH_MAX = 1500000;
   static constexpr int32_t EmptyFramesLimit = 100;
+  // The most spare builders a manager keeps (see Spare).
+  static constexpr size_t SpareCount = 8;
 
   struct LayerMesh {
     Material* material = nullptr;
@@ -87,6 +89,13 @@ class MeshManager {
   ~MeshManager();
 
   MeshBuilder& GetMeshBuilder(const std::shared_ptr<Material>& material);
+  // Tops the spare builders up to `count` (at most SpareCount) with builders
+  // made ahead, each with its back-end mesh, its list entry and room for
+  // `quads` quads, for new materials of either colour kind; the lists of
+  // builders and slots take room for them too. A layer readied before the
+  // frames that should allocate nothing then draws its first pictures
+  // without allocating.
+  void ReadySpareBuilders(size_t count, int32_t quads);
   void BeginMesh();
   void EndMesh();
   // The used slots drawn: at once through the back end on a layer, as
@@ -168,11 +177,12 @@ class MeshManager {
   // next new material of their colour kind: walkers coming into sight draw
   // pictures not drawn before, and their builders then come without
   // allocating. At most SpareCount; the latest laid by is taken first.
+  // One made ahead serves either colour kind (it has room for colours).
   struct Spare {
     std::unique_ptr<MeshBuilder> builder;
     std::unordered_map<const Material*, MeshBuilder*>::node_type entry;
+    bool eitherKind = false;
   };
-  static constexpr size_t SpareCount = 8;
   std::vector<Spare> spares_;
   MeshOffscreen* offscreen_;
   bool isLowDepth_;

@@ -265,20 +265,16 @@ class Psnger : public Human {
   // cell) up to `goals`, so that the walkers coming while the town is open
   // take kept ones rather than making their own.
   static void ReadySpares(size_t steps, size_t goals) {
-    auto& scripts = SpareScripts();
-    scripts.reserve(SPARE_SCRIPT_MAX);
-    while (scripts.size() < std::min(steps, SPARE_SCRIPT_MAX)) {
+    TopUpSpares(SpareScripts(), steps, SPARE_SCRIPT_MAX, [] {
       auto s = std::make_shared<Script>();
       s->value_.reserve(SCRIPT_VALUE_ROOM);
-      scripts.push_back(std::move(s));
-    }
-    auto& kept = SpareGoals();
-    kept.reserve(SPARE_GOAL_MAX);
-    while (kept.size() < std::min(goals, SPARE_GOAL_MAX)) {
+      return s;
+    });
+    TopUpSpares(SpareGoals(), goals, SPARE_GOAL_MAX, [] {
       auto g = std::make_shared<PsngerGoal>();
       g->pos_ = std::make_shared<POS>();
-      kept.push_back(std::move(g));
-    }
+      return g;
+    });
   }
   // For a walker gone from the map that no one else holds: its steps (queued
   // and backed up) and its goals are kept for the next ones of any walker.

@@ -3,6 +3,7 @@
 // monthly sweep, disposal and return of platform materials, variants.
 #include <gtest/gtest.h>
 
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/backend/RecordingBackend.h"
@@ -77,6 +78,7 @@ TEST_F(MaterialManagerTest, AMaterialsHashFollowsItsShaderAndPictureNamesAndMake
   const auto a = named(u"a walker's long picture name.png"), same = named(u"a walker's long picture name.png");
   const auto other = named(u"another walker's picture.png"), unnamed = named(nullptr);
   const DrawingState g;
+  Get(g, Picture());  // the state's shader made (when this test runs first)
   const uint64_t before = ardel::testing::NewCount();
   const auto ma = Get(g, a);
   const uint64_t made = ardel::testing::NewCount() - before;
@@ -205,4 +207,52 @@ TEST_F(MaterialManagerTest, VariantsForOtherPicturesAndMaterialsForGivenShaders)
   EXPECT_EQ(given->Key(), String(u"Ardel/Shape:_Level:2:_Tint:RGBA(1.000, 0.000, 0.000, 1.000)"));
   EXPECT_EQ(given->GetMaterial().Find("_Level")->intValue, 2);
   EXPECT_EQ(mm_.GetMaterial(shader, nullptr, args), given);
+}
+
+// The key of a material made for a picture drawn anew is a kept text, made
+// once for its state: the picture's own material and one on an atlas the
+// picture lies in (",atlas" after the key) allocate alike, for the material,
+// its key's two forms and its places in the cache (its picture's entry, its
+// list and its state's lookup), with the state's render queue in the key or
+// not.
+TEST_F(MaterialManagerTest, ANewPicturesMaterialTakesItsStatesKeptKey) {
+  Graphics g;
+  // The cache's lists of pictures grown first, as a town's first frames
+  // grow them, so that each case measures its material alone.
+  for (int32_t i = 0; i < 32; ++i) mm_.GetMaterial(g, Picture(), {}, 1, false, -1, false, false, false);
+  mm_.Clear();
+  const auto page = Picture();
+  const struct {
+    const char* name;
+    bool onAtlas;
+    int32_t queue;
+    const char16_t* key;
+  } cases[] = {
+      {"own", false, 0, u"Ardel/GUI/Unc/Texture-Opaque"},
+      {"on an atlas", true, 0, u"Ardel/GUI/Unc/Texture-Opaque,atlas"},
+      {"own, queued", false, 5, u"Ardel/GUI/Unc/Texture-Opaque,q+5"},
+      {"on an atlas, queued", true, 5, u"Ardel/GUI/Unc/Texture-Opaque,q+5,atlas"},
+  };
+  std::vector<uint64_t> made;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.SetRenderQueue(c.queue);
+    const auto get = [&](const std::shared_ptr<Image>& picture) {
+      return c.onAtlas ? mm_.GetMaterialListedUnder(g, picture, page, 1, -1)
+                       : mm_.GetMaterial(g, picture, {}, 1, false, -1, false, false, false);
+    };
+    const auto first = get(Picture());  // the state's key made
+    const auto picture = Picture();
+    const uint64_t before = ardel::testing::NewCount();
+    const auto m = get(picture);
+    made.push_back(ardel::testing::NewCount() - before);
+    EXPECT_NE(m, first);
+    EXPECT_EQ(m->Key(), String(c.key));
+    EXPECT_EQ(m->GetImage(), c.onAtlas ? page : picture);
+    EXPECT_EQ(mm_.MaterialsOf(picture), std::vector<std::shared_ptr<Material>>{m});
+  }
+  if (ardel::testing::NewCounted()) {
+    for (uint64_t n : made) EXPECT_EQ(n, made.front());
+    EXPECT_LE(made.front(), 7u) << "10 with a map by key beside the list, 13 when the key was made over";
+  }
 }

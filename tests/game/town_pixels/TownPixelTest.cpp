@@ -2104,22 +2104,42 @@ TEST_F(TownPixelTest, AFadeThatBeginsTakesTheLayerAnEndedFadeSetAside) {
 }
 
 // A picture readied before the town's frames (its start) is made, painted
-// and set aside out of sight: the town's frame is as bare as before and the
-// frame's layers are those it had. The first fade takes it, and its first
-// frame through it allocates nothing (no layer, no builder, no driver
-// program made); it shows the fade as a new layer shows it.
-TEST_F(TownPixelTest, TheFirstFadeTakesThePictureReadiedBeforeTheFramesAndMakesNothing) {
+// and set aside out of sight: the town's frame is as it was and the frame's
+// layers are those it had. The first fade takes it, and its first frame
+// through it allocates nothing (no layer, no builder, no driver program
+// made), whether its walker has the figure it was readied with or another
+// (whose sheets take the builders it made ahead; their materials made by an
+// earlier fade of that walker, through a layer since gone); it shows the
+// fade as a new layer shows it.
+struct ReadiedFade {
+  int32_t citizen, age;
+  bool fadedBefore;
+};
+class ReadiedFadeTest : public TownPixelTest, public ::testing::WithParamInterface<ReadiedFade> {};
+
+TEST_P(ReadiedFadeTest, TheFirstFadeTakesThePictureReadiedBeforeTheFramesAndMakesNothing) {
+  const ReadiedFade c = GetParam();
   const auto at = FreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   const stage::ui::RgbaPixels bare = Render();
+  auto p = AddWalker(c.citizen, c.age, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  p->hasOffscreen_ = true;
+  if (c.fadedBefore) {
+    p->render_ = 128;
+    WalkerDraw::UpdatePicture(*p);
+    ASSERT_NE(p->picture_, nullptr);
+    p->picture_->layer->Render();
+    p->picture_->layer->Dispose();
+    p->render_ = 0;
+    WalkerDraw::UpdatePicture(*p);
+    ASSERT_EQ(p->picture_, nullptr);
+  }
+  const stage::ui::RgbaPixels shown = Render();  // on the town first, as a walker comes to a door
   const size_t layers = Offscreen::List().size();
   WalkerDraw::ReadySparePicture(0, CitizenData::AGE::ADULT);
   EXPECT_EQ(Offscreen::List().size(), layers) << "set aside";
-  EXPECT_LT(DiffBox(bare, Render())[2], 0) << "nothing of it on the town";
-  auto p = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
-  p->hasOffscreen_ = true;
-  Render();  // shown on the town first, as a walker comes to a door
+  EXPECT_LT(DiffBox(shown, Render())[2], 0) << "nothing of it on the town";
   p->render_ = 128;
   const uint64_t before = ardel::testing::NewCount();
   WalkerDraw::UpdatePicture(*p);
@@ -2137,6 +2157,10 @@ TEST_F(TownPixelTest, TheFirstFadeTakesThePictureReadiedBeforeTheFramesAndMakesN
   p->picture_->layer->Render();
   EXPECT_LT(DiffBox(readied, Render())[2], 0) << "as a new layer shows it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Figures, ReadiedFadeTest,
+                         ::testing::Values(ReadiedFade{0, CitizenData::AGE::ADULT, false},
+                                           ReadiedFade{1, CitizenData::AGE::CHILD, true}));
 
 // What a resident picks up from the road rises 30 over it while it plays:
 // the first effect not used up that has an animation, at its own frame.

@@ -419,4 +419,75 @@ TEST_F(MeshManagerTest, ABuilderLeavingTheFullShelfServesTheNextNewMaterial) {
   }
 }
 
+// Builders made ahead serve the first new materials of either colour kind:
+// the frame that draws them allocates nothing, and draws what a manager
+// without them draws (the same slots, vertices and colours). More new
+// materials than were readied make builders of their own.
+TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) {
+  const struct {
+    size_t readied;
+    std::vector<bool> withoutColours;  // each arriving material's kind
+    int32_t quads;
+    bool allocates;
+  } cases[] = {
+      {3, {false, true, false}, 4, false},
+      {3, {true, true}, 1, false},
+      {2, {true, false, true}, 2, true},
+      {MeshManager::SpareCount + 4, std::vector<bool>(MeshManager::SpareCount + 1, true), 1, true},
+  };
+  auto frame = [](MeshManager& manager, const std::vector<std::shared_ptr<Material>>& materials, int32_t quads) {
+    manager.BeginMesh();
+    for (size_t m = 0; m < materials.size(); ++m)
+      for (int32_t q = 0; q < quads; ++q) {
+        MeshBuilder& b = manager.GetMeshBuilder(materials[m]);
+        const RectangleF at(static_cast<float>(q), static_cast<float>(m), 1, 1);
+        if (b.HasVertexColor()) b.AddQuad(at, 0, 0, 1, 1, MeshColor{0.5f, 0.25f, 1, 0.75f});
+        else b.AddQuad(at, 0, 0, 1, 1);
+      }
+    manager.EndMesh();
+    manager.ClearChanges();
+  };
+  auto drawn = [this](MeshManager& manager) {
+    recording_->ClearCalls();
+    manager.RenderMesh(backend::Matrix4::Identity());
+    std::vector<std::pair<std::string, std::vector<backend::Vertex>>> out;
+    for (const auto& c : recording_->CallsOf({Kind::DrawMesh, Kind::Clear}))
+      out.emplace_back(c.kind == Kind::Clear ? "clear" : c.label, c.vertices);
+    return out;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.withoutColours.size());
+    MeshOffscreen layer;
+    MeshManager readied(nullptr, &layer, false, 24), fresh(nullptr, &layer, false, 24);
+    readied.ReadySpareBuilders(c.readied, 4);
+    std::vector<std::shared_ptr<Material>> arriving;
+    for (size_t i = 0; i < c.withoutColours.size(); ++i) {
+      arriving.push_back(test::QueueMaterial(2000 + static_cast<int32_t>(i), "N"));
+      arriving.back()->UntiColor = c.withoutColours[i];
+    }
+    const uint64_t allocations = ardel::testing::NewCount();
+    frame(readied, arriving, c.quads);
+    const uint64_t made = ardel::testing::NewCount() - allocations;
+    if (ardel::testing::NewCounted()) {
+      if (c.allocates) {
+        EXPECT_GT(made, 0u) << "builders of their own";
+      } else {
+        EXPECT_EQ(made, 0u);
+      }
+    }
+    frame(fresh, arriving, c.quads);
+    for (const auto& m : arriving) {
+      EXPECT_EQ(readied.GetMeshBuilder(m).HasVertexColor(), !m->UntiColor);
+      EXPECT_EQ(readied.GetMeshBuilder(m).GetVertexCount(), 4 * c.quads);
+      EXPECT_EQ(readied.GetMeshBuilder(m).GetMaterial(), m);
+    }
+    ASSERT_EQ(readied.LayerMeshCount(), fresh.LayerMeshCount());
+    for (int32_t i = 0; i < fresh.LayerMeshCount(); ++i)
+      EXPECT_EQ(readied.GetLayerMesh(i).Queue, fresh.GetLayerMesh(i).Queue) << "slot " << i;
+    const auto a = drawn(readied), b = drawn(fresh);
+    EXPECT_FALSE(a.empty());
+    EXPECT_TRUE(a == b);
+  }
+}
+
 }  // namespace mesh_manager_test
