@@ -2213,8 +2213,9 @@ void PrintTown() {
       std::cout << " " << b->modelData_->id_ << "@" << b->pos_->X << "," << b->pos_->Y << ":" << b->citizenList_.size();
   std::cout << std::endl;
   // The standing types' levels, their experience, the targets met (a bit
-  // each) and their visits (the bakery's level 5 opens the hiring; a
-  // resident's hobby grows by visits to the type that gives it).
+  // each) and their visits (the cafe's level 3 and the bakery's level 5
+  // open their hiring; a resident's hobby grows by visits to the type that
+  // gives it).
   std::set<int32_t> types;
   std::cout << "types";
   for (const auto& b : Map::GetAllBuildingList(false)) {
