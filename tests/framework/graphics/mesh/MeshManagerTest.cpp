@@ -37,6 +37,16 @@ class MeshManagerTest : public ::testing::Test {
       out.push_back(c.kind == Kind::Clear ? "clear" : c.label);
     return out;
   }
+  // What `manager` renders now: each mesh draw's label and vertices, and
+  // "clear" for depth clears, in order.
+  std::vector<std::pair<std::string, std::vector<backend::Vertex>>> Rendered(MeshManager& manager) const {
+    recording_->ClearCalls();
+    manager.RenderMesh(backend::Matrix4::Identity());
+    std::vector<std::pair<std::string, std::vector<backend::Vertex>>> out;
+    for (const auto& c : recording_->CallsOf({Kind::DrawMesh, Kind::Clear}))
+      out.emplace_back(c.kind == Kind::Clear ? "clear" : c.label, c.vertices);
+    return out;
+  }
   std::shared_ptr<backend::RecordingBackend> recording_;
   MeshManager screen_{nullptr, nullptr, true, 24};
 };
@@ -166,14 +176,6 @@ TEST_F(MeshManagerTest, ABuilderCollectedAndAskedForAgainDrawsAsANewOne) {
     manager.EndMesh();
     manager.ClearChanges();
   };
-  auto drawn = [this](MeshManager& manager) {
-    recording_->ClearCalls();
-    manager.RenderMesh(backend::Matrix4::Identity());
-    std::vector<std::pair<std::string, std::vector<backend::Vertex>>> out;
-    for (const auto& c : recording_->CallsOf({Kind::DrawMesh, Kind::Clear}))
-      out.emplace_back(c.kind == Kind::Clear ? "clear" : c.label, c.vertices);
-    return out;
-  };
   const std::vector<Use> before = {{0, 3}, {2, 2}, {1, 4}}, after = {{1, 1}, {2, 2}};
   for (const int32_t others : {0, 17}) {
     MeshOffscreen layer;
@@ -197,7 +199,7 @@ TEST_F(MeshManagerTest, ABuilderCollectedAndAskedForAgainDrawsAsANewOne) {
     ASSERT_EQ(reviving.LayerMeshCount(), fresh.LayerMeshCount()) << others;
     for (int32_t i = 0; i < fresh.LayerMeshCount(); ++i)
       EXPECT_EQ(reviving.GetLayerMesh(i).Queue, fresh.GetLayerMesh(i).Queue) << others << " slot " << i;
-    const auto a = drawn(reviving), b = drawn(fresh);
+    const auto a = Rendered(reviving), b = Rendered(fresh);
     EXPECT_EQ(a.size(), 5u) << "S, then M's layers 1 and 2 after a clear each";
     EXPECT_TRUE(a == b) << others;
   }
@@ -365,14 +367,6 @@ TEST_F(MeshManagerTest, ABuilderLeavingTheFullShelfServesTheNextNewMaterial) {
     manager.EndMesh();
     manager.ClearChanges();
   };
-  auto drawn = [this](MeshManager& manager) {
-    recording_->ClearCalls();
-    manager.RenderMesh(backend::Matrix4::Identity());
-    std::vector<std::pair<std::string, std::vector<backend::Vertex>>> out;
-    for (const auto& c : recording_->CallsOf({Kind::DrawMesh, Kind::Clear}))
-      out.emplace_back(c.kind == Kind::Clear ? "clear" : c.label, c.vertices);
-    return out;
-  };
   const std::vector<Use> before = {{0, 3}, {2, 2}, {1, 4}}, after = {{1, 1}, {2, 2}};
   const struct {
     bool otherKind;
@@ -413,7 +407,7 @@ TEST_F(MeshManagerTest, ABuilderLeavingTheFullShelfServesTheNextNewMaterial) {
     ASSERT_EQ(reused.LayerMeshCount(), fresh.LayerMeshCount());
     for (int32_t i = 0; i < fresh.LayerMeshCount(); ++i)
       EXPECT_EQ(reused.GetLayerMesh(i).Queue, fresh.GetLayerMesh(i).Queue) << "slot " << i;
-    const auto a = drawn(reused), b = drawn(fresh);
+    const auto a = Rendered(reused), b = Rendered(fresh);
     EXPECT_EQ(a.size(), 5u) << "S, then N's layers 1 and 2 after a clear each";
     EXPECT_TRUE(a == b);
   }
@@ -447,14 +441,6 @@ TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) 
     manager.EndMesh();
     manager.ClearChanges();
   };
-  auto drawn = [this](MeshManager& manager) {
-    recording_->ClearCalls();
-    manager.RenderMesh(backend::Matrix4::Identity());
-    std::vector<std::pair<std::string, std::vector<backend::Vertex>>> out;
-    for (const auto& c : recording_->CallsOf({Kind::DrawMesh, Kind::Clear}))
-      out.emplace_back(c.kind == Kind::Clear ? "clear" : c.label, c.vertices);
-    return out;
-  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.withoutColours.size());
     MeshOffscreen layer;
@@ -484,7 +470,7 @@ TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) 
     ASSERT_EQ(readied.LayerMeshCount(), fresh.LayerMeshCount());
     for (int32_t i = 0; i < fresh.LayerMeshCount(); ++i)
       EXPECT_EQ(readied.GetLayerMesh(i).Queue, fresh.GetLayerMesh(i).Queue) << "slot " << i;
-    const auto a = drawn(readied), b = drawn(fresh);
+    const auto a = Rendered(readied), b = Rendered(fresh);
     EXPECT_FALSE(a.empty());
     EXPECT_TRUE(a == b);
   }
