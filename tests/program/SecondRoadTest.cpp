@@ -217,6 +217,9 @@ std::pair<int32_t, int32_t> OnScreen(const POS& p) {
   return {(c.GetCenterX() - town->camX_) * 640 / town->GetGameWidth(),
           (c.GetCenterY() - town->camY_) * 480 / town->GetGameHeight()};
 }
+// A point of the window well inside the view, clear of its edges' keys, for
+// a tap on what stands there.
+bool InView(int32_t x, int32_t y) { return x >= 80 && x <= 560 && y >= 130 && y <= 400; }
 
 // A facility of one cell standing well inside the view (none: none).
 std::shared_ptr<MapBuilding> FacilityInView() {
@@ -961,7 +964,7 @@ class YearSessionPlayer {
       const int64_t key = static_cast<int64_t>(house->pos_->X) * 1000 + house->pos_->Y;
       if (taps_[key] >= 4) continue;
       const auto [x, y] = OnScreen(*house->pos_);
-      if (x < 80 || x > 560 || y < 130 || y > 400) continue;
+      if (!InView(x, y)) continue;
       ++taps_[key];
       std::cout << "the applicants' house at " << house->pos_->X << "," << house->pos_->Y << " tapped at " << x << ","
                 << y << std::endl;
@@ -1166,7 +1169,7 @@ class YearSessionPlayer {
     const auto hall = Standing(kTownHall, true);
     if (!hall) return false;
     const auto [x, y] = OnScreen(*hall->pos_);
-    if (x < 80 || x > 560 || y < 130 || y > 400) return false;
+    if (!InView(x, y)) return false;
     ++hallTapped_;
     std::cout << "the town hall is tapped" << std::endl;
     script_ = {{"GameForm", [x = x, y = y](RoadPlayer& p) {
@@ -1189,7 +1192,7 @@ class YearSessionPlayer {
         if (r && r->hasRequest_ && !c) c = r;
       if (!c) continue;
       const auto [x, y] = OnScreen(*house->pos_);
-      if (x < 80 || x > 560 || y < 130 || y > 400) continue;
+      if (!InView(x, y)) continue;
       ++requestsOpened_;
       const String id = c->id_;
       std::cout << "the request of " << String(c->id_).ToUtf8() << " is opened" << std::endl;
@@ -1609,7 +1612,7 @@ bool YearSessionPlayer::OpenConfession(RoadPlayer& p) {
       if (r && !c && Friendship::IsSingle(*r) && !Friendship::GetProposeList(*r, false).empty()) c = r;
     if (!c) continue;
     const auto [x, y] = OnScreen(*house->pos_);
-    if (x < 80 || x > 560 || y < 130 || y > 400) {
+    if (!InView(x, y)) {
       if (wishDrags_ >= 6 || frames_ < movedAt_ + 60) return false;
       ++wishDrags_, movedAt_ = frames_;
       std::cout << "the view is dragged to the house of " << String(c->id_).ToUtf8() << ", who wishes to confess"
@@ -1961,7 +1964,7 @@ bool YearSessionPlayer::TapMetTarget(RoadPlayer& p) {
     auto f = std::dynamic_pointer_cast<MapBuilding>(b);
     if (!f || !f->pos_ || !f->modelData_ || !f->isPossibleReceiveTargetReward_) continue;
     const auto [x, y] = OnScreen(*f->pos_);
-    if (x < 80 || x > 560 || y < 130 || y > 400) {
+    if (!InView(x, y)) {
       if (targetDrags_ >= 8 || frames_ < movedAt_ + 60) return false;
       ++targetDrags_, movedAt_ = frames_;
       std::cout << "the view is dragged to the met target at " << f->pos_->X << "," << f->pos_->Y << " from " << x
@@ -2036,7 +2039,7 @@ bool YearSessionPlayer::OpenContest(RoadPlayer& p) {
                                         [](const CitizenRequest& r) { return r.type_ == CitizenRequest::TYPE::CONTEST; });
       if (contest == requests.end()) continue;
       const auto [x, y] = OnScreen(*house->pos_);
-      if (x < 80 || x > 560 || y < 130 || y > 400) {
+      if (!InView(x, y)) {
         if (contestDrags_ >= 8 || frames_ < movedAt_ + 60) return false;
         ++contestDrags_, movedAt_ = frames_;
         std::cout << "the view is dragged to the contest's resident at " << house->pos_->X << "," << house->pos_->Y
