@@ -17,6 +17,7 @@ namespace ardel::game {
 void MapBuildingBase::Init(std::shared_ptr<POS> pos, std::shared_ptr<ChipModelData> modelData, Map* map,
                            int32_t index) {
   (void)map;
+  ++placements_;
   pos_ = std::move(pos);
   baseModelData_ = modelData;
   modelData_ = std::move(modelData);
@@ -25,6 +26,7 @@ void MapBuildingBase::Init(std::shared_ptr<POS> pos, std::shared_ptr<ChipModelDa
 }
 
 void MapBuildingBase::Reset(std::shared_ptr<POS> pos) {
+  ++placements_;
   delete_ = false;
   pos_ = std::move(pos);
   isBonusUpdate_ = true;
@@ -105,6 +107,9 @@ void MapBuilding::Reset(std::shared_ptr<POS> pos) {
 }
 
 void MapBuilding::FinalDeserialize() {
+  ++placements_;
+  ++reservations_;
+  ++households_;
   chipModel_ = ChipModel::GetInstance(modelData_ ? modelData_->id_ : -1);
 }
 

@@ -148,6 +148,19 @@ class MapBuildingBase : public BaseGame {
   virtual void Init(std::shared_ptr<POS> pos, std::shared_ptr<ChipModelData> modelData, Map* map, int32_t index);
   virtual void Reset(std::shared_ptr<POS> pos);
 
+  // Counts every time a building of any town is given a base or a type (set
+  // up, moved, turned with the map, read from a save) or leaves its town's
+  // list: what a map's building grid was filed under holds while this
+  // stands still.
+  static inline uint64_t placements_ = 0;
+  // Counts every place reserved at a building of any town (and every
+  // building read from a save): a building whose reservations were all seen
+  // empty holds none while this stands still.
+  static inline uint64_t reservations_ = 0;
+  // Counts every resident taken into a building of any town (and every
+  // building read from a save), as reservations_ does for places.
+  static inline uint64_t households_ = 0;
+
   std::shared_ptr<ChipModel> GetChipModel();
   // The same building type, without a reference of its own (the building
   // keeps one): for the hot reads of the bonuses.
@@ -255,7 +268,10 @@ class MapBuilding : public MapBuildingBase {
 
   // ---- Houses ----
   std::shared_ptr<Citizen> GetCitizen(const String& citizenId) const;
-  void AddCitizen(std::shared_ptr<Citizen> citizen) { citizenList_.push_back(std::move(citizen)); }
+  void AddCitizen(std::shared_ptr<Citizen> citizen) {
+    citizenList_.push_back(std::move(citizen));
+    ++households_;
+  }
   void Leave(const String& citizenId);
   // A member at home; now at home (listed once), or no longer at home; an id
   // let go of keeps its storage for the next one listed.

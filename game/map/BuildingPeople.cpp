@@ -313,6 +313,7 @@ bool MapBuilding::AddReserveQueue(const String& citizenId, int32_t type) {
   if (!IsReserveQueueFull()) {
     const int32_t seat = TakeSeat(baseVisitIndex_, VisitMax(), reserveQueueList_);
     reserveQueueList_.push_back(NewQueueEntry(citizenId, type, seat));
+    ++reservations_;
   }
   return true;
 }
@@ -368,7 +369,7 @@ void MapBuilding::AddYearlyVisit(int32_t value) {
 int32_t MapBuilding::GetLevelValue(int32_t min, int32_t max) {
   // The callers answer 0 for a pair whose first value is 0 themselves.
   if (min == 0) return 0;
-  auto m = GetChipModel();
+  const ChipModel* m = ChipModelOf();
   return ChipModelData::GetLevelValue(min, max, m ? m->GetLevel() : 1, BuildingLevelData::GetLevelMax());
 }
 
@@ -388,7 +389,9 @@ int32_t MapBuilding::GetVisitPrice() {
       modelData_->visitPrice_[0] == 0) {
     return 0;
   }
-  auto m = GetChipModel();
+  // Asked of every priced building in reach of each resident choosing where
+  // to go: the type is read through the building's own reference.
+  const ChipModel* m = ChipModelOf();
   const int32_t basePrice = GetLevelValue(modelData_->visitPrice_[0], modelData_->visitPrice_[1]);
   const int32_t itemBonus = m ? m->GetItemVisitPrice() : 0;
   const int32_t rankBonus = m && m->rankData_ ? m->rankData_->addVisitPrice_ : 0;

@@ -165,6 +165,7 @@ void Map::LoadMapFile(std::string_view text) {
   }
   mapchips_ = std::move(grid);
   buildingList_.clear();
+  ++Building::placements_;
   // Each stands as Build stands it with its final pass, in time linear in
   // the buildings: the walkability grid, which no placement reads, is made
   // once after the last. A building on free cells clears nothing, so its
@@ -246,6 +247,7 @@ void Map::Rotate() {
       if (b->modelData_ && b->modelData_->id_ == c->topModelID_ && c->basePos_ && b->pos_ &&
           b->pos_->Equals(*c->basePos_)) {
         b->pos_ = std::make_shared<POS>(*base);
+        ++Building::placements_;
         break;
       }
     }
@@ -545,14 +547,25 @@ std::shared_ptr<Citizen> Map::GetCitizen(const String& citizenId) {
 
 std::shared_ptr<Map::Building> Map::GetHouse(const String& citizenId) {
   // The buildings of every map's open area, walked in place (asked several
-  // times a frame per walker).
+  // times a frame per walker). Most buildings hold no resident and are passed
+  // on that alone; whether one is a house of the open area is asked only of
+  // a building that holds this resident.
   for (const auto& m : MapList()) {
     if (!m) continue;
-    for (const auto& b : m->buildingList_) {
-      if (!b->IsHouse() || !m->IsInOpenArea(*b)) continue;
-      for (const auto& c : b->citizenList_) {
-        if (c && c->id_ == citizenId) return b;
+    const auto home = [&](const std::shared_ptr<Building>& b) {
+      const bool holds = std::any_of(b->citizenList_.begin(), b->citizenList_.end(),
+                                     [&](const std::shared_ptr<Citizen>& c) { return c && c->id_ == citizenId; });
+      return holds && b->IsHouse() && m->IsInOpenArea(*b);
+    };
+    // In the map's walkers' pass only the buildings holding residents.
+    if (const BuildingGrid& grid = m->Buildings(); grid.Answers(m->buildingList_)) {
+      for (const int32_t i : grid.Housing()) {
+        if (home(m->buildingList_[static_cast<size_t>(i)])) return m->buildingList_[static_cast<size_t>(i)];
       }
+      continue;
+    }
+    for (const auto& b : m->buildingList_) {
+      if (home(b)) return b;
     }
   }
   return nullptr;

@@ -19,10 +19,12 @@
 #include "framework/base/Exceptions.h"
 #include "game/data/TownData.h"
 #include "game/map/Building.h"
+#include "game/map/BuildingGrid.h"
 #include "game/map/CitizenDictionary.h"
 #include "game/map/MapBase.h"
 #include "game/map/MapChip.h"
 #include "game/map/Rebuilding.h"
+#include "game/map/WalkerGrid.h"
 #include "game/map/services/People.h"
 
 namespace ardel::stage::ui {
@@ -194,6 +196,11 @@ class Map : public MapBase {
   static std::vector<std::shared_ptr<Building>> GetYakubaList();
   static std::shared_ptr<Citizen> GetCitizen(const String& citizenId);
   static std::shared_ptr<Building> GetHouse(const String& citizenId);
+  // The walkers by where they stand while the town tick's walkers' pass runs
+  // (see WalkerGrid: it answers only for this map's walker list, unchanged).
+  const WalkerGrid& Walkers() const { return walkerGrid_; }
+  // The buildings by block during the same pass (see BuildingGrid).
+  const BuildingGrid& Buildings() const { return buildingGrid_; }
   static std::vector<std::shared_ptr<Citizen>> GetAllCitizenList();
   // Runs `each` on the residents GetAllCitizenList lists, in its order,
   // without making the list.
@@ -459,6 +466,10 @@ class Map : public MapBase {
   static inline uint64_t aroundWalks_ = 0;
   // Whether a walk of this town is visiting its buildings.
   mutable bool aroundWalking_ = false;
+  // The walkers by where they stand and the buildings by block, live during
+  // the walkers' pass.
+  WalkerGrid walkerGrid_;
+  BuildingGrid buildingGrid_;
   // The residents at home in this town tick (kept to spare an allocation).
   std::vector<std::shared_ptr<Citizen>> atHome_;
   // The recipes a building tick looks at (kept to spare an allocation).

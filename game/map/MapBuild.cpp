@@ -181,7 +181,9 @@ void Map::RemoveClearedBuildings(bool addHaveNum) {
       if (auto m = b->GetChipModel()) m->AddHaveNum(1);
     }
   }
-  std::erase_if(buildingList_, [](const std::shared_ptr<Building>& b) { return b->delete_; });
+  if (std::erase_if(buildingList_, [](const std::shared_ptr<Building>& b) { return b->delete_; }) > 0) {
+    ++Building::placements_;
+  }
   std::erase_if(psnger_, [](const std::shared_ptr<Psnger>& p) { return p->delete_; });
 }
 

@@ -46,14 +46,26 @@ void Map::Update() {
     std::shared_ptr<Building> b = buildingList_[i];
     UpdateBuildingTick(*b, atHome_, services);
   }
-  std::erase_if(buildingList_, [](const std::shared_ptr<Building>& b) { return b->delete_; });
+  if (std::erase_if(buildingList_, [](const std::shared_ptr<Building>& b) { return b->delete_; }) > 0) {
+    ++Building::placements_;
+  }
 
   if (app.IsTimeZone(AppData::TIME_ZONE::EVENING)) UpdatePhoneCall(atHome_);
   atHome_.clear();
 
+  walkerGrid_.Start(psnger_);
+  buildingGrid_.Start(buildingList_, GetWidthNum(), GetHeightNum());
+  struct EndOfPass {
+    Map& map;
+    ~EndOfPass() {
+      map.walkerGrid_.Stop();
+      map.buildingGrid_.Stop();
+    }
+  } endOfPass{*this};
   for (size_t i = 0; i < psnger_.size(); ++i) {
     std::shared_ptr<Psnger> w = psnger_[i];
     services.UpdatePsnger(*w);
+    walkerGrid_.Moved(psnger_, i);
   }
   // A gone walker no one else holds gives its steps and goals back.
   std::erase_if(psnger_, [](const std::shared_ptr<Psnger>& w) {

@@ -384,63 +384,76 @@ void Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance, const 
   const int32_t top = limited ? std::clamp(centre->Y - distance - margin, 0, h - 1) : 0;
   const int32_t right = limited ? std::clamp(centre->X + distance, 0, w - 1) : 0;
   const int32_t bottom = limited ? std::clamp(centre->Y + distance, 0, h - 1) : 0;
-  for (const auto& b : map->buildingList_) {
-    if (!b || b.get() == exclude || !b->modelData_ || !b->pos_) continue;
+  // Whether building b is among the choices.
+  const auto chosen = [&](const std::shared_ptr<MapBuilding>& b) {
+    if (!b || b.get() == exclude || !b->modelData_ || !b->pos_) return false;
     const ChipModelData& t = *b->modelData_;
     if (limited) {
       const int32_t bx = b->pos_->X, by = b->pos_->Y, size = t.size_;
       const bool covers = centre->X <= bx && centre->X >= bx - size && centre->Y <= by && centre->Y >= by - size;
-      if (covers) continue;
-      if (bx < left || by < top || bx - size > right || by - size > bottom) continue;
-      if (map->GetChip(bx, by).location_ != -1) continue;
+      if (covers) return false;
+      if (bx < left || by < top || bx - size > right || by - size > bottom) return false;
+      if (map->GetChip(bx, by).location_ != -1) return false;
     }
     if (p.type_ == CitizenData::TYPE::TOURIST) {
       if (action == A::PREVIEW) {
         if (!t.IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) || !b->IsEmpty() || b->IsPreCitizenOver()) {
-          continue;
+          return false;
         }
       } else if (action == A::HOTEL) {
-        if (p.isReserved_ || !t.IsModelCategory(ChipModelData::CATEGORY::HOTEL) || b->IsVisitQueueFull()) continue;
+        if (p.isReserved_ || !t.IsModelCategory(ChipModelData::CATEGORY::HOTEL) || b->IsVisitQueueFull()) return false;
       } else if (action == A::VISIT) {
         if (!t.isPossibleSightseeing_ || !b->IsBuilding() || Contains(b->visitHistory_, p.citizenId_) ||
             b->IsWeddingHall()) {
-          continue;
+          return false;
         }
         if (t.IsModelCategory(ChipModelData::CATEGORY::HOTEL)) {
-          if (AppData::GetInstance().GetHour() < 8 || p.isReserved_ || b->IsVisitQueueFull()) continue;
+          if (AppData::GetInstance().GetHour() < 8 || p.isReserved_ || b->IsVisitQueueFull()) return false;
         } else if (p.chainNum_ < 1 || t.IsModelClassification(ChipModelData::CLASSIFICATION::REST)) {
-          continue;
+          return false;
         }
       }
     } else if (p.type_ == CitizenData::TYPE::CITIZEN) {
       if (action == A::WORK) {
-        if (!b->IsWorker(p.citizenId_) || Contains(b->workHistory_, p.citizenId_)) continue;
+        if (!b->IsWorker(p.citizenId_) || Contains(b->workHistory_, p.citizenId_)) return false;
       } else if (action == A::VISIT) {
         if (!b->IsBuilding() || !t.IsPossibleVisit() || !citizen || Chemistry(t, p, *citizen) == 0 ||
             b->IsWeddingHall()) {
-          continue;
+          return false;
         }
-        if (b->IsPark() && !b->reserveQueueList_.empty()) continue;
+        if (b->IsPark() && !b->reserveQueueList_.empty()) return false;
         if (t.IsModelCategory(ChipModelData::CATEGORY::PLANT_ZONE) && (!b->IsPlanting() || b->IsPlantProgressMax())) {
-          continue;
+          return false;
         }
-        if (Contains(b->visitHistory_, p.citizenId_)) continue;
-        if (!citizen->HasMoney() && b->GetVisitPrice() > 0) continue;
-        if (p.chainNum_ == 0 && !t.IsModelClassification(ChipModelData::CLASSIFICATION::REST)) continue;
+        if (Contains(b->visitHistory_, p.citizenId_)) return false;
+        if (!citizen->HasMoney() && b->GetVisitPrice() > 0) return false;
+        if (p.chainNum_ == 0 && !t.IsModelClassification(ChipModelData::CLASSIFICATION::REST)) return false;
         const bool pharmacy = t.IsModelCategory(ChipModelData::CATEGORY::PHARMACY);
-        if (sick != pharmacy) continue;
+        if (sick != pharmacy) return false;
       } else if (action == A::OUT) {
-        if (!b->IsPTransport()) continue;
+        if (!b->IsPTransport()) return false;
       } else if (action == A::RECRUIT) {
         if (!t.IsPossibleWork() || !IsPossibleRecruit(*b) || b->IsWorkerFull() || !citizen ||
             Chemistry(t, p, *citizen) == 0) {
-          continue;
+          return false;
         }
-        if (check && Requests::GetRecruitSuccessRate(*citizen, Citizen::RECRUIT_TYPE::AUTO, *b) == 0) continue;
+        if (check && Requests::GetRecruitSuccessRate(*citizen, Citizen::RECRUIT_TYPE::AUTO, *b) == 0) return false;
       }
     }
-    if (check && map->IsClose(*b)) continue;
-    list.push_back(b);
+    return !(check && map->IsClose(*b));
+  };
+  // In the town tick's walkers' pass the buildings' grid names those near
+  // the reach, in list order; elsewhere the whole list is asked.
+  const BuildingGrid& grid = map->Buildings();
+  if (limited && grid.Answers(map->buildingList_)) {
+    for (const int32_t i : grid.Meeting(left, top, right, bottom)) {
+      const auto& b = map->buildingList_[static_cast<size_t>(i)];
+      if (chosen(b)) list.push_back(b);
+    }
+    return;
+  }
+  for (const auto& b : map->buildingList_) {
+    if (chosen(b)) list.push_back(b);
   }
 }
 

@@ -68,13 +68,25 @@ bool Home::ReadLetter(Psnger& p, Citizen& r, MapBuilding& house) {
 
 std::shared_ptr<MapBuilding> Home::GetReserveBuilding(const Psnger& p) {
   if (!p.map_) return nullptr;
+  const Map& map = *p.map_;
   // The first open building holding a place for them (whether it is open
   // is asked only of those that hold one).
-  for (const auto& b : p.map_->buildingList_) {
-    if (!b) continue;
+  const auto holdsOpen = [&](const std::shared_ptr<MapBuilding>& b) {
+    if (!b) return false;
     const bool holds = std::any_of(b->reserveQueueList_.begin(), b->reserveQueueList_.end(),
                                    [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == p.citizenId_; });
-    if (holds && !p.map_->IsClose(*b)) return b;
+    return holds && !map.IsClose(*b);
+  };
+  // Asked by every resident at home each frame: in the town tick's walkers'
+  // pass only the buildings holding places are looked at.
+  if (const BuildingGrid& grid = map.Buildings(); grid.Answers(map.buildingList_)) {
+    for (const int32_t i : grid.Reserving()) {
+      if (holdsOpen(map.buildingList_[static_cast<size_t>(i)])) return map.buildingList_[static_cast<size_t>(i)];
+    }
+    return nullptr;
+  }
+  for (const auto& b : map.buildingList_) {
+    if (holdsOpen(b)) return b;
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 #include "game/people/Talk.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/base/Service.h"
 
@@ -53,16 +54,30 @@ bool Talk::IsPossibleTalk(const Psnger& p, const Psnger& other) {
   }
   // A resident with a place reserved at an open building does not talk with
   // someone who holds a place there too.
-  if (p.map_) {
-    for (const auto& b : p.map_->buildingList_) {
-      if (!b) continue;
-      const auto holds = [&](const String& who) {
-        return std::any_of(b->reserveQueueList_.begin(), b->reserveQueueList_.end(),
-                           [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == who; });
-      };
-      // Whether it is open is asked only of those holding their place.
-      if (holds(r->id_) && !p.map_->IsClose(*b)) return !holds(id);
+  if (!p.map_) return true;
+  const Map& map = *p.map_;
+  // Whether b holds this resident's place and is open: then the other may
+  // not hold one there (whether it is open is asked only of those holding
+  // the place); nullopt when b has no say.
+  const auto heldThere = [&](const std::shared_ptr<MapBuilding>& b) -> std::optional<bool> {
+    if (!b) return std::nullopt;
+    const auto holds = [&](const String& who) {
+      return std::any_of(b->reserveQueueList_.begin(), b->reserveQueueList_.end(),
+                         [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == who; });
+    };
+    if (holds(r->id_) && !map.IsClose(*b)) return !holds(id);
+    return std::nullopt;
+  };
+  // In the town tick's walkers' pass only the buildings holding places are
+  // looked at.
+  if (const BuildingGrid& grid = map.Buildings(); grid.Answers(map.buildingList_)) {
+    for (const int32_t i : grid.Reserving()) {
+      if (const auto answer = heldThere(map.buildingList_[static_cast<size_t>(i)])) return *answer;
     }
+    return true;
+  }
+  for (const auto& b : map.buildingList_) {
+    if (const auto answer = heldThere(b)) return *answer;
   }
   return true;
 }

@@ -33,6 +33,9 @@ namespace {
 
 constexpr int32_t kSaveCountMax = 999999999;
 constexpr int32_t kJingleInvite = 57;
+// How far apart two walkers may talk, and how near is too near (CheckLot's
+// distances).
+constexpr int32_t kTalkFar = 20, kTalkNear = 10;
 
 std::shared_ptr<ProductData> ProductRecord(int32_t id) {
   for (const auto& p : Data::GetInstance().productData().Slots()) {
@@ -405,28 +408,49 @@ bool Walker::Script_Walk(Psnger& p, int32_t mode) {
 
 void Walker::FindTalkPartner(Psnger& p) {
   if (!p.map_) return;
+  Map& map = *p.map_;
   const POS at = p.GetCrntPos();
-  if (!p.map_->CheckLot(at.X, at.Y)) return;
-  const int32_t layer = p.map_->GetChip(at).layer_;
-  for (const auto& q : p.map_->psnger_) {
-    if (!q || q.get() == &p || q->talk_ != Psnger::TALK::POSSIBLE || q->isSpeaking()) continue;
-    if (!q->CheckLot(p.crntX_, p.crntY_, 20) || q->CheckLot(p.crntX_, p.crntY_, 10)) continue;
+  if (!map.CheckLot(at.X, at.Y)) return;
+  const int32_t layer = map.GetChip(at).layer_;
+  // The first walker of the list, in its order, standing near enough and not
+  // too near, on the same level, who may talk with this one.
+  const auto partner = [&](Psnger* q) {
+    if (!q || q == &p || q->talk_ != Psnger::TALK::POSSIBLE || q->isSpeaking()) return false;
+    if (!q->CheckLot(p.crntX_, p.crntY_, kTalkFar) || q->CheckLot(p.crntX_, p.crntY_, kTalkNear)) return false;
     const POS qa = q->GetCrntPos();
-    if (!p.map_->CheckLot(qa.X, qa.Y) || p.map_->GetChip(qa).layer_ != layer) continue;
-    if (!Talk::IsPossibleTalk(p, *q)) continue;
-    auto start = [](Psnger& self, Psnger& other, int32_t role) {
-      self.talkCitizenId_ = other.citizenId_;
-      self.talk_ = Psnger::TALK::IMPOSSIBLE;
-      self.ClearScript();
-      self.move_.clear();
-      self.viewNotice_ = true;
-      Mover::SetDir(self, other.crntX_, other.crntY_);
-      self.AddScript(ID::START_TALK, role);
-    };
-    start(*q, p, 1);
-    start(p, *q, 0);
-    return;
+    if (!map.CheckLot(qa.X, qa.Y) || map.GetChip(qa).layer_ != layer) return false;
+    return Talk::IsPossibleTalk(p, *q);
+  };
+  Psnger* found = nullptr;
+  if (const WalkerGrid& grid = map.Walkers(); grid.Answers(map.psnger_)) {
+    // CheckLot's circle of kTalkFar reaches 1.414 * kTalkFar along each axis.
+    for (const int32_t i : grid.Near(map.psnger_, p.crntX_, p.crntY_, kTalkFar * 1415 / 1000 + 1)) {
+      Psnger* q = map.psnger_[static_cast<size_t>(i)].get();
+      if (partner(q)) {
+        found = q;
+        break;
+      }
+    }
+  } else {
+    for (const auto& q : map.psnger_) {
+      if (partner(q.get())) {
+        found = q.get();
+        break;
+      }
+    }
   }
+  if (!found) return;
+  auto start = [](Psnger& self, Psnger& other, int32_t role) {
+    self.talkCitizenId_ = other.citizenId_;
+    self.talk_ = Psnger::TALK::IMPOSSIBLE;
+    self.ClearScript();
+    self.move_.clear();
+    self.viewNotice_ = true;
+    Mover::SetDir(self, other.crntX_, other.crntY_);
+    self.AddScript(ID::START_TALK, role);
+  };
+  start(*found, p, 1);
+  start(p, *found, 0);
 }
 
 bool Walker::Script_Fly(Psnger& p) {

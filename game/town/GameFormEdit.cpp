@@ -353,6 +353,7 @@ void GameForm::_restoreBkHouse(std::shared_ptr<BackupHouse> bkHouse, const POS& 
   map.Build(pos, type.size_, type.id_, true, buildFlip_, buildTurn_, true, true);
   if (auto house = map.FindBuilding(pos.X, pos.Y)) {
     house->citizenList_ = bkHouse->citizenList_;
+    ++MapBuilding::households_;
     for (const auto& c : house->citizenList_) {
       if (c == nullptr) continue;
       Resident::Reset(*c);

@@ -1,0 +1,71 @@
+// The buildings of a town by the block of cells their base stands in, for
+// the question "which buildings meet this rectangle of cells" that each
+// resident choosing where to go asks (its reach around its house). Without
+// it each choice walks every building of the town.
+//
+// Like the walkers' grid it is live only during the town tick's walkers'
+// pass, when no building is placed, moved or turned into another. As the
+// pass starts it is filed anew when the list holds other buildings than it
+// was filed from or a building has been placed since; it answers only while
+// the list stays the one it was filed from, and the caller walks the list
+// otherwise.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ardel::game {
+
+class MapBuilding;
+
+class BuildingGrid {
+ public:
+  // Files each building of `buildings` (a grid of `width` x `height` cells)
+  // and makes the grid live.
+  void Start(const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height);
+  void Stop() { live_ = false; }
+
+  // Whether the grid may answer for `buildings`: live, the same list, and no
+  // building placed, moved or gone since it was filed.
+  bool Answers(const std::vector<std::shared_ptr<MapBuilding>>& buildings) const;
+
+  // The list places, in list order, of the buildings whose footprint may
+  // meet the cells (left..right, top..bottom): every one that does is among
+  // them, and some that do not may be. The list is the grid's own, good
+  // until the next call.
+  const std::vector<int32_t>& Meeting(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+
+  // The list places, in list order, of the buildings that may hold a
+  // reserved place: every one that does is among them. Asked only while
+  // the grid answers; looked over anew once a place has been reserved since.
+  const std::vector<int32_t>& Reserving() const;
+  // The same for the buildings that may hold residents.
+  const std::vector<int32_t>& Housing() const;
+
+ private:
+  void File(const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height);
+
+  bool live_ = false;
+  const std::shared_ptr<MapBuilding>* data_ = nullptr;
+  size_t size_ = 0;
+  // What the grid was filed from: the buildings, the grid's size and the
+  // placement count then.
+  std::vector<const MapBuilding*> filed_;
+  int32_t width_ = -1, height_ = -1;
+  uint64_t placements_ = 0;
+  int32_t columns_ = 1, rows_ = 1, largest_ = 0;
+  // The list places of each block's buildings, block after block (`first_`
+  // gives where each block's run starts, one more entry ending the last).
+  std::vector<int32_t> first_, places_, blockOf_;
+  // Meeting's marks (one bit a building) and its answer, kept to spare an
+  // allocation.
+  mutable std::vector<uint64_t> marks_;
+  mutable std::vector<int32_t> meeting_;
+  // The buildings seen holding a reserved place or residents, and the
+  // counts then (none seen yet: other than any count).
+  mutable std::vector<int32_t> reserving_, housing_;
+  mutable uint64_t reservationsSeen_ = ~uint64_t{0}, householdsSeen_ = ~uint64_t{0};
+};
+
+}  // namespace ardel::game
