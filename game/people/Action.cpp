@@ -425,8 +425,10 @@ void Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance, const 
         if (t.IsModelCategory(ChipModelData::CATEGORY::PLANT_ZONE) && (!b->IsPlanting() || b->IsPlantProgressMax())) {
           return false;
         }
-        if (Contains(b->visitHistory_, p.citizenId_)) return false;
+        // A resident without money passes every priced building here, before
+        // its visitors of the day are looked through.
         if (!citizen->HasMoney() && b->GetVisitPrice() > 0) return false;
+        if (Contains(b->visitHistory_, p.citizenId_)) return false;
         if (p.chainNum_ == 0 && !t.IsModelClassification(ChipModelData::CLASSIFICATION::REST)) return false;
         const bool pharmacy = t.IsModelCategory(ChipModelData::CATEGORY::PHARMACY);
         if (sick != pharmacy) return false;
