@@ -79,9 +79,13 @@ void BuildingGrid::File(const std::vector<std::shared_ptr<MapBuilding>>& buildin
   for (size_t k = 0; k < blocks; ++k) first_[k + 1] += first_[k];
   places_.resize(static_cast<size_t>(first_[blocks]));
   meeting_.assign(first_.begin(), first_.end() - 1);  // each block's next free place
+  feet_.resize(places_.size());
   for (size_t i = 0; i < size_; ++i) {
     if (blockOf_[i] == -1) continue;
-    places_[static_cast<size_t>(meeting_[static_cast<size_t>(blockOf_[i])]++)] = static_cast<int32_t>(i);
+    const size_t at = static_cast<size_t>(meeting_[static_cast<size_t>(blockOf_[i])]++);
+    places_[at] = static_cast<int32_t>(i);
+    const MapBuilding& b = *buildings[i];
+    feet_[at] = {b.pos_->X, b.pos_->Y, b.modelData_->size_};
   }
   meeting_.clear();
   marks_.assign((size_ + 63) / 64, 0);
@@ -99,6 +103,8 @@ const std::vector<int32_t>& BuildingGrid::Meeting(int32_t left, int32_t top, int
     for (int32_t c = c0; c <= c1; ++c) {
       const size_t k = static_cast<size_t>(r * columns_ + c);
       for (int32_t at = first_[k]; at < first_[k + 1]; ++at) {
+        const Foot& f = feet_[static_cast<size_t>(at)];
+        if (f.x < left || f.x - f.size > right || f.y < top || f.y - f.size > bottom) continue;
         const size_t i = static_cast<size_t>(places_[static_cast<size_t>(at)]);
         marks_[i / 64] |= uint64_t{1} << (i % 64);
         lowWord = std::min(lowWord, i / 64);

@@ -30,10 +30,10 @@ class BuildingGrid {
   // building placed, moved or gone since it was filed.
   bool Answers(const std::vector<std::shared_ptr<MapBuilding>>& buildings) const;
 
-  // The list places, in list order, of the buildings whose footprint may
-  // meet the cells (left..right, top..bottom): every one that does is among
-  // them, and some that do not may be. The list is the grid's own, good
-  // until the next call.
+  // The list places, in list order, of the buildings whose footprint meets
+  // the cells (left..right, top..bottom), read from the grid's own copy of
+  // the bases and sizes without asking the buildings. The list is the
+  // grid's own, good until the next call.
   const std::vector<int32_t>& Meeting(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 
   // The list places, in list order, of the buildings that may hold a
@@ -58,6 +58,11 @@ class BuildingGrid {
   // The list places of each block's buildings, block after block (`first_`
   // gives where each block's run starts, one more entry ending the last).
   std::vector<int32_t> first_, places_, blockOf_;
+  // The base and size of each building of places_, at the same place.
+  struct Foot {
+    int32_t x, y, size;
+  };
+  std::vector<Foot> feet_;
   // Meeting's marks (one bit a building) and its answer, kept to spare an
   // allocation.
   mutable std::vector<uint64_t> marks_;

@@ -1,10 +1,10 @@
 // The town's two grids, the walkers by where they stand and the buildings by
 // block: each answer holds every walker or building the plain walk of the
-// list would find, in list order, also after walkers move, arrive or stand
-// far outside the map, after a building is placed or moved and as places
-// are reserved and residents taken in; neither
-// answers for a list that changed under it or outside the walkers' pass,
-// and the town tick's pass has both answering.
+// list would find (the buildings meeting a rectangle exactly), in list
+// order, also after walkers move, arrive or stand far outside the map, after
+// a building is placed or moved and as places are reserved and residents
+// taken in; neither answers for a list that changed under it or outside the
+// walkers' pass, and the town tick's pass has both answering.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,7 +131,7 @@ std::vector<int32_t> Meeting(const Map& map, int32_t left, int32_t top, int32_t 
   return out;
 }
 
-TEST_F(BuildingGridTest, MeetingHoldsEveryBuildingWhoseFootprintMeetsTheCellsInListOrder) {
+TEST_F(BuildingGridTest, MeetingNamesTheBuildingsWhoseFootprintMeetsTheCellsInListOrder) {
   auto map = StartMap(Layout(40, 40));
   // Buildings of three sizes over the whole grid, the large ones on the
   // blocks' edges.
@@ -150,13 +150,13 @@ TEST_F(BuildingGridTest, MeetingHoldsEveryBuildingWhoseFootprintMeetsTheCellsInL
   std::uniform_int_distribution<int32_t> cell(-5, 44), span(0, 20);
   for (int32_t q = 0; q < 300; ++q) {
     const int32_t left = cell(random), top = cell(random), right = left + span(random), bottom = top + span(random);
-    EXPECT_TRUE(Covers(grid.Meeting(left, top, right, bottom), Meeting(*map, left, top, right, bottom)))
+    EXPECT_EQ(grid.Meeting(left, top, right, bottom), Meeting(*map, left, top, right, bottom))
         << left << "," << top << " .. " << right << "," << bottom;
   }
   // Single cells on each building's corners.
   for (const auto& b : map->buildingList_) {
     for (const POS& at : {*b->pos_, POS(b->pos_->X - b->GetSize(), b->pos_->Y - b->GetSize())}) {
-      EXPECT_TRUE(Covers(grid.Meeting(at.X, at.Y, at.X, at.Y), Meeting(*map, at.X, at.Y, at.X, at.Y)));
+      EXPECT_EQ(grid.Meeting(at.X, at.Y, at.X, at.Y), Meeting(*map, at.X, at.Y, at.X, at.Y));
     }
   }
 }
@@ -172,11 +172,11 @@ TEST_F(BuildingGridTest, AnsweringStopsWithANewBuildingAndTheNextStartFilesAMove
   map->Build(POS(20, 3), 0, ids::SHOP, false, 0, 0, false, true);
   EXPECT_FALSE(grid.Answers(map->buildingList_));
   grid.Start(map->buildingList_, map->GetWidthNum(), map->GetHeightNum());
-  EXPECT_TRUE(Covers(grid.Meeting(20, 3, 20, 3), {2}));
+  EXPECT_EQ(grid.Meeting(20, 3, 20, 3), std::vector<int32_t>{2});
   // A building moved (the same list): filed at its new base.
   map->buildingList_[0]->Reset(std::make_shared<POS>(36, 8));
   grid.Start(map->buildingList_, map->GetWidthNum(), map->GetHeightNum());
-  EXPECT_TRUE(Covers(grid.Meeting(36, 8, 36, 8), {0}));
+  EXPECT_EQ(grid.Meeting(36, 8, 36, 8), std::vector<int32_t>{0});
   grid.Stop();
   EXPECT_FALSE(grid.Answers(map->buildingList_));
 }
