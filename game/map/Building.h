@@ -4,6 +4,7 @@
 // households of removed houses.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -330,6 +331,11 @@ class MapBuilding : public MapBuildingBase {
   void RemoveWaiting(const String& citizenId);
   void ClearWaiting();
   bool IsReserveQueueFull() const;
+  // Whether a place here is reserved for the resident.
+  bool HoldsPlace(const String& citizenId) const {
+    return std::any_of(reserveQueueList_.begin(), reserveQueueList_.end(),
+                       [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == citizenId; });
+  }
   bool AddReserveQueue(const String& citizenId, int32_t type);
   void AddVititHistory(const String& citizenId);
   void AddWorkHistory(const String& citizenId) { workHistory_.push_back(citizenId); }

@@ -27,26 +27,26 @@ bool BuildingGrid::Answers(const std::vector<std::shared_ptr<MapBuilding>>& buil
   return live_ && buildings.data() == data_ && buildings.size() == size_ && placements_ == MapBuilding::placements_;
 }
 
-const std::vector<int32_t>& BuildingGrid::Reserving() const {
-  if (reservationsSeen_ != MapBuilding::reservations_) {
-    reserving_.clear();
+const std::vector<int32_t>& BuildingGrid::Gathered(std::vector<int32_t>& places, uint64_t& seen, uint64_t count,
+                                                   bool (*holds)(const MapBuilding&)) const {
+  if (seen != count) {
+    places.clear();
     for (size_t i = 0; i < size_; ++i) {
-      if (data_[i] && !data_[i]->reserveQueueList_.empty()) reserving_.push_back(static_cast<int32_t>(i));
+      if (data_[i] && holds(*data_[i])) places.push_back(static_cast<int32_t>(i));
     }
-    reservationsSeen_ = MapBuilding::reservations_;
+    seen = count;
   }
-  return reserving_;
+  return places;
+}
+
+const std::vector<int32_t>& BuildingGrid::Reserving() const {
+  return Gathered(reserving_, reservationsSeen_, MapBuilding::reservations_,
+                  [](const MapBuilding& b) { return !b.reserveQueueList_.empty(); });
 }
 
 const std::vector<int32_t>& BuildingGrid::Housing() const {
-  if (householdsSeen_ != MapBuilding::households_) {
-    housing_.clear();
-    for (size_t i = 0; i < size_; ++i) {
-      if (data_[i] && !data_[i]->citizenList_.empty()) housing_.push_back(static_cast<int32_t>(i));
-    }
-    householdsSeen_ = MapBuilding::households_;
-  }
-  return housing_;
+  return Gathered(housing_, householdsSeen_, MapBuilding::households_,
+                  [](const MapBuilding& b) { return !b.citizenList_.empty(); });
 }
 
 void BuildingGrid::File(const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height) {

@@ -45,6 +45,10 @@ class BuildingGrid {
 
  private:
   void File(const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height);
+  // `places` of the buildings that `holds`, looked over again when `count`
+  // is not the count `seen` when they were last gathered.
+  const std::vector<int32_t>& Gathered(std::vector<int32_t>& places, uint64_t& seen, uint64_t count,
+                                       bool (*holds)(const MapBuilding&)) const;
 
   bool live_ = false;
   const std::shared_ptr<MapBuilding>* data_ = nullptr;

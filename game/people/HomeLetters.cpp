@@ -72,10 +72,7 @@ std::shared_ptr<MapBuilding> Home::GetReserveBuilding(const Psnger& p) {
   // The first open building holding a place for them (whether it is open
   // is asked only of those that hold one).
   const auto holdsOpen = [&](const std::shared_ptr<MapBuilding>& b) {
-    if (!b) return false;
-    const bool holds = std::any_of(b->reserveQueueList_.begin(), b->reserveQueueList_.end(),
-                                   [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == p.citizenId_; });
-    return holds && !map.IsClose(*b);
+    return b && b->HoldsPlace(p.citizenId_) && !map.IsClose(*b);
   };
   // Asked by every resident at home each frame: in the town tick's walkers'
   // pass only the buildings holding places are looked at.

@@ -60,12 +60,7 @@ bool Talk::IsPossibleTalk(const Psnger& p, const Psnger& other) {
   // not hold one there (whether it is open is asked only of those holding
   // the place); nullopt when b has no say.
   const auto heldThere = [&](const std::shared_ptr<MapBuilding>& b) -> std::optional<bool> {
-    if (!b) return std::nullopt;
-    const auto holds = [&](const String& who) {
-      return std::any_of(b->reserveQueueList_.begin(), b->reserveQueueList_.end(),
-                         [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == who; });
-    };
-    if (holds(r->id_) && !map.IsClose(*b)) return !holds(id);
+    if (b && b->HoldsPlace(r->id_) && !map.IsClose(*b)) return !b->HoldsPlace(id);
     return std::nullopt;
   };
   // In the town tick's walkers' pass only the buildings holding places are

@@ -67,15 +67,6 @@ void Visit_PetWaitsMotion(Psnger &p, int32_t motionId, int32_t extra = 0) {
       {MotionData::GetMaxFrame(motionId, CitizenData::AGE::ADULT) + extra});
 }
 
-// Whether the walker's id holds a place in the list.
-bool Visit_Holds(const std::vector<std::shared_ptr<MapQueue>> &list,
-                 const String &id) {
-  return std::any_of(list.begin(), list.end(),
-                     [&](const std::shared_ptr<MapQueue> &q) {
-                       return q && q->citizenId_ == id;
-                     });
-}
-
 void QueueLeaving(Psnger& p) {
   p.AddScript(ID::HIDE, 1);
   p.AddScript(ID::GO_OUT_BUILDING, 0);
@@ -284,7 +275,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
       }
       AddVisitHistory(p, *b);
     } else if (action == A::PARK || action == A::WEDDING) {
-      const bool holds = Visit_Holds(b->reserveQueueList_, p.citizenId_);
+      const bool holds = b->HoldsPlace(p.citizenId_);
       bool ok = holds;
       if (holds && action == A::WEDDING) {
         auto citizen = CitizenOf(p);
