@@ -322,6 +322,7 @@ void Map::FinalDeserialize(java::io::InputStream& stream) {
     for (const auto& c : b->citizenList_) {
       if (!c) continue;
       dictionaryCitizenList_.emplace_back(c->id_, c);
+      c->ReadyDiary();
       byId.try_emplace(c->id_, c);
       c->workBuilding_.reset();
       if (const auto w = workPlace.find(c->id_); w != workPlace.end()) c->workBuilding_ = w->second;

@@ -250,6 +250,7 @@ void Map::AddNewCitizen(Building& house, std::shared_ptr<Citizen> citizen) {
     throw InvalidOperationException(u"resident " + citizen->id_ + u" is registered already");
   }
   dictionaryCitizenList_.emplace_back(citizen->id_, citizen);
+  citizen->ReadyDiary();
   house.AddCitizen(std::move(citizen));
 }
 

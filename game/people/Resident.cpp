@@ -36,7 +36,8 @@ void AddSaveCount(int32_t index, int32_t max) {
 }
 
 // A blank entry: the oldest one made over when the diary is full and no one
-// else holds it (it would be dropped for the new one), else a new one.
+// else holds it (it would be dropped for the new one), else one made ahead
+// at the resident's arrival, else a new one.
 std::shared_ptr<CitizenDiary> NewDiary(Citizen& c) {
   auto& list = c.diaryList_;
   if (static_cast<int32_t>(list.size()) >= Citizen::DIARY_LIST_MAX && list.front() && list.front().use_count() == 1) {
@@ -45,6 +46,7 @@ std::shared_ptr<CitizenDiary> NewDiary(Citizen& c) {
     *d = CitizenDiary();
     return d;
   }
+  if (std::shared_ptr<CitizenDiary> d = c.TakeSpareDiary()) return d;
   return std::make_shared<CitizenDiary>();
 }
 

@@ -15,6 +15,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/data/TownData.h"
 #include "game/state/BaseGame.h"
+#include "game/state/Spares.h"
 
 namespace ardel::game {
 
@@ -236,6 +237,24 @@ class Citizen : public BaseGame {
   // Its work place (set again by the final load pass).
   std::weak_ptr<MapBuilding> workBuilding_;
   bool hasRequest_ = false;
+  // Blank diary entries made ahead for the ones its diary has yet to hold
+  // (taken by the people's rules as it writes them).
+  std::vector<std::shared_ptr<CitizenDiary>> spareDiary_;
+
+  // Room for a full diary, taken as the resident comes to live in the town
+  // (a frame that allocates anyway): the list's storage at its longest (one
+  // over the most, as a new entry goes in before the oldest goes) and a
+  // blank entry for each one it has yet to write, so that writing its diary
+  // full makes no new ones. Once full, its oldest entry is written over.
+  void ReadyDiary() {
+    diaryList_.reserve(static_cast<size_t>(DIARY_LIST_MAX) + 1);
+    const size_t held = diaryList_.size() + spareDiary_.size();
+    if (held >= static_cast<size_t>(DIARY_LIST_MAX)) return;
+    TopUpSpares(spareDiary_, static_cast<size_t>(DIARY_LIST_MAX) - diaryList_.size(), DIARY_LIST_MAX,
+                [] { return std::make_shared<CitizenDiary>(); });
+  }
+  // A blank entry made ahead that no one else holds, or none.
+  std::shared_ptr<CitizenDiary> TakeSpareDiary() { return TakeSpare(spareDiary_); }
 
   // ---- Plain queries ----
   bool HasMoney() const { return money_ > 0; }

@@ -11,6 +11,7 @@
 #include "framework/io/stream/OutputStream.h"
 #include "game/people/Resident.h"
 #include "tests/game/people/PeopleFixture.h"
+#include "tests/support/CountedNew.h"
 #include "tests/support/ScopedEnglish.h"
 
 namespace ardel::game::testing {
@@ -143,6 +144,64 @@ TEST_F(ResidentTest, TheDiaryKeepsAHundredEntries) {
     return std::vector<uint8_t>(a.begin(), a.end());
   };
   EXPECT_EQ(saved(*c->diaryList_.back()), saved(*other->diaryList_.back()));
+}
+
+// A resident that comes to live in the town, or is loaded with it, writes
+// its diary full and on past a hundred entries without allocating: the
+// list's room and the entries it has yet to write are made as it comes. Its
+// entries save as those of a resident that never came, written alike.
+TEST_F(ResidentTest, AResidentComingOrLoadedWritesItsDiaryFullWithoutAllocating) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  const auto saved = [](const Citizen& c) {
+    java::io::ByteArrayOutputStream os;
+    for (const auto& d : c.diaryList_) d->Serialize(os);
+    auto a = os.ToByteArray();
+    return std::vector<uint8_t>(a.begin(), a.end());
+  };
+  const String name(u"凪");
+  // Entry i, in its three forms.
+  const auto write = [&](Citizen& c, int32_t i) {
+    if (i % 3 == 0) {
+      Resident::AddDiary(c, 2, i, nullptr, i);
+    } else if (i % 3 == 1) {
+      Resident::AddDiary(c, 4, i, name);
+    } else {
+      Resident::AddDiary(c, 4, i, nullptr, CitizenData::AGE::ADULT, name);
+    }
+  };
+  struct Case {
+    const char* how;
+    bool loaded;
+    int32_t held;  // entries it has when it comes
+  } cases[] = {{"moving in", false, 0}, {"loaded", true, 30}, {"loaded full", true, 100}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.how);
+    auto map = StartMap(PeopleLayout(4, 4).Cell(1, 1, pids::GRASS, pids::HOUSE));
+    ASSERT_EQ(map->buildingList_.size(), 1u);
+    auto c = NewResident();
+    auto alike = NewResident();
+    for (int32_t i = 0; i < k.held; ++i) {
+      write(*c, i);
+      write(*alike, i);
+    }
+    if (k.loaded) {
+      map->buildingList_.front()->citizenList_.push_back(c);
+      java::io::ByteArrayOutputStream os;
+      map->FinalSerialize(os);
+      java::io::ByteArrayInputStream in(os.ToByteArray());
+      map->FinalDeserialize(in);
+    } else {
+      map->AddNewCitizen(*map->buildingList_.front(), c);
+    }
+    const uint64_t before = ardel::testing::NewCount();
+    for (int32_t i = k.held; i < 130; ++i) write(*c, i);
+    EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+    for (int32_t i = k.held; i < 130; ++i) write(*alike, i);
+    ASSERT_EQ(c->diaryList_.size(), 100u);
+    EXPECT_EQ(c->diaryList_.front()->addHappiness_, 30);
+    EXPECT_EQ(c->diaryList_.back()->addHappiness_, 129);
+    EXPECT_EQ(saved(*c), saved(*alike));
+  }
 }
 
 TEST_F(ResidentTest, ParametersStopAtTheLevelMaximum) {
