@@ -243,12 +243,17 @@ class Psnger : public Human {
   // Room for the lists a walker's day fills, taken as it comes onto the map
   // (a frame that allocates anyway): its back list at its longest, a queue
   // of the steps a building's visit queues at once, a day's goals and its
-  // kept pop-ups. The steps it then queues and backs up, and the pop-ups it
+  // pop-ups, shown and kept (a loaded one with room for a payment's coins).
+  // The steps it then queues and backs up, and the pop-ups it shows and
   // lets go of, move into storage already there.
   void ReserveLists() {
     bkScript_.reserve(static_cast<size_t>(Script::BACK_UP_MAX) + 1);
     script_.reserve(QUEUE_ROOM);
     goalHistoryList_.reserve(GOAL_HISTORY_ROOM);
+    popUpList_.reserve(POP_UP_ROOM);
+    for (const auto& pop : popUpList_) {
+      if (pop) pop->optionList_.reserve(POP_UP_OPTION_ROOM);
+    }
     sparePopUp_.reserve(SPARE_POP_UP_MAX);
   }
   // Room in each step for the longest int list a step is queued with (a
@@ -298,7 +303,9 @@ class Psnger : public Human {
       ClearPopUpOptions(*pop);
       RenewSpare(*pop);
     } else {
+      // With room for a payment's coins, which a spare keeps.
       pop = std::make_shared<PopUp>();
+      pop->optionList_.reserve(POP_UP_OPTION_ROOM);
     }
     popUpList_.push_back(std::move(pop));
     return *popUpList_.back();
@@ -336,7 +343,10 @@ class Psnger : public Human {
   static constexpr size_t SPARE_POP_UP_OPTION_MAX = 64;
   // A new step has room for the longest int list a step is queued with.
   static constexpr size_t SCRIPT_VALUE_ROOM = 8;
-  static constexpr size_t QUEUE_ROOM = 16, GOAL_HISTORY_ROOM = 8;
+  static constexpr size_t QUEUE_ROOM = 16, GOAL_HISTORY_ROOM = 8, POP_UP_ROOM = 8;
+  // A pop-up has room for a payment's coins, one for each time the price
+  // is paid (a big purchase pays a few times over).
+  static constexpr size_t POP_UP_OPTION_ROOM = 8;
   // Not saved: steps, goals and pop-ups let go of, reused by the next ones
   // made.
   static std::vector<std::shared_ptr<Script>>& SpareScripts() {

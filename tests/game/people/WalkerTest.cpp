@@ -181,6 +181,37 @@ TEST_F(WalkerTest, ANewWalkersFirstRoutePopUpsAndALoadedWalkersStepsTakeNoNewRoo
   EXPECT_EQ(loaded->dir_, 3);
 }
 
+// A walker new on the map makes only each pop-up and its room for coins as
+// it shows its first ones (their list has its room from its start), and
+// shows as many again from the ones it let go of without allocating, each
+// now carrying the coins of a bigger payment than it carried before.
+TEST_F(WalkerTest, ANewWalkersFirstPopUpsMakeOnlyThemselvesAndItsNextPaymentsNothing) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  using Type = WalkerPopUp::TYPE;
+  auto map = StartMap(PeopleLayout(4, 4));
+  // Another walker's payments leave their coins kept for the next ones.
+  auto other = Place(*map, 2, 2);
+  for (int32_t i = 0; i < 4; ++i) WalkerPopUp::Init(other->NewPopUp(), Type::PAY, 0, 0, 10, 5, 3, 0, 0);
+  for (const auto& pop : other->popUpList_) WalkerPopUp::Init(*pop, Type::HAPPINESS, 0, 0, 10, 0, 0, 0, 0);
+
+  auto p = Place(*map, 1, 1);
+  uint64_t before = ardel::testing::NewCount();
+  for (int32_t i = 0; i < 6; ++i) p->NewPopUp().index_ = i;
+  EXPECT_EQ(ardel::testing::NewCount() - before, 2u * 6) << "first pop-ups";
+  p->ClearPopUps();
+  for (int32_t i = 0; i < 4; ++i) WalkerPopUp::Init(p->NewPopUp(), Type::PAY, 0, 0, 10, 5, 1, 0, 0);
+  p->ClearPopUps();
+  before = ardel::testing::NewCount();
+  for (int32_t i = 0; i < 4; ++i) WalkerPopUp::Init(p->NewPopUp(), Type::PAY, 0, 0, 10, 5, 3, 0, 0);
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "kept pop-ups";
+  ASSERT_EQ(p->popUpList_.size(), 4u);
+  for (const auto& pop : p->popUpList_) {
+    EXPECT_EQ(pop->type_, Type::PAY);
+    ASSERT_EQ(pop->optionList_.size(), 3u);
+    EXPECT_EQ(pop->optionList_[2]->goalY_, -28);
+  }
+}
+
 TEST_F(WalkerTest, ARepeatingHeadHoldsTheQueueAndTheBackList) {
   auto map = StartMap(PeopleLayout(4, 4));
   auto p = Place(*map, 1, 1);
