@@ -467,7 +467,9 @@ bool Home::Script_StayHome(Psnger& p) {
   // 12./13. The pay balloon, after the rest and the products.
   if (p.salary_ >= 1) {
     if (p.IsMotion(MotionData::ID::GET_MONEY)) {
-      p.SetFukidashi(stage::util::Language::LT(String(u"給料<0>万GET"), String::FromUtf8(std::to_string(p.salary_))),
+      // The balloon's source text is made once, not on every pay day.
+      static const String kPayText(u"給料<0>万GET");
+      p.SetFukidashi(stage::util::Language::LT(kPayText, String::FromUtf8(std::to_string(p.salary_))),
                      Creature::FUKI_BLUE);
       p.restFrame_ = kHomePayRest;
       p.salary_ = 0;

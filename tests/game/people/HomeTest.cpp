@@ -17,6 +17,7 @@
 #include "game/state/TownRevitalization.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "tests/game/people/PeopleFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -74,6 +75,28 @@ TEST_F(HomeTest, PayIsCreditedOnArrivalButItsBalloonShowsOnlyAfterTheRest) {
   EXPECT_EQ(walker_->salary_, 0);
   EXPECT_EQ(citizen_->money_, 17);
   EXPECT_EQ(Head(), ID::STAY_HOME);
+}
+
+// The next pay day of the same pay, its stay at home, rest, pay motion and
+// balloon, takes no new room: the balloon's text (translated once) goes into
+// the storage of the last one.
+TEST_F(HomeTest, ASecondPayDaysStayAndBalloonAllocateNothing) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  for (const int32_t day : {1, 2}) {
+    SCOPED_TRACE(day);
+    walker_->salary_ = 7;
+    Queue(ID::ARRIVE_HOUSE);
+    Step();
+    const uint64_t before = ardel::testing::NewCount();
+    int32_t runs = 0;
+    while (walker_->salary_ != 0 && runs < 200) {
+      Step();
+      ++runs;
+    }
+    const uint64_t made = ardel::testing::NewCount() - before;
+    if (day == 2) EXPECT_EQ(made, 0u);
+    EXPECT_EQ(walker_->fuki_.ToUtf8(), "給料7万GET");
+  }
 }
 
 TEST_F(HomeTest, TheDaysHappinessIsBookedOnceWhenTheResidentSleepsAtNight) {
