@@ -104,10 +104,14 @@ void BM_FramePassAndRepaintStackOfThree(benchmark::State& state) {
   {
     StackOfThree<FillForm> stack;
     const std::shared_ptr<FormManagerBase>& manager = stack.manager;
-    // Warm-up frames: the forms start, the context and its batches are made.
+    // Warm-up frames: the forms start, the context and its batches are made,
+    // and each frame's log of calls goes as in the measured frames below, so
+    // that the recording back end's log has its steady room (its own, not the
+    // repaint's) before the count starts.
     for (int i = 0; i < 4; ++i) {
       manager->Execute();
       manager->OnDraw();
+      backend->ClearCalls();
     }
     const uint64_t before = ardel::bench::AllocationCount();
     const int64_t drawsBefore = backend->draws;
