@@ -18,6 +18,15 @@
 
 namespace ardel {
 
+namespace array_detail {
+// The failures of an element access, kept out of line so that the checked
+// access itself stays small enough to be inlined everywhere.
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowAbsent() { throw NullReferenceException("array is null"); }
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowOutside() {
+  throw IndexOutOfRangeException("Index was outside the bounds of the array.");
+}
+}  // namespace array_detail
+
 template <class T>
 class Array {
  public:
@@ -74,13 +83,14 @@ class Array {
 
   // Element count; an absent array has none to give: null-reference error.
   int32_t Length() const {
-    if (!data_) throw NullReferenceException("array is null");
+    if (!data_) [[unlikely]] array_detail::ThrowAbsent();
     return length_;
   }
   // Checked element access: outside the array, index-out-of-range error.
   T& operator[](int32_t index) const {
-    if (!data_) throw NullReferenceException("array is null");
-    if (index < 0 || index >= length_) throw IndexOutOfRangeException("Index was outside the bounds of the array.");
+    if (!data_) [[unlikely]] array_detail::ThrowAbsent();
+    // (The length is never negative: one unsigned compare checks both ends.)
+    if (static_cast<uint32_t>(index) >= static_cast<uint32_t>(length_)) [[unlikely]] array_detail::ThrowOutside();
     return data_[index];
   }
 
