@@ -83,8 +83,6 @@ bool ChipModelData::HasBonusEffect(int32_t kind) const {
   return areaBonusRate_ != nullptr && areaBonusRate_.Length() > 0 && areaBonusRate_[kind] != 0;
 }
 
-bool ChipModelData::HasBonus(int32_t kind) const { return bootAreaBonus_[kind] != -1; }
-
 bool ChipModelData::HasVisitPrice() const { return visitPrice_[0] > 0; }
 
 Array<int32_t> ChipModelData::GetWorkHumanDirectList() const {

@@ -134,7 +134,7 @@ class ChipModelData : public RecordOf<ChipModelData> {
   bool HasBonusEffect() const { return areaBonusRange_ > 0; }
   bool HasBonusEffect(int32_t kind) const;
   int32_t GetBonusRange() const { return areaBonusRange_; }
-  bool HasBonus(int32_t kind) const;
+  bool HasBonus(int32_t kind) const { return bootAreaBonus_[kind] != -1; }
   bool IsReceiveBonus() const { return isAreaBonusReceive_; }
   bool HasPosition() const { return visitTransPosLayer_ != -1 || workTransPosLayer_ != -1; }
   bool IsPossibleWork() const { return isPossibleWork_; }

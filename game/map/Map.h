@@ -118,10 +118,14 @@ class Map : public MapBase {
   PADDING BASE_PADDING() const override { return {500, 500, 1000, 1000}; }
   PADDING BASE_PADDING_WIDE() const override { return {1000, 1000, 500, 500}; }
   Array<Array<bool>> GetWalkableMap() override;
-  int32_t GetWidthNum() const override { return mapchips_.IsNull() || mapchips_.Length() == 0 ? 0 : mapchips_[0].Length(); }
-  int32_t GetHeightNum() const override { return mapchips_.IsNull() ? 0 : mapchips_.Length(); }
-  MapChip& GetChip(int32_t xi, int32_t yi) const override { return *mapchips_[yi][xi]; }
+  int32_t GetWidthNum() const final { return mapchips_.IsNull() || mapchips_.Length() == 0 ? 0 : mapchips_[0].Length(); }
+  int32_t GetHeightNum() const final { return mapchips_.IsNull() ? 0 : mapchips_.Length(); }
+  MapChip& GetChip(int32_t xi, int32_t yi) const final { return *mapchips_[yi][xi]; }
   MapChip& GetChip(const POS& p) const { return GetChip(p.X, p.Y); }
+  // The town's own bounds test, asked many times a frame: the grid's size is
+  // read here directly rather than through the base's virtual calls.
+  using MapBase::CheckLot;
+  bool CheckLot(int32_t xi, int32_t yi) const { return CheckLot(xi, yi, GetWidthNum(), GetHeightNum()); }
   // Hands `each(chip, xi, yi)` every cell in the order of GetChip over the
   // rows, then the cells of a row, without looking each one up. The walk
   // holds the grid it started on; a row shorter than the first fails where
