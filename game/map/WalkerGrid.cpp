@@ -10,7 +10,7 @@ namespace {
 
 // Cells no smaller than the distances asked about, and no more than this
 // many on a side however far apart the walkers stand.
-constexpr int32_t kCellSize = 32;
+constexpr int32_t kCellShift = 5;  // 32 pixels
 constexpr int32_t kMostCells = 256;
 
 }  // namespace
@@ -31,11 +31,13 @@ void WalkerGrid::Start(const std::vector<std::shared_ptr<Psnger>>& walkers) {
   }
   const int64_t spanX = static_cast<int64_t>(maxX) - minX + 1, spanY = static_cast<int64_t>(maxY) - minY + 1;
   const int64_t span = std::max(spanX, spanY);
-  cellSize_ = static_cast<int32_t>(std::max<int64_t>(kCellSize, (span + kMostCells - 1) / kMostCells));
+  // The cells' size is a power of two, so a place's cell is a shift away.
+  cellShift_ = kCellShift;
+  while ((span >> cellShift_) >= kMostCells) ++cellShift_;
   originX_ = minX;
   originY_ = minY;
-  columns_ = static_cast<int32_t>(std::min<int64_t>(kMostCells, spanX / cellSize_ + 1));
-  rows_ = static_cast<int32_t>(std::min<int64_t>(kMostCells, spanY / cellSize_ + 1));
+  columns_ = static_cast<int32_t>(std::min<int64_t>(kMostCells, (spanX >> cellShift_) + 1));
+  rows_ = static_cast<int32_t>(std::min<int64_t>(kMostCells, (spanY >> cellShift_) + 1));
   // Only the cells the last pass filled need emptying.
   const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
   if (head_.size() == cells) {
@@ -45,18 +47,23 @@ void WalkerGrid::Start(const std::vector<std::shared_ptr<Psnger>>& walkers) {
   } else {
     head_.assign(cells, -1);
   }
-  next_.clear();
-  prev_.clear();
-  cellOf_.clear();
-  recorded_.clear();
+  const size_t n = walkers.size();
+  next_.assign(n, -1);
+  prev_.assign(n, -1);
+  cellOf_.assign(n, -1);
+  recorded_.resize(n);
   live_ = true;
-  for (size_t i = 0; i < walkers.size(); ++i) Moved(walkers, i);
+  for (size_t i = 0; i < n; ++i) {
+    const Psnger* w = walkers[i].get();
+    recorded_[i] = w;
+    if (w) Link(static_cast<int32_t>(i), CellOf(w->crntX_, w->crntY_));
+  }
 }
 
 int32_t WalkerGrid::CellOf(int32_t x, int32_t y) const {
   // Those outside the recorded extent share its border cells.
-  const int64_t cx = std::clamp<int64_t>((static_cast<int64_t>(x) - originX_) / cellSize_, 0, columns_ - 1);
-  const int64_t cy = std::clamp<int64_t>((static_cast<int64_t>(y) - originY_) / cellSize_, 0, rows_ - 1);
+  const int64_t cx = std::clamp<int64_t>((static_cast<int64_t>(x) - originX_) >> cellShift_, 0, columns_ - 1);
+  const int64_t cy = std::clamp<int64_t>((static_cast<int64_t>(y) - originY_) >> cellShift_, 0, rows_ - 1);
   return static_cast<int32_t>(cy * columns_ + cx);
 }
 

@@ -44,7 +44,7 @@ class WalkerGrid {
   void Unlink(int32_t index);
 
   bool live_ = false;
-  int32_t originX_ = 0, originY_ = 0, cellSize_ = 32, columns_ = 1, rows_ = 1;
+  int32_t originX_ = 0, originY_ = 0, cellShift_ = 5, columns_ = 1, rows_ = 1;
   // The first walker of each cell, and each walker's neighbours in its cell
   // (-1 for none).
   std::vector<int32_t> head_, next_, prev_, cellOf_;
