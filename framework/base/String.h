@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -54,7 +55,10 @@ class String {
 
   // Equality by content; two absent texts are equal, absent never equals present.
   friend bool operator==(const String& a, const String& b) noexcept {
-    return a.null_ == b.null_ && a.str_ == b.str_;
+    // Compared as bytes: the standard library compares UTF-16 units one at
+    // a time, and ids are compared many times a frame.
+    return a.null_ == b.null_ && a.str_.size() == b.str_.size() &&
+           std::memcmp(a.str_.data(), b.str_.data(), a.str_.size() * sizeof(char16_t)) == 0;
   }
   friend bool operator==(const String& a, std::nullptr_t) noexcept { return a.null_; }
   friend bool operator==(const String& a, const char16_t* b) noexcept {
