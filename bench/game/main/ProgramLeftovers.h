@@ -3,11 +3,14 @@
 // benchmarks run after it in the same process measure their own screens on
 // their own stand-ins, not on the program's packs and pictures left behind
 // (a screen drawing the program's pictures without the program's passes
-// decoded them again every frame).
+// decoded them again every frame). The screens the run registered go with
+// it too: a town benchmark run after it would otherwise build the fever
+// notice, the yearly event and the high scores its events ask for.
 #pragma once
 
 #include "framework/base/Service.h"
 #include "game/main/AppSetup.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "platform/plugin/DesktopJavaBridge.h"
 
 namespace ardel::bench {
@@ -16,7 +19,10 @@ struct ProgramServicesRemoved {
   ProgramServicesRemoved() = default;
   ProgramServicesRemoved(const ProgramServicesRemoved&) = delete;
   ProgramServicesRemoved& operator=(const ProgramServicesRemoved&) = delete;
-  ~ProgramServicesRemoved() { game::AppSetup::RemoveServices(); }
+  ~ProgramServicesRemoved() {
+    game::AppSetup::RemoveServices();
+    game::ScreenRegistry::Clear();
+  }
 };
 
 // The display metrics' refreshes so far, through the desktop bridge the

@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
@@ -22,31 +20,9 @@
 #include "game/people/PeopleMapServices.h"
 #include "game/state/PopUp.h"
 #include "game/state/TownDriver.h"
-#include "game/state/services/ScreenRegistry.h"
 #include "platform/image/StbImageCodec.h"
 
 namespace ardel::bench {
-
-// The screens registered earlier in the process (a whole-program benchmark
-// registers the game's), set aside while it lives: the people benchmarks
-// measure the town's logic, and the screens its events ask for are recorded
-// as when none is registered, whichever benchmarks ran before.
-class ScreensSetAside {
- public:
-  ScreensSetAside() {
-    for (const String& name : game::ScreenRegistry::Names()) kept_.emplace_back(name, game::ScreenRegistry::Find(name));
-    game::ScreenRegistry::Clear();
-  }
-  ~ScreensSetAside() {
-    game::ScreenRegistry::Clear();
-    for (auto& [name, maker] : kept_) game::ScreenRegistry::Register(name, std::move(maker));
-  }
-  ScreensSetAside(const ScreensSetAside&) = delete;
-  ScreensSetAside& operator=(const ScreensSetAside&) = delete;
-
- private:
-  std::vector<std::pair<String, game::ScreenRegistry::Maker>> kept_;
-};
 
 class LivingTown {
  public:
@@ -62,7 +38,6 @@ class LivingTown {
   bool Ready() const { return packs_ != nullptr; }
 
  private:
-  ScreensSetAside screens_;
   ScopedService<stage::util::StageEngine> engine_;
   std::shared_ptr<testing::BuiltPacks> packs_;
   std::optional<ScopedService<game::LayoutResourceServices>> packScope_;
