@@ -9,13 +9,14 @@
 // a road (unturned, a cafe off a block's lower row faces the grass and is
 // never reached). Each town is checked before it is timed: its residents
 // with a walker each, its buildings, no cell under two buildings, and after
-// the game day it lives to settle, visits to its buildings. Then comes a
-// measured day of logic frames (one logic pass, the frame's updates and the
-// pop-up notices, as LifeDayBench's frame) on one core. Reports frames a
-// second at each size and the growth exponent from 1x to 4x (log of the time
-// ratio over log 4; 1 is linear). Goals: at least 4,000 frames a second at
-// 1x, an exponent of at most 1.05. The game's generator starts from one
-// seed, so each run lives the same days.
+// the game day it lives to settle, visits to its buildings. Then come three
+// measured days of logic frames (one logic pass, the frame's updates and the
+// pop-up notices, as LifeDayBench's frame) on one core, the fastest of them
+// taken as the town's day. Reports frames a second at each size and the
+// growth exponent from 1x to 4x (log of the time ratio over log 4; 1 is
+// linear). Goals: at least 4,000 frames a second at 1x, an exponent of at
+// most 1.05. The game's generator starts from one seed, so each run lives
+// the same days.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -52,6 +53,8 @@ using namespace ardel::game;
 constexpr int32_t kHouseModel = 1001, kCafeModel = 3000;
 constexpr int32_t kBaseResidents = 150, kBaseBuildings = 300;
 constexpr int32_t kDay = 13 * 200;
+// The days timed at each size after the settling day.
+constexpr int32_t kTimedDays = 3;
 constexpr int64_t kSeed = 49;
 
 // The grid's side: a multiple of 4, so that it ends on a road.
@@ -135,8 +138,9 @@ Map& BuildTown(int32_t scale) {
   return map;
 }
 
-// The CPU nanoseconds of a measured day of the town of `scale`, or an empty
-// text's opposite: the fault that kept it from being timed.
+// The CPU nanoseconds of a measured day of the town of `scale` (the least of
+// kTimedDays), or an empty text's opposite: the fault that kept it from
+// being timed.
 std::string TimeTown(int32_t scale, int64_t& dayNs) {
   Map& map = BuildTown(scale);
   if (const std::string fault = ardel::bench::OverlappingBuildings(map); !fault.empty()) return fault;
@@ -154,9 +158,16 @@ std::string TimeTown(int32_t scale, int64_t& dayNs) {
   if (ardel::bench::YearlyVisits(map) == 0) {
     return "no resident of the " + std::to_string(scale) + "x town visited a building in its settling day";
   }
-  const int64_t from = ardel::bench::ThreadCpuNs();
-  for (int32_t i = 0; i < kDay; ++i) ardel::bench::LiveFrame(driver);
-  dayNs = ardel::bench::ThreadCpuNs() - from;
+  // The least of the days timed one after another: a day during which the
+  // machine's other work took the core (or its cache) reads longer, and one
+  // such day alone would read as growth.
+  dayNs = 0;
+  for (int32_t d = 0; d < kTimedDays; ++d) {
+    const int64_t from = ardel::bench::ThreadCpuNs();
+    for (int32_t i = 0; i < kDay; ++i) ardel::bench::LiveFrame(driver);
+    const int64_t ns = ardel::bench::ThreadCpuNs() - from;
+    if (dayNs == 0 || ns < dayNs) dayNs = ns;
+  }
   if (static_cast<int32_t>(Map::GetAllCitizenList().size()) < residents / 2) {
     return "the " + std::to_string(scale) + "x town lost most of its residents while timed";
   }
