@@ -15,19 +15,30 @@
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/io/services/CanvasServices.h"
+#include "framework/io/services/FormManagerServices.h"
 
 namespace {
 
 using ardel::stage::form::FormBase;
 using ardel::stage::form::FormManagerBase;
+using ardel::stage::form::FormManagerServices;
 using ardel::stage::ui::Canvas;
+using ardel::stage::ui::CanvasServices;
 using ardel::stage::ui::TestHost;
 
 // A started application with a canvas and a form manager of three forms of
-// type F (ids 0, 1, 2) installed; both are uninstalled at the end.
+// type F (ids 0, 1, 2) installed; at the end the manager and the canvas
+// installed before come back. A whole-program run earlier in the process
+// leaves the game's form manager installed, and the game makes and installs
+// it only once: taken away, the next run's screens would find no form stack
+// (no top form to take a touch, so a title that never opens).
 template <class F>
 struct StackOfThree {
   TestHost app;
+  const std::shared_ptr<FormManagerBase> previousManager =
+      std::dynamic_pointer_cast<FormManagerBase>(ardel::Service<FormManagerServices>::Installed());
+  const std::shared_ptr<CanvasServices> previousCanvas = ardel::Service<CanvasServices>::Installed();
   std::shared_ptr<FormManagerBase> manager = std::make_shared<FormManagerBase>();
   StackOfThree() {
     app.HostStart();
@@ -37,8 +48,8 @@ struct StackOfThree {
     for (int i = 0; i < 3; ++i) manager->Push(std::make_shared<F>(i));
   }
   ~StackOfThree() {
-    FormManagerBase::Install(nullptr);
-    Canvas::Install(nullptr);
+    FormManagerBase::Install(previousManager);
+    ardel::Service<CanvasServices>::Install(previousCanvas);
   }
   StackOfThree(const StackOfThree&) = delete;
   StackOfThree& operator=(const StackOfThree&) = delete;
