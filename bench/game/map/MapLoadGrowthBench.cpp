@@ -6,6 +6,8 @@
 // a layout file of trees (24 x 24 with 231 trees to 96 x 96 with 3,686).
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <memory>
 #include <string>
 
@@ -31,10 +33,10 @@ String Id(int32_t i) { return String::FromUtf8("c" + std::to_string(i)); }
 
 // A map of `residents` residents, four to a house, each the friend of the
 // next four and out walking toward a goal; a shop for every sixteen
-// residents employs four of them.
-std::shared_ptr<Map> ResidentTown(int32_t residents) {
-  AppData& app = ardel::bench::NewGameWithTypes();
+// residents employs four of them. It is the game's only map.
+std::shared_ptr<Map> ResidentTown(AppData& app, int32_t residents) {
   auto map = std::make_shared<Map>();
+  app.mapList_.clear();
   app.mapList_.push_back(map);
   map->Init(nullptr, ardel::bench::RoadNetwork(16));
   map->buildingList_.clear();
@@ -70,7 +72,7 @@ std::shared_ptr<Map> ResidentTown(int32_t residents) {
 
 void BM_MapGrowth_ResidentsFinalPass(benchmark::State& state) {
   const int32_t residents = 8000 * static_cast<int32_t>(state.range(0));
-  const std::shared_ptr<Map> map = ResidentTown(residents);
+  AppData& app = ardel::bench::NewGameWithTypes();
   // Every walker's second pass: a goal, not at a building.
   java::io::ByteArrayOutputStream os;
   for (int32_t i = 0; i < residents; ++i) {
@@ -78,11 +80,25 @@ void BM_MapGrowth_ResidentsFinalPass(benchmark::State& state) {
     stage::util::StreamUtil::WriteBoolean(os, false);
   }
   const ByteArray walks = os.ToByteArray();
+  // Each pass loads a town of its own, as a save is loaded once: a town
+  // passed over before has its residents' diaries ready already, and would
+  // time only what is left of the pass (so the smaller sizes, with many
+  // passes, would time less of it than the largest, with one).
+  std::shared_ptr<Map> map;
   for (auto _ : state) {
+    state.PauseTiming();
+    map.reset();
+    // The storage let go goes back to the system, so that every pass, as a
+    // save's first load in the program does, fills fresh pages.
+    malloc_trim(0);
+    map = ResidentTown(app, residents);
     java::io::ByteArrayInputStream in(walks);
+    state.ResumeTiming();
     map->FinalDeserialize(in);
     benchmark::DoNotOptimize(map->dictionaryCitizenList_.data());
   }
+  app.mapList_.clear();
+  map.reset();
   state.counters["residents"] = residents;
 }
 ARDEL_GROWTH_GOAL(BM_MapGrowth_ResidentsFinalPass, 32.0);
