@@ -335,7 +335,7 @@ void Graphics::DrawStringPicture(const String& text, float x, float y, int32_t a
   const auto u2 = static_cast<float>(f.GetHeight());
   if (sy != 0) y += (u2 - k * u2 / sy) / 2;
   const float e = layerDensity_;
-  render_->AddTextRenderTask(Image::TextRenderTask{text, e * x, e * y, anchor, color_, std::move(f)});
+  render_->AddTextRenderTask(text, e * x, e * y, anchor, color_, std::move(f));
 }
 
 void Graphics::DrawTextTasks(const Image& image, float dl, float dt, float dr, float db, float sl, float st,

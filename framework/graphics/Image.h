@@ -280,6 +280,17 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
     if (textRenderTasksNum_ == static_cast<int32_t>(textRenderTasks_.size())) textRenderTasks_.emplace_back();
     textRenderTasks_[static_cast<size_t>(textRenderTasksNum_++)] = std::move(task);
   }
+  // The same, written field by field into the slot, so that a text queued
+  // again in a later paint reuses the slot's storage.
+  void AddTextRenderTask(const String& text, float x, float y, int32_t anchor, int32_t color, ui::Font font) {
+    if (textRenderTasksNum_ == static_cast<int32_t>(textRenderTasks_.size())) textRenderTasks_.emplace_back();
+    TextRenderTask& slot = textRenderTasks_[static_cast<size_t>(textRenderTasksNum_++)];
+    slot.Text = text;
+    slot.X = x, slot.Y = y;
+    slot.Anchor = anchor;
+    slot.Color = color;
+    slot.Font = std::move(font);
+  }
   // The first TextRenderTasksNum() entries are the queued tasks.
   const std::vector<TextRenderTask>& TextRenderTasks() const { return textRenderTasks_; }
   std::vector<TextRenderTask>& TextRenderTasks() { return textRenderTasks_; }

@@ -95,13 +95,32 @@ String Language::GetLanguageCode() {
 // Translation
 
 String Language::LT(const String& text, const String& args) {
-  if (text.IsNullOrEmpty()) return StringUtil::Replace(text, args);
+  String into;
+  const String& result = LT(text, args, into);
+  if (&result == &text) return text;
+  return into;
+}
+
+const String& Language::LT(const String& text, const String& args, String& into) {
+  if (text.IsNullOrEmpty()) {
+    into = StringUtil::Replace(text, args);
+    return into;
+  }
   auto host = Service<LanguageHostServices>::Get();
   const InputDevices device = host->LastInputDevice();
-  if (auto hit = cache_.Find(text, args, device, host->TotalFrames())) return std::move(*hit);
-  const String result = StringUtil::Replace(TranslateText(text, true), args);
+  switch (cache_.Find(text, args, device, host->TotalFrames(), into)) {
+    case TranslateCacheTable::Hit::SOURCE:
+      return text;
+    case TranslateCacheTable::Hit::STORED:
+      return into;
+    case TranslateCacheTable::Hit::MISS:
+      break;
+  }
+  String result = StringUtil::Replace(TranslateText(text, true), args);
   cache_.Store(text, args, device, result, host->TotalFrames());
-  return result;
+  if (result == text) return text;
+  into = std::move(result);
+  return into;
 }
 
 String Language::LT(const String& text, int64_t number) { return LT(text, String(text::Decimal(number))); }

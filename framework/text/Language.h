@@ -72,6 +72,10 @@ class Language {
 
   // ---- Translation ----
   static String LT(const String& text, const String& args);
+  // The same translation without a copy where none is needed: `text` itself
+  // when it stays as it is, else written into `into`, whose buffer a text
+  // drawn every frame reuses.
+  static const String& LT(const String& text, const String& args, String& into);
   static String LT(const String& text, int64_t number);
   // With the error's text (Log::ExceptionText) as the argument.
   static String LT(const String& text, const std::exception& error);

@@ -122,7 +122,10 @@ void PopUp::Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const {
       break;
   }
   if (text && data_) {
-    AppDraw::DrawTextLayout(g, stage::util::Language::LT(data_->text_, arg_), static_cast<float>(tx), ftop,
+    // The text of a notice standing on screen comes from the translations'
+    // cache into storage kept from the frame before.
+    static String drawn;
+    AppDraw::DrawTextLayout(g, stage::util::Language::LT(data_->text_, arg_, drawn), static_cast<float>(tx), ftop,
                             static_cast<float>(tw), static_cast<float>(h), 8, static_cast<int32_t>(0xFF000000u), 33,
                             true, 0);
   }

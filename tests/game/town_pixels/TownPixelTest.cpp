@@ -170,9 +170,11 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     if (!screen_) {
       GameForm* form = form_.get();
       screen_ = Offscreen::CreateOffscreen(
-          [form](Graphics& g, Offscreen& o) {
+          [this, form](Graphics& g, Offscreen& o) {
             o.Clear(0, 0, 0, 0);  // a layer keeps what it held, as a screen would not
+            const uint64_t before = ardel::testing::NewCount();
             form->Draw(g);
+            screenDrawNews_ = ardel::testing::NewCount() - before;
             return true;
           },
           [](Graphics&, Offscreen&) { return true; },
@@ -186,6 +188,8 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     screen_->Render();
     return ReadBack(*screen_);
   }
+  // The allocations of the town form's last draw into the screen.
+  uint64_t screenDrawNews_ = 0;
   // The visible part of a layer (rows from the top).
   static stage::ui::RgbaPixels ReadBack(Offscreen& layer) {
     auto& be = *RenderBackend::Current();
@@ -1899,7 +1903,9 @@ TEST_F(TownPixelTest, AFacilityWithoutStaffAsksForStaffOnceRecruitingIsOpen) {
 TEST_F(TownPixelTest, ANoticeSlidesOutAtTheScreensTopRightOverTheTownPicture) {
   LookAt(20, 20);
   Render();
+  RenderScreen();
   const stage::ui::RgbaPixels without = RenderScreen();
+  const uint64_t quietNews = screenDrawNews_;
   PopUp::Add(1, String(u"お知らせ"), {}, false, false);
   for (int32_t i = 0; i < 20; ++i) PopUp::UpdatePopUp();
   const stage::ui::RgbaPixels with = RenderScreen();
@@ -1919,6 +1925,13 @@ TEST_F(TownPixelTest, ANoticeSlidesOutAtTheScreensTopRightOverTheTownPicture) {
   const auto edge = At(with, kViewW - PopUp::GetWidth(), 20);
   EXPECT_LT(edge[0], 120);
   EXPECT_GT(edge[2], 150);
+  // Standing there, it is drawn from what its first frames made (its text
+  // comes from the translations kept into storage kept, and is queued for
+  // the screen's pass in a slot kept): the frame allocates no more than one
+  // without it.
+  RenderScreen();
+  RenderScreen();
+  if (ardel::testing::NewCounted()) EXPECT_EQ(screenDrawNews_, quietNews) << "a frame of the notice standing still";
   // Once it has gone, the screen is as before.
   AppData::GetInstance().popUpList_.clear();
   const stage::ui::RgbaPixels gone = RenderScreen();
