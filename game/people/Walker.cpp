@@ -94,6 +94,7 @@ void Walker::Init(Psnger& p, int32_t type, int32_t category, Map* map, int32_t d
   Mover::SetPos(p, pos);
   p.hasOffscreen_ = true;
   p.ReserveLists();
+  p.ReadyOwnSteps();
   // Room for a route across the map and back along its other side (two
   // moves a cell), which the routes it then walks are written into.
   if (map != nullptr) p.move_.reserve(static_cast<size_t>(4 * std::max(0, map->GetWidthNum() + map->GetHeightNum())));
@@ -221,12 +222,12 @@ void Walker::ExecuteScript(Psnger& p) {
   if (Run(p, *head)) {
     // A handler that replaced the queue and asks for a repeat has let go of
     // its own step: it is kept for the next ones.
-    if (p.script_.empty() || p.script_.front() != head) p.KeepSpareScript(std::move(head));
+    if (p.script_.empty() || p.script_.front() != head) p.KeepStep(std::move(head));
     return;
   }
   p.bkScript_.push_back(head);
   if (static_cast<int32_t>(p.bkScript_.size()) > Psnger::Script::BACK_UP_MAX) {
-    p.KeepSpareScript(std::move(p.bkScript_.front()));
+    p.KeepStep(std::move(p.bkScript_.front()));
     p.bkScript_.erase(p.bkScript_.begin());
   }
   // A handler that replaced the queue has already let go of its own step.

@@ -217,6 +217,7 @@ void Psnger::Deserialize(java::io::InputStream& stream) {
   InputStream(stream, *this);
   ReserveLists();
   ReserveStepInts();
+  ReadyOwnSteps();
   if (buddyPsnger_) buddyPsnger_->basePsnger_ = this;
   if (pet_) pet_->psnger_ = this;
 }

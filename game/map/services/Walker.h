@@ -211,6 +211,8 @@ class Psnger : public Human {
   bool hasOffscreen_ = false;
   // That picture while the walker fades through it (switched by its update).
   std::shared_ptr<WalkerPicture> picture_;
+  // Steps of its own let go of and kept for its next ones (ReadyOwnSteps).
+  std::vector<std::shared_ptr<PsngerScript>> ownSteps_;
 
   std::shared_ptr<MapBuilding> GetMyHouse() const { return myHouse_.lock(); }
   // The cell of the current goal; nullptr without one.
@@ -229,10 +231,34 @@ class Psnger : public Human {
   // AddScript of any walker, so that the town's steady day makes no new
   // steps.
   static void KeepSpareScript(std::shared_ptr<Script> s) { KeepSpare(SpareScripts(), std::move(s), SPARE_SCRIPT_MAX); }
+  // A step this walker let go of, kept for its own next ones while it has
+  // fewer than it holds in a day, else for any walker's.
+  void KeepStep(std::shared_ptr<Script> s) {
+    if (s && s.use_count() == 1 && ownSteps_.size() < STEPS_HELD) {
+      ownSteps_.push_back(std::move(s));
+    } else {
+      KeepSpareScript(std::move(s));
+    }
+  }
   // The queue emptied; its steps are kept for the next ones.
   void ClearScript() {
-    for (auto& s : script_) KeepSpareScript(std::move(s));
+    for (auto& s : script_) KeepStep(std::move(s));
     script_.clear();
+  }
+  // The steps a walker holds at most once its day is under way, its back
+  // list full and a visit's steps queued, made ready as it comes onto the
+  // map (a frame that allocates anyway) from the kept ones or new: its first
+  // day then takes its own, however many walkers came at once.
+  void ReadyOwnSteps() {
+    ownSteps_.reserve(STEPS_HELD);
+    while (ownSteps_.size() + script_.size() + bkScript_.size() < STEPS_HELD) {
+      std::shared_ptr<Script> s = TakeSpare(SpareScripts());
+      if (!s) {
+        s = std::make_shared<Script>();
+        s->value_.reserve(SCRIPT_VALUE_ROOM);
+      }
+      ownSteps_.push_back(std::move(s));
+    }
   }
   // The day's goal history emptied; its goals are kept for the next goals
   // of any walker.
@@ -284,9 +310,12 @@ class Psnger : public Human {
   // For a walker gone from the map that no one else holds: its steps (queued
   // and backed up) and its goals are kept for the next ones of any walker.
   void KeepStepsAndGoals() {
-    ClearScript();
+    for (auto& s : script_) KeepSpareScript(std::move(s));
+    script_.clear();
     for (auto& s : bkScript_) KeepSpareScript(std::move(s));
     bkScript_.clear();
+    for (auto& s : ownSteps_) KeepSpareScript(std::move(s));
+    ownSteps_.clear();
     ClearGoalHistory();
     KeepSpare(SpareGoals(), std::move(goal_), SPARE_GOAL_MAX);
   }
@@ -344,6 +373,7 @@ class Psnger : public Human {
   // A new step has room for the longest int list a step is queued with.
   static constexpr size_t SCRIPT_VALUE_ROOM = 8;
   static constexpr size_t QUEUE_ROOM = 16, GOAL_HISTORY_ROOM = 8, POP_UP_ROOM = 8;
+  static constexpr size_t STEPS_HELD = static_cast<size_t>(Script::BACK_UP_MAX) + 8;
   // A pop-up has room for a payment's coins, one for each time the price
   // is paid (a big purchase pays a few times over).
   static constexpr size_t POP_UP_OPTION_ROOM = 8;
@@ -368,7 +398,8 @@ class Psnger : public Human {
   // A step with the id at the tail of the queue (a spare one when there is
   // one no one else holds), its ints left to the caller.
   Script& NewScript(int32_t id) {
-    std::shared_ptr<Script> s = TakeSpare(SpareScripts());
+    std::shared_ptr<Script> s = TakeSpare(ownSteps_);
+    if (!s) s = TakeSpare(SpareScripts());
     if (!s) {
       s = std::make_shared<Script>();
       s->value_.reserve(SCRIPT_VALUE_ROOM);

@@ -98,6 +98,39 @@ TEST_F(WalkerTest, AWalkerComingAfterTheSparesWereReadiedRunsItsDayWithoutAlloca
   EXPECT_EQ(p->goalHistoryList_[4]->pos_->X, 6);
 }
 
+// Walkers that come onto the map together (a town grown at once, or loaded)
+// each ready the steps of their day as they come: however many came, and
+// however few the town kept, their first days back up a full list each
+// without allocating.
+TEST_F(WalkerTest, ManyWalkersComingAtOnceRunTheirFirstDaysOnTheStepsReadiedAsTheyCame) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto map = StartMap(PeopleLayout(8, 8));
+  // More than the town keeps for all its walkers together.
+  constexpr int32_t kWalkers = 40;
+  std::vector<std::shared_ptr<Psnger>> walkers;
+  for (int32_t i = 0; i < kWalkers; ++i) walkers.push_back(Place(*map, i % 8, i / 8));
+  const uint64_t before = ardel::testing::NewCount();
+  for (int32_t step = 0; step < 40; ++step) {
+    for (auto& p : walkers) {
+      if (step % 3 == 1) {
+        p->AddScript(ID::SET_DIR, {step % 4, 7, 8});
+        p->AddScript(ID::SET_DIR, (step + 1) % 4);
+        Walker::ExecuteScript(*p);
+        Walker::ExecuteScript(*p);
+      } else {
+        p->AddScript(ID::SET_DIR, step % 4);
+        Walker::ExecuteScript(*p);
+      }
+    }
+  }
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  for (const auto& p : walkers) {
+    ASSERT_EQ(p->bkScript_.size(), 30u);
+    EXPECT_EQ(p->bkScript_.back()->value_, (std::vector<int32_t>{39 % 4}));
+    EXPECT_EQ(p->dir_, 39 % 4);
+  }
+}
+
 // A walker gone from the map that nothing else holds gives its steps back:
 // the next walker's steps are written over them, carrying only their own
 // ints. One still held elsewhere keeps its queue and back list.
