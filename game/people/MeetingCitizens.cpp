@@ -1,6 +1,8 @@
 // The residents as the town meetings see them.
 #include "game/people/MeetingCitizens.h"
 
+#include <algorithm>
+
 #include "game/map/Map.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
@@ -34,23 +36,29 @@ class MeetingCitizens::View final : public TownMeetingCitizen {
 MeetingCitizens::MeetingCitizens() = default;
 MeetingCitizens::~MeetingCitizens() = default;
 
+void MeetingCitizens::Reserve(size_t count) {
+  if (views_.capacity() < count) views_.reserve(std::max(count, 2 * views_.capacity()));
+  if (list_.capacity() < count) list_.reserve(std::max(count, 2 * list_.capacity()));
+}
+
 void MeetingCitizens::Add(const std::shared_ptr<Citizen>& c, size_t& n) {
   if (!c) return;
   if (n < views_.size()) {
-    views_[n]->SetCitizen(c);
+    views_[n].SetCitizen(c);
   } else {
-    views_.push_back(std::make_unique<View>(c));
+    views_.emplace_back(c);
   }
-  list_.push_back(views_[n++].get());
+  list_.push_back(&views_[n++]);
 }
 
 // The views past the residents listed let go of theirs.
 void MeetingCitizens::Release(size_t n) {
-  for (size_t i = n; i < views_.size(); ++i) views_[i]->SetCitizen(nullptr);
+  for (size_t i = n; i < views_.size(); ++i) views_[i].SetCitizen(nullptr);
 }
 
 const std::vector<TownMeetingCitizen*>& MeetingCitizens::Refresh() {
   list_.clear();
+  Reserve(static_cast<size_t>(std::max(Map::GetAllCitizenCount(), 0)));
   size_t n = 0;
   Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) { Add(c, n); });
   Release(n);
@@ -59,6 +67,7 @@ const std::vector<TownMeetingCitizen*>& MeetingCitizens::Refresh() {
 
 const std::vector<TownMeetingCitizen*>& MeetingCitizens::Of(const std::vector<std::shared_ptr<Citizen>>& citizens) {
   list_.clear();
+  Reserve(citizens.size());
   size_t n = 0;
   for (const auto& c : citizens) Add(c, n);
   Release(n);

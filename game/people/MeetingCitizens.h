@@ -24,11 +24,16 @@ class MeetingCitizens {
 
  private:
   class View;
+  // Room for `count` residents before any is listed: the views stay where
+  // they are while the list points at them.
+  void Reserve(size_t count);
   void Add(const std::shared_ptr<Citizen>& c, size_t& n);
   void Release(size_t n);
   // One view a resident, each made over for the next call's resident in the
-  // same place, and the list of them handed out.
-  std::vector<std::unique_ptr<View>> views_;
+  // same place, and the list of them handed out. The views lie in one block,
+  // so that a town grown by many residents at once makes a few blocks for
+  // them, not one each.
+  std::vector<View> views_;
   std::vector<TownMeetingCitizen*> list_;
 };
 

@@ -10,6 +10,7 @@
 #include "game/state/TownMeeting.h"
 #include "game/people/MeetingCitizens.h"
 #include "tests/game/people/RulesFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -132,6 +133,33 @@ TEST_F(RequestsTest, TheMeetingsSeeTheTownsResidentsNowThroughViewsMadeOverForTh
   const std::weak_ptr<Citizen> gone = a;
   a.reset();
   EXPECT_TRUE(gone.expired());
+}
+
+// A town grown by many residents at once (a loaded town, or one built up
+// before the hour turns) has them seen through views made in one block: the
+// hour after they came allocates a few times, not once a resident, and the
+// next hour not at all; each view is its own resident's.
+TEST_F(RequestsTest, TheMeetingsSeeManyNewResidentsThroughViewsMadeInOneBlock) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  std::vector<std::shared_ptr<Citizen>> town{Person(u"first", GENDER::MAN)};
+  MeetingCitizens meetings;
+  ASSERT_EQ(meetings.Refresh().size(), 1u);
+  std::vector<std::u16string> ids;
+  for (int32_t i = 0; i < 120; ++i) ids.push_back(u"new" + std::u16string(1, static_cast<char16_t>(u'A' + i)));
+  for (const auto& id : ids) town.push_back(Person(id.c_str(), town.size() % 2 == 0 ? GENDER::MAN : GENDER::WOMAN));
+  uint64_t before = ardel::testing::NewCount();
+  const std::vector<TownMeetingCitizen*>& seen = meetings.Refresh();
+  EXPECT_LE(ardel::testing::NewCount() - before, 2u) << "the views' block and the list's";
+  ASSERT_EQ(seen.size(), town.size());
+  before = ardel::testing::NewCount();
+  meetings.Refresh();
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "the next hour";
+  std::vector<std::shared_ptr<TownMeetingData>> topics;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    topics.push_back(std::make_shared<TownMeetingData>());
+    seen[i]->SetTownMeetingData(topics.back());
+  }
+  for (size_t i = 0; i < town.size(); ++i) EXPECT_EQ(town[i]->townMeetingData_, topics[i]) << i;
 }
 
 TEST_F(RequestsTest, TheAuraChanceFollowsTheFourthParameterOrTheRevitalization) {
