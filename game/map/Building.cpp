@@ -111,6 +111,7 @@ void MapBuilding::FinalDeserialize() {
   ++reservations_;
   ++households_;
   chipModel_ = ChipModel::GetInstance(modelData_ ? modelData_->id_ : -1);
+  ReadyEventResidents();
 }
 
 bool MapBuilding::IsLiving(const String& citizenId) const {

@@ -271,8 +271,12 @@ class MapBuilding : public MapBuildingBase {
   std::shared_ptr<Citizen> GetCitizen(const String& citizenId) const;
   void AddCitizen(std::shared_ptr<Citizen> citizen) {
     citizenList_.push_back(std::move(citizen));
+    ReadyEventResidents();
     ++households_;
   }
+  // Room in the storage the house's events walk its residents through, for
+  // every one it holds, made as they move in or are loaded.
+  void ReadyEventResidents() { eventResidents_.reserve(citizenList_.capacity()); }
   void Leave(const String& citizenId);
   // A member at home; now at home (listed once), or no longer at home; an id
   // let go of keeps its storage for the next one listed.

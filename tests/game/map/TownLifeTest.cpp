@@ -297,6 +297,22 @@ TEST_F(TownLifeTest, ACoupleAtHomeWithRoomHasAChildOnTheFifthMorning) {
   EXPECT_EQ(house->citizenList_.size(), 3u);
 }
 
+// The residents' events walk them through storage the house made as they
+// moved in: a house's first events after that allocate nothing.
+TEST_F(TownLifeTest, AHousesFirstEventsAfterItsResidentsMovedInAllocateNothing) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  // The town's services have seen each event once.
+  auto first = House(8, 8, {Resident(more::MAN, "f0")});
+  first->ExecuteHouseTimeZoneEvent(*map_);
+  first->ExecuteHouseMonthlyEvent();
+  auto house = House(4, 4, {Resident(more::MAN, "m0"), Resident(more::WOMAN, "w0"), Resident(more::MAN, "m1")});
+  const uint64_t before = ardel::testing::NewCount();
+  house->ExecuteHouseTimeZoneEvent(*map_);
+  house->ExecuteHouseMonthlyEvent();
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  EXPECT_TRUE(house->eventResidents_.empty());
+}
+
 TEST_F(TownLifeTest, AClashingIdPutsTheBirthOffToTheNextMorning) {
   auto p0 = Resident(more::MAN, "p0");
   auto p1 = Resident(more::WOMAN, "p1");
