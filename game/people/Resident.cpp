@@ -47,7 +47,7 @@ std::shared_ptr<CitizenDiary> NewDiary(Citizen& c) {
     return d;
   }
   if (std::shared_ptr<CitizenDiary> d = c.TakeSpareDiary()) return d;
-  return std::make_shared<CitizenDiary>();
+  return Citizen::NewDiaryEntry();
 }
 
 void AddDiaryEntry(Citizen& c, std::shared_ptr<CitizenDiary> d, int32_t diaryId, int32_t addHappiness) {

@@ -15,6 +15,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/data/TownData.h"
 #include "game/state/BaseGame.h"
+#include "game/state/BlockPool.h"
 #include "game/state/Spares.h"
 
 namespace ardel::game {
@@ -251,7 +252,13 @@ class Citizen : public BaseGame {
     const size_t held = diaryList_.size() + spareDiary_.size();
     if (held >= static_cast<size_t>(DIARY_LIST_MAX)) return;
     TopUpSpares(spareDiary_, static_cast<size_t>(DIARY_LIST_MAX) - diaryList_.size(), DIARY_LIST_MAX,
-                [] { return std::make_shared<CitizenDiary>(); });
+                [] { return NewDiaryEntry(); });
+  }
+  // A blank entry in the diaries' blocks (see BlockPool.h): the hundred a
+  // resident readies lie together, not among the records the town's frames
+  // walk.
+  static std::shared_ptr<CitizenDiary> NewDiaryEntry() {
+    return std::allocate_shared<CitizenDiary>(BlockPoolAllocator<CitizenDiary>());
   }
   // A blank entry made ahead that no one else holds, or none.
   std::shared_ptr<CitizenDiary> TakeSpareDiary() { return TakeSpare(spareDiary_); }

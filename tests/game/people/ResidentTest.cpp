@@ -204,6 +204,28 @@ TEST_F(ResidentTest, AResidentComingOrLoadedWritesItsDiaryFullWithoutAllocating)
   }
 }
 
+// The blank entries readied for the residents coming lie in the diaries'
+// blocks, many to a block: five residents ready their five hundred with a
+// few allocations besides their own two lists, not one an entry; those of
+// residents gone are the next ones' entries, with no block more.
+TEST_F(ResidentTest, TheBlankDiaryEntriesOfResidentsComingAreMadeInBlocksAndReused) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  constexpr uint64_t kResidents = 5;
+  const auto ready = [&] {
+    std::vector<std::shared_ptr<Citizen>> town;
+    for (uint64_t i = 0; i < kResidents; ++i) town.push_back(std::make_shared<Citizen>());
+    const uint64_t before = ardel::testing::NewCount();
+    for (auto& c : town) c->ReadyDiary();
+    const uint64_t made = ardel::testing::NewCount() - before;
+    for (const auto& c : town) EXPECT_EQ(c->spareDiary_.size(), static_cast<size_t>(Citizen::DIARY_LIST_MAX));
+    return made;
+  };
+  const uint64_t blocks = (kResidents * Citizen::DIARY_LIST_MAX + BlockPoolAllocator<int>::BLOCK_SLOTS - 1) /
+                          BlockPoolAllocator<int>::BLOCK_SLOTS;
+  EXPECT_LE(ready(), 2 * kResidents + blocks);
+  EXPECT_EQ(ready(), 2 * kResidents);
+}
+
 TEST_F(ResidentTest, ParametersStopAtTheLevelMaximum) {
   auto c = NewResident();
   c->param_[0]->value_ = 990;
