@@ -15,6 +15,7 @@
 #include "game/data/TownData.h"
 #include "game/map/services/Creature.h"
 #include "game/state/Parabola.h"
+#include "game/state/BlockPool.h"
 #include "game/state/Spares.h"
 
 namespace ardel::game {
@@ -253,11 +254,7 @@ class Psnger : public Human {
     ownSteps_.reserve(STEPS_HELD);
     while (ownSteps_.size() + script_.size() + bkScript_.size() < STEPS_HELD) {
       std::shared_ptr<Script> s = TakeSpare(SpareScripts());
-      if (!s) {
-        s = std::make_shared<Script>();
-        s->value_.reserve(SCRIPT_VALUE_ROOM);
-      }
-      ownSteps_.push_back(std::move(s));
+      ownSteps_.push_back(s ? std::move(s) : MadeStep());
     }
   }
   // The day's goal history emptied; its goals are kept for the next goals
@@ -296,11 +293,7 @@ class Psnger : public Human {
   // cell) up to `goals`, so that the walkers coming while the town is open
   // take kept ones rather than making their own.
   static void ReadySpares(size_t steps, size_t goals) {
-    TopUpSpares(SpareScripts(), steps, SPARE_SCRIPT_MAX, [] {
-      auto s = std::make_shared<Script>();
-      s->value_.reserve(SCRIPT_VALUE_ROOM);
-      return s;
-    });
+    TopUpSpares(SpareScripts(), steps, SPARE_SCRIPT_MAX, [] { return MadeStep(); });
     TopUpSpares(SpareGoals(), goals, SPARE_GOAL_MAX, [] {
       auto g = std::make_shared<PsngerGoal>();
       g->pos_ = std::make_shared<POS>();
@@ -395,15 +388,20 @@ class Psnger : public Human {
 
   void KeepSparePopUp(std::shared_ptr<PopUp> pop) { KeepSpare(sparePopUp_, std::move(pop), SPARE_POP_UP_MAX); }
 
+  // A new step, with room for the longest int list a step is queued with,
+  // in the steps' blocks (see BlockPool.h): those a walker readies as it
+  // comes lie together, not among the records of the walkers' frames.
+  static std::shared_ptr<Script> MadeStep() {
+    auto s = std::allocate_shared<Script>(BlockPoolAllocator<Script>());
+    s->value_.reserve(SCRIPT_VALUE_ROOM);
+    return s;
+  }
   // A step with the id at the tail of the queue (a spare one when there is
   // one no one else holds), its ints left to the caller.
   Script& NewScript(int32_t id) {
     std::shared_ptr<Script> s = TakeSpare(ownSteps_);
     if (!s) s = TakeSpare(SpareScripts());
-    if (!s) {
-      s = std::make_shared<Script>();
-      s->value_.reserve(SCRIPT_VALUE_ROOM);
-    }
+    if (!s) s = MadeStep();
     s->id_ = id;
     script_.push_back(std::move(s));
     return *script_.back();
