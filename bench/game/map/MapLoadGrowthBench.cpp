@@ -21,6 +21,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/map/services/Walker.h"
 #include "game/state/AppData.h"
+#include "game/state/BlockPool.h"
 
 namespace {
 
@@ -87,9 +88,12 @@ void BM_MapGrowth_ResidentsFinalPass(benchmark::State& state) {
   std::shared_ptr<Map> map;
   for (auto _ : state) {
     state.PauseTiming();
+    app.mapList_.clear();
     map.reset();
-    // The storage let go goes back to the system, so that every pass, as a
-    // save's first load in the program does, fills fresh pages.
+    // The storage let go goes back to the system (the records' blocks as
+    // well), so that every pass, as a save's first load in the program does,
+    // fills fresh pages.
+    ReleaseUnusedBlocks();
     malloc_trim(0);
     map = ResidentTown(app, residents);
     java::io::ByteArrayInputStream in(walks);
