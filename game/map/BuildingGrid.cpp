@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/map/Building.h"
+#include "game/map/services/Citizen.h"
 
 namespace ardel::game {
 
@@ -44,9 +45,23 @@ const std::vector<int32_t>& BuildingGrid::Reserving() const {
                   [](const MapBuilding& b) { return !b.reserveQueueList_.empty(); });
 }
 
-const std::vector<int32_t>& BuildingGrid::Housing() const {
-  return Gathered(housing_, householdsSeen_, MapBuilding::households_,
-                  [](const MapBuilding& b) { return !b.citizenList_.empty(); });
+std::span<const BuildingGrid::Holder> BuildingGrid::HoldersOf(const String& citizenId) const {
+  if (holdersSeen_ != MapBuilding::households_) {
+    holders_.clear();
+    for (size_t i = 0; i < size_; ++i) {
+      if (!data_[i]) continue;
+      for (const auto& c : data_[i]->citizenList_) {
+        if (c) holders_.push_back({c->id_.Hash(), static_cast<int32_t>(i)});
+      }
+    }
+    std::sort(holders_.begin(), holders_.end(),
+              [](const Holder& a, const Holder& b) { return a.hash != b.hash ? a.hash < b.hash : a.place < b.place; });
+    holdersSeen_ = MapBuilding::households_;
+  }
+  const size_t hash = citizenId.Hash();
+  const auto [from, to] = std::equal_range(holders_.begin(), holders_.end(), Holder{hash, 0},
+                                           [](const Holder& a, const Holder& b) { return a.hash < b.hash; });
+  return {from, to};
 }
 
 void BuildingGrid::File(const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height) {
@@ -58,7 +73,7 @@ void BuildingGrid::File(const std::vector<std::shared_ptr<MapBuilding>>& buildin
   // The buildings are others: which of them hold places or residents is
   // looked at anew.
   reservationsSeen_ = MapBuilding::reservations_ - 1;
-  householdsSeen_ = MapBuilding::households_ - 1;
+  holdersSeen_ = MapBuilding::households_ - 1;
   columns_ = std::max(1, (width + kBlock - 1) / kBlock);
   rows_ = std::max(1, (height + kBlock - 1) / kBlock);
   largest_ = 0;

@@ -11,9 +11,15 @@
 // otherwise.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
+
+namespace ardel {
+class String;
+}
 
 namespace ardel::game {
 
@@ -40,8 +46,17 @@ class BuildingGrid {
   // reserved place: every one that does is among them. Asked only while
   // the grid answers; looked over anew once a place has been reserved since.
   const std::vector<int32_t>& Reserving() const;
-  // The same for the buildings that may hold residents.
-  const std::vector<int32_t>& Housing() const;
+  // A building that may hold the resident of `citizenId`: its list place
+  // and the hash of the id it was seen holding.
+  struct Holder {
+    size_t hash;
+    int32_t place;
+  };
+  // The buildings that may hold the resident of `citizenId`, in list order:
+  // every one that does is among them (and others whose residents' ids
+  // share the hash, or who have left since). Asked only while the grid
+  // answers; looked over anew once a resident has been taken in since.
+  std::span<const Holder> HoldersOf(const String& citizenId) const;
 
  private:
   void File(const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height);
@@ -71,10 +86,14 @@ class BuildingGrid {
   // allocation.
   mutable std::vector<uint64_t> marks_;
   mutable std::vector<int32_t> meeting_;
-  // The buildings seen holding a reserved place or residents, and the
-  // counts then (none seen yet: other than any count).
-  mutable std::vector<int32_t> reserving_, housing_;
-  mutable uint64_t reservationsSeen_ = ~uint64_t{0}, householdsSeen_ = ~uint64_t{0};
+  // The buildings seen holding a reserved place, and the count then (none
+  // seen yet: other than any count).
+  mutable std::vector<int32_t> reserving_;
+  mutable uint64_t reservationsSeen_ = ~uint64_t{0};
+  // Each resident held by a building of the list, by the hash of its id and
+  // then list place, and the count of households then, as for the places.
+  mutable std::vector<Holder> holders_;
+  mutable uint64_t holdersSeen_ = ~uint64_t{0};
 };
 
 }  // namespace ardel::game

@@ -558,10 +558,10 @@ std::shared_ptr<Map::Building> Map::GetHouse(const String& citizenId) {
                                      [&](const std::shared_ptr<Citizen>& c) { return c && c->id_ == citizenId; });
       return holds && b->IsHouse() && m->IsInOpenArea(*b);
     };
-    // In the map's walkers' pass only the buildings holding residents.
+    // In the map's walkers' pass only the buildings that may hold this one.
     if (const BuildingGrid& grid = m->Buildings(); grid.Answers(m->buildingList_)) {
-      for (const int32_t i : grid.Housing()) {
-        if (home(m->buildingList_[static_cast<size_t>(i)])) return m->buildingList_[static_cast<size_t>(i)];
+      for (const BuildingGrid::Holder& h : grid.HoldersOf(citizenId)) {
+        if (home(m->buildingList_[static_cast<size_t>(h.place)])) return m->buildingList_[static_cast<size_t>(h.place)];
       }
       continue;
     }

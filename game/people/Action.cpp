@@ -393,7 +393,6 @@ void Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance, const 
       const bool covers = centre->X <= bx && centre->X >= bx - size && centre->Y <= by && centre->Y >= by - size;
       if (covers) return false;
       if (bx < left || by < top || bx - size > right || by - size > bottom) return false;
-      if (map->GetChip(bx, by).location_ != -1) return false;
     }
     if (p.type_ == CitizenData::TYPE::TOURIST) {
       if (action == A::PREVIEW) {
@@ -442,6 +441,10 @@ void Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance, const 
         if (check && Requests::GetRecruitSuccessRate(*citizen, Citizen::RECRUIT_TYPE::AUTO, *b) == 0) return false;
       }
     }
+    // Whether a building in reach stands in the open area is asked last of
+    // the tests, which only filter: its cell lies apart from the building's
+    // record, and most buildings of a large town are passed before.
+    if (limited && map->GetChip(b->pos_->X, b->pos_->Y).location_ != -1) return false;
     return !(check && map->IsClose(*b));
   };
   // In the town tick's walkers' pass the buildings' grid names those near

@@ -181,19 +181,31 @@ TEST_F(BuildingGridTest, AnsweringStopsWithANewBuildingAndTheNextStartFilesAMove
   EXPECT_FALSE(grid.Answers(map->buildingList_));
 }
 
-TEST_F(BuildingGridTest, ReservingAndHousingHoldEveryBuildingWithAPlaceOrAResidentInListOrder) {
+// The list places the grid names for the residents "a" and "b", in list
+// order, each once.
+std::vector<int32_t> HoldersOfAB(const BuildingGrid& g) {
+  std::vector<int32_t> places;
+  for (const char16_t* id : {u"a", u"b"}) {
+    for (const BuildingGrid::Holder& h : g.HoldersOf(id)) places.push_back(h.place);
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
+}
+
+TEST_F(BuildingGridTest, ReservingAndHoldersHoldEveryBuildingWithAPlaceOrTheResidentInListOrder) {
   struct Case {
     const char* what;
     // Takes someone in at building b, lets them go, tells whether b holds anyone.
     std::function<void(MapBuilding& b, const char16_t* id)> takeIn, letGo;
     std::function<bool(const MapBuilding& b)> holds;
-    std::function<const std::vector<int32_t>&(const BuildingGrid&)> answer;
+    std::function<std::vector<int32_t>(const BuildingGrid&)> answer;
   };
   const Case cases[] = {
       {"a reserved place", [](MapBuilding& b, const char16_t* id) { b.AddReserveQueue(id, CitizenData::TYPE::CITIZEN); },
        [](MapBuilding& b, const char16_t* id) { b.LeaveQueue(b.reserveQueueList_, id); },
        [](const MapBuilding& b) { return !b.reserveQueueList_.empty(); },
-       [](const BuildingGrid& g) -> const std::vector<int32_t>& { return g.Reserving(); }},
+       [](const BuildingGrid& g) { return g.Reserving(); }},
       {"a resident",
        [](MapBuilding& b, const char16_t* id) {
          auto c = std::make_shared<Citizen>();
@@ -202,7 +214,7 @@ TEST_F(BuildingGridTest, ReservingAndHousingHoldEveryBuildingWithAPlaceOrAReside
        },
        [](MapBuilding& b, const char16_t* id) { b.Leave(id); },
        [](const MapBuilding& b) { return !b.citizenList_.empty(); },
-       [](const BuildingGrid& g) -> const std::vector<int32_t>& { return g.Housing(); }},
+       HoldersOfAB},
   };
   for (const Case& c : cases) {
     auto map = StartMap(Layout(20, 20));
@@ -260,6 +272,58 @@ TEST_F(BuildingGridTest, TheTownTicksWalkersPassHasBothGridsAnsweringAndNoneAfte
   EXPECT_EQ(pass->buildingsAnswer, std::vector<bool>(3, true));
   EXPECT_FALSE(map->Walkers().Answers(map->psnger_));
   EXPECT_FALSE(map->Buildings().Answers(map->buildingList_));
+}
+
+// The houses the walkers' updates find for residents, in the tick's pass.
+class HouseServices : public RecordingMapServices {
+ public:
+  void UpdatePsnger(Psnger& walker) override {
+    (void)walker;
+    if (!found.empty()) return;
+    for (const char16_t* id : ids) found.push_back(Map::GetHouse(id));
+  }
+  std::vector<const char16_t*> ids;
+  std::vector<std::shared_ptr<MapBuilding>> found;
+};
+
+TEST_F(BuildingGridTest, TheHouseOfAResidentInTheWalkersPassIsTheOneFoundOutsideIt) {
+  auto pass = std::make_shared<HouseServices>();
+  ScopedService<MapServices> scope{pass};
+  auto map = StartMap(Layout(20, 20));
+  for (int32_t x = 2; x < 14; x += 2) map->Build(POS(x, 3), 0, x % 4 == 0 ? ids::HOUSE : ids::SHOP, false, 0, 0, false, true);
+  map->FinalSetTopModelId(false);
+  auto& list = map->buildingList_;
+  ASSERT_EQ(list.size(), 6u);
+  const auto takeIn = [&](size_t at, const char16_t* id) {
+    auto c = std::make_shared<Citizen>();
+    c->id_ = id;
+    list[at]->AddCitizen(c);
+  };
+  // "a" in a house; "b" listed by a shop before its house (the house is
+  // found); "c" in two houses (the first of the list); "d" gone from its
+  // house; "e" taken in only after the walkers' pass filed who lives where.
+  takeIn(1, u"a");
+  takeIn(0, u"b");
+  takeIn(3, u"b");
+  takeIn(5, u"c");
+  takeIn(3, u"c");
+  takeIn(1, u"d");
+  list[1]->Leave(u"d");
+  pass->ids = {u"a", u"b", u"c", u"d", u"e", u"nobody"};
+  auto w = WalkerAt(100, 100);
+  w->map_ = map.get();
+  map->psnger_.push_back(w);
+  map->Update();
+  std::vector<std::shared_ptr<MapBuilding>> outside;
+  for (const char16_t* id : pass->ids) outside.push_back(Map::GetHouse(id));
+  EXPECT_EQ(outside, (std::vector<std::shared_ptr<MapBuilding>>{list[1], list[3], list[3], nullptr, nullptr, nullptr}));
+  EXPECT_EQ(pass->found, outside);
+  // Taken in between passes: the next pass looks again.
+  takeIn(5, u"e");
+  pass->found.clear();
+  map->Update();
+  ASSERT_EQ(pass->found.size(), pass->ids.size());
+  EXPECT_EQ(pass->found[4], list[5]);
 }
 
 }  // namespace
