@@ -46,8 +46,8 @@ class BuildingGrid {
   // reserved place: every one that does is among them. Asked only while
   // the grid answers; looked over anew once a place has been reserved since.
   const std::vector<int32_t>& Reserving() const;
-  // A building that may hold the resident of `citizenId`: its list place
-  // and the hash of the id it was seen holding.
+  // A building seen holding a resident: its list place and the hash of
+  // that resident's id.
   struct Holder {
     size_t hash;
     int32_t place;
