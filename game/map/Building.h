@@ -107,6 +107,13 @@ class BackupHouse : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(BackupHouse)
 };
 
+// A building's own bonus values, one per kind of bonus (land price,
+// popularity, comfortable living), held in the building itself: the bonus is
+// asked of every building each frame, and of every building in reach of a
+// resident choosing where to go. Saved in the array form of three numbers.
+using BonusValues = std::array<int32_t, 3>;
+static_assert(ChipModel::BONUS::MAX == static_cast<int32_t>(BonusValues().size()));
+
 #define ARDEL_BUILDING_BASE_SAVED_FIELDS(X)                                 \
   X(public, bool, delete_, false)                                           \
   X(public, std::shared_ptr<POS>, pos_, nullptr)                            \
@@ -121,8 +128,8 @@ class BackupHouse : public BaseGame {
   X(public, int32_t, vacantPeriodMax_, 999)                                 \
   X(public, int32_t, frame_, 0)                                             \
   X(public, bool, isPopUp_, false)                                          \
-  X(public, Array<int32_t>, bonusValue_, (Array<int32_t>{0, 0, 0}))         \
-  X(public, Array<int32_t>, addBonusValue_, (Array<int32_t>{0, 0, 0}))      \
+  X(public, BonusValues, bonusValue_, (BonusValues{0, 0, 0}))               \
+  X(public, BonusValues, addBonusValue_, (BonusValues{0, 0, 0}))            \
   X(public, bool, isBonusUpdate_, true)                                     \
   X(public, bool, hasCombination_, false)                                   \
   X(public, int32_t, rebuildingFrame_, 0)                                   \

@@ -17,6 +17,9 @@ namespace {
 inline int32_t BonusAt(const Array<int32_t>& a, int32_t i) {
   return !a.IsNull() && i >= 0 && i < a.Length() ? a.data()[i] : 0;
 }
+inline int32_t BonusAt(const BonusValues& a, int32_t i) {
+  return i >= 0 && i < static_cast<int32_t>(a.size()) ? a[static_cast<size_t>(i)] : 0;
+}
 
 // The town totals, cached only inside ProcessWithTotalBonusCaches (or, on
 // demand, from the first question inside its on-demand form).

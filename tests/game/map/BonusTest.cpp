@@ -2,7 +2,12 @@
 // value under its cap, combinations and the capped town totals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "framework/base/Exceptions.h"
 #include "tests/game/map/MapFixture.h"
+#include "tests/game/state/StateFixture.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -55,6 +60,54 @@ TEST_F(BonusTest, AreaValueIsTypeBonusTimesRateAndTheBonusIsCapped) {
   b->addBonusValue_[0] = 1000;
   EXPECT_EQ(b->GetBonus(0), 500);
   EXPECT_EQ(b->GetBonus(2), 0);  // the type lacks comfort
+}
+
+// A building keeps its own bonus values in itself, saved in the array form
+// of three numbers that saves have always held; a save whose values are not
+// three is refused as damaged when read, not taken in to fail in a later
+// frame.
+TEST_F(BonusTest, OwnValuesAreSavedAsThreeNumbersAndAnotherCountIsRefused) {
+  auto map = StartMap(Layout(9, 9));
+  map->Build(POS(6, 6), 2, ids::HOUSE, false, 0, 0, false, true);
+  auto b = map->FindBuilding(6, 6);
+  b->bonusValue_ = {100, 0, 3};
+  b->addBonusValue_ = {7, 0, 0};
+  java::io::ByteArrayOutputStream os;
+  b->Serialize(os);
+  const ByteArray saved = os.ToByteArray();
+  const std::vector<uint8_t> bytes(saved.begin(), saved.end());
+  // The two fields one after the other, each as an array of three.
+  java::io::ByteArrayOutputStream form;
+  BaseGame::WriteField(form, Array<int32_t>{100, 0, 3});
+  BaseGame::WriteField(form, Array<int32_t>{7, 0, 0});
+  const ByteArray formBytes = form.ToByteArray();
+  const std::vector<uint8_t> expected(formBytes.begin(), formBytes.end());
+  const auto at = std::search(bytes.begin(), bytes.end(), expected.begin(), expected.end());
+  ASSERT_NE(at, bytes.end()) << "the values are saved as two arrays of three";
+
+  MapBuilding back;
+  {
+    java::io::ByteArrayInputStream in(saved);
+    back.Deserialize(in);
+  }
+  EXPECT_EQ(back.bonusValue_, (BonusValues{100, 0, 3}));
+  EXPECT_EQ(back.addBonusValue_, (BonusValues{7, 0, 0}));
+
+  // The first array cut to two numbers: its count, and the third number
+  // with its presence byte, go.
+  java::io::ByteArrayOutputStream two;
+  BaseGame::WriteField(two, Array<int32_t>{100, 0});
+  const ByteArray twoBytes = two.ToByteArray();
+  java::io::ByteArrayOutputStream three;
+  BaseGame::WriteField(three, Array<int32_t>{100, 0, 3});
+  std::vector<uint8_t> damaged(bytes.begin(), at);
+  damaged.insert(damaged.end(), twoBytes.begin(), twoBytes.end());
+  damaged.insert(damaged.end(), at + three.ToByteArray().Length(), bytes.end());
+  ScopedLogCapture log;
+  MapBuilding refused;
+  java::io::ByteArrayInputStream in(ByteArray::FromVector(damaged));
+  EXPECT_THROW(refused.Deserialize(in), IOException);
+  EXPECT_TRUE(log.capture->Has("[ERR] bonusValue_"));
 }
 
 TEST_F(BonusTest, TypeWithoutRankHasCapZero) {

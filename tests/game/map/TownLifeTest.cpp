@@ -262,7 +262,7 @@ TEST_F(TownLifeTest, LivingBonusRoundsComfortUpToTenthsAndTruncatesTheProduct) {
   auto house = House(4, 4, {});
   const Citizen c;
   for (const Case& k : cases) {
-    house->addBonusValue_ = Array<int32_t>{k.landPrice, 0, k.comfort};
+    house->addBonusValue_ = BonusValues{k.landPrice, 0, k.comfort};
     EXPECT_EQ(house->GetLivingBonus(c), k.bonus) << "C " << k.comfort << " L " << k.landPrice;
   }
 }

@@ -56,7 +56,7 @@ class RankingTest : public ConstructionRulesTest {
     int32_t x = 0;
     for (int32_t price : prices) {
       map->Build(POS(x, 1), 0, ids::SHOP, false, 0, 0, false, true);
-      map->FindBuilding(x, 1)->addBonusValue_ = Array<int32_t>{price - 100, 0, 0};
+      map->FindBuilding(x, 1)->addBonusValue_ = BonusValues{price - 100, 0, 0};
       x += 1;
     }
   }

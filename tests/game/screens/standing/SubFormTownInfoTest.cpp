@@ -48,7 +48,7 @@ class TownInfoTest : public ConstructionRulesTest {
     for (int32_t price : prices) {
       map->Build(POS(x, 1), 0, ids::SHOP, false, 0, 0, false, true);
       auto b = map->FindBuilding(x, 1);
-      b->addBonusValue_ = Array<int32_t>{price - 100, 0, 0};
+      b->addBonusValue_ = BonusValues{price - 100, 0, 0};
       b->name_ = String(u"shop ") + FormatInt(x);
       x += 1;
     }
