@@ -76,12 +76,18 @@ TEST_F(BonusTest, OwnValuesAreSavedAsThreeNumbersAndAnotherCountIsRefused) {
   b->Serialize(os);
   const ByteArray saved = os.ToByteArray();
   const std::vector<uint8_t> bytes(saved.begin(), saved.end());
+  // The saved form of an array of numbers.
+  const auto formOf = [](const Array<int32_t>& values) {
+    java::io::ByteArrayOutputStream form;
+    BaseGame::WriteField(form, values);
+    const ByteArray written = form.ToByteArray();
+    return std::vector<uint8_t>(written.begin(), written.end());
+  };
   // The two fields one after the other, each as an array of three.
-  java::io::ByteArrayOutputStream form;
-  BaseGame::WriteField(form, Array<int32_t>{100, 0, 3});
-  BaseGame::WriteField(form, Array<int32_t>{7, 0, 0});
-  const ByteArray formBytes = form.ToByteArray();
-  const std::vector<uint8_t> expected(formBytes.begin(), formBytes.end());
+  const std::vector<uint8_t> own = formOf(Array<int32_t>{100, 0, 3});
+  std::vector<uint8_t> expected = own;
+  const std::vector<uint8_t> added = formOf(Array<int32_t>{7, 0, 0});
+  expected.insert(expected.end(), added.begin(), added.end());
   const auto at = std::search(bytes.begin(), bytes.end(), expected.begin(), expected.end());
   ASSERT_NE(at, bytes.end()) << "the values are saved as two arrays of three";
 
@@ -93,16 +99,11 @@ TEST_F(BonusTest, OwnValuesAreSavedAsThreeNumbersAndAnotherCountIsRefused) {
   EXPECT_EQ(back.bonusValue_, (BonusValues{100, 0, 3}));
   EXPECT_EQ(back.addBonusValue_, (BonusValues{7, 0, 0}));
 
-  // The first array cut to two numbers: its count, and the third number
-  // with its presence byte, go.
-  java::io::ByteArrayOutputStream two;
-  BaseGame::WriteField(two, Array<int32_t>{100, 0});
-  const ByteArray twoBytes = two.ToByteArray();
-  java::io::ByteArrayOutputStream three;
-  BaseGame::WriteField(three, Array<int32_t>{100, 0, 3});
+  // The first array cut to two numbers.
+  const std::vector<uint8_t> two = formOf(Array<int32_t>{100, 0});
   std::vector<uint8_t> damaged(bytes.begin(), at);
-  damaged.insert(damaged.end(), twoBytes.begin(), twoBytes.end());
-  damaged.insert(damaged.end(), at + three.ToByteArray().Length(), bytes.end());
+  damaged.insert(damaged.end(), two.begin(), two.end());
+  damaged.insert(damaged.end(), at + static_cast<std::ptrdiff_t>(own.size()), bytes.end());
   ScopedLogCapture log;
   MapBuilding refused;
   java::io::ByteArrayInputStream in(ByteArray::FromVector(damaged));
