@@ -57,6 +57,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The frames a headless start is given to come to the title where a case
+// looks for the boot line. The frames run on the wall clock, and the boot's
+// loader with them: under the sanitizers, whose boot takes several times its
+// plain time, and beside the other builds' tests, 200 frames (3.3 s) ended
+// before the title came, so there it is given 1,200 frames, 20 s.
+const char* const kFramesToTheTitle = ardel::testing::kSanitized ? "1200" : "200";
+
 // One run of the program: frames until `until` says stop (or the limit).
 struct ProgramRun {
   fs::path folder;
@@ -377,14 +384,11 @@ TEST_F(ProgramTest, TheProgramPrintsItsBootTimeFromTheProcessStartAtTheFirstTitl
 // title.png` on a later start shows the title. The program prints its boot
 // line at the frame the title form became the top form, and the frame it
 // captured at its end is the title's many-coloured scene.
-// (The frames run on the wall clock, and the boot's loader with them: under
-// the sanitizers, whose boot takes several times its plain time, and beside
-// the other builds' tests, the same run is given 1,200 frames, 20 s.)
 TEST_F(ProgramTest, TwoHundredHeadlessFramesEndOnTheTitle) {
   playersDrawingThreads_ = true;
   PrepareSystemSave(false, false);
   const std::string capture = (folder_ / "title.png").string();
-  const std::string frames = ardel::testing::kSanitized ? "1200" : "200";
+  const std::string frames = kFramesToTheTitle;
   const std::string out = RunIsland({"--headless", "--frames", frames, "--capture", capture}, false);
   EXPECT_NE(out.find("boot to the first title frame: "), std::string::npos)
       << "the title came within " << frames << " frames\n"
@@ -397,7 +401,7 @@ TEST_F(ProgramTest, AFolderWhereThePreferenceFileBelongsIsKeptAsideAndTheGameSta
   playersDrawingThreads_ = true;
   PrepareSystemSave(false, false);
   fs::create_directories(folder_ / "prefs.txt");
-  const std::string out = RunIsland({"--headless", "--frames", "200"}, false);
+  const std::string out = RunIsland({"--headless", "--frames", kFramesToTheTitle}, false);
   EXPECT_NE(out.find("boot to the first title frame: "), std::string::npos) << out;
   EXPECT_TRUE(fs::is_directory(folder_ / "prefs.txt.damaged"));
   EXPECT_TRUE(fs::is_regular_file(folder_ / "prefs.txt")) << "the preferences are written afresh";
@@ -421,7 +425,8 @@ TEST_F(ProgramTest, AnEarlierBuildsTwoDataFoldersMoveOnceIntoTheProgramsFolder) 
     std::ifstream in(file, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   };
-  const std::string out = RunIsland({"--headless", "--frames", "200"}, false, 0, ARDEL_BUILD_ASSET_DIR, false, true);
+  const std::string out =
+      RunIsland({"--headless", "--frames", kFramesToTheTitle}, false, 0, ARDEL_BUILD_ASSET_DIR, false, true);
   EXPECT_NE(out.find("boot to the first title frame: "), std::string::npos) << "the moved saves were read\n" << out;
   EXPECT_FALSE(fs::exists(older));
   EXPECT_FALSE(fs::exists(saves));
