@@ -138,6 +138,26 @@ struct OrderLists {
   void Clear() {}
 };
 
+// The buildings in reach are tested one after another, and in a large town
+// most of their records are out of the cache, so the loads of each wait in
+// turn. While one is tested, the parts of a building's record the tests read
+// are asked for some places ahead, and its base (a record of its own) a few
+// places ahead, once the record holding where the base lies has come in.
+// Only loads are asked for early: what is chosen does not change.
+constexpr size_t kRecordAhead = 6, kBaseAhead = 3;
+void PrefetchRecord(const MapBuilding* b) {
+  if (!b) return;
+  __builtin_prefetch(&b->pos_);
+  __builtin_prefetch(&b->modelData_);
+  __builtin_prefetch(&b->bonusValue_);
+  __builtin_prefetch(&b->chipModel_);
+  __builtin_prefetch(&b->workerList_);
+  __builtin_prefetch(&b->visitHistory_);
+}
+void PrefetchBase(const MapBuilding* b) {
+  if (b && b->pos_) __builtin_prefetch(b->pos_.get());
+}
+
 bool OwnsLetter(const Citizen& c) {
   return std::any_of(c.productList_.begin(), c.productList_.end(), [](const auto& held) {
     return held && held->data_ && held->data_->id_ == ProductData::ID::LETTER;
@@ -451,8 +471,12 @@ void Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance, const 
   // the reach, in list order; elsewhere the whole list is asked.
   const BuildingGrid& grid = map->Buildings();
   if (limited && grid.Answers(map->buildingList_)) {
-    for (const int32_t i : grid.Meeting(left, top, right, bottom)) {
-      const auto& b = map->buildingList_[static_cast<size_t>(i)];
+    const std::vector<int32_t>& near = grid.Meeting(left, top, right, bottom);
+    const size_t n = near.size();
+    for (size_t k = 0; k < n; ++k) {
+      if (k + kRecordAhead < n) PrefetchRecord(map->buildingList_[static_cast<size_t>(near[k + kRecordAhead])].get());
+      if (k + kBaseAhead < n) PrefetchBase(map->buildingList_[static_cast<size_t>(near[k + kBaseAhead])].get());
+      const auto& b = map->buildingList_[static_cast<size_t>(near[k])];
       if (chosen(b)) list.push_back(b);
     }
     return;
