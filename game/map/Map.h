@@ -500,6 +500,7 @@ class Map : public MapBase {
   // One building's tick; `services` are those in force for the whole tick
   // (asked for once, not once a building).
   void UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>& atHome, MapServices& services);
+  void PrefetchTick(size_t i) const;
   void CheckWedding(Building& hall);
   void AddShip(Building& harbor);
   void UpdatePhoneCall(std::vector<std::shared_ptr<Citizen>>& atHome);

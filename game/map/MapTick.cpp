@@ -43,6 +43,7 @@ void Map::Update() {
   atHome_.reserve(static_cast<size_t>(std::max(0, GetAllCitizenCount())));
   // The list may grow while it is walked (a free rebuild, a birth): index it.
   for (size_t i = 0; i < buildingList_.size(); ++i) {
+    PrefetchTick(i);
     std::shared_ptr<Building> b = buildingList_[i];
     UpdateBuildingTick(*b, atHome_, services);
   }
@@ -82,6 +83,38 @@ void Map::Update() {
   } else if (!app.IsTimeZone(AppData::TIME_ZONE::NIGHT)) {
     birdList_.push_back(services.NewBird(*this, TakeSpare(spareBirds_)));
     birdAddSpeed_ = LibRandom::GetRand(60, 100);
+  }
+}
+
+// A building's tick starts with its record, its base position (a record of
+// its own) and the cell under the base, each apart from the others; in a
+// large town most of them are out of the cache. So the tick of building i
+// asks for the lines of the record that the tick reads eight places on, the
+// base of the building five places on (whose record has come in by then)
+// and the cell of the one two places on. Only loads are asked for early: the
+// tick does not change.
+void Map::PrefetchTick(size_t i) const {
+  constexpr size_t kRecord = 8, kBase = 5, kCell = 2;
+  const size_t n = buildingList_.size();
+  if (i + kRecord < n) {
+    if (const Building* b = buildingList_[i + kRecord].get()) {
+      __builtin_prefetch(reinterpret_cast<const char*>(b) - 16);  // the shared count, made with the record
+      __builtin_prefetch(&b->pos_);
+      __builtin_prefetch(&b->modelData_);
+      __builtin_prefetch(&b->frame_);
+      __builtin_prefetch(&b->rebuildingCheckFrame_);
+      __builtin_prefetch(&b->citizenList_);
+      __builtin_prefetch(&b->visitQueueList_);
+      __builtin_prefetch(&b->wait_);
+      __builtin_prefetch(&b->bowTime_);
+    }
+  }
+  if (i + kBase < n) {
+    if (const auto& base = buildingList_[i + kBase]->pos_) __builtin_prefetch(base.get());
+  }
+  if (i + kCell < n) {
+    const auto& base = buildingList_[i + kCell]->pos_;
+    if (base && CheckLot(base->X, base->Y)) __builtin_prefetch(&GetChip(base->X, base->Y));
   }
 }
 

@@ -19,11 +19,18 @@ namespace ardel::game {
 namespace {
 
 // The buildings of GetAllBuildingList(true) that `which` picks, counted
-// without the list.
+// without the list. `which` reads the building's own record and is asked
+// first: whether the building is listed reads its position and its cell,
+// apart from the record, and the event engine counts every frame, so in a
+// large town most of those reads would miss the cache for buildings that
+// `which` passes anyway.
 template <class Which>
 int32_t CountListedBuildings(Which&& which) {
   int32_t n = 0;
-  Map::ForEachListedBuilding(true, [&](const std::shared_ptr<Map::Building>& b) { n += which(*b) ? 1 : 0; });
+  for (const auto& m : Map::MapList()) {
+    if (!m) continue;
+    for (const auto& b : m->buildingList_) n += which(*b) && m->IsListed(*b, true) ? 1 : 0;
+  }
   return n;
 }
 
@@ -82,13 +89,11 @@ int32_t MapTownServices::FacilityCount() {
 // Finished buildings whose type employs residents and whose growth target
 // for recruiting has paid out.
 int32_t MapTownServices::RecruitBuildingCount() {
-  int32_t n = 0;
-  Map::ForEachListedBuilding(true, [&](const std::shared_ptr<Map::Building>& b) {
-    if (!b->modelData_ || !b->modelData_->IsPossibleWork()) return;
-    const auto model = b->GetChipModel();
-    n += model && model->IsReceivedTargetReward(ChipModel::TARGET_REWARD::UNLOCK_RECRUIT) ? 1 : 0;
+  return CountListedBuildings([](Map::Building& b) {
+    if (!b.modelData_ || !b.modelData_->IsPossibleWork()) return false;
+    const ChipModel* model = b.ChipModelOf();
+    return model && model->IsReceivedTargetReward(ChipModel::TARGET_REWARD::UNLOCK_RECRUIT);
   });
-  return n;
 }
 
 int32_t MapTownServices::EmptyHouseCount() {
