@@ -35,6 +35,7 @@
 #include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
 #include "platform/image/StbImageCodec.h"
+#include "tests/game/map/FreeGrass.h"
 #include "tests/game/town_pixels/BuiltPacks.h"
 
 using namespace ardel;
@@ -143,17 +144,11 @@ class PeopleSoundTest : public ::testing::Test {
   }
   // The base cell of a free footprint of open grass (size 0: one cell).
   POS FreeCell(int32_t size = 0) const {
-    const auto free = [&](int32_t x, int32_t y) {
-      if (!map_->IsArea(x, y)) return false;
-      const MapChip& c = map_->GetChip(x, y);
-      return c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
-             c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
-    };
     for (int32_t y = size + 1; y + 1 < map_->GetHeightNum(); ++y) {
       for (int32_t x = size + 1; x + 1 < map_->GetWidthNum(); ++x) {
         bool ok = true;
         for (int32_t i = 0; i <= size && ok; ++i) {
-          for (int32_t j = 0; j <= size && ok; ++j) ok = free(x - j, y - i);
+          for (int32_t j = 0; j <= size && ok; ++j) ok = ardel::game::testing::IsFreeGrass(*map_, x - j, y - i);
         }
         if (ok) return POS(x, y);
       }

@@ -15,6 +15,7 @@
 #include "game/state/Medal.h"
 #include "game/state/Owner.h"
 #include "game/state/TownDriver.h"
+#include "tests/game/map/FreeGrass.h"
 #include "tests/game/people/PeopleRunFixture.h"
 #include "tests/game/state/EventFixture.h"
 
@@ -127,6 +128,42 @@ TEST_F(TownAnswersTest, ConditionRowsReadTheTownAndTheBuildingTypeRecords) {
     m->SetLevel(Data::GetInstance().buildingLevelData().Slots().back());
   }
   EXPECT_TRUE(Term({T::AllBuildingLvMax}));
+}
+
+// The building counts hold only the buildings of the open area that are
+// built: a second café counts while it stands finished in the open area,
+// and not while its cell lies outside it or while it is being built.
+TEST_F(TownAnswersTest, BuildingCountsLeaveOutACafeUnderConstructionOrOutsideTheOpenArea) {
+  auto cafeType = Model(kCafe);
+  ASSERT_TRUE(cafeType);
+  // The café type's growth target for recruiting paid out, so that every
+  // café counts among the recruiting buildings.
+  auto record = std::make_shared<ChipModelData>(*cafeType->data_);
+  record->buildingTargetResultList_ = Array<int32_t>{ChipModel::TARGET_REWARD::UNLOCK_RECRUIT};
+  cafeType->data_ = record;
+  cafeType->targetIndex_ = 1;
+  std::shared_ptr<Map::Building> second;
+  for (int32_t y = 0; y < map_->GetHeightNum() && !second; ++y) {
+    for (int32_t x = 0; x < map_->GetWidthNum() && !second; ++x) {
+      if (!IsFreeGrass(*map_, x, y)) continue;
+      map_->Build(POS(x, y), 0, kCafe, false, 0, 0, false, true);
+      second = map_->FindBuilding(x, y);
+    }
+  }
+  ASSERT_TRUE(second && second->pos_);
+  MapChip& base = map_->GetChip(*second->pos_);
+  const auto counted = [&](int32_t n) {
+    return Term({T::TheBuildingNum, kCafe, n, kEqual}) && Term({T::RecruitBuildingNum, n, kEqual});
+  };
+  EXPECT_TRUE(counted(2)) << "both cafes finished in the open area";
+  const int32_t location = base.location_;
+  base.location_ = 0;
+  EXPECT_TRUE(counted(1)) << "the second cafe outside the open area";
+  base.location_ = location;
+  base.StartConstruct(10);
+  EXPECT_TRUE(counted(1)) << "the second cafe being built";
+  base.StopConstruct();
+  EXPECT_TRUE(counted(2));
 }
 
 TEST_F(TownAnswersTest, ActionRowsChangeTheResidentsWhereTheyLive) {

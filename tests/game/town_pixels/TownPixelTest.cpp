@@ -56,6 +56,7 @@
 #include "game/people/PeopleMapServices.h"
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/data/DataFixture.h"
+#include "tests/game/map/FreeGrass.h"
 #include "tests/game/town_pixels/BuiltPacks.h"
 #include "tests/support/CountedNew.h"
 #include "tests/platform/gl/GlBackendFixture.h"
@@ -310,12 +311,7 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
   BuildSite CafeSite();
   // Whether the cell is free grass of the open area that a building may
   // replace.
-  bool IsFreeGrass(int32_t x, int32_t y) const {
-    if (!map_->IsArea(x, y)) return false;
-    const MapChip& c = map_->GetChip(x, y);
-    return c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
-           c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
-  }
+  bool IsFreeGrass(int32_t x, int32_t y) const { return testing::IsFreeGrass(*map_, x, y); }
   // The pixels that changed (`box`) lie at the builders' place over a
   // site's foot: within 12 pixels either side of it, from 5 above it up to
   // the builder's height of 26 above that.
@@ -550,13 +546,7 @@ std::optional<POS> LastFreeFootprint(const Map& map, int32_t size) {
       bool ok = true;
       for (int32_t i = 0; i <= size && ok; ++i) {
         for (int32_t j = 0; j <= size && ok; ++j) {
-          if (!map.IsArea(x - j, y - i)) {
-            ok = false;
-            break;
-          }
-          const MapChip& c = map.GetChip(x - j, y - i);
-          ok = c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
-               c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
+          ok = testing::IsFreeGrass(map, x - j, y - i);
         }
       }
       if (ok) return POS(x, y);
