@@ -430,4 +430,11 @@ class MapBuilding : public MapBuildingBase {
   bool ForPreview = false;
 };
 
+// Asks for the line of a building's base position, a record of its own,
+// ahead of a loop over a large town's buildings: only the load moves
+// earlier. Nothing for no building or no base.
+inline void PrefetchBase(const MapBuilding* b) {
+  if (b && b->pos_) __builtin_prefetch(b->pos_.get());
+}
+
 }  // namespace ardel::game

@@ -184,10 +184,18 @@ class Map : public MapBase {
   // order, without making the list.
   template <class Each>
   static void ForEachListedBuilding(bool checkConstruct, Each&& each) {
+    ForEachListedBuilding(checkConstruct, [](const Building&) { return true; }, std::forward<Each>(each));
+  }
+  // The same for those of them that `which` picks. `which` reads the
+  // building's own record and is asked first: whether a building is listed
+  // reads its base and its cell, apart from the record, and in a large town
+  // most of those reads would miss the cache for buildings `which` passes.
+  template <class Which, class Each>
+  static void ForEachListedBuilding(bool checkConstruct, Which&& which, Each&& each) {
     for (const auto& m : MapList()) {
       if (!m) continue;
       for (const auto& b : m->buildingList_) {
-        if (m->IsListed(*b, checkConstruct)) each(b);
+        if (which(*b) && m->IsListed(*b, checkConstruct)) each(b);
       }
     }
   }

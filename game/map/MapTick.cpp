@@ -109,9 +109,7 @@ void Map::PrefetchTick(size_t i) const {
       __builtin_prefetch(&b->bowTime_);
     }
   }
-  if (i + kBase < n) {
-    if (const auto& base = buildingList_[i + kBase]->pos_) __builtin_prefetch(base.get());
-  }
+  if (i + kBase < n) PrefetchBase(buildingList_[i + kBase].get());
   if (i + kCell < n) {
     const auto& base = buildingList_[i + kCell]->pos_;
     if (base && CheckLot(base->X, base->Y)) __builtin_prefetch(&GetChip(base->X, base->Y));

@@ -19,18 +19,11 @@ namespace ardel::game {
 namespace {
 
 // The buildings of GetAllBuildingList(true) that `which` picks, counted
-// without the list. `which` reads the building's own record and is asked
-// first: whether the building is listed reads its position and its cell,
-// apart from the record, and the event engine counts every frame, so in a
-// large town most of those reads would miss the cache for buildings that
-// `which` passes anyway.
+// without the list (the event engine counts every frame).
 template <class Which>
 int32_t CountListedBuildings(Which&& which) {
   int32_t n = 0;
-  for (const auto& m : Map::MapList()) {
-    if (!m) continue;
-    for (const auto& b : m->buildingList_) n += which(*b) && m->IsListed(*b, true) ? 1 : 0;
-  }
+  Map::ForEachListedBuilding(true, which, [&](const std::shared_ptr<Map::Building>&) { ++n; });
   return n;
 }
 

@@ -154,9 +154,6 @@ void PrefetchRecord(const MapBuilding* b) {
   __builtin_prefetch(&b->workerList_);
   __builtin_prefetch(&b->visitHistory_);
 }
-void PrefetchBase(const MapBuilding* b) {
-  if (b && b->pos_) __builtin_prefetch(b->pos_.get());
-}
 
 bool OwnsLetter(const Citizen& c) {
   return std::any_of(c.productList_.begin(), c.productList_.end(), [](const auto& held) {
