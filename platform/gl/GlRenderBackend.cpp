@@ -503,6 +503,22 @@ struct GlRenderBackend::Impl {
   static constexpr std::size_t kHeldDraws = 8;
   std::array<HeldDraw, kHeldDraws> held;
   std::size_t heldCount = 0;
+  // The most room any held draw's vertices and parameters took. The places
+  // are used in turn, so a frame's largest run lands in a different place
+  // from one frame to the next: as soon as one place grows, every place
+  // takes the same room, in the frame that grew anyway, and a later frame's
+  // draws fit wherever they are held.
+  std::size_t heldVertexRoom = 0, heldUniformRoom = 0;
+  void MatchRoom(const HeldDraw& h) {
+    if (h.vertices.capacity() > heldVertexRoom) {
+      heldVertexRoom = h.vertices.capacity();
+      for (HeldDraw& d : held) d.vertices.reserve(heldVertexRoom);
+    }
+    if (h.uniforms.capacity() > heldUniformRoom) {
+      heldUniformRoom = h.uniforms.capacity();
+      for (HeldDraw& d : held) d.uniforms.reserve(heldUniformRoom);
+    }
+  }
   // Whether a draw may join a held draw other than the last (tests compare
   // the pixels with and without).
   bool joinAcross = true;
@@ -567,6 +583,7 @@ struct GlRenderBackend::Impl {
     h.scissor = call.scissor;
     h.uniforms.assign(call.uniforms.begin(), call.uniforms.end());
     h.vertices.assign(vertices.begin(), vertices.end());
+    MatchRoom(h);
   }
 
   // A clear that reached the driver, held back likewise: the next clear of
@@ -896,6 +913,7 @@ void GlRenderBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices,
   const PixelBox box = impl_->DrawBox(call, bounds, viewport);
   if (Impl::HeldDraw* h = impl_->JoinFor(type, vertices.size(), call, viewport, box)) {
     h->vertices.insert(h->vertices.end(), vertices.begin(), vertices.end());
+    impl_->MatchRoom(*h);
     h->box.Add(box);
     impl_->Wrote(call, box, true);
     return;

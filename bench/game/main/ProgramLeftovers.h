@@ -8,6 +8,8 @@
 // notice, the yearly event and the high scores its events ask for.
 #pragma once
 
+#include <string>
+
 #include "framework/base/Service.h"
 #include "game/main/AppSetup.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -26,11 +28,13 @@ struct ProgramServicesRemoved {
 };
 
 // The display metrics' refreshes so far, through the desktop bridge the
-// program installed (once a second of the shell's clock).
+// program installed (once a second of the shell's clock). The call's name is
+// made once, so that a frame may ask without allocating.
 inline int32_t MetricsRefreshes() {
+  static const std::string kRefresh = "android.view.Display.getMetrics";
   auto bridge = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(
       Service<stage::native::JavaBridgeServices>::Installed());
-  return bridge ? bridge->Calls("android.view.Display.getMetrics") : 0;
+  return bridge ? bridge->Calls(kRefresh) : 0;
 }
 
 }  // namespace ardel::bench

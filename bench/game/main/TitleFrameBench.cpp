@@ -4,10 +4,13 @@
 // and show each of its walkers' pictures once (its walkers come one by one,
 // each with one of nine pictures picked at random, and a picture's first
 // draw reads and decodes it), then counts the heap allocations of the
-// host's whole frames while the title runs idle (goal: none). The counted frames span at least three
-// seconds of the program's clock, so that they hold the shell's refreshes
-// of the display metrics (once a second, through the desktop bridge); the
-// refreshes seen are a counter.
+// host's whole frames while the title runs idle (goal: none). The counted
+// frames span at least three seconds of the program's clock and hold at
+// least one of the shell's refreshes of the display metrics (once a second,
+// through the desktop bridge, asked at a frame's start): on one core the
+// drawing thread can hold a frame up for seconds, and a span of three
+// seconds alone then ended before the next frame's refresh. The refreshes
+// seen are a counter.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -52,7 +55,8 @@ struct TitleCount {
 
 // One run of the program to the title and at least `counted` frames of it
 // after its first `settle` frames (spanning `millis` of the program's
-// clock); answers the allocations of those frames.
+// clock and, when `millis` is not 0, a refresh of the display metrics);
+// answers the allocations of those frames.
 TitleCount TitleAllocations(const fs::path& folder, int32_t settle, int32_t counted, int64_t millis) {
   stage::io::DataFolder::Set(folder);
   RegisterCommonScreens();
@@ -80,13 +84,14 @@ TitleCount TitleAllocations(const fs::path& folder, int32_t settle, int32_t coun
     if (titleFrames < 0 && top && top == AppSetup::frmTitle_) titleFrames = 0;
     if (titleFrames < 0) return;
     if (titleFrames == settle) {
-      // The bridge's count first: asking it makes a string of its own.
+      // The bridge's count first: the first asking makes the call's name.
       refreshesAt = ardel::bench::MetricsRefreshes();
       startMillis = stage::ui::ShellClock::Now();
       before = ardel::bench::AllocationCount();
     }
     if (titleFrames >= settle + counted && count.allocations < 0 &&
-        stage::ui::ShellClock::Now() - startMillis >= millis) {
+        stage::ui::ShellClock::Now() - startMillis >= millis &&
+        (millis == 0 || ardel::bench::MetricsRefreshes() > refreshesAt)) {
       count.allocations = static_cast<int64_t>(ardel::bench::AllocationCount() - before);
       count.frames = titleFrames - settle;
       count.refreshes = ardel::bench::MetricsRefreshes() - refreshesAt;

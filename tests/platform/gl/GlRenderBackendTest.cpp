@@ -2,7 +2,8 @@
 // back unchanged, the blend table reaches glBlendFuncSeparate and
 // glBlendEquationSeparate, the stencil and colour mask work, meshes draw, and
 // a program that does not build names itself; like draws join into one GL
-// draw, in a row and over draws between on other pixels.
+// draw, in a row and over draws between on other pixels, and a long run
+// fits whichever place it is held in.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "framework/io/services/IGraphicsDevice.h"
 #include "framework/graphics/backend/Matrix4.h"
 #include "tests/platform/gl/GlBackendFixture.h"
+#include "tests/support/CountedNew.h"
 
 using namespace ardel::stage::ui::backend;
 using ardel::stage::ui::GraphicsDeviceException;
@@ -384,4 +386,39 @@ TEST_F(GlRenderBackendTest, ManyHeldDrawsOnOtherPixelsGoOutInTheirOrder) {
   EXPECT_EQ(pixels[0], pixels[1]);
   EXPECT_EQ(draws[0], 10);
   EXPECT_EQ(draws[1], 18);
+}
+
+// The places of the held draws are used in turn, so a frame's long run is
+// held in another place than the longest run of the frames before it: it
+// fits there all the same, with no room grown.
+TEST_F(GlRenderBackendTest, ALongRunHeldInAnotherPlaceThanBeforeGrowsNoRoom) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  std::vector<uint8_t> pixels(8 * 8 * 4, 200);
+  const std::shared_ptr<IBackendTexture> a = backend_->CreateTexture(8, 8), b = backend_->CreateTexture(8, 8);
+  a->Upload(8, 8, pixels.data());
+  b->Upload(8, 8, pixels.data());
+  std::vector<Vertex> run;
+  for (int32_t i = 0; i < 400; ++i) {
+    const std::vector<Vertex> q = Quad(static_cast<float>(i % 8), static_cast<float>(i / 8 % 8), 1, 1);
+    run.insert(run.end(), q.begin(), q.end());
+  }
+  const std::vector<Vertex> small = Quad(0, 0, 1, 1);
+  // A clear issues what is held, and allocates nothing itself.
+  const auto Send = [&] { backend_->Clear(false, true, false, {0, 0, 0, 0}, 1.0f, 0); };
+  // The long run held first, then the two textures' short draws in the
+  // first and the second place: twice, so that GL has made all it draws
+  // with (its first draws compile what it runs).
+  for (int round = 0; round < 2; ++round) {
+    backend_->Draw(PrimitiveType::Triangles, run, Call(b.get()));
+    Send();
+    backend_->Draw(PrimitiveType::Triangles, small, Call(a.get()));
+    backend_->Draw(PrimitiveType::Triangles, small, Call(b.get()));
+    Send();
+  }
+  // The long run after a short draw: held in the second place.
+  const uint64_t before = ardel::testing::NewCount();
+  backend_->Draw(PrimitiveType::Triangles, small, Call(a.get()));
+  backend_->Draw(PrimitiveType::Triangles, run, Call(b.get()));
+  Send();
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
 }
