@@ -77,8 +77,9 @@ class RecordedProgram : public IBackendProgram {
 
 class RecordedMesh : public IBackendMesh {
  public:
-  // The copies grow by half again, as the builders' arrays do: a mesh that
-  // draws a quad more each frame does not take new room each frame.
+  // The copies grow by half again, and to no less than the room of a few
+  // quads, as the builders' arrays do: a mesh that draws a quad more each
+  // frame does not take new room each frame.
   void SetData(std::span<const Vertex> vertices, std::span<const uint32_t> indices) override {
     Keep(vertices_, vertices);
     Keep(indices_, indices);
@@ -92,7 +93,9 @@ class RecordedMesh : public IBackendMesh {
  private:
   template <class T>
   static void Keep(std::vector<T>& kept, std::span<const T> from) {
-    if (kept.capacity() < from.size()) kept.reserve(std::max(from.size(), kept.capacity() + kept.capacity() / 2));
+    constexpr std::size_t kFirstRoom = 96;  // the indices of sixteen quads
+    if (kept.capacity() < from.size())
+      kept.reserve(std::max({from.size(), kept.capacity() + kept.capacity() / 2, kFirstRoom}));
     kept.assign(from.begin(), from.end());
   }
 };

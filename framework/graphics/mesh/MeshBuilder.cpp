@@ -16,7 +16,7 @@ MeshGroup::MeshGroup(MeshBuilder* b) : builder(b), vertexColor(b->HasVertexColor
 void MeshGroup::GrowVertices(int32_t count) {
   const int32_t capacity = static_cast<int32_t>(verticies.size());
   if (vertexCount + count <= capacity) return;
-  const size_t grown = static_cast<size_t>(count + vertexCount + vertexCount / 2);
+  const size_t grown = static_cast<size_t>(std::max(count + vertexCount + vertexCount / 2, FirstRoomQuads * 4));
   verticies.resize(grown);
   texcoords.resize(grown);
   if (vertexColor) colors.resize(grown);
@@ -24,7 +24,7 @@ void MeshGroup::GrowVertices(int32_t count) {
 
 void MeshGroup::GrowIndices(int32_t count, int32_t k) {
   if (indexCount + count <= static_cast<int32_t>(indicies.size())) return;
-  indicies.resize(static_cast<size_t>(indexCount + indexCount / 2 + k));
+  indicies.resize(static_cast<size_t>(std::max(indexCount + indexCount / 2 + k, FirstRoomQuads * 6)));
 }
 
 void MeshGroup::RemoveIndex(int32_t position) {

@@ -4,8 +4,9 @@
 // (each group becomes one back-end mesh). Every primitive start moves the
 // manager's current depth one step toward the viewer, so later primitives
 // cover earlier ones. Positions are target pixels; only z is rewritten.
-// Arrays grow by half their used size plus the request and never shrink; a
-// frame start only zeroes the counters. Main thread only.
+// Arrays grow by half their used size plus the request, and at least to the
+// room of FirstRoomQuads quads, and never shrink; a frame start only zeroes
+// the counters. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,12 @@ struct MeshColor {
 // One bounded part of a layer, drawn as one back-end mesh.
 class MeshGroup {
  public:
+  // The least room a group grows to: a builder of one picture holds as many
+  // quads as there are figures showing it, and these come and go with the
+  // walkers; grown a quad or two at a time, it grew again in one steady
+  // frame after another.
+  static constexpr int32_t FirstRoomQuads = 16;
+
   explicit MeshGroup(MeshBuilder* builder);
 
   // Marks the index at `position` for removal by the next UpdateRemoveMesh.

@@ -208,3 +208,27 @@ TEST_F(MeshBuilderTest, AGrowingMeshConvertsIntoRoomThatGrowsWithTheBuilders) {
   }
   if (ardel::testing::NewCounted()) EXPECT_LT(allocating, 20) << "frames of forty that allocated";
 }
+
+// A builder of one picture holds a quad for each figure showing it, and the
+// figures come and go: its first quad takes the room of FirstRoomQuads, so
+// that frames of up to that many quads, converted and handed over, allocate
+// nothing after the first (grown a quad or two at a time, it grew again in
+// one frame after another).
+TEST_F(MeshBuilderTest, AFirstQuadTakesRoomForTheQuadsOfAFewFigures) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  for (const bool colours : {true, false}) {
+    SCOPED_TRACE(colours);
+    MeshBuilder b(&screen_, colours, nullptr);
+    Quad(b, 0);
+    ASSERT_NE(b.ConvertMeshOfLayer(0), nullptr);
+    for (int32_t quads = 2; quads <= MeshGroup::FirstRoomQuads; ++quads) {
+      const uint64_t before = ardel::testing::NewCount();
+      b.Reset();
+      for (int32_t i = 0; i < quads; ++i) Quad(b, static_cast<float>(i));
+      backend::IBackendMesh* mesh = b.ConvertMeshOfLayer(0);
+      EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << quads << " quads";
+      ASSERT_NE(mesh, nullptr);
+      EXPECT_EQ(mesh->IndexCount(), quads * 6);
+    }
+  }
+}
