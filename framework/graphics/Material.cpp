@@ -62,33 +62,38 @@ int32_t MaterialHash(const Shader& shader, const Image* image) {
 
 }  // namespace
 
+std::shared_ptr<const MaterialKey> MaterialKey::Of(const String& key) {
+  return std::make_shared<const MaterialKey>(MaterialKey{key, key.IsNull() ? std::string() : key.ToUtf8()});
+}
+
 Material::Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image)
     : Material(shader, std::move(image), shader->Name()) {}
 
+Material::Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image, const String& key)
+    : Material(std::move(shader), std::move(image), MaterialKey::Of(key)) {}
+
 // The key is set once, in both its forms: a material made for a picture
 // drawn anew makes no text for another key first.
-Material::Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image, const String& key)
-    : shader_(std::move(shader)), image_(std::move(image)) {
-  SetKey(key);
+Material::Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image,
+                   std::shared_ptr<const MaterialKey> key)
+    : shader_(std::move(shader)), image_(std::move(image)), key_(std::move(key)) {
   renderQueue_ = shader_->RenderQueue();
   hashCode_ = MaterialHash(*shader_, image_.get());
 }
 
 Material::Material(const PlatformMaterial& material, std::shared_ptr<Image> image, const String& key)
-    : shader_(material.GetShader()), image_(std::move(image)) {
+    : Material(material, std::move(image), MaterialKey::Of(key)) {}
+
+Material::Material(const PlatformMaterial& material, std::shared_ptr<Image> image,
+                   std::shared_ptr<const MaterialKey> key)
+    : shader_(material.GetShader()), image_(std::move(image)), key_(std::move(key)) {
   material_ = std::make_unique<PlatformMaterial>(material);
   if (image_) material_->SetMainTexture(image_->GetImage());
-  SetKey(key);
   renderQueue_ = shader_->RenderQueue();
   hashCode_ = MaterialHash(*shader_, image_.get());
 }
 
 Material::~Material() = default;
-
-void Material::SetKey(const String& key) {
-  key_ = key;
-  keyUtf8_ = key.IsNull() ? std::string() : key.ToUtf8();
-}
 
 void Material::SetRenderQueueOffset(int32_t offset) {
   renderQueueOffset_ = offset;
@@ -112,7 +117,7 @@ PlatformMaterial& Material::GetMaterial() {
 backend::PassBinding Material::Binding() {
   PlatformMaterial& m = GetMaterial();
   backend::PassBinding b;
-  b.label = keyUtf8_;
+  b.label = key_->utf8;
   b.program = shader_->Program();
   if (const std::shared_ptr<Texture>& t = m.MainTexture()) b.texture = t->Gpu();
   b.state = shader_->State();
@@ -130,7 +135,7 @@ bool Material::SetPass(int32_t pass) {
 
 void Material::FillBinding(backend::PassBinding& b) {
   PlatformMaterial& m = GetMaterial();
-  b.label.assign(keyUtf8_);
+  b.label.assign(key_->utf8);
   b.program = shader_->Program();
   if (const std::shared_ptr<Texture>& t = m.MainTexture()) b.texture = t->Gpu();
   else b.texture.reset();

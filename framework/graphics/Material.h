@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/base/String.h"
@@ -45,14 +46,25 @@ class PlatformMaterial {
   std::vector<backend::Uniform> uniforms_;
 };
 
+// A material's key in its two forms (the text, and the label of its draws),
+// made once and shared by the materials of that key: a picture drawn anew
+// takes up a key already made.
+struct MaterialKey {
+  String text;
+  std::string utf8;
+  static std::shared_ptr<const MaterialKey> Of(const String& key);
+};
+
 class Material : public MaterialServices {
  public:
   // Keyed by the shader's name, or by `key`.
   Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image);
   Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image, const String& key);
+  Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image, std::shared_ptr<const MaterialKey> key);
   // A copy of `material` (its shader and parameters) for `image`, keyed by
   // `key`.
   Material(const PlatformMaterial& material, std::shared_ptr<Image> image, const String& key);
+  Material(const PlatformMaterial& material, std::shared_ptr<Image> image, std::shared_ptr<const MaterialKey> key);
   ~Material() override;
   Material(const Material&) = delete;
   Material& operator=(const Material&) = delete;
@@ -65,8 +77,9 @@ class Material : public MaterialServices {
   bool IsDisposed() const { return isDisposed_; }
   const std::shared_ptr<Shader>& GetShader() const { return shader_; }
   const std::shared_ptr<Image>& GetImage() const { return image_; }
-  const String& Key() const { return key_; }
-  void SetKey(const String& key);
+  const String& Key() const { return key_->text; }
+  const std::shared_ptr<const MaterialKey>& SharedKey() const { return key_; }
+  void SetKey(const String& key) { key_ = MaterialKey::Of(key); }
 
   // The platform material, made when there is none; the picture's current
   // texture becomes its main texture on every call. Brings a disposed
@@ -97,8 +110,7 @@ class Material : public MaterialServices {
   std::shared_ptr<Image> image_;
   std::unique_ptr<PlatformMaterial> material_;
   int32_t hashCode_ = 0;
-  String key_;
-  std::string keyUtf8_;
+  std::shared_ptr<const MaterialKey> key_;
   int32_t renderQueueOffset_ = 0;
   int32_t renderQueue_ = 0;
   bool isDisposed_ = false;

@@ -107,6 +107,12 @@ const String& MaterialManager::BlendKey(const String& key, const EngineColor& co
   return it->second;
 }
 
+const std::shared_ptr<const MaterialKey>& MaterialManager::SharedKey(const String& key) {
+  auto it = sharedKeys_.find(key);
+  if (it == sharedKeys_.end()) it = sharedKeys_.emplace(key, MaterialKey::Of(key)).first;
+  return it->second;
+}
+
 const String& MaterialManager::AtlasKey(const String& key) {
   auto it = atlasNameCache_.find(key);
   if (it == atlasNameCache_.end()) it = atlasNameCache_.emplace(key, key + u",atlas").first;
@@ -164,7 +170,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
       shader = builder_.ToShader();
       ShaderManager::GetInstance().Regist(shader);
     }
-    material = std::make_shared<Material>(shader, image, key);
+    material = std::make_shared<Material>(shader, image, SharedKey(key));
     material->UntiColor = builder_.untiColor;
     if (state.listed) material->ListedUnder = listUnder_->get();
     material->SetRenderQueueOffset(g.renderQueue);
@@ -248,7 +254,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Mat
     (*found)->NotAccessFrame = 0;
     return *found;
   }
-  auto variant = std::make_shared<Material>(material->GetMaterial(), image, material->Key());
+  auto variant = std::make_shared<Material>(material->GetMaterial(), image, material->SharedKey());
   variant->UntiColor = material->UntiColor;
   variant->SetRenderQueueOffset(material->RenderQueueOffset());
   entry.ordered.push_back(variant);

@@ -115,6 +115,8 @@ class MaterialManager {
   const String& QueueKey(const String& key, int32_t queue);
   // The key of a material made for an atlas: `key` and ",atlas".
   const String& AtlasKey(const String& key);
+  // The key's shared form, made once for the state materials of that key.
+  const std::shared_ptr<const MaterialKey>& SharedKey(const String& key);
 
   ShaderBuilder builder_;
   std::unordered_map<const Image*, Entry> cache_;
@@ -122,6 +124,7 @@ class MaterialManager {
   std::unordered_map<String, std::unordered_map<uint64_t, String>> blendNameCache_;
   std::unordered_map<String, std::unordered_map<int32_t, String>> queueNameCache_;
   std::unordered_map<String, String> atlasNameCache_;
+  std::unordered_map<String, std::shared_ptr<const MaterialKey>> sharedKeys_;
 };
 
 }  // namespace ardel::stage::ui

@@ -210,11 +210,11 @@ TEST_F(MaterialManagerTest, VariantsForOtherPicturesAndMaterialsForGivenShaders)
 }
 
 // The key of a material made for a picture drawn anew is a kept text, made
-// once for its state: the picture's own material and one on an atlas the
-// picture lies in (",atlas" after the key) allocate alike, for the material,
-// its key's two forms and its places in the cache (its picture's entry, its
-// list and its state's lookup), with the state's render queue in the key or
-// not.
+// once for its state in both its forms and shared by the state's materials:
+// the picture's own material and one on an atlas the picture lies in
+// (",atlas" after the key) allocate alike, for the material and its places
+// in the cache only (its picture's entry, its list and its state's lookup),
+// with the state's render queue in the key or not.
 TEST_F(MaterialManagerTest, ANewPicturesMaterialTakesItsStatesKeptKey) {
   Graphics g;
   // The cache's lists of pictures grown first, as a town's first frames
@@ -248,11 +248,13 @@ TEST_F(MaterialManagerTest, ANewPicturesMaterialTakesItsStatesKeptKey) {
     made.push_back(ardel::testing::NewCount() - before);
     EXPECT_NE(m, first);
     EXPECT_EQ(m->Key(), String(c.key));
+    EXPECT_EQ(m->SharedKey(), first->SharedKey()) << "one key for the state's materials";
     EXPECT_EQ(m->GetImage(), c.onAtlas ? page : picture);
     EXPECT_EQ(mm_.MaterialsOf(picture), std::vector<std::shared_ptr<Material>>{m});
   }
   if (ardel::testing::NewCounted()) {
     for (uint64_t n : made) EXPECT_EQ(n, made.front());
-    EXPECT_LE(made.front(), 7u) << "10 with a map by key beside the list, 13 when the key was made over";
+    EXPECT_LE(made.front(), 5u) << "7 with the key's forms copied, 10 with a map by key beside the list, 13 when "
+                                   "the key was made over";
   }
 }
