@@ -70,6 +70,14 @@ class String {
     return a.str_ < b.str_;
   }
 
+  // Makes it the present text `s` in the room it has: a kept text filled
+  // again allocates only when it grows.
+  String& Assign(std::u16string_view s) {
+    null_ = false;
+    str_.assign(s);
+    return *this;
+  }
+
   // Concatenation treats an absent text as empty; the result is present.
   String& operator+=(const String& o) {
     null_ = false;

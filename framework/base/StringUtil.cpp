@@ -14,6 +14,7 @@
 
 #include "framework/base/ArrayBuilder.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/NumberText.h"
 #include "framework/base/Utf.h"
@@ -134,9 +135,10 @@ const char16_t* FindOpening(const char16_t* at, const char16_t* last) {
 // before it into a new marker (MayJoinMarker). False, with `out` unused,
 // otherwise.
 // An absent part leaves its marker as it is.
-bool FillInOnePass(const std::u16string& v, const std::vector<String>& parts, std::u16string& out) {
+bool FillInOnePass(const std::u16string& v, const std::vector<String>& parts, std::vector<const std::u16string*>& texts,
+                   std::u16string& out) {
   // Each part's text, none for an absent one.
-  std::vector<const std::u16string*> texts(parts.size(), nullptr);
+  texts.assign(parts.size(), nullptr);
   std::size_t extra = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (parts[i].IsNull()) continue;
@@ -184,24 +186,57 @@ bool FillInOnePass(const std::u16string& v, const std::vector<String>& parts, st
 
 }  // namespace
 
+namespace {
+
+// The parts of a fill, their translations and their texts, kept from fill to
+// fill on a thread: a text filled anew (a sum of money that changed) then
+// allocates for its result and its parts' translations only. A fill made
+// while another runs (a translation that fills a text of its own) takes
+// storage of its own.
+struct FillRoom {
+  std::vector<String> pieces, translated;
+  std::vector<const std::u16string*> texts;
+  bool busy = false;
+};
+
+// The tab-separated parts of `args`, empty ones kept, as Split gives them.
+void SplitParts(const std::u16string& args, std::vector<String>& pieces) {
+  std::size_t n = 0, from = 0;
+  for (;;) {
+    const std::size_t tab = args.find(u'\t', from);
+    const std::size_t end = tab == std::u16string::npos ? args.size() : tab;
+    if (n == pieces.size()) pieces.emplace_back();
+    pieces[n++].Assign(std::u16string_view(args).substr(from, end - from));
+    if (tab == std::u16string::npos) break;
+    from = tab + 1;
+  }
+  pieces.resize(n);
+}
+
+}  // namespace
+
 String StringUtil::Replace(const String& value, const String& args) {
   if (value.IsNull() || args.IsNullOrEmpty()) return value;
-  Array<String> pieces = Split(args, u"\t", false, false, false);
+  thread_local FillRoom kept;
+  FillRoom own;
+  FillRoom& room = kept.busy ? own : kept;
+  room.busy = true;
+  ScopeExit done{[&room] { room.busy = false; }};
+  std::vector<String>& pieces = room.pieces;
+  SplitParts(args.str(), pieces);
   // The parts are translated in order, as the filling below asks for them;
   // translating does not depend on the text being filled.
-  std::vector<String> translated;
-  translated.reserve(static_cast<std::size_t>(pieces.Length()));
-  for (int32_t i = 0; i < pieces.Length(); ++i) {
-    translated.push_back(Service<LanguageServices>::Get()->TranslateText(pieces[i], false));
-  }
+  std::vector<String>& translated = room.translated;
+  translated.clear();
+  for (const String& piece : pieces) translated.push_back(Service<LanguageServices>::Get()->TranslateText(piece, false));
   if (!SanSanRemove()) {
     std::u16string filled;
-    if (FillInOnePass(value.str(), translated, filled)) return String(std::move(filled));
+    if (FillInOnePass(value.str(), translated, room.texts, filled)) return String(std::move(filled));
   }
   // Marker by marker: each part is put in before the next marker is looked
   // for, so a part may make or hold a later marker.
   String result = value;
-  for (int32_t i = 0; i < pieces.Length(); ++i) {
+  for (int32_t i = 0; i < static_cast<int32_t>(pieces.size()); ++i) {
     const String& part = translated[static_cast<std::size_t>(i)];
     bool collapse = SanSanRemove() && !SanSan().Matches(result.str()) && !SanSan().Matches(part.OrEmpty());
     String marker = String(u"<") + FormatInt(i) + u">";

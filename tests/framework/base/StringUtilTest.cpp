@@ -1,5 +1,6 @@
-// StringUtil: placeholder filling, splitting, escapes, joining, padding,
-// full-width conversion and the encoding detection of stored texts.
+// StringUtil: placeholder filling (inside another fill too, and what a fill
+// made again allocates), splitting, escapes, joining, padding, full-width
+// conversion and the encoding detection of stored texts.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "framework/base/Object.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/services/LanguageServices.h"
+#include "tests/support/CountedNew.h"
 
 using namespace ardel;
 using ardel::stage::util::LanguageServices;
@@ -31,6 +33,22 @@ class BracketTranslator : public LanguageServices {
     if (text == u"山田") return u"山田さん";
     return String(u"[") + text + u"]";
   }
+};
+
+// A translator that fills a text of its own for each part, as a translation
+// with placeholders does: a fill inside a fill (whose own parts it keeps).
+class FillingTranslator : public LanguageServices {
+ public:
+  String TranslateText(const String& text, bool) override {
+    if (inside_ || text.IsNullOrEmpty()) return text;
+    inside_ = true;
+    String filled = StringUtil::Replace(u"{<0>|<1>}", text + u"\t" + text);
+    inside_ = false;
+    return filled;
+  }
+
+ private:
+  bool inside_ = false;
 };
 
 class StringUtilReplaceTest : public ::testing::Test {
@@ -67,6 +85,28 @@ TEST_F(StringUtilReplaceTest, EachPieceIsTranslated) {
   EXPECT_EQ(Service<LanguageServices>::Get()->LT(u"<0>と<1>", u"A\tB"), u"[[A]と[B]]");
   Service<LanguageServices>::Install(nullptr);
   EXPECT_EQ(Service<LanguageServices>::Get()->LT(u"<0>と<1>", u"A\tB"), u"AとB");
+}
+
+// A part's translation may fill a text of its own while the fill runs, and
+// the outer fill keeps its parts.
+TEST_F(StringUtilReplaceTest, ATranslationThatFillsATextLeavesTheOuterFillsParts) {
+  Service<LanguageServices>::Install(std::make_shared<FillingTranslator>());
+  EXPECT_EQ(StringUtil::Replace(u"<0>と<1>と<2>", u"A\tBB\t"), u"{A|A}と{BB|BB}と");
+  EXPECT_EQ(StringUtil::Replace(u"<0>", u"x"), u"{x|x}");
+}
+
+// A text filled again with a changed number (a sum of money) allocates for
+// its result and its part's translation only; its parts and their list are
+// kept from fill to fill.
+TEST_F(StringUtilReplaceTest, AFillMadeAgainAllocatesForItsResultAndItsTranslationsOnly) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  const String text(u"所持金は<0>万円、住民は<1>人です");
+  const String first(u"12,345,678\t1,024"), next(u"12,345,679\t1,025");
+  StringUtil::Replace(text, first);
+  const uint64_t before = ardel::testing::NewCount();
+  const String filled = StringUtil::Replace(text, next);
+  EXPECT_LE(ardel::testing::NewCount() - before, 2u) << "the result and the long part's translation";
+  EXPECT_EQ(filled, String(u"所持金は12,345,679万円、住民は1,025人です"));
 }
 
 TEST_F(StringUtilReplaceTest, DoubledHonorificCollapsesOnlyWhenSwitchedOn) {
@@ -250,7 +290,7 @@ TEST(StringUtilTest, EncodingDetection) {
   };
   for (const Case& c : cases) {
     ByteArray b = ByteArray::FromVector(c.bytes);
-    EXPECT_EQ(StringUtil::GetCode(b), c.code) << testing::PrintToString(c.bytes);
-    EXPECT_EQ(StringUtil::GetString(b).str(), c.text) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(StringUtil::GetCode(b), c.code) << ::testing::PrintToString(c.bytes);
+    EXPECT_EQ(StringUtil::GetString(b).str(), c.text) << ::testing::PrintToString(c.bytes);
   }
 }
