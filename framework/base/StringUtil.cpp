@@ -14,9 +14,9 @@
 
 #include "framework/base/ArrayBuilder.h"
 #include "framework/base/Exceptions.h"
-#include "framework/base/ScopeExit.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/NumberText.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Utf.h"
 #include "framework/base/services/LanguageServices.h"
 
@@ -183,10 +183,6 @@ bool FillInOnePass(const std::u16string& v, const std::vector<String>& parts, st
   out.append(from, static_cast<std::size_t>(last - from));
   return true;
 }
-
-}  // namespace
-
-namespace {
 
 // The parts of a fill, their translations and their texts, kept from fill to
 // fill on a thread: a text filled anew (a sum of money that changed) then

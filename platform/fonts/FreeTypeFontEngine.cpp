@@ -214,15 +214,21 @@ void FreeTypeFontEngine::ShapeLocked(Font& font, const String& text, float px, i
 
 std::vector<FreeTypeFontEngine::Glyph> FreeTypeFontEngine::Shape(int32_t fontId, const String& text, float size,
                                                                  int32_t style, float* advance) {
+  std::vector<Glyph> glyphs;
+  Shape(fontId, text, size, style, advance, glyphs);
+  return glyphs;
+}
+
+void FreeTypeFontEngine::Shape(int32_t fontId, const String& text, float size, int32_t style, float* advance,
+                               std::vector<Glyph>& glyphs) {
   std::lock_guard lock(mutex_);
   Font* font = FontOf(fontId);
   if (!font) {
+    glyphs.clear();
     if (advance) *advance = 0;
-    return {};
+    return;
   }
-  std::vector<Glyph> glyphs;
   ShapeLocked(*font, text, size * dpi_ / 96.0f, style, advance, glyphs);
-  return glyphs;
 }
 
 float FreeTypeFontEngine::MeasureWidth(int32_t fontId, const String& text, float size, int32_t style) {

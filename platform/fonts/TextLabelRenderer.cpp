@@ -44,8 +44,8 @@ void TextLabelRenderer::Reset() {
   Flush();
   pages_.clear();
   glyphs_.clear();
+  runs_.clear();  // before the entries its keys lie in
   lru_.clear();
-  runs_.clear();
 }
 
 bool TextLabelRenderer::Place(int32_t width, int32_t height, Slot& slot) {
@@ -117,7 +117,7 @@ const TextLabelRenderer::Run& TextLabelRenderer::RunFor(const stage::ui::GuiLabe
   key_.push_back(static_cast<char16_t>(label.size & 0xFFFF));
   key_.push_back(static_cast<char16_t>(label.style & 0xFFFF));
   key_.append(label.text.str());
-  if (auto it = runs_.find(key_); it != runs_.end()) {
+  if (auto it = runs_.find(std::u16string_view(key_)); it != runs_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->second;
   }
@@ -129,7 +129,9 @@ const TextLabelRenderer::Run& TextLabelRenderer::RunFor(const stage::ui::GuiLabe
   for (int attempt = 0; attempt < 2; ++attempt) {
     run.quads.clear();
     bool full = false;
-    for (const auto& g : engine_->Shape(label.font, label.text, size, label.style, nullptr)) {
+    engine_->Shape(label.font, label.text, size, label.style, nullptr, shaped_);
+    run.quads.reserve(shaped_.size());
+    for (const auto& g : shaped_) {
       const Slot& slot = GlyphFor(label.font, g, size, label.style);
       if (slot.page < 0) {
         // A glyph with ink that found no room: the atlas is full.
@@ -156,9 +158,9 @@ const TextLabelRenderer::Run& TextLabelRenderer::RunFor(const stage::ui::GuiLabe
     Reset();
   }
   lru_.emplace_front(key_, std::move(run));
-  runs_.emplace(key_, lru_.begin());
+  runs_.emplace(std::u16string_view(lru_.front().first), lru_.begin());
   if (runs_.size() > capacity_) {
-    runs_.erase(lru_.back().first);
+    runs_.erase(std::u16string_view(lru_.back().first));
     lru_.pop_back();
   }
   return lru_.front().second;

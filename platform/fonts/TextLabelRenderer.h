@@ -16,6 +16,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -94,8 +95,11 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
   std::vector<Page> pages_;
   std::unordered_map<uint64_t, Slot> glyphs_;
   RunList lru_;
-  std::unordered_map<std::u16string, RunList::iterator> runs_;
+  // Keyed by the text of the run's own entry in the list.
+  std::unordered_map<std::u16string_view, RunList::iterator> runs_;
   std::u16string key_;
+  // The glyphs of the line shaped last (kept from line to line).
+  std::vector<FreeTypeFontEngine::Glyph> shaped_;
   // The quads gathered per page until the next flush, and the view they are
   // placed in (a label over another view size flushes first).
   bool batching_ = false;

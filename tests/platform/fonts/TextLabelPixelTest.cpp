@@ -1,6 +1,7 @@
 // Text drawn on llvmpipe through the drawing context and the label renderer:
 // a Japanese and a Latin line leave ink inside their measured boxes and none
-// outside; a line drawn again comes from the cache of shaped runs, glyphs
+// outside; a line drawn again comes from the cache of shaped runs (the line
+// drawn longest ago going past its capacity), glyphs
 // come from the atlas once rasterised, a label's group cuts its ink, a red
 // word of a laid-out text inks only inside its block, and labels drawn as one
 // batch leave the pixels they leave one by one in one draw per atlas page.
@@ -176,6 +177,37 @@ TEST_F(TextLabelPixelTest, GlyphsAreRasterisedOnceAndRunsShapedOnce) {
   const int64_t shaped = renderer_->ShapedRuns();
   renderer_->DrawLabel(label);
   EXPECT_EQ(renderer_->ShapedRuns(), shaped);  // still cached
+}
+
+// The cache of shaped runs keeps the lines drawn last: past its capacity the
+// line drawn longest ago goes, and is shaped again when it comes back, while
+// the others are still found, and each draws its own ink.
+TEST_F(TextLabelPixelTest, ThePastCapacityRunGoesAndTheOthersAreStillFound) {
+  const int32_t font = engine_->LoadFont("Fonts/default");
+  auto renderer = std::make_shared<TextLabelRenderer>(engine_, backend_.get(), kW, kH, 2);
+  stage::ui::GuiLabel label;
+  label.font = font;
+  label.size = 16;
+  label.color = {1, 1, 1, 1};
+  const auto Draw = [&](const char16_t* text) {
+    backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+    label.text = text;
+    renderer->DrawLabel(label);
+    return backend_->ReadPixels(0, 0, kW, kH);
+  };
+  const std::vector<uint8_t> first = Draw(u"町の住民たち");
+  Draw(u"12,345万");
+  Draw(u"12,346万");  // the first line goes
+  EXPECT_EQ(renderer->CacheSize(), 2u);
+  EXPECT_EQ(renderer->ShapedRuns(), 3);
+  Draw(u"12,345万");
+  EXPECT_EQ(renderer->ShapedRuns(), 3) << "still kept";
+  EXPECT_EQ(Draw(u"町の住民たち"), first) << "shaped again";
+  EXPECT_EQ(renderer->ShapedRuns(), 4);
+  Draw(u"12,345万");
+  EXPECT_EQ(renderer->ShapedRuns(), 4) << "drawn last but one, kept";
+  Draw(u"12,346万");
+  EXPECT_EQ(renderer->ShapedRuns(), 5) << "gone when the first came back";
 }
 
 TEST_F(TextLabelPixelTest, AFullAtlasStartsAgainAndKeepsDrawing) {
