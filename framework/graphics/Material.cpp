@@ -87,7 +87,7 @@ Material::Material(const PlatformMaterial& material, std::shared_ptr<Image> imag
 Material::Material(const PlatformMaterial& material, std::shared_ptr<Image> image,
                    std::shared_ptr<const MaterialKey> key)
     : shader_(material.GetShader()), image_(std::move(image)), key_(std::move(key)) {
-  material_ = std::make_unique<PlatformMaterial>(material);
+  material_.emplace(material);
   if (image_) material_->SetMainTexture(image_->GetImage());
   renderQueue_ = shader_->RenderQueue();
   hashCode_ = MaterialHash(*shader_, image_.get());
@@ -103,7 +103,7 @@ void Material::SetRenderQueueOffset(int32_t offset) {
 std::shared_ptr<ImageServices> Material::MaterialImage() const { return image_; }
 
 PlatformMaterial& Material::GetMaterial() {
-  if (!material_) material_ = std::make_unique<PlatformMaterial>(shader_);
+  if (!material_) material_.emplace(shader_);
   if (image_) {
     // A kept mesh outlives the picture's expiry: a picture released since
     // the mesh was made is loaded again, not bound as no texture.

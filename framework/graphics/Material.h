@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,7 @@ class Material : public MaterialServices {
   // material back.
   PlatformMaterial& GetMaterial();
   // The platform material as it is (none before the first use or after Dispose).
-  PlatformMaterial* CurrentMaterial() const { return material_.get(); }
+  const PlatformMaterial* CurrentMaterial() const { return material_ ? &*material_ : nullptr; }
   // Binds pass `pass` for the following immediate draws; false when there is
   // no back end to draw with.
   bool SetPass(int32_t pass);
@@ -108,7 +109,9 @@ class Material : public MaterialServices {
  private:
   std::shared_ptr<Shader> shader_;
   std::shared_ptr<Image> image_;
-  std::unique_ptr<PlatformMaterial> material_;
+  // Held in place: a material drawn for the first time binds without
+  // allocating for it.
+  std::optional<PlatformMaterial> material_;
   int32_t hashCode_ = 0;
   std::shared_ptr<const MaterialKey> key_;
   int32_t renderQueueOffset_ = 0;

@@ -84,6 +84,9 @@ MaterialManager::Entry& MaterialManager::EntryOf(const std::shared_ptr<Image>& i
   if (it != cache_.end()) return it->second;
   Entry& e = cache_[key.get()];
   e.image = key;
+  // Room for a picture's own material and the one on the atlas it lies in,
+  // taken with the entry.
+  e.ordered.reserve(2);
   order_.push_back(key.get());
   return e;
 }

@@ -174,9 +174,14 @@ TEST_F(MaterialManagerTest, ADisposedPictureLosesItsMaterialsAtTheNextSweep) {
   EXPECT_TRUE(mm_.MaterialsOf(picture).empty());
 }
 
+// A material's platform form is held in place: made at its first binding
+// without allocating, let go by Dispose and made again by the next binding.
 TEST_F(MaterialManagerTest, ADisposedMaterialComesBackWithANewPlatformMaterial) {
   const auto m = Get(DrawingState{}, Picture());
+  EXPECT_EQ(m->CurrentMaterial(), nullptr) << "none before the first binding";
+  const uint64_t news = ardel::testing::NewCount();
   m->GetMaterial();
+  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - news, 0u);
   const PlatformMaterial* before = m->CurrentMaterial();
   m->Dispose();
   EXPECT_TRUE(m->IsDisposed());
