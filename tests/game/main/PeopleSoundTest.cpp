@@ -144,16 +144,7 @@ class PeopleSoundTest : public ::testing::Test {
   }
   // The base cell of a free footprint of open grass (size 0: one cell).
   POS FreeCell(int32_t size = 0) const {
-    for (int32_t y = size + 1; y + 1 < map_->GetHeightNum(); ++y) {
-      for (int32_t x = size + 1; x + 1 < map_->GetWidthNum(); ++x) {
-        bool ok = true;
-        for (int32_t i = 0; i <= size && ok; ++i) {
-          for (int32_t j = 0; j <= size && ok; ++j) ok = ardel::game::testing::IsFreeGrass(*map_, x - j, y - i);
-        }
-        if (ok) return POS(x, y);
-      }
-    }
-    return POS(-1, -1);
+    return ardel::game::testing::FirstFreeFootprint(*map_, size).value_or(POS(-1, -1));
   }
   // The bundled data's first house type built on a free footprint: its
   // building (none when no type or room was found), cell and type.

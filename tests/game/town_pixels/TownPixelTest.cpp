@@ -543,32 +543,7 @@ TEST_F(TownPixelTest, WalkersStandOnTheirCellsAsPeopleOfTheirRecords) {
 std::optional<POS> LastFreeFootprint(const Map& map, int32_t size) {
   for (int32_t y = map.GetHeightNum() - 2; y > size; --y) {
     for (int32_t x = map.GetWidthNum() - 2; x > size; --x) {
-      bool ok = true;
-      for (int32_t i = 0; i <= size && ok; ++i) {
-        for (int32_t j = 0; j <= size && ok; ++j) {
-          ok = testing::IsFreeGrass(map, x - j, y - i);
-        }
-      }
-      if (ok) return POS(x, y);
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<POS> FreeFootprint(const Map& map, int32_t size) {
-  const auto free = [&](int32_t x, int32_t y) {
-    if (!map.IsArea(x, y)) return false;
-    const MapChip& c = map.GetChip(x, y);
-    return c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
-           c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
-  };
-  for (int32_t y = size + 1; y + 1 < map.GetHeightNum(); ++y) {
-    for (int32_t x = size + 1; x + 1 < map.GetWidthNum(); ++x) {
-      bool ok = true;
-      for (int32_t i = 0; i <= size && ok; ++i) {
-        for (int32_t j = 0; j <= size && ok; ++j) ok = free(x - j, y - i);
-      }
-      if (ok) return POS(x, y);
+      if (testing::IsFreeFootprint(map, x, y, size)) return POS(x, y);
     }
   }
   return std::nullopt;
@@ -638,7 +613,7 @@ TEST_F(TownPixelTest, AHousesPetStandsAtThePetPointOfTheHouse) {
   ASSERT_TRUE(houseType->IsPossiblePet());
   const auto& pets = ProductData::GetTypeDataList(ProductData::TYPE::PET);
   ASSERT_FALSE(pets.empty());
-  const auto at = FreeFootprint(*map_, houseType->size_);
+  const auto at = testing::FirstFreeFootprint(*map_, houseType->size_);
   ASSERT_TRUE(at.has_value());
   map_->Build(*at, houseType->size_, houseType->id_, false, 0, 0, false, true);
   map_->GetChip(*at).StopConstruct();
@@ -680,7 +655,7 @@ TEST_F(TownPixelTest, AHousesPetStandsAtThePetPointOfTheHouse) {
 // (frame 0 when it carries points, frame 2 when not), and no more once it
 // has landed.
 TEST_F(TownPixelTest, AThrownBallIsDrawnOnItsArcUntilItLands) {
-  const auto from = FreeFootprint(*map_, 0);
+  const auto from = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(from.has_value());
   const std::optional<POS> to = map_->CheckLot(from->X + 3, from->Y)
                                     ? POS(from->X + 3, from->Y)
@@ -740,7 +715,7 @@ TEST_F(TownPixelTest, AThrownBallIsDrawnOnItsArcUntilItLands) {
 // and none once they have landed.
 TEST_F(TownPixelTest, ThePaymentsCoinsFlyToTheirSidesAndAreGoneOnceLanded) {
   // A cafe's cell, where a visitor has just paid.
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   map_->Build(*at, 0, kCafe, false, 0, 0, false, true);
   map_->GetChip(*at).StopConstruct();
@@ -818,7 +793,7 @@ TEST_F(TownPixelTest, AVisitorsPaymentShowsItsCoinRisingOverItsHead) {
     if (c && c->type_ == CitizenData::TYPE::CITIZEN) kind = c->id_;
   }
   ASSERT_GE(kind, 0);
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   auto p = AddWalker(kind, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
@@ -863,7 +838,7 @@ TEST_F(TownPixelTest, AVisitorsPaymentShowsItsCoinRisingOverItsHead) {
 // A bird crossing the town is drawn at its point with the game pack's bird
 // in its direction, white against the ground; fully faded out it is gone.
 TEST_F(TownPixelTest, ABirdIsDrawnWhereItFliesUntilItHasFadedOut) {
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   Render();
@@ -904,7 +879,7 @@ TEST_F(TownPixelTest, AWalkersGaugePopUpsAreSmallBarsFilledByTheirValue) {
     if (c && c->type_ == CitizenData::TYPE::CITIZEN) resident = c->id_;
   }
   ASSERT_GE(resident, 0);
-  const auto home = FreeFootprint(*map_, 0);
+  const auto home = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(home.has_value());
   LookAt(home->X, home->Y);
   auto p = AddWalker(resident, CitizenData::AGE::ADULT, home->X, home->Y, Creature::DIR_FRONT_RIGHT);
@@ -1028,7 +1003,7 @@ std::array<int32_t, 2> ColumnsNear(const stage::ui::RgbaPixels& p, int32_t row, 
 constexpr std::array<int32_t, 3> kGaugeRim{0x50, 0x5a, 0x64}, kGaugeInside{0xd8, 0xe4, 0xf0};
 
 TEST_F(TownPixelTest, AProspectiveResidentWalkerShowsItsSatisfactionAsABarOverItsHead) {
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   CitizenData* man = CitizenData::FindData(0);
@@ -1121,7 +1096,7 @@ TEST_F(TownPixelTest, AProspectiveResidentWalkerShowsItsSatisfactionAsABarOverIt
 }
 
 TEST_F(TownPixelTest, AProspectiveResidentWalkersGaugeCoversItsHeadUnderItsPopUpsAndGoesWithItsFlag) {
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   const stage::ui::RgbaPixels bare = Render();
@@ -1212,7 +1187,7 @@ TEST_F(TownPixelTest, TheAreaOpeningBuilderStandsOnTheAreasPosition) {
 }
 
 TEST_F(TownPixelTest, RaisingACellLiftsItsTopFaceTwelvePixelsAndLoweringItBackRestoresTheFrame) {
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   const int32_t camX = form_->camX_, camY = form_->camY_;
@@ -1261,7 +1236,7 @@ TEST_F(TownPixelTest, AMovedHouseTakesItsResidentsAndIsDrawnAtItsNewPlace) {
   const ChipModelData* houseType = LivedInHouseType();
   ASSERT_NE(houseType, nullptr);
   const int32_t size = houseType->size_;
-  const auto from = FreeFootprint(*map_, size);
+  const auto from = testing::FirstFreeFootprint(*map_, size);
   ASSERT_TRUE(from.has_value());
   map_->Build(*from, size, houseType->id_, false, 0, 0, false, true);
   map_->GetChip(*from).StopConstruct();
@@ -1270,7 +1245,7 @@ TEST_F(TownPixelTest, AMovedHouseTakesItsResidentsAndIsDrawnAtItsNewPlace) {
   auto resident = std::make_shared<Citizen>();
   resident->id_ = u"00000000-0000-0000-0000-000000000001";
   house->citizenList_.push_back(resident);
-  const auto to = FreeFootprint(*map_, size);
+  const auto to = testing::FirstFreeFootprint(*map_, size);
   ASSERT_TRUE(to.has_value());
   LookAt(to->X, to->Y);
   const int32_t camX = form_->camX_, camY = form_->camY_;
@@ -1301,7 +1276,7 @@ TEST_F(TownPixelTest, AMovedHouseTakesItsResidentsAndIsDrawnAtItsNewPlace) {
 }
 
 TEST_F(TownPixelTest, APendingInvitationCursorLeavesTheOverlaysOfTheCellsAfterItInPlace) {
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   const int32_t camX = form_->camX_, camY = form_->camY_;
@@ -1328,7 +1303,7 @@ TEST_F(TownPixelTest, APendingInvitationCursorLeavesTheOverlaysOfTheCellsAfterIt
 }
 
 TEST_F(TownPixelTest, ThePlacementPreviewShowsTheBuildingItsFramesAndItsPrice) {
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   const int32_t camX = form_->camX_, camY = form_->camY_;
@@ -1432,7 +1407,7 @@ std::optional<MarkSite> TownPixelTest::PlaceMarkSite(int32_t modelId, int32_t st
   MarkSite site;
   site.type = ChipModelData::FindData(modelId);
   if (site.type == nullptr) return std::nullopt;
-  const auto at = FreeFootprint(*map_, site.type->size_);
+  const auto at = testing::FirstFreeFootprint(*map_, site.type->size_);
   if (!at) return std::nullopt;
   site.at = *at;
   map_->Build(*at, site.type->size_, modelId, false, 0, 0, false, true);
@@ -1934,7 +1909,7 @@ TEST_F(TownPixelTest, ANoticeSlidesOutAtTheScreensTopRightOverTheTownPicture) {
 // directly; a walker fully shown never has a picture, and its picture and
 // its layer go once the fade ends.
 TEST_F(TownPixelTest, AFadingWalkerFadesAsOneFigureThroughItsOwnPicture) {
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   const stage::ui::RgbaPixels bare = Render();
@@ -2045,7 +2020,7 @@ TEST_F(TownPixelTest, AFadingWalkerFadesAsOneFigureThroughItsOwnPicture) {
 // before is left), with no allocation for it. A host's end disposes a layer
 // set aside too.
 TEST_F(TownPixelTest, AFadeThatBeginsTakesTheLayerAnEndedFadeSetAside) {
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   Render();  // the town's own layers
@@ -2122,7 +2097,7 @@ class ReadiedFadeTest : public TownPixelTest, public ::testing::WithParamInterfa
 
 TEST_P(ReadiedFadeTest, TheFirstFadeTakesThePictureReadiedBeforeTheFramesAndMakesNothing) {
   const ReadiedFade c = GetParam();
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   const stage::ui::RgbaPixels bare = Render();
@@ -2168,7 +2143,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, ReadiedFadeTest,
 // What a resident picks up from the road rises 30 over it while it plays:
 // the first effect not used up that has an animation, at its own frame.
 TEST_F(TownPixelTest, ARoadEffectPlaysOverTheResidentWhileItIsPickedUp) {
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   auto p = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
@@ -2224,7 +2199,7 @@ TEST_F(TownPixelTest, ARoadEffectPlaysOverTheResidentWhileItIsPickedUp) {
 // either while they talk and it shows no balloon. A call over, or one in
 // the middle of hanging up, shows nothing, nor a resident not at the phone.
 TEST_F(TownPixelTest, ACallersMarksShowTheOtherSideAndTheCallsState) {
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   auto p = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
@@ -2305,7 +2280,7 @@ TEST_F(TownPixelTest, TheDebugViewShowsAWalkersChainCountAtItsPoint) {
   };
   const auto view = std::make_shared<DebugView>();
   ScopedService<TownScreenServices> scope{view};
-  const auto at = FreeFootprint(*map_, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
   LookAt(at->X, at->Y);
   auto p = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
@@ -2505,7 +2480,7 @@ TEST_F(TownPixelTest, TheCafesDefaultWorkerStandsAtItsWorkPlaceWhileNobodyWorksT
 TEST_F(TownPixelTest, AMissingSpritePointIsLoggedOnceHoweverManyAreMissing) {
   const ChipModelData* houseType = LivedInHouseType();
   ASSERT_NE(houseType, nullptr);
-  const auto at = FreeFootprint(*map_, houseType->size_);
+  const auto at = testing::FirstFreeFootprint(*map_, houseType->size_);
   ASSERT_TRUE(at.has_value());
   map_->Build(*at, houseType->size_, houseType->id_, false, 0, 0, false, true);
   map_->GetChip(*at).StopConstruct();
