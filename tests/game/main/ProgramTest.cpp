@@ -63,6 +63,11 @@ namespace {
 // plain time, and beside the other builds' tests, 200 frames (3.3 s) ended
 // before the title came, so there it is given 1,200 frames, 20 s.
 const char* const kFramesToTheTitle = ardel::testing::kSanitized ? "1200" : "200";
+// The frames of a start that stops a second after its boot line (as a
+// session's end asks the program to end): more than a loaded machine's boot
+// takes, since the run ends with the title anyway. On CI, beside the
+// sanitized tests, a plain start's 200 frames also ended before the title.
+const char* const kFramesToTheBootLine = "6000";
 
 // One run of the program: frames until `until` says stop (or the limit).
 struct ProgramRun {
@@ -354,7 +359,7 @@ TEST_F(ProgramTest, TheProgramPrintsItsBootTimeFromTheProcessStartAtTheFirstTitl
   const auto start = std::chrono::steady_clock::now();
   // Once the line shows, the title runs a second more, then the program is
   // asked to end (as a session's end asks it) and writes its last frame.
-  const std::string out = RunIsland({"--headless", "--frames", "6000", "--capture", capture}, true);
+  const std::string out = RunIsland({"--headless", "--frames", kFramesToTheBootLine, "--capture", capture}, true);
   const double wallMillis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   const char* const lead = "boot to the first title frame: ";
   const size_t at = out.find(lead);
@@ -401,7 +406,7 @@ TEST_F(ProgramTest, AFolderWhereThePreferenceFileBelongsIsKeptAsideAndTheGameSta
   playersDrawingThreads_ = true;
   PrepareSystemSave(false, false);
   fs::create_directories(folder_ / "prefs.txt");
-  const std::string out = RunIsland({"--headless", "--frames", kFramesToTheTitle}, false);
+  const std::string out = RunIsland({"--headless", "--frames", kFramesToTheBootLine}, true);
   EXPECT_NE(out.find("boot to the first title frame: "), std::string::npos) << out;
   EXPECT_TRUE(fs::is_directory(folder_ / "prefs.txt.damaged"));
   EXPECT_TRUE(fs::is_regular_file(folder_ / "prefs.txt")) << "the preferences are written afresh";
@@ -426,7 +431,7 @@ TEST_F(ProgramTest, AnEarlierBuildsTwoDataFoldersMoveOnceIntoTheProgramsFolder) 
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   };
   const std::string out =
-      RunIsland({"--headless", "--frames", kFramesToTheTitle}, false, 0, ARDEL_BUILD_ASSET_DIR, false, true);
+      RunIsland({"--headless", "--frames", kFramesToTheBootLine}, true, 0, ARDEL_BUILD_ASSET_DIR, false, true);
   EXPECT_NE(out.find("boot to the first title frame: "), std::string::npos) << "the moved saves were read\n" << out;
   EXPECT_FALSE(fs::exists(older));
   EXPECT_FALSE(fs::exists(saves));
