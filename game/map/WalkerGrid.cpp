@@ -13,6 +13,17 @@ namespace {
 constexpr int32_t kCellShift = 5;  // 32 pixels
 constexpr int32_t kMostCells = 256;
 
+// Room for half as many again, so that the walkers coming one or two at a
+// time (tourists landing, residents leaving their houses) find their places
+// there.
+size_t WithRoom(size_t n) { return n + n / 2 + 8; }
+
+// `n` places of -1.
+void Fill(std::vector<int32_t>& list, size_t n) {
+  if (list.capacity() < n) list.reserve(WithRoom(n));
+  list.assign(n, -1);
+}
+
 }  // namespace
 
 void WalkerGrid::Start(const std::vector<std::shared_ptr<Psnger>>& walkers) {
@@ -45,12 +56,13 @@ void WalkerGrid::Start(const std::vector<std::shared_ptr<Psnger>>& walkers) {
       if (cell != -1) head_[static_cast<size_t>(cell)] = -1;
     }
   } else {
-    head_.assign(cells, -1);
+    Fill(head_, cells);
   }
   const size_t n = walkers.size();
-  next_.assign(n, -1);
-  prev_.assign(n, -1);
-  cellOf_.assign(n, -1);
+  Fill(next_, n);
+  Fill(prev_, n);
+  Fill(cellOf_, n);
+  if (recorded_.capacity() < n) recorded_.reserve(WithRoom(n));
   recorded_.resize(n);
   live_ = true;
   for (size_t i = 0; i < n; ++i) {

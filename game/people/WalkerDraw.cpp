@@ -499,6 +499,8 @@ void PutAside(std::shared_ptr<WalkerPicture>& picture) {
   if (picture->Live() && spares.size() < kSparePictures) {
     picture->owner = nullptr;
     picture->layer->SetAside(true);
+    // Its next walker's figure takes up these builders.
+    if (stage::ui::Graphics* g = picture->layer->DynamicGraphics()) g->GetMeshManager()->LayByBuilders();
     spares.push_back(std::move(picture));
   }
   picture = nullptr;

@@ -168,6 +168,21 @@ void MeshManager::ShelveBuilder(size_t i) {
   sorted_.erase(sorted_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+void MeshManager::LayByBuilders() {
+  layerMeshes_.clear();
+  layerMeshesNum_ = 0;
+  for (size_t i = sorted_.size(); i-- > 0;) {
+    if (spares_.size() == SpareCount) {
+      ShelveBuilder(i);
+      continue;
+    }
+    Pair& p = sorted_[i];
+    p.builder->LayBy();
+    spares_.push_back(Spare{std::move(p.builder), meshList_.extract(p.material.get())});
+    sorted_.erase(sorted_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
 void MeshManager::BeginMesh() {
   for (size_t i = sorted_.size(); i-- > 0;) {
     Material* m = sorted_[i].material.get();

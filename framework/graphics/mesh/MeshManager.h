@@ -96,6 +96,11 @@ class MeshManager {
   // frames that should allocate nothing then draws its first pictures
   // without allocating.
   void ReadySpareBuilders(size_t count, int32_t quads);
+  // Every builder is laid by at once, its material let go, as a spare while
+  // there is room and onto the shelf after that: for a layer whose next
+  // frames draw other pictures (a walker's picture passed to another
+  // walker), which then take up these builders rather than new ones.
+  void LayByBuilders();
   void BeginMesh();
   void EndMesh();
   // The used slots drawn: at once through the back end on a layer, as

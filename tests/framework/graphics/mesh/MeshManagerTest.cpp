@@ -476,4 +476,74 @@ TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) 
   }
 }
 
+// A layer's builders laid by at once (its next frames draw someone else's
+// pictures) serve that next frame's new materials of their colour kind:
+// it allocates nothing and draws what a manager that never drew the first
+// pictures draws. Past the spares' room the builders go onto the shelf, and
+// their own materials find them there; more new materials than were laid
+// by make builders of their own.
+TEST_F(MeshManagerTest, BuildersLaidByAtOnceServeTheNextPicturesNewMaterials) {
+  const struct {
+    int32_t first, next;
+    bool firstComesBack, allocates;
+  } cases[] = {
+      {4, 4, false, false},
+      {5, 3, false, false},
+      {static_cast<int32_t>(MeshManager::SpareCount) + 3, 2, true, false},
+      {2, 4, false, true},
+  };
+  auto frame = [](MeshManager& manager, const std::vector<std::shared_ptr<Material>>& materials) {
+    manager.BeginMesh();
+    for (size_t m = 0; m < materials.size(); ++m)
+      for (int32_t q = 0; q < 2; ++q)
+        manager.GetMeshBuilder(materials[m]).AddQuad(RectangleF(static_cast<float>(q), static_cast<float>(m), 1, 1), 0,
+                                                     0, 1, 1);
+    manager.EndMesh();
+    manager.ClearChanges();
+  };
+  const auto materials = [](int32_t n, int32_t queue, const char* name) {
+    std::vector<std::shared_ptr<Material>> out;
+    for (int32_t i = 0; i < n; ++i) out.push_back(test::QueueMaterial(queue + i, name));
+    return out;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " then " << c.next);
+    MeshOffscreen layer;
+    MeshManager passed(nullptr, &layer, false, 24), fresh(nullptr, &layer, false, 24);
+    const auto first = materials(c.first, 1000, "A"), next = materials(c.next, 2000, "B");
+    frame(passed, first);
+    passed.LayByBuilders();
+    EXPECT_EQ(passed.BuilderCount(), 0);
+    EXPECT_TRUE(Rendered(passed).empty()) << "nothing of the first pictures is drawn";
+    const uint64_t allocations = ardel::testing::NewCount();
+    frame(passed, next);
+    const uint64_t made = ardel::testing::NewCount() - allocations;
+    if (ardel::testing::NewCounted()) {
+      if (c.allocates) {
+        EXPECT_GT(made, 0u) << "builders of their own";
+      } else {
+        EXPECT_EQ(made, 0u);
+      }
+    }
+    frame(fresh, next);
+    for (const auto& m : next) {
+      EXPECT_EQ(passed.GetMeshBuilder(m).GetMaterial(), m);
+      EXPECT_EQ(passed.GetMeshBuilder(m).GetVertexCount(), 8);
+    }
+    ASSERT_EQ(passed.LayerMeshCount(), fresh.LayerMeshCount());
+    const auto a = Rendered(passed), b = Rendered(fresh);
+    EXPECT_EQ(a.size(), next.size());
+    EXPECT_TRUE(a == b);
+    if (!c.firstComesBack) continue;
+    // The first pictures once more: those past the spares' room come back
+    // from the shelf.
+    const std::vector<std::shared_ptr<Material>> back(first.begin(), first.begin() + 3);
+    passed.LayByBuilders();
+    const uint64_t again = ardel::testing::NewCount();
+    frame(passed, back);
+    if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - again, 0u) << "the shelved builders";
+    EXPECT_EQ(Rendered(passed).size(), back.size());
+  }
+}
+
 }  // namespace mesh_manager_test
