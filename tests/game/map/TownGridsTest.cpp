@@ -15,6 +15,7 @@
 #include "game/map/BuildingGrid.h"
 #include "game/map/WalkerGrid.h"
 #include "tests/game/map/MapFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -108,6 +109,34 @@ TEST(WalkerGridTest, AnswersOnlyDuringThePassForTheListItRecorded) {
   grid.Start(walkers);
   grid.Stop();
   EXPECT_FALSE(grid.Answers(walkers));
+}
+
+// Walkers coming a few at a time find room in the grid's lists: its start
+// for the larger list allocates nothing while they stand within the extent
+// the walkers had, and only now and then as they spread it. Its answers
+// still hold every walker within reach.
+TEST(WalkerGridTest, WalkersComingAFewAtATimeTakeNoNewRoom) {
+  Walkers walkers;
+  for (int32_t i = 0; i < 40; ++i) walkers.push_back(WalkerAt(64 * (i % 8), 32 * (i / 8)));
+  WalkerGrid grid;
+  grid.Start(walkers);
+  grid.Stop();
+  const auto arrive = [&](int32_t x, int32_t y) {
+    walkers.push_back(WalkerAt(x, y));
+    const uint64_t before = ardel::testing::NewCount();
+    grid.Start(walkers);
+    const uint64_t made = ardel::testing::NewCount() - before;
+    EXPECT_TRUE(Covers(grid.Near(walkers, x, y, 29), Within(walkers, x, y, 29)));
+    grid.Stop();
+    return made;
+  };
+  uint64_t inside = 0, spreading = 0;
+  for (int32_t i = 0; i < 24; ++i) inside += arrive(17 * i, 9 * i);
+  for (int32_t i = 0; i < 24; ++i) spreading += arrive(480 + 40 * i, 250 + 20 * i);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(inside, 0u);
+    EXPECT_LT(spreading, 12u) << "room taken ahead, not at each arrival";
+  }
 }
 
 // ---- The buildings by block ----
