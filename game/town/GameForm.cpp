@@ -93,21 +93,25 @@ bool GameForm::Init() {
     // The picture's layout is the town's: over the town alone the shell's
     // wheel and zoom keys pinch it.
     offGameScreen_->LayoutOwner = this;
-    // The first fade's picture readied, with the first resident's figure.
-    int32_t citizen = -1, age = 0;
-    Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
-      if (citizen < 0 && c != nullptr && c->data_ != nullptr) citizen = c->data_->id_, age = c->age_;
-    });
-    WalkerDraw::ReadySparePicture(citizen, age);
-    // Steps and goals kept ahead for the walkers coming while it is open.
-    Psnger::ReadySpares(kReadySteps, kReadyGoals);
-    MapChip::ReadySpareCoins(kReadyCoins);
+    ReadySpares();
   }
   // The town picture is what blurs behind the screens opened over the town.
   RuDoviRediro::BlurControl::SetOffscreen(offGameScreen_);
   if (const auto blur = RuDoviRediro::BlurControl::GetInstance()) blur->SetEnableBlur(true);
   ChangeState(AppData::GetInstance().SaveI(AppData::SAVEI_GAME_STATE));
   return true;
+}
+
+void GameForm::ReadySpares() {
+  // The first fade's picture readied, with the first resident's figure.
+  int32_t citizen = -1, age = 0;
+  Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
+    if (citizen < 0 && c != nullptr && c->data_ != nullptr) citizen = c->data_->id_, age = c->age_;
+  });
+  WalkerDraw::ReadySparePicture(citizen, age);
+  // Steps and goals kept ahead for the walkers coming while it is open.
+  Psnger::ReadySpares(kReadySteps, kReadyGoals);
+  MapChip::ReadySpareCoins(kReadyCoins);
 }
 
 bool GameForm::Finish() {

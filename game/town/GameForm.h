@@ -84,6 +84,10 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   bool ChangeState(int32_t state);
   bool isCurrentState(int32_t state) const { return state == state_; }
   void ResetOffscreen() { resetOffscreen_ = true; }
+  // Tops up what the town keeps ahead for the walkers coming while it is
+  // open (a fade's picture, steps, goals, coins), as its start does; a town
+  // that took in many walkers at once has used them.
+  void ReadySpares();
   // Hands `g` the town's shared picture pages (enabled as sharePicturePages_ says).
   static void UsePicturePages(Graphics& g);
   bool IsProgressTime() const { return !isFocus_ && state_ == STATE_MAIN; }

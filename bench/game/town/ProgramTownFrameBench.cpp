@@ -240,6 +240,10 @@ TownRun RunTown(const fs::path& folder, bool grow) {
       if (grow) {
         GrowTown(*town->map_);
         town->ResetOffscreen();
+        // As a town opened with these residents: their walkers used up the
+        // steps its start kept ahead, and a start after they were loaded
+        // keeps them ahead again.
+        town->ReadySpares();
       }
     }
   };
