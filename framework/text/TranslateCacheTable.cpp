@@ -36,20 +36,46 @@ void TranslateCacheTable::Store(const String& source, const String& args, InputD
   entry.result_ = result;
   entry.args_ = args;
   entry.frame_ = frame;
-  Key key{source, args, device};
   std::lock_guard<std::mutex> guard(lock_);
-  entries_.insert_or_assign(std::move(key), std::move(entry));
+  if (auto it = entries_.find(Probe{source, args, device}); it != entries_.end()) {
+    it->second = std::move(entry);
+    return;
+  }
+  if (spareNodes_.empty()) {
+    entries_.emplace(Key{source, args, device}, std::move(entry));
+    return;
+  }
+  Entries::node_type node = std::move(spareNodes_.back());
+  spareNodes_.pop_back();
+  node.key() = Key{source, args, device};
+  node.mapped() = std::move(entry);
+  entries_.insert(std::move(node));
 }
 
 void TranslateCacheTable::RemoveExpired(int32_t frame) {
   std::lock_guard<std::mutex> guard(lock_);
-  for (auto it = entries_.begin(); it != entries_.end();)
-    it = frame - it->second.frame_ >= EXPIRY_FRAMES ? entries_.erase(it) : std::next(it);
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame - it->second.frame_ < EXPIRY_FRAMES) {
+      ++it;
+      continue;
+    }
+    if (spareNodes_.size() == SPARE_NODES) {
+      it = entries_.erase(it);
+      continue;
+    }
+    if (spareNodes_.capacity() < SPARE_NODES) spareNodes_.reserve(SPARE_NODES);
+    Entries::node_type node = entries_.extract(it++);
+    // The texts it held are let go of now, as an erased entry's are.
+    node.key() = Key{};
+    node.mapped() = TranslateCache{};
+    spareNodes_.push_back(std::move(node));
+  }
 }
 
 void TranslateCacheTable::Clear() {
   std::lock_guard<std::mutex> guard(lock_);
   entries_.clear();
+  spareNodes_.clear();
 }
 
 size_t TranslateCacheTable::Size() {

@@ -1,6 +1,7 @@
 // The translate cache: results by text, argument string and input device,
 // each stamped with the frame it was made or last found in; an entry unused
-// for 20 frames is dropped by the per-frame expiry. A lookup is one hash
+// for 20 frames is dropped by the per-frame expiry, its storage kept for the
+// next one stored. A lookup is one hash
 // probe under the cache's one lock, never held while translating.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/base/String.h"
 #include "framework/text/LanguageRecords.h"
@@ -59,8 +61,16 @@ class TranslateCacheTable {
     }
   };
 
+  using Entries = std::unordered_map<Key, TranslateCache, KeyHash, KeyEqual>;
+  // The most expired entries kept for the next stores.
+  static constexpr size_t SPARE_NODES = 64;
+
   std::mutex lock_;
-  std::unordered_map<Key, TranslateCache, KeyHash, KeyEqual> entries_;
+  Entries entries_;
+  // Expired entries taken out of the table with their storage: a text that
+  // changes now and then (a sum of money) stores a new entry as an old one
+  // expires, and takes up the old one's.
+  std::vector<Entries::node_type> spareNodes_;
 };
 
 }  // namespace ardel::stage::util
