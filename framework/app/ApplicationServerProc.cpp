@@ -187,6 +187,10 @@ void IApplication::ResumeRoutines() {
     resumingRoutines_ = true;
     running.swap(routinesRunning_);
     kept.swap(routinesKept_);
+    // Room for the routines of a busy frame (a payment's coins each fly
+    // on one) in the three lists that take turns holding them.
+    for (auto* list : {&running, &kept, &routines_})
+      if (list->capacity() < kRoutineRoom) list->reserve(kRoutineRoom);
   }
   ScopeExit giveBack{[&] {
     if (!outer) return;

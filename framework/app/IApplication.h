@@ -403,6 +403,7 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   String ret_ = String::Empty();
   std::shared_ptr<SplashScreen> splash_;
   std::vector<std::shared_ptr<Routine>> routines_;
+  static constexpr size_t kRoutineRoom = 64;
   // ResumeRoutines' lists, kept for their storage, and whether it runs.
   std::vector<std::shared_ptr<Routine>> routinesRunning_, routinesKept_;
   bool resumingRoutines_ = false;

@@ -57,6 +57,7 @@ void MapChip::ReadySpareCoins(size_t count) {
   TopUpSpares(SpareCoins(), count, kSpareCoins, [] {
     auto coin = std::make_shared<MapChipCoin>();
     coin->parabola_ = std::make_shared<Parabola>();
+    coin->parabola_->ReadyRoutine();
     return coin;
   });
 }

@@ -93,6 +93,10 @@ void Parabola::StartFlight() {
   }
 }
 
+void Parabola::ReadyRoutine() {
+  if (routine_ == nullptr) routine_ = std::make_shared<ParabolaFlightRoutine>(self_);
+}
+
 void Parabola::Step() {
   if (arrive_)
     return;

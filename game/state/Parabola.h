@@ -55,6 +55,9 @@ public:
   bool isHosted() const { return hosted_; }
   // One host frame of the flight.
   void Step();
+  // Makes the host routine of its first flight ahead (one kept for its
+  // flights to come, as on a town's start), so that flight makes none.
+  void ReadyRoutine();
 
 private:
   void StartFlight();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/app/TestHost.h"
 #include "framework/io/serial/StreamUtil.h"
 #include "game/data/LibRandom.h"
 #include "tests/game/map/MapFixture.h"
@@ -197,6 +198,35 @@ TEST_F(CoinFlightTest, ReadiedCoinsArePaidWithoutAllocatingAndSaveAsNewOnes) {
   }
   EXPECT_TRUE(first.coinList_.empty());
   EXPECT_TRUE(next.coinList_.empty());
+}
+
+
+// With the host running, a payment's readied coins fly on routines readied
+// with them: the payment and the frames of the flights allocate nothing
+// once the host's routine lists have taken their room, and the coins land
+// as the host moves them.
+TEST_F(CoinFlightTest, ReadiedCoinsFlyOnTheHostsRoutinesWithoutAllocating) {
+  MapChip& elsewhere = map_->GetChip(0, 0);
+  MapChip& cell = map_->GetChip(3, 3);
+  elsewhere.coinList_.reserve(64 + 64);
+  cell.coinList_.reserve(10);
+  // Every coin kept from before flies elsewhere (before the host runs): the
+  // payment's are readied.
+  elsewhere.AddCoin(64, elsewhere.GetCenterX(), elsewhere.GetCenterY());
+  MapChip::ReadySpareCoins(10);
+  stage::ui::TestHost host;
+  host.ResumeRoutines();
+  const uint64_t before = ardel::testing::NewCount();
+  cell.AddCoin(10, cell.GetCenterX(), cell.GetCenterY());
+  for (int32_t i = 0; i < 3; ++i) host.ResumeRoutines();
+  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  ASSERT_EQ(cell.coinList_.size(), 10u);
+  for (const auto& c : cell.coinList_) EXPECT_TRUE(c->parabola_->isHosted());
+  for (int32_t i = 0; i < 100 && !cell.coinList_.empty(); ++i) {
+    host.ResumeRoutines();
+    cell.Update2();
+  }
+  EXPECT_TRUE(cell.coinList_.empty()) << "landed";
 }
 
 }  // namespace
