@@ -111,6 +111,8 @@ template <class Table>
 std::vector<const typename Table::Ptr::element_type*>& ByGender(const Table& table, int32_t gender) {
   thread_local std::vector<const typename Table::Ptr::element_type*> out;
   out.clear();
+  // Room for the whole table at the first draw.
+  if (out.capacity() < static_cast<size_t>(table.Length())) out.reserve(static_cast<size_t>(table.Length()));
   for (const auto& r : table) {
     if (r && (r->gender_ == gender || r->gender_ == -1)) out.push_back(r.get());
   }

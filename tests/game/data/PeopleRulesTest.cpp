@@ -70,14 +70,17 @@ TEST_F(PeopleRules, VerdictsByHappinessTenth) {
 
 // A new resident's names are drawn without building a list of candidates
 // each time (at most the name drawn is copied), as walkers come onto the map
-// in the town's frames.
+// in the town's frames; the first draw takes the list's room at once.
 TEST_F(PeopleRules, NamesAreDrawnWithoutMakingTheirCandidatesAgain) {
   if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
   ASSERT_GT(Data::GetInstance().lastNameData().Length(), 8);
   ASSERT_GT(Data::GetInstance().familyNameData().Length(), 8);
-  // The first draws may take the thread's room for the candidates.
+  // The first draws take the thread's room for each table's candidates at
+  // once: a list each, and the names drawn.
+  const uint64_t first = ardel::testing::NewCount();
   (void)FamilyNameData::GetRandomName(0);
   (void)LastNameData::GetRandomName(1);
+  EXPECT_LE(ardel::testing::NewCount() - first, 4u);
   constexpr uint64_t kDraws = 10;
   std::vector<String> names;
   names.reserve(2 * kDraws);
