@@ -552,6 +552,8 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
  private:
   bool IsTop() const;
   void RefreshViewSize();
+  // The town picture's builders last made ahead (see RenderGameScreen).
+  stage::ui::MeshManager* readiedBuilders_ = nullptr;
   // One logic pass of the screen.
   void LogicPass();
   std::vector<bool> BuildFocusSet() const;

@@ -30,6 +30,12 @@ using PACK = LayoutResourceServices::PACK;
 // and below: more than the blur's taps reach.
 constexpr int32_t kShownMargin = 8;
 
+// The builders the town picture makes ahead, and the quads each has room
+// for: walkers come into sight in poses not drawn yet a few at a time, a
+// figure of four sheets each.
+constexpr size_t kTownSpareBuilders = 24;
+constexpr int32_t kTownBuilderQuads = 16;
+
 // The frame of a model: the screen's frame wrapped to the sheet of the
 // chips pack for an animated model, else the model's own.
 int32_t ModelFrame(const LayoutResourceServices::PackRef& chips, const ChipModelData& model, int32_t sebId,
@@ -201,6 +207,14 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
     // Under another screen only the thrown balls of the walkers show.
     TownPeopleServices::Get()->DrawOverlays(
         g, *map_, offX, offY, GetGameWidth(), GetGameHeight(), false);
+  }
+  // After the town picture's first frame (which makes the builders of all
+  // it shows), builders are made ahead for the walkers' pictures that come
+  // into sight later: each new pose or figure draws with a builder of its
+  // own.
+  if (offscreen != nullptr && readiedBuilders_ != &g.CurrentMeshManager()) {
+    readiedBuilders_ = &g.CurrentMeshManager();
+    readiedBuilders_->ReadySpareBuilders(kTownSpareBuilders, kTownBuilderQuads);
   }
   return true;
 }

@@ -91,7 +91,7 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
     // a frame that allocates anyway, so that a builder later shelved or laid
     // by in a steady frame moves into storage already there.
     if (shelf_.capacity() < ShelfSize) shelf_.reserve(ShelfSize);
-    if (spares_.capacity() < SpareCount) spares_.reserve(SpareCount);
+    if (spares_.capacity() < spareRoom_) spares_.reserve(spareRoom_);
   }
   MeshBuilder* b = pair.builder.get();
   const int32_t queue = material->RenderQueue();
@@ -120,9 +120,9 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
 void MeshManager::ReadySpareBuilders(size_t count, int32_t quads) {
   // Builders made without a back end would have no meshes to draw with.
   if (backend::RenderBackend::Current() == nullptr) return;
-  count = std::min(count, SpareCount);
+  spareRoom_ = std::max(spareRoom_, count);
   if (shelf_.capacity() < ShelfSize) shelf_.reserve(ShelfSize);
-  if (spares_.capacity() < SpareCount) spares_.reserve(SpareCount);
+  if (spares_.capacity() < spareRoom_) spares_.reserve(spareRoom_);
   if (spares_.size() >= count) return;
   const size_t more = count - spares_.size();
   meshList_.reserve(meshList_.size() + shelf_.size() + spares_.size() + more);
@@ -155,7 +155,7 @@ void MeshManager::ShelveBuilder(size_t i) {
     // The oldest leaves the shelf; its storage is laid by for a builder of
     // a new material while there is room, else it goes.
     Shelved& oldest = shelf_.front();
-    if (spares_.size() < SpareCount) {
+    if (spares_.size() < spareRoom_) {
       oldest.pair.builder->LayBy();
       spares_.push_back(Spare{std::move(oldest.pair.builder), std::move(oldest.entry)});
     } else {
@@ -172,7 +172,7 @@ void MeshManager::LayByBuilders() {
   layerMeshes_.clear();
   layerMeshesNum_ = 0;
   for (size_t i = sorted_.size(); i-- > 0;) {
-    if (spares_.size() == SpareCount) {
+    if (spares_.size() >= spareRoom_) {
       ShelveBuilder(i);
       continue;
     }

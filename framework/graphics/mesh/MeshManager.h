@@ -72,7 +72,8 @@ class MeshManager {
  public:
   static constexpr int32_t DEPTH_MAX = 1500000;
   static constexpr int32_t EmptyFramesLimit = 100;
-  // The most spare builders a manager keeps (see Spare).
+  // The most spare builders a manager keeps unless it was readied with
+  // more (see Spare).
   static constexpr size_t SpareCount = 8;
 
   struct LayerMesh {
@@ -89,12 +90,12 @@ class MeshManager {
   ~MeshManager();
 
   MeshBuilder& GetMeshBuilder(const std::shared_ptr<Material>& material);
-  // Tops the spare builders up to `count` (at most SpareCount) with builders
-  // made ahead, each with its back-end mesh, its list entry and room for
-  // `quads` quads, for new materials of either colour kind; the lists of
-  // builders and slots take room for them too. A layer readied before the
-  // frames that should allocate nothing then draws its first pictures
-  // without allocating.
+  // Tops the spare builders up to `count` with builders made ahead, each
+  // with its back-end mesh, its list entry and room for `quads` quads, for
+  // new materials of either colour kind; the lists of builders and slots
+  // take room for them too, and the manager keeps as many spares from then
+  // on (SpareCount at least). A layer readied before the frames that should
+  // allocate nothing then draws its first pictures without allocating.
   void ReadySpareBuilders(size_t count, int32_t quads);
   // Every builder is laid by at once, its material let go, as a spare while
   // there is room and onto the shelf after that: for a layer whose next
@@ -139,6 +140,7 @@ class MeshManager {
   int32_t LayerMeshCount() const { return layerMeshesNum_; }
   const LayerMesh& GetLayerMesh(int32_t i) const { return layerMeshes_[static_cast<size_t>(i)]; }
   int32_t BuilderCount() const { return static_cast<int32_t>(sorted_.size()); }
+  size_t SpareBuilderCount() const { return spares_.size(); }
   // The immediate path's z of a batched vertex z.
   static float ImmediateZ(float z) { return z * -99.9f / static_cast<float>(DEPTH_MAX); }
 
@@ -181,7 +183,7 @@ class MeshManager {
   // layers, groups, back-end meshes) and their material-list entry for the
   // next new material of their colour kind: walkers coming into sight draw
   // pictures not drawn before, and their builders then come without
-  // allocating. At most SpareCount; the latest laid by is taken first.
+  // allocating. At most spareRoom_; the latest laid by is taken first.
   // One made ahead serves either colour kind (it has room for colours).
   struct Spare {
     std::unique_ptr<MeshBuilder> builder;
@@ -189,6 +191,7 @@ class MeshManager {
     bool eitherKind = false;
   };
   std::vector<Spare> spares_;
+  size_t spareRoom_ = SpareCount;
   MeshOffscreen* offscreen_;
   bool isLowDepth_;
   float frontDepth_ = static_cast<float>(MeshLayer::DEPTH_MAX);

@@ -2014,6 +2014,27 @@ TEST_F(TownPixelTest, AFadingWalkerFadesAsOneFigureThroughItsOwnPicture) {
   EXPECT_EQ(hiddenDraws, backend.DrawCalls() - drawsAt) << "no draw of its own";
 }
 
+// After the town picture's first frame its layer has builders made ahead
+// (more than a layer keeps by default), and a walker coming into sight in a
+// figure not drawn before takes them up rather than making its own: the
+// builders it draws with are as many as the spares it took, and it shows.
+TEST_F(TownPixelTest, AWalkerComingIntoSightDrawsWithTheBuildersTheTownMadeAhead) {
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  const stage::ui::RgbaPixels bare = Render();
+  ASSERT_NE(layer_->DynamicGraphics(), nullptr);
+  const stage::ui::MeshManager& town = *layer_->DynamicGraphics()->GetMeshManager();
+  const size_t spares = town.SpareBuilderCount();
+  const int32_t builders = town.BuilderCount();
+  EXPECT_GT(spares, stage::ui::MeshManager::SpareCount);
+  AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  const stage::ui::RgbaPixels shown = Render();
+  EXPECT_GT(town.BuilderCount(), builders);
+  EXPECT_EQ(spares - town.SpareBuilderCount(), static_cast<size_t>(town.BuilderCount() - builders));
+  EXPECT_GE(DiffBox(shown, bare)[2], 0) << "the walker shows";
+}
+
 // A fade that ends sets its picture's layer aside, out of the frame's
 // layers, and the next fade takes it back instead of making one: the same
 // layer, painted and shown as when it was new (nothing of the figure it held

@@ -415,8 +415,9 @@ TEST_F(MeshManagerTest, ABuilderLeavingTheFullShelfServesTheNextNewMaterial) {
 
 // Builders made ahead serve the first new materials of either colour kind:
 // the frame that draws them allocates nothing, and draws what a manager
-// without them draws (the same slots, vertices and colours). More new
-// materials than were readied make builders of their own.
+// without them draws (the same slots, vertices and colours), however many
+// were readied. More new materials than were readied make builders of their
+// own.
 TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) {
   const struct {
     size_t readied;
@@ -427,7 +428,9 @@ TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) 
       {3, {false, true, false}, 4, false},
       {3, {true, true}, 1, false},
       {2, {true, false, true}, 2, true},
-      {MeshManager::SpareCount + 4, std::vector<bool>(MeshManager::SpareCount + 1, true), 1, true},
+      // A manager readied with more than it keeps by default keeps them.
+      {MeshManager::SpareCount + 4, std::vector<bool>(MeshManager::SpareCount + 4, true), 1, false},
+      {MeshManager::SpareCount + 2, std::vector<bool>(MeshManager::SpareCount + 4, true), 1, true},
   };
   auto frame = [](MeshManager& manager, const std::vector<std::shared_ptr<Material>>& materials, int32_t quads) {
     manager.BeginMesh();
