@@ -167,8 +167,18 @@ void MeshBuilder::LayBy() {
 
 void MeshBuilder::TakeUp(std::shared_ptr<Material> material, bool vertexColor) {
   material_ = std::move(material);
+  // The layer with the most room is kept, for the new material's first
+  // additions in whichever depth layer they come: a builder that drew in one
+  // depth layer has its room there.
+  if (layers_.size() > 1) {
+    const auto room = [](const std::unique_ptr<MeshLayer>& l) { return l->groups.front()->verticies.size(); };
+    std::iter_swap(layers_.begin(), std::max_element(layers_.begin(), layers_.end(), [&](const auto& a, const auto& b) {
+                     return room(a) < room(b);
+                   }));
+  }
   Revive();
   currentLayer_->layer = 0;
+  takenUp_ = true;
   if (vertexColor == vertexColor_) return;
   // The colours are as a new builder of that kind keeps them: as many as
   // the vertices' room, or none.
@@ -219,6 +229,10 @@ void MeshBuilder::CheckAndExpandGroup(MeshLayer& layer) {
 
 void MeshBuilder::ReadyAddition() {
   const int32_t number = meshMan_ ? meshMan_->CurrentDepthLayer : 0;
+  if (takenUp_) {
+    takenUp_ = false;
+    currentLayer_->layer = number;
+  }
   // A run of primitives mostly stays in one depth layer: the current one is
   // asked first (the layers' numbers are distinct, so it is the one found).
   MeshLayer& layer = currentLayer_->layer == number ? *currentLayer_ : GetLayer(number);

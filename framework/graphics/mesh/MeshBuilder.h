@@ -178,6 +178,9 @@ class MeshBuilder {
   std::vector<std::unique_ptr<MeshLayer>> layers_;  // in order of first use
   std::vector<std::unique_ptr<MeshLayer>> spareLayers_;  // kept by Revive for later first uses
   MeshLayer* currentLayer_ = nullptr;
+  // Taken up for a new material and nothing added yet: its one layer (the
+  // roomiest it had) takes the depth layer of the first addition.
+  bool takenUp_ = false;
   bool vertexColor_;
   std::shared_ptr<Material> material_;
   float DEPTH_SCALE = 1.5f;

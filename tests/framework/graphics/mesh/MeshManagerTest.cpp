@@ -484,23 +484,33 @@ TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) 
 // it allocates nothing and draws what a manager that never drew the first
 // pictures draws. Past the spares' room the builders go onto the shelf, and
 // their own materials find them there; more new materials than were laid
-// by make builders of their own.
+// by make builders of their own. A builder that drew in another depth layer
+// serves as well.
 TEST_F(MeshManagerTest, BuildersLaidByAtOnceServeTheNextPicturesNewMaterials) {
   const struct {
     int32_t first, next;
     bool firstComesBack, allocates;
+    // The depth layers the first and the next pictures draw in.
+    int32_t firstLayer = 0, nextLayer = 0;
   } cases[] = {
       {4, 4, false, false},
       {5, 3, false, false},
       {static_cast<int32_t>(MeshManager::SpareCount) + 3, 2, true, false},
       {2, 4, false, true},
+      // Builders that drew in another depth layer than the next pictures,
+      // or in the one the next pictures draw in.
+      {3, 3, false, false, 2, 0},
+      {3, 3, false, false, 2, 2},
+      {3, 3, false, false, 0, 1},
   };
-  auto frame = [](MeshManager& manager, const std::vector<std::shared_ptr<Material>>& materials) {
+  auto frame = [](MeshManager& manager, const std::vector<std::shared_ptr<Material>>& materials, int32_t layer = 0) {
     manager.BeginMesh();
+    manager.SetDepthLayer(layer);
     for (size_t m = 0; m < materials.size(); ++m)
       for (int32_t q = 0; q < 2; ++q)
         manager.GetMeshBuilder(materials[m]).AddQuad(RectangleF(static_cast<float>(q), static_cast<float>(m), 1, 1), 0,
                                                      0, 1, 1);
+    manager.SetDepthLayer(0);
     manager.EndMesh();
     manager.ClearChanges();
   };
@@ -510,16 +520,17 @@ TEST_F(MeshManagerTest, BuildersLaidByAtOnceServeTheNextPicturesNewMaterials) {
     return out;
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.first << " then " << c.next);
+    SCOPED_TRACE(testing::Message() << c.first << " then " << c.next << " in depth layers " << c.firstLayer << ", "
+                                    << c.nextLayer);
     MeshOffscreen layer;
     MeshManager passed(nullptr, &layer, false, 24), fresh(nullptr, &layer, false, 24);
     const auto first = materials(c.first, 1000, "A"), next = materials(c.next, 2000, "B");
-    frame(passed, first);
+    frame(passed, first, c.firstLayer);
     passed.LayByBuilders();
     EXPECT_EQ(passed.BuilderCount(), 0);
     EXPECT_TRUE(Rendered(passed).empty()) << "nothing of the first pictures is drawn";
     const uint64_t allocations = ardel::testing::NewCount();
-    frame(passed, next);
+    frame(passed, next, c.nextLayer);
     const uint64_t made = ardel::testing::NewCount() - allocations;
     if (ardel::testing::NewCounted()) {
       if (c.allocates) {
@@ -528,7 +539,7 @@ TEST_F(MeshManagerTest, BuildersLaidByAtOnceServeTheNextPicturesNewMaterials) {
         EXPECT_EQ(made, 0u);
       }
     }
-    frame(fresh, next);
+    frame(fresh, next, c.nextLayer);
     for (const auto& m : next) {
       EXPECT_EQ(passed.GetMeshBuilder(m).GetMaterial(), m);
       EXPECT_EQ(passed.GetMeshBuilder(m).GetVertexCount(), 8);
