@@ -51,16 +51,6 @@ String ArgText(const MaterialManager::Arg& arg) {
 
 }  // namespace
 
-std::size_t MaterialManager::StateKeyHash::operator()(const StateKey& k) const {
-  std::size_t h = static_cast<std::size_t>(static_cast<uint32_t>(k.nameBits)) * 0x9E3779B97F4A7C15ull;
-  h ^= static_cast<std::size_t>(k.queue) + 0x7F4A7C15u + (h << 6) + (h >> 2);
-  if (k.listed) h ^= 0x51ED27u + (h << 6) + (h >> 2);
-  if (k.blend) {
-    for (uint32_t c : k.blendColor) h ^= c + 0x9E3779B9u + (h << 6) + (h >> 2);
-  }
-  return h;
-}
-
 MaterialManager& MaterialManager::GetInstance() {
   static MaterialManager instance;
   return instance;
@@ -85,8 +75,9 @@ MaterialManager::Entry& MaterialManager::EntryOf(const std::shared_ptr<Image>& i
   Entry& e = cache_[key.get()];
   e.image = key;
   // Room for a picture's own material and the one on the atlas it lies in,
-  // taken with the entry.
+  // and for the states it is drawn in, taken with the entry.
   e.ordered.reserve(2);
+  e.byState.reserve(4);
   order_.push_back(key.get());
   return e;
 }
@@ -151,9 +142,11 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
   state.queue = g.renderQueue;
   state.listed = listUnder_ != nullptr;
   Entry& entry = EntryOf(listUnder_ != nullptr ? *listUnder_ : image);
-  if (auto it = entry.byState.find(state); it != entry.byState.end()) {
-    it->second->NotAccessFrame = 0;
-    return it->second;
+  for (const Entry::Stated& s : entry.byState) {
+    if (s.state == state) {
+      s.material->NotAccessFrame = 0;
+      return s.material;
+    }
   }
 
   // A miss: the observable key (each form of it made once and kept), then
@@ -184,7 +177,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
     }
     entry.ordered.push_back(material);
   }
-  entry.byState[state] = material;
+  entry.byState.push_back({state, material});
   material->NotAccessFrame = 0;
   return material;
 }
@@ -265,10 +258,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Mat
 }
 
 void MaterialManager::Remove(Entry& entry, const std::shared_ptr<Material>& material) {
-  for (auto it = entry.byState.begin(); it != entry.byState.end();) {
-    if (it->second == material) it = entry.byState.erase(it);
-    else ++it;
-  }
+  std::erase_if(entry.byState, [&](const Entry::Stated& s) { return s.material == material; });
   entry.ordered.erase(std::remove(entry.ordered.begin(), entry.ordered.end(), material), entry.ordered.end());
 }
 

@@ -94,15 +94,17 @@ class MaterialManager {
     bool listed = false;  // made for an atlas, listed under a picture in it
     friend bool operator==(const StateKey&, const StateKey&) = default;
   };
-  struct StateKeyHash {
-    std::size_t operator()(const StateKey& k) const;
-  };
   struct Entry {
     std::shared_ptr<Image> image;
     // Each with a key of its own; a picture has a few, so a lookup by key
     // (a miss of the state lookup, or a variant's) reads them in turn.
     std::vector<std::shared_ptr<Material>> ordered;
-    std::unordered_map<StateKey, std::shared_ptr<Material>, StateKeyHash> byState;
+    // By drawing state; a picture is drawn in a few, read in turn.
+    struct Stated {
+      StateKey state;
+      std::shared_ptr<Material> material;
+    };
+    std::vector<Stated> byState;
     // The material of that key, or none.
     const std::shared_ptr<Material>* Keyed(const String& key) const;
   };

@@ -259,7 +259,20 @@ TEST_F(MaterialManagerTest, ANewPicturesMaterialTakesItsStatesKeptKey) {
   }
   if (ardel::testing::NewCounted()) {
     for (uint64_t n : made) EXPECT_EQ(n, made.front());
-    EXPECT_LE(made.front(), 5u) << "7 with the key's forms copied, 10 with a map by key beside the list, 13 when "
-                                   "the key was made over";
+    EXPECT_LE(made.front(), 4u) << "5 with a hashed map by state, 7 with the key's forms copied, 10 with a map by "
+                                   "key beside the list, 13 when the key was made over";
   }
+  // The same picture drawn in another state (its key made before) costs
+  // that state's material alone.
+  g.SetRenderQueue(0);
+  const auto picture = Picture();
+  const auto own = mm_.GetMaterial(g, picture, {}, 1, false, -1, false, false, false);
+  g.SetRenderQueue(5);
+  const uint64_t before = ardel::testing::NewCount();
+  const auto queued = mm_.GetMaterial(g, picture, {}, 1, false, -1, false, false, false);
+  if (ardel::testing::NewCounted()) EXPECT_LE(ardel::testing::NewCount() - before, 1u);
+  EXPECT_NE(queued, own);
+  EXPECT_EQ(mm_.GetMaterial(g, picture, {}, 1, false, -1, false, false, false), queued);
+  g.SetRenderQueue(0);
+  EXPECT_EQ(mm_.GetMaterial(g, picture, {}, 1, false, -1, false, false, false), own);
 }
