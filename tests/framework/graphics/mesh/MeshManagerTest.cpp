@@ -1,8 +1,11 @@
 // Mesh managers: slots in render-queue and layer order with a depth clear
 // between layers, explicit depths (deep and 16-bit buffers), the expiry of
 // builders that stay empty (only with the main window on top), invalid
-// materials dropped at the frame start, immediate z, and in-place updates.
+// materials dropped at the frame start, immediate z, in-place updates, and the
+// builders kept on the shelf, laid by and made ahead for new materials.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
@@ -46,6 +49,26 @@ class MeshManagerTest : public ::testing::Test {
     for (const auto& c : recording_->CallsOf({Kind::DrawMesh, Kind::Clear}))
       out.emplace_back(c.kind == Kind::Clear ? "clear" : c.label, c.vertices);
     return out;
+  }
+  // Checks a frame's allocations against whether it should make builders.
+  static void ExpectMade(uint64_t made, bool allocates) {
+    if (!ardel::testing::NewCounted()) return;
+    if (allocates) {
+      EXPECT_GT(made, 0u) << "builders of their own";
+    } else {
+      EXPECT_EQ(made, 0u);
+    }
+  }
+  // Checks that `manager` has the slots of `fresh` and draws what it draws;
+  // returns what it draws.
+  std::vector<std::pair<std::string, std::vector<backend::Vertex>>> ExpectDrawnAlike(MeshManager& manager,
+                                                                                     MeshManager& fresh) const {
+    EXPECT_EQ(manager.LayerMeshCount(), fresh.LayerMeshCount());
+    for (int32_t i = 0; i < std::min(manager.LayerMeshCount(), fresh.LayerMeshCount()); ++i)
+      EXPECT_EQ(manager.GetLayerMesh(i).Queue, fresh.GetLayerMesh(i).Queue) << "slot " << i;
+    const auto a = Rendered(manager), b = Rendered(fresh);
+    EXPECT_TRUE(a == b);
+    return a;
   }
   std::shared_ptr<backend::RecordingBackend> recording_;
   MeshManager screen_{nullptr, nullptr, true, 24};
@@ -456,26 +479,14 @@ TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) 
     }
     const uint64_t allocations = ardel::testing::NewCount();
     frame(readied, arriving, c.quads);
-    const uint64_t made = ardel::testing::NewCount() - allocations;
-    if (ardel::testing::NewCounted()) {
-      if (c.allocates) {
-        EXPECT_GT(made, 0u) << "builders of their own";
-      } else {
-        EXPECT_EQ(made, 0u);
-      }
-    }
+    ExpectMade(ardel::testing::NewCount() - allocations, c.allocates);
     frame(fresh, arriving, c.quads);
     for (const auto& m : arriving) {
       EXPECT_EQ(readied.GetMeshBuilder(m).HasVertexColor(), !m->UntiColor);
       EXPECT_EQ(readied.GetMeshBuilder(m).GetVertexCount(), 4 * c.quads);
       EXPECT_EQ(readied.GetMeshBuilder(m).GetMaterial(), m);
     }
-    ASSERT_EQ(readied.LayerMeshCount(), fresh.LayerMeshCount());
-    for (int32_t i = 0; i < fresh.LayerMeshCount(); ++i)
-      EXPECT_EQ(readied.GetLayerMesh(i).Queue, fresh.GetLayerMesh(i).Queue) << "slot " << i;
-    const auto a = Rendered(readied), b = Rendered(fresh);
-    EXPECT_FALSE(a.empty());
-    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(ExpectDrawnAlike(readied, fresh).empty());
   }
 }
 
@@ -531,23 +542,13 @@ TEST_F(MeshManagerTest, BuildersLaidByAtOnceServeTheNextPicturesNewMaterials) {
     EXPECT_TRUE(Rendered(passed).empty()) << "nothing of the first pictures is drawn";
     const uint64_t allocations = ardel::testing::NewCount();
     frame(passed, next, c.nextLayer);
-    const uint64_t made = ardel::testing::NewCount() - allocations;
-    if (ardel::testing::NewCounted()) {
-      if (c.allocates) {
-        EXPECT_GT(made, 0u) << "builders of their own";
-      } else {
-        EXPECT_EQ(made, 0u);
-      }
-    }
+    ExpectMade(ardel::testing::NewCount() - allocations, c.allocates);
     frame(fresh, next, c.nextLayer);
     for (const auto& m : next) {
       EXPECT_EQ(passed.GetMeshBuilder(m).GetMaterial(), m);
       EXPECT_EQ(passed.GetMeshBuilder(m).GetVertexCount(), 8);
     }
-    ASSERT_EQ(passed.LayerMeshCount(), fresh.LayerMeshCount());
-    const auto a = Rendered(passed), b = Rendered(fresh);
-    EXPECT_EQ(a.size(), next.size());
-    EXPECT_TRUE(a == b);
+    EXPECT_EQ(ExpectDrawnAlike(passed, fresh).size(), next.size());
     if (!c.firstComesBack) continue;
     // The first pictures once more: those past the spares' room come back
     // from the shelf.
