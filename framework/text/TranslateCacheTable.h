@@ -1,8 +1,8 @@
 // The translate cache: results by text, argument string and input device,
 // each stamped with the frame it was made or last found in; an entry unused
 // for 20 frames is dropped by the per-frame expiry, its storage kept for the
-// next one stored. A lookup is one hash
-// probe under the cache's one lock, never held while translating.
+// next one stored. A lookup is one hash probe under the cache's one lock,
+// never held while translating.
 #pragma once
 
 #include <cstdint>
