@@ -200,7 +200,6 @@ TEST_F(CoinFlightTest, ReadiedCoinsArePaidWithoutAllocatingAndSaveAsNewOnes) {
   EXPECT_TRUE(next.coinList_.empty());
 }
 
-
 // With the host running, a payment's readied coins fly on routines readied
 // with them: the payment and the frames of the flights allocate nothing
 // once the host's routine lists have taken their room, and the coins land
