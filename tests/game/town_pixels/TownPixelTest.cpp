@@ -534,11 +534,8 @@ TEST_F(TownPixelTest, WalkersStandOnTheirCellsAsPeopleOfTheirRecords) {
   EXPECT_GT(coloured, 20);
 }
 
-
 // ---- Editing the land and what the placement modes show ----
 
-// A free, level, open land footprint of `size` whose cells all lie in view
-// of one camera, searched from the map's middle rows.
 // The last free footprint of the map, scanning back from its far corner.
 std::optional<POS> LastFreeFootprint(const Map& map, int32_t size) {
   for (int32_t y = map.GetHeightNum() - 2; y > size; --y) {
