@@ -37,6 +37,10 @@ namespace {
 
 constexpr float kItalicShear = 0.2f;
 
+// The room the measured widths' pool takes at once, at the first width:
+// about what a few thousand short texts take.
+constexpr size_t kWidthRoom = 256 * 1024;
+
 bool IsMark(hb_codepoint_t c) {
   switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
     case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
@@ -81,7 +85,9 @@ std::unique_ptr<FreeTypeFontEngine::Face> OpenFace(FT_Library lib, const std::st
 
 }  // namespace
 
-FreeTypeFontEngine::FreeTypeFontEngine(size_t cacheCapacity) : capacity_(std::max<size_t>(cacheCapacity, 1)) {
+FreeTypeFontEngine::FreeTypeFontEngine(size_t cacheCapacity)
+    : capacity_(std::max<size_t>(cacheCapacity, 1)), room_(kWidthRoom), pool_(&room_), lru_(&pool_), cache_(&pool_) {
+  cache_.reserve(capacity_ + 1);
   FT_Library lib = nullptr;
   if (FT_Init_FreeType(&lib) == 0) library_ = lib;
 }
@@ -145,8 +151,8 @@ void FreeTypeFontEngine::SetDpi(float dpi) {
   const float d = dpi > 0 ? dpi : 96;
   if (d == dpi_) return;
   dpi_ = d;
+  cache_.clear();  // before the entries its keys lie in
   lru_.clear();
-  cache_.clear();
 }
 
 size_t FreeTypeFontEngine::CacheSize() {
@@ -241,14 +247,15 @@ float FreeTypeFontEngine::MeasureWidth(int32_t fontId, const String& text, float
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->second;
   }
-  CacheKey key{probe.font, probe.style, probe.size64, text.str()};
   float advance = 0;
-  ShapeLocked(*font, text, size * dpi_ / 96.0f, key.style, &advance, shapeGlyphs_);
+  ShapeLocked(*font, text, size * dpi_ / 96.0f, probe.style, &advance, shapeGlyphs_);
   const float width = advance * 96.0f / dpi_;
-  lru_.emplace_front(key, width);
-  cache_.emplace(std::move(key), lru_.begin());
+  lru_.emplace_front(CacheKey{probe.font, probe.style, probe.size64, std::pmr::u16string(probe.text, &pool_)}, width);
+  const CacheKey& kept = lru_.front().first;
+  cache_.emplace(CacheProbe{kept.font, kept.style, kept.size64, kept.text}, lru_.begin());
   if (cache_.size() > capacity_) {
-    cache_.erase(lru_.back().first);
+    const CacheKey& old = lru_.back().first;
+    cache_.erase(CacheProbe{old.font, old.style, old.size64, old.text});
     lru_.pop_back();
   }
   return width;
@@ -273,14 +280,14 @@ int32_t FreeTypeFontEngine::MissingGlyphs(int32_t fontId, const String& text) {
   return missing;
 }
 
-FreeTypeFontEngine::GlyphImage FreeTypeFontEngine::RasterizeLocked(Font& font, const Glyph& g, float px,
-                                                                   int32_t style) {
-  GlyphImage ink;
+void FreeTypeFontEngine::RasterizeLocked(Font& font, const Glyph& g, float px, int32_t style, GlyphImage& ink) {
+  ink.left = ink.top = ink.width = ink.rows = 0;
+  ink.pixels.clear();
   auto& faces = style == 1 ? font.bold : font.plain;
-  if (g.face < 0 || static_cast<size_t>(g.face) >= faces.size()) return ink;
+  if (g.face < 0 || static_cast<size_t>(g.face) >= faces.size()) return;
   Face& face = *faces[static_cast<size_t>(g.face)];
   FT_Set_Char_Size(face.ft, 0, static_cast<FT_F26Dot6>(std::lround(px * 64)), 72, 72);
-  if (FT_Load_Glyph(face.ft, g.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return ink;
+  if (FT_Load_Glyph(face.ft, g.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return;
   FT_GlyphSlot slot = face.ft->glyph;
   if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
     if (face.synthBold) FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(px * 64 / 24));
@@ -289,7 +296,7 @@ FreeTypeFontEngine::GlyphImage FreeTypeFontEngine::RasterizeLocked(Font& font, c
       FT_Outline_Transform(&slot->outline, &shear);
     }
   }
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return ink;
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
   const FT_Bitmap& bm = slot->bitmap;
   ink.left = static_cast<int32_t>(std::floor(g.x)) + slot->bitmap_left;
   ink.top = static_cast<int32_t>(std::lround(g.y)) + slot->bitmap_top;
@@ -300,15 +307,25 @@ FreeTypeFontEngine::GlyphImage FreeTypeFontEngine::RasterizeLocked(Font& font, c
     const uint8_t* row = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
     std::copy(row, row + ink.width, ink.pixels.begin() + static_cast<ptrdiff_t>(r) * ink.width);
   }
-  return ink;
 }
 
 FreeTypeFontEngine::GlyphImage FreeTypeFontEngine::RasterizeGlyph(int32_t fontId, const Glyph& glyph, float size,
                                                                   int32_t style) {
+  GlyphImage ink;
+  RasterizeGlyph(fontId, glyph, size, style, ink);
+  return ink;
+}
+
+void FreeTypeFontEngine::RasterizeGlyph(int32_t fontId, const Glyph& glyph, float size, int32_t style,
+                                        GlyphImage& ink) {
   std::lock_guard lock(mutex_);
   Font* font = FontOf(fontId);
-  if (!font || size <= 0 || size > MAX_SIZE) return {};
-  return RasterizeLocked(*font, glyph, size * dpi_ / 96.0f, style);
+  if (!font || size <= 0 || size > MAX_SIZE) {
+    ink.left = ink.top = ink.width = ink.rows = 0;
+    ink.pixels.clear();
+    return;
+  }
+  RasterizeLocked(*font, glyph, size * dpi_ / 96.0f, style, ink);
 }
 
 int32_t FreeTypeFontEngine::DeviceAscent(int32_t fontId, float size) {
@@ -340,7 +357,8 @@ stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& t
   // before any glyph is rasterised.
   if (static_cast<int64_t>(std::max(right, 1)) * std::max(ascent + descent, 1) > MAX_BITMAP_PIXELS) return out;
   for (const Glyph& g : glyphs) {
-    GlyphImage ink = RasterizeLocked(*font, g, px, style);
+    GlyphImage ink;
+    RasterizeLocked(*font, g, px, style, ink);
     if (ink.width <= 0 || ink.rows <= 0) continue;
     ascent = std::max(ascent, ink.top);
     descent = std::max(descent, ink.rows - ink.top);

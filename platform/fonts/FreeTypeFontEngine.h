@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <memory_resource>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
   };
   // A glyph of Shape's answer at `size` logical pixels (empty when it has no ink).
   GlyphImage RasterizeGlyph(int32_t fontId, const Glyph& glyph, float size, int32_t style);
+  // The same into `ink`, whose pixels keep their room from glyph to glyph.
+  void RasterizeGlyph(int32_t fontId, const Glyph& glyph, float size, int32_t style, GlyphImage& ink);
   // The ascent of the font's first face at `size`, in device pixels (rounded up).
   int32_t DeviceAscent(int32_t fontId, float size);
   // How many glyphs of `text` no face of the chain has.
@@ -66,7 +69,7 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
  private:
   struct CacheKey {
     int32_t font, style, size64;
-    std::u16string text;
+    std::pmr::u16string text;
   };
   // A lookup refers to the measured text instead of copying it.
   struct CacheProbe {
@@ -87,20 +90,26 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
              std::u16string_view(a.text) == std::u16string_view(b.text);
     }
   };
-  using CacheList = std::list<std::pair<CacheKey, float>>;
+  using CacheList = std::pmr::list<std::pair<CacheKey, float>>;
 
   Font* FontOf(int32_t fontId);
   // The glyphs of `text` written into `glyphs` (emptied first).
   void ShapeLocked(Font& font, const String& text, float px, int32_t style, float* advance, std::vector<Glyph>& glyphs);
-  GlyphImage RasterizeLocked(Font& font, const Glyph& glyph, float px, int32_t style);
+  void RasterizeLocked(Font& font, const Glyph& glyph, float px, int32_t style, GlyphImage& ink);
 
   std::mutex mutex_;
   void* library_ = nullptr;  // FT_Library
   std::vector<std::unique_ptr<Font>> fonts_;
   float dpi_ = 96;
   size_t capacity_;
+  // The measured widths' entries and texts take their room from a pool: a
+  // text measured anew takes what one gone before it left, or room the pool
+  // took ahead in one piece, and not the heap of the frame that measures it.
+  std::pmr::monotonic_buffer_resource room_;
+  std::pmr::unsynchronized_pool_resource pool_;
   CacheList lru_;
-  std::unordered_map<CacheKey, CacheList::iterator, CacheKeyHash, CacheKeyEqual> cache_;
+  // Keyed by the text of the entry's own key in the list.
+  std::pmr::unordered_map<CacheProbe, CacheList::iterator, CacheKeyHash, CacheKeyEqual> cache_;
   // The shaping's working lists, kept (under the lock) so that a width
   // measured anew or a text looked at for missing glyphs allocates nothing
   // but its cache entry.

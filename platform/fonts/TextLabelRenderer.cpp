@@ -21,6 +21,10 @@ void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(_MainTex, vTexCoor
 // One transparent pixel between glyphs keeps filtering from reaching a neighbour.
 constexpr int32_t kPad = 1;
 
+// The room the caches' pool takes at once, at the first label: about what
+// a few hundred lines and their glyphs take.
+constexpr size_t kPoolRoom = 256 * 1024;
+
 uint64_t GlyphKey(int32_t font, const FreeTypeFontEngine::Glyph& g, float size, int32_t style) {
   const auto size64 = static_cast<uint64_t>(std::lround(size * 64)) & 0x3FFFFFu;
   return (static_cast<uint64_t>(g.index) & 0xFFFFFFFu) | (static_cast<uint64_t>(g.face & 15) << 28) |
@@ -35,7 +39,14 @@ TextLabelRenderer::TextLabelRenderer(std::shared_ptr<FreeTypeFontEngine> engine,
       fixedBackend_(backend),
       viewWidth_(viewWidth),
       viewHeight_(viewHeight),
-      capacity_(std::max<size_t>(runCapacity, 1)) {}
+      capacity_(std::max<size_t>(runCapacity, 1)),
+      room_(kPoolRoom),
+      pool_(&room_),
+      glyphs_(&pool_),
+      lru_(&pool_),
+      runs_(&pool_) {
+  runs_.reserve(capacity_ + 1);
+}
 
 IRenderBackend* TextLabelRenderer::Backend() const { return fixedBackend_ ? fixedBackend_ : RenderBackend::Current(); }
 
@@ -87,9 +98,10 @@ const TextLabelRenderer::Slot& TextLabelRenderer::GlyphFor(int32_t font, const F
   FreeTypeFontEngine::Glyph origin = g;
   origin.x = origin.y = 0;
   // Glyphs taller than a page cannot be placed: they are not rasterised at all.
-  FreeTypeFontEngine::GlyphImage ink;
+  FreeTypeFontEngine::GlyphImage& ink = ink_;
+  ink.width = ink.rows = ink.left = ink.top = 0;
   if (size * engine_->Dpi() / 96.0f < static_cast<float>(PAGE_SIZE - kPad)) {
-    ink = engine_->RasterizeGlyph(font, origin, size, style);
+    engine_->RasterizeGlyph(font, origin, size, style, ink);
   }
   Slot slot;
   slot.left = ink.left;
@@ -124,7 +136,7 @@ const TextLabelRenderer::Run& TextLabelRenderer::RunFor(const stage::ui::GuiLabe
   ++shapedRuns_;
   const auto size = static_cast<float>(label.size);
   const float toLogical = 96.0f / engine_->Dpi();
-  Run run;
+  Run run{std::pmr::vector<Quad>(&pool_)};
   run.ascent = engine_->LineMetrics(label.font, size).ascent;
   for (int attempt = 0; attempt < 2; ++attempt) {
     run.quads.clear();
@@ -157,7 +169,8 @@ const TextLabelRenderer::Run& TextLabelRenderer::RunFor(const stage::ui::GuiLabe
     // Start the atlas again and place this run's glyphs first.
     Reset();
   }
-  lru_.emplace_front(key_, std::move(run));
+  lru_.emplace_front(std::piecewise_construct, std::forward_as_tuple(std::u16string_view(key_)),
+                     std::forward_as_tuple(std::move(run)));
   runs_.emplace(std::u16string_view(lru_.front().first), lru_.begin());
   if (runs_.size() > capacity_) {
     runs_.erase(std::u16string_view(lru_.back().first));

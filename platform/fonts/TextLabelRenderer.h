@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,7 +64,7 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   };
   struct Run {
-    std::vector<Quad> quads;
+    std::pmr::vector<Quad> quads;
     float ascent = 0;  // logical pixels
   };
   struct Page {
@@ -72,7 +73,7 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
     bool dirty = false;
     int32_t shelfX = 0, shelfY = 0, shelfHeight = 0;
   };
-  using RunList = std::list<std::pair<std::u16string, Run>>;
+  using RunList = std::pmr::list<std::pair<std::pmr::u16string, Run>>;
 
   stage::ui::backend::IRenderBackend* Backend() const;
   void Reset();
@@ -93,10 +94,18 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
   bool inGroup_ = false;
   size_t capacity_;
   std::vector<Page> pages_;
-  std::unordered_map<uint64_t, Slot> glyphs_;
+  // The glyphs, the runs and their texts and quads take their room from a
+  // pool: a new line or glyph takes what one gone before it left, or room
+  // the pool took ahead in one piece, and not the heap of the frame that
+  // first draws it.
+  std::pmr::monotonic_buffer_resource room_;
+  std::pmr::unsynchronized_pool_resource pool_;
+  std::pmr::unordered_map<uint64_t, Slot> glyphs_;
   RunList lru_;
   // Keyed by the text of the run's own entry in the list.
-  std::unordered_map<std::u16string_view, RunList::iterator> runs_;
+  std::pmr::unordered_map<std::u16string_view, RunList::iterator> runs_;
+  // The glyph rasterised last (its pixels keep their room).
+  FreeTypeFontEngine::GlyphImage ink_;
   std::u16string key_;
   // The glyphs of the line shaped last (kept from line to line).
   std::vector<FreeTypeFontEngine::Glyph> shaped_;

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
+
+#include "tests/support/CountedNew.h"
 
 namespace ardel::platform::fonts {
 namespace {
@@ -111,6 +114,29 @@ TEST_F(FontEngineTest, LogicalWidthsStayAtAnyDpiAndTheCacheIsBounded) {
   EXPECT_EQ(engine_.CacheSize(), 64u);
   // An evicted entry measures the same again.
   EXPECT_NEAR(engine_.MeasureWidth(latin_, u"Scaled text", 12, 0), at96, 0.001);
+}
+
+// Texts measured for the first time (a changed sum, a newcomer's name) take
+// their cache entries from the engine's own room: once a first width is
+// measured, new texts allocate nothing, also past the cache's capacity as
+// entries go, and each measures what a fresh engine measures.
+TEST_F(FontEngineTest, TextsMeasuredAnewTakeNoHeapRoom) {
+  std::vector<String> texts;
+  for (int i = 0; i < 200; ++i) texts.push_back(String::FromUtf8("町の住民 number " + std::to_string(i)));
+  std::vector<float> widths;
+  widths.reserve(texts.size());
+  engine_.MeasureWidth(ja_, u"the first text, longer than the others", 12, 0);
+  const uint64_t before = ardel::testing::NewCount();
+  for (const String& t : texts) widths.push_back(engine_.MeasureWidth(ja_, t, 12, 0));
+  const uint64_t made = ardel::testing::NewCount() - before;
+  if (ardel::testing::NewCounted()) EXPECT_EQ(made, 0u);
+  EXPECT_EQ(engine_.CacheSize(), 64u);
+  FreeTypeFontEngine fresh{64};
+  const int32_t ja = fresh.LoadFont("Fonts/default-ja");
+  for (size_t i : {size_t{0}, size_t{137}, texts.size() - 1}) {
+    EXPECT_EQ(fresh.MeasureWidth(ja, texts[i], 12, 0), widths[i]) << i;
+    EXPECT_EQ(engine_.MeasureWidth(ja_, texts[i], 12, 0), widths[i]) << i;
+  }
 }
 
 TEST_F(FontEngineTest, InkStaysInsideTheMeasuredBox) {

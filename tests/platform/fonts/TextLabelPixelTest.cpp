@@ -24,6 +24,7 @@
 #include "framework/text/rich/TextLayout.h"
 #include "platform/fonts/TextLabelRenderer.h"
 #include "tests/platform/gl/GlBackendFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::platform::fonts {
 namespace {
@@ -208,6 +209,49 @@ TEST_F(TextLabelPixelTest, ThePastCapacityRunGoesAndTheOthersAreStillFound) {
   EXPECT_EQ(renderer->ShapedRuns(), 4) << "drawn last but one, kept";
   Draw(u"12,346万");
   EXPECT_EQ(renderer->ShapedRuns(), 5) << "gone when the first came back";
+}
+
+// Lines and glyphs drawn for the first time (a newcomer's name, a changed
+// sum) take their room from the renderer's own: once a first line is drawn,
+// new lines of new glyphs allocate nothing, also past the cache's capacity
+// as runs go, and each inks what a fresh renderer inks for it.
+TEST_F(TextLabelPixelTest, NewLinesAndGlyphsTakeNoHeapRoom) {
+  const int32_t font = engine_->LoadFont("Fonts/default-ja");
+  auto renderer = std::make_shared<TextLabelRenderer>(engine_, backend_.get(), kW, kH, 8);
+  stage::ui::GuiLabel label;
+  label.font = font;
+  label.size = 16;
+  label.color = {1, 1, 1, 1};
+  std::vector<String> lines;
+  // Hiragana and katakana, each glyph once.
+  std::u16string kana;
+  for (char16_t c = u'ぁ'; c <= u'ゖ'; ++c) kana.push_back(c);
+  for (char16_t c = u'ァ'; c <= u'ヺ'; ++c) kana.push_back(c);
+  for (size_t i = 0; i + 4 <= kana.size(); i += 4) lines.emplace_back(kana.data() + i, 4);
+  label.text = u"町村住民";
+  renderer->DrawLabel(label);
+  backend_->ReadPixels(0, 0, 1, 1);  // the driver makes its program for the draw
+  const uint64_t before = ardel::testing::NewCount();
+  for (const String& line : lines) {
+    label.text = line;
+    renderer->DrawLabel(label);
+  }
+  const uint64_t made = ardel::testing::NewCount() - before;
+  if (ardel::testing::NewCounted()) EXPECT_EQ(made, 0u);
+  EXPECT_EQ(renderer->CacheSize(), 8u);
+  EXPECT_EQ(renderer->GlyphCount(), 4u + 4u * lines.size());
+  const auto Inked = [&](TextLabelRenderer& r, const String& text) {
+    backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+    label.text = text;
+    r.DrawLabel(label);
+    return backend_->ReadPixels(0, 0, kW, kH);
+  };
+  TextLabelRenderer fresh(engine_, backend_.get(), kW, kH);
+  for (const String& text : {lines.front(), lines.back()}) {
+    const std::vector<uint8_t> ours = Inked(*renderer, text);
+    EXPECT_EQ(ours, Inked(fresh, text));
+    EXPECT_GT(std::count_if(ours.begin(), ours.end(), [](uint8_t v) { return v > 128; }), 40);
+  }
 }
 
 TEST_F(TextLabelPixelTest, AFullAtlasStartsAgainAndKeepsDrawing) {
