@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "game/state/BaseGame.h"
+#include "game/state/BlockPool.h"
 
 namespace ardel::game {
 
@@ -25,6 +27,12 @@ class POS : public BaseGame {
   bool Equals(int32_t x, int32_t y) const { return X == x && Y == y; }
   bool Equals(const POS& o) const { return X == o.X && Y == o.Y; }
 };
+
+// A position in the positions' blocks (see BlockPool.h): the walkers coming
+// onto the map take theirs from the room of those gone before.
+inline std::shared_ptr<POS> NewPos(int32_t x = -1, int32_t y = -1) {
+  return std::allocate_shared<POS>(BlockPoolAllocator<POS>(), x, y);
+}
 
 inline bool SamePos(const std::shared_ptr<POS>& a, const std::shared_ptr<POS>& b) {
   if (!a || !b) return !a && !b;

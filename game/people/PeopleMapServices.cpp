@@ -41,7 +41,9 @@ void PeopleMapServices::AddCitizenParamValue(Citizen& citizen, int32_t paramId, 
 std::shared_ptr<Psnger> PeopleMapServices::NewPsnger(Map& map, int32_t type, int32_t category, int32_t citizenDataId,
                                                      const String& citizenId, int32_t age, const POS& pos,
                                                      std::shared_ptr<Citizen> citizen) {
-  auto w = std::make_shared<Psnger>();
+  // In the walkers' blocks (see BlockPool.h): a walker coming takes the
+  // room of one gone before.
+  auto w = std::allocate_shared<Psnger>(BlockPoolAllocator<Psnger>());
   Walker::Init(*w, type, category, &map, citizenDataId, citizenId, age, pos);
   // A prospective resident carries its record; a resident's walker only
   // refers to the one its house keeps.

@@ -90,7 +90,7 @@ void Walker::Init(Psnger& p, int32_t type, int32_t category, Map* map, int32_t d
   p.map_ = map;
   p.citizenId_ = citizenId;
   p.Hide(true);
-  p.startPos_ = std::make_shared<POS>(pos.X, pos.Y);
+  p.startPos_ = NewPos(pos.X, pos.Y);
   Mover::SetPos(p, pos);
   p.hasOffscreen_ = true;
   p.ReserveLists();

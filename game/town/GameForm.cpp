@@ -29,7 +29,7 @@ constexpr int32_t kKeyDigit4 = 16;
 // A walker's day holds some 35 steps at once (its back list and queue) and
 // a few goals: the kept ones readied at the town's start cover a dozen
 // walkers arriving.
-constexpr size_t kReadySteps = 420, kReadyGoals = 48;
+constexpr size_t kReadySteps = 420, kReadyGoals = 48, kReadyLists = 12;
 // A payment throws 5 coins (a big one 10), in flight some 16 frames: the
 // kept coins readied at the start cover several payments at once.
 constexpr size_t kReadyCoins = 40;
@@ -109,8 +109,10 @@ void GameForm::ReadySpares() {
     if (citizen < 0 && c != nullptr && c->data_ != nullptr) citizen = c->data_->id_, age = c->age_;
   });
   WalkerDraw::ReadySparePicture(citizen, age);
-  // Steps and goals kept ahead for the walkers coming while it is open.
+  // Steps, goals and the room of their lists kept ahead for the walkers
+  // coming while it is open.
   Psnger::ReadySpares(kReadySteps, kReadyGoals);
+  Psnger::ReadyListRoom(kReadyLists);
   MapChip::ReadySpareCoins(kReadyCoins);
 }
 

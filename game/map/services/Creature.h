@@ -41,7 +41,7 @@ using Waypoint = std::array<int32_t, 4>;
   X(public, int32_t, wait_, 0)                                \
   X(public, bool, walking_, false)                            \
   X(public, std::vector<Waypoint>, move_, {})                 \
-  X(public, std::shared_ptr<POS>, crntPos_, std::make_shared<POS>()) \
+  X(public, std::shared_ptr<POS>, crntPos_, NewPos())         \
   X(public, int32_t, vx_, 0)                                  \
   X(public, int32_t, vy_, 0)                                  \
   X(public, String, fuki_, String())                          \

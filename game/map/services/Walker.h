@@ -270,6 +270,7 @@ class Psnger : public Human {
   // The steps it then queues and backs up, and the pop-ups it shows and
   // lets go of, move into storage already there.
   void ReserveLists() {
+    TakeListRoom();
     bkScript_.reserve(static_cast<size_t>(Script::BACK_UP_MAX) + 1);
     script_.reserve(QUEUE_ROOM);
     goalHistoryList_.reserve(GOAL_HISTORY_ROOM);
@@ -300,6 +301,21 @@ class Psnger : public Human {
       return g;
     });
   }
+  // Tops the kept lists' room up to `lists` walkers' worth, for the walkers
+  // coming while the town is open.
+  static void ReadyListRoom(size_t lists) {
+    auto& spares = SpareListRoom();
+    while (spares.size() < std::min(lists, SPARE_LIST_ROOM_MAX)) {
+      ListRoom room;
+      room.script.reserve(QUEUE_ROOM);
+      room.bkScript.reserve(static_cast<size_t>(Script::BACK_UP_MAX) + 1);
+      room.ownSteps.reserve(STEPS_HELD);
+      room.goals.reserve(GOAL_HISTORY_ROOM);
+      room.popUps.reserve(POP_UP_ROOM);
+      room.sparePopUps.reserve(SPARE_POP_UP_MAX);
+      spares.push_back(std::move(room));
+    }
+  }
   // For a walker gone from the map that no one else holds: its steps (queued
   // and backed up) and its goals are kept for the next ones of any walker.
   void KeepStepsAndGoals() {
@@ -311,6 +327,7 @@ class Psnger : public Human {
     ownSteps_.clear();
     ClearGoalHistory();
     KeepSpare(SpareGoals(), std::move(goal_), SPARE_GOAL_MAX);
+    KeepListRoom();
   }
   // A kept goal no one else holds, or none.
   static std::shared_ptr<PsngerGoal> TakeSpareGoal() { return TakeSpare(SpareGoals()); }
@@ -385,6 +402,50 @@ class Psnger : public Human {
     return spares;
   }
   std::vector<std::shared_ptr<PopUp>> sparePopUp_;
+  // Not saved: the emptied lists of walkers gone from the map, whose room
+  // the next walkers coming take up.
+  struct ListRoom {
+    std::vector<std::shared_ptr<Script>> script, bkScript, ownSteps;
+    std::vector<std::shared_ptr<PsngerGoal>> goals;
+    std::vector<std::shared_ptr<PopUp>> popUps, sparePopUps;
+  };
+  static constexpr size_t SPARE_LIST_ROOM_MAX = 16;
+  static std::vector<ListRoom>& SpareListRoom() {
+    static std::vector<ListRoom> spares = [] {
+      std::vector<ListRoom> v;
+      v.reserve(SPARE_LIST_ROOM_MAX);
+      return v;
+    }();
+    return spares;
+  }
+  // For a walker gone from the map, its steps and goals given back: its
+  // lists, emptied (its pop-ups go with it), are kept for the next walker.
+  void KeepListRoom() {
+    if (SpareListRoom().size() >= SPARE_LIST_ROOM_MAX) return;
+    popUpList_.clear();
+    sparePopUp_.clear();
+    SpareListRoom().push_back({std::move(script_), std::move(bkScript_), std::move(ownSteps_),
+                               std::move(goalHistoryList_), std::move(popUpList_), std::move(sparePopUp_)});
+    // Moved from: empty, as the walker's last update leaves them.
+    script_.clear(), bkScript_.clear(), ownSteps_.clear(), goalHistoryList_.clear();
+    popUpList_.clear(), sparePopUp_.clear();
+  }
+  // A walker coming takes up the room of a gone walker's lists for its own
+  // empty ones.
+  void TakeListRoom() {
+    if (SpareListRoom().empty()) return;
+    ListRoom& room = SpareListRoom().back();
+    const auto take = [](auto& mine, auto& kept) {
+      if (mine.empty() && kept.empty() && kept.capacity() > mine.capacity()) mine.swap(kept);
+    };
+    take(script_, room.script);
+    take(bkScript_, room.bkScript);
+    take(ownSteps_, room.ownSteps);
+    take(goalHistoryList_, room.goals);
+    take(popUpList_, room.popUps);
+    take(sparePopUp_, room.sparePopUps);
+    SpareListRoom().pop_back();
+  }
 
   void KeepSparePopUp(std::shared_ptr<PopUp> pop) { KeepSpare(sparePopUp_, std::move(pop), SPARE_POP_UP_MAX); }
 

@@ -168,6 +168,53 @@ TEST_F(WalkerTest, AGoneWalkersStepsAreTheNextWalkersAndAHeldOneKeepsItsOwn) {
   }
 }
 
+// A walker gone from the map leaves the room of its lists to the next one
+// coming: the newcomer's queue, back list, own steps, day's goals and
+// pop-up lists take no new room and hold nothing of the gone walker's, and
+// its day's steps and goals run on them without allocating.
+TEST_F(WalkerTest, AWalkerComingAfterOneLeftTakesUpTheRoomOfItsLists) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto map = StartMap(PeopleLayout(6, 6));
+  Psnger::ReadySpares(64, 8);
+  auto gone = Place(*map, 1, 1);
+  for (int32_t i = 0; i < 33; ++i) gone->AddScript(ID::SET_DIR, {i % 4, 5, 6});
+  for (int32_t i = 0; i < 31; ++i) Walker::ExecuteScript(*gone);
+  for (int32_t i = 0; i < 3; ++i) gone->NewPopUp();
+  for (int32_t i = 0; i < 5; ++i) {
+    Action::InitGoal(*gone, nullptr, 2 + i, 3, 0, 10);
+    Walker::ResetGoal(*gone);
+  }
+  gone->wait_ = 100;
+  gone->delete_ = true;
+  gone = nullptr;
+  map->Update();
+
+  auto next = std::make_shared<Psnger>();
+  const uint64_t before = ardel::testing::NewCount();
+  next->ReserveLists();
+  next->ReadyOwnSteps();
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "the lists' room";
+  EXPECT_TRUE(next->script_.empty());
+  EXPECT_TRUE(next->bkScript_.empty());
+  EXPECT_TRUE(next->goalHistoryList_.empty());
+  EXPECT_TRUE(next->popUpList_.empty());
+  next->map_ = map.get();
+  const uint64_t dayBefore = ardel::testing::NewCount();
+  for (int32_t i = 0; i < 40; ++i) {
+    next->AddScript(ID::SET_DIR, {i % 4, 7, 8});
+    Walker::ExecuteScript(*next);
+  }
+  for (int32_t i = 0; i < 5; ++i) {
+    Action::InitGoal(*next, nullptr, 2 + i, 4, 0, 10);
+    Walker::ResetGoal(*next);
+  }
+  EXPECT_EQ(ardel::testing::NewCount() - dayBefore, 0u) << "its day";
+  ASSERT_EQ(next->bkScript_.size(), 30u);
+  EXPECT_EQ(next->bkScript_.back()->value_, (std::vector<int32_t>{39 % 4, 7, 8}));
+  ASSERT_EQ(next->goalHistoryList_.size(), 5u);
+  EXPECT_EQ(next->goalHistoryList_[4]->pos_->X, 6);
+}
+
 // A walker new on the map walks its first route across it, lets go of its
 // pop-ups, and a loaded walker takes its own loaded steps up again with
 // more ints than they were saved with, all without allocating: the room is
