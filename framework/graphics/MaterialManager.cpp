@@ -74,10 +74,11 @@ MaterialManager::Entry& MaterialManager::EntryOf(const std::shared_ptr<Image>& i
   if (it != cache_.end()) return it->second;
   Entry& e = cache_[key.get()];
   e.image = key;
-  // Room for a picture's own material and the one on the atlas it lies in,
-  // and for the states it is drawn in, taken with the entry.
-  e.ordered.reserve(2);
-  e.byState.reserve(4);
+  // Room for the states a picture is drawn in, each with a material of its
+  // own (most pictures are drawn in one to three, a walker's sheets in up
+  // to ten), taken with the entry.
+  e.ordered.reserve(8);
+  e.byState.reserve(8);
   order_.push_back(key.get());
   return e;
 }

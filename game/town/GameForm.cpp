@@ -109,10 +109,12 @@ void GameForm::ReadySpares() {
     if (citizen < 0 && c != nullptr && c->data_ != nullptr) citizen = c->data_->id_, age = c->age_;
   });
   WalkerDraw::ReadySparePicture(citizen, age);
-  // Steps, goals and the room of their lists kept ahead for the walkers
-  // coming while it is open.
+  // Steps, goals and the room of their lists (a route across the town as
+  // a walker's start reserves it) kept ahead for the walkers coming while
+  // it is open.
   Psnger::ReadySpares(kReadySteps, kReadyGoals);
-  Psnger::ReadyListRoom(kReadyLists);
+  const size_t route = map_ ? static_cast<size_t>(4 * std::max(0, map_->GetWidthNum() + map_->GetHeightNum())) : 0;
+  Psnger::ReadyListRoom(kReadyLists, route);
   MapChip::ReadySpareCoins(kReadyCoins);
 }
 

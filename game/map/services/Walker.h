@@ -302,11 +302,12 @@ class Psnger : public Human {
     });
   }
   // Tops the kept lists' room up to `lists` walkers' worth, for the walkers
-  // coming while the town is open.
-  static void ReadyListRoom(size_t lists) {
+  // coming while the town is open, each with room for a route of `moves`.
+  static void ReadyListRoom(size_t lists, size_t moves) {
     auto& spares = SpareListRoom();
     while (spares.size() < std::min(lists, SPARE_LIST_ROOM_MAX)) {
       ListRoom room;
+      room.moves.reserve(moves);
       room.script.reserve(QUEUE_ROOM);
       room.bkScript.reserve(static_cast<size_t>(Script::BACK_UP_MAX) + 1);
       room.ownSteps.reserve(STEPS_HELD);
@@ -408,6 +409,7 @@ class Psnger : public Human {
     std::vector<std::shared_ptr<Script>> script, bkScript, ownSteps;
     std::vector<std::shared_ptr<PsngerGoal>> goals;
     std::vector<std::shared_ptr<PopUp>> popUps, sparePopUps;
+    std::vector<Waypoint> moves;
   };
   static constexpr size_t SPARE_LIST_ROOM_MAX = 16;
   static std::vector<ListRoom>& SpareListRoom() {
@@ -419,19 +421,22 @@ class Psnger : public Human {
     return spares;
   }
   // For a walker gone from the map, its steps and goals given back: its
-  // lists, emptied (its pop-ups go with it), are kept for the next walker.
+  // lists and route, emptied (its pop-ups go with it), are kept for the
+  // next walker.
   void KeepListRoom() {
     if (SpareListRoom().size() >= SPARE_LIST_ROOM_MAX) return;
     popUpList_.clear();
     sparePopUp_.clear();
+    move_.clear();
     SpareListRoom().push_back({std::move(script_), std::move(bkScript_), std::move(ownSteps_),
-                               std::move(goalHistoryList_), std::move(popUpList_), std::move(sparePopUp_)});
+                               std::move(goalHistoryList_), std::move(popUpList_), std::move(sparePopUp_),
+                               std::move(move_)});
     // Moved from: empty, as the walker's last update leaves them.
     script_.clear(), bkScript_.clear(), ownSteps_.clear(), goalHistoryList_.clear();
-    popUpList_.clear(), sparePopUp_.clear();
+    popUpList_.clear(), sparePopUp_.clear(), move_.clear();
   }
-  // A walker coming takes up the room of a gone walker's lists for its own
-  // empty ones.
+  // A walker coming takes up the room of a gone walker's lists and route
+  // for its own empty ones.
   void TakeListRoom() {
     if (SpareListRoom().empty()) return;
     ListRoom& room = SpareListRoom().back();
@@ -444,6 +449,7 @@ class Psnger : public Human {
     take(goalHistoryList_, room.goals);
     take(popUpList_, room.popUps);
     take(sparePopUp_, room.sparePopUps);
+    take(move_, room.moves);
     SpareListRoom().pop_back();
   }
 

@@ -275,4 +275,22 @@ TEST_F(MaterialManagerTest, ANewPicturesMaterialTakesItsStatesKeptKey) {
   EXPECT_EQ(mm_.GetMaterial(g, picture, {}, 1, false, -1, false, false, false), queued);
   g.SetRenderQueue(0);
   EXPECT_EQ(mm_.GetMaterial(g, picture, {}, 1, false, -1, false, false, false), own);
+  // A picture drawn in up to eight states (a walker's sheets, as it fades
+  // in and out) costs each state's material alone: its entry took room for
+  // them as it was made.
+  for (int32_t q = 0; q < 8; ++q) {
+    g.SetRenderQueue(q);
+    mm_.GetMaterial(g, Picture(), {}, 1, false, -1, false, false, false);  // the states' keys made
+  }
+  const auto sheet = Picture();
+  std::vector<std::shared_ptr<Material>> states;
+  states.reserve(8);
+  for (int32_t q = 0; q < 8; ++q) {
+    g.SetRenderQueue(q);
+    const uint64_t at = ardel::testing::NewCount();
+    states.push_back(mm_.GetMaterial(g, sheet, {}, 1, false, -1, false, false, false));
+    if (ardel::testing::NewCounted()) EXPECT_LE(ardel::testing::NewCount() - at, q == 0 ? 4u : 1u) << q;
+  }
+  EXPECT_EQ(mm_.MaterialsOf(sheet), states);
+  g.SetRenderQueue(0);
 }
