@@ -66,6 +66,13 @@ SubFormBackGround::SubFormBackGround() : LayoutScreen(layout::kSubFormBackGround
   // A panel of the town screen, not a screen of its own: the town's "戻る" is
   // the town's.
   isSubForm_ = false;
+  // The light and weather pictures are read and decoded as the sky is made
+  // with the town, not in the frame the evening's light or a shower first
+  // shows them; unused, they keep their decoded pixels when their textures
+  // go.
+  for (const Picture& p : kPictures) {
+    if (auto image = LayoutResourceServices::Get()->GetImage(p.pack, p.image)) image->Use();
+  }
 }
 
 void SubFormBackGround::OnChangedScreenSize() {

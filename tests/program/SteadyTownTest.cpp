@@ -6,7 +6,8 @@
 // pop-up, talk), a fade through a door beginning or ending (the picture's
 // layer lives as long as the fade), a payment (its coins, the new sum's
 // text), coins flying, a picture decoded, the hour or the time of day turning
-// (new texts, a shader's first use).
+// (new texts, a shader's first use). The sky's pictures are read as the
+// town opens: the time of day turning decodes none.
 //
 // A few frames with nothing of these still allocate, each once: a mesh
 // outgrowing its most so far (a walker's drawn with more quads than any
@@ -138,7 +139,8 @@ TEST_F(SteadyTownTest, TheContinuedTownsFramesAllocateOnlyForWhatNewlyComes) {
   // seconds): the plain build's, where operator new is counted.
   if (ardel::testing::kSanitized || !ardel::testing::NewCounted()) GTEST_SKIP() << "plain build only";
   WriteReplayFrom(kTaps, kFrames, GoldenStore());
-  int32_t townFrames = 0, counted = 0, quiet = 0, busy = 0, allocating = 0;
+  int32_t townFrames = 0, counted = 0, quiet = 0, busy = 0, allocating = 0, turns = 0;
+  int64_t turnDecodes = 0;
   uint64_t busyNews = 0;
   bool left = false;
   Shown last;
@@ -156,6 +158,10 @@ TEST_F(SteadyTownTest, TheContinuedTownsFramesAllocateOnlyForWhatNewlyComes) {
     }
     ++townFrames;
     const Shown now = Look(*town);
+    if (townFrames > 1 && now.zone != last.zone) {
+      ++turns;
+      turnDecodes += now.decodes - last.decodes;
+    }
     if (townFrames > kSettle) {
       ++counted;
       const uint64_t news = now.news - last.news;
@@ -182,6 +188,10 @@ TEST_F(SteadyTownTest, TheContinuedTownsFramesAllocateOnlyForWhatNewlyComes) {
   EXPECT_GT(busy, 0) << "walkers came and went, and paid";
   EXPECT_GT(busyNews, 0u) << "the count sees the allocations of what is new";
   EXPECT_LE(allocating * 80, quiet) << "frames that allocated with nothing new in the town:\n" << faults.str();
+  // The sky's light and weather pictures are read with the town: the
+  // evening's light decodes nothing in the frame it first shows.
+  EXPECT_GT(turns, 0) << "the time of day turned while the town was shown";
+  EXPECT_EQ(turnDecodes, 0) << "pictures decoded as the time of day turned";
 }
 
 }  // namespace steady_town
