@@ -109,11 +109,14 @@ void GameForm::ReadySpares() {
     if (citizen < 0 && c != nullptr && c->data_ != nullptr) citizen = c->data_->id_, age = c->age_;
   });
   WalkerDraw::ReadySparePicture(citizen, age);
-  // Steps, goals and the room of their lists (a route across the town as
-  // a walker's start reserves it) kept ahead for the walkers coming while
-  // it is open.
+  // Steps, goals and the room of their lists (a route across the largest
+  // map as a walker's start reserves it) kept ahead for the walkers coming
+  // while it is open.
   Psnger::ReadySpares(kReadySteps, kReadyGoals);
-  const size_t route = map_ ? static_cast<size_t>(4 * std::max(0, map_->GetWidthNum() + map_->GetHeightNum())) : 0;
+  size_t route = 0;
+  for (const auto& map : Map::MapList()) {
+    if (map) route = std::max(route, static_cast<size_t>(4 * std::max(0, map->GetWidthNum() + map->GetHeightNum())));
+  }
   Psnger::ReadyListRoom(kReadyLists, route);
   MapChip::ReadySpareCoins(kReadyCoins);
 }

@@ -169,9 +169,9 @@ TEST_F(WalkerTest, AGoneWalkersStepsAreTheNextWalkersAndAHeldOneKeepsItsOwn) {
 }
 
 // A walker gone from the map leaves the room of its lists to the next one
-// coming: the newcomer's queue, back list, own steps, day's goals and
-// pop-up lists take no new room and hold nothing of the gone walker's, and
-// its day's steps and goals run on them without allocating.
+// coming: the newcomer's queue, back list, own steps, day's goals, pop-up
+// lists and route take no new room and hold nothing of the gone walker's,
+// and its day's steps and goals run on them without allocating.
 TEST_F(WalkerTest, AWalkerComingAfterOneLeftTakesUpTheRoomOfItsLists) {
   if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
   auto map = StartMap(PeopleLayout(6, 6));
@@ -198,6 +198,8 @@ TEST_F(WalkerTest, AWalkerComingAfterOneLeftTakesUpTheRoomOfItsLists) {
   EXPECT_TRUE(next->bkScript_.empty());
   EXPECT_TRUE(next->goalHistoryList_.empty());
   EXPECT_TRUE(next->popUpList_.empty());
+  EXPECT_TRUE(next->move_.empty());
+  EXPECT_GE(next->move_.capacity(), 4u * (6 + 6)) << "room for a route across the map and back";
   next->map_ = map.get();
   const uint64_t dayBefore = ardel::testing::NewCount();
   for (int32_t i = 0; i < 40; ++i) {
