@@ -428,12 +428,10 @@ class Psnger : public Human {
     popUpList_.clear();
     sparePopUp_.clear();
     move_.clear();
+    // Moved from, the walker's lists are left empty.
     SpareListRoom().push_back({std::move(script_), std::move(bkScript_), std::move(ownSteps_),
                                std::move(goalHistoryList_), std::move(popUpList_), std::move(sparePopUp_),
                                std::move(move_)});
-    // Moved from: empty, as the walker's last update leaves them.
-    script_.clear(), bkScript_.clear(), ownSteps_.clear(), goalHistoryList_.clear();
-    popUpList_.clear(), sparePopUp_.clear(), move_.clear();
   }
   // A walker coming takes up the room of a gone walker's lists and route
   // for its own empty ones.

@@ -249,8 +249,10 @@ TEST_F(TextLabelPixelTest, NewLinesAndGlyphsTakeNoHeapRoom) {
   TextLabelRenderer fresh(engine_, backend_.get(), kW, kH);
   for (const String& text : {lines.front(), lines.back()}) {
     const std::vector<uint8_t> ours = Inked(*renderer, text);
+    int32_t inside = 0, outside = 0;
+    CountInk(0, 0, kW, kH, inside, outside);
+    EXPECT_GT(inside, 40) << "the line is inked";
     EXPECT_EQ(ours, Inked(fresh, text));
-    EXPECT_GT(std::count_if(ours.begin(), ours.end(), [](uint8_t v) { return v > 128; }), 40);
   }
 }
 
