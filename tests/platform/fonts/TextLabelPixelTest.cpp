@@ -71,6 +71,22 @@ class TextLabelPixelTest : public test::GlBackendSuite {
     }
   }
 
+  // A white label of `font` at 16 pixels, at the corner.
+  static stage::ui::GuiLabel WhiteLabel(int32_t font) {
+    stage::ui::GuiLabel label;
+    label.font = font;
+    label.size = 16;
+    label.color = {1, 1, 1, 1};
+    return label;
+  }
+  // The pixels of `text` drawn alone by `renderer` as `label`.
+  std::vector<uint8_t> DrawnAlone(TextLabelRenderer& renderer, stage::ui::GuiLabel& label, const String& text) {
+    backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+    label.text = text;
+    renderer.DrawLabel(label);
+    return backend_->ReadPixels(0, 0, kW, kH);
+  }
+
   std::shared_ptr<GlRenderBackend> backend_;
   std::shared_ptr<stage::ui::backend::IRenderTarget> target_;
   std::shared_ptr<FreeTypeFontEngine> engine_ = std::make_shared<FreeTypeFontEngine>();
@@ -186,16 +202,8 @@ TEST_F(TextLabelPixelTest, GlyphsAreRasterisedOnceAndRunsShapedOnce) {
 TEST_F(TextLabelPixelTest, ThePastCapacityRunGoesAndTheOthersAreStillFound) {
   const int32_t font = engine_->LoadFont("Fonts/default");
   auto renderer = std::make_shared<TextLabelRenderer>(engine_, backend_.get(), kW, kH, 2);
-  stage::ui::GuiLabel label;
-  label.font = font;
-  label.size = 16;
-  label.color = {1, 1, 1, 1};
-  const auto Draw = [&](const char16_t* text) {
-    backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
-    label.text = text;
-    renderer->DrawLabel(label);
-    return backend_->ReadPixels(0, 0, kW, kH);
-  };
+  stage::ui::GuiLabel label = WhiteLabel(font);
+  const auto Draw = [&](const char16_t* text) { return DrawnAlone(*renderer, label, text); };
   const std::vector<uint8_t> first = Draw(u"町の住民たち");
   Draw(u"12,345万");
   Draw(u"12,346万");  // the first line goes
@@ -218,10 +226,7 @@ TEST_F(TextLabelPixelTest, ThePastCapacityRunGoesAndTheOthersAreStillFound) {
 TEST_F(TextLabelPixelTest, NewLinesAndGlyphsTakeNoHeapRoom) {
   const int32_t font = engine_->LoadFont("Fonts/default-ja");
   auto renderer = std::make_shared<TextLabelRenderer>(engine_, backend_.get(), kW, kH, 8);
-  stage::ui::GuiLabel label;
-  label.font = font;
-  label.size = 16;
-  label.color = {1, 1, 1, 1};
+  stage::ui::GuiLabel label = WhiteLabel(font);
   std::vector<String> lines;
   // Hiragana and katakana, each glyph once.
   std::u16string kana;
@@ -240,19 +245,13 @@ TEST_F(TextLabelPixelTest, NewLinesAndGlyphsTakeNoHeapRoom) {
   if (ardel::testing::NewCounted()) EXPECT_EQ(made, 0u);
   EXPECT_EQ(renderer->CacheSize(), 8u);
   EXPECT_EQ(renderer->GlyphCount(), 4u + 4u * lines.size());
-  const auto Inked = [&](TextLabelRenderer& r, const String& text) {
-    backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
-    label.text = text;
-    r.DrawLabel(label);
-    return backend_->ReadPixels(0, 0, kW, kH);
-  };
   TextLabelRenderer fresh(engine_, backend_.get(), kW, kH);
   for (const String& text : {lines.front(), lines.back()}) {
-    const std::vector<uint8_t> ours = Inked(*renderer, text);
+    const std::vector<uint8_t> ours = DrawnAlone(*renderer, label, text);
     int32_t inside = 0, outside = 0;
     CountInk(0, 0, kW, kH, inside, outside);
     EXPECT_GT(inside, 40) << "the line is inked";
-    EXPECT_EQ(ours, Inked(fresh, text));
+    EXPECT_EQ(ours, DrawnAlone(fresh, label, text));
   }
 }
 
