@@ -60,6 +60,19 @@ void DrawSheet(stage::ui::Graphics& g, PACK pack, int32_t sebId, int32_t frame, 
   seb->DrawFrame(g, x, y, seb->img(), count <= 0 ? 0 : frame % count, layer);
 }
 
+// The sheets the pop-ups draw (see WalkerPopUp::Draw).
+struct Sheet {
+  PACK pack;
+  int32_t seb;
+};
+constexpr Sheet kPopUpSheets[] = {
+    {PACK::GAME, Res::RESGAME_SEB::PARAM_FRAME},     {PACK::GAME, Res::RESGAME_SEB::ICON_PARAM},
+    {PACK::GAME, Res::RESGAME_SEB::ARW_UP_DOWN},     {PACK::GAME, Res::RESGAME_SEB::POINT_FRAME},
+    {PACK::GAME, Res::RESGAME_SEB::ICON_PTS},        {PACK::GAME, Res::RESGAME_SEB::FRIENDSHIP},
+    {PACK::GAME, Res::RESGAME_SEB::NAKAYOSHI_FRAME}, {PACK::GAME, Res::RESGAME_SEB::HAPPINESS_ICON_0},
+    {PACK::GAME, Res::RESGAME_SEB::SATISFY_FRAME},   {PACK::EFFECT, Res::RESEFFECT_SEB::KIRARIN_4},
+};
+
 int32_t SheetCount(PACK pack, int32_t sebId) {
   Seb* seb = AppDraw::SebOf(LayoutResourceServices::Get()->GetPack(pack), sebId);
   return seb == nullptr ? 0 : seb->GetMaxFrame();
@@ -547,6 +560,19 @@ std::shared_ptr<WalkerPicture> MakePicture() {
 }
 
 }  // namespace
+
+void WalkerDraw::ReadyPopUpPictures() {
+  for (const Sheet& sheet : kPopUpSheets) {
+    Seb* seb = AppDraw::SebOf(LayoutResourceServices::Get()->GetPack(sheet.pack), sheet.seb);
+    if (seb == nullptr) continue;
+    for (int32_t frame = 0; frame < std::max(1, seb->GetMaxFrame()); ++frame) {
+      for (const int32_t* sprite : seb->GetSpritesLocal(frame)) {
+        if (sprite == nullptr) continue;
+        if (const auto picture = seb->GetImage(seb->img(), sprite[Seb::SP_TEX_ID])) picture->Use();
+      }
+    }
+  }
+}
 
 void WalkerDraw::ReadySparePicture(int32_t citizenDataId, int32_t age) {
   if (stage::ui::backend::RenderBackend::Current() == nullptr) return;

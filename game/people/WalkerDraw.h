@@ -98,6 +98,10 @@ class WalkerDraw {
   // the town), then set aside. Nothing when a spare is there already or
   // without a render back end.
   static void ReadySparePicture(int32_t citizenDataId, int32_t age);
+  // Reads and decodes the pictures of the sheets a walker's pop-ups draw
+  // (the town's start readies them with its spares): a pop-up shown for
+  // the first time then reads no pack.
+  static void ReadyPopUpPictures();
   // The content of a walker's picture: cleared and the figure at (64, 90),
   // nothing at low quality.
   static bool RenderPicture(Graphics& g, stage::ui::Offscreen* layer, const Psnger& p);

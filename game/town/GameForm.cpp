@@ -109,6 +109,8 @@ void GameForm::ReadySpares() {
     if (citizen < 0 && c != nullptr && c->data_ != nullptr) citizen = c->data_->id_, age = c->age_;
   });
   WalkerDraw::ReadySparePicture(citizen, age);
+  // The pictures of the walkers' pop-ups, read before the first is shown.
+  WalkerDraw::ReadyPopUpPictures();
   // Steps, goals and the room of their lists (a route across the largest
   // map as a walker's start reserves it) kept ahead for the walkers coming
   // while it is open.
