@@ -75,8 +75,8 @@ MaterialManager::Entry& MaterialManager::EntryOf(const std::shared_ptr<Image>& i
   Entry& e = cache_[key.get()];
   e.image = key;
   // Room for the states a picture is drawn in, each with a material of its
-  // own (most pictures are drawn in one to three, a walker's sheets in up
-  // to ten), taken with the entry.
+  // own (most pictures are drawn in one to three, a few of a walker's
+  // sheets in up to eleven), taken with the entry.
   e.ordered.reserve(8);
   e.byState.reserve(8);
   order_.push_back(key.get());
