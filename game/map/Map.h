@@ -120,6 +120,9 @@ class Map : public MapBase {
   Array<Array<bool>> GetWalkableMap() override;
   int32_t GetWidthNum() const final { return mapchips_.IsNull() || mapchips_.Length() == 0 ? 0 : mapchips_[0].Length(); }
   int32_t GetHeightNum() const final { return mapchips_.IsNull() ? 0 : mapchips_.Length(); }
+  // Room for a walker's route across the map and back along its other side
+  // (two moves a cell), which the routes it walks are written into.
+  size_t RouteRoom() const { return static_cast<size_t>(4 * std::max(0, GetWidthNum() + GetHeightNum())); }
   MapChip& GetChip(int32_t xi, int32_t yi) const final { return *mapchips_[yi][xi]; }
   MapChip& GetChip(const POS& p) const { return GetChip(p.X, p.Y); }
   // The town's own bounds test, asked many times a frame: the grid's size is

@@ -95,9 +95,7 @@ void Walker::Init(Psnger& p, int32_t type, int32_t category, Map* map, int32_t d
   p.hasOffscreen_ = true;
   p.ReserveLists();
   p.ReadyOwnSteps();
-  // Room for a route across the map and back along its other side (two
-  // moves a cell), which the routes it then walks are written into.
-  if (map != nullptr) p.move_.reserve(static_cast<size_t>(4 * std::max(0, map->GetWidthNum() + map->GetHeightNum())));
+  if (map != nullptr) p.move_.reserve(map->RouteRoom());
 }
 
 void Walker::InitScript(Psnger& p) {

@@ -117,7 +117,7 @@ void GameForm::ReadySpares() {
   Psnger::ReadySpares(kReadySteps, kReadyGoals);
   size_t route = 0;
   for (const auto& map : Map::MapList()) {
-    if (map) route = std::max(route, static_cast<size_t>(4 * std::max(0, map->GetWidthNum() + map->GetHeightNum())));
+    if (map) route = std::max(route, map->RouteRoom());
   }
   Psnger::ReadyListRoom(kReadyLists, route);
   MapChip::ReadySpareCoins(kReadyCoins);

@@ -281,8 +281,7 @@ int32_t FreeTypeFontEngine::MissingGlyphs(int32_t fontId, const String& text) {
 }
 
 void FreeTypeFontEngine::RasterizeLocked(Font& font, const Glyph& g, float px, int32_t style, GlyphImage& ink) {
-  ink.left = ink.top = ink.width = ink.rows = 0;
-  ink.pixels.clear();
+  ink.Clear();
   auto& faces = style == 1 ? font.bold : font.plain;
   if (g.face < 0 || static_cast<size_t>(g.face) >= faces.size()) return;
   Face& face = *faces[static_cast<size_t>(g.face)];
@@ -320,11 +319,7 @@ void FreeTypeFontEngine::RasterizeGlyph(int32_t fontId, const Glyph& glyph, floa
                                         GlyphImage& ink) {
   std::lock_guard lock(mutex_);
   Font* font = FontOf(fontId);
-  if (!font || size <= 0 || size > MAX_SIZE) {
-    ink.left = ink.top = ink.width = ink.rows = 0;
-    ink.pixels.clear();
-    return;
-  }
+  if (!font || size <= 0 || size > MAX_SIZE) return ink.Clear();
   RasterizeLocked(*font, glyph, size * dpi_ / 96.0f, style, ink);
 }
 

@@ -51,6 +51,11 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
   struct GlyphImage {
     int32_t left = 0, top = 0, width = 0, rows = 0;
     std::vector<uint8_t> pixels;
+    // No ink, the pixels' room kept.
+    void Clear() {
+      left = top = width = rows = 0;
+      pixels.clear();
+    }
   };
   // A glyph of Shape's answer at `size` logical pixels (empty when it has no ink).
   GlyphImage RasterizeGlyph(int32_t fontId, const Glyph& glyph, float size, int32_t style);

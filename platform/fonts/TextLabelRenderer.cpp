@@ -99,9 +99,10 @@ const TextLabelRenderer::Slot& TextLabelRenderer::GlyphFor(int32_t font, const F
   origin.x = origin.y = 0;
   // Glyphs taller than a page cannot be placed: they are not rasterised at all.
   FreeTypeFontEngine::GlyphImage& ink = ink_;
-  ink.width = ink.rows = ink.left = ink.top = 0;
   if (size * engine_->Dpi() / 96.0f < static_cast<float>(PAGE_SIZE - kPad)) {
     engine_->RasterizeGlyph(font, origin, size, style, ink);
+  } else {
+    ink.Clear();
   }
   Slot slot;
   slot.left = ink.left;

@@ -271,14 +271,10 @@ class Psnger : public Human {
   // lets go of, move into storage already there.
   void ReserveLists() {
     TakeListRoom();
-    bkScript_.reserve(static_cast<size_t>(Script::BACK_UP_MAX) + 1);
-    script_.reserve(QUEUE_ROOM);
-    goalHistoryList_.reserve(GOAL_HISTORY_ROOM);
-    popUpList_.reserve(POP_UP_ROOM);
+    ReserveRoom(script_, bkScript_, goalHistoryList_, popUpList_, sparePopUp_);
     for (const auto& pop : popUpList_) {
       if (pop) pop->optionList_.reserve(POP_UP_OPTION_ROOM);
     }
-    sparePopUp_.reserve(SPARE_POP_UP_MAX);
   }
   // Room in each step for the longest int list a step is queued with (a
   // loaded step has only its own), so that one taken up again as a kept
@@ -307,13 +303,9 @@ class Psnger : public Human {
     auto& spares = SpareListRoom();
     while (spares.size() < std::min(lists, SPARE_LIST_ROOM_MAX)) {
       ListRoom room;
-      room.moves.reserve(moves);
-      room.script.reserve(QUEUE_ROOM);
-      room.bkScript.reserve(static_cast<size_t>(Script::BACK_UP_MAX) + 1);
+      ReserveRoom(room.script, room.bkScript, room.goals, room.popUps, room.sparePopUps);
       room.ownSteps.reserve(STEPS_HELD);
-      room.goals.reserve(GOAL_HISTORY_ROOM);
-      room.popUps.reserve(POP_UP_ROOM);
-      room.sparePopUps.reserve(SPARE_POP_UP_MAX);
+      room.moves.reserve(moves);
       spares.push_back(std::move(room));
     }
   }
@@ -412,6 +404,16 @@ class Psnger : public Human {
     std::vector<Waypoint> moves;
   };
   static constexpr size_t SPARE_LIST_ROOM_MAX = 16;
+  // The room of a walker's lists (ReserveLists), a kept one's as well.
+  static void ReserveRoom(std::vector<std::shared_ptr<Script>>& script, std::vector<std::shared_ptr<Script>>& bkScript,
+                          std::vector<std::shared_ptr<PsngerGoal>>& goals, std::vector<std::shared_ptr<PopUp>>& popUps,
+                          std::vector<std::shared_ptr<PopUp>>& sparePopUps) {
+    bkScript.reserve(static_cast<size_t>(Script::BACK_UP_MAX) + 1);
+    script.reserve(QUEUE_ROOM);
+    goals.reserve(GOAL_HISTORY_ROOM);
+    popUps.reserve(POP_UP_ROOM);
+    sparePopUps.reserve(SPARE_POP_UP_MAX);
+  }
   static std::vector<ListRoom>& SpareListRoom() {
     static std::vector<ListRoom> spares = [] {
       std::vector<ListRoom> v;
