@@ -474,6 +474,24 @@ struct GlRenderBackend::Impl {
   // The fence after the last unpresented frame's drawing.
   GLsync frameFence = nullptr;
   Coverage covered;
+  // A frame whose screen nobody reads, and whether the screen left out some
+  // of its draws or clears since its last whole clear.
+  bool screenUnread = false;
+  bool screenLeftOut = false;
+
+  // Whether a draw or clear of the current target is left out: the screen's,
+  // while it is unread (what it holds is then unknown).
+  bool LeavesOut() {
+    if (!screenUnread || target) return false;
+    screenLeftOut = true;
+    screen->Contents().Forget();
+    return true;
+  }
+  void CheckScreenWhole(const char* what) const {
+    if (screenLeftOut) {
+      throw InvalidOperationException(std::string(what) + ": the screen was left undrawn since its last clear");
+    }
+  }
   // The last immediate draws, held back so that the next ones of the same
   // program, texture, state, matrix, uniforms and scissor on the same target
   // and viewport join them: a run of pictures from one texture (a row of
@@ -896,14 +914,16 @@ void GlRenderBackend::SetViewport(int32_t x, int32_t y, int32_t width, int32_t h
 
 void GlRenderBackend::Clear(bool color, bool depth, bool stencil, const std::array<float, 4>& rgba, float depthValue,
                             int32_t stencilValue) {
+  if (impl_->LeavesOut()) return;
   context_->MakeCurrent();
   impl_->IssueHeldDraw();
   impl_->ClearBuffers(impl_->CurrentTarget(), color, depth, stencil, rgba, depthValue, stencilValue);
   CheckGl("clearing");
+  if (!impl_->target && color && depth && stencil) impl_->screenLeftOut = false;
 }
 
 void GlRenderBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices, const DrawCall& call) {
-  if (vertices.empty()) return;
+  if (vertices.empty() || impl_->LeavesOut()) return;
   const auto* program = dynamic_cast<const GlProgram*>(call.program);
   if (!program) throw InvalidOperationException("a draw needs a program of this back end");
   context_->MakeCurrent();
@@ -926,7 +946,7 @@ void GlRenderBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices,
 void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
   const auto* glMesh = dynamic_cast<const GlMesh*>(&mesh);
   if (!glMesh) throw InvalidOperationException("a mesh of another back end");
-  if (glMesh->IndexCount() == 0) return;
+  if (glMesh->IndexCount() == 0 || impl_->LeavesOut()) return;
   context_->MakeCurrent();
   impl_->IssueHeld();
   impl_->Bind(call);
@@ -938,6 +958,7 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
 }
 
 std::vector<uint8_t> GlRenderBackend::ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) {
+  if (!impl_->target) impl_->CheckScreenWhole("reading pixels");
   context_->MakeCurrent();
   if (width < 0 || height < 0) throw ArgumentOutOfRangeException("negative read size");
   impl_->IssueHeld();
@@ -951,15 +972,24 @@ std::vector<uint8_t> GlRenderBackend::ReadPixels(int32_t x, int32_t y, int32_t w
 }
 
 void GlRenderBackend::ClearScreen(const std::array<float, 4>& rgba, bool all) {
+  if (impl_->screenUnread) {
+    impl_->screenLeftOut = true;
+    impl_->screen->Contents().Forget();
+    return;
+  }
   context_->MakeCurrent();
   auto component = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); };
   impl_->IssueHeldDraw();
   impl_->ClearBuffers(*impl_->screen, true, all, all,
                       {component(rgba[0]), component(rgba[1]), component(rgba[2]), component(rgba[3])}, 1.0f, 0);
   CheckGl("clearing the screen");
+  if (all) impl_->screenLeftOut = false;
 }
 
+void GlRenderBackend::SetScreenUnread(bool unread) { impl_->screenUnread = unread; }
+
 std::vector<uint8_t> GlRenderBackend::ReadScreen() {
+  impl_->CheckScreenWhole("reading the screen");
   context_->MakeCurrent();
   impl_->IssueHeld();
   std::vector<uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4, 0);
@@ -1065,6 +1095,7 @@ void GlRenderBackend::EndUnpresentedFrame(const std::function<void()>& whileWait
 }
 
 void GlRenderBackend::Present() {
+  impl_->CheckScreenWhole("presenting");
   context_->MakeCurrent();
   impl_->IssueHeld();
   int32_t dw = 0, dh = 0;

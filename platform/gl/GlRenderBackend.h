@@ -81,6 +81,14 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   // viewport over all of it (for drawing with GL directly).
   void BindScreen();
 
+  // Frames whose screen nobody reads (a test that looks at a few frames of a
+  // long run): while set, the draws and clears of the screen are left out;
+  // those of the other targets are drawn as always, as a target may be kept
+  // and shown in a later frame. The screen is whole again after the next
+  // clear of all its buffers made without it; reading or presenting it
+  // before then is an InvalidOperationException.
+  void SetScreenUnread(bool unread);
+
   const std::shared_ptr<GlContext>& Context() const { return context_; }
   // Whether an immediate draw may join a held draw of the same binding over
   // held draws between that touch none of its pixels (on unless a test

@@ -16,6 +16,8 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -261,6 +263,10 @@ class ProgramReplayTest : public ::testing::Test {
   // record mode) instead of playing a replay; the frames are counted from
   // the recording's start.
   bool recording_ = false;
+  // Set before a Play, for that run: the frames whose screen `look` reads
+  // (a look reads the frame drawn before it); the others run without
+  // drawing on the screen. Unset, every frame is drawn.
+  std::optional<std::set<int32_t>> readFrames_;
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("ardel-replay-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
@@ -317,6 +323,12 @@ class ProgramReplayTest : public ::testing::Test {
       if (start < 0 && ActionReplay::ActiveMode() != ActionReplay::Modes::None) start = frame;
       const int32_t at = start < 0 ? -1 : frame - start;
       last = at;
+      if (readFrames_ && !captures) {
+        // The frame about to run is read by the next frame's look; before
+        // the replay starts that may be its first.
+        const bool read = readFrames_->count(at + 1) > 0 || (at < 0 && readFrames_->count(0) > 0);
+        host->Backend()->SetScreenUnread(!read);
+      }
       if (clean) stage::Config::DEBUG = false;
       if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
       if (at >= 0 && at % 50 == 0 && captures) {
@@ -337,6 +349,7 @@ class ProgramReplayTest : public ::testing::Test {
       host->Run(app);
     }
     stage::Config::DEBUG = debug;
+    readFrames_.reset();
     return start < 0 ? -1 : last;
   }
 

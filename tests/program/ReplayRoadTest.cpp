@@ -292,6 +292,10 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   int64_t moneyBeforeMoveIn = -1, moneyAfterMoveIn = -1;
   const char* readmeShot = std::getenv("ARDEL_README_SHOT");
   const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
+  // The frames whose screen the road reads.
+  readFrames_ = std::set<int32_t>{kRoadAskedAt,  kCafeAskedAt, kCafePlacedAt,   kAfterCelebrationAt, kBeforeFinishAt,
+                                  kCelebrationAt, kTownSavedAt, kSetupLookAt,    kTownShotAt,         kBehindNoticeAt,
+                                  kTownAgainAt,   kBeforeMenuAt, kMenuOpenAt,    kGuidesAt,           kSecondGuideAt};
   const int32_t played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
     if (at >= 0 && kExpected.count(at)) seen[at] = name;
     // A replay keeps the player's files safe: the store writes nothing while
@@ -580,6 +584,7 @@ TEST_F(ReplayRoadTest, ASecondRunInTheSameProcessPlaysAsTheFirst) {
   auto run = [&] {
     PutReplay(replay);
     FreshRun r;
+    readFrames_ = std::set<int32_t>{kSetupLookAt, kBehindNoticeAt};
     r.played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
       if (at < 0) return;
       r.tops.push_back(name);

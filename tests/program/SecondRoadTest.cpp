@@ -491,6 +491,7 @@ class KeptRoadTest : public SecondRoadTest {
   RoadRun PlayKeptFile(const fs::path& kept, const std::vector<MenuSave>& saves, const std::vector<int32_t>& looks,
                        const std::map<int32_t, std::u16string>& expected) {
     PutReplay(ReadFile(kept));
+    readFrames_.emplace(looks.begin(), looks.end());
     RoadRun run;
     ActionReplay::Modes guard = ActionReplay::Modes::None;
     run.played = Play([&](int32_t at, const std::u16string& top, platform::SdlHost& host) {
@@ -2159,6 +2160,8 @@ class KeptYearTest : public KeptRoadTest {
     return Play(look);
   }
   using KeptRoadTest::PutReplay;
+  // The next run reads no frame's screen.
+  void ReadNoScreen() { readFrames_.emplace(); }
   int32_t PlayReplay(const std::function<void(int32_t, const std::u16string&, platform::SdlHost&)>& look) {
     return Play(look);
   }
@@ -2639,6 +2642,7 @@ constexpr int32_t kListSession = 10, kListLookAt = 348, kListSessionEnd = 428;
 ListLook PlayTheListSession(KeptYearTest& test) {
   ListLook look;
   test.PutReplay(ReadFile(YearFile(kListSession, ".bin")));
+  test.ReadNoScreen();
   test.PlayReplay([&](int32_t at, const std::u16string& top, platform::SdlHost& host) {
     if (at == kListLookAt) look.rowArea = AreaCentre(kFirstRowArea).has_value();
     if (look.infoAt < 0 && top == u"SubFormTownMeetingInfoSub") look.infoAt = at;

@@ -422,3 +422,52 @@ TEST_F(GlRenderBackendTest, ALongRunHeldInAnotherPlaceThanBeforeGrowsNoRoom) {
   Send();
   EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
 }
+
+// While the screen is unread its draws and clears are left out and the other
+// targets draw as always; the screen cannot be read until a clear of all its
+// buffers, which leaves nothing of the frames before.
+TEST_F(GlRenderBackendTest, AnUnreadScreenIsLeftOutUntilAWholeClearAndOtherTargetsDraw) {
+  using ardel::InvalidOperationException;
+  backend_->SetRenderTarget(nullptr);
+  const int32_t w = backend_->ScreenWidth(), h = backend_->ScreenHeight();
+  DrawCall onScreen = Call(nullptr);
+  onScreen.matrix = Matrix4::Ortho(0, static_cast<float>(w), 0, static_cast<float>(h));
+  const auto left = Quad(0, 0, static_cast<float>(w) / 2, static_cast<float>(h), 1, 0, 0);
+  const auto right = Quad(static_cast<float>(w) / 2, 0, static_cast<float>(w) / 2, static_cast<float>(h), 0, 1, 0);
+  auto at = [&](const std::vector<uint8_t>& screen, int32_t x) {
+    const std::size_t i = (static_cast<std::size_t>(h / 2) * w + x) * 4;
+    return std::vector<uint8_t>(screen.begin() + i, screen.begin() + i + 4);
+  };
+  const std::vector<uint8_t> red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+
+  backend_->ClearScreen({0, 0, 0, 1}, true);
+  backend_->Draw(PrimitiveType::Triangles, left, onScreen);
+  EXPECT_EQ(at(backend_->ReadScreen(), 2), red);
+
+  // A frame nobody reads: nothing of it reaches the screen, the target draws.
+  backend_->SetScreenUnread(true);
+  const auto before = backend_->Covered();
+  backend_->ClearScreen({0, 0, 0, 1}, true);
+  backend_->Draw(PrimitiveType::Triangles, right, onScreen);
+  backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+  backend_->SetRenderTarget(target_);
+  backend_->Draw(PrimitiveType::Triangles, Quad(0, 0, 8, 8, 0, 0, 1), Call(nullptr));
+  EXPECT_EQ(Pixel(4, 4), blue);
+  backend_->SetRenderTarget(nullptr);
+  const auto after = backend_->Covered();
+  EXPECT_EQ(after.screenDraws, before.screenDraws);
+  EXPECT_EQ(after.targetDraws - before.targetDraws, 1);
+  EXPECT_THROW(backend_->ReadScreen(), InvalidOperationException);
+  EXPECT_THROW(backend_->ReadPixels(0, 0, 1, 1), InvalidOperationException);
+  EXPECT_THROW(backend_->Present(), InvalidOperationException);
+
+  // Read again: a clear of the colour alone does not make the screen whole.
+  backend_->SetScreenUnread(false);
+  backend_->ClearScreen({0, 0, 0, 1}, false);
+  EXPECT_THROW(backend_->ReadScreen(), InvalidOperationException);
+  backend_->ClearScreen({0, 0, 0, 1}, true);
+  backend_->Draw(PrimitiveType::Triangles, right, onScreen);
+  const std::vector<uint8_t> screen = backend_->ReadScreen();
+  EXPECT_EQ(at(screen, 2), black) << "the red of the frame before the unread one is cleared";
+  EXPECT_EQ(at(screen, w - 2), green);
+}
