@@ -410,6 +410,8 @@ class ProgramWiringTest : public ProgramReplayTest {
       }
     };
     host = std::make_shared<platform::SdlHost>(o);
+    // The run reads no screen but for the captures asked for.
+    host->Backend()->SetScreenUnread(captures == nullptr);
     {
       platform::HostStartup startup(host, folder_);
       host->Run(app);
