@@ -161,7 +161,14 @@ endfunction()
 # device locale, from the desktop layer): tests run in the C locale, which
 # names no language, so every run starts in Japanese whatever the machine's.
 set(ARDEL_TEST_LOCALE "LC_ALL=set:C.UTF-8")
-set(ARDEL_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0;${ARDEL_TEST_LOCALE}")
+# The driver keeps the shaders it compiled in a cache on disk, by default
+# the user's, shared with every program that draws on the machine: after a
+# program of other shaders much like ours had drawn here, a kept session
+# pinned to one core drew a picture of the top bar white, and drew it right
+# with that cache emptied or another one given. The tests' cache is the
+# build folder's own.
+set(ARDEL_TEST_SHADER_CACHE "MESA_SHADER_CACHE_DIR=set:${CMAKE_BINARY_DIR}/shader-cache")
+set(ARDEL_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0;${ARDEL_TEST_LOCALE};${ARDEL_TEST_SHADER_CACHE}")
 
 # The environment of the programs that draw (NO_LEAK_CHECK below) in a
 # ThreadSanitizer build. Mesa's software driver copies every texture, vertex
