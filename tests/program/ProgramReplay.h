@@ -265,7 +265,8 @@ class ProgramReplayTest : public ::testing::Test {
   bool recording_ = false;
   // Set before a Play, for that run: the frames whose screen `look` reads
   // (a look reads the frame drawn before it); the others run without
-  // drawing on the screen. Unset, every frame is drawn.
+  // drawing on the screen. Unset, or with frames kept for a person
+  // (ARDEL_REPLAY_CAPTURE, ARDEL_KEEP_CAPTURE), every frame is drawn.
   std::optional<std::set<int32_t>> readFrames_;
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("ardel-replay-" + std::to_string(::getpid()));
@@ -310,6 +311,8 @@ class ProgramReplayTest : public ::testing::Test {
     if (options) options(o);
     const char* trace = std::getenv("ARDEL_REPLAY_TRACE");
     const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
+    // A run whose frames are kept for a person draws every frame.
+    const bool keepsFrames = captures != nullptr || std::getenv("ARDEL_KEEP_CAPTURE") != nullptr;
     // ARDEL_CLEAN_CAPTURE=1: the run draws as the shipped build does,
     // without the development build's debug buttons and the top screen's
     // name (for pictures shown to people, such as the README's).
@@ -323,7 +326,7 @@ class ProgramReplayTest : public ::testing::Test {
       if (start < 0 && ActionReplay::ActiveMode() != ActionReplay::Modes::None) start = frame;
       const int32_t at = start < 0 ? -1 : frame - start;
       last = at;
-      if (readFrames_ && !captures) {
+      if (readFrames_ && !keepsFrames) {
         // The frame about to run is read by the next frame's look; before
         // the replay starts that may be its first.
         const bool read = readFrames_->count(at + 1) > 0 || (at < 0 && readFrames_->count(0) > 0);
