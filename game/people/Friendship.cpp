@@ -212,7 +212,9 @@ void Friendship::ApplyProposeResult(Citizen& c, Citizen& partner, int32_t result
   Resident::AddDiary(c, CitizenDiaryData::ID::PROPOSE, gain, partner.data_, partner.age_, NameOf(partner));
   Resident::AddDiary(partner, CitizenDiaryData::ID::PROPOSED, gain, c.data_, c.age_, NameOf(c));
   screens->PushTalk(c.data_, c.age_, NameOf(c), ProposeTalk(c, 1), false);
-  PopUp::Add(PopUpData::ID::PROPOSE_SUCCESS, NameOf(c), {RefOf(c), RefOf(partner)}, false, false);
+  // The couple's names, as the notice names both.
+  PopUp::Add(PopUpData::ID::PROPOSE_SUCCESS, NameOf(c) + u"\t" + NameOf(partner), {RefOf(c), RefOf(partner)}, false,
+             false);
   Requests::OnRequestChange(c);
   Requests::OnRequestChange(partner);
 }

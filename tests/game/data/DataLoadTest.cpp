@@ -444,13 +444,14 @@ uint64_t DigestOfRegistry(bool indexes) {
 // table grew, when the residents' parameters and the items' texts were
 // renamed and when the drinks, the rice ball, the drill, the encyclopedia and
 // the town's festival set and book tokens were given the parameters their
-// names suggest: this test prints the digest it got when they differ); a
+// names suggest, and when four notices' texts were mended to name what they
+// are given: this test prints the digest it got when they differ); a
 // second load and pass over the loaded registry give them again. A change of
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0x5c9bb7fab94509c6ull;
-  constexpr uint64_t kStarted = 0x0e83b11e61f71985ull;
+  constexpr uint64_t kLoaded = 0x593e7794e95a8077ull;
+  constexpr uint64_t kStarted = 0xe92309a8ddc51c5cull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);

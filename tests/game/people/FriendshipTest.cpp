@@ -139,6 +139,10 @@ TEST_F(FriendshipTest, ASuccessfulProposalEngagesBothAndAlignsTheirLives) {
   EXPECT_EQ(man->diaryList_.back()->addHappiness_, 10);
   EXPECT_EQ(woman->diaryList_.back()->name_, Resident::GetName(*man, 0));
   EXPECT_EQ(screens_->Count(u"SubFormTalkSub"), 1);
+  // The notice over the town is given both names, as its text names both.
+  const auto& popUps = AppData::GetInstance().popUpList_;
+  ASSERT_FALSE(popUps.empty());
+  EXPECT_EQ(popUps.back()->arg_, Resident::GetName(*man, 0) + u"\t" + Resident::GetName(*woman, 0));
   // Two seasons of engagement make the pair marriable.
   EXPECT_FALSE(Friendship::IsPossibleMarried(*man));
   Friendship::GetPartner(*man)->partnerPeriod_ = 2;

@@ -8,10 +8,12 @@
 // prize; every meeting topic grants a building type and can pass.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
 #include "game/data/Data.h"
+#include "game/data/EventTables.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/MotionTables.h"
 #include "game/data/Script.h"
@@ -330,6 +332,30 @@ TEST_F(BundledContentTest, EveryPersonalityOffersTheDefaultMotionAndOnesToBuy) {
     EXPECT_TRUE(offered.count(m->id_)) << "motion " << m->id_ << " is offered by no personality";
     if (m->id_ != ProposeMotionData::ID::DEFAULT) EXPECT_GT(m->costPointValue_, 0) << "motion " << m->id_;
   }
+}
+
+// A notice's text names no more than the town gives it where it adds the
+// notice (its tab-separated arguments), so no "<1>" is left on the screen;
+// and the project's notice, added when it ends, says so.
+TEST_F(BundledContentTest, EveryNoticesTextNamesOnlyWhatItIsGiven) {
+  using ID = PopUpData::ID;
+  const std::map<int32_t, int32_t> given = {
+      {ID::LIVING_CITIZEN, 1},   {ID::PAY_BUILDING_COST, 1},   {ID::NEW_PROPOSE, 1},     {ID::LEAVE_CITIZEN, 1},
+      {ID::PROPOSE_SUCCESS, 2},  {ID::TOWN_REVITALIZATION, 1}, {ID::CONDITION_BAD_HEALTH, 0},
+      {ID::NEW_MISSION, 1},      {ID::NEW_PRE_CITIZEN, 0},     {ID::BUILDING_LEVEL_UP, 2}, {ID::GET_PLANT, 1},
+      {ID::FIND_NEW_PRE_CITIZEN, 0}, {ID::ITEM_DEVELOP_FINISH, 1}, {ID::CITIZEN_GET_HOBBY, 2},
+      {ID::GET_ITEM_POP, 1},     {ID::SHOP_REFLESH, 0},        {ID::START_WEDDING, 2}};
+  ASSERT_EQ(static_cast<int32_t>(given.size()), ID::COUNT);
+  for (const auto& [id, args] : given) {
+    const auto record = D().popUpData().Find(id);
+    ASSERT_TRUE(record) << "notice " << id;
+    const std::u16string& text = record->text_.OrEmpty();
+    for (int32_t k = args; k < 4; ++k) {
+      const std::u16string mark = u"<" + std::u16string(1, static_cast<char16_t>(u'0' + k)) + u">";
+      EXPECT_EQ(text.find(mark), std::u16string::npos) << "notice " << id << " names argument " << k;
+    }
+  }
+  EXPECT_NE(D().popUpData().Find(ID::TOWN_REVITALIZATION)->text_.OrEmpty().find(u"終わりました"), std::u16string::npos);
 }
 
 }  // namespace
