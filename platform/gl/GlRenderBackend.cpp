@@ -483,9 +483,12 @@ struct GlRenderBackend::Impl {
   // while it is unread (what it holds is then unknown).
   bool LeavesOut() {
     if (!screenUnread || target) return false;
+    LeaveScreenOut();
+    return true;
+  }
+  void LeaveScreenOut() {
     screenLeftOut = true;
     screen->Contents().Forget();
-    return true;
   }
   void CheckScreenWhole(const char* what) const {
     if (screenLeftOut) {
@@ -972,11 +975,7 @@ std::vector<uint8_t> GlRenderBackend::ReadPixels(int32_t x, int32_t y, int32_t w
 }
 
 void GlRenderBackend::ClearScreen(const std::array<float, 4>& rgba, bool all) {
-  if (impl_->screenUnread) {
-    impl_->screenLeftOut = true;
-    impl_->screen->Contents().Forget();
-    return;
-  }
+  if (impl_->screenUnread) return impl_->LeaveScreenOut();
   context_->MakeCurrent();
   auto component = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); };
   impl_->IssueHeldDraw();

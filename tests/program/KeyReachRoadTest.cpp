@@ -91,7 +91,7 @@ TEST_F(KeyReachRoadTest, EveryElementOfTheLandedScreensIsReachedByTheKeysFromThe
   bool walked = false;
   std::u16string last;
   Player player;
-  readFrames_.emplace();  // the run reads no screen
+  ReadNoScreen();
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     // メニュー, 建築.
     player.Click(40, town, 605, 452);

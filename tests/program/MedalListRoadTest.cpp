@@ -106,7 +106,7 @@ TEST_F(MedalListRoadTest, MedalsSavedBeforeTheyAreReceivedArePaidOnce) {
   ByteArray saved;
   Player player;
   auto pts4 = [] { return AppData::GetInstance().pointList_.at(3)->value_; };
-  readFrames_.emplace();  // the run reads no screen
+  ReadNoScreen();
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
     if (town == 1300) host.Quit();

@@ -268,6 +268,8 @@ class ProgramReplayTest : public ::testing::Test {
   // drawing on the screen. Unset, or with frames kept for a person
   // (ARDEL_REPLAY_CAPTURE, ARDEL_KEEP_CAPTURE), every frame is drawn.
   std::optional<std::set<int32_t>> readFrames_;
+  // The next run reads no frame's screen.
+  void ReadNoScreen() { readFrames_.emplace(); }
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("ardel-replay-" + std::to_string(::getpid()));
     fs::remove_all(folder_);

@@ -60,7 +60,7 @@ TEST_F(QuitRoadTest, TheMainMenusSettingsAndQuitOpenTheirScreens) {
   bool frameworkDialog = false;
   int32_t town = -1;
   Player player;
-  readFrames_.emplace();  // the run reads no screen
+  ReadNoScreen();
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     frameworkDialog = frameworkDialog || stage::ui::Dialog::Current() != nullptr;

@@ -221,7 +221,7 @@ TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPick
   DrinkRoad road(3);
   bool tapped = false, escaped = false, done = false;
   Player player;
-  readFrames_.emplace();  // the run reads no screen
+  ReadNoScreen();
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     const std::string name = String(top).ToUtf8();
     if (path.empty() || path.back() != name) path.push_back(name);

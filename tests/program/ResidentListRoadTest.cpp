@@ -168,7 +168,7 @@ TEST_F(ResidentListRoadTest, TheSearchByATypedGivenNameFiltersTheRoster) {
   std::string given, firstShown;
   bool askedInfo = false;
   Player player;
-  readFrames_.emplace();  // the run reads no screen
+  ReadNoScreen();
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     (void)host;
     tops[town] = name;

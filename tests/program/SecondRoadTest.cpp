@@ -2160,8 +2160,7 @@ class KeptYearTest : public KeptRoadTest {
     return Play(look);
   }
   using KeptRoadTest::PutReplay;
-  // The next run reads no frame's screen.
-  void ReadNoScreen() { readFrames_.emplace(); }
+  using KeptRoadTest::ReadNoScreen;
   int32_t PlayReplay(const std::function<void(int32_t, const std::u16string&, platform::SdlHost&)>& look) {
     return Play(look);
   }

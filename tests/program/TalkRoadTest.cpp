@@ -41,7 +41,7 @@ TEST_F(TalkRoadTest, TheBuildMenusFirstChoiceOfATypeGivesItsAdviceOnce) {
   std::map<int32_t, TalkSeen> seen;
   int32_t title = -1, town = -1;
   Player player;
-  readFrames_.emplace();  // the run reads no screen
+  ReadNoScreen();
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (title < 0 && top != u"TitleForm") return;
     ++title;

@@ -139,7 +139,7 @@ TEST_F(YearEndRoadTest, TheMenusHighScoreShowsTheLoadedBest) {
   int32_t title = -1, town = -1;
   HighScoreShown menu;
   Player player;
-  readFrames_.emplace();  // the run reads no screen
+  ReadNoScreen();
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (title < 0 && top != u"TitleForm") return;
     ++title;
@@ -169,7 +169,7 @@ TEST_F(YearEndRoadTest, AnEventScriptsMessageShowsInItsMoodAndClosesOnATap) {
   bool opened = false, whole = false;
   int32_t figures = 0;
   Player player;
-  readFrames_.emplace();  // the run reads no screen
+  ReadNoScreen();
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (title < 0 && top != u"TitleForm") return;
     ++title;
@@ -206,7 +206,7 @@ TEST_F(YearEndRoadTest, AStartedProjectsNoticeClosesOnATap) {
   int32_t title = -1, town = -1, closedAt = -1;
   bool opened = false;
   Player player;
-  readFrames_.emplace();  // the run reads no screen
+  ReadNoScreen();
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (title < 0 && top != u"TitleForm") return;
     ++title;
@@ -240,7 +240,7 @@ TEST_F(YearEndRoadTest, AStartedFeverIsAnnouncedAndClosesOnATap) {
   bool opened = false;
   std::string line;
   Player player;
-  readFrames_.emplace();  // the run reads no screen
+  ReadNoScreen();
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (title < 0 && top != u"TitleForm") return;
     ++title;

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "game/data/Data.h"
-#include "game/data/EventTables.h"
 #include "game/data/CitizenTables.h"
+#include "game/data/EventTables.h"
 #include "game/data/MotionTables.h"
 #include "game/data/Script.h"
 #include "game/map/ChipModel.h"
