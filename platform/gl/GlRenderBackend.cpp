@@ -133,25 +133,27 @@ PixelBox Reach(const VertexBounds& b, const Matrix4& m, const std::array<GLint, 
       .Within(limit);
 }
 
-// Issues the back end's held draw, if any, before GL work that must follow
-// it (a texture's upload, read or deletion, a program's deletion). Shared
-// by the back end's objects; it does nothing once the back end is gone.
+// Issues what the back end holds before GL work that must follow it (a
+// texture's upload, read or deletion, a program's or mesh's deletion, a
+// mesh's new data): with `held`, the held draw, if any; and the held
+// screen's work if it uses `object` (none: no object of its own). Shared by
+// the back end's objects; it does nothing once the back end is gone.
 struct HeldDrawFlush {
-  std::function<void()> run;
-  void operator()() const {
-    if (run) run();
+  std::function<void(const void* object, bool held)> run;
+  void operator()(const void* object, bool held) const {
+    if (run) run(object, held);
   }
 };
 using FlushHandle = std::shared_ptr<HeldDrawFlush>;
 
-void FlushHeld(const FlushHandle& flush) {
-  if (flush) (*flush)();
+void FlushHeld(const FlushHandle& flush, const void* object, bool held = true) {
+  if (flush) (*flush)(object, held);
 }
 
 // The same from a destructor, which goes on whatever GL answers.
-void FlushHeldQuietly(const FlushHandle& flush) noexcept {
+void FlushHeldQuietly(const FlushHandle& flush, const void* object, bool held = true) noexcept {
   try {
-    FlushHeld(flush);
+    FlushHeld(flush, object, held);
   } catch (...) {
   }
 }
@@ -170,14 +172,14 @@ class GlBackendTexture : public IBackendTexture {
     CheckGl("creating a texture");
   }
   ~GlBackendTexture() override {
-    FlushHeldQuietly(flush_);
+    FlushHeldQuietly(flush_, Face());
     if (std::shared_ptr<GlContext> c = Current(context_)) glDeleteTextures(1, &name_);
   }
   void SetFlush(FlushHandle flush) { flush_ = std::move(flush); }
   int32_t Width() const override { return width_; }
   int32_t Height() const override { return height_; }
   void Upload(int32_t width, int32_t height, const uint8_t* rgba) override {
-    FlushHeld(flush_);
+    FlushHeld(flush_, Face());
     std::shared_ptr<GlContext> c = Current(context_);
     if (!c) return;
     CheckSize(*c, width, height);
@@ -194,7 +196,7 @@ class GlBackendTexture : public IBackendTexture {
     CheckGl("uploading a texture");
   }
   void Discard() override {
-    FlushHeld(flush_);  // a held draw of it still reads its pixels
+    FlushHeld(flush_, Face());  // a held draw of it still reads its pixels
     if (!Current(context_)) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -204,7 +206,7 @@ class GlBackendTexture : public IBackendTexture {
   }
   std::vector<uint8_t> ReadBack() const override {
     std::vector<uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4, 0);
-    FlushHeld(flush_);
+    FlushHeld(flush_, Face());
     if (!Current(context_)) return out;
     glBindTexture(GL_TEXTURE_2D, name_);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
@@ -215,7 +217,7 @@ class GlBackendTexture : public IBackendTexture {
   void SetSampling(TextureFilter filter, TextureWrap wrap) override {
     filter_ = filter;
     wrap_ = wrap;
-    FlushHeld(flush_);
+    FlushHeld(flush_, Face());
     if (!Current(context_)) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     Sampling();
@@ -226,6 +228,8 @@ class GlBackendTexture : public IBackendTexture {
   uint64_t Uploads() const { return uploads_; }
 
  private:
+  // The face draws know it by.
+  const void* Face() const { return static_cast<const IBackendTexture*>(this); }
   void Sampling() {
     const GLint f = filter_ == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint w = wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -276,7 +280,7 @@ class GlTarget : public IRenderTarget {
     contents_.colour.known = true;
   }
   ~GlTarget() override {
-    FlushHeldQuietly(flush_);
+    FlushHeldQuietly(flush_, nullptr);
     if (Current(context_)) Delete();
   }
   void SetFlush(FlushHandle flush) {
@@ -321,7 +325,7 @@ class GlProgram : public IBackendProgram {
     mainTex_ = glGetUniformLocation(program_, "_MainTex");
   }
   ~GlProgram() override {
-    FlushHeldQuietly(flush_);
+    FlushHeldQuietly(flush_, this);
     if (Current(context_)) glDeleteProgram(program_);
   }
   void SetFlush(FlushHandle flush) { flush_ = std::move(flush); }
@@ -369,11 +373,16 @@ class GlMesh : public IBackendMesh {
     glBindVertexArray(0);
   }
   ~GlMesh() override {
+    FlushHeldQuietly(flush_, this, false);
     if (!Current(context_)) return;
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteBuffers(2, buffers_);
   }
+  void SetFlush(FlushHandle flush) { flush_ = std::move(flush); }
   void SetData(std::span<const Vertex> vertices, std::span<const uint32_t> indices) override {
+    // Only a held screen's draw of it needs its old data; the held draws
+    // are stream draws.
+    FlushHeld(flush_, this, false);
     if (!Current(context_)) return;
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
@@ -397,6 +406,7 @@ class GlMesh : public IBackendMesh {
   int32_t vertexCount_ = 0;
   int32_t indexCount_ = 0;
   VertexBounds bounds_;
+  FlushHandle flush_;
 };
 
 GLenum Factor(BlendFactor f) {
@@ -478,6 +488,10 @@ struct GlRenderBackend::Impl {
   // of its draws or clears since its last whole clear.
   bool screenUnread = false;
   bool screenLeftOut = false;
+  // Whether the screen's draws and clears wait for a read (see HoldScreen),
+  // and whether the waiting ones are going to GL now.
+  bool screenHeld = false;
+  bool issuingScreen = false;
 
   // Whether a draw or clear of the current target is left out: the screen's,
   // while it is unread (what it holds is then unknown).
@@ -488,6 +502,7 @@ struct GlRenderBackend::Impl {
   }
   void LeaveScreenOut() {
     screenLeftOut = true;
+    screenWorkCount = 0;
     screen->Contents().Forget();
   }
   void CheckScreenWhole(const char* what) const {
@@ -621,6 +636,77 @@ struct GlRenderBackend::Impl {
     PixelBox box;
   } heldClear;
 
+  // The held screen's work in its order: held draws, mesh draws (the
+  // binding in `draw`) and clears as they would have reached GL. The room
+  // is kept from frame to frame.
+  struct ScreenWork {
+    enum class Kind { Draw, Mesh, Clear } kind = Kind::Draw;
+    HeldDraw draw;
+    const GlMesh* mesh = nullptr;
+    HeldClear clear;
+  };
+  std::vector<ScreenWork> screenWork;
+  std::size_t screenWorkCount = 0;
+
+  // Whether GL work for `t` waits with the held screen's.
+  bool KeepsScreenWork(const GlTarget* t) const { return screenHeld && !issuingScreen && t == screen.get(); }
+  ScreenWork& NextScreenWork(ScreenWork::Kind kind) {
+    if (screenWorkCount == screenWork.size()) screenWork.emplace_back();
+    ScreenWork& w = screenWork[screenWorkCount++];
+    w.kind = kind;
+    return w;
+  }
+  void KeepMesh(const GlMesh& mesh, const GlProgram* program, const DrawCall& call,
+                const std::array<GLint, 4>& viewport) {
+    ScreenWork& w = NextScreenWork(ScreenWork::Kind::Mesh);
+    w.mesh = &mesh;
+    HeldDraw& h = w.draw;
+    h.viewport = viewport;
+    h.program = program;
+    h.texture = call.texture;
+    h.state = call.state;
+    h.matrix = call.matrix;
+    h.scissor = call.scissor;
+    h.uniforms.assign(call.uniforms.begin(), call.uniforms.end());
+    h.vertices.clear();
+  }
+  // Whether the held screen's work draws with `object` (a texture's face,
+  // a program or a mesh).
+  bool ScreenWorkUses(const void* object) const {
+    for (std::size_t i = 0; i < screenWorkCount; ++i) {
+      const ScreenWork& w = screenWork[i];
+      if (w.kind == ScreenWork::Kind::Clear) continue;
+      if (w.draw.texture == object || w.draw.program == object || w.mesh == object) return true;
+    }
+    return false;
+  }
+  // Issues the held screen's work, in its order, on the screen.
+  void IssueScreenWork() {
+    if (screenWorkCount == 0) return;
+    struct Issuing {
+      Impl& impl;
+      std::shared_ptr<IRenderTarget> drawn;
+      explicit Issuing(Impl& i) : impl(i), drawn(std::move(i.target)) {
+        impl.target.reset();
+        impl.issuingScreen = true;
+      }
+      ~Issuing() {
+        impl.screenWorkCount = 0;
+        impl.issuingScreen = false;
+        impl.target = std::move(drawn);
+        glBindFramebuffer(GL_FRAMEBUFFER, impl.CurrentFramebuffer());
+      }
+    } issuing(*this);
+    for (std::size_t i = 0; i < screenWorkCount; ++i) {
+      const ScreenWork& w = screenWork[i];
+      if (w.kind == ScreenWork::Kind::Clear) {
+        IssueClear(w.clear);
+      } else {
+        Issue(w.draw, w.kind == ScreenWork::Kind::Mesh ? w.mesh : nullptr);
+      }
+    }
+  }
+
   // Issues what is held: a draw or a clear (never both: each issues the
   // other before it is held).
   void IssueHeld() {
@@ -631,7 +717,14 @@ struct GlRenderBackend::Impl {
   void IssueHeldClear() {
     if (!heldClear.active) return;
     heldClear.active = false;
-    const HeldClear& h = heldClear;
+    if (KeepsScreenWork(heldClear.target)) {
+      NextScreenWork(ScreenWork::Kind::Clear).clear = heldClear;
+      return;
+    }
+    IssueClear(heldClear);
+  }
+
+  void IssueClear(const HeldClear& h) {
     glBindFramebuffer(GL_FRAMEBUFFER, h.target->Framebuffer());
     if (h.bits & GL_COLOR_BUFFER_BIT) {
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -659,20 +752,30 @@ struct GlRenderBackend::Impl {
 
   // Issues the held draws, if any, in their order.
   void IssueHeldDraw() {
-    for (std::size_t i = 0; i < heldCount; ++i) Issue(held[i]);
+    for (std::size_t i = 0; i < heldCount; ++i) IssueOrKeep(held[i]);
     heldCount = 0;
   }
 
   // Issues the first held draw; the others move up.
   void IssueFirstHeld() {
     if (heldCount == 0) return;
-    Issue(held[0]);
+    IssueOrKeep(held[0]);
     // Rotated, not copied: each keeps its room.
     std::rotate(held.begin(), held.begin() + 1, held.begin() + static_cast<std::ptrdiff_t>(heldCount));
     --heldCount;
   }
 
-  void Issue(const HeldDraw& held) {
+  // Issues a held draw, or keeps it with the held screen's work.
+  void IssueOrKeep(const HeldDraw& h) {
+    if (KeepsScreenWork(&CurrentTarget())) {
+      NextScreenWork(ScreenWork::Kind::Draw).draw = h;
+    } else {
+      Issue(h);
+    }
+  }
+
+  // Issues a held draw's vertices, or with `mesh` that mesh in its binding.
+  void Issue(const HeldDraw& held, const GlMesh* mesh = nullptr) {
     DrawCall call;
     call.program = held.program;
     call.texture = held.texture;
@@ -685,6 +788,14 @@ struct GlRenderBackend::Impl {
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     if (viewport != held.viewport) glViewport(held.viewport[0], held.viewport[1], held.viewport[2], held.viewport[3]);
     Bind(call);
+    if (mesh) {
+      glBindVertexArray(mesh->VertexArray());
+      glDrawElements(GL_TRIANGLES, mesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
+      glBindVertexArray(0);
+      if (viewport != held.viewport) glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+      CheckGl("drawing a mesh");
+      return;
+    }
     glBindVertexArray(streamArray);
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
     // Orphaning the buffer lets the driver keep drawing the previous contents.
@@ -819,11 +930,16 @@ GlRenderBackend::GlRenderBackend(const GlContextOptions& options) : impl_(std::m
   width_ = options.width;
   height_ = options.height;
   ClearGlErrors();
-  impl_->flush->run = [impl = impl_.get(), context = context_.get()] {
-    if (impl->heldCount == 0 && !impl->heldClear.active) return;
-    context->MakeCurrent();
-    impl->IssueHeld();
-    glBindFramebuffer(GL_FRAMEBUFFER, impl->CurrentFramebuffer());
+  impl_->flush->run = [impl = impl_.get(), context = context_.get()](const void* object, bool held) {
+    if (held && (impl->heldCount > 0 || impl->heldClear.active)) {
+      context->MakeCurrent();
+      impl->IssueHeld();
+      glBindFramebuffer(GL_FRAMEBUFFER, impl->CurrentFramebuffer());
+    }
+    if (object && impl->ScreenWorkUses(object)) {
+      context->MakeCurrent();
+      impl->IssueScreenWork();
+    }
   };
   impl_->screen = std::make_shared<GlTarget>(context_, width_, height_, 24);
   impl_->screen->SetFlush(impl_->flush);
@@ -844,6 +960,7 @@ GlRenderBackend::~GlRenderBackend() {
   context_->MakeCurrent();
   impl_->heldCount = 0;
   impl_->heldClear.active = false;
+  impl_->screenWorkCount = 0;
   impl_->flush->run = nullptr;
   if (impl_->frameFence) glDeleteSync(impl_->frameFence);
   glDeleteVertexArrays(1, &impl_->streamArray);
@@ -889,7 +1006,9 @@ std::shared_ptr<IBackendProgram> GlRenderBackend::CreateProgram(const ProgramSou
 
 std::shared_ptr<IBackendMesh> GlRenderBackend::CreateMesh() {
   context_->MakeCurrent();
-  return std::make_shared<GlMesh>(context_);
+  auto mesh = std::make_shared<GlMesh>(context_);
+  mesh->SetFlush(impl_->flush);
+  return mesh;
 }
 
 void GlRenderBackend::SetRenderTarget(const std::shared_ptr<IRenderTarget>& target) {
@@ -898,6 +1017,10 @@ void GlRenderBackend::SetRenderTarget(const std::shared_ptr<IRenderTarget>& targ
     throw InvalidOperationException("a render target of another back end");
   }
   impl_->IssueHeld();
+  // The held screen's work may sample what the target is about to draw.
+  if (target && impl_->ScreenWorkUses(static_cast<const IBackendTexture*>(target->Color().get()))) {
+    impl_->IssueScreenWork();
+  }
   impl_->target = target;
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   glViewport(0, 0, target ? target->Width() : width_, target ? target->Height() : height_);
@@ -952,12 +1075,20 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
   if (glMesh->IndexCount() == 0 || impl_->LeavesOut()) return;
   context_->MakeCurrent();
   impl_->IssueHeld();
-  impl_->Bind(call);
-  glBindVertexArray(glMesh->VertexArray());
-  glDrawElements(GL_TRIANGLES, glMesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
+  if (impl_->KeepsScreenWork(&impl_->CurrentTarget())) {
+    const auto* program = dynamic_cast<const GlProgram*>(call.program);
+    if (!program) throw InvalidOperationException("a draw needs a program of this back end");
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    impl_->KeepMesh(*glMesh, program, call, viewport);
+  } else {
+    impl_->Bind(call);
+    glBindVertexArray(glMesh->VertexArray());
+    glDrawElements(GL_TRIANGLES, glMesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    CheckGl("drawing a mesh");
+  }
   impl_->Wrote(call, glMesh->Bounds());
-  CheckGl("drawing a mesh");
 }
 
 std::vector<uint8_t> GlRenderBackend::ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) {
@@ -965,6 +1096,7 @@ std::vector<uint8_t> GlRenderBackend::ReadPixels(int32_t x, int32_t y, int32_t w
   context_->MakeCurrent();
   if (width < 0 || height < 0) throw ArgumentOutOfRangeException("negative read size");
   impl_->IssueHeld();
+  if (!impl_->target) impl_->IssueScreenWork();
   std::vector<uint8_t> out(static_cast<std::size_t>(width) * height * 4, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   glReadBuffer(GL_COLOR_ATTACHMENT0);
@@ -987,10 +1119,24 @@ void GlRenderBackend::ClearScreen(const std::array<float, 4>& rgba, bool all) {
 
 void GlRenderBackend::SetScreenUnread(bool unread) { impl_->screenUnread = unread; }
 
+void GlRenderBackend::HoldScreen(bool hold) {
+  context_->MakeCurrent();
+  impl_->IssueHeld();
+  impl_->IssueScreenWork();
+  impl_->screenHeld = hold;
+}
+
+void GlRenderBackend::LeaveScreenOut() {
+  context_->MakeCurrent();
+  impl_->IssueHeld();
+  impl_->LeaveScreenOut();
+}
+
 std::vector<uint8_t> GlRenderBackend::ReadScreen() {
   impl_->CheckScreenWhole("reading the screen");
   context_->MakeCurrent();
   impl_->IssueHeld();
+  impl_->IssueScreenWork();
   std::vector<uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
   glReadBuffer(GL_COLOR_ATTACHMENT0);
@@ -1019,6 +1165,7 @@ void GlRenderBackend::ResizeScreen(int32_t width, int32_t height) {
   CheckSize(*context_, width, height);
   if (width == width_ && height == height_) return;
   impl_->IssueHeld();
+  impl_->screenWorkCount = 0;  // the old screen's
   impl_->screen = std::make_shared<GlTarget>(context_, width, height, 24);
   impl_->screen->SetFlush(impl_->flush);
   width_ = width;
@@ -1050,6 +1197,7 @@ int64_t GlRenderBackend::DrawCalls() const { return impl_->covered.screenDraws +
 void GlRenderBackend::BindScreen() {
   context_->MakeCurrent();
   impl_->IssueHeld();
+  impl_->IssueScreenWork();
   // Whatever is drawn next with GL directly is not seen here.
   impl_->screen->Contents().Forget();
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
@@ -1097,6 +1245,7 @@ void GlRenderBackend::Present() {
   impl_->CheckScreenWhole("presenting");
   context_->MakeCurrent();
   impl_->IssueHeld();
+  impl_->IssueScreenWork();
   int32_t dw = 0, dh = 0;
   context_->DrawableSize(dw, dh);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->screen->Framebuffer());

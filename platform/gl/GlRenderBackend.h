@@ -88,6 +88,16 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   // clear of all its buffers made without it; reading or presenting it
   // before then is an InvalidOperationException.
   void SetScreenUnread(bool unread);
+  // A run that reads the screen now and then (a test's looks between its
+  // frames): while held, the screen's draws and clears wait, and reach GL
+  // when the screen is read or presented, or as soon as something they
+  // draw with changes (a texture's pixels, a target they show drawn again,
+  // a mesh's data). Letting go issues what waits.
+  void HoldScreen(bool hold);
+  // Drops what the screen was given since its last whole clear, unread (a
+  // frame nobody looked at): it is whole again after its next whole clear,
+  // and reading or presenting it before then is an InvalidOperationException.
+  void LeaveScreenOut();
 
   const std::shared_ptr<GlContext>& Context() const { return context_; }
   // Whether an immediate draw may join a held draw of the same binding over

@@ -320,6 +320,9 @@ class ProgramReplayTest : public ::testing::Test {
     // name (for pictures shown to people, such as the README's).
     const bool clean = std::getenv("ARDEL_CLEAN_CAPTURE") != nullptr;
     const bool debug = stage::Config::DEBUG;
+    // A run that does not say which frames it reads draws the screen of a
+    // frame only when its look reads it.
+    const bool holdsScreen = !readFrames_ && !keepsFrames;
     std::shared_ptr<platform::SdlHost> host;
     int32_t start = -1, last = -1;
     o.beforeFrame = [&](int32_t frame) {
@@ -341,8 +344,11 @@ class ProgramReplayTest : public ::testing::Test {
                                            String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
       }
       look(at, name, *host);
+      // A frame the look did not read is never drawn on the screen.
+      if (holdsScreen) host->Backend()->LeaveScreenOut();
     };
     host = std::make_shared<platform::SdlHost>(o);
+    if (holdsScreen) host->Backend()->HoldScreen(true);
     {
       platform::HostStartup startup(host, folder_);
       if (recording_) {

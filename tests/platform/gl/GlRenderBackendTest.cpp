@@ -471,3 +471,109 @@ TEST_F(GlRenderBackendTest, AnUnreadScreenIsLeftOutUntilAWholeClearAndOtherTarge
   EXPECT_EQ(at(screen, 2), black) << "the red of the frame before the unread one is cleared";
   EXPECT_EQ(at(screen, w - 2), green);
 }
+
+// A held screen is drawn only when it is read, and then with what each draw
+// used at its time: a texture uploaded again, a target drawn again, a mesh
+// given new data, a program and a texture freed after their draws. The
+// same frame drawn straight away reads the same pixels. A frame left out
+// is dropped: reading it throws until the next whole clear, after which
+// nothing of it is left.
+TEST_F(GlRenderBackendTest, AHeldScreenIsDrawnWhenReadWithWhatItsDrawsUsedThen) {
+  using ardel::InvalidOperationException;
+  backend_->SetRenderTarget(nullptr);
+  const int32_t w = backend_->ScreenWidth(), h = backend_->ScreenHeight();
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  const std::vector<uint8_t> red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
+      yellow{255, 255, 0, 255}, white{255, 255, 255, 255}, black{0, 0, 0, 255};
+  auto at = [&](const std::vector<uint8_t>& screen, float x, float y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)) * 4;
+    return std::vector<uint8_t>(screen.begin() + i, screen.begin() + i + 4);
+  };
+  // Eight columns of the screen, each drawn by one step of the frame.
+  const float col = fw / 8;
+  auto column = [&](int i) { return Quad(col * i, 0, col, fh); };
+  auto centre = [&](int i) { return col * i + col / 2; };
+
+  auto frame = [&] {
+    DrawCall onScreen = Call(nullptr);
+    onScreen.matrix = Matrix4::Ortho(0, fw, 0, fh);
+    backend_->ClearScreen({0, 0, 0, 1}, true);
+    // A texture drawn, then given other pixels and drawn again.
+    std::shared_ptr<IBackendTexture> texture = backend_->CreateTexture(1, 1);
+    texture->Upload(1, 1, red.data());
+    DrawCall sampled = onScreen;
+    sampled.texture = texture.get();
+    backend_->Draw(PrimitiveType::Triangles, column(0), sampled);
+    texture->Upload(1, 1, green.data());
+    backend_->Draw(PrimitiveType::Triangles, column(1), sampled);
+    // A target shown, then drawn again and shown again.
+    std::shared_ptr<IRenderTarget> layer = backend_->CreateRenderTarget(4, 4, 24);
+    DrawCall inLayer = Call(nullptr);
+    inLayer.matrix = Matrix4::Ortho(0, 4, 0, 4);
+    backend_->SetRenderTarget(layer);
+    backend_->Clear(true, true, true, {0, 0, 0, 0}, 1.0f, 0);
+    backend_->Draw(PrimitiveType::Triangles, Quad(0, 0, 4, 4, 0, 0, 1), inLayer);
+    backend_->SetRenderTarget(nullptr);
+    DrawCall shown = onScreen;
+    shown.texture = layer->Color().get();
+    backend_->Draw(PrimitiveType::Triangles, column(2), shown);
+    backend_->SetRenderTarget(layer);
+    backend_->Draw(PrimitiveType::Triangles, Quad(0, 0, 4, 4, 1, 1, 0), inLayer);
+    backend_->SetRenderTarget(nullptr);
+    backend_->Draw(PrimitiveType::Triangles, column(3), shown);
+    // A mesh drawn, then given another column and drawn again.
+    std::shared_ptr<IBackendMesh> mesh = backend_->CreateMesh();
+    const std::vector<uint32_t> indices{0, 1, 2, 3, 4, 5};
+    mesh->SetData(Quad(col * 4, 0, col, fh, 1, 0, 0), indices);
+    backend_->DrawMesh(*mesh, onScreen);
+    mesh->SetData(Quad(col * 5, 0, col, fh, 0, 1, 0), indices);
+    backend_->DrawMesh(*mesh, onScreen);
+    mesh.reset();
+    // A program and a texture freed after their draws.
+    std::shared_ptr<IBackendProgram> other = backend_->CreateProgram(kTextured);
+    std::shared_ptr<IBackendTexture> once = backend_->CreateTexture(1, 1);
+    once->Upload(1, 1, blue.data());
+    DrawCall freed = onScreen;
+    freed.program = other.get();
+    freed.texture = once.get();
+    backend_->Draw(PrimitiveType::Triangles, column(6), freed);
+    other.reset();
+    once.reset();
+    backend_->Draw(PrimitiveType::Triangles, column(7), onScreen);
+  };
+
+  frame();
+  const std::vector<uint8_t> straight = backend_->ReadScreen();
+  backend_->HoldScreen(true);
+  frame();
+  const std::vector<uint8_t> held = backend_->ReadScreen();
+  EXPECT_EQ(held, straight);
+  const float y = fh / 2;
+  EXPECT_EQ(at(held, centre(0), y), red);
+  EXPECT_EQ(at(held, centre(1), y), green);
+  EXPECT_EQ(at(held, centre(2), y), blue);
+  EXPECT_EQ(at(held, centre(3), y), yellow);
+  EXPECT_EQ(at(held, centre(4), y), red);
+  EXPECT_EQ(at(held, centre(5), y), green);
+  EXPECT_EQ(at(held, centre(6), y), blue);
+  EXPECT_EQ(at(held, centre(7), y), white);
+
+  // Left out: unreadable until a whole clear, and nothing of it after one.
+  frame();
+  backend_->LeaveScreenOut();
+  EXPECT_THROW(backend_->ReadScreen(), InvalidOperationException);
+  EXPECT_THROW(backend_->Present(), InvalidOperationException);
+  DrawCall onScreen = Call(nullptr);
+  onScreen.matrix = Matrix4::Ortho(0, fw, 0, fh);
+  backend_->ClearScreen({0, 0, 0, 1}, true);
+  backend_->Draw(PrimitiveType::Triangles, column(7), onScreen);
+  const std::vector<uint8_t> next = backend_->ReadScreen();
+  EXPECT_EQ(at(next, centre(0), y), black);
+  EXPECT_EQ(at(next, centre(7), y), white);
+
+  // Let go, the screen draws straight away again.
+  backend_->HoldScreen(false);
+  backend_->ClearScreen({0, 0, 0, 1}, true);
+  backend_->Draw(PrimitiveType::Triangles, column(0), onScreen);
+  EXPECT_EQ(at(backend_->ReadScreen(), centre(0), y), white);
+}
