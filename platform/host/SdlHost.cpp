@@ -137,6 +137,7 @@ SdlHost::SdlHost(const HostOptions& options)
     backend_ = std::make_shared<GlRenderBackend>(gl);
     device_ = std::make_shared<GlDevice>(backend_);
     backend_->ClearScreen({0, 0, 0, 1}, true);
+    if (options.headless && options.drawReadScreensOnly) backend_->HoldScreen(true);
   } catch (...) {
     device_.reset();
     backend_.reset();
@@ -196,6 +197,8 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     wheel_ = 0.0f;
     frameTyped_.swap(typed_);
     typed_.clear();
+    // Nobody read the frame before this one.
+    if (options_.headless && options_.drawReadScreensOnly) backend_->LeaveScreenOut();
     order.RunFrame();
     if (!options_.headless) {
       backend_->Present();

@@ -55,6 +55,10 @@ struct HostOptions {
   // The host stands in for the editor (--editor): the developer's tools, the
   // input recorder and its replays among them, are on.
   bool editor = false;
+  // A headless run that reads the screen now and then (a test's looks
+  // before its frames, the capture at the end): a frame's screen is drawn
+  // only when it is read, and dropped unread when the next frame runs.
+  bool drawReadScreensOnly = false;
   // The stepped clock's start: 2026-04-01 09:00 UTC.
   static constexpr int64_t STEPPED_START_MILLIS = 1775034000000;
 

@@ -56,6 +56,7 @@ TEST_F(BootErrorStartTest, AMalformedSeparatorListShowsTheErrorsTextThenQuits) {
   game::Main app;
   platform::HostOptions o;
   o.headless = true;
+  o.drawReadScreensOnly = true;
   o.fixedStep = true;
   // A guard: the error screen quits after three seconds of frames.
   o.frames = 1000;

@@ -322,7 +322,7 @@ class ProgramReplayTest : public ::testing::Test {
     const bool debug = stage::Config::DEBUG;
     // A run that does not say which frames it reads draws the screen of a
     // frame only when its look reads it.
-    const bool holdsScreen = !readFrames_ && !keepsFrames;
+    o.drawReadScreensOnly = !readFrames_ && !keepsFrames;
     std::shared_ptr<platform::SdlHost> host;
     int32_t start = -1, last = -1;
     o.beforeFrame = [&](int32_t frame) {
@@ -344,11 +344,8 @@ class ProgramReplayTest : public ::testing::Test {
                                            String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
       }
       look(at, name, *host);
-      // A frame the look did not read is never drawn on the screen.
-      if (holdsScreen) host->Backend()->LeaveScreenOut();
     };
     host = std::make_shared<platform::SdlHost>(o);
-    if (holdsScreen) host->Backend()->HoldScreen(true);
     {
       platform::HostStartup startup(host, folder_);
       if (recording_) {

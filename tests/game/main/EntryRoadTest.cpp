@@ -89,6 +89,7 @@ class EntryRoadTest : public ::testing::Test {
     Main app;
     platform::HostOptions o;
     o.headless = true;
+    o.drawReadScreensOnly = true;
     // Stepped, so that each frame waits for the loading it started and a
     // loaded machine reaches each screen in the same frames.
     o.fixedStep = true;

@@ -596,6 +596,7 @@ TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {
   Main app;
   platform::HostOptions o;
   o.headless = true;
+  o.drawReadScreensOnly = true;
   o.frames = 3000;
   // Stepped: each frame waits for the loader, so the error comes within the
   // frames however busy the machine is.
@@ -654,6 +655,7 @@ TEST_F(ProgramTest, ABootOnDamagedDataNamesTheFileSaysWhatIsWrongAndEnds) {
     Main app;
     platform::HostOptions o;
     o.headless = true;
+    o.drawReadScreensOnly = true;
     o.frames = 3000;
     // Stepped: each frame waits for the loader, so the error comes within the
     // frames however busy the machine is.
@@ -706,6 +708,7 @@ TEST_F(ProgramTest, ATableLackingTheRecordsTheCodeNeedsEndsTheBootNamingTheTable
   Main app;
   platform::HostOptions o;
   o.headless = true;
+  o.drawReadScreensOnly = true;
   o.frames = 3000;
   // Stepped: each frame waits for the loader, so the error comes within the
   // frames however busy the machine is.

@@ -75,6 +75,7 @@ class CloseButtonTest : public ardel::testing::ProgramFolderTest {
     Main app;
     platform::HostOptions o;
     o.headless = true;
+    o.drawReadScreensOnly = true;
     o.fixedStep = true;
     o.frames = 3000;
     std::shared_ptr<platform::SdlHost> host;

@@ -111,6 +111,7 @@ TEST_F(SoftKeyCaptureTest, TheFirstStartNoticeShowsItsPictureAndTheWholeVersion)
   game::Main app;
   platform::HostOptions o;
   o.headless = true;
+  o.drawReadScreensOnly = true;
   o.fixedStep = true;
   o.frames = 3000;
   o.capture = capture;

@@ -75,6 +75,7 @@ inline std::string CaptureOverTitle(const std::filesystem::path& folder,
   game::Main app;
   platform::HostOptions o;
   o.headless = true;
+  o.drawReadScreensOnly = true;
   o.fixedStep = true;
   o.frames = 3000;
   o.capture = capture;

@@ -226,6 +226,7 @@ class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
     Main app;
     platform::HostOptions o;
     o.headless = true;
+    o.drawReadScreensOnly = true;
     o.fixedStep = true;
     o.frames = 4000;
     std::shared_ptr<platform::SdlHost> host;
