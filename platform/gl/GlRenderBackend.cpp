@@ -610,16 +610,21 @@ struct GlRenderBackend::Impl {
     }
     HeldDraw& h = held[heldCount++];
     h.box = box;
-    h.viewport = viewport;
     h.type = type;
+    TakeBinding(h, program, call, viewport);
+    h.vertices.assign(vertices.begin(), vertices.end());
+    MatchRoom(h);
+  }
+  // What a draw binds, kept in `h`.
+  static void TakeBinding(HeldDraw& h, const GlProgram* program, const DrawCall& call,
+                          const std::array<GLint, 4>& viewport) {
+    h.viewport = viewport;
     h.program = program;
     h.texture = call.texture;
     h.state = call.state;
     h.matrix = call.matrix;
     h.scissor = call.scissor;
     h.uniforms.assign(call.uniforms.begin(), call.uniforms.end());
-    h.vertices.assign(vertices.begin(), vertices.end());
-    MatchRoom(h);
   }
 
   // A clear that reached the driver, held back likewise: the next clear of
@@ -654,21 +659,15 @@ struct GlRenderBackend::Impl {
     if (screenWorkCount == screenWork.size()) screenWork.emplace_back();
     ScreenWork& w = screenWork[screenWorkCount++];
     w.kind = kind;
+    w.mesh = nullptr;
     return w;
   }
   void KeepMesh(const GlMesh& mesh, const GlProgram* program, const DrawCall& call,
                 const std::array<GLint, 4>& viewport) {
     ScreenWork& w = NextScreenWork(ScreenWork::Kind::Mesh);
     w.mesh = &mesh;
-    HeldDraw& h = w.draw;
-    h.viewport = viewport;
-    h.program = program;
-    h.texture = call.texture;
-    h.state = call.state;
-    h.matrix = call.matrix;
-    h.scissor = call.scissor;
-    h.uniforms.assign(call.uniforms.begin(), call.uniforms.end());
-    h.vertices.clear();
+    TakeBinding(w.draw, program, call, viewport);
+    w.draw.vertices.clear();
   }
   // Whether the held screen's work draws with `object` (a texture's face,
   // a program or a mesh).
