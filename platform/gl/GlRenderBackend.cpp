@@ -706,6 +706,13 @@ struct GlRenderBackend::Impl {
     }
   }
 
+  // Issues what is held and the held screen's work after it: before the
+  // screen is read, shown or drawn on directly.
+  void IssueAll() {
+    IssueHeld();
+    IssueScreenWork();
+  }
+
   // Issues what is held: a draw or a clear (never both: each issues the
   // other before it is held).
   void IssueHeld() {
@@ -788,9 +795,7 @@ struct GlRenderBackend::Impl {
     if (viewport != held.viewport) glViewport(held.viewport[0], held.viewport[1], held.viewport[2], held.viewport[3]);
     Bind(call);
     if (mesh) {
-      glBindVertexArray(mesh->VertexArray());
-      glDrawElements(GL_TRIANGLES, mesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
-      glBindVertexArray(0);
+      DrawElements(*mesh);
       if (viewport != held.viewport) glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
       CheckGl("drawing a mesh");
       return;
@@ -807,6 +812,13 @@ struct GlRenderBackend::Impl {
     glBindVertexArray(0);
     if (viewport != held.viewport) glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     CheckGl("drawing");
+  }
+
+  // Draws a mesh's triangles in the bound state.
+  static void DrawElements(const GlMesh& mesh) {
+    glBindVertexArray(mesh.VertexArray());
+    glDrawElements(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
   }
 
   GLuint CurrentFramebuffer() const { return CurrentTarget().Framebuffer(); }
@@ -1017,7 +1029,7 @@ void GlRenderBackend::SetRenderTarget(const std::shared_ptr<IRenderTarget>& targ
   }
   impl_->IssueHeld();
   // The held screen's work may sample what the target is about to draw.
-  if (target && impl_->ScreenWorkUses(static_cast<const IBackendTexture*>(target->Color().get()))) {
+  if (target && impl_->screenWorkCount > 0 && impl_->ScreenWorkUses(static_cast<const IBackendTexture*>(target->Color().get()))) {
     impl_->IssueScreenWork();
   }
   impl_->target = target;
@@ -1082,9 +1094,7 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
     impl_->KeepMesh(*glMesh, program, call, viewport);
   } else {
     impl_->Bind(call);
-    glBindVertexArray(glMesh->VertexArray());
-    glDrawElements(GL_TRIANGLES, glMesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
+    Impl::DrawElements(*glMesh);
     CheckGl("drawing a mesh");
   }
   impl_->Wrote(call, glMesh->Bounds());
@@ -1120,8 +1130,7 @@ void GlRenderBackend::SetScreenUnread(bool unread) { impl_->screenUnread = unrea
 
 void GlRenderBackend::HoldScreen(bool hold) {
   context_->MakeCurrent();
-  impl_->IssueHeld();
-  impl_->IssueScreenWork();
+  impl_->IssueAll();
   impl_->screenHeld = hold;
 }
 
@@ -1134,8 +1143,7 @@ void GlRenderBackend::LeaveScreenOut() {
 std::vector<uint8_t> GlRenderBackend::ReadScreen() {
   impl_->CheckScreenWhole("reading the screen");
   context_->MakeCurrent();
-  impl_->IssueHeld();
-  impl_->IssueScreenWork();
+  impl_->IssueAll();
   std::vector<uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
   glReadBuffer(GL_COLOR_ATTACHMENT0);
@@ -1195,8 +1203,7 @@ int64_t GlRenderBackend::DrawCalls() const { return impl_->covered.screenDraws +
 
 void GlRenderBackend::BindScreen() {
   context_->MakeCurrent();
-  impl_->IssueHeld();
-  impl_->IssueScreenWork();
+  impl_->IssueAll();
   // Whatever is drawn next with GL directly is not seen here.
   impl_->screen->Contents().Forget();
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
@@ -1243,8 +1250,7 @@ void GlRenderBackend::EndUnpresentedFrame(const std::function<void()>& whileWait
 void GlRenderBackend::Present() {
   impl_->CheckScreenWhole("presenting");
   context_->MakeCurrent();
-  impl_->IssueHeld();
-  impl_->IssueScreenWork();
+  impl_->IssueAll();
   int32_t dw = 0, dh = 0;
   context_->DrawableSize(dw, dh);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->screen->Framebuffer());
