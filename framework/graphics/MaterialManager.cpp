@@ -3,6 +3,7 @@
 
 #include "framework/base/ScopeExit.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 
@@ -76,11 +77,49 @@ MaterialManager::Entry& MaterialManager::EntryOf(const std::shared_ptr<Image>& i
   e.image = key;
   // Room for the states a picture is drawn in, each with a material of its
   // own (most pictures are drawn in one to three, a few of a walker's
-  // sheets in up to eleven), taken with the entry.
-  e.ordered.reserve(8);
-  e.byState.reserve(8);
+  // sheets in up to eleven), taken with the entry: a kept entry's lists
+  // when there are some.
+  if (spareLists_.empty()) TopUpSpares();
+  if (!spareLists_.empty()) {
+    e.ordered = std::move(spareLists_.back().ordered);
+    e.byState = std::move(spareLists_.back().byState);
+    spareLists_.pop_back();
+  }
+  e.ordered.reserve(Entry::ROOM);
+  e.byState.reserve(Entry::ROOM);
   order_.push_back(key.get());
   return e;
+}
+
+void MaterialManager::KeepLists(Entry& entry) {
+  if (spareLists_.size() >= MAX_SPARE_PICTURES || entry.ordered.capacity() < Entry::ROOM ||
+      entry.byState.capacity() < Entry::ROOM) {
+    return;
+  }
+  entry.ordered.clear();
+  entry.byState.clear();
+  spareLists_.push_back({std::move(entry.ordered), std::move(entry.byState)});
+}
+
+void MaterialManager::ReadySpares(std::size_t pictures) {
+  sparePictures_ = std::max(sparePictures_, std::min(pictures, MAX_SPARE_PICTURES));
+  TopUpSpares();
+  Slots::Ready(4 * sparePictures_);
+}
+
+void MaterialManager::TopUpSpares() {
+  const std::size_t pictures = sparePictures_;
+  if (pictures == 0) return;
+  spareLists_.reserve(MAX_SPARE_PICTURES);
+  while (spareLists_.size() < pictures) {
+    SpareLists lists;
+    lists.ordered.reserve(Entry::ROOM);
+    lists.byState.reserve(Entry::ROOM);
+    spareLists_.push_back(std::move(lists));
+  }
+  // The entries and the pictures' order take them without growing.
+  cache_.reserve(cache_.size() + pictures);
+  order_.reserve(order_.size() + pictures);
 }
 
 float MaterialManager::SummariseAlpha(std::span<const EngineColor> colors) {
@@ -167,7 +206,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
       shader = builder_.ToShader();
       ShaderManager::GetInstance().Regist(shader);
     }
-    material = std::make_shared<Material>(shader, image, SharedKey(key));
+    material = std::allocate_shared<Material>(KeptSlotAllocator<Material, Slots>(), shader, image, SharedKey(key));
     material->UntiColor = builder_.untiColor;
     if (state.listed) material->ListedUnder = listUnder_->get();
     material->SetRenderQueueOffset(g.renderQueue);
@@ -227,7 +266,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Sha
     return *found;
   }
   if (!ShaderManager::GetInstance().Find(shader->Name())) ShaderManager::GetInstance().Regist(shader);
-  auto material = std::make_shared<Material>(shader, image, key);
+  auto material = std::allocate_shared<Material>(KeptSlotAllocator<Material, Slots>(), shader, image, key);
   PlatformMaterial& pm = material->GetMaterial();
   for (const NamedArg& a : args) {
     const std::string name = a.name.IsNull() ? std::string() : a.name.ToUtf8();
@@ -251,7 +290,8 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Mat
     (*found)->NotAccessFrame = 0;
     return *found;
   }
-  auto variant = std::make_shared<Material>(material->GetMaterial(), image, material->SharedKey());
+  auto variant = std::allocate_shared<Material>(KeptSlotAllocator<Material, Slots>(), material->GetMaterial(), image,
+                                                material->SharedKey());
   variant->UntiColor = material->UntiColor;
   variant->SetRenderQueueOffset(material->RenderQueueOffset());
   entry.ordered.push_back(variant);
@@ -284,7 +324,9 @@ void MaterialManager::RemoveInvalidMaterials() {
     }
   }
   for (const Image* key : gone) {
-    cache_.erase(key);
+    auto it = cache_.find(key);
+    KeepLists(it->second);
+    cache_.erase(it);
     order_.erase(std::remove(order_.begin(), order_.end(), key), order_.end());
   }
 }
@@ -292,6 +334,7 @@ void MaterialManager::RemoveInvalidMaterials() {
 void MaterialManager::Clear() {
   for (auto& [key, entry] : cache_) {
     for (const auto& m : entry.ordered) m->Dispose();
+    KeepLists(entry);
   }
   cache_.clear();
   order_.clear();

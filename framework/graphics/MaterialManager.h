@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "framework/base/KeptSlots.h"
 #include "framework/base/String.h"
 #include "framework/base/type/EngineColor.h"
 #include "framework/graphics/DrawingState.h"
@@ -73,6 +74,21 @@ class MaterialManager {
   // excluded), else the last alpha below 0.01, else 1.
   static float SummariseAlpha(std::span<const EngineColor> colors);
 
+  // Room made ahead for `pictures` pictures drawn for the first time, each
+  // in a state or two: the storage of their materials and cache entries,
+  // taken from what is kept when materials and entries are let go of, so
+  // that a picture first drawn in a steady frame makes its materials
+  // without allocating (at most MAX_SPARE_PICTURES pictures' room). A
+  // picture drawn once the room is used up makes it again, in a frame that
+  // allocates anyway.
+  void ReadySpares(std::size_t pictures);
+  static constexpr std::size_t MAX_SPARE_PICTURES = 64;
+  // The slots materials and entries are made in: a material with its shared
+  // count, or a cache entry, fits one. Four for each picture's room are
+  // kept: its entry, and the materials of the states it is drawn in.
+  struct SlotTag;
+  using Slots = KeptSlots<SlotTag, 256, 4 * MAX_SPARE_PICTURES>;
+
   // The sweep, run once per game month.
   void RemoveInvalidMaterials();
   // Disposes every material and empties the cache.
@@ -105,11 +121,20 @@ class MaterialManager {
       std::shared_ptr<Material> material;
     };
     std::vector<Stated> byState;
+    // Each list's room taken with the entry.
+    static constexpr std::size_t ROOM = 8;
     // The material of that key, or none.
     const std::shared_ptr<Material>* Keyed(const String& key) const;
   };
 
   Entry& EntryOf(const std::shared_ptr<Image>& image);
+  // The lists of an entry let go of, kept (emptied, with their room) for the
+  // next picture.
+  void KeepLists(Entry& entry);
+  // The kept lists, the entries' and the order's room topped up for
+  // `sparePictures_` pictures.
+  void TopUpSpares();
+  std::size_t sparePictures_ = 0;
   // While set, the picture whose entry the materials are listed under.
   const std::shared_ptr<Image>* listUnder_ = nullptr;
   static void Remove(Entry& entry, const std::shared_ptr<Material>& material);
@@ -121,7 +146,15 @@ class MaterialManager {
   const std::shared_ptr<const MaterialKey>& SharedKey(const String& key);
 
   ShaderBuilder builder_;
-  std::unordered_map<const Image*, Entry> cache_;
+  using CacheAllocator = KeptSlotAllocator<std::pair<const Image* const, Entry>, Slots>;
+  std::unordered_map<const Image*, Entry, std::hash<const Image*>, std::equal_to<const Image*>, CacheAllocator>
+      cache_;
+  // Lists with their room, kept for new entries (at most MAX_SPARE_PICTURES).
+  struct SpareLists {
+    std::vector<std::shared_ptr<Material>> ordered;
+    std::vector<Entry::Stated> byState;
+  };
+  std::vector<SpareLists> spareLists_;
   std::vector<const Image*> order_;  // pictures in the order their maps were made
   std::unordered_map<String, std::unordered_map<uint64_t, String>> blendNameCache_;
   std::unordered_map<String, std::unordered_map<int32_t, String>> queueNameCache_;

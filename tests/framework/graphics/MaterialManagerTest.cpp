@@ -294,3 +294,33 @@ TEST_F(MaterialManagerTest, ANewPicturesMaterialTakesItsStatesKeptKey) {
   EXPECT_EQ(mm_.MaterialsOf(sheet), states);
   g.SetRenderQueue(0);
 }
+
+// Room made ahead for pictures drawn for the first time: their entries and
+// materials take it, and a picture let go of gives its lists back.
+TEST_F(MaterialManagerTest, PicturesFirstDrawnIntoReadiedRoomMakeTheirMaterialsWithoutAllocating) {
+  if (!ardel::testing::NewCounted() || MaterialManager::Slots::FROM_HEAP) GTEST_SKIP() << "allocations are not counted here";
+  Graphics g;
+  for (int32_t q = 0; q < 2; ++q) {
+    g.SetRenderQueue(q);
+    mm_.GetMaterial(g, Picture(), {}, 1, false, -1, false, false, false);  // the states' keys made
+  }
+  std::vector<std::shared_ptr<Image>> pictures;
+  for (int32_t i = 0; i < 8; ++i) pictures.push_back(Picture());
+  std::vector<std::shared_ptr<Material>> made;
+  made.reserve(16);
+  mm_.ReadySpares(8);
+  const uint64_t before = ardel::testing::NewCount();
+  for (const auto& picture : pictures) {
+    for (int32_t q = 0; q < 2; ++q) {
+      g.SetRenderQueue(q);
+      made.push_back(mm_.GetMaterial(g, picture, {}, 1, false, -1, false, false, false));
+    }
+  }
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  g.SetRenderQueue(0);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    EXPECT_EQ(mm_.MaterialsOf(pictures[i]), (std::vector<std::shared_ptr<Material>>{made[2 * i], made[2 * i + 1]}));
+    EXPECT_EQ(made[2 * i]->GetImage(), pictures[i]);
+    EXPECT_EQ(made[2 * i + 1]->Key(), String(u"Ardel/GUI/Unc/Texture-Opaque,q+1"));
+  }
+}
