@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/KeptSlots.h"
 #include "framework/io/services/IGraphicsDevice.h"
 #include "platform/gl/GlCheck.h"
 
@@ -165,8 +166,15 @@ class GlBackendTexture : public IBackendTexture {
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    std::vector<uint8_t> zero(static_cast<std::size_t>(width) * height * 4, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, zero.data());
+    // Cleared in bands of rows from one block of zeros, which holds a row
+    // of the widest texture.
+    static constexpr std::size_t kZeroBytes = static_cast<std::size_t>(kMaxSide) * 4;
+    static const std::array<uint8_t, kZeroBytes> zero{};
+    const int32_t band = static_cast<int32_t>(kZeroBytes / (static_cast<std::size_t>(width) * 4));
+    for (int32_t y = 0; y < height; y += band) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(band, height - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                      zero.data());
+    }
     Sampling();
     glBindTexture(GL_TEXTURE_2D, 0);
     CheckGl("creating a texture");
@@ -248,6 +256,12 @@ class GlBackendTexture : public IBackendTexture {
   uint64_t uploads_ = 0;
   FlushHandle flush_;
 };
+
+// The slots textures are made in (a texture with its shared count fits
+// one), kept when textures are let go of and made ahead for the pictures a
+// screen will show.
+struct TextureSlotTag;
+using TextureSlots = KeptSlots<TextureSlotTag, 128, 64>;
 
 class GlTarget : public IRenderTarget {
  public:
@@ -982,10 +996,13 @@ GlRenderBackend::~GlRenderBackend() {
 std::shared_ptr<IBackendTexture> GlRenderBackend::CreateTexture(int32_t width, int32_t height) {
   context_->MakeCurrent();
   CheckSize(*context_, width, height);
-  auto texture = std::make_shared<GlBackendTexture>(context_, width, height);
+  auto texture = std::allocate_shared<GlBackendTexture>(KeptSlotAllocator<GlBackendTexture, TextureSlots>(),
+                                                        context_, width, height);
   texture->SetFlush(impl_->flush);
   return texture;
 }
+
+void GlRenderBackend::ReadyTextures(std::size_t count) { TextureSlots::Ready(count); }
 
 std::shared_ptr<IRenderTarget> GlRenderBackend::CreateRenderTarget(int32_t width, int32_t height, int32_t depthBits) {
   context_->MakeCurrent();

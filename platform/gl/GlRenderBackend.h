@@ -43,6 +43,7 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   int32_t ScreenHeight() const override { return height_; }
   int32_t MaxRenderTargetSize() const override;
   std::shared_ptr<stage::ui::backend::IBackendTexture> CreateTexture(int32_t width, int32_t height) override;
+  void ReadyTextures(std::size_t count) override;
   std::shared_ptr<stage::ui::backend::IRenderTarget> CreateRenderTarget(int32_t width, int32_t height,
                                                                         int32_t depthBits) override;
   std::shared_ptr<stage::ui::backend::IBackendProgram> CreateProgram(

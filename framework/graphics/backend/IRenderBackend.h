@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -117,6 +118,10 @@ class IRenderBackend {
   // A texture of that size, transparent black. Sizes below 1 or beyond the
   // device's limit are an argument-out-of-range error.
   virtual std::shared_ptr<IBackendTexture> CreateTexture(int32_t width, int32_t height) = 0;
+  // Room made ahead for `count` textures made later, so that a picture first
+  // drawn in a steady frame makes its texture without allocating (a back
+  // end that keeps none ignores it).
+  virtual void ReadyTextures(std::size_t count) { (void)count; }
   // A render target with a colour texture of that size and a depth buffer of
   // `depthBits` (16 or 24) with 8 stencil bits.
   virtual std::shared_ptr<IRenderTarget> CreateRenderTarget(int32_t width, int32_t height, int32_t depthBits) = 0;

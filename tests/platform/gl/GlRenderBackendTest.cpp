@@ -577,3 +577,22 @@ TEST_F(GlRenderBackendTest, AHeldScreenIsDrawnWhenReadWithWhatItsDrawsUsedThen) 
   backend_->Draw(PrimitiveType::Triangles, column(0), onScreen);
   EXPECT_EQ(at(backend_->ReadScreen(), centre(0), y), white);
 }
+
+// Textures made into room readied for them allocate nothing, and start
+// transparent black however tall (cleared in bands of rows).
+TEST_F(GlRenderBackendTest, TexturesMadeIntoReadiedRoomAllocateNothingAndStartTransparentBlack) {
+  {
+    const std::shared_ptr<IBackendTexture> tall = backend_->CreateTexture(300, 260);
+    const std::vector<uint8_t> read = tall->ReadBack();
+    EXPECT_EQ(read, std::vector<uint8_t>(300 * 260 * 4, 0));
+  }
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  std::vector<std::shared_ptr<IBackendTexture>> made;
+  made.reserve(4);
+  backend_->ReadyTextures(4);
+  const uint64_t before = ardel::testing::NewCount();
+  for (int32_t i = 0; i < 4; ++i) made.push_back(backend_->CreateTexture(16 + i, 8));
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(made[static_cast<std::size_t>(i)]->Width(), 16 + i);
+  EXPECT_EQ(made[0]->ReadBack(), std::vector<uint8_t>(16 * 8 * 4, 0));
+}
