@@ -20,7 +20,9 @@ int32_t SideSpace(const std::shared_ptr<Seb>& seb, int32_t frame) {
 
 Balloon::Balloon(const String& text, int32_t color) { Init(text, color); }
 
-Balloon::Balloon(const Balloon& balloon) : BalloonServices() { Init(balloon); }
+// A copy is queued for a picture's replay: its font buffer is made with it,
+// not at its first draw.
+Balloon::Balloon(const Balloon& balloon) : BalloonServices(), fontBuf_(std::make_unique<Font>()) { Init(balloon); }
 
 void Balloon::SetText(const String& value) { text_ = Language::LT(value, String::Empty()); }
 

@@ -149,6 +149,11 @@ class Balloon : public BalloonServices {
   static const std::vector<type::Rect>& TemplateList() { return balloonTemplateList_; }
   static const std::shared_ptr<Image>& TemplateImage() { return balloonTemplateImage_; }
   static int32_t TemplateHeight() { return balloonTemplateHeight_; }
+  // Room made ahead in `target`'s queue for `count` balloons more than it
+  // holds now, each slot with a copy that a balloon queued there takes
+  // over: a picture that shows balloons queues its first ones without
+  // allocating.
+  static void ReadyQueue(Image& target, size_t count);
   // Drops the template and the borders (tests).
   static void ResetShared();
 

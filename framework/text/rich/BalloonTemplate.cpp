@@ -87,6 +87,17 @@ void Balloon::ResetShared() {
   balloonTemplateSeb_ = nullptr;
 }
 
+void Balloon::ReadyQueue(Image& target, size_t count) {
+  std::vector<Image::BalloonRenderTask>& tasks = target.BalloonRenderTasks();
+  const size_t want = static_cast<size_t>(std::max(target.BalloonRenderTasksNum(), 0)) + count;
+  tasks.reserve(want);
+  while (tasks.size() < want) {
+    Image::BalloonRenderTask spare;
+    spare.Balloon = std::make_shared<Balloon>(Balloon(String::Empty(), 0));
+    tasks.push_back(std::move(spare));
+  }
+}
+
 void Balloon::Queue(Graphics& g, float x, float y) {
   const std::shared_ptr<Image>& target = g.RenderTarget();
   if (!target) return;

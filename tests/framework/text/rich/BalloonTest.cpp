@@ -19,6 +19,7 @@
 #include "framework/text/services/BalloonSpriteServices.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
 #include "tests/framework/text/rich/TextLayoutFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::stage::ui {
 namespace {
@@ -413,6 +414,35 @@ TEST_F(BalloonTest, ALaterPaintReusesTheForgottenCopyUnlessItIsStillHeld) {
   third.Draw(g, 50, 60);
   EXPECT_NE(picture->BalloonRenderTasks()[0].Balloon.get(), held.get());
   EXPECT_EQ(dynamic_cast<Balloon*>(held.get())->Text(), u"xy");
+}
+
+// A picture readied for balloons queues its first ones into the readied
+// slots, their copies taken over as a later paint takes over its own.
+TEST_F(BalloonTest, APictureReadiedForBalloonsQueuesItsFirstOnesWithoutAllocating) {
+  auto picture = Picture(64, 64);
+  Graphics g(picture, nullptr);
+  g.ResetRender();
+  Balloon::ReadyQueue(*picture, 2);
+  ASSERT_EQ(picture->BalloonRenderTasks().size(), 2u);
+  EXPECT_EQ(picture->BalloonRenderTasksNum(), 0);
+  const BalloonServices* readied = picture->BalloonRenderTasks()[1].Balloon.get();
+  Balloon first(u"abc", Balloon::COLOR_BLUE), second(u"xy", Balloon::COLOR_RED);
+  const uint64_t before = ardel::testing::NewCount();
+  first.Draw(g, 10, 20);
+  second.Draw(g, 30, 40);
+  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  ASSERT_EQ(picture->BalloonRenderTasksNum(), 2);
+  const Image::BalloonRenderTask& task = picture->BalloonRenderTasks()[1];
+  EXPECT_EQ(task.Balloon.get(), readied);
+  auto* copy = dynamic_cast<Balloon*>(task.Balloon.get());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Text(), u"xy");
+  EXPECT_EQ(copy->TextColor(), Balloon::COLOR_RED);
+  EXPECT_EQ(task.X, 30);
+  EXPECT_EQ(task.Y, 40);
+  // Readied again, the queue keeps room for two more than it holds.
+  Balloon::ReadyQueue(*picture, 2);
+  EXPECT_EQ(picture->BalloonRenderTasks().size(), 4u);
 }
 
 TEST_F(BalloonTest, QueuedBalloonsReplayOverThePictureScaledWithIt) {
