@@ -55,6 +55,26 @@ void Graphics::CommonConstruction() {
   culling_ = type::RectF::Null;
   localMatrixIndex_ = -1;
   depthScale_ = 100;
+  // Room for kStackRoom nested saves in every stack, taken with the context:
+  // a frame that first nests its saves deeper than any before (a balloon
+  // over a clipped, moved picture) grows none of them.
+  clipStack_.reserve(kStackRoom);
+  clipEnableStack_.reserve(kStackRoom);
+  renderModeStack_.reserve(kStackRoom);
+  blendModeStack_.reserve(kStackRoom);
+  cullingStack_.reserve(kStackRoom);
+  imageClipStack_.reserve(kStackRoom);
+  imageExpandStack_.reserve(kStackRoom);
+  useFontTextureStack_.reserve(kStackRoom);
+  fontStack_.reserve(kStackRoom);
+  originStack_.reserve(kStackRoom);
+  depthOffsetStack_.reserve(kStackRoom);
+  renderQueueStack_.reserve(kStackRoom);
+  stackState_.reserve(kStackRoom);
+  localMatrixStack_.reserve(kStackRoom);
+  backupWorldMatrix_.reserve(kStackRoom);
+  renderMatrixEnable_.reserve(kStackRoom);
+  localCoordinates_.reserve(kStackRoom);
 }
 
 Graphics::Graphics() {

@@ -697,6 +697,8 @@ class Graphics : public GraphicsServices {
  private:
   void SetMeshDepth(float steps);
   void CommonConstruction();
+  // The nested saves each stack has room for from the start.
+  static constexpr std::size_t kStackRoom = 8;
   void UpdateWorldMatrix();
   void RecomputeAccumulated(int32_t from);
 

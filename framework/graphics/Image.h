@@ -277,13 +277,13 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   };
   // Appends a task (the slots are kept and reused after a clear).
   void AddTextRenderTask(TextRenderTask task) {
-    if (textRenderTasksNum_ == static_cast<int32_t>(textRenderTasks_.size())) textRenderTasks_.emplace_back();
+    if (textRenderTasksNum_ == static_cast<int32_t>(textRenderTasks_.size())) NewTextRenderSlot();
     textRenderTasks_[static_cast<size_t>(textRenderTasksNum_++)] = std::move(task);
   }
   // The same, written field by field into the slot, so that a text queued
   // again in a later paint reuses the slot's storage.
   void AddTextRenderTask(const String& text, float x, float y, int32_t anchor, int32_t color, ui::Font font) {
-    if (textRenderTasksNum_ == static_cast<int32_t>(textRenderTasks_.size())) textRenderTasks_.emplace_back();
+    if (textRenderTasksNum_ == static_cast<int32_t>(textRenderTasks_.size())) NewTextRenderSlot();
     TextRenderTask& slot = textRenderTasks_[static_cast<size_t>(textRenderTasksNum_++)];
     slot.Text = text;
     slot.X = x, slot.Y = y;
@@ -291,6 +291,13 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
     slot.Color = color;
     slot.Font = std::move(font);
   }
+  // A slot past the last; the list's room is taken for kTextTaskRoom texts
+  // with the first, as a picture's paint queues a few at once.
+  void NewTextRenderSlot() {
+    if (textRenderTasks_.capacity() < kTextTaskRoom) textRenderTasks_.reserve(kTextTaskRoom);
+    textRenderTasks_.emplace_back();
+  }
+  static constexpr size_t kTextTaskRoom = 16;
   // The first TextRenderTasksNum() entries are the queued tasks.
   const std::vector<TextRenderTask>& TextRenderTasks() const { return textRenderTasks_; }
   std::vector<TextRenderTask>& TextRenderTasks() { return textRenderTasks_; }

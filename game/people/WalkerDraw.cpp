@@ -593,6 +593,7 @@ void WalkerDraw::ReadySparePicture(int32_t citizenDataId, int32_t age) {
   // walker's figure makes none.
   if (stage::ui::Graphics* g = picture->layer->DynamicGraphics())
     g->GetMeshManager()->ReadySpareBuilders(kPictureSpareBuilders, kPictureBuilderQuads);
+  picture->layer->ReadyDrawLists();
   PutAside(picture);
 }
 

@@ -77,6 +77,7 @@ std::shared_ptr<Offscreen> Offscreen::Make(RenderMethod dynamicRender, RenderMet
     if (raw->blurObject_) raw->blurObject_->Apply(target);
   };
   offscreenList_.push_back(o);
+  ReserveLists();
   auto texture = std::make_shared<RenderTexture>(1, 1, kLayerDepthBits);
   o->image_ = std::make_shared<Image>(texture);
   o->image_->SetName(String(u"Offscreen"));
@@ -89,6 +90,14 @@ std::shared_ptr<Offscreen> Offscreen::Make(RenderMethod dynamicRender, RenderMet
   }
   o->graStatics_ = std::make_unique<Graphics>(Graphics::LayerTarget{o->image_, &o->camera_.Pixels(), false, o.get()});
   return o;
+}
+
+void Offscreen::ReserveLists() {
+  // Every layer made has room in both lists (one set aside or brought back
+  // moves between them) and in the frame's copies of the list, taken while
+  // a layer is made: a steady frame grows none of them.
+  const size_t layers = offscreenList_.size() + asideList_.size();
+  for (auto* list : {&offscreenList_, &asideList_, &layoutKept_, &camerasKept_}) list->reserve(layers);
 }
 
 std::shared_ptr<Offscreen> Offscreen::CreateOffscreen(RenderMethod dynamicRender, RenderMethod staticRender,
@@ -113,7 +122,7 @@ void Offscreen::Layout(bool force) {
 void Offscreen::LayoutAll() {
   // A copy of the list (a layout may add or drop layers), in room kept from
   // frame to frame as RenderCameras keeps its own.
-  static std::vector<std::shared_ptr<Offscreen>> kept;
+  std::vector<std::shared_ptr<Offscreen>>& kept = layoutKept_;
   std::vector<std::shared_ptr<Offscreen>> layers;
   layers.swap(kept);
   layers.assign(offscreenList_.begin(), offscreenList_.end());
@@ -136,7 +145,7 @@ void Offscreen::LayoutAll() {
 void Offscreen::RenderCameras() {
   // The list's room is kept from frame to frame (a camera that renders the
   // cameras again meets an empty one and makes its own).
-  static std::vector<std::shared_ptr<Offscreen>> kept;
+  std::vector<std::shared_ptr<Offscreen>>& kept = camerasKept_;
   std::vector<std::shared_ptr<Offscreen>> layers;
   layers.swap(kept);
   for (const std::shared_ptr<Offscreen>& o : offscreenList_)

@@ -111,6 +111,10 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
   void OnPostRender();
 
   const std::shared_ptr<Image>& GetImage() const { return image_; }
+  // Room for drawing every layer mesh its contexts' managers have room for
+  // (after builders were made ahead for them), so that a later paint that
+  // draws more grows no list.
+  void ReadyDrawLists();
   bool IsEmpty() const { return isEmpty_; }
   bool IsDisposed() const { return dispose_; }
   int32_t Density() const { return density_; }
@@ -209,6 +213,15 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
 
   static inline std::vector<std::shared_ptr<Offscreen>> offscreenList_;
   static inline std::vector<std::shared_ptr<Offscreen>> asideList_;
+  // The room LayoutAll's and RenderCameras' copies of the list keep from
+  // frame to frame (a call inside another one meets an empty one and makes
+  // its own).
+  static inline std::vector<std::shared_ptr<Offscreen>> layoutKept_;
+  static inline std::vector<std::shared_ptr<Offscreen>> camerasKept_;
+  static void ReserveLists();
+  // The drawn materials' list and the draw joiner's run with room for
+  // `layerMeshes` layer meshes.
+  void ReadyDrawRoom(size_t layerMeshes);
   static inline bool rendering_ = false;
 };
 

@@ -25,6 +25,13 @@ using stage::util::Profiler;
 
 namespace {
 
+// The neighbouring draws that bind alike (the pictures of one atlas) go
+// out as one.
+MeshRunJoiner& Joiner() {
+  thread_local MeshRunJoiner joiner;
+  return joiner;
+}
+
 backend::Matrix4 Translation(float x, float y, float z) {
   backend::Matrix4 m;
   m.m[12] = x;
@@ -174,6 +181,21 @@ bool Offscreen::HeldByManagers(const Material* material) const {
   return false;
 }
 
+void Offscreen::ReadyDrawRoom(size_t layerMeshes) {
+  if (lastRenderMaterials_.size() < layerMeshes) lastRenderMaterials_.resize(layerMeshes);
+  Joiner().Reserve(layerMeshes);
+}
+
+void Offscreen::ReadyDrawLists() {
+  size_t room = 0;
+  for (const Graphics* g : {graDynamics_.get(), graStatics_.get()}) {
+    if (g == nullptr) continue;
+    for (int32_t i = 0; i < g->MeshManagerCount(); ++i)
+      if (const MeshManager* m = g->GetMeshManager(i)) room += m->LayerMeshRoom();
+  }
+  ReadyDrawRoom(room);
+}
+
 void Offscreen::DrawMerged(int32_t entries) {
   backend::IRenderBackend* be = backend::RenderBackend::Current();
   const backend::Matrix4 viewProjection = camera_.ViewProjection();
@@ -181,9 +203,7 @@ void Offscreen::DrawMerged(int32_t entries) {
   // One binding filled in place for every draw, so a steady frame's draws
   // do not allocate; it lets go of its program and texture at the end.
   thread_local backend::PassBinding binding;
-  // The neighbouring draws that bind alike (the pictures of one atlas) go
-  // out as one.
-  thread_local MeshRunJoiner joiner;
+  MeshRunJoiner& joiner = Joiner();
   // The limit in the target's pixels, from its bottom left (the picture's
   // top row is the target's top row).
   std::array<int32_t, 4> scissor{0, 0, -1, -1};
@@ -194,10 +214,16 @@ void Offscreen::DrawMerged(int32_t entries) {
   }
   lengths.assign(static_cast<size_t>(entries), 0);
   indices.assign(static_cast<size_t>(entries), 0);
+  // The drawn materials' list and the joiner's run have room for every layer
+  // mesh the managers have room for, so that they grow only with the
+  // managers' lists, never in a steady frame.
+  size_t room = 0;
   for (int32_t e = 0; e < entries; ++e) {
     const MeshManager* m = render_[static_cast<size_t>(e)].mesh;
     lengths[static_cast<size_t>(e)] = m ? m->LayerMeshCount() : 0;
+    room += m ? m->LayerMeshRoom() : 0;
   }
+  ReadyDrawRoom(room);
   auto item = [this](int32_t e, int32_t i) {
     const MeshManager::LayerMesh& lm = render_[static_cast<size_t>(e)].mesh->GetLayerMesh(i);
     return LayerMergeItem{lm.Queue, lm.layer->layer, lm.layer->GetIndexCount() >= 1};

@@ -50,6 +50,8 @@ class MeshRunJoiner {
   // Draws what is held first when `group` does not bind like it.
   void Add(backend::IRenderBackend& be, const MeshGroup& group, const backend::PassBinding& binding,
            const backend::Matrix4& matrix, const std::array<int32_t, 4>& scissor);
+  // Room for a run of `groups` meshes.
+  void Reserve(size_t groups) { run_.reserve(groups); }
   // Draws what is held.
   void Flush(backend::IRenderBackend& be);
   // Lets go of the held binding's program and texture.
@@ -138,6 +140,9 @@ class MeshManager {
 
   // The used slots, in drawing order.
   int32_t LayerMeshCount() const { return layerMeshesNum_; }
+  // The layer meshes the list has room for (it grows only in a frame that
+  // makes builders).
+  size_t LayerMeshRoom() const { return layerMeshes_.capacity(); }
   const LayerMesh& GetLayerMesh(int32_t i) const { return layerMeshes_[static_cast<size_t>(i)]; }
   int32_t BuilderCount() const { return static_cast<int32_t>(sorted_.size()); }
   size_t SpareBuilderCount() const { return spares_.size(); }
