@@ -8,10 +8,13 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/atlas/PicturePages.h"
+#include "framework/graphics/MaterialManager.h"
+#include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
+#include "framework/text/rich/Balloon.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/state/AppDraw.h"
 #include "game/map/Map.h"
@@ -35,6 +38,13 @@ constexpr int32_t kShownMargin = 8;
 // figure of four sheets each.
 constexpr size_t kTownSpareBuilders = 24;
 constexpr int32_t kTownBuilderQuads = 16;
+// The pictures drawn for the first time while the town is open whose
+// materials find their room made ahead: the walkers arriving bring figures
+// and sheets not drawn yet, and the hours their own backgrounds.
+constexpr size_t kTownSparePictures = 48;
+// The walkers' balloons the town picture queues at once without making
+// their copies.
+constexpr size_t kTownSpareBalloons = 4;
 
 // The frame of a model: the screen's frame wrapped to the sheet of the
 // chips pack for an animated model, else the model's own.
@@ -211,10 +221,15 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
   // After the town picture's first frame (which makes the builders of all
   // it shows), builders are made ahead for the walkers' pictures that come
   // into sight later: each new pose or figure draws with a builder of its
-  // own.
+  // own, and room is made for the materials and textures of pictures first
+  // drawn then and for the walkers' balloons.
   if (offscreen != nullptr && readiedBuilders_ != &g.CurrentMeshManager()) {
     readiedBuilders_ = &g.CurrentMeshManager();
     readiedBuilders_->ReadySpareBuilders(kTownSpareBuilders, kTownBuilderQuads);
+    offscreen->ReadyDrawLists();
+    stage::ui::MaterialManager::GetInstance().ReadySpares(kTownSparePictures);
+    if (auto* backend = stage::ui::backend::RenderBackend::Current()) backend->ReadyTextures(kTownSparePictures);
+    if (const auto& picture = offscreen->GetImage()) stage::ui::Balloon::ReadyQueue(*picture, kTownSpareBalloons);
   }
   return true;
 }
