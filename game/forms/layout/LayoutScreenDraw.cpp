@@ -38,6 +38,7 @@ using layout::KIND;
 using layout::PACK;
 using layout::PLACE;
 using stage::util::Language;
+using stage::util::StringUtil;
 using surface::GameView;
 
 namespace {
