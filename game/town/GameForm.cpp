@@ -31,8 +31,11 @@ constexpr int32_t kKeyDigit4 = 16;
 // walkers arriving.
 constexpr size_t kReadySteps = 420, kReadyGoals = 48, kReadyLists = 12;
 // A payment throws 5 coins (a big one 10), in flight some 16 frames: the
-// kept coins readied at the start cover several payments at once.
-constexpr size_t kReadyCoins = 40;
+// kept coins and cells' coin lists readied at the start cover several
+// payments at once.
+constexpr size_t kReadyCoins = 40, kReadyCoinLists = 8;
+// A few walkers' pop-ups at once, a payment's showing up to 8 coins.
+constexpr size_t kReadyPopUps = 8, kReadyPopUpOptions = 16;
 }  // namespace
 
 GameForm::GameForm() : MyFormBase(FORMID_GAME) {
@@ -120,7 +123,9 @@ void GameForm::ReadySpares() {
     if (map) route = std::max(route, map->RouteRoom());
   }
   Psnger::ReadyListRoom(kReadyLists, route);
-  MapChip::ReadySpareCoins(kReadyCoins);
+  MapChip::ReadySpareCoins(kReadyCoins, kReadyCoinLists);
+  // The walkers' pop-ups and their coins, for walkers with none kept.
+  Psnger::ReadySparePopUps(kReadyPopUps, kReadyPopUpOptions);
 }
 
 bool GameForm::Finish() {
