@@ -414,6 +414,11 @@ class Map : public MapBase {
   void LeaveHouse(Building& house, const String& citizenId);
   void LeaveTown(Building& house, const std::shared_ptr<Citizen>& citizen, bool viewPopUp);
   std::vector<std::shared_ptr<Building>> GetAllEmptyHouse() const;
+  // The same houses written into `out` (emptied first), whose storage is kept.
+  void GetAllEmptyHouse(std::vector<std::shared_ptr<Building>>& out) const;
+  // Readies the room an arrival at a transport building takes (its id's
+  // text and the lists it reads), as the town opens.
+  void ReadyArrivalRoom();
   static int32_t GetPreCitizenNumOnEmptyHouse();
   static void AllCitizenGenderGreeting(int32_t max);
   // The tourist table value (Tourist record id) at the game's level for today.

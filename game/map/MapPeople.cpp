@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "game/data/Define.h"
 #include "game/data/EventTables.h"
@@ -36,6 +37,53 @@ void RandomGuid(String& id) {
   Map::WriteAsciiId(id, text);
 }
 
+// The lists an arrival at a transport building reads and draws from: the
+// prospective residents' kinds as the people give them, the kinds drawn
+// from, the residents who may come back and the empty houses. They are
+// kept from arrival to arrival (readied by Map::ReadyArrivalRoom) and
+// emptied as one ends, so they keep no one alive; an arrival made while
+// another one runs takes lists of its own.
+struct ArrivalLists {
+  std::vector<MapServices::PreCitizenEntry> pre;
+  std::vector<int32_t> kinds, living, others;
+  std::vector<std::shared_ptr<Citizen>> returning;
+  std::vector<std::shared_ptr<MapBuilding>> houses;
+  bool inUse = false;
+  void Clear() {
+    pre.clear();
+    kinds.clear();
+    living.clear();
+    others.clear();
+    returning.clear();
+    houses.clear();
+  }
+};
+
+ArrivalLists& KeptArrivalLists() {
+  static ArrivalLists lists;
+  return lists;
+}
+
+// The kept lists for one arrival, or lists of its own while they are taken.
+class ArrivalRoom {
+ public:
+  ArrivalRoom() : lists_(KeptArrivalLists().inUse ? own_ : KeptArrivalLists()) { lists_.inUse = true; }
+  ~ArrivalRoom() {
+    lists_.Clear();
+    lists_.inUse = false;
+  }
+  ArrivalRoom(const ArrivalRoom&) = delete;
+  ArrivalRoom& operator=(const ArrivalRoom&) = delete;
+  ArrivalLists* operator->() { return &lists_; }
+
+ private:
+  ArrivalLists own_;
+  ArrivalLists& lists_;
+};
+
+// The units of a GUID's text.
+constexpr size_t kIdUnits = 36;
+
 }  // namespace
 
 void Map::WriteAsciiId(String& id, std::string_view ascii) {
@@ -44,6 +92,23 @@ void Map::WriteAsciiId(String& id, std::string_view ascii) {
   static const String empty = String::Empty();
   id = empty;
   for (const char c : ascii) id += static_cast<char16_t>(static_cast<unsigned char>(c));
+}
+
+void Map::ReadyArrivalRoom() {
+  // Room for a GUID in the text arrivals are made with (a walker copies it
+  // into its own).
+  if (arrivalId_.IsNull() || arrivalId_.OrEmpty().capacity() < kIdUnits) {
+    WriteAsciiId(arrivalId_, std::string(kIdUnits, '0'));
+  }
+  // Each list at most as long as what it is read from.
+  ArrivalLists& lists = KeptArrivalLists();
+  const size_t kinds = AppData::GetInstance().preCitizenList_.size();
+  lists.pre.reserve(kinds);
+  lists.kinds.reserve(kinds);
+  lists.living.reserve(kinds);
+  lists.others.reserve(kinds);
+  lists.returning.reserve(nextPreCitizenList_.size());
+  lists.houses.reserve(buildingList_.size());
 }
 
 std::function<void(String&)>& Map::GuidSource() {
@@ -103,7 +168,9 @@ void Map::AddTourist(const String& citizenId, const POS& pos) {
   AppData& app = AppData::GetInstance();
   if (app.SaveI(AppData::SAVEI_UNLOCK_TOURIST) == 0) return;
   auto& services = *Service<MapServices>::Get();
-  const std::vector<MapServices::PreCitizenEntry> pre = services.GetPreCitizens();
+  ArrivalRoom room;
+  std::vector<MapServices::PreCitizenEntry>& pre = room->pre;
+  services.ReadPreCitizens(pre);
   const auto isTouristType = [&](int32_t dataId) {
     return std::any_of(pre.begin(), pre.end(), [&](const MapServices::PreCitizenEntry& e) {
       return e.citizenDataId == dataId && e.type == CitizenData::TYPE::TOURIST;
@@ -116,7 +183,7 @@ void Map::AddTourist(const String& citizenId, const POS& pos) {
   int32_t limit = GetTouristValue(TouristData::ID::TOURIST_MAX);
   if (IsFever()) limit = AppData::GetRateValue(300, limit);
   if (walking >= limit) return;
-  std::vector<int32_t> found;
+  std::vector<int32_t>& found = room->kinds;
   for (const auto& e : pre) {
     if (e.type == CitizenData::TYPE::TOURIST && e.isFind) found.push_back(e.citizenDataId);
   }
@@ -133,7 +200,9 @@ bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
   const TownRankData* rank = TownRank::GetTownRankData();
   if (rank && GetAllCitizenNum() >= rank->citizenMax_) return false;
   auto& services = *Service<MapServices>::Get();
-  std::vector<std::shared_ptr<Building>> houses = GetAllEmptyHouse();
+  ArrivalRoom room;
+  std::vector<std::shared_ptr<Building>>& houses = room->houses;
+  GetAllEmptyHouse(houses);
   std::erase_if(houses, [](const std::shared_ptr<Building>& h) { return h->IsPreCitizenOver(); });
   const bool hasHouse = !houses.empty();
 
@@ -145,8 +214,11 @@ bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
     return std::any_of(nextPreCitizenList_.begin(), nextPreCitizenList_.end(),
                        [&](const std::shared_ptr<Citizen>& c) { return c->data_ && c->data_->id_ == dataId; });
   };
-  std::vector<int32_t> a, b, c;
-  for (const auto& e : services.GetPreCitizens()) {
+  std::vector<int32_t>& a = room->kinds;
+  std::vector<int32_t>& b = room->living;
+  std::vector<int32_t>& c = room->others;
+  services.ReadPreCitizens(room->pre);
+  for (const auto& e : room->pre) {
     if (e.type != CitizenData::TYPE::CITIZEN || !e.isFind) continue;
     if (e.isUnique && typeWalks(e.citizenDataId)) continue;
     if (!e.isSatisfactionMax) {
@@ -155,7 +227,7 @@ bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
       (e.isLiving ? b : c).push_back(e.citizenDataId);
     }
   }
-  std::vector<std::shared_ptr<Citizen>> d;
+  std::vector<std::shared_ptr<Citizen>>& d = room->returning;
   if (hasHouse) {
     for (const auto& r : nextPreCitizenList_) {
       if (!r->isPossibleReturn_) continue;
@@ -164,7 +236,7 @@ bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
       if (!walks) d.push_back(r);
     }
   }
-  stage::util::Log::Print(String::FromUtf8("[DBG] 里帰り:" + std::to_string(d.size())));
+  if (stage::Config::PRINT) stage::util::Log::Print(String::FromUtf8("[DBG] 里帰り:" + std::to_string(d.size())));
 
   const std::vector<int32_t>* list = nullptr;
   bool returning = false;
@@ -200,7 +272,8 @@ bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
     if (!r->IsFirstGeneration() && LibRandom::Random(100) <= 2) {
       const String partnerId = GetNewCitizenId();
       std::vector<int32_t> types;
-      for (const auto& e : services.GetPreCitizens()) {
+      services.ReadPreCitizens(room->pre);
+      for (const auto& e : room->pre) {
         if (e.isLiving && e.gender != r->GetGender()) types.push_back(e.citizenDataId);
       }
       if (!partnerId.IsNullOrEmpty() && !types.empty()) {
@@ -313,10 +386,15 @@ void Map::LeaveTown(Building& house, const std::shared_ptr<Citizen>& citizen, bo
 
 std::vector<std::shared_ptr<Map::Building>> Map::GetAllEmptyHouse() const {
   std::vector<std::shared_ptr<Building>> out;
+  GetAllEmptyHouse(out);
+  return out;
+}
+
+void Map::GetAllEmptyHouse(std::vector<std::shared_ptr<Building>>& out) const {
+  out.clear();
   for (const auto& b : buildingList_) {
     if (b->IsHouse() && b->IsEmpty() && !IsConstructing(*b)) out.push_back(b);
   }
-  return out;
 }
 
 int32_t Map::GetPreCitizenNumOnEmptyHouse() {

@@ -15,8 +15,10 @@
 #include "game/forms/widgets/BlurControl.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/people/Resident.h"
 #include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
+#include "game/state/BlockPool.h"
 #include "game/state/PopUp.h"
 #include "game/state/Tutorial.h"
 
@@ -36,6 +38,10 @@ constexpr size_t kReadySteps = 420, kReadyGoals = 48, kReadyLists = 12;
 constexpr size_t kReadyCoins = 40, kReadyCoinLists = 8;
 // A few walkers' pop-ups at once, a payment's showing up to 8 coins.
 constexpr size_t kReadyPopUps = 8, kReadyPopUpOptions = 16;
+// A prospective resident arrives with its record, one coming back with its
+// partner's: a few of them readied cover the arrivals of an open town's
+// first days.
+constexpr size_t kReadyCitizens = 8;
 }  // namespace
 
 GameForm::GameForm() : MyFormBase(FORMID_GAME) {
@@ -126,6 +132,14 @@ void GameForm::ReadySpares() {
   MapChip::ReadySpareCoins(kReadyCoins, kReadyCoinLists);
   // The walkers' pop-ups and their coins, for walkers with none kept.
   Psnger::ReadySparePopUps(kReadyPopUps, kReadyPopUpOptions);
+  // A block of the walkers' records (see BlockPool.h), for the first made.
+  ReadySharedBlock<Psnger>();
+  // The records of the residents and prospective residents arriving.
+  Resident::ReadySpares(kReadyCitizens);
+  // The room of the maps' arrivals.
+  for (const auto& map : Map::MapList()) {
+    if (map) map->ReadyArrivalRoom();
+  }
 }
 
 bool GameForm::Finish() {

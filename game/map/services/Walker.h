@@ -264,9 +264,10 @@ class Psnger : public Human {
     goalHistoryList_.clear();
   }
   // Room for the lists a walker's day fills, taken as it comes onto the map
-  // (a frame that allocates anyway): its back list at its longest, a queue
-  // of the steps a building's visit queues at once, a day's goals and its
-  // pop-ups, shown and kept (a loaded one with room for a payment's coins).
+  // (a gone walker's kept lists and the text of its id, when there are
+  // some): its back list at its longest, a queue of the steps a building's
+  // visit queues at once, a day's goals and its pop-ups, shown and kept (a
+  // loaded one with room for a payment's coins).
   // The steps it then queues and backs up, and the pop-ups it shows and
   // lets go of, move into storage already there.
   void ReserveLists() {
@@ -314,6 +315,10 @@ class Psnger : public Human {
       ReserveRoom(room.script, room.bkScript, room.goals, room.popUps, room.sparePopUps);
       room.ownSteps.reserve(STEPS_HELD);
       room.moves.reserve(moves);
+      // Room for a resident's id (a GUID).
+      static const String empty = String::Empty();
+      room.id = String(std::u16string(ID_ROOM, u'0'));
+      room.id = empty;
       spares.push_back(std::move(room));
     }
   }
@@ -427,8 +432,10 @@ class Psnger : public Human {
     std::vector<std::shared_ptr<PsngerGoal>> goals;
     std::vector<std::shared_ptr<PopUp>> popUps, sparePopUps;
     std::vector<Waypoint> moves;
+    // The text of its resident's id.
+    String id;
   };
-  static constexpr size_t SPARE_LIST_ROOM_MAX = 16;
+  static constexpr size_t SPARE_LIST_ROOM_MAX = 16, ID_ROOM = 36;
   // The room of a walker's lists (ReserveLists), a kept one's as well.
   static void ReserveRoom(std::vector<std::shared_ptr<Script>>& script, std::vector<std::shared_ptr<Script>>& bkScript,
                           std::vector<std::shared_ptr<PsngerGoal>>& goals, std::vector<std::shared_ptr<PopUp>>& popUps,
@@ -458,7 +465,7 @@ class Psnger : public Human {
     // Moved from, the walker's lists are left empty.
     SpareListRoom().push_back({std::move(script_), std::move(bkScript_), std::move(ownSteps_),
                                std::move(goalHistoryList_), std::move(popUpList_), std::move(sparePopUp_),
-                               std::move(move_)});
+                               std::move(move_), std::move(citizenId_)});
   }
   // A walker coming takes up the room of a gone walker's lists and route
   // for its own empty ones.
@@ -475,6 +482,11 @@ class Psnger : public Human {
     take(popUpList_, room.popUps);
     take(sparePopUp_, room.sparePopUps);
     take(move_, room.moves);
+    // The id keeps its text (absent or not) in the kept one's room.
+    if (room.id.OrEmpty().capacity() > citizenId_.OrEmpty().capacity()) {
+      room.id = citizenId_;
+      citizenId_ = std::move(room.id);
+    }
     SpareListRoom().pop_back();
   }
 
