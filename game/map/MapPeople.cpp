@@ -17,6 +17,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 #include "game/state/PopUp.h"
+#include "game/state/Spares.h"
 #include "game/state/TownRank.h"
 
 namespace ardel::game {
@@ -92,6 +93,75 @@ void Map::WriteAsciiId(String& id, std::string_view ascii) {
   static const String empty = String::Empty();
   id = empty;
   for (const char c : ascii) id += static_cast<char16_t>(static_cast<unsigned char>(c));
+}
+
+void Map::ReadyPeopleRoom() {
+  ReadyArrivalRoom();
+  // The walkers loaded with the town have the room for a route across it
+  // that a walker made on the map takes.
+  for (const auto& w : psnger_) {
+    if (!w) continue;
+    w->move_.reserve(RouteRoom());
+    if (w->buddyPsnger_) w->buddyPsnger_->move_.reserve(RouteRoom());
+  }
+  // The transport buildings' arrival queues have room for an hour's
+  // arrivals at today's level, in a fever.
+  int32_t arrivals = GetTouristValue(TouristData::ID::TOURIST_NUM);
+  arrivals = 1 + arrivals + AppData::GetRateValue(300, arrivals);
+  for (const auto& b : buildingList_) {
+    if (b && b->IsPTransport()) b->touristList_.reserve(b->touristList_.size() + static_cast<size_t>(arrivals));
+  }
+  // The hourly and time-zone events' copy of the building list.
+  eventBuildings_.reserve(buildingList_.size());
+  // A building with people queued from the save keeps their entries as
+  // they leave, as one that made its entries does.
+  for (const auto& b : buildingList_) {
+    if (b && (!b->visitQueueList_.empty() || !b->workQueueList_.empty() || !b->recruitQueueList_.empty() ||
+              !b->reserveQueueList_.empty())) {
+      b->spareQueue_.reserve(Building::SPARE_QUEUE_MAX);
+    }
+  }
+  // The residents' houses by id, and the route search's room and its copy
+  // of the walkable grid, which the walkers' first choices would take.
+  size_t residents = 0;
+  for (const auto& b : buildingList_) residents += b ? b->citizenList_.size() : 0;
+  buildingGrid_.ReadyHolders(residents);
+  // The walkers: the residents all out, the most tourists a fever lets
+  // walk and a few more arriving, standing anywhere within the cells'
+  // extent (a cell's height and width beyond their centres).
+  int32_t tourists = GetTouristValue(TouristData::ID::TOURIST_MAX);
+  tourists += AppData::GetRateValue(300, tourists);
+  const size_t walkers = residents + static_cast<size_t>(std::max(tourists, 0)) + WALKER_ROOM;
+  psnger_.reserve(std::max(psnger_.size() + WALKER_ROOM, walkers));
+  int64_t minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool first = true;
+  for (const auto& row : mapchips_) {
+    for (const auto& chip : row) {
+      if (!chip) continue;
+      const int64_t x = chip->GetCenterX(), y = chip->GetCenterY(), mx = chip->width_, my = chip->height_;
+      minX = first ? x - mx : std::min(minX, x - mx), maxX = first ? x + mx : std::max(maxX, x + mx);
+      minY = first ? y - my : std::min(minY, y - my), maxY = first ? y + my : std::max(maxY, y + my);
+      first = false;
+    }
+  }
+  walkerGrid_.Ready(maxX - minX + 1, maxY - minY + 1, psnger_.capacity());
+  // (A grid of another shape is read checked, with no copy kept.)
+  const int32_t w = GetWidthNum(), h = GetHeightNum();
+  bool fits = w > 0 && h > 0 && directWalkableList_ != nullptr && directWalkableList_.Length() == h;
+  for (int32_t y = 0; fits && y < h; ++y) {
+    const auto& row = directWalkableList_[y];
+    fits = row != nullptr && row.Length() == w;
+    for (int32_t x = 0; fits && x < w; ++x) fits = row[x] != nullptr;
+  }
+  if (fits) GetRouteMap(0, 0, nullptr, &directWalkableList_, 0, 0);
+  // A few birds in flight at once, and the gone ones kept.
+  birdList_.reserve(BIRD_ROOM);
+  TopUpSpares(spareBirds_, SPARE_BIRD_MAX, SPARE_BIRD_MAX, [] {
+    auto bird = std::make_shared<Bird>();
+    bird->IMG_ID_LIST.reserve(Bird::IMAGE_IDS.size());
+    bird->move_.reserve(1);
+    return bird;
+  });
 }
 
 void Map::ReadyArrivalRoom() {
@@ -460,9 +530,11 @@ bool MapBuilding::IsSpawnTime() const {
 
 void MapBuilding::InitTourist() {
   if (!IsSpawnTime()) return;
-  touristList_.push_back(CitizenData::TYPE::CITIZEN);
   int32_t n = Map::GetTouristValue(TouristData::ID::TOURIST_NUM);
   if (Map::IsFever()) n += AppData::GetRateValue(300, n);
+  // Room for the hour's arrivals at once.
+  touristList_.reserve(touristList_.size() + 1 + static_cast<size_t>(std::max(n, 0)));
+  touristList_.push_back(CitizenData::TYPE::CITIZEN);
   for (int32_t i = 0; i < n; ++i) touristList_.push_back(CitizenData::TYPE::TOURIST);
 }
 

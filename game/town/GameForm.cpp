@@ -15,11 +15,13 @@
 #include "game/forms/widgets/BlurControl.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/people/Action.h"
 #include "game/people/Resident.h"
 #include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
 #include "game/state/BlockPool.h"
 #include "game/state/PopUp.h"
+#include "game/state/TownMeeting.h"
 #include "game/state/Tutorial.h"
 
 namespace ardel::game {
@@ -32,6 +34,7 @@ constexpr int32_t kKeyDigit4 = 16;
 // a few goals: the kept ones readied at the town's start cover a dozen
 // walkers arriving.
 constexpr size_t kReadySteps = 420, kReadyGoals = 48, kReadyLists = 12;
+constexpr size_t kReadyGoalsAWalker = 4;
 // A payment throws 5 coins (a big one 10), in flight some 16 frames: the
 // kept coins and cells' coin lists readied at the start cover several
 // payments at once.
@@ -123,11 +126,14 @@ void GameForm::ReadySpares() {
   // Steps, goals and the room of their lists (a route across the largest
   // map as a walker's start reserves it) kept ahead for the walkers coming
   // while it is open.
-  Psnger::ReadySpares(kReadySteps, kReadyGoals);
-  size_t route = 0;
+  size_t route = 0, walkers = 0;
   for (const auto& map : Map::MapList()) {
-    if (map) route = std::max(route, map->RouteRoom());
+    if (map) route = std::max(route, map->RouteRoom()), walkers += map->psnger_.size();
   }
+  // The goals of the walkers out and of the residents going out on the
+  // town's first day as well (each one reached stays in the day's history).
+  walkers += static_cast<size_t>(std::max(0, Map::GetAllCitizenCount()));
+  Psnger::ReadySpares(kReadySteps, kReadyGoals + kReadyGoalsAWalker * walkers);
   Psnger::ReadyListRoom(kReadyLists, route);
   MapChip::ReadySpareCoins(kReadyCoins, kReadyCoinLists);
   // The walkers' pop-ups and their coins, for walkers with none kept.
@@ -136,10 +142,16 @@ void GameForm::ReadySpares() {
   ReadySharedBlock<Psnger>();
   // The records of the residents and prospective residents arriving.
   Resident::ReadySpares(kReadyCitizens);
-  // The room of the maps' arrivals.
+  // The room of the maps' arrivals, walkers, birds and events, and of the
+  // walkers' action choice among the buildings.
+  size_t buildings = 0;
   for (const auto& map : Map::MapList()) {
-    if (map) map->ReadyArrivalRoom();
+    if (!map) continue;
+    map->ReadyPeopleRoom();
+    buildings = std::max(buildings, map->buildingList_.size());
   }
+  Action::ReadyLists(buildings);
+  TownMeeting::ReadyHourlyEvent();
 }
 
 bool GameForm::Finish() {
