@@ -127,6 +127,10 @@ String FamilyNameData::GetRandomName(int32_t gender) {
   return candidates[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(candidates.size())))]->name_;
 }
 
+void FamilyNameData::ReadyDraws() { ByGender(Data::GetInstance().familyNameData(), 0).clear(); }
+
+void LastNameData::ReadyDraws() { ByGender(Data::GetInstance().lastNameData(), 0).clear(); }
+
 String LastNameData::GetRandomName(int32_t gender, const Array<String>& exclude) {
   auto& candidates = ByGender(Data::GetInstance().lastNameData(), gender);
   if (candidates.empty()) return String::Empty();

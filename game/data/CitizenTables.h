@@ -144,12 +144,17 @@ class FamilyNameData : public RecordOf<FamilyNameData> {
   // A family name for the gender, drawn among the matching records; empty
   // when none matches.
   static String GetRandomName(int32_t gender);
+  // Gives the list the draws are made from its room for the whole table,
+  // on the calling thread, so that the first draw there makes none.
+  static void ReadyDraws();
 };
 class LastNameData : public RecordOf<LastNameData> {
   ARDEL_RECORD_FIELDS(LastNameData, ARDEL_NAME_POOL_FIELDS)
   // A given name for the gender, avoiding the names of `exclude` (absent:
   // none); empty when none is left.
   static String GetRandomName(int32_t gender, const Array<String>& exclude = {});
+  // As FamilyNameData::ReadyDraws.
+  static void ReadyDraws();
 };
 
 // "School.txt": schools a leaving child goes to.

@@ -57,6 +57,9 @@ class BuildingGrid {
   // share the hash, or who have left since). Asked only while the grid
   // answers; looked over anew once a resident has been taken in since.
   std::span<const Holder> HoldersOf(const String& citizenId) const;
+  // Room among the holders for `residents` and half as many again, taken
+  // as the town opens (HoldersOf lists each resident of the buildings once).
+  void ReadyHolders(size_t residents) { holders_.reserve(residents + residents / 2 + 8); }
 
  private:
   void File(const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height);

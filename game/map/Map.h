@@ -414,6 +414,15 @@ class Map : public MapBase {
   void LeaveHouse(Building& house, const String& citizenId);
   void LeaveTown(Building& house, const std::shared_ptr<Citizen>& citizen, bool viewPopUp);
   std::vector<std::shared_ptr<Building>> GetAllEmptyHouse() const;
+  // The same houses written into `out` (emptied first), whose storage is kept.
+  void GetAllEmptyHouse(std::vector<std::shared_ptr<Building>>& out) const;
+  // Readies the room an arrival at a transport building takes (its id's
+  // text and the lists it reads), as the town opens.
+  void ReadyArrivalRoom();
+  // Readies, as the town opens, the room its people's events take: an
+  // arrival's, the loaded walkers' routes, the arrival queues of an hour,
+  // the events' building list and the birds (a few kept made ahead).
+  void ReadyPeopleRoom();
   static int32_t GetPreCitizenNumOnEmptyHouse();
   static void AllCitizenGenderGreeting(int32_t max);
   // The tourist table value (Tourist record id) at the game's level for today.
@@ -500,7 +509,9 @@ class Map : public MapBase {
   std::vector<int32_t> weatherWeights_, weatherIds_;
   // Birds gone from the map, made over into the next ones.
   std::vector<std::shared_ptr<Bird>> spareBirds_;
-  static constexpr size_t SPARE_BIRD_MAX = 4;
+  static constexpr size_t SPARE_BIRD_MAX = 4, BIRD_ROOM = 8;
+  // The walkers beyond the town's residents and tourists readied for.
+  static constexpr size_t WALKER_ROOM = 16;
   // The id an arrival at a transport building is made with (kept to spare
   // an allocation: most arrivals find the town's walkers at their limit
   // and are dropped, and a walker copies the id into its own text).

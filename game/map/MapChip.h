@@ -232,10 +232,11 @@ class MapChip final : public MapChipBase {
   void AddCoin(int32_t num, int32_t x, int32_t y);
   // The landed coins leave the list and are kept for the next payment.
   void DropLandedCoins();
-  // Tops the kept coins (each with its arc) up to `count` (at most as many
-  // as are kept), so that the first payments of an open town take kept
-  // coins rather than making their own.
-  static void ReadySpareCoins(size_t count);
+  // Tops the kept coins (each with its arc) up to `count` and the kept coin
+  // lists of cells up to `lists` (each at most as many as are kept), so
+  // that the first payments of an open town take kept coins and lists
+  // rather than making their own.
+  static void ReadySpareCoins(size_t count, size_t lists);
 
   void StartConstruct(int32_t interval);
   void StopConstruct() { construct_ = nullptr; }

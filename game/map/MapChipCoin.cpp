@@ -16,10 +16,20 @@ constexpr int32_t kCoinRise = 20, kCoinLand = 10;
 constexpr int32_t kCoinNear = 10, kCoinFar = 50;
 constexpr int32_t kCoinDegMin = 60, kCoinDegMax = 70;
 constexpr size_t kSpareCoins = 64;
+// The lists of cells whose coins have all landed, kept for the next cells
+// paid at: a few cells have coins in flight at once. A kept list has room
+// for a big payment's coins.
+constexpr size_t kSpareCoinLists = 16, kCoinListRoom = 10;
+
+using CoinList = std::vector<std::shared_ptr<MapChipCoin>>;
 
 // Landed coins of every cell, kept with their arcs for the next payments.
-std::vector<std::shared_ptr<MapChipCoin>>& SpareCoins() {
-  static std::vector<std::shared_ptr<MapChipCoin>> spares;
+CoinList& SpareCoins() {
+  static CoinList spares;
+  return spares;
+}
+std::vector<CoinList>& SpareCoinLists() {
+  static std::vector<CoinList> spares;
   return spares;
 }
 
@@ -37,7 +47,24 @@ void MapChipCoin::Update(int32_t maxFrame) {
 
 void MapChip::AddCoin(int32_t num, int32_t x, int32_t y) {
   const int32_t frames = MapChipCoin::GetMaxFrame();
-  if (num > 0) coinList_.reserve(coinList_.size() + static_cast<size_t>(num));
+  if (num > 0) {
+    const size_t want = coinList_.size() + static_cast<size_t>(num);
+    // A cell without coins in flight takes a kept list with room for them
+    // (its own room, if any, is kept in its place).
+    if (coinList_.capacity() < want && coinList_.empty()) {
+      auto& lists = SpareCoinLists();
+      for (size_t i = lists.size(); i-- > 0;) {
+        if (lists[i].capacity() < want) continue;
+        coinList_.swap(lists[i]);
+        if (lists[i].capacity() == 0) {
+          lists[i].swap(lists.back());
+          lists.pop_back();
+        }
+        break;
+      }
+    }
+    coinList_.reserve(want);
+  }
   for (int32_t i = 0; i < num; ++i) {
     const int32_t dx = i % 2 == 1 ? LibRandom::GetRand(kCoinNear, kCoinFar) : LibRandom::GetRand(-kCoinFar, -kCoinNear);
     const int32_t deg = LibRandom::GetRand(kCoinDegMin, kCoinDegMax);
@@ -53,18 +80,31 @@ void MapChip::AddCoin(int32_t num, int32_t x, int32_t y) {
   }
 }
 
-void MapChip::ReadySpareCoins(size_t count) {
+void MapChip::ReadySpareCoins(size_t count, size_t lists) {
   TopUpSpares(SpareCoins(), count, kSpareCoins, [] {
     auto coin = std::make_shared<MapChipCoin>();
     coin->parabola_ = std::make_shared<Parabola>();
     coin->parabola_->ReadyRoutine();
     return coin;
   });
+  auto& kept = SpareCoinLists();
+  kept.reserve(kSpareCoinLists);
+  while (kept.size() < std::min(lists, kSpareCoinLists)) {
+    kept.emplace_back();
+    kept.back().reserve(kCoinListRoom);
+  }
 }
 
 void MapChip::DropLandedCoins() {
   RemoveIntoSpares(coinList_, SpareCoins(), kSpareCoins,
                    [](const std::shared_ptr<Coin>& c) { return c == nullptr || c->isArrived(); });
+  // A list emptied is kept for the next cell paid at, while there is room
+  // among the kept ones (readied, so keeping one makes none).
+  auto& lists = SpareCoinLists();
+  if (coinList_.empty() && coinList_.capacity() > 0 && lists.size() < std::min(kSpareCoinLists, lists.capacity())) {
+    lists.push_back(std::move(coinList_));
+    coinList_.clear();
+  }
 }
 
 }  // namespace ardel::game

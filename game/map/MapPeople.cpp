@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "game/data/Define.h"
 #include "game/data/EventTables.h"
@@ -16,6 +17,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 #include "game/state/PopUp.h"
+#include "game/state/Spares.h"
 #include "game/state/TownRank.h"
 
 namespace ardel::game {
@@ -36,6 +38,53 @@ void RandomGuid(String& id) {
   Map::WriteAsciiId(id, text);
 }
 
+// The lists an arrival at a transport building reads and draws from: the
+// prospective residents' kinds as the people give them, the kinds drawn
+// from, the residents who may come back and the empty houses. They are
+// kept from arrival to arrival (readied by Map::ReadyArrivalRoom) and
+// emptied as one ends, so they keep no one alive; an arrival made while
+// another one runs takes lists of its own.
+struct ArrivalLists {
+  std::vector<MapServices::PreCitizenEntry> pre;
+  std::vector<int32_t> kinds, living, others;
+  std::vector<std::shared_ptr<Citizen>> returning;
+  std::vector<std::shared_ptr<MapBuilding>> houses;
+  bool inUse = false;
+  void Clear() {
+    pre.clear();
+    kinds.clear();
+    living.clear();
+    others.clear();
+    returning.clear();
+    houses.clear();
+  }
+};
+
+ArrivalLists& KeptArrivalLists() {
+  static ArrivalLists lists;
+  return lists;
+}
+
+// The kept lists for one arrival, or lists of its own while they are taken.
+class ArrivalRoom {
+ public:
+  ArrivalRoom() : lists_(KeptArrivalLists().inUse ? own_ : KeptArrivalLists()) { lists_.inUse = true; }
+  ~ArrivalRoom() {
+    lists_.Clear();
+    lists_.inUse = false;
+  }
+  ArrivalRoom(const ArrivalRoom&) = delete;
+  ArrivalRoom& operator=(const ArrivalRoom&) = delete;
+  ArrivalLists* operator->() { return &lists_; }
+
+ private:
+  ArrivalLists own_;
+  ArrivalLists& lists_;
+};
+
+// The units of a GUID's text.
+constexpr size_t kIdUnits = 36;
+
 }  // namespace
 
 void Map::WriteAsciiId(String& id, std::string_view ascii) {
@@ -44,6 +93,92 @@ void Map::WriteAsciiId(String& id, std::string_view ascii) {
   static const String empty = String::Empty();
   id = empty;
   for (const char c : ascii) id += static_cast<char16_t>(static_cast<unsigned char>(c));
+}
+
+void Map::ReadyPeopleRoom() {
+  ReadyArrivalRoom();
+  // The walkers loaded with the town have the room for a route across it
+  // that a walker made on the map takes.
+  for (const auto& w : psnger_) {
+    if (!w) continue;
+    w->move_.reserve(RouteRoom());
+    if (w->buddyPsnger_) w->buddyPsnger_->move_.reserve(RouteRoom());
+  }
+  // The transport buildings' arrival queues have room for an hour's
+  // arrivals at today's level, in a fever.
+  int32_t arrivals = GetTouristValue(TouristData::ID::TOURIST_NUM);
+  arrivals = 1 + arrivals + AppData::GetRateValue(300, arrivals);
+  for (const auto& b : buildingList_) {
+    if (b && b->IsPTransport()) b->touristList_.reserve(b->touristList_.size() + static_cast<size_t>(arrivals));
+  }
+  // The hourly and time-zone events' copy of the building list.
+  eventBuildings_.reserve(buildingList_.size());
+  // A building with people queued from the save keeps their entries as
+  // they leave, as one that made its entries does.
+  for (const auto& b : buildingList_) {
+    if (b && (!b->visitQueueList_.empty() || !b->workQueueList_.empty() || !b->recruitQueueList_.empty() ||
+              !b->reserveQueueList_.empty())) {
+      b->spareQueue_.reserve(Building::SPARE_QUEUE_MAX);
+    }
+  }
+  // The residents' houses by id, and the route search's room and its copy
+  // of the walkable grid, which the walkers' first choices would take.
+  size_t residents = 0;
+  for (const auto& b : buildingList_) residents += b ? b->citizenList_.size() : 0;
+  buildingGrid_.ReadyHolders(residents);
+  // The walkers: the residents all out, the most tourists a fever lets
+  // walk and a few more arriving, standing anywhere within the cells'
+  // extent (a cell's height and width beyond their centres).
+  int32_t tourists = GetTouristValue(TouristData::ID::TOURIST_MAX);
+  tourists += AppData::GetRateValue(300, tourists);
+  const size_t walkers = residents + static_cast<size_t>(std::max(tourists, 0)) + WALKER_ROOM;
+  psnger_.reserve(std::max(psnger_.size() + WALKER_ROOM, walkers));
+  int64_t minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool first = true;
+  for (const auto& row : mapchips_) {
+    for (const auto& chip : row) {
+      if (!chip) continue;
+      const int64_t x = chip->GetCenterX(), y = chip->GetCenterY(), mx = chip->width_, my = chip->height_;
+      minX = first ? x - mx : std::min(minX, x - mx), maxX = first ? x + mx : std::max(maxX, x + mx);
+      minY = first ? y - my : std::min(minY, y - my), maxY = first ? y + my : std::max(maxY, y + my);
+      first = false;
+    }
+  }
+  walkerGrid_.Ready(maxX - minX + 1, maxY - minY + 1, psnger_.capacity());
+  // (A grid of another shape is read checked, with no copy kept.)
+  const int32_t w = GetWidthNum(), h = GetHeightNum();
+  bool fits = w > 0 && h > 0 && directWalkableList_ != nullptr && directWalkableList_.Length() == h;
+  for (int32_t y = 0; fits && y < h; ++y) {
+    const auto& row = directWalkableList_[y];
+    fits = row != nullptr && row.Length() == w;
+    for (int32_t x = 0; fits && x < w; ++x) fits = row[x] != nullptr;
+  }
+  if (fits) GetRouteMap(0, 0, nullptr, &directWalkableList_, 0, 0);
+  // A few birds in flight at once, and the gone ones kept.
+  birdList_.reserve(BIRD_ROOM);
+  TopUpSpares(spareBirds_, SPARE_BIRD_MAX, SPARE_BIRD_MAX, [] {
+    auto bird = std::make_shared<Bird>();
+    bird->IMG_ID_LIST.reserve(Bird::IMAGE_IDS.size());
+    bird->move_.reserve(1);
+    return bird;
+  });
+}
+
+void Map::ReadyArrivalRoom() {
+  // Room for a GUID in the text arrivals are made with (a walker copies it
+  // into its own).
+  if (arrivalId_.IsNull() || arrivalId_.OrEmpty().capacity() < kIdUnits) {
+    WriteAsciiId(arrivalId_, std::string(kIdUnits, '0'));
+  }
+  // Each list at most as long as what it is read from.
+  ArrivalLists& lists = KeptArrivalLists();
+  const size_t kinds = AppData::GetInstance().preCitizenList_.size();
+  lists.pre.reserve(kinds);
+  lists.kinds.reserve(kinds);
+  lists.living.reserve(kinds);
+  lists.others.reserve(kinds);
+  lists.returning.reserve(nextPreCitizenList_.size());
+  lists.houses.reserve(buildingList_.size());
 }
 
 std::function<void(String&)>& Map::GuidSource() {
@@ -103,7 +238,9 @@ void Map::AddTourist(const String& citizenId, const POS& pos) {
   AppData& app = AppData::GetInstance();
   if (app.SaveI(AppData::SAVEI_UNLOCK_TOURIST) == 0) return;
   auto& services = *Service<MapServices>::Get();
-  const std::vector<MapServices::PreCitizenEntry> pre = services.GetPreCitizens();
+  ArrivalRoom room;
+  std::vector<MapServices::PreCitizenEntry>& pre = room->pre;
+  services.ReadPreCitizens(pre);
   const auto isTouristType = [&](int32_t dataId) {
     return std::any_of(pre.begin(), pre.end(), [&](const MapServices::PreCitizenEntry& e) {
       return e.citizenDataId == dataId && e.type == CitizenData::TYPE::TOURIST;
@@ -116,7 +253,7 @@ void Map::AddTourist(const String& citizenId, const POS& pos) {
   int32_t limit = GetTouristValue(TouristData::ID::TOURIST_MAX);
   if (IsFever()) limit = AppData::GetRateValue(300, limit);
   if (walking >= limit) return;
-  std::vector<int32_t> found;
+  std::vector<int32_t>& found = room->kinds;
   for (const auto& e : pre) {
     if (e.type == CitizenData::TYPE::TOURIST && e.isFind) found.push_back(e.citizenDataId);
   }
@@ -133,7 +270,9 @@ bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
   const TownRankData* rank = TownRank::GetTownRankData();
   if (rank && GetAllCitizenNum() >= rank->citizenMax_) return false;
   auto& services = *Service<MapServices>::Get();
-  std::vector<std::shared_ptr<Building>> houses = GetAllEmptyHouse();
+  ArrivalRoom room;
+  std::vector<std::shared_ptr<Building>>& houses = room->houses;
+  GetAllEmptyHouse(houses);
   std::erase_if(houses, [](const std::shared_ptr<Building>& h) { return h->IsPreCitizenOver(); });
   const bool hasHouse = !houses.empty();
 
@@ -145,8 +284,11 @@ bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
     return std::any_of(nextPreCitizenList_.begin(), nextPreCitizenList_.end(),
                        [&](const std::shared_ptr<Citizen>& c) { return c->data_ && c->data_->id_ == dataId; });
   };
-  std::vector<int32_t> a, b, c;
-  for (const auto& e : services.GetPreCitizens()) {
+  std::vector<int32_t>& a = room->kinds;
+  std::vector<int32_t>& b = room->living;
+  std::vector<int32_t>& c = room->others;
+  services.ReadPreCitizens(room->pre);
+  for (const auto& e : room->pre) {
     if (e.type != CitizenData::TYPE::CITIZEN || !e.isFind) continue;
     if (e.isUnique && typeWalks(e.citizenDataId)) continue;
     if (!e.isSatisfactionMax) {
@@ -155,7 +297,7 @@ bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
       (e.isLiving ? b : c).push_back(e.citizenDataId);
     }
   }
-  std::vector<std::shared_ptr<Citizen>> d;
+  std::vector<std::shared_ptr<Citizen>>& d = room->returning;
   if (hasHouse) {
     for (const auto& r : nextPreCitizenList_) {
       if (!r->isPossibleReturn_) continue;
@@ -164,7 +306,7 @@ bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
       if (!walks) d.push_back(r);
     }
   }
-  stage::util::Log::Print(String::FromUtf8("[DBG] 里帰り:" + std::to_string(d.size())));
+  if (stage::Config::PRINT) stage::util::Log::Print(String::FromUtf8("[DBG] 里帰り:" + std::to_string(d.size())));
 
   const std::vector<int32_t>* list = nullptr;
   bool returning = false;
@@ -200,7 +342,8 @@ bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
     if (!r->IsFirstGeneration() && LibRandom::Random(100) <= 2) {
       const String partnerId = GetNewCitizenId();
       std::vector<int32_t> types;
-      for (const auto& e : services.GetPreCitizens()) {
+      services.ReadPreCitizens(room->pre);
+      for (const auto& e : room->pre) {
         if (e.isLiving && e.gender != r->GetGender()) types.push_back(e.citizenDataId);
       }
       if (!partnerId.IsNullOrEmpty() && !types.empty()) {
@@ -313,10 +456,15 @@ void Map::LeaveTown(Building& house, const std::shared_ptr<Citizen>& citizen, bo
 
 std::vector<std::shared_ptr<Map::Building>> Map::GetAllEmptyHouse() const {
   std::vector<std::shared_ptr<Building>> out;
+  GetAllEmptyHouse(out);
+  return out;
+}
+
+void Map::GetAllEmptyHouse(std::vector<std::shared_ptr<Building>>& out) const {
+  out.clear();
   for (const auto& b : buildingList_) {
     if (b->IsHouse() && b->IsEmpty() && !IsConstructing(*b)) out.push_back(b);
   }
-  return out;
 }
 
 int32_t Map::GetPreCitizenNumOnEmptyHouse() {
@@ -382,9 +530,11 @@ bool MapBuilding::IsSpawnTime() const {
 
 void MapBuilding::InitTourist() {
   if (!IsSpawnTime()) return;
-  touristList_.push_back(CitizenData::TYPE::CITIZEN);
   int32_t n = Map::GetTouristValue(TouristData::ID::TOURIST_NUM);
   if (Map::IsFever()) n += AppData::GetRateValue(300, n);
+  // Room for the hour's arrivals at once.
+  touristList_.reserve(touristList_.size() + 1 + static_cast<size_t>(std::max(n, 0)));
+  touristList_.push_back(CitizenData::TYPE::CITIZEN);
   for (int32_t i = 0; i < n; ++i) touristList_.push_back(CitizenData::TYPE::TOURIST);
 }
 

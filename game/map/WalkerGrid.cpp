@@ -24,7 +24,29 @@ void Fill(std::vector<int32_t>& list, size_t n) {
   list.assign(n, -1);
 }
 
+// The cells' size for walkers standing that far apart: a power of two, so
+// that a place's cell is a shift away.
+int32_t ShiftFor(int64_t spanX, int64_t spanY) {
+  const int64_t span = std::max(spanX, spanY);
+  int32_t shift = kCellShift;
+  while ((span >> shift) >= kMostCells) ++shift;
+  return shift;
+}
+
 }  // namespace
+
+void WalkerGrid::Ready(int64_t spanX, int64_t spanY, size_t walkers) {
+  spanX = std::max<int64_t>(spanX, 1), spanY = std::max<int64_t>(spanY, 1);
+  // No span within these has more cells a side than the smallest cells
+  // give this one.
+  const size_t cells = static_cast<size_t>(std::min<int64_t>(kMostCells, (spanX >> kCellShift) + 1)) *
+                       static_cast<size_t>(std::min<int64_t>(kMostCells, (spanY >> kCellShift) + 1));
+  if (head_.capacity() < cells) head_.reserve(WithRoom(cells));
+  for (auto* list : {&next_, &prev_, &cellOf_, &near_}) {
+    if (list->capacity() < walkers) list->reserve(WithRoom(walkers));
+  }
+  if (recorded_.capacity() < walkers) recorded_.reserve(WithRoom(walkers));
+}
 
 void WalkerGrid::Start(const std::vector<std::shared_ptr<Psnger>>& walkers) {
   int32_t minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -41,10 +63,7 @@ void WalkerGrid::Start(const std::vector<std::shared_ptr<Psnger>>& walkers) {
     minY = std::min(minY, w->crntY_), maxY = std::max(maxY, w->crntY_);
   }
   const int64_t spanX = static_cast<int64_t>(maxX) - minX + 1, spanY = static_cast<int64_t>(maxY) - minY + 1;
-  const int64_t span = std::max(spanX, spanY);
-  // The cells' size is a power of two, so a place's cell is a shift away.
-  cellShift_ = kCellShift;
-  while ((span >> cellShift_) >= kMostCells) ++cellShift_;
+  cellShift_ = ShiftFor(spanX, spanY);
   originX_ = minX;
   originY_ = minY;
   columns_ = static_cast<int32_t>(std::min<int64_t>(kMostCells, (spanX >> cellShift_) + 1));
@@ -64,6 +83,8 @@ void WalkerGrid::Start(const std::vector<std::shared_ptr<Psnger>>& walkers) {
   Fill(cellOf_, n);
   if (recorded_.capacity() < n) recorded_.reserve(WithRoom(n));
   recorded_.resize(n);
+  // The walkers near a place are at most all of them.
+  if (near_.capacity() < n) near_.reserve(WithRoom(n));
   live_ = true;
   for (size_t i = 0; i < n; ++i) {
     const Psnger* w = walkers[i].get();

@@ -26,6 +26,10 @@ class WalkerGrid {
   void Moved(const std::vector<std::shared_ptr<Psnger>>& walkers, size_t index);
   // The pass is over.
   void Stop() { live_ = false; }
+  // Room for the cells of walkers standing `spanX` by `spanY` pixels apart
+  // at most (the town's extent) and for `walkers` of them, taken as the
+  // town opens: a walker coming further out than any before then makes none.
+  void Ready(int64_t spanX, int64_t spanY, size_t walkers);
 
   // Whether the grid may answer for `walkers`: live, and the walkers it
   // recorded still stand in the list at the places it recorded them.

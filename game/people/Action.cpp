@@ -103,6 +103,8 @@ class KeptLists {
   KeptLists(const KeptLists&) = delete;
   KeptLists& operator=(const KeptLists&) = delete;
   Lists* operator->() { return &lists_; }
+  // Gives the kept set room for `n` entries in each list.
+  static void Reserve(size_t n) { Store().Reserve(n); }
 
  private:
   static Lists& Store() {
@@ -120,6 +122,7 @@ struct CandidateLists {
   BuildingList candidates;
   bool inUse_ = false;
   void Clear() { candidates.clear(); }
+  void Reserve(size_t n) { candidates.reserve(n); }
 };
 
 struct JobLists {
@@ -129,6 +132,10 @@ struct JobLists {
     recruit.clear();
     out.clear();
   }
+  void Reserve(size_t n) {
+    recruit.reserve(n);
+    out.reserve(n);
+  }
 };
 
 // The order the candidates are tried in, as indices into their list.
@@ -136,6 +143,10 @@ struct OrderLists {
   std::vector<int32_t> order, shuffled;
   bool inUse_ = false;
   void Clear() {}
+  void Reserve(size_t n) {
+    order.reserve(n);
+    shuffled.reserve(n);
+  }
 };
 
 // The buildings in reach are tested one after another, and in a large town
@@ -174,6 +185,12 @@ int32_t Action::GetGoOutRate(const Psnger& p) {
   const WeatherData* w = p.map_ ? p.map_->weatherData_.get() : nullptr;
   if (!w) return 100;
   return p.type_ == CitizenData::TYPE::CITIZEN ? w->goOutRate_ : w->touristGoOutRate_;
+}
+
+void Action::ReadyLists(size_t buildings) {
+  KeptLists<CandidateLists>::Reserve(buildings);
+  KeptLists<JobLists>::Reserve(buildings);
+  KeptLists<OrderLists>::Reserve(buildings);
 }
 
 void Action::InitGoal(Psnger& p, std::shared_ptr<MapBuilding> building, int32_t x, int32_t y, int32_t action,

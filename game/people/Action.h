@@ -69,6 +69,10 @@ class Action {
                                            bool checkConstruct);
   static void InitGoal(Psnger& p, std::shared_ptr<MapBuilding> building, int32_t x, int32_t y, int32_t action,
                        int32_t stayTime);
+  // Gives the lists an action choice keeps room for `buildings` entries
+  // (the buildings of the largest map, which no list of candidates passes),
+  // as the town opens.
+  static void ReadyLists(size_t buildings);
   static int32_t GetFukidashiRate(int32_t index);
   static int32_t GetGoOutRate(const Psnger& p);
   // The new day: a delay for a crowded town, no notice mark, no goal history.

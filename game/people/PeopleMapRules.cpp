@@ -83,6 +83,12 @@ void PeopleMapServices::UpdateCitizenRequest(Citizen& citizen) { Requests::OnReq
 
 std::vector<MapServices::PreCitizenEntry> PeopleMapServices::GetPreCitizens() {
   std::vector<PreCitizenEntry> list;
+  ReadPreCitizens(list);
+  return list;
+}
+
+void PeopleMapServices::ReadPreCitizens(std::vector<PreCitizenEntry>& list) {
+  list.clear();
   // One allocation for the list, not one for each time it would grow.
   list.reserve(AppData::GetInstance().preCitizenList_.size());
   for (const auto& p : AppData::GetInstance().preCitizenList_) {
@@ -97,7 +103,6 @@ std::vector<MapServices::PreCitizenEntry> PeopleMapServices::GetPreCitizens() {
     e.isSatisfactionMax = p->isSatisfactionMax_;
     list.push_back(e);
   }
-  return list;
 }
 
 int32_t PeopleMapServices::CountWaitingPreCitizens() {

@@ -78,8 +78,8 @@ std::shared_ptr<Citizen> PeopleMapServices::NewCitizen(int32_t citizenDataId, in
   for (const auto& d : Data::GetInstance().citizenData().Slots()) {
     if (d && d->id_ == citizenDataId) data = d;
   }
-  auto c = std::make_shared<Citizen>();
-  Resident::Init(*c, data, age, citizenId, familyName, nullptr, Array<String>(0));
+  auto c = Resident::NewCitizen();
+  Resident::Init(*c, data, age, citizenId, familyName, nullptr, Array<String>());
   return c;
 }
 
@@ -89,7 +89,7 @@ std::shared_ptr<Citizen> PeopleMapServices::NewBaby(Citizen& p0, Citizen& p1, co
   Citizen& kindParent = LibRandom::Random(2) == 0 ? p0 : p1;
   Citizen& natureParent = LibRandom::Random(2) == 0 ? p0 : p1;
   if (!kindParent.data_) return nullptr;
-  auto baby = std::make_shared<Citizen>();
+  auto baby = Resident::NewCitizen();
   Resident::Init(*baby, kindParent.data_, CitizenData::AGE::BABY, citizenId, p0.familyName_,
                  natureParent.citizenPersonalityData_, Array<String>{p0.lastName_, p1.lastName_});
   baby->levelData_ = kindParent.levelData_;

@@ -38,6 +38,7 @@ class PeopleMapServices : public MapServices {
   void UpdateCitizenRequest(Citizen& citizen) override;
   // ---- Prospective residents and tourist levels ----
   std::vector<PreCitizenEntry> GetPreCitizens() override;
+  void ReadPreCitizens(std::vector<PreCitizenEntry>& out) override;
   int32_t CountWaitingPreCitizens() override;
   int32_t GetTouristLevel(int32_t i) override;
   void AddTouristLevel(int32_t i) override;

@@ -13,6 +13,7 @@
 #include "game/map/Map.h"
 #include "game/people/PeopleRecords.h"
 #include "game/state/AppData.h"
+#include "game/state/Spares.h"
 #include "game/state/TownRevitalization.h"
 
 namespace ardel::game {
@@ -62,11 +63,41 @@ void AddDiaryEntry(Citizen& c, std::shared_ptr<CitizenDiary> d, int32_t diaryId,
   if (static_cast<int32_t>(c.diaryList_.size()) > Citizen::DIARY_LIST_MAX) c.diaryList_.erase(c.diaryList_.begin());
 }
 
+using ParamList = Array<std::shared_ptr<CitizenParam>>;
+
+// Made ahead by Resident::ReadySpares and seen by no one until taken: blank
+// records, lists of parameter records and conditions, each as a new one is.
+std::vector<std::shared_ptr<Citizen>>& ReadyCitizens() {
+  static std::vector<std::shared_ptr<Citizen>> ready;
+  return ready;
+}
+std::vector<ParamList>& ReadyParams() {
+  static std::vector<ParamList> ready;
+  return ready;
+}
+std::vector<std::shared_ptr<CitizenCondition>>& ReadyConditions() {
+  static std::vector<std::shared_ptr<CitizenCondition>> ready;
+  return ready;
+}
+
+// A list of `n` parameter records as new ones are: a readied one, else new.
+ParamList NewParams(size_t n) {
+  auto& ready = ReadyParams();
+  if (!ready.empty() && static_cast<size_t>(ready.back().Length()) == n) {
+    ParamList list = std::move(ready.back());
+    ready.pop_back();
+    return list;
+  }
+  ParamList list(static_cast<int32_t>(n));
+  for (auto& p : list) p = std::make_shared<CitizenParam>();
+  return list;
+}
+
 void BuildParams(Citizen& c, const CitizenLevelData* level) {
   const auto& rows = Data::GetInstance().citizenParamData().Slots();
-  c.param_ = Array<std::shared_ptr<CitizenParam>>(static_cast<int32_t>(rows.size()));
+  c.param_ = NewParams(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
-    auto p = std::make_shared<CitizenParam>();
+    std::shared_ptr<CitizenParam>& p = c.param_[static_cast<int32_t>(i)];
     p->data_ = rows[i];
     if (level) {
       const int32_t n = level->param_.IsNull() ? 0 : level->param_.Length();
@@ -78,13 +109,42 @@ void BuildParams(Citizen& c, const CitizenLevelData* level) {
       p->value_ = 0;
       p->valueMax_ = CitizenParam::VALUE_MAX;
     }
-    c.param_[static_cast<int32_t>(i)] = std::move(p);
   }
 }
 
 }  // namespace
 
 // ---- Set-up ----
+
+std::shared_ptr<Citizen> Resident::NewCitizen() {
+  if (std::shared_ptr<Citizen> c = TakeSpare(ReadyCitizens())) return c;
+  return std::make_shared<Citizen>();
+}
+
+void Resident::ReadySpares(size_t count) {
+  const size_t want = std::min(count, SPARE_CITIZEN_MAX);
+  const size_t params = Data::GetInstance().citizenParamData().Slots().size();
+  TopUpSpares(ReadyCitizens(), want, SPARE_CITIZEN_MAX, [] {
+    auto c = std::make_shared<Citizen>();
+    // Room for a GUID, the id left absent as a new record's is.
+    static const String absent;
+    c->id_ = String(std::u16string(ID_ROOM, u'0'));
+    c->id_ = absent;
+    return c;
+  });
+  auto& lists = ReadyParams();
+  lists.reserve(SPARE_CITIZEN_MAX);
+  // Lists of another length (the table changed) are not taken: made anew.
+  if (!lists.empty() && static_cast<size_t>(lists.back().Length()) != params) lists.clear();
+  while (lists.size() < want) {
+    ParamList list(static_cast<int32_t>(params));
+    for (auto& p : list) p = std::make_shared<CitizenParam>();
+    lists.push_back(std::move(list));
+  }
+  TopUpSpares(ReadyConditions(), want, SPARE_CITIZEN_MAX, [] { return std::make_shared<CitizenCondition>(); });
+  FamilyNameData::ReadyDraws();
+  LastNameData::ReadyDraws();
+}
 
 void Resident::Init(Citizen& c, std::shared_ptr<CitizenData> data, int32_t age) {
   c.data_ = std::move(data);
@@ -107,7 +167,8 @@ void Resident::Init(Citizen& c, std::shared_ptr<CitizenData> data, int32_t age, 
     personality = SharedRecord(Data::GetInstance().citizenPersonaliryData(), drawn.id_);
   }
   c.citizenPersonalityData_ = std::move(personality);
-  c.condition_ = std::make_shared<CitizenCondition>();
+  c.condition_ = TakeSpare(ReadyConditions());
+  if (!c.condition_) c.condition_ = std::make_shared<CitizenCondition>();
   c.condition_->value_ = 0;
   c.condition_->max_ = c.citizenPersonalityData_ ? c.citizenPersonalityData_->conditionMax_ : 0;
   c.hobbyData_ = nullptr;

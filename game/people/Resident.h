@@ -20,6 +20,16 @@ class Resident {
   Resident() = delete;
 
   // ---- Set-up ----
+  // A new blank record for a resident, to be set up by Init: one readied
+  // ahead when there is one.
+  static std::shared_ptr<Citizen> NewCitizen();
+  // Tops the records readied ahead up to `count` (at most
+  // SPARE_CITIZEN_MAX) for the residents and prospective residents made
+  // while the town is open: blank records, each with room for its id, and
+  // the parameter records and condition their set-up gives them, none of
+  // them seen by anyone until taken. The name draws' lists take their room.
+  static void ReadySpares(size_t count);
+  static constexpr size_t SPARE_CITIZEN_MAX = 16, ID_ROOM = 36;
   // A resident shown on a pop-up only: kind, age, a name and empty parameters.
   static void Init(Citizen& c, std::shared_ptr<CitizenData> data, int32_t age);
   // A resident who moves in, is born or comes back with a returning one.

@@ -88,12 +88,14 @@ void Walker::Init(Psnger& p, int32_t type, int32_t category, Map* map, int32_t d
                   int32_t age, const POS& pos) {
   Mover::Init(p, dataId, type, category, age);
   p.map_ = map;
+  // The lists' room first: the id is copied into the text a gone walker
+  // kept with them.
+  p.ReserveLists();
   p.citizenId_ = citizenId;
   p.Hide(true);
   p.startPos_ = NewPos(pos.X, pos.Y);
   Mover::SetPos(p, pos);
   p.hasOffscreen_ = true;
-  p.ReserveLists();
   p.ReadyOwnSteps();
   if (map != nullptr) p.move_.reserve(map->RouteRoom());
 }

@@ -131,4 +131,13 @@ class BlockPoolAllocator {
   }
 };
 
+// Readies a block of the shared records that std::allocate_shared<T> makes
+// with a BlockPoolAllocator<T>, so that the next one made takes a free slot:
+// one made and let go of at once takes its kind's first block, or another
+// when every slot is held.
+template <class T>
+void ReadySharedBlock() {
+  (void)std::allocate_shared<T>(BlockPoolAllocator<T>());
+}
+
 }  // namespace ardel::game

@@ -16,14 +16,23 @@ String TownMeeting::GetName() const { return data_ ? LT(data_->name_, data_->arg
 
 bool TownMeeting::CheckTerm() const { return data_ && apdat_().CheckTerm(data_->termScript_, true); }
 
+std::vector<TownMeeting*>& TownMeeting::HourlyTopics() {
+  static std::vector<TownMeeting*> topics;
+  return topics;
+}
+
+void TownMeeting::ReadyHourlyEvent() {
+  HourlyTopics().reserve(apdat_().townMeetingList_.size());
+  (void)TownServices::Get()->GetMeetingCitizens();
+}
+
 void TownMeeting::ExecuteHourlyEvent() {
   const int32_t hour = apdat_().GetHour();
   if (std::find(Define::TOWN_MEETING_HOUR.begin(), Define::TOWN_MEETING_HOUR.end(), hour) ==
       Define::TOWN_MEETING_HOUR.end()) {
     return;
   }
-  // Kept between the meeting hours to spare its allocation.
-  static std::vector<TownMeeting*> topics;
+  std::vector<TownMeeting*>& topics = HourlyTopics();
   GetTownMeetingList(topics);
   const std::vector<TownMeetingCitizen*>& citizens = TownServices::Get()->GetMeetingCitizens();
   for (TownMeeting* t : topics) {

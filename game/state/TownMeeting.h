@@ -37,6 +37,9 @@ class TownMeeting : public BaseGame {
   // At the meeting hours: each open topic to the first resident who may
   // bring it up, with its talk.
   static void ExecuteHourlyEvent();
+  // Readies, as the town opens, the room a meeting hour takes: the topics'
+  // list and the residents' (the town's as they are now).
+  static void ReadyHourlyEvent();
   // Not held and open.
   static std::vector<TownMeeting*> GetTownMeetingList();
   // The same topics written into `out` (emptied first), whose storage is kept.
@@ -47,6 +50,11 @@ class TownMeeting : public BaseGame {
   int32_t GetAgreeRatio(const TownMeetingCitizen& citizen) const;
   // The outlook; `citizens` nullptr: the voters by their agree rate.
   String GetResultText(const std::vector<TownMeetingCitizen*>* citizens, String& debugText, bool forFukidashi);
+
+ private:
+  // The topics of a meeting hour (kept between the hours to spare their
+  // allocation).
+  static std::vector<TownMeeting*>& HourlyTopics();
 };
 
 }  // namespace ardel::game

@@ -15,9 +15,13 @@
 #include "game/forms/widgets/BlurControl.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/people/Action.h"
+#include "game/people/Resident.h"
 #include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
+#include "game/state/BlockPool.h"
 #include "game/state/PopUp.h"
+#include "game/state/TownMeeting.h"
 #include "game/state/Tutorial.h"
 
 namespace ardel::game {
@@ -30,9 +34,17 @@ constexpr int32_t kKeyDigit4 = 16;
 // a few goals: the kept ones readied at the town's start cover a dozen
 // walkers arriving.
 constexpr size_t kReadySteps = 420, kReadyGoals = 48, kReadyLists = 12;
+constexpr size_t kReadyGoalsAWalker = 4;
 // A payment throws 5 coins (a big one 10), in flight some 16 frames: the
-// kept coins readied at the start cover several payments at once.
-constexpr size_t kReadyCoins = 40;
+// kept coins and cells' coin lists readied at the start cover several
+// payments at once.
+constexpr size_t kReadyCoins = 40, kReadyCoinLists = 8;
+// A few walkers' pop-ups at once, a payment's showing up to 8 coins.
+constexpr size_t kReadyPopUps = 8, kReadyPopUpOptions = 16;
+// A prospective resident arrives with its record, one coming back with its
+// partner's: a few of them readied cover the arrivals of an open town's
+// first days.
+constexpr size_t kReadyCitizens = 8;
 }  // namespace
 
 GameForm::GameForm() : MyFormBase(FORMID_GAME) {
@@ -114,13 +126,32 @@ void GameForm::ReadySpares() {
   // Steps, goals and the room of their lists (a route across the largest
   // map as a walker's start reserves it) kept ahead for the walkers coming
   // while it is open.
-  Psnger::ReadySpares(kReadySteps, kReadyGoals);
-  size_t route = 0;
+  size_t route = 0, walkers = 0;
   for (const auto& map : Map::MapList()) {
-    if (map) route = std::max(route, map->RouteRoom());
+    if (map) route = std::max(route, map->RouteRoom()), walkers += map->psnger_.size();
   }
+  // The goals of the walkers out and of the residents going out on the
+  // town's first day as well (each one reached stays in the day's history).
+  walkers += static_cast<size_t>(std::max(0, Map::GetAllCitizenCount()));
+  Psnger::ReadySpares(kReadySteps, kReadyGoals + kReadyGoalsAWalker * walkers);
   Psnger::ReadyListRoom(kReadyLists, route);
-  MapChip::ReadySpareCoins(kReadyCoins);
+  MapChip::ReadySpareCoins(kReadyCoins, kReadyCoinLists);
+  // The walkers' pop-ups and their coins, for walkers with none kept.
+  Psnger::ReadySparePopUps(kReadyPopUps, kReadyPopUpOptions);
+  // A block of the walkers' records (see BlockPool.h), for the first made.
+  ReadySharedBlock<Psnger>();
+  // The records of the residents and prospective residents arriving.
+  Resident::ReadySpares(kReadyCitizens);
+  // The room of the maps' arrivals, walkers, birds and events, and of the
+  // walkers' action choice among the buildings.
+  size_t buildings = 0;
+  for (const auto& map : Map::MapList()) {
+    if (!map) continue;
+    map->ReadyPeopleRoom();
+    buildings = std::max(buildings, map->buildingList_.size());
+  }
+  Action::ReadyLists(buildings);
+  TownMeeting::ReadyHourlyEvent();
 }
 
 bool GameForm::Finish() {

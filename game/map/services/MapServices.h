@@ -263,6 +263,12 @@ class MapServices {
     bool isSatisfactionMax = false;
   };
   virtual std::vector<PreCitizenEntry> GetPreCitizens() { ARDEL_DEFAULT_SERVED(); return {}; }
+  // The same written into `out` (emptied first), whose storage is kept: an
+  // arrival at a transport building reads them into a list it keeps.
+  virtual void ReadPreCitizens(std::vector<PreCitizenEntry>& out) {
+    ARDEL_DEFAULT_SERVED();
+    out = GetPreCitizens();
+  }
   // How many of them are resident kinds at their most satisfied that live
   // nowhere (those waiting for a free lot), counted without a list: the town
   // screen asks every frame.

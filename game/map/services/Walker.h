@@ -264,9 +264,10 @@ class Psnger : public Human {
     goalHistoryList_.clear();
   }
   // Room for the lists a walker's day fills, taken as it comes onto the map
-  // (a frame that allocates anyway): its back list at its longest, a queue
-  // of the steps a building's visit queues at once, a day's goals and its
-  // pop-ups, shown and kept (a loaded one with room for a payment's coins).
+  // (a gone walker's kept lists and the text of its id, when there are
+  // some): its back list at its longest, a queue of the steps a building's
+  // visit queues at once, a day's goals and its pop-ups, shown and kept (a
+  // loaded one with room for a payment's coins).
   // The steps it then queues and backs up, and the pop-ups it shows and
   // lets go of, move into storage already there.
   void ReserveLists() {
@@ -297,6 +298,14 @@ class Psnger : public Human {
       return g;
     });
   }
+  // Tops the town's kept pop-ups up to `popUps` and the kept coins of
+  // payment pop-ups up to `options`, for the first pop-ups of walkers that
+  // have none of their own kept.
+  static void ReadySparePopUps(size_t popUps, size_t options) {
+    TopUpSpares(TownSparePopUps(), popUps, SPARE_TOWN_POP_UP_MAX, [] { return MadePopUp(); });
+    TopUpSpares(SparePopUpOptions(), options, SPARE_POP_UP_OPTION_MAX,
+                [] { return std::make_shared<PopUp::Option>(); });
+  }
   // Tops the kept lists' room up to `lists` walkers' worth, for the walkers
   // coming while the town is open, each with room for a route of `moves`.
   static void ReadyListRoom(size_t lists, size_t moves) {
@@ -306,6 +315,10 @@ class Psnger : public Human {
       ReserveRoom(room.script, room.bkScript, room.goals, room.popUps, room.sparePopUps);
       room.ownSteps.reserve(STEPS_HELD);
       room.moves.reserve(moves);
+      // Room for a resident's id (a GUID).
+      static const String empty = String::Empty();
+      room.id = String(std::u16string(ID_ROOM, u'0'));
+      room.id = empty;
       spares.push_back(std::move(room));
     }
   }
@@ -320,24 +333,29 @@ class Psnger : public Human {
     ownSteps_.clear();
     ClearGoalHistory();
     KeepSpare(SpareGoals(), std::move(goal_), SPARE_GOAL_MAX);
+    // Its pop-ups, shown and kept, go to the town's for the next walkers.
+    for (auto* list : {&popUpList_, &sparePopUp_}) {
+      for (auto& pop : *list) KeepSpare(TownSparePopUps(), std::move(pop), SPARE_TOWN_POP_UP_MAX);
+      list->clear();
+    }
     KeepListRoom();
   }
   // A kept goal no one else holds, or none.
   static std::shared_ptr<PsngerGoal> TakeSpareGoal() { return TakeSpare(SpareGoals()); }
 
   // A pop-up at the tail of the list with every field at its default (a
-  // spare one when there is one no one else holds).
+  // spare one when there is one no one else holds: the walker's own, else
+  // the town's).
   PopUp& NewPopUp() {
     std::shared_ptr<PopUp> pop = TakeSpare(sparePopUp_);
+    if (!pop) pop = TakeSpare(TownSparePopUps());
     if (pop) {
       // The spare's coins are kept for the next payment's, its list's
       // storage for this one.
       ClearPopUpOptions(*pop);
       RenewSpare(*pop);
     } else {
-      // With room for a payment's coins, which a spare keeps.
-      pop = std::make_shared<PopUp>();
-      pop->optionList_.reserve(POP_UP_OPTION_ROOM);
+      pop = MadePopUp();
     }
     popUpList_.push_back(std::move(pop));
     return *popUpList_.back();
@@ -372,7 +390,7 @@ class Psnger : public Human {
   // The steps and goals are kept for the whole town (one walker's day
   // varies more than the town's); the pop-ups per walker.
   static constexpr size_t SPARE_SCRIPT_MAX = 1024, SPARE_POP_UP_MAX = 4, SPARE_GOAL_MAX = 512;
-  static constexpr size_t SPARE_POP_UP_OPTION_MAX = 64;
+  static constexpr size_t SPARE_POP_UP_OPTION_MAX = 64, SPARE_TOWN_POP_UP_MAX = 32;
   // A new step has room for the longest int list a step is queued with.
   static constexpr size_t SCRIPT_VALUE_ROOM = 8;
   static constexpr size_t QUEUE_ROOM = 16, GOAL_HISTORY_ROOM = 8, POP_UP_ROOM = 8;
@@ -394,6 +412,18 @@ class Psnger : public Human {
     static std::vector<std::shared_ptr<PopUp::Option>> spares;
     return spares;
   }
+  // The pop-ups of walkers gone from the map, for the walkers that have no
+  // spare of their own.
+  static std::vector<std::shared_ptr<PopUp>>& TownSparePopUps() {
+    static std::vector<std::shared_ptr<PopUp>> spares;
+    return spares;
+  }
+  // A new pop-up, with room for a payment's coins, which a spare keeps.
+  static std::shared_ptr<PopUp> MadePopUp() {
+    auto pop = std::make_shared<PopUp>();
+    pop->optionList_.reserve(POP_UP_OPTION_ROOM);
+    return pop;
+  }
   std::vector<std::shared_ptr<PopUp>> sparePopUp_;
   // Not saved: the emptied lists of walkers gone from the map, whose room
   // the next walkers coming take up.
@@ -402,8 +432,10 @@ class Psnger : public Human {
     std::vector<std::shared_ptr<PsngerGoal>> goals;
     std::vector<std::shared_ptr<PopUp>> popUps, sparePopUps;
     std::vector<Waypoint> moves;
+    // The text of its resident's id.
+    String id;
   };
-  static constexpr size_t SPARE_LIST_ROOM_MAX = 16;
+  static constexpr size_t SPARE_LIST_ROOM_MAX = 16, ID_ROOM = 36;
   // The room of a walker's lists (ReserveLists), a kept one's as well.
   static void ReserveRoom(std::vector<std::shared_ptr<Script>>& script, std::vector<std::shared_ptr<Script>>& bkScript,
                           std::vector<std::shared_ptr<PsngerGoal>>& goals, std::vector<std::shared_ptr<PopUp>>& popUps,
@@ -433,7 +465,7 @@ class Psnger : public Human {
     // Moved from, the walker's lists are left empty.
     SpareListRoom().push_back({std::move(script_), std::move(bkScript_), std::move(ownSteps_),
                                std::move(goalHistoryList_), std::move(popUpList_), std::move(sparePopUp_),
-                               std::move(move_)});
+                               std::move(move_), std::move(citizenId_)});
   }
   // A walker coming takes up the room of a gone walker's lists and route
   // for its own empty ones.
@@ -450,6 +482,11 @@ class Psnger : public Human {
     take(popUpList_, room.popUps);
     take(sparePopUp_, room.sparePopUps);
     take(move_, room.moves);
+    // The id keeps its text (absent or not) in the kept one's room.
+    if (room.id.OrEmpty().capacity() > citizenId_.OrEmpty().capacity()) {
+      room.id = citizenId_;
+      citizenId_ = std::move(room.id);
+    }
     SpareListRoom().pop_back();
   }
 

@@ -169,10 +169,10 @@ TEST_F(CoinFlightTest, ReadiedCoinsArePaidWithoutAllocatingAndSaveAsNewOnes) {
   first.AddCoin(10, first.GetCenterX(), first.GetCenterY());
   const std::vector<uint8_t> fresh = CoinBytes(first);
 
-  MapChip::ReadySpareCoins(10);
+  MapChip::ReadySpareCoins(10, 0);
   // Topping up to as many again makes none.
   const uint64_t readied = ardel::testing::NewCount();
-  MapChip::ReadySpareCoins(10);
+  MapChip::ReadySpareCoins(10, 0);
   if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - readied, 0u);
 
   LibRandom::SetRandSeed(41);
@@ -212,7 +212,7 @@ TEST_F(CoinFlightTest, ReadiedCoinsFlyOnTheHostsRoutinesWithoutAllocating) {
   // Every coin kept from before flies elsewhere (before the host runs): the
   // payment's are readied.
   elsewhere.AddCoin(64, elsewhere.GetCenterX(), elsewhere.GetCenterY());
-  MapChip::ReadySpareCoins(10);
+  MapChip::ReadySpareCoins(10, 0);
   stage::ui::TestHost host;
   host.ResumeRoutines();
   const uint64_t before = ardel::testing::NewCount();
@@ -226,6 +226,37 @@ TEST_F(CoinFlightTest, ReadiedCoinsFlyOnTheHostsRoutinesWithoutAllocating) {
     cell.Update2();
   }
   EXPECT_TRUE(cell.coinList_.empty()) << "landed";
+}
+
+// A cell paid at for the first time takes a coin list readied ahead, and
+// gives it back once its coins have landed: the first payments at the
+// cells of an open town make no list of their own, and the next cell paid
+// at takes the same room.
+TEST_F(CoinFlightTest, ACellFirstPaidAtTakesAKeptCoinListAndGivesItBackOnceItsCoinsLand) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  MapChip& first = map_->GetChip(1, 1);
+  MapChip& next = map_->GetChip(4, 2);
+  MapChip& elsewhere = map_->GetChip(0, 0);
+  ASSERT_EQ(first.coinList_.capacity(), 0u);
+  ASSERT_EQ(next.coinList_.capacity(), 0u);
+  // A payment elsewhere first, with a list of its own (the coins' pictures
+  // are looked up once).
+  elsewhere.coinList_.reserve(5);
+  elsewhere.AddCoin(5, elsewhere.GetCenterX(), elsewhere.GetCenterY());
+  MapChip::ReadySpareCoins(10, 1);
+  uint64_t before = ardel::testing::NewCount();
+  first.AddCoin(10, first.GetCenterX(), first.GetCenterY());
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  ASSERT_EQ(first.coinList_.size(), 10u);
+  const auto* room = first.coinList_.data();
+  for (int32_t i = 0; i < 100 && !first.coinList_.empty(); ++i) first.Update2();
+  ASSERT_TRUE(first.coinList_.empty()) << "landed";
+  EXPECT_EQ(first.coinList_.capacity(), 0u) << "its list was given back";
+  before = ardel::testing::NewCount();
+  next.AddCoin(5, next.GetCenterX(), next.GetCenterY());
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  ASSERT_EQ(next.coinList_.size(), 5u);
+  EXPECT_EQ(next.coinList_.data(), room) << "the next cell takes the list given back";
 }
 
 }  // namespace

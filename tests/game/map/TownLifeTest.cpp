@@ -65,6 +65,7 @@ class People : public RecordingMapServices {
     friendPairs += static_cast<int32_t>(p.size());
   }
   std::vector<PreCitizenEntry> GetPreCitizens() override { return pre; }
+  void ReadPreCitizens(std::vector<PreCitizenEntry>& out) override { out.assign(pre.begin(), pre.end()); }
 
   std::map<String, String> partners;
   std::vector<String> proposers;
@@ -410,6 +411,34 @@ TEST_F(TownLifeTest, ArrivalsNamedInTheKeptTextGetTheIdsAndBytesOfFreshOnes) {
   map_->CreateTourist(POS(0, 0), CitizenData::TYPE::TOURIST);
   EXPECT_EQ(map_->psnger_.size(), 3u);
   EXPECT_EQ(map_->arrivalId_.data(), room) << "a dropped arrival's id is made in the kept room";
+}
+
+// On a map readied as the town opens, an arrival dropped at the walkers'
+// limit allocates nothing: its id is drawn into the kept text's room and
+// the lists it reads are kept ones. The walkers that came are those of an
+// unreadied map.
+TEST_F(TownLifeTest, AnArrivalDroppedAtTheLimitOnAReadiedMapAllocatesNothing) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  Map::GuidSource() = saved_;
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_UNLOCK_TOURIST, 1);
+  people_->pre = {Pre(more::TOURIST, false, false, CitizenData::TYPE::TOURIST)};
+  map_->ReadyArrivalRoom();
+  LibRandom::SetRandSeed(7);
+  for (int32_t i = 0; i < 3; ++i) map_->CreateTourist(POS(0, 0), CitizenData::TYPE::TOURIST);
+  ASSERT_EQ(map_->psnger_.size(), 3u);
+  std::vector<String> ids;
+  for (const auto& w : map_->psnger_) ids.push_back(w->citizenId_);
+  const uint64_t before = ardel::testing::NewCount();
+  map_->CreateTourist(POS(0, 0), CitizenData::TYPE::TOURIST);
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  EXPECT_EQ(map_->psnger_.size(), 3u);
+
+  map_->psnger_.clear();
+  map_->arrivalId_ = String();
+  LibRandom::SetRandSeed(7);
+  for (int32_t i = 0; i < 3; ++i) map_->CreateTourist(POS(0, 0), CitizenData::TYPE::TOURIST);
+  ASSERT_EQ(map_->psnger_.size(), 3u);
+  for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(map_->psnger_[i]->citizenId_, ids[i]) << i;
 }
 
 TEST_F(TownLifeTest, APartnerLivingElsewhereNeverCountsTowardsABirth) {

@@ -10,6 +10,7 @@
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
 #include "game/people/Resident.h"
+#include "game/data/LibRandom.h"
 #include "tests/game/people/PeopleFixture.h"
 #include "tests/support/CountedNew.h"
 #include "tests/support/ScopedEnglish.h"
@@ -224,6 +225,42 @@ TEST_F(ResidentTest, TheBlankDiaryEntriesOfResidentsComingAreMadeInBlocksAndReus
                           BlockPoolAllocator<int>::BLOCK_SLOTS;
   EXPECT_LE(ready(), 2 * kResidents + blocks);
   EXPECT_EQ(ready(), 2 * kResidents);
+}
+
+// A resident made from the records readied as the town opens (its blank
+// record, parameter records and condition) is set up without allocating,
+// draws what a new one draws and saves as a new one made from the same
+// draws; the next one taken shares none of its records.
+TEST_F(ResidentTest, AResidentMadeFromTheReadiedRecordsSavesAsANewOneWithoutAllocating) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  const auto saved = [](const Citizen& c) {
+    java::io::ByteArrayOutputStream os;
+    c.Serialize(os);
+    auto a = os.ToByteArray();
+    return std::vector<uint8_t>(a.begin(), a.end());
+  };
+  const String id(u"00000000-0000-0000-0000-000000000002");
+  Kind()->ciizenLevel_ = 1;
+  LibRandom::SetRandSeed(9);
+  auto fresh = std::make_shared<Citizen>();
+  Resident::Init(*fresh, Kind(), CitizenData::AGE::ADULT, id, String(), nullptr, Array<String>());
+  const int64_t after = LibRandom::Random(1000000);
+
+  Resident::ReadySpares(2);
+  LibRandom::SetRandSeed(9);
+  const uint64_t before = ardel::testing::NewCount();
+  auto c = Resident::NewCitizen();
+  Resident::Init(*c, Kind(), CitizenData::AGE::ADULT, id, String(), nullptr, Array<String>());
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  EXPECT_EQ(LibRandom::Random(1000000), after) << "the same draws";
+  EXPECT_EQ(saved(*c), saved(*fresh));
+
+  auto other = Resident::NewCitizen();
+  Resident::Init(*other, Kind(), CitizenData::AGE::ADULT, id, String(), nullptr, Array<String>());
+  EXPECT_NE(other, c);
+  EXPECT_NE(other->condition_, c->condition_);
+  ASSERT_EQ(other->param_.Length(), c->param_.Length());
+  for (int32_t i = 0; i < c->param_.Length(); ++i) EXPECT_NE(other->param_[i], c->param_[i]) << i;
 }
 
 TEST_F(ResidentTest, ParametersStopAtTheLevelMaximum) {

@@ -6,6 +6,7 @@
 #include "framework/io/stream/OutputStream.h"
 #include "framework/io/serial/StreamUtil.h"
 #include "game/people/Action.h"
+#include "game/people/WalkerDraw.h"
 #include "tests/game/people/PeopleFixture.h"
 #include "tests/support/CountedNew.h"
 
@@ -215,6 +216,47 @@ TEST_F(WalkerTest, AWalkerComingAfterOneLeftTakesUpTheRoomOfItsLists) {
   EXPECT_EQ(next->bkScript_.back()->value_, (std::vector<int32_t>{39 % 4, 7, 8}));
   ASSERT_EQ(next->goalHistoryList_.size(), 5u);
   EXPECT_EQ(next->goalHistoryList_[4]->pos_->X, 6);
+}
+
+// A walker with no pop-up of its own kept shows its first payment with a
+// pop-up and coins the town readied, and a walker gone from the map leaves
+// its pop-ups to the town's for the next walker: neither allocates, and the
+// pop-up shown saves as a new one would.
+TEST_F(WalkerTest, AWalkersFirstPaymentPopUpIsTheTownsKeptOneAndAGoneWalkersPopUpsGoBackToTheTown) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto map = StartMap(PeopleLayout(6, 6));
+  Psnger::ReadySpares(64, 8);
+  Psnger::ReadySparePopUps(2, 8);
+  auto fresh = std::make_shared<Psnger::PopUp>();
+  WalkerPopUp::Init(*fresh, WalkerPopUp::TYPE::PAY, 3, 4, 30, 120, 3, 0, 0);
+  const auto savedPopUp = [](const Psnger::PopUp& pop) {
+    java::io::ByteArrayOutputStream os;
+    pop.Serialize(os);
+    auto a = os.ToByteArray();
+    return std::vector<uint8_t>(a.begin(), a.end());
+  };
+
+  auto gone = Place(*map, 1, 1);
+  uint64_t before = ardel::testing::NewCount();
+  WalkerPopUp::Init(gone->NewPopUp(), WalkerPopUp::TYPE::PAY, 3, 4, 30, 120, 3, 0, 0);
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "the first pop-up";
+  ASSERT_EQ(gone->popUpList_.size(), 1u);
+  ASSERT_EQ(gone->popUpList_[0]->optionList_.size(), 3u);
+  EXPECT_EQ(savedPopUp(*gone->popUpList_[0]), savedPopUp(*fresh));
+  const Psnger::PopUp* shown = gone->popUpList_[0].get();
+  gone->delete_ = true;
+  gone = nullptr;
+  map->Update();
+
+  auto next = Place(*map, 2, 2);
+  ASSERT_TRUE(next->popUpList_.empty());
+  before = ardel::testing::NewCount();
+  // Kept ones are taken last kept first: the gone walker's comes first.
+  WalkerPopUp::Init(next->NewPopUp(), WalkerPopUp::TYPE::PAY, 3, 4, 30, 120, 3, 0, 0);
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << "the next walker's first pop-up";
+  ASSERT_EQ(next->popUpList_.size(), 1u);
+  EXPECT_EQ(next->popUpList_[0].get(), shown) << "the gone walker's pop-up";
+  EXPECT_EQ(savedPopUp(*next->popUpList_[0]), savedPopUp(*fresh));
 }
 
 // A walker new on the map walks its first route across it, lets go of its
