@@ -192,6 +192,7 @@ bool FillInOnePass(const std::u16string& v, const std::vector<String>& parts, st
 struct FillRoom {
   std::vector<String> pieces, translated;
   std::vector<const std::u16string*> texts;
+  std::u16string filled;
   bool busy = false;
 };
 
@@ -212,7 +213,16 @@ void SplitParts(const std::u16string& args, std::vector<String>& pieces) {
 }  // namespace
 
 String StringUtil::Replace(const String& value, const String& args) {
-  if (value.IsNull() || args.IsNullOrEmpty()) return value;
+  String filled;
+  ReplaceInto(value, args, filled);
+  return filled;
+}
+
+void StringUtil::ReplaceInto(const String& value, const String& args, String& into) {
+  if (value.IsNull() || args.IsNullOrEmpty()) {
+    into = value;
+    return;
+  }
   thread_local FillRoom kept;
   FillRoom own;
   FillRoom& room = kept.busy ? own : kept;
@@ -225,9 +235,9 @@ String StringUtil::Replace(const String& value, const String& args) {
   std::vector<String>& translated = room.translated;
   translated.clear();
   for (const String& piece : pieces) translated.push_back(Service<LanguageServices>::Get()->TranslateText(piece, false));
-  if (!SanSanRemove()) {
-    std::u16string filled;
-    if (FillInOnePass(value.str(), translated, room.texts, filled)) return String(std::move(filled));
+  if (!SanSanRemove() && FillInOnePass(value.str(), translated, room.texts, room.filled)) {
+    into.Assign(room.filled);
+    return;
   }
   // Marker by marker: each part is put in before the next marker is looked
   // for, so a part may make or hold a later marker.
@@ -239,7 +249,7 @@ String StringUtil::Replace(const String& value, const String& args) {
     result = Replace(result, marker, part);
     if (collapse) result = String(SanSan().Collapse(result.str()));
   }
-  return result;
+  into = std::move(result);
 }
 
 String StringUtil::Replace(const String& value, const String& oldStr, const String& newStr) {

@@ -28,6 +28,10 @@ class StringUtil {
   // translated first (Language::TranslateText). An absent value, or absent or
   // empty args, gives `value` unchanged.
   static String Replace(const String& value, const String& args);
+  // The same fill written into `into` in the room it has, so that a kept
+  // text filled again (a sum of money shown each frame) allocates only when
+  // it grows. `into` may be `value` itself.
+  static void ReplaceInto(const String& value, const String& args, String& into);
   // Every occurrence of `oldStr` replaced by `newStr`, ordinally; the inserted
   // text is never searched again. Any of the three absent: `value` unchanged.
   // An empty `oldStr` fails with ArgumentException.

@@ -83,6 +83,9 @@ class MyFormBase : public stage::form::FormBase {
   // Digit groups: "," in general, "." in Italian.
   static String Unit(int64_t value, bool cs);
   static String YEN(int64_t value) { return YEN(u"円", value, true); }
+  // The same sum written into `into` in the room it has (a kept text shown
+  // every frame allocates only when it grows).
+  static void YEN(int64_t value, String& into);
   static String YEN(const String& text, int64_t value, bool comma);
   static String GetCurrency();
   static String Format(const String& str, int32_t len, char16_t padding = u' ');

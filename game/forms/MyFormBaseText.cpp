@@ -38,6 +38,8 @@ String MyFormBase::YEN(const String& text, int64_t value, bool comma) {
   return number + text;
 }
 
+void MyFormBase::YEN(int64_t value, String& into) { StringUtil::ReplaceInto(LT(GetCurrency()), Comma(value), into); }
+
 String MyFormBase::GetCurrency() { return Jp() ? String(u"<0>万") : String(u"<0>G"); }
 
 String MyFormBase::Format(const String& str, int32_t len, char16_t padding) {

@@ -200,7 +200,7 @@ void SubFormMainTopBarSub::InitMainTopBar() {
   const int64_t money = app.GetMoney();
   const auto language = stage::util::Language::GetLanguage();
   if (!moneyMade_ || money != moneyShown_ || language != moneyLanguage_) {
-    money_ = MyFormBase::YEN(money);
+    MyFormBase::YEN(money, money_);
     moneyShown_ = money, moneyLanguage_ = language, moneyMade_ = true;
   }
   if (ptsList_.IsNull() || ptsList_.Length() != static_cast<int32_t>(app.pointList_.size())) {

@@ -76,7 +76,17 @@ TEST_F(StringUtilReplaceTest, FillsPlaceholdersInOrder) {
       {u"<0>", u"", u"<0>"},
       {String(), u"A", String()},
   };
-  for (const Case& c : cases) EXPECT_EQ(StringUtil::Replace(c.value, c.args), c.expected) << c.value;
+  // Filled into a kept text as well, one that held a longer text before,
+  // and into the value itself.
+  String kept(u"a kept text longer than every result here");
+  for (const Case& c : cases) {
+    EXPECT_EQ(StringUtil::Replace(c.value, c.args), c.expected) << c.value;
+    StringUtil::ReplaceInto(c.value, c.args, kept);
+    EXPECT_EQ(kept, c.expected) << c.value << " into a kept text";
+    String self = c.value;
+    StringUtil::ReplaceInto(self, c.args, self);
+    EXPECT_EQ(self, c.expected) << c.value << " into itself";
+  }
 }
 
 TEST_F(StringUtilReplaceTest, EachPieceIsTranslated) {
@@ -107,6 +117,13 @@ TEST_F(StringUtilReplaceTest, AFillMadeAgainAllocatesForItsResultAndItsTranslati
   const String filled = StringUtil::Replace(text, next);
   EXPECT_LE(ardel::testing::NewCount() - before, 2u) << "the result and the long part's translation";
   EXPECT_EQ(filled, String(u"所持金は12,345,679万円、住民は1,025人です"));
+  // Into a kept text with room for it, only the translation allocates.
+  String kept;
+  StringUtil::ReplaceInto(text, first, kept);
+  const uint64_t keptBefore = ardel::testing::NewCount();
+  StringUtil::ReplaceInto(text, next, kept);
+  EXPECT_LE(ardel::testing::NewCount() - keptBefore, 1u) << "the long part's translation";
+  EXPECT_EQ(kept, filled);
 }
 
 TEST_F(StringUtilReplaceTest, DoubledHonorificCollapsesOnlyWhenSwitchedOn) {

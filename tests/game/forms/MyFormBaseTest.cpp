@@ -69,6 +69,10 @@ TEST_F(MyFormBaseTest, MoneyTexts) {
   LanguageScope english(u"en", u"en-US");
   EXPECT_EQ(MyFormBase::YEN(12345), String(u"12,345G"));
   EXPECT_EQ(MyFormBase::YEN(u"pt", 3, false), String(u"3pt"));
+  // Written into a kept text, the same sum.
+  String kept(u"12,345,678G");
+  MyFormBase::YEN(-7, kept);
+  EXPECT_EQ(kept, String(u"-7G"));
 }
 
 TEST_F(MyFormBaseTest, VolumeLevelsSetTheChannelAndItsMute) {
