@@ -95,15 +95,20 @@ EngineColor Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 std::vector<EngineColor> Texture2D::GetPixels(int32_t x, int32_t y, int32_t w, int32_t h) const {
+  std::vector<EngineColor> out;
+  GetPixels(x, y, w, h, out);
+  return out;
+}
+
+void Texture2D::GetPixels(int32_t x, int32_t y, int32_t w, int32_t h, std::vector<EngineColor>& out) const {
   if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h) {
     throw ArgumentException("the pixel block lies outside the texture");
   }
-  std::vector<EngineColor> out;
+  out.clear();
   out.reserve(static_cast<std::size_t>(w) * h);
   for (int32_t row = 0; row < h; ++row) {
     for (int32_t col = 0; col < w; ++col) out.push_back(ColorOf(At(x + col, y + row)));
   }
-  return out;
 }
 
 void Texture2D::SetPixels(int32_t x, int32_t y, int32_t w, int32_t h, const EngineColor* colors, std::size_t count) {

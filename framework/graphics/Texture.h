@@ -72,6 +72,8 @@ class Texture2D : public Texture, public ITexture {
   // texture (else an argument error and nothing read or written); SetPixels
   // needs w × h colours from `offset` on.
   std::vector<EngineColor> GetPixels(int32_t x, int32_t y, int32_t w, int32_t h) const;
+  // The same block into `out` (its storage reused).
+  void GetPixels(int32_t x, int32_t y, int32_t w, int32_t h, std::vector<EngineColor>& out) const;
   void SetPixels(int32_t x, int32_t y, int32_t w, int32_t h, const EngineColor* colors, std::size_t count);
   // Fills every pixel with one colour.
   void Fill(const EngineColor& color);

@@ -42,6 +42,10 @@ void AtlasRegion::Dispose() {
 namespace {
 // The regions a grid cell has room for from the atlas's start.
 constexpr std::size_t kCellRoom = 4;
+// The regions the atlas's lists have room for from its start.
+constexpr std::size_t kRegionRoom = 256;
+// The most pixels the buffer for reading a picture's pixels keeps.
+constexpr std::size_t kKeptPixels = 256 * 256;
 }  // namespace
 
 ImageAtlas::ImageAtlas(int32_t id, int32_t width, int32_t height, Image::Format format)
@@ -55,6 +59,10 @@ ImageAtlas::ImageAtlas(int32_t id, int32_t width, int32_t height, Image::Format 
   // costs the grid no allocation; it is a 64th of the cell's texture bytes.
   for (auto& row : bspMap_)
     for (auto& cell : row) cell.reserve(kCellRoom);
+  // Room for the first kRegionRoom pictures in the lookup and the order list,
+  // so that one more picture does not regrow them while the town is open.
+  regions_.reserve(kRegionRoom);
+  order_.reserve(kRegionRoom);
 }
 
 ImageAtlas::~ImageAtlas() {
@@ -215,23 +223,29 @@ void ImageAtlas::Apply() {
 // Placement.
 
 void ImageAtlas::CommitPixels(AtlasRegion& region, Image& image) {
+  // A picture's own pixels are read into the atlas's kept buffer, which a
+  // picture of more than kKeptPixels pixels does not keep.
+  const std::vector<EngineColor>* pixels = &region.Pixels;
   if (region.Pixels.empty()) {
     if (const auto own = image.GetImage(); own && own->GetKind() == Texture::Kind::Texture2D) {
       const auto& t = static_cast<const Texture2D&>(*own);
       if (region.Width <= t.TextureWidth() && region.Height <= t.TextureHeight() && region.Width > 0 &&
           region.Height > 0) {
-        region.Pixels = t.GetPixels(0, t.TextureHeight() - region.Height, region.Width, region.Height);
+        t.GetPixels(0, t.TextureHeight() - region.Height, region.Width, region.Height, pixelScratch_);
+        pixels = &pixelScratch_;
       }
     }
   }
   const auto atlas = imgAtlas_ ? imgAtlas_->GetTexture2D() : nullptr;
-  if (atlas && !region.Pixels.empty() && region.X >= 0 && region.Y >= 0 &&
+  if (atlas && !pixels->empty() && region.X >= 0 && region.Y >= 0 &&
       static_cast<int64_t>(region.X) + region.Width <= atlas->TextureWidth() &&
       static_cast<int64_t>(region.Y) + region.Height <= atlas->TextureHeight()) {
     atlas->SetPixels(region.X, atlas->TextureHeight() - region.Y - region.Height, region.Width, region.Height,
-                     region.Pixels.data(), region.Pixels.size());
+                     pixels->data(), pixels->size());
   }
   region.Pixels.clear();
+  pixelScratch_.clear();
+  if (pixelScratch_.capacity() > kKeptPixels) std::vector<EngineColor>().swap(pixelScratch_);
 }
 
 void ImageAtlas::GiveOwnTexture(AtlasRegion& region, Image& image) {

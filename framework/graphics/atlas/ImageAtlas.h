@@ -129,6 +129,8 @@ class ImageAtlas {
   std::vector<HeightPoint> hintHeightMap_;
   graphics::Rectangle GetBspRect_Result;
   std::vector<HeightPoint> sortScratch_;
+  // A picture's pixels read on their way into the atlas (kept between pictures).
+  std::vector<EngineColor> pixelScratch_;
 };
 
 }  // namespace ardel::stage::ui

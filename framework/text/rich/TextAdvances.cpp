@@ -1,7 +1,7 @@
 // The short-text width cache of the layout passes.
 #include "framework/text/rich/TextAdvances.h"
 
-#include <bit>
+#include <algorithm>
 
 namespace ardel::stage::ui {
 
@@ -21,21 +21,70 @@ TextAdvances::FaceKey TextAdvances::KeyOf(const Font& font) {
                  font.scale_, font.usePreset_, font.useFontTexture_};
 }
 
-size_t TextAdvances::FaceKeyHash::operator()(const FaceKey& k) const noexcept {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  for (int32_t v : {k.size, k.style, k.guiStyle, k.fontScale, k.face}) mix(static_cast<uint32_t>(v));
-  mix(std::bit_cast<uint32_t>(k.scale == 0 ? 0.0f : k.scale));  // -0 and 0 are one key
-  mix(static_cast<uint64_t>(k.preset) << 1 | static_cast<uint64_t>(k.texture));
-  return static_cast<size_t>(h);
+size_t TextAdvances::Widths::SlotOf(uint64_t key) const {
+  uint64_t h = key * 0x9E3779B97F4A7C15ull;
+  h ^= h >> 29;
+  return static_cast<size_t>(h) & (entries_.size() - 1);
+}
+
+const float* TextAdvances::Widths::Find(uint64_t key) const {
+  if (entries_.empty()) return nullptr;
+  for (size_t at = SlotOf(key);; at = (at + 1) & (entries_.size() - 1)) {
+    const Entry& e = entries_[at];
+    if (e.key == key) return &e.width;
+    if (e.key == 0) return nullptr;
+  }
+}
+
+void TextAdvances::Widths::Add(uint64_t key, float width) {
+  // At most half full, so that every probe meets a free entry soon.
+  if ((used_ + 1) * 2 > entries_.size()) {
+    std::vector<Entry> old;
+    old.swap(entries_);
+    entries_.assign(old.empty() ? 64 : old.size() * 2, Entry{});
+    used_ = 0;
+    for (const Entry& e : old)
+      if (e.key != 0) Add(e.key, e.width);
+  }
+  size_t at = SlotOf(key);
+  while (entries_[at].key != 0 && entries_[at].key != key) at = (at + 1) & (entries_.size() - 1);
+  if (entries_[at].key == 0) ++used_;
+  entries_[at] = Entry{key, width};
+}
+
+void TextAdvances::Widths::Clear() {
+  if (entries_.size() > MAX_KEPT_WIDTHS) std::vector<Entry>().swap(entries_);
+  else std::fill(entries_.begin(), entries_.end(), Entry{});
+  used_ = 0;
 }
 
 TextAdvances::Widths& TextAdvances::FaceOf(const Font& font) {
   const FaceKey key = KeyOf(font);
-  if (last_ != nullptr && last_->first == key) return last_->second;
-  if (faces_.size() >= MAX_FACES && faces_.find(key) == faces_.end()) faces_.clear();
-  last_ = &*faces_.try_emplace(key).first;
-  return last_->second;
+  if (last_ < faceCount_ && faces_[last_].key == key) return faces_[last_].widths;
+  for (size_t k = 0; k < faceCount_; ++k) {
+    if (faces_[k].key == key) {
+      last_ = k;
+      return faces_[k].widths;
+    }
+  }
+  if (faceCount_ >= MAX_FACES) {
+    for (size_t k = 0; k < faceCount_; ++k) faces_[k].widths.Clear();
+    faceCount_ = 0;
+  }
+  if (faceCount_ == faces_.size()) faces_.emplace_back();
+  Face& face = faces_[faceCount_];
+  face.key = key;
+  face.widths.Clear();
+  last_ = faceCount_++;
+  return face.widths;
+}
+
+void TextAdvances::Reset() {
+  for (size_t k = 0; k < faceCount_; ++k) faces_[k].widths.Clear();
+  faceCount_ = 0;
+  last_ = SIZE_MAX;
+  additive_ = growByPairs_.load();
+  measured_ = 0;
 }
 
 float TextAdvances::Measure(Font& font, std::u16string_view text) {
@@ -45,11 +94,12 @@ float TextAdvances::Measure(Font& font, std::u16string_view text) {
 
 float TextAdvances::Width(Font& font, std::u16string_view text) {
   if (text.empty() || text.size() > 3) return Measure(font, text);
-  auto& widths = FaceOf(font);
   const uint64_t key = Packed(text);
-  if (auto it = widths.find(key); it != widths.end()) return it->second;
+  if (const float* known = FaceOf(font).Find(key)) return *known;
   const float w = Measure(font, text);
-  widths.emplace(key, w);
+  // Measuring may have reached this object again (a nested layout): the
+  // face is looked up anew.
+  FaceOf(font).Add(key, w);
   return w;
 }
 

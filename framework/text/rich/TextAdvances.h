@@ -11,7 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "framework/graphics/Font.h"
 
@@ -39,6 +39,13 @@ class TextAdvances {
   void MarkNotAdditive() { additive_ = false; }
   // Measurements taken through the font (for tests and benchmarks).
   int64_t Measured() const { return measured_; }
+  // Forgets every width and the failed check, as a new object would, but
+  // keeps the tables' storage for the next text (a table that grew past
+  // MAX_KEPT_WIDTHS entries is let go).
+  void Reset();
+
+  // The most width entries a face's table keeps room for between texts.
+  static constexpr size_t MAX_KEPT_WIDTHS = 4096;
 
  private:
   // What a font's measurement depends on within one layout.
@@ -48,18 +55,38 @@ class TextAdvances {
     bool preset, texture;
     friend bool operator==(const FaceKey&, const FaceKey&) = default;
   };
-  struct FaceKeyHash {
-    size_t operator()(const FaceKey& k) const noexcept;
+  // The widths of one face by packed short text: open addressing over a
+  // power-of-two table (a packed text is never 0, which marks a free entry).
+  class Widths {
+   public:
+    const float* Find(uint64_t key) const;
+    void Add(uint64_t key, float width);
+    void Clear();
+
+   private:
+    struct Entry {
+      uint64_t key = 0;
+      float width = 0;
+    };
+    size_t SlotOf(uint64_t key) const;
+    std::vector<Entry> entries_;
+    size_t used_ = 0;
   };
-  using Widths = std::unordered_map<uint64_t, float>;
+  struct Face {
+    FaceKey key;
+    Widths widths;
+  };
   static FaceKey KeyOf(const Font& font);
   Widths& FaceOf(const Font& font);
   float Measure(Font& font, std::u16string_view text);
 
   static inline std::atomic<bool> growByPairs_{true};
-  // Nodes keep their place: the last face found is remembered by address.
-  std::unordered_map<FaceKey, Widths, FaceKeyHash> faces_;
-  std::pair<const FaceKey, Widths>* last_ = nullptr;
+  // The faces in use are the first `faceCount_`; the rest keep their
+  // tables' storage for later faces. The last face found is remembered by
+  // index.
+  std::vector<Face> faces_;
+  size_t faceCount_ = 0;
+  size_t last_ = SIZE_MAX;
   bool additive_ = growByPairs_.load();
   int64_t measured_ = 0;
 };

@@ -4,6 +4,8 @@
 #include "framework/text/rich/TextLayout.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "framework/base/ScopeExit.h"
 #include "framework/base/StringUtil.h"
@@ -103,9 +105,36 @@ void TextLayout::Init() {
 
 void TextLayout::Dispose() {
   for (auto& block : textBlocks_) block->Dispose();
-  textBlocks_.clear();
+  RecycleBlocks();
   font_.Dispose();
   text_ = String::Empty();
+}
+
+void TextLayout::RecycleBlocks() {
+  if (spareBlocks_.capacity() < spareBlocks_.size() + textBlocks_.size())
+    spareBlocks_.reserve(spareBlocks_.size() + textBlocks_.size());
+  for (auto& block : textBlocks_) spareBlocks_.push_back(std::move(block));
+  textBlocks_.clear();
+}
+
+std::unique_ptr<TextLayout::TextBlock> TextLayout::TakeBlock() {
+  if (spareBlocks_.empty()) return std::make_unique<TextBlock>();
+  std::unique_ptr<TextBlock> block = std::move(spareBlocks_.back());
+  spareBlocks_.pop_back();
+  block->Renew();
+  return block;
+}
+
+void TextLayout::Renew(bool autoScale, bool localizeFontEnable) {
+  RecycleBlocks();
+  std::vector<std::unique_ptr<TextBlock>> blocks = std::move(textBlocks_), spare = std::move(spareBlocks_);
+  std::vector<MacroRuby> rubies = std::move(macroRubies_);
+  rubies.clear();
+  std::destroy_at(this);
+  std::construct_at(this, autoScale, localizeFontEnable);
+  textBlocks_ = std::move(blocks);
+  spareBlocks_ = std::move(spare);
+  macroRubies_ = std::move(rubies);
 }
 
 void TextLayout::SetFontSize(int32_t size) {
@@ -138,10 +167,22 @@ void TextLayout::SetText(const String& text, int32_t hashCode) {
   }
   requestFontSize_ = -1;
   // Every pass of this text (the fitting repeats them) shares one cache of
-  // short-text widths.
-  TextAdvances advances;
-  advances_ = &advances;
-  ScopeExit forget{[this] { advances_ = nullptr; }};
+  // short-text widths: the thread's kept one, started over, whose tables
+  // keep their storage from text to text; a text set from inside another's
+  // measuring has its own.
+  thread_local TextAdvances kept;
+  thread_local bool keptInUse = false;
+  std::optional<TextAdvances> own;
+  const bool usesKept = !keptInUse;
+  if (usesKept) {
+    kept.Reset();
+    keptInUse = true;
+  }
+  advances_ = usesKept ? &kept : &own.emplace();
+  ScopeExit forget{[this, usesKept] {
+    advances_ = nullptr;
+    if (usesKept) keptInUse = false;
+  }};
   MakeTextBlocks();
 
   const Font unshrunk = font_;

@@ -91,6 +91,16 @@ class TextLayout {
       font_.Dispose();
       text_ = String();
     }
+    // Makes this a new block again, keeping its lists' storage.
+    void Renew() {
+      std::vector<String> params = std::move(pictographParam_);
+      std::vector<TextRuby> rubies = std::move(textRubies_);
+      params.clear();
+      rubies.clear();
+      *this = TextBlock();
+      pictographParam_ = std::move(params);
+      textRubies_ = std::move(rubies);
+    }
     // Draws the first `len` units with the layout origin at (x, y) and the
     // box's top and height; answers the units consumed.
     int32_t Draw(Graphics& g, float x, float y, float boxY, float boxH, int32_t len);
@@ -122,6 +132,9 @@ class TextLayout {
 
   void Init();
   void Dispose();
+  // Makes this the layout TextLayout(autoScale, localizeFontEnable) would
+  // make, keeping the storage of its blocks and lists for the next text.
+  void Renew(bool autoScale, bool localizeFontEnable);
 
   // Lays the text out (after the word replacements); absent counts as empty.
   void SetText(const String& text);
@@ -288,8 +301,15 @@ class TextLayout {
   void MakeTextBlocks();
   void MakeTextRubies();
   void ClearTypewriter() { pos_ = 0, beginTime_ = 0, timeOffset_ = 0; }
+  // Moves the blocks to the spare blocks (the list of blocks is emptied).
+  void RecycleBlocks();
+  // A new block, made again from a spare one when there is one.
+  std::unique_ptr<TextBlock> TakeBlock();
 
   std::vector<std::unique_ptr<TextBlock>> textBlocks_;
+  // Blocks of earlier texts kept for the next ones: with the blocks in use,
+  // never more than this layout's most blocks at once.
+  std::vector<std::unique_ptr<TextBlock>> spareBlocks_;
   Font font_;
   int32_t color_ = 0;
   String text_ = String::Empty();

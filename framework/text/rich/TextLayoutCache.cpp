@@ -21,6 +21,19 @@ using util::Language;
 
 namespace {
 
+// Layouts of evicted or cleared slots, kept with their blocks' storage for
+// the next texts laid out; never more than the cache has slots.
+std::vector<std::unique_ptr<TextLayout>>& SpareLayouts() {
+  static std::vector<std::unique_ptr<TextLayout>> spares = [] {
+    std::vector<std::unique_ptr<TextLayout>> made;
+    made.reserve(TextLayout::DEFAULT_CACHE_SIZE);
+    return made;
+  }();
+  return spares;
+}
+
+void KeepSpareLayout(std::unique_ptr<TextLayout> layout);
+
 struct Slot {
   String Text;
   int32_t HashCode = 0;
@@ -31,14 +44,30 @@ struct Slot {
   std::unique_ptr<TextLayout> Layout;
   bool IsEmpty() const { return !Layout; }
   void Dispose() {
-    if (Layout) Layout->Dispose();
-    Layout.reset();
+    if (!Layout) return;
+    Layout->Dispose();
+    KeepSpareLayout(std::move(Layout));
   }
 };
 
 std::vector<Slot>& Cache() {
   static std::vector<Slot> cache(TextLayout::DEFAULT_CACHE_SIZE);
   return cache;
+}
+
+void KeepSpareLayout(std::unique_ptr<TextLayout> layout) {
+  auto& spares = SpareLayouts();
+  if (spares.size() < Cache().size()) spares.push_back(std::move(layout));
+}
+
+// A layout for a text not in the cache: a kept one made new again, or a new one.
+std::unique_ptr<TextLayout> NewLayout() {
+  auto& spares = SpareLayouts();
+  if (spares.empty()) return std::make_unique<TextLayout>(true, true);
+  std::unique_ptr<TextLayout> layout = std::move(spares.back());
+  spares.pop_back();
+  layout->Renew(true, true);
+  return layout;
 }
 
 int32_t FrameCount() { return Service<util::LanguageHostServices>::Get()->TotalFrames(); }
@@ -90,6 +119,8 @@ class FontAdjustment {
 void TextLayout::SetCacheSize(int32_t size) {
   ClearCache();
   Cache() = std::vector<Slot>(static_cast<size_t>(std::max(0, size)));
+  auto& spares = SpareLayouts();
+  if (spares.size() > Cache().size()) spares.resize(Cache().size());
 }
 
 void TextLayout::ClearCache() {
@@ -188,7 +219,7 @@ type::RectF TextLayout::Draw(const TextFormat* lf, Graphics& g, const String& te
   const int32_t hash = HashCode(replaced);
   TextLayout* layout = SearchCache(replaced, hash, w, h, color, lineSpace, anchor, font.GetSize(), scale);
   if (layout == nullptr) {
-    auto made = std::make_unique<TextLayout>(true, true);
+    std::unique_ptr<TextLayout> made = NewLayout();
     made->SetRubyEnable(ruby);
     made->SetGraphicsScale(scale);
     made->SetSize(w, h);
@@ -228,7 +259,7 @@ float TextLayout::StringWidthF(const TextFormat* lf, const Font& fontIn, const S
   const float height = static_cast<float>(font.GetHeight());
   TextLayout* layout = SearchCache(replaced, hash, 1000, height, 0, 0, 17, font.GetSize(), 100);
   if (layout == nullptr) {
-    auto made = std::make_unique<TextLayout>(true, true);
+    std::unique_ptr<TextLayout> made = NewLayout();
     made->SetGraphicsScale(100);
     made->SetSize(1000, height);
     made->SetColor(0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/base/ScopeExit.h"
@@ -54,14 +55,24 @@ TextLayout::PassPreparation::~PassPreparation() {
 
 class TextLayoutPass {
  public:
-  TextLayoutPass(TextLayout& layout, TextAdvances& advances) : l_(layout), advances_(advances) {}
+  // The index of closing brackets keeps its storage on the thread from pass
+  // to pass (up to MAX_KEPT_INDEX units; a pass inside another's measuring
+  // finds none kept and makes its own).
+  TextLayoutPass(TextLayout& layout, TextAdvances& advances) : l_(layout), advances_(advances) {
+    nextClose_.swap(KeptIndex());
+  }
+  ~TextLayoutPass() {
+    if (nextClose_.capacity() <= MAX_KEPT_INDEX) nextClose_.swap(KeptIndex());
+  }
+  TextLayoutPass(const TextLayoutPass&) = delete;
+  TextLayoutPass& operator=(const TextLayoutPass&) = delete;
 
   // False when the blocks' widths did not add up by pairs: the pass must run
   // again, measuring whole blocks.
   bool Run() {
     l_.overArea_ = false;
     l_.macroRubies_.clear();
-    l_.textBlocks_.clear();
+    l_.RecycleBlocks();
     if (l_.text_.IsNullOrEmpty()) return true;
 
     // Everything the pass switches off or replaces comes back, also on failure.
@@ -401,7 +412,7 @@ class TextLayoutPass {
   }
 
   void NewBlock() {
-    auto block = std::make_unique<TextLayout::TextBlock>();
+    std::unique_ptr<TextLayout::TextBlock> block = l_.TakeBlock();
     block->parent_ = &l_;
     block->font_ = work_;
     block->color_ = color_;
@@ -469,6 +480,12 @@ class TextLayoutPass {
           l_.overArea_ = true;
       }
     }
+  }
+
+  static constexpr size_t MAX_KEPT_INDEX = 1 << 16;
+  static std::vector<uint32_t>& KeptIndex() {
+    thread_local std::vector<uint32_t> kept;
+    return kept;
   }
 
   TextLayout& l_;
