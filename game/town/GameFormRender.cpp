@@ -15,6 +15,7 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/text/rich/Balloon.h"
+#include "framework/text/rich/TextLayout.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/state/AppDraw.h"
 #include "game/map/Map.h"
@@ -45,6 +46,9 @@ constexpr size_t kTownSparePictures = 48;
 // The walkers' balloons the town picture queues at once without making
 // their copies.
 constexpr size_t kTownSpareBalloons = 4;
+// The texts first laid out while the town is open (the walkers' pop-ups)
+// that find a layout made ahead.
+constexpr size_t kTownSpareLayouts = 8;
 
 // The frame of a model: the screen's frame wrapped to the sheet of the
 // chips pack for an animated model, else the model's own.
@@ -230,6 +234,7 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
     stage::ui::MaterialManager::GetInstance().ReadySpares(kTownSparePictures);
     if (auto* backend = stage::ui::backend::RenderBackend::Current()) backend->ReadyTextures(kTownSparePictures);
     if (const auto& picture = offscreen->GetImage()) stage::ui::Balloon::ReadyQueue(*picture, kTownSpareBalloons);
+    stage::ui::TextLayout::ReadySpareLayouts(kTownSpareLayouts);
   }
   return true;
 }

@@ -253,6 +253,11 @@ class TextLayout {
   static int32_t StringWidth(const TextFormat* lf, const Font& font, const String& text);
   static int32_t StringWidth(const Font& font, const String& text) { return StringWidth(nullptr, font, text); }
   static void SetCacheSize(int32_t size);
+  // Makes up to `count` layouts ahead (no more than the cache has slots),
+  // each with room for a text of a block or two, for the next texts not in
+  // the cache: a text first drawn in a steady frame (a pop-up's) is laid
+  // out into storage already there.
+  static void ReadySpareLayouts(size_t count);
   // Disposes every cached layout and clears the translator's cache.
   static void ClearCache();
   static int32_t CacheSize();
@@ -310,6 +315,8 @@ class TextLayout {
   // Blocks of earlier texts kept for the next ones: with the blocks in use,
   // never more than this layout's most blocks at once.
   std::vector<std::unique_ptr<TextBlock>> spareBlocks_;
+  // The blocks a layout made ahead holds (ReadySpareLayouts).
+  static constexpr size_t SPARE_LAYOUT_BLOCKS = 2;
   Font font_;
   int32_t color_ = 0;
   String text_ = String::Empty();

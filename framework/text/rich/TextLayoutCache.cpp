@@ -123,6 +123,18 @@ void TextLayout::SetCacheSize(int32_t size) {
   if (spares.size() > Cache().size()) spares.resize(Cache().size());
 }
 
+void TextLayout::ReadySpareLayouts(size_t count) {
+  auto& spares = SpareLayouts();
+  const size_t want = std::min(count, Cache().size());
+  while (spares.size() < want) {
+    auto layout = std::make_unique<TextLayout>(true, true);
+    layout->textBlocks_.reserve(SPARE_LAYOUT_BLOCKS);
+    layout->spareBlocks_.reserve(SPARE_LAYOUT_BLOCKS);
+    for (size_t i = 0; i < SPARE_LAYOUT_BLOCKS; ++i) layout->spareBlocks_.push_back(std::make_unique<TextBlock>());
+    spares.push_back(std::move(layout));
+  }
+}
+
 void TextLayout::ClearCache() {
   for (auto& slot : Cache()) slot.Dispose();
   Language::ClearCache();

@@ -8,6 +8,7 @@
 #include "TextLayoutFixture.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/io/time/TickStopwatch.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::stage::ui {
 namespace {
@@ -125,6 +126,28 @@ TEST_F(TextLayoutDrawTest, OneShotTextsReuseTheirLayoutAndTheCacheGrowsRatherTha
   const type::RectF empty = TextLayout::Draw(g_, String(), 0, 0, 0, 17, false);
   EXPECT_TRUE(Drawn().empty());
   EXPECT_LT(empty.Width, 0);
+}
+
+// Texts not in the cache, laid out after layouts were made ahead, take those
+// and allocate nothing (a pop-up's sum first shown in a steady frame); they
+// measure as texts laid out into new layouts do.
+TEST_F(TextLayoutDrawTest, TextsFirstLaidOutIntoLayoutsMadeAheadAllocateNothing) {
+  TextLayout::SetCacheSize(TextLayout::DEFAULT_CACHE_SIZE);
+  const Font font = g_.GetFont();
+  const String texts[] = {u"+12万", u"+345万", u"-6万"};
+  float fresh[3];
+  for (int i = 0; i < 3; ++i) fresh[i] = TextLayout::StringWidthF(font, texts[i]);
+  // A cache started over (the translator's as well); the texts translated
+  // again, as a shown text was before it is laid out.
+  TextLayout::SetCacheSize(TextLayout::DEFAULT_CACHE_SIZE);
+  TextLayout::StringWidthF(font, u"+7万");
+  for (const String& text : texts) util::Language::TranslateText(text, true);
+  TextLayout::ReadySpareLayouts(3);
+  const uint64_t before = ardel::testing::NewCount();
+  float readied[3];
+  for (int i = 0; i < 3; ++i) readied[i] = TextLayout::StringWidthF(font, texts[i]);
+  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(readied[i], fresh[i]) << texts[i];
 }
 
 TEST_F(TextLayoutDrawTest, ThePlacementFormat) {
