@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "game/data/CitizenTables.h"
@@ -90,6 +91,29 @@ std::vector<HumanDraw::Layer> HumanDraw::BodyLayers(int32_t layers, int32_t citi
   return out;
 }
 
+int32_t HumanDraw::PartPicture(const CitizenData* record, int32_t imgPart, int32_t age,
+                               const TownRevitalizationData* dress) {
+  int32_t own = -1;
+  if (age == CitizenData::AGE::BABY) {
+    own = CitizenData::BABY_IMG_ID;
+  } else if (record != nullptr) {
+    own = At(age == CitizenData::AGE::CHILD ? record->childImgId_
+             : age == CitizenData::AGE::AGED ? record->agedImgId_
+                                             : record->adultImgId_,
+             imgPart);
+  }
+  if (dress != nullptr && age != CitizenData::AGE::BABY) {
+    const bool woman = record != nullptr && record->gender_ == CitizenData::GENDER::WOMAN;
+    const Array<int32_t>& list = imgPart == CitizenData::IMG_ID_PARTS::BODY
+                                     ? (woman ? dress->wBodyImgIdList_ : dress->bodyImgIdList_)
+                                 : imgPart == CitizenData::IMG_ID_PARTS::ARM
+                                     ? (woman ? dress->wArmImgIdList_ : dress->armImgIdList_)
+                                     : (woman ? dress->wHeadImgIdList_ : dress->headImgIdList_);
+    if (const int32_t r = At(list, std::clamp(age - 1, 0, 2)); r != -1) own = r;
+  }
+  return own;
+}
+
 void HumanDraw::BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citizenDataId, const MotionData& motion,
                            int32_t age, const ProductData* product, bool notFound,
                            const TownRevitalizationData* dress) {
@@ -97,7 +121,6 @@ void HumanDraw::BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citi
   const CitizenData* record = CitizenData::FindData(citizenDataId);
   const int32_t gender = record != nullptr ? record->gender_ : CitizenData::GENDER::MAN;
   const bool special = record != nullptr && record->isSpecial_;
-  const int32_t ageIdx = std::clamp(age - 1, 0, 2);
   const bool woman = gender == CitizenData::GENDER::WOMAN;
   for (int32_t layer = 0; layer < layers; ++layer) {
     int32_t img = At(woman ? motion.womanImgIdList_ : motion.manImgIdList_, layer);
@@ -113,23 +136,7 @@ void HumanDraw::BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citi
       const int32_t imgPart = part == MotionData::MOTION_ID::BODY  ? CitizenData::IMG_ID_PARTS::BODY
                               : part == MotionData::MOTION_ID::ARM ? CitizenData::IMG_ID_PARTS::ARM
                                                                    : CitizenData::IMG_ID_PARTS::HEAD;
-      int32_t own = -1;
-      if (age == CitizenData::AGE::BABY) {
-        own = CitizenData::BABY_IMG_ID;
-      } else if (record != nullptr) {
-        own = At(age == CitizenData::AGE::CHILD ? record->childImgId_
-                 : age == CitizenData::AGE::AGED ? record->agedImgId_
-                                                 : record->adultImgId_,
-                 imgPart);
-      }
-      if (dress != nullptr && age != CitizenData::AGE::BABY) {
-        const Array<int32_t>& list = imgPart == CitizenData::IMG_ID_PARTS::BODY
-                                         ? (woman ? dress->wBodyImgIdList_ : dress->bodyImgIdList_)
-                                     : imgPart == CitizenData::IMG_ID_PARTS::ARM
-                                         ? (woman ? dress->wArmImgIdList_ : dress->armImgIdList_)
-                                         : (woman ? dress->wHeadImgIdList_ : dress->headImgIdList_);
-        if (const int32_t r = At(list, ageIdx); r != -1) own = r;
-      }
+      int32_t own = PartPicture(record, imgPart, age, dress);
       if (notFound) {
         own = imgPart == CitizenData::IMG_ID_PARTS::BODY  ? (special ? RESHUMAN_IMG::NOTFOUND_BODY_01 : RESHUMAN_IMG::NOTFOUND_BODY_00)
               : imgPart == CitizenData::IMG_ID_PARTS::ARM ? (special ? RESHUMAN_IMG::NOTFOUND_HAND_01 : RESHUMAN_IMG::NOTFOUND_HAND_00)
@@ -163,6 +170,30 @@ void HumanDraw::Draw(Graphics& g, int32_t citizenDataId, int32_t dir, const Moti
 void HumanDraw::Draw(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age) {
   const MotionData* wait = Data::GetInstance().motionData().Find(MotionData::ID::WAIT);
   if (wait != nullptr) Draw(g, citizenDataId, 0, *wait, age, 0, nullptr, false, x, y, nullptr);
+}
+
+void HumanDraw::ReadyPicture(int32_t imgId) {
+  const auto pack = HumanPack();
+  if (pack == nullptr || imgId < 0) return;
+  if (const auto picture = pack->GetImage(imgId)) picture->CheckUse();
+}
+
+void HumanDraw::ReadyFigurePictures(int32_t citizenDataId, int32_t age, const TownRevitalizationData* dress) {
+  const CitizenData* record = CitizenData::FindData(citizenDataId);
+  for (const int32_t part :
+       {CitizenData::IMG_ID_PARTS::HEAD, CitizenData::IMG_ID_PARTS::BODY, CitizenData::IMG_ID_PARTS::ARM}) {
+    ReadyPicture(PartPicture(record, part, age, dress));
+  }
+}
+
+void HumanDraw::ReadyUnidentifiedPictures(bool special) {
+  if (special) {
+    for (const int32_t id : {RESHUMAN_IMG::NOTFOUND_BODY_01, RESHUMAN_IMG::NOTFOUND_HAND_01, RESHUMAN_IMG::NOTFOUND_FACE_01})
+      ReadyPicture(id);
+  } else {
+    for (const int32_t id : {RESHUMAN_IMG::NOTFOUND_BODY_00, RESHUMAN_IMG::NOTFOUND_HAND_00, RESHUMAN_IMG::NOTFOUND_FACE_00})
+      ReadyPicture(id);
+  }
 }
 
 void HumanDraw::DrawStuff(Graphics& g, const MotionData& motion, int32_t age, int32_t dir, int32_t frame,

@@ -19,6 +19,7 @@ class Graphics;
 
 namespace ardel::game {
 
+class CitizenData;
 class MotionData;
 class ProductData;
 class TownRevitalizationData;
@@ -55,6 +56,18 @@ class HumanDraw {
   // The same layers written into `out` (emptied first), reusing its storage.
   static void BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citizenDataId, const MotionData& motion,
                          int32_t age, const ProductData* product, bool notFound, const TownRevitalizationData* dress);
+  // The picture a part of the figure (CitizenData::IMG_ID_PARTS) of the
+  // record (none) shows at the age: the record's own or the baby's, or the
+  // dress's where it has one for the part (-1: none).
+  static int32_t PartPicture(const CitizenData* record, int32_t imgPart, int32_t age,
+                             const TownRevitalizationData* dress);
+  // Reads and decodes the head, body and arm pictures of the record's figure
+  // at the age in the dress (none), so that the first person of that kind
+  // drawn reads no pack and decodes nothing. A picture already there is
+  // left as it is; failures are logged, never raised.
+  static void ReadyFigurePictures(int32_t citizenDataId, int32_t age, const TownRevitalizationData* dress);
+  // The same for the unidentified silhouette, of the special people or not.
+  static void ReadyUnidentifiedPictures(bool special);
   static void DrawStuff(Graphics& g, const MotionData& motion, int32_t age, int32_t dir, int32_t frame,
                         const std::vector<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x,
                         int32_t y, bool hasBabyCar, bool hasLetter);
@@ -74,6 +87,10 @@ class HumanDraw {
   static int32_t SheetFrames(int32_t sebId);
   // The first running revitalization's dress (none).
   static const TownRevitalizationData* RunningDress();
+
+ private:
+  // Reads and decodes the person pack's picture (none for -1).
+  static void ReadyPicture(int32_t imgId);
 };
 
 }  // namespace ardel::game

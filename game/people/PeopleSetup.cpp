@@ -16,6 +16,7 @@
 #include "game/people/PeopleRecords.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
+#include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
 #include "game/state/services/SavePassServices.h"
 #include "game/state/services/StateServices.h"
@@ -229,7 +230,12 @@ class PeopleTownServices final : public MapTownServices {
     return p && p->isFind_;
   }
   void FindPreCitizen(int32_t citizenId) override {
-    if (auto p = PreCitizen::Get(citizenId)) p->Find();
+    if (auto p = PreCitizen::Get(citizenId)) {
+      p->Find();
+      // A kind found comes out soon: its figure is read now, with the
+      // find's notice, not in the frame its first walker comes into sight.
+      WalkerDraw::ReadyFigurePictures(*p);
+    }
   }
   bool IsPreCitizenLiving(int32_t citizenId) override {
     auto p = PreCitizen::Get(citizenId);

@@ -574,6 +574,32 @@ void WalkerDraw::ReadyPopUpPictures() {
   }
 }
 
+void WalkerDraw::ReadyFigurePictures() {
+  const TownRevitalizationData* dress = HumanDraw::RunningDress();
+  Map::ForEachCitizen([dress](const std::shared_ptr<Citizen>& c) {
+    if (c != nullptr && c->data_ != nullptr) HumanDraw::ReadyFigurePictures(c->data_->id_, c->age_, dress);
+  });
+  // A resident coming back or arriving walks as a visitor: in no dress.
+  for (const auto& map : Map::MapList()) {
+    if (map == nullptr) continue;
+    for (const auto& c : map->nextPreCitizenList_) {
+      if (c != nullptr && c->data_ != nullptr) HumanDraw::ReadyFigurePictures(c->data_->id_, c->age_, nullptr);
+    }
+  }
+  for (const auto& p : AppData::GetInstance().preCitizenList_) {
+    if (p != nullptr && p->isFind_) ReadyFigurePictures(*p);
+  }
+}
+
+void WalkerDraw::ReadyFigurePictures(const PreCitizen& kind) {
+  if (kind.data_ == nullptr) return;
+  HumanDraw::ReadyFigurePictures(kind.data_->id_, CitizenData::AGE::ADULT, nullptr);
+  // A prospective resident walks as a silhouette until it is identified.
+  if (kind.data_->IsType(CitizenData::TYPE::CITIZEN) && !kind.isSatisfactionMax_) {
+    HumanDraw::ReadyUnidentifiedPictures(kind.data_->isSpecial_);
+  }
+}
+
 void WalkerDraw::ReadySparePicture(int32_t citizenDataId, int32_t age) {
   if (stage::ui::backend::RenderBackend::Current() == nullptr) return;
   // Spares whose layers a host's end disposed go first.

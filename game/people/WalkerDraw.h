@@ -17,6 +17,8 @@ class Offscreen;
 
 namespace ardel::game {
 
+class PreCitizen;
+
 class WalkerPopUp {
  public:
   using Graphics = stage::ui::Graphics;
@@ -102,6 +104,17 @@ class WalkerDraw {
   // (the town's start readies them with its spares): a pop-up shown for
   // the first time then reads no pack.
   static void ReadyPopUpPictures();
+  // Reads and decodes the figure pictures of the people the town can bring
+  // out (the town's start readies them with its spares), so that a walker
+  // of a kind not drawn before reads no pack and decodes nothing: each
+  // resident at its age (in the running dress), each resident who may come
+  // back, and the kinds found among the prospective residents and tourists,
+  // who arrive as adults, with the silhouette a prospective resident shows
+  // until it is identified. At most three pictures a kind of the tables.
+  static void ReadyFigurePictures();
+  // The same for one kind of prospective resident or tourist (a kind found
+  // while the town runs readies its figure as it is found).
+  static void ReadyFigurePictures(const PreCitizen& kind);
   // The content of a walker's picture: cleared and the figure at (64, 90),
   // nothing at low quality.
   static bool RenderPicture(Graphics& g, stage::ui::Offscreen* layer, const Psnger& p);

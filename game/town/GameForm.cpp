@@ -123,6 +123,9 @@ void GameForm::ReadySpares() {
   WalkerDraw::ReadySparePicture(citizen, age);
   // The pictures of the walkers' pop-ups, read before the first is shown.
   WalkerDraw::ReadyPopUpPictures();
+  // The figures of the people who may come out while it is open, read
+  // before the first of a kind walks into sight.
+  WalkerDraw::ReadyFigurePictures();
   // Steps, goals and the room of their lists (a route across the largest
   // map as a walker's start reserves it) kept ahead for the walkers coming
   // while it is open.

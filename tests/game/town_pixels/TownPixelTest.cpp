@@ -17,12 +17,14 @@
 #include <optional>
 #include <sstream>
 
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/pack/ResourcePack.h"
+#include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
@@ -44,6 +46,11 @@
 #include "framework/text/rich/TextLayout.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
 #include "game/people/BirdFlight.h"
+#include "game/people/HumanDraw.h"
+#include "game/people/PeopleSetup.h"
+#include "game/state/services/SavePassServices.h"
+#include "game/state/services/StateServices.h"
+#include "game/state/services/TownServices.h"
 #include "game/people/Friendship.h"
 #include "game/people/Mover.h"
 #include "game/people/PeopleRecords.h"
@@ -2564,6 +2571,137 @@ TEST_F(TownPixelTest, TheTownsPictureIsDrawnOnlyAsFarAsTheScreenShowsIt) {
   Render();
   ASSERT_GT(form_->GetGameWidth(), shown + 8);
   EXPECT_GT(drawnPast(shown + 8), 0) << "zoomed out, the shown part is wider";
+}
+
+// ---- The figures of the kinds the town can bring, read ahead ----
+
+namespace figures {
+
+// The pictures of the person pack read from its bytes on first use, as the
+// program's packs read theirs from their record (the built pack's own are
+// decoded as it loads), in place of the pack's.
+class ReadOnUse {
+ public:
+  explicit ReadOnUse(ResourcePack& pack)
+      : pack_(pack), jar_(PackBytes()) {}
+  std::shared_ptr<stage::ui::Image> Take(int32_t id) {
+    const auto built = pack_.GetImage(id);
+    if (built == nullptr) return nullptr;
+    auto picture = std::make_shared<stage::ui::Image>(jar_.GetData(built->GetName()), stage::ui::Image::Format::Default,
+                                                      stage::ui::Image::Filter::Point);
+    picture->SetName(built->GetName());
+    pack_.CustomImages[id] = picture;
+    return picture;
+  }
+
+ private:
+  static ByteArray PackBytes() {
+    const std::string bytes = ReadText(kData / "human.dat");
+    return ByteArray::FromRange(bytes.begin(), bytes.end());
+  }
+  ResourcePack& pack_;
+  stage::util::JarInflater jar_;
+};
+
+// The head, body and arm pictures of a kind's adult figure, read on use.
+std::vector<std::shared_ptr<stage::ui::Image>> AdultPictures(ReadOnUse& pack, int32_t kind) {
+  std::vector<std::shared_ptr<stage::ui::Image>> out;
+  const CitizenData* record = CitizenData::FindData(kind);
+  for (const int32_t part :
+       {CitizenData::IMG_ID_PARTS::HEAD, CitizenData::IMG_ID_PARTS::BODY, CitizenData::IMG_ID_PARTS::ARM}) {
+    out.push_back(pack.Take(HumanDraw::PartPicture(record, part, CitizenData::AGE::ADULT, nullptr)));
+  }
+  return out;
+}
+
+// A record of the kind in the game's list of prospective residents and
+// tourists, not yet found.
+std::shared_ptr<PreCitizen> KindRecord(int32_t kind) {
+  auto pre = std::make_shared<PreCitizen>();
+  for (const auto& c : Data::GetInstance().citizenData().Slots()) {
+    if (c && c->id_ == kind) pre->Init(c);
+  }
+  AppData::GetInstance().preCitizenList_.push_back(pre);
+  return pre;
+}
+
+// The picture cache's sweep after `frames` frames in which nothing was drawn
+// (the program keeps an undrawn picture 10 frames).
+void SweepAfter(int32_t frames) {
+  stage::ui::Image::SetSourceImageValidateFrames(10);
+  ScopeExit validity{[] { stage::ui::Image::SetSourceImageValidateFrames(0); }};
+  stage::Config::checkCount_ += frames;
+  stage::ui::Image::UnuseExpirationImages();
+}
+
+}  // namespace figures
+
+// A tourist of a kind found before the town opens comes into sight long
+// after the town's start (its pictures swept out of use meanwhile): its
+// figure was read and decoded with the town's spares, so drawing it decodes
+// nothing.
+TEST_F(TownPixelTest, AFoundKindsFirstWalkerDecodesNoPictureReadAtTheTownsStart) {
+  int32_t kind = -1;
+  for (const auto& c : Data::GetInstance().citizenData().Slots()) {
+    if (c && c->type_ == CitizenData::TYPE::TOURIST) kind = c->id_;
+  }
+  ASSERT_GE(kind, 0);
+  figures::ReadOnUse pack(*packs_->human);
+  const auto pictures = figures::AdultPictures(pack, kind);
+  for (const auto& picture : pictures) {
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->GetImage(), nullptr);
+  }
+  figures::KindRecord(kind)->Find();
+  WalkerDraw::ReadyFigurePictures();
+  for (const auto& picture : pictures) EXPECT_NE(picture->GetImage(), nullptr) << picture->GetName().ToUtf8();
+  figures::SweepAfter(11);
+  for (const auto& picture : pictures) EXPECT_EQ(picture->GetImage(), nullptr) << "swept: " << picture->GetName().ToUtf8();
+
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  const stage::ui::RgbaPixels bare = Render();
+  const int64_t decodes = stage::ui::Image::SourceLoads();
+  auto p = AddWalker(kind, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  p->type_ = CitizenData::TYPE::TOURIST;
+  const stage::ui::RgbaPixels shown = Render();
+  EXPECT_GE(StrongDiffBox(bare, shown)[2], 0) << "the tourist was not drawn";
+  for (const auto& picture : pictures) EXPECT_NE(picture->GetImage(), nullptr) << "drawn: " << picture->GetName().ToUtf8();
+  EXPECT_EQ(stage::ui::Image::SourceLoads() - decodes, 0) << "a picture of its figure was decoded as it was drawn";
+}
+
+// A kind found while the town runs (an event's find) has its figure read as
+// it is found, not in the frame its first walker comes into sight; until it
+// is identified a prospective resident of it walks as a silhouette, whose
+// pictures are read with it.
+TEST_F(TownPixelTest, AKindFoundWhileTheTownRunsHasItsFigureReadAsItIsFound) {
+  int32_t kind = -1;
+  for (const auto& c : Data::GetInstance().citizenData().Slots()) {
+    if (c && c->type_ == CitizenData::TYPE::CITIZEN && !c->isSpecial_) kind = c->id_;
+  }
+  ASSERT_GE(kind, 0);
+  figures::ReadOnUse pack(*packs_->human);
+  auto pictures = figures::AdultPictures(pack, kind);
+  for (const int32_t id : {Res::RESHUMAN_IMG::NOTFOUND_BODY_00, Res::RESHUMAN_IMG::NOTFOUND_HAND_00,
+                           Res::RESHUMAN_IMG::NOTFOUND_FACE_00}) {
+    pictures.push_back(pack.Take(id));
+  }
+  for (const auto& picture : pictures) ASSERT_NE(picture, nullptr);
+  const auto pre = figures::KindRecord(kind);
+  ASSERT_FALSE(pre->isFind_);
+  // The people's services as the program installs them, the fixture's put
+  // back after.
+  ScopedService<SavePassServices> passes{Service<SavePassServices>::Installed()};
+  ScopedService<TownServices> town{Service<TownServices>::Installed()};
+  ScopedService<MapServices> people{Service<MapServices>::Installed()};
+  ScopedService<StateServices> state{Service<StateServices>::Installed()};
+  InstallPeopleServices();
+  const int64_t decodes = stage::ui::Image::SourceLoads();
+  TownServices::Get()->FindPreCitizen(kind);
+  EXPECT_TRUE(pre->isFind_);
+  for (const auto& picture : pictures) EXPECT_NE(picture->GetImage(), nullptr) << picture->GetName().ToUtf8();
+  EXPECT_EQ(stage::ui::Image::SourceLoads() - decodes, 6);
 }
 
 }  // namespace
