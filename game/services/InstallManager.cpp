@@ -17,6 +17,7 @@
 #include "framework/io/stream/OutputStream.h"
 #include "framework/io/time/ClockTime.h"
 #include "framework/online/ArdelBase.h"
+#include "framework/online/Companion.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "game/forms/SubForm.h"

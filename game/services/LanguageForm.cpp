@@ -18,6 +18,7 @@
 #include "framework/text/LangPackTemplate.h"
 #include "framework/text/Language.h"
 #include "framework/text/LanguageStartup.h"
+#include "game/forms/SubForm.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/main/FormManager.h"
 #include "game/services/HttpForm.h"

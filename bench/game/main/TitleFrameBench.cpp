@@ -25,6 +25,7 @@
 #include "framework/app/ShellClock.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/main/AppSetup.h"
 #include "game/main/BootForm.h"
 #include "game/main/FormManager.h"

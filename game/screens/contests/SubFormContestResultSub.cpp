@@ -7,6 +7,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/map/services/Citizen.h"
+#include "game/state/AppData.h"
 #include "game/state/Records.h"
 
 namespace ardel::game {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "PeerRatio.h"
 #include "bench/game/data/BundledTables.h"
 #include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
