@@ -15,8 +15,8 @@
 #include "framework/base/ArrayBuilder.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/JInteger.h"
+#include "framework/base/KeptScratch.h"
 #include "framework/base/NumberText.h"
-#include "framework/base/ScopeExit.h"
 #include "framework/base/Utf.h"
 #include "framework/base/services/LanguageServices.h"
 
@@ -193,7 +193,6 @@ struct FillRoom {
   std::vector<String> pieces, translated;
   std::vector<const std::u16string*> texts;
   std::u16string filled;
-  bool busy = false;
 };
 
 // The tab-separated parts of `args`, empty ones kept, as Split gives them.
@@ -223,11 +222,8 @@ void StringUtil::ReplaceInto(const String& value, const String& args, String& in
     into = value;
     return;
   }
-  thread_local FillRoom kept;
-  FillRoom own;
-  FillRoom& room = kept.busy ? own : kept;
-  room.busy = true;
-  ScopeExit done{[&room] { room.busy = false; }};
+  KeptScratch<FillRoom> held;
+  FillRoom& room = *held;
   std::vector<String>& pieces = room.pieces;
   SplitParts(args.str(), pieces);
   // The parts are translated in order, as the filling below asks for them;

@@ -42,14 +42,12 @@ void RandomGuid(String& id) {
 // prospective residents' kinds as the people give them, the kinds drawn
 // from, the residents who may come back and the empty houses. They are
 // kept from arrival to arrival (readied by Map::ReadyArrivalRoom) and
-// emptied as one ends, so they keep no one alive; an arrival made while
-// another one runs takes lists of its own.
+// emptied as one ends, so they keep no one alive (KeptLists).
 struct ArrivalLists {
   std::vector<MapServices::PreCitizenEntry> pre;
   std::vector<int32_t> kinds, living, others;
   std::vector<std::shared_ptr<Citizen>> returning;
   std::vector<std::shared_ptr<MapBuilding>> houses;
-  bool inUse = false;
   void Clear() {
     pre.clear();
     kinds.clear();
@@ -58,28 +56,6 @@ struct ArrivalLists {
     returning.clear();
     houses.clear();
   }
-};
-
-ArrivalLists& KeptArrivalLists() {
-  static ArrivalLists lists;
-  return lists;
-}
-
-// The kept lists for one arrival, or lists of its own while they are taken.
-class ArrivalRoom {
- public:
-  ArrivalRoom() : lists_(KeptArrivalLists().inUse ? own_ : KeptArrivalLists()) { lists_.inUse = true; }
-  ~ArrivalRoom() {
-    lists_.Clear();
-    lists_.inUse = false;
-  }
-  ArrivalRoom(const ArrivalRoom&) = delete;
-  ArrivalRoom& operator=(const ArrivalRoom&) = delete;
-  ArrivalLists* operator->() { return &lists_; }
-
- private:
-  ArrivalLists own_;
-  ArrivalLists& lists_;
 };
 
 // The units of a GUID's text.
@@ -171,7 +147,7 @@ void Map::ReadyArrivalRoom() {
     WriteAsciiId(arrivalId_, std::string(kIdUnits, '0'));
   }
   // Each list at most as long as what it is read from.
-  ArrivalLists& lists = KeptArrivalLists();
+  ArrivalLists& lists = KeptLists<ArrivalLists>::Shared();
   const size_t kinds = AppData::GetInstance().preCitizenList_.size();
   lists.pre.reserve(kinds);
   lists.kinds.reserve(kinds);
@@ -238,7 +214,7 @@ void Map::AddTourist(const String& citizenId, const POS& pos) {
   AppData& app = AppData::GetInstance();
   if (app.SaveI(AppData::SAVEI_UNLOCK_TOURIST) == 0) return;
   auto& services = *Service<MapServices>::Get();
-  ArrivalRoom room;
+  KeptLists<ArrivalLists> room;
   std::vector<MapServices::PreCitizenEntry>& pre = room->pre;
   services.ReadPreCitizens(pre);
   const auto isTouristType = [&](int32_t dataId) {
@@ -270,7 +246,7 @@ bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
   const TownRankData* rank = TownRank::GetTownRankData();
   if (rank && GetAllCitizenNum() >= rank->citizenMax_) return false;
   auto& services = *Service<MapServices>::Get();
-  ArrivalRoom room;
+  KeptLists<ArrivalLists> room;
   std::vector<std::shared_ptr<Building>>& houses = room->houses;
   GetAllEmptyHouse(houses);
   std::erase_if(houses, [](const std::shared_ptr<Building>& h) { return h->IsPreCitizenOver(); });

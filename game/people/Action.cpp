@@ -17,6 +17,7 @@
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
 #include "game/state/AppData.h"
+#include "game/state/Spares.h"
 
 namespace ardel::game {
 
@@ -87,47 +88,19 @@ CitizenFriend* LetterFriend(const Citizen& c, const MapBuilding* ownHouse) {
   return nullptr;
 }
 
-// Lists that the action choice fills on every walker's every choice, kept
-// between choices so that a steady day makes none. Walkers choose one at a
-// time, so one set serves them all; a choice asked for while another holds
-// the set (none does today) gets lists of its own. The lists are emptied as
-// the choice ends, so they keep no building alive.
-template <class Lists>
-class KeptLists {
- public:
-  KeptLists() : kept_(!Store().inUse_), lists_(kept_ ? Store() : own_) { lists_.inUse_ = true; }
-  ~KeptLists() {
-    lists_.Clear();
-    lists_.inUse_ = false;
-  }
-  KeptLists(const KeptLists&) = delete;
-  KeptLists& operator=(const KeptLists&) = delete;
-  Lists* operator->() { return &lists_; }
-  // Gives the kept set room for `n` entries in each list.
-  static void Reserve(size_t n) { Store().Reserve(n); }
-
- private:
-  static Lists& Store() {
-    static Lists lists;
-    return lists;
-  }
-  Lists own_;
-  bool kept_;
-  Lists& lists_;
-};
-
+// The lists the action choice fills on every walker's every choice are kept
+// between choices (KeptLists); walkers choose one at a time, so one set
+// serves them all.
 using BuildingList = std::vector<std::shared_ptr<MapBuilding>>;
 
 struct CandidateLists {
   BuildingList candidates;
-  bool inUse_ = false;
   void Clear() { candidates.clear(); }
   void Reserve(size_t n) { candidates.reserve(n); }
 };
 
 struct JobLists {
   BuildingList recruit, out;
-  bool inUse_ = false;
   void Clear() {
     recruit.clear();
     out.clear();
@@ -141,7 +114,6 @@ struct JobLists {
 // The order the candidates are tried in, as indices into their list.
 struct OrderLists {
   std::vector<int32_t> order, shuffled;
-  bool inUse_ = false;
   void Clear() {}
   void Reserve(size_t n) {
     order.reserve(n);
@@ -188,9 +160,9 @@ int32_t Action::GetGoOutRate(const Psnger& p) {
 }
 
 void Action::ReadyLists(size_t buildings) {
-  KeptLists<CandidateLists>::Reserve(buildings);
-  KeptLists<JobLists>::Reserve(buildings);
-  KeptLists<OrderLists>::Reserve(buildings);
+  KeptLists<CandidateLists>::Shared().Reserve(buildings);
+  KeptLists<JobLists>::Shared().Reserve(buildings);
+  KeptLists<OrderLists>::Shared().Reserve(buildings);
 }
 
 void Action::InitGoal(Psnger& p, std::shared_ptr<MapBuilding> building, int32_t x, int32_t y, int32_t action,

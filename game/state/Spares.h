@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/base/KeptScratch.h"
+
 namespace ardel::game {
 
 // The record `held` when no one else holds it (leaving `held` empty); none
@@ -164,5 +166,24 @@ void RemoveIntoSpares(std::vector<E>& list, std::vector<E>& spares, size_t max, 
   }
   list.resize(kept);
 }
+
+// Lists that a routine fills on every call, kept from call to call so that a
+// steady day makes none (a call made while another holds them gets lists of
+// its own), and emptied as each call ends, so that they keep no record
+// alive. `Lists` has Clear().
+template <class Lists>
+class KeptLists {
+ public:
+  KeptLists() = default;
+  ~KeptLists() { held_->Clear(); }
+  KeptLists(const KeptLists&) = delete;
+  KeptLists& operator=(const KeptLists&) = delete;
+  Lists* operator->() { return &*held_; }
+  // The kept lists, for making room ahead of the calls.
+  static Lists& Shared() { return KeptScratch<Lists>::Shared(); }
+
+ private:
+  KeptScratch<Lists> held_;
+};
 
 }  // namespace ardel::game

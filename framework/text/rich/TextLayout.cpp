@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
+#include "framework/base/KeptScratch.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/base/StringUtil.h"
 #include "framework/graphics/Graphics.h"
@@ -170,19 +170,10 @@ void TextLayout::SetText(const String& text, int32_t hashCode) {
   // short-text widths: the thread's kept one, started over, whose tables
   // keep their storage from text to text; a text set from inside another's
   // measuring has its own.
-  thread_local TextAdvances kept;
-  thread_local bool keptInUse = false;
-  std::optional<TextAdvances> own;
-  const bool usesKept = !keptInUse;
-  if (usesKept) {
-    kept.Reset();
-    keptInUse = true;
-  }
-  advances_ = usesKept ? &kept : &own.emplace();
-  ScopeExit forget{[this, usesKept] {
-    advances_ = nullptr;
-    if (usesKept) keptInUse = false;
-  }};
+  KeptScratch<TextAdvances> held;
+  if (held.Kept()) held->Reset();
+  advances_ = &*held;
+  ScopeExit forget{[this] { advances_ = nullptr; }};
   MakeTextBlocks();
 
   const Font unshrunk = font_;
