@@ -9,6 +9,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/atlas/PicturePages.h"
 #include "framework/graphics/MaterialManager.h"
+#include "framework/graphics/atlas/ImageAtlas.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/mesh/MeshManager.h"
@@ -40,7 +41,7 @@ constexpr int32_t kShownMargin = 8;
 constexpr size_t kTownSpareBuilders = 24;
 constexpr int32_t kTownBuilderQuads = 16;
 // The pictures drawn for the first time while the town is open whose
-// materials find their room made ahead: the walkers arriving bring figures
+// materials, textures and atlas places find their room made ahead: the walkers arriving bring figures
 // and sheets not drawn yet, and the hours their own backgrounds.
 constexpr size_t kTownSparePictures = 48;
 // The walkers' balloons the town picture queues at once without making
@@ -229,9 +230,13 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
   // drawn then and for the walkers' balloons.
   if (offscreen != nullptr && readiedBuilders_ != &g.CurrentMeshManager()) {
     readiedBuilders_ = &g.CurrentMeshManager();
+    // The town draws in two depth layers (the town, and the overlays over
+    // it), and pictures of one atlas page show in both.
+    readiedBuilders_->ReadyDepthLayers(2, kTownBuilderQuads);
     readiedBuilders_->ReadySpareBuilders(kTownSpareBuilders, kTownBuilderQuads);
     offscreen->ReadyDrawLists();
     stage::ui::MaterialManager::GetInstance().ReadySpares(kTownSparePictures);
+    stage::ui::ImageAtlas::ReadySpareRegions(kTownSparePictures);
     if (auto* backend = stage::ui::backend::RenderBackend::Current()) backend->ReadyTextures(kTownSparePictures);
     if (const auto& picture = offscreen->GetImage()) stage::ui::Balloon::ReadyQueue(*picture, kTownSpareBalloons);
     stage::ui::TextLayout::ReadySpareLayouts(kTownSpareLayouts);

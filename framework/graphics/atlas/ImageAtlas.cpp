@@ -256,8 +256,19 @@ void ImageAtlas::GiveOwnTexture(AtlasRegion& region, Image& image) {
   image.AdoptTexture(texture, image.GetWidth(), image.GetHeight());
 }
 
+void ImageAtlas::ReadySpareRegions(std::size_t pictures) {
+  RegionSlots::Ready(2 * std::min(pictures, MAX_SPARE_REGIONS));
+}
+
+// A region with its shared count, and a lookup entry, each fit one slot.
+static_assert(sizeof(AtlasRegion) + 4 * sizeof(void*) <= ImageAtlas::RegionSlots::SLOT_BYTES);
+
+std::shared_ptr<AtlasRegion> ImageAtlas::NewRegion() {
+  return std::allocate_shared<AtlasRegion>(KeptSlotAllocator<AtlasRegion, RegionSlots>());
+}
+
 std::shared_ptr<AtlasRegion> ImageAtlas::Pack(const std::shared_ptr<Image>& image, int32_t width, int32_t height) {
-  auto region = std::make_shared<AtlasRegion>();
+  auto region = NewRegion();
   region->Atlas = this;
   region->Image = image;
   region->Width = width == 0 ? image->GetWidth() : width;
@@ -369,7 +380,7 @@ void ImageAtlas::RemoveAtlas(Image* image) {
   std::shared_ptr<AtlasRegion> region = RegionOf(image);
   if (region) {
     if (region->Valid) {
-      auto hole = std::make_shared<AtlasRegion>();
+      auto hole = NewRegion();
       hole->Valid = true;
       hole->X = region->X, hole->Y = region->Y, hole->Width = region->Width, hole->Height = region->Height;
       spaces_.push_back(hole);
@@ -429,7 +440,7 @@ std::shared_ptr<Image> ImageAtlas::LoadImageFromAtlas(const String& file, const 
   picture->AdoptTexture(imgAtlas_->GetImage(), w, h);
   picture->SetName(file);
   picture->SetAlphaType(hint->AlphaType);
-  auto region = std::make_shared<AtlasRegion>();
+  auto region = NewRegion();
   region->Atlas = this;
   region->Image = picture;
   region->X = hint->X, region->Y = hint->Y, region->Width = hint->Width, region->Height = hint->Height;

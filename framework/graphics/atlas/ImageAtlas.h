@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/KeptSlots.h"
 #include "framework/base/String.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Rectangle.h"
@@ -33,6 +34,16 @@ class ImageAtlas {
   };
   static constexpr int32_t BSP_WIDTH = 32, BSP_HEIGHT = 32;
   static constexpr int32_t MARGIN = 1;
+
+  // The regions of pictures taken in and their lookup entries are made in
+  // kept slots: one slot each (a region with its shared count, or an entry).
+  // ReadySpareRegions makes room ahead for `pictures` pictures taken in
+  // later (at most MAX_SPARE_REGIONS), so that a picture first packed in a
+  // steady frame (a walker's pop-up sheet) allocates nothing for them.
+  static constexpr std::size_t MAX_SPARE_REGIONS = 64;
+  struct RegionTag;
+  using RegionSlots = KeptSlots<RegionTag, 128, 2 * MAX_SPARE_REGIONS>;
+  static void ReadySpareRegions(std::size_t pictures);
 
   // A new empty atlas of type Create: sizes raised to powers of two, a
   // cleared texture unless the manager is loading pre-built atlases.
@@ -116,7 +127,11 @@ class ImageAtlas {
   int32_t id_;
   int32_t width_, height_;
   Image::Format format_;
-  std::unordered_map<const Image*, std::shared_ptr<AtlasRegion>> regions_;
+  static std::shared_ptr<AtlasRegion> NewRegion();
+  using RegionEntryAllocator = KeptSlotAllocator<std::pair<const Image* const, std::shared_ptr<AtlasRegion>>, RegionSlots>;
+  std::unordered_map<const Image*, std::shared_ptr<AtlasRegion>, std::hash<const Image*>, std::equal_to<const Image*>,
+                     RegionEntryAllocator>
+      regions_;
   std::vector<std::shared_ptr<AtlasRegion>> order_;
   std::vector<std::shared_ptr<AtlasRegion>> spaces_;
   std::shared_ptr<Image> imgAtlas_;

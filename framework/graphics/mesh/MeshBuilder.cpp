@@ -192,15 +192,14 @@ void MeshBuilder::TakeUp(std::shared_ptr<Material> material, bool vertexColor) {
       }
 }
 
-void MeshBuilder::MakeRoom(int32_t vertices, int32_t indices) {
-  MeshGroup& g = *layers_.front()->groups.front();
+void MeshBuilder::GroupRoom(MeshGroup& g, bool vertexColor, int32_t vertices, int32_t indices) {
   const size_t v = static_cast<size_t>(std::max(vertices, 0)), i = static_cast<size_t>(std::max(indices, 0));
   if (g.verticies.size() < v) {
     g.verticies.resize(v);
     g.texcoords.resize(v);
   }
   g.colors.reserve(g.verticies.size());
-  if (vertexColor_) g.colors.resize(g.verticies.size());
+  if (vertexColor) g.colors.resize(g.verticies.size());
   if (g.indicies.size() < i) g.indicies.resize(i);
   // The back-end mesh takes room for them as well: it is handed arrays of
   // that size once (nothing draws them; the first conversion writes over
@@ -210,6 +209,31 @@ void MeshBuilder::MakeRoom(int32_t vertices, int32_t indices) {
   if (g.mesh) g.mesh->SetData(g.upload_, g.triangles);
   g.triangles.clear();
   g.upload_.clear();
+}
+
+void MeshBuilder::MakeRoom(int32_t vertices, int32_t indices) {
+  GroupRoom(*layers_.front()->groups.front(), vertexColor_, vertices, indices);
+}
+
+void MeshBuilder::MakeLayerRoom(int32_t layers, int32_t vertices, int32_t indices) {
+  const auto numbered = [](std::vector<std::unique_ptr<MeshLayer>>& list, int32_t number) -> MeshLayer* {
+    for (const auto& l : list)
+      if (l->layer == number) return l.get();
+    return nullptr;
+  };
+  for (int32_t number = 0; number < layers; ++number) {
+    MeshLayer* layer = numbered(layers_, number);
+    if (layer == nullptr) layer = numbered(spareLayers_, number);
+    if (layer == nullptr) {
+      spareLayers_.push_back(std::make_unique<MeshLayer>(number, this));
+      layer = spareLayers_.back().get();
+    }
+    GroupRoom(*layer->groups.front(), vertexColor_, vertices, indices);
+  }
+  // Either list can come to hold every layer (see GetLayer).
+  const size_t all = layers_.size() + spareLayers_.size();
+  layers_.reserve(all);
+  spareLayers_.reserve(all);
 }
 
 void MeshBuilder::CheckAndExpandGroup(MeshLayer& layer) {

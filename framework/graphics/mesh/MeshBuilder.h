@@ -143,6 +143,12 @@ class MeshBuilder {
   // colours whichever colour kind it later takes up, and for `indices`
   // indices, the converted arrays' as well.
   void MakeRoom(int32_t vertices, int32_t indices);
+  // The same room in a layer of each depth layer below `layers`, those the
+  // builder has not drawn in yet kept aside for their first use: a picture
+  // that draws in one depth layer and later first in another (a page of
+  // pictures shared by a walker's figure and the overlays above the town)
+  // then finds its room there.
+  void MakeLayerRoom(int32_t layers, int32_t vertices, int32_t indices);
   // Fills the group's back-end mesh from the group (only the used counts) and returns it.
   backend::IBackendMesh* ConvertMesh(MeshGroup& group);
   backend::IBackendMesh* ConvertMesh(MeshLayer* layer) { return layer ? ConvertMesh(layer->Current()) : nullptr; }
@@ -171,6 +177,10 @@ class MeshBuilder {
   void Put(MeshGroup& g, size_t i, float x, float y, float z, float u, float v, const MeshColor& color,
            float depth) const;
   void CheckAndExpandGroup(MeshLayer& layer);
+  // Room in `g` for `vertices` vertices, with room for their colours
+  // whichever colour kind the builder later takes, and for `indices`
+  // indices, the converted arrays' as well.
+  static void GroupRoom(MeshGroup& g, bool vertexColor, int32_t vertices, int32_t indices);
   void Note(int32_t count);  // an entry in the manager's current record
   void QuadBody(const MeshPosition (&p)[4], float tu, float tv, float tw, float th, const MeshColor& c);
 

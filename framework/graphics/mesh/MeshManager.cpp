@@ -86,6 +86,11 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
       pair.builder->TakeUp(material, vertexColor);
     } else {
       pair = Pair{material, std::make_unique<MeshBuilder>(this, vertexColor, material)};
+      if (readyLayers_ > 0) {
+        // With a slot for it in each readied layer.
+        pair.builder->MakeLayerRoom(readyLayers_, readyLayerQuads_ * 4, readyLayerQuads_ * 6);
+        layerMeshes_.reserve((sorted_.size() + 1) * static_cast<size_t>(readyLayers_));
+      }
     }
     // The shelf's and the spares' room is taken with the first builder, at
     // a frame that allocates anyway, so that a builder later shelved or laid
@@ -131,16 +136,30 @@ void MeshManager::ReadySpareBuilders(size_t count, int32_t quads) {
   size_t slots = 0;
   for (const Pair& p : sorted_) slots += p.builder->Layers().size();
   for (const Shelved& s : shelf_) slots += s.pair.builder->Layers().size();
-  layerMeshes_.reserve(std::max(layerMeshes_.size(), slots + more));
+  layerMeshes_.reserve(std::max(layerMeshes_.size(), slots + more * static_cast<size_t>(std::max(readyLayers_, 1))));
   // The list entries are made in a map of their own and moved in with
   // their builders, as a laid-by builder's entry is.
   std::unordered_map<const Material*, MeshBuilder*> made;
   while (spares_.size() < count) {
     auto builder = std::make_unique<MeshBuilder>(this, false, nullptr);
     builder->MakeRoom(quads * 4, quads * 6);
+    if (readyLayers_ > 0) builder->MakeLayerRoom(readyLayers_, readyLayerQuads_ * 4, readyLayerQuads_ * 6);
     made.emplace(nullptr, builder.get());
     spares_.push_back(Spare{std::move(builder), made.extract(made.begin()), true});
   }
+}
+
+void MeshManager::ReadyDepthLayers(int32_t layers, int32_t quads) {
+  if (layers <= readyLayers_ && quads <= readyLayerQuads_) return;
+  readyLayers_ = std::max(readyLayers_, layers);
+  readyLayerQuads_ = std::max(readyLayerQuads_, quads);
+  const auto ready = [this](MeshBuilder& b) { b.MakeLayerRoom(readyLayers_, readyLayerQuads_ * 4, readyLayerQuads_ * 6); };
+  for (const Pair& p : sorted_) ready(*p.builder);
+  for (const Shelved& s : shelf_) ready(*s.pair.builder);
+  for (const Spare& s : spares_) ready(*s.builder);
+  // A slot for each builder in each of those layers.
+  const size_t builders = sorted_.size() + shelf_.size() + spares_.size();
+  layerMeshes_.reserve(std::max(layerMeshes_.size(), builders * static_cast<size_t>(readyLayers_)));
 }
 
 void MeshManager::RemoveBuilder(size_t i) {

@@ -99,6 +99,11 @@ class MeshManager {
   // on (SpareCount at least). A layer readied before the frames that should
   // allocate nothing then draws its first pictures without allocating.
   void ReadySpareBuilders(size_t count, int32_t quads);
+  // Every builder, and each one made or readied from now on, gets room for
+  // `quads` quads in each depth layer below `layers` (see
+  // MeshBuilder::MakeLayerRoom): for a target that draws in more than one
+  // depth layer, whose pictures are drawn now in one and now in another.
+  void ReadyDepthLayers(int32_t layers, int32_t quads);
   // Every builder is laid by at once, its material let go, as a spare while
   // there is room and onto the shelf after that: for a layer whose next
   // frames draw other pictures (a walker's picture passed to another
@@ -197,6 +202,8 @@ class MeshManager {
   };
   std::vector<Spare> spares_;
   size_t spareRoom_ = SpareCount;
+  // What ReadyDepthLayers asked for (none: 0).
+  int32_t readyLayers_ = 0, readyLayerQuads_ = 0;
   MeshOffscreen* offscreen_;
   bool isLowDepth_;
   float frontDepth_ = static_cast<float>(MeshLayer::DEPTH_MAX);

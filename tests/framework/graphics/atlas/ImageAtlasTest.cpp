@@ -74,6 +74,27 @@ TEST_F(ImageAtlasTest, TheFirstFourPicturesOverACellAreListedWithoutAllocating) 
   EXPECT_EQ(atlas->BspCell(2, 2)[4], regions[4]);
 }
 
+// A picture first packed in a steady frame (a walker's pop-up sheet) makes
+// its region and its lookup entry in the room readied for it, and draws
+// from the atlas as any other.
+TEST_F(ImageAtlasTest, APictureFirstPackedIntoReadiedRoomAllocatesNothingForItsRegion) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto atlas = Atlas(128);
+  auto first = SolidPicture(12, 12, 0xFF0000FFu, u"first");
+  auto later = SolidPicture(12, 12, 0xFFFFFF00u, u"later");
+  ASSERT_TRUE(atlas->ImageToAtlas(first)->Valid);  // the pixel buffer has its room
+  ImageAtlas::ReadySpareRegions(4);
+  const uint64_t before = ardel::testing::NewCount();
+  const auto region = atlas->ImageToAtlas(later);
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  ASSERT_TRUE(region->Valid);
+  EXPECT_EQ(atlas->RegionOf(later.get()), region);
+  EXPECT_EQ(static_cast<uint32_t>(atlas->GetImage()->GetARGBPixel(region->X + 1, region->Y + 1)), 0xFFFFFF00u);
+  // Taken out again, its slots serve the next picture.
+  atlas->RemoveAtlas(later.get());
+  EXPECT_EQ(atlas->RegionOf(later.get()), nullptr);
+}
+
 TEST_F(ImageAtlasTest, PicturesGoSideBySideWithAMarginAndDrawFromTheAtlas) {
   auto atlas = Atlas(64);
   auto a = SolidPicture(10, 10, 0xFFFF0000u, u"a");

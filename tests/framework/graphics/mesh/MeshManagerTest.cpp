@@ -561,4 +561,56 @@ TEST_F(MeshManagerTest, BuildersLaidByAtOnceServeTheNextPicturesNewMaterials) {
   }
 }
 
+// A target that draws in two depth layers (the town, and the overlays over
+// it) readies both for its builders: a picture that so far drew in one and
+// now first draws in the other (a page shared by a walker's figure and an
+// overlay) allocates nothing, whether its builder was there before the
+// readying, was made after it, or is a spare made ahead; and it draws what
+// a manager never readied draws. Unreadied, the same frame allocates.
+TEST_F(MeshManagerTest, ReadiedDepthLayersServeAPicturesFirstDrawInAnotherLayer) {
+  enum class Made { BeforeReadying, AfterReadying, AsSpare };
+  const struct {
+    Made made;
+    int32_t firstLayer;
+    bool readied;
+  } cases[] = {
+      {Made::BeforeReadying, 1, true}, {Made::BeforeReadying, 0, true}, {Made::AfterReadying, 1, true},
+      {Made::AsSpare, 0, true},        {Made::AsSpare, 1, true},        {Made::BeforeReadying, 1, false},
+  };
+  // A frame with `quads` quads of each material in each of `layers`.
+  auto frame = [](MeshManager& manager, const std::vector<std::shared_ptr<Material>>& materials,
+                  const std::vector<int32_t>& layers, int32_t quads) {
+    manager.BeginMesh();
+    for (const int32_t l : layers) {
+      manager.SetDepthLayer(l);
+      for (size_t m = 0; m < materials.size(); ++m)
+        for (int32_t q = 0; q < quads; ++q)
+          manager.GetMeshBuilder(materials[m])
+              .AddQuad(RectangleF(static_cast<float>(q), static_cast<float>(m + 4 * l), 1, 1), 0, 0, 1, 1);
+    }
+    manager.SetDepthLayer(0);
+    manager.EndMesh();
+    manager.ClearChanges();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.made) << " first in layer " << c.firstLayer
+                                    << (c.readied ? "" : ", not readied"));
+    MeshOffscreen layer;
+    MeshManager town(nullptr, &layer, false, 24), fresh(nullptr, &layer, false, 24);
+    const std::vector<std::shared_ptr<Material>> pages = {test::QueueMaterial(3000, "P"),
+                                                          test::QueueMaterial(3001, "Q")};
+    if (c.made == Made::BeforeReadying) frame(town, pages, {c.firstLayer}, 3);
+    if (c.readied) town.ReadyDepthLayers(2, 4);
+    if (c.made == Made::AsSpare) town.ReadySpareBuilders(pages.size(), 4);
+    if (c.made != Made::BeforeReadying) frame(town, pages, {c.firstLayer}, 3);
+    frame(fresh, pages, {c.firstLayer}, 3);
+    const std::vector<int32_t> both = {0, 1};
+    const uint64_t allocations = ardel::testing::NewCount();
+    frame(town, pages, both, 3);
+    ExpectMade(ardel::testing::NewCount() - allocations, !c.readied);
+    frame(fresh, pages, both, 3);
+    EXPECT_EQ(ExpectDrawnAlike(town, fresh).size(), 5u) << "two pages in each layer and a depth clear";
+  }
+}
+
 }  // namespace mesh_manager_test
