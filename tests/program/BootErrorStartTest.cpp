@@ -13,6 +13,7 @@
 
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/main/Main.h"
 #include "game/screens/ScreenSetup.h"
 #include "platform/host/HostStartup.h"

@@ -49,6 +49,8 @@
 #include "game/forms/templates/MenuBase.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
+#include "game/people/PeopleRecords.h"
+#include "game/state/Point.h"
 #include "game/town/GameForm.h"
 #include "tests/program/ContinueRun.h"
 #include "game/map/ChipModel.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/graphics/Image.h"
+#include "game/main/TitleForm.h"
 #include "tests/program/ProgramReplay.h"
 #include "tests/support/CountedNew.h"
 #include "tests/support/Sanitized.h"

@@ -7,10 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Array.h"
 #include "framework/base/JLocale.h"
 #include "framework/base/Service.h"
 #include "framework/base/URLEncoder.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/online/CurlTransport.h"
 #include "framework/online/Http.h"
 #include "framework/online/NotificationPluginServices.h"
 #include "framework/online/NotifyManager.h"
@@ -19,10 +22,13 @@
 
 namespace {
 
+using ardel::ByteArray;
 using ardel::Service;
 using ardel::String;
+using ardel::stage::Config;
 using ardel::stage::io::MemoryPreferenceStore;
 using ardel::stage::io::PreferenceStore;
+using ardel::stage::system::CurlTransport;
 using ardel::stage::system::Http;
 using ardel::stage::system::NotificationPluginServices;
 using ardel::stage::system::notification::ui::NotifyManager;

@@ -25,6 +25,7 @@
 #include "game/main/AppSetup.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
 #include "game/people/Friendship.h"
 #include "game/people/Home.h"
 #include "game/people/HumanDraw.h"

@@ -454,11 +454,11 @@ TEST_F(LegacyUploadLoopTest, ARefusedRetryEndsTheUploadWithTheLogKept) {
 }  // namespace support_transfer_test
 
 TEST(SupportAddressTest, TheScreensAddressIsTheOnlineClientsSupportAddress) {
-  stage::Config::ResetToDefaults();
-  stage::Config::DEBUG = false;
-  stage::Config::SUPPORT_HOST = u"sp.example.invalid";
-  EXPECT_EQ(SupportTransfer::SupportUrl().ToUtf8(), "https://sp.example.invalid/Rz5kQe2N/save.php?pid=25");
-  stage::Config::DEBUG = true;
-  EXPECT_EQ(SupportTransfer::SupportUrl().ToUtf8(), "https://sp.example.invalid/Rz5kQe2N/save_debug.php?pid=25");
-  stage::Config::ResetToDefaults();
+  ardel::stage::Config::ResetToDefaults();
+  ardel::stage::Config::DEBUG = false;
+  ardel::stage::Config::SUPPORT_HOST = u"sp.example.invalid";
+  EXPECT_EQ(ardel::game::SupportTransfer::SupportUrl().ToUtf8(), "https://sp.example.invalid/Rz5kQe2N/save.php?pid=25");
+  ardel::stage::Config::DEBUG = true;
+  EXPECT_EQ(ardel::game::SupportTransfer::SupportUrl().ToUtf8(), "https://sp.example.invalid/Rz5kQe2N/save_debug.php?pid=25");
+  ardel::stage::Config::ResetToDefaults();
 }

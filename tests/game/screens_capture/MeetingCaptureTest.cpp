@@ -14,6 +14,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/map/services/Citizen.h"
 #include "game/screens/meetings/MeetingScreens.h"
 #include "game/screens/meetings/SubFormTownMeetingCitizenListSub.h"
 #include "game/screens/meetings/SubFormTownMeetingExecuteSub.h"

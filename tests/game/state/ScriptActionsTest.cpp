@@ -7,6 +7,7 @@
 #include "game/state/Menu.h"
 #include "game/state/Mission.h"
 #include "game/state/Point.h"
+#include "game/state/Records.h"
 #include "game/state/TownRevitalization.h"
 #include "tests/game/state/EventFixture.h"
 

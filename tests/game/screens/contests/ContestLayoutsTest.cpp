@@ -14,6 +14,7 @@
 #include "game/data/Data.h"
 #include "game/data/OwnerTables.h"
 #include "game/forms/layout/Res.h"
+#include "game/map/services/Citizen.h"
 #include "game/screens/contests/SubFormContestExecuted.h"
 #include "game/screens/contests/SubFormContestResultSub.h"
 #include "game/screens/contests/SubFormContestTop.h"

@@ -11,6 +11,7 @@
 
 #include "game/data/EventTables.h"
 #include "game/forms/widgets/SoftLabel.h"
+#include "game/people/Resident.h"
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/requests/RequestScreens.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"

@@ -20,6 +20,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Friendship.h"
+#include "game/people/Resident.h"
 #include "game/screens/requests/RequestScreens.h"
 #include "game/screens/requests/SubFormFriendList.h"
 #include "game/screens/requests/SubFormPropose.h"
