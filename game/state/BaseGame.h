@@ -29,8 +29,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -352,6 +354,24 @@ void BaseGame::WriteArrayForm(java::io::OutputStream& os, const L& list) {
   }
   StreamUtil::WriteBoolean(os, true);
   StreamUtil::WriteInt(os, n);
+  if constexpr (std::is_same_v<E, int32_t> || std::is_same_v<E, int64_t> || std::is_same_v<E, float> ||
+                (std::is_enum_v<E> && sizeof(E) == 4)) {
+    // Numbers are always present: their flags and values go in one run
+    // where the stream has the room, as WriteValue would write them.
+    using Bits = std::conditional_t<sizeof(E) == 8, uint64_t, uint32_t>;
+    if (uint8_t* o = StreamUtil::AppendRoom(os, int64_t{n} * static_cast<int64_t>(1 + sizeof(E)))) {
+      std::memset(o, 1, static_cast<size_t>(n));
+      o += n;
+      for (const auto& e : list) {
+        if constexpr (std::is_same_v<E, float>) {
+          o = StreamUtil::PutBig(o, std::bit_cast<uint32_t>(e));
+        } else {
+          o = StreamUtil::PutBig(o, static_cast<Bits>(e));
+        }
+      }
+      return;
+    }
+  }
   for (const auto& e : list) StreamUtil::WriteBoolean(os, save_detail::IsPresent<E>(e));
   for (const auto& e : list) {
     if (save_detail::IsPresent<E>(e)) WriteValue<E>(os, e);

@@ -126,6 +126,20 @@ class StreamUtil {
   }
   static void WriteDouble(java::io::OutputStream& os, double data) { PutNumber(os, std::bit_cast<uint64_t>(data), 8); }
   static double ReadDouble(java::io::InputStream& stream) { return std::bit_cast<double>(GetNumber(stream, 8)); }
+  // Room for `bytes` bytes written at once at the end of a stream that
+  // writes straight into memory (a run of numbers, stored with PutBig), or
+  // none: the caller then writes them one by one.
+  static uint8_t* AppendRoom(java::io::OutputStream& os, int64_t bytes) {
+    java::io::MemorySystemStream* direct = os.Direct();
+    if (direct == nullptr || bytes < 0 || bytes > INT32_MAX) return nullptr;
+    return direct->AppendRoom(static_cast<int32_t>(bytes));
+  }
+  // `v` at `o`, most significant byte first; the byte after it.
+  template <class U>
+  static uint8_t* PutBig(uint8_t* o, U v) {
+    for (size_t i = 0; i < sizeof(U); ++i) o[i] = static_cast<uint8_t>(v >> (8 * (sizeof(U) - 1 - i)));
+    return o + sizeof(U);
+  }
   static void WriteFixedFloat(java::io::OutputStream& os, const type::FixedFloat& data);
   static type::FixedFloat ReadFixedFloat(java::io::InputStream& stream);
   // The older stored float: an int32 divided by 10000 in single precision.

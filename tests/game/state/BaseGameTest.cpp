@@ -109,6 +109,28 @@ class WithDouble : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(WithDouble)
 };
 
+// Arrays of each number kind, for the run of numbers written at once.
+enum class Kind : int32_t { None = 0, Far = -3, Near = 70000 };
+#define NUMBERS_FIELDS(X)                           \
+  X(public, std::vector<int32_t>, ints_, {})        \
+  X(public, Array<int64_t>, longs_, {})             \
+  X(public, std::vector<float>, floats_, {})        \
+  X(public, std::vector<Kind>, kinds_, {})          \
+  X(public, int32_t, after_, 0)
+class Numbers : public BaseGame {
+  ARDEL_FIELDS(Numbers, NUMBERS_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Numbers)
+};
+
+// A stream without a memory buffer of its own: every number goes through
+// its block write one by one.
+class OneByOne : public java::io::OutputStream {
+ public:
+  void Write(int32_t b) override { bytes.push_back(static_cast<uint8_t>(b)); }
+  void WriteBlock(const uint8_t* b, int32_t len) override { bytes.insert(bytes.end(), b, b + len); }
+  std::vector<uint8_t> bytes;
+};
+
 std::vector<uint8_t> SampleBytes() {
   Sample s;
   s.count_ = 5;
@@ -224,6 +246,41 @@ TEST(BaseGameTest, JaggedArraysAndListsOfArraysKeepEmptyRowsAsNone) {
   ASSERT_EQ(back.lists_.size(), 2u);
   EXPECT_EQ(back.lists_[0][0], 5);
   EXPECT_TRUE(back.lists_[1].IsNull());
+}
+
+// A stream writing straight into memory takes an array's numbers in one run;
+// the bytes are those written number by number: a flag byte for each, then
+// each value, most significant byte first. A long run grows the buffer on
+// the way.
+TEST(BaseGameTest, ArraysOfNumbersWriteTheSameBytesInOneRunAsOneByOne) {
+  Numbers small;
+  small.ints_ = {-2, 258};
+  small.longs_ = Array<int64_t>(1);
+  small.longs_[0] = int64_t{-1} << 40;
+  small.floats_ = {1.5f};
+  small.kinds_ = {Kind::Far};
+  small.after_ = 9;
+  const std::vector<uint8_t> expected = {
+      1, 1, 0, 0, 0, 2, 1, 1, 0xFF, 0xFF, 0xFF, 0xFE, 0, 0, 1, 2,  // ints (a list: present, then the array)
+      1, 0, 0, 0, 1, 1, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0,           // longs (an array)
+      1, 1, 0, 0, 0, 1, 1, 0x3F, 0xC0, 0, 0,                       // floats
+      1, 1, 0, 0, 0, 1, 1, 0xFF, 0xFF, 0xFF, 0xFD,                 // kinds
+      0, 0, 0, 9};
+  Numbers large;
+  for (int32_t i = 0; i < 5000; ++i) large.ints_.push_back(i * 7919 - 20000);
+  large.kinds_.assign(300, Kind::Near);
+  for (const Numbers* n : {&small, &large}) {
+    OneByOne one;
+    n->Serialize(one);
+    const std::vector<uint8_t> run = Write(*n);
+    EXPECT_EQ(run, one.bytes);
+    if (n == &small) EXPECT_EQ(run, expected);
+    Numbers back;
+    Read(back, run);
+    EXPECT_EQ(back.ints_, n->ints_);
+    EXPECT_EQ(back.kinds_, n->kinds_);
+    EXPECT_EQ(back.after_, n->after_);
+  }
 }
 
 TEST(BaseGameTest, FixedLengthArraysWriteTheSameBytesAsSizedOnes) {
