@@ -28,6 +28,7 @@
 // and "[ERR] <message>" and thrown on.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -384,6 +385,36 @@ bool BaseGame::ReadArrayForm(java::io::InputStream& stream, Out& out) {
   if (!StreamUtil::ReadBoolean(stream)) return false;
   const int32_t n = StreamUtil::ReadInt(stream);
   save_detail::CheckCount(stream, n, 1, static_cast<int64_t>(sizeof(E)));
+  if constexpr (std::is_same_v<E, int32_t> || std::is_same_v<E, int64_t> || std::is_same_v<E, float> ||
+                (std::is_enum_v<E> && sizeof(E) == 4)) {
+    // Numbers written by a save are all present: with every flag set and
+    // the values there, they are read in one run, as one by one.
+    const int64_t bytes = int64_t{n} * static_cast<int64_t>(1 + sizeof(E));
+    const uint8_t* p = StreamUtil::PeekRun(stream, bytes);
+    if (p != nullptr && std::all_of(p, p + n, [](uint8_t f) { return f == 1; })) {
+      using Bits = std::conditional_t<sizeof(E) == 8, uint64_t, uint32_t>;
+      const uint8_t* v = p + n;
+      const auto value = [&v] {
+        const Bits bits = StreamUtil::GetBig<Bits>(v);
+        v += sizeof(E);
+        if constexpr (std::is_same_v<E, float>) {
+          return std::bit_cast<float>(bits);
+        } else {
+          return static_cast<E>(static_cast<std::make_signed_t<Bits>>(bits));
+        }
+      };
+      if constexpr (save_detail::kIsArray<Out>) {
+        Out read(n);
+        for (int32_t i = 0; i < n; ++i) read[i] = value();
+        out = std::move(read);
+      } else {
+        out.reserve(out.size() + static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) out.push_back(value());
+      }
+      StreamUtil::SkipRun(stream, bytes);
+      return true;
+    }
+  }
   // The presence flags come first, one bit each here.
   std::vector<bool> present(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) present[static_cast<size_t>(i)] = StreamUtil::ReadBoolean(stream);

@@ -134,6 +134,21 @@ class StreamUtil {
     if (direct == nullptr || bytes < 0 || bytes > INT32_MAX) return nullptr;
     return direct->AppendRoom(static_cast<int32_t>(bytes));
   }
+  // The next `bytes` bytes of a stream reading straight from memory that
+  // holds them, not yet read (SkipRun reads them), or none: the caller then
+  // reads them one by one.
+  static const uint8_t* PeekRun(java::io::InputStream& stream, int64_t bytes) {
+    java::io::MemorySystemStream* direct = stream.Direct();
+    return direct == nullptr ? nullptr : direct->Peek(bytes);
+  }
+  static void SkipRun(java::io::InputStream& stream, int64_t bytes) { stream.Direct()->Skip(bytes); }
+  // The number of type U at `p`, most significant byte first.
+  template <class U>
+  static U GetBig(const uint8_t* p) {
+    U v = 0;
+    for (size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>(v << 8 | p[i]);
+    return v;
+  }
   // `v` at `o`, most significant byte first; the byte after it.
   template <class U>
   static uint8_t* PutBig(uint8_t* o, U v) {

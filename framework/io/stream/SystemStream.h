@@ -141,6 +141,14 @@ class MemorySystemStream final : public SystemStream {
     value = v;
     return true;
   }
+  // The next `count` bytes when the stream is open and holds them, without
+  // reading them (Skip moves past them); none otherwise.
+  const uint8_t* Peek(int64_t count) const {
+    if (!open_ || count < 0 || length_ - position_ < count) return nullptr;
+    return (growable_ ? own_.get() : view_.data() + origin_) + position_;
+  }
+  // Moves past `count` bytes that Peek gave.
+  void Skip(int64_t count) { position_ += count; }
   // A number of `width` bytes (1, 2, 4 or 8), most significant first.
   void AppendBigEndian(uint64_t bits, int32_t width) {
     if (TryAppendBigEndian(bits, width)) return;

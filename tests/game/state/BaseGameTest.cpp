@@ -278,9 +278,19 @@ TEST(BaseGameTest, ArraysOfNumbersWriteTheSameBytesInOneRunAsOneByOne) {
     Numbers back;
     Read(back, run);
     EXPECT_EQ(back.ints_, n->ints_);
+    EXPECT_EQ(back.longs_.ToVector(), n->longs_.ToVector());
+    EXPECT_EQ(back.floats_, n->floats_);
     EXPECT_EQ(back.kinds_, n->kinds_);
     EXPECT_EQ(back.after_, n->after_);
   }
+  // An entry flagged absent reads as zero and takes no value bytes.
+  std::vector<uint8_t> absent = {1, 1, 0, 0, 0, 2, 0, 1, 0, 0, 0, 5};
+  for (int32_t field = 0; field < 3; ++field) absent.push_back(0);
+  for (uint8_t b : {0, 0, 0, 4}) absent.push_back(b);
+  Numbers back;
+  Read(back, absent);
+  EXPECT_EQ(back.ints_, (std::vector<int32_t>{0, 5}));
+  EXPECT_EQ(back.after_, 4);
 }
 
 TEST(BaseGameTest, FixedLengthArraysWriteTheSameBytesAsSizedOnes) {
