@@ -321,6 +321,91 @@ void BM_GameSave_Unpack(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSave_Unpack)->Unit(benchmark::kMillisecond);
 
+// The blobs read back into the lists beside a hand reader of the same
+// bytes: it walks the recorded order of numbers and texts, takes each number
+// big-endian into a flat list and each text's bytes into a text of its own
+// (it makes no objects and converts no text, so it is the least any reader
+// of these bytes does). Each side's lists are emptied between calls,
+// untimed.
+void BM_GameSave_UnpackBlobs(benchmark::State& state) {
+  ardel::bench::LoadBundledTables();
+  AppData& app = AppData::Create();
+  const Town t = MakeTown(app);
+  std::deque<RecordingOut> recorded;
+  WriteBlobs([&](const auto& list) { WriteList(recorded.emplace_back(), list); }, app, t);
+  Pack(app, t);
+  const int32_t ids[] = {AppData::SAVEB_CHIP_MODEL,     AppData::SAVEB_MAP,  AppData::SAVEB_PRE_CITIZEN,
+                         AppData::SAVEB_RETIRE_CITIZEN, AppData::SAVEB_ITEM, AppData::SAVEB_POINT,
+                         AppData::SAVEB_POPUP};
+  std::vector<ByteArray> blobs;
+  for (const int32_t id : ids) blobs.push_back(app.save_.bins[id]);
+  struct Read {
+    std::vector<uint64_t> numbers;
+    std::vector<std::string> texts;
+  };
+  std::vector<Read> read(recorded.size());
+  auto hand = [&](size_t b) {
+    const RecordingOut& r = recorded[b];
+    const uint8_t* p = blobs[b].data();
+    Read& out = read[b];
+    out.numbers.reserve(r.pieces.size());
+    for (const RecordingOut::Piece& piece : r.pieces) {
+      if (piece.width == 0) {
+        const size_t n = r.texts[piece.text].size();
+        out.texts.emplace_back(reinterpret_cast<const char*>(p), n);
+        p += n;
+        continue;
+      }
+      uint64_t v = 0;
+      for (int32_t i = 0; i < piece.width; ++i) v = v << 8 | *p++;
+      out.numbers.push_back(v);
+    }
+    return p;
+  };
+  // Both read every byte of each blob.
+  for (size_t b = 0; b < recorded.size(); ++b) {
+    if (hand(b) != blobs[b].data() + blobs[b].Length()) state.SkipWithError("the hand reader lost its place");
+  }
+  Town back;
+  auto clearOurs = [&] {
+    app.chipModelList_.clear();
+    app.itemList_.clear();
+    app.pointList_.clear();
+    app.popUpList_.clear();
+    back = Town{};
+  };
+  auto clearPeer = [&] {
+    for (Read& r : read) {
+      r.numbers = {};
+      r.texts = {};
+    }
+  };
+  auto ours = [&] {
+    app.Deserialize(ids[0], app.chipModelList_);
+    app.Deserialize(ids[1], back.buildings);
+    app.Deserialize(ids[2], back.residents);
+    app.Deserialize(ids[3], back.walkers);
+    app.Deserialize(ids[4], app.itemList_);
+    app.Deserialize(ids[5], app.pointList_);
+    app.Deserialize(ids[6], app.popUpList_);
+    benchmark::DoNotOptimize(back.walkers.data());
+  };
+  clearOurs();
+  ours();
+  if (back.walkers.size() != t.walkers.size() || back.buildings.size() != t.buildings.size())
+    state.SkipWithError("the lists read back are not the town's");
+  clearOurs();
+  clearPeer();
+  ardel::bench::TimeWithPeer(
+      state, ours, clearOurs,
+      [&] {
+        for (size_t b = 0; b < recorded.size(); ++b) benchmark::DoNotOptimize(hand(b));
+      },
+      clearPeer);
+}
+BENCHMARK(BM_GameSave_UnpackBlobs)->Unit(benchmark::kMillisecond);
+ARDEL_PEER_GOAL(BM_GameSave_UnpackBlobs, 1.5);
+
 void BM_Clock_UpdateTime(benchmark::State& state) {
   ardel::bench::LoadBundledTables();
   AppData& app = AppData::Create();
