@@ -155,15 +155,28 @@ Town MakeTown(AppData& app) {
   return t;
 }
 
+// Each blob of the record with the list it holds, in the record's order:
+// f(id, list).
+template <class T, class F>
+void EachBlob(AppData& app, T& t, F&& f) {
+  f(AppData::SAVEB_CHIP_MODEL, app.chipModelList_);
+  f(AppData::SAVEB_MAP, t.buildings);
+  f(AppData::SAVEB_PRE_CITIZEN, t.residents);
+  f(AppData::SAVEB_RETIRE_CITIZEN, t.walkers);
+  f(AppData::SAVEB_ITEM, app.itemList_);
+  f(AppData::SAVEB_POINT, app.pointList_);
+  f(AppData::SAVEB_POPUP, app.popUpList_);
+}
+void PackBlobs(AppData& app, const Town& t) {
+  EachBlob(app, t, [&](int32_t id, const auto& list) { app.Serialize(id, list); });
+}
+void UnpackBlobs(AppData& app, Town& back) {
+  EachBlob(app, back, [&](int32_t id, auto& list) { app.Deserialize(id, list); });
+}
+
 // The blobs of the town, then the record's binary form.
 ByteArray Pack(AppData& app, const Town& t) {
-  app.Serialize(AppData::SAVEB_CHIP_MODEL, app.chipModelList_);
-  app.Serialize(AppData::SAVEB_MAP, t.buildings);
-  app.Serialize(AppData::SAVEB_PRE_CITIZEN, t.residents);
-  app.Serialize(AppData::SAVEB_RETIRE_CITIZEN, t.walkers);
-  app.Serialize(AppData::SAVEB_ITEM, app.itemList_);
-  app.Serialize(AppData::SAVEB_POINT, app.pointList_);
-  app.Serialize(AppData::SAVEB_POPUP, app.popUpList_);
+  PackBlobs(app, t);
   return app.save_.ToByteArray();
 }
 
@@ -219,17 +232,6 @@ void WriteList(java::io::OutputStream& os, const std::vector<std::shared_ptr<T>>
   stage::util::StreamUtil::WriteInt(os, static_cast<int32_t>(list.size()));
   for (const auto& obj : list) obj->T::Serialize(os);
 }
-template <class Out>
-void WriteBlobs(Out&& out, AppData& app, const Town& t) {
-  out(app.chipModelList_);
-  out(t.buildings);
-  out(t.residents);
-  out(t.walkers);
-  out(app.itemList_);
-  out(app.pointList_);
-  out(app.popUpList_);
-}
-
 // The blobs of the record (the record's own packing aside) beside a hand
 // writer of the same bytes: the same numbers and texts, recorded from a
 // save once, stored big-endian straight into a buffer of the blob's size
@@ -240,7 +242,7 @@ void BM_GameSave_PackBlobs(benchmark::State& state) {
   AppData& app = AppData::Create();
   const Town t = MakeTown(app);
   std::deque<RecordingOut> recorded;
-  WriteBlobs([&](const auto& list) { WriteList(recorded.emplace_back(), list); }, app, t);
+  EachBlob(app, t, [&](int32_t, const auto& list) { WriteList(recorded.emplace_back(), list); });
   auto hand = [&](const RecordingOut& r, size_t size) {
     ByteArray out = ByteArray::ForOverwrite(static_cast<int32_t>(size));
     uint8_t* o = out.data();
@@ -261,30 +263,19 @@ void BM_GameSave_PackBlobs(benchmark::State& state) {
   };
   std::vector<size_t> sizes;
   int32_t k = 0;
-  WriteBlobs(
-      [&](const auto& list) {
+  EachBlob(app, t, [&](int32_t, const auto& list) {
         java::io::ByteArrayOutputStream os;
         WriteList(os, list);
         const ByteArray ours = os.ToByteArray();
         sizes.push_back(static_cast<size_t>(ours.Length()));
         const ByteArray theirs = hand(recorded[static_cast<size_t>(k++)], sizes.back());
         if (ours.ToVector() != theirs.ToVector()) state.SkipWithError("the hand writer's bytes differ");
-      },
-      app, t);
-  const int32_t ids[] = {AppData::SAVEB_CHIP_MODEL,     AppData::SAVEB_MAP,  AppData::SAVEB_PRE_CITIZEN,
-                         AppData::SAVEB_RETIRE_CITIZEN, AppData::SAVEB_ITEM, AppData::SAVEB_POINT,
-                         AppData::SAVEB_POPUP};
+      });
   ardel::bench::TimeWithPeer(
       state,
       [&] {
-        app.Serialize(ids[0], app.chipModelList_);
-        app.Serialize(ids[1], t.buildings);
-        app.Serialize(ids[2], t.residents);
-        app.Serialize(ids[3], t.walkers);
-        app.Serialize(ids[4], app.itemList_);
-        app.Serialize(ids[5], app.pointList_);
-        app.Serialize(ids[6], app.popUpList_);
-        benchmark::DoNotOptimize(app.save_.bins[ids[6]].data());
+        PackBlobs(app, t);
+        benchmark::DoNotOptimize(app.save_.bins[AppData::SAVEB_POPUP].data());
       },
       [&] {
         for (size_t b = 0; b < recorded.size(); ++b) {
@@ -308,13 +299,7 @@ void BM_GameSave_Unpack(benchmark::State& state) {
     app.pointList_.clear();
     app.popUpList_.clear();
     Town back;
-    app.Deserialize(AppData::SAVEB_CHIP_MODEL, app.chipModelList_);
-    app.Deserialize(AppData::SAVEB_MAP, back.buildings);
-    app.Deserialize(AppData::SAVEB_PRE_CITIZEN, back.residents);
-    app.Deserialize(AppData::SAVEB_RETIRE_CITIZEN, back.walkers);
-    app.Deserialize(AppData::SAVEB_ITEM, app.itemList_);
-    app.Deserialize(AppData::SAVEB_POINT, app.pointList_);
-    app.Deserialize(AppData::SAVEB_POPUP, app.popUpList_);
+    UnpackBlobs(app, back);
     benchmark::DoNotOptimize(back.walkers.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * record.Length());
@@ -332,13 +317,10 @@ void BM_GameSave_UnpackBlobs(benchmark::State& state) {
   AppData& app = AppData::Create();
   const Town t = MakeTown(app);
   std::deque<RecordingOut> recorded;
-  WriteBlobs([&](const auto& list) { WriteList(recorded.emplace_back(), list); }, app, t);
+  EachBlob(app, t, [&](int32_t, const auto& list) { WriteList(recorded.emplace_back(), list); });
   Pack(app, t);
-  const int32_t ids[] = {AppData::SAVEB_CHIP_MODEL,     AppData::SAVEB_MAP,  AppData::SAVEB_PRE_CITIZEN,
-                         AppData::SAVEB_RETIRE_CITIZEN, AppData::SAVEB_ITEM, AppData::SAVEB_POINT,
-                         AppData::SAVEB_POPUP};
   std::vector<ByteArray> blobs;
-  for (const int32_t id : ids) blobs.push_back(app.save_.bins[id]);
+  EachBlob(app, t, [&](int32_t id, const auto&) { blobs.push_back(app.save_.bins[id]); });
   struct Read {
     std::vector<uint64_t> numbers;
     std::vector<std::string> texts;
@@ -381,13 +363,7 @@ void BM_GameSave_UnpackBlobs(benchmark::State& state) {
     }
   };
   auto ours = [&] {
-    app.Deserialize(ids[0], app.chipModelList_);
-    app.Deserialize(ids[1], back.buildings);
-    app.Deserialize(ids[2], back.residents);
-    app.Deserialize(ids[3], back.walkers);
-    app.Deserialize(ids[4], app.itemList_);
-    app.Deserialize(ids[5], app.pointList_);
-    app.Deserialize(ids[6], app.popUpList_);
+    UnpackBlobs(app, back);
     benchmark::DoNotOptimize(back.walkers.data());
   };
   clearOurs();
