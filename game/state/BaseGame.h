@@ -59,6 +59,11 @@ class AppData;
 
 namespace save_detail {
 
+// Numbers an array holds as flags and values of one width, always present:
+// written and read in one run through a memory stream.
+template <class E>
+inline constexpr bool kRunNumber = std::is_same_v<E, int32_t> || std::is_same_v<E, int64_t> ||
+                                   std::is_same_v<E, float> || (std::is_enum_v<E> && sizeof(E) == 4);
 template <class T>
 inline constexpr bool kIsVector = false;
 template <class E, class A>
@@ -355,8 +360,7 @@ void BaseGame::WriteArrayForm(java::io::OutputStream& os, const L& list) {
   }
   StreamUtil::WriteBoolean(os, true);
   StreamUtil::WriteInt(os, n);
-  if constexpr (std::is_same_v<E, int32_t> || std::is_same_v<E, int64_t> || std::is_same_v<E, float> ||
-                (std::is_enum_v<E> && sizeof(E) == 4)) {
+  if constexpr (save_detail::kRunNumber<E>) {
     // Numbers are always present: their flags and values go in one run
     // where the stream has the room, as WriteValue would write them.
     using Bits = std::conditional_t<sizeof(E) == 8, uint64_t, uint32_t>;
@@ -385,8 +389,7 @@ bool BaseGame::ReadArrayForm(java::io::InputStream& stream, Out& out) {
   if (!StreamUtil::ReadBoolean(stream)) return false;
   const int32_t n = StreamUtil::ReadInt(stream);
   save_detail::CheckCount(stream, n, 1, static_cast<int64_t>(sizeof(E)));
-  if constexpr (std::is_same_v<E, int32_t> || std::is_same_v<E, int64_t> || std::is_same_v<E, float> ||
-                (std::is_enum_v<E> && sizeof(E) == 4)) {
+  if constexpr (save_detail::kRunNumber<E>) {
     // Numbers written by a save are all present: with every flag set and
     // the values there, they are read in one run, as one by one.
     const int64_t bytes = int64_t{n} * static_cast<int64_t>(1 + sizeof(E));

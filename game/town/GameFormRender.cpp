@@ -41,8 +41,9 @@ constexpr int32_t kShownMargin = 8;
 constexpr size_t kTownSpareBuilders = 24;
 constexpr int32_t kTownBuilderQuads = 16;
 // The pictures drawn for the first time while the town is open whose
-// materials, textures and atlas places find their room made ahead: the walkers arriving bring figures
-// and sheets not drawn yet, and the hours their own backgrounds.
+// materials, textures and atlas places find their room made ahead: the
+// walkers arriving bring figures and sheets not drawn yet, and the hours
+// their own backgrounds.
 constexpr size_t kTownSparePictures = 48;
 // The walkers' balloons the town picture queues at once without making
 // their copies.
