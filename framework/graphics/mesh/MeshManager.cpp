@@ -89,7 +89,10 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
       if (readyLayers_ > 0) {
         // With a slot for it in each readied layer.
         pair.builder->MakeLayerRoom(readyLayers_, readyLayerQuads_ * 4, readyLayerQuads_ * 6);
-        layerMeshes_.reserve((sorted_.size() + 1) * static_cast<size_t>(readyLayers_));
+        // grown by doubling, so that a frame making many builders moves the
+        // list a few times only.
+        const size_t slots = (sorted_.size() + 1) * static_cast<size_t>(readyLayers_);
+        if (layerMeshes_.capacity() < slots) layerMeshes_.reserve(std::max(slots, 2 * layerMeshes_.capacity()));
       }
     }
     // The shelf's and the spares' room is taken with the first builder, at
