@@ -369,9 +369,9 @@ void BaseGame::WriteArrayForm(java::io::OutputStream& os, const L& list) {
       o += n;
       for (const auto& e : list) {
         if constexpr (std::is_same_v<E, float>) {
-          o = StreamUtil::PutBig(o, std::bit_cast<uint32_t>(e));
+          o = java::io::MemorySystemStream::StoreBig(o, std::bit_cast<uint32_t>(e));
         } else {
-          o = StreamUtil::PutBig(o, static_cast<Bits>(e));
+          o = java::io::MemorySystemStream::StoreBig(o, static_cast<Bits>(e));
         }
       }
       return;
@@ -398,7 +398,7 @@ bool BaseGame::ReadArrayForm(java::io::InputStream& stream, Out& out) {
       using Bits = std::conditional_t<sizeof(E) == 8, uint64_t, uint32_t>;
       const uint8_t* v = p + n;
       const auto value = [&v] {
-        const Bits bits = StreamUtil::GetBig<Bits>(v);
+        const Bits bits = java::io::MemorySystemStream::LoadBig<Bits>(v);
         v += sizeof(E);
         if constexpr (std::is_same_v<E, float>) {
           return std::bit_cast<float>(bits);

@@ -127,7 +127,8 @@ class StreamUtil {
   static void WriteDouble(java::io::OutputStream& os, double data) { PutNumber(os, std::bit_cast<uint64_t>(data), 8); }
   static double ReadDouble(java::io::InputStream& stream) { return std::bit_cast<double>(GetNumber(stream, 8)); }
   // Room for `bytes` bytes written at once at the end of a stream that
-  // writes straight into memory (a run of numbers, stored with PutBig), or
+  // writes straight into memory (a run of numbers, stored with
+  // MemorySystemStream::StoreBig), or
   // none: the caller then writes them one by one.
   static uint8_t* AppendRoom(java::io::OutputStream& os, int64_t bytes) {
     java::io::MemorySystemStream* direct = os.Direct();
@@ -135,26 +136,13 @@ class StreamUtil {
     return direct->AppendRoom(static_cast<int32_t>(bytes));
   }
   // The next `bytes` bytes of a stream reading straight from memory that
-  // holds them, not yet read (SkipRun reads them), or none: the caller then
-  // reads them one by one.
+  // holds them, not yet read (SkipRun reads them; MemorySystemStream::LoadBig
+  // takes a number from them), or none: the caller then reads them one by one.
   static const uint8_t* PeekRun(java::io::InputStream& stream, int64_t bytes) {
     java::io::MemorySystemStream* direct = stream.Direct();
     return direct == nullptr ? nullptr : direct->Peek(bytes);
   }
   static void SkipRun(java::io::InputStream& stream, int64_t bytes) { stream.Direct()->Skip(bytes); }
-  // The number of type U at `p`, most significant byte first.
-  template <class U>
-  static U GetBig(const uint8_t* p) {
-    U v = 0;
-    for (size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>(v << 8 | p[i]);
-    return v;
-  }
-  // `v` at `o`, most significant byte first; the byte after it.
-  template <class U>
-  static uint8_t* PutBig(uint8_t* o, U v) {
-    for (size_t i = 0; i < sizeof(U); ++i) o[i] = static_cast<uint8_t>(v >> (8 * (sizeof(U) - 1 - i)));
-    return o + sizeof(U);
-  }
   static void WriteFixedFloat(java::io::OutputStream& os, const type::FixedFloat& data);
   static type::FixedFloat ReadFixedFloat(java::io::InputStream& stream);
   // The older stored float: an int32 divided by 10000 in single precision.

@@ -165,16 +165,26 @@ class MemorySystemStream final : public SystemStream {
     WriteByte(value);
   }
 
+  // `v` at `o`, most significant byte first; the byte after it.
+  template <class U>
+  static uint8_t* StoreBig(uint8_t* o, U v) {
+    for (size_t i = 0; i < sizeof(U); ++i) o[i] = static_cast<uint8_t>(v >> (8 * (sizeof(U) - 1 - i)));
+    return o + sizeof(U);
+  }
+  // The number of type U at `p`, most significant byte first.
+  template <class U>
+  static U LoadBig(const uint8_t* p) {
+    U v = 0;
+    for (size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>(v << 8 | p[i]);
+    return v;
+  }
+
   // Bytes left after the position (0 when the position is past the end).
   int64_t Remaining() const;
   // A copy of every byte of the stream (not only those after the position).
   ByteArray ToArray() const;
 
  private:
-  template <class U>
-  static void StoreBig(uint8_t* o, U v) {
-    for (size_t i = 0; i < sizeof(U); ++i) o[i] = static_cast<uint8_t>(v >> (8 * (sizeof(U) - 1 - i)));
-  }
   void CheckOpen() const;
   uint8_t* Base();
   const uint8_t* Base() const;
