@@ -114,6 +114,12 @@ int32_t HumanDraw::PartPicture(const CitizenData* record, int32_t imgPart, int32
   return own;
 }
 
+int32_t HumanDraw::UnidentifiedPicture(int32_t imgPart, bool special) {
+  return imgPart == CitizenData::IMG_ID_PARTS::BODY  ? (special ? RESHUMAN_IMG::NOTFOUND_BODY_01 : RESHUMAN_IMG::NOTFOUND_BODY_00)
+         : imgPart == CitizenData::IMG_ID_PARTS::ARM ? (special ? RESHUMAN_IMG::NOTFOUND_HAND_01 : RESHUMAN_IMG::NOTFOUND_HAND_00)
+                                                     : (special ? RESHUMAN_IMG::NOTFOUND_FACE_01 : RESHUMAN_IMG::NOTFOUND_FACE_00);
+}
+
 void HumanDraw::BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citizenDataId, const MotionData& motion,
                            int32_t age, const ProductData* product, bool notFound,
                            const TownRevitalizationData* dress) {
@@ -136,13 +142,7 @@ void HumanDraw::BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citi
       const int32_t imgPart = part == MotionData::MOTION_ID::BODY  ? CitizenData::IMG_ID_PARTS::BODY
                               : part == MotionData::MOTION_ID::ARM ? CitizenData::IMG_ID_PARTS::ARM
                                                                    : CitizenData::IMG_ID_PARTS::HEAD;
-      int32_t own = PartPicture(record, imgPart, age, dress);
-      if (notFound) {
-        own = imgPart == CitizenData::IMG_ID_PARTS::BODY  ? (special ? RESHUMAN_IMG::NOTFOUND_BODY_01 : RESHUMAN_IMG::NOTFOUND_BODY_00)
-              : imgPart == CitizenData::IMG_ID_PARTS::ARM ? (special ? RESHUMAN_IMG::NOTFOUND_HAND_01 : RESHUMAN_IMG::NOTFOUND_HAND_00)
-                                                          : (special ? RESHUMAN_IMG::NOTFOUND_FACE_01 : RESHUMAN_IMG::NOTFOUND_FACE_00);
-      }
-      img = own;
+      img = notFound ? UnidentifiedPicture(imgPart, special) : PartPicture(record, imgPart, age, dress);
     }
     if (layer == motion.replaceLayer_) {
       const ProductData* p = motion.replaceProductDataId_ != -1 ? ProductData::FindData(motion.replaceProductDataId_) : product;
@@ -172,6 +172,12 @@ void HumanDraw::Draw(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, i
   if (wait != nullptr) Draw(g, citizenDataId, 0, *wait, age, 0, nullptr, false, x, y, nullptr);
 }
 
+namespace {
+// The parts of a figure, each a picture of its own.
+constexpr int32_t kFigureParts[] = {CitizenData::IMG_ID_PARTS::HEAD, CitizenData::IMG_ID_PARTS::BODY,
+                                    CitizenData::IMG_ID_PARTS::ARM};
+}  // namespace
+
 void HumanDraw::ReadyPicture(int32_t imgId) {
   const auto pack = HumanPack();
   if (pack == nullptr || imgId < 0) return;
@@ -180,20 +186,11 @@ void HumanDraw::ReadyPicture(int32_t imgId) {
 
 void HumanDraw::ReadyFigurePictures(int32_t citizenDataId, int32_t age, const TownRevitalizationData* dress) {
   const CitizenData* record = CitizenData::FindData(citizenDataId);
-  for (const int32_t part :
-       {CitizenData::IMG_ID_PARTS::HEAD, CitizenData::IMG_ID_PARTS::BODY, CitizenData::IMG_ID_PARTS::ARM}) {
-    ReadyPicture(PartPicture(record, part, age, dress));
-  }
+  for (const int32_t part : kFigureParts) ReadyPicture(PartPicture(record, part, age, dress));
 }
 
 void HumanDraw::ReadyUnidentifiedPictures(bool special) {
-  if (special) {
-    for (const int32_t id : {RESHUMAN_IMG::NOTFOUND_BODY_01, RESHUMAN_IMG::NOTFOUND_HAND_01, RESHUMAN_IMG::NOTFOUND_FACE_01})
-      ReadyPicture(id);
-  } else {
-    for (const int32_t id : {RESHUMAN_IMG::NOTFOUND_BODY_00, RESHUMAN_IMG::NOTFOUND_HAND_00, RESHUMAN_IMG::NOTFOUND_FACE_00})
-      ReadyPicture(id);
-  }
+  for (const int32_t part : kFigureParts) ReadyPicture(UnidentifiedPicture(part, special));
 }
 
 void HumanDraw::DrawStuff(Graphics& g, const MotionData& motion, int32_t age, int32_t dir, int32_t frame,

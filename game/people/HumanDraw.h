@@ -61,6 +61,9 @@ class HumanDraw {
   // dress's where it has one for the part (-1: none).
   static int32_t PartPicture(const CitizenData* record, int32_t imgPart, int32_t age,
                              const TownRevitalizationData* dress);
+  // The picture of a part of the unidentified silhouette, of the special
+  // people or not.
+  static int32_t UnidentifiedPicture(int32_t imgPart, bool special);
   // Reads and decodes the head, body and arm pictures of the record's figure
   // at the age in the dress (none), so that the first person of that kind
   // drawn reads no pack and decodes nothing. A picture already there is
