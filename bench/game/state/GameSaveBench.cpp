@@ -232,6 +232,19 @@ void WriteList(java::io::OutputStream& os, const std::vector<std::shared_ptr<T>>
   stage::util::StreamUtil::WriteInt(os, static_cast<int32_t>(list.size()));
   for (const auto& obj : list) obj->T::Serialize(os);
 }
+// Each blob's numbers and texts in the order the save writes them.
+std::deque<RecordingOut> RecordBlobs(AppData& app, const Town& t) {
+  std::deque<RecordingOut> recorded;
+  EachBlob(app, t, [&](int32_t, const auto& list) { WriteList(recorded.emplace_back(), list); });
+  return recorded;
+}
+// Empties the lists the blobs are read back into that the app holds.
+void ClearAppLists(AppData& app) {
+  app.chipModelList_.clear();
+  app.itemList_.clear();
+  app.pointList_.clear();
+  app.popUpList_.clear();
+}
 // The blobs of the record (the record's own packing aside) beside a hand
 // writer of the same bytes: the same numbers and texts, recorded from a
 // save once, stored big-endian straight into a buffer of the blob's size
@@ -241,8 +254,7 @@ void BM_GameSave_PackBlobs(benchmark::State& state) {
   ardel::bench::LoadBundledTables();
   AppData& app = AppData::Create();
   const Town t = MakeTown(app);
-  std::deque<RecordingOut> recorded;
-  EachBlob(app, t, [&](int32_t, const auto& list) { WriteList(recorded.emplace_back(), list); });
+  const std::deque<RecordingOut> recorded = RecordBlobs(app, t);
   auto hand = [&](const RecordingOut& r, size_t size) {
     ByteArray out = ByteArray::ForOverwrite(static_cast<int32_t>(size));
     uint8_t* o = out.data();
@@ -264,13 +276,13 @@ void BM_GameSave_PackBlobs(benchmark::State& state) {
   std::vector<size_t> sizes;
   int32_t k = 0;
   EachBlob(app, t, [&](int32_t, const auto& list) {
-        java::io::ByteArrayOutputStream os;
-        WriteList(os, list);
-        const ByteArray ours = os.ToByteArray();
-        sizes.push_back(static_cast<size_t>(ours.Length()));
-        const ByteArray theirs = hand(recorded[static_cast<size_t>(k++)], sizes.back());
-        if (ours.ToVector() != theirs.ToVector()) state.SkipWithError("the hand writer's bytes differ");
-      });
+    java::io::ByteArrayOutputStream os;
+    WriteList(os, list);
+    const ByteArray ours = os.ToByteArray();
+    sizes.push_back(static_cast<size_t>(ours.Length()));
+    const ByteArray theirs = hand(recorded[static_cast<size_t>(k++)], sizes.back());
+    if (ours.ToVector() != theirs.ToVector()) state.SkipWithError("the hand writer's bytes differ");
+  });
   ardel::bench::TimeWithPeer(
       state,
       [&] {
@@ -294,10 +306,7 @@ void BM_GameSave_Unpack(benchmark::State& state) {
   const ByteArray record = Pack(app, t);
   for (auto _ : state) {
     app.save_ = AppData::LoadGameSave(record);
-    app.chipModelList_.clear();
-    app.itemList_.clear();
-    app.pointList_.clear();
-    app.popUpList_.clear();
+    ClearAppLists(app);
     Town back;
     UnpackBlobs(app, back);
     benchmark::DoNotOptimize(back.walkers.data());
@@ -316,8 +325,7 @@ void BM_GameSave_UnpackBlobs(benchmark::State& state) {
   ardel::bench::LoadBundledTables();
   AppData& app = AppData::Create();
   const Town t = MakeTown(app);
-  std::deque<RecordingOut> recorded;
-  EachBlob(app, t, [&](int32_t, const auto& list) { WriteList(recorded.emplace_back(), list); });
+  const std::deque<RecordingOut> recorded = RecordBlobs(app, t);
   Pack(app, t);
   std::vector<ByteArray> blobs;
   EachBlob(app, t, [&](int32_t id, const auto&) { blobs.push_back(app.save_.bins[id]); });
@@ -350,10 +358,7 @@ void BM_GameSave_UnpackBlobs(benchmark::State& state) {
   }
   Town back;
   auto clearOurs = [&] {
-    app.chipModelList_.clear();
-    app.itemList_.clear();
-    app.pointList_.clear();
-    app.popUpList_.clear();
+    ClearAppLists(app);
     back = Town{};
   };
   auto clearPeer = [&] {
