@@ -443,36 +443,47 @@ Array<int32_t> StringUtil::SplitIntegers(const String& src, const String& sep) {
 
 namespace {
 
-bool IsCleanDecoding(const String& s) { return !s.OrEmpty().empty() && s.OrEmpty().find(u'\uFFFD') == std::u16string::npos; }
-
 // The encoding GetCode names, with the decoding in it.
 struct Detected {
   const char16_t* code;
   String text;
 };
 
-Detected Detect(const ByteArray& bytes) {
-  const int32_t length = bytes.Length();
+// `bytes` (the `length` bytes at `b`, when a caller holds them as an array)
+// decoded as JString::New decodes UTF-8 (a leading byte order mark skipped)
+// and Shift_JIS, without looking the encodings up by name for every text.
+// A clean decoding is one with units and no U+FFFD in them.
+Detected Detect(const uint8_t* b, int32_t length, const ByteArray* bytes) {
   if (length == 0) return {u"UTF-8", String::Empty()};
-  // As JString::New decodes UTF-8 (a leading byte order mark skipped) and
-  // Shift_JIS, without looking the encodings up by name for every text.
-  const uint8_t* b = bytes.data();
   const int32_t skip = length >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
-  String utf8(Utf8ToUtf16(b + skip, static_cast<std::size_t>(length - skip)));
-  if (IsCleanDecoding(utf8)) return {u"UTF-8", std::move(utf8)};
+  const auto n = static_cast<std::size_t>(length - skip);
+  std::u16string units(n, u'\0');
+  bool replaced = false;
+  units.resize(static_cast<std::size_t>(Utf8ToUtf16(b + skip, n, units.data(), replaced) - units.data()));
+  String utf8(std::move(units));
+  if (!replaced && !utf8.OrEmpty().empty()) return {u"UTF-8", std::move(utf8)};
   try {
-    String sjis = JString::GetSJIS(bytes, 0, length);
-    if (IsCleanDecoding(sjis)) return {u"Shift_JIS", std::move(sjis)};
+    String sjis = JString::GetSJIS(bytes ? *bytes : ByteArray::FromRange(b, b + length), 0, length);
+    if (!sjis.OrEmpty().empty() && sjis.OrEmpty().find(u'\uFFFD') == std::u16string::npos) {
+      return {u"Shift_JIS", std::move(sjis)};
+    }
   } catch (const IndexOutOfRangeException&) {
     // A lead byte without its trail byte: the bytes are not Shift_JIS.
   }
   return {u"UTF-8", std::move(utf8)};
 }
 
+Detected Detect(const ByteArray& bytes) { return Detect(bytes.data(), bytes.Length(), &bytes); }
+
 }  // namespace
 
 String StringUtil::GetCode(const ByteArray& bytes) { return Detect(bytes).code; }
 
 String StringUtil::GetString(const ByteArray& bytes) { return std::move(Detect(bytes).text); }
+
+String StringUtil::GetString(const uint8_t* bytes, int32_t length) {
+  if (length < 0) throw ArgumentOutOfRangeException("length");
+  return std::move(Detect(bytes, length, nullptr).text);
+}
 
 }  // namespace ardel::stage::util

@@ -98,6 +98,8 @@ class StringUtil {
   static String GetCode(const ByteArray& bytes);
   // The bytes decoded in the encoding GetCode names.
   static String GetString(const ByteArray& bytes);
+  // The same for the `length` bytes at `bytes`.
+  static String GetString(const uint8_t* bytes, int32_t length);
 
   // Whether Replace collapses a doubled honorific that filling produced
   // ("さんさん" or "さん</co>さん" to its first "さん"). Off at start.

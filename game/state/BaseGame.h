@@ -407,8 +407,14 @@ bool BaseGame::ReadArrayForm(java::io::InputStream& stream, Out& out) {
         }
       };
       if constexpr (save_detail::kIsArray<Out>) {
-        Out read(n);
-        for (int32_t i = 0; i < n; ++i) read[i] = value();
+        Out read = [n] {
+          if constexpr (std::is_arithmetic_v<E>) {
+            return Out::ForOverwrite(n);  // every entry is set below
+          } else {
+            return Out(n);
+          }
+        }();
+        for (E& e : read) e = value();
         out = std::move(read);
       } else {
         out.reserve(out.size() + static_cast<size_t>(n));
@@ -418,18 +424,26 @@ bool BaseGame::ReadArrayForm(java::io::InputStream& stream, Out& out) {
       return true;
     }
   }
-  // The presence flags come first, one bit each here.
-  std::vector<bool> present(static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i) present[static_cast<size_t>(i)] = StreamUtil::ReadBoolean(stream);
+  // The presence flags come first (a flag is set only by the byte 1): read
+  // where the stream holds them, else one bit each here.
+  const uint8_t* flags = StreamUtil::PeekRun(stream, n);
+  std::vector<bool> copied;
+  if (flags != nullptr) {
+    StreamUtil::SkipRun(stream, n);
+  } else {
+    copied.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) copied[static_cast<size_t>(i)] = StreamUtil::ReadBoolean(stream);
+  }
+  const auto present = [&](int32_t i) { return flags != nullptr ? flags[i] == 1 : copied[static_cast<size_t>(i)]; };
   if constexpr (save_detail::kIsArray<Out>) {
     Out read(n);
     for (int32_t i = 0; i < n; ++i) {
-      if (present[static_cast<size_t>(i)]) read[i] = ReadValue<E>(stream);
+      if (present(i)) read[i] = ReadValue<E>(stream);
     }
     out = std::move(read);
   } else {
     out.reserve(out.size() + static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) out.push_back(present[static_cast<size_t>(i)] ? ReadValue<E>(stream) : E{});
+    for (int32_t i = 0; i < n; ++i) out.push_back(present(i) ? ReadValue<E>(stream) : E{});
   }
   return true;
 }

@@ -252,9 +252,17 @@ void StreamUtil::WriteString(OutputStream& os, const String& data) {
 }
 
 String StreamUtil::ReadString(InputStream& stream) {
-  ByteArray bytes = Read(stream, ReadInt(stream));
-  if (bytes.IsNull()) return String();
-  String text = StringUtil::GetString(bytes);
+  const int32_t size = ReadInt(stream);
+  String text;
+  if (const uint8_t* run = size >= 0 ? PeekRun(stream, size) : nullptr) {
+    // Decoded where the stream holds the bytes.
+    text = StringUtil::GetString(run, size);
+    SkipRun(stream, size);
+  } else {
+    ByteArray bytes = Read(stream, size);
+    if (bytes.IsNull()) return String();
+    text = StringUtil::GetString(bytes);
+  }
   return Config::SAVEDATA_LOCALIZE ? ReadTranslate(text) : text;
 }
 

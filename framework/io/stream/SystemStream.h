@@ -8,10 +8,12 @@
 // Close() fails with InvalidOperationException.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 #include "framework/base/Array.h"
 
@@ -135,10 +137,18 @@ class MemorySystemStream final : public SystemStream {
   [[gnu::always_inline]] bool TryReadBigEndian(int32_t width, uint64_t& value) {
     if (!open_ || length_ - position_ < width) return false;
     const uint8_t* p = (growable_ ? own_.get() : view_.data() + origin_) + position_;
-    uint64_t v = 0;
-    for (int32_t i = 0; i < width; ++i) v = (v << 8) | p[i];
+    switch (width) {
+      case 1: value = *p; break;
+      case 2: value = LoadBig<uint16_t>(p); break;
+      case 4: value = LoadBig<uint32_t>(p); break;
+      case 8: value = LoadBig<uint64_t>(p); break;
+      default: {
+        uint64_t v = 0;
+        for (int32_t i = 0; i < width; ++i) v = (v << 8) | p[i];
+        value = v;
+      }
+    }
     position_ += width;
-    value = v;
     return true;
   }
   // The next `count` bytes when the stream is open and holds them, without
@@ -168,15 +178,31 @@ class MemorySystemStream final : public SystemStream {
   // `v` at `o`, most significant byte first; the byte after it.
   template <class U>
   static uint8_t* StoreBig(uint8_t* o, U v) {
-    for (size_t i = 0; i < sizeof(U); ++i) o[i] = static_cast<uint8_t>(v >> (8 * (sizeof(U) - 1 - i)));
+    const U big = ToBig(v);
+    std::memcpy(o, &big, sizeof(U));
     return o + sizeof(U);
   }
   // The number of type U at `p`, most significant byte first.
   template <class U>
   static U LoadBig(const uint8_t* p) {
-    U v = 0;
-    for (size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>(v << 8 | p[i]);
-    return v;
+    U big;
+    std::memcpy(&big, p, sizeof(U));
+    return ToBig(big);
+  }
+  // `v` with its bytes in big-endian order (and back again): one byte swap
+  // on a little-endian machine.
+  template <class U>
+  static U ToBig(U v) {
+    static_assert(std::is_unsigned_v<U> && (sizeof(U) == 1 || sizeof(U) == 2 || sizeof(U) == 4 || sizeof(U) == 8));
+    if constexpr (std::endian::native == std::endian::big || sizeof(U) == 1) {
+      return v;
+    } else if constexpr (sizeof(U) == 2) {
+      return __builtin_bswap16(v);
+    } else if constexpr (sizeof(U) == 4) {
+      return __builtin_bswap32(v);
+    } else {
+      return __builtin_bswap64(v);
+    }
   }
 
   // Bytes left after the position (0 when the position is past the end).

@@ -309,5 +309,7 @@ TEST(StringUtilTest, EncodingDetection) {
     ByteArray b = ByteArray::FromVector(c.bytes);
     EXPECT_EQ(StringUtil::GetCode(b), c.code) << ::testing::PrintToString(c.bytes);
     EXPECT_EQ(StringUtil::GetString(b).str(), c.text) << ::testing::PrintToString(c.bytes);
+    EXPECT_EQ(StringUtil::GetString(c.bytes.data(), static_cast<int32_t>(c.bytes.size())).str(), c.text)
+        << ::testing::PrintToString(c.bytes);
   }
 }

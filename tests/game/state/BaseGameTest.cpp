@@ -8,6 +8,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "game/state/BaseGame.h"
+#include "tests/framework/io/stream/StreamTestSupport.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace ardel::game::testing {
@@ -131,6 +132,14 @@ class OneByOne : public java::io::OutputStream {
   std::vector<uint8_t> bytes;
 };
 
+// Read back from a stream that delivers one byte a block and keeps no
+// buffer to look into, so every flag and value is read on its own.
+template <class T>
+void ReadOneByOne(T& obj, const std::vector<uint8_t>& bytes) {
+  const std::unique_ptr<java::io::InputStream> in = ardel::testing::ForwardOnly(bytes, 1);
+  obj.Deserialize(*in);
+}
+
 std::vector<uint8_t> SampleBytes() {
   Sample s;
   s.count_ = 5;
@@ -225,12 +234,16 @@ TEST(BaseGameTest, ADerivedEntryOfABaseClassListKeepsTheStreamInStep) {
   h.list_.push_back(d);
   h.list_.push_back(nullptr);
   h.after_ = 77;
-  Holder back;
-  Read(back, Write(h));
-  ASSERT_EQ(back.list_.size(), 2u);
-  EXPECT_EQ(back.list_[0]->shared_, 2);
-  EXPECT_EQ(back.list_[1], nullptr);
-  EXPECT_EQ(back.after_, 77);
+  // The presence flags are read where a memory stream holds them, and one
+  // by one from any other stream.
+  for (const auto read : {&Read<Holder>, &ReadOneByOne<Holder>}) {
+    Holder back;
+    read(back, Write(h));
+    ASSERT_EQ(back.list_.size(), 2u);
+    EXPECT_EQ(back.list_[0]->shared_, 2);
+    EXPECT_EQ(back.list_[1], nullptr);
+    EXPECT_EQ(back.after_, 77);
+  }
 }
 
 TEST(BaseGameTest, JaggedArraysAndListsOfArraysKeepEmptyRowsAsNone) {
@@ -275,13 +288,15 @@ TEST(BaseGameTest, ArraysOfNumbersWriteTheSameBytesInOneRunAsOneByOne) {
     const std::vector<uint8_t> run = Write(*n);
     EXPECT_EQ(run, one.bytes);
     if (n == &small) EXPECT_EQ(run, expected);
-    Numbers back;
-    Read(back, run);
-    EXPECT_EQ(back.ints_, n->ints_);
-    EXPECT_EQ(back.longs_.ToVector(), n->longs_.ToVector());
-    EXPECT_EQ(back.floats_, n->floats_);
-    EXPECT_EQ(back.kinds_, n->kinds_);
-    EXPECT_EQ(back.after_, n->after_);
+    for (const auto read : {&Read<Numbers>, &ReadOneByOne<Numbers>}) {
+      Numbers back;
+      read(back, run);
+      EXPECT_EQ(back.ints_, n->ints_);
+      EXPECT_EQ(back.longs_.ToVector(), n->longs_.ToVector());
+      EXPECT_EQ(back.floats_, n->floats_);
+      EXPECT_EQ(back.kinds_, n->kinds_);
+      EXPECT_EQ(back.after_, n->after_);
+    }
   }
   // An entry flagged absent reads as zero and takes no value bytes.
   std::vector<uint8_t> absent = {1, 1, 0, 0, 0, 2, 0, 1, 0, 0, 0, 5};

@@ -185,14 +185,31 @@ TEST(StreamUtilTest, Strings) {
       {String(u"é"), {0, 0, 0, 2, 0xC3, 0xA9}},
       {String(u"家𠮷"), {0, 0, 0, 7, 0xE5, 0xAE, 0xB6, 0xF0, 0xA0, 0xAE, 0xB7}},
   };
+  // A memory stream decodes a text where it holds the bytes; a stream that
+  // only delivers them reads them out first. Both read the same text and
+  // end after it (the next number is read whole).
+  const auto readBoth = [](Bytes_t bytes) {
+    for (const uint8_t b : {0, 0, 0, 7}) bytes.push_back(b);
+    ByteArrayInputStream memory(Bytes(bytes));
+    const std::unique_ptr<InputStream> forward = ardel::testing::ForwardOnly(bytes, 1);
+    const String inPlace = StreamUtil::ReadString(memory);
+    EXPECT_EQ(StreamUtil::ReadString(*forward), inPlace);
+    EXPECT_EQ(StreamUtil::ReadInt(memory), 7);
+    EXPECT_EQ(StreamUtil::ReadInt(*forward), 7);
+    return inPlace;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.ToUtf8());
     EXPECT_EQ(Written([&](OutputStream& os) { StreamUtil::WriteString(os, c.text); }), c.bytes);
-    EXPECT_EQ(ReadFrom(c.bytes, [](InputStream& s) { return StreamUtil::ReadString(s); }), c.text);
+    EXPECT_EQ(readBoth(c.bytes), c.text);
   }
   // Stored Shift_JIS text is detected and decoded: 82 A0 is あ.
-  EXPECT_EQ(ReadFrom({0, 0, 0, 2, 0x82, 0xA0}, [](InputStream& s) { return StreamUtil::ReadString(s); }),
-            String(u"あ"));
+  EXPECT_EQ(readBoth({0, 0, 0, 2, 0x82, 0xA0}), String(u"あ"));
+  // A text longer than the bytes left fails the same way on both.
+  EXPECT_THROW(ReadFrom({0, 0, 0, 3, 0x61, 0x62}, [](InputStream& s) { return StreamUtil::ReadString(s); }),
+               EOFException);
+  const std::unique_ptr<InputStream> shortForward = ardel::testing::ForwardOnly({0, 0, 0, 3, 0x61, 0x62}, 1);
+  EXPECT_THROW(StreamUtil::ReadString(*shortForward), EOFException);
 }
 
 TEST(StreamUtilTest, EnumsByName) {
