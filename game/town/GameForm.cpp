@@ -126,6 +126,10 @@ void GameForm::ReadySpares() {
   // The figures of the people who may come out while it is open, read
   // before the first of a kind walks into sight.
   WalkerDraw::ReadyFigurePictures();
+  ReadyLogicSpares();
+}
+
+void GameForm::ReadyLogicSpares() {
   // Steps, goals and the room of their lists (a route across the largest
   // map as a walker's start reserves it) kept ahead for the walkers coming
   // while it is open.

@@ -88,6 +88,9 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   // open (a fade's picture, steps, goals, coins), as its start does; a town
   // that took in many walkers at once has used them.
   void ReadySpares();
+  // The part of it the town's logic takes from: the walkers' steps, goals,
+  // lists, coins and pop-ups, the residents' records and the maps' room.
+  static void ReadyLogicSpares();
   // Hands `g` the town's shared picture pages (enabled as sharePicturePages_ says).
   static void UsePicturePages(Graphics& g);
   bool IsProgressTime() const { return !isFocus_ && state_ == STATE_MAIN; }

@@ -10,7 +10,9 @@
 // walkers' and houses' records, the diaries up to their 100 entries, the
 // first visit of each resident to each kind of building, the walkers' lists
 // of steps back), and the season reports, one a month, fill their eight by
-// the ninth month's end. The measured days are a whole game year (each
+// the ninth month's end. Before its first day the town keeps ahead what the
+// town screen keeps as it opens for the town's logic (the walkers' steps,
+// goals, lists and pop-ups, the residents' records). The measured days are a whole game year (each
 // iteration a day), so its month and year ends count as well. The ids of
 // the residents and of the day's arrivals are made by the benchmark's own
 // source, written into the given text as the game's own are, so those
@@ -42,6 +44,7 @@
 #include "game/state/TownDriver.h"
 #include "game/state/services/SavePassServices.h"
 #include "game/state/services/TownServices.h"
+#include "game/town/GameForm.h"
 
 namespace {
 
@@ -131,6 +134,8 @@ void BM_LifeDay_GrownTown(benchmark::State& state) {
     state.SkipWithError("the grown town has fewer residents than it should");
     return;
   }
+  // What the town screen keeps ahead for the town's logic as it opens.
+  GameForm::ReadyLogicSpares();
   TownDriver driver;
   for (int32_t i = 0; i < kDay; ++i) ardel::bench::LiveFrame(driver);
   if (ardel::bench::YearlyVisits(map) == 0) {
