@@ -87,6 +87,12 @@ void MapChip::ReadySpareCoins(size_t count, size_t lists) {
     coin->parabola_->ReadyRoutine();
     return coin;
   });
+  // A kept coin that last flew where no host ran its flight (a town run
+  // without its screen) has no routine yet: it gets one now, as a coin made
+  // here does, rather than at its next flight.
+  for (const auto& coin : SpareCoins()) {
+    if (coin && coin->parabola_) coin->parabola_->ReadyRoutine();
+  }
   auto& kept = SpareCoinLists();
   kept.reserve(kSpareCoinLists);
   while (kept.size() < std::min(lists, kSpareCoinLists)) {

@@ -60,12 +60,6 @@ constexpr int32_t kSettleDays = 18;
 constexpr int32_t kMeasuredDays = 8;
 constexpr int64_t kSeed = 49;
 
-// The source of new ids as the program had it, put back when it ends.
-struct KeptGuidSource {
-  std::function<void(String&)> saved = Map::GuidSource();
-  ~KeptGuidSource() { Map::GuidSource() = std::move(saved); }
-};
-
 // The footprint of a size-2 house on base (x, y) is free grass or beach:
 // no building stands on any of its cells (the town screen's own test before
 // it places a building: Map::GetBuildingList over the footprint), and each
@@ -121,7 +115,7 @@ void BM_LifeDay_GrownTown(benchmark::State& state) {
     state.SkipWithError("the built packs are missing");
     return;
   }
-  KeptGuidSource guids;
+  ardel::bench::KeptGuidSource guids;
   Map& map = GrowTown();
   // The town holds what the benchmark's name says: its residents, and no
   // two buildings on one cell.

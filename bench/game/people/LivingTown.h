@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,6 +42,14 @@ class LivingTown {
   ScopedService<stage::util::StageEngine> engine_;
   std::shared_ptr<testing::BuiltPacks> packs_;
   std::optional<ScopedService<game::LayoutResourceServices>> packScope_;
+};
+
+// The source of new ids as the program had it, put back when a benchmark
+// that makes its own ends: the runs after it make their ids as the
+// program does.
+struct KeptGuidSource {
+  std::function<void(String&)> saved = game::Map::GuidSource();
+  ~KeptGuidSource() { game::Map::GuidSource() = std::move(saved); }
 };
 
 // Places a building of `modelId` on base `pos` as the player does on the town

@@ -60,11 +60,6 @@ constexpr int64_t kSeed = 49;
 // The grid's side: a multiple of 4, so that it ends on a road.
 constexpr int32_t kGridSide = 96;
 
-struct KeptGuidSource {
-  std::function<void(String&)> saved = Map::GuidSource();
-  ~KeptGuidSource() { Map::GuidSource() = std::move(saved); }
-};
-
 // No building stands on the footprint of a building of `size` on base
 // (x, y), and each of its cells is grass inside the map.
 bool FreeFootprint(Map& map, int32_t x, int32_t y, int32_t size) {
@@ -181,7 +176,7 @@ void BM_TownLogicGrowth(benchmark::State& state) {
     state.SkipWithError("the built packs are missing");
     return;
   }
-  KeptGuidSource guids;
+  ardel::bench::KeptGuidSource guids;
   Map::GuidSource() = [guid = 0](String& id) mutable { Map::WriteAsciiId(id, "life-" + std::to_string(++guid)); };
   int64_t ns[3] = {0, 0, 0};
   for (auto _ : state) {

@@ -108,6 +108,7 @@ void BM_WalkerFrame(benchmark::State &state) {
     state.SkipWithError("the built packs are missing");
     return;
   }
+  ardel::bench::KeptGuidSource guids;
   Map &map = GrowIsland(static_cast<int32_t>(state.range(0)));
   // The island holds what the benchmark's name says: its residents (one
   // walker each), its buildings, and no two buildings on one cell.

@@ -228,6 +228,32 @@ TEST_F(CoinFlightTest, ReadiedCoinsFlyOnTheHostsRoutinesWithoutAllocating) {
   EXPECT_TRUE(cell.coinList_.empty()) << "landed";
 }
 
+// Coins that flew and landed where no host ran their flights are kept
+// without routines; readying the kept coins gives them theirs, so that
+// their next flight on the host allocates nothing either.
+TEST_F(CoinFlightTest, KeptCoinsThatFlewWithoutAHostAreReadiedForTheHost) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  MapChip& elsewhere = map_->GetChip(0, 0);
+  MapChip& cell = map_->GetChip(3, 3);
+  elsewhere.coinList_.reserve(64 + 64);
+  cell.coinList_.reserve(10);
+  // Every coin kept from before flies elsewhere with new ones, and all land
+  // back among the kept ones.
+  elsewhere.AddCoin(64, elsewhere.GetCenterX(), elsewhere.GetCenterY());
+  elsewhere.AddCoin(64, elsewhere.GetCenterX(), elsewhere.GetCenterY());
+  for (int32_t i = 0; i < 100 && !elsewhere.coinList_.empty(); ++i) elsewhere.Update2();
+  ASSERT_TRUE(elsewhere.coinList_.empty()) << "landed";
+  MapChip::ReadySpareCoins(10, 0);
+  stage::ui::TestHost host;
+  host.ResumeRoutines();
+  const uint64_t before = ardel::testing::NewCount();
+  cell.AddCoin(10, cell.GetCenterX(), cell.GetCenterY());
+  for (int32_t i = 0; i < 3; ++i) host.ResumeRoutines();
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  ASSERT_EQ(cell.coinList_.size(), 10u);
+  for (const auto& c : cell.coinList_) EXPECT_TRUE(c->parabola_->isHosted());
+}
+
 // A cell paid at for the first time takes a coin list readied ahead, and
 // gives it back once its coins have landed: the first payments at the
 // cells of an open town make no list of their own, and the next cell paid
