@@ -203,55 +203,45 @@ TEST_F(CoinFlightTest, ReadiedCoinsArePaidWithoutAllocatingAndSaveAsNewOnes) {
 // With the host running, a payment's readied coins fly on routines readied
 // with them: the payment and the frames of the flights allocate nothing
 // once the host's routine lists have taken their room, and the coins land
-// as the host moves them.
+// as the host moves them. That holds for coins readied new and for kept
+// coins that last flew and landed where no host ran their flights (kept
+// without routines until the readying gives them theirs).
 TEST_F(CoinFlightTest, ReadiedCoinsFlyOnTheHostsRoutinesWithoutAllocating) {
-  MapChip& elsewhere = map_->GetChip(0, 0);
-  MapChip& cell = map_->GetChip(3, 3);
-  elsewhere.coinList_.reserve(64 + 64);
-  cell.coinList_.reserve(10);
-  // Every coin kept from before flies elsewhere (before the host runs): the
-  // payment's are readied.
-  elsewhere.AddCoin(64, elsewhere.GetCenterX(), elsewhere.GetCenterY());
-  MapChip::ReadySpareCoins(10, 0);
-  stage::ui::TestHost host;
-  host.ResumeRoutines();
-  const uint64_t before = ardel::testing::NewCount();
-  cell.AddCoin(10, cell.GetCenterX(), cell.GetCenterY());
-  for (int32_t i = 0; i < 3; ++i) host.ResumeRoutines();
-  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
-  ASSERT_EQ(cell.coinList_.size(), 10u);
-  for (const auto& c : cell.coinList_) EXPECT_TRUE(c->parabola_->isHosted());
-  for (int32_t i = 0; i < 100 && !cell.coinList_.empty(); ++i) {
+  struct Case {
+    const char* name;
+    bool keptLandedWithoutAHost;
+  };
+  for (const Case c : {Case{"every kept coin in flight elsewhere: the readied ones are new", false},
+                       Case{"kept coins that flew without a host", true}}) {
+    SCOPED_TRACE(c.name);
+    MapChip& elsewhere = map_->GetChip(0, 0);
+    MapChip& cell = map_->GetChip(3, 3);
+    elsewhere.coinList_.clear();
+    elsewhere.coinList_.reserve(64 + 64);
+    cell.coinList_.reserve(10);
+    // Every coin kept from before flies elsewhere (before the host runs).
+    elsewhere.AddCoin(64, elsewhere.GetCenterX(), elsewhere.GetCenterY());
+    if (c.keptLandedWithoutAHost) {
+      // With new ones, and all land back among the kept ones.
+      elsewhere.AddCoin(64, elsewhere.GetCenterX(), elsewhere.GetCenterY());
+      for (int32_t i = 0; i < 100 && !elsewhere.coinList_.empty(); ++i) elsewhere.Update2();
+      ASSERT_TRUE(elsewhere.coinList_.empty()) << "landed";
+    }
+    MapChip::ReadySpareCoins(10, 0);
+    stage::ui::TestHost host;
     host.ResumeRoutines();
-    cell.Update2();
+    const uint64_t before = ardel::testing::NewCount();
+    cell.AddCoin(10, cell.GetCenterX(), cell.GetCenterY());
+    for (int32_t i = 0; i < 3; ++i) host.ResumeRoutines();
+    if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+    ASSERT_EQ(cell.coinList_.size(), 10u);
+    for (const auto& coin : cell.coinList_) EXPECT_TRUE(coin->parabola_->isHosted());
+    for (int32_t i = 0; i < 100 && !cell.coinList_.empty(); ++i) {
+      host.ResumeRoutines();
+      cell.Update2();
+    }
+    EXPECT_TRUE(cell.coinList_.empty()) << "landed";
   }
-  EXPECT_TRUE(cell.coinList_.empty()) << "landed";
-}
-
-// Coins that flew and landed where no host ran their flights are kept
-// without routines; readying the kept coins gives them theirs, so that
-// their next flight on the host allocates nothing either.
-TEST_F(CoinFlightTest, KeptCoinsThatFlewWithoutAHostAreReadiedForTheHost) {
-  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
-  MapChip& elsewhere = map_->GetChip(0, 0);
-  MapChip& cell = map_->GetChip(3, 3);
-  elsewhere.coinList_.reserve(64 + 64);
-  cell.coinList_.reserve(10);
-  // Every coin kept from before flies elsewhere with new ones, and all land
-  // back among the kept ones.
-  elsewhere.AddCoin(64, elsewhere.GetCenterX(), elsewhere.GetCenterY());
-  elsewhere.AddCoin(64, elsewhere.GetCenterX(), elsewhere.GetCenterY());
-  for (int32_t i = 0; i < 100 && !elsewhere.coinList_.empty(); ++i) elsewhere.Update2();
-  ASSERT_TRUE(elsewhere.coinList_.empty()) << "landed";
-  MapChip::ReadySpareCoins(10, 0);
-  stage::ui::TestHost host;
-  host.ResumeRoutines();
-  const uint64_t before = ardel::testing::NewCount();
-  cell.AddCoin(10, cell.GetCenterX(), cell.GetCenterY());
-  for (int32_t i = 0; i < 3; ++i) host.ResumeRoutines();
-  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
-  ASSERT_EQ(cell.coinList_.size(), 10u);
-  for (const auto& c : cell.coinList_) EXPECT_TRUE(c->parabola_->isHosted());
 }
 
 // A cell paid at for the first time takes a coin list readied ahead, and
