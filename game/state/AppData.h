@@ -430,7 +430,7 @@ void AppData::Deserialize(int32_t saveId, std::vector<std::shared_ptr<T>>& list)
   CheckListCount(stream, n);
   list.reserve(list.size() + static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
-    auto obj = std::make_shared<T>();
+    auto obj = save_detail::MakeReadRecord<T>();
     obj->T::Deserialize(stream);
     list.push_back(std::move(obj));
   }

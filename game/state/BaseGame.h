@@ -52,12 +52,28 @@
 #include "framework/io/stream/OutputStream.h"
 #include "game/data/BaseData.h"
 #include "game/data/Data.h"
+#include "game/state/BlockPool.h"
 
 namespace ardel::game {
 
 class AppData;
 
 namespace save_detail {
+
+// A record read from a save. A small one, as the many entries of a town's
+// lists are, comes from its kind's blocks (BlockPool.h): a load then makes
+// one heap block for a few hundred of them, and a town loaded again reuses
+// their room. A larger one, of which a town has few, comes from the heap,
+// so that a kind read once never holds a block of many.
+inline constexpr std::size_t BLOCK_RECORD_BYTES = 256;
+template <class G>
+std::shared_ptr<G> MakeReadRecord() {
+  if constexpr (sizeof(G) <= BLOCK_RECORD_BYTES) {
+    return std::allocate_shared<G>(BlockPoolAllocator<G>());
+  } else {
+    return std::make_shared<G>();
+  }
+}
 
 // Numbers an array holds as flags and values of one width, always present:
 // written and read in one run through a memory stream.
@@ -306,7 +322,7 @@ T BaseGame::ReadValue(java::io::InputStream& stream) {
     return table->FindPtr(id);
   } else if constexpr (save_detail::ObjectRef<T>) {
     using G = typename save_detail::Pointee<T>::type;
-    auto obj = std::make_shared<G>();
+    auto obj = save_detail::MakeReadRecord<G>();
     obj->G::Deserialize(stream);
     return obj;
   } else if constexpr (save_detail::ValueStruct<T>) {

@@ -10,6 +10,7 @@
 #include "game/state/BaseGame.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 #include "tests/game/state/StateFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -244,6 +245,42 @@ TEST(BaseGameTest, ADerivedEntryOfABaseClassListKeepsTheStreamInStep) {
     EXPECT_EQ(back.list_[1], nullptr);
     EXPECT_EQ(back.after_, 77);
   }
+}
+
+// The small objects of a list read back come from their kind's blocks, so
+// a town read again after the last was let go of makes no heap block for
+// them; each still has a count of its own, as the kept-record reuse and the
+// watchers of a record rely on.
+TEST(BaseGameTest, ObjectsReadBackTakeTheirKindsBlocksAndEachKeepsItsOwnCount) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  constexpr int32_t kEntries = 100;
+  Holder h;
+  for (int32_t i = 0; i < kEntries; ++i) {
+    auto b = std::make_shared<Base>();
+    b->shared_ = i;
+    h.list_.push_back(b);
+  }
+  const std::vector<uint8_t> bytes = Write(h);
+  const ByteArray blob = ToByteArray(bytes);
+  {
+    Holder first;
+    Read(first, bytes);
+  }
+  Holder back;
+  java::io::ByteArrayInputStream in(blob);
+  const uint64_t before = ardel::testing::NewCount();
+  back.Deserialize(in);
+  // The list's own room, and no block for any of its entries.
+  EXPECT_EQ(ardel::testing::NewCount() - before, 1u);
+  ASSERT_EQ(back.list_.size(), static_cast<size_t>(kEntries));
+  std::weak_ptr<Base> watched = back.list_[7];
+  for (int32_t i = 0; i < kEntries; ++i) {
+    EXPECT_EQ(back.list_[i]->shared_, i);
+    EXPECT_EQ(back.list_[i].use_count(), 1) << i;
+  }
+  back.list_[7] = nullptr;
+  EXPECT_TRUE(watched.expired());
+  EXPECT_EQ(back.list_[8]->shared_, 8);
 }
 
 TEST(BaseGameTest, JaggedArraysAndListsOfArraysKeepEmptyRowsAsNone) {
