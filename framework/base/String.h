@@ -49,6 +49,9 @@ class String {
   // The units, or an empty sequence for an absent text (for code that treats
   // absent like empty, as concatenation does).
   const std::u16string& OrEmpty() const noexcept { return str_; }
+  // Room for `units` units, so that a text up to that long assigned later
+  // takes it in place; the text itself (absent or not) is unchanged.
+  void Reserve(std::size_t units) { str_.reserve(units); }
 
   // UTF-8 form for logs, messages and file names; "null" for an absent text.
   std::string ToUtf8() const;

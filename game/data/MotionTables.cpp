@@ -1,6 +1,8 @@
 // The rules of the motion, confession, talk, balloon and dialog tables.
 #include "game/data/MotionTables.h"
 
+#include <algorithm>
+
 #include "framework/base/Service.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
@@ -86,6 +88,15 @@ FukidashiData& FukidashiData::GetData(int32_t id) { return Data::GetInstance().f
 String FukidashiData::GetRandText(int32_t id) {
   const String* text = RandText(id);
   return text != nullptr ? *text : String::Empty();
+}
+
+size_t FukidashiData::LongestTextLength() {
+  size_t longest = 0;
+  for (const auto& set : Data::GetInstance().fukidashiData().Slots()) {
+    if (!set || set->textList_ == nullptr) continue;
+    for (const String& t : set->textList_) longest = std::max(longest, t.OrEmpty().size());
+  }
+  return longest;
 }
 
 const String* FukidashiData::RandText(int32_t id) {

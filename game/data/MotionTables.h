@@ -129,6 +129,8 @@ class FukidashiData : public RecordOf<FukidashiData> {
   static String GetRandText(int32_t id);
   // The same draw, answering the table's own text (none: no text).
   static const String* RandText(int32_t id);
+  // The units of the longest text of every set.
+  static size_t LongestTextLength();
 };
 
 // "Dialog.txt": messages of the common yes/no screen (ids 0..10).

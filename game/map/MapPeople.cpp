@@ -10,6 +10,7 @@
 #include "game/data/Define.h"
 #include "game/data/EventTables.h"
 #include "game/data/LibRandom.h"
+#include "game/data/MotionTables.h"
 #include "game/data/OwnerTables.h"
 #include "game/data/TownData.h"
 #include "game/map/Map.h"
@@ -74,11 +75,15 @@ void Map::WriteAsciiId(String& id, std::string_view ascii) {
 void Map::ReadyPeopleRoom() {
   ReadyArrivalRoom();
   // The walkers loaded with the town have the room for a route across it
-  // that a walker made on the map takes.
+  // that a walker made on the map takes, and for the longest balloon text.
+  const size_t fukiText = FukidashiData::LongestTextLength();
   for (const auto& w : psnger_) {
     if (!w) continue;
-    w->move_.reserve(RouteRoom());
-    if (w->buddyPsnger_) w->buddyPsnger_->move_.reserve(RouteRoom());
+    for (Psnger* p : {w.get(), w->buddyPsnger_.get()}) {
+      if (!p) continue;
+      p->move_.reserve(RouteRoom());
+      p->ReserveFukiText(fukiText);
+    }
   }
   // The transport buildings' arrival queues have room for an hour's
   // arrivals at today's level, in a fever.

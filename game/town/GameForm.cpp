@@ -13,6 +13,7 @@
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/BlurControl.h"
+#include "game/data/MotionTables.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Action.h"
@@ -39,8 +40,11 @@ constexpr size_t kReadyGoalsAWalker = 4;
 // kept coins and cells' coin lists readied at the start cover several
 // payments at once.
 constexpr size_t kReadyCoins = 40, kReadyCoinLists = 8;
-// A few walkers' pop-ups at once, a payment's showing up to 8 coins.
-constexpr size_t kReadyPopUps = 8, kReadyPopUpOptions = 16;
+// The pop-ups the town keeps for walkers with none of their own (as many
+// as it keeps at most: a walker holds on to those it showed, so the town's
+// are taken by the walkers showing their first), a payment's showing up to
+// 8 coins.
+constexpr size_t kReadyPopUps = 32, kReadyPopUpOptions = 16;
 // A prospective resident arrives with its record, one coming back with its
 // partner's: a few of them readied cover the arrivals of an open town's
 // first days.
@@ -141,7 +145,7 @@ void GameForm::ReadyLogicSpares() {
   // town's first day as well (each one reached stays in the day's history).
   walkers += static_cast<size_t>(std::max(0, Map::GetAllCitizenCount()));
   Psnger::ReadySpares(kReadySteps, kReadyGoals + kReadyGoalsAWalker * walkers);
-  Psnger::ReadyListRoom(kReadyLists, route);
+  Psnger::ReadyListRoom(kReadyLists, route, FukidashiData::LongestTextLength());
   MapChip::ReadySpareCoins(kReadyCoins, kReadyCoinLists);
   // The walkers' pop-ups and their coins, for walkers with none kept.
   Psnger::ReadySparePopUps(kReadyPopUps, kReadyPopUpOptions);

@@ -98,6 +98,9 @@ class Creature : public BaseGame {
     ClearFukiText();
     fukiFrame_ = 0;
   }
+  // Room for a balloon text of `units` units, so that one up to that long
+  // is said in place.
+  void ReserveFukiText(size_t units) { fuki_.Reserve(units); }
   // No balloon text (absent), keeping the text's storage for the next one.
   void ClearFukiText() {
     static const String kNone;

@@ -307,8 +307,9 @@ class Psnger : public Human {
                 [] { return std::make_shared<PopUp::Option>(); });
   }
   // Tops the kept lists' room up to `lists` walkers' worth, for the walkers
-  // coming while the town is open, each with room for a route of `moves`.
-  static void ReadyListRoom(size_t lists, size_t moves) {
+  // coming while the town is open, each with room for a route of `moves`
+  // and a balloon text of `fukiText` units.
+  static void ReadyListRoom(size_t lists, size_t moves, size_t fukiText) {
     auto& spares = SpareListRoom();
     while (spares.size() < std::min(lists, SPARE_LIST_ROOM_MAX)) {
       ListRoom room;
@@ -319,6 +320,7 @@ class Psnger : public Human {
       static const String empty = String::Empty();
       room.id = String(std::u16string(ID_ROOM, u'0'));
       room.id = empty;
+      room.fuki.Reserve(fukiText);
       spares.push_back(std::move(room));
     }
   }
@@ -432,8 +434,8 @@ class Psnger : public Human {
     std::vector<std::shared_ptr<PsngerGoal>> goals;
     std::vector<std::shared_ptr<PopUp>> popUps, sparePopUps;
     std::vector<Waypoint> moves;
-    // The text of its resident's id.
-    String id;
+    // The text of its resident's id, and of its balloon.
+    String id, fuki;
   };
   static constexpr size_t SPARE_LIST_ROOM_MAX = 16, ID_ROOM = 36;
   // The room of a walker's lists (ReserveLists), a kept one's as well.
@@ -465,7 +467,7 @@ class Psnger : public Human {
     // Moved from, the walker's lists are left empty.
     SpareListRoom().push_back({std::move(script_), std::move(bkScript_), std::move(ownSteps_),
                                std::move(goalHistoryList_), std::move(popUpList_), std::move(sparePopUp_),
-                               std::move(move_), std::move(citizenId_)});
+                               std::move(move_), std::move(citizenId_), std::move(fuki_)});
   }
   // A walker coming takes up the room of a gone walker's lists and route
   // for its own empty ones.
@@ -482,10 +484,13 @@ class Psnger : public Human {
     take(popUpList_, room.popUps);
     take(sparePopUp_, room.sparePopUps);
     take(move_, room.moves);
-    // The id keeps its text (absent or not) in the kept one's room.
-    if (room.id.OrEmpty().capacity() > citizenId_.OrEmpty().capacity()) {
-      room.id = citizenId_;
-      citizenId_ = std::move(room.id);
+    // The id and the balloon keep their texts (absent or not) in the kept
+    // one's room.
+    for (auto [mine, kept] : {std::pair{&citizenId_, &room.id}, std::pair{&fuki_, &room.fuki}}) {
+      if (kept->OrEmpty().capacity() > mine->OrEmpty().capacity()) {
+        *kept = *mine;
+        *mine = std::move(*kept);
+      }
     }
     SpareListRoom().pop_back();
   }

@@ -218,6 +218,54 @@ TEST_F(WalkerTest, AWalkerComingAfterOneLeftTakesUpTheRoomOfItsLists) {
   EXPECT_EQ(next->goalHistoryList_[4]->pos_->X, 6);
 }
 
+// A walker says the longest balloon text of the table in its own text's
+// room: one on the map when the map readies its people's room, and the next
+// walker coming after it left, in the room it left behind.
+TEST_F(WalkerTest, WalkersSayTheLongestBalloonTextInTheRoomTheMapReadied) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  constexpr int32_t kLong = FukidashiData::ID::StayHome;
+  const String longest(u"今日は家でゆっくり本を読んで過ごそう、明日はきっと晴れるから");
+  LoadPeopleTables([&](MemoryTables& tables) {
+    FukidashiData f;
+    std::string balloons;
+    for (int32_t id = 0; id < FukidashiData::ID::COUNT; ++id) {
+      f.id_ = id;
+      f.textList_ = Array<String>{id == kLong ? longest : String(u"道がない")};
+      balloons += ToLine(f) + "\n";
+    }
+    tables.Set("Fukidashi.txt", balloons);
+  });
+  ASSERT_EQ(FukidashiData::LongestTextLength(), static_cast<size_t>(longest.Length()));
+  auto map = StartMap(PeopleLayout(6, 6));
+  // The lists' room kept by earlier walkers taken up, so that the room
+  // left below is the one the next walker takes.
+  std::vector<std::shared_ptr<Psnger>> earlier(32);
+  for (auto& w : earlier) {
+    w = std::make_shared<Psnger>();
+    w->ReserveLists();
+  }
+  const auto say = [](Psnger& p) {
+    const uint64_t before = ardel::testing::NewCount();
+    Mover::SetFukidashi(p, kLong, 100, 20, Creature::FUKI_BLUE);
+    return ardel::testing::NewCount() - before;
+  };
+  auto walker = Place(*map, 1, 1);
+  map->ReadyPeopleRoom();
+  EXPECT_EQ(say(*walker), 0u) << "a walker on the map";
+  EXPECT_EQ(walker->fuki_, longest);
+  walker->ResetFukidashi();
+  walker->wait_ = 100;
+  walker->delete_ = true;
+  walker = nullptr;
+  map->Update();
+
+  auto next = std::make_shared<Psnger>();
+  next->ReserveLists();
+  EXPECT_TRUE(next->fuki_.IsNull()) << "no balloon of the gone walker's";
+  EXPECT_EQ(say(*next), 0u) << "the next walker coming";
+  EXPECT_EQ(next->fuki_, longest);
+}
+
 // A walker with no pop-up of its own kept shows its first payment with a
 // pop-up and coins the town readied, and a walker gone from the map leaves
 // its pop-ups to the town's for the next walker: neither allocates, and the
