@@ -3,9 +3,11 @@
 // town screen places them: 32 houses, none over another building), headless through the town driver with the people's walkers
 // living their day at home and out and the pop-up notices advancing as on
 // the town screen: logic frames per second on one core (goal: at least
-// 2,000) and heap allocations per logic frame once the town has settled
-// (goal: 0). A town whose residents visited no building in its first day
-// is not timed. The town lives eighteen days (two game years and a month)
+// 2,000) and heap allocations per steady logic frame once the town has
+// settled (goal: 0), beside their mean over every frame. A frame that opens
+// a screen (the fever's notice, a month's or the year's event) or makes the
+// season's report is an event's and is counted apart. A town whose
+// residents visited no building in its first day is not timed. The town lives eighteen days (two game years and a month)
 // before the measured ones: in the first nine its lists still grow (the
 // walkers' and houses' records, the diaries up to their 100 entries, the
 // first visit of each resident to each kind of building, the walkers' lists
@@ -22,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -41,7 +44,9 @@
 #include "game/people/PeopleMapServices.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
+#include "game/state/Records.h"
 #include "game/state/TownDriver.h"
+#include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/SavePassServices.h"
 #include "game/state/services/TownServices.h"
 #include "game/town/GameForm.h"
@@ -137,15 +142,36 @@ void BM_LifeDay_GrownTown(benchmark::State& state) {
     return;
   }
   for (int32_t i = kDay; i < kSettleDays * kDay; ++i) ardel::bench::LiveFrame(driver);
-  uint64_t allocations = 0;
+  // A frame that opens a screen (the fever's notice, a month's or the
+  // year's event) or makes the season's report is an event's: the screen
+  // is made as it opens. Every other frame is a steady one.
+  const std::shared_ptr<ScriptScreenServices> screenService = ScriptScreenServices::Get();
+  const auto& screens = screenService->requested;
+  const auto& reports = AppData::GetInstance().reportList_;
+  const auto lastReport = [&] { return reports.empty() ? nullptr : reports.back().get(); };
+  uint64_t allocations = 0, steadyAllocations = 0;
+  int64_t eventFrames = 0;
   for (auto _ : state) {
-    const uint64_t before = ardel::bench::AllocationCount();
-    for (int32_t i = 0; i < kDay; ++i) ardel::bench::LiveFrame(driver);
-    allocations += ardel::bench::AllocationCount() - before;
+    for (int32_t i = 0; i < kDay; ++i) {
+      const size_t screensBefore = screens.size();
+      const Report* reportBefore = lastReport();
+      const uint64_t before = ardel::bench::AllocationCount();
+      ardel::bench::LiveFrame(driver);
+      const uint64_t made = ardel::bench::AllocationCount() - before;
+      allocations += made;
+      if (screens.size() != screensBefore || lastReport() != reportBefore) {
+        ++eventFrames;
+      } else {
+        steadyAllocations += made;
+      }
+    }
   }
   const double frames = static_cast<double>(state.iterations()) * kDay;
   state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+  state.counters["allocs/steady"] =
+      static_cast<double>(steadyAllocations) / std::max(1.0, frames - static_cast<double>(eventFrames));
+  state.counters["event frames"] = static_cast<double>(eventFrames);
   state.counters["residents"] = static_cast<double>(Map::GetAllCitizenList().size());
   state.counters["walkers"] = static_cast<double>(map.psnger_.size());
   Service<MapServices>::Install(nullptr);

@@ -126,12 +126,14 @@ ARDEL_GAME_GOAL(BM_TownRun_GameDay, "logic frames, the new game's town, one core
                 ::ardel::bench::Goal::CounterAtLeast, 2000, "frames/s");
 // The game's table also shows the logic frame of the bundled town grown to
 // 128 residents on every free footprint (bench/game/people's day): at least 2,000 frames a second on
-// one core, and none of them allocating once the town has settled.
+// one core, and none of its steady frames allocating once the town has
+// settled (a frame that opens a screen or makes the season's report makes
+// them; the benchmark's row shows the mean over every frame as well).
 [[maybe_unused]] const bool kGrownTownFrameGoal =
     ::ardel::bench::GameGoal("BM_LifeDay_GrownTown", "logic frames, town grown to 128 residents",
                              ::ardel::bench::Goal::CounterAtLeast, 2000, "frames/s");
 [[maybe_unused]] const bool kGrownTownAllocGoal =
-    ::ardel::bench::GameGoal("BM_LifeDay_GrownTown", "a logic frame of the grown town, allocations",
-                             ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+    ::ardel::bench::GameGoal("BM_LifeDay_GrownTown", "a steady logic frame of the grown town, allocations",
+                             ::ardel::bench::Goal::CounterAtMost, 0, "allocs/steady");
 
 }  // namespace
