@@ -316,10 +316,9 @@ class Psnger : public Human {
       ReserveRoom(room.script, room.bkScript, room.goals, room.popUps, room.sparePopUps);
       room.ownSteps.reserve(STEPS_HELD);
       room.moves.reserve(moves);
-      // Room for a resident's id (a GUID).
-      static const String empty = String::Empty();
-      room.id = String(std::u16string(ID_ROOM, u'0'));
-      room.id = empty;
+      // Room for a resident's id (a GUID) and the balloon's text.
+      room.id = String::Empty();
+      room.id.Reserve(ID_ROOM);
       room.fuki.Reserve(fukiText);
       spares.push_back(std::move(room));
     }
