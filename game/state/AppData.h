@@ -428,6 +428,7 @@ void AppData::Deserialize(int32_t saveId, std::vector<std::shared_ptr<T>>& list)
   java::io::ByteArrayInputStream stream(bytes);
   const int32_t n = stage::util::StreamUtil::ReadInt(stream);
   CheckListCount(stream, n);
+  const save_detail::ArraysFromBlock arrays;
   list.reserve(list.size() + static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     auto obj = save_detail::MakeReadRecord<T>();

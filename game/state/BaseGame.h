@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/ArrayBlock.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/FieldList.h"
 #include "framework/base/String.h"
@@ -74,6 +75,35 @@ std::shared_ptr<G> MakeReadRecord() {
     return std::make_shared<G>();
   }
 }
+
+// The block that the arrays of numbers of the list being read are cut from
+// (ArrayBlock.h), or none: a list read cuts the many small arrays of its
+// records from a few blocks, rather than asking the heap for each. A block
+// lives until the last array cut from it goes, so the arrays of one load
+// share the room of a few blocks (each at most ArrayBlock::MAX_BLOCK) while
+// any of them is held. Under the address checker every array comes from
+// the heap, so that a read past one is still caught.
+inline ArrayBlock*& ReadArrayBlock() noexcept {
+  thread_local ArrayBlock* block = nullptr;
+  return block;
+}
+// While it lives, the arrays of numbers read on this thread are cut from a
+// block of its own.
+class ArraysFromBlock {
+ public:
+#if defined(__SANITIZE_ADDRESS__)
+  ArraysFromBlock() noexcept : outer_(ReadArrayBlock()) {}
+#else
+  ArraysFromBlock() noexcept : outer_(ReadArrayBlock()) { ReadArrayBlock() = &block_; }
+#endif
+  ~ArraysFromBlock() { ReadArrayBlock() = outer_; }
+  ArraysFromBlock(const ArraysFromBlock&) = delete;
+  ArraysFromBlock& operator=(const ArraysFromBlock&) = delete;
+
+ private:
+  ArrayBlock block_;
+  ArrayBlock* outer_;
+};
 
 // Numbers an array holds as flags and values of one width, always present:
 // written and read in one run through a memory stream.
@@ -425,6 +455,7 @@ bool BaseGame::ReadArrayForm(java::io::InputStream& stream, Out& out) {
       if constexpr (save_detail::kIsArray<Out>) {
         Out read = [n] {
           if constexpr (std::is_arithmetic_v<E>) {
+            if (ArrayBlock* block = save_detail::ReadArrayBlock()) return block->Cut<E>(n);
             return Out::ForOverwrite(n);  // every entry is set below
           } else {
             return Out(n);

@@ -283,6 +283,65 @@ TEST(BaseGameTest, ObjectsReadBackTakeTheirKindsBlocksAndEachKeepsItsOwnCount) {
   EXPECT_EQ(back.list_[8]->shared_, 8);
 }
 
+// The arrays of numbers of a list read back are cut from a few shared
+// blocks, not made one by one; each is still an array of its own, and one
+// kept after the rest of the town is let go of keeps its numbers.
+#define TRACK_FIELDS(X)                  \
+  X(public, Array<int32_t>, cells_, {})  \
+  X(public, Array<float>, speeds_, {})   \
+  X(public, Array<int32_t>, none_, {})
+class Track : public BaseGame {
+  ARDEL_FIELDS(Track, TRACK_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Track)
+};
+
+TEST(BaseGameTest, AListReadCutsItsArraysOfNumbersFromSharedBlocksEachStillItsOwn) {
+  constexpr int32_t kEntries = 100;
+  AppData& app = FreshState();
+  std::vector<std::shared_ptr<Track>> list;
+  for (int32_t i = 0; i < kEntries; ++i) {
+    auto t = std::make_shared<Track>();
+    t->cells_ = Array<int32_t>{i, i + 1, i + 2};
+    t->speeds_ = Array<float>{0.5f * static_cast<float>(i)};
+    list.push_back(t);
+  }
+  app.Serialize(AppData::SAVEB_POPUP, list);
+  {
+    // The records' kind has its first block.
+    std::vector<std::shared_ptr<Track>> first;
+    app.Deserialize(AppData::SAVEB_POPUP, first);
+  }
+  std::vector<std::shared_ptr<Track>> back;
+  const uint64_t before = ardel::testing::NewCount();
+  app.Deserialize(AppData::SAVEB_POPUP, back);
+  if (ardel::testing::NewCounted()) {
+    // The list's own two and two blocks, where each array alone made one
+    // (202 in all).
+    EXPECT_LE(ardel::testing::NewCount() - before, 4u);
+  }
+  ASSERT_EQ(back.size(), static_cast<size_t>(kEntries));
+  for (int32_t i = 0; i < kEntries; ++i) {
+    const Track& t = *back[static_cast<size_t>(i)];
+    ASSERT_EQ(t.cells_.Length(), 3) << i;
+    EXPECT_EQ(t.cells_[0], i);
+    EXPECT_EQ(t.cells_[2], i + 2);
+    ASSERT_EQ(t.speeds_.Length(), 1) << i;
+    EXPECT_EQ(t.speeds_[0], 0.5f * static_cast<float>(i));
+    EXPECT_TRUE(t.none_.IsNull());
+  }
+  // Each array's numbers are its own.
+  back[0]->cells_[2] = -1;
+  back[0]->speeds_[0] = -1.0f;
+  EXPECT_EQ(back[1]->cells_[0], 1);
+  EXPECT_FALSE(back[0]->cells_.SameAs(back[1]->cells_));
+  // One array kept, the town let go of.
+  const Array<int32_t> kept = back[kEntries - 1]->cells_;
+  back.clear();
+  list.clear();
+  EXPECT_EQ(kept[0], kEntries - 1);
+  EXPECT_EQ(kept[2], kEntries + 1);
+}
+
 TEST(BaseGameTest, JaggedArraysAndListsOfArraysKeepEmptyRowsAsNone) {
   Jagged j;
   j.rows_ = Array<Array<int32_t>>{Array<int32_t>{1, 2}, Array<int32_t>(0), Array<int32_t>()};
