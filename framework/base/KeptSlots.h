@@ -11,6 +11,8 @@
 #include <new>
 #include <vector>
 
+#include "framework/base/AddressChecked.h"
+
 namespace ardel {
 
 namespace kept_slots_detail {
@@ -44,11 +46,7 @@ struct KeptSlots {
   static constexpr std::size_t MAX_KEPT = MaxKept;
   // Under the address checker every object comes from the heap, so that one
   // used after it was let go of is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-  static constexpr bool FROM_HEAP = true;
-#else
-  static constexpr bool FROM_HEAP = false;
-#endif
+  static constexpr bool FROM_HEAP = kAddressChecked;
 
   // Tops the free slots up to `count` (at most MAX_KEPT), and tops them up
   // to as many again whenever a slot is needed while none is free: the

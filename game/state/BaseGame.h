@@ -41,6 +41,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/base/AddressChecked.h"
 #include "framework/base/Array.h"
 #include "framework/base/ArrayBlock.h"
 #include "framework/base/Exceptions.h"
@@ -91,11 +92,9 @@ inline ArrayBlock*& ReadArrayBlock() noexcept {
 // block of its own.
 class ArraysFromBlock {
  public:
-#if defined(__SANITIZE_ADDRESS__)
-  ArraysFromBlock() noexcept : outer_(ReadArrayBlock()) {}
-#else
-  ArraysFromBlock() noexcept : outer_(ReadArrayBlock()) { ReadArrayBlock() = &block_; }
-#endif
+  ArraysFromBlock() noexcept : outer_(ReadArrayBlock()) {
+    if (!kAddressChecked) ReadArrayBlock() = &block_;
+  }
   ~ArraysFromBlock() { ReadArrayBlock() = outer_; }
   ArraysFromBlock(const ArraysFromBlock&) = delete;
   ArraysFromBlock& operator=(const ArraysFromBlock&) = delete;

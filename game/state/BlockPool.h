@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "framework/base/AddressChecked.h"
+
 namespace ardel::game {
 
 namespace block_pool_detail {
@@ -51,11 +53,7 @@ class BlockPoolAllocator {
   static constexpr std::size_t BLOCK_SLOTS = 256;
   // Under the address checker every record comes from the heap, so that a
   // record used after it was let go of is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-  static constexpr bool FROM_HEAP = true;
-#else
-  static constexpr bool FROM_HEAP = false;
-#endif
+  static constexpr bool FROM_HEAP = kAddressChecked;
 
   BlockPoolAllocator() noexcept = default;
   template <class U>
