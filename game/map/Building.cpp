@@ -129,7 +129,7 @@ void MapBuilding::AddViewEffPopup(int32_t type, const String& text, std::vector<
   auto p = std::make_shared<EffectPopUp>();
   p->type_ = type;
   p->text_ = text;
-  p->value_ = std::move(value);
+  p->value_.assign(value.begin(), value.end());
   p->isMax_ = isMax;
   p->effect_ = effect;
   p->frameMax_ = EffectPopUp::FRAME_MAX;

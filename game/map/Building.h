@@ -60,16 +60,16 @@ class MapQueueBonus : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(MapQueueBonus)
 };
 
-#define ARDEL_EFFECT_POP_UP_SAVED_FIELDS(X)         \
-  X(public, int32_t, wait_, 0)                      \
-  X(public, int32_t, frame_, 0)                     \
-  X(public, int32_t, frameMax_, 45)                 \
-  X(public, bool, delete_, false)                   \
-  X(public, std::vector<int32_t>, value_, {})       \
-  X(public, String, text_, String())                \
-  X(public, bool, isMax_, false)                    \
-  X(public, int32_t, type_, 0)                      \
-  X(public, int32_t, effect_, 0)                    \
+#define ARDEL_EFFECT_POP_UP_SAVED_FIELDS(X) \
+  X(public, int32_t, wait_, 0)              \
+  X(public, int32_t, frame_, 0)             \
+  X(public, int32_t, frameMax_, 45)         \
+  X(public, bool, delete_, false)           \
+  X(public, ArenaList<int32_t>, value_, {}) \
+  X(public, String, text_, String())        \
+  X(public, bool, isMax_, false)            \
+  X(public, int32_t, type_, 0)              \
+  X(public, int32_t, effect_, 0)            \
   X(public, bool, isEffect_, false)
 
 // A pop-up floating over a building.
@@ -99,7 +99,7 @@ class MapInvite : public BaseGame {
 
 #define ARDEL_BACKUP_HOUSE_SAVED_FIELDS(X)                         \
   X(public, std::shared_ptr<ChipModelData>, modelData_, nullptr)   \
-  X(public, std::vector<std::shared_ptr<Citizen>>, citizenList_, {})
+  X(public, ArenaList<std::shared_ptr<Citizen>>, citizenList_, {})
 
 // A household whose house was removed.
 class BackupHouse : public BaseGame {
@@ -114,32 +114,32 @@ class BackupHouse : public BaseGame {
 using BonusValues = std::array<int32_t, 3>;
 static_assert(ChipModel::BONUS::MAX == static_cast<int32_t>(BonusValues().size()));
 
-#define ARDEL_BUILDING_BASE_SAVED_FIELDS(X)                                 \
-  X(public, bool, delete_, false)                                           \
-  X(public, std::shared_ptr<POS>, pos_, nullptr)                            \
-  X(public, String, name_, String())                                        \
-  X(public, std::shared_ptr<ChipModelData>, baseModelData_, nullptr)        \
-  X(public, std::shared_ptr<ChipModelData>, modelData_, nullptr)            \
-  X(public, std::vector<std::shared_ptr<MapQueueBonus>>, queueBonus_, {})   \
-  X(public, std::vector<std::shared_ptr<EffectPopUp>>, effectPopUpList_, {}) \
-  X(public, int32_t, period_, 0)                                            \
-  X(public, int32_t, periodMax_, 999)                                       \
-  X(public, int32_t, vacantPeriod_, 0)                                      \
-  X(public, int32_t, vacantPeriodMax_, 999)                                 \
-  X(public, int32_t, frame_, 0)                                             \
-  X(public, bool, isPopUp_, false)                                          \
-  X(public, BonusValues, bonusValue_, (BonusValues{0, 0, 0}))               \
-  X(public, BonusValues, addBonusValue_, (BonusValues{0, 0, 0}))            \
-  X(public, bool, isBonusUpdate_, true)                                     \
-  X(public, bool, hasCombination_, false)                                   \
-  X(public, int32_t, rebuildingFrame_, 0)                                   \
-  X(public, bool, viewMatchingEffect_, false)                               \
-  X(public, int32_t, matchingEffectFrame_, 0)                               \
-  X(public, int32_t, salesPopUpFrame_, 0)                                   \
-  X(public, bool, isPossibleRebuilding_, false)                             \
-  X(public, int32_t, rebuildingCheckFrame_, 0)                              \
-  X(public, int32_t, informRebuildMark_, -1)                                \
-  X(public, int32_t, informRebuildMarkFrame_, 0)                            \
+#define ARDEL_BUILDING_BASE_SAVED_FIELDS(X)                                \
+  X(public, bool, delete_, false)                                          \
+  X(public, std::shared_ptr<POS>, pos_, nullptr)                           \
+  X(public, String, name_, String())                                       \
+  X(public, std::shared_ptr<ChipModelData>, baseModelData_, nullptr)       \
+  X(public, std::shared_ptr<ChipModelData>, modelData_, nullptr)           \
+  X(public, ArenaList<std::shared_ptr<MapQueueBonus>>, queueBonus_, {})    \
+  X(public, ArenaList<std::shared_ptr<EffectPopUp>>, effectPopUpList_, {}) \
+  X(public, int32_t, period_, 0)                                           \
+  X(public, int32_t, periodMax_, 999)                                      \
+  X(public, int32_t, vacantPeriod_, 0)                                     \
+  X(public, int32_t, vacantPeriodMax_, 999)                                \
+  X(public, int32_t, frame_, 0)                                            \
+  X(public, bool, isPopUp_, false)                                         \
+  X(public, BonusValues, bonusValue_, (BonusValues{0, 0, 0}))              \
+  X(public, BonusValues, addBonusValue_, (BonusValues{0, 0, 0}))           \
+  X(public, bool, isBonusUpdate_, true)                                    \
+  X(public, bool, hasCombination_, false)                                  \
+  X(public, int32_t, rebuildingFrame_, 0)                                  \
+  X(public, bool, viewMatchingEffect_, false)                              \
+  X(public, int32_t, matchingEffectFrame_, 0)                              \
+  X(public, int32_t, salesPopUpFrame_, 0)                                  \
+  X(public, bool, isPossibleRebuilding_, false)                            \
+  X(public, int32_t, rebuildingCheckFrame_, 0)                             \
+  X(public, int32_t, informRebuildMark_, -1)                               \
+  X(public, int32_t, informRebuildMarkFrame_, 0)                           \
   X(public, int32_t, viewCloseFrame_, 60)
 
 class MapBuildingBase : public BaseGame {
@@ -201,44 +201,44 @@ class MapBuildingBase : public BaseGame {
   std::shared_ptr<ChipModel> chipModel_;
 };
 
-#define ARDEL_BUILDING_SAVED_FIELDS(X)                                               \
-  X(public, std::vector<std::shared_ptr<Citizen>>, citizenList_, {})                 \
-  X(public, std::vector<String>, stayCitizenIdList_, {})                             \
-  X(public, std::vector<std::shared_ptr<MapQueue>>, exitQueueList_, {})              \
-  X(public, std::shared_ptr<MapQueue>, queue_, nullptr)                              \
-  X(public, int32_t, babyPeriod_, 0)                                                 \
-  X(public, std::shared_ptr<Pet>, pet_, nullptr)                                     \
-  X(public, std::vector<Array<std::shared_ptr<Citizen>>>, preCitizenList_, {})       \
-  X(public, std::vector<String>, preCitizenHistoryList_, {})                         \
-  X(public, std::vector<std::shared_ptr<CitizenLetter>>, letterList_, {})            \
-  X(public, int32_t, harvestPeriod_, 0)                                              \
-  X(public, int32_t, harvestFrame_, 0)                                               \
-  X(public, int32_t, treeAge_, 0)                                                    \
-  X(public, bool, hasTreeAgeEffect_, false)                                          \
-  X(public, std::vector<String>, workerList_, {})                                    \
-  X(public, std::vector<std::shared_ptr<MapQueue>>, visitQueueList_, {})             \
-  X(public, std::vector<std::shared_ptr<MapQueue>>, workQueueList_, {})              \
-  X(public, std::vector<std::shared_ptr<MapQueue>>, recruitQueueList_, {})           \
-  X(public, std::vector<std::shared_ptr<MapQueue>>, reserveQueueList_, {})           \
-  X(public, std::vector<String>, waitingList_, {})                                   \
-  X(public, int32_t, baseVisitIndex_, 0)                                             \
-  X(public, std::vector<String>, visitHistory_, {})                                  \
-  X(public, std::vector<String>, workHistory_, {})                                   \
-  X(public, std::vector<String>, recuruitHistory_, {})                               \
-  X(public, int32_t, yearlySales_, 0)                                                \
-  X(public, int32_t, yearlyVisit_, 0)                                                \
-  X(public, int32_t, monthlySales_, 0)                                               \
-  X(public, int32_t, dailySales_, 0)                                                 \
-  X(public, int32_t, wait_, 0)                                                       \
-  X(public, int32_t, plantProgress_, 0)                                              \
-  X(public, int32_t, plantProgressMax_, 0)                                           \
-  X(public, std::shared_ptr<ChipModelData>, plantModelData_, nullptr)                \
-  X(public, int32_t, bowTime_, 0)                                                    \
-  X(public, String, bowFukidashi_, String())                                         \
-  X(public, std::shared_ptr<Item::Develop>, itemDevelop_, nullptr)                   \
-  X(public, int32_t, touristAddTime_, 0)                                             \
-  X(public, std::shared_ptr<Ship>, ship_, nullptr)                                   \
-  X(public, std::vector<int32_t>, touristList_, {})
+#define ARDEL_BUILDING_SAVED_FIELDS(X)                                       \
+  X(public, ArenaList<std::shared_ptr<Citizen>>, citizenList_, {})           \
+  X(public, ArenaList<String>, stayCitizenIdList_, {})                       \
+  X(public, ArenaList<std::shared_ptr<MapQueue>>, exitQueueList_, {})        \
+  X(public, std::shared_ptr<MapQueue>, queue_, nullptr)                      \
+  X(public, int32_t, babyPeriod_, 0)                                         \
+  X(public, std::shared_ptr<Pet>, pet_, nullptr)                             \
+  X(public, ArenaList<Array<std::shared_ptr<Citizen>>>, preCitizenList_, {}) \
+  X(public, ArenaList<String>, preCitizenHistoryList_, {})                   \
+  X(public, ArenaList<std::shared_ptr<CitizenLetter>>, letterList_, {})      \
+  X(public, int32_t, harvestPeriod_, 0)                                      \
+  X(public, int32_t, harvestFrame_, 0)                                       \
+  X(public, int32_t, treeAge_, 0)                                            \
+  X(public, bool, hasTreeAgeEffect_, false)                                  \
+  X(public, ArenaList<String>, workerList_, {})                              \
+  X(public, ArenaList<std::shared_ptr<MapQueue>>, visitQueueList_, {})       \
+  X(public, ArenaList<std::shared_ptr<MapQueue>>, workQueueList_, {})        \
+  X(public, ArenaList<std::shared_ptr<MapQueue>>, recruitQueueList_, {})     \
+  X(public, ArenaList<std::shared_ptr<MapQueue>>, reserveQueueList_, {})     \
+  X(public, ArenaList<String>, waitingList_, {})                             \
+  X(public, int32_t, baseVisitIndex_, 0)                                     \
+  X(public, ArenaList<String>, visitHistory_, {})                            \
+  X(public, ArenaList<String>, workHistory_, {})                             \
+  X(public, ArenaList<String>, recuruitHistory_, {})                         \
+  X(public, int32_t, yearlySales_, 0)                                        \
+  X(public, int32_t, yearlyVisit_, 0)                                        \
+  X(public, int32_t, monthlySales_, 0)                                       \
+  X(public, int32_t, dailySales_, 0)                                         \
+  X(public, int32_t, wait_, 0)                                               \
+  X(public, int32_t, plantProgress_, 0)                                      \
+  X(public, int32_t, plantProgressMax_, 0)                                   \
+  X(public, std::shared_ptr<ChipModelData>, plantModelData_, nullptr)        \
+  X(public, int32_t, bowTime_, 0)                                            \
+  X(public, String, bowFukidashi_, String())                                 \
+  X(public, std::shared_ptr<Item::Develop>, itemDevelop_, nullptr)           \
+  X(public, int32_t, touristAddTime_, 0)                                     \
+  X(public, std::shared_ptr<Ship>, ship_, nullptr)                           \
+  X(public, ArenaList<int32_t>, touristList_, {})
 
 class MapBuilding : public MapBuildingBase {
   ARDEL_DERIVED_FIELDS(MapBuilding, MapBuildingBase, ARDEL_BUILDING_SAVED_FIELDS)
@@ -333,8 +333,8 @@ class MapBuilding : public MapBuildingBase {
   std::shared_ptr<MapQueue> NewQueueEntry(const String& citizenId, int32_t type, int32_t index);
   // The queue emptied, or the resident's entries let go of; the entries are
   // kept for the next ones.
-  void ClearQueue(std::vector<std::shared_ptr<MapQueue>>& queue);
-  void LeaveQueue(std::vector<std::shared_ptr<MapQueue>>& queue, const String& citizenId);
+  void ClearQueue(ArenaList<std::shared_ptr<MapQueue>>& queue);
+  void LeaveQueue(ArenaList<std::shared_ptr<MapQueue>>& queue, const String& citizenId);
   // A walker queuing at the door joins the waiting line at its tail, or
   // leaves it; the line is emptied at the day's reset. A kept id's storage
   // is written over by the next one.

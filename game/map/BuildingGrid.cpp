@@ -14,7 +14,7 @@ constexpr int32_t kBlock = 8;
 
 }  // namespace
 
-void BuildingGrid::Start(const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height) {
+void BuildingGrid::Start(const ArenaList<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height) {
   data_ = buildings.data();
   size_ = buildings.size();
   const bool same = width == width_ && height == height_ && placements_ == MapBuilding::placements_ &&
@@ -24,7 +24,7 @@ void BuildingGrid::Start(const std::vector<std::shared_ptr<MapBuilding>>& buildi
   live_ = true;
 }
 
-bool BuildingGrid::Answers(const std::vector<std::shared_ptr<MapBuilding>>& buildings) const {
+bool BuildingGrid::Answers(const ArenaList<std::shared_ptr<MapBuilding>>& buildings) const {
   return live_ && buildings.data() == data_ && buildings.size() == size_ && placements_ == MapBuilding::placements_;
 }
 
@@ -64,7 +64,7 @@ std::span<const BuildingGrid::Holder> BuildingGrid::HoldersOf(const String& citi
   return {from, to};
 }
 
-void BuildingGrid::File(const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height) {
+void BuildingGrid::File(const ArenaList<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height) {
   width_ = width;
   height_ = height;
   placements_ = MapBuilding::placements_;

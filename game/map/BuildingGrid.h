@@ -17,6 +17,8 @@
 #include <span>
 #include <vector>
 
+#include "framework/base/ListArena.h"
+
 namespace ardel {
 class String;
 }
@@ -29,12 +31,12 @@ class BuildingGrid {
  public:
   // Files each building of `buildings` (a grid of `width` x `height` cells)
   // and makes the grid live.
-  void Start(const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height);
+  void Start(const ArenaList<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height);
   void Stop() { live_ = false; }
 
   // Whether the grid may answer for `buildings`: live, the same list, and no
   // building placed, moved or gone since it was filed.
-  bool Answers(const std::vector<std::shared_ptr<MapBuilding>>& buildings) const;
+  bool Answers(const ArenaList<std::shared_ptr<MapBuilding>>& buildings) const;
 
   // The list places, in list order, of the buildings whose footprint meets
   // the cells (left..right, top..bottom), read from the grid's own copy of
@@ -62,7 +64,7 @@ class BuildingGrid {
   void ReadyHolders(size_t residents) { holders_.reserve(residents + residents / 2 + 8); }
 
  private:
-  void File(const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height);
+  void File(const ArenaList<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height);
   // `places` of the buildings that `holds`, looked over again when `count`
   // is not the count `seen` when they were last gathered.
   const std::vector<int32_t>& Gathered(std::vector<int32_t>& places, uint64_t& seen, uint64_t count,

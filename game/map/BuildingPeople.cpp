@@ -242,7 +242,7 @@ namespace {
 // The next seat: a model without seats always gives seat 0.
 int32_t NextSeat(int32_t index, int32_t visitMax) { return visitMax <= 0 ? 0 : (index + visitMax + 1) % visitMax; }
 
-bool SeatHeld(const std::vector<std::shared_ptr<MapQueue>>& queue, int32_t seat) {
+bool SeatHeld(const ArenaList<std::shared_ptr<MapQueue>>& queue, int32_t seat) {
   return std::any_of(queue.begin(), queue.end(), [&](const auto& q) { return q && q->index_ == seat; });
 }
 
@@ -250,7 +250,7 @@ bool SeatHeld(const std::vector<std::shared_ptr<MapQueue>>& queue, int32_t seat)
 // (a seat freed out of turn comes round while the one after it is held) is
 // passed over for the next free one, so two never stand in one place. With
 // every seat held the turned seat stays.
-int32_t TakeSeat(int32_t& baseIndex, int32_t visitMax, const std::vector<std::shared_ptr<MapQueue>>& queue) {
+int32_t TakeSeat(int32_t& baseIndex, int32_t visitMax, const ArenaList<std::shared_ptr<MapQueue>>& queue) {
   const int32_t turned = NextSeat(baseIndex, visitMax);
   int32_t seat = turned;
   for (int32_t tried = 1; tried < visitMax && SeatHeld(queue, seat); ++tried) seat = NextSeat(seat, visitMax);
@@ -286,13 +286,13 @@ std::shared_ptr<MapQueue> MapBuilding::NewQueueEntry(const String& citizenId, in
   return q;
 }
 
-void MapBuilding::ClearQueue(std::vector<std::shared_ptr<MapQueue>>& queue) {
+void MapBuilding::ClearQueue(ArenaList<std::shared_ptr<MapQueue>>& queue) {
   ClearIntoSpares(queue, spareQueue_, SPARE_QUEUE_MAX);
 }
 
 void MapBuilding::ClearWaiting() { ClearIntoSpares(waitingList_, spareWaitingIds_, SPARE_WAITING_IDS_MAX); }
 
-void MapBuilding::LeaveQueue(std::vector<std::shared_ptr<MapQueue>>& queue, const String& citizenId) {
+void MapBuilding::LeaveQueue(ArenaList<std::shared_ptr<MapQueue>>& queue, const String& citizenId) {
   RemoveIntoSpares(queue, spareQueue_, SPARE_QUEUE_MAX,
                    [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == citizenId; });
 }

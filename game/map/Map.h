@@ -42,20 +42,20 @@ class MapServices;
 // A map layout that cannot be read; the message names the line.
 ARDEL_EXCEPTION_KIND(MapFormatException, FormatException)
 
-#define ARDEL_MAP_SAVED_FIELDS(X)                                                        \
-  X(public, MapChipGrid, mapchips_, MapChipGrid())                                       \
-  X(public, std::shared_ptr<MapData>, mapData_, nullptr)                                 \
-  X(public, std::vector<std::shared_ptr<Psnger>>, psnger_, {})                           \
-  X(public, int32_t, yearlyTouristNum_, 0)                                               \
-  X(public, std::vector<std::shared_ptr<Bird>>, birdList_, {})                           \
-  X(public, int32_t, birdAddSpeed_, 0)                                                   \
-  X(public, std::vector<std::shared_ptr<MapBuilding>>, buildingList_, {})                \
-  X(public, WalkableGrid, directWalkableList_, WalkableGrid())                           \
-  X(public, std::vector<std::shared_ptr<Phone>>, phoneList_, {})                         \
-  X(public, int32_t, phoneInterval_, 0)                                                  \
-  X(public, std::vector<std::shared_ptr<Citizen>>, nextPreCitizenList_, {})              \
-  X(public, std::vector<std::shared_ptr<BackupHouse>>, backupHouseList_, {})             \
-  X(public, std::shared_ptr<WeatherData>, weatherData_, nullptr)                         \
+#define ARDEL_MAP_SAVED_FIELDS(X)                                          \
+  X(public, MapChipGrid, mapchips_, MapChipGrid())                         \
+  X(public, std::shared_ptr<MapData>, mapData_, nullptr)                   \
+  X(public, ArenaList<std::shared_ptr<Psnger>>, psnger_, {})               \
+  X(public, int32_t, yearlyTouristNum_, 0)                                 \
+  X(public, ArenaList<std::shared_ptr<Bird>>, birdList_, {})               \
+  X(public, int32_t, birdAddSpeed_, 0)                                     \
+  X(public, ArenaList<std::shared_ptr<MapBuilding>>, buildingList_, {})    \
+  X(public, WalkableGrid, directWalkableList_, WalkableGrid())             \
+  X(public, ArenaList<std::shared_ptr<Phone>>, phoneList_, {})             \
+  X(public, int32_t, phoneInterval_, 0)                                    \
+  X(public, ArenaList<std::shared_ptr<Citizen>>, nextPreCitizenList_, {})  \
+  X(public, ArenaList<std::shared_ptr<BackupHouse>>, backupHouseList_, {}) \
+  X(public, std::shared_ptr<WeatherData>, weatherData_, nullptr)           \
   X(public, std::shared_ptr<MapInvite>, invite_, nullptr)
 
 using MapChipGrid = Array<Array<std::shared_ptr<MapChip>>>;

@@ -60,7 +60,7 @@ class MapBase : public BaseGame {
   };
   // A found route: waypoints {pixel x, pixel y, cell x, cell y} and steps.
   struct ROUTE {
-    std::vector<std::array<int32_t, 4>> moveList_;
+    ArenaList<std::array<int32_t, 4>> moveList_;
     int32_t distance_ = 0;
   };
   using DIRECT_WALKABLE = DirectWalkable;

@@ -155,13 +155,13 @@ class MapChipFrames {
   int32_t coin_ = -1;
 };
 
-#define ARDEL_MAP_CHIP_SAVED_FIELDS(X)                                    \
-  X(public, std::shared_ptr<POS>, basePos_, nullptr)                      \
-  X(public, std::shared_ptr<MapChipConstruct>, construct_, nullptr)       \
-  X(public, int32_t, layer_, 0)                                           \
-  X(public, int32_t, effectFrame_, -1)                                    \
-  X(public, int32_t, effect_, 0)                                          \
-  X(public, std::vector<std::shared_ptr<MapChipCoin>>, coinList_, {})
+#define ARDEL_MAP_CHIP_SAVED_FIELDS(X)                              \
+  X(public, std::shared_ptr<POS>, basePos_, nullptr)                \
+  X(public, std::shared_ptr<MapChipConstruct>, construct_, nullptr) \
+  X(public, int32_t, layer_, 0)                                     \
+  X(public, int32_t, effectFrame_, -1)                              \
+  X(public, int32_t, effect_, 0)                                    \
+  X(public, ArenaList<std::shared_ptr<MapChipCoin>>, coinList_, {})
 
 class MapChip final : public MapChipBase {
   ARDEL_DERIVED_FIELDS(MapChip, MapChipBase, ARDEL_MAP_CHIP_SAVED_FIELDS)

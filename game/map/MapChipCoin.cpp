@@ -21,7 +21,7 @@ constexpr size_t kSpareCoins = 64;
 // for a big payment's coins.
 constexpr size_t kSpareCoinLists = 16, kCoinListRoom = 10;
 
-using CoinList = std::vector<std::shared_ptr<MapChipCoin>>;
+using CoinList = ArenaList<std::shared_ptr<MapChipCoin>>;
 
 // Landed coins of every cell, kept with their arcs for the next payments.
 CoinList& SpareCoins() {

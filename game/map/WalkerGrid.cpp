@@ -48,7 +48,7 @@ void WalkerGrid::Ready(int64_t spanX, int64_t spanY, size_t walkers) {
   if (recorded_.capacity() < walkers) recorded_.reserve(WithRoom(walkers));
 }
 
-void WalkerGrid::Start(const std::vector<std::shared_ptr<Psnger>>& walkers) {
+void WalkerGrid::Start(const ArenaList<std::shared_ptr<Psnger>>& walkers) {
   int32_t minX = 0, minY = 0, maxX = 0, maxY = 0;
   bool first = true;
   for (const auto& w : walkers) {
@@ -121,7 +121,7 @@ void WalkerGrid::Unlink(int32_t index) {
   cellOf_[i] = -1;
 }
 
-void WalkerGrid::Moved(const std::vector<std::shared_ptr<Psnger>>& walkers, size_t index) {
+void WalkerGrid::Moved(const ArenaList<std::shared_ptr<Psnger>>& walkers, size_t index) {
   if (!live_ || index >= walkers.size()) return;
   // Walkers added since the pass started are recorded as the pass reaches them.
   while (recorded_.size() <= index) {
@@ -145,13 +145,13 @@ void WalkerGrid::Moved(const std::vector<std::shared_ptr<Psnger>>& walkers, size
   Link(i, cell);
 }
 
-bool WalkerGrid::Answers(const std::vector<std::shared_ptr<Psnger>>& walkers) const {
+bool WalkerGrid::Answers(const ArenaList<std::shared_ptr<Psnger>>& walkers) const {
   if (!live_ || walkers.size() < recorded_.size()) return false;
   if (recorded_.empty()) return true;
   return walkers.front().get() == recorded_.front() && walkers[recorded_.size() - 1].get() == recorded_.back();
 }
 
-const std::vector<int32_t>& WalkerGrid::Near(const std::vector<std::shared_ptr<Psnger>>& walkers, int32_t x,
+const std::vector<int32_t>& WalkerGrid::Near(const ArenaList<std::shared_ptr<Psnger>>& walkers, int32_t x,
                                              int32_t y, int32_t reach) const {
   std::vector<int32_t>& out = near_;
   out.clear();

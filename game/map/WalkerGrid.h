@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/ListArena.h"
+
 namespace ardel::game {
 
 class Psnger;
@@ -21,9 +23,9 @@ class Psnger;
 class WalkerGrid {
  public:
   // Records every walker of `walkers` where it stands and makes the grid live.
-  void Start(const std::vector<std::shared_ptr<Psnger>>& walkers);
+  void Start(const ArenaList<std::shared_ptr<Psnger>>& walkers);
   // Records where the walker at `index` stands now (after its update).
-  void Moved(const std::vector<std::shared_ptr<Psnger>>& walkers, size_t index);
+  void Moved(const ArenaList<std::shared_ptr<Psnger>>& walkers, size_t index);
   // The pass is over.
   void Stop() { live_ = false; }
   // Room for the cells of walkers standing `spanX` by `spanY` pixels apart
@@ -33,13 +35,13 @@ class WalkerGrid {
 
   // Whether the grid may answer for `walkers`: live, and the walkers it
   // recorded still stand in the list at the places it recorded them.
-  bool Answers(const std::vector<std::shared_ptr<Psnger>>& walkers) const;
+  bool Answers(const ArenaList<std::shared_ptr<Psnger>>& walkers) const;
 
   // The list places of the walkers that may stand within `reach` pixels of
   // (x, y) on either axis, in list order: every walker that does is among
   // them (with those added to the list since the pass started), and some
   // that do not may be. The list is the grid's own, good until the next call.
-  const std::vector<int32_t>& Near(const std::vector<std::shared_ptr<Psnger>>& walkers, int32_t x, int32_t y,
+  const std::vector<int32_t>& Near(const ArenaList<std::shared_ptr<Psnger>>& walkers, int32_t x, int32_t y,
                                    int32_t reach) const;
 
  private:

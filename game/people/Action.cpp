@@ -34,7 +34,7 @@ std::shared_ptr<Citizen> CitizenOf(const Psnger& p) {
   return Map::GetCitizen(p.citizenId_);
 }
 
-bool Contains(const std::vector<String>& list, const String& id) {
+bool Contains(const ArenaList<String>& list, const String& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }
 

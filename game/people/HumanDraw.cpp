@@ -194,7 +194,7 @@ void HumanDraw::ReadyUnidentifiedPictures(bool special) {
 }
 
 void HumanDraw::DrawStuff(Graphics& g, const MotionData& motion, int32_t age, int32_t dir, int32_t frame,
-                          const std::vector<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x,
+                          const ArenaList<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x,
                           int32_t y, bool hasBabyCar, bool hasLetter) {
   if (!IsBring(motion) || motion.replaceLayer_ == -1) return;
   const auto pack = HumanPack();

@@ -72,7 +72,7 @@ class HumanDraw {
   // The same for the unidentified silhouette, of the special people or not.
   static void ReadyUnidentifiedPictures(bool special);
   static void DrawStuff(Graphics& g, const MotionData& motion, int32_t age, int32_t dir, int32_t frame,
-                        const std::vector<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x,
+                        const ArenaList<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x,
                         int32_t y, bool hasBabyCar, bool hasLetter);
   static void DrawVehicle(Graphics& g, int32_t x, int32_t y, const ProductData& product, int32_t citizenDataId,
                           int32_t age, int32_t dir, int32_t frame, float scale);

@@ -36,19 +36,19 @@ class PreCitizenVisitHistory : public BaseGame {
   static constexpr int32_t COUNT_MAX = 999;
 };
 
-#define ARDEL_PRE_CITIZEN_SAVED_FIELDS(X)                                          \
-  X(public, std::shared_ptr<CitizenData>, data_, nullptr)                          \
-  X(public, bool, isUnlock_, false)                                                \
-  X(public, bool, isFind_, false)                                                  \
-  X(public, bool, isReady_, false)                                                 \
-  X(public, bool, isAppear_, false)                                                \
-  X(public, bool, isLiving_, false)                                                \
-  X(public, bool, isSatisfactionMax_, false)                                       \
-  X(public, int32_t, satisfaction_, 0)                                             \
-  X(public, std::vector<std::shared_ptr<PreCitizenVisitHistory>>, visitHistoryList_, {}) \
-  X(public, std::shared_ptr<TrophyData>, trophyData_, nullptr)                     \
-  X(public, bool, isHappinessMax_, false)                                          \
-  X(public, std::shared_ptr<CitizenLevelData>, levelData_, nullptr)                \
+#define ARDEL_PRE_CITIZEN_SAVED_FIELDS(X)                                              \
+  X(public, std::shared_ptr<CitizenData>, data_, nullptr)                              \
+  X(public, bool, isUnlock_, false)                                                    \
+  X(public, bool, isFind_, false)                                                      \
+  X(public, bool, isReady_, false)                                                     \
+  X(public, bool, isAppear_, false)                                                    \
+  X(public, bool, isLiving_, false)                                                    \
+  X(public, bool, isSatisfactionMax_, false)                                           \
+  X(public, int32_t, satisfaction_, 0)                                                 \
+  X(public, ArenaList<std::shared_ptr<PreCitizenVisitHistory>>, visitHistoryList_, {}) \
+  X(public, std::shared_ptr<TrophyData>, trophyData_, nullptr)                         \
+  X(public, bool, isHappinessMax_, false)                                              \
+  X(public, std::shared_ptr<CitizenLevelData>, levelData_, nullptr)                    \
   X(public, bool, isVisible_, false)
 
 // The player's record of one resident or tourist kind.

@@ -112,7 +112,7 @@ void PhoneDialogue(Psnger& p, Citizen& r, Phone& phone) {
 bool PhoneCall::AtHome(Psnger& p, Citizen& r) {
   if (!p.map_) return false;
   // A hang-up can close the call and the list may change; walk a copy.
-  const std::vector<std::shared_ptr<Phone>> calls = p.map_->phoneList_;
+  const auto calls = p.map_->phoneList_;
   if (p.IsMotion(MotionData::ID::PHONE_CALLING)) {
     for (const auto& phone : calls) {
       if (!phone || !phone->Contains(r.id_) || phone->IsState(Phone::STATE::NONE) || IsOver(*phone)) continue;

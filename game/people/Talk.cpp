@@ -43,7 +43,7 @@ bool Talk::IsPossibleTalk(const Psnger& p, const Psnger& other) {
   const std::shared_ptr<Citizen> o = Map::GetCitizen(other.citizenId_);
   if (!r || !o) return false;
   const String& id = o->id_;
-  const auto has = [&](const std::vector<String>& list) { return std::find(list.begin(), list.end(), id) != list.end(); };
+  const auto has = [&](const ArenaList<String>& list) { return std::find(list.begin(), list.end(), id) != list.end(); };
   if (has(r->talkList_) || has(r->communicationList_) || !Friendship::IsFriend(*r, id)) return false;
   if (const auto house = Map::GetHouse(r->id_); house && house->IsLiving(id)) return false;
   if (r->GetGender() == o->GetGender()) return false;

@@ -9,7 +9,7 @@
 //   a value struct with Serialize/Deserialize        presence byte (1/0), then the value
 //   Array<E> (E not an array)                        the array form
 //   Array<Array<E>>                                  int32 rows (absent: 0), each row's array form
-//   std::vector<E> (a list)                          byte 1, then the array form
+//   std::vector<E> or ArenaList<E> (a list)          byte 1, then the array form
 //   std::vector<Array<E>> (a list of arrays)         byte 1, int32 n, each entry's array form
 //   std::array<E, N> (a fixed-length array)          the array form; reading refuses an absent
 //                                                    entry or any count but N (IOException)
@@ -44,6 +44,7 @@
 #include "framework/base/AddressChecked.h"
 #include "framework/base/Array.h"
 #include "framework/base/ArrayBlock.h"
+#include "framework/base/ListArena.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/FieldList.h"
 #include "framework/base/String.h"
@@ -89,11 +90,16 @@ inline ArrayBlock*& ReadArrayBlock() noexcept {
   return block;
 }
 // While it lives, the arrays of numbers read on this thread are cut from a
-// block of its own.
+// block of its own, and the room of the records' lists (ArenaList, from
+// ListArena.h) from an arena of its own: a load of many records with small
+// lists then makes a few blocks, not one heap call for each list.
 class ArraysFromBlock {
  public:
   ArraysFromBlock() noexcept : outer_(ReadArrayBlock()) {
-    if (!kAddressChecked) ReadArrayBlock() = &block_;
+    if (!kAddressChecked) {
+      ReadArrayBlock() = &block_;
+      lists_.emplace();
+    }
   }
   ~ArraysFromBlock() { ReadArrayBlock() = outer_; }
   ArraysFromBlock(const ArraysFromBlock&) = delete;
@@ -102,6 +108,7 @@ class ArraysFromBlock {
  private:
   ArrayBlock block_;
   ArrayBlock* outer_;
+  std::optional<ListArena> lists_;
 };
 
 // Numbers an array holds as flags and values of one width, always present:

@@ -47,7 +47,7 @@ void OwnerStockPrice::AddBaseStockPrice(int32_t price) {
       std::clamp<int64_t>(v, baseStockPriceMin_, std::max(baseStockPriceMin_, baseStockPriceMax_)));
 }
 
-std::vector<int32_t> OwnerStockPrice::GetNewStockPriceList() const {
+ArenaList<int32_t> OwnerStockPrice::GetNewStockPriceList() const {
   if (monthlyStockPriceList_.empty()) return {baseStockPrice_};
   const int32_t p = monthlyStockPriceList_.back();
   const Array<int32_t>& rate = data_->addSrockPriceRate_;
@@ -235,7 +235,7 @@ Owner* Owner::Get(int32_t ownerId) {
 // ---- The share price chart ----
 
 Owner::ChartLayout Owner::GetStockPriceChartLayout(float x, float y, float w, float h,
-                                                   const std::vector<int32_t>& prices, int32_t baseStockPriceMin,
+                                                   const ArenaList<int32_t>& prices, int32_t baseStockPriceMin,
                                                    int32_t baseStockPriceMax, int32_t average) {
   float min = static_cast<float>(baseStockPriceMin);
   float max = static_cast<float>(baseStockPriceMax);
@@ -263,7 +263,7 @@ Owner::ChartLayout Owner::GetStockPriceChartLayout(float x, float y, float w, fl
 }
 
 void Owner::DrawStockPriceChart(stage::ui::Graphics& g, float x, float y, float w, float h,
-                                const std::vector<int32_t>& prices, int32_t baseStockPriceMin,
+                                const ArenaList<int32_t>& prices, int32_t baseStockPriceMin,
                                 int32_t baseStockPriceMax, int32_t average) {
   static constexpr int32_t kGrey = static_cast<int32_t>(0xFF808080u);
   static constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);

@@ -43,20 +43,20 @@ class OwnerStockPriceHistory : public BaseGame {
   };
 };
 
-#define ARDEL_OWNER_STOCK_PRICE_SAVED_FIELDS(X)                                 \
-  X(public, std::shared_ptr<OwnerData>, data_, nullptr)                         \
-  X(public, int32_t, baseStockPriceMin_, 0)                                     \
-  X(public, int32_t, baseStockPriceMax_, 0)                                     \
-  X(public, int32_t, baseStockPrice_, 0)                                        \
-  X(public, int32_t, haveStockNum_, 0)                                          \
-  X(public, int32_t, haveStockMax_, 0)                                          \
-  X(public, int32_t, stockAverage_, 0)                                          \
-  X(public, std::vector<int32_t>, monthlyStockPriceList_, {})                   \
-  X(public, std::vector<int32_t>, newMonthlyStockPriceList_, {})                \
-  X(public, bool, isStockPriceChargeBonus_, false)                              \
-  X(public, int32_t, totalStockPriceProfit_, 0)                                 \
-  X(public, std::vector<std::shared_ptr<OwnerDividend>>, dividendList_, {})    \
-  X(public, std::vector<std::shared_ptr<OwnerStockPriceHistory>>, stockPriceHistoryList_, {}) \
+#define ARDEL_OWNER_STOCK_PRICE_SAVED_FIELDS(X)                                             \
+  X(public, std::shared_ptr<OwnerData>, data_, nullptr)                                     \
+  X(public, int32_t, baseStockPriceMin_, 0)                                                 \
+  X(public, int32_t, baseStockPriceMax_, 0)                                                 \
+  X(public, int32_t, baseStockPrice_, 0)                                                    \
+  X(public, int32_t, haveStockNum_, 0)                                                      \
+  X(public, int32_t, haveStockMax_, 0)                                                      \
+  X(public, int32_t, stockAverage_, 0)                                                      \
+  X(public, ArenaList<int32_t>, monthlyStockPriceList_, {})                                 \
+  X(public, ArenaList<int32_t>, newMonthlyStockPriceList_, {})                              \
+  X(public, bool, isStockPriceChargeBonus_, false)                                          \
+  X(public, int32_t, totalStockPriceProfit_, 0)                                             \
+  X(public, ArenaList<std::shared_ptr<OwnerDividend>>, dividendList_, {})                   \
+  X(public, ArenaList<std::shared_ptr<OwnerStockPriceHistory>>, stockPriceHistoryList_, {}) \
   X(public, int32_t, haveStockBest_, 0)
 
 // The share block of one owner.
@@ -75,7 +75,7 @@ class OwnerStockPrice : public BaseGame {
   // Level 0: the band's middle; any other level: a draw within the band.
   void InitBaseStockPrice(int32_t partnership);
   void AddBaseStockPrice(int32_t price);
-  std::vector<int32_t> GetNewStockPriceList() const;
+  ArenaList<int32_t> GetNewStockPriceList() const;
   void InitNewMonthlyStockPriceList() { newMonthlyStockPriceList_ = GetNewStockPriceList(); }
   void UpdateMonthlyStockPriceList();
   void InitStockPriceChargeBonus();
@@ -155,11 +155,11 @@ class Owner : public BaseGame {
     int32_t columns;
     std::vector<float> pointY;
   };
-  static ChartLayout GetStockPriceChartLayout(float x, float y, float w, float h, const std::vector<int32_t>& prices,
+  static ChartLayout GetStockPriceChartLayout(float x, float y, float w, float h, const ArenaList<int32_t>& prices,
                                               int32_t baseStockPriceMin, int32_t baseStockPriceMax, int32_t average);
   // Grid, points and lines of the prices, the axes and the average line.
   static void DrawStockPriceChart(stage::ui::Graphics& g, float x, float y, float w, float h,
-                                  const std::vector<int32_t>& prices, int32_t baseStockPriceMin,
+                                  const ArenaList<int32_t>& prices, int32_t baseStockPriceMin,
                                   int32_t baseStockPriceMax, int32_t average);
 
  private:

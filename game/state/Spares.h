@@ -21,8 +21,8 @@ std::shared_ptr<T> TakeIfFree(std::shared_ptr<T>& held) {
 }
 
 // A spare that no one else holds, taken from `spares`; none without one.
-template <class T>
-std::shared_ptr<T> TakeSpare(std::vector<std::shared_ptr<T>>& spares) {
+template <class T, class A>
+std::shared_ptr<T> TakeSpare(std::vector<std::shared_ptr<T>, A>& spares) {
   if (spares.empty()) return nullptr;
   std::shared_ptr<T> spare = TakeIfFree(spares.back());
   if (spare) spares.pop_back();
@@ -35,8 +35,8 @@ template <class T>
 void Renew(T& field, const T& fresh) {
   field = fresh;
 }
-template <class T>
-void Renew(std::vector<T>& field, const std::vector<T>& fresh) {
+template <class T, class A>
+void Renew(std::vector<T, A>& field, const std::vector<T, A>& fresh) {
   field.assign(fresh.begin(), fresh.end());
 }
 // A record of the field's own (as a fresh one's defaults are) is written
@@ -82,16 +82,16 @@ std::shared_ptr<R> RenewedOrNew(std::shared_ptr<R> spare) {
 }
 
 // Keeps `let` among at most `max` spares when no one else holds it.
-template <class T>
-void KeepSpare(std::vector<std::shared_ptr<T>>& spares, std::shared_ptr<T> let, size_t max) {
+template <class T, class A>
+void KeepSpare(std::vector<std::shared_ptr<T>, A>& spares, std::shared_ptr<T> let, size_t max) {
   if (let && let.use_count() == 1 && spares.size() < max) spares.push_back(std::move(let));
 }
 
 // Tops `spares` up to `count` (at most `max`) with records that `make`
 // gives, its storage made ready for `max` so that keeping one later makes
 // none.
-template <class T, class Make>
-void TopUpSpares(std::vector<std::shared_ptr<T>>& spares, size_t count, size_t max, Make&& make) {
+template <class T, class A, class Make>
+void TopUpSpares(std::vector<std::shared_ptr<T>, A>& spares, size_t count, size_t max, Make&& make) {
   spares.reserve(max);
   const size_t want = count < max ? count : max;
   while (spares.size() < want) spares.push_back(make());
@@ -101,9 +101,10 @@ void TopUpSpares(std::vector<std::shared_ptr<T>>& spares, size_t count, size_t m
 // change the list), until it answers false when it answers at all. They are
 // written into the storage that `kept` holds between calls and given back
 // there emptied; a call inside another one finds none and makes its own.
-template <class T, class Each>
-void ForEachAsFound(const std::vector<std::shared_ptr<T>>& list, std::vector<std::shared_ptr<T>>& kept, Each&& each) {
-  std::vector<std::shared_ptr<T>> found = std::move(kept);
+template <class T, class A, class B, class Each>
+void ForEachAsFound(const std::vector<std::shared_ptr<T>, A>& list, std::vector<std::shared_ptr<T>, B>& kept,
+                    Each&& each) {
+  std::vector<std::shared_ptr<T>, B> found = std::move(kept);
   found.assign(list.begin(), list.end());
   for (const auto& e : found) {
     if constexpr (std::is_void_v<decltype(each(*e))>) {
@@ -120,12 +121,12 @@ namespace spare_detail {
 
 // A record is kept only while no one else holds it; a text or other value
 // keeps its storage.
-template <class T>
-void Keep(std::vector<std::shared_ptr<T>>& spares, std::shared_ptr<T>&& let, size_t max) {
+template <class T, class A>
+void Keep(std::vector<std::shared_ptr<T>, A>& spares, std::shared_ptr<T>&& let, size_t max) {
   KeepSpare(spares, std::move(let), max);
 }
-template <class T>
-void Keep(std::vector<T>& spares, T&& let, size_t max) {
+template <class T, class A>
+void Keep(std::vector<T, A>& spares, T&& let, size_t max) {
   if (spares.size() < max) spares.push_back(std::move(let));
 }
 
@@ -133,8 +134,8 @@ void Keep(std::vector<T>& spares, T&& let, size_t max) {
 
 // Appends `value` to `list`, written over the storage of a spare when there
 // is one.
-template <class E>
-void PushOverSpare(std::vector<E>& list, std::vector<E>& spares, const E& value) {
+template <class E, class A, class B>
+void PushOverSpare(std::vector<E, A>& list, std::vector<E, B>& spares, const E& value) {
   if (spares.empty()) {
     list.push_back(value);
     return;
@@ -145,16 +146,16 @@ void PushOverSpare(std::vector<E>& list, std::vector<E>& spares, const E& value)
 }
 
 // Empties `list`, keeping its entries among at most `max` spares.
-template <class E>
-void ClearIntoSpares(std::vector<E>& list, std::vector<E>& spares, size_t max) {
+template <class E, class A, class B>
+void ClearIntoSpares(std::vector<E, A>& list, std::vector<E, B>& spares, size_t max) {
   for (E& e : list) spare_detail::Keep(spares, std::move(e), max);
   list.clear();
 }
 
 // Removes the entries of `list` that are `gone`, in order, keeping them
 // among at most `max` spares.
-template <class E, class Gone>
-void RemoveIntoSpares(std::vector<E>& list, std::vector<E>& spares, size_t max, Gone&& gone) {
+template <class E, class A, class B, class Gone>
+void RemoveIntoSpares(std::vector<E, A>& list, std::vector<E, B>& spares, size_t max, Gone&& gone) {
   size_t kept = 0;
   for (size_t i = 0; i < list.size(); ++i) {
     E& e = list[i];

@@ -16,8 +16,8 @@ namespace ardel::game {
   X(public, std::shared_ptr<TownRankCondData>, data_, nullptr) \
   X(public, bool, isComplete_, false)
 
-#define ARDEL_TOWN_RANK_SAVED_FIELDS(X)                                  \
-  X(public, std::vector<std::shared_ptr<TownRankCond>>, condList_, {}) \
+#define ARDEL_TOWN_RANK_SAVED_FIELDS(X)                              \
+  X(public, ArenaList<std::shared_ptr<TownRankCond>>, condList_, {}) \
   X(public, int32_t, checkFrame_, 0, .NotSaved())
 
 // One rank-up condition; once complete it stays complete.

@@ -427,7 +427,7 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   void RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY);
   // Where the heads of a head list go: the x of each shown head's frame.
   std::vector<int32_t> HeadListX(int32_t count, int32_t x) const;
-  void _drawHeadList(Graphics& g, const MapBuilding& building, const std::vector<String>& citizenIdList, int32_t x,
+  void _drawHeadList(Graphics& g, const MapBuilding& building, const ArenaList<String>& citizenIdList, int32_t x,
                      int32_t y);
   // A head of a head list: the resident's, or the walker's of that id (none
   // when neither is found), put in headMarks_; DrawHeadMarks draws those.

@@ -53,7 +53,7 @@ bool LanguageIn(std::initializer_list<Languages> list) {
 }
 
 // The residents behind a queue's ids (those no longer in town left out).
-std::vector<std::shared_ptr<Citizen>> QueueCitizens(const std::vector<std::shared_ptr<MapQueue>>& queue) {
+std::vector<std::shared_ptr<Citizen>> QueueCitizens(const ArenaList<std::shared_ptr<MapQueue>>& queue) {
   std::vector<std::shared_ptr<Citizen>> out;
   for (const auto& q : queue) {
     if (q == nullptr) continue;

@@ -61,7 +61,7 @@ std::vector<int32_t> GameForm::HeadListX(int32_t count, int32_t x) const {
   return out;
 }
 
-void GameForm::_drawHeadList(Graphics& g, const MapBuilding& building, const std::vector<String>& citizenIdList,
+void GameForm::_drawHeadList(Graphics& g, const MapBuilding& building, const ArenaList<String>& citizenIdList,
                              int32_t x, int32_t y) {
   if (map_ == nullptr) return;
   headMarks_.clear();

@@ -163,8 +163,8 @@ class ContestRoadTest : public PushedInputTest {
 // The saved resident of `id`.
 std::optional<Resident_> SavedResident(const ByteArray& record, const String& id) {
   for (const auto& m : SavedMaps(record))
-    for (const auto& b : m ? m->buildingList_ : std::vector<std::shared_ptr<MapBuilding>>{})
-      for (const auto& c : b ? b->citizenList_ : std::vector<std::shared_ptr<Citizen>>{})
+    for (const auto& b : m ? m->buildingList_ : ArenaList<std::shared_ptr<MapBuilding>>{})
+      for (const auto& c : b ? b->citizenList_ : ArenaList<std::shared_ptr<Citizen>>{})
         if (c && c->id_ == id) return Of(*c);
   return std::nullopt;
 }

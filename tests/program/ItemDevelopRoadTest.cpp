@@ -50,7 +50,7 @@ std::shared_ptr<MapBuilding> CafeMadeSchool() {
     if (d && d->IsModelCategory(ChipModelData::CATEGORY::SCHOOL)) school = d;
   if (!school) return nullptr;
   for (const auto& m : Map::MapList())
-    for (const auto& b : m ? m->buildingList_ : std::vector<std::shared_ptr<MapBuilding>>{})
+    for (const auto& b : m ? m->buildingList_ : ArenaList<std::shared_ptr<MapBuilding>>{})
       if (b && b->pos_ && b->pos_->X == kCafeCell.X && b->pos_->Y == kCafeCell.Y) {
         b->modelData_ = school;
         return b;

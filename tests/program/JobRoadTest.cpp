@@ -56,7 +56,7 @@ constexpr int64_t kSeed = 3;
 // and the kept town has no bakery), so the resident asks for a job.
 std::shared_ptr<Citizen> Jobless() {
   for (const auto& m : Map::MapList())
-    for (const auto& b : m ? m->buildingList_ : std::vector<std::shared_ptr<MapBuilding>>{}) {
+    for (const auto& b : m ? m->buildingList_ : ArenaList<std::shared_ptr<MapBuilding>>{}) {
       auto model = b ? b->GetChipModel() : nullptr;
       if (!model || !model->data_ || model->data_->buildingTargetResultList_.IsNull() ||
           model->data_->buildingTargetResultList_.Length() == 0)

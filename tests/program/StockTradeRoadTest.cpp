@@ -114,7 +114,7 @@ TEST_F(StockTradeRoadTest, TenSharesBoughtAndFourSoldLandInTheSavedGame) {
       s.haveStockBest_ = 10;
       Menu::Unlock(Menu::FLAG::STOCK_PRICE);
       if (app.GetMoney() < 100000) app.SetMoney(100000);
-      prices = s.monthlyStockPriceList_;
+      prices.assign(s.monthlyStockPriceList_.begin(), s.monthlyStockPriceList_.end());
     }
     const std::string top = String(name).ToUtf8();
     if (top != last) since = 0, last = top;

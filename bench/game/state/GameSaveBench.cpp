@@ -35,38 +35,38 @@ class SynStep : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(SynStep)
 };
 
-#define SYN_BUILDING_FIELDS(X)                                    \
-  X(public, std::shared_ptr<ChipModelData>, data_, nullptr)       \
-  X(public, Array<int32_t>, counters_, {})                        \
-  X(public, std::vector<int32_t>, residents_, {})                 \
-  X(public, std::vector<int32_t>, workers_, {})                   \
-  X(public, std::vector<std::shared_ptr<SynStep>>, queue_, {})    \
-  X(public, String, name_, {})                                    \
-  X(public, int64_t, sales_, 0)                                   \
+#define SYN_BUILDING_FIELDS(X)                               \
+  X(public, std::shared_ptr<ChipModelData>, data_, nullptr)  \
+  X(public, Array<int32_t>, counters_, {})                   \
+  X(public, ArenaList<int32_t>, residents_, {})              \
+  X(public, ArenaList<int32_t>, workers_, {})                \
+  X(public, ArenaList<std::shared_ptr<SynStep>>, queue_, {}) \
+  X(public, String, name_, {})                               \
+  X(public, int64_t, sales_, 0)                              \
   X(public, bool, open_, false)
 class SynBuilding : public BaseGame {
   ARDEL_FIELDS(SynBuilding, SYN_BUILDING_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(SynBuilding)
 };
 
-#define SYN_RESIDENT_FIELDS(X)                                    \
-  X(public, std::shared_ptr<CitizenData>, data_, nullptr)         \
-  X(public, Array<int32_t>, values_, {})                          \
-  X(public, String, name_, {})                                    \
-  X(public, std::vector<int32_t>, friends_, {})                   \
-  X(public, std::vector<int32_t>, friendship_, {})                \
-  X(public, std::vector<std::shared_ptr<HobbyData>>, hobbies_, {}) \
+#define SYN_RESIDENT_FIELDS(X)                                   \
+  X(public, std::shared_ptr<CitizenData>, data_, nullptr)        \
+  X(public, Array<int32_t>, values_, {})                         \
+  X(public, String, name_, {})                                   \
+  X(public, ArenaList<int32_t>, friends_, {})                    \
+  X(public, ArenaList<int32_t>, friendship_, {})                 \
+  X(public, ArenaList<std::shared_ptr<HobbyData>>, hobbies_, {}) \
   X(public, Array<Array<int32_t>>, diary_, {})
 class SynResident : public BaseGame {
   ARDEL_FIELDS(SynResident, SYN_RESIDENT_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(SynResident)
 };
 
-#define SYN_WALKER_FIELDS(X)                                      \
-  X(public, Array<int32_t>, values_, {})                          \
-  X(public, std::vector<std::shared_ptr<SynStep>>, steps_, {})    \
-  X(public, Array<int32_t>, route_, {})                           \
-  X(public, float, x_, 0.0f)                                      \
+#define SYN_WALKER_FIELDS(X)                                 \
+  X(public, Array<int32_t>, values_, {})                     \
+  X(public, ArenaList<std::shared_ptr<SynStep>>, steps_, {}) \
+  X(public, Array<int32_t>, route_, {})                      \
+  X(public, float, x_, 0.0f)                                 \
   X(public, float, y_, 0.0f)
 class SynWalker : public BaseGame {
   ARDEL_FIELDS(SynWalker, SYN_WALKER_FIELDS)
@@ -79,8 +79,8 @@ Array<int32_t> Ints(int32_t n, int32_t seed) {
   return a;
 }
 
-std::vector<std::shared_ptr<SynStep>> Steps(int32_t n) {
-  std::vector<std::shared_ptr<SynStep>> out;
+ArenaList<std::shared_ptr<SynStep>> Steps(int32_t n) {
+  ArenaList<std::shared_ptr<SynStep>> out;
   for (int32_t i = 0; i < n; ++i) {
     auto s = std::make_shared<SynStep>();
     s->type_ = i;

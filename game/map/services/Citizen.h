@@ -166,47 +166,47 @@ class CitizenGeneration : public BaseGame {
 
 class Citizen;
 
-#define ARDEL_CITIZEN_SAVED_FIELDS(X)                                                       \
-  X(public, String, id_, String())                                                          \
-  X(public, std::shared_ptr<CitizenData>, data_, nullptr)                                   \
-  X(public, std::shared_ptr<CitizenPersonaliryData>, citizenPersonalityData_, nullptr)      \
-  X(public, std::shared_ptr<HobbyData>, hobbyData_, nullptr)                                \
-  X(public, int32_t, hobbyExp_, 0)                                                          \
-  X(public, String, familyName_, String())                                                  \
-  X(public, String, lastName_, String())                                                    \
-  X(public, int32_t, money_, 0)                                                             \
-  X(public, int32_t, yearlyMoney_, 0)                                                       \
-  X(public, std::vector<std::shared_ptr<CitizenFriend>>, friendList_, {})                   \
-  X(public, std::shared_ptr<CitizenLevelData>, levelData_, nullptr)                         \
+#define ARDEL_CITIZEN_SAVED_FIELDS(X)                                                              \
+  X(public, String, id_, String())                                                                 \
+  X(public, std::shared_ptr<CitizenData>, data_, nullptr)                                          \
+  X(public, std::shared_ptr<CitizenPersonaliryData>, citizenPersonalityData_, nullptr)             \
+  X(public, std::shared_ptr<HobbyData>, hobbyData_, nullptr)                                       \
+  X(public, int32_t, hobbyExp_, 0)                                                                 \
+  X(public, String, familyName_, String())                                                         \
+  X(public, String, lastName_, String())                                                           \
+  X(public, int32_t, money_, 0)                                                                    \
+  X(public, int32_t, yearlyMoney_, 0)                                                              \
+  X(public, ArenaList<std::shared_ptr<CitizenFriend>>, friendList_, {})                            \
+  X(public, std::shared_ptr<CitizenLevelData>, levelData_, nullptr)                                \
   X(public, Array<std::shared_ptr<CitizenParam>>, param_, Array<std::shared_ptr<CitizenParam>>(4)) \
-  X(public, std::vector<std::shared_ptr<CitizenProduct>>, productList_, {})                 \
-  X(public, int32_t, age_, 0)                                                               \
-  X(public, int32_t, life_, 0)                                                              \
-  X(public, bool, isLeave_, false)                                                          \
-  X(public, int32_t, period_, 0)                                                            \
-  X(public, int32_t, PERIOD_MAX, 9999)                                                      \
-  X(public, std::vector<std::shared_ptr<CitizenGeneration>>, generationList_, {})           \
-  X(public, int32_t, generationCount_, 1)                                                   \
-  X(public, std::vector<String>, talkList_, {})                                             \
-  X(public, std::vector<String>, communicationList_, {})                                    \
-  X(public, int32_t, tmpHappiness_, 0)                                                      \
-  X(public, int32_t, happiness_, 0)                                                         \
-  X(public, bool, isChargeHappiness_, false)                                                \
-  X(public, std::vector<std::shared_ptr<CitizenDiary>>, diaryList_, {})                     \
-  X(public, int32_t, diaryCount_, 0)                                                        \
-  X(public, int32_t, eatingNum_, 0)                                                         \
-  X(public, int32_t, totalEatingNum_, 0)                                                    \
-  X(public, int32_t, goOutNum_, 0)                                                          \
-  X(public, int32_t, totalGoOutNum_, 0)                                                     \
-  X(public, int32_t, recruitNum_, 0)                                                        \
-  X(public, int32_t, workOutNum_, 0)                                                        \
-  X(public, std::shared_ptr<CitizenCondition>, condition_, nullptr)                         \
-  X(public, std::vector<std::shared_ptr<CitizenVisitHistory>>, visitHistoryList_, {})       \
-  X(public, int32_t, aura_, -1)                                                             \
-  X(public, std::shared_ptr<TownMeetingData>, townMeetingData_, nullptr)                    \
-  X(public, int32_t, houseModelDataIdWhenLeft_, -1)                                         \
-  X(public, int32_t, appearCount_, 0)                                                       \
-  X(public, std::shared_ptr<Citizen>, tmpPartnerCitizen_, nullptr)                          \
+  X(public, ArenaList<std::shared_ptr<CitizenProduct>>, productList_, {})                          \
+  X(public, int32_t, age_, 0)                                                                      \
+  X(public, int32_t, life_, 0)                                                                     \
+  X(public, bool, isLeave_, false)                                                                 \
+  X(public, int32_t, period_, 0)                                                                   \
+  X(public, int32_t, PERIOD_MAX, 9999)                                                             \
+  X(public, ArenaList<std::shared_ptr<CitizenGeneration>>, generationList_, {})                    \
+  X(public, int32_t, generationCount_, 1)                                                          \
+  X(public, ArenaList<String>, talkList_, {})                                                      \
+  X(public, ArenaList<String>, communicationList_, {})                                             \
+  X(public, int32_t, tmpHappiness_, 0)                                                             \
+  X(public, int32_t, happiness_, 0)                                                                \
+  X(public, bool, isChargeHappiness_, false)                                                       \
+  X(public, ArenaList<std::shared_ptr<CitizenDiary>>, diaryList_, {})                              \
+  X(public, int32_t, diaryCount_, 0)                                                               \
+  X(public, int32_t, eatingNum_, 0)                                                                \
+  X(public, int32_t, totalEatingNum_, 0)                                                           \
+  X(public, int32_t, goOutNum_, 0)                                                                 \
+  X(public, int32_t, totalGoOutNum_, 0)                                                            \
+  X(public, int32_t, recruitNum_, 0)                                                               \
+  X(public, int32_t, workOutNum_, 0)                                                               \
+  X(public, std::shared_ptr<CitizenCondition>, condition_, nullptr)                                \
+  X(public, ArenaList<std::shared_ptr<CitizenVisitHistory>>, visitHistoryList_, {})                \
+  X(public, int32_t, aura_, -1)                                                                    \
+  X(public, std::shared_ptr<TownMeetingData>, townMeetingData_, nullptr)                           \
+  X(public, int32_t, houseModelDataIdWhenLeft_, -1)                                                \
+  X(public, int32_t, appearCount_, 0)                                                              \
+  X(public, std::shared_ptr<Citizen>, tmpPartnerCitizen_, nullptr)                                 \
   X(public, bool, isPossibleReturn_, false)
 
 // A resident (or a prospective one).

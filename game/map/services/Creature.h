@@ -27,29 +27,29 @@ class Map;
 // pixel target. Saved in the array form of its four ints.
 using Waypoint = std::array<int32_t, 4>;
 
-#define ARDEL_CREATURE_SAVED_FIELDS(X)                        \
-  X(public, int32_t, id_, -1)                                 \
-  X(public, bool, view_, true)                                \
-  X(public, bool, delete_, false)                             \
-  X(public, int32_t, crntX_, 0)                               \
-  X(public, int32_t, crntY_, 0)                               \
-  X(public, int32_t, aftrX_, 0)                               \
-  X(public, int32_t, aftrY_, 0)                               \
-  X(public, int32_t, dir_, 0)                                 \
-  X(public, int32_t, depth_, 0)                               \
-  X(public, int32_t, frame_, 0)                               \
-  X(public, int32_t, wait_, 0)                                \
-  X(public, bool, walking_, false)                            \
-  X(public, std::vector<Waypoint>, move_, {})                 \
-  X(public, std::shared_ptr<POS>, crntPos_, NewPos())         \
-  X(public, int32_t, vx_, 0)                                  \
-  X(public, int32_t, vy_, 0)                                  \
-  X(public, String, fuki_, String())                          \
-  X(public, int32_t, fukiFrame_, 0)                           \
-  X(public, int32_t, fukiColor_, Creature::FUKI_BLUE)         \
-  X(public, int32_t, width_, 0)                               \
-  X(public, int32_t, height_, 0)                              \
-  X(public, int32_t, render_, 0)                              \
+#define ARDEL_CREATURE_SAVED_FIELDS(X)                \
+  X(public, int32_t, id_, -1)                         \
+  X(public, bool, view_, true)                        \
+  X(public, bool, delete_, false)                     \
+  X(public, int32_t, crntX_, 0)                       \
+  X(public, int32_t, crntY_, 0)                       \
+  X(public, int32_t, aftrX_, 0)                       \
+  X(public, int32_t, aftrY_, 0)                       \
+  X(public, int32_t, dir_, 0)                         \
+  X(public, int32_t, depth_, 0)                       \
+  X(public, int32_t, frame_, 0)                       \
+  X(public, int32_t, wait_, 0)                        \
+  X(public, bool, walking_, false)                    \
+  X(public, ArenaList<Waypoint>, move_, {})           \
+  X(public, std::shared_ptr<POS>, crntPos_, NewPos()) \
+  X(public, int32_t, vx_, 0)                          \
+  X(public, int32_t, vy_, 0)                          \
+  X(public, String, fuki_, String())                  \
+  X(public, int32_t, fukiFrame_, 0)                   \
+  X(public, int32_t, fukiColor_, Creature::FUKI_BLUE) \
+  X(public, int32_t, width_, 0)                       \
+  X(public, int32_t, height_, 0)                      \
+  X(public, int32_t, render_, 0)                      \
   X(public, int32_t, RENDER_SPEED, 50)
 
 class Creature : public BaseGame {
@@ -108,18 +108,18 @@ class Creature : public BaseGame {
   }
 };
 
-#define ARDEL_HUMAN_SAVED_FIELDS(X)                                         \
-  X(public, int32_t, type_, 0)                                              \
-  X(public, int32_t, category_, -1)                                         \
-  X(public, int32_t, age_, 0)                                               \
-  X(public, std::shared_ptr<MotionData>, motionData_, nullptr)              \
-  X(public, int32_t, icon_, -1)                                             \
-  X(public, std::vector<std::shared_ptr<ProductData>>, productDataList_, {}) \
-  X(public, std::shared_ptr<ProductData>, motionProduct_, nullptr)          \
-  X(public, int32_t, salary_, 0)                                            \
-  X(public, bool, hasBabyCar_, false)                                       \
-  X(public, bool, hasLetter_, false)                                        \
-  X(public, bool, isNotFound_, false)                                       \
+#define ARDEL_HUMAN_SAVED_FIELDS(X)                                        \
+  X(public, int32_t, type_, 0)                                             \
+  X(public, int32_t, category_, -1)                                        \
+  X(public, int32_t, age_, 0)                                              \
+  X(public, std::shared_ptr<MotionData>, motionData_, nullptr)             \
+  X(public, int32_t, icon_, -1)                                            \
+  X(public, ArenaList<std::shared_ptr<ProductData>>, productDataList_, {}) \
+  X(public, std::shared_ptr<ProductData>, motionProduct_, nullptr)         \
+  X(public, int32_t, salary_, 0)                                           \
+  X(public, bool, hasBabyCar_, false)                                      \
+  X(public, bool, hasLetter_, false)                                       \
+  X(public, bool, isNotFound_, false)                                      \
   X(public, bool, hasUmbrella_, false)
 
 class Human : public Creature {

@@ -248,7 +248,7 @@ class MapServices {
   virtual std::shared_ptr<Citizen> NewBaby(Citizen& p0, Citizen& p1, const String& citizenId);
   // The new-baby screen with the house's residents ("SubFormNewBabySub",
   // their ids tab-separated).
-  virtual void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citizens);
+  virtual void PushNewBaby(const ArenaList<std::shared_ptr<Citizen>>& citizens);
   // The new-friends screen with the pairs made ("SubFormNewFriendListSub",
   // each pair's ids in turn, tab-separated).
   virtual void PushNewFriends(const std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>>& pairs);

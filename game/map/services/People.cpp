@@ -71,7 +71,7 @@ void MapServices::PushTouristInfo(const std::shared_ptr<ChipModel>& model) {
   ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormTouristInfoSub"), {model->data_->id_}, String()});
 }
 
-void MapServices::PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citizens) {
+void MapServices::PushNewBaby(const ArenaList<std::shared_ptr<Citizen>>& citizens) {
   String ids;
   for (const auto& c : citizens) {
     if (!c) continue;

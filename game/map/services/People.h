@@ -24,9 +24,9 @@ namespace ardel::game {
 class Map;
 class MapBuilding;
 
-#define ARDEL_MOVER_STEP_SAVED_FIELDS(X) \
-  X(public, int32_t, id_, 0)              \
-  X(public, std::vector<int32_t>, value_, {})
+#define ARDEL_MOVER_STEP_SAVED_FIELDS(X)    \
+  X(public, int32_t, id_, 0)                \
+  X(public, ArenaList<int32_t>, value_, {})
 
 // One queued step of a pet: its id and its values.
 class PetScript : public BaseGame {
@@ -38,8 +38,8 @@ class PetScript : public BaseGame {
 #define ARDEL_PET_SAVED_FIELDS(X)                                 \
   X(public, int32_t, sebId_, 24)                                  \
   X(public, int32_t, motion_, 1)                                  \
-  X(public, std::vector<std::shared_ptr<PetScript>>, script_, {}) \
-  X(public, std::vector<std::shared_ptr<PetScript>>, bkScript_, {})
+  X(public, ArenaList<std::shared_ptr<PetScript>>, script_, {})   \
+  X(public, ArenaList<std::shared_ptr<PetScript>>, bkScript_, {})
 
 // A household's pet: the one kept at home (hidden, waiting or sleeping) or
 // the one walking along with its owner's walker. The mover's id_ is the
@@ -106,8 +106,8 @@ class Pet : public Creature {
 };
 
 #define ARDEL_SHIP_SAVED_FIELDS(X)                                 \
-  X(public, std::vector<std::shared_ptr<ShipScript>>, script_, {}) \
-  X(public, std::vector<std::shared_ptr<ShipScript>>, bkScript_, {})
+  X(public, ArenaList<std::shared_ptr<ShipScript>>, script_, {})   \
+  X(public, ArenaList<std::shared_ptr<ShipScript>>, bkScript_, {})
 
 #define ARDEL_SHIP_STEP_SAVED_FIELDS(X) \
   X(public, int32_t, id_, 0)            \
@@ -143,10 +143,10 @@ class Ship : public Creature {
   }
 };
 
-#define ARDEL_BIRD_SAVED_FIELDS(X)      \
-  X(public, int32_t, imgId_, -1)        \
-  X(public, int32_t, seCount_, -1)      \
-  X(public, std::vector<int32_t>, IMG_ID_LIST, {})
+#define ARDEL_BIRD_SAVED_FIELDS(X)               \
+  X(public, int32_t, imgId_, -1)                 \
+  X(public, int32_t, seCount_, -1)               \
+  X(public, ArenaList<int32_t>, IMG_ID_LIST, {})
 
 // A bird crossing the map from one edge to the opposite one; it fades out
 // at the far edge and is dropped once fully transparent.
@@ -174,11 +174,11 @@ class PhoneCaller : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(PhoneCaller)
 };
 
-#define ARDEL_PHONE_SAVED_FIELDS(X)                                    \
-  X(public, bool, delete_, false)                                      \
-  X(public, std::vector<std::shared_ptr<PhoneCaller>>, callerList_, {}) \
-  X(public, int32_t, state_, -1)                                       \
-  X(public, int32_t, frame_, 0)                                        \
+#define ARDEL_PHONE_SAVED_FIELDS(X)                                   \
+  X(public, bool, delete_, false)                                     \
+  X(public, ArenaList<std::shared_ptr<PhoneCaller>>, callerList_, {}) \
+  X(public, int32_t, state_, -1)                                      \
+  X(public, int32_t, frame_, 0)                                       \
   X(public, int32_t, rtpId_, 0)
 
 // A phone call between two residents at home: the caller (side A) first,

@@ -26,7 +26,7 @@ class Pet;
 
 #define ARDEL_PSNGER_SCRIPT_SAVED_FIELDS(X) \
   X(public, int32_t, id_, 0)                \
-  X(public, std::vector<int32_t>, value_, {})
+  X(public, ArenaList<int32_t>, value_, {})
 
 // One step of a walker's queue: its id and its ints.
 class PsngerScript : public BaseGame {
@@ -99,26 +99,26 @@ class PsngerPopUpOption : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(PsngerPopUpOption)
 };
 
-#define ARDEL_PSNGER_POP_UP_SAVED_FIELDS(X)                                  \
-  X(public, bool, delete_, false)                                            \
-  X(public, int32_t, baseX_, 0)                                              \
-  X(public, int32_t, baseY_, 0)                                              \
-  X(public, int32_t, x_, 0)                                                  \
-  X(public, int32_t, y_, 0)                                                  \
-  X(public, float, value1_, 0.0f)                                            \
-  X(public, float, value2_, 0.0f)                                            \
-  X(public, float, value3_, 0.0f)                                            \
-  X(public, float, value4_, 0.0f)                                            \
-  X(public, float, value5_, 0.0f)                                            \
-  X(public, float, fValue_, 0.0f)                                            \
-  X(public, int32_t, wait_, 0)                                               \
-  X(public, int32_t, index_, 0)                                              \
-  X(public, int32_t, type_, 0)                                               \
-  X(public, int32_t, frame_, 0)                                              \
-  X(public, int32_t, frameMax_, 0)                                           \
-  X(public, int32_t, effect_, 0)                                             \
-  X(public, int32_t, effectFrame_, 0)                                        \
-  X(public, std::vector<std::shared_ptr<PsngerPopUpOption>>, optionList_, {})
+#define ARDEL_PSNGER_POP_UP_SAVED_FIELDS(X)                                 \
+  X(public, bool, delete_, false)                                           \
+  X(public, int32_t, baseX_, 0)                                             \
+  X(public, int32_t, baseY_, 0)                                             \
+  X(public, int32_t, x_, 0)                                                 \
+  X(public, int32_t, y_, 0)                                                 \
+  X(public, float, value1_, 0.0f)                                           \
+  X(public, float, value2_, 0.0f)                                           \
+  X(public, float, value3_, 0.0f)                                           \
+  X(public, float, value4_, 0.0f)                                           \
+  X(public, float, value5_, 0.0f)                                           \
+  X(public, float, fValue_, 0.0f)                                           \
+  X(public, int32_t, wait_, 0)                                              \
+  X(public, int32_t, index_, 0)                                             \
+  X(public, int32_t, type_, 0)                                              \
+  X(public, int32_t, frame_, 0)                                             \
+  X(public, int32_t, frameMax_, 0)                                          \
+  X(public, int32_t, effect_, 0)                                            \
+  X(public, int32_t, effectFrame_, 0)                                       \
+  X(public, ArenaList<std::shared_ptr<PsngerPopUpOption>>, optionList_, {})
 
 // A pop-up rising over a walker.
 class PsngerPopUp : public BaseGame {
@@ -132,46 +132,46 @@ class Psnger;
 // A walker's own off-screen picture (the drawing's).
 struct WalkerPicture;
 
-#define ARDEL_PSNGER_SAVED_FIELDS(X)                                               \
-  X(public, std::vector<std::shared_ptr<PsngerScript>>, script_, {})               \
-  X(public, std::vector<std::shared_ptr<PsngerScript>>, bkScript_, {})             \
-  X(public, int32_t, restFrame_, 0)                                                \
-  X(public, std::shared_ptr<ProductData>, productVehicleData_, nullptr)            \
-  X(public, bool, isUseVehicle_, false)                                            \
-  X(public, int32_t, vehiclePrefX_, 0)                                             \
-  X(public, int32_t, vehiclePrefY_, 0)                                             \
-  X(public, int32_t, vehiclePrefFrame_, 0)                                         \
-  X(public, float, vehicleIntervalX_, 0.0f)                                        \
-  X(public, float, vehicleIntervalY_, 0.0f)                                        \
-  X(public, float, vehicleX_, 0.0f)                                                \
-  X(public, float, vehicleY_, 0.0f)                                                \
-  X(public, int32_t, highY_, 0)                                                    \
-  X(public, std::shared_ptr<Pet>, pet_, nullptr)                                   \
-  X(public, std::shared_ptr<PsngerGoal>, goal_, nullptr)                           \
-  X(public, std::vector<std::shared_ptr<PsngerGoal>>, goalHistoryList_, {})        \
-  X(public, std::shared_ptr<Citizen>, tmpCitizen_, nullptr)                        \
-  X(public, String, citizenId_, String())                                          \
-  X(public, std::vector<std::shared_ptr<PsngerPopUp>>, popUpList_, {})             \
-  X(public, bool, viewNotice_, false)                                              \
-  X(public, bool, viewRank_, false)                                                \
-  X(public, bool, isDirTurn_, false)                                               \
-  X(public, bool, isInside_, false)                                                \
-  X(public, bool, isStayingBuilding_, false)                                       \
-  X(public, bool, viewSatisfactionGauge_, false)                                   \
-  X(public, bool, isReserved_, false)                                              \
-  X(public, bool, isHide_, false)                                                  \
-  X(public, int32_t, recruitResult_, -1)                                           \
-  X(public, bool, viewKiraKira_, false)                                            \
-  X(public, int32_t, kirakiraFrame_, 0)                                            \
-  X(public, String, talkCitizenId_, String())                                      \
-  X(public, int32_t, talk_, 0)                                                     \
-  X(public, int32_t, tmpSatisfaction_, 0)                                          \
-  X(public, int32_t, satisfactionId_, 0)                                           \
-  X(public, int32_t, chainNum_, 0)                                                 \
-  X(public, int32_t, chainMax_, 0)                                                 \
-  X(public, std::vector<std::shared_ptr<PsngerBall>>, ballList_, {})               \
-  X(public, std::shared_ptr<POS>, startPos_, nullptr)                              \
-  X(public, std::vector<std::shared_ptr<PsngerRoadEffect>>, roadEffectList_, {})   \
+#define ARDEL_PSNGER_SAVED_FIELDS(X)                                           \
+  X(public, ArenaList<std::shared_ptr<PsngerScript>>, script_, {})             \
+  X(public, ArenaList<std::shared_ptr<PsngerScript>>, bkScript_, {})           \
+  X(public, int32_t, restFrame_, 0)                                            \
+  X(public, std::shared_ptr<ProductData>, productVehicleData_, nullptr)        \
+  X(public, bool, isUseVehicle_, false)                                        \
+  X(public, int32_t, vehiclePrefX_, 0)                                         \
+  X(public, int32_t, vehiclePrefY_, 0)                                         \
+  X(public, int32_t, vehiclePrefFrame_, 0)                                     \
+  X(public, float, vehicleIntervalX_, 0.0f)                                    \
+  X(public, float, vehicleIntervalY_, 0.0f)                                    \
+  X(public, float, vehicleX_, 0.0f)                                            \
+  X(public, float, vehicleY_, 0.0f)                                            \
+  X(public, int32_t, highY_, 0)                                                \
+  X(public, std::shared_ptr<Pet>, pet_, nullptr)                               \
+  X(public, std::shared_ptr<PsngerGoal>, goal_, nullptr)                       \
+  X(public, ArenaList<std::shared_ptr<PsngerGoal>>, goalHistoryList_, {})      \
+  X(public, std::shared_ptr<Citizen>, tmpCitizen_, nullptr)                    \
+  X(public, String, citizenId_, String())                                      \
+  X(public, ArenaList<std::shared_ptr<PsngerPopUp>>, popUpList_, {})           \
+  X(public, bool, viewNotice_, false)                                          \
+  X(public, bool, viewRank_, false)                                            \
+  X(public, bool, isDirTurn_, false)                                           \
+  X(public, bool, isInside_, false)                                            \
+  X(public, bool, isStayingBuilding_, false)                                   \
+  X(public, bool, viewSatisfactionGauge_, false)                               \
+  X(public, bool, isReserved_, false)                                          \
+  X(public, bool, isHide_, false)                                              \
+  X(public, int32_t, recruitResult_, -1)                                       \
+  X(public, bool, viewKiraKira_, false)                                        \
+  X(public, int32_t, kirakiraFrame_, 0)                                        \
+  X(public, String, talkCitizenId_, String())                                  \
+  X(public, int32_t, talk_, 0)                                                 \
+  X(public, int32_t, tmpSatisfaction_, 0)                                      \
+  X(public, int32_t, satisfactionId_, 0)                                       \
+  X(public, int32_t, chainNum_, 0)                                             \
+  X(public, int32_t, chainMax_, 0)                                             \
+  X(public, ArenaList<std::shared_ptr<PsngerBall>>, ballList_, {})             \
+  X(public, std::shared_ptr<POS>, startPos_, nullptr)                          \
+  X(public, ArenaList<std::shared_ptr<PsngerRoadEffect>>, roadEffectList_, {}) \
   X(public, std::shared_ptr<Psnger>, buddyPsnger_, nullptr)
 
 // A walker: a person on the map running a first-in first-out queue of steps.
@@ -425,22 +425,23 @@ class Psnger : public Human {
     pop->optionList_.reserve(POP_UP_OPTION_ROOM);
     return pop;
   }
-  std::vector<std::shared_ptr<PopUp>> sparePopUp_;
+  ArenaList<std::shared_ptr<PopUp>> sparePopUp_;
   // Not saved: the emptied lists of walkers gone from the map, whose room
   // the next walkers coming take up.
   struct ListRoom {
-    std::vector<std::shared_ptr<Script>> script, bkScript, ownSteps;
-    std::vector<std::shared_ptr<PsngerGoal>> goals;
-    std::vector<std::shared_ptr<PopUp>> popUps, sparePopUps;
-    std::vector<Waypoint> moves;
+    ArenaList<std::shared_ptr<Script>> script, bkScript;
+    std::vector<std::shared_ptr<Script>> ownSteps;
+    ArenaList<std::shared_ptr<PsngerGoal>> goals;
+    ArenaList<std::shared_ptr<PopUp>> popUps, sparePopUps;
+    ArenaList<Waypoint> moves;
     // The text of its resident's id, and of its balloon.
     String id, fuki;
   };
   static constexpr size_t SPARE_LIST_ROOM_MAX = 16, ID_ROOM = 36;
   // The room of a walker's lists (ReserveLists), a kept one's as well.
-  static void ReserveRoom(std::vector<std::shared_ptr<Script>>& script, std::vector<std::shared_ptr<Script>>& bkScript,
-                          std::vector<std::shared_ptr<PsngerGoal>>& goals, std::vector<std::shared_ptr<PopUp>>& popUps,
-                          std::vector<std::shared_ptr<PopUp>>& sparePopUps) {
+  static void ReserveRoom(ArenaList<std::shared_ptr<Script>>& script, ArenaList<std::shared_ptr<Script>>& bkScript,
+                          ArenaList<std::shared_ptr<PsngerGoal>>& goals, ArenaList<std::shared_ptr<PopUp>>& popUps,
+                          ArenaList<std::shared_ptr<PopUp>>& sparePopUps) {
     bkScript.reserve(static_cast<size_t>(Script::BACK_UP_MAX) + 1);
     script.reserve(QUEUE_ROOM);
     goals.reserve(GOAL_HISTORY_ROOM);

@@ -194,7 +194,7 @@ void SubFormHouseSub::InitHouse() {
   comfortableLivingMax_ = h->GetBonusMax(AreaBonusData::TYPE::COMFORTABLE_LIVING);
   isComfortableLivingMax_ = comfortableLiving_ >= comfortableLivingMax_;
   comfortableLivingText_ = CellCaption(u"住み心地", FormatInt(comfortableLiving_));
-  citizenList_ = h->citizenList_;
+  citizenList_.assign(h->citizenList_.begin(), h->citizenList_.end());
   citizenList_.erase(std::remove(citizenList_.begin(), citizenList_.end(), nullptr), citizenList_.end());
   livingNum_ = static_cast<int32_t>(citizenList_.size());
   livingMax_ = h->GetCitizenMax();

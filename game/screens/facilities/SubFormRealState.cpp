@@ -49,8 +49,8 @@ bool SubFormRealState::Update() { return LayoutScreen::Update(); }
 // ---- The rules ----
 
 namespace {
-const std::vector<std::shared_ptr<BackupHouse>>& NoHouseholds() {
-  static const std::vector<std::shared_ptr<BackupHouse>> none;
+const ArenaList<std::shared_ptr<BackupHouse>>& NoHouseholds() {
+  static const ArenaList<std::shared_ptr<BackupHouse>> none;
   return none;
 }
 }  // namespace
@@ -84,7 +84,7 @@ SubFormRealStateSub::SubFormRealStateSub(std::shared_ptr<MapBuilding> building, 
   UpdatePage();
 }
 
-const std::vector<std::shared_ptr<BackupHouse>>& SubFormRealStateSub::Households() const {
+const ArenaList<std::shared_ptr<BackupHouse>>& SubFormRealStateSub::Households() const {
   return map_ != nullptr ? map_->backupHouseList_ : NoHouseholds();
 }
 

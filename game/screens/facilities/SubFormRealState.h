@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/ListArena.h"
 #include "framework/base/String.h"
 #include "game/forms/layout/LayoutScreen.h"
 
@@ -72,7 +73,7 @@ class SubFormRealStateSub : public SubFormRealState {
 
   // Fills resident slot `slot` of household `index`.
   void InitCitizen(const Citizen& citizen, int32_t index, int32_t slot);
-  const std::vector<std::shared_ptr<BackupHouse>>& Households() const;
+  const ArenaList<std::shared_ptr<BackupHouse>>& Households() const;
 
   std::shared_ptr<MapBuilding> building_;
   std::shared_ptr<Map> map_;

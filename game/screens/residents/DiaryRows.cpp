@@ -12,7 +12,7 @@
 
 namespace ardel::game {
 
-DiaryRows::DiaryRows(const std::vector<std::shared_ptr<CitizenDiary>>& diary, int32_t most) {
+DiaryRows::DiaryRows(const ArenaList<std::shared_ptr<CitizenDiary>>& diary, int32_t most) {
   std::vector<const CitizenDiary*> entries;
   for (auto it = diary.rbegin(); it != diary.rend(); ++it)
     if (*it) entries.push_back(it->get());

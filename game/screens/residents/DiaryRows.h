@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/ListArena.h"
 #include "framework/base/String.h"
 
 namespace ardel::game {
@@ -17,7 +18,7 @@ class CitizenDiary;
 
 struct DiaryRows {
   // The newest `most` entries of `diary` (oldest first); -1 all of them.
-  DiaryRows(const std::vector<std::shared_ptr<CitizenDiary>>& diary, int32_t most);
+  DiaryRows(const ArenaList<std::shared_ptr<CitizenDiary>>& diary, int32_t most);
   Array<int32_t> year, head;
   Array<String> season, holiday, text, happiness, effect;
   Array<bool> viewHead;

@@ -32,7 +32,7 @@ bool SubFormCitizenDiaryList::Update() {
   return LayoutScreen::Update();
 }
 
-SubFormCitizenDiaryListSub::SubFormCitizenDiaryListSub(const std::vector<std::shared_ptr<CitizenDiary>>& diaryList) {
+SubFormCitizenDiaryListSub::SubFormCitizenDiaryListSub(const ArenaList<std::shared_ptr<CitizenDiary>>& diaryList) {
   DiaryRows rows(diaryList, -1);
   diaryYearList_ = rows.year, diarySeasonList_ = rows.season, diaryHolidayList_ = rows.holiday;
   diaryNameList_ = rows.text, diaryAddHappinessList_ = rows.happiness, diaryEffectList_ = rows.effect;

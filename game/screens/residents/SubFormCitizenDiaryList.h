@@ -35,7 +35,7 @@ class SubFormCitizenDiaryList : public LayoutScreen {
 class SubFormCitizenDiaryListSub : public SubFormCitizenDiaryList {
  public:
   // The rows of `diaryList` (oldest first), read once.
-  explicit SubFormCitizenDiaryListSub(const std::vector<std::shared_ptr<CitizenDiary>>& diaryList);
+  explicit SubFormCitizenDiaryListSub(const ArenaList<std::shared_ptr<CitizenDiary>>& diaryList);
   bool OnTouch(KeyID keyId) override { return SubFormCitizenDiaryList::OnTouch(keyId), false; }
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormCitizenDiaryList::OnTouch(keyId), false; }
   bool OnSelectedScrollList(int32_t id) override {

@@ -436,7 +436,7 @@ void SubFormCitizenInfoSub::InitGeneration() {
   };
   const auto shown = Shown();
   int32_t child = 0;
-  for (const auto& g : shown ? shown->generationList_ : std::vector<std::shared_ptr<CitizenGeneration>>{}) {
+  for (const auto& g : shown ? shown->generationList_ : ArenaList<std::shared_ptr<CitizenGeneration>>{}) {
     if (!g || g->type_ < 0 || g->type_ >= SLOTS) continue;
     const int32_t t = g->type_;
     if (t == TYPE::CHILD && child++ != generationIndex_) continue;

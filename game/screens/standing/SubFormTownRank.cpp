@@ -80,7 +80,7 @@ SubFormTownRankSub::SubFormTownRankSub(bool viewBtn) {
   const auto& rank = AppData::GetInstance().townRank_;
   isPossibleRankUp_ = rank && rank->IsPossibleRankUp();
   isNotPossibleRankUp_ = !isPossibleRankUp_;
-  if (rank) townRankCondList_ = rank->condList_;
+  if (rank) townRankCondList_.assign(rank->condList_.begin(), rank->condList_.end());
   const auto n = static_cast<int32_t>(townRankCondList_.size());
   viewList_ = n > 0;
   viewBtn_ = n > 0 && viewBtn;

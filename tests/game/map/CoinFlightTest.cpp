@@ -62,7 +62,7 @@ TEST_F(CoinFlightTest, CoinsRiseFirstMoveToTheirSideAndAreDroppedOnLanding) {
   MapChip& cell = map_->GetChip(2, 4);
   const int32_t x = cell.GetCenterX(), y = cell.GetCenterY();
   cell.AddCoin(5, x, y);
-  std::vector<std::shared_ptr<MapChip::Coin>> coins = cell.coinList_;
+  auto coins = cell.coinList_;
   std::vector<float> lastX(coins.size(), static_cast<float>(x));
   std::vector<bool> rose(coins.size(), false);
   int32_t ticks = 0;

@@ -209,8 +209,8 @@ std::vector<uint8_t> Written(F&& write) {
 }
 
 // Friend entries naming these residents.
-inline std::vector<std::shared_ptr<Citizen::Friend>> Friends(std::initializer_list<const char16_t*> ids) {
-  std::vector<std::shared_ptr<Citizen::Friend>> list;
+inline ArenaList<std::shared_ptr<Citizen::Friend>> Friends(std::initializer_list<const char16_t*> ids) {
+  ArenaList<std::shared_ptr<Citizen::Friend>> list;
   for (const char16_t* id : ids) {
     auto f = std::make_shared<Citizen::Friend>();
     f->citizenId_ = id;

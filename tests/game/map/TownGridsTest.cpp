@@ -20,7 +20,7 @@
 namespace ardel::game::testing {
 namespace {
 
-using Walkers = std::vector<std::shared_ptr<Psnger>>;
+using Walkers = ArenaList<std::shared_ptr<Psnger>>;
 
 std::shared_ptr<Psnger> WalkerAt(int32_t x, int32_t y) {
   auto w = std::make_shared<Psnger>();

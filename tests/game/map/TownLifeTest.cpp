@@ -53,7 +53,7 @@ class People : public RecordingMapServices {
     ++marryChecks;
     return false;
   }
-  void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>&) override { ++babyScreens; }
+  void PushNewBaby(const ArenaList<std::shared_ptr<Citizen>>&) override { ++babyScreens; }
   bool ProposeInHouse(MapBuilding&, Citizen& c, std::vector<String>& handled) override {
     proposers.push_back(c.id_);
     handled.push_back(c.id_);

@@ -63,7 +63,7 @@ TEST_F(HomeTest, PayIsCreditedOnArrivalButItsBalloonShowsOnlyAfterTheRest) {
   EXPECT_EQ(citizen_->money_, 17);
   EXPECT_EQ(Head(), ID::STAY_HOME);
   EXPECT_EQ(walker_->restFrame_, 20);
-  EXPECT_TRUE(house_->stayCitizenIdList_ == std::vector<String>{String(u"r1")});
+  EXPECT_TRUE(house_->stayCitizenIdList_ == ArenaList<String>{String(u"r1")});
   // The rest, then the pay motion's length, then the balloon.
   int32_t runs = 0;
   while (walker_->fuki_.ToUtf8() != "給料7万GET" && runs < 200) {

@@ -21,7 +21,7 @@ constexpr int32_t kPetMorning = 1, kPetEvening = 10, kPetNight = 12;
 
 void SetPetHour(int32_t hour) { AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, hour); }
 
-std::vector<int32_t> StepIds(const std::vector<std::shared_ptr<PetScript>>& steps) {
+std::vector<int32_t> StepIds(const ArenaList<std::shared_ptr<PetScript>>& steps) {
   std::vector<int32_t> out;
   for (const auto& s : steps) out.push_back(s->id_);
   return out;
@@ -173,7 +173,7 @@ TEST_F(PetStepsTest, AStepMadeOverFromADroppedOneSavesAsANewOne) {
   const auto step = [](int32_t id, std::vector<int32_t> values) {
     auto s = std::make_shared<PetScript>();
     s->id_ = id;
-    s->value_ = std::move(values);
+    s->value_.assign(values.begin(), values.end());
     return s;
   };
   Pet fresh;

@@ -140,7 +140,7 @@ TEST_F(VisitTest, AWalkerGivingUpItsGoalLeavesTheQueuesOfItsActionAndOnlyItsOwnE
   auto map = StartMap(Street());
   AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 1);
   auto shop = map->FindBuilding(4, 0);
-  const auto ids = [](const std::vector<std::shared_ptr<MapQueue>>& q) {
+  const auto ids = [](const ArenaList<std::shared_ptr<MapQueue>>& q) {
     std::vector<String> out;
     for (const auto& e : q) out.push_back(e->citizenId_);
     return out;

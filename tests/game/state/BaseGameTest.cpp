@@ -286,16 +286,18 @@ TEST(BaseGameTest, ObjectsReadBackTakeTheirKindsBlocksAndEachKeepsItsOwnCount) {
 // The arrays of numbers of a list read back are cut from a few shared
 // blocks, not made one by one; each is still an array of its own, and one
 // kept after the rest of the town is let go of keeps its numbers.
-#define TRACK_FIELDS(X)                  \
-  X(public, Array<int32_t>, cells_, {})  \
-  X(public, Array<float>, speeds_, {})   \
-  X(public, Array<int32_t>, none_, {})
+#define TRACK_FIELDS(X)                     \
+  X(public, Array<int32_t>, cells_, {})     \
+  X(public, Array<float>, speeds_, {})      \
+  X(public, Array<int32_t>, none_, {})      \
+  X(public, ArenaList<int32_t>, stops_, {}) \
+  X(public, ArenaList<String>, names_, {})
 class Track : public BaseGame {
   ARDEL_FIELDS(Track, TRACK_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(Track)
 };
 
-TEST(BaseGameTest, AListReadCutsItsArraysOfNumbersFromSharedBlocksEachStillItsOwn) {
+TEST(BaseGameTest, AListReadCutsItsArraysAndListsFromSharedBlocksEachStillItsOwn) {
   constexpr int32_t kEntries = 100;
   AppData& app = FreshState();
   std::vector<std::shared_ptr<Track>> list;
@@ -303,6 +305,8 @@ TEST(BaseGameTest, AListReadCutsItsArraysOfNumbersFromSharedBlocksEachStillItsOw
     auto t = std::make_shared<Track>();
     t->cells_ = Array<int32_t>{i, i + 1, i + 2};
     t->speeds_ = Array<float>{0.5f * static_cast<float>(i)};
+    t->stops_ = {i, -i};
+    t->names_ = {String(u"駅")};
     list.push_back(t);
   }
   app.Serialize(AppData::SAVEB_POPUP, list);
@@ -315,9 +319,9 @@ TEST(BaseGameTest, AListReadCutsItsArraysOfNumbersFromSharedBlocksEachStillItsOw
   const uint64_t before = ardel::testing::NewCount();
   app.Deserialize(AppData::SAVEB_POPUP, back);
   if (ardel::testing::NewCounted()) {
-    // The list's own two and two blocks, where each array alone made one
-    // (202 in all).
-    EXPECT_LE(ardel::testing::NewCount() - before, 4u);
+    // The list's own two, two blocks of arrays and four of lists, where
+    // each array and each list alone made one (402 in all).
+    EXPECT_LE(ardel::testing::NewCount() - before, 8u);
   }
   ASSERT_EQ(back.size(), static_cast<size_t>(kEntries));
   for (int32_t i = 0; i < kEntries; ++i) {
@@ -328,18 +332,24 @@ TEST(BaseGameTest, AListReadCutsItsArraysOfNumbersFromSharedBlocksEachStillItsOw
     ASSERT_EQ(t.speeds_.Length(), 1) << i;
     EXPECT_EQ(t.speeds_[0], 0.5f * static_cast<float>(i));
     EXPECT_TRUE(t.none_.IsNull());
+    EXPECT_EQ(t.stops_, (std::vector<int32_t>{i, -i}));
+    EXPECT_EQ(t.names_, std::vector<String>{String(u"駅")});
   }
   // Each array's numbers are its own.
   back[0]->cells_[2] = -1;
   back[0]->speeds_[0] = -1.0f;
   EXPECT_EQ(back[1]->cells_[0], 1);
   EXPECT_FALSE(back[0]->cells_.SameAs(back[1]->cells_));
-  // One array kept, the town let go of.
+  back[0]->stops_.back() = 5;
+  EXPECT_EQ(back[1]->stops_.front(), 1);
+  // One array and one list kept, the town let go of.
   const Array<int32_t> kept = back[kEntries - 1]->cells_;
+  const ArenaList<int32_t> keptStops = std::move(back[kEntries - 1]->stops_);
   back.clear();
   list.clear();
   EXPECT_EQ(kept[0], kEntries - 1);
   EXPECT_EQ(kept[2], kEntries + 1);
+  EXPECT_EQ(keptStops, (std::vector<int32_t>{kEntries - 1, 1 - kEntries}));
 }
 
 TEST(BaseGameTest, JaggedArraysAndListsOfArraysKeepEmptyRowsAsNone) {

@@ -743,7 +743,7 @@ TEST_F(TownPixelTest, ThePaymentsCoinsFlyToTheirSidesAndAreGoneOnceLanded) {
                     [](const auto& c) { return std::abs(c->parabola_->target.x) >= 30; }))
       break;
   }
-  const std::vector<std::shared_ptr<MapChip::Coin>> coins = cell.coinList_;
+  const auto coins = cell.coinList_;
   ASSERT_EQ(coins.size(), 3u);
   const int32_t sides[] = {-1, 1, -1};
   // Where each is drawn at its start.

@@ -99,7 +99,7 @@ TEST(TransformTest, RotationsTurnCounterclockwiseAboutTheNormalisedAxis) {
     t.Rotate(c.ax, c.ay, c.az, c.angle);
     Vector3D p = c.in;
     t.TransVector(p, p);
-    SCOPED_TRACE(testing::Message() << c.ax << "," << c.ay << "," << c.az << " " << c.angle);
+    SCOPED_TRACE(::testing::Message() << c.ax << "," << c.ay << "," << c.az << " " << c.angle);
     ExpectVector(p, c.out.x_, c.out.y_, c.out.z_, 1e-6f);
   }
   Transform a, b;

@@ -46,9 +46,9 @@ SAMPLES(Location, (1, 2, 3), (3, 2, 1))
 #undef FIELDS
 
 template <class T>
-class EmptyRuleTest : public testing::Test {};
+class EmptyRuleTest : public ::testing::Test {};
 
-using GeometryTypes = testing::Types<Point, PointF, Size, SizeF, Rect, RectF, Padding, PaddingF, Circle, CircleF,
+using GeometryTypes = ::testing::Types<Point, PointF, Size, SizeF, Rect, RectF, Padding, PaddingF, Circle, CircleF,
                                      Cylinder, CylinderF, Location>;
 TYPED_TEST_SUITE(EmptyRuleTest, GeometryTypes);
 

@@ -32,6 +32,11 @@ namespace command_pop_up_test {
 constexpr int32_t VILLA = 1002;
 using T = ChipModelData::TYPE;
 
+// The house's residents as the command window takes them.
+std::vector<std::shared_ptr<Citizen>> Residents(const MapBuilding& house) {
+  return {house.citizenList_.begin(), house.citizenList_.end()};
+}
+
 class CommandPopUpTest : public ConstructionRulesTest {
  protected:
   std::shared_ptr<MapBuilding> house;
@@ -124,7 +129,7 @@ TEST_F(CommandPopUpTest, EachTargetShowsItsPage) {
     SCOPED_TRACE(c.what);
     AppData::GetInstance().rebuildingList_.clear();
     for (size_t i = 0; i < c.recipes.size(); ++i) Recipe(static_cast<int32_t>(i + 1), c.recipes[i]);
-    auto s = c.resident ? Open<SubFormCommandSub>(house->citizenList_, house->citizenList_.front(), nullptr) : ForHouse();
+    auto s = c.resident ? Open<SubFormCommandSub>(Residents(*house), house->citizenList_.front(), nullptr) : ForHouse();
     EXPECT_EQ(s->GetTimeLineEventId(), c.page);
     EXPECT_EQ(Buttons(*s), c.buttons);
     EXPECT_EQ(c.resident ? s->requestNum_ : s->rebuildingNum_, c.number);
@@ -145,7 +150,7 @@ TEST_F(CommandPopUpTest, ANumberIsDrawnOnTheRebuildButtonAndTheBadge) {
   DrawList(*s);
   EXPECT_TRUE(s->Elem(11).shownThisFrame);
   EXPECT_EQ(s->Elem(11).numberText, String(u"1"));
-  auto r = Open<SubFormCommandSub>(house->citizenList_, house->citizenList_.front(), nullptr);
+  auto r = Open<SubFormCommandSub>(Residents(*house), house->citizenList_.front(), nullptr);
   DrawList(*r);
   EXPECT_TRUE(r->Elem(14).shownThisFrame);
   EXPECT_TRUE(r->Elem(15).shownThisFrame);
@@ -178,7 +183,7 @@ TEST_F(CommandPopUpTest, EachCommandOpensItsScreenAboveAndCloses) {
     common->pushed.clear();
     requests.clear();
     sound->se.clear();
-    auto s = c.resident ? Open<SubFormCommandSub>(house->citizenList_, house->citizenList_.front(), [this] { ++notices; })
+    auto s = c.resident ? Open<SubFormCommandSub>(Residents(*house), house->citizenList_.front(), [this] { ++notices; })
                         : ForHouse();
     Click(*s, c.key);
     ASSERT_EQ(requests.size(), 1u);
@@ -215,7 +220,7 @@ TEST_F(CommandPopUpTest, TheRebuildScreenTellsTheOpenerOnlyOfARebuild) {
 }
 
 TEST_F(CommandPopUpTest, FollowingWithoutAWalkerOnlyCloses) {
-  auto s = Open<SubFormCommandSub>(house->citizenList_, house->citizenList_.front(), [this] { ++notices; });
+  auto s = Open<SubFormCommandSub>(Residents(*house), house->citizenList_.front(), [this] { ++notices; });
   Click(*s, SubFormCommand::KEY_FOLLOW);
   EXPECT_TRUE(Closing(*s));
   EXPECT_TRUE(Pushed().empty());

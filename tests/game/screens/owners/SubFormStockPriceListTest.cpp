@@ -62,7 +62,7 @@ TEST_F(StockPriceListTest, RowsShowEachFoundOwnersShares) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OwnerStockPrice& sp = *o.stockPrice_;
-    sp.monthlyStockPriceList_ = c.prices;
+    sp.monthlyStockPriceList_.assign(c.prices.begin(), c.prices.end());
     sp.haveStockNum_ = c.held;
     sp.stockAverage_ = c.average;
     sp.haveStockMax_ = 20;

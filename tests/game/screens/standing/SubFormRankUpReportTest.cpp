@@ -37,7 +37,7 @@ class RankUpReportTest : public ConstructionScreenTest {
     Menu::Unlock(Menu::FLAG::TOWN_RANK);
   }
   // Conditions of money reaching each target.
-  std::vector<std::shared_ptr<TownRankCond>> Conditions(std::initializer_list<int32_t> targets) {
+  ArenaList<std::shared_ptr<TownRankCond>> Conditions(std::initializer_list<int32_t> targets) {
     AppData& app = AppData::GetInstance();
     app.townRank_ = std::make_shared<TownRank>();
     for (int32_t target : targets) {

@@ -48,7 +48,7 @@ class TownRankTest : public ConstructionRulesTest {
     Toast::Clear();
   }
   // Money conditions of these targets, the first `done` latched.
-  std::vector<std::shared_ptr<TownRankCond>> Conditions(std::vector<int32_t> targets, size_t done) {
+  ArenaList<std::shared_ptr<TownRankCond>> Conditions(std::vector<int32_t> targets, size_t done) {
     AppData& app = AppData::GetInstance();
     app.townRank_ = std::make_shared<TownRank>();
     for (size_t i = 0; i < targets.size(); ++i) {
