@@ -1,9 +1,9 @@
 // Lists whose room can be cut out of shared blocks: while a ListArena is open
 // on a thread, every ArenaList made or grown there takes its room from the
-// room's blocks instead of asking the heap for each (a load reads many
-// small lists at once); anywhere else a ArenaList's room comes from the heap.
-// A block lives until the last list cut from it lets its room go, on
-// whatever thread that happens. Apart from where its room comes from, a
+// arena's blocks instead of asking the heap for each (a load reads many
+// small lists at once); anywhere else an ArenaList's room comes from the
+// heap. A block lives until the last list cut from it lets its room go, on
+// whatever thread that happens. Apart from where its room comes from, an
 // ArenaList is a std::vector: its allocators are all equal, so copies, moves
 // and swaps behave alike.
 #pragma once
@@ -21,7 +21,7 @@ namespace ardel {
 namespace list_arena_detail {
 
 // The head of a block: the lists cut from it that still hold their room.
-// While the block is the room's current one, its count carries BIAS in
+// While the block is the arena's current one, its count carries BIAS in
 // place of the lists cut so far, so that a list let go of meanwhile never
 // brings it to zero.
 struct alignas(std::max_align_t) Block {
@@ -52,8 +52,8 @@ class ListArena {
   // A list needing more than this gets room of its own from the heap.
   static constexpr std::size_t MAX_CUT = 4096;
 
-  // Opens this room on the calling thread until it is destroyed (an outer
-  // room opens again then).
+  // Opens this arena on the calling thread until it is destroyed (an outer
+  // one opens again then).
   ListArena() noexcept : outer_(Opened()) { Opened() = this; }
   ~ListArena() {
     Opened() = outer_;
@@ -62,14 +62,14 @@ class ListArena {
   ListArena(const ListArena&) = delete;
   ListArena& operator=(const ListArena&) = delete;
 
-  // The room open on the calling thread, or none.
+  // The arena open on the calling thread, or none.
   static ListArena* Open() noexcept { return Opened(); }
 
   // `bytes` of room behind a head, or null when it is more than MAX_CUT.
   void* Cut(std::size_t bytes) {
     using list_arena_detail::Head;
-    const std::size_t need = sizeof(Head) + RoundUp(bytes);
     if (bytes > MAX_CUT) return nullptr;
+    const std::size_t need = sizeof(Head) + RoundUp(bytes);
     if (block_ == nullptr || used_ + need > size_) NewBlock(need);
     auto* head = reinterpret_cast<Head*>(reinterpret_cast<std::byte*>(block_) + used_);
     head->block = block_;
@@ -109,7 +109,7 @@ class ListArena {
   ListArena* outer_;
 };
 
-// The allocator of a ArenaList: room from the open ListArena, else the heap.
+// The allocator of an ArenaList: room from the open ListArena, else the heap.
 template <class T>
 class ListArenaAllocator {
  public:
@@ -124,8 +124,8 @@ class ListArenaAllocator {
     using list_arena_detail::Head;
     if (n > (SIZE_MAX - sizeof(Head)) / sizeof(T)) throw std::bad_array_new_length();
     const std::size_t bytes = n * sizeof(T);
-    if (ListArena* room = ListArena::Open()) {
-      if (void* p = room->Cut(bytes)) return static_cast<T*>(p);
+    if (ListArena* arena = ListArena::Open()) {
+      if (void* p = arena->Cut(bytes)) return static_cast<T*>(p);
     }
     auto* head = static_cast<Head*>(::operator new(sizeof(Head) + bytes));
     head->block = nullptr;
