@@ -34,8 +34,8 @@ TEST(ListArena, ListsMadeWhileItIsOpenShareAFewBlocks) {
     made = ardel::testing::NewCount() - before;
   }
   if (ardel::testing::NewCounted()) {
-    // 200 lists of 5 numbers (and their heads) fit in blocks of 1, 2, 4,
-    // 8 and 16 KiB, where each list alone made one.
+    // 200 lists of 5 numbers (and their heads) fit in blocks of 1, 2, 4
+    // and 8 KiB, where each list alone made one.
     EXPECT_LE(made, 6u);
   }
   for (int32_t i = 0; i < kLists; ++i) {
