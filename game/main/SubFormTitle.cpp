@@ -14,6 +14,7 @@
 #include "game/forms/surfaces/GamePad.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/widgets/Random.h"
+#include "game/forms/widgets/ResourceManagerExtension.h"
 #include "game/forms/widgets/SebImage.h"
 #include "game/main/AppIds.h"
 #include "game/main/AppRes.h"
@@ -142,7 +143,8 @@ void SubFormTitle::UpdateEmitters() {
 void SubFormTitle::DrawEmitter(Graphics& g, ElementState& e, EMITTER which) {
   Emitter& em = emitters_[static_cast<size_t>(which)];
   em.drawn = true;
-  if (!em.exists) em.exists = true, em.counter = 0;
+  const bool appears = !em.exists;
+  if (appears) em.exists = true, em.counter = 0;
   if (IsChangedScreenSize || surface::ScreenHostServices::Get()->IsFormManagerPaused()) em.particles.clear();
   const EmitterRule& rule = kRules[which];
   std::erase_if(em.particles, [&](const Particle& p) { return p.age >= rule.life; });
@@ -153,6 +155,17 @@ void SubFormTitle::DrawEmitter(Graphics& g, ElementState& e, EMITTER which) {
   const int32_t seb = sparkle ? Res::RESGAME_SEB::KIRAKIRA
                               : which == CAR ? Res::RESTITLE_SEB::CAR_01 : Res::RESTITLE_SEB::HITO;
   if (seb >= static_cast<int32_t>(pack->seb.size()) || !pack->seb[static_cast<size_t>(seb)]) return;
+  // Its particles come one by one, a walker with any of its pictures: an
+  // emitter that shows loads them all at once, so that none is read and
+  // decoded in the middle of the running scene.
+  if (appears) {
+    using RuDoviRediro::ResourceManagerExtension;
+    if (which == WALKERS) {
+      for (const int16_t picture : WALKER_PICTURES) ResourceManagerExtension::ReadySebPictures(*pack, seb, picture);
+    } else {
+      ResourceManagerExtension::ReadySebPictures(*pack, seb);
+    }
+  }
   const int32_t frames = FrameCount(packId, seb);
   for (const Particle& p : em.particles) {
     float x = static_cast<float>(e.x + p.dx), y = static_cast<float>(e.y + p.dy);

@@ -2,9 +2,10 @@
 // and sparkles come and go for the whole run, so a picture of theirs is
 // undrawn for more than its validity now and then and gives up its texture;
 // drawn again, it takes back the pixels it decoded: over the run, every
-// decode is a picture's first. Once every picture of its walkers has been
-// drawn (nine, picked at random, the last near the thousandth frame), the
-// title's frames allocate nothing at all.
+// decode is a picture's first. The walkers come one by one, each with one of
+// nine pictures picked at random, and every one of those pictures is loaded
+// with the title's first frame, not when the first walker wearing it comes.
+// Once the title has settled, its frames allocate nothing at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "framework/graphics/Image.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/main/SubFormTitle.h"
 #include "game/main/TitleForm.h"
 #include "tests/program/ProgramReplay.h"
 #include "tests/support/CountedNew.h"
@@ -48,6 +51,7 @@ TEST_F(SteadyTitleTest, EveryPictureIsDecodedOnceAndTheSettledTitlesFramesAlloca
   int64_t decodesAtTitle = -1, decodesAtCount = -1, decodesAfter = -1;
   uint64_t newsAtCount = 0, newsAfter = 0;
   int32_t titleFrames = -1, firstLoads = 0;
+  size_t walkerPicturesAfterFirstFrame = 0;
   o.beforeFrame = [&](int32_t) {
     const auto top = FormManager::GetInstance()->GetTopForm();
     if (titleFrames < 0 && (!top || top != game::AppSetup::frmTitle_)) return;
@@ -74,6 +78,12 @@ TEST_F(SteadyTitleTest, EveryPictureIsDecodedOnceAndTheSettledTitlesFramesAlloca
       for (const stage::ui::Image* p : now) {
         if (loaded.insert(p).second) ++firstLoads;
       }
+      if (titleFrames == 1) {
+        for (const int16_t id : game::SubFormTitle::WALKER_PICTURES) {
+          const auto picture = game::LayoutResourceServices::Get()->GetImage(game::layout::PACK::TITLE, id);
+          if (picture && std::find(now.begin(), now.end(), picture.get()) != now.end()) ++walkerPicturesAfterFirstFrame;
+        }
+      }
     } else if (titleFrames == kSettle) {
       decodesAtCount = stage::ui::Image::SourceLoads();
       newsAtCount = ardel::testing::NewCount();
@@ -89,6 +99,8 @@ TEST_F(SteadyTitleTest, EveryPictureIsDecodedOnceAndTheSettledTitlesFramesAlloca
     host->Run(app);
   }
   ASSERT_EQ(titleFrames, kSettle + kCounted) << "the title stayed on top for the whole run";
+  EXPECT_EQ(walkerPicturesAfterFirstFrame, game::SubFormTitle::WALKER_PICTURES.size())
+      << "a walker's picture waits for the first walker wearing it";
   EXPECT_GT(letGo.size(), 0u) << "some of the title's pictures went undrawn past their validity";
   EXPECT_EQ(decodesAtCount - decodesAtTitle, firstLoads) << "decodes beyond the pictures' first loads";
   EXPECT_EQ(decodesAfter, decodesAtCount) << "a picture decoded in the settled frames";

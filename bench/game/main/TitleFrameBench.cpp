@@ -1,9 +1,9 @@
 // A steady frame of the title screen, as the program runs it headless on the
 // bundled data: the program boots to the title (a later start: the first-boot
 // notice was acknowledged by a first run), lets the title pass its opening
-// and show each of its walkers' pictures once (its walkers come one by one,
-// each with one of nine pictures picked at random, and a picture's first
-// draw reads and decodes it), then counts the heap allocations of the
+// and draw each of its pictures once (the pictures of its walkers, cars and
+// sparkles come in when their emitter first shows; a picture's first draw
+// reads and decodes it), then counts the heap allocations of the
 // host's whole frames while the title runs idle (goal: none). The counted
 // frames span at least three seconds of the program's clock and hold at
 // least one of the shell's refreshes of the display metrics (once a second,
@@ -42,9 +42,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Frames the title runs before the counting starts (its opening animation
-// and the first draw of every picture of its walkers, the last of them near
-// the thousandth frame), the fewest frames counted and the least time they
-// span on the program's clock.
+// and the first draw of every picture it shows, with room to spare), the
+// fewest frames counted and the least time they span on the program's clock.
 constexpr int32_t kTitleSettle = 1200, kTitleCounted = 300;
 constexpr int64_t kTitleCountedMillis = 3000;
 

@@ -1,5 +1,6 @@
 #include "game/forms/widgets/ResourceManagerExtension.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -39,6 +40,18 @@ int32_t ResourceManagerExtension::WrapFrame(int32_t frame, int32_t count) {
   if (count < 0) return 0;
   if (count > 0) frame %= count;
   return frame < 0 ? 0 : frame;
+}
+
+void ResourceManagerExtension::ReadySebPictures(ResourcePack& source, int32_t sebId, int32_t imgId) {
+  Seb* seb = SebOf(source, sebId);
+  if (!seb) return;
+  const int32_t frames = std::max(1, seb->GetMaxFrame());
+  for (int32_t f = 0; f < frames; ++f) {
+    for (const int32_t* sp : seb->GetSprites(f)) {
+      if (!sp || sp[Seb::SP_TEX_ID] == -1) continue;
+      if (const auto image = ImageOf(source, imgId != -1 ? imgId : sp[Seb::SP_TEX_ID])) image->CheckUse();
+    }
+  }
 }
 
 int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, float baseX, float baseY,
