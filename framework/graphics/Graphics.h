@@ -666,6 +666,11 @@ class Graphics : public GraphicsServices {
   void DrawImageArc(const std::shared_ptr<Image>& image, float x, float y, float sx, float sy, float width,
                     float height, float startAngle, float arcAngle);
   void ImageCheckUse(const std::shared_ptr<Image>& image);
+  // Room made ahead for `pictures` pictures whose first draw comes in a
+  // later, steady frame: the storage of their materials and cache entries,
+  // their places in the atlas and their textures, so that drawing them then
+  // allocates nothing.
+  static void ReadyFirstDraws(std::size_t pictures);
   void CopyArea(float, float, float, float, float, float) {}
   // The core part draw (culling, image clip, flip, block parts) and the bitmap draw.
   void _drawImage(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, int32_t sx,

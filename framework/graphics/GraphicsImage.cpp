@@ -19,6 +19,7 @@
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/atlas/ImageAtlas.h"
 #include "framework/graphics/atlas/PicturePages.h"
+#include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/io/runtime/Config.h"
@@ -66,6 +67,12 @@ void Graphics::SetImageClip(float x, float y, float width, float height) {
 void Graphics::PushImageClip(float x, float y, float width, float height) {
   PushImageClip();
   SetImageClip(x, y, width, height);
+}
+
+void Graphics::ReadyFirstDraws(std::size_t pictures) {
+  MaterialManager::GetInstance().ReadySpares(pictures);
+  ImageAtlas::ReadySpareRegions(pictures);
+  if (auto* backend = backend::RenderBackend::Current()) backend->ReadyTextures(pictures);
 }
 
 void Graphics::ImageCheckUse(const std::shared_ptr<Image>& image) {

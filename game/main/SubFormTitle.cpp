@@ -117,6 +117,17 @@ bool SubFormTitle::Update() {
   return LayoutScreen::Update();
 }
 
+void SubFormTitle::Draw(Graphics& g) {
+  LayoutScreen::Draw(g);
+  // The emitters that showed in this frame loaded their pictures; those
+  // their particles have not worn yet are first drawn in the steady scene,
+  // in the room made here.
+  if (picturesReadied_ > 0) {
+    Graphics::ReadyFirstDraws(static_cast<size_t>(picturesReadied_));
+    picturesReadied_ = 0;
+  }
+}
+
 void SubFormTitle::UpdateEmitters() {
   for (int32_t i = 0; i < EMITTER_MAX; ++i) {
     Emitter& em = emitters_[static_cast<size_t>(i)];
@@ -157,13 +168,16 @@ void SubFormTitle::DrawEmitter(Graphics& g, ElementState& e, EMITTER which) {
   if (seb >= static_cast<int32_t>(pack->seb.size()) || !pack->seb[static_cast<size_t>(seb)]) return;
   // Its particles come one by one, a walker with any of its pictures: an
   // emitter that shows loads them all at once, so that none is read and
-  // decoded in the middle of the running scene.
+  // decoded in the middle of the running scene, and the frame's end makes
+  // room for their first draws (Draw).
   if (appears) {
     using RuDoviRediro::ResourceManagerExtension;
     if (which == WALKERS) {
-      for (const int16_t picture : WALKER_PICTURES) ResourceManagerExtension::ReadySebPictures(*pack, seb, picture);
+      for (const int16_t picture : WALKER_PICTURES) {
+        picturesReadied_ += ResourceManagerExtension::ReadySebPictures(*pack, seb, picture);
+      }
     } else {
-      ResourceManagerExtension::ReadySebPictures(*pack, seb);
+      picturesReadied_ += ResourceManagerExtension::ReadySebPictures(*pack, seb);
     }
   }
   const int32_t frames = FrameCount(packId, seb);

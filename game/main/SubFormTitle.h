@@ -39,6 +39,7 @@ class SubFormTitle : public LayoutScreen {
 
   SubFormTitle();
   bool Update() override;
+  void Draw(Graphics& g) override;
 
   int32_t version_ = 0;
   int32_t volumeBtnFrame_ = 0;
@@ -51,6 +52,8 @@ class SubFormTitle : public LayoutScreen {
   int32_t carFrame_ = 0;
   int32_t updates_ = 0;
   std::array<Emitter, EMITTER_MAX> emitters_{};
+  // The pictures the emitters that showed in this frame loaded ahead.
+  int32_t picturesReadied_ = 0;
 
   // The walkers' pictures, one per particle by its random number.
   static constexpr std::array<int16_t, 9> WALKER_PICTURES = {13, 14, 15, 16, 14, 14, 15, 13, 13};

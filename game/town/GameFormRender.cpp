@@ -8,9 +8,6 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/atlas/PicturePages.h"
-#include "framework/graphics/MaterialManager.h"
-#include "framework/graphics/atlas/ImageAtlas.h"
-#include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/pack/ResourcePack.h"
@@ -236,9 +233,7 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
     readiedBuilders_->ReadyDepthLayers(2, kTownBuilderQuads);
     readiedBuilders_->ReadySpareBuilders(kTownSpareBuilders, kTownBuilderQuads);
     offscreen->ReadyDrawLists();
-    stage::ui::MaterialManager::GetInstance().ReadySpares(kTownSparePictures);
-    stage::ui::ImageAtlas::ReadySpareRegions(kTownSparePictures);
-    if (auto* backend = stage::ui::backend::RenderBackend::Current()) backend->ReadyTextures(kTownSparePictures);
+    Graphics::ReadyFirstDraws(kTownSparePictures);
     if (const auto& picture = offscreen->GetImage()) stage::ui::Balloon::ReadyQueue(*picture, kTownSpareBalloons);
     stage::ui::TextLayout::ReadySpareLayouts(kTownSpareLayouts);
   }

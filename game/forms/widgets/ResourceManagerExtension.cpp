@@ -42,16 +42,20 @@ int32_t ResourceManagerExtension::WrapFrame(int32_t frame, int32_t count) {
   return frame < 0 ? 0 : frame;
 }
 
-void ResourceManagerExtension::ReadySebPictures(ResourcePack& source, int32_t sebId, int32_t imgId) {
+int32_t ResourceManagerExtension::ReadySebPictures(ResourcePack& source, int32_t sebId, int32_t imgId) {
   Seb* seb = SebOf(source, sebId);
-  if (!seb) return;
+  if (!seb) return 0;
+  std::vector<int32_t> readied;
   const int32_t frames = std::max(1, seb->GetMaxFrame());
   for (int32_t f = 0; f < frames; ++f) {
     for (const int32_t* sp : seb->GetSprites(f)) {
       if (!sp || sp[Seb::SP_TEX_ID] == -1) continue;
-      if (const auto image = ImageOf(source, imgId != -1 ? imgId : sp[Seb::SP_TEX_ID])) image->CheckUse();
+      const int32_t index = imgId != -1 ? imgId : sp[Seb::SP_TEX_ID];
+      if (std::find(readied.begin(), readied.end(), index) != readied.end()) continue;
+      if (const auto image = ImageOf(source, index)) image->CheckUse(), readied.push_back(index);
     }
   }
+  return static_cast<int32_t>(readied.size());
 }
 
 int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, float baseX, float baseY,

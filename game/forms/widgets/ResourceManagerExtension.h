@@ -47,7 +47,8 @@ class ResourceManagerExtension {
                             float scaleW = 1, float scaleH = 1);
   // Loads, ahead of their first draw, the pictures an animation draws in
   // any of its frames: each layer's own or, with `imgId` not -1, that one.
-  static void ReadySebPictures(ResourcePack& source, int32_t sebId, int32_t imgId = -1);
+  // Answers how many pictures that is.
+  static int32_t ReadySebPictures(ResourcePack& source, int32_t sebId, int32_t imgId = -1);
   // The core with a percent scale.
   static int32_t DrawSebImg(ResourcePack& source, Graphics& g, float baseX, float baseY, int32_t sebId, int32_t frame,
                             int32_t imgId, int32_t layer, int32_t scale, int32_t anchor = 17, int32_t flipMode = 0,
