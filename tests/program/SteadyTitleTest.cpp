@@ -65,6 +65,9 @@ TEST_F(SteadyTitleTest, EveryPictureIsDecodedOnceAndTheSettledTitlesFramesAlloca
   uint64_t newsAtFrameEnd = 0;
   std::set<int16_t> walkerPicturesDrawn;
   std::vector<std::pair<int32_t, uint64_t>> firstWalkerDraws;
+  const auto walkerPicture = [](int16_t id) {
+    return game::LayoutResourceServices::Get()->GetImage(game::layout::PACK::TITLE, id);
+  };
   o.beforeFrame = [&](int32_t) {
     const auto top = FormManager::GetInstance()->GetTopForm();
     if (titleFrames < 0 && (!top || top != game::AppSetup::frmTitle_)) return;
@@ -78,7 +81,7 @@ TEST_F(SteadyTitleTest, EveryPictureIsDecodedOnceAndTheSettledTitlesFramesAlloca
     ScopeExit frameEnd{[&] { newsAtFrameEnd = ardel::testing::NewCount(); }};
     for (const int16_t id : game::SubFormTitle::WALKER_PICTURES) {
       if (walkerPicturesDrawn.count(id) != 0) continue;
-      const auto picture = game::LayoutResourceServices::Get()->GetImage(game::layout::PACK::TITLE, id);
+      const auto picture = walkerPicture(id);
       if (!picture || stage::ui::MaterialManager::GetInstance().MaterialsOf(picture).empty()) continue;
       walkerPicturesDrawn.insert(id);
       if (titleFrames > kSecondWalker) firstWalkerDraws.emplace_back(titleFrames, frameNews);
@@ -102,7 +105,7 @@ TEST_F(SteadyTitleTest, EveryPictureIsDecodedOnceAndTheSettledTitlesFramesAlloca
       }
       if (titleFrames == 1) {
         for (const int16_t id : game::SubFormTitle::WALKER_PICTURES) {
-          const auto picture = game::LayoutResourceServices::Get()->GetImage(game::layout::PACK::TITLE, id);
+          const auto picture = walkerPicture(id);
           if (picture && std::find(now.begin(), now.end(), picture.get()) != now.end()) ++walkerPicturesAfterFirstFrame;
         }
       }
