@@ -4,26 +4,37 @@
 #include <openssl/x509.h>
 
 #include <memory>
-#include <regex>
+#include <string_view>
 
 namespace ardel::game::store {
 namespace {
 
-std::optional<std::string> Search(const std::string& json, const std::string& key, char sep) {
-  // The key goes into the pattern as it stands (keys are plain words here).
-  const std::string pattern = "\"" + key + "\"\\s*" + (sep == ':' ? ":" : "=") +
-                              "\\s*(\"[^\"]*\"|[0-9.]*)";
-  std::smatch m;
-  try {
-    if (!std::regex_search(json, m, std::regex(pattern))) return std::nullopt;
-  } catch (const std::regex_error&) {
-    return std::nullopt;
+// The blanks of the billing service's texts: space, tab, line feed,
+// vertical tab, form feed and carriage return.
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of the first member "key" that is followed by blanks, `sep` and
+// blanks: a double-quoted run without its quotes, or else the run of digits
+// and dots there (empty for another value form). One pass over the text, no
+// deeper than a loop: the texts come from the billing service and the save.
+std::optional<std::string> Search(std::string_view json, const std::string& key, char sep) {
+  const std::string quoted = "\"" + key + "\"";
+  for (size_t at = json.find(quoted); at != std::string_view::npos; at = json.find(quoted, at + 1)) {
+    size_t i = at + quoted.size();
+    while (i < json.size() && IsBlank(json[i])) ++i;
+    if (i == json.size() || json[i] != sep) continue;
+    ++i;
+    while (i < json.size() && IsBlank(json[i])) ++i;
+    if (i < json.size() && json[i] == '"') {
+      const size_t close = json.find('"', i + 1);
+      if (close != std::string_view::npos) return std::string(json.substr(i + 1, close - i - 1));
+    }
+    size_t e = i;
+    while (e < json.size() && (IsDigit(json[e]) || json[e] == '.')) ++e;
+    return std::string(json.substr(i, e - i));
   }
-  std::string v = m[1].str();
-  size_t b = 0, e = v.size();
-  while (b < e && v[b] == '"') ++b;
-  while (e > b && v[e - 1] == '"') --e;
-  return v.substr(b, e - b);
+  return std::nullopt;
 }
 
 std::string ResolveEscapes(const std::string& s) {
@@ -48,18 +59,23 @@ std::string ResolveEscapes(const std::string& s) {
 // digits with group separators and one point; leading zeros are dropped and
 // fraction digits kept as written.
 std::optional<std::string> CanonicalDecimal(const std::string& s) {
-  static const std::regex number(R"(^\s*([+-]?)([0-9,]*)(\.([0-9]*))?\s*$)");
-  std::smatch m;
-  if (!std::regex_match(s, m, number)) return std::nullopt;
+  size_t i = 0;
+  while (i < s.size() && IsBlank(s[i])) ++i;
+  const bool negative = i < s.size() && s[i] == '-';
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
   std::string whole;
-  for (char c : m[2].str())
-    if (c != ',') whole += c;
-  const std::string fraction = m[4].str();
-  if (whole.empty() && fraction.empty()) return std::nullopt;
+  for (; i < s.size() && (IsDigit(s[i]) || s[i] == ','); ++i)
+    if (s[i] != ',') whole += s[i];
+  const bool point = i < s.size() && s[i] == '.';
+  std::string fraction;
+  if (point)
+    for (++i; i < s.size() && IsDigit(s[i]); ++i) fraction += s[i];
+  while (i < s.size() && IsBlank(s[i])) ++i;
+  if (i != s.size() || (whole.empty() && fraction.empty())) return std::nullopt;
   size_t z = whole.find_first_not_of('0');
   whole = z == std::string::npos ? "0" : whole.substr(z);
-  std::string out = (m[1].str() == "-" ? "-" : "") + whole;
-  if (m[3].matched) out += "." + fraction;
+  std::string out = (negative ? "-" : "") + whole;
+  if (point) out += "." + fraction;
   return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the billing service reports, as value classes: JSON member reading and
-// writing by pattern, product details, a purchase, an inventory, and the
+// What the billing service reports, as value classes: JSON member reading (a
+// linear scan of the text) and writing, product details, a purchase, an inventory, and the
 // check of a purchase's signature against the store's public key.
 
 #include <cstdint>
@@ -19,8 +19,9 @@ struct IabHelper {
 
 class Json {
  public:
-  // The value of member `key`: a quoted string without its quotes, a number
-  // as written, an empty text for any other value form; none when absent.
+  // The value of member `key` (matched as written): a quoted string without
+  // its quotes, a number as written, an empty text for any other value form;
+  // none when absent.
   static std::optional<std::string> ReadJSon(const std::optional<std::string>& json,
                                              const std::optional<std::string>& key);
   // The colon form alone.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <regex>
+#include <string_view>
 
 namespace ardel::game::store {
 namespace {
@@ -769,9 +770,35 @@ std::string Receipt::GetOrderId() const {
   return Json::ReadJSon(Json::AdjustJson(receipt_), std::string("orderId")).value_or("");
 }
 
+namespace {
+bool IsReceiptBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+}  // namespace
+
+// The receipt without its first "signature" member that has a quoted value,
+// and without the comma and the blanks before it. One pass over the text.
 std::string Receipt::SignedText() const {
-  static const std::regex member(R"(\s*,?\s*"signature"\s*:\s*"[^"]*")");
-  return std::regex_replace(receipt_, member, "", std::regex_constants::format_first_only);
+  const std::string_view text = receipt_;
+  static constexpr std::string_view name = "\"signature\"";
+  for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+    size_t i = at + name.size();
+    while (i < text.size() && IsReceiptBlank(text[i])) ++i;
+    if (i == text.size() || text[i] != ':') continue;
+    ++i;
+    while (i < text.size() && IsReceiptBlank(text[i])) ++i;
+    if (i == text.size() || text[i] != '"') continue;
+    const size_t close = text.find('"', i + 1);
+    if (close == std::string_view::npos) break;
+    size_t from = at;
+    while (from > 0 && IsReceiptBlank(text[from - 1])) --from;
+    if (from > 0 && text[from - 1] == ',') {
+      --from;
+      while (from > 0 && IsReceiptBlank(text[from - 1])) --from;
+    }
+    std::string out(text.substr(0, from));
+    out += text.substr(close + 1);
+    return out;
+  }
+  return receipt_;
 }
 
 Purchase Receipt::GetPurchase() const {
