@@ -102,9 +102,15 @@ class Condition {
     }
   }
   std::string Term() {
-    if (Word("NOT")) return "NOT " + Term();
+    // Each NOT and each bracket is one level of nesting, bounded alike.
+    if (Word("NOT")) {
+      if (++depth_ > MAX_DEPTH) Refuse("the condition nests too deep");
+      std::string inner = Term();
+      --depth_;
+      return "NOT " + inner;
+    }
     if (Sign('(')) {
-      if (++depth_ > 32) Refuse("the condition nests too deep");
+      if (++depth_ > MAX_DEPTH) Refuse("the condition nests too deep");
       std::string inner = Expr();
       if (!Sign(')')) Refuse("a bracket of the condition is not closed");
       --depth_;
@@ -169,6 +175,7 @@ class Condition {
     return "?";
   }
 
+  static constexpr int32_t MAX_DEPTH = 32;
   const std::string s_;
   const Array<String>& args_;
   size_t at_ = 0;

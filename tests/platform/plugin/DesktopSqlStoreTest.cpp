@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "framework/app/TestHost.h"
 #include "framework/io/runtime/Config.h"
@@ -158,6 +160,19 @@ TEST_F(DesktopSqlStoreTest, NamesAndConditionsOutsideTheLanguageAreRefused) {
   EXPECT_EQ(FileRows(), 1) << "nothing was deleted on the way";
   // What the language allows.
   EXPECT_EQ(All(u"NOT (id <> 1) AND account IS NOT NULL OR account LIKE 'z%'").size(), 1u);
+  // NOTs nest as brackets do: 32 levels of either, no more.
+  auto nested = [](int32_t nots, int32_t brackets) {
+    std::u16string w;
+    for (int32_t i = 0; i < nots; ++i) w += u"NOT ";
+    w += std::u16string(static_cast<size_t>(brackets), u'(') + u"id <> 1" +
+         std::u16string(static_cast<size_t>(brackets), u')');
+    return String(w);
+  };
+  EXPECT_EQ(All(nested(32, 0).str().c_str()).size(), 0u);
+  EXPECT_EQ(All(nested(31, 1).str().c_str()).size(), 1u);
+  for (const auto& [nots, brackets] : {std::pair{33, 0}, std::pair{16, 17}, std::pair{100000, 0}}) {
+    EXPECT_THROW(ArdelPlugin::SelectSQL(u"club_user", String(), nested(nots, brackets)), JavaException) << nots;
+  }
 }
 
 // The same scratch data folder serves the layer's preference store, clock,
