@@ -21,12 +21,13 @@ namespace data_parse {
 // Ids above this have no slot: a table line with such an id is refused
 // rather than placed in a table of that many slots.
 constexpr int32_t MAX_RECORD_ID = 999999;
-// A table's slots are bounded by its own size: at most SLOTS_PER_RECORD
-// for each of its records, and never fewer than MIN_SLOTS (the bundled
-// tables' sparsest, the building types, has 19 records up to id 10000).
-// A table whose highest id would need more is refused instead of sized
-// after that id.
-constexpr int64_t MIN_SLOTS = 16384, SLOTS_PER_RECORD = 64;
+// A table is sized after its highest id, however few its records, up to
+// MIN_SLOTS slots (a sparse table of a few lines at ids of tens of thousands
+// loads; its walks pass only its records). Only a table that would be very
+// large is bounded by its own size: beyond MIN_SLOTS it may have at most
+// SLOTS_PER_RECORD for each of its records, and a table whose highest id
+// would need more is refused instead of sized after that id.
+constexpr int64_t MIN_SLOTS = int64_t{1} << 17, SLOTS_PER_RECORD = 64;
 inline int64_t SlotBound(size_t records) {
   return std::max<int64_t>(MIN_SLOTS, SLOTS_PER_RECORD * static_cast<int64_t>(records));
 }

@@ -212,15 +212,14 @@ TEST(DataLoad, AFailedLoadKeepsTheTablesTheRegistryHad) {
   EXPECT_EQ(Data::GetInstance().toastData().Length(), 38);
 }
 
-// A table's slots are bounded by its own size: one line at a far id is
-// refused with the table's name instead of making a table of that many
-// slots, while a sparse table within the bound (the bundled building types
-// reach id 10000 with 19 records) loads at its ids. A saved id is found at
-// its slot.
+// A very large table's slots are bounded by its own size: one line at a
+// far id is refused with the table's name instead of making a table of that
+// many slots, while a table within the bound loads at its ids. A saved id
+// is found at its slot.
 TEST(DataLoad, ATableOfAFewLinesAtFarIdsIsRefusedInsteadOfSizedAfterThem) {
   int32_t progress = -1;
   const std::string far = LoadError(MemoryTables().Set("Toast.txt", "999999\tfar\n"), progress);
-  EXPECT_EQ(far.rfind("Toast.txt: the id 999999 needs 1000000 slots, more than a table of 1 records may have (16384)", 0),
+  EXPECT_EQ(far.rfind("Toast.txt: the id 999999 needs 1000000 slots, more than a table of 1 records may have (131072)", 0),
             0u)
       << far;
   EXPECT_EQ(progress, 3);
@@ -233,11 +232,23 @@ TEST(DataLoad, ATableOfAFewLinesAtFarIdsIsRefusedInsteadOfSizedAfterThem) {
   EXPECT_EQ(toasts[16383].text_, u"last");
   EXPECT_EQ(toasts.FindPtr(16383).get(), toasts.TryAt(16383));
   EXPECT_EQ(toasts.FindPtr(5), nullptr);
-  // A table of 300 records may reach 19,200 slots.
+  EXPECT_EQ(Data::ParseTable<ToastData>("Toast.txt", "131071\tt\n").size(), 131072u);
+  // A table of 3000 records may reach 192,000 slots.
   std::string lines;
-  for (int32_t i = 0; i < 300; ++i) lines += std::to_string(i * 60) + "\tt\n";
-  EXPECT_EQ(Data::ParseTable<ToastData>("Toast.txt", lines).size(), 299u * 60 + 1);
-  EXPECT_THROW(Data::ParseTable<ToastData>("Toast.txt", lines + "20000\tover\n"), DataLoadException);
+  for (int32_t i = 0; i < 3000; ++i) lines += std::to_string(i * 64) + "\tt\n";
+  EXPECT_EQ(Data::ParseTable<ToastData>("Toast.txt", lines).size(), 2999u * 64 + 1);
+  EXPECT_THROW(Data::ParseTable<ToastData>("Toast.txt", lines + "200000\tover\n"), DataLoadException);
+}
+
+// A table of a few records with one at an id of tens of thousands is no
+// damage: the load places it at its id and the start-up pass finds it.
+TEST(DataLoad, AFewRecordsWithOneAtAFarIdLoad) {
+  testing::LoadAndInit(MemoryTables().Set("Toast.txt", "0\ta\n1\tb\n2\tc\n3\td\n4\te\n5\tf\n20000\tfar\n"));
+  const auto& toasts = Data::GetInstance().toastData();
+  ASSERT_EQ(toasts.Length(), 20001);
+  EXPECT_EQ(toasts[20000].text_, u"far");
+  EXPECT_EQ(ToastData::GetData(20000).text_, u"far");
+  EXPECT_EQ(toasts.TryAt(19999), nullptr);
 }
 
 TEST(DataLoad, TrailingTextsMayBeMissingButOtherFieldsMayNot) {
