@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include "framework/base/JString.h"
 #include "framework/io/runtime/ArdelException.h"
@@ -158,32 +160,35 @@ Property AppData::NewSystemSave() {
 }
 
 namespace {
-// A stored record is of the kind whose container it is read into when each
-// of its nested, long, text and blob sections that it carries has that
-// kind's length (the ints may differ between versions, a section left out
-// keeps its defaults): a system record copied over a slot, or a slot over
-// the system record, is refused like a damaged one.
-void CheckRecordKind(const ByteArray& data, const Property& kind, const char16_t* name) {
+// A stored record's kind shows in its int section, the one section whose
+// length sets the two kinds far apart (a game save has SAVEI_END ints, a
+// system save SYSSAVEI_END): a record whose int count lies nearer the other
+// kind's is of the other kind (a system record copied over a slot, or a slot
+// over the system record) and is refused like a damaged one. Every other
+// length loads as the merge does: stored entries beyond the defaults are
+// dropped, indices the record lacks keep their defaults. A record without
+// ints carries no mark and loads with the default ints.
+void CheckRecordKind(const ByteArray& data, int32_t ints, int32_t otherInts, const char16_t* name) {
   Property stored;
   stored.Load(data);
-  for (int32_t type : {Property::TYPE_PRO, Property::TYPE_LNG, Property::TYPE_STR, Property::TYPE_BIN}) {
-    if (stored.Size(type) != 0 && stored.Size(type) != kind.Size(type)) {
-      throw stage::util::IllegalFileException(String(u"not a ") + name + u" record");
-    }
+  const int64_t n = stored.Size(Property::TYPE_INT);
+  if (n != 0 && std::abs(n - otherInts) < std::abs(n - ints)) {
+    throw stage::util::IllegalFileException(String(u"not a ") + name + u" record: it holds " +
+                                            String::FromUtf8(std::to_string(n)) + u" ints");
   }
 }
 }  // namespace
 
 Property AppData::LoadGameSave(const ByteArray& data) {
   Property p = NewGameSave();
-  CheckRecordKind(data, p, u"game save");
+  CheckRecordKind(data, SAVEI_END, SYSSAVEI_END, u"game save");
   p.Load(data);
   return p;
 }
 
 Property AppData::LoadSystemSave(const ByteArray& data) {
   Property p = NewSystemSave();
-  CheckRecordKind(data, p, u"system save");
+  CheckRecordKind(data, SYSSAVEI_END, SAVEI_END, u"system save");
   p.Load(data);
   return p;
 }

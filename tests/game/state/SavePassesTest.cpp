@@ -214,6 +214,143 @@ TEST_F(SavePassesTest, ARecordOfTheOtherKindIsRefusedByEitherLoader) {
   EXPECT_ANY_THROW(FreshState().LoadSystem(slot));
 }
 
+// ---- Records of other section lengths ----
+
+template <class T, class Fill>
+Array<T> Resized(const Array<T>& a, int32_t n, Fill fill) {
+  Array<T> out(n);
+  for (int32_t i = 0; i < n; ++i) out[i] = i < a.Length() ? a[i] : fill();
+  return out;
+}
+
+// The stored form of `record` with section `type` made `delta` entries
+// longer (or shorter), as an older or a later version of the program would
+// have written it.
+ByteArray WithSection(const ByteArray& record, int32_t type, int32_t delta) {
+  stage::util::Property p;
+  p.Load(record);
+  const int32_t n = std::max(0, p.Size(type) + delta);
+  switch (type) {
+    case stage::util::Property::TYPE_PRO:
+      p.pros = Resized(p.pros, n, [] { return std::make_shared<stage::util::Property>(); });
+      break;
+    case stage::util::Property::TYPE_INT: p.ints = Resized(p.ints, n, [] { return 9; }); break;
+    case stage::util::Property::TYPE_LNG: p.lngs = Resized(p.lngs, n, [] { return int64_t{9}; }); break;
+    case stage::util::Property::TYPE_STR: p.strs = Resized(p.strs, n, [] { return String(u"extra"); }); break;
+    default: p.bins = Resized(p.bins, n, [] { return ToByteArray({9}); }); break;
+  }
+  return p.ToByteArray();
+}
+
+struct SectionCase {
+  const char* what;
+  int32_t type;
+  int32_t delta;
+};
+constexpr SectionCase kSectionCases[] = {
+    {"no nested", stage::util::Property::TYPE_PRO, -1},    {"more nested", stage::util::Property::TYPE_PRO, 2},
+    {"fewer ints", stage::util::Property::TYPE_INT, -10},  {"more ints", stage::util::Property::TYPE_INT, 6},
+    {"fewer longs", stage::util::Property::TYPE_LNG, -1},  {"more longs", stage::util::Property::TYPE_LNG, 2},
+    {"fewer texts", stage::util::Property::TYPE_STR, -1},  {"more texts", stage::util::Property::TYPE_STR, 1},
+    {"fewer blobs", stage::util::Property::TYPE_BIN, -1},  {"more blobs", stage::util::Property::TYPE_BIN, 3},
+};
+
+// A record written with fewer or more entries in a section than today's
+// defaults loads from the data folder: stored entries beyond the defaults
+// are dropped, indices the record lacks keep their defaults. A slot of such
+// a layout loads itself, not its backup; a system save keeps its slot
+// summaries and texts.
+TEST_F(SavePassesTest, RecordsOfOtherSectionLengthsLoadAsTheMergeReadsThem) {
+  const stage::util::Property gameDefaults = AppData::NewGameSave();
+  const stage::util::Property systemDefaults = AppData::NewSystemSave();
+  constexpr int32_t lastInt = AppData::SAVEI_END - 1, lastSysInt = AppData::SYSSAVEI_END - 1;
+  for (const SectionCase& c : kSectionCases) {
+    SCOPED_TRACE(c.what);
+    AppData& app = NewGameOnBundledMap();
+    app.SetMoney(222);
+    app.SaveGame(false, true);
+    app.SetMoney(111);
+    app.save_.ints[lastInt] = 77;
+    app.save_.lngs[AppData::SAVEL_HIGH_SCORE] = 55;
+    app.sysSave_.ints[lastSysInt] = 1;
+    app.sysSave_.strs[AppData::SYSSAVES_ERROR] = String(u"エラー");
+    app.SaveGame(false, true);  // 222 is now the backup
+    auto store = RecordStore::OpenRecordStore(0);
+    const ByteArray slot = store->ReadRecord(AppData::RSSYS_SAVE1);
+    const ByteArray system = store->ReadRecord(AppData::RSSYS_SYSSAVE);
+    const auto lastBlob = Bytes(AppData::LoadGameSave(slot).bins[AppData::SAVEB_END - 1]);
+    const int32_t date = app.sysSave_.ints[AppData::SYSSAVEI_SAVE1_DATE];
+    store->WriteRecord(AppData::RSSYS_SAVE1, WithSection(slot, c.type, c.delta));
+    store->WriteRecord(AppData::RSSYS_SYSSAVE, WithSection(system, c.type, c.delta));
+
+    // As the boot reads the system save, then the loading screen the slot.
+    const bool fewer = c.delta < 0;
+    AppData& loading = FreshState();
+    ASSERT_NO_THROW(EXPECT_TRUE(loading.LoadSystem()));
+    const stage::util::Property& sys = loading.sysSave_;
+    EXPECT_EQ(sys.ints.Length(), AppData::SYSSAVEI_END);
+    EXPECT_EQ(sys.strs.Length(), AppData::SYSSAVES_END);
+    EXPECT_EQ(sys.ints[AppData::SYSSAVEI_SAVE1_DATE], date);
+    EXPECT_EQ(sys.ints[lastSysInt], c.type == stage::util::Property::TYPE_INT && fewer
+                                        ? systemDefaults.ints[lastSysInt]
+                                        : 1);
+    EXPECT_EQ(sys.strs[AppData::SYSSAVES_ERROR],
+              c.type == stage::util::Property::TYPE_STR && fewer ? String::Empty() : String(u"エラー"));
+    EXPECT_EQ(sys.strs[AppData::SYSSAVES_SAVE1_MONEY], String(u"111"));
+
+    if (c.type == stage::util::Property::TYPE_BIN && fewer) {
+      // The record merges; the ranking list then finds no blob to read.
+      const stage::util::Property game = AppData::LoadGameSave(store->ReadRecord(AppData::RSSYS_SAVE1));
+      EXPECT_EQ(game.bins.Length(), AppData::SAVEB_END);
+      EXPECT_EQ(game.bins[AppData::SAVEB_END - 1].Length(), 0);
+      EXPECT_EQ(game.lngs[AppData::SAVEL_MONEY], 111);
+      continue;
+    }
+    ASSERT_NO_THROW(loading.LoadGame(0));
+    ASSERT_TRUE(loading.LoadGameOrBackup(0));
+    const stage::util::Property& game = loading.save_;
+    EXPECT_EQ(game.ints.Length(), AppData::SAVEI_END);
+    EXPECT_EQ(game.strs.Length(), AppData::SAVES_END);
+    EXPECT_EQ(game.bins.Length(), AppData::SAVEB_END);
+    EXPECT_EQ(loading.GetMoney(), 111) << "the slot itself, not its backup";
+    switch (c.type) {
+      case stage::util::Property::TYPE_INT:
+        EXPECT_EQ(game.ints[lastInt], fewer ? gameDefaults.ints[lastInt] : 77);
+        break;
+      case stage::util::Property::TYPE_LNG:
+        EXPECT_EQ(game.lngs[AppData::SAVEL_HIGH_SCORE], fewer ? 0 : 55);
+        break;
+      case stage::util::Property::TYPE_STR:
+        EXPECT_EQ(game.strs[AppData::SAVES_NAME], fewer ? String::Empty() : String(u"島"));
+        break;
+      case stage::util::Property::TYPE_BIN:
+        EXPECT_EQ(Bytes(game.bins[AppData::SAVEB_END - 1]), lastBlob);
+        break;
+      default: break;
+    }
+  }
+}
+
+// The int count tells the kinds apart whatever the other sections hold: a
+// system record with a few more ints is still refused as a slot, and a slot
+// with fewer ints as the system save.
+TEST_F(SavePassesTest, ARecordOfTheOtherKindIsRefusedWhateverItsLengths) {
+  AppData& app = NewGameOnBundledMap();
+  app.SaveGame(false, true);
+  auto store = RecordStore::OpenRecordStore(0);
+  const ByteArray slot = store->ReadRecord(AppData::RSSYS_SAVE1);
+  const ByteArray system = store->ReadRecord(AppData::RSSYS_SYSSAVE);
+  using stage::util::Property;
+  for (const ByteArray& other : {WithSection(system, Property::TYPE_INT, 20), WithSection(system, Property::TYPE_BIN, 30)}) {
+    EXPECT_THROW(AppData::LoadGameSave(other), stage::util::IllegalFileException);
+  }
+  for (const ByteArray& other : {WithSection(slot, Property::TYPE_INT, -20), WithSection(slot, Property::TYPE_STR, 4)}) {
+    EXPECT_THROW(AppData::LoadSystemSave(other), stage::util::IllegalFileException);
+  }
+  EXPECT_NO_THROW(AppData::LoadGameSave(WithSection(slot, Property::TYPE_INT, -23)));
+  EXPECT_NO_THROW(AppData::LoadSystemSave(WithSection(system, Property::TYPE_INT, 23)));
+}
+
 TEST_F(SavePassesTest, BothRecordsDamagedReportTheFailureAndChangeNothing) {
   AppData& app = NewGameOnBundledMap();
   app.SaveGame(false, true);
