@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "framework/base/JInteger.h"
 #include "framework/base/KeptScratch.h"
 #include "framework/base/NumberText.h"
+#include "framework/base/StoredText.h"
 #include "framework/base/Utf.h"
 #include "framework/base/services/LanguageServices.h"
 
@@ -484,6 +487,38 @@ String StringUtil::GetString(const ByteArray& bytes) { return std::move(Detect(b
 String StringUtil::GetString(const uint8_t* bytes, int32_t length) {
   if (length < 0) throw ArgumentOutOfRangeException("length");
   return std::move(Detect(bytes, length, nullptr).text);
+}
+
+namespace {
+
+// The UTF-8 decoding of well-formed bytes (a byte order mark skipped), none
+// for bytes that are not or that decode to nothing.
+std::optional<String> WellFormedText(const uint8_t* b, int32_t length) {
+  const int32_t skip = length >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
+  const auto n = static_cast<std::size_t>(length - skip);
+  if (n == 0) return std::nullopt;
+  std::u16string units(n, u'\0');
+  bool replaced = false;
+  units.resize(static_cast<std::size_t>(Utf8ToUtf16(b + skip, n, units.data(), replaced) - units.data()));
+  // A U+FFFD in the units is the text's own only when the bytes are sound.
+  if (replaced && !IsWellFormedUtf8(b + skip, n)) return std::nullopt;
+  return String(std::move(units));
+}
+
+}  // namespace
+
+String GetStoredString(const ByteArray& bytes) {
+  if (bytes.IsNull() || bytes.Length() == 0) return StringUtil::GetString(bytes);
+  if (auto text = WellFormedText(bytes.data(), bytes.Length())) return std::move(*text);
+  return StringUtil::GetString(bytes);
+}
+
+String GetStoredString(const uint8_t* bytes, int32_t length) {
+  if (length < 0) throw ArgumentOutOfRangeException("length");
+  if (length > 0) {
+    if (auto text = WellFormedText(bytes, length)) return std::move(*text);
+  }
+  return StringUtil::GetString(bytes, length);
 }
 
 }  // namespace ardel::stage::util

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/base/CpuFeatures.h"
+#include "framework/base/StoredText.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -220,6 +221,38 @@ char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o) {
 
 char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o, bool& replaced) {
   return DecodeUtf8<true>(b, n, o, replaced);
+}
+
+bool IsWellFormedUtf8(const uint8_t* b, std::size_t n) noexcept {
+  for (std::size_t i = 0; i < n;) {
+    const uint8_t c = b[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    int need;
+    uint8_t lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+      need = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      need = 2;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      need = 3;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (n - i <= static_cast<std::size_t>(need)) return false;
+    for (int k = 1; k <= need; ++k) {
+      const uint8_t min = k == 1 ? lo : 0x80, max = k == 1 ? hi : 0xBF;
+      if (b[i + k] < min || b[i + k] > max) return false;
+    }
+    i += static_cast<std::size_t>(need) + 1;
+  }
+  return true;
 }
 
 namespace {

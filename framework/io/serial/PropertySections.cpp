@@ -22,6 +22,7 @@
 #include "framework/base/ArrayBuilder.h"
 #include "framework/base/CpuFeatures.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/StoredText.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/Utf.h"
 #include "framework/io/runtime/Config.h"
@@ -120,12 +121,13 @@ bool HasReplacement(const char16_t* u, std::size_t size) {
 
 bool HasReplacement(const std::u16string& u) { return HasReplacement(u.data(), u.size()); }
 
-// One stored text: StringUtil::GetString of its bytes. From a stream that
-// knows what is left, the bytes go through a reused buffer, and text that
-// reads cleanly as UTF-8 (what GetString answers first) needs no array.
+// One stored text: GetStoredString of its bytes (the UTF-8 this
+// container writes reads back as it was, a U+FFFD in it included). From a
+// stream that knows what is left, the bytes go through a reused buffer, and
+// text that reads cleanly as UTF-8 needs no array.
 String ReadText(InputStream& stream) {
   const int32_t size = StreamUtil::ReadInt(stream);
-  if (size <= 0 || stream.KnownRemaining() < 0) return StringUtil::GetString(StreamUtil::Read(stream, size));
+  if (size <= 0 || stream.KnownRemaining() < 0) return GetStoredString(StreamUtil::Read(stream, size));
   StreamUtil::CheckRemaining(stream, size);
   thread_local std::vector<uint8_t> scratch;
   if (scratch.size() < static_cast<std::size_t>(size)) scratch.resize(static_cast<std::size_t>(size));
@@ -133,7 +135,10 @@ String ReadText(InputStream& stream) {
   StreamUtil::ReadExact(stream, b, size);
   const int32_t skip = size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
   String utf8(Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip)));
-  if (!utf8.OrEmpty().empty() && !HasReplacement(utf8.OrEmpty())) return utf8;
+  if (!utf8.OrEmpty().empty() &&
+      (!HasReplacement(utf8.OrEmpty()) || IsWellFormedUtf8(b + skip, static_cast<std::size_t>(size - skip)))) {
+    return utf8;
+  }
   return StringUtil::GetString(ByteArray::FromRange(b, b + size));
 }
 
@@ -325,7 +330,7 @@ void TakeText(const uint8_t* b, int32_t size, Take&& take) {
   bool replaced = false;
   const std::size_t n = static_cast<std::size_t>(
       Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units, replaced) - units);
-  if (n != 0 && !replaced) {
+  if (n != 0 && (!replaced || IsWellFormedUtf8(b + skip, static_cast<std::size_t>(size - skip)))) {
     take(static_cast<const char16_t*>(units), n);
   } else {
     take(StringUtil::GetString(ByteArray::FromRange(b, b + size)));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/StoredText.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/Utf.h"
 #include "framework/io/runtime/Config.h"
@@ -256,12 +257,12 @@ String StreamUtil::ReadString(InputStream& stream) {
   String text;
   if (const uint8_t* run = size >= 0 ? PeekRun(stream, size) : nullptr) {
     // Decoded where the stream holds the bytes.
-    text = StringUtil::GetString(run, size);
+    text = GetStoredString(run, size);
     SkipRun(stream, size);
   } else {
     ByteArray bytes = Read(stream, size);
     if (bytes.IsNull()) return String();
-    text = StringUtil::GetString(bytes);
+    text = GetStoredString(bytes);
   }
   return Config::SAVEDATA_LOCALIZE ? ReadTranslate(text) : text;
 }

@@ -179,7 +179,8 @@ class StreamUtil {
   // ---- Strings and enums ----
   // An int32 UTF-8 byte count (-1 for absent), then the bytes.
   static void WriteString(java::io::OutputStream& os, const String& data);
-  // Decoded with StringUtil::GetString (UTF-8, else Shift_JIS).
+  // Decoded with GetStoredString (StoredText.h: well-formed UTF-8, a U+FFFD in
+  // it included, as written; else as GetString: UTF-8, else Shift_JIS).
   static String ReadString(java::io::InputStream& stream);
   // The member's name text (a value without a member: its number in decimal).
   template <DescribedEnum T>

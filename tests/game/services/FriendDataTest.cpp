@@ -95,6 +95,21 @@ TEST(FriendBlockTest, AFreshBlockPacksTwoEmptyListsAndTheListsReadBack) {
   EXPECT_EQ(back.friendHistory_.size(), 2u);
 }
 
+// A name that came with a damaged byte holds U+FFFD; the block writes it as
+// UTF-8 and reads it back unchanged, again and again.
+TEST(FriendBlockTest, ANameHoldingAReplacementCharacterReadsBackUnchanged) {
+  FriendData data;
+  data.newFriendList_ = {Friend(u"10", u"A\uFFFDya", 3, 60, 0)};
+  ByteArray written = data.Write();
+  for (int round = 0; round < 3; ++round) {
+    FriendData back;
+    back.Load(written);
+    ASSERT_EQ(back.newFriendList_.size(), 1u);
+    EXPECT_EQ(back.newFriendList_[0].name_, String(u"A\uFFFDya\b")) << round;
+    written = back.Write();
+  }
+}
+
 // The manager over a list set by the test instead of the server's.
 class ListedFriends : public FriendData {
  public:

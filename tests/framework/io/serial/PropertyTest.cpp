@@ -257,6 +257,46 @@ TEST(PropertyTest, CopiesOwnTheirArrays) {
   EXPECT_EQ(Vec(p.ToProperty().ToByteArray()), Vec(p.ToByteArray()));
 }
 
+// A text is read back as the container wrote it, a U+FFFD in it included,
+// from memory and from a stream, short and long; stored texts of the older
+// Shift_JIS form and damaged bytes read as before.
+TEST(PropertyTest, WrittenTextsReadBackUnchangedAndOlderFormsAsBefore) {
+  std::u16string longText;
+  for (int i = 0; i < 400; ++i) longText += u"島";
+  const std::vector<String> texts{String(u"\uFFFD"), String(u"友\uFFFD達"), String(longText + u"\uFFFD"),
+                                  String(u"\uFFFD" + longText)};
+  for (const String& text : texts) {
+    Property p(Array<std::shared_ptr<Property>>(0), Array<int32_t>(0), Array<int64_t>(0), Array<String>{text},
+               Array<ByteArray>(0));
+    const ByteArray stored = p.ToByteArray();
+    Property memory;
+    memory.Load(stored);
+    EXPECT_EQ(memory.strs[0], text);
+    Property template_(Array<std::shared_ptr<Property>>(0), Array<int32_t>(0), Array<int64_t>(0),
+                       Array<String>{String::Empty()}, Array<ByteArray>(0));
+    template_.Load(stored);
+    EXPECT_EQ(template_.strs[0], text);
+    java::io::ByteArrayInputStream stream(stored);
+    Property streamed;
+    streamed.Load(stream);
+    EXPECT_EQ(streamed.strs[0], text);
+  }
+  struct Older {
+    ByteArray bytes;
+    std::u16string text;
+  };
+  const Older older[] = {{Bytes({0x82, 0xA0}), u"あ"}, {Bytes({0x92, 0xAC}), u"町"}, {Bytes({0x61, 0xE3}), u"a\uFFFD"}};
+  for (const Older& o : older) {
+    Form form(1);
+    form.Bins({o.bytes});
+    ByteArray stored = form.Done();
+    stored[7] = static_cast<uint8_t>(PropertyBase::TYPE_STR);
+    Property p;
+    p.Load(stored);
+    EXPECT_EQ(p.strs[0], String(o.text));
+  }
+}
+
 TEST(PropertyTest, MissingEntriesCannotBeWritten) {
   Property p;
   p.strs = Array<String>{String()};

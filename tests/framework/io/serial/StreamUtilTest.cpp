@@ -184,6 +184,9 @@ TEST(StreamUtilTest, Strings) {
       {String(), {0xFF, 0xFF, 0xFF, 0xFF}},
       {String(u"é"), {0, 0, 0, 2, 0xC3, 0xA9}},
       {String(u"家𠮷"), {0, 0, 0, 7, 0xE5, 0xAE, 0xB6, 0xF0, 0xA0, 0xAE, 0xB7}},
+      // A text holding U+FFFD is written as UTF-8 and read back as it was.
+      {String(u"\uFFFD"), {0, 0, 0, 3, 0xEF, 0xBF, 0xBD}},
+      {String(u"友\uFFFD"), {0, 0, 0, 6, 0xE5, 0x8F, 0x8B, 0xEF, 0xBF, 0xBD}},
   };
   // A memory stream decodes a text where it holds the bytes; a stream that
   // only delivers them reads them out first. Both read the same text and
@@ -205,6 +208,8 @@ TEST(StreamUtilTest, Strings) {
   }
   // Stored Shift_JIS text is detected and decoded: 82 A0 is あ.
   EXPECT_EQ(readBoth({0, 0, 0, 2, 0x82, 0xA0}), String(u"あ"));
+  // Bytes that are not UTF-8 nor Shift_JIS read as GetString reads them.
+  EXPECT_EQ(readBoth({0, 0, 0, 2, 0x61, 0xE3}), String(u"a\uFFFD"));
   // A text longer than the bytes left fails the same way on both.
   EXPECT_THROW(ReadFrom({0, 0, 0, 3, 0x61, 0x62}, [](InputStream& s) { return StreamUtil::ReadString(s); }),
                EOFException);
