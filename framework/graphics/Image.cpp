@@ -372,12 +372,13 @@ void Image::EvictForCapacity() {
     const bool overCount = sourceImageMaxCount_ >= 1 && n > static_cast<std::size_t>(sourceImageMaxCount_);
     const bool overPixels = sourceImageMaxPixels_ >= 1 && sourceImagePixels_ > sourceImageMaxPixels_;
     if (!overCount && !overPixels) return;
-    // Locked and created pictures may still be held by a screen: they are never evicted.
+    // Locked pictures go too (they load again on their next draw); created
+    // pictures stay, since their content cannot be loaded again.
     Image* chosen = nullptr;
     int64_t best = 0;
     for (std::size_t i = 0; i + 1 < n; ++i) {
       Image* candidate = SourceList()[i];
-      if (candidate->lockExpiration_ || candidate->isCreateImage_) continue;
+      if (candidate->isCreateImage_) continue;
       const int64_t score = (static_cast<int64_t>(Now()) - candidate->checkCount_) * 1000 -
                             static_cast<int64_t>(candidate->width_) * candidate->height_ / 100;
       if (!chosen || score > best) {

@@ -86,7 +86,8 @@ stage::surface::TouchComponentRef SubFormEx::GetTouchComponent(CUSTOM_KEY_ID key
 bool SubFormEx::OnClick(KeyID keyId) {
   touchedKeyId_ = keyId;
   touchedScrollListId_ = -1;
-  return (sebByKeyId_.count(keyId) != 0 || imageByKeyId_.count(keyId) != 0) && GetTouchComponent(keyId) != nullptr;
+  return (sebByKeyId_.count(keyId) != 0 || imageByKeyId_.count(keyId) != 0 || boxByKeyId_.count(keyId) != 0) &&
+         GetTouchComponent(keyId) != nullptr;
 }
 
 bool SubFormEx::OnClick(CUSTOM_KEY_ID keyId) {
@@ -108,9 +109,23 @@ void SubFormEx::UpdateEffect(KeyID keyId) {
     return;
   }
   auto it = imageByKeyId_.find(keyId);
-  if (it == imageByKeyId_.end()) return;
-  auto scale = imageScaleByKeyId_.find(keyId);
-  UpdateEffectImage(GetTouchComponent(keyId), it->second, scale == imageScaleByKeyId_.end() ? 100 : scale->second);
+  if (it != imageByKeyId_.end()) {
+    auto scale = imageScaleByKeyId_.find(keyId);
+    UpdateEffectImage(GetTouchComponent(keyId), it->second, scale == imageScaleByKeyId_.end() ? 100 : scale->second);
+    return;
+  }
+  // A coloured box spreads as a plain picture of its colour and size.
+  auto box = boxByKeyId_.find(keyId);
+  if (box == boxByKeyId_.end()) return;
+  ImageDataByKeyId solid;
+  solid.image = box->second.image_;
+  solid.marginX_ = box->second.marginX_, solid.marginY_ = box->second.marginY_;
+  solid.isInWindow_ = box->second.isInWindow_;
+  if (solid.image) {
+    solid.w_ = solid.swidth_ = solid.image->GetWidth();
+    solid.h_ = solid.sheight_ = solid.image->GetHeight();
+  }
+  UpdateEffectImage(GetTouchComponent(keyId), solid, 100);
 }
 
 void SubFormEx::UpdateEffect(CUSTOM_KEY_ID keyId) {

@@ -40,6 +40,9 @@ SubFormBoot::SubFormBoot() : LayoutScreen(layout::kSubFormBoot, SOFT::NONE, SOFT
   Bind(VOLUME_BTN_FRAME, volumeBtnFrame_);
   // The window shows at its full size at once.
   loopCounterEx_ = START_PRODCTION_TIME + 2;
+  // The sound button's press effect: the button's first frame. (The boot
+  // form keeps the screen without initialising it, so it is set up here.)
+  RegisterKeySeb(KeyID::_1, layout::PACK::LOAD, Res::RESLOAD_SEB::CHANGE_BTN, 0, 0, 0, true);
 }
 
 bool SubFormBoot::Init() {

@@ -103,6 +103,11 @@ SubFormTitle::SubFormTitle() : LayoutScreen(layout::kSubFormTitle, SOFT::SYURYOU
     const EmitterRule& rule = kRules[i];
     emitters_[static_cast<size_t>(i)].particles.reserve(static_cast<size_t>(rule.life / rule.interval + 2));
   }
+  // The press effects of both buttons, each on the button within its grown
+  // touch area. (The title form keeps the screen without initialising it.)
+  RegisterKeyImage(KeyID::_0, layout::PACK::TITLE, Res::RESTITLE_IMG::NINE_SLICE_TI, 122, 32, 50, 20, true, 30, 30,
+                   false);
+  RegisterKeySeb(KeyID::_1, layout::PACK::LOAD, Res::RESLOAD_SEB::CHANGE_BTN, 0, 40, 10, false);
 }
 
 bool SubFormTitle::Update() {

@@ -107,6 +107,50 @@ TEST_F(MenuKeyReachRoadTest, EveryButtonOfTheMainMenuIsReachedByTheArrows) {
   EXPECT_GT(shown.size(), 5u) << "the first column's buttons and their columns";
 }
 
+// The pointer moved over a button of the first column selects it, without a
+// click: the selection follows the pointer from one button to the next.
+TEST_F(MenuKeyReachRoadTest, ThePointerMovedOverAnEntrySelectsIt) {
+  LayStore(GoldenStore());
+  int32_t town = -1, on = 0, before = -1;
+  std::vector<int32_t> targets, seen;
+  std::u16string last;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    player.Click(40, town, 605, 452);  // メニュー
+    on = top == last ? on + 1 : 0;
+    last = top;
+    if (town > 1500) return host.Quit();
+    if (top != u"MenuSub") return;
+    auto* menu = dynamic_cast<MenuSub*>(FormManager::GetInstance()->GetTopForm().get());
+    if (!menu) return;
+    if (on == 30) {
+      before = Selected(*menu);
+      // The last two shown, enabled buttons of the first column, neither the selected one.
+      for (auto it = menu->listMenuButtons_.rbegin(); it != menu->listMenuButtons_.rend() && targets.size() < 2; ++it) {
+        const int32_t id = static_cast<int32_t>((*it)->ButtonId());
+        if ((*it)->IsVisible && (*it)->IsEnable && id != before && AreaCentre(0x30000 | id)) targets.push_back(id);
+      }
+    }
+    for (size_t i = 0; i < targets.size(); ++i) {
+      const int32_t at = 32 + static_cast<int32_t>(i) * 10;
+      if (on == at) {
+        const auto centre = AreaCentre(0x30000 | targets[i]);
+        if (!centre) continue;
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = centre->first, e.motion.y = centre->second;
+        SDL_PushEvent(&e);
+      }
+      if (on == at + 8) seen.push_back(Selected(*menu));
+    }
+    if (on == 32 + static_cast<int32_t>(targets.size()) * 10) host.Quit();
+  });
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_EQ(targets.size(), 2u) << "the main menu opened with its first column";
+  EXPECT_EQ(before, static_cast<int32_t>(MenuBase::BUTTON_ID::BUILD));
+  EXPECT_EQ(seen, targets) << "each button the pointer moved over became the selected one";
+}
+
 // What the top screen's key focus stands on: a button by its uid or a row
 // of a list ("row N"); empty while no focus shows.
 std::string FocusedOn(SubFormEx& screen) {

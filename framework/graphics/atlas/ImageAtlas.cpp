@@ -7,6 +7,7 @@
 #include <climits>
 #include <new>
 
+#include "framework/base/ArrayUtil.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/base/math/ArdelMath.h"
@@ -151,20 +152,23 @@ void ImageAtlas::ResetHeightMap() {
 }
 
 // The height map is ordered by the key 100 × Y + X ascending (the nearest row
-// first and, within about a hundred columns, left before right); points of
-// equal key go by column, so the order is the same whatever sorts it.
+// first and, within about a hundred columns, left before right), with the
+// framework's quick sort: points of equal key keep the order it leaves them in.
 void ImageAtlas::SortHeightMap() {
-  std::sort(heightMap_.begin(), heightMap_.end(), [](const HeightPoint& a, const HeightPoint& b) {
-    const int32_t d = (a.Y - b.Y) * 100 + (a.X - b.X);
-    return d != 0 ? d < 0 : a.X < b.X;
-  });
+  util::ArrayUtil::QuickSort(
+      heightMap_,
+      [](const HeightPoint& a, const HeightPoint& b) {
+        return static_cast<int64_t>(a.Y - b.Y) * 100 + (a.X - b.X);
+      },
+      nullptr);
 }
 
 void ImageAtlas::RaiseHeightMap() {
   int32_t top = INT32_MIN;
   for (const HeightPoint& p : heightMap_) top = std::max(top, p.Y);
   for (HeightPoint& p : heightMap_) p.Set(top);
-  std::sort(heightMap_.begin(), heightMap_.end(), [](const HeightPoint& a, const HeightPoint& b) { return a.X < b.X; });
+  util::ArrayUtil::QuickSort(
+      heightMap_, [](const HeightPoint& a, const HeightPoint& b) { return static_cast<int64_t>(a.X) - b.X; }, nullptr);
 }
 
 // Regions.

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "framework/base/Exceptions.h"
+#include "framework/graphics/pack/ResourcePack.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
@@ -325,6 +326,57 @@ void LayoutScreen::RegisterKeyImage(KeyID key, layout::PACK pack, int32_t id, in
   data.isNineSlice_ = isNineSlice, data.swidth_ = swidth, data.sheight_ = sheight, data.isInWindow_ = isInWindow;
   imageByKeyId_[key] = data;
   imageScaleByKeyId_[key] = 100;
+}
+
+namespace {
+
+std::shared_ptr<stage::ui::Seb> SebOfPack(layout::PACK pack, int32_t sebId) {
+  auto p = LayoutResourceServices::Get()->GetPack(pack);
+  if (!p || sebId < 0 || sebId >= static_cast<int32_t>(p->seb.size())) return nullptr;
+  return p->seb[static_cast<size_t>(sebId)];
+}
+
+}  // namespace
+
+void LayoutScreen::RegisterKeySeb(KeyID key, layout::PACK pack, int32_t sebId, int32_t frame, int32_t marginX,
+                                  int32_t marginY, bool isInWindow, int32_t flipMode, int32_t imgId) {
+  SebDataByKeyId data;
+  data.seb_ = SebOfPack(pack, sebId);
+  data.marginX_ = marginX, data.marginY_ = marginY, data.frame_ = frame, data.flipMode_ = flipMode;
+  data.imgId_ = imgId, data.isInWindow_ = isInWindow;
+  sebByKeyId_[key] = data;
+  keySebSource_[key] = {pack, sebId};
+}
+
+void LayoutScreen::RegisterKeyBox(KeyID key, float red, float green, float blue, int32_t marginX, int32_t marginY,
+                                  int32_t width, int32_t height, bool isInWindow) {
+  boxByKeyId_[key] = BoxDataByKeyId(red, green, blue, marginX, marginY, width, height, isInWindow);
+  keyBoxColor_[key] = {red, green, blue};
+}
+
+void LayoutScreen::UpdateKeyVisuals(const ElementState& e, KeyID key, CUSTOM_KEY_ID customKey) {
+  const int32_t w = e.drawn.width, h = e.drawn.height;
+  const int32_t uid = e.def->focusUid;
+  if (customKey != CUSTOM_KEY_ID::MAX) {
+    auto found = imageByCustomKeyId_.find(customKey);
+    if (found != imageByCustomKeyId_.end()) found->second.w_ = w, found->second.h_ = h;
+    if (uid >= 0) uidByCustomKeyId_[customKey] = uid;
+    return;
+  }
+  if (auto found = imageByKeyId_.find(key); found != imageByKeyId_.end()) found->second.w_ = w, found->second.h_ = h;
+  if (uid >= 0) uidByKeyId_[key] = uid;
+  if (auto seb = sebByKeyId_.find(key); seb != sebByKeyId_.end() && !seb->second.seb_) {
+    const auto source = keySebSource_.find(key);
+    if (source != keySebSource_.end()) seb->second.seb_ = SebOfPack(source->second.first, source->second.second);
+  }
+  auto box = boxByKeyId_.find(key);
+  if (box == boxByKeyId_.end() || w < 1 || h < 1) return;
+  const auto& picture = box->second.image_;
+  if (picture && picture->GetWidth() == w && picture->GetHeight() == h) return;
+  const auto color = keyBoxColor_.find(key);
+  if (color == keyBoxColor_.end()) return;
+  box->second = BoxDataByKeyId(color->second[0], color->second[1], color->second[2], box->second.marginX_,
+                               box->second.marginY_, w, h, box->second.isInWindow_);
 }
 
 // ---------------------------------------------------------------------------

@@ -13,7 +13,9 @@
 // Elem(uid).alpha, and SetFormAlpha() writes the root's alpha.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -198,6 +200,15 @@ class LayoutScreen : public SubFormEx {
   // screen base draws the key's press effect, at scale 100.
   void RegisterKeyImage(KeyID key, layout::PACK pack, int32_t id, int32_t w, int32_t h, int32_t marginX,
                         int32_t marginY, bool isNineSlice, int32_t swidth, int32_t sheight, bool isInWindow);
+  // Registers the sprite of `key` (sprite `sebId` of `pack` at `frame`) from
+  // which the screen base draws the key's press effect; a pack not loaded
+  // yet gives the sprite at the key's first draw.
+  void RegisterKeySeb(KeyID key, layout::PACK pack, int32_t sebId, int32_t frame, int32_t marginX, int32_t marginY,
+                      bool isInWindow, int32_t flipMode = 0, int32_t imgId = -1);
+  // Registers the coloured box of `key` (red, green and blue from 0 to 1);
+  // it follows the size the key's button is drawn at.
+  void RegisterKeyBox(KeyID key, float red, float green, float blue, int32_t marginX, int32_t marginY,
+                      int32_t width, int32_t height, bool isInWindow);
   // The row being drawn inside a list (-1 outside).
   int32_t CurrentRow() const { return row_; }
   bool IsRowSelected() const { return rowSelected_; }
@@ -270,6 +281,8 @@ class LayoutScreen : public SubFormEx {
   void DrawWindowTitle(Graphics& g, ElementState& e);
   void DrawPicture(Graphics& g, ElementState& e, int32_t picture, bool nineSlice);
   void DrawButton(Graphics& g, ElementState& e);
+  // The key's registered press visuals follow its drawn button.
+  void UpdateKeyVisuals(const ElementState& e, KeyID key, CUSTOM_KEY_ID customKey);
   void DrawTextLayout(Graphics& g, ElementState& e);
   void DrawSprite(Graphics& g, ElementState& e);
   void DrawNumber(Graphics& g, ElementState& e);
@@ -314,6 +327,9 @@ class LayoutScreen : public SubFormEx {
   bool rowSelected_ = false, rowOutOfRange_ = false;
   // The root's key frame allows the full-screen tap this frame.
   bool rootTouch_ = true;
+  // Where each registered press sprite comes from, and each press box's colour.
+  std::map<KeyID, std::pair<layout::PACK, int32_t>> keySebSource_;
+  std::map<KeyID, std::array<float, 3>> keyBoxColor_;
 };
 
 }  // namespace ardel::game

@@ -551,13 +551,7 @@ void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
         OnPress(key);
     }
   }
-  if (custom) {
-    auto found = imageByCustomKeyId_.find(customKey);
-    if (found != imageByCustomKeyId_.end()) found->second.w_ = e.drawn.width, found->second.h_ = e.drawn.height;
-  } else {
-    auto found = imageByKeyId_.find(key);
-    if (found != imageByKeyId_.end()) found->second.w_ = e.drawn.width, found->second.h_ = e.drawn.height;
-  }
+  UpdateKeyVisuals(e, key, customKey);
   if (!isTouchEnableEx_) return;
   GameView::AddTouch(g, GameView::ID_KEYCLICK, e.x - e.def->touchLeft, e.y - e.def->touchTop,
                      e.drawn.width + e.def->touchGrowW, e.drawn.height + e.def->touchGrowH, value);

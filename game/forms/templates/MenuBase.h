@@ -175,6 +175,9 @@ class MenuBase : public game::SubFormEx {
   int32_t DefaultFontSize = 12;
   MyTextLayout textLayoutSite_;
   bool isVisibleFingerForIosOrAndroid_ = false;
+  // The pointer moved over a button selects it (unless mouse-over is off
+  // for every screen).
+  bool IsChangeSelectByMouseOver = false;
   // The pointing finger beside the selected button (drawn only with the
   // switch above).
   const Finger& finger() const { return finger_; }
@@ -210,12 +213,17 @@ class MenuBase : public game::SubFormEx {
   void DrawColumn(Graphics& g, const std::shared_ptr<stage::ui::Image>& image, int32_t x, int32_t y, ButtonList& list,
                   int32_t level);
   bool OutsideTouched();
+  // Mouse-over: the pointer moved onto button `id` drawn at (x, y, w x h).
+  void MouseOverCheck(Graphics& g, const MenuButton& button, int32_t x, int32_t y, int32_t w, int32_t h);
   void DrawSiteButton(Graphics& g);
 
   std::array<bool, 3> isSelectedMenu_{false, false, false};
   int32_t frameCounter_ = 0;
   State<STATE_ID> myState_{STATE_ID::BUTTON_IN};
   std::array<int32_t, 3> columnTop_{0, 0, 0};
+  // The pointer at the last draw, and whether it moved since the one before.
+  int32_t mouseSeenX_ = 0, mouseSeenY_ = 0;
+  bool mouseSeen_ = false, mouseMoved_ = false;
   Finger finger_;
 };
 

@@ -48,6 +48,8 @@ void MenuBase::Draw(Graphics& g) {
   auto view = GameView::GetInstance();
   auto data = game::GameDataServices::Get();
   if (host->PrimaryButtonHeld()) pressedButtonId_ = BUTTON_ID::MAX;
+  mouseMoved_ = mouseSeen_ && (mouseX_ != mouseSeenX_ || mouseY_ != mouseSeenY_);
+  mouseSeen_ = true, mouseSeenX_ = mouseX_, mouseSeenY_ = mouseY_;
   g.PushOrigin(0, 0, false);
   if (subFormBg_) subFormBg_->Draw(g);
   GameView::AddTouch(g, isTouchDownForBackOnTouchOutside_ ? GameView::ID_KEYDOWN : GameView::ID_KEYUP, 0, 0,
@@ -141,6 +143,18 @@ void MenuBase::TouchCheck(BUTTON_ID id) {
   pressedButtonId_ = id;
   for (auto& first : listMenuButtons_)
     if (first->ButtonId() == id) isSelectedMenu_[0] = true;
+}
+
+// Only a pointer that moved selects, so a pointer resting where the menu
+// opens leaves the remembered selection, and keys move it freely after.
+void MenuBase::MouseOverCheck(Graphics& g, const MenuButton& button, int32_t x, int32_t y, int32_t w, int32_t h) {
+  if (!IsChangeSelectByMouseOver || !mouseMoved_ || !button.IsEnable) return;
+  if (!IsEnableMouseOverForEditor || IsForceDisableMouseOver) return;
+  if (surface::ScreenHostServices::Get()->TopForm().get() != this) return;
+  if (surface::ScreenHostServices::Get()->PrimaryButtonHeld()) return;
+  const int32_t mx = mouseX_ - g.GetOriginX(), my = mouseY_ - g.GetOriginY();
+  if (mx < x || mx >= x + w || my < y || my >= y + h) return;
+  SetSelectPath(button.ButtonId());
 }
 
 void MenuBase::DrawSiteButton(Graphics& g) {
@@ -250,6 +264,7 @@ std::vector<std::shared_ptr<MenuButton>>* MenuButton::Draw(Graphics& g, MenuBase
   }
   g.SetRenderMode();
   menu.TouchCheck(buttonId_);
+  menu.MouseOverCheck(g, *this, bx, y, w, h);
   int32_t ty = y, th = h, tw = w;
   if (isMostTop) ty -= menu.TouchMarginTop, th += menu.TouchMarginTop;
   if (isMostBottom) th += menu.TouchMarginBottom;

@@ -96,6 +96,7 @@ MenuEx::MenuEx() {
   PlusPosSiteButtonTate = {2, -45};
   outlineFontColor_ = Rgb(96, 115, 97);
   softLabelId1_ = SoftLabel::SOFT::SAVE;
+  IsChangeSelectByMouseOver = true;
   subFormBg_ = MakeStatusPanel();
   if (subFormBg_) {
     subFormBg_->Init();

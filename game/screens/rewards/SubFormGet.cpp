@@ -4,8 +4,10 @@
 #include "game/screens/rewards/SubFormGet.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/app/Canvas.h"
+#include "framework/io/runtime/Log.h"
 #include "game/data/EventTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
@@ -87,6 +89,13 @@ ScreenRegistry::FormRef MakeGet(const ScreenRequest& r) {
     return SubForm::Create<SubFormGetSub>(app.itemList_[index], ClampInt(a[2]));
   }
   if (a.size() < 2) return nullptr;
+  // Money or one of the four points currencies; anything else would credit
+  // nothing and show nothing.
+  using P = AppData::PROPERTY_TYPE;
+  if (a[0] < P::MONEY || a[0] > P::PTS4) {
+    stage::util::Log::Error(String::FromUtf8("[ERR] SubFormGetSub: no such property type " + std::to_string(a[0])));
+    return nullptr;
+  }
   return SubForm::Create<SubFormGetSub>(ClampInt(a[0]), ClampInt(a[1]), a.size() >= 3 && a[2] != 0);
 }
 

@@ -324,35 +324,56 @@ TEST_F(ImageTest, APictureTheExpiryLetGoIsDrawnAgainFromItsDecodedPixelsWithoutR
   backend::RenderBackend::Install(std::make_shared<backend::RecordingBackend>());
 }
 
-TEST_F(ImageTest, CapacityEvictionTakesTheLongestUndrawnAndAtEqualAgeTheSmallerButNeverLockedOrCreatedPictures) {
+TEST_F(ImageTest, CapacityEvictionTakesTheLongestUndrawnAndAtEqualAgeTheSmallerLockedOrNotButNeverCreatedPictures) {
   auto make = [this](int32_t w, int32_t h) {
     return std::make_shared<Image>(Png(Pixels(w, h, Gradient)), Image::Format::Default, Image::Filter::Default);
   };
   auto held = Image::CreateImage(50, 50, Image::Format::Default, Image::Filter::Default);  // created: held by a screen
-  auto locked = make(4, 4);
-  Config::checkCount_ = 1;
-  locked->Use();
-  locked->SetExpiration(false, -1);
   auto a = make(100, 100), b = make(10, 10), c = make(20, 20);
   Config::checkCount_ = 5;
   a->Use();
   b->Use();
-  Image::SetSourceImageMaxCount(4);
+  Image::SetSourceImageMaxCount(3);
   Config::checkCount_ = 9;
-  c->Use();  // five in the cache: one must go
+  c->Use();  // four in the cache: one must go
   EXPECT_TRUE(a->GetImage());
-  EXPECT_FALSE(b->GetImage());
+  EXPECT_FALSE(b->GetImage()) << "as old as a and smaller";
   EXPECT_TRUE(c->GetImage());
   EXPECT_TRUE(held->GetImage());
-  EXPECT_FALSE(held->IsDisposed());
-  EXPECT_TRUE(locked->GetImage());
-  // With only locked and created pictures left to choose from, nothing is evicted and nothing hangs.
-  Image::SetSourceImageMaxCount(1);
+  EXPECT_EQ(Image::SourceImages().size(), 3u);
+  Image::SetSourceImageMaxCount(0);
+  a->Unuse();
+  c->Unuse();
+
+  // Locked pictures are candidates too: the limit holds however many are locked.
+  std::vector<std::shared_ptr<Image>> locked;
+  for (int32_t i = 0; i < 4; ++i) {
+    locked.push_back(make(4 + i, 4));
+    Config::checkCount_ = 10 + i;
+    locked.back()->Use();
+    locked.back()->SetExpiration(false, -1);
+  }
+  Image::SetSourceImageMaxCount(3);
+  Config::checkCount_ = 20;
   auto d = make(2, 2);
   d->Use();
+  EXPECT_EQ(Image::SourceImages().size(), 3u) << "the limit held with four locked pictures";
+  EXPECT_TRUE(held->GetImage()) << "a created picture stays";
+  EXPECT_FALSE(held->IsDisposed());
+  EXPECT_FALSE(locked[0]->GetImage()) << "the longest undrawn, locked or not, goes first";
+  EXPECT_FALSE(locked[1]->GetImage());
+  EXPECT_FALSE(locked[2]->GetImage());
+  EXPECT_TRUE(locked[3]->GetImage());
+  EXPECT_FALSE(locked[3]->IsExpiration()) << "still locked for the expiry sweep";
+  locked[0]->CheckUse();
+  EXPECT_TRUE(locked[0]->GetImage()) << "an evicted locked picture loads again when drawn";
+  // With only created pictures left to choose from, nothing is evicted and nothing hangs.
+  Image::SetSourceImageMaxCount(1);
+  auto e = make(2, 2);
+  e->Use();
   EXPECT_TRUE(held->GetImage());
-  EXPECT_TRUE(locked->GetImage());
-  EXPECT_TRUE(d->GetImage());
+  EXPECT_TRUE(e->GetImage());
+  EXPECT_EQ(Image::SourceImages().size(), 2u);
 }
 
 // The list of live pictures stays exact whatever order pictures are

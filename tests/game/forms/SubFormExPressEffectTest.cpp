@@ -129,3 +129,19 @@ TEST_F(PressEffectTest, WindowScaleIsTheSmallerShareOfTheViewport) {
 }
 
 }  // namespace
+
+// A key whose button is a coloured box: its click asks for the press effect,
+// which spreads one picture of the box's colour and size from the rectangle.
+TEST_F(PressEffectTest, AColouredBoxSpreadsOnePictureOfItsSize) {
+  auto s = Make<PressScreen>();
+  s->boxByKeyId_[KeyID::_3] = SubFormEx::BoxDataByKeyId(1.0f, 0.5f, 0.0f, 4, 6, 50, 20, false);
+  Register(30, 40);
+  EXPECT_TRUE(s->OnClick(KeyID::_3));
+  s->UpdateEffect(KeyID::_3);
+  ASSERT_EQ(effects.Effects().size(), 1u);
+  const auto& e = *effects.Effects()[0];
+  EXPECT_EQ(e.Arg()->Width(), 50);
+  EXPECT_EQ(e.Arg()->Height(), 20);
+  EXPECT_EQ(e.X(), 34);
+  EXPECT_EQ(e.Y(), 46);
+}

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/io/runtime/Log.h"
 #include "game/data/EventTables.h"
 #include "game/forms/layout/Res.h"
 #include "game/screens/rewards/SubFormGet.h"
@@ -184,6 +187,33 @@ TEST_F(RewardNoticeTest, RequestsOfTheGameStateCreditAndStackInOrder) {
   EXPECT_EQ(app->GetMoney(), 1250);
   // A request for an item that does not exist makes nothing.
   EXPECT_EQ(screens->PushItemReward(5, 1), nullptr);
+}
+
+// A request for a property type that is neither money nor one of the four
+// points is refused with a logged error: no notice, no credit.
+TEST_F(RewardNoticeTest, ARequestForAnUnknownPropertyTypeIsRefusedWithALoggedError) {
+  struct Log : stage::util::LogListener {
+    std::vector<std::string> lines;
+    void OnRecvLog(const String& text) override { lines.push_back(text.ToUtf8()); }
+  };
+  auto log = std::make_shared<Log>();
+  stage::util::Log::SetListener(log);
+  auto below = std::make_shared<TableForm>();
+  host->top = below;
+  auto screens = ScriptScreenServices::Get();
+  for (int32_t type : {5, -2, 99}) {
+    SCOPED_TRACE(type);
+    log->lines.clear();
+    EXPECT_EQ(screens->PushPropertyReward(type, 300), nullptr);
+    EXPECT_EQ(host->top, below);
+    EXPECT_EQ(app->GetMoney(), 500);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(app->pointList_[i]->value_, 0) << i;
+    EXPECT_TRUE(std::any_of(log->lines.begin(), log->lines.end(), [](const std::string& l) {
+      return l.find("no such property type") != std::string::npos;
+    }));
+  }
+  stage::util::Log::SetListener(nullptr);
+  EXPECT_NE(screens->PushPropertyReward(AppData::PROPERTY_TYPE::PTS4, 3), nullptr);
 }
 
 }  // namespace
