@@ -6,6 +6,7 @@
 // pictures over them without allocating.
 #include <gtest/gtest.h>
 
+#include "framework/base/ArrayUtil.h"
 #include "framework/base/Exceptions.h"
 #include "tests/framework/graphics/atlas/AtlasTestSupport.h"
 #include "tests/support/CountedNew.h"
@@ -287,4 +288,33 @@ TEST_F(ImageAtlasTest, HintLinesCarryThePacksFolderAndSkipUnnamedPictures) {
   ASSERT_NE(regions, std::u16string::npos);
   EXPECT_EQ(hint.substr(regions + 3), u"pack/a.png,0,0,4,3,0");
   EXPECT_EQ(hint.back(), u'0');  // no line feed at the end
+}
+
+// After a placement the height map stands in the order the framework's quick
+// sort leaves it by the key 100 x Y + X: points of equal key (a column two
+// rows down and one 200 columns on) keep that order, not the column order,
+// so the next scan tries them as the packing always did.
+TEST_F(ImageAtlasTest, TheHeightMapFollowsTheFrameworksQuickSortOnEqualKeys) {
+  for (const int32_t w : {1, 3, 7}) {
+    SCOPED_TRACE(w);
+    auto atlas = Atlas(512);
+    auto picture = SolidPicture(w, 1, 0xFF0000FFu, u"p");
+    ASSERT_TRUE(atlas->ImageToAtlas(picture)->Valid);
+    std::vector<ImageAtlas::HeightPoint> expected(512);
+    for (int32_t i = 0; i < 512; ++i) expected[static_cast<size_t>(i)].Set(i, i < w ? 2 : 0);
+    stage::util::ArrayUtil::QuickSort(
+        expected,
+        [](const ImageAtlas::HeightPoint& a, const ImageAtlas::HeightPoint& b) {
+          return static_cast<int64_t>(a.Y - b.Y) * 100 + (a.X - b.X);
+        },
+        nullptr);
+    const auto& map = atlas->HeightMap();
+    ASSERT_EQ(map.size(), expected.size());
+    int32_t differ = 0;
+    for (size_t i = 0; i < map.size(); ++i) differ += map[i].X != expected[i].X || map[i].Y != expected[i].Y ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+    // Raised, the map is back in column order.
+    atlas->RaiseHeightMap();
+    for (size_t i = 0; i < map.size(); ++i) ASSERT_EQ(map[i].X, static_cast<int32_t>(i));
+  }
 }
