@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/io/runtime/DialogButtons.h"
+#include "platform/host/HostInterrupt.h"
 
 namespace ardel::platform {
 
@@ -37,10 +38,16 @@ int32_t SdlDialogServices::ShowNative(const Dialog& dialog, const String& button
   box.message = text.c_str();
   box.numbuttons = static_cast<int>(data.size());
   box.buttons = data.data();
-  int pressed = -1;
-  // No box could be shown, or it was closed: the escape answer.
-  if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) pressed = row.back().result;
-  return pressed;
+  const int32_t escape = row.back().result;
+  // No box could be shown, it was closed, or the program was asked to end
+  // while it showed: the escape answer.
+  return ShowUnlessInterrupted(
+      [&box, escape] {
+        int pressed = -1;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) return escape;
+        return static_cast<int32_t>(pressed);
+      },
+      escape);
 }
 
 }  // namespace ardel::platform

@@ -3,11 +3,9 @@
 
 #include "framework/app/services/PluginShellServices.h"
 
-#include <signal.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +19,7 @@
 #include "framework/io/runtime/Log.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/layer/FrameOrder.h"
+#include "platform/host/HostInterrupt.h"
 #include "platform/host/SdlKeys.h"
 #include "platform/image/StbImageCodec.h"
 #include "platform/plugin/DesktopOpener.h"
@@ -37,35 +36,6 @@ int32_t ParseCount(const std::string& text, const char* what) {
   }
   return v;
 }
-
-// An interrupt or a termination asked of the process (Ctrl-C in the
-// terminal, a session's end) closes the program as closing its window does:
-// the loop ends at the next frame and the game quits through its own path.
-std::atomic<bool> interrupted{false};
-extern "C" void OnInterrupt(int) { interrupted.store(true); }
-
-// The two handlers, put in place for a run and the earlier ones put back
-// after it.
-class InterruptScope {
- public:
-  InterruptScope() {
-    interrupted.store(false);
-    struct sigaction a {};
-    a.sa_handler = OnInterrupt;
-    sigemptyset(&a.sa_mask);
-    sigaction(SIGINT, &a, &int_);
-    sigaction(SIGTERM, &a, &term_);
-  }
-  ~InterruptScope() {
-    sigaction(SIGINT, &int_, nullptr);
-    sigaction(SIGTERM, &term_, nullptr);
-  }
-  InterruptScope(const InterruptScope&) = delete;
-  InterruptScope& operator=(const InterruptScope&) = delete;
-
- private:
-  struct sigaction int_ {}, term_ {};
-};
 
 }  // namespace
 
@@ -190,7 +160,9 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     const uint64_t begin = SDL_GetTicks64();
     if (options_.beforeFrame) options_.beforeFrame(frame);
     ReadEvents(app);
-    if (interrupted.exchange(false)) quit_ = true;
+    // A termination asked of the process closes the program as closing its
+    // window does: the game quits through its own path.
+    if (TakeInterrupt()) quit_ = true;
     FlushTouches(app);
     if (quit_) break;
     frameWheel_ = wheel_;
