@@ -2,7 +2,6 @@
 #include "game/main/EntryScreens.h"
 
 #include "game/forms/common/SubFormDialog.h"
-#include "game/main/FormManager.h"
 #include "game/main/SettingSub.h"
 #include "game/main/SubFormGameStart.h"
 #include "game/main/SubFormManual.h"
@@ -25,12 +24,24 @@ void RegisterEntryScreens() {
   ScreenRegistry::Register(u"SubFormReviewSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormReviewSub>();
   });
-  // The main menu's settings and its quit question.
+  // The main menu's settings.
   ScreenRegistry::Register(u"SettingSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SettingSub>();
   });
-  ScreenRegistry::Register(u"SubFormDialogSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
-    return FormManager::MakeQuitDialog();
+  // The yes/no dialog by name: with a number, the dialog table's record of
+  // that number (its "<0>" filled with the text), else the text itself; the
+  // answer (0 YES, 1 NO) goes to the request's answer with the text. A
+  // number outside the table makes nothing.
+  ScreenRegistry::Register(u"SubFormDialogSub", [](const ScreenRequest& request) -> ScreenRegistry::FormRef {
+    auto answer = request.answer;
+    const String text = request.text.IsNull() ? String::Empty() : request.text;
+    auto report = [answer, text](SubFormDialogSub::PUSH push) {
+      if (answer) answer({static_cast<int64_t>(push)}, text);
+    };
+    if (request.args.empty()) return SubForm::Create<SubFormDialogSub>(text, report);
+    const int64_t id = request.args.front();
+    if (id < 0 || id >= SubFormDialogSub::DIALOG_ID_COUNT) return nullptr;
+    return SubForm::Create<SubFormDialogSub>(static_cast<int32_t>(id), text, report);
   });
 }
 

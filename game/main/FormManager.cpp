@@ -15,6 +15,9 @@
 namespace ardel::game {
 
 namespace {
+// The focus id of the yes/no dialog's "いいえ" button.
+constexpr int32_t kQuitDialogNoUid = 11;
+
 std::shared_ptr<FormManager>& Instance() {
   static std::shared_ptr<FormManager> instance;
   return instance;
@@ -44,9 +47,13 @@ bool FormManager::DoTerminationDialog() {
 }
 
 std::shared_ptr<SubFormDialogSub> FormManager::MakeQuitDialog() {
-  return SubForm::Create<SubFormDialogSub>(MyFormBase::LT(u"ゲームを終了します"), [](SubFormDialogSub::PUSH push) {
-    if (push == SubFormDialogSub::PUSH::YES) GetInstance()->RemoveAllForms();
-  });
+  auto dialog =
+      SubForm::Create<SubFormDialogSub>(MyFormBase::LT(u"ゲームを終了します"), [](SubFormDialogSub::PUSH push) {
+        if (push == SubFormDialogSub::PUSH::YES) GetInstance()->RemoveAllForms();
+      });
+  // The keys start on "いいえ": a Return pressed by habit keeps the game.
+  dialog->KeyFocus_().firstFocusUid_ = kQuitDialogNoUid;
+  return dialog;
 }
 
 bool FormManager::ShowOwnTerminationDialog() {

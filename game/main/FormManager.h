@@ -30,8 +30,8 @@ class FormManager : public stage::form::FormManagerBase {
   // only before that), asked once while it is open.
   bool ShowOwnTerminationDialog() override;
   // The game's one quit question: "ゲームを終了します" (translated) in the
-  // game's yes/no dialog; YES removes every form, which ends the game, NO
-  // leaves everything as it was.
+  // game's yes/no dialog, its keys starting on "いいえ"; YES removes every
+  // form, which ends the game, NO leaves everything as it was.
   static std::shared_ptr<SubFormDialogSub> MakeQuitDialog();
   void PreUpdate() override;
   void Updated() override;

@@ -1,6 +1,7 @@
 // The main menu's table, its unlock and seen bits and the entries' actions.
 #include "game/state/Menu.h"
 
+#include "framework/form/FormManagerBase.h"
 #include "framework/io/runtime/Config.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/state/AppData.h"
@@ -140,10 +141,15 @@ Menu::FormRef Menu::OpenArdelPlaza() {
   return nullptr;
 }
 
-// The yes/no dialog; its YES ends the game by finishing every form.
+// The yes/no dialog asking "ゲームを終了します"; its YES ends the game by
+// finishing every form, NO leaves everything as it was.
 Menu::FormRef Menu::Terminate() {
-  return ScriptScreenServices::Get()->Push(
-      ScreenRequest{String(u"SubFormDialogSub"), {}, LT(String(u"ゲームを終了します"), String())});
+  ScreenRequest ask{String(u"SubFormDialogSub"), {}, LT(String(u"ゲームを終了します"), String())};
+  ask.answer = [](const std::vector<int64_t>& numbers, const String&) {
+    if (numbers.empty() || numbers.front() != 0) return;
+    if (auto forms = stage::form::FormManagerBase::GetInstance()) forms->RemoveAllForms();
+  };
+  return ScriptScreenServices::Get()->Push(ask);
 }
 
 Menu::FormRef Menu::GetRankUpForm() {

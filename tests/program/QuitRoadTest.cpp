@@ -9,7 +9,13 @@
 
 #include <string>
 
+#include "framework/form/screens/DialogFormServices.h"
 #include "framework/io/runtime/Dialog.h"
+#include "framework/io/runtime/ScriptedDialogs.h"
+#include "game/forms/MyFormBase.h"
+#include "game/forms/common/SubFormDialog.h"
+#include "game/forms/services/CommonScreenServices.h"
+#include "game/state/services/ScriptScreenServices.h"
 #include "game/forms/templates/MenuBase.h"
 #include "tests/program/PushedInput.h"
 
@@ -48,6 +54,96 @@ TEST_F(QuitRoadTest, EscapeOnTheTitleAsksWithTheGamesOwnDialogWhoseYesEndsTheGam
   EXPECT_GE(yesAt, 0);
   EXPECT_LT(title, 300) << "YES ends the run";
   EXPECT_TRUE(emptied || title < 300) << "every form removed";
+}
+
+// The titles of the modal (native) dialogs the run's dialog services were
+// shown.
+std::vector<std::string> NativeDialogs() {
+  std::vector<std::string> out;
+  if (auto forms = std::dynamic_pointer_cast<stage::form::DialogFormServices>(Service<stage::ui::DialogServices>::Get()))
+    if (auto native = std::dynamic_pointer_cast<stage::ui::ScriptedDialogServices>(forms->Native()))
+      for (const auto& d : native->ShownDialogs()) out.push_back(d.title.ToUtf8() + "/" + d.message.ToUtf8());
+  return out;
+}
+
+// Escape in the town with nothing open asks once, with the game's own
+// dialog and no modal system window; its keys start on "いいえ", so a
+// Return pressed after Escape keeps the game. A second Escape and "はい"
+// clicked end the run.
+TEST_F(QuitRoadTest, EscapeInTheTownAsksOnceWithTheGamesDialogWhoseFirstFocusIsNo) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  std::map<int32_t, size_t> dialogsOnStack;
+  std::vector<std::string> native;
+  int32_t town = -1;
+  bool ended = false;
+  Player player;
+  ReadNoScreen();
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    tops[town] = top;
+    size_t n = 0;
+    for (int32_t i = 0; i < FormManager::GetInstance()->GetFormsNum(); ++i)
+      if (dynamic_cast<SubFormDialogSub*>(FormManager::GetInstance()->GetForm(i).get())) ++n;
+    dialogsOnStack[town] = n;
+    player.Key(40, town, SDLK_ESCAPE);
+    player.Key(80, town, SDLK_RETURN);
+    player.Key(160, town, SDLK_ESCAPE);
+    player.ClickArea(200, town, kYes);
+    if (town > 200 && FormManager::GetInstance()->GetFormsNum() == 0) ended = true;
+    if (town == 400) host.Quit();
+  });
+  native = NativeDialogs();
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_TRUE(native.empty()) << "a modal system window asked: " << (native.empty() ? "" : native.front());
+  EXPECT_EQ(String(tops[75]).ToUtf8(), "SubFormDialogSub") << "Escape asks with the game's dialog";
+  EXPECT_EQ(dialogsOnStack[75], 1u) << "one question";
+  EXPECT_EQ(String(tops[110]).ToUtf8(), "GameForm") << "Return answers いいえ: the town goes on";
+  EXPECT_EQ(dialogsOnStack[110], 0u) << "no second question";
+  EXPECT_EQ(String(tops[150]).ToUtf8(), "GameForm");
+  EXPECT_EQ(String(tops[195]).ToUtf8(), "SubFormDialogSub");
+  EXPECT_TRUE(ended || town < 400) << "はい ends the game";
+}
+
+// A request for the yes/no dialog by its name is that dialog with the
+// request's text (or, with a number, that record of the dialog table), not
+// the quit question: its "はい" reports 0 to the request's answer and the
+// town stays; "いいえ" reports 1.
+TEST_F(QuitRoadTest, TheYesNoDialogAskedByNameShowsTheRequestsQuestionAndReportsItsAnswer) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  std::map<int32_t, std::string> shown;
+  std::vector<int64_t> answers;
+  std::string recordText;
+  int32_t town = -1;
+  Player player;
+  ReadNoScreen();
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    tops[town] = top;
+    if (auto dialog = Top<SubFormDialogSub>()) shown[town] = dialog->msg_.ToUtf8();
+    auto note = [&answers](const std::vector<int64_t>& numbers, const String&) {
+      answers.push_back(numbers.empty() ? -1 : numbers.front());
+    };
+    if (town == 40) {
+      ScreenRequest ask{String(u"SubFormDialogSub"), {}, String(u"橋を架けますか")};
+      ask.answer = note;
+      ScriptScreenServices::Get()->Push(ask);
+    }
+    player.ClickArea(80, town, kYes);
+    if (town == 120) {
+      recordText = MyFormBase::LT(CommonScreenServices::Get()->GetDialogRecord(2).text, String()).ToUtf8();
+      ScreenRequest ask{String(u"SubFormDialogSub"), {2}, String()};
+      ask.answer = note;
+      ScriptScreenServices::Get()->Push(ask);
+    }
+    player.ClickArea(160, town, kNo);
+    if (town == 220) host.Quit();
+  });
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(shown[70], "橋を架けますか") << "the request's text";
+  EXPECT_EQ(String(tops[110]).ToUtf8(), "GameForm") << "はい leaves the town standing";
+  EXPECT_EQ(shown[150], recordText) << "the dialog table's record";
+  EXPECT_EQ(String(tops[200]).ToUtf8(), "GameForm");
+  EXPECT_EQ(answers, (std::vector<int64_t>{0, 1}));
 }
 
 TEST_F(QuitRoadTest, TheMainMenusSettingsAndQuitOpenTheirScreens) {
