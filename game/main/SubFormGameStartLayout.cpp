@@ -119,7 +119,6 @@ const Layout kSubFormGameStart{.name = u"SubFormGameStart",
                                .listCount = CountOf(game_start::kLists),
                                .maxEventId = SubFormGameStart::MAX_ID,
                                .playTimeLine = true,
-                               .titleX = 45,
-                               .windowCancel = true};
+                               .titleX = 45};
 
 }  // namespace ardel::game::layout

@@ -81,7 +81,6 @@ const Layout kSubFormManual{.name = u"SubFormManual",
                             .maxEventId = SubFormManual::MAX_ID,
                             .playTimeLine = true,
                             .titleX = 47,
-                            .windowCancel = true,
                             .pageCount = 2,
                             .pageKeyLeft = 8,
                             .pageKeyRight = 9};

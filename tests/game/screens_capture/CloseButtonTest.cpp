@@ -1,7 +1,8 @@
 // The windows' close buttons in the running program (headless host, real
 // packs): each screen that draws the ✕ is shown over the title, and a click
 // on the drawn ✕ (SDL mouse events pushed into the host's queue) closes it
-// as the back key does.
+// as the back key does. The new game's setup and the manual, whose windows
+// have no close button, register no back area for it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -175,11 +176,6 @@ TEST_F(CloseButtonTest, AClickOnTheDrawnCrossClosesTheScreen) {
          }
          return SubForm::Create<SubFormRebuildingSub>(*map, ChipModel::GetInstance(3000), list, nullptr);
        }},
-      // Their windows have the close button too: the ✕ stands at the
-      // window's top-right corner by the close button's margins.
-      {"the new game's setup",
-       [] { return std::static_pointer_cast<stage::form::FormBase>(SubForm::Create<SubFormGameStartSub>(0, false)); }},
-      {"the manual", [] { return std::static_pointer_cast<stage::form::FormBase>(SubForm::Create<SubFormManualSub>()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,6 +184,28 @@ TEST_F(CloseButtonTest, AClickOnTheDrawnCrossClosesTheScreen) {
     EXPECT_TRUE(seen.openBefore);
     EXPECT_TRUE(seen.closed) << "a click on the ✕ closes the screen";
     map.reset();
+    TearDown();
+    SetUp();
+  }
+}
+
+// The new game's setup and the manual have no ✕: nothing is drawn for it
+// and no back area registered.
+TEST_F(CloseButtonTest, TheNewGameSetupAndTheManualHaveNoCross) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<stage::form::FormBase>()> open;
+  };
+  const std::vector<Case> cases = {
+      {"the new game's setup",
+       [] { return std::static_pointer_cast<stage::form::FormBase>(SubForm::Create<SubFormGameStartSub>(0, false)); }},
+      {"the manual", [] { return std::static_pointer_cast<stage::form::FormBase>(SubForm::Create<SubFormManualSub>()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Seen seen = Run(c.open);
+    EXPECT_TRUE(seen.openBefore);
+    EXPECT_FALSE(seen.backArea);
     TearDown();
     SetUp();
   }
