@@ -312,6 +312,21 @@ void AppData::SaveProc_TownMeeting(int32_t type) {
 
 void AppData::SaveProc_Owner(int32_t type) {
   PlainList(*this, type, SAVEB_OWNER, ownerList_, &Data::GetInstance().ownerData(), true);
+  if (type != LOAD) return;
+  // A found owner whose share block kept no monthly price (an older or
+  // damaged save) gets its base price as this month's, so that its shares
+  // are never traded at nothing.
+  for (const auto& o : ownerList_) {
+    if (!o || !o->isFind_ || !o->stockPrice_) continue;
+    OwnerStockPrice& s = *o->stockPrice_;
+    if (!s.monthlyStockPriceList_.empty() && s.monthlyStockPriceList_.back() > 0) continue;
+    if (s.baseStockPrice_ <= 0) continue;
+    if (s.monthlyStockPriceList_.empty())
+      s.monthlyStockPriceList_.push_back(s.baseStockPrice_);
+    else
+      s.monthlyStockPriceList_.back() = s.baseStockPrice_;
+    Debug(String(u"[DBG] share price of owner mended from its base price"));
+  }
 }
 
 void AppData::SaveProc_Contest(int32_t type) {

@@ -129,6 +129,8 @@ void SubFormStockPriceSub::Buy() {
   AppData& app = AppData::GetInstance();
   if (haveStockNum_ >= s.haveStockMax_ || remainNum_ == 0) return Refuse(TOAST_HOLDING_FULL);
   if (selectStockNum_ == 0) return Refuse(TOAST_NO_COUNT);
+  // Shares without a price (a save that kept none) are not handed out.
+  if (monthlyStockPrice_ <= 0) return Refuse(TOAST_HOLDING_FULL);
   // An amount past the 32-bit records of the share block is never paid.
   if (app.GetMoney() < price_ || price_ > INT32_MAX) return Refuse(TOAST_SHORT);
   const int32_t n = selectStockNum_, h = haveStockNum_;
@@ -157,6 +159,8 @@ void SubFormStockPriceSub::Sell() {
   OwnerStockPrice& s = *owner->stockPrice_;
   if (haveStockNum_ == 0) return Refuse(TOAST_NONE_HELD);
   if (selectStockNum_ == 0) return Refuse(TOAST_NO_COUNT);
+  // Nor are shares given away for nothing.
+  if (monthlyStockPrice_ <= 0) return Refuse(TOAST_NOT_NOW);
   AppData::GetInstance().AddMoney(price_, true);
   s.AddHaveStockNum(-selectStockNum_);
   s.AddStockPriceHistory(OwnerStockPriceHistory::TYPE::SELL,

@@ -8,6 +8,9 @@
 // soft key 1 and the way back. The opener's callback runs after every
 // completed trade.
 //
+// A share without a price (an owner whose saved block kept no monthly
+// price) is neither bought nor sold.
+//
 // Amounts are worked out in 64 bits: a purchase whose amount does not fit a
 // share block's 32-bit record is refused as money that does not cover it.
 #pragma once
@@ -27,7 +30,7 @@ class SubFormStockPriceSub : public SubFormStockPrice {
   using callback = std::function<void()>;
   static constexpr int32_t SE_REFUSED = 64, SE_BACK = 7, SE_OPEN = 8;
   static constexpr int32_t TOAST_SHORT = 2, TOAST_BOUGHT = 23, TOAST_HOLDING_FULL = 24, TOAST_NO_COUNT = 25,
-                           TOAST_NONE_HELD = 26, TOAST_SOLD = 27;
+                           TOAST_NONE_HELD = 26, TOAST_SOLD = 27, TOAST_NOT_NOW = 10;
   static constexpr int32_t PURCHASE_NUM_MAX = 999999999;
 
   SubFormStockPriceSub(std::vector<std::shared_ptr<Owner>> ownerList, const Owner& owner, callback callback);

@@ -487,6 +487,44 @@ TEST_F(SavePassesTest, ARefusedSystemSaveChangesNeitherTheSystemSaveNorTheHighSc
 namespace ardel::game::testing {
 namespace {
 
+// A found owner whose saved share block kept no monthly price, or a price
+// of nothing, reads back with its base price as this month's; a block with
+// a price keeps it, and an owner not yet found is left as it was.
+TEST_F(SavePassesTest, AFoundOwnerWithoutASharePriceGetsItsBasePriceOnLoad) {
+  AppData& app = NewGameOnBundledMap();
+  while (app.ownerList_.size() < 4) {
+    auto o = std::make_shared<Owner>();
+    o->Init(app.ownerList_.front()->data_);
+    app.ownerList_.push_back(o);
+  }
+  struct Case {
+    const char* what;
+    bool found;
+    std::vector<int32_t> prices;
+    std::vector<int32_t> loaded;
+  } cases[] = {
+      {"no price kept", true, {}, {340}},
+      {"a price of nothing", true, {200, 0}, {200, 340}},
+      {"a price kept", true, {200, 250}, {200, 250}},
+      {"not found yet", false, {}, {}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Owner& o = *app.ownerList_[i];
+    o.isFind_ = cases[i].found;
+    o.stockPrice_->baseStockPrice_ = 340;
+    o.stockPrice_->monthlyStockPriceList_.assign(cases[i].prices.begin(), cases[i].prices.end());
+  }
+  app.SaveGame(false, true);
+  AppData& loaded = FreshState();
+  loaded.LoadGame(0);
+  ASSERT_GE(loaded.ownerList_.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const auto& list = loaded.ownerList_[i]->stockPrice_->monthlyStockPriceList_;
+    EXPECT_EQ(std::vector<int32_t>(list.begin(), list.end()), cases[i].loaded);
+  }
+}
+
 TEST_F(SavePassesTest, ObjectsWhoseRecordIsGoneAreKeptAndSkippedByTheTown) {
   AppData& app = NewGameOnBundledMap();
   auto orphan = [](auto& list) {
