@@ -252,8 +252,10 @@ bool SubFormRankingSub::Update() {
       int32_t step = (countDownPosition_ - nextPosition_) / 5;
       step = std::max(std::min(step, countDownSpeed_), 1);
       if ((countDownPosition_ + 50) / COUNTDOWN_UNIT <= 9) step = std::min(step, COUNTDOWN_SLOW);
-      if ((countDownPosition_ % COUNTDOWN_UNIT) + step >= COUNTDOWN_UNIT) AppData::PlaySe(SeRankingCount);
       countDownPosition_ = std::max(countDownPosition_ - step, nextPosition_);
+      // The drum ticks on the step that brings the next rank number past
+      // the centre.
+      if ((countDownPosition_ % COUNTDOWN_UNIT) + step >= COUNTDOWN_UNIT) AppData::PlaySe(SeRankingCount);
       for (int32_t i = 0; i < ENTRY_MAX; ++i) {
         popupShortPosList_[i] =
             COUNTDOWN_HEIGHT * (COUNTDOWN_UNIT * (rankList_[i] - 1) - countDownPosition_) / COUNTDOWN_UNIT;

@@ -5,6 +5,8 @@
 // paid into the money; and a win's move to the next tier.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/data/LibRandom.h"
 #include "game/data/OwnerTables.h"
 #include "game/map/Building.h"
@@ -119,6 +121,32 @@ TEST_F(RankingTest, TheRivalsComeFromTheSeededGeneratorAndTheDrumStartsBelowTheL
   Shops({120});
   s = Open<SubFormRankingSub>();
   EXPECT_EQ(s->countDownPosition_, 100 * 50);
+}
+
+// The drum ticks on each step that brings a rank number past the centre,
+// and only then: from 290 to 270 it is silent, from 210 to 190 it ticks.
+TEST_F(RankingTest, TheDrumTicksWhenARankPassesTheCentre) {
+  Start(1, 150);
+  Shops({120, 110});
+  auto s = Open<SubFormRankingSub>();
+  int32_t ticks = 0, silentSteps = 0, frames = 0;
+  while (!Closing(*s) && frames < 3000) {
+    const int32_t before = s->countDownPosition_;
+    const int32_t heard = sound->Count(SubFormRankingSub::SeRankingCount);
+    const bool counting = s->GetTimeLineEventId() == SubFormRankingSub::countdown;
+    Frame(*s, !counting && frames % 4 == 0 ? RuDoviRediro::Key::CanvasKeyId(RuDoviRediro::Key::ID::_0) : 0);
+    ++frames;
+    const int32_t after = s->countDownPosition_;
+    if (!counting || after == before) continue;
+    const bool crossed = before / 100 > after / 100;
+    SCOPED_TRACE(std::to_string(before) + " -> " + std::to_string(after));
+    EXPECT_EQ(sound->Count(SubFormRankingSub::SeRankingCount) - heard, crossed ? 1 : 0);
+    ticks += crossed;
+    silentSteps += !crossed;
+  }
+  EXPECT_TRUE(Closing(*s));
+  EXPECT_GT(ticks, 0);
+  EXPECT_GT(silentSteps, 0) << "the slow steps near an entry cross no rank";
 }
 
 TEST_F(RankingTest, AWinPaysTheRewardAndMovesTheTownToTheNextTier) {
