@@ -279,6 +279,16 @@ void SubFormOwnerDealSub::Step() {
   SubFormOwnerDeal::Update();
 }
 
+// The gain number at the gauge's end rises 5 pixels and fades in over its
+// first five steps.
+void SubFormOwnerDealSub::OnDrawData(Graphics& g, ElementState& e) {
+  SubFormOwnerDeal::OnDrawData(g, e);
+  if (e.def->uid != PLUS) return;
+  const int32_t t = TOTAL_SPAN - satisfactionCount_;
+  e.y += stage::graph::Graph::Easing(-5, -10, FADE_SPAN, t, 0);
+  e.drawn.alpha = stage::graph::Graph::Easing(0, 255, FADE_SPAN, t, 0);
+}
+
 void SubFormOwnerDealSub::OnTimeLineEventId(int32_t eventId) {
   switch (eventId) {
     case p1: viewSatisfaction_ = true; break;
@@ -357,11 +367,12 @@ void SubFormOwnerDealSub::AskEarlyEnd() {
   }));
 }
 
-// The back key, or soft key 2 ("次へ" while the list waits), asks whether to
-// end early; yes decides at once with the satisfaction reached.
+// The back key at any time, or soft key 2 while it reads "次へ" (the list
+// waits), asks whether to end early; yes decides at once with the
+// satisfaction reached.
 bool SubFormOwnerDealSub::OnTouch(KeyID keyId) {
   const bool asks = keyId == KeyID::BACK || (keyId == KeyID::SOFT2 && softId2_ == SOFT::NEXT);
-  if (asks && canButtonExit_ && !cantFastForward_) {
+  if (asks && !cantFastForward_) {
     AskEarlyEnd();
     return false;
   }
@@ -370,7 +381,7 @@ bool SubFormOwnerDealSub::OnTouch(KeyID keyId) {
 }
 
 bool SubFormOwnerDealSub::ProcessBackKey() {
-  if (IsTopForm() && canButtonExit_ && !cantFastForward_) AskEarlyEnd();
+  if (IsTopForm() && !cantFastForward_) AskEarlyEnd();
   return true;
 }
 

@@ -55,8 +55,8 @@ class SubFormOwnerDealSub : public SubFormOwnerDeal {
   bool OnTouch(KeyID keyId) override;
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormOwnerDeal::OnTouch(keyId), false; }
   bool OnTouchEvent(stage::surface::TouchEvent& e) override;
-  // The back key with no back caption shown: the early end's question while
-  // the list waits; taken either way, so that it never asks to quit.
+  // The back key with no back caption shown: the early end's question at
+  // any time; taken either way, so that it never asks to quit.
   bool ProcessBackKey() override;
 
   void InitCommandList();
@@ -87,8 +87,11 @@ class SubFormOwnerDealSub : public SubFormOwnerDeal {
 
  protected:
   void OnTimeLineEventId(int32_t eventId) override;
+  void OnDrawData(Graphics& g, ElementState& e) override;
 
  private:
+  // The gain number's element.
+  static constexpr int32_t PLUS = 129;
   void Step();
   void CriticalRoll();
   void UpdatePose();

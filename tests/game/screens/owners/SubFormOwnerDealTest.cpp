@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "framework/app/Canvas.h"
 #include "game/data/CitizenTables.h"
@@ -332,10 +333,37 @@ TEST_F(OwnerDealTest, AnAppealPlayedThroughTheKeys) {
   EXPECT_EQ(s->Elem(117).shown, String(u"2回目のｱﾋﾟｰﾙ"));
 }
 
-// The early end: soft key 2 ("次へ") through the host, or the back key
-// the platform hands to the top form when no back caption shows, asks only
-// while the list waits; the back key is taken either way.
-TEST_F(OwnerDealTest, TheEarlyEndIsAskedOnlyWhileTheListWaits) {
+// The "+N" of a gain rises 5 pixels and fades in over its first five
+// steps, then stands until it goes.
+TEST_F(OwnerDealTest, TheGainNumberRisesAndFadesIn) {
+  auto s = Deal();
+  for (int i = 0; i < 400 && !s->viewPlus_ && !Closing(*s); ++i) Frame(*s);
+  ASSERT_TRUE(s->viewPlus_) << "the initial bonus shows its gain";
+  std::vector<int32_t> ys, alphas;
+  while (s->viewPlus_ && ys.size() < 40) {
+    DrawList(*s);
+    ys.push_back(s->Elem(129).y);
+    alphas.push_back(s->Elem(129).drawn.alpha);
+    Frame(*s);
+  }
+  ASSERT_GE(ys.size(), 6u);
+  EXPECT_LT(alphas.front(), 128) << "it starts faint";
+  EXPECT_GE(ys.front() - ys.back(), 3) << "it rose";
+  EXPECT_LE(ys.front() - ys.back(), 5);
+  for (size_t i = 1; i < ys.size(); ++i) {
+    EXPECT_LE(ys[i], ys[i - 1]) << i;
+    EXPECT_GE(alphas[i], alphas[i - 1]) << i;
+  }
+  for (size_t i = 5; i < ys.size(); ++i) {
+    EXPECT_EQ(ys[i], ys.back()) << "then it stands " << i;
+    EXPECT_EQ(alphas[i], 255) << i;
+  }
+}
+
+// The early end: the back key the platform hands to the top form when no
+// back caption shows asks at any time, soft key 2 only while it reads
+// "次へ" (the list waits); the back key is taken either way.
+TEST_F(OwnerDealTest, TheBackKeyAsksForTheEarlyEndAtAnyTimeSoftKey2WhileTheListWaits) {
   struct Case {
     const char* name;
     bool onList, byBackKey;
@@ -358,7 +386,7 @@ TEST_F(OwnerDealTest, TheEarlyEndIsAskedOnlyWhileTheListWaits) {
       Frame(*s);
     }
     const bool asked = !common->pushed.empty() && std::dynamic_pointer_cast<SubFormDialogSub>(common->pushed.back());
-    EXPECT_EQ(asked, c.onList);
+    EXPECT_EQ(asked, c.onList || c.byBackKey);
     EXPECT_FALSE(Closing(*s));
   }
 }
