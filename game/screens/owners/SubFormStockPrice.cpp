@@ -79,10 +79,31 @@ void SubFormStockPrice::OnPress(CUSTOM_KEY_ID id) {
   if (key == KEY_COUNT_UP) held_ = 1;
 }
 
+// The selector takes the key focus like a button (up and down reach it);
+// its value is stepped by left and right, not chosen by select.
+void SubFormStockPrice::OnDrawData(Graphics& g, ElementState& e) {
+  if (e.def->uid != SELECTOR) return;
+  // Its bar is drawn light blue while it holds the focus.
+  selectorFocused_ = SelectorHasFocus() || counter57_ > 0;
+  selectorUnfocused_ = !selectorFocused_;
+  if (!showSelector_ || !isTouchEnableEx_) return;
+  keyFocus_->Add(RuDoviRediro::KeyFocusRect(static_cast<float>(e.x + g.GetOriginX()),
+                                            static_cast<float>(e.y + g.GetOriginY()), e.drawn.width, e.drawn.height,
+                                            SELECTOR, KeyID::MAX));
+}
+
+bool SubFormStockPrice::SelectorHasFocus() const { return showSelector_ && keyFocus_->GetFocusUId() == SELECTOR; }
+
+// Select on the focused selector moves the focus on down.
+bool SubFormStockPrice::OnTouch(KeyID keyId) {
+  if (keyId == KeyID::SELECT && SelectorHasFocus()) SetKeyFocus(KeyID::DOWN);
+  return LayoutScreen::OnTouch(keyId);
+}
+
 // The selector steps through 0 to the remaining count and round: a touch
-// held on an arrow, or the pad's left or right key on a trade page, steps
-// on the first frame of the press and then on every second frame from the
-// twelfth.
+// held on an arrow, or the pad's left or right key while the selector has
+// the key focus, steps on the first frame of the press and then on every
+// second frame from the twelfth. A touch first takes the focus onto it.
 bool SubFormStockPrice::Update() {
   Derive();
   int32_t step = held_;
@@ -90,16 +111,19 @@ bool SubFormStockPrice::Update() {
   const auto state = GetState();
   if (showSelector_ && state != STATE::FADE_IN && state != STATE::FADE_OUT && IsTopForm()) {
     auto host = surface::ScreenHostServices::Get();
-    if (step == 0 && host->IsKeyHeld(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) step = -1;
-    if (step == 0 && host->IsKeyHeld(RuDoviRediro::Key::CanvasKeyId(KeyID::RIGHT))) step = 1;
+    if (step != 0 && !SelectorHasFocus()) keyFocus_->ResetFocus(SELECTOR, true, false, false);
+    if (step == 0 && SelectorHasFocus()) {
+      if (host->IsKeyHeld(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) step = -1;
+      if (step == 0 && host->IsKeyHeld(RuDoviRediro::Key::CanvasKeyId(KeyID::RIGHT))) step = 1;
+    }
   } else {
     step = 0;
   }
+  selectorFocused_ = SelectorHasFocus() || step != 0;
   if (step == 0) {
     counter57_ = 0;
   } else {
     ++counter57_;
-    selectorFocused_ = true;
     if (counter57_ == 1 || (counter57_ >= kRepeatFrom && counter57_ % 2 == 0)) {
       int32_t v = value57_ + step;
       if (remainNum_ <= 0) {

@@ -39,6 +39,8 @@ class SubFormStockPrice : public LayoutScreen {
   SubFormStockPrice();
 
   bool Update() override;
+  bool OnTouch(KeyID keyId) override;
+  using LayoutScreen::OnTouch;
   void UpdatePage() override;
   void OnTimeLineEventId(int32_t eventId) override;
   // The timeline is on the page of `id`.
@@ -76,6 +78,9 @@ class SubFormStockPrice : public LayoutScreen {
   }
   void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) override;
   void OnPress(CUSTOM_KEY_ID id) override;
+  void OnDrawData(Graphics& g, ElementState& e) override;
+  // The count selector is shown and holds the key focus.
+  bool SelectorHasFocus() const;
   // The title, the page's flags and the buttons' places from the fields.
   void Derive();
 

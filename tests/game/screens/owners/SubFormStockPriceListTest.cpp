@@ -118,6 +118,9 @@ TEST_F(StockPriceListTest, AChosenOwnerTradesAboveTheListWhichRebuilds) {
   while (trading->LoopCounterEx() <= 8) Frame(*trading);
   Frame(*trading, Mask(KeyID::_6));
   Frame(*trading);
+  // Down takes the focus onto the count selector, where right steps it.
+  Frame(*trading, Mask(KeyID::DOWN));
+  Frame(*trading);
   for (int i = 0; i < 200 && trading->selectStockNum_ != 4; ++i) {
     host->heldKeys = Mask(KeyID::RIGHT);
     Frame(*trading);

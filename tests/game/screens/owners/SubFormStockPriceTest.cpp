@@ -88,8 +88,18 @@ class StockPriceTest : public OwnerScreenTest {
     if (page == S::buy) Press(s, KeyID::_6);
     ASSERT_TRUE(s.IsOnTimeLineFrame(page));
   }
-  // The pad's right key held until the count reads `n`.
+  // The key focus taken down onto the count selector.
+  void FocusSelector(S& s) {
+    if (s.selectorFocused_) return;
+    Frame(s, Mask(KeyID::DOWN));
+    Frame(s);
+    Frame(s);
+    ASSERT_TRUE(s.selectorFocused_);
+  }
+  // The pad's right key held, on the focused selector, until the count
+  // reads `n`.
   void Count(S& s, int32_t n) {
+    FocusSelector(s);
     for (int i = 0; i < 400 && s.selectStockNum_ != n; ++i) {
       host->heldKeys = Mask(KeyID::RIGHT);
       Frame(s);
@@ -249,6 +259,41 @@ TEST_F(StockPriceTest, ARefusedTradeChangesNothing) {
   }
 }
 
+// Shares whose owner has no price (a save that kept none) are refused on
+// both trade pages: nothing is paid, received, held or recorded.
+TEST_F(StockPriceTest, SharesWithoutAPriceAreNeitherBoughtNorSold) {
+  struct Case {
+    const char* name;
+    int32_t page, held, toast;
+  } cases[] = {
+      {"buying", S::sell, 0, S::TOAST_HOLDING_FULL},
+      {"selling", S::buy, 10, S::TOAST_NOT_NOW},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set(*found[0], {.held = c.held});
+    found[0]->stockPrice_->monthlyStockPriceList_.clear();
+    AppData& app = AppData::GetInstance();
+    app.SetMoney(1000);
+    auto s = Trading();
+    ToPage(*s, c.page);
+    Count(*s, 5);
+    EXPECT_EQ(s->price_, 0);
+    notes->se.clear();
+    Press(*s, c.page == S::sell ? KeyID::_5 : KeyID::_6);
+    {
+      const String shown = LastToast();
+      EXPECT_EQ(shown, ToastText(c.toast));
+    }
+    EXPECT_EQ(notes->Count(S::SE_REFUSED), 1);
+    EXPECT_EQ(app.GetMoney(), 1000);
+    EXPECT_EQ(found[0]->stockPrice_->haveStockNum_, c.held);
+    EXPECT_TRUE(found[0]->stockPrice_->stockPriceHistoryList_.empty());
+    EXPECT_EQ(callbacks, 0);
+    Toast::Clear();
+  }
+}
+
 TEST_F(StockPriceTest, APurchaseReachingTheConditionRaisesThePartnershipOnce) {
   Owner& o = *found[0];
   const int32_t top = Owner::GetPartnershipMax();
@@ -323,6 +368,29 @@ TEST_F(StockPriceTest, ThePadPagesTheOwnersOnTheOverviewOnly) {
   ToPage(*s, S::sell);
   Press(*s, KeyID::LEFT);
   EXPECT_EQ(s->PageNum(), 0) << "a trade page keeps the owner";
+  EXPECT_EQ(s->selectStockNum_, 0) << "and the count, while the selector has no focus";
+  for (KeyID k : {KeyID::RIGHT, KeyID::LEFT}) {
+    host->heldKeys = Mask(k);
+    Frame(*s);
+    host->heldKeys = 0;
+    Frame(*s);
+    EXPECT_EQ(s->selectStockNum_, 0);
+  }
+  // Down takes the focus onto the selector; there right steps the count.
+  FocusSelector(*s);
+  host->heldKeys = Mask(KeyID::RIGHT);
+  Frame(*s);
+  host->heldKeys = 0;
+  Frame(*s);
+  EXPECT_EQ(s->selectStockNum_, 1);
+  EXPECT_EQ(s->PageNum(), 0);
+  // Select on the selector moves the focus down, off it.
+  Press(*s, KeyID::SELECT);
+  Frame(*s);
+  EXPECT_FALSE(s->selectorFocused_);
+  EXPECT_EQ(s->KeyFocus_().GetFocusUId(), 48) << "the buy button";
+  Press(*s, KeyID::RIGHT);
+  EXPECT_EQ(s->selectStockNum_, 1);
   // The window's page keys turn the owner on every page, keeping the page.
   Press(*s, KeyID::_9);
   EXPECT_EQ(s->PageNum(), 1);
