@@ -4,12 +4,10 @@
 
 #include <algorithm>
 
-#include "framework/app/Canvas.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameSoundServices.h"
-#include "game/forms/services/ScreenHostServices.h"
 #include "game/main/AppRes.h"
 #include "game/state/AppData.h"
 #include "game/state/HighScore.h"
@@ -86,12 +84,6 @@ bool SubFormHighScoreSub::Update() {
     }
   }
   for (int32_t i = 0; i < charaNum_; ++i) viewChara_[i] = viewCharas_;
-  // The select key closes once the back label shows.
-  if (softId2_ == SOFT::MODORU && surface::ScreenHostServices::Get()->IsKeyPulse(stage::ui::Canvas::KEY_SELECT)) {
-    HighScoreSe(SE_CLOSE);
-    Pop(false);
-    return true;
-  }
   SubFormHighScore::Update();
   return true;
 }
@@ -130,12 +122,15 @@ void SubFormHighScoreSub::OnTimeLineEventId(int32_t eventId) {
 }
 
 // A tap anywhere presses soft key 2 once the back label shows: it closes.
+// The select key closes too, without a sound of its own.
 bool SubFormHighScoreSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU) {
     HighScoreSe(SE_CLOSE);
     return true;
   }
-  return SubFormHighScore::OnTouch(keyId);
+  if (keyId == KeyID::SELECT && softId2_ == SOFT::MODORU) Pop(false);
+  SubFormHighScore::OnTouch(keyId);
+  return false;
 }
 
 }  // namespace ardel::game

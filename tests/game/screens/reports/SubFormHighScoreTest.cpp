@@ -123,8 +123,10 @@ TEST_F(HighScoreTest, TheEventModesRollSoundsAndClosing) {
   EXPECT_EQ(reportSound->jingles.back()[0], SubFormHighScoreSub::JINGLE_END);
   for (int i = 0; i < 10; ++i) Frame(*s);
   EXPECT_EQ(s->softId2_, LayoutScreen::SOFT::MODORU);
+  reportSound->se.clear();
   Frame(*s, stage::ui::Canvas::KEY_SELECT);
   EXPECT_TRUE(Closing(*s));
+  EXPECT_EQ(reportSound->Count(SubFormHighScoreSub::SE_CLOSE), 0) << "select closes without a sound of its own";
 }
 
 // The menu's mode opens on the last frame without a sound or a roll, and a
