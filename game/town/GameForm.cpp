@@ -258,6 +258,11 @@ bool GameForm::Update() {
   const bool speedUp = stage::Config::DEBUG && surface::ScreenHostServices::Get()->IsKeyHeld(kKeyDigit4);
   const int32_t passes = PassesPerFrame(app.SysSaveI(AppData::SYSSAVEI_FAST_MODE) == 1, speedUp);
   for (int32_t i = 0; i < passes; ++i) LogicPass();
+  // The rank-up notice counts down once a town update, in every state.
+  if (uiTownRankUpReportSub_ != nullptr) {
+    uiTownRankUpReportSub_->Update();
+    if (uiTownRankUpReportSub_ != nullptr && uiTownRankUpReportSub_->IsEnd()) uiTownRankUpReportSub_ = nullptr;
+  }
   frame2_ = Wrap(frame2_);
   TownDriver::Frame();
   UpdateCursorFrame();

@@ -279,13 +279,10 @@ void GameForm::UpdatePanels() {
   if (mainBtmBarSub_ != nullptr) mainBtmBarSub_->Update();
   if (uiBuildInfoSub_ != nullptr) uiBuildInfoSub_->Update();
   if (uiInviteSub_ != nullptr) uiInviteSub_->Update();
-  if (state_ == STATE_MAIN) {
-    // The banners run to the end of their timelines.
-    for (auto* banner : {&uiReportSub_, &uiTownRankUpReportSub_}) {
-      if (*banner == nullptr) continue;
-      (*banner)->Update();
-      if ((*banner)->IsEnd()) *banner = nullptr;
-    }
+  // The season's report runs to the end of its timeline in the main state.
+  if (state_ == STATE_MAIN && uiReportSub_ != nullptr) {
+    uiReportSub_->Update();
+    if (uiReportSub_->IsEnd()) uiReportSub_ = nullptr;
   }
   if (map_ == nullptr) return;
   const bool sameCell = [&] {

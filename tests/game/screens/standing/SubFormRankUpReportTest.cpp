@@ -109,6 +109,35 @@ TEST_F(RankUpReportTest, TheBannerCountsTheConditionsMetOrSaysTheTownCanRankUp) 
   }
 }
 
+// The notice counts down in every state of the town, once a town update
+// however fast the town runs: placing a building does not hold it.
+TEST_F(RankUpReportTest, TheReportRunsOutInEveryStateOnceAnUpdate) {
+  struct Case {
+    int32_t state;
+    bool fast;
+  } cases[] = {{GameForm::STATE_MAIN, true}, {GameForm::STATE_DESTROY, false}, {GameForm::STATE_ANALYTICS, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    town_.ChangeState(GameForm::STATE_MAIN);
+    town_.uiTownRankUpReportSub_ = nullptr;
+    Conditions({100, 500, 5000});
+    AppData::GetInstance().SetMoney(600);
+    auto panel = Report();
+    ASSERT_NE(panel, nullptr);
+    AppData::GetInstance().SetSysSaveI(AppData::SYSSAVEI_FAST_MODE, c.fast ? 1 : 0);
+    town_.ChangeState(c.state);
+    const int32_t before = panel->Sub().UpdateCount();
+    town_.Update();
+    EXPECT_EQ(panel->Sub().UpdateCount(), before + 1);
+    int32_t updates = 1;
+    while (town_.uiTownRankUpReportSub_ == panel && updates < 100) town_.Update(), ++updates;
+    EXPECT_NE(town_.uiTownRankUpReportSub_, panel) << "ended";
+    EXPECT_GE(updates, 65);
+  }
+  AppData::GetInstance().SetSysSaveI(AppData::SYSSAVEI_FAST_MODE, 0);
+  town_.ChangeState(GameForm::STATE_MAIN);
+}
+
 TEST_F(RankUpReportTest, ANewAchievementReplacesTheShowingReportAndALockedRankShowsNone) {
   auto conds = Conditions({100, 500, 5000});
   AppData::GetInstance().SetMoney(200);
