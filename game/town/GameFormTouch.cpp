@@ -5,6 +5,7 @@
 // tapped building; turning the view.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "game/forms/layout/Res.h"
@@ -189,15 +190,25 @@ void GameForm::Rotate() {
 
 // ---- The tap ----
 
+// The buildings under the tapped point, front first: per cell at the point
+// the first building whose footprint holds it (slopes skipped). A large
+// building under two of the cells is met once, so the choice never lists
+// one building twice.
 template <class Found>
 void GameForm::ForEachCursorBuilding(Found&& found) const {
   if (map_ == nullptr) return;
+  const MapBuilding* met[9] = {};
+  size_t metCount = 0;
   for (const POS& p : curCelPosList_) {
     for (const auto& b : map_->buildingList_) {
       if (b == nullptr || b->pos_ == nullptr || b->modelData_ == nullptr) continue;
       const int32_t s = b->modelData_->size_;
       if (p.X > b->pos_->X || p.X < b->pos_->X - s || p.Y > b->pos_->Y || p.Y < b->pos_->Y - s) continue;
-      if (b->modelData_->type_ != ChipModelData::TYPE::SLOPE) found(b);
+      const bool again = std::find(met, met + metCount, b.get()) != met + metCount;
+      if (b->modelData_->type_ != ChipModelData::TYPE::SLOPE && !again) {
+        if (metCount < std::size(met)) met[metCount++] = b.get();
+        found(b);
+      }
       break;
     }
   }

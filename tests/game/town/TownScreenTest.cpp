@@ -306,6 +306,33 @@ TEST_F(TownScreenTest, ASecondTapOnTheSelectedBuildingOpensIt) {
   EXPECT_EQ(opened, 1);
 }
 
+// A large building under two of the cells at the tapped point is one
+// building: it is listed once and opened at once, never offered twice.
+TEST_F(TownScreenTest, ALargeBuildingUnderTwoCellsIsListedOnce) {
+  map_->Build(POS(6, 6), 1, ids::BIG, false, 0, 0, false, true);
+  map_->Build(POS(8, 8), 0, ids::SHOP, false, 0, 0, false, true);
+  int32_t opened = 0;
+  form_.openBuilding_ = [&](MapBuilding& b) {
+    ++opened;
+    EXPECT_TRUE(b.pos_->Equals(6, 6));
+    return true;
+  };
+  std::vector<std::shared_ptr<MapBuilding>> offered;
+  form_.selectBuilding_ = [&](auto list, auto) { offered = list; };
+  Select(6, 6);
+  form_.curCelPosList_ = {POS{6, 6}, POS{5, 6}, POS{5, 5}};
+  EXPECT_EQ(form_.GetCursorBuildingList().size(), 1u);
+  form_.ExecuteClickEvent(POS{6, 6});
+  EXPECT_TRUE(offered.empty());
+  EXPECT_EQ(opened, 1);
+  // With the shop in front of it: two rows, the front one first.
+  form_.curCelPosList_ = {POS{8, 8}, POS{6, 6}, POS{5, 6}};
+  const auto under = form_.GetCursorBuildingList();
+  ASSERT_EQ(under.size(), 2u);
+  EXPECT_TRUE(under[0]->pos_->Equals(8, 8));
+  EXPECT_TRUE(under[1]->pos_->Equals(6, 6));
+}
+
 // The town's soft keys as the player presses them on the canvas, only while
 // the town is the top form: "メニュー" opens the main menu, "切替" switches the
 // insides of buildings, and in a placement "一覧" opens the build menu while
