@@ -18,6 +18,7 @@
 #include "game/state/TownRank.h"
 #include "game/state/Records.h"
 #include "game/main/FormManager.h"
+#include "game/screens/standing/SubFormRanking.h"
 #include "game/screens/standing/SubFormUIReport.h"
 #include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
@@ -200,6 +201,18 @@ TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewR
   EXPECT_NE(String(tops[370]).ToUtf8(), "SubFormTownRankUpSub") << "a tap after the animation closed it";
 }
 
+// The reward the tier's table gives the town's best rank among the
+// ranking's entrants: first place's money down to last place's, in even
+// steps, the lone entrant's the last place's. -1 without a ranking on top.
+int64_t TableReward() {
+  auto* s = dynamic_cast<SubFormRankingSub*>(FormManager::GetInstance()->GetTopForm().get());
+  if (s == nullptr || !s->rankingData_ || s->rankingData_->rewardValue_.Length() < 2) return -1;
+  const int64_t first = s->rankingData_->rewardValue_[0], last = s->rankingData_->rewardValue_[1];
+  const int64_t places = static_cast<int64_t>(s->rankingList_.size()) - 1, rank = s->rankList_[0];
+  if (places <= 0) return last;
+  return first + (last - first) * (rank - 1) / places;
+}
+
 // The kept game just before the first hour of an autumn weekday, rankings
 // unlocked: the event engine opens the land-price ranking, which the
 // player taps through (its talk, the drum, the pop-up of the café, the
@@ -217,13 +230,14 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
   std::map<int32_t, std::u16string> tops;
   std::map<std::string, stage::ui::RgbaPixels> shots;
   int32_t town = -1, opened = -1, closed = -1;
-  int64_t moneyAtOpen = -1, moneyAfter = -1;
+  int64_t moneyAtOpen = -1, moneyAfter = -1, tableReward = -1;
   Player player;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
     if (opened < 0 && name == u"SubFormRankingSub") {
       opened = town;
       moneyAtOpen = AppData::GetInstance().GetMoney();
+      tableReward = TableReward();
     }
     if (opened >= 0) {
       const int32_t t = town - opened;
@@ -244,9 +258,8 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
   ASSERT_GE(closed, 0) << "the ranking closed back to the town";
   EXPECT_EQ(moneyAtOpen, savedMoney);
   // The café alone against the first tier's three rivals: its rank's reward.
-  EXPECT_GT(moneyAfter, moneyAtOpen) << "the reward was credited";
-  EXPECT_LE(moneyAfter - moneyAtOpen, 1000);
-  EXPECT_GE(moneyAfter - moneyAtOpen, 100);
+  ASSERT_GT(tableReward, 0) << "the tier's table holds its rewards";
+  EXPECT_EQ(moneyAfter - moneyAtOpen, tableReward) << "the reward was credited";
 }
 
 // The kept game at the end of its season's holiday evening: the night comes
@@ -344,7 +357,7 @@ TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasons
   int32_t town = -1, shown = -1, gone = -1, opened = -1, closed = -1, pages = -1, lastPage = -1;
   int32_t seasonFigure = INT32_MIN, countedTo = INT32_MIN;
   std::string drawnFigure;
-  int64_t moneyAtOpen = -1, moneyAfter = -1;
+  int64_t moneyAtOpen = -1, moneyAfter = -1, tableReward = -1;
   ByteArray record;
   Player player;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
@@ -370,6 +383,7 @@ TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasons
     if (opened < 0 && name == u"SubFormRankingSub") {
       opened = town;
       moneyAtOpen = app.GetMoney();
+      tableReward = TableReward();
     }
     if (opened >= 0 && closed < 0) {
       const int32_t t = town - opened;
@@ -399,9 +413,8 @@ TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasons
   for (int32_t p = 0; p < pages; ++p) EXPECT_TRUE(shots.count("page-" + std::to_string(p))) << "page " << p << " captured";
   ASSERT_GT(opened, gone) << "the first autumn day's event opened the ranking after the night";
   ASSERT_GE(closed, 0) << "the ranking closed back to the town";
-  const int64_t reward = moneyAfter - moneyAtOpen;
-  EXPECT_GE(reward, 100) << "the café's rank's reward";
-  EXPECT_LE(reward, 1000);
+  ASSERT_GT(tableReward, 0) << "the tier's table holds its rewards";
+  EXPECT_EQ(moneyAfter - moneyAtOpen, tableReward) << "the café's rank's reward";
   ASSERT_GT(record.Length(), 0);
   const stage::util::Property saved = AppData::LoadGameSave(record);
   EXPECT_EQ(saved.lngs[AppData::SAVEL_MONEY], moneyAfter) << "the reward is in the saved money";
