@@ -2,6 +2,8 @@
 // town's answers to the screen runtime.
 #include "game/town/TownWalkers.h"
 
+#include <string>
+
 #include "framework/form/FormBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
@@ -90,6 +92,26 @@ void TownWalkers_DrawBall(stage::ui::Graphics &g, int32_t frame, float x,
 }
 
 }  // namespace
+
+// The debug view of one walker: a red 5 x 5 square at each point of its
+// route, lifted by the height of the point's cell, and over a resident its
+// condition value.
+void TownWalkers::DrawDebugRoute(stage::ui::Graphics& g, const Map& map, const Psnger& p, int32_t offX,
+                                 int32_t offY) {
+  constexpr int32_t kRed = static_cast<int32_t>(0xFFFF0000u);
+  g.SetColor(kRed);
+  for (const Waypoint& w : p.move_) {
+    const int32_t layer = map.CheckLot(w[2], w[3]) ? map.GetChip(w[2], w[3]).layer_ : 0;
+    g.FillRect(static_cast<float>(w[0] - 2 + offX), static_cast<float>(w[1] - MapChip::LAYER_HIGHT * layer - 2 + offY),
+               5, 5);
+  }
+  if (p.type_ != CitizenData::TYPE::CITIZEN) return;
+  const auto citizen = p.citizen_.lock();
+  if (citizen == nullptr || citizen->condition_ == nullptr) return;
+  g.DrawString(String::FromUtf8(std::to_string(citizen->condition_->value_)), static_cast<float>(p.crntX_ + offX),
+               static_cast<float>(p.crntY_ - 30 + offY),
+               stage::ui::Graphics::ANCHOR_LEFT | stage::ui::Graphics::ANCHOR_TOP, kRed);
+}
 
 bool TownWalkers::IsOnScreen(const Creature& p, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH) {
   const int32_t w = p.width_ > 0 ? p.width_ : Human::WIDTH, h = p.height_ > 0 ? p.height_ : Human::HEIGHT;
@@ -194,6 +216,7 @@ void TownWalkers::DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, i
       WalkerDraw::DrawFukidashi(g, *p, offX, offY - p->highY_);
       if (p->isView() && showInside) HumanDraw::DrawIcon(g, *p, offX, offY);
       WalkerDraw::DrawPopUp(g, *p, offX, offY);
+      if (TownScreenServices::Get()->IsViewDbg()) DrawDebugRoute(g, map, *p, offX, offY);
     }
   }
   // The birds over the town, faded as they are.

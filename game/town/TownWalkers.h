@@ -26,6 +26,9 @@ class TownWalkers : public TownPeopleServices {
 
   // Whether the walker's box at (offX, offY) reaches into (0, 0, gameW, gameH).
   static bool IsOnScreen(const Creature& p, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH);
+
+ private:
+  static void DrawDebugRoute(stage::ui::Graphics& g, const Map& map, const Psnger& p, int32_t offX, int32_t offY);
 };
 
 // Installs the town's services (the walkers, the town form's answers to

@@ -2326,6 +2326,82 @@ TEST_F(TownPixelTest, TheDebugViewShowsAWalkersChainCountAtItsPoint) {
   }
 }
 
+// The town's debug view marks each point of a walker's route with a red
+// 5 x 5 square centred on it, lifted by the height of the point's cell, and
+// writes a resident's condition value in red from 30 above its point; the
+// usual view shows neither, and a visitor shows no condition.
+TEST_F(TownPixelTest, TheDebugViewMarksAWalkersRouteAndAResidentsCondition) {
+  struct DebugView : TownScreenServices {
+    bool on = false;
+    bool IsViewDbg() override { return on; }
+  };
+  const auto view = std::make_shared<DebugView>();
+  ScopedService<TownScreenServices> scope{view};
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  auto p = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  auto resident = std::make_shared<Citizen>();
+  resident->condition_ = std::make_shared<CitizenCondition>();
+  resident->condition_->value_ = 88, resident->condition_->max_ = 100;
+  p->citizen_ = resident;
+  // Two points on the cells to the right: the second cell one layer up.
+  const POS first(at->X + 1, at->Y), second(at->X + 2, at->Y);
+  ASSERT_TRUE(map_->CheckLot(second.X, second.Y));
+  const auto centre = [](const POS& c) {
+    return Waypoint{(c.X - c.Y) * 24 + 24, (c.X + c.Y) * 12 + 12, c.X, c.Y};
+  };
+  p->move_ = {centre(first), centre(second)};
+  MapChip& raised = map_->GetChip(second.X, second.Y);
+  const int32_t layer = raised.layer_;
+  raised.layer_ = map_->GetChip(first.X, first.Y).layer_ + 1;
+  const auto red = [](const std::array<int32_t, 4>& c) { return c[0] > 200 && c[1] < 60 && c[2] < 60; };
+  // The box of the pixels red in `shown` and not in `usual` within x0..x1
+  // by y0..y1.
+  const auto redBox = [&](const stage::ui::RgbaPixels& usual, const stage::ui::RgbaPixels& shown, int32_t x0,
+                          int32_t y0, int32_t x1, int32_t y1) {
+    std::array<int32_t, 4> box{kViewW, kViewH, -1, -1};
+    for (int32_t y = std::max(0, y0); y <= std::min(kViewH - 1, y1); ++y) {
+      for (int32_t x = std::max(0, x0); x <= std::min(kViewW - 1, x1); ++x) {
+        if (!red(At(shown, x, y)) || red(At(usual, x, y))) continue;
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+      }
+    }
+    return box;
+  };
+  const int32_t px = p->crntX_ - form_->camX_, py = p->crntY_ - form_->camY_;
+  for (const int32_t type : {CitizenData::TYPE::CITIZEN, CitizenData::TYPE::TOURIST}) {
+    SCOPED_TRACE(type);
+    p->type_ = type;
+    view->on = false;
+    const stage::ui::RgbaPixels usual = Render();
+    view->on = true;
+    const stage::ui::RgbaPixels shown = Render();
+    for (const POS& c : {first, second}) {
+      const Waypoint w = centre(c);
+      const int32_t cx = w[0] - form_->camX_, cy = w[1] - MapChip::LAYER_HIGHT * map_->GetChip(c.X, c.Y).layer_ - form_->camY_;
+      const auto box = redBox(usual, shown, cx - 6, cy - 6, cx + 6, cy + 6);
+      EXPECT_EQ(box, (std::array<int32_t, 4>{cx - 2, cy - 2, cx + 2, cy + 2})) << "the square of " << c.X << ", " << c.Y;
+    }
+    // The value's text, queued for the layer's text renderer, its top left
+    // at (px, py - 30).
+    const std::vector<DrawnText> texts = Texts();
+    const auto found = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "88"; });
+    if (type != CitizenData::TYPE::CITIZEN) {
+      EXPECT_EQ(found, texts.end()) << "a visitor's condition";
+      continue;
+    }
+    ASSERT_NE(found, texts.end()) << "no condition value";
+    EXPECT_EQ(static_cast<uint32_t>(found->color), 0xFFFF0000u);
+    // Its centre: right of and below the top left corner, within a line.
+    EXPECT_GT(found->x, static_cast<float>(px));
+    EXPECT_LT(found->x, static_cast<float>(px + 20));
+    EXPECT_GT(found->y, static_cast<float>(py - 30));
+    EXPECT_LT(found->y, static_cast<float>(py - 30 + 14));
+  }
+  raised.layer_ = layer;
+}
+
 // The building's gauge (the gauge pack's sheet 0: a 40 x 8 frame and a
 // 36 x 4 fill inset by 2) as drawn: the fill's green columns by the value's
 // share of the maximum, one column for the least value, none for nothing or
