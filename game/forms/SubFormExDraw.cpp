@@ -10,6 +10,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Matrix.h"
+#include "game/forms/DebugView.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "framework/io/runtime/Config.h"
@@ -162,9 +163,9 @@ bool SubFormEx::DrawWindow(Graphics& g, const String& title, int32_t flag, const
 }
 
 void SubFormEx::DrawDebugName(Graphics& g) {
-  if (!stage::Config::DEBUG || surface::GamePad::GetInstance()->IsHide()) return;
+  if (!DebugView::isDbg(true)) return;
   auto host = surface::ScreenHostServices::Get();
-  if (host->IsCapturing() || host->TopForm().get() != this) return;
+  if (host->TopForm().get() != this) return;
   auto view = GameView::GetInstance();
   g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
   g.DrawStringBold(EventName(), 120, static_cast<float>(view->GetGameHeight() + 1 - SubFormNameYForDebug),

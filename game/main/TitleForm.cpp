@@ -6,6 +6,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
+#include "game/forms/DebugView.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
@@ -76,8 +77,7 @@ void TitleForm::Draw(Graphics& g) {
     return;
   }
   if (titleSub_) titleSub_->Draw(g);
-  const auto pad = surface::GamePad::GetInstance();
-  if (stage::Config::DEBUG && !stage::Config::PTW && pad && !pad->IsHide()) {
+  if (DebugView::isDbg(true)) {
     g.PushFont(10);
     const float x = static_cast<float>(surface::GameView::GetInstance()->GetGameWidth() - 2);
     static const String lines[] = {u"DEBUG MODE", u"ver [1.48]", u"2025/10/22 15:22:44"};

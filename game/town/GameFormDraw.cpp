@@ -4,6 +4,7 @@
 // listing; the panels' life with the states and the selected cell.
 #include <algorithm>
 
+#include "game/forms/DebugView.h"
 #include "game/forms/layout/Res.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
@@ -90,7 +91,7 @@ void GameForm::Draw(Graphics& g) {
     g.PushFont(10);
     g.SetColor(kDrawWhite);
     for (size_t i = 0; i < lines.size(); ++i) {
-      g.DrawStringBold(lines[i], 10, static_cast<float>(25 + 12 * static_cast<int32_t>(i)), kDrawRed, 17);
+      g.DrawStringBold(lines[i], 10, static_cast<float>(DebugView::GetDbgY() + 12 * static_cast<int32_t>(i)), kDrawRed, 17);
     }
     g.PopFont();
   }

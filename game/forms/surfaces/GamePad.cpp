@@ -14,6 +14,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/text/Language.h"
 #include "framework/text/rich/TextLayout.h"
+#include "game/forms/DebugView.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/ScreenHostServices.h"
@@ -386,7 +387,7 @@ void GamePad::Draw(Graphics& g) {
   for (auto name : WEB_NAMES) {
     if (IsSet(left) && java::lang::StringEx::EqualsIgnoreCase(left, String(name))) web = true;
   }
-  const bool debugColumn = stage::Config::DEBUG && !hide_ && !hideDebugButton_ && !Host()->IsCapturing();
+  const bool debugColumn = game::DebugView::isDbg(true, !hide_) && !hideDebugButton_;
   if (mode_ == MODE_OVERLAP) {
     const bool portrait = view->GetGameHeight() > view->GetGameWidth();
     const int32_t y1 = H - 56, x3 = portrait ? 80 : -8, y3 = portrait ? H - 56 : H - 112;

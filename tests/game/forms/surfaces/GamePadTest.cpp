@@ -7,6 +7,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/graphics/RecordingGraphics.h"
+#include "game/forms/DebugView.h"
 #include "tests/game/forms/ScreenFixture.h"
 
 using namespace ardel;
@@ -209,6 +210,38 @@ TEST_F(GamePadTest, TexturesAreFoundByName) {
   EXPECT_EQ(GamePad::TextureIndex(u"TEX_SOFT3_FRAME"), GamePad::TEX_SOFT3_FRAME);
   EXPECT_EQ(GamePad::TextureIndex(u"TEX_BUTTON_L"), GamePad::TEX_BUTTON_L);
   EXPECT_EQ(GamePad::TextureIndex(u"TEX_BATTERY0"), -1);
+}
+
+// The switch of the debug overlays (the pad's column, the screen names, the
+// title's lines): the configuration's flags, the capture and the pad decide it.
+TEST_F(GamePadTest, TheDebugViewIsOnOnlyInADebugConfigurationWithThePadShownAndNoCaptureRunning) {
+  struct Case {
+    const char* name;
+    bool debug, ptwConfig, ptw, capturing, padShown, on;
+  };
+  const Case cases[] = {
+      {"debug, pad shown", true, false, false, false, true, true},
+      {"debug off", false, false, true, false, true, false},
+      {"pad hidden", true, false, true, false, false, false},
+      {"capturing", true, false, true, true, true, false},
+      {"PTW configuration, not asked for it", true, true, false, false, true, false},
+      {"PTW configuration, asked for it", true, true, true, false, true, true},
+      {"asked for PTW, not that configuration", true, false, true, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stage::Config::DEBUG = c.debug;
+    stage::Config::PTW = c.ptwConfig;
+    host->capturing = c.capturing;
+    EXPECT_EQ(game::DebugView::isDbg(c.ptw, c.padShown), c.on);
+  }
+  // Without a pad argument the game's pad is asked.
+  stage::Config::DEBUG = true, stage::Config::PTW = false, host->capturing = false;
+  EXPECT_EQ(game::DebugView::isDbg(true), !pad->IsHide());
+  host->capturing = true;
+  EXPECT_FALSE(game::DebugView::isDbg(true));
+  EXPECT_EQ(game::DebugView::GetDbgY(), 25);
+  stage::Config::ResetToDefaults();
 }
 
 }  // namespace
