@@ -424,12 +424,13 @@ void PointerInput::CaptureAndReplay(HostMouse& m) {
   auto host = Service<HostServices>::Get();
   const int32_t w = host->ScreenWidth(), h = host->ScreenHeight();
   util::Log::Print(String(u"Screen(") + FormatInt(w) + u"," + FormatInt(h) + u")");
-  // The capture tables of the store's screenshot sizes.
+  // The capture table of the store's screenshot size: one picture, its
+  // size and its name's suffix in one entry.
   Array<String> tables;
   if (w == 1280 && h == 720) {
-    tables = Array<String>{u"1280:720", u"_1280_720_switch"};
+    tables = Array<String>{u"1280:720,_1280_720_switch"};
   } else if (w == 1920 && h == 1080) {
-    tables = Array<String>{u"1920:1080", u"_1920_1080_androidLand"};
+    tables = Array<String>{u"1920:1080,_1920_1080_androidLand"};
   }
   if (auto capturer = Service<form::FormManagerServices>::Installed()) capturer->CaptureCurrentSurface(tables, nullptr, false, false);
 }

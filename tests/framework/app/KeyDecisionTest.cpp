@@ -224,16 +224,23 @@ TEST_F(KeyDecisionTest, ACaptureRequestTakesTheTableOfItsScreenSize) {
   ScopedService<stage::form::FormManagerServices> scope{capturer};
   auto pointers = std::make_shared<ardel::testing::ScriptedPointers>();
   ScopedService<PointerHostServices> pointerScope{pointers};
-  host->width = 1280, host->height = 720;
-  canvas->Pointer().CaptureStart();
+  // One picture per store size: its size and its name's suffix are one
+  // entry (two entries would be two pictures, the second without a size).
+  struct Case {
+    int32_t width, height;
+    std::vector<String> table;
+  };
+  const Case cases[] = {{1280, 720, {u"1280:720,_1280_720_switch"}},
+                        {1920, 1080, {u"1920:1080,_1920_1080_androidLand"}},
+                        {1000, 700, {}}};
+  for (const Case& c : cases) {
+    host->width = c.width, host->height = c.height;
+    canvas->Pointer().CaptureStart();
+    Frame();
+  }
   Frame();
-  host->width = 1000, host->height = 700;
-  canvas->Pointer().CaptureStart();
-  Frame();
-  Frame();
-  ASSERT_EQ(capturer->tables.size(), 2u);
-  EXPECT_EQ(capturer->tables[0], (std::vector<String>{u"1280:720", u"_1280_720_switch"}));
-  EXPECT_TRUE(capturer->tables[1].empty());
+  ASSERT_EQ(capturer->tables.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(capturer->tables[i], cases[i].table) << cases[i].width;
 }
 
 TEST_F(KeyDecisionTest, TheEditorsGameSkipIsTheRightButtonOrAControlKey) {
