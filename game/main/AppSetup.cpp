@@ -11,6 +11,7 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/archive/AssetReader.h"
+#include "framework/io/archive/CheckTable.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/Config.h"
@@ -31,6 +32,7 @@
 #include "game/main/AppIds.h"
 #include "game/main/AppRes.h"
 #include "game/main/BootForm.h"
+#include "game/main/DataFileError.h"
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
 #include "game/main/MyConfig.h"
@@ -293,6 +295,26 @@ ByteArray AppSetup::RecordKey() {
   return key;
 }
 
+stage::io::CheckTable AppSetup::PackagedCheckTable() {
+  ByteArray stored;
+  try {
+    stored = stage::io::AssetReader::GetData(stage::io::CheckTable::FILE);
+  } catch (const Exception& e) {
+    stage::util::Log::Info(String(u"check table: ") + stage::util::Log::ExceptionText(e));
+  }
+  const std::optional<stage::io::CheckTable> table = stage::io::CheckTable::Parse(stored);
+  checkTableState_ = table ? 0 : stored.IsNull() ? 1 : 2;
+  if (table) return *table;
+  return stage::io::CheckTable{Array<String>(0), Array<int64_t>(0), Array<int64_t>(0)};
+}
+
+void AppSetup::RequireCheckTable() {
+  if (stage::Config::DEBUG || checkTableState_ == 0) return;
+  if (checkTableState_ == 1) throw DataFileError(stage::io::CheckTable::FILE, nullptr);
+  const FormatException malformed(String(u"the check table is not lines of a name, a size and a check value"));
+  throw DataFileError(stage::io::CheckTable::FILE, &malformed);
+}
+
 void AppSetup::InstallServices() {
   Service<GameSoundServices>::Install(std::make_shared<GameSounds>());
   Service<LayoutResourceServices>::Install(std::make_shared<GamePictures>());
@@ -358,9 +380,14 @@ void AppSetup::Init(AppData& app) {
       stage::util::Log::Info(String(u"records opened: ") + stage::util::Log::ExceptionText(e));
     }
   }
-  // The packaged files our data tools write are plain; the check table is
-  // read by nothing.
-  stage::io::AssetReader::SetSecurity(nullptr, MyConfig::PACKAGED_DATA_SCRAMBLED);
+  // The packaged files our data tools write are plain. The player's
+  // configuration checks each top-level data file against the check table
+  // the build writes beside them; a DEBUG build hands over none.
+  if (stage::Config::DEBUG) {
+    stage::io::AssetReader::SetSecurity(nullptr, MyConfig::PACKAGED_DATA_SCRAMBLED);
+  } else {
+    stage::io::AssetReader::SetSecurity(PackagedCheckTable(), MyConfig::PACKAGED_DATA_SCRAMBLED);
+  }
   surface::SurfaceManager::Setup();
   AlphaTest();
   InstallServices();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "framework/base/Array.h"
+#include "framework/io/archive/CheckTable.h"
 
 namespace ardel::game {
 
@@ -30,6 +31,14 @@ class AppSetup {
   // The save records' key: MyConfig::RECORD_KEY's four integers, each low
   // byte first.
   static ByteArray RecordKey();
+  // The packaged files' check table the build wrote under the asset root;
+  // an empty table when it is missing or malformed (every data file is then
+  // refused by name, with the table named as well).
+  static stage::io::CheckTable PackagedCheckTable();
+  // The boot's first step in the player's configuration: when the set-up
+  // found the check table missing or malformed, that table's data error
+  // (DataFileError).
+  static void RequireCheckTable();
 
   // Tells the town screen that a sub-form came on top of it (nothing until
   // the town screen is built).
@@ -54,6 +63,10 @@ class AppSetup {
   // Run by the boot once the system save is read (the online service starts
   // from its stored record).
   static inline std::function<void()> systemLoaded_;
+
+ private:
+  // What the set-up found of the check table: 0 read, 1 missing, 2 malformed.
+  static inline int32_t checkTableState_ = 0;
 };
 
 }  // namespace ardel::game

@@ -297,6 +297,7 @@ void BootForm::Init2() {
   // a failure of the loader does (the loader does not start).
   String packError;
   try {
+    AppSetup::RequireCheckTable();
     AppRes::resLoad_ = AppRes::LoadPackFile(u"load.dat");
     AppRes::resFormEditor_ = AppRes::LoadPack(RSRES_FORMEDITOR);
     AppRes::resGauge_ = AppRes::LoadPack(RSRES_GAUGE);

@@ -9,6 +9,7 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
+#include "framework/io/archive/CheckTable.h"
 #include "framework/io/archive/JarArchive.h"
 #include "framework/io/archive/JarInflater.h"
 
@@ -120,6 +121,11 @@ bool IsSafeEntryName(const std::string& name) {
 void Pack(const std::filesystem::path& folder, const std::filesystem::path& archive) {
   const std::vector<uint8_t> bytes = WriteArchive(CollectFolder(folder, archive));
   WriteFile(archive, bytes.data(), bytes.size());
+}
+
+void WriteCheckTable(const std::vector<std::filesystem::path>& files, const std::filesystem::path& table) {
+  const std::string text = stage::io::CheckTable::WriteOf(files);
+  WriteFile(table, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 void List(const std::filesystem::path& archive, std::ostream& out) {

@@ -44,4 +44,9 @@ void List(const std::filesystem::path& archive, std::ostream& out);
 // entry has an unsafe name, is stored compressed or lies outside the data.
 void Extract(const std::filesystem::path& archive, const std::filesystem::path& folder);
 
+// Writes the packaged files' check table (framework/io/archive/CheckTable.h)
+// of `files` to `table`: each file by its name with the check value of its
+// bytes, so that the player's program refuses a file changed afterwards.
+void WriteCheckTable(const std::vector<std::filesystem::path>& files, const std::filesystem::path& table);
+
 }  // namespace ardel::tools::archive

@@ -5,11 +5,14 @@
 //   ardel-archive pack <folder> <archive>      every file under the folder
 //   ardel-archive list <archive>               size, flag and name per entry
 //   ardel-archive extract <archive> <folder>   every entry as a file
+//   ardel-archive checks <table> <file>...     the packaged files' check table
 #include <CLI/CLI.hpp>
 
 #include <exception>
 #include <iostream>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/base/Exceptions.h"
 #include "tools/archive/ArchiveTool.h"
@@ -31,6 +34,12 @@ int main(int argc, char** argv) {
   extract->add_option("archive", archive, "Archive file to read")->required()->check(CLI::ExistingFile);
   extract->add_option("folder", folder, "Folder to write into")->required();
 
+  std::string table;
+  std::vector<std::string> files;
+  CLI::App* checks = app.add_subcommand("checks", "Write the check table of packaged files");
+  checks->add_option("table", table, "Check table to write")->required();
+  checks->add_option("files", files, "Packaged files")->required()->check(CLI::ExistingFile);
+
   CLI11_PARSE(app, argc, argv);
 
   using namespace ardel::tools::archive;
@@ -38,6 +47,7 @@ int main(int argc, char** argv) {
     if (pack->parsed()) Pack(folder, archive);
     if (list->parsed()) List(archive, std::cout);
     if (extract->parsed()) Extract(archive, folder);
+    if (checks->parsed()) WriteCheckTable(std::vector<std::filesystem::path>(files.begin(), files.end()), table);
   } catch (const ardel::Exception& e) {
     std::cerr << "ardel-archive: " << e.KindName() << ": " << e.what() << '\n';
     return 1;

@@ -1,6 +1,8 @@
 #include "framework/io/archive/AssetReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,8 +11,11 @@
 #include "framework/base/StringUtil.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/io/archive/AssetNames.h"
+#include "framework/io/archive/CheckTable.h"
 #include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/codec/CRC64.h"
 #include "framework/io/codec/Encrypter.h"
+#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/UiThread.h"
 #include "framework/io/services/DisplayMetricsServices.h"
@@ -33,6 +38,24 @@ int32_t DotsPerInch(float density) {
   const double d = static_cast<double>(density * 160.0f) + 0.5;
   if (std::isnan(d) || d >= 2147483648.0 || d <= -2147483649.0) return INT32_MIN;
   return static_cast<int32_t>(d);
+}
+
+// Refuses the stored bytes of the top-level data file `file` unless the
+// check table names it with their size and check value.
+void CheckStoredBytes(const String& file, const ByteArray& data, const CheckTable& table) {
+  for (int32_t i = 0; i < table.names.Length(); ++i) {
+    if (table.names[i] != file) continue;
+    const int64_t size = data.Length();
+    if (size < table.sizes[i]) {
+      throw EOFException(String(u"the packaged file ") + file + u" is cut short: " + String::FromUtf8(std::to_string(size)) +
+                         u" of " + String::FromUtf8(std::to_string(table.sizes[i])) + u" bytes");
+    }
+    if (size == table.sizes[i] && util::CRC64::GetValue(data) == table.values[i]) return;
+    throw util::IllegalFileException(String(u"the packaged file ") + file +
+                                     u" does not match its check value (changed or damaged)");
+  }
+  throw util::IllegalFileException(String(u"the packaged file ") + file + u" has no check value in the check table " +
+                                   CheckTable::FILE);
 }
 
 }  // namespace
@@ -203,12 +226,15 @@ ByteArray AssetReader::GetData(const String& file) {
   if (data.IsNull()) return data;
 
   bool encrypt;
+  std::shared_ptr<const CheckTable> checks;
   {
     std::lock_guard<std::mutex> hold(lock_);
     encrypt = encrypt_;
+    checks = checks_;
   }
   const bool topLevelData =
       !text::Contains(file, u'/') && (text::EndsWith(file, u".dat") || text::EndsWith(file, u".bytes"));
+  if (topLevelData && checks) CheckStoredBytes(file, data, *checks);
   if (encrypt && topLevelData && !(Config::DEBUG && file == u"save.bytes")) util::Encrypter::Decode(data);
   return data;
 }
@@ -229,6 +255,15 @@ ByteArray AssetReader::GetCustomResource(const String& customFolder, const Strin
 void AssetReader::SetSecurity(const Array<int64_t>& crcTable, bool encrypt) {
   std::lock_guard<std::mutex> hold(lock_);
   crcTable_ = crcTable;
+  checks_.reset();
+  encrypt_ = encrypt;
+}
+
+void AssetReader::SetSecurity(const CheckTable& checks, bool encrypt) {
+  auto kept = std::make_shared<const CheckTable>(checks);
+  std::lock_guard<std::mutex> hold(lock_);
+  crcTable_ = checks.values;
+  checks_ = std::move(kept);
   encrypt_ = encrypt;
 }
 
@@ -301,6 +336,7 @@ void AssetReader::ResetToDefaults() {
   filelist_.reset();
   encrypt_ = false;
   crcTable_ = nullptr;
+  checks_.reset();
 }
 
 }  // namespace ardel::stage::io

@@ -28,6 +28,8 @@ class InputStream;
 
 namespace ardel::stage::io {
 
+struct CheckTable;
+
 class AssetReader {
  public:
   AssetReader() = delete;
@@ -42,7 +44,8 @@ class AssetReader {
 
   // The first candidate path of `file` that the store holds, read whole;
   // unscrambled when `file` is a top-level ".dat" or ".bytes" file and the
-  // security flag is set (not "save.bytes" in a DEBUG build). Absent when no
+  // security flag is set (not "save.bytes" in a DEBUG build); such a file is
+  // first checked against the check table when one is set. Absent when no
   // candidate is stored.
   static ByteArray GetData(const String& file);
   // A byte-array stream over GetData when Exist(file); else absent.
@@ -57,9 +60,16 @@ class AssetReader {
   static ByteArray GetCustomResource(const String& customFolder, const String& file);
   // The candidate paths of `file`, in the order they are tried.
   static Array<String> GetAccessFilesList(const String& file);
-  // Keeps the asset check table (read by nothing) and whether top-level data
-  // files are stored scrambled.
+  // Keeps the asset check table (read by nothing) and whether top-level
+  // data files are stored scrambled.
   static void SetSecurity(const Array<int64_t>& crcTable, bool encrypt);
+  // The same with the packaged files' check table in force (the player's
+  // configuration; a DEBUG build hands over none): every top-level data
+  // file GetData reads must be named in `checks` with the size and the
+  // check value (CRC64) of its stored bytes. A shorter file is refused as
+  // cut short (EOFException), any other difference or a file the table
+  // does not name as damaged (IllegalFileException); both name the file.
+  static void SetSecurity(const CheckTable& checks, bool encrypt);
 
   // Replaces the file list with an empty one: from then on existence is
   // decided by reading the file (the application shell, switching to a
@@ -121,8 +131,11 @@ class AssetReader {
   static inline std::shared_ptr<const FileList> filelist_;
   // Top-level data files are stored scrambled.
   static inline bool encrypt_ = false;
-  // Handed over by the game's start-up; nothing reads it.
+  // Handed over by the game's start-up: the check values alone (read by
+  // nothing), or the whole check table that GetData checks against (absent:
+  // no checks).
   static inline Array<int64_t> crcTable_;
+  static inline std::shared_ptr<const CheckTable> checks_;
 };
 
 }  // namespace ardel::stage::io

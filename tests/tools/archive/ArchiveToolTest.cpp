@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/io/archive/JarArchive.h"
+#include "framework/io/codec/CRC64.h"
 #include "tools/archive/ArchiveTool.h"
 
 namespace fs = std::filesystem;
@@ -108,6 +110,21 @@ TEST_F(ArchiveToolTest, ExtractRefusesCompressedAndDamagedEntries) {
   const fs::path damaged = WriteBytes("d.dat", bytes);
   EXPECT_THROW(Extract(damaged, root_ / "out2"), ardel::IOException);
   EXPECT_FALSE(fs::exists(root_ / "out2"));
+}
+
+// The check table the build writes over the packaged files: each by its file
+// name (not its folder) with its size and the check value of its bytes, in
+// name order.
+TEST_F(ArchiveToolTest, TheCheckTableNamesEachFileWithItsCheckValue) {
+  const fs::path xls = WriteBytes("out/xls.dat", Content("abc"));
+  const fs::path pack = WriteBytes("other/ardellib.bytes", Content(""));
+  WriteCheckTable({xls, pack}, root_ / "checktable.txt");
+  std::ifstream in(root_ / "checktable.txt", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const int64_t abc = ardel::stage::util::CRC64::GetValue(ardel::ByteArray::FromVector(Content("abc")));
+  EXPECT_EQ(abc, 899311568);
+  EXPECT_EQ(text, "ardellib.bytes\t0\t0\nxls.dat\t3\t" + std::to_string(abc) + "\n");
+  EXPECT_THROW(WriteCheckTable({root_ / "missing.dat"}, root_ / "t.txt"), std::runtime_error);
 }
 
 TEST_F(ArchiveToolTest, ListShowsSizeFlagAndName) {

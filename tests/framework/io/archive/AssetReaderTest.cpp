@@ -5,10 +5,15 @@
 
 #include <atomic>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "framework/app/TestHost.h"
+#include "framework/io/archive/CheckTable.h"
+#include "framework/io/codec/CRC64.h"
+#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/stream/InputStream.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 #include "tests/framework/io/archive/AssetLookupFakes.h"
@@ -214,6 +219,89 @@ TEST_F(AssetReaderTest, TopLevelDataFilesAreUnscrambled) {
     // Without the security flag nothing is unscrambled.
     AssetReader::SetSecurity(nullptr, false);
     EXPECT_TRUE(ElementsEqual(AssetReader::GetData(c.file), stored));
+  }
+}
+
+// With the check table in force (the player's configuration) a top-level
+// data file reads only when the table names it with the size and check
+// value of its stored bytes; any other is refused by name, a shorter one as
+// cut short. Files inside folders and of other kinds are not checked, and
+// without a table (or with the check values alone) nothing is.
+TEST_F(AssetReaderTest, TheCheckTableRefusesAChangedOrUnlistedDataFileByName) {
+  using ardel::stage::io::CheckTable;
+  using ardel::stage::util::IllegalFileException;
+  PutAsset("Data/xls.dat", "tables");
+  PutAsset("Data/map/map.dat", "inside");
+  PutAsset("Data/img.inf", "other kind");
+  PutAsset("Data/extra.bytes", "not in the table");
+  ReindexAssets();
+  const std::optional<CheckTable> table =
+      CheckTable::Parse(BytesOf(CheckTable::Write({{"xls.dat", 6, stage::util::CRC64::GetValue(BytesOf("tables"))}})));
+  ASSERT_TRUE(table);
+  struct Case {
+    const char* stored;  // what the store holds for the file now (nullptr: as put above)
+    const char16_t* file;
+    const char* refusal; // nullptr: read as stored
+    bool cut = false;
+  };
+  const Case cases[] = {
+      {nullptr, u"xls.dat", nullptr},
+      {"tablez", u"xls.dat", "the packaged file xls.dat does not match its check value"},
+      {"tables ", u"xls.dat", "the packaged file xls.dat does not match its check value"},
+      {"table", u"xls.dat", "the packaged file xls.dat is cut short: 5 of 6 bytes", true},
+      {nullptr, u"extra.bytes", "the packaged file extra.bytes has no check value in the check table checktable.txt"},
+      {nullptr, u"map/map.dat", nullptr},
+      {nullptr, u"img.inf", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.file).ToUtf8());
+    if (c.stored) {
+      PutAsset("Data/xls.dat", c.stored);
+      ReindexAssets();
+    }
+    AssetReader::SetSecurity(*table, false);
+    if (c.refusal) {
+      try {
+        AssetReader::GetData(c.file);
+        ADD_FAILURE() << "read";
+      } catch (const Exception& e) {
+        EXPECT_EQ(dynamic_cast<const EOFException*>(&e) != nullptr, c.cut);
+        EXPECT_EQ(dynamic_cast<const IllegalFileException*>(&e) != nullptr, !c.cut);
+        EXPECT_NE(String(e.Message()).ToUtf8().find(c.refusal), std::string::npos) << String(e.Message()).ToUtf8();
+      }
+    } else {
+      EXPECT_FALSE(AssetReader::GetData(c.file).IsNull());
+    }
+    // Without a table (a DEBUG build), or with the values alone, every file
+    // reads as stored.
+    AssetReader::SetSecurity(nullptr, false);
+    EXPECT_FALSE(AssetReader::GetData(c.file).IsNull());
+    AssetReader::SetSecurity(table->values, false);
+    EXPECT_FALSE(AssetReader::GetData(c.file).IsNull());
+    PutAsset("Data/xls.dat", "tables");
+    ReindexAssets();
+  }
+}
+
+// The stored form of the check table: sorted lines of name and decimal value,
+// read back as written; anything else is no table.
+TEST_F(AssetReaderTest, TheCheckTablesStoredForm) {
+  using ardel::stage::io::CheckTable;
+  const std::string text =
+      CheckTable::Write({{"xls.dat", 2147483647, 4294967295}, {"chips.dat", 0, 0}, {"a.bytes", 3, 12}});
+  EXPECT_EQ(text, "a.bytes\t3\t12\nchips.dat\t0\t0\nxls.dat\t2147483647\t4294967295\n");
+  const std::optional<CheckTable> table = CheckTable::Parse(BytesOf(text));
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->names.Length(), 3);
+  EXPECT_EQ(table->names[2], String(u"xls.dat"));
+  EXPECT_EQ(table->sizes[2], 2147483647);
+  EXPECT_EQ(table->values[2], 4294967295);
+  EXPECT_EQ(CheckTable::Parse(BytesOf(""))->names.Length(), 0);
+  for (const char* bad : {"xls.dat\t1 12\n", "\t1\t12\n", "xls.dat\t12\n", "xls.dat\t1\t\n", "xls.dat\t\t1\n",
+                          "xls.dat\t1\t-1\n", "xls.dat\t1\t4294967296\n", "xls.dat\t2147483648\t1\n",
+                          "xls.dat\t1\t1x\n", "a\t1\t1\na\t1\t2\n", "xls.dat\t1\t99999999999\n"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(CheckTable::Parse(BytesOf(bad)));
   }
 }
 
