@@ -81,8 +81,9 @@ void IApplication::HostCreate() {
     // module here: the game's build names it, nothing is loaded by name.)
     XboxManager::Create();
     ActionReplay::Create();
-    // The game's own settings over the framework's.
-    Config::Create(ConfigType());
+    // The game's own settings over the framework's (DEBUG on when the host
+    // asks for the development configuration).
+    Config::Create(ConfigType(), debugHost_);
     // Multi-touch is always on for this host (said once the game's own log
     // setting holds).
     if (Config::PRINT) util::Log::Print(u"Input.multiTouchEnabled = True    [No Change]");

@@ -193,6 +193,9 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   // keep STAGE_EDITOR on over the game's, so the developer's tools (the
   // input recorder and its replays) work. Before HostCreate.
   void SetEditorHost(bool editor) { editorHost_ = editor; }
+  // The host asks for the development configuration (the desktop's
+  // --debug): DEBUG is on over the game's setting. Before HostCreate.
+  void SetDebugHost(bool debug) { debugHost_ = debug; }
 
   // ---- UI-thread and update queues ----
   // See UiThread::CheckUiThread.
@@ -431,6 +434,7 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   bool rendering_ = false;
   bool languageStartup_ = false;
   bool editorHost_ = false;
+  bool debugHost_ = false;
   static inline std::atomic<bool> screenLimit_{false};
   static inline std::atomic<int32_t> isPaintModeEnableResult_{-1};
   static inline std::atomic<bool> readyAd_{true};

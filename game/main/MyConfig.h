@@ -6,11 +6,14 @@
 // - APPLI_TYPE stays the phone build's (2): every question the phone build
 //   asks its plugin gets the plugin's off-device answer.
 // - STAGE_EDITOR is off: the program never runs inside an editor.
-// - DEBUG is on, as in the phone build: the crash dialog adds the exception
-//   text, the title shows its debug lines while the pad shows, the archive
-//   reader has no check table, the support uses its debug address, and the
-//   digit key 4 speeds the town up (a replay switches it off, so replays
-//   play as the program does without it).
+// - DEBUG is off, unlike the phone build's development configuration: the
+//   program a player runs is the release. Everything DEBUG guards takes its
+//   release path: no debug column on the pad, no screen names over the
+//   screens, no debug lines on the title, no speed-up on the digit key 4,
+//   no exception text in the crash dialog, the support's own address, and
+//   the packaged files checked against the check table the build writes.
+//   The development configuration is one switch away: the host's --debug
+//   (HostOptions::debug) turns DEBUG on over this setting.
 // - HTTPS stays on, unlike the phone build's plain addresses: the service
 //   addresses are built with https.
 // - SERVICE_HOST is the online service's placeholder host; nothing starts
@@ -35,7 +38,7 @@ namespace ardel::game {
 // X(access, type, name, value): the settings laid over Config.
 #define ARDEL_MYCONFIG_FIELDS(X)                                       \
   X(public, int32_t, APPLI_TYPE, 2)                                    \
-  X(public, bool, DEBUG, true)                                         \
+  X(public, bool, DEBUG, false)                                        \
   X(public, bool, PTW, false)                                          \
   X(public, bool, COUNT_ENABLE, false)                                 \
   X(public, bool, USE_UNUSE_CHECK, false)                              \

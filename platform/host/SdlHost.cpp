@@ -56,6 +56,8 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv) {
       o.frames = ParseCount(value("--frames"), "--frames");
     } else if (a == "--editor") {
       o.editor = true;
+    } else if (a == "--debug") {
+      o.debug = true;
     } else if (a == "--fixed-step") {
       o.fixedStep = true;
     } else if (a == "--capture") {
@@ -80,6 +82,8 @@ const char* HostOptions::Usage() {
          "  --frames N        stop after N frames (0: run until the game quits)\n"
          "  --capture FILE    write the last frame as a PNG picture\n"
          "  --editor          run as in the editor: the input recorder and replays are on\n"
+         "  --debug           the development configuration: DEBUG on (the debug buttons,\n"
+         "                    the screens' names, the title's debug lines)\n"
          "  --fixed-step      step the clock by one frame per frame, waiting for loads\n"
          "                    (the same run gives the same frames on any machine)\n"
          "  --size WxH        window size in pixels (default 640x480)\n"
@@ -136,6 +140,7 @@ SdlHost::~SdlHost() {
 int32_t SdlHost::Run(stage::ui::IApplication& app) {
   app.SetLanguageStartup(options_.languageStartup);
   app.SetEditorHost(options_.editor);
+  app.SetDebugHost(options_.debug);
   if (options_.fixedStep) java::lang::JSystem::UseSteppedClock(HostOptions::STEPPED_START_MILLIS);
   app.HostCreate();
   app.HostStart();

@@ -55,6 +55,9 @@ struct HostOptions {
   // The host stands in for the editor (--editor): the developer's tools, the
   // input recorder and its replays among them, are on.
   bool editor = false;
+  // The development configuration (--debug): DEBUG is on over the game's
+  // setting, which is off in the player's program.
+  bool debug = false;
   // A headless run that reads the screen now and then (a test's looks
   // before its frames, the capture at the end): a frame's screen is drawn
   // only when it is read, and dropped unread when the next frame runs.
@@ -65,7 +68,8 @@ struct HostOptions {
   // Set by --help or -h: the program prints Usage() and ends.
   bool help = false;
 
-  // Reads --headless, --frames N, --capture FILE, --size WxH and --help
+  // Reads --headless, --frames N, --capture FILE, --size WxH, --editor,
+  // --debug, --fixed-step and --help
   // (headless runs of the program keep its frame rate); an unknown or
   // malformed option is an ArgumentException.
   static HostOptions Parse(int argc, const char* const* argv);

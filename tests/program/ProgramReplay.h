@@ -315,10 +315,9 @@ class ProgramReplayTest : public ::testing::Test {
     const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
     // A run whose frames are kept for a person draws every frame.
     const bool keepsFrames = captures != nullptr || std::getenv("ARDEL_KEEP_CAPTURE") != nullptr;
-    // ARDEL_CLEAN_CAPTURE=1: the run draws as the shipped build does,
-    // without the development build's debug buttons and the top screen's
-    // name (for pictures shown to people, such as the README's).
-    const bool clean = std::getenv("ARDEL_CLEAN_CAPTURE") != nullptr;
+    // The run plays the player's configuration (DEBUG off: no debug
+    // buttons, no screen names), as the program does without --debug; a
+    // test that needs the development configuration sets o.debug.
     const bool debug = stage::Config::DEBUG;
     // A run that does not say which frames it reads draws the screen of a
     // frame only when its look reads it.
@@ -337,7 +336,6 @@ class ProgramReplayTest : public ::testing::Test {
         const bool read = readFrames_->count(at + 1) > 0 || (at < 0 && readFrames_->count(0) > 0);
         host->Backend()->SetScreenUnread(!read);
       }
-      if (clean) stage::Config::DEBUG = false;
       if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
       if (at >= 0 && at % 50 == 0 && captures) {
         platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),

@@ -115,7 +115,7 @@ void Config::ResetToDefaults() {
   Defaults().Restore();
 }
 
-void Config::Create(const FieldTable* type) {
+void Config::Create(const FieldTable* type, bool debug) {
   if (type == nullptr) return;
 
   USE_FORMEDITOR = ui::ApplicationCalls::GetEntryAssembly().HasType(u"RuDoviRediro.Random");
@@ -141,6 +141,7 @@ void Config::Create(const FieldTable* type) {
     copies.emplace_back(target, &field);
   }
   for (const auto& [target, source] : copies) target->CopyFrom(*source);
+  if (debug) DEBUG = true;
 
   if (STAGE_EDITOR) {
     const String emulation = io::PreferenceStore::Instance()->GetString(u"BUILD_EMULATION", String::Empty());

@@ -264,8 +264,10 @@ class Config {
 
   // Lays the game's configuration `type` over the defaults; none keeps them.
   // A game field whose type differs from the framework field of the same name
-  // is an argument error, and then nothing is copied.
-  static void Create(const FieldTable* type);
+  // is an argument error, and then nothing is copied. `debug` turns DEBUG on
+  // over the game's setting (the desktop host's development configuration),
+  // with all that DEBUG brings at creation.
+  static void Create(const FieldTable* type, bool debug = false);
   // Derives the service addresses from the product number and the
   // application type; `sourceUrl` is the address the program was loaded
   // from (used by application types 0 and 1).

@@ -329,9 +329,10 @@ TEST_F(ProgramTest, FirstStartLoadsEverythingShowsTheNoticeThenTheTitle) {
   EXPECT_EQ(AppRes::GetSound(AppRes::BgmTitle)->GetLoop(), -1) << "music loops";
   // The title is what the last frame shows: many colours, not a plain screen.
   EXPECT_GT(Colours(run.capture).size(), 200u);
-  // The game's configuration: a debug build on https addresses, whose
-  // joystick layer assigns the displays; the game state keeps the platform.
-  EXPECT_TRUE(run.debug);
+  // The game's configuration: the player's (DEBUG off) on https addresses,
+  // whose joystick layer assigns the displays; the game state keeps the
+  // platform.
+  EXPECT_FALSE(run.debug);
   EXPECT_TRUE(run.https);
   EXPECT_TRUE(run.autoDisplayAssign);
   EXPECT_FALSE(run.appPlatform.IsNullOrEmpty());
@@ -400,6 +401,53 @@ TEST_F(ProgramTest, TwoHundredHeadlessFramesEndOnTheTitle) {
       << out;
   ASSERT_TRUE(fs::exists(capture));
   EXPECT_GT(Colours(capture).size(), 200u) << "the title, not the boot screen";
+}
+
+// The built program is the player's configuration: its first start's notice
+// and its title show no debug buttons (the pad's column "debug", "hittest",
+// "slow", "skip" at the left, "captcha" and "hide" at the top right) and no
+// debug lines; `--debug` gives the development configuration, which draws
+// them over the same frame. Stepped runs: both draw the same frame but for
+// what DEBUG adds.
+TEST_F(ProgramTest, TheBuiltProgramIsThePlayersConfigurationAndDebugDrawsTheDevelopmentLayer) {
+  struct Rect {
+    int32_t x0, y0, x1, y1;
+  };
+  // Where the pad's debug buttons lie on a 640 x 480 window.
+  const Rect column[] = {{0, 155, 70, 330}, {465, 5, 555, 85}};
+  for (const bool seenNotice : {false, true}) {
+    SCOPED_TRACE(seenNotice ? "the title" : "the first start's notice");
+    std::string captures[2];
+    for (const bool debug : {false, true}) {
+      fs::remove_all(folder_);
+      fs::create_directories(folder_);
+      if (seenNotice) PrepareSystemSave(false, false);
+      const std::string capture = (folder_ / (debug ? "debug.png" : "player.png")).string();
+      std::vector<std::string> args = {"--headless", "--fixed-step", "--frames", "250", "--capture", capture};
+      if (debug) args.push_back("--debug");
+      RunIsland(args, false);
+      ASSERT_TRUE(fs::exists(capture));
+      std::ifstream in(capture, std::ios::binary);
+      captures[debug ? 1 : 0].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      if (const char* keep = std::getenv("ARDEL_CONFIGURATION_CAPTURES"); keep && *keep)
+        fs::copy_file(capture, fs::path(keep) / ((seenNotice ? "title-" : "notice-") + fs::path(capture).filename().string()),
+                      fs::copy_options::overwrite_existing);
+    }
+    const fs::path player = folder_ / "player.png", debug = folder_ / "debug.png";
+    std::ofstream(player, std::ios::binary) << captures[0];
+    std::ofstream(debug, std::ios::binary) << captures[1];
+    const stage::ui::RgbaPixels a = Pixels(player.string()), b = Pixels(debug.string());
+    ASSERT_EQ(a.width, 640);
+    ASSERT_EQ(b.width, 640);
+    int64_t inColumn = 0;
+    for (const Rect& r : column)
+      for (int32_t y = r.y0; y < r.y1; ++y)
+        for (int32_t x = r.x0; x < r.x1; ++x) {
+          const auto i = static_cast<int32_t>(a.Offset(x, y));
+          if (a.data[i] != b.data[i] || a.data[i + 1] != b.data[i + 1] || a.data[i + 2] != b.data[i + 2]) ++inColumn;
+        }
+    EXPECT_GT(inColumn, 2000) << "only --debug draws the pad's debug column";
+  }
 }
 
 TEST_F(ProgramTest, AFolderWhereThePreferenceFileBelongsIsKeptAsideAndTheGameStarts) {
@@ -488,6 +536,40 @@ TEST_F(ProgramTest, AHeadlessRunOnBrokenDataPrintsTheErrorAndEndsWithAFailure) {
     EXPECT_NE(out.find("error: "), std::string::npos) << how << "\n" << out;
     EXPECT_EQ(out.find("boot to the first title frame: "), std::string::npos) << how << "\n" << out;
   }
+}
+
+// The built program checks its packaged files against the build's check
+// table: a changed byte in the master tables ends the headless run with a
+// failure that names the file. With --debug (the development configuration)
+// no table is in force: a data folder without one still starts.
+TEST_F(ProgramTest, TheBuiltProgramRefusesAChangedArchiveByNameAndDebugChecksNothing) {
+  PrepareSystemSave(false, false);
+  const fs::path changed = folder_ / "assets-changed", untabled = folder_ / "assets-untabled";
+  for (const fs::path& assets : {changed, untabled}) {
+    fs::create_directories(assets / "Data");
+    for (const auto& entry : fs::directory_iterator(fs::path(ARDEL_BUILD_ASSET_DIR) / "Data")) {
+      const fs::path to = assets / "Data" / entry.path().filename();
+      if (assets == untabled && entry.path().filename() == "checktable.txt") continue;
+      if (assets == changed && entry.path().filename() == "xls.dat") {
+        fs::copy_file(fs::canonical(entry.path()), to);
+        std::fstream f(to, std::ios::binary | std::ios::in | std::ios::out);
+        const auto at = static_cast<std::streamoff>(fs::file_size(to) - 7);
+        f.seekg(at);
+        const char byte = static_cast<char>(f.get() ^ 0x20);
+        f.seekp(at);
+        f.put(byte);
+      } else {
+        fs::create_symlink(fs::canonical(entry.path()), to);
+      }
+    }
+  }
+  const std::string out = RunIsland({"--headless", "--fixed-step"}, false, 1, changed.string());
+  EXPECT_NE(out.find("error: "), std::string::npos) << out;
+  EXPECT_NE(out.find((changed / "Data" / "xls.dat").string() + " が壊れています"), std::string::npos) << out;
+  EXPECT_NE(out.find("the packaged file xls.dat does not match its check value"), std::string::npos) << out;
+  EXPECT_EQ(out.find("boot to the first title frame: "), std::string::npos) << out;
+  const std::string debug = RunIsland({"--headless", "--debug"}, true, 0, untabled.string());
+  EXPECT_NE(debug.find("boot to the first title frame: "), std::string::npos) << debug;
 }
 
 TEST_F(ProgramTest, AWindowWithoutADisplayIsRefusedOnStandardErrorWithAFailure) {
@@ -621,17 +703,25 @@ TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {
 // is wrong with it, the error is the boot's own (not the crash guard's, which
 // would keep an error log to send with the saves), and the program ends
 // after it.
+// In the player's configuration the packaged files are checked against the
+// check table the build writes: one changed byte in an archive, or the table
+// gone, is refused by the file's name as damaged.
 TEST_F(ProgramTest, ABootOnDamagedDataNamesTheFileSaysWhatIsWrongAndEnds) {
+  enum How { Missing, Cut, Changed };
   struct Case {
-    const char* file;  // the file taken away or cut; "" for the whole data folder
-    bool cut;
+    const char* file;  // the file taken away, cut or changed; "" for the whole data folder
+    How how;
     const char16_t* named;  // the place the error names, under the asset root
     const char16_t* wrong;
-  } cases[] = {{"load.dat", false, u"Data/load.dat", u"がありません"},
-               {"gauge.dat", false, u"Data/gauge.dat", u"がありません"},
-               {"formEditor.dat", false, u"Data/formEditor.dat", u"がありません"},
-               {"", false, u"Data", u"フォルダ"},
-               {"chips.dat", true, u"Data/chips.dat", u"が途中で切れています"}};
+  } cases[] = {{"load.dat", Missing, u"Data/load.dat", u"がありません"},
+               {"gauge.dat", Missing, u"Data/gauge.dat", u"がありません"},
+               {"formEditor.dat", Missing, u"Data/formEditor.dat", u"がありません"},
+               {"", Missing, u"Data", u"フォルダ"},
+               {"chips.dat", Cut, u"Data/chips.dat", u"が途中で切れています"},
+               {"xls.dat", Changed, u"Data/xls.dat", u"が壊れています"},
+               {"xls.dat", Changed, u"Data/xls.dat", u"does not match its check value"},
+               {"human.dat", Changed, u"Data/human.dat", u"does not match its check value"},
+               {"checktable.txt", Missing, u"Data/checktable.txt", u"がありません"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     fs::remove_all(folder_);
@@ -643,9 +733,17 @@ TEST_F(ProgramTest, ABootOnDamagedDataNamesTheFileSaysWhatIsWrongAndEnds) {
         const fs::path to = assets / "Data" / entry.path().filename();
         if (entry.path().filename() != c.file) {
           fs::create_symlink(fs::canonical(entry.path()), to);
-        } else if (c.cut) {
+        } else if (c.how == Cut) {
           fs::copy_file(fs::canonical(entry.path()), to);
           fs::resize_file(to, fs::file_size(to) / 3);
+        } else if (c.how == Changed) {
+          fs::copy_file(fs::canonical(entry.path()), to);
+          std::fstream f(to, std::ios::binary | std::ios::in | std::ios::out);
+          const auto at = static_cast<std::streamoff>(fs::file_size(to) / 2);
+          f.seekg(at);
+          const char byte = static_cast<char>(f.get() ^ 0x01);
+          f.seekp(at);
+          f.put(byte);
         }
       }
     }
@@ -702,6 +800,14 @@ TEST_F(ProgramTest, ATableLackingTheRecordsTheCodeNeedsEndsTheBootNamingTheTable
   }
   std::ofstream(tables / "ChipModel.txt", std::ios::binary | std::ios::trunc) << chips << "\n";
   tools::archive::Pack(tables, assets / "Data" / "xls.dat");
+  // The data folder of such a build carries its own check table.
+  std::vector<fs::path> packaged;
+  for (const auto& entry : fs::directory_iterator(assets / "Data")) {
+    const fs::path ext = entry.path().extension();
+    if (ext == ".dat" || ext == ".bytes") packaged.push_back(entry.path());
+  }
+  fs::remove(assets / "Data" / "checktable.txt");
+  tools::archive::WriteCheckTable(packaged, assets / "Data" / "checktable.txt");
   stage::io::DataFolder::Set(folder_);
   stage::io::PackagedAssetStore::SetRoot(assets);
   RegisterCommonScreens();

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/app/Canvas.h"
@@ -330,10 +331,14 @@ TEST(HostOptionsTest, CommandLine) {
   EXPECT_FALSE(HostOptions{}.pacedHeadless);
   EXPECT_FALSE(o.fixedStep);
   EXPECT_FALSE(o.editor);
-  const char* stepped[] = {"island", "--fixed-step", "--editor"};
-  const HostOptions s = HostOptions::Parse(3, stepped);
+  // The player's configuration unless --debug asks for the development one.
+  EXPECT_FALSE(o.debug);
+  const char* stepped[] = {"island", "--fixed-step", "--editor", "--debug"};
+  const HostOptions s = HostOptions::Parse(4, stepped);
   EXPECT_TRUE(s.fixedStep);
   EXPECT_TRUE(s.editor);
+  EXPECT_TRUE(s.debug);
+  EXPECT_NE(std::string(HostOptions::Usage()).find("  --debug "), std::string::npos) << "--help lists it";
   const char* bad1[] = {"island", "--frames", "-3"};
   EXPECT_THROW(HostOptions::Parse(3, bad1), ArgumentException);
   const char* bad2[] = {"island", "--frames"};
