@@ -186,6 +186,8 @@ TEST_F(CandidateNoticeRoadTest, AVisitThatFillsACandidatesSatisfactionRaisesItsN
   const SubFormPreCitizenSatisfactionMaxSub* shown = nullptr;
   stage::ui::RgbaPixels notice;
   Player player;
+  // The digit key 4's speed-up is the development configuration's.
+  development_ = true;
   SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     // The visit is waited for with the development build's speed-up held.

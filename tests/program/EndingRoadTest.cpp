@@ -56,6 +56,8 @@ TEST_F(EndingRoadTest, TheTenthYearBringsTheEndingAndPlayGoesOn) {
   // category's last year's points once the tenth year plays.
   std::vector<int32_t> reportPts, carried;
   Player player;
+  // The digit key 4's speed-up is the development configuration's.
+  development_ = true;
   SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     auto& app = AppData::GetInstance();

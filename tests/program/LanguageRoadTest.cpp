@@ -42,6 +42,9 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
   bool japaneseKept = false;
   std::optional<std::pair<int32_t, int32_t>> button;
   Player player;
+  // The run is the development configuration: the title's debug lines, which
+  // must stand clear of the language button, are drawn only there.
+  development_ = true;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (title < 0 && top != u"TitleForm") return;
     ++title;

@@ -502,6 +502,8 @@ TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSe
   bool othersWalk = false;
   ByteArray saved;
   Player player;
+  // The digit key 4's speed-up is the development configuration's.
+  development_ = true;
   SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;

@@ -263,6 +263,10 @@ class ProgramReplayTest : public ::testing::Test {
   // record mode) instead of playing a replay; the frames are counted from
   // the recording's start.
   bool recording_ = false;
+  // Set before Play: the run is the development configuration (the host's
+  // --debug: DEBUG on, so the digit key 4 speeds the town up and the debug
+  // buttons and screen names are drawn); unset, the player's configuration.
+  bool development_ = false;
   // Set before a Play, for that run: the frames whose screen `look` reads
   // (a look reads the frame drawn before it); the others run without
   // drawing on the screen. Unset, or with frames kept for a person
@@ -310,6 +314,7 @@ class ProgramReplayTest : public ::testing::Test {
     o.headless = true;
     o.fixedStep = true;
     o.editor = true;
+    o.debug = development_;
     if (options) options(o);
     const char* trace = std::getenv("ARDEL_REPLAY_TRACE");
     const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
@@ -317,7 +322,7 @@ class ProgramReplayTest : public ::testing::Test {
     const bool keepsFrames = captures != nullptr || std::getenv("ARDEL_KEEP_CAPTURE") != nullptr;
     // The run plays the player's configuration (DEBUG off: no debug
     // buttons, no screen names), as the program does without --debug; a
-    // test that needs the development configuration sets o.debug.
+    // test that needs the development configuration sets development_.
     const bool debug = stage::Config::DEBUG;
     // A run that does not say which frames it reads draws the screen of a
     // frame only when its look reads it.

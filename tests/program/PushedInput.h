@@ -106,9 +106,10 @@ class Player {
   std::optional<std::pair<int32_t, int32_t>> found_;
 };
 
-// The development build's speed-up as a player holds it: the digit key 4
-// kept down while the town runs five logic passes a drawn frame, let go
-// when the road no longer waits for the game's clock.
+// The development configuration's speed-up as a player holds it: the digit
+// key 4 kept down while the town runs five logic passes a drawn frame, let
+// go when the road no longer waits for the game's clock. Only a run of the
+// development configuration (ProgramReplayTest::development_) speeds up.
 class SpeedUp {
  public:
   void Hold(bool on) {

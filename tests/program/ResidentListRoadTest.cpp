@@ -275,6 +275,8 @@ TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
   bool closed = false;
   stage::ui::RgbaPixels scene;
   Player player;
+  // The digit key 4's speed-up is the development configuration's.
+  development_ = true;
   SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     // The year's last moments are waited for with the development build's

@@ -78,8 +78,10 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEsca
   {
     SCOPED_TRACE("the totals: the white title letters on the band, dark texts on the plates");
     EXPECT_GT(CountPixels(top, x0 + 50 * k, y0 + 6 * k, x0 + 190 * k, y0 + 24 * k, White), 20 * k * k) << "the title";
-    // The six rows' names and values, 53 below the panel's top.
-    EXPECT_GT(CountPixels(top, x0 + 15 * k, y0 + 90 * k, x0 + 225 * k, y0 + 215 * k, Dark), 300 * k * k);
+    // The six rows' values (dark; their names are blue), 53 below the
+    // panel's top, in the player's configuration (no screen name's dark
+    // outline over them).
+    EXPECT_GT(CountPixels(top, x0 + 15 * k, y0 + 90 * k, x0 + 225 * k, y0 + 215 * k, Dark), 200 * k * k);
   }
   {
     SCOPED_TRACE("the pages differ where their contents lie");

@@ -131,6 +131,8 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
   std::pair<int32_t, int32_t> hallPoint{-1, -1};
   ByteArray bookedSave, marriedSave;
   Player player;
+  // The digit key 4's speed-up is the development configuration's.
+  development_ = true;
   SpeedUp speedUp;
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
   step.shots = &shots;
@@ -387,6 +389,8 @@ TEST_F(WeddingHallTest, TheHousesNextMorningBringsTheMarriedCouplesChildWhoIsAnn
   bool saved = false;
   stage::ui::RgbaPixels shot;
   Player player;
+  // The digit key 4's speed-up is the development configuration's.
+  development_ = true;
   SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     // The night is waited through with the development build's speed-up held.

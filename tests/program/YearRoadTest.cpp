@@ -1,8 +1,10 @@
 // A whole game year as a player plays it, from a real start: the title's
 // start, an empty slot's "はじめから", the bundled first map and "OK" build a
 // new game; the player, whose settings keep the fast speed of an earlier
-// game, holds the development build's digit key 4 while the town's first
-// year runs (ten logic passes a drawn frame). The first visitor waits at an
+// game, holds the development configuration's digit key 4 while the town's
+// first year runs (ten logic passes a drawn frame): this run is the
+// development configuration (the host's --debug), the only one in which the
+// key speeds the town up. The first visitor waits at an
 // empty house: the player taps the house, then its applicant, and passes
 // every screen the year opens (the newcomer's announcement and talks, the
 // rewards, a hobby found, the rent report) as a player does, by taps and
@@ -81,6 +83,8 @@ TEST_F(YearRoadTest, ANewGamesFirstYearEndsInItsReportAndHighScoreWhichTheMenuSh
     ardel::testing::DropScratchStore(scratch);
     LayStore(files);
   }
+  // The digit key 4's speed-up is the development configuration's.
+  development_ = true;
   Year year;
   int32_t title = -1, highClosed = -1, since = 0, doorAt = -1;
   std::u16string last;
