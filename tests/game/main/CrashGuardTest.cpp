@@ -85,6 +85,8 @@ class CrashGuardTest : public storage_test::StorageFixture {
 };
 
 TEST_F(CrashGuardTest, BeforeAnyGameSaveTheDialogAndTheSupportScreenShowAndNothingIsLogged) {
+  // The development configuration (--debug): the exception's text follows.
+  stage::Config::Create(&MyConfig::Table(), true);
   FormManager::GetInstance()->Push(std::make_shared<NamedForm>(u"BootForm:1"));
   app->OnFrameException(std::runtime_error("boom"));
   EXPECT_TRUE(Log().IsNullOrEmpty());
@@ -93,7 +95,6 @@ TEST_F(CrashGuardTest, BeforeAnyGameSaveTheDialogAndTheSupportScreenShowAndNothi
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].type, stage::ui::Dialog::DIALOG_INFO);
   EXPECT_EQ(shown[0].title, String(u"ｴﾗｰ"));
-  // The program's configuration is a debug build: the exception's text follows.
   ASSERT_TRUE(stage::Config::DEBUG);
   EXPECT_TRUE(shown[0].message.view().starts_with(u"エラーが発生しました。")) << shown[0].message.ToUtf8();
   EXPECT_NE(shown[0].message.view().find(u"boom"), std::u16string::npos);
@@ -139,7 +140,8 @@ TEST_F(CrashGuardTest, TwoExceptionsAppendTwoEntriesWithTheOpenFormsInOrderAndWr
 }
 
 TEST_F(CrashGuardTest, WithoutDebugTheDialogShowsNoExceptionText) {
-  stage::Config::DEBUG = false;
+  // The player's configuration, as the program's own settings give it.
+  ASSERT_FALSE(stage::Config::DEBUG);
   app->OnFrameException(std::runtime_error("boom"));
   const auto shown = dialogs->ShownDialogs();
   ASSERT_EQ(shown.size(), 1u);
