@@ -389,13 +389,12 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   EXPECT_EQ(bonus.type_, MoveIn::LIVING_BONUS_TYPE::MONEY);
   EXPECT_GT(bonus.value_, 0);
   EXPECT_EQ(moneyAfterMoveIn - moneyBeforeMoveIn, bonus.value_) << "the living bonus was paid";
-  // The new game's second page as the player sees it: the window has its
-  // one cancel button (32 units, 64 pixels wide) at its top-right corner,
-  // and the first resident stands whole, with a head (dark hair over skin)
-  // above the body.
+  // The new game's second page as the player sees it: the window has no
+  // cancel button at its top-right corner (the entry screens' windows show
+  // none; "戻る" goes back), and the first resident stands whole, with a
+  // head (dark hair over skin) above the body.
   ASSERT_EQ(setup.width, 640);
-  EXPECT_GE(RedColumns(setup, 380, 15, 640, 80), 40) << "the window's cancel button";
-  EXPECT_LE(RedColumns(setup, 380, 15, 640, 80), 72) << "one cancel button, not two";
+  EXPECT_EQ(RedColumns(setup, 380, 15, 640, 80), 0) << "no cancel button on the window";
   EXPECT_GT(PixelsNear(setup, 290, 150, 350, 195, 0x3A2818, 12), 40) << "the resident's hair";
   EXPECT_GT(PixelsNear(setup, 290, 150, 350, 195, 0xF2C9A0, 12), 30) << "the resident's face";
   // The town under the moving-in notice, while its first houses are being

@@ -118,9 +118,15 @@ TEST_F(StockPriceListTest, AChosenOwnerTradesAboveTheListWhichRebuilds) {
   while (trading->LoopCounterEx() <= 8) Frame(*trading);
   Frame(*trading, Mask(KeyID::_6));
   Frame(*trading);
-  // Down takes the focus onto the count selector, where right steps it.
-  Frame(*trading, Mask(KeyID::DOWN));
-  Frame(*trading);
+  // Down shows the focus on the trade button the number key chose, up takes
+  // it onto the count selector, where right steps it.
+  for (KeyID k : {KeyID::DOWN, KeyID::UP}) {
+    if (trading->selectorFocused_) break;
+    Frame(*trading, Mask(k));
+    Frame(*trading);
+    Frame(*trading);
+  }
+  ASSERT_TRUE(trading->selectorFocused_);
   for (int i = 0; i < 200 && trading->selectStockNum_ != 4; ++i) {
     host->heldKeys = Mask(KeyID::RIGHT);
     Frame(*trading);

@@ -88,12 +88,16 @@ class StockPriceTest : public OwnerScreenTest {
     if (page == S::buy) Press(s, KeyID::_6);
     ASSERT_TRUE(s.IsOnTimeLineFrame(page));
   }
-  // The key focus taken down onto the count selector.
+  // The key focus taken onto the count selector: the first direction key
+  // shows the focus where the page's number key left it (on its trade
+  // button, below the selector), and up reaches the selector from there.
   void FocusSelector(S& s) {
-    if (s.selectorFocused_) return;
-    Frame(s, Mask(KeyID::DOWN));
-    Frame(s);
-    Frame(s);
+    for (KeyID k : {KeyID::DOWN, KeyID::UP}) {
+      if (s.selectorFocused_) return;
+      Frame(s, Mask(k));
+      Frame(s);
+      Frame(s);
+    }
     ASSERT_TRUE(s.selectorFocused_);
   }
   // The pad's right key held, on the focused selector, until the count
