@@ -356,6 +356,10 @@ TEST_F(BundledContentTest, EveryNoticesTextNamesOnlyWhatItIsGiven) {
     }
   }
   EXPECT_NE(D().popUpData().Find(ID::TOWN_REVITALIZATION)->text_.OrEmpty().find(u"終わりました"), std::u16string::npos);
+  // The upkeep is paid in the money's unit, as every amount of money is shown.
+  const std::u16string& upkeep = D().popUpData().Find(ID::PAY_BUILDING_COST)->text_.OrEmpty();
+  EXPECT_NE(upkeep.find(u"<0>万"), std::u16string::npos) << String(upkeep).ToUtf8();
+  EXPECT_EQ(upkeep.find(u"円"), std::u16string::npos) << String(upkeep).ToUtf8();
 }
 
 }  // namespace
