@@ -33,6 +33,8 @@ using CATEGORY = ChipModelData::CATEGORY;
 using stage::ui::Graphics;
 
 constexpr int32_t kOverlayBlack = static_cast<int32_t>(0xff000000u);
+// The highest an applicants' box stands in the view.
+constexpr int32_t kApplicantBoxTop = 2;
 
 // Part 0 of a (wrapped) frame of a sheet of a pack with its own picture.
 void DrawOwnPart(Graphics& g, LayoutResourceServices::PACK pack, int32_t sebId, int32_t frame, float x, float y) {
@@ -203,11 +205,16 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
           const bool heads = top->hasInside_ ? (constructing || showInside) : top->isHideHuman_;
           if (b->IsHouse()) {
             if (b->IsEmpty() && !b->preCitizenList_.empty()) {
-              DrawPackPart(g, false, Res::RESGAME_SEB::EMPTY_FRAME, -1, 0, 0, fv - 40, fw - 90);
-              DrawTextLayout(g, MyFormBase::LT(u"入居希望者"), fv - 27, fw - 77, 54, 10, 8, kOverlayBlack,
+              // The applicants' box: our frame is 64 wide, centred over the
+              // house, and a house near the view's top edge keeps it whole
+              // below that edge. Its letters are black on the light
+              // frame, the count in the large digits under them.
+              const float top = std::max(fw - 90, static_cast<float>(kApplicantBoxTop));
+              DrawPackPart(g, false, Res::RESGAME_SEB::EMPTY_FRAME, -1, 0, 0, fv - 32, top);
+              DrawTextLayout(g, MyFormBase::LT(u"入居希望者"), fv - 30, top + 10, 60, 14, 10, kOverlayBlack,
                              AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
-              AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_10X10,
-                                    FormatInt(static_cast<int32_t>(b->preCitizenList_.size())), fv, fw - 52, 0,
+              AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_10X12,
+                                    FormatInt(static_cast<int32_t>(b->preCitizenList_.size())), fv, top + 46, 0,
                                     AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
             } else if (!b->IsEmpty() && !constructing && showInside && b->IsAbsence()) {
               DrawPackPart(g, false, Res::RESGAME_SEB::OUTING, -1, 0, 0, fv, fw - 29);
