@@ -391,10 +391,18 @@ bool SubFormEx::SetOnTouch() {
     // Without a focus rectangle, select acts as the right soft key once
     // the buttons have opened, when that key shows a caption (the canvas
     // shows the top form's).
+    // (A right soft key "戻る" that closes the screen closes it so.)
     if (k == KeyID::SELECT && !isExistForcusRect_ && loopCounterEx_ > 8 &&
-        !surface::ScreenHostServices::Get()->ShownSoftLabel(1).IsNullOrEmpty() && OnTouch(KeyID::SOFT2)) {
-      result = true;
-      continue;
+        !surface::ScreenHostServices::Get()->ShownSoftLabel(1).IsNullOrEmpty()) {
+      const SOFT right = softId2_ == SOFT::MAX ? defaultSoftId2_ : softId2_;
+      if (right == SOFT::MODORU && IsCloseBySoftKeyModoru) {
+        result = SelectBack() || result;
+        continue;
+      }
+      if (OnTouch(KeyID::SOFT2)) {
+        result = true;
+        continue;
+      }
     }
     if ((Key::IsDirection(k) || k == KeyID::SELECT) && !isIncludeKeyInputOnTouch_) continue;
     if (keyId_ == KeyID::SOFT2) {

@@ -2,7 +2,8 @@
 // with the list of found items (icon, name, count, where it was found, a
 // separator under each row), the caption bar "町の施設や自然から見つかりました"
 // and a character peeking over the window's lower edge. A tap anywhere
-// presses the right soft key.
+// presses the right soft key; so does Return, the rows being only shown
+// (the list takes no key focus).
 #include "game/forms/layout/Res.h"
 #include "game/forms/widgets/Key.h"
 #include "game/screens/items/SubFormReceive.h"
@@ -62,7 +63,8 @@ constexpr List kLists[] = {{.uid = SubFormReceive::LIST_UID,
                             .barAlways = true,
                             .cellFrame = false,
                             .listFrame = false,
-                            .minCells = SubFormReceive::SHOWN}};
+                            .minCells = SubFormReceive::SHOWN,
+                            .noFocus = true}};
 }  // namespace receive
 
 const Layout kSubFormReceive{.name = u"SubFormReceive",

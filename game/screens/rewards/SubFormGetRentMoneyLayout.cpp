@@ -64,7 +64,8 @@ constexpr Element kRentRows[] = {
 };
 
 // One column of five 217 x 38 rows; white cells with a light frame, the
-// scroll bar 4 right of the list.
+// scroll bar 4 right of the list. The rows are only shown: the list takes
+// no key focus, so Return, like "戻る", closes the report.
 constexpr List kRentLists[] = {{.uid = 8,
                             .count = {RF::BUILDING_NAME_LIST},
                             .visibleRows = 5,
@@ -76,7 +77,8 @@ constexpr List kRentLists[] = {{.uid = 8,
                             .barBackground = 0xC9B591,
                             .barOffset = 4,
                             .frameColor = RentRgb(0xF2F2F2),
-                            .minCells = 5}};
+                            .minCells = 5,
+                            .noFocus = true}};
 }  // namespace
 
 const Layout kSubFormGetRentMoney{.name = u"SubFormGetRentMoney",

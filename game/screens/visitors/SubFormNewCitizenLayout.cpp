@@ -2,7 +2,7 @@
 // 246 x 211 window with its inner frame and the event picture, in it the
 // crowd of up to ten residents (sprites 10, 12, ... 28), the newcomer under
 // its "<0>人目" balloon and the caption bar; below the picture the name
-// panel, then the "名前を付ける" and "OK" buttons.
+// panel, then the "名前を付ける" and "OK" buttons, both reached by the keys.
 #include "game/forms/layout/Res.h"
 #include "game/forms/widgets/Key.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
@@ -71,8 +71,11 @@ constexpr Element kRows[] = {
      .key = static_cast<int16_t>(ID::_1), .touchLeft = 20, .touchTop = 30, .touchGrowW = 25, .touchGrowH = 60,
      .focusUid = 50, .pack = PACK::WINDOW, .image = W::BUTTON_00, .pressedImage = W::BUTTON_00_A},
     Label(51, 50, 0, 0, 96, 23, u"名前を付ける", 34),
+    // "OK" closes the announcement as a tap anywhere does; it takes the key
+    // focus beside the rename button, so that Return on it closes too.
     {.uid = 52, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 123, .dy = 184, .width = 96, .height = 23,
-     .pack = PACK::WINDOW, .image = W::BUTTON_00},
+     .key = static_cast<int16_t>(ID::SOFT2), .focusUid = 52, .pack = PACK::WINDOW, .image = W::BUTTON_00,
+     .pressedImage = W::BUTTON_00_A},
     Label(53, 52, 0, 0, 96, 23, u"OK", 34),
 };
 }  // namespace new_citizen

@@ -140,4 +140,20 @@ TEST_F(RentReportTest, TheBackSoftKeyClosesItWithTheHighClick) {
   EXPECT_EQ(sound->Count(7), 1);
 }
 
+// The rows are only shown: the keys walk nothing there, and Return closes
+// the report as "戻る" does, with a town of more house types than rows.
+TEST_F(RentReportTest, ReturnClosesItAsTheBackSoftKeyDoes) {
+  RentReport report;
+  for (int32_t t = 0; t < 7; ++t) report.rows.push_back(RentRow{});
+  auto s = Open<SubFormGetRentMoneySub>(report);
+  host->shownLabels[1] = RuDoviRediro::SoftLabel::Text(RuDoviRediro::SoftLabel::SOFT::MODORU);
+  Frame(*s);
+  Frame(*s, Mask(KeyID::DOWN));
+  Frame(*s);
+  EXPECT_FALSE(Closing(*s));
+  Frame(*s, Mask(KeyID::SELECT));
+  for (int32_t i = 0; i < 12 && !Closing(*s); ++i) Frame(*s);
+  EXPECT_TRUE(Closing(*s)) << "Return closed the report";
+}
+
 }  // namespace
