@@ -269,11 +269,13 @@ void Canvas::Tile(double x, double y, int32_t layers, const std::string& kind, i
     }
     const double ex[4][4] = {{cx, top, x + kTileW, top + 12}, {x + kTileW, top + 12, cx, top + kTileH},
                              {cx, top + kTileH, x, top + 12}, {x, top + 12, cx, top}};
+    // A narrow line of foam along the shore, breathing with the phase, and
+    // a soft edge beside it: the water stays blue up to the coast.
     for (int e = 0; e < 4; ++e) {
       if (!(variant & (1 << e))) continue;
-      const double w = 3.0 + (phase % 4 == 1 || phase % 4 == 2 ? 1.5 : 0);
-      Line(ex[e][0], ex[e][1], ex[e][2], ex[e][3], w * 2, 0xE0FFFFFF);
-      Line(ex[e][0], ex[e][1], ex[e][2], ex[e][3], w * 3.2, 0x60FFFFFF);
+      const double w = 1.5 + (phase % 4 == 1 || phase % 4 == 2 ? 0.5 : 0);
+      Line(ex[e][0], ex[e][1], ex[e][2], ex[e][3], w * 2, 0xD0FFFFFF);
+      Line(ex[e][0], ex[e][1], ex[e][2], ex[e][3], w * 3.2, 0x40FFFFFF);
     }
   } else if (kind == "deck") {
     for (int i = 1; i < 6; ++i) Line(x + i * 8, top, x + i * 8 - 24, top + 24, 1, Shade(look.top, -0.25));
@@ -294,6 +296,8 @@ void Canvas::Tile(double x, double y, int32_t layers, const std::string& kind, i
   }
   cairo_restore(cr);
   cairo_new_path(cr);
+  // Water shows no tile edge: the sea reads as one surface, not diamonds.
+  if (kind == "sea") return;
   Diamond(cr, x + 0.5, top + 0.5, (kTileW - 1.0) / kTileW);
   Set(cr, kind == "select" ? 0xFFFFFFFF : kind == "grid" ? 0xD0FFFFFF : Shade(look.top, -0.18) & 0x80FFFFFF);
   cairo_set_line_width(cr, kind == "select" ? 2 : 1);

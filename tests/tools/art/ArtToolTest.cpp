@@ -189,6 +189,35 @@ TEST(ArtToolTest, TheSharedRoadTileIsPavedUpToEveryEdge) {
   }
 }
 
+// The sea's tiles show no edge of their own, so open water is one surface,
+// and the foam along a shore is a narrow line: 3 pixels in from the shore's
+// edge the water is blue again.
+TEST(ArtToolTest, TheSeaIsOneSurfaceWithANarrowFoamAtTheShore) {
+  ArtPack pack = Read("pack p 1 0\npic 0 432 132\nsea 0 0\n");
+  const Canvas& sea = *pack.pictures.at(0).canvas;
+  const auto blue = [](uint32_t c) { return (c >> 24) == 0xFFu && (c & 0xFF) > ((c >> 16) & 0xFF) + 0x40; };
+  // Open water (part 0): just inside the middle of each edge, the water's own blue, as at its centre.
+  const uint32_t centre = sea.Pixel(24, 12);
+  ASSERT_TRUE(blue(centre)) << std::hex << centre;
+  const int32_t inside[4][2] = {{35, 7}, {35, 17}, {13, 17}, {13, 7}};
+  for (const auto& p : inside) {
+    const uint32_t c = sea.Pixel(p[0], p[1]);
+    EXPECT_TRUE(blue(c)) << p[0] << "," << p[1] << " " << std::hex << c;
+    EXPECT_LT(std::abs(static_cast<int32_t>(c & 0xFF) - static_cast<int32_t>(centre & 0xFF)), 0x30)
+        << p[0] << "," << p[1] << " " << std::hex << c;
+  }
+  // A shore along the first edge (part 1, from the top corner to the right
+  // one): white on the edge, blue 3 pixels in from its middle (along the
+  // edge's inward normal, (-1, 2) / sqrt 5), in every phase.
+  for (int32_t f = 0; f < 4; ++f) {
+    const int32_t y = f * 24;
+    EXPECT_GT(sea.Pixel(48 + 36, y + 6) & 0xFF, 0xD0u) << "foam on the edge, phase " << f;
+    const uint32_t in = sea.Pixel(48 + 36 - 1, y + 6 + 3);
+    EXPECT_TRUE(blue(in)) << "phase " << f << " " << std::hex << in;
+    EXPECT_LT((in >> 16) & 0xFF, 0xA0u) << "phase " << f << " " << std::hex << in;
+  }
+}
+
 TEST(ArtToolTest, FolderFillsBlanksAndMotionsKeyEveryDirection) {
   ArtPack pack = Read(
       "pack p 30 12\n"
