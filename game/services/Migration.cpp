@@ -3,6 +3,9 @@
 #include <chrono>
 #include <ctime>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "framework/app/Canvas.h"
 #include "framework/base/Exceptions.h"
@@ -234,48 +237,172 @@ void MyMigration::Init() {
 
 // ---- the received records ----
 
-void MigrationRecords::Write(const std::vector<ByteArray>& blocks) {
+namespace {
+
+// The journal's first int: the blocks with their code, or the code alone
+// once the records are in place. A count of 0 or more is the older form
+// (the blocks without a code).
+constexpr int32_t JOURNAL_BLOCKS = -2, JOURNAL_PENDING = -3;
+
+// Every read and write of the journal (the frame loop's and the sender's).
+std::mutex journalLock;
+
+struct Sender {
+  std::mutex lock;
+  std::thread thread;
+  std::atomic<bool> running{false};
+};
+
+// Never destroyed: a send still waiting on its reply when the program ends
+// must not end it.
+Sender& TheSender() {
+  static Sender* sender = new Sender;
+  return *sender;
+}
+
+void Step(int32_t step) {
+  if (MigrationRecords::afterStep_) MigrationRecords::afterStep_(step);
+}
+
+ByteArray CodeBytes(const String& code) {
+  const std::string u = code.IsNullOrEmpty() ? std::string() : code.ToUtf8();
+  return ByteArray::FromRange(u.begin(), u.end());
+}
+
+String CodeText(const ByteArray& b) {
+  if (b.IsNull() || b.Length() == 0) return String::Empty();
+  return String::FromUtf8(std::string_view(reinterpret_cast<const char*>(b.data()), static_cast<size_t>(b.Length())));
+}
+
+struct Journal {
+  int32_t mark = 0;
+  String code;
+  std::vector<ByteArray> blocks;
+};
+
+// The journal read, under journalLock; none when it is empty. Throws when
+// it is unreadable or damaged.
+std::optional<Journal> ReadJournal() {
+  const ByteArray bytes = RecordStore::ReadRecord(MigrationRecords::JOURNAL_STORE, MigrationRecords::JOURNAL_RECORD);
+  if (bytes.IsNull() || bytes.Length() == 0) return std::nullopt;
+  java::io::ByteArrayInputStream in(bytes);
+  Journal j;
+  j.mark = StreamUtil::ReadInt(in);
+  int32_t n = j.mark;
+  if (j.mark == JOURNAL_BLOCKS || j.mark == JOURNAL_PENDING) {
+    j.code = CodeText(StreamUtil::Read(in, true));
+    if (j.mark == JOURNAL_PENDING) return j;
+    n = StreamUtil::ReadInt(in);
+  }
+  if (n < 0) throw IOException("the transfer journal has no blocks");
+  for (int32_t i = 0; i < n && i < MigrationForm::SENT_RECORDS; ++i) j.blocks.push_back(StreamUtil::Read(in, true));
+  return j;
+}
+
+void ClearJournal() {
+  RecordStore::WriteRecord(MigrationRecords::JOURNAL_STORE, MigrationRecords::JOURNAL_RECORD, ByteArray(0));
+}
+
+}  // namespace
+
+void MigrationRecords::Write(const std::vector<ByteArray>& blocks, const String& code) {
+  std::lock_guard<std::mutex> hold(journalLock);
+  Step(STEP_BEGIN);
   java::io::ByteArrayOutputStream journal;
+  StreamUtil::WriteInt(journal, JOURNAL_BLOCKS);
+  StreamUtil::Write(journal, CodeBytes(code), true);
   StreamUtil::WriteInt(journal, static_cast<int32_t>(blocks.size()));
   for (const ByteArray& b : blocks) StreamUtil::Write(journal, b, true);
   RecordStore::WriteRecord(JOURNAL_STORE, JOURNAL_RECORD, journal.ToByteArray());
-  if (afterStep_) afterStep_(0);
-  Apply(blocks);
+  Step(STEP_JOURNAL);
+  Apply(blocks, code);
 }
 
-void MigrationRecords::Apply(const std::vector<ByteArray>& blocks) {
+void MigrationRecords::Apply(const std::vector<ByteArray>& blocks, const String& code) {
   auto store = RecordStore::OpenRecordStore(0);
-  int32_t step = 1;
-  for (size_t k = 0; k < blocks.size(); ++k, ++step) {
+  for (size_t k = 0; k < blocks.size(); ++k) {
     store->WriteRecord(static_cast<int32_t>(k), blocks[k].IsNull() ? ByteArray(0) : blocks[k]);
-    if (afterStep_) afterStep_(step);
+    Step(static_cast<int32_t>(k) + 1);
   }
-  RecordStore::WriteRecord(JOURNAL_STORE, JOURNAL_RECORD, ByteArray(0));
-  if (afterStep_) afterStep_(step);
+  // The blocks leave the journal now: a later start must never write them
+  // over what was played since.
+  if (code.IsNullOrEmpty()) {
+    ClearJournal();
+  } else {
+    java::io::ByteArrayOutputStream pending;
+    StreamUtil::WriteInt(pending, JOURNAL_PENDING);
+    StreamUtil::Write(pending, CodeBytes(code), true);
+    RecordStore::WriteRecord(JOURNAL_STORE, JOURNAL_RECORD, pending.ToByteArray());
+  }
+  Step(STEP_WRITTEN);
 }
 
 bool MigrationRecords::Recover() {
-  ByteArray journal;
+  std::lock_guard<std::mutex> hold(journalLock);
+  std::optional<Journal> journal;
   try {
-    journal = RecordStore::ReadRecord(JOURNAL_STORE, JOURNAL_RECORD);
-  } catch (const Exception& e) {
-    stage::util::Log::Info(String(u"transfer journal unreadable, left out: ") + e.Message());
-    RecordStore::WriteRecord(JOURNAL_STORE, JOURNAL_RECORD, ByteArray(0));
-    return false;
-  }
-  if (journal.IsNull() || journal.Length() == 0) return false;
-  std::vector<ByteArray> blocks;
-  try {
-    java::io::ByteArrayInputStream in(journal);
-    const int32_t n = StreamUtil::ReadInt(in);
-    for (int32_t i = 0; i < n && i < MigrationForm::SENT_RECORDS; ++i) blocks.push_back(StreamUtil::Read(in, true));
+    journal = ReadJournal();
   } catch (const Exception& e) {
     stage::util::Log::Info(String(u"transfer journal damaged, left out: ") + e.Message());
-    RecordStore::WriteRecord(JOURNAL_STORE, JOURNAL_RECORD, ByteArray(0));
+    ClearJournal();
     return false;
   }
-  Apply(blocks);
+  if (!journal || journal->mark == JOURNAL_PENDING) return false;
+  Apply(journal->blocks, journal->code);
   return true;
+}
+
+String MigrationRecords::PendingCode() {
+  std::lock_guard<std::mutex> hold(journalLock);
+  try {
+    const std::optional<Journal> journal = ReadJournal();
+    if (journal && journal->mark == JOURNAL_PENDING) return journal->code;
+  } catch (const Exception&) {
+    // A damaged journal holds nothing to send; the next start clears it.
+  }
+  return String::Empty();
+}
+
+void MigrationRecords::SendPending() {
+  if (stage::system::ServiceClient::OfflineMode()) return;
+  const String code = PendingCode();
+  if (code.IsNullOrEmpty()) return;
+  Sender& sender = TheSender();
+  std::lock_guard<std::mutex> hold(sender.lock);
+  if (sender.running.load()) return;
+  if (sender.thread.joinable()) sender.thread.join();  // an ended one
+  sender.running = true;
+  try {
+    sender.thread = std::thread([code] {
+      try {
+        TransferClient()->ConnectMigrationComplete(code);
+        Step(STEP_ANSWERED);
+        std::lock_guard<std::mutex> journal(journalLock);
+        const std::optional<Journal> now = ReadJournal();
+        if (now && now->mark == JOURNAL_PENDING && now->code == code) ClearJournal();
+        Step(STEP_CLEARED);
+      } catch (const std::exception& e) {
+        const auto* own = dynamic_cast<const Exception*>(&e);
+        stage::util::Log::Info(String(u"transfer: the code is marked taken at a later start: ") +
+                               (own ? own->Message() : String::FromUtf8(e.what())));
+      }
+      TheSender().running = false;
+    });
+  } catch (const std::system_error& e) {
+    sender.running = false;
+    stage::util::Log::Info(String(u"transfer: no worker to mark the code taken: ") + String::FromUtf8(e.what()));
+  }
+}
+
+bool MigrationRecords::IsSending() { return TheSender().running.load(); }
+
+void MigrationRecords::WaitForSender() {
+  std::thread ended;
+  {
+    std::lock_guard<std::mutex> hold(TheSender().lock);
+    ended = std::move(TheSender().thread);
+  }
+  if (ended.joinable()) ended.join();
 }
 
 // ---- the transfer screen ----
@@ -398,10 +525,10 @@ void MigrationForm::Run() {
       case THMODE_MIG_READ: {
         const ByteArray data = client->ConnectMigrationRead(thArguments_);
         received_ = ReadBlocks(data);
-        // Nothing is marked taken unless the system save and the first
-        // slot both came.
+        // Nothing is written nor marked taken unless the system save and
+        // the first slot both came; the frame update writes them and only
+        // then is the code marked taken.
         if (received_.empty()) throw IOException("the transfer holds no saves");
-        client->ConnectMigrationComplete(thArguments_);
         break;
       }
       case THMODE_MIG_CANCEL:
@@ -480,7 +607,10 @@ bool MigrationForm::Update() {
           Pop();
           break;
         case THMODE_MIG_READ:
-          MigrationRecords::Write(received_);
+          // The code is marked taken once the records are in place; a
+          // write that fails ends here and sends nothing.
+          MigrationRecords::Write(received_, thArguments_);
+          MigrationRecords::SendPending();
           mig->SetForce(0);
           kaUserCode_ = String::Empty();
           kaUserId_ = String::Empty();

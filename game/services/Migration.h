@@ -110,23 +110,40 @@ class MyMigration : public Migration {
   void Init() override;
 };
 
-// A received transfer written to store 0 as one step: the blocks go first
-// into a journal record (store 4, record 0; one file replaced at once),
-// then into their records, then the journal is removed. A start that finds
-// a journal writes its records again before anything reads them.
+// A received transfer written to store 0 as one step, and its code marked
+// taken at the service only once the records are in place. The journal
+// (store 4, record 0; one file replaced at once) goes first with the code
+// and the blocks, then the records, then the journal is rewritten to hold
+// the code alone ("to be marked taken"), and a worker sends "complete" and
+// removes it. A start that finds a journal writes its records again (when
+// it still holds them) and sends the pending "complete". A write that fails
+// sends nothing. While offline a pending code waits for a later start.
 class MigrationRecords {
  public:
   static constexpr int32_t JOURNAL_STORE = 4, JOURNAL_RECORD = 0;
-  // Writes block k as record k of store 0.
-  static void Write(const std::vector<ByteArray>& blocks);
-  // Finishes a write a stop cut short; true when one was found.
+  // The steps `afterStep_` sees: -1 before anything is written, 0 the
+  // journal, k + 1 record k, then the journal holding the code alone (or
+  // removed when there is no code), the service's answer, the removal.
+  static constexpr int32_t STEP_BEGIN = -1, STEP_JOURNAL = 0, STEP_WRITTEN = 10, STEP_ANSWERED = 11,
+                           STEP_CLEARED = 12;
+  // Writes block k as record k of store 0; `code` (none for a write with
+  // nothing to mark taken) stays in the journal until the service took it.
+  static void Write(const std::vector<ByteArray>& blocks, const String& code = String());
+  // Finishes a write a stop cut short; true when records were written.
   static bool Recover();
-  // Called after each step of Write (0 the journal, 1.. the records, then
-  // the removal); tests end the process there.
+  // The code a finished write still has to mark taken (empty: none).
+  static String PendingCode();
+  // Starts the worker that marks the pending code taken, unless there is
+  // none, the service is offline or the worker runs already.
+  static void SendPending();
+  // Whether that worker runs, and waiting for it (tests).
+  static bool IsSending();
+  static void WaitForSender();
+  // Called after each step; tests end the process there.
   static inline std::function<void(int32_t step)> afterStep_;
 
  private:
-  static void Apply(const std::vector<ByteArray>& blocks);
+  static void Apply(const std::vector<ByteArray>& blocks, const String& code);
 };
 
 class MigrationForm : public MyFormBase {

@@ -54,8 +54,13 @@ void SetUpGameServices() {
   stage::system::ServiceClient::maker_ = [] { return std::make_shared<ArdelService>(); };
   // A received transfer a stop cut short is finished before the saves are read.
   AppSetup::recordsOpened_ = [] { MigrationRecords::Recover(); };
-  // The service starts from the record it stored at the last save.
-  AppSetup::systemLoaded_ = [] { ArdelService::StartFromStoredRecord(); };
+  // The service starts from the record it stored at the last save; a
+  // received transfer whose code was not yet marked taken is marked now
+  // (by a worker: the reply passes through the frame loop).
+  AppSetup::systemLoaded_ = [] {
+    ArdelService::StartFromStoredRecord();
+    MigrationRecords::SendPending();
+  };
   InstallGameStore();
   Main::resumeHook_ = [] { LoginForm::ResumeAccount(); };
   TitleScreenServices::wrap_ = [](std::shared_ptr<TitleScreenServices> inner) -> std::shared_ptr<TitleScreenServices> {

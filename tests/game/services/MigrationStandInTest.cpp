@@ -2,8 +2,14 @@
 // stand-in: the saves sent for a data code are received by that code into
 // an empty folder byte for byte (the second slot too); a wrong or used code
 // is refused with the service's text and the receiving saves stay; a
-// download without both saves is never marked taken.
+// download without both saves is never marked taken. A receive killed at
+// any step, then started again, has either its old saves and a code that
+// still waits, or the new saves and a code taken; a write that fails sends
+// nothing.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -30,6 +36,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+int ThreadCount() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
 class MigrationStandInTest : public StandInFixture {
  protected:
   void SetUp() override {
@@ -44,6 +56,8 @@ class MigrationStandInTest : public StandInFixture {
     MigrationForm::reboot_ = [this] { ++reboots; };
   }
   void TearDown() override {
+    MigrationRecords::WaitForSender();
+    MigrationRecords::afterStep_ = nullptr;
     game::Migration::saveSystem_ = nullptr;
     MigrationForm::reboot_ = nullptr;
     MyMigration::Dispose();
@@ -78,7 +92,48 @@ class MigrationStandInTest : public StandInFixture {
       return form->ThState() != MigrationForm::THSTATE_RUN;
     }));
     form->Update();
+    WaitForTheCompleteSent();
     return form;
+  }
+  // The worker that marks a received code taken, run to its end.
+  void WaitForTheCompleteSent() {
+    EXPECT_TRUE(WaitFor([&] {
+      app.DrainUiTasks();
+      return !MigrationRecords::IsSending();
+    }));
+    MigrationRecords::WaitForSender();
+  }
+  // A start of the program on the folder in use: the store opened again,
+  // a cut-short write finished, a pending code marked taken.
+  void Start(const std::string& name) {
+    Use(name);
+    MigrationRecords::Recover();
+    MigrationRecords::SendPending();
+    WaitForTheCompleteSent();
+  }
+  // The path of a record's file in the folder in use.
+  fs::path RecordFile(const std::string& name, int32_t store, int32_t record) {
+    const std::string file = RecordStore::GetFileName(store, record).ToUtf8();
+    for (const auto& e : fs::recursive_directory_iterator(folders.Root() / name))
+      if (e.path().filename() == file) return e.path();
+    return {};
+  }
+  // A record's file made a folder, so that writing it fails as on a full
+  // disk; undone by Unblock.
+  void Block(const fs::path& file) {
+    fs::remove(file);
+    fs::create_directories(file / "blocked");
+  }
+  static void Unblock(const fs::path& file) { fs::remove_all(file); }
+  std::string Journal() {
+    return Str(RecordStore::ReadRecord(MigrationRecords::JOURNAL_STORE, MigrationRecords::JOURNAL_RECORD));
+  }
+  // Records 0 to 2 of a sender's folder, sent; the code.
+  std::string Send(const std::string& name, const std::vector<std::string>& records) {
+    Use(name);
+    for (size_t k = 0; k < records.size(); ++k) RecordStore::WriteRecord(0, static_cast<int32_t>(k), Bytes(records[k]));
+    Run(MigrationForm::THMODE_MIG_START, "");
+    return MyMigration::GetInstance()->Code().ToUtf8();
   }
   std::string Taken(const std::string& code) {
     return state.One("SELECT CAST(state AS TEXT) FROM migrations WHERE tag = ?1 AND code = ?2", {tag, code});
@@ -169,6 +224,100 @@ TEST_F(MigrationStandInTest, ADownloadWithoutBothSavesFailsAndIsNotMarkedTaken) 
     EXPECT_EQ(Taken(code), "0") << "the code still waits";
     EXPECT_EQ(Saves(), mine);
     EXPECT_EQ(reboots, 0);
+  }
+}
+
+TEST_F(MigrationStandInTest, AReceiveKilledAtAnyStepKeepsTheOldSavesAndTheCodeOrHasTheNewSavesAndTheCodeTaken) {
+  const std::vector<std::string> mine{"my sys", "my one", "my two"};
+  const std::vector<std::string> sent{std::string("sent sys\0", 9), "sent one", "sent two"};
+  struct Case {
+    const char* name;
+    int32_t killAt;
+    bool received;
+  } cases[] = {
+      {"after the download, before any write", MigrationRecords::STEP_BEGIN, false},
+      {"after the journal", MigrationRecords::STEP_JOURNAL, true},
+      {"after the system save", 1, true},
+      {"after the first slot", 2, true},
+      {"after the second slot", 3, true},
+      {"after the journal kept the code alone", MigrationRecords::STEP_WRITTEN, true},
+      {"after the service's answer", MigrationRecords::STEP_ANSWERED, true},
+      {"after the journal's removal", MigrationRecords::STEP_CLEARED, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string code = Send("sender" + std::to_string(n), sent);
+    ASSERT_FALSE(code.empty()) << c.name;
+    const std::string receiver = "receiver" + std::to_string(n++);
+    Use(receiver);
+    for (size_t k = 0; k < mine.size(); ++k) RecordStore::WriteRecord(0, static_cast<int32_t>(k), Bytes(mine[k]));
+    // A lock another thread holds at the fork would stay held in the
+    // child: the clock's counter is stopped and the fork waits for this
+    // thread to be the only one.
+    ardel::stage::util::ClockTime::ResetForTesting();
+    ASSERT_TRUE(WaitFor([] { return ThreadCount() == 1; })) << c.name;
+
+    std::cout.flush();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      MigrationRecords::afterStep_ = [&c](int32_t step) {
+        if (step == c.killAt) raise(SIGKILL);
+      };
+      Run(MigrationForm::THMODE_MIG_READ, code);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the receive was killed " << c.name;
+
+    Start(receiver);
+    EXPECT_EQ(Saves(), c.received ? sent : mine) << c.name;
+    EXPECT_EQ(Taken(code), c.received ? "1" : "0") << c.name;
+    EXPECT_EQ(Journal(), "") << c.name;
+    // A second start finds nothing left to do.
+    EXPECT_FALSE(MigrationRecords::Recover()) << c.name;
+    EXPECT_TRUE(MigrationRecords::PendingCode().IsNullOrEmpty()) << c.name;
+  }
+}
+
+TEST_F(MigrationStandInTest, AReceiveWhoseWriteFailsSendsNothingAndAStartWithRoomFinishesIt) {
+  const std::vector<std::string> mine{"my sys", "my one", "my two"};
+  const std::vector<std::string> sent{"sent sys", "sent one", "sent two"};
+  struct Case {
+    const char* name;
+    int32_t store, record;
+  } cases[] = {
+      {"the journal cannot be written", MigrationRecords::JOURNAL_STORE, MigrationRecords::JOURNAL_RECORD},
+      {"the first slot cannot be written", 0, 1},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string code = Send("sender" + std::to_string(n), sent);
+    const std::string receiver = "receiver" + std::to_string(n++);
+    Use(receiver);
+    for (size_t k = 0; k < mine.size(); ++k) RecordStore::WriteRecord(0, static_cast<int32_t>(k), Bytes(mine[k]));
+    RecordStore::WriteRecord(MigrationRecords::JOURNAL_STORE, MigrationRecords::JOURNAL_RECORD, ByteArray(0));
+    const fs::path blocked = RecordFile(receiver, c.store, c.record);
+    ASSERT_FALSE(blocked.empty()) << c.name;
+    Block(blocked);
+    reboots = 0;
+    auto form = Run(MigrationForm::THMODE_MIG_READ, code);
+    EXPECT_EQ(form->FailureText().ToUtf8(), "エラーが発生しました") << c.name;
+    EXPECT_EQ(reboots, 0) << c.name;
+    EXPECT_EQ(Taken(code), "0") << "nothing is marked taken: " << c.name;
+    Unblock(blocked);
+    if (c.store == MigrationRecords::JOURNAL_STORE) {
+      EXPECT_EQ(Saves(), mine) << c.name;
+    }
+
+    // With room again, the next start has either nothing to finish or
+    // finishes the write and marks the code taken.
+    Start(receiver);
+    const bool journalled = c.store != MigrationRecords::JOURNAL_STORE;
+    EXPECT_EQ(Saves(), journalled ? sent : mine) << c.name;
+    EXPECT_EQ(Taken(code), journalled ? "1" : "0") << c.name;
+    EXPECT_EQ(Journal(), "") << c.name;
   }
 }
 

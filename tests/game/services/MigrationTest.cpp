@@ -295,7 +295,7 @@ TEST_F(ReceiveKilledTest, AWriteEndedAnywhereLeavesTheOldSavesOrTheWholeTransfer
       {"after the system save", 1, true},
       {"after the first slot", 2, true},
       {"after the second slot", 3, true},
-      {"after the journal's removal", 4, true},
+      {"after the journal's removal", MigrationRecords::STEP_WRITTEN, true},
   };
   for (const Case& c : cases) {
     for (int32_t k = 0; k < 3; ++k) RecordStore::WriteRecord(0, k, online_test::Bytes(before[static_cast<size_t>(k)]));
