@@ -3,9 +3,11 @@
 // folder) through the boot and the first start's notice, the title, a new
 // game on the bundled map and the town, where the build menu's vacant house
 // is bought and placed beside the main road, the main menu's entries are
-// opened in turn and the town runs on (a screen that neither the back key
-// nor its "戻る" closes ends the tour and the run, with a note). All input is SDL events pushed through the
-// host, the first start's notice taken by a click on its button.
+// opened in turn and the town runs on past its first season's end, so that
+// the days', the time zones' and the season's events are called (a screen
+// that neither the back key nor its "戻る" closes ends the tour and the run,
+// with a note). All input is SDL events pushed through the host, the first
+// start's notice taken by a click on its button.
 //
 // Every built-in default the run served (a seam left on its default, or a
 // default member body of an installed seam) and every screen asked for by
@@ -35,9 +37,11 @@
 #include "framework/online/HttpThreads.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/online/ServiceShell.h"
+#include "game/data/Define.h"
 #include "game/main/BootForm.h"
 #include "game/main/SubFormBoot.h"
 #include "game/hud/MenuSub.h"
+#include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/program/ProgramReplay.h"
@@ -143,6 +147,9 @@ struct RunResult {
   bool ran = false;
   bool noticeByClick = false, noticeShown = false, titleShown = false, townShown = false;
   int32_t frames = 0, townFrames = 0;
+  // The town's season (year x 4 + season) when it first opened and when the
+  // run ended, and the hour then.
+  int32_t seasonAtTown = -1, seasonAtEnd = -1, hourAtEnd = -1;
   int64_t moneyBeforeHouse = -1, moneyAfterHouse = -1;
   std::vector<std::string> opened;  // per menu entry: the screen it opened
   std::vector<std::string> notes;
@@ -186,7 +193,11 @@ class ProgramWiringTest : public ProgramReplayTest {
     int32_t waitingFor = 0, closeTries = 0, menuTop = 0, house = 0;
     const std::vector<MenuPath> paths = VisibleMenuPaths();
     std::map<std::u16string, int32_t> acts;
-    constexpr int32_t kLimit = 3000, kTownRun = 100;
+    // The town runs at the settings' speed (from an empty data folder the
+    // fast speed is locked: one logic pass a frame) until its season has
+    // turned, two game days of 13 hours of 200 passes each, and a little
+    // past it so that what the season's end queued for the UI thread runs.
+    constexpr int32_t kLimit = 9000, kTownRun = 100;
     // A cell beside the main road, and the question's "はい".
     constexpr int32_t kHouseTap[2] = {450, 235}, kYesTap[2] = {200, 360};
     bool done = false;
@@ -313,9 +324,14 @@ class ProgramWiringTest : public ProgramReplayTest {
         // Back in the placing town ("戻る" is where "メニュー" is).
         r.moneyAfterHouse = AppData::GetInstance().GetMoney();
       }
+      const auto season = [] {
+        const AppData& app = AppData::GetInstance();
+        return app.GetYear() * Define::TIME_MONTH_MAX + app.GetMonth();
+      };
       if (top == u"GameForm") {
         r.townShown = true;
         ++r.townFrames;
+        if (r.seasonAtTown < 0) r.seasonAtTown = season();
         // A notice came over the town before the menu opened: the same
         // entry again.
         if (menuStage == 1) --menuStep;
@@ -336,8 +352,10 @@ class ProgramWiringTest : public ProgramReplayTest {
           nextAct = frame + 10;
           return;
         }
-        // The town runs on for a while, then the run ends.
-        if (++townIdle >= kTownRun) {
+        // The town runs on past its season's end, then the run ends.
+        if (season() > r.seasonAtTown && ++townIdle >= kTownRun) {
+          r.seasonAtEnd = season();
+          r.hourAtEnd = AppData::GetInstance().GetHour();
           done = true;
           host->Quit();
         }
@@ -442,7 +460,9 @@ TEST_F(ProgramWiringTest, EveryDefaultServedAndEveryScreenMissingFromTheRealStar
   EXPECT_GT(r.moneyBeforeHouse, r.moneyAfterHouse) << "the house was bought and placed";
   EXPECT_GE(r.moneyAfterHouse, 0);
   for (const std::string& n : r.notes) std::cout << "note: " << n << std::endl;
-  std::cout << "the run: " << r.frames << " frames, " << r.townFrames << " in the town" << std::endl;
+  std::cout << "the run: " << r.frames << " frames, " << r.townFrames << " in the town, from season "
+            << r.seasonAtTown << " to season " << r.seasonAtEnd << " hour " << r.hourAtEnd << std::endl;
+  EXPECT_GT(r.seasonAtEnd, r.seasonAtTown) << "the town ran past its season's end";
   for (size_t i = 0; i < r.opened.size(); ++i) std::cout << "menu entry " << i << ": " << r.opened[i] << std::endl;
 
   const wiring::List list = wiring::ReadList(ARDEL_WIRING_LIST);

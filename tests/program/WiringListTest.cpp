@@ -2,10 +2,15 @@
 // case: what a served default or a missing screen needs, when an entry is
 // stale (a gap whose seam is now installed and never served fails like any
 // other), a later entry of a built subsystem, and entries that are not well
-// formed. The list kept in the tests parses without errors.
+// formed. The list kept in the tests parses without errors, and its highest
+// built subsystem is the highest one the source tree's areas hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -119,10 +124,30 @@ TEST(WiringListTest, ALaterEntryOfABuiltSubsystemAndEntriesNotWellFormedFail) {
   }
 }
 
+// The highest subsystem an area of the order of areas
+// (docs/architecture.md: "N. `folder` — subsystem N" or "subsystems N to M")
+// gives to a folder the source tree has; 0 when none does.
+int32_t HighestSubsystemInTheTree(const std::filesystem::path& root) {
+  std::ifstream in(root / "docs" / "architecture.md");
+  const std::regex area(R"(^\d+\. `([^`]+)` \S+ subsystems? (\d+)(?: to (\d+))?)");
+  int32_t highest = 0;
+  std::string line;
+  std::smatch m;
+  while (std::getline(in, line)) {
+    if (!std::regex_search(line, m, area) || !std::filesystem::is_directory(root / m[1].str())) continue;
+    highest = std::max(highest, std::stoi(m[m[3].matched ? 3 : 2].str()));
+  }
+  return highest;
+}
+
 TEST(WiringListTest, TheKeptListIsWellFormed) {
   const wl::List list = wl::ReadList(ARDEL_WIRING_LIST);
   EXPECT_TRUE(list.errors.empty()) << (list.errors.empty() ? "" : list.errors.front());
-  EXPECT_GE(list.built, 16);
+  // A list that names a lower subsystem as the highest built would let an
+  // entry wait for a subsystem that is there.
+  const int32_t highest = HighestSubsystemInTheTree(ARDEL_WIRING_SOURCE_ROOT);
+  ASSERT_GT(highest, 0) << "the order of areas names the subsystems' folders";
+  EXPECT_EQ(list.built, highest) << "the list's highest built subsystem";
 }
 
 }  // namespace
