@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -328,6 +329,9 @@ class Map : public MapBase {
                                                               bool exclude, const POS* excludePos) const;
   void UpdateBuildingBonus(Building& building, bool popUp);
   void UpdateBuildingBonuses(const ChipModel& chipModel);
+  // The building's area bonus has changed: whether a growth target is now
+  // receivable is asked again.
+  void OnChangeAreaBonus(Building& building) const { building.OnChangeReceiveTarget(*this); }
   // Every building recomputed, without pop-ups (a map's start).
   void RecomputeAllBonuses();
   // The town's total of bonus `k` over the buildings of every map (the three
@@ -352,10 +356,60 @@ class Map : public MapBase {
   DirectWalkable _isDirectWalkable(int32_t x, int32_t y) const;
   void InitDirectWalkableMap();
   WalkableGrid GetDirectWalkableList(bool checkWalkable) const;
+  // The front cells of a model placed on a cell facing a direction, made
+  // one at a time as a range-for walks them (nothing is listed): a harbour
+  // faces the other way (it is entered from its land side); with
+  // `checkWalkable` a cell failing CheckFrontPos is passed over. It refers
+  // to the map and the cell, which must outlive the walk.
+  class FrontPosCells {
+   public:
+    class Iterator {
+     public:
+      using value_type = StructPos;
+      using difference_type = std::ptrdiff_t;
+      Iterator() = default;
+      StructPos operator*() const { return cells_->At(i_); }
+      Iterator& operator++() {
+        i_ = cells_->Next(i_ + 1);
+        return *this;
+      }
+      Iterator operator++(int) {
+        Iterator was = *this;
+        ++*this;
+        return was;
+      }
+      bool operator==(const Iterator& o) const { return i_ == o.i_; }
+
+     private:
+      friend class FrontPosCells;
+      Iterator(const FrontPosCells* cells, int32_t i) : cells_(cells), i_(i) {}
+      const FrontPosCells* cells_ = nullptr;
+      int32_t i_ = 0;
+    };
+    FrontPosCells(const Map& map, const MapChip& chip, const ChipModelData& model, int32_t direct, bool checkWalkable);
+    Iterator begin() const { return {this, Next(0)}; }
+    Iterator end() const { return {this, size_ + 1}; }
+
+   private:
+    // The i-th cell along the front side, and the first kept from i on.
+    StructPos At(int32_t i) const;
+    int32_t Next(int32_t i) const;
+    const Map* map_;
+    const MapChip* chip_;
+    int32_t size_, direct_;
+    bool checkWalkable_;
+  };
+  FrontPosCells EnumerateFrontPos(const MapChip& chip, const ChipModelData& model, int32_t direct,
+                                  bool checkWalkable) const {
+    return FrontPosCells(*this, chip, model, direct, checkWalkable);
+  }
   std::vector<StructPos> GetFrontPosList(const MapChip& chip, bool checkWalkable) const;
   std::vector<StructPos> GetFrontPosList(const MapChip& chip, const ChipModelData& model, int32_t direct,
                                          bool checkWalkable) const;
   bool CheckFrontPos(const MapChip& baseChip, int32_t frontXi, int32_t frontYi) const;
+  // Whether a harbour on `baseChip` may face the sea at the front cell: sea
+  // ground, no slope, on the base cell's layer.
+  bool CheckFrontPosHarbor(const MapChip& baseChip, int32_t frontXi, int32_t frontYi) const;
   bool HasFrontPos(const MapChip& chip) const { return !chip.frontPosList_.empty(); }
   StructPos GetFrontPos(int32_t posX, int32_t posY, bool checkConstruct) const;
   bool HasWay(const Building& building) const;

@@ -4,6 +4,7 @@
 #include "game/map/MapBase.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "framework/base/Exceptions.h"
@@ -97,6 +98,7 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
   // A cell's index, and a heap entry (a cell below a top bit), stay below 2^31.
   if (w > 0xFFFF || h > 0x7FFF) throw ArgumentOutOfRangeException("MapBase.GetRouteMap: the grid is too large to search");
   found_ = Node{};
+  searched_ = false;
   if (w <= 0 || h <= 0) return;  // no cell to start from
   const uint32_t uw = static_cast<uint32_t>(w);
   const uint32_t count = uw * static_cast<uint32_t>(h);
@@ -131,6 +133,8 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
   }
   const uint32_t base = keyBase_;
   keyBase_ = base + count + 1;
+  searched_ = true;
+  searchBase_ = base;
   const bool hasExclude = exclude && walkableMap && CheckLot(exclude->X, exclude->Y);
   const int32_t excluded = hasExclude ? exclude->Y * w + exclude->X : -1;
   const int32_t target = CheckLot(targetX, targetY) ? targetY * w + targetX : -1;
@@ -399,6 +403,37 @@ const MapBase::Node* MapBase::GetNode(int32_t startX, int32_t startY, int32_t to
                                       const POS* exclude, const WalkableGrid* walkableMap) {
   GetRouteMap(startX, startY, exclude, walkableMap, toX, toY);
   return found_.NodeCost_ == COST_NONE ? nullptr : &found_;
+}
+
+bool MapBase::ChkAround(int32_t& toXi, int32_t& toYi) const {
+  const int32_t w = GetWidthNum();
+  const int32_t h = GetHeightNum();
+  if (!searched_ || w != nodeW_ || h != nodeH_) return false;
+  const uint32_t count = static_cast<uint32_t>(w) * static_cast<uint32_t>(h);
+  const int64_t tx = toXi, ty = toYi;
+  auto take = [&](int64_t x, int64_t y) {
+    if (x < 0 || x >= w || y < 0 || y >= h) return false;
+    if (cellKey_[static_cast<size_t>(y * w + x)] - searchBase_ >= count) return false;  // not reached
+    toXi = static_cast<int32_t>(x);
+    toYi = static_cast<int32_t>(y);
+    return true;
+  };
+  // The rings that hold cells of the grid: from the first that meets it (0
+  // for a cell inside) to the last that still does.
+  const int64_t nearRing = std::max({int64_t{0}, -tx, tx - (w - 1), -ty, ty - (h - 1)});
+  const int64_t farRing = std::max({std::abs(tx), std::abs(tx - (w - 1)), std::abs(ty), std::abs(ty - (h - 1))});
+  for (int64_t r = nearRing; r <= farRing; ++r) {
+    for (int64_t y = std::max<int64_t>(ty - r, 0); y <= std::min<int64_t>(ty + r, h - 1); ++y) {
+      if (y == ty - r || y == ty + r) {
+        for (int64_t x = std::max<int64_t>(tx - r, 0); x <= std::min<int64_t>(tx + r, w - 1); ++x) {
+          if (take(x, y)) return true;
+        }
+      } else if (take(tx - r, y) || take(tx + r, y)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 MapBase::ROUTE MapBase::GetRoute(int32_t routeType, const MapChip& chip, int32_t x, int32_t y, const POS* exclude,

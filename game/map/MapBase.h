@@ -124,6 +124,12 @@ class MapBase : public BaseGame {
   // when it is not reached (kept until the next search).
   const Node* GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY, const POS* exclude,
                 const WalkableGrid* walkableMap);
+  // Moves (toXi, toYi) to the nearest cell the last search reached, looking
+  // in square rings of growing distance around it (the cell itself first,
+  // then each ring row by row from the top, left to right); answers false
+  // and leaves the cell alone when that search reached nothing. A search
+  // that found its target stopped there, so a target it reached stays.
+  bool ChkAround(int32_t& toXi, int32_t& toYi) const;
 
   // ---- Camera range ----
   int32_t viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
@@ -169,6 +175,10 @@ class MapBase : public BaseGame {
   std::vector<uint32_t> levelNow_, levelNext_;  // the heap's slots, of one cost and of the next
   HeapOrder heapOrder_;
   Node found_;
+  // The key base of the last search that started inside the grid (see
+  // cellKey_); none before one or after a search that could not start.
+  bool searched_ = false;
+  uint32_t searchBase_ = 0;
   // The direction grid of the last searches as one byte a cell, kept with
   // the arrays it was read from. The records themselves are not watched: the
   // map changes walkability by making a new grid (InitDirectWalkableMap),

@@ -101,22 +101,37 @@ std::vector<StructPos> Map::GetFrontPosList(const MapChip& chip, bool checkWalka
   return GetFrontPosList(chip, *t, chip.GetDirect(), checkWalkable);
 }
 
+Map::FrontPosCells::FrontPosCells(const Map& map, const MapChip& chip, const ChipModelData& model, int32_t direct,
+                                  bool checkWalkable)
+    : map_(&map),
+      chip_(&chip),
+      size_(model.size_),
+      direct_(model.IsModelCategory(ChipModelData::CATEGORY::HARBOR) ? MapChipBase::GetReverseDirect(direct) : direct),
+      checkWalkable_(checkWalkable) {}
+
+StructPos Map::FrontPosCells::At(int32_t i) const {
+  const int32_t s = size_, X = chip_->xi_, Y = chip_->yi_;
+  switch (direct_) {
+    case MapChipBase::DIRECT::BACK_LEFT: return {X - s - 1, Y - i};
+    case MapChipBase::DIRECT::FRONT_RIGHT: return {X + 1, Y - i};
+    case MapChipBase::DIRECT::BACK_RIGHT: return {X - i, Y - s - 1};
+    default: return {X - i, Y + 1};
+  }
+}
+
+int32_t Map::FrontPosCells::Next(int32_t i) const {
+  for (; i <= size_; ++i) {
+    if (!checkWalkable_) return i;
+    const StructPos p = At(i);
+    if (map_->CheckFrontPos(*chip_, p.X, p.Y)) return i;
+  }
+  return size_ + 1;
+}
+
 std::vector<StructPos> Map::GetFrontPosList(const MapChip& chip, const ChipModelData& model, int32_t direct,
                                             bool checkWalkable) const {
   std::vector<StructPos> out;
-  const int32_t s = model.size_, X = chip.xi_, Y = chip.yi_;
-  if (model.IsModelCategory(ChipModelData::CATEGORY::HARBOR)) direct = MapChipBase::GetReverseDirect(direct);
-  for (int32_t i = 0; i <= s; ++i) {
-    StructPos p;
-    switch (direct) {
-      case MapChipBase::DIRECT::BACK_LEFT: p = {X - s - 1, Y - i}; break;
-      case MapChipBase::DIRECT::FRONT_RIGHT: p = {X + 1, Y - i}; break;
-      case MapChipBase::DIRECT::BACK_RIGHT: p = {X - i, Y - s - 1}; break;
-      default: p = {X - i, Y + 1}; break;
-    }
-    if (checkWalkable && !CheckFrontPos(chip, p.X, p.Y)) continue;
-    out.push_back(p);
-  }
+  for (const StructPos& p : EnumerateFrontPos(chip, model, direct, checkWalkable)) out.push_back(p);
   return out;
 }
 
@@ -125,6 +140,14 @@ bool Map::CheckFrontPos(const MapChip& baseChip, int32_t frontXi, int32_t frontY
   const MapChip& f = GetChip(frontXi, frontYi);
   if (f.layer_ == baseChip.layer_) return true;
   return isSlope(frontXi, frontYi) && baseChip.layer_ == f.layer_ + 1;
+}
+
+bool Map::CheckFrontPosHarbor(const MapChip& baseChip, int32_t frontXi, int32_t frontYi) const {
+  if (!CheckLot(frontXi, frontYi)) return false;
+  const MapChip& f = GetChip(frontXi, frontYi);
+  const ChipModelData* ground = f.GetModel();
+  return ground && ground->IsModelCategory(ChipModelData::CATEGORY::SEA) && !isSlope(frontXi, frontYi) &&
+         f.layer_ == baseChip.layer_;
 }
 
 StructPos Map::GetFrontPos(int32_t posX, int32_t posY, bool checkConstruct) const {

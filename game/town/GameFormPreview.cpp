@@ -225,7 +225,7 @@ void GameForm::_renderDrawSelectBuild(Graphics& g, const MapChip& chip, const Ch
   }
   if (model.NeedWay()) {
     int32_t facing = MapChipBase::GetDirect(buildFlip_, buildTurn_);
-    const auto fronts = map.GetFrontPosList(chip, model, facing, false);
+    const auto fronts = map.EnumerateFrontPos(chip, model, facing, false);
     if (model.IsModelCategory(CATEGORY::HARBOR)) facing = MapChipBase::GetReverseDirect(facing);
     bool reach = false;
     for (const auto& f : fronts) {

@@ -149,8 +149,9 @@ TEST_F(BonusTest, MatchingCompletesOnceAndRaisesBothTypes) {
 
 // A recompute re-checks the building's growth targets: a house whose land
 // price now reaches its target may receive it, and a shop whose land price
-// has fallen below its target no longer shows one receivable.
-TEST_F(BonusTest, ARecomputeRechecksTheBuildingsTargets) {
+// has fallen below its target no longer shows one receivable. The map's
+// notice of a changed area bonus re-checks them the same way.
+TEST_F(BonusTest, ARecomputeOrAChangedAreaBonusRechecksTheBuildingsTargets) {
   struct Case {
     const char* what;
     int32_t model, size;
@@ -196,6 +197,9 @@ TEST_F(BonusTest, ARecomputeRechecksTheBuildingsTargets) {
     b->isBonusUpdate_ = true;
     map->UpdateBuildingBonus(*b, false);
     EXPECT_EQ(b->isPossibleReceiveTargetReward_, c.after) << "land price " << b->GetBonus(0);
+    b->isPossibleReceiveTargetReward_ = !c.after;
+    map->OnChangeAreaBonus(*b);
+    EXPECT_EQ(b->isPossibleReceiveTargetReward_, c.after) << "after the change notice";
   }
 }
 

@@ -381,6 +381,96 @@ TEST_F(RouteTest, EmptyHouseFacingFrontLeftIsEnteredFromTheMiddleOfItsFront) {
   EXPECT_EQ(map->GetFrontPos(4, 4, true), (StructPos{3, 5}));
 }
 
+// The front cells of a model on a cell, made as they are walked: along the
+// side it faces, a harbour along the other side, the cells failing the front
+// check passed over when asked; the list is the same walk written down.
+TEST_F(RouteTest, FrontCellsRunAlongTheFacedSideAndSkipUnwalkableOnesWhenAsked) {
+  using D = MapChipBase::DIRECT;
+  struct Case {
+    const char* what;
+    int32_t model, direct;
+    bool check;
+    std::vector<StructPos> cells;
+  } cases[] = {
+      {"back left", ids::HOUSE, D::BACK_LEFT, false, {{1, 4}, {1, 3}, {1, 2}}},
+      {"front right", ids::HOUSE, D::FRONT_RIGHT, false, {{5, 4}, {5, 3}, {5, 2}}},
+      {"back right", ids::HOUSE, D::BACK_RIGHT, false, {{4, 1}, {3, 1}, {2, 1}}},
+      {"front left", ids::HOUSE, D::FRONT_LEFT, false, {{4, 5}, {3, 5}, {2, 5}}},
+      {"front left, the wall passed over", ids::HOUSE, D::FRONT_LEFT, true, {{4, 5}, {2, 5}}},
+      {"a harbour facing front left is entered from behind", ids::HARBOR, D::FRONT_LEFT, false, {{4, 2}, {3, 2}}},
+      {"a harbour, the wall passed over", ids::HARBOR, D::FRONT_LEFT, true, {{4, 2}}},
+  };
+  Layout l(8, 8);
+  l.Cell(3, 5, ids::WALL).Cell(3, 2, ids::WALL);
+  auto map = StartMap(l);
+  const MapChip& chip = map->GetChip(4, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ChipModelData& model = ChipModelData::GetData(c.model);
+    std::vector<StructPos> walked;
+    for (const StructPos& p : map->EnumerateFrontPos(chip, model, c.direct, c.check)) walked.push_back(p);
+    EXPECT_EQ(walked, c.cells);
+    EXPECT_EQ(map->GetFrontPosList(chip, model, c.direct, c.check), c.cells);
+  }
+}
+
+// A harbour may face the sea at a front cell of sea ground, not a slope, on
+// its own layer.
+TEST_F(RouteTest, AHarboursFrontCellMustBeLevelSea) {
+  Layout l(6, 3);
+  l.Cell(1, 1, ids::SEA).Cell(2, 1, ids::SEA, -1, 0, 0, -1, 1).Cell(3, 1, ids::SEA, ids::SLOPE);
+  l.Cell(4, 1, ids::GRASS);
+  auto map = StartMap(l);
+  const MapChip& base = map->GetChip(0, 1);
+  struct Case {
+    const char* what;
+    int32_t x, y;
+    bool harbour;
+  } cases[] = {
+      {"level sea", 1, 1, true},        {"sea a layer up", 2, 1, false}, {"a slope on the sea", 3, 1, false},
+      {"grass", 4, 1, false},           {"outside the grid", 6, 1, false}, {"outside, negative", -1, 1, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(map->CheckFrontPosHarbor(base, c.x, c.y), c.harbour) << c.what;
+}
+
+// After a search that could not reach its target, the target moves to the
+// nearest cell the search reached, ring by ring, each ring row by row from
+// the top; a reached target stays; with no search to go by nothing moves.
+TEST_F(RouteTest, AnUnreachedTargetMovesToTheNearestReachedCell) {
+  Layout l(5, 3);
+  l.Cell(2, 0, ids::WALL).Cell(2, 1, ids::WALL).Cell(2, 2, ids::WALL);
+  auto map = StartMap(l);
+  int32_t x = 4, y = 1;
+  EXPECT_FALSE(map->ChkAround(x, y)) << "no search yet";
+  EXPECT_EQ(x, 4);
+  ASSERT_EQ(map->GetNode(0, 1, 4, 1, nullptr, &map->directWalkableList_), nullptr);
+  struct Case {
+    const char* what;
+    int32_t x, y, toX, toY;
+  } cases[] = {
+      {"behind the wall", 4, 1, 1, 0},
+      {"on the wall", 2, 2, 1, 1},
+      {"beyond the grid's right", 10, 1, 1, 0},
+      {"a reached cell stays", 0, 2, 0, 2},
+  };
+  for (const Case& c : cases) {
+    int32_t cx = c.x, cy = c.y;
+    EXPECT_TRUE(map->ChkAround(cx, cy)) << c.what;
+    EXPECT_EQ((StructPos{cx, cy}), (StructPos{c.toX, c.toY})) << c.what;
+  }
+  // The search that found its target leaves it where it is.
+  ASSERT_NE(map->GetNode(4, 0, 4, 2, nullptr, &map->directWalkableList_), nullptr);
+  x = 4;
+  y = 2;
+  EXPECT_TRUE(map->ChkAround(x, y));
+  EXPECT_EQ((StructPos{x, y}), (StructPos{4, 2}));
+  // A search that could not start reached nothing.
+  EXPECT_EQ(map->GetNode(-1, 0, 4, 2, nullptr, &map->directWalkableList_), nullptr);
+  x = 4;
+  EXPECT_FALSE(map->ChkAround(x, y));
+  EXPECT_EQ(x, 4);
+}
+
 TEST_F(RouteTest, OpeningFollowsDaysFeverAndHours) {
   auto map = StartMap(Layout(6, 6));
   map->Build(POS(1, 1), 0, ids::WEEKDAY_SHOP, false, 0, 0, false, true);
