@@ -344,14 +344,22 @@ int32_t Font::StringWidth(int32_t formatSize, const String& textIn) {
 }
 
 float Font::StringWidthF2(int32_t formatSize, const String& text) {
-  if (text.IsNull() || guiStyleId_ == -1) return 0.0f;
-  const float w = Service<FontLayoutServices>::Get()->StringWidthF(*this, formatSize, text);
-  return std::isnan(w) ? StringWidthF(formatSize, text) : w;
+  return UiThread::RunOnUiThread(
+      [&]() -> float {
+        if (text.IsNull() || guiStyleId_ == -1) return 0.0f;
+        const float w = Service<FontLayoutServices>::Get()->StringWidthF(*this, formatSize, text);
+        return std::isnan(w) ? StringWidthF(formatSize, text) : w;
+      },
+      true);
 }
 
 int32_t Font::StringWidth2(int32_t formatSize, const String& text) {
-  if (text.IsNull() || guiStyleId_ == -1) return 0;
-  return static_cast<int32_t>(StringWidthF2(formatSize, text) + 0.01f);
+  return UiThread::RunOnUiThread(
+      [&]() -> int32_t {
+        if (text.IsNull() || guiStyleId_ == -1) return 0;
+        return static_cast<int32_t>(StringWidthF2(formatSize, text) + 0.01f);
+      },
+      true);
 }
 
 }  // namespace ardel::stage::ui

@@ -4,7 +4,10 @@
 // language change.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,6 +17,7 @@
 #include "framework/graphics/services/FontEngineServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/services/UiThreadServices.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
 
 namespace ardel::stage::ui {
@@ -30,9 +34,46 @@ struct TestLanguage : util::LanguageServices {
 struct TestLayout : FontLayoutServices {
   bool autoLayout = false;
   int32_t clears = 0;
+  std::thread::id laidOutOn;  // the thread of the last layout measurement
   bool AutoTextLayout() override { return autoLayout; }
-  float StringWidthF(const Font&, int32_t, const String&) override { return 777; }
+  float StringWidthF(const Font&, int32_t, const String&) override {
+    laidOutOn = std::this_thread::get_id();
+    return 777;
+  }
   void ClearCache() override { ++clears; }
+};
+
+// A UI thread of the test's own: the thread that made it; other threads'
+// work waits in a queue until it drains it.
+class MeasuringUiThread : public UiThreadServices {
+ public:
+  bool OnUiThread() override { return std::this_thread::get_id() == ui_; }
+  void Enqueue(std::shared_ptr<UiTask> task) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    tasks_.push_back(std::move(task));
+  }
+  void Drain() {
+    for (;;) {
+      std::shared_ptr<UiTask> task;
+      {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (tasks_.empty()) return;
+        task = tasks_.front();
+        tasks_.pop_front();
+      }
+      try {
+        task->run();
+      } catch (...) {
+        task->error = std::current_exception();
+      }
+      task->finished.store(true);
+    }
+  }
+
+ private:
+  std::thread::id ui_ = std::this_thread::get_id();
+  std::mutex lock_;
+  std::deque<std::shared_ptr<UiTask>> tasks_;
 };
 
 class FontMeasureTest : public ::testing::Test {
@@ -194,6 +235,40 @@ TEST_F(FontMeasureTest, MarkupGoesToTheLayoutOnlyWithAutoLayoutOn) {
   layout_->autoLayout = false;
   EXPECT_EQ(f.StringWidth2(u"x"), 777);
   EXPECT_NE(f.StringWidthF2(u"x"), 777);
+}
+
+// The layout measurements of a worker thread run on the UI thread while the
+// worker waits; on the UI thread they run at once (nothing waits on itself).
+TEST_F(FontMeasureTest, LayoutMeasurementsFromAWorkerRunOnTheUiThread) {
+  auto ui = std::make_shared<MeasuringUiThread>();
+  ScopedService<UiThreadServices> installed(ui);
+  Font f;
+  const std::thread::id uiThread = std::this_thread::get_id();
+  struct Case {
+    const char* what;
+    float (*measure)(Font&);
+  } cases[] = {
+      {"StringWidthF2", [](Font& font) { return font.StringWidthF2(-1, u"x"); }},
+      {"StringWidth2", [](Font& font) { return static_cast<float>(font.StringWidth2(-1, u"x")); }},
+      {"StringWidth2 of a bare text", [](Font& font) { return static_cast<float>(font.StringWidth2(u"x")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    layout_->laidOutOn = {};
+    std::atomic<bool> done{false};
+    float width = 0;
+    std::thread worker([&] {
+      width = c.measure(f);
+      done.store(true);
+    });
+    while (!done.load()) ui->Drain();
+    worker.join();
+    EXPECT_EQ(width, 777);
+    EXPECT_EQ(layout_->laidOutOn, uiThread);
+    layout_->laidOutOn = {};
+    EXPECT_EQ(c.measure(f), 777);
+    EXPECT_EQ(layout_->laidOutOn, uiThread);
+  }
 }
 
 TEST_F(FontMeasureTest, LanguageChangeMovesFontsToTheNewDefault) {
