@@ -350,10 +350,11 @@ bool FormManagerBase::PassBody() {
     StopEverything();
     return true;
   }
+  // One quit question: the application's own form when it can show one
+  // (it runs as any form), else the in-frame dialog, else the modal one.
   if (showTerminationDialog_) {
     showTerminationDialog_ = false;
     if (ShowOwnTerminationDialog()) {
-      // Asked by a form of the application's own, which runs as any form.
     } else if (Config::GUI_DIALOG) {
       ui::Dialog dialog(ui::Dialog::DIALOG_YESNO, u"確認");
       dialog.SetText(u"ゲームを終了します");
@@ -364,8 +365,7 @@ bool FormManagerBase::PassBody() {
         RemoveAllForms();
       });
       return true;
-    }
-    if (DoTerminationDialog()) {
+    } else if (DoTerminationDialog()) {
       ProcessEvent(ui::AppEvent(ui::AppEventType::Exit, {}));
       termination_.store(true);
       RemoveAllForms();

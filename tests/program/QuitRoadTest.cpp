@@ -28,10 +28,21 @@ constexpr int32_t kYes = 0x10000 | 0, kNo = 0x10000 | 1;
 
 using QuitRoadTest = PushedInputTest;
 
+// The titles of the modal (native) dialogs the run's dialog services were
+// shown so far (read while the program runs: its services go with it).
+std::vector<std::string> NativeDialogs() {
+  std::vector<std::string> out;
+  if (auto forms = std::dynamic_pointer_cast<stage::form::DialogFormServices>(Service<stage::ui::DialogServices>::Get()))
+    if (auto native = std::dynamic_pointer_cast<stage::ui::ScriptedDialogServices>(forms->Native()))
+      for (const auto& d : native->ShownDialogs()) out.push_back(d.title.ToUtf8() + "/" + d.message.ToUtf8());
+  return out;
+}
+
 TEST_F(QuitRoadTest, EscapeOnTheTitleAsksWithTheGamesOwnDialogWhoseYesEndsTheGame) {
   LayStore(StartingStore());
   std::map<int32_t, std::u16string> tops;
   bool frameworkDialog = false, emptied = false;
+  std::vector<std::string> native;
   int32_t title = -1, yesAt = -1;
   Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
@@ -39,6 +50,7 @@ TEST_F(QuitRoadTest, EscapeOnTheTitleAsksWithTheGamesOwnDialogWhoseYesEndsTheGam
     ++title;
     tops[title] = top;
     frameworkDialog = frameworkDialog || stage::ui::Dialog::Current() != nullptr;
+    native = NativeDialogs();
     player.Key(30, title, SDLK_ESCAPE);
     player.ClickArea(60, title, kNo);
     player.Key(90, title, SDLK_ESCAPE);
@@ -48,22 +60,13 @@ TEST_F(QuitRoadTest, EscapeOnTheTitleAsksWithTheGamesOwnDialogWhoseYesEndsTheGam
     if (title == 300) host.Quit();
   });
   EXPECT_FALSE(frameworkDialog) << "no framework dialog opens";
+  EXPECT_TRUE(native.empty()) << "a modal system window asked: " << (native.empty() ? "" : native.front());
   EXPECT_EQ(String(tops[55]).ToUtf8(), "SubFormDialogSub") << "Escape asks with the game's dialog";
   EXPECT_EQ(String(tops[85]).ToUtf8(), "TitleForm") << "NO goes back to the title";
   EXPECT_EQ(String(tops[115]).ToUtf8(), "SubFormDialogSub");
   EXPECT_GE(yesAt, 0);
   EXPECT_LT(title, 300) << "YES ends the run";
   EXPECT_TRUE(emptied || title < 300) << "every form removed";
-}
-
-// The titles of the modal (native) dialogs the run's dialog services were
-// shown.
-std::vector<std::string> NativeDialogs() {
-  std::vector<std::string> out;
-  if (auto forms = std::dynamic_pointer_cast<stage::form::DialogFormServices>(Service<stage::ui::DialogServices>::Get()))
-    if (auto native = std::dynamic_pointer_cast<stage::ui::ScriptedDialogServices>(forms->Native()))
-      for (const auto& d : native->ShownDialogs()) out.push_back(d.title.ToUtf8() + "/" + d.message.ToUtf8());
-  return out;
 }
 
 // Escape in the town with nothing open asks once, with the game's own
@@ -85,6 +88,7 @@ TEST_F(QuitRoadTest, EscapeInTheTownAsksOnceWithTheGamesDialogWhoseFirstFocusIsN
     for (int32_t i = 0; i < FormManager::GetInstance()->GetFormsNum(); ++i)
       if (dynamic_cast<SubFormDialogSub*>(FormManager::GetInstance()->GetForm(i).get())) ++n;
     dialogsOnStack[town] = n;
+    native = NativeDialogs();
     player.Key(40, town, SDLK_ESCAPE);
     player.Key(80, town, SDLK_RETURN);
     player.Key(160, town, SDLK_ESCAPE);
@@ -92,7 +96,6 @@ TEST_F(QuitRoadTest, EscapeInTheTownAsksOnceWithTheGamesDialogWhoseFirstFocusIsN
     if (town > 200 && FormManager::GetInstance()->GetFormsNum() == 0) ended = true;
     if (town == 400) host.Quit();
   });
-  native = NativeDialogs();
   ASSERT_GE(town, 0) << "the continued town opened";
   EXPECT_TRUE(native.empty()) << "a modal system window asked: " << (native.empty() ? "" : native.front());
   EXPECT_EQ(String(tops[75]).ToUtf8(), "SubFormDialogSub") << "Escape asks with the game's dialog";
