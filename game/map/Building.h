@@ -367,6 +367,10 @@ class MapBuilding : public MapBuildingBase {
   int32_t GetLevelValue(int32_t min, int32_t max);
   int32_t GetLevelBonusValue(int32_t min, int32_t max) { return min == 0 ? 0 : GetLevelValue(min, max); }
   int32_t GetSalary();
+  // The parts of the price a visit here costs: the type's (base, item and
+  // rank bonuses), the staff's and the popularity's; their sum is the actual
+  // price, what GetVisitPrice charges.
+  ChipModel::VisitPriceDetail GetVisitPriceDetail();
   int32_t GetVisitPrice();
   int32_t GetParkUseRate() const;
   int32_t GetBigPurchaseRate();

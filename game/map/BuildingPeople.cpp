@@ -384,24 +384,27 @@ int32_t MapBuilding::GetSalary() {
   return base + static_cast<int32_t>(std::floor(10.0f / 999.0f * p / 10.0f * static_cast<float>(base)));
 }
 
-int32_t MapBuilding::GetVisitPrice() {
+ChipModel::VisitPriceDetail MapBuilding::GetVisitPriceDetail() {
+  ChipModel::VisitPriceDetail d;
   if (!modelData_ || modelData_->visitPrice_.IsNull() || modelData_->visitPrice_.Length() < 2 ||
       modelData_->visitPrice_[0] == 0) {
-    return 0;
+    return d;
   }
   // Asked of every priced building in reach of each resident choosing where
   // to go: the type is read through the building's own reference.
   const ChipModel* m = ChipModelOf();
-  const int32_t basePrice = GetLevelValue(modelData_->visitPrice_[0], modelData_->visitPrice_[1]);
-  const int32_t itemBonus = m ? m->GetItemVisitPrice() : 0;
-  const int32_t rankBonus = m && m->rankData_ ? m->rankData_->addVisitPrice_ : 0;
-  const int32_t actual = basePrice + itemBonus + rankBonus;
-  const int32_t workerBonus = HasWorker() ? AppData::GetRateValue(50, basePrice) : 0;
+  d.BasePrice = GetLevelValue(modelData_->visitPrice_[0], modelData_->visitPrice_[1]);
+  d.ItemBonus = m ? m->GetItemVisitPrice() : 0;
+  d.BuildingRankBonus = m && m->rankData_ ? m->rankData_->addVisitPrice_ : 0;
+  const int32_t actual = d.BasePrice + d.ItemBonus + d.BuildingRankBonus;
+  d.WorkerBonus = HasWorker() ? AppData::GetRateValue(50, d.BasePrice) : 0;
   const float p = static_cast<float>(GetBonus(ChipModel::BONUS::POPULAR));
-  const int32_t popular =
-      static_cast<int32_t>(std::floor(10.0f / 999.0f * p / 10.0f * static_cast<float>(actual + workerBonus)));
-  return actual + workerBonus + popular;
+  d.PopularBonus = static_cast<int32_t>(std::floor(10.0f / 999.0f * p / 10.0f * static_cast<float>(actual + d.WorkerBonus)));
+  d.ActualPrice = actual + d.WorkerBonus + d.PopularBonus;
+  return d;
 }
+
+int32_t MapBuilding::GetVisitPrice() { return GetVisitPriceDetail().ActualPrice; }
 
 int32_t MapBuilding::GetParkUseRate() const {
   if (!IsPark()) return 0;

@@ -351,7 +351,7 @@ void SubFormBuildingInfoSub::InitBuildingInfo() {
     isBuildingPopularMax_ = buildingPopular_ >= buildingPopularMax_;
     popularText_ = Caption(u"人気", FormatInt(buildingPopular_));
     step = 13;
-    const auto detail = chipModel_->GetVisitPriceDetail();
+    const auto detail = building->GetVisitPriceDetail();
     buildingVisitPrice_ = detail.ActualPrice;
     buildingVisitPriceWorkerBonus_ = detail.WorkerBonus;
     buildingVisitPricePopularBonus_ = detail.PopularBonus;

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "framework/graphics/RecordingGraphics.h"
 #include "framework/io/runtime/Log.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/SubFormCommand.h"
@@ -161,6 +163,45 @@ TEST_F(BuildingInfoTest, MaxShowsOnlyOnTheLandPriceAndPopularityBoxes) {
   for (int32_t uid : {33, 31, 267, 265, 263}) EXPECT_TRUE(Drawn(*s, uid)) << uid;
   for (int32_t uid : {144, 23, 128, 27}) EXPECT_FALSE(Drawn(*s, uid)) << uid;
   EXPECT_NE(s->landPriceText_.ToUtf8().find("地価"), std::string::npos);
+}
+
+// The price shown is the one a visitor pays there: the staff's half of the
+// base price and the popularity's share on top of the type's own price.
+TEST_F(BuildingInfoTest, TheVisitPriceShownIsWhatTheFacilityChargesWithItsStaffAndPopularity) {
+  const auto& type = shops[2]->modelData_;
+  type->visitPrice_ = Array<int32_t>{200, 200};
+  type->bootAreaBonus_ = Array<int32_t>{900, 0, -1};
+  shops[2]->addBonusValue_[ChipModel::BONUS::POPULAR] = 450;
+  const int32_t popularity = shops[2]->GetBonus(ChipModel::BONUS::POPULAR);
+  ASSERT_GT(popularity, 0);
+  for (const bool staffed : {false, true}) {
+    SCOPED_TRACE(staffed);
+    shops[2]->workerList_.clear();
+    if (staffed) shops[2]->workerList_.push_back(String(u"staff"));
+    auto s = OpenOn(2);
+    ASSERT_TRUE(s->hasBuildingLevel_);
+    // The type's own price, half of its base for the staff, and the
+    // popularity's share of both.
+    const int32_t own = s->chipModel_->GetVisitPriceDetail().ActualPrice;
+    const int32_t worker = staffed ? 100 : 0;
+    const auto popular = static_cast<int32_t>(
+        std::floor(10.0f / 999.0f * static_cast<float>(popularity) / 10.0f * static_cast<float>(own + worker)));
+    ASSERT_GT(popular, 0);
+    EXPECT_EQ(s->buildingVisitPrice_, own + worker + popular);
+    EXPECT_EQ(s->buildingVisitPrice_, shops[2]->GetVisitPrice()) << "what a visitor pays";
+    // As drawn on the first tab.
+    stage::ui::RecordingGraphics rg;
+    view->ClearTouchComponent();
+    view->BeginTouchRegist(rg);
+    s->Draw(rg);
+    const std::string bonuses =
+        "DrawString(従業員有 +" + std::to_string(worker) + "万/人気ﾎﾞｰﾅｽ +" + std::to_string(popular) + "万,";
+    EXPECT_TRUE(std::any_of(rg.Calls().begin(), rg.Calls().end(),
+                            [&](const std::string& call) { return call.rfind(bonuses, 0) == 0; }))
+        << bonuses;
+    EXPECT_NE(s->buildingVisitPriceText_.ToUtf8().find(std::to_string(own + worker + popular)), std::string::npos)
+        << s->buildingVisitPriceText_.ToUtf8();
+  }
 }
 
 TEST_F(BuildingInfoTest, TheItemButtonTakesTouchesFarOutsideItsPicture) {
