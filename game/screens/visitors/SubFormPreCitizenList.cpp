@@ -10,6 +10,8 @@
 #include "game/data/ChipModelData.h"
 #include "game/data/CitizenTables.h"
 #include "game/forms/SubForm.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/hud/SubFormCommand.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/people/services/MoveInServices.h"
@@ -28,7 +30,7 @@
 
 namespace ardel::game {
 
-SubFormPreCitizenList::SubFormPreCitizenList() : LayoutScreen(layout::kSubFormPreCitizenList, SOFT::MODORU, SOFT::NONE) {
+SubFormPreCitizenList::SubFormPreCitizenList() : LayoutScreen(layout::kSubFormPreCitizenList, SOFT::MODORU, SOFT::COMMAND) {
   Bind(CITIZEN1_HEAD_IMG_ID_LIST, citizen1HeadImgIdList_);
   Bind(CITIZEN1_LEVEL_LIST, citizen1LevelList_);
   Bind(LIVING_BONUS_TEXT_LIST, livingBonusTextList_);
@@ -133,8 +135,10 @@ void SubFormPreCitizenListSub::InitPreCitizenList() {
   comfortableLiving_ = house->GetBonus(ChipModel::BONUS::COMFORTABLE_LIVING);
 }
 
+// Drawn only while it or its own command pop-up is on top.
 void SubFormPreCitizenListSub::Draw(Graphics& g) {
-  if (IsTopForm()) SubFormPreCitizenList::Draw(g);
+  const bool commandTop = commandSub_ != nullptr && surface::ScreenHostServices::Get()->TopForm() == commandSub_;
+  if (IsTopForm() || commandTop) SubFormPreCitizenList::Draw(g);
 }
 
 void SubFormPreCitizenListSub::UpdatePage() {
@@ -183,8 +187,49 @@ bool SubFormPreCitizenListSub::OnClick(KeyID keyId) {
     house->RemoveAllPreCitizens(*map_);
     closing_ = true;
     Pop(false);
+  } else if (keyId == KEY_ITEM && house && house->pos_ && !closing_ && house->preCitizenList_.empty()) {
+    // The items for the house (its cell on its map); after each one used
+    // the rows are built again, so the land price and comfort are the new.
+    int64_t index = -1;
+    const auto& maps = AppData::GetInstance().mapList_;
+    for (size_t i = 0; i < maps.size(); ++i)
+      if (maps[i] == map_) index = static_cast<int64_t>(i);
+    ScreenRequest request{u"SubFormItemListSub", {house->pos_->X, house->pos_->Y, index}, String()};
+    std::weak_ptr<SubFormPreCitizenListSub> self =
+        std::static_pointer_cast<SubFormPreCitizenListSub>(shared_from_this());
+    request.answer = [self](const std::vector<int64_t>&, const String&) {
+      if (auto screen = self.lock()) screen->InitPreCitizenList();
+    };
+    ScreenRegistry::MakeAndPush(request);
   }
   return SubFormPreCitizenList::OnClick(keyId);
+}
+
+// The left soft key while it offers the commands: the house's command
+// pop-up, which closes this screen when it reports back.
+bool SubFormPreCitizenListSub::OnTouch(KeyID keyId) {
+  const SOFT left = softId1_ == SOFT::MAX ? defaultSoftId1_ : softId1_;
+  if (keyId == KeyID::SOFT1 && left == SOFT::COMMAND && !closing_) {
+    if (const auto house = Shown()) {
+      std::weak_ptr<SubFormPreCitizenListSub> weak =
+          std::static_pointer_cast<SubFormPreCitizenListSub>(shared_from_this());
+      commandSub_ = SubFormCommandSub::Open(*this, SubForm::Create<SubFormCommandSub>(house, [weak] {
+        if (auto screen = weak.lock()) screen->Pop(false);
+      }));
+    }
+  }
+  SubFormPreCitizenList::OnTouch(keyId);
+  return false;
+}
+
+// Up from the button below the list lands on the list's last row.
+void SubFormPreCitizenListSub::OnChangedKeyFocus(const KeyFocusRect& keyFocusRect) {
+  SubFormPreCitizenList::OnChangedKeyFocus(keyFocusRect);
+  if (KeyFocus_().keyId_ != KeyID::UP || keyFocusRect.uId_ != UID_LIST || keyFocusRect.scrollList_ == nullptr) return;
+  ScrollList& list = *keyFocusRect.scrollList_;
+  list.GotoScrollEnd();
+  list.SetKeyFocusLast();
+  list.UpdateKeyFocus(true);
 }
 
 namespace {

@@ -21,6 +21,7 @@ namespace ardel::game {
 
 class Map;
 class MapBuilding;
+class SubFormCommandSub;
 
 namespace layout {
 extern const Layout kSubFormPreCitizenList;
@@ -74,8 +75,9 @@ class SubFormPreCitizenListSub : public SubFormPreCitizenList {
   bool OnSelectedScrollList(int32_t id) override;
   bool OnClick(KeyID keyId) override;
   using SubFormPreCitizenList::OnClick;
-  bool OnTouch(KeyID keyId) override { return SubFormPreCitizenList::OnTouch(keyId), false; }
+  bool OnTouch(KeyID keyId) override;
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormPreCitizenList::OnTouch(keyId), false; }
+  void OnChangedKeyFocus(const KeyFocusRect& keyFocusRect) override;
 
   // The rows of the shown house.
   void InitPreCitizenList();
@@ -89,6 +91,8 @@ class SubFormPreCitizenListSub : public SubFormPreCitizenList {
   std::shared_ptr<Map> map_;
   std::vector<std::shared_ptr<MapBuilding>> buildingList_;
   std::vector<MoveIn::LivingBonus> livingBonusList_;
+  // The house's command pop-up opened from here, while it exists.
+  std::shared_ptr<SubFormCommandSub> commandSub_;
 
  private:
   bool closing_ = false;

@@ -19,7 +19,9 @@
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
+#include "game/hud/SubFormCommand.h"
 #include "game/state/AppData.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/game/screens/ScreenTestFixture.h"
@@ -170,6 +172,87 @@ TEST_F(PreCitizenListTest, AGroupWhoseLeadHasLeftIsRefusedAndDecliningSendsEvery
   EXPECT_TRUE(house->citizenList_.empty());
   for (int i = 0; i < 30 && !s->IsFinished(); ++i) Frame(*s);
   EXPECT_TRUE(Closing(*s));
+}
+
+// With nobody applying, "アイテムを使う" opens the items for the house, and
+// each item used there shows the house's new values.
+TEST_F(PreCitizenListTest, TheItemButtonOfAHouseNobodyAppliesForOpensItsItemsAndShowsTheirEffect) {
+  ASSERT_TRUE(kind);
+  auto house = EmptyHouse(POS{6, 6});
+  ASSERT_TRUE(house);
+  std::vector<ScreenRequest> asked;
+  ScreenRegistry::Register(u"SubFormItemListSub", [&](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    asked.push_back(r);
+    return nullptr;
+  });
+  auto s = Open({house}, house);
+  ASSERT_TRUE(s->isListZero_);
+  Frame(*s, Mask(S::KEY_ITEM));
+  Frame(*s);
+  ScreenRegistry::Clear();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].args, (std::vector<int64_t>{house->pos_->X, house->pos_->Y, 0})) << "the house's cell and map";
+  ASSERT_TRUE(asked[0].answer);
+  // The report of an item used: the house's values are read again.
+  s->comfortableLiving_ = -1, s->landPrice_ = -1;
+  asked[0].answer({}, String());
+  EXPECT_EQ(s->comfortableLiving_, house->GetBonus(ChipModel::BONUS::COMFORTABLE_LIVING));
+  EXPECT_EQ(s->landPrice_, house->GetBonus(ChipModel::BONUS::LAND_PRICE));
+  EXPECT_FALSE(Closing(*s));
+}
+
+// The left soft key reads "ｺﾏﾝﾄﾞ" and opens the house's command pop-up,
+// under which the screen stays drawn; its report closes the screen.
+TEST_F(PreCitizenListTest, TheLeftSoftKeyOpensTheHousesCommandPopUpWhoseReportClosesTheScreen) {
+  ASSERT_TRUE(kind);
+  auto house = EmptyHouse(POS{6, 6});
+  ASSERT_TRUE(house);
+  Applicant(house, u"cmd", false);
+  auto s = Open({house}, house);
+  EXPECT_EQ(s->defaultSoftId1_, SubFormEx::SOFT::COMMAND);
+  common->pushed.clear();
+  Frame(*s, Mask(KeyID::SOFT1));
+  ASSERT_NE(s->commandSub_, nullptr);
+  ASSERT_EQ(common->pushed.size(), 1u);
+  EXPECT_EQ(common->pushed[0], s->commandSub_);
+  EXPECT_EQ(s->commandSub_->building_, house);
+  EXPECT_EQ(sound->Count(AppData::SeClickAndOpen), 1);
+  EXPECT_FALSE(Closing(*s));
+  host->top = s->commandSub_;
+  EXPECT_FALSE(DrawList(*s).empty()) << "drawn under its own pop-up";
+  ASSERT_TRUE(s->commandSub_->callback_);
+  s->commandSub_->callback_();
+  for (int i = 0; i < 4; ++i) Frame(*s);
+  EXPECT_TRUE(Closing(*s));
+}
+
+// Up from "全員お断り" lands on the last row, however long the list.
+TEST_F(PreCitizenListTest, UpFromTheDeclineButtonLandsOnTheLastRow) {
+  ASSERT_TRUE(kind);
+  int n = 0;
+  for (const int32_t groups : {2, 6}) {
+    SCOPED_TRACE(groups);
+    auto house = EmptyHouse(POS{4 + 6 * n, 4});
+    ++n;
+    ASSERT_TRUE(house);
+    for (int32_t i = 0; i < groups; ++i)
+      Applicant(house, (u"u" + std::u16string(1, static_cast<char16_t>(u'0' + n)) +
+                        std::u16string(1, static_cast<char16_t>(u'a' + i))).c_str(),
+                false);
+    auto s = Open({house}, house);
+    auto& focus = s->KeyFocus_();
+    for (int i = 0; i < 12 && focus.GetFocusUId() != S::UID_DECLINE; ++i) {
+      Frame(*s, Mask(KeyID::DOWN));
+      Frame(*s);
+    }
+    ASSERT_EQ(focus.GetFocusUId(), S::UID_DECLINE);
+    Frame(*s, Mask(KeyID::UP));
+    Frame(*s);
+    EXPECT_EQ(focus.GetFocusUId(), S::UID_LIST);
+    ASSERT_NE(s->List(), nullptr);
+    EXPECT_EQ(s->List()->KeyFocusId(), groups - 1);
+    EXPECT_EQ(s->List()->GetLastContentsNum(true), groups) << "the last row in view";
+  }
 }
 
 }  // namespace pre_citizen_list_test
