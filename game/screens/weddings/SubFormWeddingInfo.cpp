@@ -16,6 +16,7 @@
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/map/services/MapServices.h"
 #include "game/people/Requests.h"
 #include "game/screens/weddings/SubFormCoupleList.h"
 #include "game/screens/weddings/SubFormWedding.h"
@@ -98,6 +99,24 @@ bool SubFormWeddingInfoSub::CanBook(const MapBuilding& hall) {
   return hall.reserveQueueList_.empty() && ReserveRoom(hall) >= 2;
 }
 
+void SubFormWeddingInfoSub::DropLeftoverReservations(MapBuilding& hall) {
+  // The town and this screen reserve a hall for two at once; a wedding
+  // follows only while both are there, in the town and still unmarried.
+  auto services = Service<MapServices>::Get();
+  bool leftover = hall.reserveQueueList_.size() != 2;
+  for (const auto& q : hall.reserveQueueList_) {
+    const auto c = q ? Map::GetCitizen(q->citizenId_) : nullptr;
+    if (!c || (services && services->IsMarried(*c))) leftover = true;
+  }
+  if (!leftover) return;
+  // Their walkers find no entry when they reach the hall, and leave.
+  std::vector<String> ids;
+  for (const auto& q : hall.reserveQueueList_)
+    if (q) ids.push_back(q->citizenId_);
+  for (const String& id : ids) hall.LeaveQueue(hall.reserveQueueList_, id);
+  hall.reserveQueueList_.clear();
+}
+
 void SubFormWeddingInfoSub::LoadPage() {
   cost_ = Requests::GetMarriedCost();
   costText_ = Comma(cost_);
@@ -105,6 +124,7 @@ void SubFormWeddingInfoSub::LoadPage() {
   auto hall = Hall();
   const WeddingHallPicture picture = WeddingHallPicture::Of(hall ? hall->modelData_.get() : nullptr);
   hallSebId_ = picture.sebId, hallImgId_ = picture.imgId;
+  if (hall) DropLeftoverReservations(*hall);
   if (hall && hall->reserveQueueList_.size() == 2) {
     auto& q = hall->reserveQueueList_;
     auto a = q[0] ? Map::GetCitizen(q[0]->citizenId_) : nullptr;
@@ -118,9 +138,6 @@ void SubFormWeddingInfoSub::LoadPage() {
       partnerHeadImgId_ = fb.headImgId, partnerArmImgId_ = fb.armImgId, partnerBodyImgId_ = fb.bodyImgId;
       return;
     }
-    // A reserved resident who left the town: the wedding cannot be held,
-    // so the reservation goes and the hall may be booked again.
-    q.clear();
   }
   coupleList_ = map_ ? map_->GetPossibleMarryCoupleList() : std::vector<Couple>{};
   isNoneCouple_ = coupleList_.empty();
@@ -137,16 +154,20 @@ void SubFormWeddingInfoSub::UpdatePage() {
   SubFormWeddingInfo::UpdatePage();
 }
 
-void SubFormWeddingInfoSub::Refuse() {
+void SubFormWeddingInfoSub::Refuse(int32_t toast) {
   GameSoundServices::Get()->PlaySe(AppData::SeWarn, -1, 0);
-  Toast::Add(TOAST_NOT_ENOUGH_MONEY, this);
+  Toast::Add(toast, this);
 }
 
 bool SubFormWeddingInfoSub::OnClick(KeyID keyId) {
   if (keyId == kCoupleKey && !isWedding_ && !isNoneCouple_) {
     auto hall = Hall();
-    if (!hall || AppData::GetInstance().GetMoney() < cost_ || !CanBook(*hall)) {
-      Refuse();
+    if (hall) DropLeftoverReservations(*hall);
+    if (!hall || AppData::GetInstance().GetMoney() < cost_) {
+      Refuse(TOAST_NOT_ENOUGH_MONEY);
+    } else if (!CanBook(*hall)) {
+      // Another couple's reservation still holds the hall.
+      Refuse(TOAST_HALL_IN_PREPARATION);
     } else {
       GameSoundServices::Get()->PlaySe(AppData::SeClickAndOpen, -1, 0);
       choosing_ = hall;
@@ -163,8 +184,9 @@ bool SubFormWeddingInfoSub::OnClick(KeyID keyId) {
 bool SubFormWeddingInfoSub::Book(const std::shared_ptr<MapBuilding>& hall, const Couple& couple) {
   if (!hall || !couple.first || !couple.second) return false;
   // The hall may have been reserved while the list was open.
+  DropLeftoverReservations(*hall);
   if (!CanBook(*hall)) {
-    Refuse();
+    Refuse(TOAST_HALL_IN_PREPARATION);
     return false;
   }
   CommonScreenServices::Get()->PushAbove(*this, SubForm::Create<SubFormWeddingSub>(*couple.first, *couple.second));

@@ -53,8 +53,9 @@ class SubFormWeddingInfo : public LayoutScreen {
 class SubFormWeddingInfoSub : public SubFormWeddingInfo {
  public:
   using Couple = std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>;
-  // The toast of money short of a cost.
-  static constexpr int32_t TOAST_NOT_ENOUGH_MONEY = 2;
+  // The toast of money short of a cost, and the one of a hall still held
+  // for another couple's wedding ("準備中です").
+  static constexpr int32_t TOAST_NOT_ENOUGH_MONEY = 2, TOAST_HALL_IN_PREPARATION = 17;
 
   SubFormWeddingInfoSub(std::shared_ptr<Map> map, std::vector<std::shared_ptr<MapBuilding>> buildingList,
                         const std::shared_ptr<MapBuilding>& building);
@@ -68,6 +69,10 @@ class SubFormWeddingInfoSub : public SubFormWeddingInfo {
   // Whether the hall can take a new booking of two: its reservation list is
   // empty and has room for both.
   static bool CanBook(const MapBuilding& hall);
+  // Drops the hall's reservation when no wedding can follow it any more:
+  // it does not hold two entries, or one of the two has left the town or
+  // has married since.
+  static void DropLeftoverReservations(MapBuilding& hall);
   // Pays and reserves `hall` for the couple, as the couple list reports it;
   // false (a refusal, nothing changed) when the hall cannot take them.
   bool Book(const std::shared_ptr<MapBuilding>& hall, const Couple& couple);
@@ -78,7 +83,8 @@ class SubFormWeddingInfoSub : public SubFormWeddingInfo {
 
  private:
   void LoadPage();
-  void Refuse();
+  // The warning and the toast that say why a booking cannot be made.
+  void Refuse(int32_t toast);
   std::shared_ptr<MapBuilding> Hall() const;
   std::shared_ptr<MapBuilding> choosing_;
 };

@@ -142,7 +142,9 @@ TEST_F(WeddingScreenTest, TheHallShowsTheBookingViewTheCoupleInPreparationOrNoCo
       {"no engaged couple", false, {}, false, true, false, 0},
       {"an engaged couple", true, {}, false, false, true, 0},
       {"the couple in preparation", true, {man->id_, woman->id_}, true, false, false, 2},
-      {"a leftover entry", true, {ghost}, false, false, true, 1},
+      // Reservations no wedding can follow go, and the couple may book.
+      {"a leftover entry", true, {ghost}, false, false, true, 0},
+      {"a lone entry of a resident in the town", true, {woman->id_}, false, false, true, 0},
       {"a reserved resident who left the town", true, {man->id_, ghost}, false, false, true, 0},
   };
   for (const auto& c : cases) {
@@ -192,19 +194,33 @@ TEST_F(WeddingScreenTest, BookingChargesTheCostAndReservesTheHallOrIsRefused) {
   Engage(*man, *woman);
   AppData& app = AppData::GetInstance();
   const int64_t cost = Requests::GetMarriedCost();
+  // A resident who married someone else since its reservation, and one
+  // whose partner's entry is gone.
+  auto married = Person(u"m2", GENDER::MAN, u"鈴木", u"一郎", nullptr);
+  auto bride = Person(u"w2", GENDER::WOMAN, u"鈴木", u"二葉", nullptr);
+  Friendship::Married(*married, *bride);
+  Friendship::Married(*bride, *married);
+  auto lone = Person(u"m3", GENDER::MAN, u"田中", u"三郎", nullptr);
+  enum Entry { NONE, GONE, MARRIED, LONE };
   struct Case {
     const char* name;
     int64_t money;
-    bool leftover, booked;
+    Entry entry;
+    bool booked;
+    const char16_t* toast;
   } cases[] = {
-      {"money equal to the cost", cost, false, true},
-      {"one unit short", cost - 1, false, false},
-      {"a leftover entry in the hall's list", cost * 10, true, false},
+      {"money equal to the cost", cost, NONE, true, nullptr},
+      {"one unit short", cost - 1, NONE, false, u"お金が足りません"},
+      // Entries no wedding can follow go, and the hall takes the booking.
+      {"a leftover entry of a resident who left", cost * 10, GONE, true, nullptr},
+      {"a leftover entry of a resident who married", cost * 10, MARRIED, true, nullptr},
+      {"a lone entry of a resident still in the town", cost * 10, LONE, true, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     hall->reserveQueueList_.clear();
-    if (c.leftover) hall->AddReserveQueue(String(u"gone"), CitizenData::TYPE::CITIZEN);
+    const char16_t* entry = c.entry == GONE ? u"gone" : c.entry == MARRIED ? u"m2" : c.entry == LONE ? u"m3" : nullptr;
+    if (entry) hall->AddReserveQueue(String(entry), CitizenData::TYPE::CITIZEN);
     app.AddMoney(c.money - app.GetMoney(), false);
     Toast::Clear();
     auto s = OpenHall();
@@ -216,19 +232,20 @@ TEST_F(WeddingScreenTest, BookingChargesTheCostAndReservesTheHallOrIsRefused) {
       EXPECT_EQ(list, nullptr);
       EXPECT_EQ(sounds->Count(AppData::SeWarn), 1);
       ASSERT_EQ(Toast::Messages().size(), 1u);
-      EXPECT_EQ(Toast::Messages()[0].Message, String(u"お金が足りません"));
+      EXPECT_EQ(Toast::Messages()[0].Message, String(c.toast));
       EXPECT_EQ(app.GetMoney(), c.money);
-      EXPECT_EQ(hall->reserveQueueList_.size(), c.leftover ? 1u : 0u);
+      EXPECT_EQ(hall->reserveQueueList_.size(), entry ? 1u : 0u);
       EXPECT_FALSE(Closing(*s));
       continue;
     }
+    EXPECT_TRUE(Toast::Messages().empty());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(sounds->Count(AppData::SeClickAndOpen), 1);
     ASSERT_EQ(list->coupleList_.size(), 1u);
     EXPECT_EQ(list->coupleList_[0].first, man);
     // The list reports the couple: the notice takes the hall's place.
     list->callback_(list->coupleList_[0]);
-    EXPECT_EQ(app.GetMoney(), 0);
+    EXPECT_EQ(app.GetMoney(), c.money - cost);
     ASSERT_EQ(hall->reserveQueueList_.size(), 2u);
     EXPECT_EQ(hall->reserveQueueList_[0]->citizenId_, man->id_);
     EXPECT_EQ(hall->reserveQueueList_[1]->citizenId_, woman->id_);
@@ -241,6 +258,34 @@ TEST_F(WeddingScreenTest, BookingChargesTheCostAndReservesTheHallOrIsRefused) {
     // Booked, the couple is offered at no hall any more.
     EXPECT_TRUE(map->GetPossibleMarryCoupleList().empty());
   }
+}
+
+// A hall the town books for another couple while the list is open says
+// so when the couple is chosen, not that money is short; nothing is paid.
+TEST_F(WeddingScreenTest, AHallBookedWhileTheListIsOpenIsRefusedAsInPreparation) {
+  Engage(*man, *woman);
+  auto other = Person(u"m4", GENDER::MAN, u"木村", u"四郎", nullptr);
+  auto otherBride = Person(u"w4", GENDER::WOMAN, u"木村", u"四葉", nullptr);
+  AppData& app = AppData::GetInstance();
+  const int64_t money = Requests::GetMarriedCost() * 10;
+  app.AddMoney(money - app.GetMoney(), false);
+  auto s = OpenHall();
+  Frame(*s);
+  Frame(*s, Mask(KeyID::_1));
+  auto list = Pushed<SubFormCoupleListSub>(0);
+  ASSERT_NE(list, nullptr);
+  hall->AddReserveQueue(other->id_, CitizenData::TYPE::CITIZEN);
+  hall->AddReserveQueue(otherBride->id_, CitizenData::TYPE::CITIZEN);
+  Toast::Clear();
+  sounds->se.clear();
+  list->callback_(list->coupleList_[0]);
+  EXPECT_EQ(sounds->Count(AppData::SeWarn), 1);
+  ASSERT_EQ(Toast::Messages().size(), 1u);
+  EXPECT_EQ(Toast::Messages()[0].Message, String(u"準備中です"));
+  EXPECT_EQ(app.GetMoney(), money);
+  ASSERT_EQ(hall->reserveQueueList_.size(), 2u);
+  EXPECT_EQ(hall->reserveQueueList_[0]->citizenId_, other->id_);
+  EXPECT_FALSE(Closing(*s));
 }
 
 TEST_F(WeddingScreenTest, ACoupleIsOfferedWhileAtMostOneOfTheirHousesIsFull) {
