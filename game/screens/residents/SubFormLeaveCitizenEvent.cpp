@@ -7,6 +7,7 @@
 
 #include "framework/base/NumberText.h"
 #include "framework/base/graph/Graph.h"
+#include "framework/io/runtime/Log.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/MotionTables.h"
@@ -40,8 +41,15 @@ SubFormLeaveCitizenEventSub::SubFormLeaveCitizenEventSub(std::vector<std::shared
     p.delay_ = static_cast<int32_t>(i) * GUEST_INTERVAL;
     const bool child = c->IsAge(CitizenData::AGE::CHILD);
     using ID = FukidashiData::ID;
-    p.fukidashiText_ = FukidashiData::GetRandText(child ? ID::Leave_Child
-                                                        : (Resident::IsHappinessMax(*c) ? ID::Leave_Happy : ID::Leave_Adult));
+    const int32_t set = child ? ID::Leave_Child : (Resident::IsHappinessMax(*c) ? ID::Leave_Happy : ID::Leave_Adult);
+    // A balloon set missing from the tables leaves the leaver without a
+    // balloon; the scene still plays.
+    if (Data::GetInstance().fukidashiData().Find(set) != nullptr) {
+      p.fukidashiText_ = FukidashiData::GetRandText(set);
+    } else {
+      stage::util::Log::HostLog(String(u"LeaveCitizenEvent: no balloon set ") + FormatInt(set) +
+                                String(u" for the leaving resident ") + c->id_);
+    }
     if (child) {
       const SchoolData* school = schoolData;
       if (!school) {

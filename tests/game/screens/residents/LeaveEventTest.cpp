@@ -4,10 +4,14 @@
 // its close, fast-forward and the skip to the next leaver, and the maker.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/io/runtime/Log.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
+#include "game/data/MotionTables.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
 #include "game/screens/residents/ResidentScreens.h"
@@ -24,6 +28,13 @@ using namespace ardel::game::testing;
 namespace leave_event_test {
 
 using Leave = SubFormLeaveCitizenEventSub;
+
+// The lines of the host's log.
+class Lines : public stage::util::DebugLogSink {
+ public:
+  void Write(const String& entry) override { lines.push_back(entry.ToUtf8()); }
+  std::vector<std::string> lines;
+};
 
 class LeaveEventTest : public ConstructionScreenTest {
  protected:
@@ -142,6 +153,37 @@ TEST_F(LeaveEventTest, TheSceneEndsAndClosesAndSelectFastForwardsAndSkips) {
   EXPECT_TRUE(t->isFixed_);
   EXPECT_TRUE(t->OnTouch(KeyID::_0));
   EXPECT_TRUE(Closing(*t));
+}
+
+// A balloon set missing from the tables: the scene plays, its leaver
+// without a balloon, and the log says which set was missing.
+TEST_F(LeaveEventTest, AMissingBalloonSetPlaysTheSceneWithoutABalloon) {
+  // The three sets of the leavers answer to other ids while the scene is made.
+  using ID = FukidashiData::ID;
+  std::vector<FukidashiData*> sets;
+  for (int32_t id : {ID::Leave_Happy, ID::Leave_Adult, ID::Leave_Child}) {
+    sets.push_back(Data::GetInstance().fukidashiData().Find(id));
+    ASSERT_NE(sets.back(), nullptr) << id;
+  }
+  for (auto* set : sets) set->id_ += 100000;
+  auto sink = std::make_shared<Lines>();
+  stage::util::Log::SetDebugLogSink(sink);
+  std::shared_ptr<Leave> s;
+  EXPECT_NO_THROW(s = Open<Leave>(std::vector<std::shared_ptr<Citizen>>{Person(CitizenData::AGE::ADULT)}, nullptr));
+  stage::util::Log::SetDebugLogSink(nullptr);
+  for (auto* set : sets) set->id_ -= 100000;
+  std::vector<std::string> logged;
+  for (const auto& line : sink->lines)
+    if (line.find("LeaveCitizenEvent") != std::string::npos) logged.push_back(line);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->playerList_.size(), 1u);
+  EXPECT_TRUE(s->playerList_[0].fukidashiText_.IsNullOrEmpty());
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("no balloon set"), std::string::npos) << logged[0];
+  // It runs to its summary and closes as ever.
+  RunTo(*s, s->fixedFrame_ + 1);
+  Frame(*s);
+  EXPECT_EQ(s->text_.ToUtf8(), "1人が町を去りました");
 }
 
 TEST_F(LeaveEventTest, TheMakerTakesTheTownsLeaversAndNobodyOpensNothing) {
