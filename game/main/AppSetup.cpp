@@ -99,6 +99,7 @@ class GameSounds : public GameSoundServices {
  public:
   void PlaySe(int32_t se, int32_t volumeScale, int32_t delay) override { AppRes::PlaySe(se, volumeScale, delay); }
   void PlayBgm(int32_t bgm, bool isLoop) override { AppRes::PlayBgm(bgm, isLoop); }
+  void StopBgm() override { AppRes::StopBgm(); }
   void PlayJingle(int32_t jingle, int32_t volumeScale, int32_t wait) override {
     AppRes::PlayJingle(jingle, volumeScale, wait);
   }

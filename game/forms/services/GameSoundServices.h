@@ -24,6 +24,8 @@ class GameSoundServices {
   }
   // Music `bgm`, looping or played once.
   virtual void PlayBgm(int32_t bgm, bool isLoop) { ARDEL_DEFAULT_SERVED(); (void)bgm, (void)isLoop; }
+  // Stops every music playing.
+  virtual void StopBgm() { ARDEL_DEFAULT_SERVED(); }
   // Jingle `jingle` at `volumeScale`, the music resuming `wait` frames after it.
   virtual void PlayJingle(int32_t jingle, int32_t volumeScale, int32_t wait) {
     ARDEL_DEFAULT_SERVED();

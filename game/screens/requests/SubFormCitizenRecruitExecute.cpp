@@ -53,7 +53,11 @@ void SubFormCitizenRecruitExecuteSub::MoveLabels(std::vector<Result>& labels, in
 
 bool SubFormCitizenRecruitExecuteSub::Update() {
   auto sound = GameSoundServices::Get();
-  if (UpdateCount() == 1 && sound) sound->PlaySe(AppData::SeRecruitSlotStart, -1, 0);
+  // The reel runs in silence; the town's theme comes back with the result.
+  if (UpdateCount() == 1 && sound) {
+    sound->StopBgm();
+    sound->PlaySe(AppData::SeRecruitSlotStart, -1, 0);
+  }
   MoveLabels(resultList_, count_);
   if (IsOnTimeLineFrame(result)) {
     auto res = LayoutResourceServices::Get();

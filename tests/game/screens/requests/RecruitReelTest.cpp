@@ -33,7 +33,10 @@ class JingleSound : public FakeSound {
   void PlayJingle(int32_t jingle, int32_t volumeScale, int32_t wait) override {
     (void)volumeScale, (void)wait, jingles.push_back(jingle);
   }
-  void UpdateGameBgm() override { ++bgmRestored; }
+  void UpdateGameBgm() override { ++bgmRestored, music.push_back("theme"); }
+  void StopBgm() override { music.push_back("stop"); }
+  // The music's requests in order.
+  std::vector<std::string> music;
 };
 
 class RecruitReelTest : public ConstructionScreenTest {
@@ -71,7 +74,7 @@ TEST_F(RecruitReelTest, TheReelStopsOnTheOutcomesLabelWithTheOtherWordAboveAndBe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pass);
-    jingle->se.clear(), jingle->jingles.clear(), told = 0;
+    jingle->se.clear(), jingle->jingles.clear(), jingle->music.clear(), told = 0;
     auto s = Reel0(c.pass);
     int32_t settledAt = -1;
     bool sparkled = false;
@@ -81,6 +84,8 @@ TEST_F(RecruitReelTest, TheReelStopsOnTheOutcomesLabelWithTheOtherWordAboveAndBe
       ASSERT_GE(s->count_, 0);
       sparkled = sparkled || s->viewEffect_;
       if (s->count_ == 0) settledAt = u;
+      // The music stops as the reel starts and stays off while it runs.
+      if (u == 2) EXPECT_EQ(jingle->music, std::vector<std::string>{"stop"});
     }
     EXPECT_FALSE(Closing(*s));
     EXPECT_GE(settledAt, 48);
@@ -99,6 +104,7 @@ TEST_F(RecruitReelTest, TheReelStopsOnTheOutcomesLabelWithTheOtherWordAboveAndBe
     Frame(*s);
     EXPECT_TRUE(s->IsOnTimeLineFrame(Reel::result));
     EXPECT_EQ(jingle->jingles, std::vector<int32_t>{c.jingle});
+    EXPECT_EQ(jingle->music, (std::vector<std::string>{"stop", "theme"})) << "the town's theme back with the result";
     EXPECT_EQ(jingle->Count(AppData::SeRecruitSlotStart), 1);
     EXPECT_EQ(sparkled, c.pass) << "the sparkle crowns a pass only";
     EXPECT_EQ(told, 0) << "told when it has closed, not when the result shows";
