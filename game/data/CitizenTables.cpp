@@ -2,6 +2,7 @@
 // age, verdicts, name pools, schools, hobbies and behaviour steps.
 #include "game/data/CitizenTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -93,7 +94,10 @@ int32_t CitizenResultData::GetIndex(int32_t happiness, int32_t happinessMax) {
   // A maximum of 0 would divide by zero: such a life gets the lowest verdict.
   if (happinessMax <= 0) return 0;
   const float share = static_cast<float>(happiness) / static_cast<float>(happinessMax) * 10.0f;
-  return static_cast<int32_t>(std::floor(share));
+  // A happiness above the maximum (or below nothing) keeps to the table's
+  // verdicts: the last one at the top, the first at the bottom.
+  const int32_t last = std::max(0, Data::GetInstance().citizenResultData().Length() - 1);
+  return std::clamp(static_cast<int32_t>(std::floor(share)), 0, last);
 }
 
 CitizenResultData& CitizenResultData::GetData(int32_t happiness, int32_t happinessMax) {

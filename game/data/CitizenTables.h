@@ -118,8 +118,9 @@ class CitizenPersonaliryData : public RecordOf<CitizenPersonaliryData> {
 #define ARDEL_CITIZEN_RESULT_FIELDS(X) MD_S(X, text_) MD_I(X, trophyId_) MD_I(X, reward_)
 class CitizenResultData : public RecordOf<CitizenResultData> {
   ARDEL_RECORD_FIELDS(CitizenResultData, ARDEL_CITIZEN_RESULT_FIELDS)
-  // The verdict at floor(happiness / happinessMax x 10) in single precision;
-  // a maximum of 0 or less gives verdict 0.
+  // The verdict at floor(happiness / happinessMax x 10) in single precision,
+  // held to the table's verdicts (a happiness above the maximum gets the
+  // last); a maximum of 0 or less gives verdict 0.
   static CitizenResultData& GetData(int32_t happiness, int32_t happinessMax);
   static int32_t GetIndex(int32_t happiness, int32_t happinessMax);
 };

@@ -62,10 +62,11 @@ TEST_F(PeopleRules, VerdictsByHappinessTenth) {
   struct Case {
     int32_t happiness, max, verdict;
   };
-  for (const Case& c : {Case{10, 10, 10}, Case{95, 100, 9}, Case{0, 100, 0}, Case{5, 0, 0}, Case{99, 100, 9}}) {
+  // Above the maximum: the table's last verdict; below nothing: the first.
+  for (const Case& c : {Case{10, 10, 10}, Case{95, 100, 9}, Case{0, 100, 0}, Case{5, 0, 0}, Case{99, 100, 9},
+                        Case{30, 10, 10}, Case{-5, 10, 0}}) {
     EXPECT_EQ(CitizenResultData::GetData(c.happiness, c.max).id_, c.verdict) << c.happiness << "/" << c.max;
   }
-  EXPECT_THROW(CitizenResultData::GetData(30, 10), MasterDataException);
 }
 
 // A new resident's names are drawn without building a list of candidates

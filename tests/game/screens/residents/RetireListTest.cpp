@@ -97,6 +97,8 @@ TEST_F(RetireListTest, TheHappiestComesFirstWithItsVerdictGaugeAndMax) {
       {{}, {}, {}},
       {{80, 95}, {95, 80}, {9, 8}},
       {{100, 30, 60}, {100, 60, 30}, {10, 6, 3}},
+      // Above the level's maximum: the last verdict, its comment and trophy.
+      {{130, 250}, {250, 130}, {10, 10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.happiness.size());
@@ -107,7 +109,7 @@ TEST_F(RetireListTest, TheHappiestComesFirstWithItsVerdictGaugeAndMax) {
     ASSERT_EQ(s->citizenNameList_.Length(), n);
     for (int32_t i = 0; i < n; ++i) {
       EXPECT_EQ(s->citizenHappinessList_[i], c.shown[static_cast<size_t>(i)]);
-      EXPECT_FLOAT_EQ(s->citizenHappinessGaugeList_[i], c.shown[static_cast<size_t>(i)] / 100.0f);
+      EXPECT_FLOAT_EQ(s->citizenHappinessGaugeList_[i], std::min(c.shown[static_cast<size_t>(i)], 100) / 100.0f);
       const auto& v = Verdict(c.verdicts[static_cast<size_t>(i)]);
       EXPECT_EQ(s->citizenTextList_[i], v.text_);
       EXPECT_EQ(s->trophyFrameList_[i], Data::GetInstance().trophyData().Find(v.trophyId_)->iconFrame_);
