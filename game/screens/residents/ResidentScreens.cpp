@@ -4,7 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "framework/io/runtime/Log.h"
 #include "game/forms/SubForm.h"
+#include "game/forms/SubFormEx.h"
+#include "game/forms/services/ScreenHostServices.h"
 #include "game/map/Map.h"
 #include "game/screens/residents/SubFormCitizenDiaryList.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
@@ -38,13 +41,14 @@ std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
   while (from <= text.size()) {
     const size_t tab = text.find(u'\t', from);
     const std::u16string id = text.substr(from, tab == std::u16string::npos ? std::u16string::npos : tab - from);
-    if (!id.empty())
+    if (!id.empty()) {
       if (auto c = Map::GetCitizen(String(id))) {
         out.push_back(c);
       } else {
         for (const auto& r : AppData::GetInstance().retireCitizenList_)
           if (r && r->id_ == String(id)) out.push_back(r);
       }
+    }
     if (tab == std::u16string::npos) break;
     from = tab + 1;
   }
@@ -65,6 +69,17 @@ std::vector<std::shared_ptr<Citizen>> TownCitizensOf(const std::u16string& text)
     from = comma + 1;
   }
   return out;
+}
+
+// Nothing opens for a resident the town does not hold: the log says which
+// screen was asked for, the id and the screen on top that asked.
+ScreenRegistry::FormRef NoResident(const ScreenRequest& r, const String& id) {
+  String asker(u"the town");
+  const auto top = surface::ScreenHostServices::Get()->TopForm();
+  if (const auto* screen = dynamic_cast<const SubFormEx*>(top.get())) asker = screen->subFormName_;
+  stage::util::Log::HostLog(r.name + String(u": no resident with the id \"") + id + String(u"\" (asked for by ") +
+                            asker + String(u")"));
+  return nullptr;
 }
 
 }  // namespace residents
@@ -98,8 +113,9 @@ void RegisterResidentScreens() {
   ScreenRegistry::Register(u"SubFormCitizenInfoSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     const std::u16string& text = r.text.OrEmpty();
     const size_t comma = text.find(u',');
-    auto citizen = Map::GetCitizen(String(text.substr(0, comma)));
-    if (!citizen) return nullptr;
+    const String id(text.substr(0, comma));
+    auto citizen = Map::GetCitizen(id);
+    if (!citizen) return residents::NoResident(r, id);
     auto list = comma == std::u16string::npos ? std::vector<std::shared_ptr<Citizen>>{citizen}
                                               : residents::TownCitizensOf(text.substr(comma + 1));
     std::shared_ptr<Map> map;
@@ -109,14 +125,14 @@ void RegisterResidentScreens() {
   // The whole diary of the resident whose id the text holds.
   ScreenRegistry::Register(u"SubFormCitizenDiaryListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     auto citizen = Map::GetCitizen(r.text);
-    if (!citizen) return nullptr;
+    if (!citizen) return residents::NoResident(r, r.text);
     return SubForm::Create<SubFormCitizenDiaryListSub>(citizen->diaryList_);
   });
   // The rank-up of the resident whose id the text holds (its level already
   // raised), asked for by the contest after a win.
   ScreenRegistry::Register(u"SubFormCitizenRankUpSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     auto citizen = Map::GetCitizen(r.text);
-    if (!citizen) return nullptr;
+    if (!citizen) return residents::NoResident(r, r.text);
     return SubForm::Create<SubFormCitizenRankUpSub>(std::move(citizen));
   });
   // The renaming of the resident whose id the text holds; it answers the
@@ -126,7 +142,7 @@ void RegisterResidentScreens() {
   // not hold opens nothing.
   ScreenRegistry::Register(u"SubFormCitizenRenameSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     auto citizen = Map::GetCitizen(r.text);
-    if (!citizen) return nullptr;
+    if (!citizen) return residents::NoResident(r, r.text);
     return SubForm::Create<SubFormCitizenRenameSub>(std::move(citizen), r.notice);
   });
   // The departure of the residents whose ids the text lists (the month's

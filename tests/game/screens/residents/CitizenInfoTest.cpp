@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/graphics/RecordingGraphics.h"
+#include "framework/io/runtime/Log.h"
 #include "game/data/CitizenTables.h"
 #include "game/map/Building.h"
 #include "game/map/services/Citizen.h"
@@ -329,6 +330,34 @@ TEST_F(CitizenInfoTest, TheMakersByNameOpenTheInformationAndTheWholeDiary) {
   auto* diary = dynamic_cast<SubFormCitizenDiaryListSub*>(made.get());
   ASSERT_NE(diary, nullptr) << "the diary list asked for";
   EXPECT_EQ(diary->diaryNameList_.Length(), 9);
+}
+
+// A resident's screen asked for with an id the town does not hold opens
+// nothing and says in the log which screen, which id and who asked.
+TEST_F(CitizenInfoTest, AResidentsScreenAskedForAnUnknownIdOpensNothingAndLogsTheIdAndTheAsker) {
+  RegisterResidentScreens();
+  auto shown = Resident(u"森", u"一");
+  auto asker = Open<Info>(map, Info::Citizens{shown}, shown);
+  host->top = asker;
+  class Lines : public stage::util::DebugLogSink {
+   public:
+    void Write(const String& entry) override { lines.push_back(entry.ToUtf8()); }
+    std::vector<std::string> lines;
+  };
+  for (const char16_t* name :
+       {u"SubFormCitizenInfoSub", u"SubFormCitizenDiaryListSub", u"SubFormCitizenRankUpSub", u"SubFormCitizenRenameSub"}) {
+    SCOPED_TRACE(String(name).ToUtf8());
+    auto sink = std::make_shared<Lines>();
+    stage::util::Log::SetDebugLogSink(sink);
+    const auto made = ScreenRegistry::Find(name)(ScreenRequest{name, {}, u"nobody-42"});
+    stage::util::Log::SetDebugLogSink(nullptr);
+    EXPECT_EQ(made, nullptr);
+    ASSERT_EQ(sink->lines.size(), 1u);
+    const std::string& line = sink->lines[0];
+    EXPECT_NE(line.find(String(name).ToUtf8()), std::string::npos) << line;
+    EXPECT_NE(line.find("\"nobody-42\""), std::string::npos) << line;
+    EXPECT_NE(line.find("asked for by " + asker->subFormName_.ToUtf8()), std::string::npos) << line;
+  }
 }
 
 // The information's item button asks for the inventory of its resident,
