@@ -515,4 +515,26 @@ TEST_F(ProgramWiringTest, EverySeamTheSourcesDeclareIsInstalledInTheRunOrListed)
   std::cout << r.run.seams.size() << " seams, " << installed << " of them installed in the run" << std::endl;
 }
 
+// Every screen the sources stack is made by name, so a run knows it: the
+// stacked screens the run has no maker for are listed, and those of the
+// information, visitors, residents, requests, weddings and items families
+// fail (the invitation banner is a panel of the town screen, never pushed).
+TEST_F(ProgramWiringTest, EveryStackedScreenOfTheResidentsFamiliesIsRegisteredByItsName) {
+  RunOnce();
+  const RunResult& r = Result();
+  ASSERT_TRUE(r.townShown);
+  const auto screens = wiring::StackedScreens(ARDEL_WIRING_SOURCE_ROOT);
+  ASSERT_GT(screens.size(), 50u) << "the sources' screens are found";
+  const std::set<std::string> families = {"facilities", "visitors", "residents", "requests", "weddings", "items"};
+  const std::set<std::string> panels = {"SubFormUIInviteSub"};
+  int32_t unregistered = 0;
+  for (const auto& [name, family] : screens) {
+    if (r.run.registered.count(name) != 0 || panels.count(name) != 0) continue;
+    ++unregistered;
+    std::cout << "stacked screen not registered: " << name << " (" << family << ")" << std::endl;
+    if (families.count(family) != 0) ADD_FAILURE() << name << " of " << family << " is stacked but not registered";
+  }
+  std::cout << screens.size() << " stacked screens, " << unregistered << " not registered" << std::endl;
+}
+
 }  // namespace

@@ -211,4 +211,23 @@ inline std::set<std::string> DeclaredSeams(const std::filesystem::path& root) {
   return seams;
 }
 
+// The screens the sources stack: each rules class "...Sub" that a header
+// under game/screens declares, by its family (the folder it lives in).
+inline std::map<std::string, std::string> StackedScreens(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> screens;
+  const std::regex classDecl(R"((?:^|\n)class\s+(\w+Sub)\s*:\s*public\s+\w+)");
+  if (!fs::is_directory(root / "game" / "screens")) return screens;
+  for (const auto& f : fs::recursive_directory_iterator(root / "game" / "screens")) {
+    if (!f.is_regular_file() || f.path().extension() != ".h") continue;
+    std::ifstream in(f.path());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), classDecl); it != std::sregex_iterator(); ++it)
+      screens[(*it)[1]] = f.path().parent_path().filename().string();
+  }
+  return screens;
+}
+
 }  // namespace ardel::testing::wiring

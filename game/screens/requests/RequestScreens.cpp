@@ -1,20 +1,26 @@
 // The request screens' makers by class name.
 #include "game/screens/requests/RequestScreens.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/data/Data.h"
+#include "game/data/MotionTables.h"
 #include "game/forms/SubForm.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/screens/requests/SubFormCitizenRecruit.h"
+#include "game/screens/requests/SubFormCitizenRecruitExecute.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"
 #include "game/screens/requests/SubFormFriendList.h"
 #include "game/screens/requests/SubFormNewFriendList.h"
 #include "game/people/Requests.h"
+#include "game/screens/requests/SubFormPropose.h"
+#include "game/screens/requests/SubFormProposeMotionList.h"
 #include "game/screens/requests/SubFormProposeTop.h"
 #include "game/screens/requests/SubFormRecruitList.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -126,6 +132,43 @@ void RegisterRequestScreens() {
     list.erase(list.begin());
     auto notice = r.notice;
     return SubForm::Create<SubFormCitizenRequestListSub>(std::move(list), citizen, [notice] {
+      if (notice) notice(true);
+    });
+  });
+  // The screens the confession and the interview stack above themselves,
+  // by name as well. The confession scene: the rate and the scene record's
+  // id, the confessor's and the partner's ids; the outcome (0 a success)
+  // goes back as the answer's first number.
+  ScreenRegistry::Register(u"SubFormProposeSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const auto who = CitizensOf(r);
+    if (who.size() < 2 || !who[0] || !who[1] || r.args.size() < 2) return nullptr;
+    const ProposeSceneData* scene =
+        r.args[1] < INT32_MIN || r.args[1] > INT32_MAX
+            ? nullptr
+            : Data::GetInstance().proposeSceneData().Find(static_cast<int32_t>(r.args[1]));
+    if (!scene) return nullptr;
+    auto answer = r.answer;
+    return SubForm::Create<SubFormProposeSub>(static_cast<int32_t>(r.args[0]), *scene, who[0], who[1],
+                                              [answer](int32_t result) {
+                                                if (answer) answer({result}, String());
+                                              });
+  });
+  // The confession's choice of motion for the two residents by their ids;
+  // the motion chosen goes back as the answer's first number.
+  ScreenRegistry::Register(u"SubFormProposeMotionListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const auto who = CitizensOf(r);
+    if (who.size() < 2 || !who[0] || !who[1]) return nullptr;
+    auto answer = r.answer;
+    return SubForm::Create<SubFormProposeMotionListSub>(who[0], who[1], [answer](int32_t motionId) {
+      if (answer) answer({motionId}, String());
+    });
+  });
+  // The interview's result reel: its first number 1 for a pass; the notice
+  // once it has closed.
+  ScreenRegistry::Register(u"SubFormCitizenRecruitExecuteSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.empty()) return nullptr;
+    auto notice = r.notice;
+    return SubForm::Create<SubFormCitizenRecruitExecuteSub>(r.args[0] == 1, [notice] {
       if (notice) notice(true);
     });
   });

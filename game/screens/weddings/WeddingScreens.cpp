@@ -11,10 +11,13 @@
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/screens/weddings/SubFormCoupleList.h"
 #include "game/screens/weddings/SubFormMarry.h"
 #include "game/screens/weddings/SubFormMarryEvent.h"
 #include "game/screens/weddings/SubFormNewBaby.h"
+#include "game/screens/weddings/SubFormWedding.h"
 #include "game/screens/weddings/SubFormWeddingInfo.h"
+#include "game/screens/weddings/SubFormWeddingTop.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -52,8 +55,9 @@ std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
   while (from <= text.size()) {
     const size_t tab = text.find(u'\t', from);
     const std::u16string id = text.substr(from, tab == std::u16string::npos ? std::u16string::npos : tab - from);
-    if (!id.empty())
+    if (!id.empty()) {
       if (auto c = Map::GetCitizen(String(id))) out.push_back(c);
+    }
     if (tab == std::u16string::npos) break;
     from = tab + 1;
   }
@@ -88,6 +92,38 @@ ScreenRegistry::FormRef MakeNewBaby(const ScreenRequest& r) {
   return SubForm::Create<SubFormNewBabySub>(std::move(citizens));
 }
 
+// The couples who may book a wedding at the town's halls; the couple
+// chosen goes back as the answer's text, the man's and the partner's ids
+// tab-separated.
+ScreenRegistry::FormRef MakeCoupleList(const ScreenRequest& r) {
+  const auto& maps = Map::MapList();
+  if (maps.empty() || !maps.front()) return nullptr;
+  auto answer = r.answer;
+  return SubForm::Create<SubFormCoupleListSub>(maps.front()->GetPossibleMarryCoupleList(),
+                                               [answer](const SubFormCoupleListSub::Couple& couple) {
+                                                 if (answer && couple.first && couple.second)
+                                                   answer({}, couple.first->id_ + u"\t" + couple.second->id_);
+                                               });
+}
+
+// The preparation notice of the two residents the text names.
+ScreenRegistry::FormRef MakeWedding(const ScreenRequest& r) {
+  const auto couple = CitizensOf(r);
+  if (couple.size() != 2) return nullptr;
+  return SubForm::Create<SubFormWeddingSub>(*couple[0], *couple[1]);
+}
+
+// The consultation of the two residents the text names; its result (0 the
+// wedding held) goes back as the answer's first number.
+ScreenRegistry::FormRef MakeWeddingTop(const ScreenRequest& r) {
+  const auto couple = CitizensOf(r);
+  if (couple.size() != 2) return nullptr;
+  auto answer = r.answer;
+  return SubForm::Create<SubFormWeddingTopSub>(couple[0], couple[1], [answer](int32_t result) {
+    if (answer) answer({result}, String());
+  });
+}
+
 }  // namespace
 
 void RegisterWeddingScreens() {
@@ -95,6 +131,9 @@ void RegisterWeddingScreens() {
   ScreenRegistry::Register(String(u"SubFormMarryEventSub"), MakeMarryEvent);
   ScreenRegistry::Register(String(u"SubFormMarrySub"), MakeMarry);
   ScreenRegistry::Register(String(u"SubFormNewBabySub"), MakeNewBaby);
+  ScreenRegistry::Register(String(u"SubFormCoupleListSub"), MakeCoupleList);
+  ScreenRegistry::Register(String(u"SubFormWeddingSub"), MakeWedding);
+  ScreenRegistry::Register(String(u"SubFormWeddingTopSub"), MakeWeddingTop);
 }
 
 }  // namespace ardel::game

@@ -353,4 +353,41 @@ TEST_F(ConfessionScreensTest, TheSideKeysPageTheSetupAndTheFriendListRound) {
   EXPECT_EQ(list->citizenName_, Resident::GetName(*list->citizenList_[static_cast<size_t>(list->PageNum())]));
 }
 
+// The screens the confession and the interview stack above themselves are
+// made by name as well, from the residents' ids; bad requests make nothing.
+TEST_F(ConfessionScreensTest, TheStackedScreensAreMadeByNameAndNothingFromBadRequests) {
+  auto a = Resident(CitizenData::GENDER::MAN, u"森"), b = Resident(CitizenData::GENDER::WOMAN, u"林");
+  RegisterRequestScreens();
+  const int64_t scene = Data::GetInstance().proposeSceneData()[0].id_;
+  const std::u16string pair = a->id_.OrEmpty() + u"\t" + b->id_.OrEmpty();
+  struct Case {
+    const char16_t* name;
+    std::vector<int64_t> args;
+    std::u16string text;
+    bool made;
+  } cases[] = {
+      {u"SubFormProposeSub", {50, scene}, pair, true},
+      {u"SubFormProposeSub", {50, 99999}, pair, false},
+      {u"SubFormProposeSub", {50, scene}, a->id_.OrEmpty() + u"\tnobody", false},
+      {u"SubFormProposeMotionListSub", {}, pair, true},
+      {u"SubFormProposeMotionListSub", {}, a->id_.OrEmpty(), false},
+      {u"SubFormCitizenRecruitExecuteSub", {1}, u"", true},
+      {u"SubFormCitizenRecruitExecuteSub", {}, u"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(String(c.name).ToUtf8() + " " + String(c.text).ToUtf8());
+    const auto maker = ScreenRegistry::Find(String(c.name));
+    ASSERT_TRUE(maker);
+    EXPECT_EQ(maker(ScreenRequest{String(c.name), c.args, String(c.text)}) != nullptr, c.made);
+  }
+  // The scene's outcome goes back as the answer's first number.
+  std::vector<int64_t> told;
+  ScreenRequest r{u"SubFormProposeSub", {50, scene}, String(pair)};
+  r.answer = [&](const std::vector<int64_t>& n, const String&) { told = n; };
+  auto made = std::dynamic_pointer_cast<SubFormProposeSub>(ScreenRegistry::Find(u"SubFormProposeSub")(r));
+  ASSERT_NE(made, nullptr);
+  made->callback_(1);
+  EXPECT_EQ(told, std::vector<int64_t>{1});
+}
+
 }  // namespace confession_screens_test

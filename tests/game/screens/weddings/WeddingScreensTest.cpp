@@ -540,6 +540,12 @@ TEST_F(WeddingScreenTest, TheMakersBuildEachScreenFromItsRequestAndNothingFromBa
       {u"SubFormMarrySub", {}, u"m1\tw1", true},
       {u"SubFormMarrySub", {}, u"", false},
       {u"SubFormNewBabySub", {}, u"m1\tw1", false},
+      // The screens the hall and the consultation stack, by name too.
+      {u"SubFormCoupleListSub", {}, u"", true},
+      {u"SubFormWeddingSub", {}, u"m1\tw1", true},
+      {u"SubFormWeddingSub", {}, u"m1", false},
+      {u"SubFormWeddingTopSub", {}, u"m1\tw1", true},
+      {u"SubFormWeddingTopSub", {}, u"nobody\tw1", false},
   };
   for (const auto& c : cases) {
     const auto maker = ScreenRegistry::Find(String(c.name));
