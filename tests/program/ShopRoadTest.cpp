@@ -98,7 +98,10 @@ TEST_F(ShopRoadTest, TheMainMenuOpensTheShopWhereAClickedRowIsBought) {
   ASSERT_NE(first, nullptr) << "a line-up with goods";
   EXPECT_EQ(pointsAfter, pointsBefore - price);
   EXPECT_EQ(first->stockNum_, stockBefore - 1);
-  if (heldBefore >= 0 && first->data_->type_ == 1) EXPECT_EQ(heldAfter, heldBefore + 1);
+  // The good bought is one the player holds a count of (an item or a
+  // building type), and that count rose by the one bought.
+  ASSERT_GE(heldBefore, 0) << "the first good is held as an item or a building type";
+  EXPECT_EQ(heldAfter, heldBefore + 1);
   ASSERT_GT(shown.width, 0);
   // The window, 240 x 232, centred; the first row's price plate, 59 x 26,
   // at the right of the first 217 x 31 cell from (8, 49) of the window.
