@@ -258,6 +258,13 @@ class MapBuilding : public MapBuildingBase {
   bool IsHouse() const { return modelData_ && modelData_->isHouse(); }
   bool IsBuilding() const { return modelData_ && modelData_->IsBuilding(); }
   bool IsNature() const { return modelData_ && modelData_->isModelType(ChipModelData::TYPE::NATURE); }
+  // The object's picture now: its type's for the season, or the old tree's
+  // while the tree-age effect shows (a type that has one).
+  int32_t GetNatureImgId() const {
+    if (!modelData_) return 0;
+    if (hasTreeAgeEffect_ && modelData_->treeAgeMaxImgId_ != -1) return modelData_->treeAgeMaxImgId_;
+    return modelData_->GetImageId();
+  }
   bool IsPTransport() const { return modelData_ && modelData_->isModelType(ChipModelData::TYPE::PUBLIC_TRANSPORT); }
   bool IsPark() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::PARK); }
   bool IsWeddingHall() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::WEDDING_HALL); }

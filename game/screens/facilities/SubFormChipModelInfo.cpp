@@ -146,7 +146,7 @@ void SubFormChipModelInfoSub::InitChipModelInfo() {
   const ChipModelData& type = *b->modelData_;
   buildingName_ = chipModel_ != nullptr ? chipModel_->GetName() : type.name_;
   buildingSebId_ = type.GetPrevSebId();
-  buildingImgId_ = type.GetImageId();
+  buildingImgId_ = b->GetNatureImgId();
   buildingScale_ = 1;
   buildingSize_ = std::clamp(type.size_, 0, 3);
   buildingIntro_ = type.intro_;

@@ -90,6 +90,26 @@ TEST_F(ChipModelInfoTest, TheRatesAreWhiteUnlessZeroAndThePagesAreTheTappedKinds
   }
 }
 
+// An old tree shows the old tree's picture while its tree-age effect shows;
+// a type without one keeps its own picture.
+TEST_F(ChipModelInfoTest, AnOldTreeShowsItsOldTreePictureWhileItsAgeShows) {
+  const int32_t own = tree->modelData_->GetImageId();
+  struct Case {
+    bool aged;
+    int32_t oldImage, shown;
+  };
+  for (const Case& c : {Case{false, 77, own}, Case{true, 77, 77}, Case{true, -1, own}}) {
+    SCOPED_TRACE(std::to_string(c.aged) + " " + std::to_string(c.oldImage));
+    tree->modelData_->treeAgeMaxImgId_ = c.oldImage;
+    tree->hasTreeAgeEffect_ = c.aged;
+    auto s = OpenOn(tree);
+    EXPECT_EQ(s->buildingImgId_, c.shown);
+    DrawList(*s);
+    EXPECT_EQ(s->Elem(5).drawn.imageId, c.shown) << "the preview's picture";
+    s->Final(true);
+  }
+}
+
 TEST_F(ChipModelInfoTest, TheLandPriceIsGroupedAndTheUpkeepPlain) {
   auto s = OpenOn(tree);
   s->landPrice_ = 12345, s->buildingCost_ = 6789;
