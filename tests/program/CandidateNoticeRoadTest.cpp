@@ -71,7 +71,7 @@ TEST_F(CandidateNoticeRoadTest, NewResidentsFindTheNextCandidatesEachAnnouncedOn
       // The town's lived-in house holds a second resident (the road's town
       // has one), and an empty house beside the road a pair waiting.
       Map& map = *GameForm::current_->map_;
-      for (const auto& b : SubFormHouseSub::OccupiedHouses(map)) {
+      for (const auto& b : SubFormHouseSub::OccupiedHouses()) {
         if (!b->pos_ || b->citizenList_.empty() || b->citizenList_.front() == nullptr) continue;
         const String id = Map::GetNewCitizenId();
         auto c = Service<MapServices>::Get()->NewCitizen(1, CitizenData::AGE::ADULT, id, String());

@@ -57,7 +57,7 @@ TEST_F(CitizenRequestRoadTest, AHouseResidentsRequestsOpenAndAChosenRowOpensItsM
       // The first occupied house brought into the middle of the view (as
       // the player's scrolling would); its first resident asks.
       GameForm& t = *GameForm::current_;
-      const auto occupied = SubFormHouseSub::OccupiedHouses(*t.map_);
+      const auto occupied = SubFormHouseSub::OccupiedHouses();
       for (const auto& b : occupied) {
         if (b->pos_ == nullptr || b->citizenList_.empty() || b->citizenList_.front() == nullptr) continue;
         const MapChip& c = t.map_->GetChip(b->pos_->X, b->pos_->Y);
@@ -71,7 +71,7 @@ TEST_F(CitizenRequestRoadTest, AHouseResidentsRequestsOpenAndAChosenRowOpensItsM
       const GameForm& t = *GameForm::current_;
       const auto pixels = host.Device()->ReadScreen();
       k = pixels.width / surface::GameView::GetInstance()->GetGameWidth();
-      for (const auto& b : SubFormHouseSub::OccupiedHouses(*t.map_)) {
+      for (const auto& b : SubFormHouseSub::OccupiedHouses()) {
         if (b->pos_ == nullptr || b->citizenList_.empty() || b->citizenList_.front() == nullptr) continue;
         const MapChip& c = t.map_->GetChip(b->pos_->X, b->pos_->Y);
         house = {(c.GetCenterX() - t.camX_) * pixels.width / t.GetGameWidth(),

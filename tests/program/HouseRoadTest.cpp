@@ -47,7 +47,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
       // The camera brought over the first occupied house (as the player's
       // scrolling would), so that its cell lies in the middle of the view.
       GameForm &t = *GameForm::current_;
-      const auto occupied = SubFormHouseSub::OccupiedHouses(*t.map_);
+      const auto occupied = SubFormHouseSub::OccupiedHouses();
       if (!occupied.empty() && occupied.front()->pos_ != nullptr) {
         const MapChip &c = t.map_->GetChip(occupied.front()->pos_->X, occupied.front()->pos_->Y);
         t.SetCameraPosition(c.GetCenterX() - t.GetGameWidth() / 2, c.GetCenterY() - t.GetGameHeight() / 2);
@@ -58,7 +58,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
       const GameForm &t = *GameForm::current_;
       const auto pixels = host.Device()->ReadScreen();
       k = pixels.width / surface::GameView::GetInstance()->GetGameWidth();
-      for (const auto &b : SubFormHouseSub::OccupiedHouses(*t.map_)) {
+      for (const auto &b : SubFormHouseSub::OccupiedHouses()) {
         if (b->pos_ == nullptr || b->citizenList_.empty() || b->citizenList_.front() == nullptr) continue;
         const MapChip &c = t.map_->GetChip(b->pos_->X, b->pos_->Y);
         const int32_t x = (c.GetCenterX() - t.camX_) * pixels.width / t.GetGameWidth();

@@ -251,7 +251,7 @@ TEST_F(NurseryOfficeRoadTest, AHouseholdCalledBackFromTheOfficeLivesInItsPlacedH
       // The camera brought over the town's lived-in house (as the player's
       // scrolling would), so that it lies in the middle of the view.
       GameForm& t = *GameForm::current_;
-      for (const auto& b : SubFormHouseSub::OccupiedHouses(*t.map_))
+      for (const auto& b : SubFormHouseSub::OccupiedHouses())
         if (b->pos_ != nullptr) {
           const MapChip& c = t.map_->GetChip(b->pos_->X, b->pos_->Y);
           t.SetCameraPosition(c.GetCenterX() - t.GetGameWidth() / 2, c.GetCenterY() - t.GetGameHeight() / 2);

@@ -36,11 +36,11 @@ void RegisterFacilityScreens() {
     if (!screen->HasFacility()) return nullptr;
     return screen;
   });
-  // The occupied house at (x, y), paging through the map's occupied houses.
+  // The occupied house at (x, y), paging through every map's occupied houses.
   ScreenRegistry::Register(u"SubFormHouseSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     auto [map, building] = TappedBuilding(r);
     if (!building || !building->IsHouse() || building->IsEmpty()) return nullptr;
-    return SubForm::Create<SubFormHouseSub>(map, SubFormHouseSub::OccupiedHouses(*map), building);
+    return SubForm::Create<SubFormHouseSub>(map, SubFormHouseSub::OccupiedHouses(), building);
   });
   // The vacant lot, nature object, decoration or other object at (x, y),
   // paging through the town's objects of its kind.

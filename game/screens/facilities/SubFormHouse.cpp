@@ -158,9 +158,9 @@ void SubFormHouse::Derive() {
 
 // ---- The rules ----
 
-std::vector<std::shared_ptr<MapBuilding>> SubFormHouseSub::OccupiedHouses(const Map &map) {
+std::vector<std::shared_ptr<MapBuilding>> SubFormHouseSub::OccupiedHouses() {
   std::vector<std::shared_ptr<MapBuilding>> out;
-  for (const auto &b : map.GetBuildingList(false))
+  for (const auto &b : Map::GetAllBuildingList(false))
     if (b != nullptr && b->IsHouse() && !b->IsEmpty()) out.push_back(b);
   return out;
 }

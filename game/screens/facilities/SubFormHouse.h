@@ -160,8 +160,10 @@ class SubFormHouseSub : public SubFormHouse {
   // The shown house's figures into the fields.
   void InitHouse();
   std::shared_ptr<MapBuilding> Shown() const;
-  // The occupied houses of a map, in its order (what a tap pages through).
-  static std::vector<std::shared_ptr<MapBuilding>> OccupiedHouses(const Map &map);
+  // The occupied houses of every map of the town, maps in order and each
+  // map's in its order, those under construction too (what a tap pages
+  // through).
+  static std::vector<std::shared_ptr<MapBuilding>> OccupiedHouses();
 
   std::shared_ptr<Map> map_;
   std::vector<std::shared_ptr<MapBuilding>> buildingList_;

@@ -84,7 +84,7 @@ class HouseTest : public ConstructionRulesTest {
     }
   }
   std::shared_ptr<House> OpenOn(size_t index) {
-    auto s = Open<House>(map, House::OccupiedHouses(*map), houses[index]);
+    auto s = Open<House>(map, House::OccupiedHouses(), houses[index]);
     Frame(*s);
     return s;
   }
@@ -92,6 +92,27 @@ class HouseTest : public ConstructionRulesTest {
   // The base cell of the i-th house built.
   static POS At(int32_t i) { return POS(2 + 3 * (i % 3), 3 + 4 * (i / 3)); }
 };
+
+// The pages run over the occupied houses of every map of the town, maps
+// in order, starting on the tapped one.
+TEST_F(HouseTest, ThePagesRunOverTheOccupiedHousesOfEveryMap) {
+  Houses({1, 0, 2});
+  auto second = StartMap(Layout(10, 10));
+  second->Build(POS(2, 3), 2, ids::HOUSE, false, 1, 0, false, true);
+  auto far = second->FindBuilding(2, 3);
+  ASSERT_NE(far, nullptr);
+  far->AddCitizen(Resident(CitizenData::AGE::ADULT));
+  const auto pages = House::OccupiedHouses();
+  EXPECT_EQ(pages, (std::vector<std::shared_ptr<MapBuilding>>{houses[0], houses[2], far}))
+      << "the empty house left out, the second map's house last";
+  auto s = Open<House>(map, pages, far);
+  Frame(*s);
+  EXPECT_EQ(s->maxPage_, 3);
+  EXPECT_EQ(s->pageNum_, 2);
+  Frame(*s, Mask(KeyID::RIGHT));
+  Frame(*s);
+  EXPECT_EQ(s->pageNum_, 0) << "round to the first map's first house";
+}
 
 TEST_F(HouseTest, TheArrangementFollowsTheNumberOfResidents) {
   struct Case {
@@ -107,7 +128,7 @@ TEST_F(HouseTest, TheArrangementFollowsTheNumberOfResidents) {
     map = StartMap(Layout(10, 10));
     town->town->map_ = map;
     Houses({c.residents});
-    auto s = Open<SeenHouse>(map, House::OccupiedHouses(*map), houses[0]);
+    auto s = Open<SeenHouse>(map, House::OccupiedHouses(), houses[0]);
     Frame(*s);
     s->cells.clear();
     Frame(*s);
@@ -163,6 +184,8 @@ TEST_F(HouseTest, PagesWrapAndOneHouseHasNoArrows) {
   };
   for (const Case &c : cases) {
     houses.clear();
+    // The town of this case alone (the pages run over every map).
+    AppData::GetInstance().mapList_.clear();
     map = StartMap(Layout(10, 10));
     town->town->map_ = map;
     int32_t at = 0;
