@@ -34,6 +34,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
 #include "game/people/services/PeopleScreenServices.h"
+#include "game/screens/residents/SubFormCitizenDiaryList.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
 #include "game/screens/residents/SubFormCitizenRename.h"
@@ -186,6 +187,58 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
     EXPECT_GT(InWindow(shots[510], 12, 60, 200, 100, green), 50 * 40 * k * k);
     EXPECT_LT(InWindow(shots[480], 12, 60, 200, 100, green), 10 * k * k);
   }
+}
+
+// The whole diary as a player reaches it: the roster's first row, the tab
+// bar's fourth tab (the diary page), a click on "もっと見る"; the diary list
+// opens over the information with one row a diary entry, its window drawn
+// where the layout puts it, and Escape returns to the information.
+TEST_F(ResidentInfoRoadTest, MoreOnTheDiaryPageOpensTheWholeDiaryOverTheInformation) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels diary;
+  int32_t town = -1, tabX = -1, tabY = -1, page = -1, rows = -1, entries = -1;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
+    player.ClickArea(160, town, kRow | 0);
+    if (town == 220) {
+      if (auto* info = Info()) {
+        const int32_t s = 640 / surface::GameView::GetInstance()->GetGameWidth();
+        const auto& bar = info->Elem(SubFormCitizenInfo::UID_TAB_BAR);
+        tabX = (bar.x + 3) * s, tabY = (bar.y + 26 * 3 + 13) * s;
+      }
+    }
+    if (tabX >= 0) player.Click(240, town, tabX, tabY);
+    if (town == 280) {
+      if (auto* info = Info()) {
+        page = info->GetTimeLineEventId();
+        if (auto c = info->Shown()) entries = static_cast<int32_t>(c->diaryList_.size());
+      }
+    }
+    player.ClickArea(290, town, kKey | static_cast<int32_t>(SubFormCitizenInfo::KEY_DIARY));
+    if (town == 350) {
+      diary = host.Device()->ReadScreen();
+      if (auto* list = dynamic_cast<SubFormCitizenDiaryListSub*>(TopForm())) rows = list->diaryNameList_.Length();
+    }
+    player.Key(360, town, SDLK_ESCAPE);
+    if (town == 410) host.Quit();
+  });
+  KeepCapture(diary, "resident-diary-list.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[220]).ToUtf8(), "SubFormCitizenInfoSub");
+  EXPECT_EQ(page, SubFormCitizenInfo::TimeLineEventId::p4) << "the fourth tab: the diary page";
+  EXPECT_EQ(String(tops[350]).ToUtf8(), "SubFormCitizenDiaryListSub") << "もっと見る opened the whole diary";
+  EXPECT_GE(entries, 0);
+  EXPECT_EQ(rows, entries) << "one row a diary entry";
+  EXPECT_EQ(String(tops[400]).ToUtf8(), "SubFormCitizenInfoSub") << "Escape returned to the information";
+  ASSERT_GT(diary.width, 0);
+  // The 240 x 217 window centred: its white title letters.
+  const int32_t k = diary.width / surface::GameView::GetInstance()->GetGameWidth();
+  EXPECT_GT(InWindow(diary, 50, 6, 140, 18, White), 20 * k * k) << "the diary's title";
 }
 
 // The renaming over a continued town: the given name typed, Return, "決定";
