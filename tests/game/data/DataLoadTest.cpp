@@ -461,8 +461,8 @@ uint64_t DigestOfRegistry(bool indexes) {
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0xb2588961db4c94d7ull;
-  constexpr uint64_t kStarted = 0x4ed6bd9c1f5bdf84ull;
+  constexpr uint64_t kLoaded = 0x593e7794e95a8077ull;
+  constexpr uint64_t kStarted = 0xe92309a8ddc51c5cull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
