@@ -42,6 +42,22 @@ int ThreadCount() {
   return n;
 }
 
+// The threads a process keeps beside its own: ThreadSanitizer's runtime
+// runs a background thread of its own, which it takes care of at a fork.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ARDEL_TEST_THREAD_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define ARDEL_TEST_THREAD_SANITIZED 1
+#endif
+#ifdef ARDEL_TEST_THREAD_SANITIZED
+constexpr int kRuntimeThreads = 1;
+#else
+constexpr int kRuntimeThreads = 0;
+#endif
+
 class MigrationStandInTest : public StandInFixture {
  protected:
   void SetUp() override {
@@ -255,7 +271,7 @@ TEST_F(MigrationStandInTest, AReceiveKilledAtAnyStepKeepsTheOldSavesAndTheCodeOr
     // child: the clock's counter is stopped and the fork waits for this
     // thread to be the only one.
     ardel::stage::util::ClockTime::ResetForTesting();
-    ASSERT_TRUE(WaitFor([] { return ThreadCount() == 1; })) << c.name;
+    ASSERT_TRUE(WaitFor([] { return ThreadCount() <= 1 + kRuntimeThreads; })) << c.name;
 
     std::cout.flush();
     const pid_t child = fork();
