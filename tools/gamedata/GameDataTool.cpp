@@ -246,7 +246,8 @@ class FolderSource : public game::TableSource {
   std::filesystem::path dir_;
 };
 
-Problems LoadAndValidate(const game::TableSource& source, const std::filesystem::path& packDir = {}) {
+Problems LoadAndValidate(const game::TableSource& source, const std::filesystem::path& packDir = {},
+                         const std::filesystem::path& readme = {}) {
   int32_t progress = 0;
   try {
     game::Data::GetInstance().Load(source, progress);
@@ -258,6 +259,14 @@ Problems LoadAndValidate(const game::TableSource& source, const std::filesystem:
   for (std::string& p : CheckAmounts()) problems.push_back(std::move(p));
   if (!packDir.empty()) {
     for (std::string& p : CheckPacks(packDir)) problems.push_back(std::move(p));
+  }
+  if (!readme.empty()) {
+    const std::optional<std::string> text = ReadFile(readme);
+    if (!text) {
+      problems.push_back("cannot read " + readme.string());
+    } else {
+      for (std::string& p : CheckOpened(*text)) problems.push_back(std::move(p));
+    }
   }
   return problems;
 }
@@ -339,8 +348,9 @@ Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::pa
   return found;
 }
 
-Problems Check(const std::filesystem::path& tableDir, const std::filesystem::path& packDir) {
-  return LoadAndValidate(FolderSource(tableDir), packDir);
+Problems Check(const std::filesystem::path& tableDir, const std::filesystem::path& packDir,
+               const std::filesystem::path& readme) {
+  return LoadAndValidate(FolderSource(tableDir), packDir, readme);
 }
 
 }  // namespace ardel::tools::gamedata

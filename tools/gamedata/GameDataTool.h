@@ -54,8 +54,11 @@ std::set<std::string> ScreenNames(const std::filesystem::path& dir);
 // Loads the tab-separated tables of `tableDir` as the game does and
 // validates them (a load failure is the one problem then); with a `packDir`
 // (the built pack folders), every picture, sprite set and sound a record
-// names must be drawn or written there (CheckPacks).
-Problems Check(const std::filesystem::path& tableDir, const std::filesystem::path& packDir = {});
+// names must be drawn or written there (CheckPacks); with a `readme` (the
+// data README), every opening row kind and menu flag must be used or listed
+// there (CheckOpened).
+Problems Check(const std::filesystem::path& tableDir, const std::filesystem::path& packDir = {},
+               const std::filesystem::path& readme = {});
 
 // Checks the loaded registry against the built pack folders under `packDir`
 // ("<pack>/img.inf", "<pack>/seb.inf", "sound/sound_NN.ogg"): a picture or
@@ -77,6 +80,13 @@ const std::vector<Amount>& Amounts();
 // The amounts below what the checks require ("ChipModel.toml: 19 building
 // types, 60 asked, at least 19 required").
 Problems CheckAmounts();
+
+// What the loaded registry's action scripts leave unopened: every row kind
+// that shows a screen or sets an unlock, and every menu flag a main-menu
+// entry waits for, that no action row of the tables uses, unless the data
+// README's text `readme` lists it (by its name, as a "- `Name`" line) under
+// its heading "What no bundled row opens".
+Problems CheckOpened(const std::string& readme);
 
 // Validates the registry as loaded and prepared (Data::Load, InitAllData).
 Problems Validate();

@@ -4,9 +4,11 @@
 //   ardel-gamedata build <sources> <folder> [--maps <dir>] [--screens <dir>]
 //                                   write the 71 tables, then check them
 //   ardel-gamedata amounts <folder>           print the amounts of content
-//   ardel-gamedata check <folder> [--packs <dir>]
+//   ardel-gamedata check <folder> [--packs <dir>] [--readme <file>]
 //                                   check tab-separated tables (and the
-//                                   pictures and sounds they name)
+//                                   pictures and sounds they name, and that
+//                                   their rows open what the README does
+//                                   not list as unopened)
 #include <CLI/CLI.hpp>
 
 #include <exception>
@@ -36,6 +38,11 @@ int main(int argc, char** argv) {
   std::string packs;
   check->add_option("--packs", packs, "Folder of the built packs, which must hold every picture and sound a record names")
       ->check(CLI::ExistingDirectory);
+  std::string readme;
+  check->add_option("--readme", readme,
+                    "The data README: every row kind that opens a screen or sets an unlock, and every menu flag an "
+                    "entry waits for, must be used by an action row or listed there as unopened")
+      ->check(CLI::ExistingFile);
 
   CLI::App* amounts = app.add_subcommand("amounts", "Print each amount of content: count now / count asked");
   amounts->add_option("folder", folder, "Folder of the tables")->required()->check(CLI::ExistingDirectory);
@@ -51,7 +58,7 @@ int main(int argc, char** argv) {
       }
       return problems.empty() ? 0 : 1;
     }
-    const Problems problems = build->parsed() ? Build(sources, folder, maps, screens) : Check(folder, packs);
+    const Problems problems = build->parsed() ? Build(sources, folder, maps, screens) : Check(folder, packs, readme);
     for (const std::string& p : problems) std::cerr << p << "\n";
     if (!problems.empty()) {
       std::cerr << problems.size() << " problem(s) in the game data\n";

@@ -244,5 +244,39 @@ TEST_F(BundledData, EveryWatchedScreenMustBeAScreenOfTheGame) {
   EXPECT_EQ(p[0].rfind("SubForm.toml record 0, field name_: no screen \"SubFormChipModelList\"", 0), 0u) << p[0];
 }
 
+TEST_F(BundledData, EveryRowKindThatOpensAScreenOrUnlocksIsUsedOrListed) {
+  const fs::path readme = fs::path(ARDEL_GAME_SOURCES) / "README.md";
+  const std::string text = Read(readme);
+  EXPECT_TRUE(Check(work_ / "xls", {}, readme).empty()) << All(Check(work_ / "xls", {}, readme));
+  // Without the README's list, what no bundled row opens is named.
+  const Problems unlisted = CheckOpened("");
+  EXPECT_TRUE(Mentions(unlisted, "row kind UnlockDestroy (100) opens or unlocks what a player meets")) << All(unlisted);
+  EXPECT_FALSE(Mentions(unlisted, "UnlockRanking")) << All(unlisted);
+  // A table set without a row: the ranking's unlock and the retired list's
+  // menu flag taken out of their events.
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* problem;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"\t2\t2\t12\t5\t1\t69\n", "\t1\t2\t12\t5\n", "row kind UnlockRanking (69)", "UnlockRanking"},
+      {"\t2\t2\t12\t11\t2\t19\t6\n", "\t1\t2\t12\t11\n", "menu flag RETIRE_LIST (6)", "RETIRE_LIST"},
+      {"\t3\t2\t12\t6\t1\t73\t1\t93\n", "\t2\t2\t12\t6\t1\t73\n", "row kind UnlockAchievement (93)", "UnlockAchievement"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(work_ / "xls");
+    Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls");
+    Damage("Event.txt", c.from, c.to);
+    const Problems p = Check(work_ / "xls", {}, readme);
+    EXPECT_TRUE(Mentions(p, c.problem)) << c.problem << "\n" << All(p);
+    // Listed under the README's heading with its reason, it passes.
+    EXPECT_TRUE(CheckOpened(text + "- `" + c.name + "`: nothing opens it\n").empty()) << c.name;
+    // A line elsewhere does not count.
+    EXPECT_TRUE(Mentions(CheckOpened("## Other\n- `" + std::string(c.name) + "`: no\n" + text), c.problem));
+  }
+}
+
 }  // namespace
 }  // namespace ardel::tools::gamedata
