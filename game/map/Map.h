@@ -470,6 +470,9 @@ class Map : public MapBase {
   std::vector<std::shared_ptr<Building>> GetAllEmptyHouse() const;
   // The same houses written into `out` (emptied first), whose storage is kept.
   void GetAllEmptyHouse(std::vector<std::shared_ptr<Building>>& out) const;
+  // How many of those there are, counted without a list (asked by the
+  // event conditions every logic pass).
+  int32_t GetEmptyHouseNum() const;
   // Readies the room an arrival at a transport building takes (its id's
   // text and the lists it reads), as the town opens.
   void ReadyArrivalRoom();

@@ -448,6 +448,12 @@ void Map::GetAllEmptyHouse(std::vector<std::shared_ptr<Building>>& out) const {
   }
 }
 
+int32_t Map::GetEmptyHouseNum() const {
+  int32_t n = 0;
+  for (const auto& b : buildingList_) n += b->IsHouse() && b->IsEmpty() && !IsConstructing(*b) ? 1 : 0;
+  return n;
+}
+
 int32_t Map::GetPreCitizenNumOnEmptyHouse() {
   int32_t n = 0;
   for (const auto& map : MapList()) {

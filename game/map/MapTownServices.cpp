@@ -91,7 +91,7 @@ int32_t MapTownServices::RecruitBuildingCount() {
 
 int32_t MapTownServices::EmptyHouseCount() {
   const auto map = CurrentMap();
-  return map ? static_cast<int32_t>(map->GetAllEmptyHouse().size()) : 0;
+  return map ? map->GetEmptyHouseNum() : 0;
 }
 
 int64_t MapTownServices::AreaBonusTotal(int32_t kind) { return Map::GetTotalBonus(kind); }
