@@ -101,12 +101,13 @@ void FastSettings(stage::util::Property& sys) { sys.ints[AppData::SYSSAVEI_FAST_
 
 // The screens the player closes wherever they open, and where: a talk's
 // page, a reward's "受け取る", the finished save's "OK", the new resident's
-// "OK", the new building's celebration, and the screens closed by "戻る".
+// "OK", the new building's celebration, the screens closed by "戻る", and a
+// mission's completion (tapped through).
 const std::map<std::u16string, std::pair<int32_t, int32_t>> kClosers = {
     {u"SubFormTalkSub", {320, 300}},         {u"SubFormGetSub", {318, 313}},
     {u"SubFormDialogSaveSub", {320, 360}},   {u"SubFormNewCitizenSub", {415, 418}},
     {u"SubFormNewBuildingSub", {320, 300}},  {u"SubFormTouristInfoSub", {605, 452}},
-    {u"SubFormFeverSub", {605, 452}},
+    {u"SubFormFeverSub", {605, 452}},         {u"SubFormMissionCompleteSub", {320, 300}},
 };
 
 // The frames of the road that later checks look at, and what the road did,
@@ -854,6 +855,7 @@ class YearSessionPlayer {
          [this] {
            for (int32_t flag = 0; flag < Menu::FLAG::MAX; ++flag)
              if (Menu::IsUnlock(flag)) unlockedAtStart_ |= 1u << flag;
+           achievementsAtStart_ = AchievementsOpen();
            return true;
          }},
         {"play", u"", [this, &self] { return Play(*self); }, true},
@@ -905,6 +907,7 @@ class YearSessionPlayer {
       }
     }
     if (top == "GameForm") {
+      leaving_ = false;
       // (the year's last session waits for the report and the high score,
       // at most 2,000 frames past its date)
       if (Reached(leg_) && p.On() >= 60 && script_.empty() && (!last_ || highScoreClosed_ || ++pastDate_ > 2000))
@@ -935,6 +938,7 @@ class YearSessionPlayer {
     }
     if (session_ >= kSecondYearSession && AnswerSecondYear(p, top)) return false;
     if (AnswerRequestScreen(p, top)) return false;
+    if (AnswerTownEvent(p, top)) return false;
     if (top == "SubFormPreCitizenListSub") {
       p.Click(250, 100);
       return false;
@@ -947,10 +951,11 @@ class YearSessionPlayer {
       p.Click(c->second.first, c->second.second);
       return false;
     }
-    // Any other screen: a tap on its middle, then its "戻る", its "OK" and
-    // a reward's "受け取る", in turn.
-    static const std::pair<int32_t, int32_t> kTries[] = {{320, 240}, {605, 452}, {320, 360}, {318, 313}};
-    const auto& t = kTries[(tries_ - 1) % 4];
+    // Any other screen: a tap on its middle, then its "戻る", its "OK", a
+    // reward's "受け取る" and a "戻る" at the left, in turn.
+    static const std::pair<int32_t, int32_t> kTries[] = {
+        {320, 240}, {605, 452}, {320, 360}, {318, 313}, {25, 452}};
+    const auto& t = kTries[(tries_ - 1) % 5];
     std::cout << "unknown screen " << top << " tapped at " << t.first << "," << t.second << std::endl;
     p.Click(t.first, t.second);
     return false;
@@ -1023,7 +1028,9 @@ class YearSessionPlayer {
   // slides to it) and tapped again, "本当によろしいですか？" answered "はい" when
   // the placement asks, and the town's "戻る" once the building stands.
   //
-  // From the third year on the second tap is made once the cursor stands on
+  // From the third year on (and from session 10 on, since the first year's
+  // last session, played anew when the town's events came, put a house over
+  // a resident's) the second tap is made once the cursor stands on
   // the lot (a first tap on a lot under "決定" was taken for the decision at
   // the cell the cursor stood on: a hall put with no way to a road, a house
   // put over that hall), and the lot tapped again, three times at most,
@@ -1037,7 +1044,7 @@ class YearSessionPlayer {
       return true;
     };
     script_.push_back({"GameForm", tapTheLot});
-    if (session_ < kThirdYearSession) {
+    if (!Careful()) {
       script_.push_back({"GameForm", tapTheLot});
       script_.push_back({"?", [](RoadPlayer& p) {
                            if (TopName() == "SubFormDialogSub") p.Click(200, 365);
@@ -1064,9 +1071,11 @@ class YearSessionPlayer {
                        }});
     script_.push_back({"GameForm", ClickAt(605, 452)});
   }
-  // The placement's question: "はい" with the cursor on the lot, else "いいえ".
+  // The placement's question: "はい" with the cursor on the lot, else "いいえ"
+  // (and "いいえ" where the building it would replace is someone's home).
   bool AnswerPlacement(RoadPlayer& p) const {
-    const bool on = GameForm::current_->curCelPos_.Equals(lot_);
+    const auto there = GameForm::current_->map_->FindBuilding(lot_.X, lot_.Y);
+    const bool on = GameForm::current_->curCelPos_.Equals(lot_) && !(there && !there->citizenList_.empty());
     std::cout << "the placement's question is answered " << (on ? "yes" : "no") << std::endl;
     p.Click(on ? 200 : 440, 365);
     return true;
@@ -1239,13 +1248,18 @@ class YearSessionPlayer {
         {B::MAIN_1, B::REQUEST, Menu::FLAG::CITIZEN_REQUEST_LIST},
         {B::MAIN_2, B::BUILDING_LIST, Menu::FLAG::NONE},
         {B::MAIN_2, B::TOWN_INFO, Menu::FLAG::NONE},
+        {B::MAIN_2, B::RETIRE_LIST, Menu::FLAG::RETIRE_LIST},
+        {B::MAIN_2, B::REBUILDING_LIST, Menu::FLAG::REBUILDING_LIST},
+        // (the town rank's entry once it shows the achievements)
+        {B::MAIN_1, B::TOWN_RANK, kAchievementsLook},
     };
     for (size_t i = 0; i < std::size(entries); ++i) {
       const Entry& e = entries[i];
       if (looked_ & (1u << i)) continue;
       // (an entry unlocked before the session began was looked at then)
-      if (e.flag == Menu::FLAG::NONE ? session_ != kFirstYearSession
-                                     : !Menu::IsUnlock(e.flag) || (unlockedAtStart_ & (1u << e.flag)))
+      if (e.flag == kAchievementsLook ? !AchievementsOpen() || achievementsAtStart_
+          : e.flag == Menu::FLAG::NONE ? session_ != kFirstYearSession
+                                       : !Menu::IsUnlock(e.flag) || (unlockedAtStart_ & (1u << e.flag)))
         continue;
       looked_ |= 1u << i;
       std::cout << "the menu's entry " << static_cast<int32_t>(e.entry) << " is looked at" << std::endl;
@@ -1254,6 +1268,45 @@ class YearSessionPlayer {
       return true;
     }
     return false;
+  }
+  // The menu looks' mark for the achievements (no menu flag opens them:
+  // the town rank's entry shows them once an event has opened them).
+  static constexpr int32_t kAchievementsLook = -2;
+  static bool AchievementsOpen() { return AppData::GetInstance().SaveI(AppData::SAVEI_UNLOCK_ACHIEVEMENT) == 1; }
+  // The screens the town's own events open, each after its talk, answered
+  // as a player does; false: not one of them. The invitation's result and
+  // the land-price ranking's count are watched to their end and tapped
+  // on; the new friends, the ranking's tiers and the flower campaign's
+  // start notice are read and left by "戻る"; the trading ship's point and
+  // item sales are left without buying or selling ("戻る", and "はい" to
+  // the question whether to leave), and so is the review request.
+  bool AnswerTownEvent(RoadPlayer& p, const std::string& top) {
+    if (leaving_ && top == "SubFormDialogSub") {
+      leaving_ = false;
+      std::cout << "the question whether to leave is answered yes" << std::endl;
+      p.Click(200, 365);
+      return true;
+    }
+    if (top == "SubFormInviteResultSub" || top == "SubFormRankingSub") {
+      if (tries_ < 60) return true;
+      p.Click(320, 240);
+      return true;
+    }
+    static const std::set<std::string> kRead = {
+        "SubFormNewFriendListSub", "SubFormRankingListSub", "SubFormTownRevitalizationExecuteSub",
+        "SubFormCitizenRetireListSub", "SubFormRebuildingListSub",
+    };
+    static const std::set<std::string> kLeft = {"SubFormPtsPurchaseSub", "SubFormPurchaseItemListSub",
+                                                "SubFormReviewSub"};
+    const bool read = kRead.count(top) > 0, left = kLeft.count(top) > 0;
+    if (!read && !left) return false;
+    if (tries_ < (read ? 40 : 20)) return true;
+    // (the screens put their "戻る" on the left or on the right)
+    leaving_ = left;
+    const bool atLeft = leaveClicks_++ % 2 == 0;
+    std::cout << top << " is left by its " << (atLeft ? "left" : "right") << " key" << std::endl;
+    p.Click(atLeft ? 25 : 605, 452);
+    return true;
   }
   // The screens of the requests, the town hall and the looks from the
   // menu, answered as a player does; false: not one of them.
@@ -1464,12 +1517,15 @@ class YearSessionPlayer {
   // The lots a placement was tried on this session, passed by after (from
   // the third year on: a placement the town refuses, its lot without a way
   // to it, was tried again and again on the same lot).
-  const std::set<int64_t>* TriedLots() const { return session_ >= kThirdYearSession ? &triedLots_ : nullptr; }
+  const std::set<int64_t>* TriedLots() const { return Careful() ? &triedLots_ : nullptr; }
+  // The sessions that place with care (see PlaceOnTheLot).
+  static constexpr int32_t kCarefulSession = 10;
+  bool Careful() const { return session_ >= kCarefulSession; }
   static int64_t LotKey(const POS& p) { return static_cast<int64_t>(p.X) * 1000 + p.Y; }
   // (from the third year on a lot in view under the placement's "決定"
   // is passed by: a tap there decides at the cursor's cell)
   std::optional<POS> LotFacingARoad(const ChipModelData& model, bool inView, const std::set<int64_t>* skip) const {
-    const bool clearOfKeys = session_ >= kThirdYearSession;
+    const bool clearOfKeys = Careful();
     const GameForm& t = *GameForm::current_;
     const Map& map = *t.map_;
     // The bare cells well inside the view, nearest its middle first.
@@ -1518,6 +1574,10 @@ class YearSessionPlayer {
   bool keyClicked_ = false;
   int32_t hallTapped_ = 0, requestsOpened_ = 0;
   uint32_t looked_ = 0, unlockedAtStart_ = 0;
+  bool achievementsAtStart_ = false;
+  // A sale or the review left by "戻る": its question is answered "はい".
+  bool leaving_ = false;
+  int32_t leaveClicks_ = 0;
 
   // The second year's player (see below the class).
   bool StartSecondYear(RoadPlayer& p);
