@@ -76,6 +76,7 @@
 #include "game/screens/requests/SubFormProposeTop.h"
 #include "game/state/Owner.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
+#include "game/screens/weddings/SubFormMarry.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/TownCells.h"
 #include "tests/support/Sanitized.h"
@@ -1009,6 +1010,7 @@ class YearSessionPlayer {
     wantLot_ = false;
     ++housesStarted_;
     lot_ = *lot;
+    placeSize_ = ChipModelData::GetData(kSmallEmptyHouse).size_;
     triedLots_.insert(LotKey(lot_));
     std::cout << "a house is placed at " << lot_.X << "," << lot_.Y << " with money " << AppData::GetInstance().GetMoney()
               << std::endl;
@@ -1072,10 +1074,14 @@ class YearSessionPlayer {
     script_.push_back({"GameForm", ClickAt(605, 452)});
   }
   // The placement's question: "はい" with the cursor on the lot, else "いいえ"
-  // (and "いいえ" where the building it would replace is someone's home).
+  // (and "いいえ" where a building it would cover is someone's home: a lot
+  // that looks bare may lie under a bigger house's corner).
   bool AnswerPlacement(RoadPlayer& p) const {
-    const auto there = GameForm::current_->map_->FindBuilding(lot_.X, lot_.Y);
-    const bool on = GameForm::current_->curCelPos_.Equals(lot_) && !(there && !there->citizenList_.empty());
+    const GameForm& t = *GameForm::current_;
+    bool someonesHome = false;
+    for (const auto& b : t.map_->GetBuildingList(t.curCelPos_, placeSize_))
+      someonesHome = someonesHome || !b->citizenList_.empty();
+    const bool on = t.curCelPos_.Equals(lot_) && !someonesHome;
     std::cout << "the placement's question is answered " << (on ? "yes" : "no") << std::endl;
     p.Click(on ? 200 : 440, 365);
     return true;
@@ -1143,6 +1149,7 @@ class YearSessionPlayer {
       wantLot_ = false;
       facilityStarted_ = true;
       lot_ = *lot;
+      placeSize_ = ChipModelData::GetData(model).size_;
       triedLots_.insert(LotKey(lot_));
       std::cout << "facility " << model << " is placed at " << lot_.X << "," << lot_.Y << " with money "
                 << AppData::GetInstance().GetMoney() << std::endl;
@@ -1554,7 +1561,7 @@ class YearSessionPlayer {
   int32_t rowClicks_ = 0;
   POS lot_{0, 0};
   std::set<int64_t> triedLots_;
-  int32_t placeWait_ = 0, placeTaps_ = 0;
+  int32_t placeWait_ = 0, placeTaps_ = 0, placeSize_ = 1;
   platform::SdlHost* host_ = nullptr;
   Leg leg_;
   bool last_;
@@ -1980,7 +1987,7 @@ bool YearSessionPlayer::StartLetterUse() {
 
 // A wedding as a player meets it: the celebration tapped once it has
 // played a while, in the registration the bride's family name, the
-// groom's house and "決定", the question's "はい"; a baby's announcement
+// house with more room (the groom's when they hold as many) and "決定", the question's "はい"; a baby's announcement
 // tapped away once shown (its name kept).
 bool YearSessionPlayer::AnswerWedding(RoadPlayer& p, const std::string& top) {
   using surface::GameView;
@@ -1995,7 +2002,14 @@ bool YearSessionPlayer::AnswerWedding(RoadPlayer& p, const std::string& top) {
   }
   if (top == "SubFormMarrySub") {
     if (tries_ == 1) registrationClicks_ = 0;
-    static constexpr int32_t kKeys[] = {2, 3, static_cast<int32_t>(SubFormEx::KeyID::SOFT2)};
+    // (the house with more room of the two: the family grows there)
+    auto roomOf = [](const std::shared_ptr<Citizen>& c) {
+      const auto house = c ? Map::GetHouse(c->id_) : nullptr;
+      return house ? house->GetCitizenMax() : 0;
+    };
+    const auto marry = Top<SubFormMarrySub>();
+    const int32_t houseKey = marry && roomOf(marry->citizenList_[1]) > roomOf(marry->citizenList_[0]) ? 4 : 3;
+    const int32_t kKeys[] = {2, houseKey, static_cast<int32_t>(SubFormEx::KeyID::SOFT2)};
     if (registrationClicks_ >= 3) return true;
     registering_ = true;
     std::cout << "the registration's key " << kKeys[registrationClicks_] << " is clicked" << std::endl;

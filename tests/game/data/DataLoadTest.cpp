@@ -456,7 +456,10 @@ uint64_t DigestOfRegistry(bool indexes) {
 // renamed and when the drinks, the rice ball, the drill, the encyclopedia and
 // the town's festival set and book tokens were given the parameters their
 // names suggest, and when four notices' texts were mended to name what they
-// are given: this test prints the digest it got when they differ); a
+// are given, and when the event table's free ids took the later
+// openings (the ranking, the achievements, the sales, the invitation and the
+// lists), and when the get-together waited for the town's second baby: this
+// test prints the digest it got when they differ); a
 // second load and pass over the loaded registry give them again. A change of
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
