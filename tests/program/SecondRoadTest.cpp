@@ -71,12 +71,16 @@
 #include "game/screens/owners/SubFormOwnerDealSub.h"
 #include "game/screens/owners/SubFormStockPrice.h"
 #include "game/screens/requests/SubFormCitizenRecruitExecute.h"
+#include "game/screens/requests/RequestRow.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"
 #include "game/screens/requests/SubFormProposeMotionList.h"
 #include "game/screens/requests/SubFormProposeTop.h"
 #include "game/state/Owner.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
+#include "game/forms/layout/Res.h"
 #include "game/screens/weddings/SubFormMarry.h"
+#include "game/screens/weddings/SubFormMarryEvent.h"
+#include "game/screens/weddings/SubFormNewBaby.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/TownCells.h"
 #include "tests/support/Sanitized.h"
@@ -474,6 +478,11 @@ struct RoadRun {
   // The store's record files as each save left them.
   std::vector<std::vector<RecordFile>> stores;
   std::map<int32_t, stage::ui::RgbaPixels> frames;
+  // What the screens on top showed at the looked-at frames: whether the
+  // celebration's first seat (drawn on the left) is the bride, and how many
+  // characters the birth announcement's baby name has.
+  std::map<int32_t, bool> brideOnLeft;
+  std::map<int32_t, int32_t> babyNameLength;
   int32_t played = -1;
 };
 
@@ -512,8 +521,14 @@ class KeptRoadTest : public SecondRoadTest {
           ActionReplay::SetMode(guard);
         }
       }
-      for (int32_t look : looks)
-        if (at == look) run.frames[at] = host.Device()->ReadScreen();
+      for (int32_t look : looks) {
+        if (at != look) continue;
+        run.frames[at] = host.Device()->ReadScreen();
+        if (auto wedding = Top<SubFormMarryEventSub>(); wedding && wedding->citizenBodyImgIdList_.Length() > 0)
+          run.brideOnLeft[at] = wedding->citizenBodyImgIdList_[0] == Res::RESHUMAN_IMG::WEDDING_W_BODY_00;
+        if (auto baby = Top<SubFormNewBabySub>())
+          run.babyNameLength[at] = static_cast<int32_t>(baby->babyName_.Length());
+      }
     });
     return run;
   }
@@ -2115,6 +2130,9 @@ bool YearSessionPlayer::OpenContest(RoadPlayer& p) {
       const auto contest = std::find_if(requests.begin(), requests.end(),
                                         [](const CitizenRequest& r) { return r.type_ == CitizenRequest::TYPE::CONTEST; });
       if (contest == requests.end()) continue;
+      // A sick resident's contest request shows greyed and cannot be taken
+      // up now: the player passes it by.
+      if (GatherRequestRow(*c, *contest).grayOut) continue;
       const auto [x, y] = OnScreen(*house->pos_);
       if (!InView(x, y)) {
         if (contestDrags_ >= 8 || frames_ < movedAt_ + 60) return false;
@@ -2473,6 +2491,11 @@ struct FormLook {
   int32_t x0, y0, x1, y1;
   bool (*is)(int32_t, int32_t, int32_t);
   int32_t least;
+  // How the look follows what the screen shows: the box mirrored about the
+  // screen's middle when the bride stands on the left, or `least` counted
+  // for each character of the baby's name.
+  enum class Follows { Nothing, BridesSide, NamesLength };
+  Follows follows = Follows::Nothing;
 };
 const std::vector<FormLook> kFormLooks = {
     // (the fewest while a placement's grid is drawn: some 490, and 429 with
@@ -2590,12 +2613,13 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormProposeMotionListSub", "the motions' rows", 100, 115, 540, 245, Dark, 830},
     {u"SubFormProposeMotionListSub", "the motions' message", 90, 270, 550, 310, Dark, 320},
     // The wedding: the celebration's title, its message naming the two and
-    // the bride's white dress in the picture (the sea behind is dark); the
+    // the bride's white dress in the picture (the sea behind is dark, the
+    // groom's suit beside her too) on whichever side she stands; the
     // registration's title, its prompt, the family names and houses to
     // choose, the spouses' names over their figures and "決定".
     {u"SubFormMarryEventSub", "the celebration's title", 280, 58, 360, 90, Dark, 350},
     {u"SubFormMarryEventSub", "the celebration's message", 150, 345, 490, 410, Dark, 1400},
-    {u"SubFormMarryEventSub", "the bride's dress", 345, 205, 400, 295, Paper, 450},
+    {u"SubFormMarryEventSub", "the bride's dress", 345, 205, 400, 295, Paper, 450, FormLook::Follows::BridesSide},
     {u"SubFormMarrySub", "the registration's title", 285, 38, 355, 70, Dark, 250},
     {u"SubFormMarrySub", "the registration's prompt", 180, 100, 455, 128, Dark, 650},
     {u"SubFormMarrySub", "the names and houses to choose", 130, 140, 510, 255, Dark, 640},
@@ -2604,7 +2628,9 @@ const std::vector<FormLook> kFormLooks = {
     // A baby's announcement: its title, the baby's name in its frame, the
     // parents' names under them, the message naming the family and "改名".
     {u"SubFormNewBabySub", "the announcement's title", 250, 35, 390, 65, Dark, 580},
-    {u"SubFormNewBabySub", "the baby's name", 295, 140, 345, 162, Dark, 100},
+    // (the name's dark pixels, some 43 a kanji: 87 for the two of "里奈";
+    // the box spans the frame's width, so that a long name is counted whole)
+    {u"SubFormNewBabySub", "the baby's name", 205, 140, 435, 162, Dark, 35, FormLook::Follows::NamesLength},
     {u"SubFormNewBabySub", "the parents' names", 205, 298, 430, 318, Dark, 150},
     {u"SubFormNewBabySub", "the announcement's message", 200, 330, 440, 385, Dark, 700},
     {u"SubFormNewBabySub", "the rename key", 290, 410, 350, 440, Dark, 220},
@@ -2632,7 +2658,18 @@ void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>
     const auto frame = run.frames.find(at);
     ASSERT_TRUE(frame != run.frames.end() && frame->second.width == 640) << "frame " << at << " was captured";
     for (const FormLook& l : kFormLooks) {
-      if (form == l.form) ExpectPixels(frame->second, at, l.what, l.x0, l.y0, l.x1, l.y1, l.is, l.least);
+      if (form != l.form) continue;
+      int32_t x0 = l.x0, x1 = l.x1, least = l.least;
+      if (l.follows == FormLook::Follows::BridesSide) {
+        ASSERT_TRUE(run.brideOnLeft.count(at)) << "the celebration is on top at frame " << at;
+        if (run.brideOnLeft.at(at)) x0 = 640 - l.x1, x1 = 640 - l.x0;
+      }
+      if (l.follows == FormLook::Follows::NamesLength) {
+        ASSERT_TRUE(run.babyNameLength.count(at)) << "the announcement is on top at frame " << at;
+        ASSERT_GT(run.babyNameLength.at(at), 0) << "the baby has a name at frame " << at;
+        least = l.least * run.babyNameLength.at(at);
+      }
+      ExpectPixels(frame->second, at, l.what, x0, l.y0, x1, l.y1, l.is, least);
     }
   }
 }
