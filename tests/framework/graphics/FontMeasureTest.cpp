@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -19,6 +17,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/services/UiThreadServices.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
+#include "tests/support/QueueUiThread.h"
 
 namespace ardel::stage::ui {
 namespace {
@@ -41,39 +40,6 @@ struct TestLayout : FontLayoutServices {
     return 777;
   }
   void ClearCache() override { ++clears; }
-};
-
-// A UI thread of the test's own: the thread that made it; other threads'
-// work waits in a queue until it drains it.
-class MeasuringUiThread : public UiThreadServices {
- public:
-  bool OnUiThread() override { return std::this_thread::get_id() == ui_; }
-  void Enqueue(std::shared_ptr<UiTask> task) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    tasks_.push_back(std::move(task));
-  }
-  void Drain() {
-    for (;;) {
-      std::shared_ptr<UiTask> task;
-      {
-        std::lock_guard<std::mutex> hold(lock_);
-        if (tasks_.empty()) return;
-        task = tasks_.front();
-        tasks_.pop_front();
-      }
-      try {
-        task->run();
-      } catch (...) {
-        task->error = std::current_exception();
-      }
-      task->finished.store(true);
-    }
-  }
-
- private:
-  std::thread::id ui_ = std::this_thread::get_id();
-  std::mutex lock_;
-  std::deque<std::shared_ptr<UiTask>> tasks_;
 };
 
 class FontMeasureTest : public ::testing::Test {
@@ -240,7 +206,7 @@ TEST_F(FontMeasureTest, MarkupGoesToTheLayoutOnlyWithAutoLayoutOn) {
 // The layout measurements of a worker thread run on the UI thread while the
 // worker waits; on the UI thread they run at once (nothing waits on itself).
 TEST_F(FontMeasureTest, LayoutMeasurementsFromAWorkerRunOnTheUiThread) {
-  auto ui = std::make_shared<MeasuringUiThread>();
+  auto ui = std::make_shared<ardel::testing::QueueUiThread>();
   ScopedService<UiThreadServices> installed(ui);
   Font f;
   const std::thread::id uiThread = std::this_thread::get_id();

@@ -3,56 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <deque>
-#include <mutex>
 #include <thread>
 
 #include "framework/base/Service.h"
 #include "framework/graphics/Image.h"
 #include "framework/io/services/UiThreadServices.h"
+#include "tests/support/QueueUiThread.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;
-
-namespace {
-
-// A UI thread of the test's own: the thread that made it; tasks wait in a
-// queue until it drains them.
-class QueueUiThread : public UiThreadServices {
- public:
-  bool OnUiThread() override { return std::this_thread::get_id() == ui_; }
-  void Enqueue(std::shared_ptr<UiTask> task) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    tasks_.push_back(std::move(task));
-  }
-  // Runs queued tasks on the calling (UI) thread; answers how many ran.
-  int Drain() {
-    int ran = 0;
-    for (;;) {
-      std::shared_ptr<UiTask> task;
-      {
-        std::lock_guard<std::mutex> hold(lock_);
-        if (tasks_.empty()) return ran;
-        task = tasks_.front();
-        tasks_.pop_front();
-      }
-      try {
-        task->run();
-      } catch (...) {
-        task->error = std::current_exception();
-      }
-      task->finished.store(true);
-      ++ran;
-    }
-  }
-
- private:
-  std::thread::id ui_ = std::this_thread::get_id();
-  std::mutex lock_;
-  std::deque<std::shared_ptr<UiTask>> tasks_;
-};
-
-}  // namespace
+using ardel::testing::QueueUiThread;
 
 TEST(ImageUiThreadTest, AWorkerWaitsWhileTheUiThreadMakesAndReadsTheTexture) {
   auto ui = std::make_shared<QueueUiThread>();
