@@ -41,6 +41,10 @@ std::vector<std::u16string> Split(const std::u16string& s, char16_t c) {
 
 int32_t Number(const std::u16string& s) { return java::lang::JInteger::ParseInt(String(s)); }
 
+// The show counts are kept one an app id, in a block of at most 0xFFFF
+// counts: an app of an id outside them could never be counted.
+constexpr int32_t kCountedIds = 0xFFFF;
+
 String Text(const ByteArray& b) {
   if (b.IsNull()) return String::Empty();
   std::string_view v(reinterpret_cast<const char*>(b.data()), static_cast<size_t>(b.Length()));
@@ -198,6 +202,10 @@ void LineupManager::LoadLineupList(const ByteArray& data) {
   for (const std::u16string& line : Split(text.OrEmpty(), u'\n')) {
     const std::vector<std::u16string> fields = Split(line, u'\t');
     const int32_t id = Number(fields[0]);
+    if (id < 0 || id >= kCountedIds) {
+      util::Log::Info(u"lineup: an app id outside the show counts is left out");
+      continue;
+    }
     std::vector<std::shared_ptr<LineupData>> slots(fields.size() - 1);
     for (size_t j = 1; j < fields.size(); ++j) {
       auto entry = std::make_shared<LineupData>();

@@ -43,9 +43,14 @@ class LineupTest : public ::testing::Test {
     stage::util::Language::priorityLanguage_ = -1;
     Config::ResetToDefaults();
   }
+  static GameAppli App(int32_t pid) {
+    GameAppli app;
+    app.Pid = pid;
+    return app;
+  }
   static std::vector<GameAppli> Apps(std::initializer_list<int32_t> pids) {
     std::vector<GameAppli> out;
-    for (int32_t p : pids) out.push_back(GameAppli{p});
+    for (int32_t p : pids) out.push_back(App(p));
     return out;
   }
   TempFolders folders;
@@ -72,7 +77,7 @@ TEST_F(LineupTest, AnEntrysWeightComesFromItsPairsForThisApp) {
     LineupData d;
     d.Load(c.game, String::FromUtf8(c.field));
     std::vector<GameAppli> apps;
-    for (int32_t p : c.listed) apps.push_back(GameAppli{p});
+    for (int32_t p : c.listed) apps.push_back(App(p));
     EXPECT_EQ(d.GetRatio(apps), c.weight) << c.field << " in " << c.pid;
   }
 }
@@ -121,6 +126,29 @@ TEST_F(LineupTest, TheUsableEntriesFallBackToTheNearestLowerLanguageAndABarePack
   ASSERT_EQ(usable.size(), 2u);
   EXPECT_EQ(usable[0]->GetURL().ToUtf8().rfind("market://details?id=jp.example.cove&referrer=utm_source%3Dappli", 0), 0u);
   EXPECT_EQ(usable[1]->GetURL(), u"http://b/");
+  stage::io::AssetReader::ResetToDefaults();
+}
+
+TEST_F(LineupTest, AnAppWhoseIdTheShowCountsCannotHoldIsLeftOut) {
+  // Each listed app is in the cached app list, so only its id decides.
+  std::string apps = Int32(30) + Int32(0) + "0,2,1,12\n41,Cove,,3\n65534,Last,,3\n65535,Past,,3\n2147483647,Far,,3";
+  apps.replace(4, 4, Int32(static_cast<uint32_t>(apps.size() - 8)));
+  ByteArray cache = Bytes(apps);
+  stage::util::Encrypter::Encode(cache);
+  stage::io::Storage::Write(stage::io::Storage::MEDIA_DATAFOLDER, true, ServiceClient::APPLIST_FILE, cache);
+  std::ofstream(folders.Root() / "assets" / "Data" / "lineup.dat", std::ios::binary) << Str(ardel::testing::JarOf({}));
+  stage::io::AssetReader::ResetToDefaults();
+  auto client = std::make_shared<ServiceClient>(std::make_shared<ListTransport>(), u"https://h.example.invalid/");
+  LineupManager::PutPreferences(u"list.bin", stage::util::Compressor::Compress(Bytes(
+                                                 "41\tCove@http://c/@@1@0,5\n65534\tLast@http://l/@@1@0,5\n"
+                                                 "65535\tPast@http://p/@@1@0,5\n2147483647\tFar@http://f/@@1@0,5")));
+  LineupManager m(client);
+  std::vector<int32_t> ids;
+  for (const auto& e : m.GetLineups()) ids.push_back(e->GetGameId());
+  ASSERT_EQ(ids, (std::vector<int32_t>{41, 65534}));
+  // A draw counts each shown app where its block keeps it.
+  m.Start(2, 7);
+  EXPECT_EQ(m.ShowCounts().size(), 65535u);
   stage::io::AssetReader::ResetToDefaults();
 }
 
