@@ -41,8 +41,15 @@ load-flag = $(if $(LOAD),-- -l $(LOAD))
 deps:
 	@scripts/install-deps.sh
 
+# Under CI (CI=true, as .ci/run sets it) the optimised build takes every
+# warning of the tree as an error; WERROR=ON asks the same of a build by
+# hand. The sanitizer builds' compilers warn of other things and keep them
+# as warnings.
+WERROR ?= $(if $(filter true,$(CI)),ON,)
+werror = $(if $(WERROR),-DARDEL_WERROR=$(WERROR),)
+
 build: deps
-	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(call unity,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(call unity,$(BUILD)) $(werror) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) $(load-flag)
 
 # A case's time limit. CI runs these tests beside both sanitizers' test runs,

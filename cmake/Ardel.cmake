@@ -109,6 +109,11 @@ function(ardel_unity target)
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                         UNITY_BUILD_BATCH_SIZE ${ARDEL_UNITY_BATCH})
+  # A batch includes its files, so gcc takes a test fixture or helper in an
+  # anonymous namespace as one of an included header and warns at every
+  # class that derives from it or holds it. Compiled one by one, as without
+  # batches, the same files are rightly silent.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   get_target_property(sources ${target} SOURCES)
   get_target_property(folder ${target} SOURCE_DIR)
   foreach(source ${sources})

@@ -123,11 +123,11 @@ void LanguageConfig::Load(const ByteArray& src) {
         const bool disable = text::Contains(value.str(), u"!");
         settings_.emplace_back(String(text::RemoveAll(value.str(), u'!')), -1, disable ? Disable : Empty);
       } else if (key == u"priority") {
-        int32_t v;
+        int32_t v = 0;
         if (settings_.empty() || !TryReadInt(value, v)) fail();
         settings_.back().priority_ = v * 100;
       } else if (key == u"flag") {
-        int32_t v;
+        int32_t v = 0;
         if (settings_.empty() || !TryReadFlag(value, v)) fail();
         Settings& s = settings_.back();
         s.flag_ = s.flag_ == Empty ? v : (s.flag_ | v);

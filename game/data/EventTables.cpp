@@ -67,10 +67,10 @@ std::vector<String> ManualData::GetPages() const {
     for (;;) {
       const size_t at = s.find(u"<np>", start);
       if (at == std::u16string::npos) {
-        pages.emplace_back(s.substr(start));
+        pages.emplace_back(std::u16string_view(s).substr(start));
         break;
       }
-      pages.emplace_back(s.substr(start, at - start));
+      pages.emplace_back(std::u16string_view(s).substr(start, at - start));
       start = at + 4;
     }
   }

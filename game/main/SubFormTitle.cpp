@@ -168,8 +168,9 @@ void SubFormTitle::DrawEmitter(Graphics& g, ElementState& e, EMITTER which) {
   const layout::PACK packId = sparkle ? layout::PACK::GAME : layout::PACK::TITLE;
   const auto pack = LayoutResourceServices::Get()->GetPack(packId);
   if (!pack) return;
-  const int32_t seb = sparkle ? Res::RESGAME_SEB::KIRAKIRA
-                              : which == CAR ? Res::RESTITLE_SEB::CAR_01 : Res::RESTITLE_SEB::HITO;
+  const int32_t seb = sparkle          ? static_cast<int32_t>(Res::RESGAME_SEB::KIRAKIRA)
+                      : which == CAR ? static_cast<int32_t>(Res::RESTITLE_SEB::CAR_01)
+                                     : static_cast<int32_t>(Res::RESTITLE_SEB::HITO);
   if (seb >= static_cast<int32_t>(pack->seb.size()) || !pack->seb[static_cast<size_t>(seb)]) return;
   // Its particles come one by one, a walker with any of its pictures: an
   // emitter that shows loads them all at once, so that none is read and

@@ -20,7 +20,10 @@ std::shared_ptr<ArdAccntForm> accountInstance;
 // Split at `sep`, every piece trimmed, empty pieces kept.
 std::vector<String> Pieces(const std::u16string& s, char16_t sep) {
   std::vector<String> out;
-  for (const std::u16string& p : stage::util::text::SplitAt(s, sep)) out.emplace_back(stage::util::text::Trim(p));
+  for (const std::u16string& p : stage::util::text::SplitAt(s, sep)) {
+    const std::u16string piece = stage::util::text::Trim(p);
+    out.emplace_back(std::u16string_view(piece));
+  }
   return out;
 }
 

@@ -324,7 +324,9 @@ TEST_F(GamePacksTest, TheEightByTenDigitsStayApartAndTheBlackOnesAreBlack) {
   }
   for (int32_t f : {0, 5, 8, 11, 15}) {
     const Ink black = ink(11, f);
-    if (f < 10) EXPECT_GE(black.dark, 3) << "frame " << f;
+    if (f < 10) {
+      EXPECT_GE(black.dark, 3) << "frame " << f;
+    }
     EXPECT_EQ(black.blue, 0) << "frame " << f;
   }
 }
@@ -464,7 +466,9 @@ TEST_F(GamePacksTest, TheTablesPeoplePositionsHoldTheirOwnArtAndNoNamedPositionO
     ASSERT_GE(pos, 0);
     ASSERT_LT(static_cast<std::size_t>(pos), human.seb.size());
     EXPECT_NE(human.seb[static_cast<std::size_t>(pos)]->GetSprite(0, 0), nullptr) << "no art";
-    if (auto it = named.find({"seb", pos}); it != named.end()) EXPECT_TRUE(mayBe.count(it->second)) << it->second;
+    if (auto it = named.find({"seb", pos}); it != named.end()) {
+      EXPECT_TRUE(mayBe.count(it->second)) << it->second;
+    }
   };
   auto picture = [&](int32_t pos, const std::string& what, const std::set<std::string>& mayBe) {
     if (pos < 0) return;
@@ -472,7 +476,9 @@ TEST_F(GamePacksTest, TheTablesPeoplePositionsHoldTheirOwnArtAndNoNamedPositionO
     ASSERT_LT(static_cast<std::size_t>(pos), human.img.size());
     const auto size = human.PictureSize(static_cast<std::size_t>(pos));
     EXPECT_GT(size[0] * size[1], 1) << "no art";
-    if (auto it = named.find({"pic", pos}); it != named.end()) EXPECT_TRUE(mayBe.count(it->second)) << it->second;
+    if (auto it = named.find({"pic", pos}); it != named.end()) {
+      EXPECT_TRUE(mayBe.count(it->second)) << it->second;
+    }
   };
   // Every picture shown in place of a sprite set's own covers its keys.
   auto covers = [&](int32_t seb, int32_t pic, const std::string& what) {

@@ -52,7 +52,7 @@ inline std::shared_ptr<MapBuilding> EmptyHouseBesideTheRoad(Map& map, POS& at) {
   const ChipModelData* empty = ChipModelData::GetEmptyHouseModel();
   if (empty == nullptr) return nullptr;
   std::shared_ptr<MapBuilding> house;
-  for (const POS p : {POS{12, 15}, POS{12, 13}, POS{14, 14}, POS{14, 13}, POS{14, 15}}) {
+  for (const POS& p : {POS{12, 15}, POS{12, 13}, POS{14, 14}, POS{14, 13}, POS{14, 15}}) {
     if (house || !map.CheckLot(p.X, p.Y) || map.FindBuilding(p.X, p.Y)) continue;
     map.Build(p, empty->size_, empty->id_, false, 0, 0, false, true);
     house = map.FindBuilding(p.X, p.Y);

@@ -49,12 +49,12 @@ bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; 
 std::optional<std::pair<int32_t, int32_t>> CellPoint(int32_t selected, int32_t cell) {
   auto view = surface::GameView::GetInstance();
   const int32_t s = 640 / view->GetGameWidth();
-  int32_t cx = 0, cy = 0, cw = 0, ch = 0, gx = 0, gw = 0;
+  int32_t cx = 0, cy = 0, cw = 0, ch = 0, gw = 0;
   for (const auto& c : view->Components())
     if (c->value == (0x20000 | selected)) cx = c->x, cy = c->y, cw = c->width, ch = c->height;
   if (cw <= 0) return std::nullopt;
   for (const auto& c : view->Components())
-    if (c->width > gw && c->x <= cx && c->y <= cy && c->x + c->width >= cx + cw) gx = c->x, gw = c->width;
+    if (c->width > gw && c->x <= cx && c->y <= cy && c->x + c->width >= cx + cw) gw = c->width;
   const int32_t perRow = gw >= cw ? gw / cw : 1;
   const int32_t x0 = cx - (selected % perRow) * cw, y0 = cy - (selected / perRow) * ch;
   return std::make_pair((x0 + (cell % perRow) * cw + cw / 2) * s, (y0 + (cell / perRow) * ch + ch / 2) * s);

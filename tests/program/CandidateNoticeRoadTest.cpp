@@ -85,7 +85,7 @@ TEST_F(CandidateNoticeRoadTest, NewResidentsFindTheNextCandidatesEachAnnouncedOn
       {
         auto lot = BuildInView(host, empty->id_, empty->size_);
         // Else one of the lots beside the road's new cells.
-        for (const POS p : {POS{12, 15}, POS{12, 13}, POS{14, 14}, POS{14, 13}, POS{14, 15}}) {
+        for (const POS& p : {POS{12, 15}, POS{12, 13}, POS{14, 14}, POS{14, 13}, POS{14, 15}}) {
           if (lot || !map.CheckLot(p.X, p.Y) || map.FindBuilding(p.X, p.Y)) continue;
           map.Build(p, empty->size_, empty->id_, false, 0, 0, false, true);
           if (map.FindBuilding(p.X, p.Y)) lot = p;

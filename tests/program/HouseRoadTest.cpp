@@ -149,14 +149,18 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   EXPECT_TRUE(nameShown) << "the residents' list";
   EXPECT_GT(titleInk, 20 * k * k) << "the title \"住宅\" with the page";
   EXPECT_GT(capacityInk, 20 * k * k) << "\"最大 <n>人\" edged, over the house's picture";
-  if (headInk >= 0) EXPECT_GT(headInk, 10 * k * k) << "the lone resident's head";
+  if (headInk >= 0) {
+    EXPECT_GT(headInk, 10 * k * k) << "the lone resident's head";
+  }
   EXPECT_GT(nameDark, 8 * k * k) << "the name's letters in its row";
   EXPECT_GT(letterInk, 6 * k * k) << "the letters' count in black";
   EXPECT_EQ(letterWhite, 0) << "no white letters in the count's box";
   EXPECT_LE(letterRows, 8 * k) << "the count's letters at the small size (size 10 stands 9 high)";
   EXPECT_TRUE(asked) << "the resident's screen asked for by name";
   EXPECT_TRUE(stayed) << "the house screen stays below it";
-  if (opened) EXPECT_EQ(String(tops[190]).ToUtf8(), "SubFormHouseSub") << "戻る closes the resident's screen";
+  if (opened) {
+    EXPECT_EQ(String(tops[190]).ToUtf8(), "SubFormHouseSub") << "戻る closes the resident's screen";
+  }
   EXPECT_EQ(String(tops[250]).ToUtf8(), "GameForm") << "戻る closes the screen";
 }
 

@@ -41,7 +41,7 @@ TEST_F(InterviewCardTest, ResultsShowOneAfterAnotherAndLeaveTheList) {
   std::map<int32_t, stage::ui::RgbaPixels> frames;
   int32_t town = -1, added = -1, s = 2, gameH = 240;
   Player player;
-  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+  PlayTown(player, town, [&](const std::u16string&, platform::SdlHost& host) {
     AppData& app = AppData::GetInstance();
     GameForm* form = GameForm::current_;
     if (town == 20 && form && form->map_) {

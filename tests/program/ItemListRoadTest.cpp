@@ -166,8 +166,9 @@ TEST_F(ItemListRoadTest, TheChosenDrinksTextNamesTheParameterItRaises) {
   EXPECT_EQ(introShown, introData) << "the text under the list is the chosen item's";
   EXPECT_NE(introShown.find(label), std::string::npos) << introShown << " names " << label;
   for (int32_t other = 0; other < 4; ++other)
-    if (other != raised && params.Find(other))
+    if (other != raised && params.Find(other)) {
       EXPECT_EQ(introShown.find(params.Find(other)->name_.ToUtf8()), std::string::npos) << introShown;
+    }
   ASSERT_GT(frame.width, 0);
   const int32_t k = frame.width / surface::GameView::GetInstance()->GetGameWidth();
   EXPECT_GT(CountPixels(frame, boxX * k, boxY * k, (boxX + boxW) * k, (boxY + boxH) * k, Dark), 40 * k * k)

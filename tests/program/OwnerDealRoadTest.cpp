@@ -203,7 +203,9 @@ TEST_F(OwnerDealRoadTest, TheCafeOwnersDealPlaysFromItsNoticeToItsOutcomeOnAWinn
     const auto* model = owner ? owner->GetChipModel() : nullptr;
     ASSERT_NE(model, nullptr);
     for (const auto& m : SavedList<ChipModel>(saved.bins[AppData::SAVEB_CHIP_MODEL]))
-      if (m->data_ && m->data_->id_ == model->id_) EXPECT_FALSE(m->isFind_) << "no building type granted";
+      if (m->data_ && m->data_->id_ == model->id_) {
+        EXPECT_FALSE(m->isFind_) << "no building type granted";
+      }
     EXPECT_EQ(owners[0]->dealSatisfaction_, run.satisfaction / 2) << "half carried to the next deal";
   }
   ardel::testing::EndProgramRun(folder_);

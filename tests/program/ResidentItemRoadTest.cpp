@@ -191,7 +191,9 @@ TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidents
   EXPECT_EQ(shownAfter, expected) << "the value bar's figure after the use";
   EXPECT_EQ(heldAfter, 0) << "the drink used";
   for (int32_t p = 0; p < 4; ++p)
-    if (p != kRaised) EXPECT_EQ(afterAll[p], road.all[p]) << "parameter " << p << " untouched by the drink";
+    if (p != kRaised) {
+      EXPECT_EQ(afterAll[p], road.all[p]) << "parameter " << p << " untouched by the drink";
+    }
   ASSERT_GT(settled.width, 0);
   // The window, 240 x 217, centred: the resident's name on the line at 40
   // of it, and the value bar's name and figure 47 below the scene's centre.
@@ -280,7 +282,9 @@ TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPick
   EXPECT_EQ(after, std::min(before + 2 * 5 + 2 * bonus, maxValue)) << "two drinks and the addition twice";
   EXPECT_EQ(heldAfter, 1) << "one drink left";
   for (int32_t p = 0; p < 4; ++p)
-    if (p != kRaised) EXPECT_EQ(afterAll[p], road.all[p]) << "parameter " << p << " untouched by the drinks";
+    if (p != kRaised) {
+      EXPECT_EQ(afterAll[p], road.all[p]) << "parameter " << p << " untouched by the drinks";
+    }
 }
 
 }  // namespace resident_item_road

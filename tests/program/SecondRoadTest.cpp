@@ -586,7 +586,7 @@ constexpr int32_t kHouseInfoAt = 560, kFacilityInfoAt = 660, kTownInfoAt = 800, 
 
 // The colours the checked screens draw their texts and frames in.
 bool Dark(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 90; }
-bool TextBlue(int32_t r, int32_t g, int32_t b) { return b > 150 && r < 120 && b > r + 60; }
+bool TextBlue(int32_t r, int32_t, int32_t b) { return b > 150 && r < 120 && b > r + 60; }
 bool Paper(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 235; }
 
 // A region of a checked frame and the fewest pixels of a colour it holds
@@ -637,8 +637,12 @@ void ExpectPixels(const stage::ui::RgbaPixels& frame, int32_t at, const char* wh
                   int32_t x1, int32_t y1, bool (*is)(int32_t, int32_t, int32_t), int32_t least) {
   const int32_t n = PixelsWhere(frame, x0, y0, x1, y1, is);
   if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << at << " " << what << ": " << n << std::endl;
-  if (least >= 0) EXPECT_GE(n, least) << what << " at frame " << at;
-  if (least < 0) EXPECT_LE(n, -least) << what << " at frame " << at;
+  if (least >= 0) {
+    EXPECT_GE(n, least) << what << " at frame " << at;
+  }
+  if (least < 0) {
+    EXPECT_LE(n, -least) << what << " at frame " << at;
+  }
 }
 void ExpectLooks(const RoadRun& run) {
   for (const Look& l : kLooks) {

@@ -266,7 +266,7 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
   Player player;
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
   step.shots = &shots;
-  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+  PlayTown(player, town, [&](const std::u16string&, platform::SdlHost& host) {
     if (town == 20) {
       couple = Engage();
       if (!couple.first) return;

@@ -357,7 +357,7 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
                         .top = r.Color(8), .bottom = r.Color(9)};
         if (look.age < 0 || look.age > 2 || look.gender < 0 || look.gender > 1) r.Fail("age 0..2, gender 0..1");
         // Then, in any order: silhouette, glasses, small, hair1 .. hair4.
-        for (int32_t i = 10; i < r.Count(); ++i) {
+        for (int32_t i = 10; i < static_cast<int32_t>(r.Count()); ++i) {
           const std::string w = r.Word(i);
           if (w == "silhouette") {
             look.silhouette = true;

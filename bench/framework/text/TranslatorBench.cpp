@@ -36,7 +36,8 @@ void BM_TranslateCacheFrame(benchmark::State& state) {
   TextRows rows;
   std::vector<String> texts;
   for (int i = 0; i < 500; ++i) {
-    texts.emplace_back(u"町の施設 " + text::Decimal(i));
+    const std::u16string name = u"町の施設 " + text::Decimal(i);
+    texts.emplace_back(std::u16string_view(name));
     rows.push_back({texts.back(), String(u"Facility " + text::Decimal(i))});
   }
   Language::SetTextTable(rows);

@@ -65,11 +65,6 @@ const String& LowerName(const String& s, String& lowered) {
   return lowered;
 }
 
-String LowerName(const String& s) {
-  String lowered;
-  return LowerName(s, lowered);
-}
-
 // The extension of a name, from its last "." on, lower-cased; empty when the
 // last path piece has none.
 std::u16string LowerExtension(const std::u16string& name) {

@@ -52,7 +52,9 @@ TEST(ListArena, ListsMadeWhileItIsOpenShareAFewBlocks) {
 TEST(ListArena, AListOutsideAnArenaOrTooLargeTakesRoomOfItsOwn) {
   const uint64_t before = ardel::testing::NewCount();
   ArenaList<int32_t> plain{1, 2, 3};
-  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 1u);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(ardel::testing::NewCount() - before, 1u);
+  }
   const ListArena arena;
   const uint64_t open = ardel::testing::NewCount();
   ArenaList<int64_t> large(ListArena::MAX_CUT / sizeof(int64_t) + 1, 7);

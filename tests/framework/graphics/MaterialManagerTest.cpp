@@ -181,7 +181,9 @@ TEST_F(MaterialManagerTest, ADisposedMaterialComesBackWithANewPlatformMaterial) 
   EXPECT_EQ(m->CurrentMaterial(), nullptr) << "none before the first binding";
   const uint64_t news = ardel::testing::NewCount();
   m->GetMaterial();
-  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - news, 0u);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(ardel::testing::NewCount() - news, 0u);
+  }
   const PlatformMaterial* before = m->CurrentMaterial();
   m->Dispose();
   EXPECT_TRUE(m->IsDisposed());
@@ -270,7 +272,9 @@ TEST_F(MaterialManagerTest, ANewPicturesMaterialTakesItsStatesKeptKey) {
   g.SetRenderQueue(5);
   const uint64_t before = ardel::testing::NewCount();
   const auto queued = mm_.GetMaterial(g, picture, {}, 1, false, -1, false, false, false);
-  if (ardel::testing::NewCounted()) EXPECT_LE(ardel::testing::NewCount() - before, 1u);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_LE(ardel::testing::NewCount() - before, 1u);
+  }
   EXPECT_NE(queued, own);
   EXPECT_EQ(mm_.GetMaterial(g, picture, {}, 1, false, -1, false, false, false), queued);
   g.SetRenderQueue(0);
@@ -289,7 +293,9 @@ TEST_F(MaterialManagerTest, ANewPicturesMaterialTakesItsStatesKeptKey) {
     g.SetRenderQueue(q);
     const uint64_t at = ardel::testing::NewCount();
     states.push_back(mm_.GetMaterial(g, sheet, {}, 1, false, -1, false, false, false));
-    if (ardel::testing::NewCounted()) EXPECT_LE(ardel::testing::NewCount() - at, q == 0 ? 4u : 1u) << q;
+    if (ardel::testing::NewCounted()) {
+      EXPECT_LE(ardel::testing::NewCount() - at, q == 0 ? 4u : 1u) << q;
+    }
   }
   EXPECT_EQ(mm_.MaterialsOf(sheet), states);
   g.SetRenderQueue(0);

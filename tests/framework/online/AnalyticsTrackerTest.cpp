@@ -130,7 +130,9 @@ TEST_F(AnalyticsTrackerTest, TheStoredQueueRestoresAndAMalformedLineEndsTheReadi
     const auto q = AnalyticsTracker::Restored(String::FromUtf8(c.stored), ok);
     EXPECT_EQ(q.size(), c.hits) << c.stored;
     EXPECT_EQ(ok, c.ok) << c.stored;
-    if (c.ok) EXPECT_EQ(AnalyticsTracker::Stored(q).ToUtf8(), c.stored);
+    if (c.ok) {
+      EXPECT_EQ(AnalyticsTracker::Stored(q).ToUtf8(), c.stored);
+    }
   }
 }
 

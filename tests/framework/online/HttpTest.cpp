@@ -73,7 +73,9 @@ TEST(HttpTest, FailuresRecordTheirCodeTextAndAddress) {
     Http http(t);
     EXPECT_THROW(http.Connect(u"https://h.example.invalid/dir/save.php?x=1", Bytes("b"), true), IOException) << c.reply;
     EXPECT_EQ(http.GetErrorCode(), c.code) << c.reply;
-    if (c.text) EXPECT_EQ(http.GetErrorText().ToUtf8(), c.text) << c.reply;
+    if (c.text) {
+      EXPECT_EQ(http.GetErrorText().ToUtf8(), c.text) << c.reply;
+    }
     EXPECT_EQ(http.GetErrorUrl().ToUtf8(), "https://h.example.invalid/dir/save.php?x=1");
     EXPECT_EQ(Http::LastErrorCode(), c.code);
 

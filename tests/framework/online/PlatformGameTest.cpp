@@ -76,7 +76,9 @@ TEST_F(PlatformGameTest, AnAchievementsProgressIsClampedAndItsUnlockTimeKeptOnce
     Achievement::Unlock(s.id, s.progress, s.once);
     EXPECT_EQ(platform->sent, s.sent);
     EXPECT_EQ(ardel::stage::form::SplashForm::iCloudSkip_, !s.sent.empty()) << "the splash's skip flag after a send";
-    if (s.id >= 0 && s.id < 3) EXPECT_EQ((*Achievement::GetData())[static_cast<size_t>(s.id)].getDate_ != -1, s.unlocked);
+    if (s.id >= 0 && s.id < 3) {
+      EXPECT_EQ((*Achievement::GetData())[static_cast<size_t>(s.id)].getDate_ != -1, s.unlocked);
+    }
   }
   Achievement::ResetAll();
   EXPECT_EQ(platform->resets, 1);

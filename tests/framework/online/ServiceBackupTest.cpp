@@ -128,7 +128,9 @@ TEST_F(ServiceBackupTest, TheDueCheckFollowsTheIntervalOnTheTrustedClock) {
       client->JoinBackup();
       if (ClockTime::GetTime() / 1000 != c.now) continue;  // the second turned: again
       EXPECT_EQ(!pauses.empty(), c.due) << c.name;
-      if (c.due) EXPECT_EQ(pauses, (std::vector<int64_t>{30000})) << c.name;
+      if (c.due) {
+        EXPECT_EQ(pauses, (std::vector<int64_t>{30000})) << c.name;
+      }
       EXPECT_EQ(PlayerPrefs::GetInt(ServiceClient::BACKUP_RESERVE_PREF, 0), c.due ? 1 : 0) << c.name;
       EXPECT_EQ(ServiceClient::BackupTime(ServiceClient::BACKUP_LASTTIME_PREF, 0), c.lastAfter) << c.name;
       EXPECT_EQ(PlayerPrefs::HasKey(ServiceClient::BACKUP_INTERVAL_PREF), !c.due) << c.name;

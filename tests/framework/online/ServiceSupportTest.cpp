@@ -167,7 +167,9 @@ TEST_F(ServiceSupportTest, TheInquiryDownloadAnswersItsRefusalsSizesAndRanges) {
     ASSERT_EQ(urls.size(), c.requests) << c.name;
     const std::string coded = java::net::URLEncoder::Encode(u"Q1.bin").ToUtf8();
     EXPECT_NE(urls[0].find(c.code.empty() ? "&load=save.bin&size=1" : "&load=" + coded + "&size=1"), std::string::npos);
-    if (c.requests == 3) EXPECT_NE(urls[2].find("&delete=" + coded), std::string::npos) << urls[2];
+    if (c.requests == 3) {
+      EXPECT_NE(urls[2].find("&delete=" + coded), std::string::npos) << urls[2];
+    }
   }
   // In a debug build a fetched file stays on the server.
   Config::DEBUG = true;

@@ -42,7 +42,9 @@ TEST(TranslateCacheTableTest, TextsStoredAsOthersExpireTakeUpTheirRoom) {
     const uint64_t before = ardel::testing::NewCount();
     for (size_t i = 0; i < next.size(); ++i) cache.Store(next[i], noArgs, InputDevices::Touch, results[i], 30);
     const uint64_t made = ardel::testing::NewCount() - before;
-    if (ardel::testing::NewCounted() && c.next <= 64) EXPECT_EQ(made, 0u);
+    if (ardel::testing::NewCounted() && c.next <= 64) {
+      EXPECT_EQ(made, 0u);
+    }
     EXPECT_EQ(cache.Size(), next.size());
     for (size_t i = 0; i < next.size(); ++i) {
       String into;

@@ -178,7 +178,9 @@ TEST_F(MenuTest, MenuTypesAndButtonsMapBothWays) {
   for (const Row& r : table) {
     EXPECT_EQ(static_cast<int32_t>(r.button), r.id);
     EXPECT_EQ(MenuSub::GetMenuType(r.button), r.type) << r.id;
-    if (r.type != -1) EXPECT_EQ(MenuSub::GetButtonId(r.type), r.button) << r.type;
+    if (r.type != -1) {
+      EXPECT_EQ(MenuSub::GetButtonId(r.type), r.button) << r.type;
+    }
   }
   // No button and the end mark have no type.
   EXPECT_EQ(static_cast<int32_t>(B::NONE), 0);

@@ -192,7 +192,9 @@ TEST_F(BottomBarTest, ResidentsShowWhereTheyAreAndFreePlacesShowEmpty) {
     const auto texts = Texts(*bar);
     for (const auto& w : c.want) EXPECT_TRUE(Contains(texts, w)) << w;
     for (size_t i = 0; i < c.want.size(); ++i) {
-      if (c.want[i] == "空き") EXPECT_EQ(bar->citizenHeadImgIdList_[static_cast<int32_t>(i)], 723);
+      if (c.want[i] == "空き") {
+        EXPECT_EQ(bar->citizenHeadImgIdList_[static_cast<int32_t>(i)], 723);
+      }
     }
     EXPECT_EQ(Has(Shown(*bar), 18), c.want.size() == 3) << "the third face";
   }
@@ -266,7 +268,9 @@ TEST_F(BottomBarTest, TheBodyStripAndTargetBadgeFollowTheOrientation) {
     EXPECT_EQ(bar->Elem(3).y, c.h - 40 - (c.portrait ? 38 : 1));
     EXPECT_EQ(bar->Elem(3).x, (c.w - 240) / 2);
     EXPECT_EQ(Has(shown, 54), !c.portrait) << "the brown strip";
-    if (!c.portrait) EXPECT_EQ(bar->Elem(54).drawn.width, c.w + 1);
+    if (!c.portrait) {
+      EXPECT_EQ(bar->Elem(54).drawn.width, c.w + 1);
+    }
     EXPECT_EQ(Has(shown, 62), c.portrait);
     EXPECT_EQ(Has(shown, 59), !c.portrait);
   }

@@ -106,8 +106,12 @@ TEST_F(TopBarTest, TheNoticeColumnStacksProjectTitlesAndMission) {
     EXPECT_EQ(Has(shown, 53), c.project);
     EXPECT_EQ(Has(shown, 92), c.medalY >= 0);
     EXPECT_EQ(Has(shown, 87), c.missionY >= 0);
-    if (c.medalY >= 0) EXPECT_EQ(bar->Elem(92).y, c.medalY);
-    if (c.missionY >= 0) EXPECT_EQ(bar->Elem(87).y, c.missionY);
+    if (c.medalY >= 0) {
+      EXPECT_EQ(bar->Elem(92).y, c.medalY);
+    }
+    if (c.missionY >= 0) {
+      EXPECT_EQ(bar->Elem(87).y, c.missionY);
+    }
   }
 }
 
@@ -215,7 +219,9 @@ TEST_F(TopBarTest, TimeGaugeDayAndMoney) {
     // The holiday text (either size) instead of the weekday's.
     EXPECT_EQ(Has(shown, 76) || Has(shown, 4076), c.holiday == 1);
     EXPECT_EQ(Has(shown, 4) || Has(shown, 4004), c.holiday == 0);
-    if (!MyFormBase::Jp()) EXPECT_EQ(bar->money_, String(c.moneyText));
+    if (!MyFormBase::Jp()) {
+      EXPECT_EQ(bar->money_, String(c.moneyText));
+    }
     EXPECT_TRUE(Has(shown, 5));
   }
 }

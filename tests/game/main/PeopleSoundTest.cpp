@@ -217,7 +217,9 @@ TEST_F(PeopleSoundTest, AWalkersStepsAreHeardAtTheirVolumesWhileTheWalkerIsOnScr
       p->AddScript(c.step, c.ints);
       Walker::ExecuteScript(*p);
       // A delayed effect is not heard before its time.
-      if (c.passes > 1) EXPECT_TRUE(Heard(c.passes - 1)[static_cast<size_t>(c.se)].empty());
+      if (c.passes > 1) {
+        EXPECT_TRUE(Heard(c.passes - 1)[static_cast<size_t>(c.se)].empty());
+      }
       const auto heard = Heard();
       EXPECT_EQ(heard[static_cast<size_t>(c.se)], onScreen ? std::vector<int32_t>{Volume(c.se, c.scale)}
                                                            : std::vector<int32_t>{})

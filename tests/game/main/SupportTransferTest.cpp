@@ -297,7 +297,9 @@ TEST_F(SupportTransferTest, WritingBackAGameRecordSetsTheSlotSummaryInTheStoredS
     // backup take the summary).
     const auto after = Records();
     for (size_t r = 1; r < after.size(); ++r) {
-      if (static_cast<int32_t>(r) != c.slot && static_cast<int32_t>(r) != AppData::RSSYS_SYSSAVE_BACKUP) EXPECT_EQ(after[r], before[r]) << "record " << r << ", slot " << c.slot;
+      if (static_cast<int32_t>(r) != c.slot && static_cast<int32_t>(r) != AppData::RSSYS_SYSSAVE_BACKUP) {
+        EXPECT_EQ(after[r], before[r]) << "record " << r << ", slot " << c.slot;
+      }
     }
     const auto sys = AppData::LoadSystemSave(RecordStore::ReadRecord(0, 0));
     const int32_t s = c.slot - 1;
@@ -323,7 +325,9 @@ TEST_F(SupportTransferTest, AWholeStorePackageIsWrittenWholeWithTheOldRecordsKep
   SupportWriteBack::Run(SupportPackage::Pack(2, -1, blocks));
   const auto after = Records();
   for (size_t r = 1; r < 6; ++r) {
-    if (r != 3) EXPECT_EQ(after[r], Vec(blocks[r])) << "record " << r;
+    if (r != 3) {
+      EXPECT_EQ(after[r], Vec(blocks[r])) << "record " << r;
+    }
     EXPECT_TRUE(RecordStore::ExistBackup(0, static_cast<int32_t>(r)) || before[r].empty()) << r;
   }
   const auto stored = AppData::LoadSystemSave(RecordStore::ReadRecord(0, 0));

@@ -237,8 +237,9 @@ TEST(ChipModelTest, EveryPetAndEveryDrawnProductIsSoldByAVisitedShopOnceItsTarge
     const bool drawn = p->rate_.Length() == 2 && (p->rate_[0] > 0 || p->rate_[1] > 0);
     const bool pet = p->IsType(ProductData::TYPE::PET);
     pets += pet ? 1 : 0;
-    if (pet || (drawn && (p->IsType(ProductData::TYPE::FOOD) || p->IsType(ProductData::TYPE::GOODS))))
+    if (pet || (drawn && (p->IsType(ProductData::TYPE::FOOD) || p->IsType(ProductData::TYPE::GOODS)))) {
       EXPECT_TRUE(soldBy.count(p->id_)) << "product " << p->id_ << " is sold by no building";
+    }
   }
   EXPECT_EQ(pets, 6);
 }

@@ -173,12 +173,16 @@ TEST_F(CoinFlightTest, ReadiedCoinsArePaidWithoutAllocatingAndSaveAsNewOnes) {
   // Topping up to as many again makes none.
   const uint64_t readied = ardel::testing::NewCount();
   MapChip::ReadySpareCoins(10, 0);
-  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - readied, 0u);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(ardel::testing::NewCount() - readied, 0u);
+  }
 
   LibRandom::SetRandSeed(41);
   const uint64_t before = ardel::testing::NewCount();
   next.AddCoin(10, first.GetCenterX(), first.GetCenterY());
-  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  }
   ASSERT_EQ(next.coinList_.size(), 10u);
   for (const auto& c : next.coinList_) {
     ASSERT_NE(c->parabola_, nullptr);
@@ -233,7 +237,9 @@ TEST_F(CoinFlightTest, ReadiedCoinsFlyOnTheHostsRoutinesWithoutAllocating) {
     const uint64_t before = ardel::testing::NewCount();
     cell.AddCoin(10, cell.GetCenterX(), cell.GetCenterY());
     for (int32_t i = 0; i < 3; ++i) host.ResumeRoutines();
-    if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+    if (ardel::testing::NewCounted()) {
+      EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+    }
     ASSERT_EQ(cell.coinList_.size(), 10u);
     for (const auto& coin : cell.coinList_) EXPECT_TRUE(coin->parabola_->isHosted());
     for (int32_t i = 0; i < 100 && !cell.coinList_.empty(); ++i) {

@@ -240,7 +240,9 @@ TEST(BundledMapTest, IslandLoadsAndRoundTrips) {
   EXPECT_EQ(round.distance_, 30);
   // Every building that needs a road stands with a way to its front.
   for (const auto& b : map->buildingList_) {
-    if (map->IsInOpenArea(*b) && b->modelData_->NeedWay()) EXPECT_TRUE(map->HasWay(*b)) << b->modelData_->id_ << " at " << b->pos_->X << "," << b->pos_->Y;
+    if (map->IsInOpenArea(*b) && b->modelData_->NeedWay()) {
+      EXPECT_TRUE(map->HasWay(*b)) << b->modelData_->id_ << " at " << b->pos_->X << "," << b->pos_->Y;
+    }
   }
   java::io::ByteArrayOutputStream first, firstFinal;
   map->Serialize(first);

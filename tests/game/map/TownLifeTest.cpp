@@ -358,7 +358,9 @@ TEST_F(TownLifeTest, AnIdWrittenIntoAUsedTextIsTheGuidAFreshOneGets) {
     LibRandom::SetRandSeed(42);
     ASSERT_TRUE(Map::GetNewCitizenId(id)) << held;
     EXPECT_EQ(id, fresh) << "held " << held;
-    if (roomy) EXPECT_EQ(id.data(), room) << "held " << held << ": the text keeps its room";
+    if (roomy) {
+      EXPECT_EQ(id.data(), room) << "held " << held << ": the text keeps its room";
+    }
   }
   // A clash empties the text and keeps its room.
   map_->AddPsnger(0, -1, more::TOURIST, fresh, 2, POS(0, 0), nullptr, nullptr);

@@ -58,7 +58,9 @@ TEST_F(ActionTest, ADoorCellOneLayerAboveASlopeIsAcceptedAndTwoAreNot) {
       const auto door = Action::GetBuildingPos(*map, &building, 3, 3, true);
       const bool accepted = rise == 0 || (slope && rise == 1);
       EXPECT_EQ(door.has_value(), accepted) << rise << " " << slope;
-      if (door) EXPECT_TRUE(door->Equals(doorX, doorY));
+      if (door) {
+        EXPECT_TRUE(door->Equals(doorX, doorY));
+      }
     }
   }
   auto map = StartMap(PeopleLayout(4, 4));
@@ -384,7 +386,9 @@ TEST_F(ChoiceTest, ATouristWithNoVisitLeftOnlyGoesToTheHotel) {
       t->goal_ = nullptr;
       ASSERT_EQ(Action::InitAction(*t, 0, 1, nullptr), Action::INIT_ACTION_RESULT::SUCCESS);
       auto b = t->goal_->GetBuilding();
-      if (b == other_) EXPECT_EQ(t->goal_->buildingAction_, A::HOTEL);
+      if (b == other_) {
+        EXPECT_EQ(t->goal_->buildingAction_, A::HOTEL);
+      }
       if (std::find(chosen.begin(), chosen.end(), b) == chosen.end()) chosen.push_back(b);
     }
     if (chain == 0) {

@@ -50,7 +50,9 @@ TEST_F(BirdFlightTest, ABirdFromTheCornerCrossesItsRowFadesAndIsDeletedWhenTrans
       EXPECT_EQ(bird.crntY_, far.GetCenterY());
     }
     // Shown all the way across; it fades only after arriving.
-    if (arrivedAt < 0) EXPECT_LT(bird.render_, 255);
+    if (arrivedAt < 0) {
+      EXPECT_LT(bird.render_, 255);
+    }
   }
   ASSERT_GE(arrivedAt, 0);
   EXPECT_TRUE(bird.delete_);

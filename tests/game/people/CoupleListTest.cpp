@@ -180,7 +180,9 @@ TEST_F(CoupleListTest, TheCouplesThatMayMarryNow) {
     c.setUp(*man, *woman);
     const auto couples = map_->GetPossibleMarryCoupleList();
     ASSERT_EQ(couples.size(), c.couples);
-    if (c.couples == 1) EXPECT_EQ(Names(couples), (std::vector<std::u16string>{u"taro+hana"}));
+    if (c.couples == 1) {
+      EXPECT_EQ(Names(couples), (std::vector<std::u16string>{u"taro+hana"}));
+    }
   }
 }
 

@@ -94,7 +94,9 @@ TEST_F(HomeTest, ASecondPayDaysStayAndBalloonAllocateNothing) {
       ++runs;
     }
     const uint64_t made = ardel::testing::NewCount() - before;
-    if (day == 2) EXPECT_EQ(made, 0u);
+    if (day == 2) {
+      EXPECT_EQ(made, 0u);
+    }
     EXPECT_EQ(walker_->fuki_.ToUtf8(), "給料7万GET");
   }
 }
@@ -325,7 +327,9 @@ TEST_F(HomeTest, AResidentStayingInByDayShowsItsStatusIcon) {
       EXPECT_EQ(Head(), ID::STAY_HOME);
       EXPECT_TRUE(walker_->IsMotion(k.sick ? MotionData::ID::SICK : kHouseMotion));
       if (std::find(seen.begin(), seen.end(), walker_->icon_) == seen.end()) seen.push_back(walker_->icon_);
-      if (k.sick) EXPECT_TRUE(walker_->fuki_.IsNull() || walker_->fuki_.Length() == 0);
+      if (k.sick) {
+        EXPECT_TRUE(walker_->fuki_.IsNull() || walker_->fuki_.Length() == 0);
+      }
     }
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, k.icons);

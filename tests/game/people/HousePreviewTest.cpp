@@ -112,7 +112,9 @@ TEST_F(HousePreviewTest, AHouseShortOfTheAskedValuesPassesOnlyInANewTown) {
     EXPECT_EQ(house_->preCitizenList_.size(), c.accepted ? 1u : 0u);
     EXPECT_EQ(house_->preCitizenHistoryList_, std::vector<String>{p->citizenId_});
     // The preview slot is free again either way.
-    if (!c.accepted) ASSERT_TRUE(RunUntil(*p, ID::SET_POS));
+    if (!c.accepted) {
+      ASSERT_TRUE(RunUntil(*p, ID::SET_POS));
+    }
     EXPECT_FALSE(house_->queue_);
     if (!c.accepted) {
       // The gauge showed the house's comfort and land price (0) against the

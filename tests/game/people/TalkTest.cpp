@@ -79,9 +79,9 @@ TEST_F(TalkTest, FriendsOfTheOtherGenderTalkOnceADayAndNeverAfterADate) {
       {"friends who have not met today", [](Citizen&, Citizen&) {}, true},
       {"talked today already", [](Citizen& man, Citizen& woman) { man.talkList_.push_back(woman.id_); }, false},
       {"dated today", [](Citizen& man, Citizen& woman) { man.communicationList_.push_back(woman.id_); }, false},
-      {"not friends", [](Citizen& man, Citizen& woman) { man.friendList_.clear(); }, false},
+      {"not friends", [](Citizen& man, Citizen&) { man.friendList_.clear(); }, false},
       {"the same gender",
-       [](Citizen& man, Citizen& woman) {
+       [](Citizen&, Citizen& woman) {
          auto kind = std::make_shared<CitizenData>(*woman.data_);
          kind->gender_ = 0;
          woman.data_ = kind;

@@ -407,7 +407,9 @@ TEST_F(WalkerTest, AWaitHoldsStepsForItsFramesWhileTheWaitStepFinishesAtOnce) {
   EXPECT_EQ(p->wait_, 30);
   for (int32_t f = 0; f < 30; ++f) {
     Walker::Update(*p);
-    if (f < 29) EXPECT_EQ(p->dir_, 0) << f;
+    if (f < 29) {
+      EXPECT_EQ(p->dir_, 0) << f;
+    }
   }
   // The 30th update counts the wait down to 0 and runs the next step.
   EXPECT_EQ(p->dir_, 3);

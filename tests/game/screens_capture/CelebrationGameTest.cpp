@@ -302,11 +302,6 @@ TEST_F(CelebrationGameTest, TheBalloonTheFrameAndTheGroundAsTheyShow) {
   ASSERT_GT(p.width, 0);
   const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
   ASSERT_GE(k, 1);
-  const auto At = [&](int32_t x, int32_t y) {
-    const int32_t i = static_cast<int32_t>(p.Offset(x, y));
-    return std::array<int32_t, 3>{static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]),
-                                  static_cast<uint8_t>(p.data[i + 2])};
-  };
   // Inside the balloon's box only the balloon's white, its blue text and
   // its grey shadow, never a resident's warm skin or hair.
   const auto [x0, y0, x1, y1] = BalloonBox(p, k, *shown);
@@ -420,7 +415,9 @@ TEST_F(CelebrationGameTest, TheBonusDigitsAndTheBalloonsTextStayClearOfEachOther
   for (int32_t n : atRest) slots += n >= 0;
   ASSERT_GE(slots, 2) << "too few residents shown";
   for (int32_t n : atRest)
-    if (n >= 0) EXPECT_GT(n, 12) << "a bonus at rest draws few glyph pixels";
+    if (n >= 0) {
+      EXPECT_GT(n, 12) << "a bonus at rest draws few glyph pixels";
+    }
   for (const Look& look : balloonFrames) {
     EXPECT_TRUE(look.balloonFound) << "no balloon on celebration frame " << look.frame;
     EXPECT_EQ(look.inText, 0) << "a bonus over the balloon's text on celebration frame " << look.frame;

@@ -483,7 +483,7 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   }
   ASSERT_GT(level.w, 0) << "the level was drawn";
   EXPECT_GT(Count(shop, level.x * scale, level.y * scale, (level.x + level.w) * scale, (level.y + level.h) * scale,
-                  [](int32_t r, int32_t g, int32_t b) { return b > 150 && b - r > 80 && r < 120; }),
+                  [](int32_t r, int32_t, int32_t b) { return b > 150 && b - r > 80 && r < 120; }),
             8 * scale * scale)
       << "the level's blue ink";
   // On the line from the text's black to the body's cream: a black text's

@@ -60,7 +60,9 @@ TEST(HttpFormTest, TheOutcomeReachesTheResultMethodAsTheFormIsSet) {
     RunForm(form);
     EXPECT_EQ(calls, c.calls) << c.name;
     EXPECT_EQ(succeed, c.succeed) << c.name;
-    if (c.fails && calls) EXPECT_FALSE(error.IsNullOrEmpty()) << c.name << ": the request's error text";
+    if (c.fails && calls) {
+      EXPECT_FALSE(error.IsNullOrEmpty()) << c.name << ": the request's error text";
+    }
     EXPECT_EQ(form.ThreadState(), HttpForm::THSTATE_NONE) << c.name;
   }
 }

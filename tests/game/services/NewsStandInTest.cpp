@@ -126,7 +126,9 @@ TEST_F(NewsStandInTest, PictureNamesThatLeaveTheFolderAndMissingPicturesAndNoNew
     news->GetNewsData();
     EXPECT_EQ(news->isNewsActive(), c.active) << c.name;
     EXPECT_EQ(Texts(news->GetIntroList()), c.intros) << c.name;
-    if (!c.active) EXPECT_EQ(Kept(u"news.bin"), "(none)") << c.name << ": nothing is kept";
+    if (!c.active) {
+      EXPECT_EQ(Kept(u"news.bin"), "(none)") << c.name << ": nothing is kept";
+    }
   }
   for (const char* name : {"../up.png", "a/b.png", "a\\b.png", "up.png"}) EXPECT_EQ(Fetches(name), 0) << name;
   // No news from the service and none kept: inactive.

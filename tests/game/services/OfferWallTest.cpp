@@ -76,7 +76,9 @@ TEST_F(OfferWallTest, TheTicketsAreCreditedBeforeTheBalanceIsRemoved) {
     EXPECT_TRUE(credited.empty()) << c.name;
     form.Select();
     EXPECT_EQ(credited, c.credited) << c.name;
-    if (c.wallet) EXPECT_EQ(balanceWhenCredited, 5) << c.name << ": credited before the balance goes";
+    if (c.wallet) {
+      EXPECT_EQ(balanceWhenCredited, 5) << c.name << ": credited before the balance goes";
+    }
     EXPECT_EQ(MyTapjoy::GetInstance()->GetBalance(), c.balanceAfter) << c.name;
     EXPECT_EQ(store->GetInt(Tapjoy::PREFS_KEY, -1), c.balanceAfter) << c.name;
   }

@@ -393,7 +393,9 @@ TEST(BaseGameTest, ArraysOfNumbersWriteTheSameBytesInOneRunAsOneByOne) {
     n->Serialize(one);
     const std::vector<uint8_t> run = Write(*n);
     EXPECT_EQ(run, one.bytes);
-    if (n == &small) EXPECT_EQ(run, expected);
+    if (n == &small) {
+      EXPECT_EQ(run, expected);
+    }
     for (const auto read : {&Read<Numbers>, &ReadOneByOne<Numbers>}) {
       Numbers back;
       read(back, run);

@@ -51,7 +51,9 @@ TEST_F(BundledContentTest, EveryMissionConditionIsARowTheEngineEvaluates) {
     if (!m) continue;
     ++missions;
     // A mission that is not found from the start needs a discovery condition.
-    if (!m->isFind_) EXPECT_GT(m->termScript_.Length(), 0) << "mission " << m->id_;
+    if (!m->isFind_) {
+      EXPECT_GT(m->termScript_.Length(), 0) << "mission " << m->id_;
+    }
     for (const auto& [field, script] : {std::pair{"termScript_", m->termScript_}, {"viewTermScript_", m->viewTermScript_}}) {
       for (int32_t r = 0; r < script.Length(); ++r) {
         ScopedLogCapture log;
@@ -216,7 +218,9 @@ TEST_F(BundledContentTest, EveryRanksConditionsAreReachableUnderItsResidentLimit
       const TownRankCondData& cond = *D().townRankCondData().TryAt(id);
       EXPECT_GE(cond.type_, 0);
       EXPECT_LE(cond.type_, 12);
-      if (cond.type_ == 0) EXPECT_LE(cond.value_, rank.citizenMax_) << "rank " << r << " condition " << id;
+      if (cond.type_ == 0) {
+        EXPECT_LE(cond.value_, rank.citizenMax_) << "rank " << r << " condition " << id;
+      }
     }
   }
 }
@@ -243,7 +247,9 @@ TEST_F(BundledContentTest, EveryCombinationIsTakenByATypeAndHasPartners) {
     for (int32_t v : c->values_) {
       any = any || v != 0;
       // The balloon's colour tells the sign of the values.
-      if (v != 0) EXPECT_EQ(v > 0, c->value_ >= 0) << "combination " << c->id_;
+      if (v != 0) {
+        EXPECT_EQ(v > 0, c->value_ >= 0) << "combination " << c->id_;
+      }
     }
     EXPECT_TRUE(any) << "combination " << c->id_;
   }
@@ -330,7 +336,9 @@ TEST_F(BundledContentTest, EveryPersonalityOffersTheDefaultMotionAndOnesToBuy) {
   for (const auto& m : D().proposeMotionData()) {
     ASSERT_TRUE(m);
     EXPECT_TRUE(offered.count(m->id_)) << "motion " << m->id_ << " is offered by no personality";
-    if (m->id_ != ProposeMotionData::ID::DEFAULT) EXPECT_GT(m->costPointValue_, 0) << "motion " << m->id_;
+    if (m->id_ != ProposeMotionData::ID::DEFAULT) {
+      EXPECT_GT(m->costPointValue_, 0) << "motion " << m->id_;
+    }
   }
 }
 

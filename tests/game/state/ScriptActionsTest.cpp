@@ -176,7 +176,9 @@ TEST_F(ScriptActionsTest, TheYearlyRowTotalsTheCategoriesPointsIntoTheHighScoreA
   EXPECT_EQ(app().save_.lngs[AppData::SAVEL_HIGH_SCORE], 1010);
   ASSERT_EQ(services_.screens->CountOf("SubFormHighScoreSub"), 1);
   for (const auto& r : services_.screens->requested) {
-    if (r.name.ToUtf8() == "SubFormHighScoreSub") EXPECT_EQ(r.args, (std::vector<int64_t>{0, 200, 1010}));
+    if (r.name.ToUtf8() == "SubFormHighScoreSub") {
+      EXPECT_EQ(r.args, (std::vector<int64_t>{0, 200, 1010}));
+    }
   }
   EXPECT_EQ(app().GetProperty(AppData::PROPERTY_TYPE::PTS4), pts4 + 10) << "the tier's reward";
   std::vector<int32_t> last;

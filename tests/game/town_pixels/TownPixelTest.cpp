@@ -937,7 +937,9 @@ TEST_F(TownPixelTest, AWalkersGaugePopUpsAreSmallBarsFilledByTheirValue) {
     }
     ASSERT_GE(rimR, 0) << "no frame";
     EXPECT_NEAR(rimR, left + c.width - 1, 1);
-    if (c.type != POP::HAPPINESS) EXPECT_NEAR(rimL, left, 1);
+    if (c.type != POP::HAPPINESS) {
+      EXPECT_NEAR(rimL, left, 1);
+    }
     // The fill: its colour inside the frame, from the left, as long as the value says.
     const int32_t share = c.type == POP::HAPPINESS ? c.fill * c.value1 / c.value2 : c.fill * c.value3 / 100;
     int32_t fillL = kViewW, fillR = -1, n = 0;
@@ -1900,7 +1902,9 @@ TEST_F(TownPixelTest, ANoticeSlidesOutAtTheScreensTopRightOverTheTownPicture) {
   // without it.
   RenderScreen();
   RenderScreen();
-  if (ardel::testing::NewCounted()) EXPECT_EQ(screenDrawNews_, quietNews) << "a frame of the notice standing still";
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(screenDrawNews_, quietNews) << "a frame of the notice standing still";
+  }
   // Once it has gone, the screen is as before.
   AppData::GetInstance().popUpList_.clear();
   const stage::ui::RgbaPixels gone = RenderScreen();
@@ -2150,7 +2154,9 @@ TEST_P(ReadiedFadeTest, TheFirstFadeTakesThePictureReadiedBeforeTheFramesAndMake
   p->picture_->layer->Render();
   const uint64_t made = ardel::testing::NewCount() - before;
   EXPECT_EQ(Offscreen::List().size(), layers + 1) << "the readied layer, taken back";
-  if (ardel::testing::NewCounted()) EXPECT_EQ(made, 0u) << "its first frame";
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(made, 0u) << "its first frame";
+  }
   const stage::ui::RgbaPixels readied = Render();
   EXPECT_GE(DiffBox(bare, readied)[2], 0) << "the fade shows";
   // The same fade through a layer made for it.

@@ -129,7 +129,9 @@ TEST_F(FontEngineTest, TextsMeasuredAnewTakeNoHeapRoom) {
   const uint64_t before = ardel::testing::NewCount();
   for (const String& t : texts) widths.push_back(engine_.MeasureWidth(ja_, t, 12, 0));
   const uint64_t made = ardel::testing::NewCount() - before;
-  if (ardel::testing::NewCounted()) EXPECT_EQ(made, 0u);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(made, 0u);
+  }
   EXPECT_EQ(engine_.CacheSize(), 64u);
   FreeTypeFontEngine fresh{64};
   const int32_t ja = fresh.LoadFont("Fonts/default-ja");

@@ -242,7 +242,9 @@ TEST_F(TextLabelPixelTest, NewLinesAndGlyphsTakeNoHeapRoom) {
     renderer->DrawLabel(label);
   }
   const uint64_t made = ardel::testing::NewCount() - before;
-  if (ardel::testing::NewCounted()) EXPECT_EQ(made, 0u);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(made, 0u);
+  }
   EXPECT_EQ(renderer->CacheSize(), 8u);
   EXPECT_EQ(renderer->GlyphCount(), 4u + 4u * lines.size());
   TextLabelRenderer fresh(engine_, backend_.get(), kW, kH);

@@ -199,7 +199,9 @@ TEST(SdlPointerTest, APressAndReleaseInOneTurnReachTheSurfacesInTwoFrames) {
                                         MotionEvent::ACTION_UP};
   for (size_t i = 0; i < mice.size(); ++i) {
     EXPECT_EQ(mice[i].action, actions[i]) << i;
-    if (i > 0) EXPECT_GT(mice[i].frame, mice[i - 1].frame) << "each in a frame of its own: " << i;
+    if (i > 0) {
+      EXPECT_GT(mice[i].frame, mice[i - 1].frame) << "each in a frame of its own: " << i;
+    }
   }
   EXPECT_EQ(mice[0].pos, (std::vector<float>{100, 50}));
   EXPECT_EQ(mice[1].pos, (std::vector<float>{100, 50}));

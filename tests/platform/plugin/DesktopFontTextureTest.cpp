@@ -116,7 +116,9 @@ TEST_F(DesktopFontTextureTest, TheOutlineMarginAndTheSize) {
     for (int32_t x = 0; x < plain.width; ++x) {
       const uint32_t p = plain.pixels[static_cast<size_t>(y * plain.width + x)];
       const uint32_t b = bold.pixels[static_cast<size_t>((y + outline) * bold.width + x + outline)];
-      if ((p >> 24) == 255) ASSERT_EQ(b, 0xFFFFFFFFu) << "a full glyph pixel shifted by the margin";
+      if ((p >> 24) == 255) {
+        ASSERT_EQ(b, 0xFFFFFFFFu) << "a full glyph pixel shifted by the margin";
+      }
       if ((p >> 24) == 0 && (b >> 24) > 0) {
         ASSERT_EQ(b & 0xFFFFFFu, 0u) << "the outline is black";
         ++dark;

@@ -129,7 +129,9 @@ TEST(ArtToolTest, HairCutsAndGlassesChangeAPersonsHead) {
   };
   for (size_t a = 0; a < looks.size(); ++a)
     for (size_t b = a + 1; b < looks.size(); ++b)
-      if (looks[a].first == looks[b].first) EXPECT_NE(cell(a), cell(b)) << looks[a].second << " /" << looks[b].second;
+      if (looks[a].first == looks[b].first) {
+        EXPECT_NE(cell(a), cell(b)) << looks[a].second << " /" << looks[b].second;
+      }
 }
 
 // A small person (a character whose balloons stand 26 pixels above its

@@ -70,7 +70,9 @@ TEST_F(PicturePagesTest, OnlyPointFilteredClampedPackPicturesThatFitAPageMayShar
     // An empty page of its own for each.
     PicturePages pages(page++, 1, kPageSize);
     EXPECT_EQ(pages.Gather(picture), c.shares) << c.what;
-    if (!c.shares) EXPECT_EQ(picture->GetAtlasRegion(), nullptr) << c.what;
+    if (!c.shares) {
+      EXPECT_EQ(picture->GetAtlasRegion(), nullptr) << c.what;
+    }
   }
 }
 

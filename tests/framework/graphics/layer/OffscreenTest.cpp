@@ -559,7 +559,9 @@ TEST_F(OffscreenTest, ALayerDisposedAtOnceAllocatesNothingForItsGoing) {
     EXPECT_TRUE(layers[i]->IsDisposed());
     EXPECT_FALSE(layers[i]->GetImage()) << "gone at once";
     EXPECT_EQ(DeferredDestroy::Pending(), 0u);
-    if (i > 0 && ardel::testing::NewCounted()) EXPECT_EQ(made, 0u) << "layer " << i;
+    if (i > 0 && ardel::testing::NewCounted()) {
+      EXPECT_EQ(made, 0u) << "layer " << i;
+    }
   }
   EXPECT_TRUE(Offscreen::List().empty());
 }

@@ -172,7 +172,9 @@ TEST_F(MeshBuilderTest, ARevivedBuildersLayersMoveThroughRoomAlreadyThere) {
     b.Revive();
     EXPECT_EQ(b.Layers().size(), 1u) << "revived with one layer";
     draw(b);
-    if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+    if (ardel::testing::NewCounted()) {
+      EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+    }
     ASSERT_EQ(b.Layers().size(), 3u);
     for (int32_t layer = 0; layer < 3; ++layer) EXPECT_EQ(b.FindLayer(layer)->GetIndexCount(), 6) << layer;
   }
@@ -206,7 +208,9 @@ TEST_F(MeshBuilderTest, AGrowingMeshConvertsIntoRoomThatGrowsWithTheBuilders) {
     EXPECT_EQ(mesh->IndexCount(), quads * 6);
     EXPECT_EQ(b.Layers().front()->groups.front()->Converted().size(), static_cast<size_t>(quads * 4));
   }
-  if (ardel::testing::NewCounted()) EXPECT_LT(allocating, 20) << "frames of forty that allocated";
+  if (ardel::testing::NewCounted()) {
+    EXPECT_LT(allocating, 20) << "frames of forty that allocated";
+  }
 }
 
 // A builder of one picture holds a quad for each figure showing it, and the

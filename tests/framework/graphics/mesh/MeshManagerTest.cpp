@@ -359,7 +359,9 @@ TEST_F(MeshManagerTest, APicturesAtlasBuilderComesBackAfterItsOwnWithoutAllocati
   ASSERT_FALSE(manager.HoldsMaterial(onPage.get()));
   const uint64_t before = ardel::testing::NewCount();
   frame(all);
-  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  }
   recording_->ClearCalls();
   manager.RenderMesh(backend::Matrix4::Identity());
   std::vector<std::string> drawn;
@@ -556,7 +558,9 @@ TEST_F(MeshManagerTest, BuildersLaidByAtOnceServeTheNextPicturesNewMaterials) {
     passed.LayByBuilders();
     const uint64_t again = ardel::testing::NewCount();
     frame(passed, back);
-    if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - again, 0u) << "the shelved builders";
+    if (ardel::testing::NewCounted()) {
+      EXPECT_EQ(ardel::testing::NewCount() - again, 0u) << "the shelved builders";
+    }
     EXPECT_EQ(Rendered(passed).size(), back.size());
   }
 }

@@ -52,7 +52,9 @@ TEST(SebLookupTest, ASheetsFirstLookupAllocatesNothing) {
     const int32_t* sp = seb.GetSprite(1, layer);
     xs[layer] = sp == nullptr ? INT32_MIN : sp[Seb::SP_TRANS_X];
   }
-  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  }
   for (int32_t layer = 0; layer < 3; ++layer) EXPECT_EQ(xs[layer], layer + 10) << layer;
 }
 

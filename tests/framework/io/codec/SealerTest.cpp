@@ -22,10 +22,12 @@ ByteArray Key(uint8_t fill) {
 }
 
 TEST(SealerTest, ASealOpensUnderItsKeyAndHidesItsText) {
-  for (const std::string plain : {std::string("4f0a9c21b7e3"), std::string(), std::string(300, 'x')}) {
+  for (const std::string& plain : {std::string("4f0a9c21b7e3"), std::string(), std::string(300, 'x')}) {
     const String sealed = Sealer::Seal(Bytes(plain), Key(1));
     EXPECT_TRUE(Sealer::LooksSealed(sealed));
-    if (!plain.empty()) EXPECT_EQ(sealed.ToUtf8().find(plain), std::string::npos) << "the text is not in the seal";
+    if (!plain.empty()) {
+      EXPECT_EQ(sealed.ToUtf8().find(plain), std::string::npos) << "the text is not in the seal";
+    }
     const ByteArray opened = Sealer::Open(sealed, Key(1));
     ASSERT_FALSE(opened.IsNull()) << plain.size();
     EXPECT_EQ(Text(opened), plain);

@@ -430,7 +430,9 @@ TEST_F(BalloonTest, APictureReadiedForBalloonsQueuesItsFirstOnesWithoutAllocatin
   const uint64_t before = ardel::testing::NewCount();
   first.Draw(g, 10, 20);
   second.Draw(g, 30, 40);
-  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  }
   ASSERT_EQ(picture->BalloonRenderTasksNum(), 2);
   const Image::BalloonRenderTask& task = picture->BalloonRenderTasks()[1];
   EXPECT_EQ(task.Balloon.get(), readied);

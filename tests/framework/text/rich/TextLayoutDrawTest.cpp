@@ -146,7 +146,9 @@ TEST_F(TextLayoutDrawTest, TextsFirstLaidOutIntoLayoutsMadeAheadAllocateNothing)
   const uint64_t before = ardel::testing::NewCount();
   float readied[3];
   for (int i = 0; i < 3; ++i) readied[i] = TextLayout::StringWidthF(font, texts[i]);
-  if (ardel::testing::NewCounted()) EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  }
   for (int i = 0; i < 3; ++i) EXPECT_EQ(readied[i], fresh[i]) << texts[i];
 }
 

@@ -266,7 +266,9 @@ TEST_F(TextLayoutTest, TagRemovalAgreesWithAnIndependentEngine) {
     String store;
     const String& answered = answers->RemoveColorTag(text, store);
     EXPECT_EQ(wide(answered.str()), std::regex_replace(w, color, L""));
-    if (soup.find(u'<') == std::u16string::npos) EXPECT_EQ(&answered, &text);
+    if (soup.find(u'<') == std::u16string::npos) {
+      EXPECT_EQ(&answered, &text);
+    }
   }
   EXPECT_TRUE(TextLayout::RemoveTag(String()).IsNull());
 }

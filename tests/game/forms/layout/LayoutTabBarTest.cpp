@@ -75,7 +75,9 @@ TEST_F(LayoutTabBarTest, TheTabBarFollowsItsFieldAndMovesOneTabWithEachDownOrUp)
     Frame(*s, Mask(c.key));
     EXPECT_EQ(bar->SelectingNum(), c.tab);
     EXPECT_EQ(!s->changes.empty(), c.reported);
-    if (!s->changes.empty()) EXPECT_EQ(s->changes.back(), std::make_pair(c.tab, 0));
+    if (!s->changes.empty()) {
+      EXPECT_EQ(s->changes.back(), std::make_pair(c.tab, 0));
+    }
   }
   // Fewer tabs from the field: the choice stays within them.
   s->tabs = 2;

@@ -87,7 +87,9 @@ TEST_F(RankUpTest, TheBadgeSpinsFromACountStartingAt32) {
     Frame(*s);
     const auto& badge = s->Elem(29);
     if (!badge.shownThisFrame || badge.frameAmplitude == last) continue;
-    if (last >= 0) EXPECT_EQ(badge.frameAmplitude, last + 1);
+    if (last >= 0) {
+      EXPECT_EQ(badge.frameAmplitude, last + 1);
+    }
     last = badge.frameAmplitude;
     ++draws;
     EXPECT_NEAR(s->lastBadgeWidth_, std::sin(badge.frameAmplitude * kPi / 7), 1e-4) << draws;

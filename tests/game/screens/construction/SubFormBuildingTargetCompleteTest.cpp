@@ -121,8 +121,12 @@ TEST_F(BuildingTargetTest, TheProductSlidesInAlongTheTimeline) {
     EXPECT_EQ(Has(shown, 26), c.productShown);
     EXPECT_FALSE(Has(shown, 25));
     EXPECT_FALSE(Has(shown, 27));
-    if (c.frameShown && c.frameX >= 0) EXPECT_EQ(Rel(*s, 29), c.frameX);
-    if (c.frameShown && c.frameX < 0) EXPECT_TRUE(between(Rel(*s, 29), 113, 234)) << Rel(*s, 29);
+    if (c.frameShown && c.frameX >= 0) {
+      EXPECT_EQ(Rel(*s, 29), c.frameX);
+    }
+    if (c.frameShown && c.frameX < 0) {
+      EXPECT_TRUE(between(Rel(*s, 29), 113, 234)) << Rel(*s, 29);
+    }
     if (c.stampAlpha >= 0) EXPECT_EQ(s->Elem(11).drawn.alpha, c.stampAlpha);
     else EXPECT_TRUE(between(s->Elem(11).drawn.alpha, 0, 255)) << s->Elem(11).drawn.alpha;
     // The band, its goal and icons and the result text stay throughout.

@@ -151,7 +151,9 @@ TEST_F(ChipModelListTest, NewMarksOfRowsAndTabsBlinkTogether) {
     s->loopCounterEx_ = c.loop;
     const int n = NewDraws(*s);
     EXPECT_EQ(n > 0, c.shown) << c.loop;
-    if (c.shown) EXPECT_EQ(n % 2, 0) << "the row's and the tab's, each with its rings";
+    if (c.shown) {
+      EXPECT_EQ(n % 2, 0) << "the row's and the tab's, each with its rings";
+    }
   }
 }
 

@@ -109,7 +109,9 @@ TEST_F(NewBuildingSubTest, ResidentsButBabiesFillAtMostSixSlotsWithOneDrawEach) 
     // frame within the cycle; the rest stay empty.
     for (int32_t i = 0; i < SubFormNewBuilding::SLOTS; ++i) {
       EXPECT_EQ(s->viewCitizenList_[i], i < c.shown);
-      if (i >= c.shown) EXPECT_EQ(s->citizenSebIdList_[i], 0);
+      if (i >= c.shown) {
+        EXPECT_EQ(s->citizenSebIdList_[i], 0);
+      }
       EXPECT_GE(s->citizenFrameList_[i], 0);
       EXPECT_LT(s->citizenFrameList_[i], resources->frames);
     }

@@ -86,7 +86,9 @@ TEST_F(ContestLayoutsTest, TheResultShowsTheSceneOfItsOutcome) {
       EXPECT_EQ(s->Elem(uid).y - s->Elem(5).y, c.onlookerY) << uid;
     }
     EXPECT_EQ(s->Elem(15).drawn.flipMode, c.rightFlip);
-    if (c.scene == RE::lose) EXPECT_EQ(s->Elem(20).drawn.alpha, 80);
+    if (c.scene == RE::lose) {
+      EXPECT_EQ(s->Elem(20).drawn.alpha, 80);
+    }
     // The name plate carries the contest's name, the badge its level.
     EXPECT_EQ(s->contestName_, Data::GetInstance().contestData().Slots()[0]->name_);
     EXPECT_EQ(s->Elem(39).drawn.frame, contest->data_->citizenLevelId_);
@@ -243,11 +245,15 @@ TEST_F(ContestLayoutsTest, ThePerformanceFollowsItsTimeline) {
     EXPECT_EQ(s->Elem(4).drawn.alpha, c.stageAlpha);
     EXPECT_EQ(s->Elem(28).shownThisFrame, c.light);
     EXPECT_EQ(s->Elem(65).shownThisFrame, c.row);
-    if (c.row) EXPECT_EQ(s->Elem(65).y - s->Elem(4).y, c.rowY);
+    if (c.row) {
+      EXPECT_EQ(s->Elem(65).y - s->Elem(4).y, c.rowY);
+    }
     EXPECT_EQ(s->Elem(91).shownThisFrame, c.banner);
     EXPECT_FALSE(s->Elem(22).shownThisFrame);
     EXPECT_EQ(s->Elem(23).shownThisFrame, c.line);
-    if (c.text) EXPECT_EQ(s->Elem(23).cache.shown, String(c.text));
+    if (c.text) {
+      EXPECT_EQ(s->Elem(23).cache.shown, String(c.text));
+    }
     // The calm audience always; the lively one never.
     EXPECT_TRUE(s->Elem(56).shownThisFrame);
     EXPECT_FALSE(s->Elem(64).shownThisFrame);

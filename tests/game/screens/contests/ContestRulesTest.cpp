@@ -165,10 +165,16 @@ TEST_F(ContestRulesTest, TheJudgementAtItsBoundaries) {
       wins += Top::GetContestResult(c.condition, levels, scores, c.count) == R::SUCCESS ? 1 : 0;
       EXPECT_GE(scores[0], c.minScore0);
       EXPECT_LE(scores[0], c.maxScore0);
-      if (c.count < 2) EXPECT_EQ(scores[1], 0);
+      if (c.count < 2) {
+        EXPECT_EQ(scores[1], 0);
+      }
     }
-    if (c.alwaysWin) EXPECT_EQ(wins, 40);
-    if (c.alwaysLose) EXPECT_EQ(wins, 0);
+    if (c.alwaysWin) {
+      EXPECT_EQ(wins, 40);
+    }
+    if (c.alwaysLose) {
+      EXPECT_EQ(wins, 0);
+    }
   }
 }
 
@@ -491,7 +497,9 @@ TEST_F(ContestRulesTest, ThePerformanceStagesTheOutcome) {
       EXPECT_TRUE(ended);
       EXPECT_EQ(show->scoreGaugeFrame_, c.gauge);
       EXPECT_EQ(show->jdgPoint_, (c.s0 + c.s1) / 2);
-      if (c.s0 == 0) EXPECT_FLOAT_EQ(show->paramGaugeValueList_[0], 0.0f);
+      if (c.s0 == 0) {
+        EXPECT_FLOAT_EQ(show->paramGaugeValueList_[0], 0.0f);
+      }
     }
   }
 }

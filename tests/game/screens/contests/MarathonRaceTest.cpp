@@ -101,7 +101,9 @@ TEST_F(MarathonRaceTest, OnlyFirstPlaceWins) {
       EXPECT_EQ(result->GetTimeLineEventId(), c.win ? RE::win : RE::lose);
       const auto& me = s->playerList_[0];
       EXPECT_EQ(me.isGoal_ && me.rank_ == 1, c.win);
-      if (!c.win) EXPECT_TRUE(me.isRetired_);
+      if (!c.win) {
+        EXPECT_TRUE(me.isRetired_);
+      }
       // The comeback is tried once at most by each runner.
       for (const auto& p : s->playerList_) EXPECT_LE(p.bkAura_.size(), 1u);
     }

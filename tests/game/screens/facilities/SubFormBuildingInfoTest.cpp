@@ -158,7 +158,9 @@ TEST_F(BuildingInfoTest, MaxShowsOnlyOnTheLandPriceAndPopularityBoxes) {
   EXPECT_FALSE(Drawn(*s, 146)) << "the popularity is below its cap";
   // No other element says "MAX".
   for (const auto& e : s->Elements())
-    if (e.shownThisFrame && e.def->text && String(e.def->text).ToUtf8() == "MAX") EXPECT_EQ(e.def->uid, 145);
+    if (e.shownThisFrame && e.def->text && String(e.def->text).ToUtf8() == "MAX") {
+      EXPECT_EQ(e.def->uid, 145);
+    }
   // The levelled type draws its gauge, its level and its captions instead of the veils.
   for (int32_t uid : {33, 31, 267, 265, 263}) EXPECT_TRUE(Drawn(*s, uid)) << uid;
   for (int32_t uid : {144, 23, 128, 27}) EXPECT_FALSE(Drawn(*s, uid)) << uid;

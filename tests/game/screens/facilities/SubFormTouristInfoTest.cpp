@@ -96,7 +96,7 @@ class TouristInfoTest : public ConstructionRulesTest {
     ScreenRegistry::Clear();
     ConstructionRulesTest::TearDown();
   }
-  static std::vector<bool> Row(const SubFormTouristInfo& s, const std::array<Array<bool>*, 5>& slots, int32_t row) {
+  static std::vector<bool> Row(const SubFormTouristInfo&, const std::array<Array<bool>*, 5>& slots, int32_t row) {
     std::vector<bool> out;
     for (const auto* a : slots) out.push_back((*a)[row]);
     return out;
@@ -122,8 +122,12 @@ TEST_F(TouristInfoTest, BuiltSlotsAreBrightAndTheOthersDarkened) {
       const bool b = c.built[static_cast<size_t>(k)];
       EXPECT_EQ(s->Has(Part(k, 3), c.row), b) << k;
       EXPECT_EQ(s->Has(Part(k, 4), c.row), !b) << k;
-      if (!b) EXPECT_EQ(s->RatioOf(Part(k, 4), c.row), 97) << k;
-      if (b) EXPECT_EQ(s->RatioOf(Part(k, 3), c.row), 255) << k;
+      if (!b) {
+        EXPECT_EQ(s->RatioOf(Part(k, 4), c.row), 97) << k;
+      }
+      if (b) {
+        EXPECT_EQ(s->RatioOf(Part(k, 3), c.row), 255) << k;
+      }
       EXPECT_EQ(s->Has(Part(k, 5), c.row), b) << "the built mark";
       EXPECT_EQ(s->Has(Part(k, 6), c.row), !b) << "the not-built mark";
       EXPECT_EQ(s->Has(Part(k, 7), c.row), b) << "効果UP";

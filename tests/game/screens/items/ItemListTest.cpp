@@ -205,7 +205,9 @@ TEST_F(ItemListTest, ChoosingARowIsRefusedRoutedOrAppliedByTheItemAndTheTab) {
     EXPECT_FALSE(s->OnSelectedScrollList(row)) << "choosing never closes the list";
     EXPECT_EQ(LastToast(), c.toast);
     EXPECT_EQ(opened.empty() ? "" : opened[0], c.opened);
-    if (c.sound >= 0) EXPECT_EQ(sound->Count(c.sound), 1);
+    if (c.sound >= 0) {
+      EXPECT_EQ(sound->Count(c.sound), 1);
+    }
     EXPECT_FALSE(Closing(*s));
   }
 }

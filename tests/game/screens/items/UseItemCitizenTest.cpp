@@ -208,7 +208,9 @@ TEST_F(UseItemCitizenTest, EveryResidentsScreenPlacesNineFromTheMiddleAndFloatsT
     for (int32_t i = 0; i < U::CITIZEN_MAX_NUM; ++i) {
       EXPECT_EQ(s->viewCitizenParamList_[i], s->viewCitizenList_[i]) << i;
       // A gain of three digits lifts the odd slots 8 pixels.
-      if (i > 0) EXPECT_EQ(s->paramValuePosList_[i - 1] - s->paramValuePosList_[i], i % 2 == 1 ? 8 : -8) << i;
+      if (i > 0) {
+        EXPECT_EQ(s->paramValuePosList_[i - 1] - s->paramValuePosList_[i], i % 2 == 1 ? 8 : -8) << i;
+      }
     }
     EXPECT_EQ(s->paramValuePosList_[0], 16) << "the gain has risen to 16";
   }

@@ -131,7 +131,9 @@ TEST_F(AchievementScreensTest, RatesAreFlooredAndCompleteFromAHundred) {
     EXPECT_EQ(s->achievementRateList_[ID::BUILDING], c.buildingRate);
     EXPECT_EQ(s->isAchievementCompleteList_[ID::BUILDING], c.buildingComplete);
     EXPECT_EQ(s->trophyFrameList_[ID::BUILDING], c.buildingComplete ? 1 : 0);
-    if (target % 2 == 0) EXPECT_EQ(s->achievementRateList_[ID::CITIZEN_GENERATION], c.generationRate);
+    if (target % 2 == 0) {
+      EXPECT_EQ(s->achievementRateList_[ID::CITIZEN_GENERATION], c.generationRate);
+    }
     EXPECT_EQ(s->isAchievementCompleteList_[ID::CITIZEN_GENERATION], c.generationComplete);
     EXPECT_FALSE(s->isAllAchievementComplete_);
   }
@@ -158,8 +160,12 @@ TEST_F(AchievementScreensTest, OnlyCompletingEveryCategoryIsCelebratedWithOneFan
     EXPECT_EQ(confetti, all);
     EXPECT_EQ(text, all);
     EXPECT_EQ(reportSound->jingles.size(), all ? 1u : 0u);
-    if (all) EXPECT_EQ(reportSound->jingles[0][0], SubFormAchievementSub::JINGLE_ALL_COMPLETE);
-    if (all) EXPECT_TRUE(Drew(*s, "全て達成しました!"));
+    if (all) {
+      EXPECT_EQ(reportSound->jingles[0][0], SubFormAchievementSub::JINGLE_ALL_COMPLETE);
+    }
+    if (all) {
+      EXPECT_TRUE(Drew(*s, "全て達成しました!"));
+    }
   }
 }
 
@@ -176,7 +182,9 @@ TEST_F(AchievementScreensTest, OnlyAnIncompleteBuildingsOrResidentsRowOpensItsHi
     auto s = Open();
     s->OnSelectedScrollList(c.row);
     ASSERT_EQ(s->opened.size(), c.opens ? 1u : 0u);
-    if (c.opens) EXPECT_NE(std::dynamic_pointer_cast<SubFormAchivementHIntSub>(s->opened[0]), nullptr);
+    if (c.opens) {
+      EXPECT_NE(std::dynamic_pointer_cast<SubFormAchivementHIntSub>(s->opened[0]), nullptr);
+    }
     EXPECT_FALSE(Closing(*s));
   }
   town->chips = {2, 3};
@@ -281,8 +289,12 @@ TEST_F(AchievementScreensTest, TheResidentHintsShowTheirLooksGaugesAndMarks) {
     EXPECT_EQ(s->viewGaugeList_[row], k.gauge);
     EXPECT_EQ(s->citizenHeadImgIdList_[row] == Res::RESHUMAN_IMG::NOTFOUND_FACE_00, !k.adult);
     EXPECT_EQ(s->citizenBodyImgIdList_[row] == Res::RESHUMAN_IMG::NOTFOUND_BODY_00, !k.adult);
-    if (k.gauge) EXPECT_EQ(s->gaugeList_[row], k.satisfied ? 1000 : 250);
-    if (k.gauge) EXPECT_EQ(s->gaugeImgIdList_[row], k.gaugeImg);
+    if (k.gauge) {
+      EXPECT_EQ(s->gaugeList_[row], k.satisfied ? 1000 : 250);
+    }
+    if (k.gauge) {
+      EXPECT_EQ(s->gaugeImgIdList_[row], k.gaugeImg);
+    }
     ++row;
   }
   host->top = s;

@@ -169,8 +169,12 @@ TEST_F(MissionScreensTest, TheTownHallCountsTheTabsMarksAndTheLimit) {
     EXPECT_EQ(reportSound->Count(SubFormMissionTopSub::SE_CHOOSE), 1);
     EXPECT_EQ(s->opened.size(), c.count > 0 ? 1u : 0u);
     EXPECT_EQ(Closing(*s), c.count > 0);
-    if (c.count == 0) EXPECT_EQ(LastToast(), "実施できる施策はありません");
-    if (c.count > 0) EXPECT_NE(std::dynamic_pointer_cast<SubFormMissionListSub>(s->opened.at(0)), nullptr);
+    if (c.count == 0) {
+      EXPECT_EQ(LastToast(), "実施できる施策はありません");
+    }
+    if (c.count > 0) {
+      EXPECT_NE(std::dynamic_pointer_cast<SubFormMissionListSub>(s->opened.at(0)), nullptr);
+    }
     Toast::Clear();
   }
 }
@@ -248,7 +252,9 @@ TEST_F(MissionScreensTest, ARunningRowDoesNothingAndAFullTownHallRefuses) {
     EXPECT_EQ(s->opened.size(), c.opens ? 1u : 0u);
     EXPECT_EQ(Warnings(), c.warnings);
     EXPECT_EQ(LastToast(), c.toast);
-    if (c.halls <= 1) EXPECT_TRUE(Has(Shown(*s), SubFormMissionList::kBusy));
+    if (c.halls <= 1) {
+      EXPECT_TRUE(Has(Shown(*s), SubFormMissionList::kBusy));
+    }
   }
 }
 
@@ -295,8 +301,12 @@ TEST_F(MissionScreensTest, StartingAMissionPaysItsCostOnlyWhenTheRulesAllow) {
     const int32_t timeBefore = M(0)->time_;
     s->OnClick(SubFormEx::KeyID::_1);
     EXPECT_EQ(M(0)->state_ == Mission::STAT::RUNNING, c.started || c.mission.running);
-    if (c.started) EXPECT_EQ(M(0)->time_, 0);
-    if (!c.started) EXPECT_EQ(M(0)->time_, timeBefore) << "not restarted";
+    if (c.started) {
+      EXPECT_EQ(M(0)->time_, 0);
+    }
+    if (!c.started) {
+      EXPECT_EQ(M(0)->time_, timeBefore) << "not restarted";
+    }
     EXPECT_EQ(app().GetMoney(), c.moneyAfter);
     EXPECT_EQ(app().pointList_.at(1)->value_, c.pointsAfter);
     EXPECT_EQ(Warnings(), c.warnings);

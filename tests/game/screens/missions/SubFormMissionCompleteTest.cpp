@@ -100,7 +100,9 @@ TEST_F(MissionCompleteTest, TheMakerAnswersOnlyAMissionsId) {
     auto s = std::dynamic_pointer_cast<SubFormMissionCompleteSub>(
         make(ScreenRequest{String(u"SubFormMissionCompleteSub"), c.args, String()}));
     EXPECT_EQ(s != nullptr, c.opens) << (c.args.empty() ? -2 : c.args[0]);
-    if (s) EXPECT_EQ(s->missionName_.ToUtf8(), "花壇を建てよう");
+    if (s) {
+      EXPECT_EQ(s->missionName_.ToUtf8(), "花壇を建てよう");
+    }
   }
 }
 

@@ -144,7 +144,9 @@ TEST_F(OwnerDealTest, GainsShrinkWithEachUseAndGrowWithAMatch) {
       s->InitCommandList();
       EXPECT_EQ(s->commandAddSatisfactionList_[c.command], c.gains[static_cast<size_t>(use)]) << "use " << use;
       EXPECT_EQ(s->isCommandGrayOut_[c.command], use == 5) << "use " << use;
-      if (use < 5) EXPECT_EQ(s->viewCommandUpArw_[c.command], c.arrow) << "use " << use;
+      if (use < 5) {
+        EXPECT_EQ(s->viewCommandUpArw_[c.command], c.arrow) << "use " << use;
+      }
     }
   }
 }
@@ -277,7 +279,9 @@ TEST_F(OwnerDealTest, TheDecisionFindsTheOwnerOrKeepsHalf) {
     s->ExecuteResult();
     ASSERT_GE(s->decisionValue_, 0);
     const bool success = s->decisionValue_ < c.satisfaction;
-    if (c.satisfaction >= 100 || c.satisfaction == 0) EXPECT_EQ(success, c.success);
+    if (c.satisfaction >= 100 || c.satisfaction == 0) {
+      EXPECT_EQ(success, c.success);
+    }
     EXPECT_TRUE(Closing(*s));
     EXPECT_EQ(owner->isFind_, success);
     ASSERT_GE(common->pushed.size(), 2u);

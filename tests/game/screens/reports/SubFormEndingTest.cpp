@@ -107,7 +107,9 @@ TEST_F(EndingTest, NothingClosesItBeforeTheLastFrameThenATapOrSelectDoes) {
       Frame(*s, n % 5 == 0 ? stage::ui::Canvas::KEY_SELECT : n % 5 == 2 ? Mask(KeyID::SOFT2) : 0);
       DrawList(*s);
       ASSERT_FALSE(Closing(*s)) << "frame " << s->CurrentTimeLineFrame();
-      if (s->CurrentTimeLineFrame() >= 0 && s->CurrentTimeLineFrame() < 49) ASSERT_EQ(TapAreas(), 0) << "no tap area before the last frame " << s->CurrentTimeLineFrame();
+      if (s->CurrentTimeLineFrame() >= 0 && s->CurrentTimeLineFrame() < 49) {
+        ASSERT_EQ(TapAreas(), 0) << "no tap area before the last frame " << s->CurrentTimeLineFrame();
+      }
     }
     ASSERT_FALSE(reportSound->jingles.empty());
     EXPECT_EQ(reportSound->jingles.front()[0], SubFormEndingSub::JINGLE_ENDING);

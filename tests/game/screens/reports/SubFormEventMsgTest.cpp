@@ -72,7 +72,9 @@ TEST_F(EventMsgTest, EachMoodShowsItsFiguresAndJingle) {
     EXPECT_EQ(Shown(*s, 8), c.shade) << c.timeline;
     EXPECT_EQ(Shown(*s, 10), c.confetti) << c.timeline;
     EXPECT_EQ(Shown(*s, 13) && Shown(*s, 14), c.waiting) << c.timeline;
-    if (c.shade) EXPECT_EQ(s->Elem(8).drawn.alpha, 255) << "a fill black at alpha 103 of its own";
+    if (c.shade) {
+      EXPECT_EQ(s->Elem(8).drawn.alpha, 255) << "a fill black at alpha 103 of its own";
+    }
     if (c.jingle < 0) {
       EXPECT_TRUE(reportSound->jingles.empty());
     } else {

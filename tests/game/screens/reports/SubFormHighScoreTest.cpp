@@ -94,9 +94,15 @@ TEST_F(HighScoreTest, TheBottomPanelByModeBestRecordAndEnding) {
     EXPECT_EQ(s->viewPrevScore_, c.prevOnly) << n;
     EXPECT_EQ(s->viewSystemScore_, c.system) << n;
     EXPECT_EQ(s->viewBest_, c.best) << n;
-    if (c.record) EXPECT_EQ(s->systemScore_, 6000) << n;
-    if (c.record) EXPECT_EQ(s->systemRankFrame_, 2) << n;
-    if (c.prev > 0) EXPECT_EQ(s->prevScore_, c.prev) << n;
+    if (c.record) {
+      EXPECT_EQ(s->systemScore_, 6000) << n;
+    }
+    if (c.record) {
+      EXPECT_EQ(s->systemRankFrame_, 2) << n;
+    }
+    if (c.prev > 0) {
+      EXPECT_EQ(s->prevScore_, c.prev) << n;
+    }
   }
 }
 

@@ -48,7 +48,9 @@ TEST_F(YearlyEventTest, PointsArrowsAndTotalAreFixedAtConstruction) {
   for (int32_t i = 0; i < 6; ++i) {
     EXPECT_EQ(s->finalPtsList_[i], cases[i].pts) << i;
     EXPECT_EQ(s->arwFrame_[i], cases[i].arrow) << i;
-    if (i < 5) EXPECT_EQ(s->resultList_[i].ToUtf8(), cases[i].result) << i;
+    if (i < 5) {
+      EXPECT_EQ(s->resultList_[i].ToUtf8(), cases[i].result) << i;
+    }
     EXPECT_EQ(s->ptsList_[i], 0) << "nothing counted before the count-up";
   }
   EXPECT_FALSE(s->resultList_[5].IsNullOrEmpty()) << "the town rank's name";

@@ -166,7 +166,9 @@ TEST_F(AllRequestsTest, TheMenuAndTheMailBoxOpenItTheMailBoxWithItsDetailsKey) {
     auto s = std::dynamic_pointer_cast<All>(made);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->page_, c.page);
-    if (c.page == All::PAGE::POST) EXPECT_EQ(s->buildingArgs_, (std::vector<int64_t>{3, 4, 0}));
+    if (c.page == All::PAGE::POST) {
+      EXPECT_EQ(s->buildingArgs_, (std::vector<int64_t>{3, 4, 0}));
+    }
   }
   // Only the post page's details key leads to the mail box's information.
   std::vector<ScreenRequest> asked;

@@ -105,7 +105,9 @@ TEST_F(RecruitListTest, AConfirmedShopIsInterviewedAndMarkedAndTheOpenerTold) {
   EXPECT_EQ(a->recuruitHistory_, std::vector<String>{citizen->id_}) << "marked tried";
   const bool passed = citizen->workBuilding_.lock() == a;
   EXPECT_EQ(passed, Closing(*list)) << "a pass closes the list, a failure keeps it open";
-  if (!passed) EXPECT_TRUE(list->isGrayOutList_[0]);
+  if (!passed) {
+    EXPECT_TRUE(list->isGrayOutList_[0]);
+  }
 }
 
 }  // namespace recruit_list_test

@@ -85,7 +85,9 @@ TEST_F(RecruitReelTest, TheReelStopsOnTheOutcomesLabelWithTheOtherWordAboveAndBe
       sparkled = sparkled || s->viewEffect_;
       if (s->count_ == 0) settledAt = u;
       // The music stops as the reel starts and stays off while it runs.
-      if (u == 2) EXPECT_EQ(jingle->music, std::vector<std::string>{"stop"});
+      if (u == 2) {
+        EXPECT_EQ(jingle->music, std::vector<std::string>{"stop"});
+      }
     }
     EXPECT_FALSE(Closing(*s));
     EXPECT_GE(settledAt, 48);

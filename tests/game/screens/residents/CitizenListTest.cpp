@@ -145,7 +145,9 @@ TEST_F(CitizenListTest, TheRowsFollowTheRostersLength) {
     EXPECT_TRUE(Drew(texts, "名前"));
     // The names of the rows seen (seven at most) are drawn.
     EXPECT_EQ(Times(texts, "町 1"), c.residents > 0 ? 1 : 0);
-    if (c.residents >= 7) EXPECT_TRUE(Drew(texts, "町 7"));
+    if (c.residents >= 7) {
+      EXPECT_TRUE(Drew(texts, "町 7"));
+    }
     EXPECT_FALSE(Drew(texts, "町 9")) << "the ninth row lies below the list";
     ASSERT_NE(s->List(), nullptr);
     DrawList(*s);
@@ -190,7 +192,9 @@ TEST_F(CitizenListTest, EachPageShowsItsColumnsAndThePadWrapsThePages) {
     for (const auto& t : every) {
       const bool own = std::find(p.titles.begin(), p.titles.end(), t) != p.titles.end() ||
                        std::find(p.rowTexts.begin(), p.rowTexts.end(), t) != p.rowTexts.end();
-      if (!own) EXPECT_FALSE(Drew(texts, t)) << t;
+      if (!own) {
+        EXPECT_FALSE(Drew(texts, t)) << t;
+      }
     }
     // Only page 1 draws the parameters' icons and values.
     DrawList(*s);

@@ -142,7 +142,9 @@ TEST_F(LeaveEventTest, TheSceneEndsAndClosesAndSelectFastForwardsAndSkips) {
     SCOPED_TRACE(c.clock);
     s->frameCount_ = c.clock;
     s->OnTouch(KeyID::SELECT);
-    if (!c.closes) EXPECT_EQ(s->frameCount_, c.jumped);
+    if (!c.closes) {
+      EXPECT_EQ(s->frameCount_, c.jumped);
+    }
     EXPECT_EQ(Closing(*s), c.closes);
   }
   EXPECT_EQ(sound->se.back(), AppData::SeCloseSubForm);

@@ -135,13 +135,17 @@ TEST_F(ChipModelNoticeTest, TheSceneGrowsOpenAndTheModelFadesIn) {
     SCOPED_TRACE(c.frame);
     s->SetCurrentTimeLineFrameId(c.frame);
     DrawList(*s);
-    if (c.frameWidth > 0) EXPECT_EQ(s->Elem(20).drawn.width, c.frameWidth);
+    if (c.frameWidth > 0) {
+      EXPECT_EQ(s->Elem(20).drawn.width, c.frameWidth);
+    }
     if (c.frameWidth < 0) {
       EXPECT_GT(s->Elem(20).drawn.width, 90);
       EXPECT_LT(s->Elem(20).drawn.width, 133);
     }
     EXPECT_EQ(s->Elem(6).shownThisFrame, c.model);
-    if (c.modelAlpha >= 0 && c.model) EXPECT_EQ(s->Elem(6).drawn.alpha, c.modelAlpha);
+    if (c.modelAlpha >= 0 && c.model) {
+      EXPECT_EQ(s->Elem(6).drawn.alpha, c.modelAlpha);
+    }
   }
   // The model stands at its base plus the bob below the clip's top, scaled.
   EXPECT_EQ(s->Elem(6).y - s->Elem(21).y, static_cast<int32_t>(s->chipModelPosition_));

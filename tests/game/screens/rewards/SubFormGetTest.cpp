@@ -92,7 +92,9 @@ TEST_F(RewardNoticeTest, ConstructionCreditsAndEachKindShowsItsOwnFrame) {
     const auto shown = ShownNow(*s);
     for (int32_t uid : c.shown) EXPECT_TRUE(Has(shown, uid)) << uid;
     for (int32_t uid : c.hidden) EXPECT_FALSE(Has(shown, uid)) << uid;
-    if (c.frame == 1) EXPECT_EQ(s->Elem(16).drawn.frame, c.iconFrame);
+    if (c.frame == 1) {
+      EXPECT_EQ(s->Elem(16).drawn.frame, c.iconFrame);
+    }
   }
 }
 

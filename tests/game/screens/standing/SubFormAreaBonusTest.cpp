@@ -69,7 +69,9 @@ TEST_F(AreaBonusTest, TheRowsOfAParkAndTheSeaSumToTheLandPriceTheMapComputes) {
     for (int32_t i = 0; i < s->giveBonusBuildingNames_.Length(); ++i)
       if (s->giveBonusBuildingNames_[i] == String(row.name)) at = i;
     ASSERT_GE(at, 1) << "one row for the cell";
-    if (row.land) EXPECT_EQ(s->bonuses_[0][at], MyFormBase::Replace(MyFormBase::LT(u"<0>%"), String(row.land)));
+    if (row.land) {
+      EXPECT_EQ(s->bonuses_[0][at], MyFormBase::Replace(MyFormBase::LT(u"<0>%"), String(row.land)));
+    }
     EXPECT_EQ(s->isPlus_[0][at], row.landPlus);
     EXPECT_EQ(s->isMinus_[0][at], row.landMinus);
   }

@@ -88,7 +88,9 @@ TEST_F(UIReportTest, TheNewestFigureCountsUpToItsBarSignAndColour) {
                                                              : digits);
     EXPECT_TRUE(s->viewProfitList_[static_cast<int32_t>(k)]);
     EXPECT_EQ(s->brightList_[static_cast<int32_t>(k)], 255);
-    if (k > 0) EXPECT_EQ(s->brightList_[0], 160);
+    if (k > 0) {
+      EXPECT_EQ(s->brightList_[0], 160);
+    }
   }
 }
 

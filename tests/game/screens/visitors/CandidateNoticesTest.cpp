@@ -103,7 +103,9 @@ TEST_F(CandidateNoticesTest, TheSatisfiedCandidateWalksInAndTheNoticeShowsItsPar
     s->SetCurrentTimeLineFrameId(c.frame);
     DrawList(*s);
     const auto shown = Shown(*s);
-    if (c.walkerX >= 0) EXPECT_EQ(s->Elem(SubFormPreCitizenSatisfactionMax::UID_WALKER).drawn.dx, c.walkerX);
+    if (c.walkerX >= 0) {
+      EXPECT_EQ(s->Elem(SubFormPreCitizenSatisfactionMax::UID_WALKER).drawn.dx, c.walkerX);
+    }
     if (c.frame == 6) {
       const int32_t x = s->Elem(SubFormPreCitizenSatisfactionMax::UID_WALKER).drawn.dx;
       EXPECT_LT(x, 266);
@@ -139,7 +141,9 @@ TEST_F(CandidateNoticesTest, TheSatisfiedCandidatesNoticeClosesByItselfOrByATapD
       }
       Frame(*s);
       if (Closing(*s)) closedAt = n;
-      if (s->softId2_ == SubFormEx::SOFT::MODORU) EXPECT_GE(s->CurrentTimeLineFrame(), 28) << "no back label before frame 28";
+      if (s->softId2_ == SubFormEx::SOFT::MODORU) {
+        EXPECT_GE(s->CurrentTimeLineFrame(), 28) << "no back label before frame 28";
+      }
       on28 += s->CurrentTimeLineFrame() == 28;
     }
     ASSERT_GE(closedAt, 0);

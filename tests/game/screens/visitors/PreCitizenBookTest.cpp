@@ -198,8 +198,9 @@ TEST_F(PreCitizenBookTest, EachCandidatesCellShowsItsState) {
     EXPECT_EQ(b->isLockList_[0], c.locked);
     EXPECT_EQ(b->viewRankList_[0], c.rank);
     EXPECT_EQ(b->preCitizenHeadImgIdList_[0] == 100 + id, c.ownPictures);
-    if (!c.ownPictures)
+    if (!c.ownPictures) {
       EXPECT_EQ(b->preCitizenHeadImgIdList_[0], c.kind.special ? 134 : 13) << "the silhouette";
+    }
     if (c.gauge) {
       EXPECT_EQ(b->gaugeImgIdList_[0], c.gaugePicture);
       EXPECT_FLOAT_EQ(b->gaugeList_[0], static_cast<float>(c.kind.satisfaction) / 4.0f);
@@ -216,7 +217,9 @@ TEST_F(PreCitizenBookTest, EachCandidatesCellShowsItsState) {
     EXPECT_EQ(Has(shown, 72), c.rank);
     EXPECT_EQ(Has(shown, 11) || Has(shown, 1011) || Has(shown, 1012), c.gauge);
     EXPECT_TRUE(Has(shown, 8)) << "the number";
-    if (c.locked) EXPECT_EQ(String(b->Elem(15).rows[0].cache.shown).ToUtf8(), "ﾏｯﾌﾟ2限定");
+    if (c.locked) {
+      EXPECT_EQ(String(b->Elem(15).rows[0].cache.shown).ToUtf8(), "ﾏｯﾌﾟ2限定");
+    }
   }
 }
 
@@ -285,7 +288,9 @@ TEST_F(PreCitizenBookTest, TheTabsTurnThePages) {
     Frame(*b);
     EXPECT_EQ(b->Page(), c.page);
     EXPECT_EQ(b->list_.Length(), c.count);
-    if (c.page != Book::p1) EXPECT_FALSE(b->viewFooter_) << "the footer only on the candidates' page";
+    if (c.page != Book::p1) {
+      EXPECT_FALSE(b->viewFooter_) << "the footer only on the candidates' page";
+    }
     const Array<String>& names = c.page == Book::p2 ? b->vehicleNameList_ : c.page == Book::p3 ? b->petNameList_
                                                                                                 : b->goodsNameList_;
     for (size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(String(names[static_cast<int32_t>(i)]).ToUtf8(), c.names[i]);

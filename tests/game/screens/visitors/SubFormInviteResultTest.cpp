@@ -103,7 +103,9 @@ TEST_F(InviteResultTest, TheGaugeEasesToTheSatisfactionAndTheVerdictFollowsAfter
     EXPECT_EQ(leftAt, 51) << "the verdict after 51 updates";
     ASSERT_GE(gauge.size(), 51u);
     for (int32_t f = 1; f <= 5; ++f) EXPECT_EQ(gauge[f], 0.0f) << "empty at update " << f;
-    if (c.target > 0) EXPECT_GT(gauge[15], 0.0f) << "rising";
+    if (c.target > 0) {
+      EXPECT_GT(gauge[15], 0.0f) << "rising";
+    }
     for (int32_t f = 30; f <= 50; ++f) EXPECT_FLOAT_EQ(gauge[f], c.target) << "held at update " << f;
     for (int32_t f = 6; f <= 29; ++f) EXPECT_LE(gauge[f], c.target + 1e-6f) << "never past the target";
     EXPECT_EQ(tapsBefore, 0) << "no tap anywhere before the verdict";

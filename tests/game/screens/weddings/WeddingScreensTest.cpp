@@ -627,7 +627,9 @@ TEST_F(WeddingScreenTest, TheConsultationHoldsTheWeddingForTheCostOrRunsTheEvent
       EXPECT_EQ(app.GetMoney(), c.money - cost);
       EXPECT_NE(Pushed<SubFormWeddingSub>(0), nullptr);
       EXPECT_TRUE(Closing(*s));
-      if (c.withCallback) EXPECT_EQ(results, std::vector<int32_t>{SubFormWeddingTopSub::RESULT::OK});
+      if (c.withCallback) {
+        EXPECT_EQ(results, std::vector<int32_t>{SubFormWeddingTopSub::RESULT::OK});
+      }
     } else {
       EXPECT_EQ(app.GetMoney(), c.money);
       EXPECT_EQ(sounds->Count(AppData::SeWarn), 1);
