@@ -190,7 +190,7 @@ void SubFormTalkSub::InitTalkCharacter(int32_t characterId, bool viewIntro, int3
   characterImgId_ = c.imgId_;
   talkName_ = c.name_;
   if (viewIntro) {
-    if (jingleId_ < 0) jingleId_ = SE_ITO_SURUSURU_MF;
+    if (jingleId_ < 0) jingleId_ = AppData::JingleTalkIntro;
   } else {
     GotoTimeLineFrame(character, false);
   }
@@ -216,7 +216,7 @@ void SubFormTalkSub::ClickEvent() {
     InitTalkText();
     return;
   }
-  RuDoviRediro::Sound::PlaySe(SE_CLICK_HIGH);
+  RuDoviRediro::Sound::PlaySe(AppData::SeClickHigh);
   if (callback_) callback_();
   Pop(false);
 }

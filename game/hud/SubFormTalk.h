@@ -91,7 +91,6 @@ class SubFormTalkSub : public SubFormTalk {
   std::shared_ptr<Citizen> citizen_;
   std::shared_ptr<TownRevitalization> townRevitalization_;
 
-  static constexpr int32_t SE_CLICK_HIGH = 7, SE_ITO_SURUSURU_MF = 51;
 
  protected:
   void OnTimeLineEventId(int32_t eventId) override;

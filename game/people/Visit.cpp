@@ -500,7 +500,7 @@ void Visit::Script_Pay(Psnger& p, int32_t kind, int32_t price) {
                     std::min(ad.SaveI(AppData::SAVEI_BIG_PURCHASE_NUM) + 1, kSaveTotalMax));
       }
     }
-    Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, PAY_SE, PAY_SE_VOLUME, 0);
+    Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, AppData::SeEffectCoin, PAY_SE_VOLUME, 0);
     if (b && b->pos_ && p.map_ && p.map_->CheckLot(b->pos_->X, b->pos_->Y)) {
       // The coins jump off the building's cell.
       MapChip& cell = p.map_->GetChip(*b->pos_);

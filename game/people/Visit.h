@@ -16,7 +16,7 @@ class Visit {
   Visit() = delete;
 
   static constexpr int32_t PARK_WAIT = 800;
-  static constexpr int32_t PAY_SE = 43, PAY_SE_VOLUME = 40;
+  static constexpr int32_t PAY_SE_VOLUME = 40;
   // The warning colour of balloons.
   static constexpr int32_t FUKI_WARN = static_cast<int32_t>(0xFFFF3838u);
 

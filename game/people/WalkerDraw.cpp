@@ -257,15 +257,15 @@ void WalkerPopUp::StartViewPopUp(Psnger& p, int32_t type, int32_t x, int32_t y, 
   switch (type) {
     case TYPE::ADD_PARAM:
     case TYPE::ADD_POINT:
-      sound->PlaySeInScreen(37, p.crntX_, p.crntY_, 30, 0);
+      sound->PlaySeInScreen(AppData::SeAddParam, p.crntX_, p.crntY_, 30, 0);
       break;
     case TYPE::ADD_FRIENDSHIP:
-      sound->PlaySeInScreen(59, p.crntX_, p.crntY_, 255, 0);
+      sound->PlaySeInScreen(AppData::SeAddFriendship, p.crntX_, p.crntY_, 255, 0);
       break;
     case TYPE::NEW_FRIEND:
     case TYPE::NAKAYOSHI:
     case TYPE::ADD_SATISFACTION:
-      sound->PlaySeInScreen(62, p.crntX_, p.crntY_, 255, 0);
+      sound->PlaySeInScreen(AppData::SeExclamation, p.crntX_, p.crntY_, 255, 0);
       break;
     default:
       break;

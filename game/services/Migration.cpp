@@ -620,7 +620,7 @@ bool MigrationForm::Update() {
             reboot_();
           } else {
             AppData::GetInstance().LoadSystem();
-            AppRes::PlayBgm(-1, true);
+            AppRes::PlayBgm(AppRes::BgmNone, true);
             if (auto client =
                     std::dynamic_pointer_cast<stage::system::ServiceClient>(stage::system::ArdelBase::GetInstance()))
               client->Reboot();

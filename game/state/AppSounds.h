@@ -9,8 +9,8 @@
 namespace ardel::game {
 
 struct AppSoundIds {
-  // ---- Music ----
-  static constexpr int32_t BgmTitle = 10, BgmTownRank0 = 2, BgmTownRank1 = 4, BgmTownRank2 = 9, BgmTownRank3 = 11,
+  // ---- Music (BgmNone: none, the music stops) ----
+  static constexpr int32_t BgmNone = -1, BgmTitle = 10, BgmTownRank0 = 2, BgmTownRank1 = 4, BgmTownRank2 = 9, BgmTownRank3 = 11,
                            BgmTownFever = 12, BgmCitizenRetire = 0, BgmPropose = 3, BgmTownMeeting = 6,
                            BgmContest = 1, BgmOwnerDeal = 5, BgmRecruit = 14, BgmRanking = 15, BgmTownInfo = 13;
   // The town's music by town rank 0 to 9.
@@ -31,7 +31,8 @@ struct AppSoundIds {
                            JingleInviteResult = 50, JingleInviteSuccess = 34, JingleInviteFailed = 30,
                            JingleBuildingTarget = 24, JingleAchievementComplete = 18, JingleGet = 58,
                            JingleGetPet = 60, JingleGetVehicle = 60, JingleGetHobby = 60, JingleReceiveMail = 51,
-                           JingleTalkIntro = 51, JingleGetDividend = 20, JingleInviteHelicopter = 57;
+                           JingleTalkIntro = 51, JingleGetDividend = 20, JingleInviteHelicopter = 57,
+                           JingleResidentDiscovery = 60;
   // ---- Effects (SeClickButton -1: no sound) ----
   static constexpr int32_t SeKiran = 53, SeDrumroll = 48, SeBu = 42, SeClickAndOpen = 8, SeCloseSubForm = 7,
                            SeWarn = 64, SeStart = 54, SeOpenMenu = 8, SePayMoney = 49, SePopUp = 42, SeVariator = 45,
@@ -48,7 +49,8 @@ struct AppSoundIds {
                            SeTownMeetingAgree = 62, SeRankUpReport1 = 53, SeRankUpReportAll = 66, SeReportMoney = 53,
                            SeRankUp = 56, SeGetDividend = 56, SeEffectHappy = 53, SeEffectAura = 45,
                            SeEffectCoin = 43, SeEffectLevelUp = 56, SeFinishConstruct = 44, SeMatching = 66,
-                           SeExclamation = 62, SeAddParam = 37, SeAddFriendship = 59, SeBird = 41;
+                           SeExclamation = 62, SeAddParam = 37, SeAddFriendship = 59, SeBird = 41, SeClickHigh = 7,
+                           SeOwnerDealAppeal = 49, SeContestHost = 42, SeContestDepart = 49;
 };
 
 }  // namespace ardel::game

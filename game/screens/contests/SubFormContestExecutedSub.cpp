@@ -165,7 +165,7 @@ void SubFormContestExecutedSub::UpdatePerform() {
   for (const Point& p : points_) {
     if (!p.IsSuccess()) continue;
     const int32_t f = pointFrame_ - p.delay_;
-    if (f == p.duration_ && Sound()) Sound()->PlaySe(SE_POINT, POINT_VOLUME, 0);
+    if (f == p.duration_ && Sound()) Sound()->PlaySe(AppData::SeContestPoint, POINT_VOLUME, 0);
     if (f >= p.duration_) landed += p.score_;
     if (p.fukidashi_ && f >= 0 && f < p.duration_ + FADEOUT_SPAN) viewCitizenFukidashi_ = true;
   }
@@ -183,12 +183,12 @@ void SubFormContestExecutedSub::UpdatePerform() {
     const int32_t e = pointFrame_ - TOTAL_SPAN;
     if (e == EXTEND_MC_SPAN) {
       RuDoviRediro::Sound::StopBgm();
-      if (Sound()) Sound()->PlaySe(SE_MC, -1, 0);
+      if (Sound()) Sound()->PlaySe(AppData::SeContestHost, -1, 0);
       mcText_ = LT(u"さあ、審査員のみなさん<br>もうよろしいですか？");
     }
     for (int32_t j = 0; j < JUDGE_NUM; ++j) {
       if (judgeExtendCounts_[j] <= 0 || judgeExtendCounts_[j] != e) continue;
-      if (Sound()) Sound()->PlaySe(SE_POINT, -1, 0);
+      if (Sound()) Sound()->PlaySe(AppData::SeContestPoint, -1, 0);
       judgeExtendCounts_[j] = 0;
       if (judgeFukidashiCount_ == 0) {
         judgeFukidashiCount_ = EXTEND_FUKIDASHI_SPAN;
@@ -211,7 +211,7 @@ void SubFormContestExecutedSub::UpdateScore(int32_t score) {
   const int32_t step = std::clamp((GAUGE_NUM - waiting) * score / divisor, 0, GAUGE_NUM - waiting);
   if (step != scoreGaugeFrame_) {
     scoreGaugeFrame_ = step;
-    if (Sound()) Sound()->PlaySe(SE_POINT, -1, 0);
+    if (Sound()) Sound()->PlaySe(AppData::SeContestPoint, -1, 0);
   }
 }
 
@@ -227,16 +227,16 @@ void SubFormContestExecutedSub::OnTimeLineEventId(int32_t eventId) {
     case E::p6:
       RuDoviRediro::Sound::StopBgm();
       if (result_ == RESULT::FAILED) {
-        if (Sound()) Sound()->PlayJingle(JINGLE_LOSE, 0, 20);
+        if (Sound()) Sound()->PlayJingle(AppData::JingleContestLose, 0, 20);
         GotoTimeLineFrame(E::failed, isPlayTimeLine_);
       } else {
-        if (Sound()) Sound()->PlaySe(SE_WIN, -1, 0), Sound()->PlayJingle(JINGLE_WIN, 0, 20);
+        if (Sound()) Sound()->PlaySe(AppData::SeContestCheer, -1, 0), Sound()->PlayJingle(AppData::JingleContestWin, 0, 20);
         GotoTimeLineFrame(E::success, isPlayTimeLine_);
       }
       break;
     case E::success_e:
     case E::failed_e:
-      if (Sound()) Sound()->PlayBgm(BGM_CONTEST, true);
+      if (Sound()) Sound()->PlayBgm(AppData::BgmContest, true);
       GotoTimeLineFrame(E::end_1, isPlayTimeLine_);
       break;
     case E::end_2:

@@ -27,8 +27,7 @@ class SubFormContestExecutedSub : public SubFormContestExecuted {
   static constexpr int32_t EXTEND_RATIO = 15, EXTEND_JUDGE_RATIO = 70, EXTEND_SPAN = 50;
   static constexpr int32_t EXTEND_FUKIDASHI_SPAN = 18, EXTEND_MC_SPAN = 45, SCORE_UNIT = 8;
   static constexpr int32_t JUDGE_OFFSET_FRAMES[3] = {15, 0, 9};
-  static constexpr int32_t SE_POINT = 62, SE_MC = 42, SE_WIN = 71, JINGLE_WIN = 34, JINGLE_LOSE = 30;
-  static constexpr int32_t BGM_CONTEST = 1, POINT_VOLUME = 60;
+  static constexpr int32_t POINT_VOLUME = 60;
 
   struct Point {
     int32_t frame_ = 0;     // the parameter id (the icon's frame)

@@ -196,7 +196,7 @@ SubFormContestTopSub::RESULT SubFormContestTopSub::GetContestResult(int32_t cond
 
 bool SubFormContestTopSub::Update() {
   if (update_ == 1)
-    if (auto sound = GameSoundServices::Get()) sound->PlayBgm(BGM_CONTEST, true);
+    if (auto sound = GameSoundServices::Get()) sound->PlayBgm(AppData::BgmContest, true);
   viewDebugText_ = false;
   return SubFormContestTop::Update();
 }
@@ -223,7 +223,7 @@ void SubFormContestTopSub::Depart() {
     Point::ExecuteUsePointError(this);
     return;
   }
-  ContestSe(SE_DEPART);
+  ContestSe(AppData::SeContestDepart);
   points->AddValue(-costParamValue_);
   isExecuted_ = true;
   contest_->AddJoinCount();
@@ -242,7 +242,7 @@ void SubFormContestTopSub::Depart() {
 
 void SubFormContestTopSub::UseItem() {
   if (!citizen_) return;
-  ContestSe(SE_ITEM);
+  ContestSe(AppData::SeClickAndOpen);
   auto self = std::static_pointer_cast<SubFormContestTopSub>(shared_from_this());
   PushAbove(*this, SubForm::Create<SubFormItemListSub>(citizen_, itemList_, [self] { self->UpdatePage(); }));
 }

@@ -24,8 +24,6 @@ class SubFormContestTopSub : public SubFormContestTop {
  public:
   using callback = std::function<void(bool isWin)>;
   enum class RESULT : int32_t { SUCCESS = 0, FAILED = 1 };
-  static constexpr int32_t SE_DEPART = 49, SE_ITEM = 8;
-  static constexpr int32_t BGM_CONTEST = 1;
   static constexpr int32_t COST_IMG_ENOUGH = 14, COST_IMG_SHORT = 12;
   static constexpr int32_t COUNT_MAX = 999;
 

@@ -51,7 +51,7 @@ bool SubFormReceiveSub::Init() {
 
 bool SubFormReceiveSub::Update() {
   if (update_ == 1)
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_RECEIVE, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleReceive, 0, 20);
   SubFormReceive::Update();
   return true;
 }

@@ -36,7 +36,6 @@ class SubFormReceive : public LayoutScreen {
 
 class SubFormReceiveSub : public SubFormReceive {
  public:
-  static constexpr int32_t JINGLE_RECEIVE = 60;
   SubFormReceiveSub();
 
   bool Init() override;

@@ -219,7 +219,7 @@ void SubFormTownMeetingExecuteSub::Vote() {
   }
 }
 
-void SubFormTownMeetingExecuteSub::PlayAgreeSe() { HallSe(SE_AGREE); }
+void SubFormTownMeetingExecuteSub::PlayAgreeSe() { HallSe(AppData::SeTownMeetingAgree); }
 
 bool SubFormTownMeetingExecuteSub::OnClick(KeyID keyId) {
   if ((keyId == KeyID::_1 || keyId == KeyID::SELECT || keyId == KeyID::SOFT2 || keyId == KeyID::BACK) &&
@@ -254,7 +254,7 @@ void SubFormTownMeetingExecuteSub::OnTimeLineEventId(int32_t eventId) {
   autoNextCount_ = 0;
   auto sound = GameSoundServices::Get();
   if (eventId == E::vote && sound) sound->StopJingle();
-  if (eventId == E::p3 && sound) sound->PlayJingle(JINGLE_TOPIC, 0, 20);
+  if (eventId == E::p3 && sound) sound->PlayJingle(AppData::JingleTownMeetingTheme, 0, 20);
   SubFormTownMeetingExecute::OnTimeLineEventId(eventId);
 }
 
@@ -293,7 +293,7 @@ void SubFormTownMeetingExecuteSub::CloseMeeting() {
     }
   }
   if (callback_) callback_(success);
-  HallSe(SE_CLOSE);
+  HallSe(AppData::SeCloseSubForm);
   Pop(false);
 }
 

@@ -31,9 +31,6 @@ class SubFormTownMeetingExecuteSub : public SubFormTownMeetingExecute {
   static constexpr int32_t VOTE_SPAN = 25;
   static constexpr int32_t EXTEND_SPAN = 40;
   static constexpr int32_t FIXED_SPAN = 15;
-  static constexpr int32_t SE_AGREE = 62;
-  static constexpr int32_t SE_CLOSE = 7;
-  static constexpr int32_t JINGLE_TOPIC = 25;
 
   struct VOTE {
     enum class ANSWER { AGREE = 0, DISAGREE = 1 };

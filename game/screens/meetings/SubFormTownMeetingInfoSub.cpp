@@ -107,7 +107,7 @@ void SubFormTownMeetingInfoSub::InitTownMeetingInfo() {
 
 bool SubFormTownMeetingInfoSub::Update() {
   if (UpdateCount() == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayBgm(BGM, true);
+    if (auto sound = GameSoundServices::Get()) sound->PlayBgm(AppData::BgmTownMeeting, true);
   }
   // The debug overlay is never on in this build.
   viewDebugText_ = false;
@@ -133,7 +133,7 @@ void SubFormTownMeetingInfoSub::OnDrawMomentum(const ModelDrawData& arg) {
 
 bool SubFormTownMeetingInfoSub::OnClick(KeyID keyId) {
   if (keyId == KeyID::_2) {
-    InfoSe(SE_OPEN);
+    InfoSe(AppData::SeClickAndOpen);
     if (auto topic = Shown()) Push(SubForm::Create<SubFormTownMeetingCitizenListSub>(topic, citizenList_));
     return false;
   }
@@ -149,12 +149,12 @@ void SubFormTownMeetingInfoSub::Hold() {
   if (!topic || !topic->data_ || isExecuted_) return;
   AppData& app = AppData::GetInstance();
   if (static_cast<int32_t>(citizenList_.size()) < topic->data_->needCitizenNum_) {
-    InfoSe(SE_REFUSE);
+    InfoSe(AppData::SeWarn);
     Toast::Add(TOAST_FEW_CITIZENS, this);
     return;
   }
   if (app.GetMoney() < townMeetingCost_) {
-    InfoSe(SE_REFUSE);
+    InfoSe(AppData::SeWarn);
     Toast::Add(TOAST_FEW_MONEY, this);
     return;
   }

@@ -21,9 +21,6 @@ class TownMeeting;
 class SubFormTownMeetingInfoSub : public SubFormTownMeetingInfo {
  public:
   using callback = std::function<void(bool isSuccess)>;
-  static constexpr int32_t BGM = 6;
-  static constexpr int32_t SE_REFUSE = 64;
-  static constexpr int32_t SE_OPEN = 8;
   static constexpr int32_t TOAST_FEW_CITIZENS = 28;
   static constexpr int32_t TOAST_FEW_MONEY = 2;
   static constexpr int32_t COUNT_MAX = 999;

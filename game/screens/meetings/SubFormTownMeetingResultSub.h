@@ -18,8 +18,6 @@ class SubFormTownMeetingResultSub : public SubFormTownMeetingResult {
  public:
   enum class RESULT { SUCCESS = 0, FAILED = 1 };
   using callback = std::function<void()>;
-  static constexpr int32_t JINGLE_SUCCESS = 23;
-  static constexpr int32_t JINGLE_FAILED = 27;
 
   SubFormTownMeetingResultSub(std::shared_ptr<ChipModel> chipModel, RESULT result, int32_t agreeNum,
                               int32_t needAgreeNum, callback callback);

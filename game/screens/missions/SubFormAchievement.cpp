@@ -64,7 +64,7 @@ bool SubFormAchievementSub::Update() {
     if (const AchievementData* d = Data::GetInstance().achievementData().TryAt(row)) achievementIntro_ = d->GetIntro();
   }
   if (UpdateCount() == 1 && isAllAchievementComplete_)
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_ALL_COMPLETE, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleAchievementComplete, 0, 20);
   SubFormAchievement::Update();
   return true;
 }

@@ -41,8 +41,6 @@ class SubFormAchievement : public LayoutScreen {
 
 class SubFormAchievementSub : public SubFormAchievement {
  public:
-  static constexpr int32_t JINGLE_ALL_COMPLETE = 18;
-
   SubFormAchievementSub();
 
   bool Update() override;

@@ -28,7 +28,7 @@ constexpr int32_t kCostRed = 0xFF0000, kCostBlack = 0x000000;
 constexpr int32_t kToastMissionMax = 12;
 
 void Warn() {
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(SubFormMissionSub::SE_WARN, -1, 0);
+  if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeWarn, -1, 0);
 }
 }  // namespace
 
@@ -164,7 +164,7 @@ void SubFormMissionSub::Execute() {
   }
   app.AddProperty(d.costType_, -d.cost_);
   if (!d.IsType(MissionData::TYPE::DEAL))
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_MISSION_START, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleMissionStart, 0, 20);
   m->StartMission();
   started_ = true;
   if (callback_) callback_();

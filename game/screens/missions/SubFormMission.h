@@ -50,7 +50,6 @@ class SubFormMissionSub : public SubFormMission {
  public:
   using callback = std::function<void()>;
   static constexpr int32_t TOAST_NO_MONEY = 2, TOAST_INVITE_RUNNING = 15;
-  static constexpr int32_t SE_WARN = 64, JINGLE_MISSION_START = 22;
 
   SubFormMissionSub(std::vector<Mission*> missionList, Mission* mission, callback cb);
 

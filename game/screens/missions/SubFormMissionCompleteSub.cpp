@@ -10,7 +10,7 @@ SubFormMissionCompleteSub::SubFormMissionCompleteSub(const Mission& mission) { m
 
 bool SubFormMissionCompleteSub::Update() {
   if (UpdateCount() == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_MISSION_COMPLETE, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleMissionComplete, 0, 20);
   }
   SubFormMissionComplete::Update();
   return true;
@@ -24,7 +24,7 @@ bool SubFormMissionCompleteSub::OnTouch(KeyID keyId) {
     closing_ = true;
     // The back key has already clicked, as on every screen.
     if (keyId == KeyID::SOFT2)
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_BACK, -1, 0);
+      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
     Pop(false);
   }
   SubFormMissionComplete::OnTouch(keyId);

@@ -13,8 +13,6 @@ class Mission;
 
 class SubFormMissionCompleteSub : public SubFormMissionComplete {
  public:
-  static constexpr int32_t JINGLE_MISSION_COMPLETE = 25, SE_BACK = 7;
-
   explicit SubFormMissionCompleteSub(const Mission& mission);
 
   bool Update() override;

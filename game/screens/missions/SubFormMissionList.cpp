@@ -190,7 +190,7 @@ bool SubFormMissionListSub::OnSelectedScrollList(int32_t id) {
   Mission* m = missionList_[static_cast<size_t>(id)];
   if (m->state_ == Mission::STAT::RUNNING) return false;
   if (Mission::IsMissionMax()) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_WARN, -1, 0);
+    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeWarn, -1, 0);
     Toast::Add(TOAST_MISSION_MAX, this);
     return false;
   }

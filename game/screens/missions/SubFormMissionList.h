@@ -56,7 +56,7 @@ class SubFormMissionList : public LayoutScreen {
 
 class SubFormMissionListSub : public SubFormMissionList {
  public:
-  static constexpr int32_t TOAST_MISSION_MAX = 12, SE_WARN = 64;
+  static constexpr int32_t TOAST_MISSION_MAX = 12;
 
   SubFormMissionListSub(const MissionTabData& missionTabData, std::vector<Mission*> missionList);
 

@@ -91,7 +91,7 @@ bool SubFormMissionTopSub::Update() {
 bool SubFormMissionTopSub::OnSelectedScrollList(int32_t id) {
   const auto& tabs = Data::GetInstance().missionTabData();
   if (id < 0 || id >= missionNumList_.Length() || !tabs.TryAt(id)) return false;
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_CHOOSE, -1, 0);
+  if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeClickAndOpen, -1, 0);
   if (missionNumList_[id] != 0) {
     Present(SubForm::Create<SubFormMissionListSub>(*tabs.TryAt(id), missionList_));
     Pop(false);

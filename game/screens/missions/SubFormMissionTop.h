@@ -45,7 +45,7 @@ class SubFormMissionTop : public LayoutScreen {
 
 class SubFormMissionTopSub : public SubFormMissionTop {
  public:
-  static constexpr int32_t TOAST_NO_MISSION = 31, SE_CHOOSE = 8;
+  static constexpr int32_t TOAST_NO_MISSION = 31;
 
   SubFormMissionTopSub();
 

@@ -93,7 +93,7 @@ bool SubFormOwnerDealCitizenListSub::Update() {
   if (UpdateCount() == 1) {
     if (auto sound = GameSoundServices::Get()) {
       sound->StopJingle();
-      sound->PlayBgm(BGM_MAIN_C_ZT, true);
+      sound->PlayBgm(AppData::BgmOwnerDeal, true);
     }
   }
   SubFormOwnerDealCitizenList::Update();

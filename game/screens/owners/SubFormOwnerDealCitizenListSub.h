@@ -20,7 +20,6 @@ class Owner;
 class SubFormOwnerDealCitizenListSub : public SubFormOwnerDealCitizenList {
  public:
   using callback = std::function<void(const std::shared_ptr<Citizen>&)>;
-  static constexpr int32_t BGM_MAIN_C_ZT = 5;
 
   SubFormOwnerDealCitizenListSub(Owner& owner, std::vector<std::shared_ptr<Citizen>> citizenList, callback callback);
 

@@ -14,6 +14,7 @@
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/main/AppRes.h"
 #include "game/map/services/Citizen.h"
+#include "game/state/AppData.h"
 #include "game/state/Owner.h"
 
 namespace ardel::game {
@@ -82,7 +83,7 @@ bool SubFormOwnerDealPreResultSub::Update() {
 void SubFormOwnerDealPreResultSub::Step() {
   if (UpdateCount() == 1) {
     AppRes::StopBgm();
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_DRUMROLL_BASIC_OH, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleOwnerDealPreResult, 0, 20);
   }
   if (GetCurrentFrameEvent() == p1) {
     if (thinkingWait_ >= 1) {
@@ -95,7 +96,7 @@ void SubFormOwnerDealPreResultSub::Step() {
     if (f >= targetFrame_) {
       phase = targetAngle_;
       ownerFukidashi_ = PreResultText(TEXT_STOPPED);
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_BU, -1, 0);
+      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeBu, -1, 0);
       ownerFlip_ = 0;
       SubFormEx::GotoTimeLineFrame(p2, false);
     }

@@ -24,7 +24,6 @@ class SubFormOwnerDealPreResultSub : public SubFormOwnerDealPreResult {
  public:
   static constexpr int32_t ANGLE_SPEED = 11;
   static constexpr int32_t PERIOD_FRAMES = (360 + ANGLE_SPEED - 1) / ANGLE_SPEED;
-  static constexpr int32_t JINGLE_DRUMROLL_BASIC_OH = 17, SE_BU = 42;
   // Entries of the balloon record Deal_PreResult.
   static constexpr int32_t TEXT_FULL = 0, TEXT_PONDER = 1, TEXT_CLOSE_CALL = 2, TEXT_STOPPED = 3;
 

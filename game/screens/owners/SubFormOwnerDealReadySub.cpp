@@ -3,6 +3,7 @@
 
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/state/AppData.h"
 #include "game/state/Owner.h"
 
 namespace ardel::game {
@@ -14,7 +15,7 @@ SubFormOwnerDealReadySub::SubFormOwnerDealReadySub(const Owner& owner) {
 
 bool SubFormOwnerDealReadySub::Update() {
   if (UpdateCount() == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_HAPPY_SHORT_BD, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleOwnerDealReady, 0, 20);
   }
   SubFormOwnerDealReady::Update();
   return true;
@@ -26,7 +27,7 @@ bool SubFormOwnerDealReadySub::OnTouch(KeyID keyId) {
   const bool closes = (keyId == KeyID::SELECT || keyId == KeyID::SOFT2 || keyId == KeyID::BACK) &&
                       softId2_ == SOFT::NEXT;
   if (closes) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_CLICK_HIGH, -1, 0);
+    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeClickHigh, -1, 0);
     return true;
   }
   SubFormOwnerDealReady::OnTouch(keyId);

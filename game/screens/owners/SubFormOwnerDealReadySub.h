@@ -12,9 +12,6 @@ class Owner;
 
 class SubFormOwnerDealReadySub : public SubFormOwnerDealReady {
  public:
-  static constexpr int32_t JINGLE_HAPPY_SHORT_BD = 25;
-  static constexpr int32_t SE_CLICK_HIGH = 7;
-
   explicit SubFormOwnerDealReadySub(const Owner& owner);
 
   bool Update() override;

@@ -7,6 +7,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Mover.h"
+#include "game/state/AppData.h"
 #include "game/state/Owner.h"
 
 namespace ardel::game {
@@ -33,7 +34,7 @@ SubFormOwnerDealResultSub::SubFormOwnerDealResultSub(RESULT result, const Owner&
 
 bool SubFormOwnerDealResultSub::Update() {
   if (UpdateCount() == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(result_ == SUCCESS ? JINGLE_HAPPY_MT : JINGLE_SAD_MT, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(result_ == SUCCESS ? AppData::JingleOwnerDealSuccess : AppData::JingleOwnerDealFailed, 0, 20);
   }
   if (fukidashiCount_ > 0) {
     if (fukidashiCount_ <= 8) {

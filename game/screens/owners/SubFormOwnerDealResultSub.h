@@ -19,7 +19,6 @@ class Owner;
 class SubFormOwnerDealResultSub : public SubFormOwnerDealResult {
  public:
   enum RESULT : int32_t { SUCCESS = 0, FAILED = 1 };
-  static constexpr int32_t JINGLE_HAPPY_MT = 24, JINGLE_SAD_MT = 30;
   static constexpr int32_t FUKIDASHI_COUNT = 30;
 
   SubFormOwnerDealResultSub(RESULT result, const Owner& owner, std::shared_ptr<Citizen> citizen);

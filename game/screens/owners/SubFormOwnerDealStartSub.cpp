@@ -6,6 +6,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
+#include "game/state/AppData.h"
 
 namespace ardel::game {
 
@@ -28,7 +29,7 @@ void SubFormOwnerDealStartSub::SetMotion(int32_t motionId) {
 
 bool SubFormOwnerDealStartSub::Update() {
   if (UpdateCount() == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(SE_DRUMROLL_FS, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::SeDrumroll, 0, 20);
   }
   SubFormOwnerDealStart::Update();
   return true;
@@ -45,7 +46,7 @@ bool SubFormOwnerDealStartSub::OnTouch(KeyID keyId) {
   const bool closes = (keyId == KeyID::SELECT || keyId == KeyID::SOFT2 || keyId == KeyID::BACK) &&
                       softId2_ == SOFT::NEXT;
   if (closes) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_CLICK_HIGH, -1, 0);
+    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeClickHigh, -1, 0);
     return true;
   }
   SubFormOwnerDealStart::OnTouch(keyId);

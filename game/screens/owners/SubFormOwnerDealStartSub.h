@@ -15,9 +15,6 @@ class Citizen;
 
 class SubFormOwnerDealStartSub : public SubFormOwnerDealStart {
  public:
-  static constexpr int32_t SE_DRUMROLL_FS = 48;
-  static constexpr int32_t SE_CLICK_HIGH = 7;
-
   explicit SubFormOwnerDealStartSub(std::shared_ptr<Citizen> citizen);
 
   bool Update() override;

@@ -133,7 +133,7 @@ bool SubFormOwnerDealSub::OnSelectedScrollList(int32_t id) {
   if (!canButtonExit_ || id < 0 || id >= COMMAND_NUM) return false;
   auto sound = GameSoundServices::Get();
   auto refuse = [&](int32_t toast) {
-    if (sound) sound->PlaySe(SE_REFUSED, -1, 0);
+    if (sound) sound->PlaySe(AppData::SeWarn, -1, 0);
     Toast::Add(toast, this);
   };
   if (id == COMMAND_TRICK && !HasHobby()) return refuse(TOAST_NO_HOBBY), false;
@@ -142,7 +142,7 @@ bool SubFormOwnerDealSub::OnSelectedScrollList(int32_t id) {
   const int64_t price = Price(id);
   AppData& app = AppData::GetInstance();
   if (app.GetProperty(c.costType_) < price) return refuse(TOAST_SHORT), false;
-  if (sound) sound->PlaySe(SE_APPEAL, -1, 0);
+  if (sound) sound->PlaySe(AppData::SeOwnerDealAppeal, -1, 0);
   app.AddProperty(c.costType_, static_cast<int32_t>(-std::min<int64_t>(price, INT32_MAX)));
   selectCommandId_ = id;
   commandFukidashi_ = MyFormBase::LT(kBalloonText[id]);
@@ -183,7 +183,7 @@ void SubFormOwnerDealSub::CriticalRoll() {
   const bool strong = isCritical || (hasSameHobby_ && selectCommandId_ == COMMAND_TRICK);
   ownerFukidashi_ = MyFormBase::LT(strong ? kCriticalReply[selectCommandId_] : kNormalReply[selectCommandId_]);
   if (isCritical) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_CRITICAL, 0, 10);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleOwnerDealCritical, 0, 10);
     GotoTimeLineFrame(critical, true);
     isInCriticalEvent_ = true;
     ++criticalCount_;
@@ -204,7 +204,7 @@ void SubFormOwnerDealSub::UpdateSatisfaction() {
   const int32_t t = TOTAL_SPAN - satisfactionCount_;
   const float max = static_cast<float>(std::max(satisfactionMax_, 1));
   if (t == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_GAUGE, -1, 0);
+    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeOwnerDealGauge, -1, 0);
   }
   if (t >= MOVE_SPAN) {
     satisfactionGauge_ = static_cast<float>(satisfaction_) / max;
@@ -258,7 +258,7 @@ bool SubFormOwnerDealSub::Update() {
 void SubFormOwnerDealSub::Step() {
   humanFrame_ = humanFrame_ == INT32_MAX - 1 ? 0 : humanFrame_ + 1;
   if (UpdateCount() == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayBgm(BGM_DEAL, true);
+    if (auto sound = GameSoundServices::Get()) sound->PlayBgm(AppData::BgmOwnerDeal, true);
   }
   if (satisfactionCount_ > 0) {
     UpdateSatisfaction();
@@ -299,7 +299,7 @@ void SubFormOwnerDealSub::OnTimeLineEventId(int32_t eventId) {
     case p3:
       isTouch_ = false;
       viewHeart_ = false;
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_LIST, -1, 0);
+      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeClickAndOpen, -1, 0);
       if (!checkCitizenPersonality_) {
         if (PersonalityMatches()) AppData::GetInstance().ExecEvent(EVENT_PERSONALITY_MATCH, String());
         checkCitizenPersonality_ = true;
@@ -359,7 +359,7 @@ void SubFormOwnerDealSub::AcceptResult(bool failed) {
 }
 
 void SubFormOwnerDealSub::AskEarlyEnd() {
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_REFUSED, -1, 0);
+  if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeWarn, -1, 0);
   std::weak_ptr<SubFormOwnerDealSub> self = std::static_pointer_cast<SubFormOwnerDealSub>(shared_from_this());
   PushAboveThis(SubForm::Create<SubFormDialogSub>(DIALOG_END_EARLY, String(), [self](SubFormDialogSub::PUSH push) {
     auto deal = self.lock();

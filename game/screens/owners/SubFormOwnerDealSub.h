@@ -42,8 +42,6 @@ class SubFormOwnerDealSub : public SubFormOwnerDeal {
   static constexpr int32_t OWNER_DEAL_CRITICAL_HEART_RATE = 100, OWNER_DEAL_CARRY_RATE = 50;
   static constexpr std::array<int32_t, COMMAND_NUM> OWNER_DEAL_COMMAND_VALUE = {20, 20, 20};
   static constexpr std::array<int32_t, COMMAND_NUM> PROPERTY_TYPES = {1, 2, 0};  // PTS1, PTS2, MONEY
-  static constexpr int32_t SE_REFUSED = 64, SE_APPEAL = 49, SE_GAUGE = 45, SE_LIST = 8;
-  static constexpr int32_t BGM_DEAL = 5, JINGLE_CRITICAL = 38;
   static constexpr int32_t TOAST_NO_HOBBY = 35, TOAST_SPENT = 10, TOAST_SHORT = 3;
   static constexpr int32_t EVENT_PERSONALITY_MATCH = 15, DIALOG_END_EARLY = 1;
 

@@ -21,7 +21,7 @@ bool SubFormOwnerPartnershipUpSub::Init() {
 
 bool SubFormOwnerPartnershipUpSub::Update() {
   if (UpdateCount() == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_HAPPY_SMALL_AM, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleOwnerFriendshipUp, 0, 20);
   }
   SubFormOwnerPartnershipUp::Update();
   return true;

@@ -13,8 +13,6 @@ class Owner;
 
 class SubFormOwnerPartnershipUpSub : public SubFormOwnerPartnershipUp {
  public:
-  static constexpr int32_t JINGLE_HAPPY_SMALL_AM = 26;
-
   explicit SubFormOwnerPartnershipUpSub(const Owner& owner);
 
   bool Init() override;

@@ -114,7 +114,7 @@ void SubFormStockPriceSub::OnChangedValue57(int32_t value) {
 }
 
 void SubFormStockPriceSub::Refuse(int32_t toast) {
-  Se(SE_REFUSED);
+  Se(AppData::SeWarn);
   Toast::Add(toast, this);
 }
 
@@ -180,7 +180,7 @@ bool SubFormStockPriceSub::OnClick(KeyID keyId) {
     }
   } else if (keyId == KeyID::_6) {
     if (IsOnTimeLineFrame(top)) {
-      Se(SE_OPEN);
+      Se(AppData::SeClickAndOpen);
       GotoTimeLineFrame(buy, false);
       InitStockPrice();
     } else {
@@ -197,14 +197,14 @@ bool SubFormStockPriceSub::OnTouch(KeyID keyId) {
     UpdatePage();
   } else if (keyId == KeyID::SOFT1 && softId1_ == SOFT::HISTORY) {
     if (Owner* owner = Shown()) {
-      Se(SE_OPEN);
+      Se(AppData::SeClickAndOpen);
       PushAboveThis(SubForm::Create<SubFormStockPriceHistorySub>(*owner));
     }
   } else if ((keyId == KeyID::SOFT2 || keyId == KeyID::BACK) && softId2_ == SOFT::MODORU) {
     if (IsOnTimeLineFrame(top)) {
       Pop(false);
     } else {
-      Se(SE_BACK);
+      Se(AppData::SeCloseSubForm);
       GotoTimeLineFrame(top, false);
       InitStockPrice();
     }

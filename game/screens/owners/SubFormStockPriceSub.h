@@ -28,7 +28,6 @@ class Owner;
 class SubFormStockPriceSub : public SubFormStockPrice {
  public:
   using callback = std::function<void()>;
-  static constexpr int32_t SE_REFUSED = 64, SE_BACK = 7, SE_OPEN = 8;
   static constexpr int32_t TOAST_SHORT = 2, TOAST_BOUGHT = 23, TOAST_HOLDING_FULL = 24, TOAST_NO_COUNT = 25,
                            TOAST_NONE_HELD = 26, TOAST_SOLD = 27, TOAST_NOT_NOW = 10;
   static constexpr int32_t PURCHASE_NUM_MAX = 999999999;

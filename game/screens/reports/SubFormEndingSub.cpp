@@ -10,7 +10,7 @@ SubFormEndingSub::SubFormEndingSub() { score_ = AppData::GetInstance().save_.lng
 
 bool SubFormEndingSub::Update() {
   if (UpdateCount() == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_ENDING, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleEnding, 0, 20);
   }
   SubFormEnding::Update();
   return true;
@@ -20,7 +20,7 @@ bool SubFormEndingSub::OnTouch(KeyID keyId) {
   // Soft key 2 (a tap anywhere) under the back label is the back: its sound
   // and the close at once.
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU && !IsFinished()) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_BACK, -1, 0);
+    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
     Pop(false);
   }
   if (keyId == KeyID::SELECT && softId2_ == SOFT::MODORU) Pop(false);

@@ -12,8 +12,6 @@ namespace ardel::game {
 
 class SubFormEndingSub : public SubFormEnding {
  public:
-  static constexpr int32_t JINGLE_ENDING = 21, SE_BACK = 7;
-
   SubFormEndingSub();
 
   bool Update() override;

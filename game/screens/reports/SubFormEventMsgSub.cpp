@@ -27,8 +27,8 @@ bool SubFormEventMsgSub::Update() {
   if (UpdateCount() == 1) {
     const int32_t mood = GetCurrentFrameEvent();
     auto sound = GameSoundServices::Get();
-    if (sound && mood == happy) sound->PlayJingle(JINGLE_HAPPY, 0, 20);
-    if (sound && mood == sad) sound->PlayJingle(JINGLE_SAD, 0, 20);
+    if (sound && mood == happy) sound->PlayJingle(AppData::JingleEventHappy, 0, 20);
+    if (sound && mood == sad) sound->PlayJingle(AppData::JingleEventSad, 0, 20);
   }
   SubFormEventMsg::Update();
   return true;
@@ -41,7 +41,7 @@ bool SubFormEventMsgSub::OnTouch(KeyID keyId) {
       layout->Flush();
     } else if (!closing_) {
       closing_ = true;
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_CLOSE, -1, 0);
+      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
       Pop(false);
     }
   }

@@ -13,7 +13,6 @@ namespace ardel::game {
 
 class SubFormEventMsgSub : public SubFormEventMsg {
  public:
-  static constexpr int32_t JINGLE_HAPPY = 23, JINGLE_SAD = 27, SE_CLOSE = 7;
   static constexpr int32_t kMessage = 4;
 
   SubFormEventMsgSub(int32_t eventMsgDataId, const String& args);

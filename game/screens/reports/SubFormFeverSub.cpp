@@ -5,6 +5,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/main/AppRes.h"
+#include "game/state/AppData.h"
 
 namespace ardel::game {
 
@@ -30,7 +31,7 @@ bool SubFormFeverSub::OnTouch(KeyID keyId) {
 void SubFormFeverSub::OnTimeLineEventId(int32_t eventId) {
   if (eventId == P1) {
     AppRes::StopBgm();
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_FEVER_START, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleFeverStart, 0, 20);
   }
   SubFormFever::OnTimeLineEventId(eventId);
 }

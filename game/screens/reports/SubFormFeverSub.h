@@ -12,8 +12,6 @@ namespace ardel::game {
 
 class SubFormFeverSub : public SubFormFever {
  public:
-  static constexpr int32_t JINGLE_FEVER_START = 19;
-
   explicit SubFormFeverSub(const String& startText);
 
   bool Update() override;

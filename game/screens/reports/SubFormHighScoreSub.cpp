@@ -75,7 +75,7 @@ bool SubFormHighScoreSub::Update() {
   if (mode_ == Mode::Event) {
     if (UpdateCount() == 1) {
       AppRes::StopBgm();
-      HighScoreSe(SE_START);
+      HighScoreSe(AppData::SeDrumroll);
     }
     if (GetCurrentFrameEvent() == count) {
       const int64_t highest = highestRankData_ ? highestRankData_->pts_ : 0;
@@ -95,7 +95,7 @@ void SubFormHighScoreSub::OnTimeLineEventId(int32_t eventId) {
       if (isBest_) viewBest_ = true;
       break;
     case rank_end:
-      HighScoreSe(SE_RANK);
+      HighScoreSe(AppData::SeHighScoreRank);
       break;
     case chara:
       viewCharas_ = true;
@@ -107,9 +107,9 @@ void SubFormHighScoreSub::OnTimeLineEventId(int32_t eventId) {
       viewNotHighestRank_ = !highest;
       viewHighestRank_ = highest;
       if (mode_ == Mode::Event) {
-        HighScoreSe(SE_END);
+        HighScoreSe(AppData::SeHighScoreCheer);
         if (auto sound = GameSoundServices::Get()) {
-          sound->PlayJingle(JINGLE_END, 0, 20);
+          sound->PlayJingle(AppData::JingleHighScore, 0, 20);
           sound->UpdateGameBgm();
         }
       }
@@ -125,7 +125,7 @@ void SubFormHighScoreSub::OnTimeLineEventId(int32_t eventId) {
 // The select key closes too, without a sound of its own.
 bool SubFormHighScoreSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU) {
-    HighScoreSe(SE_CLOSE);
+    HighScoreSe(AppData::SeCloseSubForm);
     return true;
   }
   if (keyId == KeyID::SELECT && softId2_ == SOFT::MODORU) Pop(false);

@@ -18,7 +18,6 @@ class SubFormHighScoreSub : public SubFormHighScore {
  public:
   enum class Mode : int32_t { Event = 0, Menu = 1 };
   static constexpr int32_t CHARA_MAX = 10;
-  static constexpr int32_t SE_START = 48, SE_RANK = 70, SE_END = 71, SE_CLOSE = 7, JINGLE_END = 18;
 
   // `nextScore` below 0 shows the game's best; `prevScore` 0 or below: no
   // earlier best.

@@ -53,7 +53,7 @@ void SubFormNewsSub::UpdatePage() {
 
 bool SubFormNewsSub::Update() {
   if (UpdateCount() == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_NEWS, 0, 0);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleNews, 0, 0);
   }
   // Left and right turn the pages round in every stage, the intro included.
   auto host = surface::ScreenHostServices::Get();
@@ -84,7 +84,7 @@ void SubFormNewsSub::Advance(KeyID keyId) {
       UpdatePage();
     } else {
       closing_ = true;
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_CLOSE, -1, 0);
+      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
       Pop(false);
     }
   }

@@ -16,8 +16,6 @@ namespace ardel::game {
 
 class SubFormNewsSub : public SubFormNews {
  public:
-  static constexpr int32_t JINGLE_NEWS = 25, SE_CLOSE = 7;
-
   // The pages of the record `newsId` (none: no record, or its first text
   // empty; such a screen is never opened).
   explicit SubFormNewsSub(int32_t newsId);

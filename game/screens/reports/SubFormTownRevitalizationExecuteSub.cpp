@@ -27,7 +27,7 @@ bool SubFormTownRevitalizationExecuteSub::Init() {
 
 bool SubFormTownRevitalizationExecuteSub::Update() {
   if (UpdateCount() == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_REVITAL_START, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleRevitalStart, 0, 20);
   }
   SubFormTownRevitalizationExecute::Update();
   return true;
@@ -39,7 +39,7 @@ bool SubFormTownRevitalizationExecuteSub::OnTouch(KeyID keyId) {
     if (!layout || layout->IsEnd()) {
       closing_ = true;
       if (callback_) callback_();
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_CLOSE, -1, 0);
+      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
       Pop(false);
     } else {
       layout->Flush();

@@ -15,7 +15,6 @@ class TownRevitalization;
 class SubFormTownRevitalizationExecuteSub : public SubFormTownRevitalizationExecute {
  public:
   using callback = std::function<void()>;
-  static constexpr int32_t JINGLE_REVITAL_START = 57, SE_CLOSE = 7;
   static constexpr int32_t kStartText = 4;
 
   SubFormTownRevitalizationExecuteSub(const TownRevitalization& townRevitalization, callback cb);

@@ -96,13 +96,13 @@ bool SubFormYearlyEventSub::Update() {
 void SubFormYearlyEventSub::Step() {
   if (UpdateCount() == 1) {
     AppRes::StopBgm();
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_START, 0, 20);
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleYearlyEvent, 0, 20);
   }
   if (GetCurrentFrameEvent() == calculation) CountUp();
   if (!IsOpenEffect() && isNewRecord_) {
     const int32_t r = newRecordFrame_;
     newRecordFrame_ = r + 1;
-    if (r == 1) YearlySe(SE_RECORD);
+    if (r == 1) YearlySe(AppData::SeNewRecord);
     isBestPts_ = (r & 12) != 12;
   }
   SubFormYearlyEvent::Update();
@@ -117,8 +117,8 @@ void SubFormYearlyEventSub::CountUp() {
       viewItemList_[j] = true;
       positionList_[j] = stage::graph::Graph::Easing(240, 0, APPEAR_SPAN, f, 70);
     } else if (f <= ITEM_SPAN) {
-      if (f == 21) YearlySe(SE_HIT);
-      if (f == 30) YearlySe(SE_COIN);
+      if (f == 21) YearlySe(AppData::SeYearlyEventFixed);
+      if (f == 30) YearlySe(AppData::SeYearlyEvent);
       ptsList_[j] = stage::graph::Graph::Easing(0, finalPtsList_[j], 10, f - 30, 0);
     } else {
       viewArrowList_[j] = true;
@@ -143,7 +143,7 @@ void SubFormYearlyEventSub::OnTimeLineEventId(int32_t eventId) {
   if (eventId == fix) {
     if (auto sound = GameSoundServices::Get()) {
       sound->UpdateGameBgm();
-      sound->PlayJingle(JINGLE_FIX, 0, 20);
+      sound->PlayJingle(AppData::JingleYearlyEventFixed, 0, 20);
     }
     isFixed_ = true;
   }
@@ -167,7 +167,7 @@ bool SubFormYearlyEventSub::OnTouch(KeyID keyId) {
 }
 
 void SubFormYearlyEventSub::Touch(bool isButton) {
-  YearlySe(SE_CLOSE);
+  YearlySe(AppData::SeCloseSubForm);
   if (isButton) Pop(false);
 }
 

@@ -16,8 +16,6 @@ namespace ardel::game {
 class SubFormYearlyEventSub : public SubFormYearlyEvent {
  public:
   static constexpr int32_t IDLE_SPAN = 20, APPEAR_SPAN = 20, COUNT_SPAN = 20, ITEM_SPAN = 40, ITEM_INTERVAL = 25;
-  static constexpr int32_t JINGLE_START = 19, JINGLE_FIX = 20;
-  static constexpr int32_t SE_HIT = 36, SE_COIN = 43, SE_RECORD = 61, SE_CLOSE = 7;
 
   SubFormYearlyEventSub();
 

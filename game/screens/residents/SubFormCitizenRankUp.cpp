@@ -56,7 +56,7 @@ void SubFormCitizenRankUpSub::Draw(Graphics& g) {
 }
 
 void SubFormCitizenRankUpSub::OnTimeLineEventId(int32_t eventId) {
-  if (eventId == TimeLineEventId::p1) GameSoundServices::Get()->PlaySe(SE_LEVEL_UP, -1, 0);
+  if (eventId == TimeLineEventId::p1) GameSoundServices::Get()->PlaySe(AppData::SeRankUp, -1, 0);
   SubFormCitizenRankUp::OnTimeLineEventId(eventId);
 }
 

@@ -25,7 +25,7 @@ class SubFormCitizenRankUp : public LayoutScreen {
     enum : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, MAX_ID = 2 };
   };
   enum FIELD : int16_t { NAME, SEB, BODY, ARM, HEAD, PREV_RANK, NEXT_RANK };
-  static constexpr int32_t RANK_FRAME_MAX = 6, SE_LEVEL_UP = 56;
+  static constexpr int32_t RANK_FRAME_MAX = 6;
 
   SubFormCitizenRankUp();
 

@@ -50,7 +50,7 @@ void ResidentNotice::SetCitizen(const Citizen& citizen) {
 }
 
 bool ResidentNotice::Update() {
-  if (UpdateCount() == 1) GameSoundServices::Get()->PlayJingle(SE_MEDALGAME_GK, 0, 20);
+  if (UpdateCount() == 1) GameSoundServices::Get()->PlayJingle(AppData::JingleResidentDiscovery, 0, 20);
   LayoutScreen::Update();
   return true;
 }

@@ -27,8 +27,6 @@ extern const Layout kSubFormGetVehicle;
 
 class ResidentNotice : public LayoutScreen {
  public:
-  static constexpr int32_t SE_MEDALGAME_GK = 60;
-
   // `backFrame` is the first timeline frame whose right label is the back
   // label; `stopsJingle` whether closing stops the jingle.
   ResidentNotice(const layout::Layout& layout, int32_t backFrame, bool stopsJingle);

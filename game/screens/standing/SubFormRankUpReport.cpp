@@ -33,7 +33,7 @@ SubFormRankUpReportSub::SubFormRankUpReportSub() {
 }
 
 bool SubFormRankUpReportSub::Update() {
-  if (update_ == 1) AppData::PlaySe(isPossibleRankUp_ ? SeRankUpReportAll : SeRankUpReport1);
+  if (update_ == 1) AppData::PlaySe(isPossibleRankUp_ ? AppData::SeRankUpReportAll : AppData::SeRankUpReport1);
   SubFormRankUpReport::Update();
   return true;
 }

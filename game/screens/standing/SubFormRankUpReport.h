@@ -33,7 +33,6 @@ class SubFormRankUpReport : public LayoutScreen {
 
 class SubFormRankUpReportSub : public SubFormRankUpReport {
  public:
-  static constexpr int32_t SeRankUpReportAll = 66, SeRankUpReport1 = 53;
   // Reads the town rank's achieved conditions and whether it can rank up.
   SubFormRankUpReportSub();
   bool Update() override;

@@ -235,7 +235,7 @@ bool SubFormRankingSub::Update() {
     if (entryNum_ < 1) {
       Pop(false);
     } else {
-      GameSoundServices::Get()->PlayBgm(BgmRanking, true);
+      GameSoundServices::Get()->PlayBgm(AppData::BgmRanking, true);
     }
   }
   wallPaperY_ = (countDownPosition_ * COUNTDOWN_HEIGHT / COUNTDOWN_UNIT) / 2;
@@ -255,7 +255,7 @@ bool SubFormRankingSub::Update() {
       countDownPosition_ = std::max(countDownPosition_ - step, nextPosition_);
       // The drum ticks on the step that brings the next rank number past
       // the centre.
-      if ((countDownPosition_ % COUNTDOWN_UNIT) + step >= COUNTDOWN_UNIT) AppData::PlaySe(SeRankingCount);
+      if ((countDownPosition_ % COUNTDOWN_UNIT) + step >= COUNTDOWN_UNIT) AppData::PlaySe(AppData::SeRankingCount);
       for (int32_t i = 0; i < ENTRY_MAX; ++i) {
         popupShortPosList_[i] =
             COUNTDOWN_HEIGHT * (COUNTDOWN_UNIT * (rankList_[i] - 1) - countDownPosition_) / COUNTDOWN_UNIT;
@@ -263,14 +263,14 @@ bool SubFormRankingSub::Update() {
       }
       if (countDownPosition_ <= nextPosition_) {
         countDownPosition_ = nextPosition_;
-        AppData::PlaySe(SeRanking2nd);
+        AppData::PlaySe(AppData::SeRanking2nd);
         const int32_t k = myBuildingIndex_;
         if (k >= 1) {
           viewPopupShortList_[k] = true;
           kiranCountList_[k] = 1;
           GotoTimeLineFrame(popup_short, false, false);
         } else {
-          GameSoundServices::Get()->PlayJingle(SeRanking1st, 0, 10);
+          GameSoundServices::Get()->PlayJingle(AppData::SeRanking1st, 0, 10);
           GotoTimeLineFrame(popup, true, false);
         }
       }
@@ -305,11 +305,11 @@ bool SubFormRankingSub::OnTouch(KeyID keyId) {
 void SubFormRankingSub::OnTimeLineEventId(int32_t eventId) {
   switch (eventId) {
     case p2:
-      AppData::PlaySe(SeRankingEntry);
+      AppData::PlaySe(AppData::SeRankingEntry);
       break;
     case popup_fixed:
       viewBest_ = true;
-      if (isBestRank_) AppData::PlaySe(SeNewRecord);
+      if (isBestRank_) AppData::PlaySe(AppData::SeNewRecord);
       break;
     case reward:
       // The reward notice credits the money as it is made.

@@ -78,8 +78,7 @@ class SubFormRankingSub : public SubFormRanking {
     std::shared_ptr<MapBuilding> building_;
     int32_t landPrice_ = 0;
   };
-  static constexpr int32_t BgmRanking = 15, SeRankingEntry = 54, SeRankingCount = 7, SeRanking2nd = 53,
-                           SeRanking1st = 24, SeNewRecord = 61, EVENT_LOSE = 3, EVENT_MSG_NEXT_TIER = 5;
+  static constexpr int32_t EVENT_LOSE = 3, EVENT_MSG_NEXT_TIER = 5;
 
   SubFormRankingSub();
   bool Update() override;

@@ -143,11 +143,11 @@ void SubFormRankingListSub::OnTimeLineEventId(int32_t eventId) {
   switch (eventId) {
     case TimeLineEventId::kiran:
       if (HasElem(27)) Elem(27).frame = 0, Elem(27).loopNum = 0;
-      AppData::PlaySe(SeKiran);
+      AppData::PlaySe(AppData::SeKiran);
       break;
     case TimeLineEventId::next_rank:
       if (currentId_ < maxId_) {
-        GameSoundServices::Get()->PlayJingle(JingleNextRank, 0, 20);
+        GameSoundServices::Get()->PlayJingle(AppData::JingleNewRanking, 0, 20);
         for (int32_t i = 0; i < n; ++i) viewNormalList_[i] = !viewNextList_[i];
       }
       break;

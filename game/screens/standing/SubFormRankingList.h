@@ -46,7 +46,6 @@ class SubFormRankingList : public LayoutScreen {
 class SubFormRankingListSub : public SubFormRankingList {
  public:
   enum class TYPE { Browse = 0, RankUp = 1 };
-  static constexpr int32_t SeKiran = 53, JingleNextRank = 20;
   // A negative id browses; else the id of the tier just won.
   explicit SubFormRankingListSub(int32_t prevRankingId);
   bool Update() override;

@@ -115,7 +115,7 @@ bool SubFormTownRankSub::OnSelectedScrollList(int32_t id) {
   if (id >= 0 && id < static_cast<int32_t>(townRankCondList_.size())) {
     const auto& c = townRankCondList_[static_cast<size_t>(id)];
     if (c && c->data_) {
-      AppData::PlaySe(SeClickAndOpen);
+      AppData::PlaySe(AppData::SeClickAndOpen);
       ConstructionHost::Get()->PushTalk(*this, LT(c->data_->intro_));
     }
   }
@@ -128,7 +128,7 @@ bool SubFormTownRankSub::OnSelectedScrollList(int32_t id) {
 bool SubFormTownRankSub::OnClick(KeyID keyId) {
   if (static_cast<int32_t>(keyId) == KEY_APPLY) {
     if (!isPossibleRankUp_) {
-      AppData::PlaySe(SeWarn);
+      AppData::PlaySe(AppData::SeWarn);
       Toast::Add(TOAST_NOT_POSSIBLE_RANK_UP, this);
     } else if (!TownRank::IsTownRankMax()) {
       if (const auto& rank = AppData::GetInstance().townRank_) rank->TownRankUp();

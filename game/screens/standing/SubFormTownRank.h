@@ -51,7 +51,7 @@ class SubFormTownRank : public LayoutScreen {
 
 class SubFormTownRankSub : public SubFormTownRank {
  public:
-  static constexpr int32_t SeClickAndOpen = 8, SeWarn = 64, TOAST_NOT_POSSIBLE_RANK_UP = 29;
+  static constexpr int32_t TOAST_NOT_POSSIBLE_RANK_UP = 29;
   // `viewBtn` shows the apply button when there are conditions.
   explicit SubFormTownRankSub(bool viewBtn);
   bool Update() override;

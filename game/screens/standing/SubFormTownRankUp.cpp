@@ -53,7 +53,7 @@ SubFormTownRankUpSub::SubFormTownRankUpSub(const TownRankData& townRankData) {
 }
 
 bool SubFormTownRankUpSub::Update() {
-  if (update_ == 1) GameSoundServices::Get()->PlayJingle(JingleTownRankUp, 0, 20);
+  if (update_ == 1) GameSoundServices::Get()->PlayJingle(AppData::JingleTownRankUp, 0, 20);
   SubFormTownRankUp::Update();
   return true;
 }

@@ -36,7 +36,6 @@ class SubFormTownRankUp : public LayoutScreen {
 
 class SubFormTownRankUpSub : public SubFormTownRankUp {
  public:
-  static constexpr int32_t JingleTownRankUp = 31;
   explicit SubFormTownRankUpSub(const TownRankData& townRankData);
   bool Update() override;
   bool OnTouch(KeyID keyId) override;

@@ -209,7 +209,7 @@ bool SubFormUIReportSub::Update() {
     }
   }
   if (currentPage_ == 0) {
-    if (frameCount_ == 10) AppData::PlaySe(SE_KIRAN1);
+    if (frameCount_ == 10) AppData::PlaySe(AppData::SeKiran);
     if (currentReportIx_ >= 0) {
       const int32_t t = frameCount_ - 10;
       const float fill = stage::graph::Graph::Easing(0.0f, currentReportGauge_, 15.0f, static_cast<float>(t), 40.0f);

@@ -62,7 +62,7 @@ class SubFormUIReport : public LayoutScreen {
 
 class SubFormUIReportSub : public SubFormUIReport {
  public:
-  static constexpr int32_t OWNER_LIST_MAX = 8, SE_KIRAN1 = 53;
+  static constexpr int32_t OWNER_LIST_MAX = 8;
   struct LocalStockPrice {
     std::shared_ptr<Owner> owner_;
     int32_t oldPrice_ = 0, newPrice_ = 0;

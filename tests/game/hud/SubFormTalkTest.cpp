@@ -173,7 +173,7 @@ TEST_F(TalkTest, TheIntroPlaysItsJingleAndATapEndsItsPause) {
   Record({u"こんにちは"}, -1, true);
   auto s = SubForm::Create<SubFormTalkSub>(0, String(u""), SubFormTalkSub::callback());
   host->top = s;
-  EXPECT_EQ(s->jingleId_, SubFormTalkSub::SE_ITO_SURUSURU_MF);
+  EXPECT_EQ(s->jingleId_, AppData::JingleTalkIntro);
   Frame(*s);
   EXPECT_EQ(jingles->jingles, std::vector<int32_t>{51});
   // Taps while the figure walks in change nothing.

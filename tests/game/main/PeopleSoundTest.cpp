@@ -229,12 +229,12 @@ TEST_F(PeopleSoundTest, AWalkersStepsAreHeardAtTheirVolumesWhileTheWalkerIsOnScr
   }
 
   // A payment: the coin sound at 40 %, and one coin for the price paid once.
-  const int32_t coinVolume = Volume(Visit::PAY_SE, 40);
+  const int32_t coinVolume = Volume(AppData::SeEffectCoin, 40);
   auto visitor = WalkerAt(CitizenData::TYPE::TOURIST, at);
   visitor->goal_ = std::make_shared<Psnger::Goal>();
   visitor->AddScript(ID::PAY, {1, 300});
   Walker::ExecuteScript(*visitor);
-  EXPECT_EQ(Heard()[Visit::PAY_SE], std::vector<int32_t>{coinVolume});
+  EXPECT_EQ(Heard()[AppData::SeEffectCoin], std::vector<int32_t>{coinVolume});
   ASSERT_EQ(visitor->popUpList_.size(), 1u);
   EXPECT_EQ(visitor->popUpList_[0]->type_, POP::PAY);
   EXPECT_EQ(visitor->popUpList_[0]->optionList_.size(), 1u) << "the payment's coin";

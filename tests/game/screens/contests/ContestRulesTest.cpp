@@ -336,7 +336,7 @@ TEST_F(ContestRulesTest, TheFeeIsRefusedOrPaid) {
     EXPECT_EQ(contest->joinCount_, c.departs ? 1 : 0);
     EXPECT_EQ(s->isExecuted_, c.departs);
     EXPECT_EQ(s->opened.size(), c.departs ? 1u : 0u);
-    EXPECT_EQ(sound->Count(Top::SE_DEPART), c.departs ? 1 : 0);
+    EXPECT_EQ(sound->Count(AppData::SeContestDepart), c.departs ? 1 : 0);
     EXPECT_EQ(sound->Count(64), c.departs ? 0 : 1);
     for (int i = 0; i < 3; ++i) Frame(*s);
     EXPECT_EQ(Closing(*s), c.departs);

@@ -193,7 +193,7 @@ TEST_F(TownMeetingScreensTest, ThePagesLeadToTheVoteAndItsResult) {
   int agreeMarks = 0;
   for (int32_t i = 0; i < 30; ++i) agreeMarks += s->viewAgreeList_[i] ? 1 : 0;
   EXPECT_EQ(agreeMarks, 3);
-  EXPECT_EQ(sound->Count(SubFormTownMeetingExecuteSub::SE_AGREE) + jingle->Count(SubFormTownMeetingExecuteSub::SE_AGREE), 3);
+  EXPECT_EQ(sound->Count(AppData::SeTownMeetingAgree) + jingle->Count(AppData::SeTownMeetingAgree), 3);
   // The result screen reports at the end of its tally; the hall answers.
   auto result = std::static_pointer_cast<SubFormTownMeetingResultSub>(s->resultScreen_);
   host->top = result;
@@ -308,7 +308,7 @@ TEST_F(TownMeetingScreensTest, TheProposalRefusesOrHolds) {
     EXPECT_EQ(s->isExecuted_, c.held);
     EXPECT_EQ(app.GetMoney(), c.held ? 0 : c.money);
     EXPECT_EQ(app.SaveI(AppData::SAVEI_TOWN_MEETING_COUNT), c.held ? 999 : 998);
-    EXPECT_EQ(jingle->Count(SubFormTownMeetingInfoSub::SE_REFUSE), c.held ? 0 : 1);
+    EXPECT_EQ(jingle->Count(AppData::SeWarn), c.held ? 0 : 1);
     ASSERT_EQ(Toast::Messages().size(), c.held ? 0u : 1u);
     if (!c.held) {
       EXPECT_EQ(Toast::Messages()[0].Message, Data::GetInstance().toastData().TryAt(c.toast)->text_);

@@ -161,7 +161,7 @@ TEST_F(AchievementScreensTest, OnlyCompletingEveryCategoryIsCelebratedWithOneFan
     EXPECT_EQ(text, all);
     EXPECT_EQ(reportSound->jingles.size(), all ? 1u : 0u);
     if (all) {
-      EXPECT_EQ(reportSound->jingles[0][0], SubFormAchievementSub::JINGLE_ALL_COMPLETE);
+      EXPECT_EQ(reportSound->jingles[0][0], AppData::JingleAchievementComplete);
     }
     if (all) {
       EXPECT_TRUE(Drew(*s, "全て達成しました!"));

@@ -127,7 +127,7 @@ class MissionScreensTest : public ReportScreenTest {
       if (c.find(t) != std::string::npos) return true;
     return false;
   }
-  int32_t Warnings() const { return reportSound->Count(SubFormMissionSub::SE_WARN); }
+  int32_t Warnings() const { return reportSound->Count(AppData::SeWarn); }
 };
 
 TEST_F(MissionScreensTest, TheTownHallCountsTheTabsMarksAndTheLimit) {
@@ -166,7 +166,7 @@ TEST_F(MissionScreensTest, TheTownHallCountsTheTabsMarksAndTheLimit) {
     EXPECT_EQ(s->Elem(SubFormMissionTop::kResidents).shown.ToUtf8(), "住民　男性 0人　女性 0人");
     // Choosing the tab: its list in the town hall's place, or toast 31.
     s->OnSelectedScrollList(0);
-    EXPECT_EQ(reportSound->Count(SubFormMissionTopSub::SE_CHOOSE), 1);
+    EXPECT_EQ(reportSound->Count(AppData::SeClickAndOpen), 1);
     EXPECT_EQ(s->opened.size(), c.count > 0 ? 1u : 0u);
     EXPECT_EQ(Closing(*s), c.count > 0);
     if (c.count == 0) {
@@ -314,7 +314,7 @@ TEST_F(MissionScreensTest, StartingAMissionPaysItsCostOnlyWhenTheRulesAllow) {
     EXPECT_EQ(told, c.started ? 1 : 0);
     EXPECT_EQ(Closing(*s), c.started);
     const bool fanfare = !reportSound->jingles.empty() &&
-                         reportSound->jingles[0][0] == SubFormMissionSub::JINGLE_MISSION_START;
+                         reportSound->jingles[0][0] == AppData::JingleMissionStart;
     EXPECT_EQ(fanfare, c.fanfare);
   }
 }

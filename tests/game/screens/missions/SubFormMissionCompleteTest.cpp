@@ -53,7 +53,7 @@ TEST_F(MissionCompleteTest, TheNameIsUncoveredAndTheJinglePlaysOnceAtTheSecondUp
   EXPECT_EQ(s->missionName_.ToUtf8(), "花壇を建てよう");
   for (int i = 0; i < 20; ++i) Frame(*s), DrawList(*s);
   ASSERT_EQ(reportSound->jingles.size(), 1u);
-  EXPECT_EQ(reportSound->jingles[0][0], SubFormMissionCompleteSub::JINGLE_MISSION_COMPLETE);
+  EXPECT_EQ(reportSound->jingles[0][0], AppData::JingleMissionComplete);
   EXPECT_EQ(reportSound->jingles[0][2], 20);
   EXPECT_EQ(s->Elem(C::kText).shown.ToUtf8(), "花壇を建てよう\nが完了しました");
   EXPECT_TRUE(s->Elem(C::kBalloon).shownThisFrame);

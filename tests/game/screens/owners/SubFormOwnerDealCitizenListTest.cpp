@@ -203,7 +203,7 @@ TEST_F(OwnerDealCitizenListTest, TheChoiceReportsTheResidentAndCloses) {
   Frame(*s);
   EXPECT_TRUE(notes->bgms.empty());
   Frame(*s);
-  EXPECT_EQ(notes->bgms, std::vector<int32_t>{SubFormOwnerDealCitizenListSub::BGM_MAIN_C_ZT});
+  EXPECT_EQ(notes->bgms, std::vector<int32_t>{AppData::BgmOwnerDeal});
   EXPECT_EQ(notes->jingleStops, 1);
   while (s->LoopCounterEx() <= 8 && !s->IsFinished()) Frame(*s);
   for (int i = 0; i < 6; ++i) Frame(*s, i == 0 ? Mask(KeyID::BACK) : 0);

@@ -90,16 +90,16 @@ TEST_F(OwnerDealPreResultTest, TheSwingPlaysToItsStop) {
   EXPECT_EQ(s->arrowPositionX_, -1);
   EXPECT_EQ(s->ownerFlip_, 0);
   EXPECT_EQ(s->ownerFukidashi_, R::PreResultText(R::TEXT_STOPPED));
-  EXPECT_EQ(notes->Count(R::SE_BU), 1);
+  EXPECT_EQ(notes->Count(AppData::SeBu), 1);
   ASSERT_EQ(notes->jingles.size(), 1u);
-  EXPECT_EQ(notes->jingles[0], (std::array<int32_t, 3>{R::JINGLE_DRUMROLL_BASIC_OH, 0, 20}));
+  EXPECT_EQ(notes->jingles[0], (std::array<int32_t, 3>{AppData::JingleOwnerDealPreResult, 0, 20}));
   DrawList(*s);
   ASSERT_TRUE(Has(Shown(*s), R::kArrow));
   EXPECT_EQ(s->Elem(R::kArrow).x - s->Elem(R::kGauge).x, -1);
   EXPECT_TRUE(Has(Shown(*s), 26)) << "the hesitation line";
   EXPECT_EQ(s->Elem(26).shown, String(u"悩んでいるようです"));
   for (int i = 0; i < 10; ++i) Frame(*s);
-  EXPECT_EQ(notes->Count(R::SE_BU), 1) << "once";
+  EXPECT_EQ(notes->Count(AppData::SeBu), 1) << "once";
 }
 
 // A full gauge: no pointer and no hesitation line; the owner stands in the
@@ -115,7 +115,7 @@ TEST_F(OwnerDealPreResultTest, AFullGaugePondersWithoutThePointer) {
   PlayToStop(*s);
   EXPECT_EQ(s->thinkingFrame_, 40);
   EXPECT_EQ(s->ownerFlip_, 0);
-  EXPECT_EQ(notes->Count(R::SE_BU), 1);
+  EXPECT_EQ(notes->Count(AppData::SeBu), 1);
 }
 
 // The closing keys pressed through the host while swinging and once

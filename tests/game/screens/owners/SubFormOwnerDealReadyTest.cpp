@@ -75,7 +75,7 @@ TEST_F(OwnerDealReadyTest, TheJinglePlaysOnceOnTheSecondUpdate) {
   EXPECT_TRUE(notes->jingles.empty());
   Frame(*s);
   ASSERT_EQ(notes->jingles.size(), 1u);
-  EXPECT_EQ(notes->jingles[0], (std::array<int32_t, 3>{SubFormOwnerDealReadySub::JINGLE_HAPPY_SHORT_BD, 0, 20}));
+  EXPECT_EQ(notes->jingles[0], (std::array<int32_t, 3>{AppData::JingleOwnerDealReady, 0, 20}));
   for (int i = 0; i < 20; ++i) Frame(*s);
   EXPECT_EQ(notes->jingles.size(), 1u);
 }
@@ -104,9 +104,9 @@ TEST_F(OwnerDealReadyTest, KeysCloseOnlyOnceNextShows) {
     // The back key clicks as on every screen of the family; the others
     // click only when they close.
     if (c.closes) {
-      EXPECT_GE(notes->Count(SubFormOwnerDealReadySub::SE_CLICK_HIGH), 1);
+      EXPECT_GE(notes->Count(AppData::SeClickHigh), 1);
     } else if (c.key != KeyID::BACK) {
-      EXPECT_EQ(notes->Count(SubFormOwnerDealReadySub::SE_CLICK_HIGH), 0);
+      EXPECT_EQ(notes->Count(AppData::SeClickHigh), 0);
     }
     if (!c.closes) {
       EXPECT_EQ(s->CurrentTimeLineFrame(), 24);
@@ -146,7 +146,7 @@ TEST_F(OwnerDealReadyTest, WithoutInputItClosesByItselfAfterTheHold) {
   ASSERT_GE(holdStart, 0);
   EXPECT_GE(updates - holdStart, 40);
   EXPECT_LE(updates - holdStart, 43);
-  EXPECT_EQ(notes->Count(SubFormOwnerDealReadySub::SE_CLICK_HIGH), 0);
+  EXPECT_EQ(notes->Count(AppData::SeClickHigh), 0);
 }
 
 // The maker: the owner's record id; an unknown owner or no id makes

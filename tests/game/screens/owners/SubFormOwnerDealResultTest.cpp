@@ -50,8 +50,8 @@ TEST_F(OwnerDealResultTest, EachOutcomeOnItsPanelWithItsJingle) {
     int32_t firstFrame, panel, otherPanel, jingle;
     std::vector<int32_t> figures;
   } cases[] = {
-      {R::FAILED, 0, 7, 8, R::JINGLE_SAD_MT, {6, 4, 5, 33, 37, 41}},
-      {R::SUCCESS, 3, 8, 7, R::JINGLE_HAPPY_MT, {13, 23, 11, 12, 22, 26, 28, 18, 16, 17}},
+      {R::FAILED, 0, 7, 8, AppData::JingleOwnerDealFailed, {6, 4, 5, 33, 37, 41}},
+      {R::SUCCESS, 3, 8, 7, AppData::JingleOwnerDealSuccess, {13, 23, 11, 12, 22, 26, 28, 18, 16, 17}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.result);

@@ -135,7 +135,7 @@ TEST_F(OwnerDealStartTest, ItPlaysThroughAndClosesByItself) {
   Frame(*s);
   EXPECT_TRUE(notes->jingles.empty());
   Frame(*s);
-  EXPECT_EQ(notes->jingles, std::vector<int32_t>{SubFormOwnerDealStartSub::SE_DRUMROLL_FS});
+  EXPECT_EQ(notes->jingles, std::vector<int32_t>{AppData::SeDrumroll});
   bool waited = false;
   int updates = 0;
   for (; updates < 300 && !Closing(*s); ++updates) {
@@ -150,7 +150,7 @@ TEST_F(OwnerDealStartTest, ItPlaysThroughAndClosesByItself) {
   EXPECT_TRUE(waited);
   EXPECT_EQ(s->citizenSebId_, Seb(MotionData::ID::WALK));
   EXPECT_EQ(s->CurrentTimeLineFrame(), 79);
-  EXPECT_EQ(notes->Count(SubFormOwnerDealStartSub::SE_CLICK_HIGH), 0);
+  EXPECT_EQ(notes->Count(AppData::SeClickHigh), 0);
   for (int i = 0; i < 60 && !s->IsFinished(); ++i) Frame(*s);
   EXPECT_GE(notes->stops, 1);
 }
@@ -175,7 +175,7 @@ TEST_F(OwnerDealStartTest, TheSkipComesAtFrame28) {
     for (int i = 0; i < 2 && !Closing(*s); ++i) Frame(*s, i == 0 ? Mask(c.key) : 0);
     EXPECT_EQ(Closing(*s), c.closes);
     if (c.closes) {
-      EXPECT_GE(notes->Count(SubFormOwnerDealStartSub::SE_CLICK_HIGH), 1);
+      EXPECT_GE(notes->Count(AppData::SeClickHigh), 1);
       EXPECT_LT(s->CurrentTimeLineFrame(), 79);
     }
   }

@@ -207,7 +207,7 @@ TEST_F(OwnerDealTest, RefusedAppealsPayNothing) {
     const int64_t money = app.GetMoney(), pts = app.GetProperty(1);
     sound->se.clear();
     EXPECT_FALSE(s->OnSelectedScrollList(c.command));
-    EXPECT_EQ(sound->Count(D::SE_REFUSED), 1);
+    EXPECT_EQ(sound->Count(AppData::SeWarn), 1);
     ASSERT_FALSE(Toast::Messages().empty());
     EXPECT_EQ(Toast::Messages().back().Message, expected);
     EXPECT_EQ(app.GetMoney(), money);

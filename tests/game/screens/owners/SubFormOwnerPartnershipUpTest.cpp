@@ -66,7 +66,7 @@ TEST_F(OwnerPartnershipUpTest, TheJinglePlaysOnceAsItOpens) {
   EXPECT_TRUE(notes->jingles.empty());
   Frame(*s);
   ASSERT_EQ(notes->jingles.size(), 1u);
-  EXPECT_EQ(notes->jingles[0], (std::array<int32_t, 3>{SubFormOwnerPartnershipUpSub::JINGLE_HAPPY_SMALL_AM, 0, 20}));
+  EXPECT_EQ(notes->jingles[0], (std::array<int32_t, 3>{AppData::JingleOwnerFriendshipUp, 0, 20}));
   for (int i = 0; i < 30; ++i) Frame(*s);
   EXPECT_EQ(notes->jingles.size(), 1u);
 }

@@ -254,7 +254,7 @@ TEST_F(StockPriceTest, ARefusedTradeChangesNothing) {
       const String shown = LastToast();
       EXPECT_EQ(shown, ToastText(c.toast));
     }
-    EXPECT_EQ(notes->Count(S::SE_REFUSED), 1);
+    EXPECT_EQ(notes->Count(AppData::SeWarn), 1);
     EXPECT_EQ(app.GetMoney(), c.money);
     EXPECT_EQ(found[0]->stockPrice_->haveStockNum_, c.shares.held);
     EXPECT_EQ(found[0]->stockPrice_->stockPriceHistoryList_.size(), before);
@@ -289,7 +289,7 @@ TEST_F(StockPriceTest, SharesWithoutAPriceAreNeitherBoughtNorSold) {
       const String shown = LastToast();
       EXPECT_EQ(shown, ToastText(c.toast));
     }
-    EXPECT_EQ(notes->Count(S::SE_REFUSED), 1);
+    EXPECT_EQ(notes->Count(AppData::SeWarn), 1);
     EXPECT_EQ(app.GetMoney(), 1000);
     EXPECT_EQ(found[0]->stockPrice_->haveStockNum_, c.held);
     EXPECT_TRUE(found[0]->stockPrice_->stockPriceHistoryList_.empty());
@@ -431,12 +431,12 @@ TEST_F(StockPriceTest, SoftKeysOpenTheHistoryAndLeadBack) {
   Press(*s, KeyID::SOFT1);
   ASSERT_EQ(common->pushed.size(), 1u);
   EXPECT_NE(std::dynamic_pointer_cast<SubFormStockPriceHistorySub>(common->pushed[0]), nullptr);
-  EXPECT_EQ(notes->Count(S::SE_OPEN), 1);
+  EXPECT_EQ(notes->Count(AppData::SeClickAndOpen), 1);
   ToPage(*s, S::buy);
   notes->se.clear();
   Press(*s, KeyID::SOFT2);
   EXPECT_TRUE(s->IsOnTimeLineFrame(S::top)) << "back to the overview";
-  EXPECT_EQ(notes->Count(S::SE_BACK), 1);
+  EXPECT_EQ(notes->Count(AppData::SeCloseSubForm), 1);
   EXPECT_FALSE(Closing(*s));
   Press(*s, KeyID::SOFT2);
   EXPECT_TRUE(Closing(*s));

@@ -112,7 +112,7 @@ TEST_F(EndingTest, NothingClosesItBeforeTheLastFrameThenATapOrSelectDoes) {
       }
     }
     ASSERT_FALSE(reportSound->jingles.empty());
-    EXPECT_EQ(reportSound->jingles.front()[0], SubFormEndingSub::JINGLE_ENDING);
+    EXPECT_EQ(reportSound->jingles.front()[0], AppData::JingleEnding);
     EXPECT_EQ(reportSound->jingles.front()[1], 0) << "the music silent under it";
     EXPECT_EQ(reportSound->jingles.size(), 1u) << "played once";
     for (int i = 0; i < 12; ++i) Frame(*s), DrawList(*s);

@@ -56,10 +56,10 @@ TEST_F(EventMsgTest, EachMoodShowsItsFiguresAndJingle) {
     bool jumping, shade, confetti, waiting;
     int32_t jingle;
   } cases[] = {
-      {0, true, false, true, false, SubFormEventMsgSub::JINGLE_HAPPY},
-      {1, true, true, false, false, SubFormEventMsgSub::JINGLE_SAD},
+      {0, true, false, true, false, AppData::JingleEventHappy},
+      {1, true, true, false, false, AppData::JingleEventSad},
       {2, false, false, false, true, -1},
-      {7, true, false, true, false, SubFormEventMsgSub::JINGLE_HAPPY},  // no such mood: the happy frame
+      {7, true, false, true, false, AppData::JingleEventHappy},  // no such mood: the happy frame
   };
   for (const auto& c : cases) {
     Record(1, c.timeline, u"町が少し大きくなりました", u"-1");
@@ -98,14 +98,14 @@ TEST_F(EventMsgTest, ATapCompletesTheMessageThenCloses) {
   EXPECT_TRUE(reportSound->se.empty());
   s->OnTouch(SubFormEx::KeyID::SOFT2);
   EXPECT_TRUE(Closing(*s));
-  EXPECT_EQ(reportSound->Count(SubFormEventMsgSub::SE_CLOSE), 1);
+  EXPECT_EQ(reportSound->Count(AppData::SeCloseSubForm), 1);
   // One SELECT during typing arrives as soft key 2 and as SELECT.
   auto t = Open<SubFormEventMsgSub>(2, String());
   reportSound->se.clear();
   Frame(*t, stage::ui::Canvas::KEY_SELECT);
   Frame(*t);
   EXPECT_TRUE(Closing(*t));
-  EXPECT_EQ(reportSound->Count(SubFormEventMsgSub::SE_CLOSE), 1);
+  EXPECT_EQ(reportSound->Count(AppData::SeCloseSubForm), 1);
 }
 
 TEST_F(EventMsgTest, TheMakerRefusesAnIdOutsideTheTable) {

@@ -40,7 +40,7 @@ TEST_F(FeverTest, ThePlateThenTheBannerThenTheClosingTap) {
   EXPECT_LE(plateFrames, 42);
   EXPECT_GT(bannerAt, 0);
   ASSERT_FALSE(reportSound->jingles.empty());
-  EXPECT_EQ(reportSound->jingles.back()[0], SubFormFeverSub::JINGLE_FEVER_START);
+  EXPECT_EQ(reportSound->jingles.back()[0], AppData::JingleFeverStart);
   EXPECT_EQ(highest - lowest, 8) << "FEVER bobs 4 pixels up and down";
   for (int i = 0; i < 10; ++i) Frame(*s);
   int32_t taps = 0;

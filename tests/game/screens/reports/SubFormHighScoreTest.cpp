@@ -123,16 +123,16 @@ TEST_F(HighScoreTest, TheEventModesRollSoundsAndClosing) {
   EXPECT_EQ(s->pts_, 20) << "settled on the total";
   EXPECT_TRUE(s->viewBest_);
   RunToEnd(*s);
-  for (int32_t se : {SubFormHighScoreSub::SE_START, SubFormHighScoreSub::SE_RANK, SubFormHighScoreSub::SE_END})
+  for (int32_t se : {AppData::SeDrumroll, AppData::SeHighScoreRank, AppData::SeHighScoreCheer})
     EXPECT_EQ(reportSound->Count(se), 1) << se;
   ASSERT_FALSE(reportSound->jingles.empty());
-  EXPECT_EQ(reportSound->jingles.back()[0], SubFormHighScoreSub::JINGLE_END);
+  EXPECT_EQ(reportSound->jingles.back()[0], AppData::JingleHighScore);
   for (int i = 0; i < 10; ++i) Frame(*s);
   EXPECT_EQ(s->softId2_, LayoutScreen::SOFT::MODORU);
   reportSound->se.clear();
   Frame(*s, stage::ui::Canvas::KEY_SELECT);
   EXPECT_TRUE(Closing(*s));
-  EXPECT_EQ(reportSound->Count(SubFormHighScoreSub::SE_CLOSE), 0) << "select closes without a sound of its own";
+  EXPECT_EQ(reportSound->Count(AppData::SeCloseSubForm), 0) << "select closes without a sound of its own";
 }
 
 // The menu's mode opens on the last frame without a sound or a roll, and a

@@ -95,7 +95,7 @@ TEST_F(NewsTest, TheIntroStopsThenATapShowsTheFirstPageWithTheTownsName) {
   EXPECT_FALSE(s->Elem(N::kWindow).shownThisFrame);
   EXPECT_EQ(Text(*s, N::kIntroLine), "｢みなと町の話題｣\nをお送りします");
   ASSERT_FALSE(reportSound->jingles.empty());
-  EXPECT_EQ(reportSound->jingles.front()[0], SubFormNewsSub::JINGLE_NEWS);
+  EXPECT_EQ(reportSound->jingles.front()[0], AppData::JingleNews);
   EXPECT_EQ(reportSound->jingles.size(), 1u);
   Press(*s, Mask(KeyID::SELECT));
   EXPECT_EQ(s->GetCurrentFrameEvent(), N::MAIN);
@@ -134,7 +134,7 @@ TEST_F(NewsTest, OnePageHasNoArrowsNorCloseAndTheNextTapCloses) {
   EXPECT_EQ(s->pageNum_, 0) << "the keys change nothing on one page";
   Press(*s, Mask(KeyID::SELECT));
   EXPECT_TRUE(Closing(*s));
-  EXPECT_EQ(reportSound->Count(SubFormNewsSub::SE_CLOSE), 1);
+  EXPECT_EQ(reportSound->Count(AppData::SeCloseSubForm), 1);
 }
 
 TEST_F(NewsTest, TapsTurnThreePagesAndTheLastCloses) {
@@ -159,7 +159,7 @@ TEST_F(NewsTest, TapsTurnThreePagesAndTheLastCloses) {
   EXPECT_TRUE(reportSound->se.empty()) << "turning a page is silent";
   Press(*s, Mask(KeyID::SELECT));
   EXPECT_TRUE(Closing(*s));
-  EXPECT_EQ(reportSound->Count(SubFormNewsSub::SE_CLOSE), 1);
+  EXPECT_EQ(reportSound->Count(AppData::SeCloseSubForm), 1);
 }
 
 TEST_F(NewsTest, ArrowsAndKeysTurnThePagesRoundAlsoFromTheIntro) {

@@ -37,7 +37,7 @@ TEST_F(RevitalizationTest, TheProjectsNoticeAndItsTwoTaps) {
   s->Init();
   for (int i = 0; i < 4; ++i) Frame(*s);
   ASSERT_EQ(reportSound->jingles.size(), 1u);
-  EXPECT_EQ(reportSound->jingles[0][0], SubFormTownRevitalizationExecuteSub::JINGLE_REVITAL_START);
+  EXPECT_EQ(reportSound->jingles[0][0], AppData::JingleRevitalStart);
   EXPECT_EQ(s->townRevitalizationName_.ToUtf8(), "花いっぱい運動");
   EXPECT_EQ(s->townRevitalizationSebId_, 60);
   while (s->LoopCounterEx() <= 8) Frame(*s);
@@ -54,7 +54,7 @@ TEST_F(RevitalizationTest, TheProjectsNoticeAndItsTwoTaps) {
   s->OnTouch(SubFormEx::KeyID::SOFT2);
   EXPECT_TRUE(Closing(*s));
   EXPECT_EQ(called, 1);
-  EXPECT_EQ(reportSound->Count(SubFormTownRevitalizationExecuteSub::SE_CLOSE), 1);
+  EXPECT_EQ(reportSound->Count(AppData::SeCloseSubForm), 1);
   EXPECT_EQ(reportSound->jingles.size(), 1u) << "the jingle played once";
 }
 

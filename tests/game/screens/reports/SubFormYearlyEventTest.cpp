@@ -84,11 +84,11 @@ TEST_F(YearlyEventTest, TheRunningTotalAgainstTheBest) {
     EXPECT_EQ(s->currentTotal_, c.pts) << c.best;
     EXPECT_EQ(s->isNewRecord_, c.record) << c.best;
     EXPECT_EQ(blinked, c.record) << c.best;
-    EXPECT_EQ(reportSound->Count(SubFormYearlyEventSub::SE_RECORD), c.record ? 1 : 0) << c.best;
+    EXPECT_EQ(reportSound->Count(AppData::SeNewRecord), c.record ? 1 : 0) << c.best;
     EXPECT_EQ(s->prevBestWidth_, c.bar) << c.best;
     EXPECT_EQ(s->prevBest_, std::max<int64_t>(c.best, c.pts)) << c.best;
-    EXPECT_EQ(reportSound->Count(SubFormYearlyEventSub::SE_HIT), 1) << c.best;
-    EXPECT_EQ(reportSound->Count(SubFormYearlyEventSub::SE_COIN), 1) << c.best;
+    EXPECT_EQ(reportSound->Count(AppData::SeYearlyEventFixed), 1) << c.best;
+    EXPECT_EQ(reportSound->Count(AppData::SeYearlyEvent), 1) << c.best;
     EXPECT_TRUE(s->viewArrowList_[0]);
   }
 }
@@ -142,11 +142,11 @@ TEST_F(YearlyEventTest, AHeldKeySpeedsUpAndOnlyAFreshKeyCloses) {
   reportSound->se.clear();
   Frame(*s, select);
   EXPECT_TRUE(Closing(*s));
-  EXPECT_EQ(reportSound->Count(SubFormYearlyEventSub::SE_CLOSE), 1);
+  EXPECT_EQ(reportSound->Count(AppData::SeCloseSubForm), 1);
   EXPECT_GE(reportSound->stops, 1) << "closing stops the jingle";
   ASSERT_FALSE(reportSound->jingles.empty());
-  EXPECT_EQ(reportSound->jingles.front()[0], SubFormYearlyEventSub::JINGLE_START);
-  EXPECT_EQ(reportSound->jingles.back()[0], SubFormYearlyEventSub::JINGLE_FIX);
+  EXPECT_EQ(reportSound->jingles.front()[0], AppData::JingleYearlyEvent);
+  EXPECT_EQ(reportSound->jingles.back()[0], AppData::JingleYearlyEventFixed);
   EXPECT_GE(reportSound->townMusic, 1) << "the town's music comes back at the fix";
 }
 

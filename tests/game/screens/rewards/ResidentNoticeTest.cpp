@@ -240,7 +240,7 @@ TEST_F(ResidentNoticeTest, CloseKeysAndTheJingle) {
     Frame(*s);
     EXPECT_TRUE(notes->jingles.empty());
     Frame(*s);
-    EXPECT_EQ(notes->jingles, std::vector<int32_t>{ResidentNotice::SE_MEDALGAME_GK});
+    EXPECT_EQ(notes->jingles, std::vector<int32_t>{AppData::JingleResidentDiscovery});
     for (int i = 0; i < 10; ++i) Frame(*s);
     EXPECT_EQ(notes->jingles.size(), 1u);
     notes->se.clear();

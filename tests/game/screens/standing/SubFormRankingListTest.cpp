@@ -116,7 +116,7 @@ TEST_F(RankingListTest, AfterAWinTheTagMovesToTheNextTierOrStaysOnTheHighest) {
     EXPECT_TRUE(crowned) << "the won tier's row is crowned first";
     DrawList(*s);
     EXPECT_FALSE(s->Elem(15).drawn.visible) << "and the crown goes at frame 34";
-    EXPECT_EQ(jingle->Count(SubFormRankingListSub::SeKiran), 1);
+    EXPECT_EQ(jingle->Count(AppData::SeKiran), 1);
     EXPECT_EQ(jingle->jingles.size(), c.next ? 1u : 0u);
     EXPECT_EQ(s->viewActiveList_[wonRow], !c.next);
     if (c.next) {

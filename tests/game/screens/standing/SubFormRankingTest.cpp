@@ -132,7 +132,7 @@ TEST_F(RankingTest, TheDrumTicksWhenARankPassesTheCentre) {
   int32_t ticks = 0, silentSteps = 0, frames = 0;
   while (!Closing(*s) && frames < 3000) {
     const int32_t before = s->countDownPosition_;
-    const int32_t heard = sound->Count(SubFormRankingSub::SeRankingCount);
+    const int32_t heard = sound->Count(AppData::SeRankingCount);
     const bool counting = s->GetTimeLineEventId() == SubFormRankingSub::countdown;
     Frame(*s, !counting && frames % 4 == 0 ? RuDoviRediro::Key::CanvasKeyId(RuDoviRediro::Key::ID::_0) : 0);
     ++frames;
@@ -140,7 +140,7 @@ TEST_F(RankingTest, TheDrumTicksWhenARankPassesTheCentre) {
     if (!counting || after == before) continue;
     const bool crossed = before / 100 > after / 100;
     SCOPED_TRACE(std::to_string(before) + " -> " + std::to_string(after));
-    EXPECT_EQ(sound->Count(SubFormRankingSub::SeRankingCount) - heard, crossed ? 1 : 0);
+    EXPECT_EQ(sound->Count(AppData::SeRankingCount) - heard, crossed ? 1 : 0);
     ticks += crossed;
     silentSteps += !crossed;
   }

@@ -112,7 +112,7 @@ TEST_F(TownRankTest, ApplyingIsRefusedUntilEveryConditionIsMetThenRaisesTheRankA
   auto s = Open<SubFormTownRankSub>(true);
   jingle->se.clear();
   s->OnClick(static_cast<SubFormEx::KeyID>(SubFormTownRank::KEY_APPLY));
-  EXPECT_EQ(jingle->se, std::vector<int32_t>{SubFormTownRankSub::SeWarn});
+  EXPECT_EQ(jingle->se, std::vector<int32_t>{AppData::SeWarn});
   ASSERT_EQ(Toast::Messages().size(), 1u);
   EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK), 0);
   EXPECT_TRUE(town->pushed.empty());
@@ -157,7 +157,7 @@ TEST_F(TownRankTest, TheCelebrationPlaysItsJingleAndClosesOnlyOnceItsAnimationSt
     ASSERT_FALSE(Closing(*s)) << "no close before the stop, frame " << frames;
   }
   EXPECT_GE(frames, 85) << "70 frames of animation and a wait on frame 70";
-  EXPECT_EQ(jingle->jingles, std::vector<int32_t>{SubFormTownRankUpSub::JingleTownRankUp});
+  EXPECT_EQ(jingle->jingles, std::vector<int32_t>{AppData::JingleTownRankUp});
   Frame(*s, 0);
   Frame(*s, RuDoviRediro::Key::CanvasKeyId(RuDoviRediro::Key::ID::SELECT));
   for (int i = 0; i < 8 && !Closing(*s); ++i) Frame(*s, 0);
