@@ -4,15 +4,12 @@
 // against a cached app list, and the news list (items at "|", fields at
 // "#"). The input is the list, packed as the service sends it, and is
 // also read as the counts block and as the news text.
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringUtil.h"
@@ -30,6 +27,8 @@
 #include "framework/online/ServiceClient.h"
 #include "game/services/NewsForm.h"
 #include "tests/fuzz/support/FuzzTarget.h"
+#include "tests/fuzz/support/RunFolder.h"
+#include "tools/archive/ArchiveTool.h"
 
 namespace fuzz_lineup_news {
 
@@ -51,21 +50,12 @@ ByteArray Int32(int32_t v) {
   return out.ToByteArray();
 }
 
-// This run's folders: the packaged lineup archive (empty) and a cached app
-// list naming the apps the seeds list, the largest id among them.
+// This run's folders (see RunFolder): the packaged lineup archive (empty)
+// and a cached app list naming the apps the seeds list, the largest id among
+// them.
 std::shared_ptr<ServiceClient> Client() {
   static const std::shared_ptr<ServiceClient> client = [] {
-    std::error_code ec;
-    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    const std::string prefix = "ardel-fuzz-lineup-";
-    for (const auto& entry : fs::directory_iterator(base, ec)) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind(prefix, 0) != 0) continue;
-      const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-      if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
-    }
-    static const fs::path root = base / (prefix + std::to_string(getpid()));
-    fs::remove_all(root, ec);
+    const fs::path root = ardel::fuzz::RunFolder("ardel-fuzz-lineup-");
     fs::create_directories(root / "data");
     fs::create_directories(root / "assets" / "Data");
     ardel::stage::Config::PRINT = false;
@@ -75,8 +65,9 @@ std::shared_ptr<ServiceClient> Client() {
     ardel::stage::util::Encrypter::SetEncryptionKey(
         ByteArray::FromRange(ardel::stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(),
                              ardel::stage::util::Encrypter::DEFAULT_RECORD_KEY.end()));
-    // An archive of no entries: the table's offset, its length, no entry.
-    std::ofstream(root / "assets" / "Data" / "lineup.dat", std::ios::binary).write(std::string(12, '\0').data(), 12);
+    const std::vector<uint8_t> none = ardel::tools::archive::WriteArchive({});
+    std::ofstream(root / "assets" / "Data" / "lineup.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(none.data()), static_cast<std::streamsize>(none.size()));
     ardel::stage::io::AssetReader::ResetToDefaults();
     const std::string list = "0,2,1,12\n41,Cove,,3\n42,Bay,,3\n2147483647,Far,,3";
     std::string apps;
@@ -86,10 +77,8 @@ std::shared_ptr<ServiceClient> Client() {
     ardel::stage::io::Storage::Write(ardel::stage::io::Storage::MEDIA_DATAFOLDER, true, ServiceClient::APPLIST_FILE,
                                      cache);
     std::atexit([] {
-      std::error_code ignored;
       ardel::stage::io::PackagedAssetStore::SetRoot({});
       ardel::stage::io::DataFolder::Set({});
-      fs::remove_all(root, ignored);
     });
     return std::make_shared<ServiceClient>(std::make_shared<Offline>(), u"https://h.example.invalid/");
   }();

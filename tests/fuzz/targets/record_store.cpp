@@ -2,12 +2,7 @@
 // store 0): the first input byte chooses which, the rest is the file or the
 // export. Reading a damaged record fails as damaged; a refused import writes
 // nothing.
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +12,7 @@
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
 #include "tests/fuzz/support/FuzzTarget.h"
+#include "tests/fuzz/support/RunFolder.h"
 
 namespace fuzz_record_store {
 
@@ -28,32 +24,14 @@ using ardel::stage::util::Encrypter;
 
 namespace fs = std::filesystem;
 
-// The data folder of this run: "ardel-fuzz-records-<process id>", in memory
-// when the system has a memory file system, as every write is flushed.
-// Folders that runs stopped by the fuzzer (a crash, a timeout) left behind
-// are removed when their process is gone.
+// The data folder of this run (see RunFolder).
 const fs::path& Folder() {
   static const fs::path folder = [] {
-    std::error_code ec;
-    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    const std::string prefix = "ardel-fuzz-records-";
-    for (const auto& entry : fs::directory_iterator(base, ec)) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind(prefix, 0) != 0) continue;
-      const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-      if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
-    }
-    const fs::path made = base / (prefix + std::to_string(getpid()));
-    fs::remove_all(made, ec);
-    fs::create_directories(made);
+    const fs::path made = ardel::fuzz::RunFolder("ardel-fuzz-records-");
     DataFolder::Set(made);
     Encrypter::SetEncryptionKey(
         ByteArray::FromRange(Encrypter::DEFAULT_RECORD_KEY.begin(), Encrypter::DEFAULT_RECORD_KEY.end()));
     RecordStore::Setup();
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(Folder(), ignored);
-    });
     return made;
   }();
   return folder;

@@ -2,10 +2,6 @@
 // are refused with a parse error; otherwise the picture is found when no
 // hash is asked for, and the hash read from the file is the one the picture
 // answers to.
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +16,7 @@
 #include "framework/io/services/IImageCodec.h"
 #include "framework/text/picture/GraphicsFont.h"
 #include "tests/fuzz/support/FuzzTarget.h"
+#include "tests/fuzz/support/RunFolder.h"
 
 namespace fuzz_text_picture_hash {
 
@@ -48,17 +45,7 @@ struct SizeCodec : ardel::stage::ui::IImageCodec {
 // language; folders of runs whose process is gone are removed.
 const fs::path& HashFile() {
   static const fs::path file = [] {
-    std::error_code ec;
-    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    const std::string prefix = "ardel-fuzz-pictures-";
-    for (const auto& entry : fs::directory_iterator(base, ec)) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind(prefix, 0) != 0) continue;
-      const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-      if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
-    }
-    static const fs::path root = base / (prefix + std::to_string(getpid()));
-    fs::remove_all(root, ec);
+    const fs::path root = ardel::fuzz::RunFolder("ardel-fuzz-pictures-");
     ardel::stage::ui::backend::RenderBackend::Install(std::make_shared<ardel::stage::ui::backend::RecordingBackend>());
     ardel::stage::util::StageEngine::Install(std::make_shared<ardel::stage::util::StageEngine>(nullptr, std::make_shared<SizeCodec>()));
     const fs::path folder = root / ("Data/" + ardel::stage::Config::ROOT_FOLDER.ToUtf8()) / GraphicsFont::GetFolder().ToUtf8();
@@ -67,11 +54,7 @@ const fs::path& HashFile() {
     const fs::path hash = folder / "p_hash.txt";
     std::ofstream(hash, std::ios::binary).write("0", 1);
     PackagedAssetStore::SetRoot(root);
-    std::atexit([] {
-      std::error_code ignored;
-      PackagedAssetStore::SetRoot({});
-      fs::remove_all(root, ignored);
-    });
+    std::atexit([] { PackagedAssetStore::SetRoot({}); });
     return hash;
   }();
   return file;
