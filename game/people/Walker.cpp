@@ -515,8 +515,10 @@ bool Walker::Script_Disappear(Psnger& p, int32_t kind) {
 
 bool Walker::Script_StartMotion(Psnger& p, int32_t id, int32_t flag) {
   const int32_t wait = flag == 1 ? MotionData::GetMaxFrame(id, p.age_) : 0;
-  if (id == MotionData::ID::FIRST_VISIT) Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, AppData::SeExclamation, -1, 9);
-  if (id == MotionData::ID::HAPPY) Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, AppData::SeEffectHappy, -1, 10);
+  if (id == MotionData::ID::FIRST_VISIT)
+    Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, AppData::SeExclamation, -1, 9);
+  if (id == MotionData::ID::HAPPY)
+    Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, AppData::SeEffectHappy, -1, 10);
   if (id == MotionData::ID::WAIT) {
     Mover::StartMotionWait(p);
     if (wait > 0) p.wait_ = wait;

@@ -10,9 +10,10 @@ namespace ardel::game {
 
 struct AppSoundIds {
   // ---- Music (BgmNone: none, the music stops) ----
-  static constexpr int32_t BgmNone = -1, BgmTitle = 10, BgmTownRank0 = 2, BgmTownRank1 = 4, BgmTownRank2 = 9, BgmTownRank3 = 11,
-                           BgmTownFever = 12, BgmCitizenRetire = 0, BgmPropose = 3, BgmTownMeeting = 6,
-                           BgmContest = 1, BgmOwnerDeal = 5, BgmRecruit = 14, BgmRanking = 15, BgmTownInfo = 13;
+  static constexpr int32_t BgmNone = -1, BgmTitle = 10, BgmTownRank0 = 2, BgmTownRank1 = 4, BgmTownRank2 = 9,
+                           BgmTownRank3 = 11, BgmTownFever = 12, BgmCitizenRetire = 0, BgmPropose = 3,
+                           BgmTownMeeting = 6, BgmContest = 1, BgmOwnerDeal = 5, BgmRecruit = 14, BgmRanking = 15,
+                           BgmTownInfo = 13;
   // The town's music by town rank 0 to 9.
   static constexpr std::array<int32_t, 10> BgmTownRank = {2, 2, 4, 4, 4, 9, 9, 11, 11, 11};
   // ---- Jingles ----

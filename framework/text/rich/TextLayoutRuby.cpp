@@ -35,7 +35,8 @@ std::vector<String> SplitAt(const std::u16string& s, char16_t sep) {
   std::vector<String> parts;
   for (size_t from = 0;;) {
     const size_t at = s.find(sep, from);
-    parts.emplace_back(std::u16string_view(s).substr(from, at == std::u16string::npos ? std::u16string::npos : at - from));
+    const size_t n = at == std::u16string::npos ? std::u16string::npos : at - from;
+    parts.emplace_back(std::u16string_view(s).substr(from, n));
     if (at == std::u16string::npos) return parts;
     from = at + 1;
   }

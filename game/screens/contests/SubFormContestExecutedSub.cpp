@@ -230,7 +230,10 @@ void SubFormContestExecutedSub::OnTimeLineEventId(int32_t eventId) {
         if (Sound()) Sound()->PlayJingle(AppData::JingleContestLose, 0, 20);
         GotoTimeLineFrame(E::failed, isPlayTimeLine_);
       } else {
-        if (Sound()) Sound()->PlaySe(AppData::SeContestCheer, -1, 0), Sound()->PlayJingle(AppData::JingleContestWin, 0, 20);
+        if (Sound()) {
+          Sound()->PlaySe(AppData::SeContestCheer, -1, 0);
+          Sound()->PlayJingle(AppData::JingleContestWin, 0, 20);
+        }
         GotoTimeLineFrame(E::success, isPlayTimeLine_);
       }
       break;

@@ -52,7 +52,8 @@ void SubFormTownMeetingResultSub::OnTimeLineEventId(int32_t eventId) {
   if (eventId == TimeLineEventId::jdg_e) {
     if (callback_) callback_();
     const bool failed = result_ == RESULT::FAILED;
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(failed ? AppData::JingleTownMeetingFailed : AppData::JingleTownMeetingSuccess, 0, 20);
+    if (auto sound = GameSoundServices::Get())
+      sound->PlayJingle(failed ? AppData::JingleTownMeetingFailed : AppData::JingleTownMeetingSuccess, 0, 20);
     GotoTimeLineFrame(failed ? TimeLineEventId::failed : TimeLineEventId::success, false);
   } else if (eventId == TimeLineEventId::success) {
     groundFadeFrame_ = 1;

@@ -34,7 +34,8 @@ SubFormOwnerDealResultSub::SubFormOwnerDealResultSub(RESULT result, const Owner&
 
 bool SubFormOwnerDealResultSub::Update() {
   if (UpdateCount() == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(result_ == SUCCESS ? AppData::JingleOwnerDealSuccess : AppData::JingleOwnerDealFailed, 0, 20);
+    if (auto sound = GameSoundServices::Get())
+      sound->PlayJingle(result_ == SUCCESS ? AppData::JingleOwnerDealSuccess : AppData::JingleOwnerDealFailed, 0, 20);
   }
   if (fukidashiCount_ > 0) {
     if (fukidashiCount_ <= 8) {

@@ -43,7 +43,8 @@ const fs::path& ArchiveFile() {
 
 ByteArray Archive(const std::vector<std::pair<std::string, ByteArray>>& entries) {
   std::vector<ardel::tools::archive::ArchiveEntry> files;
-  for (const auto& [name, content] : entries) files.push_back({name, std::vector<uint8_t>(content.begin(), content.end())});
+  for (const auto& [name, content] : entries)
+    files.push_back({name, std::vector<uint8_t>(content.begin(), content.end())});
   return ByteArray::FromVector(ardel::tools::archive::WriteArchive(files));
 }
 

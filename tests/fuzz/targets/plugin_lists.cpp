@@ -49,14 +49,15 @@ void One(const ByteArray& input) {
   // The bonus flow's answer, as the plugin hands it over.
   ardel::game::IbHelper helper;
   ardel::game::IbHelper::plugin_ = [&one](const String&, int32_t) {
-    if (one.IsNull() || one.Length() < 3) throw ardel::FormatException(u"the bonus flow answered fewer than three items");
+    if (one.IsNull() || one.Length() < 3)
+      throw ardel::FormatException(u"the bonus flow answered fewer than three items");
     return one;
   };
   try {
     helper.LaunchBonusFlow(u"request", ardel::game::InstallManager::REQUEST_CODE,
                            [](const ardel::game::IbResult& result, std::shared_ptr<ardel::game::BonusItem> bonus) {
-                             ardel::fuzz::Check(!bonus || result.GetResponse() != ardel::game::IbHelper::IBHELPER_BAD_RESPONSE,
-                                                "a bonus comes only with a readable answer");
+                             const bool bad = result.GetResponse() == ardel::game::IbHelper::IBHELPER_BAD_RESPONSE;
+                             ardel::fuzz::Check(!bonus || !bad, "a bonus comes only with a readable answer");
                            });
   } catch (const ardel::Exception&) {
   }

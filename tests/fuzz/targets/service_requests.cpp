@@ -37,7 +37,8 @@ class Answering : public ardel::stage::system::HttpTransport {
 
  private:
   ByteArray Answer(const String& url, int32_t maxBytes) {
-    if (url.ToUtf8().find("login.php") != std::string::npos) return ardel::fuzz::Bytes("OK\n148\n1700000000000\n5\n9\n7");
+    if (url.ToUtf8().find("login.php") != std::string::npos)
+      return ardel::fuzz::Bytes("OK\n148\n1700000000000\n5\n9\n7");
     if (reply.Length() > maxBytes) throw ardel::IOException(REPLY_TOO_LONG);
     return reply;
   }
