@@ -158,11 +158,15 @@ ByteArray IApplication::LoadBytes(const String& path) {
   return io::FileSystem::Instance()->ReadFile(path.ToUtf8());
 }
 
-int32_t IApplication::GetBattery() const { return Host()->BatteryInfo()[1]; }
-bool IApplication::IsBatteryCharging() const { return Host()->BatteryInfo()[0] == 2; }
+int32_t IApplication::GetBattery() const { return Service<native::PluginShellServices>::Get()->GetBatteryInfo()[1]; }
+bool IApplication::IsBatteryCharging() const {
+  return Service<native::PluginShellServices>::Get()->GetBatteryInfo()[0] == 2;
+}
 
 Array<String> IApplication::GetLaunchArguments() {
-  if (launchArguments_ == nullptr) launchArguments_ = ParseLaunchArguments(Host()->LaunchArguments());
+  if (launchArguments_ == nullptr) {
+    launchArguments_ = ParseLaunchArguments(Service<native::PluginShellServices>::Get()->GetLaunchArguments());
+  }
   return launchArguments_;
 }
 

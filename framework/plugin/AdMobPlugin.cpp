@@ -1,6 +1,7 @@
 // The ad classes of the companion plugin.
 #include "framework/plugin/AdMobPlugin.h"
 
+#include "framework/app/IApplication.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/base/JThread.h"
 #include "framework/io/runtime/Log.h"
@@ -15,6 +16,7 @@ bool AdMobPlugin::Device() {
 }
 
 void AdMobPlugin::Init() {
+  app_.store(ui::IApplication::GetCurrentApp());
   if (!PluginBase::IsAndroidDevice()) return;
   std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
   JavaRef view = bridge->FindClass(ADMOBVIEW_CLASS);
@@ -23,6 +25,7 @@ void AdMobPlugin::Init() {
 }
 
 void AdMobPlugin::Reset() {
+  app_.store(nullptr);
   adMobView_ = nullptr, interstitial_ = nullptr;
   adSize_.store(0);
   weakOmit_.store(false);

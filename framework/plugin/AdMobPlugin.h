@@ -11,6 +11,10 @@
 #include "framework/base/String.h"
 #include "framework/plugin/PluginBase.h"
 
+namespace ardel::stage::ui {
+class IApplication;
+}
+
 namespace ardel::stage::native {
 
 class AdMobPlugin {
@@ -21,7 +25,11 @@ class AdMobPlugin {
   static constexpr const char16_t* INTERSTITIAL_CLASS = u"ardel.android.plugin.ad.Interstitial";
 
   // Binds the two classes on the Android device build.
+  // Takes the application and, on the device build, binds the two classes
+  // (the plugin's start-up calls it).
   static void Init();
+  // The application taken at Init (none before).
+  static ui::IApplication* App() { return app_.load(); }
   // A banner of `adSize` for the unit at `location`; none off the device
   // (the size is recorded either way).
   static JavaRef CreateAdMobView(int32_t adSize, const String& adUnitId, int32_t location);
@@ -46,6 +54,7 @@ class AdMobPlugin {
   static inline JavaRef adMobView_, interstitial_;
   static inline std::atomic<int32_t> adSize_{0};
   static inline std::atomic<bool> weakOmit_{false};
+  static inline std::atomic<ui::IApplication*> app_{nullptr};
 };
 
 }  // namespace ardel::stage::native

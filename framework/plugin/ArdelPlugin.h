@@ -161,9 +161,13 @@ class ArdelPlugin : public ArdelPluginCalls {
   static bool FileExists(const String& path);
   static ByteArray ReadFile(const String& path);
   // A saved picture's name: a `file` without "." is taken as the extension
-  // after the local time's stamp ("yyyyMMdd_HHmmss"); every "{date}" in it
+  // after the local time's stamp ("yyyyMMdd-HHmmss"); every "{date}" in it
   // becomes the stamp.
   static String SavedFileName(const String& file, int64_t timeMillis);
+  // Empties the temporary capture folder: on this desktop the pictures'
+  // capture folder the saves for sharing write to (ArdelPluginServices),
+  // removed with its files.
+  static void DeleteTmpCaptureDirectory();
   // The device's shared storage: the picture under its name (above) through
   // the plugin's saveToSd, answering the name when the plugin saved it,
   // else none. A name that is not one plain file name is an

@@ -3,6 +3,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageUtil.h"
+#include "framework/plugin/AdMobPlugin.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/JavaPlugin.h"
 
@@ -26,7 +27,7 @@ void ArdelPlugin::Init(int32_t language, bool log) {
   app_ = ui::IApplication::GetCurrentApp();
   if (PluginBase::IsAndroidDevice()) Bind();
   JavaPlugin::Init();
-  // (The advertising views start with the ad bridge; adverts stay off here.)
+  AdMobPlugin::Init();
   started_.store(true);
   PluginBase::OnUi([language, log] {
     if (Device() && config_) {

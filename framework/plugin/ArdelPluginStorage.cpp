@@ -122,18 +122,15 @@ void ArdelPlugin::LogAndroidOnly(const String& text) {
 }
 
 String ArdelPlugin::SavedFileName(const String& file, int64_t timeMillis) {
-  const std::time_t now = static_cast<std::time_t>(timeMillis / 1000);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d_%H%M%S", &local);
-  const std::u16string stamp = String::FromUtf8(text).OrEmpty();
-  std::u16string name = file.OrEmpty();
-  if (name.find(u'.') == std::u16string::npos) name = stamp + u"." + name;
-  for (size_t at = name.find(u"{date}"); at != std::u16string::npos; at = name.find(u"{date}", at + stamp.size())) {
-    name.replace(at, 6, stamp);
-  }
-  return String(name);
+  return ArdelPluginServices::SavedFileName(file, timeMillis);
+}
+
+void ArdelPlugin::DeleteTmpCaptureDirectory() {
+  PluginBase::OnUi([] {
+    std::error_code error;
+    const std::filesystem::path folder(ArdelPluginServices::TmpCaptureFolder().ToUtf8());
+    if (std::filesystem::exists(folder, error)) std::filesystem::remove_all(folder, error);
+  });
 }
 
 String ArdelPlugin::PluginSaveToSd(const ByteArray& png, const String& file) {

@@ -1,7 +1,9 @@
 // The bridge's answers to the lower areas' seams.
 #include "framework/plugin/PluginServices.h"
 
+#include "framework/app/panel/OverlayFepPanel.h"
 #include "framework/app/services/AdViewServices.h"
+#include "framework/app/services/FepPanelServices.h"
 #include "framework/app/services/PluginShellServices.h"
 #include "framework/app/services/StatusBarServices.h"
 #include "framework/app/services/WebViewPluginServices.h"
@@ -50,6 +52,7 @@ class DeviceFactServices : public ArdelPluginServices {
   bool SetClockTime(int64_t time, int32_t precision) override { return ArdelPlugin::PluginSetClockTime(time, precision); }
   int64_t GetClockTime() override { return ArdelPlugin::PluginGetClockTime(); }
   void ShowToast(const String& text) override { ArdelPlugin::ShowToast(text, 0); }
+  void DeleteTmpCaptureDirectory() override { ArdelPlugin::DeleteTmpCaptureDirectory(); }
   // The platform's chooser on the Android device build; nothing elsewhere.
   void ShowShareChooser(const String& text, const String& url, const String& imagePath) override {
     if (PluginBase::IsAndroidDevice()) ArdelPlugin::ShowShareChooser(text, url, imagePath);
@@ -100,6 +103,56 @@ class ShellAnswers : public PluginShellServices {
   int32_t GetSystemVersion() override { return ArdelPlugin::GetSDK(); }
   int32_t GetStageVarsion() override { return ArdelPlugin::GetStageVarsion(); }
   float GetScaleRatio(int32_t width, int32_t height) override { return ArdelPlugin::GetScaleRatio(width, height); }
+  std::array<int32_t, 2> GetBatteryInfo() override {
+    const Array<int32_t> info = ArdelPlugin::GetBatteryInfo();
+    if (info.IsNull() || info.Length() < 2) return {0, 0};
+    return {info[0], info[1]};
+  }
+  String GetLaunchArguments() override { return ArdelPlugin::GetLaunchArguments(); }
+  // The plugin's one-line entry on the device build; elsewhere (the editor,
+  // whose dialog tool this desktop does not have) the program's own entry,
+  // which the desktop layer's answer is too.
+  String ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode) override {
+    if (PluginBase::IsAndroidDevice()) return ArdelPlugin::ImeOnBlock(text, displayMode, inputMode);
+    const auto answer = ui::OverlayFepPanelServices::WaitForInput(String::Empty(), text, inputMode, u"OK", u"やめる", 0);
+    return answer[0].IsNull() ? text : answer[0];
+  }
+};
+
+// The text-entry panels through the bridge's panel calls on the device
+// build; elsewhere the program's own entry overlay, as the desktop layer
+// answers those calls.
+class TextPanels : public ui::OverlayFepPanelServices {
+ public:
+  void StartFepPanel(const String& title, const String& text, int32_t mode, const String& positive,
+                     const String& negative, int32_t maxLength) override {
+    if (!PluginBase::IsAndroidDevice()) {
+      OverlayFepPanelServices::StartFepPanel(title, text, mode, positive, negative, maxLength);
+      return;
+    }
+    ArdelPlugin::StartFepPanel(title, text, mode, positive, negative, maxLength);
+  }
+  bool IsFepPanelFinish() override {
+    if (!PluginBase::IsAndroidDevice()) return OverlayFepPanelServices::IsFepPanelFinish();
+    return ArdelPlugin::IsFepPanelFinish();
+  }
+  std::array<String, 2> GetFepPanelResult() override {
+    if (!PluginBase::IsAndroidDevice()) return OverlayFepPanelServices::GetFepPanelResult();
+    return Pair(ArdelPlugin::GetFepPanelResult());
+  }
+  std::array<String, 2> ShowFepPanel(const String& title, const String& text, int32_t mode, const String& positive,
+                                     const String& negative, int32_t maxLength) override {
+    if (!PluginBase::IsAndroidDevice()) {
+      return OverlayFepPanelServices::ShowFepPanel(title, text, mode, positive, negative, maxLength);
+    }
+    return Pair(ArdelPlugin::ShowFepPanel(title, text, mode, positive, negative, maxLength));
+  }
+
+ private:
+  static std::array<String, 2> Pair(const Array<String>& a) {
+    if (a.IsNull() || a.Length() < 2) return {String(), String()};
+    return {a[0], a[1]};
+  }
 };
 
 class Cutout : public DisplayCutoutServices {
@@ -291,6 +344,7 @@ void PluginServices::Install() {
   Service<DisplayMetricsServices>::Install(std::make_shared<MetricsDensity>());
   Service<StatusBarServices>::Install(std::make_shared<StatusBar>());
   Service<PluginShellServices>::Install(std::make_shared<ShellAnswers>());
+  Service<ui::FepPanelServices>::Install(std::make_shared<TextPanels>());
   Service<DisplayCutoutServices>::Install(std::make_shared<Cutout>());
   Service<ui::FontTextureServices>::Install(std::make_shared<FontTextures>());
   Service<system::NotificationPluginServices>::Install(std::make_shared<NotificationAnswers>());
@@ -312,12 +366,14 @@ void PluginServices::Remove() {
   Service<system::NotificationPluginServices>::Install(nullptr);
   Service<ui::FontTextureServices>::Install(nullptr);
   Service<DisplayCutoutServices>::Install(nullptr);
+  Service<ui::FepPanelServices>::Install(nullptr);
   Service<PluginShellServices>::Install(nullptr);
   Service<StatusBarServices>::Install(nullptr);
   Service<DisplayMetricsServices>::Install(nullptr);
   Service<ArdelPluginServices>::Install(nullptr);
   Service<JavaPluginServices>::Install(nullptr);
   ArdelPlugin::Reset();
+  AdMobPlugin::Reset();
   JavaPlugin::Reset();
   WebBoxPluginOld::Reset();
 }

@@ -124,6 +124,15 @@ bool SubFormTitle::Update() {
 
 void SubFormTitle::Draw(Graphics& g) {
   LayoutScreen::Draw(g);
+  // The language button, drawn over the screen by the title form, is one of
+  // the title's buttons for the keys and the pad too: its key opens the
+  // chooser as a tap on it does.
+  if (IsVisibleEx && keyFocus_) {
+    if (const auto area = TitleScreenServices::Get()->LanguageButtonArea()) {
+      keyFocus_->Add(RuDoviRediro::KeyFocusRect(static_cast<float>((*area)[0]), static_cast<float>((*area)[1]),
+                                                (*area)[2], (*area)[3], LANGUAGE_UID, LANGUAGE_KEY));
+    }
+  }
   // The emitters that showed in this frame loaded their pictures; those
   // their particles have not worn yet are first drawn in the steady scene,
   // in the room made here.
@@ -131,6 +140,21 @@ void SubFormTitle::Draw(Graphics& g) {
     Graphics::ReadyFirstDraws(static_cast<size_t>(picturesReadied_));
     picturesReadied_ = 0;
   }
+}
+
+bool SubFormTitle::OnNextFocus(const std::vector<KeyFocusRect>& list, const KeyFocusRect* current, KeyID keyId,
+                               std::optional<KeyFocusRect>& next) {
+  (void)keyId;
+  next.reset();
+  // Before any focus the start button takes it, as it did before the
+  // language button joined the title's buttons at the top.
+  if (current) return false;
+  for (const KeyFocusRect& r : list) {
+    if (r.uId_ != START_UID) continue;
+    next = r;
+    return true;
+  }
+  return false;
 }
 
 void SubFormTitle::UpdateEmitters() {
@@ -363,7 +387,9 @@ bool SubFormTitleSub::OnClick(KeyID keyId) {
 
 bool SubFormTitleSub::OnTouch(KeyID keyId) {
   if (AppSetup::frmTitle_ && AppSetup::frmTitle_->TransferHeld()) return false;
-  if (keyId == KeyID::_1) {
+  if (keyId == LANGUAGE_KEY) {
+    TitleScreenServices::Get()->OpenLanguage();
+  } else if (keyId == KeyID::_1) {
     AppRes::SwitchPlaySound();
   } else if (keyId == KeyID::_0) {
     if (AppSetup::frmTitle_) AppSetup::frmTitle_->isDraw_ = false;

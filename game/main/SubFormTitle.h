@@ -37,8 +37,15 @@ class SubFormTitle : public LayoutScreen {
     bool drawn = false;   // drawn in the last frame
   };
 
+  // The language button's focus rectangle and the key it runs; the start
+  // button's rectangle, which the keys and the pad find first.
+  static constexpr int32_t LANGUAGE_UID = 9000, START_UID = 4;
+  static constexpr KeyID LANGUAGE_KEY = KeyID::_2;
+
   SubFormTitle();
   bool Update() override;
+  bool OnNextFocus(const std::vector<KeyFocusRect>& list, const KeyFocusRect* current, KeyID keyId,
+                   std::optional<KeyFocusRect>& next) override;
   void Draw(Graphics& g) override;
 
   int32_t version_ = 0;

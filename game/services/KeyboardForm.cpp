@@ -28,22 +28,16 @@ void KeyboardForm::OnPanelFinished(const String& text) {
   } else {
     resultText_ = text_;
   }
-  ended_ = true;
 }
 
 bool KeyboardForm::Update() {
   MyFormBase::Update();
   frame_ = frame_ == INT32_MAX ? 0 : frame_ + 1;
-  if (!shown_) {
-    shown_ = true;
-    panel_ = std::make_shared<panel::MainPanel>(title_, text_, maxLength_);
-    std::weak_ptr<KeyboardForm> self = std::static_pointer_cast<KeyboardForm>(shared_from_this());
-    panel_->Show(stage::ui::Canvas::GetInstance(), [self](const String& text) {
-      if (auto form = self.lock()) form->OnPanelFinished(text);
-    });
-    return true;
-  }
-  if (!ended_) return true;
+  // The panel shown and waited for: the call returns once the player has
+  // closed it (the host shows it over the last frame meanwhile).
+  panel_ = std::make_shared<panel::MainPanel>(title_, text_, maxLength_);
+  OnPanelFinished(panel_->Show(stage::ui::Canvas::GetInstance()));
+  panel_.reset();
   return Pop();
 }
 

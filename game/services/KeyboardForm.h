@@ -2,9 +2,9 @@
 // panel with shorter constructors) and a form that asks for one text through
 // the panel and keeps the answer for its opener.
 //
-// The form shows the panel without blocking: a blocking show on the thread
-// that runs the frames would stop the frames the panel itself needs, so the
-// form waits for the panel's end over frames and closes then.
+// The form shows the panel and waits for it in its update: the host holds
+// the frame in turns of its own, showing the panel over the game's last
+// frame, until the player closes it; the form then closes.
 #pragma once
 
 #include <cstdint>
@@ -60,8 +60,6 @@ class KeyboardForm : public MyFormBase {
 
  private:
   std::shared_ptr<panel::MainPanel> panel_;
-  bool shown_ = false;
-  bool ended_ = false;
 };
 
 }  // namespace ardel::game

@@ -65,6 +65,7 @@ std::pair<int32_t, int32_t> LanguageForm::ButtonPlace(int32_t anchor, int32_t w,
 }
 
 void LanguageForm::DrawButton(Graphics& g, std::function<void()> callback, int32_t anchor) {
+  buttonArea_.reset();
   if (!Language::IsLanguageSwitch()) return;
   g.PushOrigin(0, 0, false);
   auto view = surface::GameView::GetInstance();
@@ -85,6 +86,7 @@ void LanguageForm::DrawButton(Graphics& g, int32_t x, int32_t y, std::function<v
     Language::DrawNewLanguage(g, x, y, -1, 8);
     const stage::type::Rect r = button.GetBRect(0, 0);
     surface::GameView::AddTouch(g, TOUCH_ID, x + r.X / 2, y + r.Y / 2, r.Width / 2, r.Height / 2, TOUCH_VALUE);
+    buttonArea_ = std::array<int32_t, 4>{x + r.X / 2, y + r.Y / 2, r.Width / 2, r.Height / 2};
   } catch (const Exception& e) {
     if (stage::Config::PRINT) stage::util::Log::Info(String(u"language button: ") + e.Message());
   }
@@ -98,9 +100,11 @@ void LanguageForm::DrawButton(Graphics& g, int32_t x, int32_t y, std::function<v
 
 bool LanguageForm::OnButtonTouch(stage::surface::TouchEvent& e) {
   if (!e.component || e.component->id != TOUCH_ID || e.component->value != TOUCH_VALUE) return true;
-  if (e.type == stage::surface::TouchEvent::TYPE_UP) FormManager::GetInstance()->Push(std::make_shared<LanguageForm>());
+  if (e.type == stage::surface::TouchEvent::TYPE_UP) Open();
   return false;
 }
+
+void LanguageForm::Open() { FormManager::GetInstance()->Push(std::make_shared<LanguageForm>()); }
 
 String LanguageForm::CustomEntryName(const String& title, const String& author) {
   String name = title.IsNull() ? String::Empty() : title;

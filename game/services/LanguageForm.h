@@ -6,9 +6,11 @@
 // to the maker's service, or the maker's language-pack page is opened.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,11 @@ class LanguageForm : public MyFormBase {
   static std::pair<int32_t, int32_t> ButtonPlace(int32_t anchor, int32_t w, int32_t h);
   // false when the touch is the button's (taken); a release opens the form.
   static bool OnButtonTouch(stage::surface::TouchEvent& e);
+  // The button's touch area as last drawn (x, y, width, height); none when
+  // the last draw at an anchor showed no button.
+  static std::optional<std::array<int32_t, 4>> ButtonArea() { return buttonArea_; }
+  // Pushes the form on top of the stack, as the button's release does.
+  static void Open();
 
   bool Init() override;
   bool Update() override;
@@ -69,6 +76,7 @@ class LanguageForm : public MyFormBase {
   static ByteArray DownloadPack(const String& url);
 
   static inline std::function<void()> callback_;
+  static inline std::optional<std::array<int32_t, 4>> buttonArea_;
   static inline String langDownloadUrl_;
 
  private:

@@ -25,6 +25,8 @@ class TitleLanguageButton : public TitleScreenServices {
     LanguageForm::DrawButton(g, std::move(onChanged), id);
   }
   bool OnLanguageTouch(stage::surface::TouchEvent& e) override { return !LanguageForm::OnButtonTouch(e); }
+  std::optional<std::array<int32_t, 4>> LanguageButtonArea() override { return LanguageForm::ButtonArea(); }
+  void OpenLanguage() override { LanguageForm::Open(); }
   void OpenPortalSite() override { inner_->OpenPortalSite(); }
   // The transfer button at the title's top left (the language button's at
   // its top right), the banner instead while a transfer is pending.

@@ -37,15 +37,17 @@
 #include "framework/online/CurlFormPoster.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/online/ServiceShell.h"
+#include "framework/plugin/PluginDialogServices.h"
 #include "framework/plugin/PluginServices.h"
 #include "framework/text/LangPack.h"
 #include "framework/text/LanguageStartup.h"
 #include "platform/audio/DesktopAudio.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
 #include "platform/fonts/TextLabelRenderer.h"
-#include "platform/host/SdlDialogServices.h"
+#include "platform/host/HostInterrupt.h"
 #include "platform/imgui/DesktopOverlays.h"
 #include "platform/image/StbImageCodec.h"
+#include "platform/plugin/DesktopDialogs.h"
 #include "platform/plugin/DesktopJavaBridge.h"
 #include "platform/prefs/FilePreferenceStore.h"
 
@@ -123,9 +125,13 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   const auto service = stage::system::ServiceClient::Make();
   Service<stage::system::ArdelBaseServices>::Install(service);
   Service<stage::system::OnlineShellServices>::Install(std::make_shared<stage::system::ServiceShell>(service));
-  // In-frame dialogs are dialog forms; the modal ones SDL's message boxes.
-  Service<ui::DialogServices>::Install(
-      std::make_shared<form::DialogFormServices>(std::make_shared<SdlDialogServices>(host->Headless())));
+  // In-frame dialogs are dialog forms; the modal ones go through the plugin
+  // bridge to the desktop layer's message box (which the editor, without
+  // the bridge, is given directly); headless runs answer from a script. A
+  // box open while the program is asked to end gives its escape answer.
+  DesktopDialogs::SetGuard(ShowUnlessInterrupted);
+  Service<ui::DialogServices>::Install(std::make_shared<form::DialogFormServices>(
+      std::make_shared<stage::native::PluginDialogServices>(host->Headless(), DesktopDialogs::ShowDialog)));
   Service<ui::ReviewScreenServices>::Install(std::make_shared<form::ReviewFormServices>());
   Service<form::LanguageSheetServices>::Install(std::make_shared<SheetDownloads>());
   Service<ui::WebRequestServices>::Install(std::make_shared<stage::system::CurlFormPoster>());
@@ -136,7 +142,8 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
                                                   device->BindScreen();
                                                   w = device->Width(), h = device->Height();
                                                 });
-  host->SetGuiHooks([o = overlays_.get()](const SDL_Event& e) { o->OnEvent(e); }, [o = overlays_.get()] { o->OnFrame(); });
+  host->SetGuiHooks([o = overlays_.get()](const SDL_Event& e) { o->OnEvent(e); }, [o = overlays_.get()] { o->OnFrame(); },
+                    [o = overlays_.get()](const ui::RgbaPixels* p) { o->SetBackdrop(p); });
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
   ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
   Service<ui::LibraryPackServices>::Install(std::make_shared<R::Library::ArdellibLoader>(LibraryPackFiles()));
@@ -185,6 +192,7 @@ HostStartup::~HostStartup() {
   Service<form::LanguageSheetServices>::Install(nullptr);
   Service<ui::ReviewScreenServices>::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
+  DesktopDialogs::SetGuard(nullptr);
   Service<stage::system::OnlineShellServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
   Service<ui::WebRequestServices>::Install(nullptr);

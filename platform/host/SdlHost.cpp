@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/KInput.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
 #include "framework/form/services/SaveRecorderServices.h"
@@ -159,7 +160,9 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     app.HostGuiEvent(true);
     if (guiFrame_) guiFrame_();
   };
-  int32_t frame = 0;
+  frame_ = 0;
+  int32_t& frame = frame_;
+  app_ = &app;
   const InterruptScope interrupts;
   while (!quit_) {
     const uint64_t begin = SDL_GetTicks64();
@@ -198,6 +201,7 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
       if (spent < period) app.HostIdle(static_cast<int64_t>(period - spent));
     }
   }
+  app_ = nullptr;
   if (!options_.capture.empty()) {
     StbImageCodec().WritePng(device_->ReadScreen(), String::FromUtf8(options_.capture));
   }
@@ -206,6 +210,60 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     app.HostQuit();
   }
   return frame;
+}
+
+// A turn of the caller's own, inside the frame that holds it: the game does
+// not run, so the events go to the overlays and the held keys only, and the
+// screen shows the game's last frame with the overlays over it.
+bool SdlHost::RunModal(const std::function<bool()>& finished) {
+  if (!app_ || modal_) return false;
+  modal_ = true;
+  struct Leave {
+    SdlHost* host;
+    ~Leave() {
+      host->modal_ = false;
+      if (host->guiBackdrop_) host->guiBackdrop_(nullptr);
+    }
+  } leave{this};
+  if (guiBackdrop_) {
+    // A headless run may have left the last frame undrawn: no picture then.
+    try {
+      const stage::ui::RgbaPixels last = device_->ReadScreen();
+      guiBackdrop_(&last);
+    } catch (const Exception&) {
+      guiBackdrop_(nullptr);
+    }
+  }
+  const std::shared_ptr<stage::ui::Canvas> canvas = stage::ui::Canvas::GetInstance();
+  for (;;) {
+    if (finished()) return true;
+    if (quit_) return false;
+    if (options_.frames > 0 && frame_ >= options_.frames) return false;
+    const uint64_t begin = SDL_GetTicks64();
+    if (options_.beforeFrame) options_.beforeFrame(frame_);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (guiEvent_) guiEvent_(e);
+      if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) quit_ = true;
+      if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) TrackHeldKey(e.key);
+    }
+    if (TakeInterrupt()) quit_ = true;
+    if (quit_) return false;
+    // The keys' pulses for the overlay's own keys (Return, Escape, arrows).
+    stage::ui::KInput::Update();
+    if (canvas) canvas->DecideKeyState();
+    if (options_.headless && options_.drawReadScreensOnly) backend_->LeaveScreenOut();
+    backend_->ClearScreen({0, 0, 0, 1}, true);
+    if (guiFrame_) guiFrame_();
+    if (!options_.headless) backend_->Present();
+    if (options_.fixedStep) java::lang::JSystem::AdvanceSteppedClock(1000 / std::max(1, targetFps_));
+    ++frame_;
+    if (!options_.headless && !options_.fixedStep && targetFps_ > 0) {
+      const uint64_t period = 1000 / static_cast<uint64_t>(targetFps_);
+      const uint64_t spent = SDL_GetTicks64() - begin;
+      if (spent < period) SDL_Delay(static_cast<Uint32>(period - spent));
+    }
+  }
 }
 
 void SdlHost::Fail(const String& text) {
@@ -343,16 +401,7 @@ void SdlHost::HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEv
   }
 }
 
-void SdlHost::HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e) {
-  // Alt+Return switches the window's full screen (the desktop's key for it;
-  // the game's keys do not use Alt), and is no Return for the game.
-  const bool enter = e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER;
-  if (enter && (e.keysym.mod & KMOD_ALT) != 0) {
-    if (e.type == SDL_KEYDOWN && e.repeat == 0) {
-      if (auto canvas = stage::ui::Canvas::GetInstance()) canvas->Fullscreen(!IsFullscreen());
-    }
-    return;
-  }
+void SdlHost::TrackHeldKey(const SDL_KeyboardEvent& e) {
   const int32_t code = HostKeyCode(e.keysym.sym);
   if (code != 0) {
     if (e.type == SDL_KEYDOWN) {
@@ -370,6 +419,19 @@ void SdlHost::HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEve
       held_.erase(plus);
     }
   }
+}
+
+void SdlHost::HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e) {
+  // Alt+Return switches the window's full screen (the desktop's key for it;
+  // the game's keys do not use Alt), and is no Return for the game.
+  const bool enter = e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER;
+  if (enter && (e.keysym.mod & KMOD_ALT) != 0) {
+    if (e.type == SDL_KEYDOWN && e.repeat == 0) {
+      if (auto canvas = stage::ui::Canvas::GetInstance()) canvas->Fullscreen(!IsFullscreen());
+    }
+    return;
+  }
+  TrackHeldKey(e);
   app.HostGuiEvent(false);
 }
 

@@ -135,16 +135,23 @@ class SdlHost : public stage::ui::HostServices {
   void SetLaunchArguments(String text) { launchArguments_ = std::move(text); }
   // A GUI layer fed every window event and drawn over each repaint before
   // it is presented (the fallback overlays).
-  void SetGuiHooks(std::function<void(const SDL_Event&)> onEvent, std::function<void()> onFrame) {
+  // `onBackdrop` is given the game's last frame while a modal turn holds
+  // the game (RunModal) and none after it, for the layer to draw beneath.
+  void SetGuiHooks(std::function<void(const SDL_Event&)> onEvent, std::function<void()> onFrame,
+                   std::function<void(const stage::ui::RgbaPixels*)> onBackdrop = nullptr) {
     guiEvent_ = std::move(onEvent);
     guiFrame_ = std::move(onFrame);
+    guiBackdrop_ = std::move(onBackdrop);
   }
+  bool RunModal(const std::function<bool()>& finished) override;
 
  private:
   void ReadEvents(stage::ui::IApplication& app);
   void HandleEvent(stage::ui::IApplication& app, const SDL_Event& e);
   void HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEvent& e);
   void HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e);
+  // The held keys' set after a key event.
+  void TrackHeldKey(const SDL_KeyboardEvent& e);
   void Resize(int32_t width, int32_t height);
   // Hands the gathered touches to the shell as one pointer event.
   void FlushTouches(stage::ui::IApplication& app);
@@ -176,6 +183,12 @@ class SdlHost : public stage::ui::HostServices {
   std::shared_ptr<SdlPointer> pointer_ = std::make_shared<SdlPointer>();
   std::function<void(const SDL_Event&)> guiEvent_;
   std::function<void()> guiFrame_;
+  std::function<void(const stage::ui::RgbaPixels*)> guiBackdrop_;
+  // The application Run drives (none outside it), its frame count, and
+  // whether a modal turn holds it.
+  stage::ui::IApplication* app_ = nullptr;
+  int32_t frame_ = 0;
+  bool modal_ = false;
   bool controllers_ = false;
   std::shared_ptr<SdlControllers> pads_;
 };

@@ -1,11 +1,15 @@
 // The fallback overlays on the desktop window: installs the ImGui drawing of
 // the shell's overlays (with the system's text input switched on while the
-// text input is open) and the overlay as the text-entry panel, and gives the
-// host its event and frame hooks. Removes both again when it ends.
+// text input is open; the text-entry panels reach it through the plugin
+// bridge), and gives the host its event, frame and backdrop hooks. Removes
+// the drawing again when it ends.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "framework/io/services/RgbaPixels.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -26,8 +30,13 @@ class DesktopOverlays {
   void OnEvent(const SDL_Event& e);
   // Draws the open overlay (nothing while none is open).
   void OnFrame();
+  // The picture drawn beneath the overlay while a modal turn holds the game
+  // (none: no picture).
+  void SetBackdrop(const stage::ui::RgbaPixels* pixels);
 
  private:
+  uint32_t backdrop_ = 0;  // the picture's texture, 0 for none
+  int32_t backdropWidth_ = 0, backdropHeight_ = 0;
   std::unique_ptr<ImGuiLayer> layer_;
   std::function<void(int32_t&, int32_t&)> bindScreen_;
 };

@@ -28,6 +28,7 @@
 #include "framework/io/services/ArdelPluginServices.h"
 #include "framework/plugin/util/StringUtil.h"
 #include "framework/app/GuiOverlay.h"
+#include "framework/app/panel/OverlayFepPanel.h"
 #include "platform/plugin/DesktopDialogs.h"
 #include "platform/plugin/DesktopFontTexture.h"
 #include "framework/plugin/services/EditorWindowServices.h"
@@ -231,6 +232,12 @@ int32_t DesktopJavaBridge::RawOffset(const String& id) {
   return zone ? zone->getRawOffset() : 0;
 }
 
+DesktopNotifications& DesktopJavaBridge::Notifications() {
+  std::lock_guard<std::mutex> g(lock_);
+  if (!notifications_) notifications_ = std::make_unique<DesktopNotifications>();
+  return *notifications_;
+}
+
 DesktopSqlStore& DesktopJavaBridge::Sql() {
   std::lock_guard<std::mutex> g(lock_);
   if (!sql_) sql_ = std::make_unique<DesktopSqlStore>(stage::io::DataFolder::Path() / "plugin" / "local.db");
@@ -403,7 +410,12 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
       const auto run = std::chrono::steady_clock::now() - clockSetAt_;
       return clockTime_ + std::chrono::duration_cast<std::chrono::milliseconds>(run).count();
     }
-    if (m == "getBatteryInfo") return Array<int32_t>(2);  // no battery: not charging, level 0
+    // The machine's battery as SDL reads it (none, as on a desktop without
+    // one: not charging, level 0).
+    if (m == "getBatteryInfo") {
+      const std::array<int32_t, 2> info = Host()->BatteryInfo();
+      return Array<int32_t>{info[0], info[1]};
+    }
     if (m == "showToast") {
       const String text = arg(0).As<String>();
       arg(1).As<int32_t>();
@@ -445,10 +457,21 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
       return DesktopDialogs::ShowDialog(arg(0).As<int32_t>(), arg(1).As<String>(), arg(2).As<String>(),
                                         arg(3).As<String>());
     }
-    if (m == "imeOnBlock") return arg(0).As<String>();  // nothing typed: the preset text
+    // The blocking entries are the program's text entry overlay, held in
+    // the host's modal turns until the player closes it.
+    if (m == "imeOnBlock") {
+      const String text = arg(0).As<String>();
+      arg(1).As<int32_t>();
+      const auto answer = stage::ui::OverlayFepPanelServices::WaitForInput(String::Empty(), text, arg(2).As<int32_t>(),
+                                                                           u"OK", u"やめる", 0);
+      // Closed by its second button: the text as it was.
+      return answer[0].IsNull() ? text : answer[0];
+    }
     if (m == "showInputPanel") {
-      // Closed by its second button with the preset text.
-      return stage::native::util::StringUtil::GetString(Array<String>{String(), arg(1).As<String>()});
+      const auto answer = stage::ui::OverlayFepPanelServices::WaitForInput(
+          arg(0).As<String>(), arg(1).As<String>(), arg(2).As<int32_t>(), arg(3).As<String>(), arg(4).As<String>(),
+          arg(5).As<int32_t>());
+      return stage::native::util::StringUtil::GetString(Array<String>{answer[0], answer[1]});
     }
     if (m == "startInputPanel") {
       stage::ui::GuiOverlay::Instance().StartGUI_Input(arg(0).As<String>(), arg(1).As<String>(), arg(2).As<int32_t>(),
@@ -461,16 +484,34 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
       const String text = gui.GetGUI_InputText();
       return stage::native::util::StringUtil::GetString(Array<String>{gui.GetGUI_Result() == 1 ? text : String(), text});
     }
-    // No notifications on this desktop: the plugin's answers without them.
-    if (m == "sendNotification" || m == "cancelNotifications" || m == "setGCMRegistrationId" ||
-        m == "removeNotificationData" || m == "setNotificationFilter" || m == "setNotificationBackground") {
+    // Notifications: the desktop's notification service (DesktopNotifications).
+    // A desktop has no push service, no data coming with a notification and
+    // no filter: the plugin's answers without them.
+    if (m == "sendNotification") {
+      const int64_t moment = arg(0).As<int64_t>();
+      const String text = arg(1).As<String>();
+      arg(2).As<String>();
+      Notifications().Send(moment, java::lang::JSystem::CurrentTimeMillis(), text);
+      return {};
+    }
+    if (m == "cancelNotifications") {
+      const bool shown = arg(0).As<bool>(), waiting = arg(1).As<bool>();
+      Notifications().Cancel(shown, waiting);
+      return {};
+    }
+    if (m == "setGCMRegistrationId" || m == "removeNotificationData" || m == "setNotificationFilter" ||
+        m == "setNotificationBackground") {
       return {};
     }
     if (m == "getGCMRegistrationId") return String();
     if (m == "checkPlayServices") return false;
     if (m == "getNotificationData") return Array<String>(0);
     if (m == "getNotificationFilter") return int32_t{0};
-    if (m == "getLaunchArguments") return String::Empty();
+    // The program's command line after its name.
+    if (m == "getLaunchArguments") {
+      const String text = Host()->LaunchArguments();
+      return text.IsNull() ? String::Empty() : text;
+    }
     if (m == "closeZarirOriv") return false;  // no companion app to close
     if (m == "isInstalledApplication") {
       arg(0).As<String>();

@@ -11,10 +11,15 @@
 //   folder), files (the host's file system; a picture saved to shared
 //   storage goes to the data folder's "pictures"), the clock (from the time set,
 //   running with the system's steady clock; before one is set, the system
-//   time), the battery (none: not charging, level 0), toasts (the toast
+//   time), the battery (SDL's power state: charging, and the level),
+//   notifications (the freedesktop notification service on the session
+//   bus, DesktopNotifications; no push id, data or filter), the launch
+//   arguments (the program's command line), toasts (the toast
 //   services in force: the game's, drawn over the screen), vibration (the host's rumble for the
 //   pattern's vibrating time), font textures (DesktopFontTexture), the
-//   message dialog and text entry (DesktopDialogs), the start intent (none),
+//   message dialog (DesktopDialogs) and the blocking text entries (the
+//   program's text entry overlay, held in the host's modal turns), the
+//   start intent (none),
 //   other applications (none beside the program) and permissions (granted), the bars (none on a
 //   desktop: 0), full screen (the host window's), the application size (the
 //   host screen), its scale ratio, the tablet flag (false) and the package
@@ -66,6 +71,7 @@
 #include <vector>
 
 #include "framework/plugin/services/JavaBridgeServices.h"
+#include "platform/plugin/DesktopNotifications.h"
 #include "platform/plugin/DesktopSqlStore.h"
 
 namespace ardel::platform {
@@ -114,10 +120,12 @@ class DesktopJavaBridge : public stage::native::JavaBridgeServices {
   [[noreturn]] static void Missing(const std::string& what);
 
   DesktopSqlStore& Sql();
+  DesktopNotifications& Notifications();
   static std::filesystem::path PreferenceFolder();
 
   mutable std::mutex lock_;
   std::unique_ptr<DesktopSqlStore> sql_;
+  std::unique_ptr<DesktopNotifications> notifications_;
   bool clockSet_ = false;
   int64_t clockTime_ = 0;
   std::chrono::steady_clock::time_point clockSetAt_;

@@ -15,6 +15,8 @@
 #include "framework/form/FormManagerBase.h"
 #include "framework/text/Language.h"
 #include "framework/text/LanguageStartup.h"
+#include "game/main/SubFormTitle.h"
+#include "game/main/TitleForm.h"
 #include "game/services/LanguageForm.h"
 #include "tests/program/PushedInput.h"
 
@@ -136,6 +138,38 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
   EXPECT_EQ(String(packAgain).ToUtf8(), String(stage::util::LanguageStartup::ARDEL_ENGLISH).ToUtf8());
   EXPECT_EQ(String(yes).ToUtf8(), "Yes");
   EXPECT_EQ(String(quit).ToUtf8(), "Quit");
+}
+
+}  // namespace language_road
+
+namespace language_road {
+
+// The language button by the keys, as every other title button: from the
+// start button, where the title puts its focus, the up arrow walks the focus
+// to the language button at the top right, Return opens the chooser there
+// and Escape leaves it; the down arrow walks back to the start button.
+TEST_F(LanguageRoadTest, TheKeysReachTheLanguageButtonAndOpenTheChooser) {
+  LayStore(StartingStore());
+  int32_t title = -1;
+  std::map<int32_t, int32_t> focus;
+  std::map<int32_t, std::u16string> tops;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    tops[title] = top;
+    if (auto t = Top<game::TitleForm>(); t && t->TitleSub()) focus[title] = t->TitleSub()->KeyFocus_().GetFocusUId();
+    player.Key(30, title, SDLK_UP);
+    player.Key(50, title, SDLK_RETURN);
+    player.Key(100, title, SDLK_ESCAPE);
+    player.Key(150, title, SDLK_DOWN);
+    if (title == 180) host.Quit();
+  });
+  EXPECT_EQ(focus[20], game::SubFormTitle::START_UID) << "the title's focus starts on its start button";
+  EXPECT_EQ(focus[45], game::SubFormTitle::LANGUAGE_UID) << "the up arrow reaches the language button";
+  EXPECT_EQ(String(tops[80]).ToUtf8(), "LanguageSelectForm") << "Return on it opens the chooser";
+  EXPECT_EQ(String(tops[130]).ToUtf8(), "TitleForm") << "Escape leaves the chooser";
+  EXPECT_EQ(focus[170], game::SubFormTitle::START_UID) << "the down arrow walks back to the start button";
 }
 
 }  // namespace language_road

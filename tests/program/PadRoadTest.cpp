@@ -264,4 +264,14 @@ TEST_F(PadRoadTest, TheKeyFocusFingerPointsAtTheFocusedSlotAndFollowsThePadsDown
       << "no frame around the first slot, or it stayed there";
 }
 
+// The title's language button by the pad, as its other buttons: the d-pad's
+// up walks the focus from the start button to it, and A opens the chooser.
+TEST_F(PadRoadTest, ThePadsUpAndDecideOpenTheLanguageChooserFromTheTitle) {
+  const auto seen = Run(10, {{30, SDL_CONTROLLER_BUTTON_DPAD_UP}, {60, SDL_CONTROLLER_BUTTON_A}}, {25, 55, 100}, 120);
+  if (!attached_) GTEST_SKIP() << "SDL's virtual pad could not be plugged in";
+  EXPECT_EQ(String(seen.at(25)).ToUtf8(), "TitleForm");
+  EXPECT_EQ(String(seen.at(55)).ToUtf8(), "TitleForm") << "the d-pad only moves the focus";
+  EXPECT_EQ(String(seen.at(100)).ToUtf8(), "LanguageSelectForm") << "A on the language button opens the chooser";
+}
+
 }  // namespace pad_road

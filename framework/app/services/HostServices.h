@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "framework/base/DefaultsServed.h"
@@ -98,6 +99,16 @@ class HostServices {
   // frees an asset when its last holder lets go, so it keeps nothing to
   // release.
   virtual void ReleaseUnusedAssets() { ARDEL_DEFAULT_SERVED(); }
+  // Holds the caller (on the UI thread, inside a frame) in turns of its own
+  // until `finished` answers true: each turn reads the window's events for
+  // the shell's overlays and the keys, and draws the overlays over the
+  // frame the game drew last. False when the host cannot hold a turn (no
+  // running frame loop), or when the program is asked to end meanwhile.
+  virtual bool RunModal(const std::function<bool()>& finished) {
+    ARDEL_DEFAULT_SERVED();
+    (void)finished;
+    return false;
+  }
 
  private:
   bool fullscreen_ = false;

@@ -10,6 +10,7 @@
 // window's (nothing to refresh).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "framework/app/services/HostServices.h"
@@ -58,6 +59,10 @@ class PluginShellServices {
     (void)displayMode, (void)inputMode;
     return text;
   }
+  // The battery, [charging state (2: charging), level], and the text the
+  // application was launched with; off the device [0, 0] and "".
+  virtual std::array<int32_t, 2> GetBatteryInfo() { ARDEL_DEFAULT_SERVED(); return {0, 0}; }
+  virtual String GetLaunchArguments() { ARDEL_DEFAULT_SERVED(); return String::Empty(); }
   // The host engine's anti-aliasing level (0: none, as on this desktop build).
   virtual int32_t AntiAliasingLevel() { ARDEL_DEFAULT_SERVED(); return 0; }
   // The device's system version (its SDK level) and the host engine's

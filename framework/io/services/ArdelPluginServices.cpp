@@ -22,22 +22,9 @@ String DataBase() {
   return base;
 }
 
-String WithDate(const String& fileName) {
-  std::u16string name = fileName.OrEmpty();
-  const size_t at = name.find(u"{date}");
-  if (at == std::u16string::npos) return fileName;
-  const std::time_t now = static_cast<std::time_t>(java::lang::JSystem::CurrentTimeMillis() / 1000);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d_%H%M%S", &local);
-  name.replace(at, 6, String::FromUtf8(text).OrEmpty());
-  return String(name);
-}
-
 String SaveInto(const String& folder, const ByteArray& png, const String& fileName) {
   if (png.IsNull()) throw ArgumentNullException("png");
-  const String name = WithDate(fileName);
+  const String name = ArdelPluginServices::SavedFileName(fileName, java::lang::JSystem::CurrentTimeMillis());
   io::SafeName::CheckName(name);
   std::shared_ptr<io::FileSystem> fs = io::FileSystem::Instance();
   const std::filesystem::path dir(folder.ToUtf8());
@@ -48,6 +35,25 @@ String SaveInto(const String& folder, const ByteArray& png, const String& fileNa
 }
 
 }  // namespace
+
+String ArdelPluginServices::DateStamp(int64_t timeMillis) {
+  const std::time_t at = static_cast<std::time_t>(timeMillis / 1000);
+  std::tm local{};
+  localtime_r(&at, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return String::FromUtf8(text);
+}
+
+String ArdelPluginServices::SavedFileName(const String& file, int64_t timeMillis) {
+  const std::u16string stamp = DateStamp(timeMillis).OrEmpty();
+  std::u16string name = file.OrEmpty();
+  if (name.find(u'.') == std::u16string::npos) name = stamp + u"." + name;
+  for (size_t at = name.find(u"{date}"); at != std::u16string::npos; at = name.find(u"{date}", at + stamp.size())) {
+    name.replace(at, 6, stamp);
+  }
+  return String(name);
+}
 
 String ArdelPluginServices::PicturesFolder() { return DataBase() + u"pictures"; }
 String ArdelPluginServices::TmpCaptureFolder() { return DataBase() + u"pictures/capture_tmp"; }

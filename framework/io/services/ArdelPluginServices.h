@@ -51,15 +51,16 @@ class ArdelPluginServices {
   // The plugin's clock; off the device the device time (ms since 1970 UTC).
   virtual int64_t GetClockTime() { ARDEL_DEFAULT_SERVED(); return java::lang::JSystem::CurrentTimeMillis(); }
 
-  // Deletes the temporary capture folder (only in the editor, never here).
+  // Deletes the temporary capture folder with what it holds (the built-in
+  // answer keeps it).
   virtual void DeleteTmpCaptureDirectory() { ARDEL_DEFAULT_SERVED(); }
   // Shows the platform's share chooser and returns when it is done.
   virtual void ShowShareChooser(const String& /*text*/, const String& /*url*/, const String& /*imagePath*/) {
     ARDEL_DEFAULT_SERVED();
   }
 
-  // Saves a screenshot's PNG bytes as `fileName` (one plain name; a "{date}"
-  // mark in it becomes the local time, "yyyyMMdd_HHmmss") in shared storage,
+  // Saves a screenshot's PNG bytes as `fileName` (SavedFileName: its date
+  // stamp put in; the name must then be one plain name) in shared storage,
   // or in the temporary capture folder, and answers the saved file's path
   // (absent when nothing was saved). Off the device both are folders under
   // the data folder: "pictures" and "pictures/capture_tmp". A name that is
@@ -69,6 +70,12 @@ class ArdelPluginServices {
   // A short message strip; off the device the toast services' (ToastServices.h).
   virtual void ShowToast(const String& text);
 
+  // The local time as the saved pictures' stamp: year, month, day, a
+  // hyphen, hour, minute and second ("20260102-030405").
+  static String DateStamp(int64_t timeMillis);
+  // A saved picture's name: a `file` without "." is taken as the extension
+  // after the stamp; every "{date}" in it becomes the stamp.
+  static String SavedFileName(const String& file, int64_t timeMillis);
   // The folders the built-in saves write to.
   static String PicturesFolder();
   static String TmpCaptureFolder();

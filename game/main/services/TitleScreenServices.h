@@ -5,8 +5,11 @@
 // own, there is no language or transfer button and the site opens nothing.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
@@ -33,6 +36,11 @@ class TitleScreenServices {
   }
   // Gives the touch to the language button first; true when it took it.
   virtual bool OnLanguageTouch(stage::surface::TouchEvent& e) { ARDEL_DEFAULT_SERVED(); return (void)e, false; }
+  // The language button's touch area as last drawn (x, y, width, height on
+  // the game view), for the title's keys and pad; none while none is drawn.
+  virtual std::optional<std::array<int32_t, 4>> LanguageButtonArea() { ARDEL_DEFAULT_SERVED(); return std::nullopt; }
+  // Opens the language chooser, as a release on the button does.
+  virtual void OpenLanguage() { ARDEL_DEFAULT_SERVED(); }
   // Opens the maker's portal site.
   virtual void OpenPortalSite() { ARDEL_DEFAULT_SERVED(); }
   // The data transfer's hooks on the title: its per-frame step (false while

@@ -68,7 +68,7 @@ TEST_F(CallBridgeTest, ACallOnTheUiThreadRunsAtOnceAndOneFromAWorkerWaitsForTheQ
   EXPECT_EQ(model, u"SO-01K");
   for (const auto& c : fake_->Calls()) EXPECT_EQ(c.thread, std::this_thread::get_id()) << c.member;
   // The release of the class handle made on the way.
-  EXPECT_EQ(fake_->Live(), 6) << "only the six class handles of the start stay";
+  EXPECT_EQ(fake_->Live(), 8) << "only the eight class handles of the start stay";
 }
 
 TEST_F(CallBridgeTest, SeveralWorkersWaitAtOnceAndEachGetsItsOwnAnswer) {
@@ -83,7 +83,7 @@ TEST_F(CallBridgeTest, SeveralWorkersWaitAtOnceAndEachGetsItsOwnAnswer) {
   });
   for (int32_t v : got) EXPECT_EQ(v, 32400000);
   EXPECT_EQ(fake_->Count("zone.getRawOffset"), 4);
-  EXPECT_EQ(fake_->Live(), 6) << "each zone object released; the class handles kept";
+  EXPECT_EQ(fake_->Live(), 8) << "each zone object released; the class handles kept";
 }
 
 TEST_F(CallBridgeTest, AFailureOnTheJavaSideReachesTheCallerUnchanged) {
@@ -118,7 +118,7 @@ TEST_F(CallBridgeTest, AFailureOnTheJavaSideReachesTheCallerUnchanged) {
   fake_->failures.clear();
   fake_->answers["android.os.Build$VERSION.RELEASE"] = String(u"14");
   EXPECT_EQ(ArdelPlugin::GetRelease(), u"14");
-  EXPECT_EQ(fake_->Live(), 6) << "the Build class released, also when the read failed";
+  EXPECT_EQ(fake_->Live(), 8) << "the Build class released, also when the read failed";
 }
 
 TEST_F(CallBridgeTest, TheStartRunsInitThenTheClockSwitchThenTheEngineVersion) {
@@ -133,6 +133,9 @@ TEST_F(CallBridgeTest, TheStartRunsInitThenTheClockSwitchThenTheEngineVersion) {
                                       "ardel.android.plugin.Utility.setParam"};
   EXPECT_EQ(order, want) << "a failing clock switch is only logged";
   EXPECT_TRUE(ArdelPlugin::ConfigClass() && ArdelPlugin::UtilityClass() && ArdelPlugin::VersionClass());
+  // The start binds the plugin's three classes, the runtime's three and the
+  // ad plugin's two.
+  EXPECT_EQ(fake_->Live(), 8) << "the ad plugin started with the plugin";
   fake_->answers["ardel.android.plugin.Config.finish"] = JavaValue();
   ArdelPlugin::Finish();
   EXPECT_EQ(fake_->Count("ardel.android.plugin.Config.finish"), 1);

@@ -150,8 +150,8 @@ TEST_F(PluginStorageClockTest, APictureSavedToSharedStorageIsNamedAndSentToThePl
     const char16_t* file;
     const char16_t* saved;
   };
-  for (const Name& k : {Name{u"png", u"20260102_030405.png"}, Name{u"{date}_gm169.png", u"20260102_030405_gm169.png"},
-                        Name{u"shot.png", u"shot.png"}, Name{u"{date}", u"20260102_030405.20260102_030405"}}) {
+  for (const Name& k : {Name{u"png", u"20260102-030405.png"}, Name{u"{date}_gm169.png", u"20260102-030405_gm169.png"},
+                        Name{u"shot.png", u"shot.png"}, Name{u"{date}", u"20260102-030405.20260102-030405"}}) {
     EXPECT_EQ(ArdelPlugin::SavedFileName(k.file, at), k.saved) << String(k.file).ToUtf8();
   }
   Start();
@@ -160,7 +160,7 @@ TEST_F(PluginStorageClockTest, APictureSavedToSharedStorageIsNamedAndSentToThePl
   const String name = ArdelPluginCalls::SaveToSd(ByteArray{1, 2, 3}, u"{date}_gm169.png");
   ASSERT_FALSE(name.IsNull());
   EXPECT_TRUE(name.OrEmpty().ends_with(u"_gm169.png"));
-  EXPECT_EQ(name.Length(), static_cast<int32_t>(std::u16string(u"20260102_030405_gm169.png").size()));
+  EXPECT_EQ(name.Length(), static_cast<int32_t>(std::u16string(u"20260102-030405_gm169.png").size()));
   EXPECT_EQ(fake_->Calls().back().member, "ardel.android.plugin.Utility.saveToSd");
   EXPECT_EQ(fake_->Calls().back().args[0].As<String>(), name);
   EXPECT_EQ(fake_->Calls().back().args[1].As<ByteArray>().Length(), 3);

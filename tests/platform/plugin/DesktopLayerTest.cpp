@@ -116,7 +116,7 @@ TEST_F(DesktopLayerTest, EveryFamilysDevicePathIsAnsweredFromTheDesktop) {
   EXPECT_LE(JavaPlugin::FreeMemory(), JavaPlugin::TotalMemory());
   EXPECT_EQ(JavaPlugin::GetUtcOffset(u"Asia/Kathmandu"), 20700000);
   EXPECT_EQ(JavaPlugin::GetUtcOffset(u"No/Such_Zone"), 0) << "an unknown zone is GMT";
-  EXPECT_EQ(layer_->Live(), 6) << "only the six class handles of the start stay";
+  EXPECT_EQ(layer_->Live(), 8) << "only the eight class handles of the start (the ad plugin's two with them) stay";
   // A member the layer does not know fails as a missing method does.
   EXPECT_THROW(PluginBase::CallStatic(ArdelPlugin::UtilityClass(), u"vibrate", {}), JavaException);
   EXPECT_THROW(Service<JavaBridgeServices>::Get()->FindClass(u"plugin.WebBox"), JavaException);

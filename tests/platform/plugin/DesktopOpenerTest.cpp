@@ -135,9 +135,13 @@ TEST(DesktopDialogTest2, TheDialogsButtonsAndTheLayersAnswers) {
   stage::Config::STAGE_EDITOR = false;
   ArdelPlugin::Reset();
   platform::InstallDesktopPlugin();
-  // No window: nobody to ask.
-  EXPECT_EQ(ArdelPlugin::ShowDialog(4, u"t", u"m", String()), 8);
+  // No window: nobody to ask, the escape button's answer (the cancel of
+  // the yes/no/cancel kind).
+  EXPECT_EQ(ArdelPlugin::ShowDialog(4, u"t", u"m", String()), 2);
+  EXPECT_EQ(ArdelPlugin::ShowDialog(3, u"t", u"m", String()), 8);
   EXPECT_EQ(ArdelPlugin::ShowDialog(0, u"t", u"m", String()), 1);
+  // A host that cannot hold the caller: the entries close by their second
+  // button, the text as given.
   EXPECT_EQ(ArdelPlugin::ImeOnBlock(u"preset", 0, 1), u"preset");
   Array<String> panel = ArdelPlugin::ShowFepPanel(u"t", u"preset", 1, u"OK", u"NG", 8);
   ASSERT_EQ(panel.Length(), 2);
