@@ -29,7 +29,8 @@
 // - android.content.Intent (its action, type, class, flags and extras
 //   kept), a picture's content address (FileProvider), the activity's
 //   package manager and startActivity: no other application is installed,
-//   so no intent finds an activity and starting one (a share chooser, the
+//   so no intent finds an activity; a shared picture is shown in its folder
+//   (the host's file browser), and starting any other (a text shared, the
 //   social app) is only logged;
 // - the custom tab (CustomTabsHelper, the androidx builder only, the built
 //   intent, android.net.Uri): launchUrl opens the address through the
@@ -64,6 +65,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -121,6 +123,8 @@ class DesktopJavaBridge : public stage::native::JavaBridgeServices {
 
   DesktopSqlStore& Sql();
   DesktopNotifications& Notifications();
+  // The picture file a share chooser's intent carries, none for a text.
+  static std::optional<std::filesystem::path> SharedPicture(Object& chooser);
   static std::filesystem::path PreferenceFolder();
 
   mutable std::mutex lock_;

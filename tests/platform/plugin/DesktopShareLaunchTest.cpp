@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "framework/app/TestHost.h"
 #include "framework/app/services/HostServices.h"
@@ -32,6 +34,11 @@ namespace {
 // The host's opener as the program's window opens pages: the system's.
 struct LaunchOpeningHost : stage::ui::HostServices {
   bool OpenUrl(const String& url) override { return platform::DesktopOpener::Open(url, true); }
+  bool OpenFolder(const String& path) override {
+    folders.push_back(path.ToUtf8());
+    return true;
+  }
+  std::vector<std::string> folders;
 };
 
 // A game's social app launcher offered everywhere.
@@ -105,14 +112,18 @@ TEST_F(DesktopShareLaunchTest, TheSocialAppIsMissingSoTheCompanionSiteOpens) {
   EXPECT_EQ(layer_->Live(), live) << "the launch lets go of every object it made";
 }
 
-TEST_F(DesktopShareLaunchTest, AShareFindsNoApplicationAndIsLogged) {
+TEST_F(DesktopShareLaunchTest, ATextShareFindsNoApplicationAndAPictureShowsInItsFolder) {
   const int32_t live = layer_->Live();
+  auto host = std::dynamic_pointer_cast<LaunchOpeningHost>(Service<stage::ui::HostServices>::Installed());
+  ASSERT_TRUE(host);
   stage::native::ArdelPluginCalls::ShowShareChooser(u"My town", u"https://game.example/", String());
-  stage::native::ArdelPluginCalls::ShowShareChooser(u"A picture", String(), u"/tmp/town.png");
+  EXPECT_TRUE(Logged().Has("[Intent] no application on this desktop answers android.intent.action.CHOOSER"));
+  EXPECT_TRUE(host->folders.empty()) << "a text opens no folder";
+  stage::native::ArdelPluginCalls::ShowShareChooser(u"A picture", String(), u"/tmp/shots/town.png");
   EXPECT_EQ(layer_->Calls("android.app.Activity.startActivity"), 2);
   EXPECT_EQ(layer_->Calls("android.support.v4.content.FileProvider.getUriForFile"), 1);
-  EXPECT_TRUE(Logged().Has("[Intent] no application on this desktop answers android.intent.action.CHOOSER"));
-  EXPECT_EQ(Opened(), "") << "nothing is opened";
+  EXPECT_EQ(host->folders, std::vector<std::string>{"/tmp/shots"}) << "the picture's folder is shown";
+  EXPECT_EQ(Opened(), "") << "no web page is opened";
   EXPECT_EQ(layer_->Live(), live);
 }
 
