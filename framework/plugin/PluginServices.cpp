@@ -114,8 +114,7 @@ class ShellAnswers : public PluginShellServices {
   // which the desktop layer's answer is too.
   String ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode) override {
     if (PluginBase::IsAndroidDevice()) return ArdelPlugin::ImeOnBlock(text, displayMode, inputMode);
-    const auto answer = ui::OverlayFepPanelServices::WaitForInput(String::Empty(), text, inputMode, u"OK", u"やめる", 0);
-    return answer[0].IsNull() ? text : answer[0];
+    return ui::OverlayFepPanelServices::WaitForLine(text, inputMode);
   }
 };
 

@@ -462,10 +462,7 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
     if (m == "imeOnBlock") {
       const String text = arg(0).As<String>();
       arg(1).As<int32_t>();
-      const auto answer = stage::ui::OverlayFepPanelServices::WaitForInput(String::Empty(), text, arg(2).As<int32_t>(),
-                                                                           u"OK", u"やめる", 0);
-      // Closed by its second button: the text as it was.
-      return answer[0].IsNull() ? text : answer[0];
+      return stage::ui::OverlayFepPanelServices::WaitForLine(text, arg(2).As<int32_t>());
     }
     if (m == "showInputPanel") {
       const auto answer = stage::ui::OverlayFepPanelServices::WaitForInput(

@@ -52,6 +52,13 @@ class OverlayFepPanelServices : public FepPanelServices {
     return {gui.GetGUI_Result() == 1 ? typed : String(), typed};
   }
 
+  // The one-line entry preset with `text` (no title, "OK" and "やめる"):
+  // the text typed when OK closed it, else `text` as it was.
+  static String WaitForLine(const String& text, int32_t inputMode) {
+    const std::array<String, 2> answer = WaitForInput(String::Empty(), text, inputMode, u"OK", u"やめる", 0);
+    return answer[0].IsNull() ? text : answer[0];
+  }
+
  private:
   // The first `n` characters of `s` (a pair of surrogates is one).
   static String Cut(const String& s, int32_t n) {

@@ -184,3 +184,48 @@ TEST(DesktopAdTest, NoBannerAndNoInterstitial) {
   ArdelPlugin::Reset();
   stage::Config::APPLI_TYPE = appliType, stage::Config::STAGE_EDITOR = editor;
 }
+
+// The program's modal dialogs through the plugin bridge: on the device
+// build the layer's message dialog answers (no window here: its escape
+// answer); in the editor the host's own box given to the services; a run
+// answering from a script keeps the script.
+#include "framework/io/runtime/Dialog.h"
+#include "framework/plugin/PluginDialogServices.h"
+
+TEST(DesktopDialogTest2, TheProgramsDialogsGoThroughTheBridge) {
+  using namespace ardel::stage::native;
+  stage::ui::TestHost host;
+  const int32_t appliType = stage::Config::APPLI_TYPE;
+  const bool editor = stage::Config::STAGE_EDITOR;
+  stage::Config::APPLI_TYPE = stage::Config::APPLITYPE_ANDROID;
+  stage::Config::STAGE_EDITOR = false;
+  ArdelPlugin::Reset();
+  platform::InstallDesktopPlugin();
+  auto layer = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(Service<JavaBridgeServices>::Installed());
+  std::vector<int32_t> boxes;
+  const PluginDialogServices::Show box = [&boxes](int32_t type, const String&, const String&, const String&) {
+    boxes.push_back(type);
+    return 4;
+  };
+  Service<stage::ui::DialogServices>::Install(std::make_shared<PluginDialogServices>(false, box));
+  stage::ui::Dialog question(stage::ui::Dialog::DIALOG_YESNO, u"確認");
+  question.SetText(u"ゲームを終了します");
+  EXPECT_EQ(question.Show(), 8) << "the layer's box, no window: the escape answer";
+  EXPECT_EQ(layer->Calls("ardel.android.plugin.Utility.showDialog"), 1) << "through the plugin bridge";
+  EXPECT_TRUE(boxes.empty());
+  stage::Config::STAGE_EDITOR = true;
+  EXPECT_EQ(question.Show(), 4) << "the editor: the host's own box";
+  EXPECT_EQ(boxes, std::vector<int32_t>{stage::ui::Dialog::DIALOG_YESNO});
+  EXPECT_EQ(layer->Calls("ardel.android.plugin.Utility.showDialog"), 1);
+  auto scripted = std::make_shared<PluginDialogServices>(true, box);
+  scripted->Answer(4);
+  Service<stage::ui::DialogServices>::Install(scripted);
+  stage::Config::STAGE_EDITOR = false;
+  EXPECT_EQ(question.Show(), 4) << "the script's answer";
+  ASSERT_EQ(scripted->ShownDialogs().size(), 1u);
+  EXPECT_EQ(scripted->ShownDialogs()[0].message.ToUtf8(), "ゲームを終了します");
+  Service<stage::ui::DialogServices>::Install(nullptr);
+  platform::RemoveDesktopPlugin();
+  ArdelPlugin::Reset();
+  stage::Config::APPLI_TYPE = appliType, stage::Config::STAGE_EDITOR = editor;
+}

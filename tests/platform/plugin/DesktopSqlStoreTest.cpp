@@ -229,3 +229,21 @@ TEST_F(DesktopSqlStoreTest, PreferencesClockBatteryAndVibrationFromTheDesktop) {
   platform::InstallDesktopPlugin();
   stage::Config::APPLI_TYPE = appliType;
 }
+
+// The capture folder that the pictures saved for sharing go to is emptied
+// when a new capture asks for it: the folder and its pictures are gone.
+TEST_F(DesktopSqlStoreTest, TheTemporaryCaptureFolderIsEmptied) {
+  const int32_t appliType = stage::Config::APPLI_TYPE;
+  stage::Config::APPLI_TYPE = stage::Config::APPLITYPE_ANDROID;
+  PluginServices::Install();
+  const String saved = ArdelPluginCalls::SaveToTmpCaptureDirectory(ByteArray{1, 2, 3}, u"{date}_gm169.png");
+  ASSERT_FALSE(saved.IsNull());
+  const std::filesystem::path folder(ArdelPluginServices::TmpCaptureFolder().ToUtf8());
+  EXPECT_TRUE(std::filesystem::is_regular_file(saved.ToUtf8())) << saved.ToUtf8();
+  ArdelPluginCalls::DeleteTmpCaptureDirectory();
+  EXPECT_FALSE(std::filesystem::exists(folder)) << "the folder and its picture are gone";
+  EXPECT_NO_THROW(ArdelPluginCalls::DeleteTmpCaptureDirectory()) << "an absent folder is no failure";
+  PluginServices::Remove();
+  platform::InstallDesktopPlugin();
+  stage::Config::APPLI_TYPE = appliType;
+}
