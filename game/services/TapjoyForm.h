@@ -16,6 +16,10 @@
 #include "framework/base/String.h"
 #include "game/forms/MyFormBase.h"
 
+namespace ardel::stage::ui {
+class ResourcePack;
+}
+
 namespace ardel::game {
 
 class Tapjoy {
@@ -76,9 +80,20 @@ class TapjoyForm : public MyFormBase {
   static bool AcquireBalance();
   static void ShowOfferwall();
 
+  // The hand-over's pictures (sprite sets of the packaged "billing.dat").
+  static constexpr const char16_t* BILLING_FILE = u"billing.dat";
+  static constexpr int32_t RESBILLING_OWNER_L = 0, RESBILLING_OWNER_R = 1, RESBILLING_TICKET = 2,
+                           RESBILLING_TALK_ASSIST00R = 3, RESBILLING_TALK_ASSIST01R = 4, RESBILLING_FOUNDATION = 5,
+                           RESBILLING_JUMP_ASSIST00 = 6, RESBILLING_JUMP_ASSIST01 = 7, RESBILLING_GET = 8,
+                           RESBILLING_EFFECT00 = 9;
+
   bool Init() override;
   bool Update() override;
   void Draw(Graphics& g) override;
+  // Lets the hand-over's pictures go.
+  bool Finish() override;
+  // Whether the hand-over's pictures are loaded.
+  static bool BillingLoaded() { return resBilling_ != nullptr; }
   bool CheckMainWindow() override { return false; }
   String ToString() override { return u"TapjoyForm"; }
 
@@ -94,6 +109,10 @@ class TapjoyForm : public MyFormBase {
   std::shared_ptr<Tapjoy> tapjoy_;
   int32_t balance_ = 0;
   int32_t frame_ = 0;
+  // Sprite set `id` of the pictures at (x, y), at `frame` (wrapped into its
+  // frames; below 0 its current frame); nothing without the pictures.
+  static void DrawBilling(Graphics& g, int32_t id, int32_t x, int32_t y, int32_t frame);
+  static inline std::shared_ptr<stage::ui::ResourcePack> resBilling_;
 };
 
 }  // namespace ardel::game

@@ -184,7 +184,7 @@ TEST_F(GamePacksTest, EveryPackLoadsAndEveryNamedPositionAnswersItsKind) {
       EXPECT_GT(clip->Length(), 0.02) << file;
     }
   }
-  EXPECT_EQ(sized.size(), 12u);
+  EXPECT_EQ(sized.size(), 13u) << "every pack the code names (the offer wall's billing pack with them)";
   // Every sprite key of every pack names a picture the pack holds.
   for (const auto& [name, pack] : Packs()) {
     if (!pack) continue;
