@@ -3,13 +3,16 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/services/AdViewServices.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/StringUtil.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/archive/JarInflater.h"
+#include "game/forms/surfaces/SurfaceManager.h"
 
 namespace ardel::game {
 
@@ -27,7 +30,11 @@ std::shared_ptr<GameBanner> GameBanner::GetInstance() {
   return instance;
 }
 
-bool GameBanner::Visible(int32_t appHeight) const { return GetY() < appHeight; }
+bool GameBanner::Visible(int32_t appHeight) const {
+  if (GetY() >= appHeight) return false;
+  const std::shared_ptr<stage::native::AdView> ad = stage::ui::Canvas::GetInstance()->GetAdMobView();
+  return !ad || !ad->IsLoad();
+}
 
 std::vector<int32_t> GameBanner::Candidates(const std::function<bool(int32_t)>& has, bool pictureLoaded,
                                             int32_t current, bool bootOrTitleShown) {
@@ -78,14 +85,24 @@ bool GameBanner::Load() {
 }
 
 void GameBanner::Draw(stage::ui::Graphics& g) {
+  auto surfaces = surface::SurfaceManager::GetInstance();
+  if (surfaces && surfaces->IsRotating()) return;
   stage::ui::IApplication* app = stage::ui::IApplication::GetCurrentApp();
   const int32_t appHeight = app ? app->GetHeight() : 0;
   if (!Visible(appHeight)) {
     Unload();
     return;
   }
-  if (!image_) Load();
-  else if (BannerNow() - currentBeginTime_ >= ROTATE_MILLIS) Load();
+  // The native ad view starts ten seconds after the strip was made.
+  const std::shared_ptr<stage::native::AdView> ad = stage::ui::Canvas::GetInstance()->GetAdMobView();
+  if (ad && useAdmob_ && !ad->IsStart() && BannerNow() - showBeginTime_ > 9999) ad->Start();
+  if (!ad || !ad->IsStart()) {
+    if (!image_) {
+      Load();
+    } else if (BannerNow() - currentBeginTime_ >= ROTATE_MILLIS) {
+      Load();
+    }
+  }
   g.SetColor(0xFF000000);
   g.FillRect(static_cast<float>(GetX()), static_cast<float>(GetY()), static_cast<float>(GetWidth()),
              static_cast<float>(GetHeight()));
@@ -93,8 +110,13 @@ void GameBanner::Draw(stage::ui::Graphics& g) {
   const float scale = static_cast<float>(GetHeight()) / static_cast<float>(image_->GetHeight());
   const float dw = scale * static_cast<float>(image_->GetWidth()), dh = static_cast<float>(GetHeight());
   const float left = (static_cast<float>(GetWidth()) - dw) * 0.5f, top = static_cast<float>(GetY());
+  // Plain while a touch that began on it is held; else added over the
+  // black, a little brighter.
+  const bool pressed = CheckFirstTouch(0);
+  if (!pressed) g.SetRenderMode(1, 240, 15);
   g.DrawScaledImage(image_, left, top, dw, dh, 0, 0, static_cast<float>(image_->GetWidth()),
                     static_cast<float>(image_->GetHeight()));
+  if (!pressed) g.SetRenderMode();
   AddTouchComponent(0, static_cast<int32_t>(left) - GetX(), static_cast<int32_t>(top) - GetY(), static_cast<int32_t>(dw),
                     static_cast<int32_t>(dh), current_, nullptr);
 }

@@ -1,8 +1,10 @@
 // The touch surface of the banner strip under the game view: while no ad is
 // shown there it shows one of the game's own banner pictures (the friend
 // feature, the ad removal, the maker's portal) from the packaged banner
-// archive "banner.dat" and changes it every 20 seconds. In this build the
-// strip lies below the visible screen, so it shows and loads nothing.
+// archive "banner.dat" and changes it every 20 seconds; a native ad view,
+// where there is one, starts ten seconds after the strip was made. The
+// surface manager makes it as its last surface. In this build the strip
+// lies below the visible screen, so it shows and loads nothing.
 #pragma once
 
 #include <array>
@@ -37,8 +39,10 @@ class GameBanner : public stage::surface::SurfaceBase {
   void Draw(stage::ui::Graphics& g) override;
   bool IsGameSurface() override { return false; }
   void RotateClear() override {}
+  const char* ClassName() const override { return "GameBanner"; }
 
-  // Whether the strip can be seen (its top above the application's bottom).
+  // Whether the strip can be seen: its top above the application's bottom,
+  // and no native ad view that has loaded an ad.
   bool Visible(int32_t appHeight) const;
   // Picks and loads a banner; false when none could be loaded.
   bool Load();
@@ -59,6 +63,7 @@ class GameBanner : public stage::surface::SurfaceBase {
 
  private:
   int32_t current_ = -1;
+  bool useAdmob_ = true;
   int64_t currentBeginTime_ = 0;
   int64_t showBeginTime_ = 0;
   String friendBanner_;

@@ -5,10 +5,12 @@
 #include <memory>
 #include <utility>
 
+#include "game/forms/surfaces/SurfaceManager.h"
 #include "game/main/AppSetup.h"
 #include "game/main/services/TitleScreenServices.h"
 #include "game/services/ArdelService.h"
 #include "game/main/Main.h"
+#include "game/services/GameBanner.h"
 #include "game/services/LanguageForm.h"
 #include "game/services/Migration.h"
 #include "game/services/LoginForm.h"
@@ -65,6 +67,8 @@ void SetUpGameServices() {
   };
   InstallGameStore();
   Main::resumeHook_ = [] { LoginForm::ResumeAccount(); };
+  // The banner strip under the game view.
+  surface::SurfaceManager::bannerMaker_ = [] { return GameBanner::GetInstance(); };
   TitleScreenServices::wrap_ = [](std::shared_ptr<TitleScreenServices> inner) -> std::shared_ptr<TitleScreenServices> {
     return std::make_shared<TitleLanguageButton>(std::move(inner));
   };

@@ -70,7 +70,7 @@ void SurfaceManager::Setup() {
   auto& list = manager->GetSurfaceList();
   list.push_back(GameView::GetInstance());
   list.push_back(GamePad::GetInstance());
-  list.push_back(Banner());
+  list.push_back(bannerMaker_ ? bannerMaker_() : Banner());
 }
 
 SurfaceLayoutInput SurfaceManager::CurrentLayoutInput() {

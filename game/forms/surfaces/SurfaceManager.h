@@ -2,9 +2,11 @@
 // loads the view's and the pad's pictures from "system.dat", puts the game
 // view, the pad and the banner surface into the list in that order, lays
 // them out every frame for the screen's size and orientation, and draws
-// them with the touch effects over them.
+// them with the touch effects over them. The banner surface is the account
+// service's when it supplies one (bannerMaker_).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/form/surface/SurfaceManagerBase.h"
@@ -39,6 +41,10 @@ class SurfaceManager : public stage::surface::SurfaceManagerBase {
 
   static std::shared_ptr<GameView> View();
   static std::shared_ptr<GamePad> Pad();
+
+  // Makes the banner strip's surface (the account service's, set before the
+  // set-up); none: a blank stand-in that draws nothing.
+  static inline std::function<std::shared_ptr<stage::surface::SurfaceBase>()> bannerMaker_;
 
  private:
   bool wide_ = false;
