@@ -140,7 +140,7 @@ bool Migration::Update(stage::form::FormBase& form) {
     if (Force() == 1) {
       PushForm(MigrationForm::CreateMigrationThread(MigrationForm::THMODE_MIG_CANCEL, Code()));
     } else {
-      dialog_ = SubForm::MakeDialog(MyFormBase::LT(u"データの移行を中止します"),
+      dialog_ = SubForm::MakeDialog(MyFormBase::LT(u"データ移行を中止します"),
                                     MyFormBase::LT(u"はい") + u"\t" + MyFormBase::LT(u"いいえ"), 1);
       dialog_->dialogId_ = DLGID_MIG_CANCEL;
       PushForm(dialog_);
@@ -305,9 +305,58 @@ void ClearJournal() {
 
 }  // namespace
 
+void MigrationRecords::Check(const std::vector<ByteArray>& blocks) {
+  if (blocks.size() < 2) throw IOException("the transfer holds no saves");
+  for (size_t k = 0; k < blocks.size() && k < static_cast<size_t>(MigrationForm::SENT_RECORDS); ++k) {
+    const int32_t record = static_cast<int32_t>(k);
+    const ByteArray& block = blocks[k];
+    try {
+      if (block.IsNull() || block.Length() == 0) throw IOException("empty");
+      if (checkRecord_) {
+        checkRecord_(record, block);
+      } else if (record == AppData::RSSYS_SYSSAVE) {
+        AppData::CheckSystemRecord(block);
+      } else {
+        AppData::GetInstance().CheckGameRecord(block);
+      }
+    } catch (const std::exception& e) {
+      const auto* own = dynamic_cast<const Exception*>(&e);
+      throw IOException(String(record == AppData::RSSYS_SYSSAVE ? u"the received system save"
+                                                                 : u"a received game save") +
+                        u" (block " + String::FromUtf8(std::to_string(record)) + u") does not load: " +
+                        (own ? own->Message() : String::FromUtf8(e.what())));
+    }
+  }
+}
+
+void MigrationRecords::KeepBackups() {
+  auto store = RecordStore::OpenRecordStore(0);
+  for (int32_t k = AppData::RSSYS_SYSSAVE; k <= AppData::RSSYS_SAVE2; ++k) {
+    if (!store->ExistRecord(k)) continue;
+    ByteArray old;
+    try {
+      old = store->ReadRecord(k);
+      if (old.IsNull() || old.Length() == 0) continue;
+      if (k == AppData::RSSYS_SYSSAVE) {
+        AppData::LoadSystemSave(old);
+      } else {
+        AppData::LoadGameSave(old);
+      }
+    } catch (const std::exception&) {
+      // A record that does not load leaves the older backup in place, as
+      // a save does.
+      continue;
+    }
+    store->WriteRecord(k + (AppData::RSSYS_SYSSAVE_BACKUP - AppData::RSSYS_SYSSAVE), old);
+  }
+}
+
 void MigrationRecords::Write(const std::vector<ByteArray>& blocks, const String& code) {
   std::lock_guard<std::mutex> hold(journalLock);
   Step(STEP_BEGIN);
+  // Before the journal: a start that finishes a journal must never take
+  // the received records for the old ones.
+  KeepBackups();
   java::io::ByteArrayOutputStream journal;
   StreamUtil::WriteInt(journal, JOURNAL_BLOCKS);
   StreamUtil::Write(journal, CodeBytes(code), true);
@@ -323,6 +372,12 @@ void MigrationRecords::Apply(const std::vector<ByteArray>& blocks, const String&
   for (size_t k = 0; k < blocks.size(); ++k) {
     store->WriteRecord(static_cast<int32_t>(k), blocks[k].IsNull() ? ByteArray(0) : blocks[k]);
     Step(static_cast<int32_t>(k) + 1);
+  }
+  // A sender without a second slot: the receiver's own (kept as its
+  // backup) does not stay beside the received game.
+  if (blocks.size() == 2 && store->ExistRecord(AppData::RSSYS_SAVE2)) {
+    store->WriteRecord(AppData::RSSYS_SAVE2, ByteArray(0));
+    Step(AppData::RSSYS_SAVE2 + 1);
   }
   // The blocks leave the journal now: a later start must never write them
   // over what was played since.
@@ -607,6 +662,16 @@ bool MigrationForm::Update() {
           Pop();
           break;
         case THMODE_MIG_READ:
+          // Every block must load as the record it replaces: a refused
+          // transfer writes nothing, marks nothing taken and says why.
+          try {
+            MigrationRecords::Check(received_);
+          } catch (const Exception& e) {
+            stage::util::Log::Info(String(u"transfer refused: ") + e.Message());
+            failureText_ = LT(u"受け取ったデータはセーブデータとして\n読み込めないため、データ移行を中止しました");
+            Push(failureText_);
+            break;
+          }
           // The code is marked taken once the records are in place; a
           // write that fails ends here and sends nothing.
           MigrationRecords::Write(received_, thArguments_);

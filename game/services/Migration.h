@@ -126,8 +126,16 @@ class MigrationRecords {
   // removed when there is no code), the service's answer, the removal.
   static constexpr int32_t STEP_BEGIN = -1, STEP_JOURNAL = 0, STEP_WRITTEN = 10, STEP_ANSWERED = 11,
                            STEP_CLEARED = 12;
+  // Whether every block reads as the record it replaces (block 0 a system
+  // save with its high scores, blocks 1 and 2 a whole game load); throws an
+  // IOException naming the first that does not. Nothing is written.
+  static void Check(const std::vector<ByteArray>& blocks);
   // Writes block k as record k of store 0; `code` (none for a write with
   // nothing to mark taken) stays in the journal until the service took it.
+  // The records replaced are kept first as their backups (0 as 3, 1 as 4,
+  // 2 as 5) when they still load. A set of two blocks comes from a sender
+  // without a second slot: the receiver's own second slot is kept as its
+  // backup and emptied, so that only the received games stand.
   static void Write(const std::vector<ByteArray>& blocks, const String& code = String());
   // Finishes a write a stop cut short; true when records were written.
   static bool Recover();
@@ -141,9 +149,13 @@ class MigrationRecords {
   static void WaitForSender();
   // Called after each step; tests end the process there.
   static inline std::function<void(int32_t step)> afterStep_;
+  // The check of one block against record `record` (the game's loads when
+  // absent); tests set it.
+  static inline std::function<void(int32_t record, const ByteArray& block)> checkRecord_;
 
  private:
   static void Apply(const std::vector<ByteArray>& blocks, const String& code);
+  static void KeepBackups();
 };
 
 class MigrationForm : public MyFormBase {

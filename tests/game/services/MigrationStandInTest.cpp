@@ -70,10 +70,16 @@ class MigrationStandInTest : public StandInFixture {
     MyMigration::Dispose();
     game::Migration::saveSystem_ = [this] { ++saves; };
     MigrationForm::reboot_ = [this] { ++reboots; };
+    // The game records' whole load needs the master tables: here every
+    // block loads but one that begins with "damaged".
+    MigrationRecords::checkRecord_ = [](int32_t, const ByteArray& block) {
+      if (Str(block).rfind("damaged", 0) == 0) throw IOException("does not load");
+    };
   }
   void TearDown() override {
     MigrationRecords::WaitForSender();
     MigrationRecords::afterStep_ = nullptr;
+    MigrationRecords::checkRecord_ = nullptr;
     game::Migration::saveSystem_ = nullptr;
     MigrationForm::reboot_ = nullptr;
     MyMigration::Dispose();
@@ -240,6 +246,38 @@ TEST_F(MigrationStandInTest, ADownloadWithoutBothSavesFailsAndIsNotMarkedTaken) 
     EXPECT_EQ(Taken(code), "0") << "the code still waits";
     EXPECT_EQ(Saves(), mine);
     EXPECT_EQ(reboots, 0);
+  }
+}
+
+TEST_F(MigrationStandInTest, ATransferWhoseBlocksDoNotLoadIsRefusedAndChangesNothing) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"the system save", {"damaged sys", "sent one"}},
+      {"the first slot", {"sent sys", "damaged one", "sent two"}},
+      {"the second slot", {"sent sys", "sent one", "damaged two"}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string code = Send("sender" + std::to_string(n), c.sent);
+    ASSERT_FALSE(code.empty()) << c.name;
+    Use("receiver" + std::to_string(n++));
+    for (int32_t k = 0; k < 6; ++k) RecordStore::WriteRecord(0, k, Bytes("mine " + std::to_string(k)));
+    auto records = [] {
+      std::vector<std::string> out;
+      for (int32_t k = 0; k < 6; ++k) out.push_back(Str(RecordStore::ReadRecord(0, k)));
+      return out;
+    };
+    const std::vector<std::string> mine = records();
+    reboots = 0;
+    auto form = Run(MigrationForm::THMODE_MIG_READ, code);
+    EXPECT_EQ(form->FailureText().ToUtf8(), "受け取ったデータはセーブデータとして\n読み込めないため、データ移行を中止しました")
+        << c.name;
+    EXPECT_EQ(records(), mine) << "the saves and their backups, byte for byte: " << c.name;
+    EXPECT_EQ(Journal(), "") << c.name;
+    EXPECT_EQ(reboots, 0) << c.name;
+    EXPECT_EQ(Taken(code), "0") << "the code still waits: " << c.name;
   }
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Exceptions.h"
 #include "framework/base/Service.h"
 #include "framework/form/surface/TouchComponent.h"
 #include "framework/form/surface/TouchEvent.h"
@@ -31,6 +32,7 @@
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/services/ArdelService.h"
 #include "game/services/Migration.h"
+#include "game/state/AppData.h"
 #include "tests/framework/online/OnlineTestSupport.h"
 
 using namespace ardel;
@@ -266,6 +268,7 @@ class ReceiveKilledTest : public ::testing::Test {
   }
   void TearDown() override {
     MigrationRecords::afterStep_ = nullptr;
+    MigrationRecords::checkRecord_ = nullptr;
     RecordStore::ResetToDefaults();
   }
   static void Open() {
@@ -321,6 +324,77 @@ TEST_F(ReceiveKilledTest, AWriteEndedAnywhereLeavesTheOldSavesOrTheWholeTransfer
         << c.name;
     EXPECT_FALSE(MigrationRecords::Recover()) << "a second start finds nothing to finish: " << c.name;
   }
+}
+
+TEST_F(ReceiveKilledTest, TheReplacedRecordsAreKeptAsBackupsAndASetOfTwoEmptiesTheSecondSlot) {
+  const std::string sys = online_test::Str(game::AppData::NewSystemSave().ToByteArray());
+  stage::util::Property one = game::AppData::NewGameSave();
+  one.strs[game::AppData::SAVES_NAME] = u"旧一";
+  stage::util::Property two = game::AppData::NewGameSave();
+  two.strs[game::AppData::SAVES_NAME] = u"旧二";
+  const std::string old1 = online_test::Str(one.ToByteArray()), old2 = online_test::Str(two.ToByteArray());
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;    // records 0 to 5
+    std::vector<std::string> received;  // the blocks
+    std::vector<std::string> after;     // records 0 to 5
+  } cases[] = {
+      {"three blocks: every old record kept as its backup", {sys, old1, old2, "b0", "b1", "b2"},
+       {"new 0", "new 1", "new 2"}, {"new 0", "new 1", "new 2", sys, old1, old2}},
+      {"two blocks: the own second slot kept as its backup and emptied", {sys, old1, old2, "b0", "b1", "b2"},
+       {"new 0", "new 1"}, {"new 0", "new 1", "", sys, old1, old2}},
+      {"records that do not load leave the older backups", {"junk", "junk", "junk", "b0", "b1", "b2"},
+       {"new 0", "new 1", "new 2"}, {"new 0", "new 1", "new 2", "b0", "b1", "b2"}},
+  };
+  for (const Case& c : cases) {
+    for (int32_t k = 0; k < 6; ++k) RecordStore::WriteRecord(0, k, online_test::Bytes(c.before[static_cast<size_t>(k)]));
+    std::vector<ByteArray> blocks;
+    for (const auto& b : c.received) blocks.push_back(online_test::Bytes(b));
+    MigrationRecords::Write(blocks);
+    std::vector<std::string> now;
+    for (int32_t k = 0; k < 6; ++k) now.push_back(online_test::Str(RecordStore::ReadRecord(0, k)));
+    EXPECT_EQ(now, c.after) << c.name;
+  }
+}
+
+TEST_F(ReceiveKilledTest, ABlockThatDoesNotLoadAsItsRecordIsRefusedNamingIt) {
+  const ByteArray sys = game::AppData::NewSystemSave().ToByteArray();
+  const ByteArray game = online_test::Bytes("a game");
+  // The game records' whole load needs the master tables: here a block
+  // reading "a game" stands for one that loads.
+  MigrationRecords::checkRecord_ = [](int32_t record, const ByteArray& block) {
+    if (record == game::AppData::RSSYS_SYSSAVE) return game::AppData::CheckSystemRecord(block);
+    if (online_test::Str(block) != "a game") throw IOException("not a game");
+  };
+  struct Case {
+    const char* name;
+    std::vector<ByteArray> blocks;
+    const char* named;  // empty: taken
+  } cases[] = {
+      {"a system save and a game", {sys, game}, ""},
+      {"with the second slot", {sys, game, game}, ""},
+      {"a game save as the system save", {game::AppData::NewGameSave().ToByteArray(), game}, "system save (block 0)"},
+      {"cut system save", {ByteArray::FromRange(sys.begin(), sys.begin() + sys.Length() / 2), game},
+       "system save (block 0)"},
+      {"noise as the first slot", {sys, online_test::Bytes("noise")}, "game save (block 1)"},
+      {"noise as the second slot", {sys, game, online_test::Bytes("noise")}, "game save (block 2)"},
+      {"an empty first slot", {sys, ByteArray(0)}, "game save (block 1)"},
+      {"the system save alone", {sys}, "no saves"},
+  };
+  for (const Case& c : cases) {
+    std::string refused;
+    try {
+      MigrationRecords::Check(c.blocks);
+    } catch (const Exception& e) {
+      refused = e.Message().ToUtf8();
+    }
+    if (*c.named == 0) {
+      EXPECT_EQ(refused, "") << c.name;
+    } else {
+      EXPECT_NE(refused.find(c.named), std::string::npos) << c.name << ": " << refused;
+    }
+  }
+  MigrationRecords::checkRecord_ = nullptr;
 }
 
 TEST_F(ReceiveKilledTest, ADamagedJournalIsLeftOutAndTheSavesStay) {
