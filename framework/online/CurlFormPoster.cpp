@@ -36,7 +36,7 @@ void Perform(Transfer& t, const std::string& url, const std::string& form, bool 
   if (!easy) return;
   CURL* c = easy.get();
   curl::ReplyBody body(CurlFormPoster::MAX_REPLY_BYTES);
-  CURLcode rc = curl::SetRequestOptions(c, address, CurlFormPoster::TIMEOUT_SECONDS, body);
+  CURLcode rc = curl::SetRequestOptions(c, address, curl::Limits{CurlFormPoster::TIMEOUT_SECONDS}, body);
   auto set = [&rc](CURLcode r) {
     if (rc == CURLE_OK) rc = r;
   };

@@ -42,7 +42,10 @@ Address ParseAddress(const std::string& address) {
   return out;
 }
 
-CURLcode SetRequestOptions(CURL* c, const Address& address, long timeoutSeconds, ReplyBody& body) {
+bool TimedOut(CURLcode code) { return code == CURLE_OPERATION_TIMEDOUT; }
+
+CURLcode SetRequestOptions(CURL* c, const Address& address, const Limits& limits, ReplyBody& body,
+                           const std::string& caFile) {
   CURLcode rc = CURLE_OK;
   auto set = [&rc](CURLcode r) {
     if (rc == CURLE_OK) rc = r;
@@ -52,7 +55,12 @@ CURLcode SetRequestOptions(CURL* c, const Address& address, long timeoutSeconds,
   set(curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L));
   set(curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L));
   set(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
-  set(curl_easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds));
+  set(curl_easy_setopt(c, CURLOPT_TIMEOUT, limits.totalSeconds));
+  set(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds));
+  // Under one byte a second for the stall's time: a stalled reply.
+  set(curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L));
+  set(curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds));
+  if (!caFile.empty()) set(curl_easy_setopt(c, CURLOPT_CAINFO, caFile.c_str()));
   set(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
   set(curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect));
   set(curl_easy_setopt(c, CURLOPT_WRITEDATA, &body));

@@ -48,8 +48,24 @@ struct ReplyBody {
   bool overLimit = false;
 };
 
+// The time a request may take: the whole request, the connection, and a
+// stall (no byte received for that long, the wait for the first included).
+// The last two end a service that accepts and never answers well before
+// the whole request's limit.
+struct Limits {
+  static constexpr long CONNECT_SECONDS = 10, STALL_SECONDS = 20;
+  long totalSeconds = 60;
+  long connectSeconds = CONNECT_SECONDS;
+  long stallSeconds = STALL_SECONDS;
+};
+
 // Sets the shared options on `c` for `address`, collecting the reply into
-// `body`; the first failing option's code, or CURLE_OK.
-CURLcode SetRequestOptions(CURL* c, const Address& address, long timeoutSeconds, ReplyBody& body);
+// `body`; the first failing option's code, or CURLE_OK. `caFile`, when not
+// empty, is the certificate authorities' file the peer is verified against
+// (else the system's).
+CURLcode SetRequestOptions(CURL* c, const Address& address, const Limits& limits, ReplyBody& body,
+                           const std::string& caFile = std::string());
+// Whether a failure is one of the limits above.
+bool TimedOut(CURLcode code);
 
 }  // namespace ardel::stage::system::curl

@@ -15,6 +15,7 @@ namespace ardel::stage::system {
 namespace {
 
 [[noreturn]] void Fail(CURLcode code) {
+  if (curl::TimedOut(code)) throw IOException("timeout");
   throw IOException(std::string("HTTP request failed: ") + curl_easy_strerror(code));
 }
 
@@ -29,6 +30,19 @@ std::shared_ptr<CurlTransport> CurlTransport::ForLoopbackTests() {
   auto transport = std::make_shared<CurlTransport>();
   transport->allowLoopbackHttp_ = true;
   return transport;
+}
+
+std::shared_ptr<CurlTransport> CurlTransport::ForService(bool loopbackHttp, const std::string& caFile) {
+  auto transport = std::make_shared<CurlTransport>();
+  transport->allowLoopbackHttp_ = loopbackHttp;
+  transport->caFile_ = caFile;
+  return transport;
+}
+
+void CurlTransport::SetLimits(long totalSeconds, long connectSeconds, long stallSeconds) {
+  totalSeconds_ = totalSeconds;
+  connectSeconds_ = connectSeconds;
+  stallSeconds_ = stallSeconds;
 }
 
 ByteArray CurlTransport::Get(const String& url, int32_t maxBytes) { return Send(url, nullptr, maxBytes, nullptr); }
@@ -52,7 +66,8 @@ ByteArray CurlTransport::Send(const String& url, const ByteArray* postBody, int3
   if (!easy) throw IOException("libcurl could not make a request.");
   CURL* c = easy.get();
   curl::ReplyBody reply(static_cast<std::size_t>(std::max(maxBytes, 0)));
-  CURLcode rc = curl::SetRequestOptions(c, address, TIMEOUT_SECONDS, reply);
+  CURLcode rc = curl::SetRequestOptions(c, address, curl::Limits{totalSeconds_, connectSeconds_, stallSeconds_}, reply,
+                                        caFile_);
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> holdHeaders(nullptr, &curl_slist_free_all);
   if (postBody != nullptr) {
     static const char kEmpty[1] = {0};

@@ -1,6 +1,8 @@
 // HttpTransport over libcurl: HTTPS only, with the peer's certificate and host
 // name verified, no redirects followed, and a 60-second limit on the whole
-// request.
+// request, under which a connection may take 10 seconds and a reply may
+// stall (no byte, the first one included) for 20: a service that accepts
+// and never answers fails with "timeout" after those.
 //
 // The failure messages are built from the HTTP status number or libcurl's
 // short text for the error code, never from libcurl's detailed error texts:
@@ -9,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/online/HttpTransport.h"
 
@@ -24,6 +27,13 @@ class CurlTransport : public HttpTransport {
   // 127.0.0.1 and [::1], for tests that run their own server. Nothing in the
   // shipped code makes one.
   static std::shared_ptr<CurlTransport> ForLoopbackTests();
+  // The transport to a service address the player configured: plain HTTP
+  // only when `loopbackHttp` (the address is one to 127.0.0.1 or [::1]),
+  // HTTPS otherwise, its peer verified against `caFile` when one is given.
+  static std::shared_ptr<CurlTransport> ForService(bool loopbackHttp, const std::string& caFile);
+
+  // The limits in seconds of every request (tests shorten them).
+  void SetLimits(long totalSeconds, long connectSeconds, long stallSeconds);
 
   // An address that is not HTTPS (or loopback HTTP where allowed) fails with
   // an IOException before anything is sent.
@@ -38,6 +48,10 @@ class CurlTransport : public HttpTransport {
  private:
 
   bool allowLoopbackHttp_ = false;
+  std::string caFile_;
+  long totalSeconds_ = TIMEOUT_SECONDS;
+  long connectSeconds_ = 10;
+  long stallSeconds_ = 20;
 };
 
 }  // namespace ardel::stage::system

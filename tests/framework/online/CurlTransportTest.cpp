@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -183,6 +184,29 @@ TEST(CurlTransportTest, AConnectionFailureIsAnIOException) {
   auto transport = CurlTransport::ForLoopbackTests();
   EXPECT_EQ(MessageOf([&] { transport->Get(String::FromUtf8(url), 4096); }),
             "HTTP request failed: Couldn't connect to server");
+  close(fd);
+}
+
+// A service that takes the connection (the listening socket's queue
+// completes it) and never answers: the request ends at the stall limit,
+// long before the whole request's, with "timeout".
+TEST(CurlTransportTest, AServiceThatAcceptsAndNeverAnswersEndsAtTheStallLimit) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(fd, 4), 0);
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  const std::string silent = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/login.php";
+  auto transport = CurlTransport::ForLoopbackTests();
+  transport->SetLimits(60, 2, 2);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(MessageOf([&] { transport->Get(String::FromUtf8(silent), 4096); }), "timeout");
+  const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_LT(took.count(), 10) << "the stall limit, not the whole request's";
   close(fd);
 }
 
