@@ -52,6 +52,34 @@ String HostErrorText(const std::string& message) {
   return String::FromUtf8(status);
 }
 
+// A server's text as a dialog may show it: printable characters only (line
+// breaks kept where `breaks`), at most `limit` characters, "…" after a cut.
+String Shown(const String& text, size_t limit, bool breaks) {
+  const std::u16string& in = text.OrEmpty();
+  std::u16string out;
+  size_t shown = 0;
+  for (size_t i = 0; i < in.size(); ++i) {
+    char16_t c = in[i];
+    const bool high = c >= 0xD800 && c <= 0xDBFF;
+    if (high && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
+      if (shown == limit) return String(out + u"…");
+      out += c;
+      out += in[++i];
+      ++shown;
+      continue;
+    }
+    if (c == u'\t' || c == u'\r') c = u' ';
+    const bool keep = (c == u'\n' && breaks) || (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <= 0x9F) &&
+                                                  !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFD && c != 0xFEFF &&
+                                                  !(c >= 0x202A && c <= 0x202E) && !(c >= 0x2066 && c <= 0x2069));
+    if (!keep) continue;
+    if (shown == limit) return String(out + u"…");
+    out += c;
+    ++shown;
+  }
+  return String(out);
+}
+
 int32_t ReadInt32(const uint8_t* p) {
   return static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
                               (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]));
@@ -178,12 +206,20 @@ HttpObject::Cut HttpObject::CutReply(const ByteArray& body, bool check, bool spl
         }
         if (parsed) {
           cut.code = code;
-          if (lines.Length() >= 2) cut.text = util::StringUtil::Replace(lines[1], u"|", u"\n");
+          if (lines.Length() >= 2)
+            cut.text = Shown(util::StringUtil::Replace(lines[1], u"|", u"\n"), MAX_SHOWN_TEXT, true);
         } else {
+          // Not the service's error form: the game's own words, and a short
+          // cleaned excerpt of what came.
           cut.code = HTTP_NG;
           String t = util::StringUtil::Replace(rest, u"<", u"(");
           t = util::StringUtil::Replace(t, u">", u")");
-          cut.text = util::StringUtil::Replace(t, u"\n", u" ");
+          std::u16string excerpt = Shown(util::StringUtil::Replace(t, u"\n", u" "), MAX_SHOWN_EXCERPT, false).OrEmpty();
+          excerpt.erase(0, excerpt.find_first_not_of(u' '));
+          excerpt.erase(excerpt.find_last_not_of(u' ') + 1);
+          cut.text = util::Language::Japanese() ? String(u"サーバーの応答を読み取れませんでした")
+                                                : String(u"The server's reply could not be read");
+          if (!excerpt.empty()) cut.text = cut.text + u"\n(" + String(excerpt) + u")";
         }
       }
       cut.failure = u"http error";

@@ -120,6 +120,10 @@ class HttpObject {
     String failure;  // the failure's message, empty on success
     bool errorReply = false;
   };
+  // An error reply's text is shown bounded and printable: the service's
+  // own text up to MAX_SHOWN_TEXT characters; a reply not in the error form
+  // gets the client's own words and an excerpt of MAX_SHOWN_EXCERPT.
+  static constexpr size_t MAX_SHOWN_TEXT = 200, MAX_SHOWN_EXCERPT = 40;
   static Cut CutReply(const ByteArray& body, bool check, bool split);
 
   // Limits of every attempt (tests shorten them).

@@ -61,6 +61,8 @@ TEST(HttpObjectTest, RepliesAreCutIntoTheirParts) {
 TEST(HttpObjectTest, FailedRequestsCarryTheirCodeTextAndAddress) {
   const std::string tooLong = "OK\n" + Int32(9) + "ab";
   const std::string negative = "OK\n" + Int32(0xFFFFFFF0u) + "ab";
+  const std::string bounded = "bad " + std::string(196, 'y') + "…";
+  const std::string excerpt = "サーバーの応答を読み取れませんでした\n(ab" + std::string(38, 'x') + "…)";
   struct Case {
     const char* name;
     std::string reply;
@@ -71,7 +73,13 @@ TEST(HttpObjectTest, FailedRequestsCarryTheirCodeTextAndAddress) {
   } cases[] = {
       {"error reply", "NG\n5\nfirst|second", "", 5, "first\nsecond", "http error"},
       {"error reply without text", "NG\n7", "", 7, nullptr, "http error"},
-      {"error code not a number", "NG\n<b>down</b>\nnow", "", -98, "(b)down(/b) now", "http error"},
+      {"error code not a number", "NG\n<b>down</b>\nnow", "", -98, "サーバーの応答を読み取れませんでした\n((b)down(/b) now)",
+       "http error"},
+      {"binary noise: the own words and a short printable excerpt", "NG\n\x1b\x01\x02" "ab" + std::string(300, 'x'),
+       "", -98, excerpt.c_str(), "http error"},
+      {"noise alone: the own words", "NG\n\x01\x02\x7f", "", -98, "サーバーの応答を読み取れませんでした", "http error"},
+      {"the service's text bounded, controls dropped", "NG\n9\nbad\x07 " + std::string(250, 'y'), "", 9,
+       bounded.c_str(), "http error"},
       {"error reply with nothing after it", "NG", "", -98, nullptr, "http error"},
       {"one byte", "O", "", -98, nullptr, "response 1 bytes"},
       {"empty", "", "", -98, nullptr, "response 0 bytes"},
@@ -198,6 +206,8 @@ TEST(HttpFacadeTest, SecureTransportRewritesPlainAddresses) {
   Config::HTTPS = true;
   EXPECT_EQ(sio::Http::GetHttpsUrl(u"http://a.example.invalid/x?u=http://b").ToUtf8(), "https://a.example.invalid/x?u=https://b");
   EXPECT_EQ(sio::Http::GetHttpsUrl(u"http://www.service.example.invalid/").ToUtf8(), "https://secure.service.example.invalid/");
+  EXPECT_EQ(sio::Http::GetHttpsUrl(u"http://127.0.0.1:8431/gm1/cgi/x").ToUtf8(), "http://127.0.0.1:8431/gm1/cgi/x")
+      << "the service on this machine as configured";
   Config::HTTPS = false;
   EXPECT_EQ(sio::Http::GetHttpsUrl(u"http://a.example.invalid/").ToUtf8(), "http://a.example.invalid/");
   Config::ResetToDefaults();
