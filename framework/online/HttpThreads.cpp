@@ -62,6 +62,8 @@ void Http::SetIsRetryEnable(bool enable) { retryEnable.store(enable); }
 
 String Http::GetHttpsUrl(const String& url) {
   if (!Config::HTTPS || url.IsNull()) return url;
+  // The service on this machine (loopback) is reached as it is configured.
+  if (url.OrEmpty().starts_with(u"http://127.0.0.1") || url.OrEmpty().starts_with(u"http://[::1]")) return url;
   String out = url;
   for (const auto& pair : HTTP_TO_HTTPS) out = util::StringUtil::Replace(out, pair[0], pair[1]);
   return util::StringUtil::Replace(out, u"http://", u"https://");

@@ -628,7 +628,13 @@ void MigrationForm::Run() {
 }
 
 void MigrationForm::ShowFailure() {
-  failureText_ = thHttpCode_ != 0 && !thHttpText_.IsNullOrEmpty() ? thHttpText_ : LT(u"エラーが発生しました");
+  // Offline (no online service set up) the requests answer nothing: the
+  // player is told so, not that the network failed.
+  if (stage::system::ServiceClient::OfflineMode()) {
+    failureText_ = LT(NO_SERVICE_TEXT);
+  } else {
+    failureText_ = thHttpCode_ != 0 && !thHttpText_.IsNullOrEmpty() ? thHttpText_ : LT(u"エラーが発生しました");
+  }
   Push(failureText_);
 }
 

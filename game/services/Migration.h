@@ -172,6 +172,8 @@ class MigrationForm : public MyFormBase {
   // The records sent: the system save and both slots (slot 2 only when
   // present, as a third block).
   static constexpr int32_t SENT_RECORDS = 3;
+  // What a transfer tries while the online service is not set up.
+  static constexpr const char16_t* NO_SERVICE_TEXT = u"オンラインサービスが\n設定されていないため、\nデータ移行は使えません";
 
   MigrationForm() : MyFormBase(FORMID_MIGRATION) {}
   ~MigrationForm() override;

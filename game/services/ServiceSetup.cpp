@@ -5,6 +5,10 @@
 #include <memory>
 #include <utility>
 
+#include "framework/io/runtime/Log.h"
+#include "framework/online/CurlTransport.h"
+#include "framework/online/HttpThreads.h"
+#include "framework/online/ServiceAddress.h"
 #include "game/forms/surfaces/SurfaceManager.h"
 #include "game/main/AppSetup.h"
 #include "game/main/services/TitleScreenServices.h"
@@ -53,9 +57,22 @@ class TitleLanguageButton : public TitleScreenServices {
 }  // namespace
 
 void SetUpGameServices() {
-  // The start-up makes the game's service object (its start-up sequence
-  // never runs, so it stays offline).
-  stage::system::ServiceClient::maker_ = [] { return std::make_shared<ArdelService>(); };
+  // The start-up makes the game's service object on the address the
+  // player configured; with none (or one refused) the service is offline
+  // from the start and its requests answer their offline values.
+  stage::system::ServiceClient::maker_ = []() -> std::shared_ptr<stage::system::ServiceClient> {
+    const stage::system::ServiceAddress address = stage::system::ServiceAddress::FromSettings();
+    if (!address.refused.IsNullOrEmpty()) stage::util::Log::Print(String(u"online service: ") + address.refused);
+    if (!address.Configured()) {
+      stage::system::ServiceClient::SetOfflineMode(true);
+      return std::make_shared<ArdelService>();
+    }
+    stage::system::ServiceClient::SetOfflineMode(false);
+    const auto transport = address.Transport();
+    // Every request of the game, the service's and the facade's, goes over it.
+    stage::io::Http::SetTransport(transport);
+    return std::make_shared<ArdelService>(transport, address.url);
+  };
   // A received transfer a stop cut short is finished before the saves are read.
   AppSetup::recordsOpened_ = [] { MigrationRecords::Recover(); };
   // The service starts from the record it stored at the last save; a

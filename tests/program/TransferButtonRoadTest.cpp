@@ -6,6 +6,8 @@
 // the host's queue, from a kept store.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -100,6 +102,54 @@ TEST_F(TransferButtonRoadTest, APendingTransferStoredInTheServiceRecordShowsItsB
   EXPECT_GT(banner, 2000) << "the banner with the code is drawn";
   EXPECT_EQ(frames.Top(75), "TitleForm") << "the start button starts nothing";
   EXPECT_EQ(MyMigration::GetInstance()->Code().ToUtf8(), "K7Q2M9XW");
+}
+
+// The record files of the data folder's store, by name.
+std::map<std::string, std::vector<char>> StoreFiles(const fs::path& folder) {
+  std::map<std::string, std::vector<char>> out;
+  std::error_code error;
+  for (const auto& e : fs::directory_iterator(folder / "rs", error)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    out[e.path().filename().string()] = std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  }
+  return out;
+}
+
+// With no online service set up (no address in the environment or the
+// preferences) the program is offline from its start: sending from the
+// transfer screen says that the service is not set up, never that the
+// network failed, and leaves every save as it was.
+TEST_F(TransferButtonRoadTest, WithNoServiceSetUpSendingSaysSoAndChangesNoSave) {
+  ASSERT_EQ(std::getenv("ARDEL_SERVICE_URL"), nullptr);
+  LayStore(StartingStore());
+  // The store as the start leaves it (the start writes the system save and
+  // the service record).
+  std::map<std::string, std::vector<char>> before;
+  TitleFrames frames;
+  std::shared_ptr<game::MigrationForm> screen;
+  std::string failure, shown;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (!frames.Next(top)) return;
+    const int32_t title = frames.title;
+    if (title == 20) before = StoreFiles(folder_);
+    player.ClickArea(25, title, Migration::BUTTON_TOUCH_VALUE);
+    if (title == 60) screen = Top<game::MigrationForm>();
+    // "ゲームデータを送る" and the question's preselected "はい".
+    player.Key(70, title, SDLK_RETURN);
+    player.Key(100, title, SDLK_RETURN);
+    if (title == 170) {
+      KeepCapture(host.Device()->ReadScreen(), "transfer-offline.png");
+      shown = frames.Top(170);
+      if (screen) failure = screen->FailureText().ToUtf8();
+    }
+    if (title == 180) host.Quit();
+  });
+  ASSERT_NE(screen, nullptr) << "the button opened the transfer screen";
+  EXPECT_EQ(failure, String(game::MigrationForm::NO_SERVICE_TEXT).ToUtf8());
+  EXPECT_NE(shown, "MigrationForm") << "the message is shown over the transfer screen";
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(StoreFiles(folder_), before) << "no save changed";
 }
 
 }  // namespace transfer_button_road
