@@ -128,9 +128,16 @@ bool Migration::IsMigrationStarted() { return MyMigration::GetInstance()->Starte
 bool Migration::MigrationReboot() { return MigrationForm::migrationReboot_.load(); }
 
 bool Migration::Update(stage::form::FormBase& form) {
-  if (dialog_) {
+  // The confirmation's answer is taken once it has closed: the screen that
+  // calls the hooks goes on being updated under it.
+  if (dialog_ && dialog_->IsAlive()) {
+    dialogShown_ = true;
+    return !Started();
+  }
+  if (dialog_ && (dialogShown_ || dialog_->Result() != -1)) {
     auto dialog = std::move(dialog_);
     dialog_.reset();
+    dialogShown_ = false;
     if (dialog->dialogId_ == DLGID_MIG_CANCEL && dialog->Result() == 0)
       PushForm(MigrationForm::CreateMigrationThread(MigrationForm::THMODE_MIG_CANCEL, Code()));
   }
@@ -143,6 +150,7 @@ bool Migration::Update(stage::form::FormBase& form) {
       dialog_ = SubForm::MakeDialog(MyFormBase::LT(u"データ移行を中止します"),
                                     MyFormBase::LT(u"はい") + u"\t" + MyFormBase::LT(u"いいえ"), 1);
       dialog_->dialogId_ = DLGID_MIG_CANCEL;
+      dialogShown_ = false;
       PushForm(dialog_);
     }
     return true;

@@ -90,6 +90,7 @@ class Migration {
   int32_t CANCEL_SOFT_KEY = 2;
   int64_t migrationCheckTime_ = 0;
   std::shared_ptr<SubForm> dialog_;
+  bool dialogShown_ = false;
 
   // The clock of the state poll (ms) and where the hooks push their screens
   // (the game's form manager, the current top-level form); tests set them.

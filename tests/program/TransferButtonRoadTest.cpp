@@ -152,4 +152,42 @@ TEST_F(TransferButtonRoadTest, WithNoServiceSetUpSendingSaysSoAndChangesNoSave) 
   EXPECT_EQ(StoreFiles(folder_), before) << "no save changed";
 }
 
+// Offline, a transfer left pending in the stored record does not hold the
+// title for good: its cancel key, the confirmation's "はい" and the cancel's
+// offline answer end it; the button is back and the record saved without it.
+TEST_F(TransferButtonRoadTest, OfflineAPendingTransferIsCancelledByItsKeyAndTheTitleIsFree) {
+  LayStore(StartingStore());
+  {
+    OpenedRecords opened(folder_);
+    stage::io::RecordStore::WriteRecord(game::ArdelService::RECORD_STORE, game::ArdelService::RECORD,
+                                        ardel::testing::ServiceRecordWith(3, u"K7Q2M9XW", String::Empty()));
+  }
+  TitleFrames frames;
+  std::optional<std::pair<int32_t, int32_t>> buttonAfter;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (!frames.Next(top)) return;
+    const int32_t title = frames.title;
+    // The soft key "中止", then a click on "はい" in the confirmation.
+    player.Key(25, title, SDLK_RSHIFT);
+    if (title == 80) KeepCapture(host.Device()->ReadScreen(), "transfer-cancel.png");
+    player.ClickArea(90, title, surface::GameView::VALUE_SELECT | 0);
+    if (title == 200) {
+      KeepCapture(host.Device()->ReadScreen(), "transfer-cancelled.png");
+      buttonAfter = AreaCentre(Migration::BUTTON_TOUCH_VALUE);
+    }
+    if (title == 210) host.Quit();
+  });
+  EXPECT_EQ(frames.Top(80), "SubForm") << "the confirmation";
+  EXPECT_EQ(MyMigration::GetInstance()->State(), -1) << "the offline cancel ended the transfer";
+  EXPECT_TRUE(buttonAfter.has_value()) << "the transfer button is back";
+  EXPECT_EQ(frames.Top(200), "TitleForm");
+  // The stored record, read back, holds no transfer.
+  MyMigration::Dispose();
+  OpenedRecords opened(folder_);
+  auto service = std::make_shared<game::ArdelService>();
+  service->Load(stage::io::RecordStore::ReadRecord(game::ArdelService::RECORD_STORE, game::ArdelService::RECORD));
+  EXPECT_EQ(MyMigration::GetInstance()->State(), -1);
+}
+
 }  // namespace transfer_button_road
