@@ -36,7 +36,7 @@ unity = $(if $(wildcard $(1)/CMakeCache.txt),,-DARDEL_UNITY=$(UNITY) -DARDEL_LIN
 load-flag = $(if $(LOAD),-- -l $(LOAD))
 
 .PHONY: deps test build check test-sanitize build-sanitize check-sanitize test-tsan build-tsan check-tsan \
-	fuzz check-fuzz bench run clean
+	fuzz check-fuzz bench run service clean
 
 deps:
 	@scripts/install-deps.sh
@@ -128,6 +128,15 @@ bench: build
 
 run: build
 	$(BUILD)/program/island
+
+# The online service on this machine, in the foreground until Ctrl-C: on
+# 127.0.0.1:SERVICE_PORT, its state in SERVICE_DIR/state.sqlite. The game
+# reaches it with ARDEL_SERVICE_URL=http://127.0.0.1:8431/island/ (see the
+# README).
+SERVICE_PORT ?= 8431
+SERVICE_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/island-service
+service: build
+	$(BUILD)/tests/ardel-online-standin serve "$(SERVICE_DIR)" $(SERVICE_PORT)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

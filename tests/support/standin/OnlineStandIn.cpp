@@ -1,10 +1,17 @@
-// A stand-in of the maker's online service for the tests of the online client:
-// an HTTP server on 127.0.0.1 (a free port the system picks) that keeps its
-// state in SQLite. The tests start it and stop it as a CTest fixture:
+// The maker's online service as this project runs it, for the game's online
+// features and the tests of the online client: an HTTP server on 127.0.0.1
+// that keeps its state in SQLite. A player starts it in the foreground
+// (`make service`), the tests start and stop it as a CTest fixture:
 //
-//   ardel-online-standin start DIR   starts the service in the background and
-//                                    returns once it listens; DIR/port holds
-//                                    its port, DIR/state.sqlite its state.
+//   ardel-online-standin serve DIR [PORT]  runs the service on PORT (8431 by
+//                                    default) until Ctrl-C or TERM, logging
+//                                    each request; DIR/state.sqlite keeps its
+//                                    state from one run to the next.
+//   ardel-online-standin start DIR   starts the service in the background on
+//                                    a free port the system picks, with a
+//                                    fresh state, and returns once it
+//                                    listens; DIR/port holds its port,
+//                                    DIR/state.sqlite its state.
 //   ardel-online-standin stop DIR    asks it to stop and waits until it ended.
 //
 // Every request names a client tag as the first path segment
@@ -62,6 +69,7 @@
 // registration, android/notification/cgi/notification.php, as it came.
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -100,13 +108,17 @@ std::atomic<bool> stopping{false};
 
 class Store {
  public:
-  explicit Store(const std::string& file) {
-    std::remove(file.c_str());
-    std::remove((file + "-wal").c_str());
-    std::remove((file + "-shm").c_str());
+  // `keep`: the state an earlier run left is kept (the service as a
+  // program); otherwise every start begins empty (the tests' fixture).
+  Store(const std::string& file, bool keep) {
+    if (!keep) {
+      std::remove(file.c_str());
+      std::remove((file + "-wal").c_str());
+      std::remove((file + "-shm").c_str());
+    }
     if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot open the state");
     sqlite3_busy_timeout(db_, 5000);
-    Exec("PRAGMA journal_mode=WAL;"
+    std::string schema = "PRAGMA journal_mode=WAL;"
          "CREATE TABLE users(tag TEXT, userid INTEGER PRIMARY KEY AUTOINCREMENT, friendid TEXT);"
          "CREATE TABLE counters(tag TEXT, kind INTEGER, name TEXT, value INTEGER, PRIMARY KEY(tag, kind, name));"
          "CREATE TABLE received(tag TEXT, script TEXT, n TEXT);"
@@ -144,7 +156,12 @@ class Store {
          "CREATE TABLE market(tag TEXT, userid TEXT, product TEXT, orderid TEXT, state INTEGER, stamps TEXT,"
          " PRIMARY KEY(tag, userid, orderid));"
          "CREATE TABLE market_reports(tag TEXT, userid TEXT, entry TEXT);"
-         "CREATE TABLE fcm_tokens(tag TEXT, body BLOB);");
+         "CREATE TABLE fcm_tokens(tag TEXT, body BLOB);";
+    if (keep) {
+      for (size_t at = 0; (at = schema.find("CREATE TABLE ", at)) != std::string::npos; at += 27)
+        schema.replace(at, 13, "CREATE TABLE IF NOT EXISTS ");
+    }
+    Exec(schema);
   }
   ~Store() { sqlite3_close(db_); }
 
@@ -330,7 +347,7 @@ bool Fault(const std::string& mode, httplib::Response& res) {
 
 class Service {
  public:
-  explicit Service(const std::string& dir) : store_(dir + "/state.sqlite") {
+  explicit Service(const std::string& dir, bool keep = false) : store_(dir + "/state.sqlite", keep) {
     server_.Get("/_standin/quit", [this](const httplib::Request&, httplib::Response& res) {
       res.set_content("bye", "text/plain");
       stopping.store(true);
@@ -344,7 +361,22 @@ class Service {
   }
 
   int Bind() { return port_ = server_.bind_to_any_port("127.0.0.1"); }
+  bool BindTo(int port) {
+    if (!server_.bind_to_port("127.0.0.1", port)) return false;
+    port_ = port;
+    return true;
+  }
   void Listen() { server_.listen_after_bind(); }
+  void Stop() { server_.stop(); }
+  // One line on standard output for each request: the method, the path
+  // (never the query, which carries the user's protected values), the
+  // status and the reply's size.
+  void LogRequests() {
+    server_.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+      std::printf("%s %s %d %zu\n", req.method.c_str(), req.path.c_str(), res.status, res.body.size());
+      std::fflush(stdout);
+    });
+  }
 
  private:
   void Handle(const httplib::Request& req, httplib::Response& res) {
@@ -1198,11 +1230,60 @@ int Stop(const std::string& dir) {
   return 0;
 }
 
+// The service in the foreground for a player's programs: on 127.0.0.1 at
+// `port`, its state kept in DIR/state.sqlite from one run to the next, each
+// request logged; Ctrl-C or TERM stops it after the requests in progress,
+// with the state closed.
+int Serve(const std::string& dir, int port) {
+  mkdir(dir.c_str(), 0755);
+  signal(SIGPIPE, SIG_IGN);
+  sigset_t ending;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGINT);
+  sigaddset(&ending, SIGTERM);
+  // Every thread made from here on leaves these signals to the watcher.
+  pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+  try {
+    Service service(dir, true);
+    service.LogRequests();
+    if (!service.BindTo(port)) {
+      std::fprintf(stderr, "the service cannot listen on 127.0.0.1:%d\n", port);
+      return 1;
+    }
+    std::thread watcher([&] {
+      int signal = 0;
+      sigwait(&ending, &signal);
+      stopping.store(true);
+      service.Stop();
+    });
+    std::printf("service listening on http://127.0.0.1:%d/ (state in %s/state.sqlite); Ctrl-C stops it\n", port,
+                dir.c_str());
+    std::fflush(stdout);
+    service.Listen();
+    // Ended by a signal, or the server gave up: the watcher is woken either way.
+    if (!stopping.load()) kill(getpid(), SIGTERM);
+    watcher.join();
+    std::printf("service stopped\n");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "service: %s\n", e.what());
+    return 4;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "serve" && argc <= 4) {
+    const int port = argc == 4 ? std::atoi(argv[3]) : 8431;
+    if (port <= 0 || port > 65535) {
+      std::fprintf(stderr, "the port must be 1 to 65535\n");
+      return 2;
+    }
+    return Serve(argv[2], port);
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s start|stop DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s start|stop DIR, or %s serve DIR [PORT]\n", argv[0], argv[0]);
     return 2;
   }
   const std::string command = argv[1];
