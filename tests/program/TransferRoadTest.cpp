@@ -1,0 +1,201 @@
+// A data transfer between two installations through our online service, as
+// players make it: the service is started on loopback and given to the game
+// by ARDEL_SERVICE_URL; in the first installation (a saved town in slot 1)
+// the transfer button, "ゲームデータを送る" and "はい" upload the saves and the
+// title shows the data code; in a second installation, with data of its
+// own, the transfer button, "ゲームデータを受け取る", the code typed and
+// Return receive them, the program starts again on the received saves, and
+// "つづきから" continues the received town. The slot holds the sent bytes,
+// the receiver's own town is its backup and the code is marked taken. SDL
+// events pushed into the host's queue.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "framework/app/panel/FepPanel.h"
+#include "framework/online/CurlTransport.h"
+#include "framework/online/HttpThreads.h"
+#include "framework/online/ServiceClient.h"
+#include "game/services/Migration.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace transfer_road {
+
+using game::Migration;
+using game::MyMigration;
+using stage::io::RecordStore;
+
+// A port nobody listens on now.
+int FreePort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  close(fd);
+  return ntohs(addr.sin_port);
+}
+
+class TransferRoadTest : public PushedInputTest {
+ protected:
+  void SetUp() override {
+    PushedInputTest::SetUp();
+    MyMigration::Dispose();
+    serviceDir_ = folder_.string() + "-service";
+    fs::create_directories(serviceDir_);
+    const int port = FreePort();
+    service_ = fork();
+    if (service_ == 0) {
+      if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
+      execl(ARDEL_SERVICE_PROGRAM, "ardel-online-standin", "serve", serviceDir_.c_str(), std::to_string(port).c_str(),
+            nullptr);
+      _exit(127);
+    }
+    url_ = "http://127.0.0.1:" + std::to_string(port) + "/island/";
+    setenv("ARDEL_SERVICE_URL", url_.c_str(), 1);
+    // The service listens once it answers.
+    auto transport = stage::system::CurlTransport::ForLoopbackTests();
+    for (int i = 0; i < 500; ++i) {
+      try {
+        transport->Get(String::FromUtf8(url_ + "collect"), 64);
+        break;
+      } catch (const IOException&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+  }
+  void TearDown() override {
+    unsetenv("ARDEL_SERVICE_URL");
+    game::MigrationRecords::WaitForSender();
+    MyMigration::Dispose();
+    stage::io::Http::SetTransport(nullptr);
+    if (service_ > 0) {
+      kill(service_, SIGTERM);
+      waitpid(service_, nullptr, 0);
+    }
+    fs::remove_all(serviceDir_);
+    PushedInputTest::TearDown();
+  }
+  // The store's record of `folder` as the game reads it.
+  static ByteArray Record(const fs::path& folder, int32_t record) {
+    OpenedRecords opened(folder);
+    auto store = RecordStore::OpenRecordStore(0);
+    return store->ExistRecord(record) ? store->ReadRecord(record) : ByteArray();
+  }
+  static std::string Text(const ByteArray& b) { return b.IsNull() ? std::string("-") : std::string(b.begin(), b.end()); }
+
+  fs::path serviceDir_;
+  pid_t service_ = -1;
+  std::string url_;
+};
+
+// Title frames counted from the title's first (none before it).
+struct TitleCount {
+  int32_t title = -1;
+  bool Next(const std::u16string& top) {
+    if (title < 0 && top != u"TitleForm") return false;
+    ++title;
+    return true;
+  }
+};
+
+TEST_F(TransferRoadTest, ASavedTownSentByItsCodeContinuesInASecondInstallationAndTheOldRecordsAreItsBackups) {
+  // The sender: a saved town in slot 1.
+  const fs::path sender = folder_;
+  LayStore(GoldenStore());
+  const ByteArray sentSlot = Record(sender, AppData::RSSYS_SAVE1);
+  ASSERT_GT(sentSlot.Length(), 0);
+  std::string code;
+  {
+    TitleCount t;
+    int32_t sentAt = -1;
+    Player player;
+    Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+      if (!t.Next(top)) return;
+      // A drawn frame lays the button's touch area.
+      if (t.title == 20) (void)host.Device()->ReadScreen();
+      player.ClickArea(25, t.title, Migration::BUTTON_TOUCH_VALUE);
+      player.Key(70, t.title, SDLK_RETURN);   // "ゲームデータを送る"
+      player.Key(100, t.title, SDLK_RETURN);  // "はい"
+      if (sentAt < 0 && MyMigration::GetInstance()->State() == 0) sentAt = t.title;
+      if (sentAt >= 0 && t.title == sentAt + 20) {
+        KeepCapture(host.Device()->ReadScreen(), "transfer-sent.png");
+        code = MyMigration::GetInstance()->Code().ToUtf8();
+        host.Quit();
+      }
+      if (t.title == 30000) host.Quit();  // the requests take their own time
+    });
+  }
+  ASSERT_FALSE(code.empty()) << "the title shows the data code";
+  const ByteArray sentSystem = Record(sender, AppData::RSSYS_SYSSAVE);
+
+  // The receiver: an installation with a town of its own in slot 1.
+  MyMigration::Dispose();
+  folder_ = sender.string() + "-receiver";
+  fs::create_directories(folder_ / "replay");
+  stage::util::Property own = AppData::LoadGameSave(GoldenRecord());
+  own.strs[AppData::SAVES_NAME] = u"灯台町";
+  LayStore(GoldenStore(own.ToByteArray()));
+  const ByteArray ownSlot = Record(folder_, AppData::RSSYS_SAVE1);
+  ASSERT_GT(ownSlot.Length(), 0);
+  ASSERT_NE(Text(ownSlot), Text(sentSlot));
+  {
+    TitleCount t;
+    int32_t typedAt = -1, reboots = 0, message = 0, waited = 0;
+    std::u16string last;
+    ContinuedTown opener;
+    bool received = false;
+    Player player;
+    Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+      // The received transfer starts the program again at its boot form.
+      if (!received && game::Migration::MigrationReboot()) received = true;
+      if (received) {
+        // The completion message, closed by its OK.
+        if (top == u"SubFormDialogOKSub") {
+          player.Key(20, ++message, SDLK_RETURN);
+          KeepCapture(host.Device()->ReadScreen(), "transfer-received.png");
+        }
+        if (++waited == 30000) host.Quit();
+        if (top == u"TitleForm" && last != u"TitleForm") ++reboots;
+        last = top;
+        if (reboots == 0) return;
+        const int32_t town = opener.Frame(top, host, player, 300);
+        if (town == 30) {
+          KeepCapture(host.Device()->ReadScreen(), "transfer-received-town.png");
+          host.Quit();
+        }
+        return;
+      }
+      if (!t.Next(top)) return;
+      if (t.title == 20) (void)host.Device()->ReadScreen();
+      player.ClickArea(25, t.title, Migration::BUTTON_TOUCH_VALUE);
+      player.Key(60, t.title, SDLK_DOWN);     // "ゲームデータを受け取る"
+      player.Key(80, t.title, SDLK_RETURN);
+      if (typedAt < 0 && t.title > 80 && stage::panel::FepPanel::Current()) typedAt = t.title;
+      if (typedAt >= 0 && t.title == typedAt + 5) PushTyped(code.c_str());
+      if (typedAt >= 0) player.Key(typedAt + 10, t.title, SDLK_RETURN);
+      if (t.title == 30000) host.Quit();  // the requests take their own time
+    });
+    EXPECT_GE(typedAt, 0) << "the code entry opened";
+    EXPECT_TRUE(received) << "the transfer was received";
+    EXPECT_EQ(opener.Town(), 30) << "the received town continues";
+  }
+  game::MigrationRecords::WaitForSender();
+  EXPECT_EQ(Text(Record(folder_, AppData::RSSYS_SAVE1)), Text(sentSlot)) << "the town's saved bytes as sent";
+  EXPECT_EQ(Text(Record(folder_, AppData::RSSYS_SAVE1_BACKUP)), Text(ownSlot)) << "the receiver's own town is its backup";
+  EXPECT_TRUE(game::MigrationRecords::PendingCode().IsNullOrEmpty()) << "the code was marked taken";
+}
+
+}  // namespace transfer_road
