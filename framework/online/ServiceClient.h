@@ -217,7 +217,8 @@ class ServiceClient : public ArdelBaseServices {
   static inline std::atomic<int64_t> lastCoinTime_{0};
   // Writes the service record: the hook given with SetSaveHook, if any.
   void Save() override;
-  void SaveAll() { Save(); }
+  // Everything the service layer keeps: the subclass's, the record at least.
+  virtual void SaveAll() { Save(); }
   void SetSaveHook(std::function<void(const ByteArray&)> hook);
 
   // ---- Request addresses ----

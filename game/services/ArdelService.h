@@ -67,8 +67,11 @@ class ArdelService : public stage::system::ServiceClient {
   // Update stays the core's: its once-a-frame backup due check.
   // The system save is the application's; the service record is written
   // after it.
-  void Save();
-  void SaveAll() {}
+  void Save() override;
+  // The system save and the service record, as Save: the install bonus's
+  // and the store's saves (and a reserved save of everything) reach the
+  // disk at once instead of waiting for the next ordinary save.
+  void SaveAll() override { Save(); }
   // The program's start, once the system save is read: the service is
   // started (offline, nothing is sent) from its stored record; a record
   // that does not read leaves the service at its defaults.

@@ -9,6 +9,7 @@
 
 #include "framework/io/runtime/Config.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/storage/RecordStore.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
 #include "framework/online/ServiceClient.h"
@@ -76,6 +77,21 @@ class ServiceBlocksTest : public ::testing::Test {
   }
   std::shared_ptr<ListTransport> transport;
 };
+
+TEST_F(ServiceBlocksTest, SaveAllWritesTheRecordWithTheManagersBlocksAtOnce) {
+  online_test::TempFolders folders;
+  stage::io::RecordStore::Setup();
+  ArdelService::billing_.write = [] { return online_test::Bytes("consumed marks"); };
+  auto s = Made();
+  stage::io::RecordStore::WriteRecord(ArdelService::RECORD_STORE, ArdelService::RECORD, ByteArray(0));
+  // As the install bonus and the store call it.
+  ArdelService& service = *s;
+  service.SaveAll();
+  const std::string stored =
+      online_test::Str(stage::io::RecordStore::ReadRecord(ArdelService::RECORD_STORE, ArdelService::RECORD));
+  EXPECT_NE(stored.find("consumed marks"), std::string::npos) << "the record with the store's block is on disk";
+  stage::io::RecordStore::ResetToDefaults();
+}
 
 TEST_F(ServiceBlocksTest, TheRecordReadsTheTransferBlockOnlyWhenItsBitIsSet) {
   std::vector<std::string> loaded;
