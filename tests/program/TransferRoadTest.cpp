@@ -8,23 +8,17 @@
 // "つづきから" continues the received town. The slot holds the sent bytes,
 // the receiver's own town is its backup and the code is marked taken. SDL
 // events pushed into the host's queue.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <thread>
+#include <optional>
 
 #include "framework/app/panel/FepPanel.h"
-#include "framework/online/CurlTransport.h"
 #include "framework/online/HttpThreads.h"
 #include "framework/online/ServiceClient.h"
 #include "game/services/Migration.h"
 #include "tests/program/PushedInput.h"
+#include "tests/support/standin/ServedService.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -35,58 +29,27 @@ using game::Migration;
 using game::MyMigration;
 using stage::io::RecordStore;
 
-// A port nobody listens on now.
-int FreePort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(fd);
-  return ntohs(addr.sin_port);
-}
-
 class TransferRoadTest : public PushedInputTest {
  protected:
   void SetUp() override {
     PushedInputTest::SetUp();
     MyMigration::Dispose();
     serviceDir_ = folder_.string() + "-service";
-    fs::create_directories(serviceDir_);
-    const int port = FreePort();
-    service_ = fork();
-    if (service_ == 0) {
-      if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
-      execl(ARDEL_SERVICE_PROGRAM, "ardel-online-standin", "serve", serviceDir_.c_str(), std::to_string(port).c_str(),
-            nullptr);
-      _exit(127);
-    }
-    url_ = "http://127.0.0.1:" + std::to_string(port) + "/island/";
+    service_.emplace(serviceDir_);
+    url_ = service_->Url("/island/");
     setenv("ARDEL_SERVICE_URL", url_.c_str(), 1);
-    // The service listens once it answers.
-    auto transport = stage::system::CurlTransport::ForLoopbackTests();
-    for (int i = 0; i < 500; ++i) {
-      try {
-        transport->Get(String::FromUtf8(url_ + "collect"), 64);
-        break;
-      } catch (const IOException&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      }
-    }
+    ASSERT_EQ(service_->Get("/island/collect"), "GIF89a") << "the service answers";
   }
   void TearDown() override {
     unsetenv("ARDEL_SERVICE_URL");
     game::MigrationRecords::WaitForSender();
     MyMigration::Dispose();
     stage::io::Http::SetTransport(nullptr);
-    if (service_ > 0) {
-      kill(service_, SIGTERM);
-      waitpid(service_, nullptr, 0);
-    }
+    if (service_) EXPECT_EQ(service_->Stop(SIGTERM), 0);
     fs::remove_all(serviceDir_);
     PushedInputTest::TearDown();
+    // The first installation's folder (the run's own is the second's).
+    if (!sender_.empty() && sender_ != folder_) fs::remove_all(sender_);
   }
   // The store's record of `folder` as the game reads it.
   static ByteArray Record(const fs::path& folder, int32_t record) {
@@ -96,8 +59,8 @@ class TransferRoadTest : public PushedInputTest {
   }
   static std::string Text(const ByteArray& b) { return b.IsNull() ? std::string("-") : std::string(b.begin(), b.end()); }
 
-  fs::path serviceDir_;
-  pid_t service_ = -1;
+  fs::path serviceDir_, sender_;
+  std::optional<online_test::ServedService> service_;
   std::string url_;
 };
 
@@ -113,7 +76,8 @@ struct TitleCount {
 
 TEST_F(TransferRoadTest, ASavedTownSentByItsCodeContinuesInASecondInstallationAndTheOldRecordsAreItsBackups) {
   // The sender: a saved town in slot 1.
-  const fs::path sender = folder_;
+  sender_ = folder_;
+  const fs::path sender = sender_;
   LayStore(GoldenStore());
   const ByteArray sentSlot = Record(sender, AppData::RSSYS_SAVE1);
   ASSERT_GT(sentSlot.Length(), 0);
