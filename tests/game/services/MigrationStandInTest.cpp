@@ -281,6 +281,37 @@ TEST_F(MigrationStandInTest, ATransferWhoseBlocksDoNotLoadIsRefusedAndChangesNot
   }
 }
 
+// A service that fails while the transfer is received (the connection
+// closed half-way, a late answer past the request's limit, an error status,
+// a reply far over the limit, a cut reply, a refusal) leaves the receiving
+// saves and their backups byte for byte and shows one message.
+TEST_F(MigrationStandInTest, AServiceThatFailsDuringTheReceiveChangesNoSaveAndShowsOneMessage) {
+  const std::string code = Send("sender", {"sent sys", "sent one"});
+  ASSERT_FALSE(code.empty());
+  client->requestTimeout_ = 1500;
+  for (const char* mode : {"close", "slow", "500", "garbage", "cut", "code2"}) {
+    Use(std::string("receiver-") + mode);
+    for (int32_t k = 0; k < 6; ++k) RecordStore::WriteRecord(0, k, Bytes("mine " + std::to_string(k)));
+    auto records = [] {
+      std::vector<std::string> out;
+      for (int32_t k = 0; k < 6; ++k) out.push_back(Str(RecordStore::ReadRecord(0, k)));
+      return out;
+    };
+    const std::vector<std::string> mine = records();
+    state.SetFault(tag, mode, 100);
+    reboots = 0;
+    auto form = Run(MigrationForm::THMODE_MIG_READ, code);
+    state.SetFault(tag, "", 0);
+    const std::string shown = form->FailureText().ToUtf8();
+    EXPECT_FALSE(shown.empty()) << mode;
+    EXPECT_LE(shown.size(), 3 * 200u + 16) << "bounded: " << mode;
+    EXPECT_EQ(records(), mine) << mode;
+    EXPECT_EQ(Journal(), "") << mode;
+    EXPECT_EQ(reboots, 0) << mode;
+    EXPECT_EQ(Taken(code), "0") << "the code still waits: " << mode;
+  }
+}
+
 TEST_F(MigrationStandInTest, AReceiveKilledAtAnyStepKeepsTheOldSavesAndTheCodeOrHasTheNewSavesAndTheCodeTaken) {
   const std::vector<std::string> mine{"my sys", "my one", "my two"};
   const std::vector<std::string> sent{std::string("sent sys\0", 9), "sent one", "sent two"};
