@@ -381,11 +381,21 @@ void MigrationRecords::Apply(const std::vector<ByteArray>& blocks, const String&
     store->WriteRecord(static_cast<int32_t>(k), blocks[k].IsNull() ? ByteArray(0) : blocks[k]);
     Step(static_cast<int32_t>(k) + 1);
   }
-  // A sender without a second slot: the receiver's own (kept as its
-  // backup) does not stay beside the received game.
+  // A sender without a second slot: the receiver's own does not stay beside
+  // the received game. It is kept as its backup here too, for a journal an
+  // earlier build left, which kept no backups before it.
   if (blocks.size() == 2 && store->ExistRecord(AppData::RSSYS_SAVE2)) {
-    store->WriteRecord(AppData::RSSYS_SAVE2, ByteArray(0));
-    Step(AppData::RSSYS_SAVE2 + 1);
+    const ByteArray own = store->ReadRecord(AppData::RSSYS_SAVE2);
+    if (!own.IsNull() && own.Length() > 0) {
+      try {
+        AppData::LoadGameSave(own);
+        store->WriteRecord(AppData::RSSYS_SAVE2_BACKUP, own);
+      } catch (const std::exception&) {
+        // A slot that does not load leaves the older backup.
+      }
+      store->WriteRecord(AppData::RSSYS_SAVE2, ByteArray(0));
+      Step(AppData::RSSYS_SAVE2 + 1);
+    }
   }
   // The blocks leave the journal now: a later start must never write them
   // over what was played since.

@@ -357,6 +357,25 @@ TEST_F(ReceiveKilledTest, TheReplacedRecordsAreKeptAsBackupsAndASetOfTwoEmptiesT
   }
 }
 
+// A journal of two blocks that an earlier build left (it kept no backups
+// first): the start that finishes it keeps the receiver's own second slot as
+// its backup before emptying it.
+TEST_F(ReceiveKilledTest, AnOlderJournalOfTwoBlocksKeepsTheOwnSecondSlotAsItsBackup) {
+  stage::util::Property two = game::AppData::NewGameSave();
+  two.strs[game::AppData::SAVES_NAME] = u"旧二";
+  const std::string own = online_test::Str(two.ToByteArray());
+  RecordStore::WriteRecord(0, 2, online_test::Bytes(own));
+  RecordStore::WriteRecord(0, 5, online_test::Bytes("older backup"));
+  java::io::ByteArrayOutputStream journal;
+  stage::util::StreamUtil::WriteInt(journal, 2);
+  stage::util::StreamUtil::Write(journal, online_test::Bytes("new 0"), true);
+  stage::util::StreamUtil::Write(journal, online_test::Bytes("new 1"), true);
+  RecordStore::WriteRecord(MigrationRecords::JOURNAL_STORE, MigrationRecords::JOURNAL_RECORD, journal.ToByteArray());
+  EXPECT_TRUE(MigrationRecords::Recover());
+  EXPECT_EQ(Records(), (std::vector<std::string>{"new 0", "new 1", ""}));
+  EXPECT_EQ(online_test::Str(RecordStore::ReadRecord(0, 5)), own);
+}
+
 TEST_F(ReceiveKilledTest, ABlockThatDoesNotLoadAsItsRecordIsRefusedNamingIt) {
   const ByteArray sys = game::AppData::NewSystemSave().ToByteArray();
   const ByteArray game = online_test::Bytes("a game");
