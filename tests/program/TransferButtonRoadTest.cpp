@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "framework/app/panel/FepPanel.h"
 #include "game/services/Migration.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/ServiceRecord.h"
@@ -117,9 +118,10 @@ std::map<std::string, std::vector<char>> StoreFiles(const fs::path& folder) {
 
 // With no online service set up (no address in the environment or the
 // preferences) the program is offline from its start: sending from the
-// transfer screen says that the service is not set up, never that the
-// network failed, and leaves every save as it was.
-TEST_F(TransferButtonRoadTest, WithNoServiceSetUpSendingSaysSoAndChangesNoSave) {
+// transfer screen, and receiving by a code typed into its entry, each say
+// that the service is not set up, never that the network failed, and leave
+// every save as it was.
+TEST_F(TransferButtonRoadTest, WithNoServiceSetUpSendingAndReceivingSaySoAndChangeNoSave) {
   ASSERT_EQ(std::getenv("ARDEL_SERVICE_URL"), nullptr);
   LayStore(StartingStore());
   // The store as the start leaves it (the start writes the system save and
@@ -127,7 +129,8 @@ TEST_F(TransferButtonRoadTest, WithNoServiceSetUpSendingSaysSoAndChangesNoSave) 
   std::map<std::string, std::vector<char>> before;
   TitleFrames frames;
   std::shared_ptr<game::MigrationForm> screen;
-  std::string failure, shown;
+  std::string sendFailure, receiveFailure, shown;
+  int32_t typedAt = -1;
   Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (!frames.Next(top)) return;
@@ -141,13 +144,27 @@ TEST_F(TransferButtonRoadTest, WithNoServiceSetUpSendingSaysSoAndChangesNoSave) 
     if (title == 170) {
       KeepCapture(host.Device()->ReadScreen(), "transfer-offline.png");
       shown = frames.Top(170);
-      if (screen) failure = screen->FailureText().ToUtf8();
+      if (screen) sendFailure = screen->FailureText().ToUtf8();
     }
-    if (title == 180) host.Quit();
+    // The message closed; "ゲームデータを受け取る", a code typed, Return.
+    player.Key(180, title, SDLK_RETURN);
+    player.Key(220, title, SDLK_DOWN);
+    player.Key(240, title, SDLK_RETURN);
+    if (typedAt < 0 && title > 240 && stage::panel::FepPanel::Current()) typedAt = title;
+    if (typedAt >= 0 && title == typedAt + 5) PushTyped("M100");
+    if (typedAt >= 0) player.Key(typedAt + 10, title, SDLK_RETURN);
+    if (typedAt >= 0 && title == typedAt + 60) {
+      if (screen && screen->ThMode() == game::MigrationForm::THMODE_MIG_READ)
+        receiveFailure = screen->FailureText().ToUtf8();
+      host.Quit();
+    }
+    if (title == 600) host.Quit();
   });
   ASSERT_NE(screen, nullptr) << "the button opened the transfer screen";
-  EXPECT_EQ(failure, String(game::MigrationForm::NO_SERVICE_TEXT).ToUtf8());
+  EXPECT_EQ(sendFailure, String(game::MigrationForm::NO_SERVICE_TEXT).ToUtf8());
   EXPECT_NE(shown, "MigrationForm") << "the message is shown over the transfer screen";
+  EXPECT_GE(typedAt, 0) << "the code entry opened";
+  EXPECT_EQ(receiveFailure, String(game::MigrationForm::NO_SERVICE_TEXT).ToUtf8());
   ASSERT_FALSE(before.empty());
   EXPECT_EQ(StoreFiles(folder_), before) << "no save changed";
 }
