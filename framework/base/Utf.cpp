@@ -92,6 +92,135 @@ __attribute__((target("ssse3"))) void ThreeByteUnits(const char16_t* u, std::siz
     i += 8;
   }
 }
+
+// The byte shuffles that pack four units, each spread over a 32-bit lane as
+// its lead byte, then its second and third (as far as it has them), into
+// their UTF-8 bytes back to back. Indexed by the units that are ASCII (bits
+// 0 to 3) and those below U+0800 (bits 4 to 7); `length` is the bytes kept.
+struct PackShuffle {
+  alignas(16) uint8_t shuffle[16];
+  uint8_t length;
+};
+
+struct PackShuffles {
+  PackShuffle entry[256];
+};
+
+constexpr PackShuffles MakePackShuffles() {
+  PackShuffles t{};
+  for (uint32_t index = 0; index < 256; ++index) {
+    PackShuffle& e = t.entry[index];
+    uint32_t at = 0;
+    for (uint32_t k = 0; k < 4; ++k) {
+      const uint32_t bytes = (index >> k & 1u) ? 1 : (index >> (k + 4) & 1u) ? 2 : 3;
+      for (uint32_t b = 0; b < bytes; ++b) e.shuffle[at++] = static_cast<uint8_t>(4 * k + b);
+    }
+    e.length = static_cast<uint8_t>(at);
+    for (; at < 16; ++at) e.shuffle[at] = 0x80;
+  }
+  return t;
+}
+
+constexpr PackShuffles kPackShuffles = MakePackShuffles();
+
+// The UTF-8 bytes of u[i] (and of its low surrogate, when it is a high one
+// followed by one) at `p`; answers the units taken.
+inline std::size_t EncodeUnit(const char16_t* u, std::size_t n, std::size_t i, char*& p) {
+  uint32_t c = u[i];
+  std::size_t taken = 1;
+  if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
+    c = 0x10000 + ((c - 0xD800) << 10) + (u[i + 1] - 0xDC00u);
+    taken = 2;
+  } else if (c >= 0xD800 && c <= 0xDFFF) {
+    c = 0xFFFD;
+  }
+  if (c < 0x80) {
+    *p++ = static_cast<char>(c);
+  } else if (c < 0x800) {
+    *p++ = static_cast<char>(0xC0 | (c >> 6));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    *p++ = static_cast<char>(0xE0 | (c >> 12));
+    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *p++ = static_cast<char>(0xF0 | (c >> 18));
+    *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return taken;
+}
+
+// Any text eight units at a time: a block of ASCII narrowed, a block of
+// three-byte units shuffled into 24 bytes, a block of one-, two- and
+// three-byte units mixed packed four units at a time through
+// kPackShuffles, and a block with a surrogate one unit at a time. A packed
+// half stores 16 bytes of which it keeps at most 12; the last 24 units are
+// left to the caller, so every store stays within the bytes the text's
+// remaining units make (one at least each). Advances `i` and `p`.
+__attribute__((target("ssse3"))) void MixedUnits(const char16_t* u, std::size_t n, std::size_t& i, char*& p) {
+  const __m128i firstTwo = _mm_setr_epi8(0, 1, -1, 2, 3, -1, 4, 5, -1, 6, 7, -1, 8, 9, -1, 10);
+  const __m128i firstLast = _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1);
+  const __m128i restTwo = _mm_setr_epi8(11, -1, 12, 13, -1, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i restLast = _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i top9 = _mm_set1_epi16(static_cast<short>(0xFF80));
+  const __m128i top5 = _mm_set1_epi16(static_cast<short>(0xF800)), surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+  const __m128i low6 = _mm_set1_epi16(0x3F), cont = _mm_set1_epi16(0x80);
+  const __m128i lead2 = _mm_set1_epi16(0xC0), lead3 = _mm_set1_epi16(0xE0);
+  const __m128i zero = _mm_setzero_si128();
+  while (i + 24 <= n) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+    const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, top9), zero);
+    if (_mm_movemask_epi8(ascii) == 0xFFFF) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
+      p += 8;
+      i += 8;
+      continue;
+    }
+    const __m128i high = _mm_and_si128(v, top5);
+    const __m128i small = _mm_cmpeq_epi16(high, zero);
+    const __m128i paired = _mm_cmpeq_epi16(high, surrogate);
+    const __m128i middle = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 6), low6), cont);
+    const __m128i last = _mm_or_si128(_mm_and_si128(v, low6), cont);
+    if (_mm_movemask_epi8(_mm_or_si128(small, paired)) == 0) {
+      const __m128i first = _mm_or_si128(_mm_srli_epi16(v, 12), lead3);
+      const __m128i two = _mm_or_si128(first, _mm_slli_epi16(middle, 8));
+      const __m128i lasts = _mm_packus_epi16(last, last);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                       _mm_or_si128(_mm_shuffle_epi8(two, firstTwo), _mm_shuffle_epi8(lasts, firstLast)));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16),
+                       _mm_or_si128(_mm_shuffle_epi8(two, restTwo), _mm_shuffle_epi8(lasts, restLast)));
+      p += 24;
+      i += 8;
+      continue;
+    }
+    if (_mm_movemask_epi8(paired) != 0) {
+      const std::size_t end = i + 8;
+      while (i < end) i += EncodeUnit(u, n, i, p);
+      continue;
+    }
+    // The lead byte: the unit itself, or 110 and its top five bits, or 1110
+    // and its top four; then the middle or the last bits, and the last.
+    const __m128i first = _mm_or_si128(
+        _mm_or_si128(_mm_and_si128(ascii, v), _mm_andnot_si128(ascii, _mm_and_si128(small, _mm_or_si128(_mm_srli_epi16(v, 6), lead2)))),
+        _mm_andnot_si128(small, _mm_or_si128(_mm_srli_epi16(v, 12), lead3)));
+    const __m128i second = _mm_or_si128(_mm_and_si128(small, last), _mm_andnot_si128(small, middle));
+    const __m128i two = _mm_or_si128(first, _mm_slli_epi16(second, 8));
+    const __m128i third = _mm_andnot_si128(small, last);
+    const uint32_t ones = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(ascii, ascii))) & 0xFFu;
+    const uint32_t below = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(small, small))) & 0xFFu;
+    const PackShuffle& lo = kPackShuffles.entry[(ones & 0xFu) | (below & 0xFu) << 4];
+    const PackShuffle& hi = kPackShuffles.entry[ones >> 4 | (below >> 4) << 4];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                     _mm_shuffle_epi8(_mm_unpacklo_epi16(two, third), _mm_load_si128(reinterpret_cast<const __m128i*>(lo.shuffle))));
+    p += lo.length;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                     _mm_shuffle_epi8(_mm_unpackhi_epi16(two, third), _mm_load_si128(reinterpret_cast<const __m128i*>(hi.shuffle))));
+    p += hi.length;
+    i += 8;
+  }
+}
 #endif
 
 }  // namespace
@@ -327,7 +456,11 @@ std::string Utf16ToUtf8(std::u16string_view u) {
 
 char* Utf16ToUtf8(std::u16string_view u, char* p) {
   const std::size_t n = u.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  std::size_t i = 0;
+#if defined(ARDEL_UTF_SSSE3)
+  if (n >= 24 && HasSsse3()) MixedUnits(u.data(), n, i, p);
+#endif
+  for (; i < n; ++i) {
     uint32_t c = u[i];
     if (c < 0x80) {
 #if defined(__SSE2__)

@@ -1,13 +1,16 @@
 // Text decoding beside ICU: UTF-8 of Latin and of Japanese text against
 // u_strFromUTF8, Shift_JIS of Japanese text against ICU's windows-31j
 // converter; UTF-8 encoding, into an array and into a string, against
-// u_strToUTF8; 16 KiB, 1 MiB and 16 MiB of bytes.
+// u_strToUTF8; 16 KiB, 1 MiB and 16 MiB of bytes, and for the encoding a
+// novel's worth of Japanese prose that never repeats (16 KiB to 10 MiB).
 #include <benchmark/benchmark.h>
 
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,10 +63,74 @@ void BM_Utf8_Decode(benchmark::State& state) {
 BENCHMARK(BM_Utf8_Decode)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Utf8_Decode, 1.0);
 
-// The text of `bytes` bytes of UTF-8 (the same lines as the decoding).
+// About `bytes` bytes (in UTF-8) of Japanese prose made up from a fixed
+// seed, so that no line repeats: sentences of kanji and kana with commas,
+// dialogue in brackets, years and counts in ASCII digits, Latin words (some
+// accented), signs of two bytes, ideographic spaces starting paragraphs,
+// and now and then a character beyond the basic plane.
+String NovelText(int64_t bytes) {
+  std::mt19937 random(1877);
+  std::u16string text;
+  std::size_t length = 0;
+  auto pick = [&random](uint32_t from, uint32_t count) { return static_cast<char16_t>(from + random() % count); };
+  auto put = [&](std::u16string_view piece) {
+    text += piece;
+    for (const char16_t c : piece) length += c < 0x80 ? 1 : c < 0x800 ? 2 : (c >= 0xD800 && c <= 0xDFFF) ? 2 : 3;
+  };
+  const char16_t* const latin[] = {u"Tokyo", u"OK", u"café", u"DNA", u"piano", u"Paris", u"résumé", u"email", u"CD"};
+  const char16_t* const signs[] = {u"×", u"°", u"±", u"§", u"¥"};
+  while (static_cast<int64_t>(length) < bytes) {
+    put(u"\u3000");
+    const int sentences = 2 + static_cast<int>(random() % 6);
+    for (int s = 0; s < sentences; ++s) {
+      const bool spoken = random() % 4 == 0;
+      if (spoken) put(u"「");
+      const int phrases = 2 + static_cast<int>(random() % 6);
+      for (int f = 0; f < phrases; ++f) {
+        std::u16string phrase;
+        for (int k = 1 + static_cast<int>(random() % 3); k > 0; --k) phrase += pick(0x4E00, 0x5000);
+        for (int k = 1 + static_cast<int>(random() % 4); k > 0; --k) phrase += pick(0x3041, 0x53);
+        if (random() % 5 == 0) {
+          for (int k = 2 + static_cast<int>(random() % 4); k > 0; --k) phrase += pick(0x30A1, 0x53);
+        }
+        put(phrase);
+        switch (random() % 12) {
+          case 0: put(std::u16string(u" ") + latin[random() % std::size(latin)] + u" "); break;
+          case 1: {
+            const std::string year = std::to_string(1850 + random() % 170);
+            put(std::u16string(year.begin(), year.end()) + u"年");
+            break;
+          }
+          case 2: put(signs[random() % std::size(signs)]); break;
+          default: break;
+        }
+        if (random() % 9 == 0) {
+          const std::string digits = std::to_string(random() % 100000);
+          put(std::u16string(digits.begin(), digits.end()) + u"人");
+        }
+        if (random() % 400 == 0) put(u"\U00020BB7");
+        if (f + 1 < phrases) put(u"、");
+      }
+      put(spoken ? u"」" : random() % 6 == 0 ? u"！" : u"。");
+    }
+    put(u"\n");
+  }
+  return String(std::move(text));
+}
+
+// The text of `bytes` bytes of UTF-8: the same lines as the decoding
+// (kinds 0 and 1), or the made-up novel (kind 2).
 String RepeatedText(int64_t kind, int64_t bytes) {
+  if (kind == 2) return NovelText(bytes);
   const ByteArray utf8 = Repeated(kind == 0 ? kLatin : kJapanese, bytes, u"UTF-8");
   return JString::New(utf8, 0, utf8.Length());
+}
+
+// The encoders' arguments: those of the decoding, and the novel at 16 KiB,
+// 100 KiB, 1 MiB and 10 MiB.
+void EncodeArgs(benchmark::internal::Benchmark* b) {
+  Utf8Args(b);
+  for (int size : {16 << 10, 100 << 10, 1 << 20, 10 << 20}) b->Args({2, size});
 }
 
 // Beside the peer: ICU into bytes sized once for the worst case (three per
@@ -86,7 +153,7 @@ void BM_Utf8_Encode(benchmark::State& state) {
         benchmark::DoNotOptimize(length);
       });
 }
-BENCHMARK(BM_Utf8_Encode)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Utf8_Encode)->Apply(EncodeArgs)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Utf8_Encode, 1.0);
 
 // The same beside the text's own UTF-8 form (String::ToUtf8, what the save
@@ -107,7 +174,7 @@ void BM_Utf8_EncodeToString(benchmark::State& state) {
         benchmark::DoNotOptimize(length);
       });
 }
-BENCHMARK(BM_Utf8_EncodeToString)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Utf8_EncodeToString)->Apply(EncodeArgs)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Utf8_EncodeToString, 1.0);
 
 // Beside the peer: ICU's windows-31j converter into a text sized for the

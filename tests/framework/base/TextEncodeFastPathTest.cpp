@@ -122,3 +122,52 @@ TEST(TextEncodeFastPathTest, Utf8ThreeByteRunsAgreeWithAPlainEncoding) {
     ExpectEncodedLikePlain(units, count);
   }
 }
+
+// Blocks that mix units of one, two and three bytes (and now and then a
+// surrogate): every pattern of widths over four units, in either half of a
+// block and at every offset, and random mixes; the bytes written stop at the
+// text's length (the guard bytes after it stay as they were).
+TEST(TextEncodeFastPathTest, Utf8MixedWidthBlocksAgreeWithAPlainEncoding) {
+  std::mt19937 random(60);
+  auto unitOfWidth = [&random](int width) -> char16_t {
+    switch (width) {
+      case 0: return static_cast<char16_t>(random() % 0x80);
+      case 1: return static_cast<char16_t>(0x80 + random() % (0x800 - 0x80));
+      default: return static_cast<char16_t>(random() % 2 ? 0x0800 + random() % (0xD800 - 0x0800) : 0xE000 + random() % 0x2000);
+    }
+  };
+  auto expectInPlace = [](const std::u16string& units, int round) {
+    const std::string plain = PlainUtf8(units);
+    std::string out(plain.size() + 32, '\x5A');
+    char* end = Utf16ToUtf8(units, out.data());
+    ASSERT_EQ(static_cast<std::size_t>(end - out.data()), plain.size()) << round;
+    ASSERT_EQ(out.substr(0, plain.size()), plain) << round;
+    ASSERT_EQ(out.substr(plain.size()), std::string(32, '\x5A')) << round;
+    ExpectEncodedLikePlain(units, round);
+  };
+  for (int pattern = 0; pattern < 81; ++pattern) {
+    for (int lead = 0; lead < 8; ++lead) {
+      std::u16string units;
+      for (int k = 0; k < lead; ++k) units += unitOfWidth(2);
+      for (int k = 0, p = pattern; k < 4; ++k, p /= 3) units += unitOfWidth(p % 3);
+      for (int k = 0, p = 80 - pattern; k < 4; ++k, p /= 3) units += unitOfWidth(p % 3);
+      for (int k = 0; k < 30; ++k) units += unitOfWidth(static_cast<int>(random() % 3));
+      expectInPlace(units, pattern * 8 + lead);
+    }
+  }
+  const std::vector<std::u16string> surrogates = {{0xD83D, 0xDE00}, {0xD800}, {0xDC00}, {0xDBFF, 0xDFFF}};
+  for (int round = 0; round < 3000; ++round) {
+    std::u16string units;
+    const int length = static_cast<int>(random() % 120);
+    const int ascii = static_cast<int>(random() % 4), two = static_cast<int>(random() % 3);
+    for (int k = 0; k < length; ++k) {
+      const int roll = static_cast<int>(random() % 16);
+      if (roll == 0 && round % 4 == 0) {
+        units += surrogates[random() % surrogates.size()];
+      } else {
+        units += unitOfWidth(roll < ascii * 2 ? 0 : roll < ascii * 2 + two ? 1 : 2);
+      }
+    }
+    expectInPlace(units, round);
+  }
+}
