@@ -20,8 +20,8 @@
 // The player taps each screen away, and the town is measured bare, as the
 // player sees it then; a run whose measured frames show anything over the
 // town, or the town in another state than its main one, is an error.
-// Goals for the grown town: at most 2 ms of CPU and 36 draw calls a frame;
-// for both, no allocation in a steady frame.
+// Goals for both towns: at most 2 ms of CPU and 36 draw calls a frame, and
+// no allocation in a steady frame.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -388,6 +388,12 @@ BENCHMARK(BM_ProgramTownFrame_Grown)->Iterations(1)->Unit(benchmark::kMillisecon
 [[maybe_unused]] const bool kSavedMeanAllocGoal = ::ardel::bench::GameGoal(
     "BM_ProgramTownFrame", "the program's town frame, saved town (allocations, mean of the frames)",
     ::ardel::bench::Goal::CounterAtMost, 0, "allocs_mean");
+[[maybe_unused]] const bool kSavedCpuGoal =
+    ::ardel::bench::GameGoal("BM_ProgramTownFrame", "the program's town frame, saved town (CPU ms)",
+                             ::ardel::bench::Goal::CounterAtMost, 2, "frame_ms");
+[[maybe_unused]] const bool kSavedDrawGoal =
+    ::ardel::bench::GameGoal("BM_ProgramTownFrame", "the program's town frame, saved town (draw calls)",
+                             ::ardel::bench::Goal::CounterAtMost, 36, "draw_calls");
 [[maybe_unused]] const bool kSavedAllocGoal =
     ::ardel::bench::GameGoal("BM_ProgramTownFrame", "the program's town frame, saved town (allocations)",
                              ::ardel::bench::Goal::CounterAtMost, 0, "allocs");
