@@ -516,6 +516,11 @@ class Map : public MapBase {
   // A failure is logged and the frame goes on.
   void Draw(stage::ui::Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int32_t yi, int32_t offX,
             int32_t offY, int32_t frame, int32_t layer, bool render, bool isDark, int32_t timeZone);
+  // Reads and decodes the pictures the cells show only at some hours or in
+  // some weather (the buildings' night lights, the river at night and in
+  // the rain), so that the frame that first shows one reads nothing from
+  // the pack.
+  void ReadyTimePictures() const;
   // The figures at a building's tables, shifted by (offX, offY): the
   // furniture at each visitor place of a type with tables, and at each
   // worker place the default worker (with the staff's bow balloon while

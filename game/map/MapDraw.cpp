@@ -36,6 +36,30 @@ LayoutResourceServices::ImageRef ImageOf(const PackRef& pack, int32_t id) {
 
 }  // namespace
 
+void Map::ReadyTimePictures() const {
+  const PackRef pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::CHIPS);
+  if (pack == nullptr) return;
+  auto ready = [&pack](int32_t id) {
+    if (const auto img = ImageOf(pack, id)) img->CheckUse();
+  };
+  bool river = false;
+  for (int32_t yi = 0; yi < GetHeightNum(); ++yi) {
+    for (int32_t xi = 0; xi < GetWidthNum(); ++xi) {
+      const MapChip& chip = GetChip(xi, yi);
+      if (const ChipModelData* ground = ChipModelData::FindData(chip.modelID_)) {
+        river = river || ground->IsModelCategory(ChipModelData::CATEGORY::RIVER);
+      }
+      const ChipModelData* top = ChipModelData::FindData(chip.topModelID_);
+      if (top == nullptr) continue;
+      ready(top->isPossibleRotate() && chip.flip_ == 1 ? top->nightRotateImg_ : top->nightImg_);
+    }
+  }
+  if (river) {
+    ready(IMG_RIVER_NIGHT);
+    ready(IMG_RIVER_RAIN);
+  }
+}
+
 void Map::Draw(Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int32_t yi, int32_t offX, int32_t offY,
                int32_t frame, int32_t layer, bool render, bool isDark, int32_t timeZone) {
   try {

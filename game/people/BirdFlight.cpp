@@ -50,6 +50,14 @@ void BirdFlight::Update(Bird& bird) {
   if (bird.render_ >= 255) bird.delete_ = true;
 }
 
+void BirdFlight::ReadyPictures() {
+  const auto pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::GAME);
+  if (pack == nullptr) return;
+  for (const int32_t id : Bird::IMAGE_IDS) {
+    if (const auto picture = pack->GetImage(id)) picture->CheckUse();
+  }
+}
+
 void BirdFlight::Draw(stage::ui::Graphics& g, const Bird& bird, int32_t x, int32_t y) {
   const auto pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::GAME);
   stage::ui::Seb* seb = AppDraw::SebOf(pack, Res::RESGAME_SEB::BIRD_FRONT + bird.dir_);

@@ -25,6 +25,9 @@ class BirdFlight {
   // The bird's animation for its direction with its picture, at its point
   // shifted by (x, y).
   static void Draw(stage::ui::Graphics& g, const Bird& bird, int32_t x, int32_t y);
+  // Reads and decodes the birds' pictures, so that the first bird to fly
+  // over reads nothing from the pack.
+  static void ReadyPictures();
 };
 
 }  // namespace ardel::game

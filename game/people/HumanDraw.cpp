@@ -189,6 +189,22 @@ void HumanDraw::ReadyFigurePictures(int32_t citizenDataId, int32_t age, const To
   for (const int32_t part : kFigureParts) ReadyPicture(PartPicture(record, part, age, dress));
 }
 
+void HumanDraw::ReadyCarriedPictures() {
+  const auto pack = HumanPack();
+  for (const int32_t sebId : {static_cast<int32_t>(RESHUMAN_SEB::MONEY), static_cast<int32_t>(RESHUMAN_SEB::MT_BABYCAR_FRONT),
+                              RESHUMAN_SEB::MT_BABYCAR_FRONT + 1, RESHUMAN_SEB::MT_BABYCAR_FRONT + 2,
+                              RESHUMAN_SEB::MT_BABYCAR_FRONT + 3}) {
+    Seb* seb = AppDraw::SebOf(pack, sebId);
+    if (seb == nullptr) continue;
+    for (int32_t frame = 0; frame < std::max(1, seb->GetMaxFrame()); ++frame) {
+      for (const int32_t* sprite : seb->GetSpritesLocal(frame)) {
+        if (sprite == nullptr) continue;
+        if (const auto picture = seb->GetImage(seb->img(), sprite[Seb::SP_TEX_ID])) picture->CheckUse();
+      }
+    }
+  }
+}
+
 void HumanDraw::ReadyUnidentifiedPictures(bool special) {
   for (const int32_t part : kFigureParts) ReadyPicture(UnidentifiedPicture(part, special));
 }

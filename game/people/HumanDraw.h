@@ -71,6 +71,10 @@ class HumanDraw {
   static void ReadyFigurePictures(int32_t citizenDataId, int32_t age, const TownRevitalizationData* dress);
   // The same for the unidentified silhouette, of the special people or not.
   static void ReadyUnidentifiedPictures(bool special);
+  // Reads and decodes the pictures of what walkers carry beside their
+  // goods (the salary's coins, the pram), so that the first walker to carry
+  // one reads nothing from the pack.
+  static void ReadyCarriedPictures();
   static void DrawStuff(Graphics& g, const MotionData& motion, int32_t age, int32_t dir, int32_t frame,
                         const ArenaList<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x,
                         int32_t y, bool hasBabyCar, bool hasLetter);

@@ -95,6 +95,10 @@ class AppDraw {
   // frame, part 1 the fill, both of picture `imgId` (-1: part 0's own), the
   // fill cut to val of max (at least 1 pixel for a positive val) and, with
   // `rightAlign`, emptying from the left.
+  // Reads and decodes every picture of the gauge pack (the buildings' head
+  // marks, the walkers' pop-ups and conditions draw from it), so that the
+  // first gauge a frame draws reads nothing from the pack.
+  static void ReadyGaugePictures();
   static void DrawGauge(Graphics& g, float x, float y, int32_t sebId, int32_t imgId, int32_t val, int32_t max,
                         float scale, int32_t anchor, bool rightAlign);
 

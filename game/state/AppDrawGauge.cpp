@@ -10,6 +10,14 @@
 
 namespace ardel::game {
 
+void AppDraw::ReadyGaugePictures() {
+  const auto pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::GAUGE);
+  if (pack == nullptr) return;
+  for (int32_t id = 0; id < pack->ImageCount(); ++id) {
+    if (const ImageRef picture = pack->GetImage(id)) picture->CheckUse();
+  }
+}
+
 void AppDraw::DrawGauge(Graphics& g, float x, float y, int32_t sebId, int32_t imgId, int32_t val, int32_t max,
                         float scale, int32_t anchor, bool rightAlign) {
   using stage::ui::Seb;

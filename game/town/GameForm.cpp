@@ -17,9 +17,12 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Action.h"
+#include "game/people/BirdFlight.h"
+#include "game/people/HumanDraw.h"
 #include "game/people/Resident.h"
 #include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
 #include "game/state/BlockPool.h"
 #include "game/state/PopUp.h"
 #include "game/state/TownMeeting.h"
@@ -130,6 +133,15 @@ void GameForm::ReadySpares() {
   // The figures of the people who may come out while it is open, read
   // before the first of a kind walks into sight.
   WalkerDraw::ReadyFigurePictures();
+  // The gauges of the buildings' marks and the walkers' pop-ups, and the
+  // birds flying over, read before the first shows.
+  AppDraw::ReadyGaugePictures();
+  BirdFlight::ReadyPictures();
+  // What walkers carry, and the cells' pictures of the night and the rain.
+  HumanDraw::ReadyCarriedPictures();
+  for (const auto& map : Map::MapList()) {
+    if (map) map->ReadyTimePictures();
+  }
   ReadyLogicSpares();
 }
 

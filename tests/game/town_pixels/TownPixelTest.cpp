@@ -2664,8 +2664,8 @@ namespace figures {
 // decoded as it loads), in place of the pack's.
 class ReadOnUse {
  public:
-  explicit ReadOnUse(ResourcePack& pack)
-      : pack_(pack), jar_(PackBytes()) {}
+  explicit ReadOnUse(ResourcePack& pack, const char* file = "human.dat")
+      : pack_(pack), jar_(PackBytes(file)) {}
   std::shared_ptr<stage::ui::Image> Take(int32_t id) {
     const auto built = pack_.GetImage(id);
     if (built == nullptr) return nullptr;
@@ -2677,8 +2677,8 @@ class ReadOnUse {
   }
 
  private:
-  static ByteArray PackBytes() {
-    const std::string bytes = ReadText(kData / "human.dat");
+  static ByteArray PackBytes(const char* file) {
+    const std::string bytes = ReadText(kData / file);
     return ByteArray::FromRange(bytes.begin(), bytes.end());
   }
   ResourcePack& pack_;
@@ -2784,6 +2784,83 @@ TEST_F(TownPixelTest, AKindFoundWhileTheTownRunsHasItsFigureReadAsItIsFound) {
   EXPECT_TRUE(pre->isFind_);
   for (const auto& picture : pictures) EXPECT_NE(picture->GetImage(), nullptr) << picture->GetName().ToUtf8();
   EXPECT_EQ(stage::ui::Image::SourceLoads() - decodes, 6);
+}
+
+// ---- The pictures the town shows now and then, read at its start ----
+
+namespace now_and_then {
+
+// A group of pictures the town shows only now and then: the pack they come
+// from and the ids of its pictures, each then read on use.
+struct Group {
+  const char* name;
+  std::shared_ptr<ResourcePack> BuiltPacks::*pack;
+  const char* file;
+  std::function<std::vector<int32_t>(const std::shared_ptr<ResourcePack>&, const Map&)> ids;
+};
+
+const Group kGroups[] = {
+    {"the gauges of the marks and pop-ups", &BuiltPacks::gauge, "gauge.dat",
+     [](const std::shared_ptr<ResourcePack>& pack, const Map&) {
+       std::vector<int32_t> out;
+       for (int32_t id = 0; id < pack->ImageCount(); ++id) out.push_back(id);
+       return out;
+     }},
+    {"the birds", &BuiltPacks::game, "game.dat",
+     [](const std::shared_ptr<ResourcePack>&, const Map&) {
+       return std::vector<int32_t>(Bird::IMAGE_IDS.begin(), Bird::IMAGE_IDS.end());
+     }},
+    {"the buildings' night lights", &BuiltPacks::chips, "chips.dat",
+     [](const std::shared_ptr<ResourcePack>&, const Map& map) {
+       std::vector<int32_t> out;
+       for (int32_t y = 0; y < map.GetHeightNum(); ++y) {
+         for (int32_t x = 0; x < map.GetWidthNum(); ++x) {
+           const ChipModelData* top = ChipModelData::FindData(map.GetChip(x, y).topModelID_);
+           if (top != nullptr && top->nightImg_ >= 0 && map.GetChip(x, y).flip_ != 1) out.push_back(top->nightImg_);
+         }
+       }
+       return out;
+     }},
+};
+
+}  // namespace now_and_then
+
+// The pictures of the gauges, the birds and the night lights are read and
+// decoded as the town readies what it keeps ahead, so the frame that first
+// shows one (a bird flying over, a building's mark, the first evening)
+// reads nothing from its pack.
+TEST_F(TownPixelTest, PicturesShownNowAndThenAreReadWithTheTownsSpares) {
+  // A building with night lights in the town.
+  const ChipModelData* lit = nullptr;
+  for (const auto& model : Data::GetInstance().chipModelData().Slots()) {
+    if (model && model->nightImg_ >= 0 && !model->isPossibleRotate() && (lit == nullptr || model->size_ < lit->size_)) {
+      lit = model.get();
+    }
+  }
+  ASSERT_NE(lit, nullptr);
+  const auto at = testing::FirstFreeFootprint(*map_, lit->size_);
+  ASSERT_TRUE(at.has_value());
+  map_->Build(*at, lit->size_, lit->id_, false, 0, 0, false, true);
+  map_->GetChip(*at).StopConstruct();
+  for (const now_and_then::Group& group : now_and_then::kGroups) {
+    const std::shared_ptr<ResourcePack>& packRef = (*packs_).*group.pack;
+    ResourcePack& pack = *packRef;
+    figures::ReadOnUse reading(pack, group.file);
+    std::vector<std::shared_ptr<stage::ui::Image>> pictures;
+    for (const int32_t id : group.ids(packRef, *map_)) {
+      if (auto picture = reading.Take(id)) pictures.push_back(std::move(picture));
+    }
+    ASSERT_FALSE(pictures.empty()) << group.name;
+    for (const auto& picture : pictures) ASSERT_EQ(picture->GetImage(), nullptr) << group.name;
+    form_->ReadySpares();
+    for (const auto& picture : pictures) {
+      EXPECT_NE(picture->GetImage(), nullptr) << group.name << ": " << picture->GetName().ToUtf8() << " was not read";
+    }
+    const int64_t decodes = stage::ui::Image::SourceLoads();
+    for (const auto& picture : pictures) picture->Use();
+    EXPECT_EQ(stage::ui::Image::SourceLoads() - decodes, 0) << group.name << ": a picture was decoded as it was used";
+    pack.CustomImages.clear();
+  }
 }
 
 }  // namespace
