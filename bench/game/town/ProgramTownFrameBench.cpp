@@ -7,7 +7,9 @@
 // screen pass with the HUD and the town's layers, the back end's work), the
 // GL draw calls and the heap allocations of each frame. The medians of the
 // measured frames are the counters (the draws also split into those on the
-// town picture's layers and those of the screen pass itself).
+// town picture's layers and those of the screen pass itself); the
+// allocations are counted in every frame of a minute of play from the same
+// start, their median, mean and most in a frame the counters.
 //
 // Two towns: the saved one as it is, and the same town grown through the
 // map's own placement (houses of four on free grass, each resident with its
@@ -75,8 +77,11 @@ namespace fs = std::filesystem;
 constexpr int32_t kGrownResidents = 130, kGrownBuildings = 184;
 constexpr int32_t kHouseModel = 1001, kCafeModel = 3000, kFlowerBedModel = 8000;
 // Frames the town runs before it is measured (it opens, its first walkers
-// come out), and the frames measured.
-constexpr int32_t kTownSettle = 120, kTownMeasured = 120;
+// come out), the frames whose time and draws are measured, and the frames
+// whose allocations are counted, every one of them from the same start: a
+// minute of play, in which walkers come and go, buildings show their marks
+// and birds fly over.
+constexpr int32_t kTownSettle = 120, kTownMeasured = 120, kTownCounted = 1800;
 
 std::vector<uint8_t> ReadBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -210,7 +215,7 @@ TownRun RunTown(const fs::path& folder, bool grow) {
   platform::HostOptions o;
   o.headless = true;
   o.fixedStep = true;
-  o.frames = 3000;
+  o.frames = 5000;
   std::shared_ptr<platform::SdlHost> host;
   std::u16string last;
   int32_t onTop = 0, townFrames = -1, sinceStart = -1;
@@ -218,7 +223,8 @@ TownRun RunTown(const fs::path& folder, bool grow) {
   platform::GlRenderBackend::Coverage coveredAt;
   uint64_t allocsAt = 0;
   // ARDEL_TOWN_DRAW_LOG=1: the last measured frame's draws by material
-  // (render queue, shader, picture) on stderr, to see what breaks the runs.
+  // (render queue, shader, picture) on stderr, to see what breaks the runs
+  // (the log's own allocations then count in that frame).
   const char* logEnv = getenv("ARDEL_TOWN_DRAW_LOG");
   const bool logDraws = logEnv != nullptr && logEnv[0] == '1';
   // Before the town: the clicks that continue the save, and the town's start.
@@ -249,14 +255,16 @@ TownRun RunTown(const fs::path& folder, bool grow) {
   };
   run.cpuNs.reserve(kTownMeasured + 1);
   run.draws.reserve(kTownMeasured + 1);
-  run.allocs.reserve(kTownMeasured + 1);
+  run.allocs.reserve(kTownCounted + 1);
   for (auto* v : {&run.layerDraws, &run.screenPixels, &run.layerPixels, &run.clearedPixels}) v->reserve(kTownMeasured + 1);
   o.beforeFrame = [&](int32_t) {
     // The previous frame's figures.
+    if (townFrames > kTownSettle && townFrames <= kTownSettle + kTownCounted) {
+      run.allocs.push_back(static_cast<int64_t>(ardel::bench::AllocationCount() - allocsAt));
+    }
     if (townFrames > kTownSettle && townFrames <= kTownSettle + kTownMeasured) {
       run.cpuNs.push_back(MainThreadCpuNs() - cpuAt);
       run.draws.push_back(host->Backend()->DrawCalls() - drawsAt);
-      run.allocs.push_back(static_cast<int64_t>(ardel::bench::AllocationCount() - allocsAt));
       const platform::GlRenderBackend::Coverage& c = host->Backend()->Covered();
       run.layerDraws.push_back(c.targetDraws - coveredAt.targetDraws);
       run.screenPixels.push_back(c.screenPixels - coveredAt.screenPixels);
@@ -286,12 +294,12 @@ TownRun RunTown(const fs::path& folder, bool grow) {
     if (townFrames > 0 && !ShowsBareTown(town)) run.bare = false;
     if (townFrames == kTownSettle) run.refreshes = -ardel::bench::MetricsRefreshes();
     if (logDraws && townFrames == kTownSettle + kTownMeasured - 1) stage::util::Log::StartLogDrawCall();
-    if (townFrames == kTownSettle + kTownMeasured) {
-      if (logDraws) {
-        for (const auto& [name, count] : stage::util::Log::EndLogDrawCall())
-          fprintf(stderr, "%4d  %s\n", count, name.ToUtf8().c_str());
-      }
-      run.refreshes += ardel::bench::MetricsRefreshes();
+    if (logDraws && townFrames == kTownSettle + kTownMeasured) {
+      for (const auto& [name, count] : stage::util::Log::EndLogDrawCall())
+        fprintf(stderr, "%4d  %s\n", count, name.ToUtf8().c_str());
+    }
+    if (townFrames == kTownSettle + kTownMeasured) run.refreshes += ardel::bench::MetricsRefreshes();
+    if (townFrames == kTownSettle + kTownCounted) {
       run.residents = Map::GetAllCitizenCount();
       run.buildings = town ? BuildingCount(*town->map_) : -1;
       run.walkers = town ? static_cast<int32_t>(town->map_->psnger_.size()) : -1;
