@@ -85,12 +85,28 @@ bool IsTrimmed(char16_t c) { return c <= u' '; }
 std::size_t CountUnit(const char16_t* u, std::size_t n, char16_t c) {
   std::size_t count = 0, i = 0;
 #if defined(__SSE2__)
+  // Each lane counts the matches at its place (a match compares to -1, taken
+  // away), summed into the count before a lane could pass 32767.
   const __m128i mark = _mm_set1_epi16(static_cast<short>(c));
+  const __m128i ones = _mm_set1_epi16(1);
+  auto drain = [&](__m128i& lanes) {
+    alignas(16) int32_t sums[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sums), _mm_madd_epi16(lanes, ones));
+    count += static_cast<std::size_t>(sums[0]) + static_cast<std::size_t>(sums[1]) + static_cast<std::size_t>(sums[2]) +
+             static_cast<std::size_t>(sums[3]);
+    lanes = _mm_setzero_si128();
+  };
+  __m128i lanes = _mm_setzero_si128();
+  int32_t blocks = 0;
   for (; i + 8 <= n; i += 8) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
-    count += static_cast<std::size_t>(__builtin_popcount(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, mark)))));
+    lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(v, mark));
+    if (++blocks == 32767) {
+      drain(lanes);
+      blocks = 0;
+    }
   }
-  count /= 2;  // both bytes of each unit
+  drain(lanes);
 #endif
   for (; i < n; ++i) count += u[i] == c ? 1 : 0;
   return count;

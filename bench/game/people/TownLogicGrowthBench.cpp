@@ -12,17 +12,22 @@
 // the game day it lives to settle, visits to its buildings. Then come three
 // measured days of logic frames (one logic pass, the frame's updates and the
 // pop-up notices, as LifeDayBench's frame) on one core, the fastest of them
-// taken as the town's day. Reports frames a second at each size and the
-// growth exponent from 1x to 4x (log of the time ratio over log 4; 1 is
-// linear). Goals: at least 4,000 frames a second at 1x, an exponent of at
+// taken as the town's day. The three sizes are timed in three rounds, the
+// second going from the largest town down, so that a spell of the
+// machine's other work meets each size alike. Reports frames a second at
+// each size (the median of the rounds) and the growth exponent from 1x to
+// 4x (the median of the rounds' exponents: log of the time ratio over log
+// 4; 1 is linear). Goals: at least 4,000 frames a second at 1x, an exponent of at
 // most 1.05. The game's generator starts from one seed, so each run lives
 // the same days.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/PeerRatio.h"
 #include "bench/game/data/BundledTables.h"
@@ -55,6 +60,8 @@ constexpr int32_t kBaseResidents = 150, kBaseBuildings = 300;
 constexpr int32_t kDay = 13 * 200;
 // The days timed at each size after the settling day.
 constexpr int32_t kTimedDays = 3;
+// The rounds over the three sizes.
+constexpr int32_t kRounds = 3;
 constexpr int64_t kSeed = 49;
 
 // The grid's side: a multiple of 4, so that it ends on a road.
@@ -179,13 +186,30 @@ void BM_TownLogicGrowth(benchmark::State& state) {
   ardel::bench::KeptGuidSource guids;
   Map::GuidSource() = [guid = 0](String& id) mutable { Map::WriteAsciiId(id, "life-" + std::to_string(++guid)); };
   int64_t ns[3] = {0, 0, 0};
+  std::vector<int64_t> sizeNs[3];
+  std::vector<double> exponents;
   for (auto _ : state) {
-    for (int32_t i = 0; i < 3; ++i) {
-      if (const std::string fault = TimeTown(1 << i, ns[i]); !fault.empty()) {
-        state.SkipWithError(fault.c_str());
-        break;
+    bool failed = false;
+    for (int32_t round = 0; round < kRounds && !failed; ++round) {
+      int64_t roundNs[3] = {0, 0, 0};
+      for (int32_t k = 0; k < 3 && !failed; ++k) {
+        const int32_t i = round % 2 == 0 ? k : 2 - k;
+        if (const std::string fault = TimeTown(1 << i, roundNs[i]); !fault.empty()) {
+          state.SkipWithError(fault.c_str());
+          failed = true;
+        }
       }
+      if (failed) break;
+      for (int32_t i = 0; i < 3; ++i) sizeNs[i].push_back(roundNs[i]);
+      exponents.push_back(std::log(static_cast<double>(roundNs[2]) / static_cast<double>(roundNs[0])) / std::log(4.0));
     }
+  }
+  auto median = [](auto v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  if (!exponents.empty()) {
+    for (int32_t i = 0; i < 3; ++i) ns[i] = median(sizeNs[i]);
   }
   if (ns[0] > 0 && ns[2] > 0) {
     const auto fps = [](int64_t dayNs) { return kDay * 1e9 / static_cast<double>(dayNs); };
@@ -194,7 +218,7 @@ void BM_TownLogicGrowth(benchmark::State& state) {
     state.counters["frames/s_4x"] = fps(ns[2]);
     state.counters["ratio_2x"] = static_cast<double>(ns[1]) / static_cast<double>(ns[0]);
     state.counters["ratio_4x"] = static_cast<double>(ns[2]) / static_cast<double>(ns[0]);
-    state.counters["exponent"] = std::log(static_cast<double>(ns[2]) / static_cast<double>(ns[0])) / std::log(4.0);
+    state.counters["exponent"] = median(exponents);
   }
   Service<MapServices>::Install(nullptr);
   Service<TownServices>::Install(nullptr);

@@ -163,6 +163,12 @@ TEST(StringUtilTest, Split) {
   EXPECT_EQ(StringUtil::Split(u"", u",").Length(), 0);
   EXPECT_EQ(StringUtil::Split(String(), u",").Length(), 0);
   EXPECT_THROW(StringUtil::Split(u"abc", u""), ArgumentException);
+  // Long runs of separators, past what one count of eight-unit blocks holds
+  // before it is summed.
+  for (const std::size_t commas : {std::size_t{262136}, std::size_t{262143}, std::size_t{600001}}) {
+    const Array<String> pieces = StringUtil::Split(String(std::u16string(commas, u',')), u",", false, false, false);
+    EXPECT_EQ(static_cast<std::size_t>(pieces.Length()), commas + 1) << commas;
+  }
 }
 
 // The one-unit separator against a plain reading: cut at every separator,
