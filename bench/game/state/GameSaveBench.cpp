@@ -5,6 +5,8 @@
 // which allocates nothing.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <bit>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/data/BundledTables.h"
+#include "framework/base/Utf.h"
 #include "game/data/Data.h"
 #include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
@@ -298,6 +301,252 @@ void BM_GameSave_PackBlobs(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSave_PackBlobs)->Unit(benchmark::kMillisecond);
 ARDEL_PEER_GOAL(BM_GameSave_PackBlobs, 1.5);
+
+// The same blobs written by hand as directly as C++ allows: each list walked
+// with its fields' forms spelled out (a flag before each present value, an
+// array's flag, count, element flags and elements), numbers stored
+// big-endian by byte swaps, a text's UTF-8 written in place by the
+// framework's encoder behind its length, all into one buffer reserved once
+// and reused, the seven blobs back to back.
+class DirectSaveWriter {
+ public:
+  uint8_t* at = nullptr;
+
+  void Byte(uint8_t v) { *at++ = v; }
+  void Flag(bool v) { *at++ = v ? 1 : 0; }
+  void Int(int32_t v) {
+    const uint32_t b = __builtin_bswap32(static_cast<uint32_t>(v));
+    std::memcpy(at, &b, 4);
+    at += 4;
+  }
+  void Long(int64_t v) {
+    const uint64_t b = __builtin_bswap64(static_cast<uint64_t>(v));
+    std::memcpy(at, &b, 8);
+    at += 8;
+  }
+  void Float(float v) { Int(static_cast<int32_t>(std::bit_cast<uint32_t>(v))); }
+  void Text(const String& v) {
+    Flag(!v.IsNull());
+    if (v.IsNull()) return;
+    char* end = Utf16ToUtf8(v.view(), reinterpret_cast<char*>(at + 4));
+    Int(static_cast<int32_t>(end - reinterpret_cast<char*>(at + 4)));
+    at = reinterpret_cast<uint8_t*>(end);
+  }
+  template <class R>
+  void Ref(const std::shared_ptr<R>& r) {
+    Flag(r != nullptr);
+    if (r) Int(r->id_);
+  }
+  // An array of numbers: its flag, count, the elements' flags, the numbers.
+  template <class L>
+  void Ints(const L& list, int32_t n) {
+    if (n == 0) return Flag(false);
+    Flag(true);
+    Int(n);
+    std::memset(at, 1, static_cast<size_t>(n));
+    at += n;
+    for (const auto v : list) Int(static_cast<int32_t>(v));
+  }
+  void Ints(const Array<int32_t>& a) { Ints(a, a.IsNull() ? 0 : a.Length()); }
+  template <class A>
+  void IntList(const std::vector<int32_t, A>& v) {
+    Flag(true);
+    Ints(v, static_cast<int32_t>(v.size()));
+  }
+  template <class L, class F>
+  void Objects(const L& list, int32_t n, F&& each) {
+    if (n == 0) return Flag(false);
+    Flag(true);
+    Int(n);
+    for (const auto& e : list) Flag(e != nullptr);
+    for (const auto& e : list) {
+      if (e) each(*e);
+    }
+  }
+
+  void Step(const SynStep& s) {
+    Int(s.type_);
+    Int(s.a_);
+    Int(s.b_);
+  }
+  template <class A>
+  void Steps(const std::vector<std::shared_ptr<SynStep>, A>& v) {
+    Flag(true);
+    Objects(v, static_cast<int32_t>(v.size()), [this](const SynStep& s) { Step(s); });
+  }
+  void Building(const SynBuilding& b) {
+    Ref(b.data_);
+    Ints(b.counters_);
+    IntList(b.residents_);
+    IntList(b.workers_);
+    Steps(b.queue_);
+    Text(b.name_);
+    Long(b.sales_);
+    Flag(b.open_);
+  }
+  void Resident(const SynResident& r) {
+    Ref(r.data_);
+    Ints(r.values_);
+    Text(r.name_);
+    IntList(r.friends_);
+    IntList(r.friendship_);
+    Flag(true);
+    Objects(r.hobbies_, static_cast<int32_t>(r.hobbies_.size()), [this](const HobbyData& h) { Int(h.id_); });
+    const int32_t rows = r.diary_.IsNull() ? 0 : r.diary_.Length();
+    Int(rows);
+    for (int32_t i = 0; i < rows; ++i) Ints(r.diary_[i]);
+  }
+  void Walker(const SynWalker& w) {
+    Ints(w.values_);
+    Steps(w.steps_);
+    Ints(w.route_);
+    Float(w.x_);
+    Float(w.y_);
+  }
+  void Model(const ChipModel& m) {
+    Ref(m.data_);
+    Ref(m.rankData_);
+    Int(m.rankExp_);
+    Int(m.haveNum_);
+    Int(m.buildCount_);
+    Int(m.visitNum_);
+    Ints(m.areaBonus_);
+    Int(m.visitPrice_);
+    Flag(m.isFind_);
+    Flag(m.isNew_);
+    Flag(m.isNewBuilding_);
+    Flag(m.isPossibleBuildCost_);
+    Flag(m.isExecuteAdvice_);
+    Int(m.totalSales_);
+    Ref(m.levelData_);
+    Int(m.exp_);
+    Int(m.targetIndex_);
+    Flag(m.dummy_);
+    Flag(m.isReceivedTargetReward_);
+    Flag(m.isVisible_);
+  }
+  void Owned(const Item& i) {
+    Ref(i.data_);
+    Int(i.haveNum_);
+    Flag(i.isFind_);
+  }
+  void Points(const game::Point& p) {
+    Ref(p.data_);
+    Int(p.value_);
+    Int(p.monthlyValue_);
+  }
+  void Notice(const PopUp& p) {
+    Ref(p.data_);
+    const int32_t people = p.citizenDataList_.IsNull() ? 0 : p.citizenDataList_.Length();
+    Objects(p.citizenDataList_, people, [this](const CitizenData& c) { Int(c.id_); });
+    Ints(p.citizenAgeList_);
+    Flag(p.isHideCitizen_);
+    Flag(p.viewLockIcon_);
+    Ref(p.hobbyData_);
+    Int(p.x_);
+    Int(p.y_);
+    Int(p.startY_);
+    Int(p.wait_);
+    Text(p.arg_);
+    Flag(p.delete_);
+    Int(p.render_);
+  }
+  // A list: its count, then each record.
+  template <class T, class F>
+  void List(const std::vector<std::shared_ptr<T>>& list, F&& each) {
+    Int(static_cast<int32_t>(list.size()));
+    for (const auto& e : list) each(*e);
+  }
+  // The seven blobs at `out`, in the record's order; answers each blob's end.
+  std::array<uint8_t*, 7> Blobs(uint8_t* out, AppData& app, const Town& t) {
+    std::array<uint8_t*, 7> ends{};
+    at = out;
+    List(app.chipModelList_, [this](const ChipModel& m) { Model(m); });
+    ends[0] = at;
+    List(t.buildings, [this](const SynBuilding& b) { Building(b); });
+    ends[1] = at;
+    List(t.residents, [this](const SynResident& r) { Resident(r); });
+    ends[2] = at;
+    List(t.walkers, [this](const SynWalker& w) { Walker(w); });
+    ends[3] = at;
+    List(app.itemList_, [this](const Item& i) { Owned(i); });
+    ends[4] = at;
+    List(app.pointList_, [this](const game::Point& p) { Points(p); });
+    ends[5] = at;
+    List(app.popUpList_, [this](const PopUp& p) { Notice(p); });
+    ends[6] = at;
+    return ends;
+  }
+};
+
+// Beside the direct hand writer: our blobs' bytes checked against its bytes
+// every round (untimed), and the goal 1.5 as for the recorded writer.
+void BM_GameSave_PackBlobsDirect(benchmark::State& state) {
+  ardel::bench::LoadBundledTables();
+  AppData& app = AppData::Create();
+  const Town t = MakeTown(app);
+  const int32_t blobIds[7] = {AppData::SAVEB_CHIP_MODEL, AppData::SAVEB_MAP,  AppData::SAVEB_PRE_CITIZEN,
+                              AppData::SAVEB_RETIRE_CITIZEN, AppData::SAVEB_ITEM, AppData::SAVEB_POINT,
+                              AppData::SAVEB_POPUP};
+  PackBlobs(app, t);
+  size_t total = 0;
+  for (const int32_t id : blobIds) total += static_cast<size_t>(app.save_.bins[id].Length());
+  // Room for the texts' worst case beyond their UTF-8 (the encoder writes
+  // in blocks) and one buffer for every round.
+  std::vector<uint8_t> buffer;
+  buffer.reserve(total + 4096);
+  buffer.resize(total + 4096);
+  DirectSaveWriter writer;
+  auto same = [&] {
+    const std::array<uint8_t*, 7> ends = writer.Blobs(buffer.data(), app, t);
+    const uint8_t* from = buffer.data();
+    for (size_t b = 0; b < 7; ++b) {
+      const ByteArray& ours = app.save_.bins[blobIds[b]];
+      if (ends[b] - from != ours.Length() || std::memcmp(from, ours.data(), static_cast<size_t>(ours.Length())) != 0) {
+        return false;
+      }
+      from = ends[b];
+    }
+    return true;
+  };
+  if (!same()) {
+    state.SkipWithError("the direct writer's bytes differ");
+    return;
+  }
+  // The two sides in turns, the one that goes first changing every round.
+  int64_t oursNs = 0, peerNs = 0, rounds = 0;
+  auto ours = [&] {
+    const int64_t from = ardel::bench::ThreadCpuNs();
+    PackBlobs(app, t);
+    benchmark::DoNotOptimize(app.save_.bins[AppData::SAVEB_POPUP].data());
+    oursNs += ardel::bench::ThreadCpuNs() - from;
+  };
+  auto peer = [&] {
+    const int64_t from = ardel::bench::ThreadCpuNs();
+    writer.Blobs(buffer.data(), app, t);
+    benchmark::DoNotOptimize(buffer.data());
+    peerNs += ardel::bench::ThreadCpuNs() - from;
+  };
+  for (auto _ : state) {
+    if (rounds++ % 2 == 0) {
+      ours();
+      peer();
+    } else {
+      peer();
+      ours();
+    }
+    state.PauseTiming();
+    const bool alike = same();
+    state.ResumeTiming();
+    if (!alike) {
+      state.SkipWithError("the direct writer's bytes differ");
+      break;
+    }
+  }
+  ardel::bench::ReportWithPeer(state, oursNs, peerNs, rounds);
+}
+BENCHMARK(BM_GameSave_PackBlobsDirect)->Unit(benchmark::kMillisecond);
+ARDEL_PEER_GOAL(BM_GameSave_PackBlobsDirect, 1.5);
 
 void BM_GameSave_Unpack(benchmark::State& state) {
   ardel::bench::LoadBundledTables();
