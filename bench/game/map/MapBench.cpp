@@ -229,6 +229,14 @@ class PlainRouteSearch {
   bool slopes_ = false;
 };
 
+// Our search between the pair's cells into `route`, a list of moves kept
+// from search to search as a walker keeps its own.
+void OurRoute(Map& map, const std::array<int32_t, 4>& p, MapBase::ROUTE& route) {
+  const auto start = map.GetCellCenter(p[0], p[1]);
+  map.GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map.GetChip(p[2], p[3]), start[0], start[1], nullptr,
+               &map.directWalkableList_, route);
+}
+
 // Beside the peer: the plain search of the same rule (PlainRouteSearch),
 // both sides routing into a list of moves they keep, as a walker does; the
 // two routes are compared waypoint by waypoint on every pair first.
@@ -240,10 +248,7 @@ void BM_MapRoute(benchmark::State& state) {
   int64_t steps = 0, searches = 0;
   MapBase::ROUTE route;
   auto search = [&] {
-    const auto& p = pairs[i++ % pairs.size()];
-    const auto start = map->GetCellCenter(p[0], p[1]);
-    map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(p[2], p[3]), start[0], start[1], nullptr,
-                  &map->directWalkableList_, route);
+    OurRoute(*map, pairs[i++ % pairs.size()], route);
     steps += route.distance_;
     ++searches;
     benchmark::DoNotOptimize(route.moveList_.data());
@@ -301,10 +306,7 @@ void BM_MapRouteTextbookBfs(benchmark::State& state) {
   size_t i = 0;
   MapBase::ROUTE route;
   auto search = [&] {
-    const auto& p = pairs[i++ % pairs.size()];
-    const auto start = map->GetCellCenter(p[0], p[1]);
-    map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(p[2], p[3]), start[0], start[1], nullptr,
-                  &map->directWalkableList_, route);
+    OurRoute(*map, pairs[i++ % pairs.size()], route);
     benchmark::DoNotOptimize(route.moveList_.data());
   };
   search();
