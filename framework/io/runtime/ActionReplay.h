@@ -141,7 +141,9 @@ class ActionReplay {
  private:
   struct Parsed {
     bool oldVersion = false;
-    std::vector<Record> records;
+    // Read straight into the list that is played from, so that a long
+    // replay is not copied from one list into another as it loads.
+    std::deque<Record> records;
     std::vector<File> files;
   };
   static Parsed Parse(const ByteArray& data);

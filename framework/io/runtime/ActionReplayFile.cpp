@@ -83,7 +83,6 @@ ActionReplay::Parsed ActionReplay::Parse(const ByteArray& data) {
   if (first >= OLD_FORMAT_FIRST) {
     parsed.oldVersion = true;
     CheckCount(in, first, OLD_RECORD_BYTES, "record");
-    parsed.records.reserve(static_cast<size_t>(first));
     for (int32_t i = 0; i < first; ++i) {
       Record r;
       r.scrollDelta_[0] = StreamUtil::ReadFloat(in);
@@ -99,7 +98,6 @@ ActionReplay::Parsed ActionReplay::Parse(const ByteArray& data) {
   const int32_t version = first;
   const int32_t count = StreamUtil::ReadInt(in);
   CheckCount(in, count, VERSIONED_RECORD_MIN + (version > 0 ? 1 : 0), "record");
-  parsed.records.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     Record r;
     r.scrollDelta_[0] = StreamUtil::ReadFloat(in);
@@ -137,7 +135,7 @@ void ActionReplay::Load(const ByteArray& data) {
   std::shared_ptr<io::FileSystem> fs = io::FileSystem::Instance();
   const fs::path folder = RecordFolder();
   fs->CreateFolders(folder);
-  replay_.assign(std::make_move_iterator(parsed.records.begin()), std::make_move_iterator(parsed.records.end()));
+  replay_ = std::move(parsed.records);
   oldVersion_ = parsed.oldVersion;
   if (parsed.oldVersion) return;
   if (!backupExist_) MoveAside();
