@@ -39,7 +39,8 @@ SubFormManualSub::SubFormManualSub() {
   manualId_ = 0;
   const auto& table = Data::GetInstance().manualData();
   titleList_ = Array<String>(table.Length());
-  for (int32_t i = 0; i < table.Length(); ++i) titleList_[i] = table.Slot(i) ? table[i].name_ : String::Empty();
+  // The chapters' names and texts are shown in the player's language.
+  for (int32_t i = 0; i < table.Length(); ++i) titleList_[i] = table.Slot(i) ? LT(table[i].name_) : String::Empty();
   InitManual();
 }
 
@@ -78,7 +79,13 @@ void SubFormManualSub::InitManual() {
     return;
   }
   textList_.clear();
-  if (manualId_ >= 0 && manualId_ < table.Length() && table.Slot(manualId_)) textList_ = Pages(table[manualId_].text_);
+  if (manualId_ >= 0 && manualId_ < table.Length() && table.Slot(manualId_)) {
+    const Array<String>& blocks = table[manualId_].text_;
+    Array<String> shown = blocks.IsNull() ? blocks : blocks.Clone();
+    for (int32_t i = 0; !blocks.IsNull() && i < blocks.Length(); ++i)
+      if (!blocks[i].IsNullOrEmpty()) shown[i] = LT(blocks[i]);
+    textList_ = Pages(shown);
+  }
   manualText_ = pageNum_ >= 0 && pageNum_ < static_cast<int32_t>(textList_.size())
                     ? textList_[static_cast<size_t>(pageNum_)]
                     : String::Empty();
