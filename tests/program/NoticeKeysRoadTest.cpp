@@ -5,7 +5,8 @@
 // ("新しい住民が増えました") has its "OK" beside "名前を付ける" under the
 // arrows, and Return on it closes the announcement, the newcomer walking
 // home as a resident. Before it, the applicants' box over the house reads
-// black on light.
+// black on light. Once the found items are collected and the top bar's
+// treasure icon goes, no focus frame stays where it stood.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
@@ -49,9 +50,16 @@ int32_t FocusedUid() {
   return focus.RectFocus()->uId_;
 }
 
+// The focus frame's orange (its breathing keeps it in this range).
+bool FrameOrange(int32_t r, int32_t g, int32_t b) { return r > 220 && g > 110 && g < 210 && b < 90; }
+
 TEST_F(NoticeKeysRoadTest, ReturnClosesTheFoundItemsAndHandsThemOver) {
   LayStore(GoldenStore());
-  int32_t town = -1, opened = -1, heldBefore = -1, heldAfter = -1;
+  int32_t town = -1, opened = -1, heldBefore = -1, heldAfter = -1, backAt = -1;
+  // The focus frame's pixels at the town's right edge, where the top bar's
+  // treasure icon stands while something is found: before, and after the
+  // found items were collected and the icon went.
+  int32_t frameBefore = -1, frameAfter = -1;
   size_t waitingAfter = 99;
   bool back = false;
   Player player;
@@ -71,10 +79,22 @@ TEST_F(NoticeKeysRoadTest, ReturnClosesTheFoundItemsAndHandsThemOver) {
       heldAfter = Shell()->haveNum_;
       waitingAfter = AppData::GetInstance().treasureList_.size();
     }
-    if (back || town > 400) host.Quit();
+    auto edge = [&] {
+      const auto p = host.Device()->ReadScreen();
+      return CountPixels(p, p.width - 100, 140, p.width, 240, FrameOrange);
+    };
+    if (town == 38) frameBefore = edge();
+    if (back && backAt < 0) backAt = town;
+    if (back && town == backAt + 30) {
+      frameAfter = edge();
+      KeepCapture(host.Device()->ReadScreen(), "found-items-closed.png");
+    }
+    if ((back && town > backAt + 30) || town > 400) host.Quit();
   });
   ASSERT_GT(opened, 0) << "the treasure icon opened the found items";
   EXPECT_TRUE(back) << "Return collected and closed the found items";
+  EXPECT_GT(frameBefore, 40) << "the focus frame stood on the treasure icon";
+  EXPECT_EQ(frameAfter, 0) << "no focus frame stays where the treasure icon was";
   EXPECT_EQ(heldAfter, std::min(heldBefore + 2, 99));
   EXPECT_EQ(waitingAfter, 0u);
 }

@@ -281,6 +281,9 @@ class LayoutScreen : public SubFormEx {
   void DrawWindowTitle(Graphics& g, ElementState& e);
   void DrawPicture(Graphics& g, ElementState& e, int32_t picture, bool nineSlice);
   void DrawButton(Graphics& g, ElementState& e);
+  // Hides the shown focus when the button it stands on was not drawn this
+  // frame (its fields hid it), so no frame stays where nothing is.
+  void HideFocusOnUndrawnButton();
   // The key's registered press visuals follow its drawn button.
   void UpdateKeyVisuals(const ElementState& e, KeyID key, CUSTOM_KEY_ID customKey);
   void DrawTextLayout(Graphics& g, ElementState& e);

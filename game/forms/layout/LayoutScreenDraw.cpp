@@ -155,8 +155,28 @@ void LayoutScreen::Draw(Graphics& g) {
   // An emitter not drawn drops its particles and emits no more.
   for (auto& e : elements_)
     if (e.def->kind == KIND::PARTICLE && !e.shownThisFrame) e.emitting = false, e.particles.clear();
+  if (drawn == DRAWN::ALL) HideFocusOnUndrawnButton();
   if (drawn != DRAWN::HIDDEN) SubFormEx::Draw(g);
   isUpdated_ = false;
+}
+
+void LayoutScreen::HideFocusOnUndrawnButton() {
+  if (!keyFocus_->isVisible_) return;
+  const int32_t uid = keyFocus_->GetFocusUId();
+  if (uid < 0) return;
+  bool hidden = false;
+  for (const auto& e : elements_) {
+    if (e.def->focusUid != uid || (e.def->key < 0 && e.def->customKey < 0)) continue;
+    // A list's rows and tabs are drawn by their list, not here.
+    bool inTemplate = false;
+    for (int32_t p = e.parentIndex; p >= 0 && !inTemplate; p = elements_[static_cast<size_t>(p)].parentIndex) {
+      const KIND kind = elements_[static_cast<size_t>(p)].def->kind;
+      inTemplate = kind == KIND::ROW || kind == KIND::TAB;
+    }
+    if (inTemplate || e.shownThisFrame) return;
+    hidden = true;
+  }
+  if (hidden) keyFocus_->isVisible_ = false;
 }
 
 // The view's orientation, and the translator's language: when it changed,
