@@ -100,7 +100,7 @@ TEST_F(NewGameSetupRoadTest, TheCornerKeepsBothPagesAndTheBackKeysTurnTheSecondP
   std::map<int32_t, Seen> seen;
   std::map<int32_t, std::u16string> tops;
   std::map<int32_t, Corner> corners;
-  int32_t title = -1;
+  int32_t title = -1, balloonLetters = -1;
   std::pair<int32_t, int32_t> aim{-1, -1};
   Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
@@ -130,6 +130,14 @@ TEST_F(NewGameSetupRoadTest, TheCornerKeepsBothPagesAndTheBackKeysTurnTheSecondP
     if (title == 500) aim = PadButton(surface::GamePad::ID_SOFT2);
     player.Click(500, title, aim.first, aim.second);
     player.Key(560, title, SDLK_ESCAPE);
+    // The chosen personality's balloon over the first resident: its blue
+    // letters in the sky above the figure.
+    if (title == 355) {
+      const auto p = host.Device()->ReadScreen();
+      balloonLetters = CountPixels(p, 150, 140, 490, 190, [](int32_t r, int32_t g, int32_t b) {
+        return r < 70 && g > 40 && g < 110 && b > 200;
+      });
+    }
     // ARDEL_KEEP_CAPTURE=<folder> keeps both pages.
     if (title == 225 || title == 355) KeepCapture(host.Device()->ReadScreen(), "setup-" + std::to_string(title) + ".png");
     if (title == 600) host.Quit();
@@ -146,6 +154,7 @@ TEST_F(NewGameSetupRoadTest, TheCornerKeepsBothPagesAndTheBackKeysTurnTheSecondP
   ASSERT_NE(seen[355].personality, seen[310].personality) << "the picker's arrow moved the personality";
   // The second page's corner: the choices stay.
   EXPECT_EQ(seen[400], seen[355]) << "the corner's click on the second page";
+  EXPECT_GT(balloonLetters, 150) << "the personality's balloon speaks over the first resident";
   // Escape: back to the maps with the choices.
   Seen back = seen[355];
   back.page = Setup::p1;

@@ -464,8 +464,8 @@ uint64_t DigestOfRegistry(bool indexes) {
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0xe38a178856c1f275ull;
-  constexpr uint64_t kStarted = 0x34a4fa0fff99208aull;
+  constexpr uint64_t kLoaded = 0x7dc3a18b0006ea97ull;
+  constexpr uint64_t kStarted = 0xc052a5a6374879a4ull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
