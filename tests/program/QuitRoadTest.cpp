@@ -197,3 +197,64 @@ TEST_F(QuitRoadTest, TheMainMenusSettingsAndQuitOpenTheirScreens) {
 }
 
 }  // namespace quit_road
+
+namespace quit_road {
+
+// The window events a switch of full screen brings where no window manager
+// gives the focus back: the window loses its focus, and the keys keep
+// coming to it.
+void PushWindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+void PushAltKey(SDL_Keycode key, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  e.key.keysym.mod = KMOD_LALT;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+// Alt+Return in the town, the window's focus lost with the switch, then
+// Escape: the game's quit question, as without the switch; its いいえ by
+// Return keeps the town.
+TEST_F(QuitRoadTest, EscapeAfterAltReturnAsksTheQuitQuestionThoughTheWindowLostItsFocus) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  int32_t town = -1;
+  Player player;
+  ReadNoScreen();
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    tops[town] = top;
+    if (town == 40) PushAltKey(SDLK_LALT, true), PushAltKey(SDLK_RETURN, true);
+    if (town == 43) {
+      PushAltKey(SDLK_RETURN, false), PushKey(SDLK_LALT, false);
+      SDL_Event e{};
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+      e.window.data1 = 1024, e.window.data2 = 768;
+      SDL_PushEvent(&e);
+      PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    }
+    player.Key(80, town, SDLK_ESCAPE);
+    player.Key(130, town, SDLK_RETURN);
+    // The same over the main menu: Escape closes it.
+    player.Key(180, town, SDLK_m);
+    if (town == 240) PushAltKey(SDLK_LALT, true), PushAltKey(SDLK_RETURN, true);
+    if (town == 243) PushAltKey(SDLK_RETURN, false), PushKey(SDLK_LALT, false), PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    player.Key(280, town, SDLK_ESCAPE);
+    if (town == 330) host.Quit();
+  });
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[70]).ToUtf8(), "GameForm") << "Alt+Return is no Return for the game";
+  EXPECT_EQ(String(tops[120]).ToUtf8(), "SubFormDialogSub") << "Escape after Alt+Return asks the quit question";
+  EXPECT_EQ(String(tops[165]).ToUtf8(), "GameForm") << "its いいえ keeps the town";
+  EXPECT_EQ(String(tops[270]).ToUtf8(), "MenuSub");
+  EXPECT_EQ(String(tops[320]).ToUtf8(), "GameForm") << "Escape after Alt+Return closes the menu";
+}
+
+}  // namespace quit_road
