@@ -68,7 +68,9 @@ constexpr Element kRows[] = {
     {.uid = 45, .kind = KIND::SPRITE, .parent = 7, .dx = 121 - 9, .dy = 115 - 35, .pack = PACK::HUMAN,
      .sebId = Res::RESHUMAN_SEB::MT_WAIT_FRONT, .anim = ANIM::LOOP,
      .layers = {{}, {F::BODY_IMG, 0}, {F::ARM_IMG, 0}, {F::HEAD_IMG, 0}}},
-    {.uid = 60, .kind = KIND::BALLOON, .parent = 7, .dx = 121 - 9, .dy = 86 - 35, .show = {F::HAS_FUKIDASHI},
+    // The balloon stands 5 higher than the figure's usual 29 above its feet:
+    // our people's heads are taller, and the head stays whole under it.
+    {.uid = 60, .kind = KIND::BALLOON, .parent = 7, .dx = 121 - 9, .dy = 86 - 35 - 5, .show = {F::HAS_FUKIDASHI},
      .text = u"<0>", .args = {{F::FUKIDASHI}}, .fontSize = 9, .anchor = 66, .color = Rgb(0x0C45FB)},
     {.uid = 59, .kind = KIND::HOOK, .parent = 7, .place = PLACE::TOP_CENTRE, .dy = 163 - 35, .width = 173,
      .height = 30, .hook = 59},
