@@ -195,8 +195,8 @@ TEST_F(PeopleRules, EventsMessagesScreensAndItems) {
   EXPECT_TRUE(ItemData::GetData(1).IsFoundAtStart());
   // The manual: the closing page last, chapters split at <np>.
   const auto& manual = Data::GetInstance().manualData();
-  EXPECT_EQ(manual.Length(), 3);
-  EXPECT_EQ(manual[0].GetPages().size(), 2u);
+  EXPECT_EQ(manual.Length(), 8);
+  EXPECT_EQ(manual[0].GetPages().size(), 3u);
   EXPECT_EQ(EventData::GetData(27).execScript.Length(), 4);
   EXPECT_EQ(AchievementData::GetData(AchievementData::ID::CITIZEN_GENERATION).GetGenerationRate(2), 66);
   EXPECT_EQ(AchievementData::GetData(0).GetIntro(), u"建物を20種類そろえよう");
