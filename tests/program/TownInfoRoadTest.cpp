@@ -215,11 +215,22 @@ int64_t TableReward() {
   return first + (last - first) * (rank - 1) / places;
 }
 
+// The lit rim of the television's side posts, beside the picture.
+bool PostRim(int32_t r, int32_t g, int32_t b) { return r > 120 && r < 160 && g > 120 && g < 160 && b > r + 8; }
+// A walker's dark hair and trousers (the beach and the sea have none).
+bool Figure(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 120; }
+// The ground's dark earth under a building (the light rays, the café's
+// floor and its grey shadow are not).
+bool Earth(int32_t r, int32_t g, int32_t b) { return r > g && g > b && r - b >= 25 && r < 150; }
+
 // The kept game just before the first hour of an autumn weekday, rankings
 // unlocked: the event engine opens the land-price ranking, which the
 // player taps through (its talk, the drum, the pop-up of the café, the
 // results) to its reward, credited to the game's money; the ranking closes
-// back to the town.
+// back to the town. On the way: both side posts of the television show
+// their lit rim beside the picture (the left one mirrored), a resident
+// walks along the beach of the introduction, and the café of the pop-up
+// stands on its ground.
 TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMoney) {
   stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
   save.ints[AppData::SAVEI_UNLOCK_RANKING] = 1;
@@ -233,6 +244,10 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
   std::map<std::string, stage::ui::RgbaPixels> shots;
   int32_t town = -1, opened = -1, closed = -1;
   int64_t moneyAtOpen = -1, moneyAfter = -1, tableReward = -1;
+  // The window's corner, a walker's point on the introduction's first page
+  // and the pop-up building's point, with the frames they were drawn in.
+  int32_t windowX = 0, windowY = 0, walkerX = 0, walkerY = 0, buildingX = 0, buildingY = 0;
+  stage::ui::RgbaPixels walkerShot, popupShot;
   Player player;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
@@ -240,6 +255,23 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
       opened = town;
       moneyAtOpen = AppData::GetInstance().GetMoney();
       tableReward = TableReward();
+    }
+    auto* ranking = dynamic_cast<SubFormRankingSub*>(FormManager::GetInstance()->GetTopForm().get());
+    // Once the window has opened, before the first tap.
+    if (ranking && walkerShot.width == 0 && town - opened >= 12 && ranking->CurrentTimeLineFrame() == 0 &&
+        ranking->Elem(223).shownThisFrame) {
+      for (const auto& c : ranking->charas_) {
+        if (!c.Walking() || c.posX_ < -95 || c.posX_ > 95) continue;
+        const auto& band = ranking->Elem(223);
+        walkerX = band.x + SubFormRanking::CITIZENS_WIDTH / 2 + c.sign_ * c.posX_, walkerY = band.y + c.posY_;
+        windowX = ranking->Elem(227).x + 225, windowY = ranking->Elem(227).y;
+        walkerShot = host.Device()->ReadScreen();
+        break;
+      }
+    }
+    if (ranking && popupShot.width == 0 && ranking->viewBest_ && ranking->Elem(91).shownThisFrame) {
+      buildingX = ranking->Elem(91).x, buildingY = ranking->Elem(91).y;
+      popupShot = host.Device()->ReadScreen();
     }
     if (opened >= 0) {
       const int32_t t = town - opened;
@@ -255,6 +287,8 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
     if (town == 1500 || (closed >= 0 && town == closed + 20)) host.Quit();
   });
   for (const auto& [k, p] : shots) KeepCapture(p, "ranking-" + k + ".png");
+  KeepCapture(walkerShot, "ranking-walker.png");
+  KeepCapture(popupShot, "ranking-popup.png");
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_GE(opened, 0) << "the event engine opened the ranking";
   ASSERT_GE(closed, 0) << "the ranking closed back to the town";
@@ -262,6 +296,29 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
   // The café alone against the first tier's three rivals: its rank's reward.
   ASSERT_GT(tableReward, 0) << "the tier's table holds its rewards";
   EXPECT_EQ(moneyAfter - moneyAtOpen, tableReward) << "the reward was credited";
+  ASSERT_GT(walkerShot.width, 0) << "a resident walked across the introduction's first page";
+  ASSERT_GT(popupShot.width, 0) << "the pop-up showed its building";
+  const int32_t k = walkerShot.width / surface::GameView::GetInstance()->GetGameWidth();
+  {
+    SCOPED_TRACE("the posts' lit rims, 5 to 15 pixels inside either edge of the window");
+    const int32_t y0 = (windowY + 40) * k, y1 = (windowY + 180) * k;
+    const int32_t left = CountPixels(walkerShot, (windowX + 5) * k, y0, (windowX + 14) * k, y1, PostRim);
+    const int32_t right = CountPixels(walkerShot, (windowX + 226) * k, y0, (windowX + 235) * k, y1, PostRim);
+    EXPECT_GT(right, 9 * 140 * k * k * 3 / 4) << "the right post";
+    EXPECT_GT(left, 9 * 140 * k * k * 3 / 4) << "the left post, mirrored";
+  }
+  {
+    SCOPED_TRACE("a walker over its point at " + std::to_string(walkerX) + "," + std::to_string(walkerY));
+    EXPECT_GT(CountPixels(walkerShot, (walkerX - 10) * k, (walkerY - 30) * k, (walkerX + 10) * k, walkerY * k, Figure),
+              10 * k * k);
+  }
+  {
+    SCOPED_TRACE("the ground under the pop-up's café at " + std::to_string(buildingX) + "," +
+                 std::to_string(buildingY));
+    EXPECT_GT(CountPixels(popupShot, (buildingX - 30) * k, (buildingY - 10) * k, (buildingX + 30) * k,
+                          (buildingY + 6) * k, Earth),
+              10 * k * k);
+  }
 }
 
 // The kept game at the end of its season's holiday evening: the night comes

@@ -231,12 +231,14 @@ class LayoutScreen : public SubFormEx {
   // A HOOK element's drawing, by its hook id.
   virtual void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) { (void)g, (void)e, (void)hook; }
   // Just before a building model sprite draws (modelHooks): at its point,
-  // then with its drawing record.
+  // then with its drawing record (inside a list, `id` is the cell drawn;
+  // `uid` names the sprite).
   virtual void OnDrawBackGround(Graphics& g, int32_t x, int32_t y) { (void)g, (void)x, (void)y; }
   struct ModelDrawData {
     Graphics* g = nullptr;
     int32_t x = 0, y = 0, width = 0, height = 0, id = -1, sebId = -1, refId = -1, flipMode = 0;
     float scale = 1;
+    int32_t uid = -1;
   };
   virtual void OnDrawBackGround(const ModelDrawData& data) { (void)data; }
   // The typed timeline event (the screen's TimeLineEventId).

@@ -514,8 +514,9 @@ void LayoutScreen::DrawOwn(Graphics& g, ElementState& e, bool isButton) {
 }
 
 // A picture of its pack scaled into the element's box (its source
-// rectangle, -1 sizes the whole picture), or stretched as nine slices, at
-// the element's alpha and, for a button, the buttons' opening effect.
+// rectangle, -1 sizes the whole picture; mirrored by its flip), or
+// stretched as nine slices, at the element's alpha and, for a button, the
+// buttons' opening effect.
 void LayoutScreen::DrawPicture(Graphics& g, ElementState& e, int32_t id, bool nineSlice) {
   const auto& d = *e.def;
   auto image = Picture(d, id);
@@ -540,7 +541,17 @@ void LayoutScreen::DrawPicture(Graphics& g, ElementState& e, int32_t id, bool ni
   } else {
     const float sw = d.swidth < 0 ? static_cast<float>(image->GetWidth()) : d.swidth;
     const float sh = d.sheight < 0 ? static_cast<float>(image->GetHeight()) : d.sheight;
+    // A mirrored picture (the row's or its key frame's flip) stays in its
+    // own box: the context mirrors a scaled draw about the middle of its
+    // source size, so the box is moved by what the two sizes differ.
+    const int32_t flip = g.FlipMode(), mirror = e.drawn.flipMode;
+    if (mirror == Graphics::FLIP_HORIZONTAL || mirror == Graphics::FLIP_VERTICAL || mirror == Graphics::FLIP_ROTATE) {
+      g.SetFlipMode(mirror);
+      if (mirror & 1) x += w - sw;
+      if (mirror & 2) y += h - sh;
+    }
     g.DrawScaledImage(image, x, y, w, h, static_cast<float>(e.drawn.u), static_cast<float>(e.drawn.v), sw, sh);
+    g.SetFlipMode(flip);
   }
   if (d.additive) g.PopRenderMode();
 }
@@ -767,7 +778,8 @@ void LayoutScreen::DrawSprite(Graphics& g, ElementState& e) {
   if (d.modelHooks) {
     OnDrawBackGround(g, e.x, e.y);
     ModelDrawData data{&g, e.x, e.y, static_cast<int32_t>(static_cast<float>(d.width) * scale),
-                       static_cast<int32_t>(static_cast<float>(d.height) * scale), -1, seb, -1, 0, scale};
+                       static_cast<int32_t>(static_cast<float>(d.height) * scale), CurrentRow(), seb, -1, 0, scale,
+                       d.uid};
     OnDrawBackGround(data);
   }
   if (!pack || seb < 0) return;

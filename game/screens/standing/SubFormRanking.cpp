@@ -13,16 +13,22 @@
 #include "framework/base/NumberText.h"
 #include "framework/base/graph/Graph.h"
 #include "game/data/ChipModelData.h"
+#include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
+#include "game/data/MotionTables.h"
 #include "game/data/OwnerTables.h"
 #include "game/data/lib/LibPreview.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/widgets/NumImage.h"
+#include "game/forms/widgets/SebImage.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/HumanDraw.h"
+#include "game/people/Requests.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -33,6 +39,8 @@ namespace {
 constexpr int32_t kRankingLandPrice = 0;
 constexpr int32_t kRankingPopupHeight = 104;  // element 160
 constexpr int32_t kRankingDrumSheet = 2;
+// The most layers a person's sheet has that a walker's pictures name.
+constexpr int32_t kMaxLayers = 16;
 }  // namespace
 
 // ---- The generated class ----
@@ -98,6 +106,10 @@ void SubFormRanking::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
     OnDrawCountDown(g, e.x, e.y);
     return;
   }
+  if (hook == HOOK_CITIZENS) {
+    OnDrawCitizens(g, e.x, e.y);
+    return;
+  }
   // The wallpaper's tiles, moved up with the drum.
   auto tile = LayoutResourceServices::Get()->GetImage(layout::PACK::WINDOW, Res::RESWINDOW_IMG::TILE_BG01);
   if (!tile || tile->GetWidth() <= 0 || tile->GetHeight() <= 0) return;
@@ -109,10 +121,39 @@ void SubFormRanking::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
   g.EndFill();
 }
 
+void SubFormRanking::OnDrawBackGround(const ModelDrawData& d) {
+  ModelDrawData bar = d;
+  switch (d.uid) {
+    case 71:
+      OnDrawBackTopGround(d);
+      break;
+    case 187:
+    case 197:
+      bar.id = bar.refId = d.uid == 187 ? 1 : 2;
+      OnDrawBackCountDownGround(bar);
+      break;
+    default:
+      break;
+  }
+}
+
 // ---- The rules ----
 
-SubFormRankingSub::SubFormRankingSub() {
+SubFormRankingSub::SubFormRankingSub() : walkRandom_(0x7a1c3u) {
   AppData& app = AppData::GetInstance();
+  // The walkers: half the residents who may walk, four at most, none for
+  // fewer than two; each starts part-way through a walk.
+  for (const auto& c : Map::GetAllCitizenList())
+    if (c && c->data_ && Requests::IsPossibleJoinTownMeeting(*c)) citizens_.push_back(c);
+  std::shuffle(citizens_.begin(), citizens_.end(), walkRandom_);
+  const auto walkers = std::min<int32_t>(static_cast<int32_t>(citizens_.size()) / 2, 4);
+  charas_.resize(static_cast<size_t>(std::max(walkers, 0)));
+  drawOrder_.reserve(charas_.size());
+  for (auto& chara : charas_) {
+    chara.parent_ = this;
+    chara.Update();
+    chara.count_ = WalkRand(chara.interval_ + chara.span_);
+  }
   rankingData_ = app.ranking_ ? app.ranking_->data_ : nullptr;
   // The town's entries first, so that on equal land prices they stand above the rivals.
   auto ranked = Map::GetRankingBuildingList();
@@ -164,6 +205,7 @@ SubFormRankingSub::SubFormRankingSub() {
     MapBuilding& b = *entries[static_cast<size_t>(k)].building_;
     const ChipModelData* model = b.modelData_.get();
     chipModels_[k] = b.modelData_;
+    groundModels_[k] = model ? model->GetGroundInPreview() : nullptr;
     viewBuildingList_[k] = true;
     if (model) {
       buildingSebIdList_[k] = model->GetPrevSebId();
@@ -277,6 +319,8 @@ bool SubFormRankingSub::Update() {
     }
   } else if (event == branch || event == popup_end || event == popup_short_end) {
     if (!StartCountDown()) GotoTimeLineFrame(result, true, false);
+  } else {
+    for (auto& chara : charas_) chara.Update();
   }
   const int32_t sparkleFrames =
       LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::EFFECT, Res::RESEFFECT_SEB::KIRARIN_0);
@@ -291,6 +335,84 @@ bool SubFormRankingSub::Update() {
   }
   SubFormRanking::Update();
   return true;
+}
+
+std::shared_ptr<Citizen> SubFormRankingSub::GetVacantCitizen() {
+  if (citizens_.empty()) return nullptr;
+  const auto n = static_cast<int32_t>(citizens_.size());
+  return citizens_[static_cast<size_t>(citizenIndex_++ % n)];
+}
+
+int32_t SubFormRankingSub::WalkRand(int32_t below) {
+  if (below <= 0) return 0;
+  return std::uniform_int_distribution<int32_t>(0, below - 1)(walkRandom_);
+}
+
+// A walk under way moves on; without one a new walk begins, after a short
+// pause, with the next resident, in a random direction and lane. The walker
+// crosses the band from 10 pixels beyond one end to 10 beyond the other.
+void SubFormRankingSub::Chara::Update() {
+  if (span_ != 0) {
+    ++count_;
+  } else {
+    interval_ = parent_->WalkRand(20);
+    span_ = (80 + parent_->WalkRand(41)) * WALK_SPAN / 100;
+    count_ = 0;
+    sign_ = parent_->WalkRand(100) < 50 ? 1 : -1;
+    posY_ = parent_->WalkRand(CITIZENS_HEIGHT);
+    citizen_ = parent_->GetVacantCitizen();
+    sebId_ = -1, maxFrame_ = 0;
+    if (citizen_ && citizen_->data_) {
+      // The walk seen from the side, facing right (mirrored for the other way).
+      const MotionData* walk = Data::GetInstance().motionData().TryAt(MotionData::ID::WALK);
+      const int32_t age = citizen_->age_;
+      const CitizenData* record = citizen_->data_.get();
+      bodyImgId_ = HumanDraw::PartPicture(record, CitizenData::IMG_ID_PARTS::BODY, age, nullptr);
+      armImgId_ = HumanDraw::PartPicture(record, CitizenData::IMG_ID_PARTS::ARM, age, nullptr);
+      headImgId_ = HumanDraw::PartPicture(record, CitizenData::IMG_ID_PARTS::HEAD, age, nullptr);
+      if (walk) {
+        sebId_ = walk->GetSebId(age, 1);
+        maxFrame_ = LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::HUMAN, sebId_);
+        // The sheet's shadow keeps its own picture; body, arm and head are the resident's.
+        const auto& layers = walk->layer_;
+        int32_t count = 0;
+        const int32_t shown = layers.IsNull() ? 0 : std::min<int32_t>(layers.Length(), 4);
+        for (int32_t i = 0; i < shown; ++i)
+          if (layers[i] >= 0 && layers[i] < kMaxLayers) count = std::max(count, layers[i] + 1);
+        if (layerImages_.IsNull() || layerImages_.Length() != count) layerImages_ = Array<int32_t>(count);
+        for (int32_t i = 0; i < count; ++i) layerImages_[i] = -1;
+        const int32_t parts[4] = {-1, bodyImgId_, armImgId_, headImgId_};
+        for (int32_t i = 1; i < shown; ++i)
+          if (layers[i] >= 0 && layers[i] < kMaxLayers) layerImages_[layers[i]] = parts[i];
+      }
+    }
+  }
+  const int32_t w = CITIZENS_WIDTH;
+  posX_ = stage::graph::Graph::Easing(-(w / 2) - 10, w / 2 + 10, span_, count_ - interval_, 0);
+  if (count_ >= interval_ + span_) span_ = 0;
+}
+
+// The walkers under way, the lane nearest the band's top first, each at 90 %
+// on its point, mirrored when it walks right to left.
+void SubFormRankingSub::OnDrawCitizens(Graphics& g, int32_t x, int32_t y) {
+  auto pack = LayoutResourceServices::Get()->GetPack(layout::PACK::HUMAN);
+  drawOrder_.clear();
+  for (const auto& chara : charas_)
+    if (chara.Walking() && chara.sebId_ >= 0) drawOrder_.push_back(&chara);
+  // Four at most: sorted in place, in the order made where lanes are equal.
+  for (size_t i = 1; i < drawOrder_.size(); ++i)
+    for (size_t j = i; j > 0 && drawOrder_[j]->posY_ < drawOrder_[j - 1]->posY_; --j)
+      std::swap(drawOrder_[j], drawOrder_[j - 1]);
+  for (const Chara* c : drawOrder_) {
+    auto& chara = const_cast<Chara&>(*c);
+    int32_t frame = 0;
+    if (chara.maxFrame_ >= 1) frame = chara.draw_++ % chara.maxFrame_;
+    if (chara.draw_ < 0) chara.draw_ = 0;
+    if (!pack) continue;
+    RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x + CITIZENS_WIDTH / 2 + chara.sign_ * chara.posX_),
+                                 static_cast<float>(y + chara.posY_), chara.sebId_, frame, chara.layerImages_, 0.9f,
+                                 17, chara.sign_ < 0 ? 1 : 0);
+  }
 }
 
 // A touch moves on from a stop or a wait, except while the drum runs.
@@ -375,6 +497,25 @@ void SubFormRankingSub::OnDrawCountDown(Graphics& g, int32_t x, int32_t y) {
     RuDoviRediro::NumImage::Draw(g, kRankingDrumSheet, i + 1, cx, cy + static_cast<float>(offset), -7, 34, *pack,
                                  big ? 100 : 80, -1, -1, -1, big ? 8 : 5);
   }
+}
+
+// The ground under a building picture: the pop-up's (entry 0, at the
+// pop-up's scale), a countdown bar's and a list cell's (at their pictures'
+// scales).
+void SubFormRankingSub::OnDrawBackGround(const ModelDrawData& d) {
+  if (d.uid == 91)
+    DrawGround(d, 0);
+  else
+    SubFormRanking::OnDrawBackGround(d);
+}
+
+void SubFormRankingSub::OnDrawBackTopGround(const ModelDrawData& d) { DrawGround(d, d.id); }
+
+void SubFormRankingSub::OnDrawBackCountDownGround(const ModelDrawData& d) { DrawGround(d, d.id); }
+
+void SubFormRankingSub::DrawGround(const ModelDrawData& d, int32_t k) const {
+  if (!d.g || k < 0 || k >= std::min(entryNum_, ENTRY_MAX) || !groundModels_[k] || !chipModels_[k]) return;
+  RuDoviRediro::LibPreview::DrawGroundUnder(*d.g, d.x, d.y, groundModels_[k], chipModels_[k]->size_ + 1, d.scale);
 }
 
 }  // namespace ardel::game

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "framework/base/Array.h"
@@ -15,6 +16,7 @@
 namespace ardel::game {
 
 class ChipModelData;
+class Citizen;
 class MapBuilding;
 class RankingData;
 
@@ -34,7 +36,9 @@ class SubFormRanking : public LayoutScreen {
     NONE_ID = -1, p1 = 0, p2 = 1, p3 = 2, end = 3, countdown = 4, popup = 5, result = 6, result_fixed = 7, branch = 8,
     popup_end = 9, popup_short = 10, popup_short_end = 11, reward = 12, popup_fixed = 13, MAX_ID = 14,
   };
-  enum HOOK : int16_t { HOOK_COUNTDOWN, HOOK_WALLPAPER };
+  enum HOOK : int16_t { HOOK_COUNTDOWN, HOOK_WALLPAPER, HOOK_CITIZENS };
+  // The band the residents walk along at the foot of the introduction's picture.
+  static constexpr int32_t CITIZENS_WIDTH = 210, CITIZENS_HEIGHT = 16;
 
   SubFormRanking();
   bool Update() override;
@@ -66,8 +70,18 @@ class SubFormRanking : public LayoutScreen {
  protected:
   void OnDrawData(Graphics& g, ElementState& e) override;
   void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) override;
-  // The drum (the rules draw it).
+  // Before a building picture: a list cell's (its cell in `id`) and a
+  // countdown bar's (its entry in `id` and `refId`) go to their own hooks;
+  // the pop-up's picture is this hook's own.
+  void OnDrawBackGround(const ModelDrawData& d) override;
+  // The drum and the walking residents (the rules draw them; the walkers'
+  // band's top-left corner).
   virtual void OnDrawCountDown(Graphics& g, int32_t x, int32_t y) { (void)g, (void)x, (void)y; }
+  virtual void OnDrawCitizens(Graphics& g, int32_t x, int32_t y) { (void)g, (void)x, (void)y; }
+  // The ground under a list cell's building and under a countdown bar's
+  // (the rules draw them).
+  virtual void OnDrawBackTopGround(const ModelDrawData& d) { (void)d; }
+  virtual void OnDrawBackCountDownGround(const ModelDrawData& d) { (void)d; }
 };
 
 class SubFormRankingSub : public SubFormRanking {
@@ -78,6 +92,21 @@ class SubFormRankingSub : public SubFormRanking {
     std::shared_ptr<MapBuilding> building_;
     int32_t landPrice_ = 0;
   };
+  // A resident walking across the introduction's picture.
+  struct Chara {
+    SubFormRankingSub* parent_ = nullptr;
+    int32_t interval_ = 0;  // updates before the walk starts
+    int32_t span_ = 0;      // updates the walk takes; 0: none under way
+    int32_t count_ = 0;     // updates since the walk began
+    int32_t sign_ = 1;      // 1 left to right, -1 right to left
+    int32_t sebId_ = -1, bodyImgId_ = -1, armImgId_ = -1, headImgId_ = -1, maxFrame_ = 0, draw_ = 0;
+    int32_t posX_ = 0, posY_ = 0;  // from the band's middle, from its top
+    std::shared_ptr<Citizen> citizen_;
+    Array<int32_t> layerImages_;  // the sheet's layers: the resident's body, arm and head
+    void Update();
+    bool Walking() const { return span_ >= 1 && count_ >= interval_; }
+  };
+  static constexpr int32_t WALK_SPAN = 220;
   static constexpr int32_t EVENT_LOSE = 3, EVENT_MSG_NEXT_TIER = 5;
 
   SubFormRankingSub();
@@ -104,13 +133,33 @@ class SubFormRankingSub : public SubFormRanking {
   int32_t announcerCount_ = 0;
   bool isBestRank_ = false;
   std::shared_ptr<ChipModelData> chipModels_[ENTRY_MAX];
+  // The ground each entry's building stands on (its type's preview ground).
+  const ChipModelData* groundModels_[ENTRY_MAX] = {nullptr, nullptr, nullptr};
+  std::vector<Chara> charas_;
+  // The residents who may walk (neither babies nor sick), shuffled.
+  std::vector<std::shared_ptr<Citizen>> citizens_;
+  int32_t citizenIndex_ = 0;
+  // The next resident to walk, in turn (none without residents).
+  std::shared_ptr<Citizen> GetVacantCitizen();
 
  protected:
   void OnTimeLineEventId(int32_t eventId) override;
   void OnDrawCountDown(Graphics& g, int32_t x, int32_t y) override;
+  void OnDrawBackGround(const ModelDrawData& d) override;
+  void OnDrawBackTopGround(const ModelDrawData& d) override;
+  void OnDrawBackCountDownGround(const ModelDrawData& d) override;
+  void OnDrawCitizens(Graphics& g, int32_t x, int32_t y) override;
 
  private:
   void End();
+  // Entry k's ground, (type size + 1) tiles square under its building.
+  void DrawGround(const ModelDrawData& d, int32_t k) const;
+  // The walkers' chances: a generator of the screen's own, so that how many
+  // residents walk, and where, leaves the town's one generator as it is.
+  int32_t WalkRand(int32_t below);
+  std::mt19937 walkRandom_;
+  // The walkers drawn this frame, nearest the band's top first.
+  std::vector<const Chara*> drawOrder_;
 };
 
 }  // namespace ardel::game

@@ -38,7 +38,7 @@ constexpr Element BarWindow(int16_t uid, int16_t bar) {
 constexpr Element BarBuilding(int16_t uid, int16_t window, int8_t i) {
   Element e{};
   e.uid = uid, e.kind = KIND::SPRITE, e.parent = window, e.dx = 32, e.dy = 35, e.alpha = 200, e.pack = PACK::CHIPS;
-  e.scale = 75, e.sebRef = {F::SEB_IDS, i}, e.imageRef = {F::IMG_IDS, i};
+  e.scale = 75, e.sebRef = {F::SEB_IDS, i}, e.imageRef = {F::IMG_IDS, i}, e.modelHooks = true;
   return e;
 }
 constexpr Element BarText(int16_t uid, int16_t bar, PLACE place, int16_t dx, int16_t dy, int16_t w, int16_t h,
@@ -108,12 +108,14 @@ constexpr Element kRows[] = {
     {.uid = 53, .kind = KIND::CLIP, .parent = 20, .place = PLACE::TOP_CENTRE, .dy = 16, .width = 210, .height = 120},
     {.uid = 52, .kind = KIND::IMAGE, .parent = 53, .place = PLACE::TOP_CENTRE, .width = 226, .height = 120,
      .pack = PACK::EVENT, .image = kSquare},
+    {.uid = 223, .kind = KIND::HOOK, .parent = 52, .place = PLACE::BOTTOM_CENTRE, .dy = 10,
+     .width = R::CITIZENS_WIDTH, .height = R::CITIZENS_HEIGHT, .hook = R::HOOK_CITIZENS},
     {.uid = 214, .kind = KIND::SCROLL_LIST, .parent = 52, .place = PLACE::TOP_CENTRE, .dy = 61, .width = 180,
      .height = 40, .visible = false, .list = 0},
     {.uid = kCell, .kind = KIND::ROW, .parent = 214},
     {.uid = 215, .kind = KIND::CLIP, .parent = kCell, .dx = 1, .dy = 1, .width = 59, .height = 39, .rows = ROWS::DATA},
     {.uid = 71, .kind = KIND::SPRITE, .parent = 215, .dx = 26, .dy = 44, .rows = ROWS::DATA, .pack = PACK::CHIPS,
-     .scale = 70, .sebRef = {F::SEB_IDS}, .imageRef = {F::IMG_IDS}},
+     .scale = 70, .sebRef = {F::SEB_IDS}, .imageRef = {F::IMG_IDS}, .modelHooks = true},
     {.uid = 216, .kind = KIND::BOX, .parent = 215, .place = PLACE::TOP_CENTRE, .width = 60, .height = 12, .alpha = 200,
      .rows = ROWS::DATA, .boxFill = Rgb(0x5D68FA)},
     {.uid = 217, .kind = KIND::TEXT, .parent = 216, .place = PLACE::CENTRE, .width = 58, .height = 10,
@@ -175,7 +177,7 @@ constexpr Element kRows[] = {
     {.uid = 88, .kind = KIND::IMAGE, .parent = 160, .dx = -31, .dy = -5, .width = 480, .height = 320,
      .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::BG_0},
     {.uid = 91, .kind = KIND::SPRITE, .parent = 160, .dx = 86, .dy = 95, .pack = PACK::CHIPS,
-     .sebRef = {F::POPUP_SEB}, .imageRef = {F::POPUP_IMG}},
+     .sebRef = {F::POPUP_SEB}, .imageRef = {F::POPUP_IMG}, .modelHooks = true},
     {.uid = 89, .kind = KIND::IMAGE, .parent = 160, .place = PLACE::CENTRE, .dy = 17, .width = 120, .height = 120,
      .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::LIGHT_EFF_0, .additive = true},
     {.uid = 79, .kind = KIND::SPRITE, .parent = 22, .dx = 34, .dy = 175, .pack = PACK::GAME,
@@ -244,7 +246,7 @@ constexpr Element kRows[] = {
     {.uid = 228, .kind = KIND::PATTERN, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = -199, .width = 690,
      .height = 200, .pack = PACK::WINDOW, .image = kHideTop},
     {.uid = 227, .kind = KIND::IMAGE, .parent = 3, .dx = -225, .width = 240, .height = 216, .pack = PACK::WINDOW,
-     .image = kSide},
+     .image = kSide, .flipMode = 1},
     {.uid = 226, .kind = KIND::IMAGE, .parent = 3, .place = PLACE::TOP_RIGHT, .dx = 225, .width = 240, .height = 216,
      .pack = PACK::WINDOW, .image = kSide},
     {.uid = 225, .kind = KIND::IMAGE, .parent = 3, .width = 240, .height = 16, .pack = PACK::WINDOW, .image = kTop},

@@ -2,14 +2,20 @@
 // three best buildings, ranked with the town first on equal land prices;
 // the result, the best rank kept; the rivals drawn from the seeded
 // generator only; the drum counted down to each entry; the reward by rank,
-// paid into the money; and a win's move to the next tier.
+// paid into the money; a win's move to the next tier; the residents who
+// walk across the introduction; and the ground under each building
+// picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/data/LibRandom.h"
 #include "game/data/OwnerTables.h"
 #include "game/map/Building.h"
+#include "game/map/services/Citizen.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/standing/SubFormRanking.h"
 #include "game/state/Records.h"
@@ -53,6 +59,19 @@ class RankingTest : public ConstructionRulesTest {
     }
     app.ranking_ = std::make_shared<Ranking>();
     app.ranking_->Init(Data::GetInstance().rankingData().FindPtr(0));
+  }
+  // Residents of the given ages, of a record without pictures.
+  void Residents(const std::vector<int32_t>& ages) {
+    map->dictionaryCitizenList_.clear();
+    auto record = std::make_shared<CitizenData>();
+    int32_t n = 0;
+    for (int32_t age : ages) {
+      auto c = std::make_shared<Citizen>();
+      c->id_ = String(u"w") + String(std::u16string(1, static_cast<char16_t>(u'a' + n++)));
+      c->age_ = age;
+      c->data_ = record;
+      map->dictionaryCitizenList_.emplace_back(c->id_, c);
+    }
   }
   void Shops(std::initializer_list<int32_t> prices) {
     int32_t x = 0;
@@ -200,6 +219,107 @@ TEST_F(RankingTest, ADecidedRowClosesNotTheRanking) {
     Frame(*s);
     EXPECT_FALSE(Closing(*s));
   }
+}
+
+// Half the residents who may walk (no babies), four at most and none for
+// one, cross the introduction's band from beyond one end to beyond the
+// other, each resident in turn; how they walk draws nothing from the
+// town's generator, so the rivals and the drum are those of a town without
+// walkers.
+TEST_F(RankingTest, HalfTheResidentsWhoMayWalkCrossTheIntroductionFourAtMost) {
+  using AGE = CitizenData::AGE;
+  struct Case {
+    std::vector<int32_t> ages;
+    size_t walkers;
+  } cases[] = {
+      {{}, 0},
+      {{AGE::ADULT}, 0},
+      {{AGE::ADULT, AGE::BABY, AGE::BABY}, 0},
+      {{AGE::ADULT, AGE::CHILD, AGE::BABY, AGE::AGED, AGE::ADULT}, 2},
+      {std::vector<int32_t>(12, AGE::ADULT), 4},
+  };
+  Start(1, 150);
+  Shops({120});
+  LibRandom::SetRandSeed(99);
+  auto alone = Open<SubFormRankingSub>();
+  const int32_t nextAlone = LibRandom::Random(1000000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ages.size());
+    Start(1, 150);
+    Shops({120});
+    Residents(c.ages);
+    LibRandom::SetRandSeed(99);
+    auto s = Open<SubFormRankingSub>();
+    EXPECT_EQ(LibRandom::Random(1000000), nextAlone) << "the town's generator is where it was";
+    EXPECT_EQ(s->countDownPosition_, alone->countDownPosition_);
+    ASSERT_EQ(s->rankingList_.size(), alone->rankingList_.size());
+    for (size_t i = 0; i < s->rankingList_.size(); ++i)
+      EXPECT_EQ(s->rankingList_[i].landPrice_, alone->rankingList_[i].landPrice_) << i;
+    ASSERT_EQ(s->charas_.size(), c.walkers);
+    for (const auto& r : s->citizens_) EXPECT_NE(r->age_, AGE::BABY);
+    if (c.walkers == 0) continue;
+    // On the first talk page (no tap) the walkers go on walking: each walk
+    // runs from 10 beyond one end of the band to 10 beyond the other.
+    const int32_t half = SubFormRanking::CITIZENS_WIDTH / 2 + 10;
+    int32_t walks = 0;
+    for (int32_t f = 0; f < 600; ++f) {
+      for (const auto& w : s->charas_) {
+        EXPECT_GE(w.posX_, -half);
+        EXPECT_LE(w.posX_, half);
+        EXPECT_GE(w.posY_, 0);
+        EXPECT_LT(w.posY_, SubFormRanking::CITIZENS_HEIGHT);
+        EXPECT_TRUE(w.citizen_ != nullptr);
+        EXPECT_TRUE(w.sign_ == 1 || w.sign_ == -1);
+      }
+      Frame(*s);
+      walks = s->citizenIndex_;
+    }
+    EXPECT_EQ(s->CurrentTimeLineFrame(), 0);
+    EXPECT_GT(walks, static_cast<int32_t>(c.walkers)) << "new walks began after the first ones";
+  }
+}
+
+// The ground under each building picture: a list cell's at the cell's
+// entry and 70 %, a countdown bar's at its entry and 75 %, the pop-up's at
+// the best entry and the pop-up's scale, each at the picture's point.
+TEST_F(RankingTest, EachBuildingPictureIsDrawnOnItsEntrysGround) {
+  struct Grounds : SubFormRankingSub {
+    std::vector<std::string> drawn;  // "<hook> <uid> <id> <scale %>"
+    void OnDrawBackTopGround(const ModelDrawData& d) override { Note("top", d); }
+    void OnDrawBackCountDownGround(const ModelDrawData& d) override { Note("bar", d); }
+    void OnDrawBackGround(const ModelDrawData& d) override {
+      if (d.uid == 91) Note("popup", d);
+      SubFormRankingSub::OnDrawBackGround(d);
+    }
+    void Note(const char* hook, const ModelDrawData& d) {
+      drawn.push_back(std::string(hook) + " " + std::to_string(d.uid) + " " + std::to_string(d.id) + " " +
+                      std::to_string(static_cast<int32_t>(std::lround(d.scale * 100))));
+    }
+  };
+  Start(1, 3);
+  Shops({900, 700, 600});
+  auto s = Open<Grounds>();
+  for (int32_t k = 0; k < 3; ++k) EXPECT_NE(s->groundModels_[k], nullptr) << k;
+  auto seen = [&](const std::string& line) {
+    return std::find(s->drawn.begin(), s->drawn.end(), line) != s->drawn.end();
+  };
+  // The list's cells (timeline frame 1).
+  s->GotoTimeLineFrame(SubFormRanking::p2, false, false);
+  s->drawn.clear();
+  DrawList(*s);
+  EXPECT_TRUE(seen("top 71 0 70") && seen("top 71 1 70") && seen("top 71 2 70")) << s->drawn.size();
+  // Both countdown bars, shown.
+  s->GotoTimeLineFrame(SubFormRanking::popup_short, false, false);
+  s->viewPopupShortList_[1] = s->viewPopupShortList_[2] = true;
+  s->popupShortPosList_[1] = -40, s->popupShortPosList_[2] = 40;
+  s->drawn.clear();
+  DrawList(*s);
+  EXPECT_TRUE(seen("bar 187 1 75") && seen("bar 197 2 75"));
+  // The pop-up.
+  s->GotoTimeLineFrame(SubFormRanking::popup_fixed, false, false);
+  s->drawn.clear();
+  DrawList(*s);
+  EXPECT_TRUE(seen("popup 91 -1 " + std::to_string(static_cast<int32_t>(std::lround(s->buildingScale_ * 100)))));
 }
 
 }  // namespace ranking_test
