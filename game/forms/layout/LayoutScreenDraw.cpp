@@ -863,8 +863,8 @@ void LayoutScreen::DrawNumber(Graphics& g, ElementState& e) {
   auto pack = LayoutResourceServices::Get()->GetPack(packId);
   if (!pack) return;
   AlphaScope alpha(g, e.drawn.alpha);
-  // The digits' picture may come from a field (a red or yellow set, say).
-  const int32_t image = d.imageRef.IsSet() ? static_cast<int32_t>(ReadInt(d.imageRef)) : -1;
+  // The digits' picture: the row's (a red or yellow set, say) or a field's.
+  const int32_t image = d.imageRef.IsSet() ? static_cast<int32_t>(ReadInt(d.imageRef)) : d.image;
   RuDoviRediro::NumImage::Draw(g, e.sebId, e.numberText, static_cast<float>(e.x), static_cast<float>(e.y), d.spacing,
                                d.anchor, *pack, static_cast<float>(e.drawn.scale) / 100.0f, -1, -1, -1, image, {}, {},
                                d.commaFrame, d.commaFrame, d.minusFrame);
@@ -940,6 +940,19 @@ void LayoutScreen::DrawGauge(Graphics& g, ElementState& e) {
   const auto& d = *e.def;
   const int64_t value = std::clamp<int64_t>(ReadInt(d.value), 0, std::max<int16_t>(d.gaugeMax, 1));
   AlphaScope alpha(g, e.drawn.alpha);
+  if (auto image = d.image >= 0 ? Picture(d, d.image) : nullptr) {
+    const float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
+    const float w = static_cast<float>(e.drawn.width), h = static_cast<float>(e.drawn.height);
+    const float pw = static_cast<float>(image->GetWidth()), cell = static_cast<float>(image->GetHeight() / 2);
+    if (cell <= 0) return;
+    g.DrawScaledImage(image, x, y, w, h, 0, 0, pw, cell);
+    const int64_t room = std::max<int64_t>(e.drawn.width - 2 * d.gaugeMargin, 0);
+    const auto fill = static_cast<float>(room * value / std::max<int16_t>(d.gaugeMax, 1));
+    if (fill > 0)
+      g.DrawScaledImage(image, x + static_cast<float>(d.gaugeMargin), y, fill, h, static_cast<float>(d.gaugeMargin),
+                        cell, std::min(fill, pw - static_cast<float>(d.gaugeMargin)), cell);
+    return;
+  }
   if (HasAlpha(d.boxOuter)) {
     g.SetColor(d.boxOuter);
     g.FillRect(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.drawn.width),

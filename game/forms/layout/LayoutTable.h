@@ -165,6 +165,10 @@ struct Element {
   // ---- numbers, gauges ----
   Ref value{};                       // the number shown, or the gauge's value
   int16_t gaugeMax = 100;
+  // A gauge drawn from its picture (`image` of `pack`): the picture's upper
+  // half is the empty frame, stretched over the box, its lower half the bar,
+  // cut to the fill, which runs `gaugeMargin` pixels in from either end.
+  int8_t gaugeMargin = 0;
   const char16_t* prefix = nullptr;  // drawn before the number ("p")
   const char16_t* suffix = nullptr;  // and after it ("q")
   int8_t spacing = 0;

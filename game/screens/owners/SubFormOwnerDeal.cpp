@@ -36,11 +36,17 @@ SubFormOwnerDeal::SubFormOwnerDeal() : LayoutScreen(layout::kSubFormOwnerDeal, S
   Bind(VIEW_CITIZEN, viewCitizen_);
 }
 
+bool SubFormOwnerDeal::Update() {
+  rotRate133_ = (rotRate133_ + 5) % 360;
+  return LayoutScreen::Update();
+}
+
 void SubFormOwnerDeal::OnDrawData(Graphics& g, ElementState& e) {
   (void)g;
   if (e.def->uid == kGauge) {
     gaugePermille_ = static_cast<int32_t>(std::lround(std::clamp(satisfactionGauge_, 0.0f, 1.0f) * 1000.0f));
   }
+  if (e.def->uid == kLight) e.drawn.rotate = rotRate133_;
   appealNumber_ = commandCount_ + 1;
 }
 

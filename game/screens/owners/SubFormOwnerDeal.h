@@ -31,9 +31,10 @@ class SubFormOwnerDeal : public LayoutScreen {
   enum TimeLineEventId : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, p3 = 2, p4 = 3, p5 = 4, p6 = 5, p7 = 6, p8 = 7,
                                    p9 = 8, branch = 9, command_end = 10, normal = 11, normal_end = 12, critical = 13,
                                    critical_end = 14, MAX_ID = 15 };
-  static constexpr int32_t kList = 102, kGauge = 121, kResident = 48;
+  static constexpr int32_t kList = 102, kGauge = 121, kResident = 48, kLight = 133;
 
   SubFormOwnerDeal();
+  bool Update() override;
 
   // The key focus is reset before the typed event runs.
   void OnTimeLineEvent(int32_t eventId) override {
@@ -72,6 +73,8 @@ class SubFormOwnerDeal : public LayoutScreen {
   bool viewItem_ = false;
   int32_t itemImgId_ = -1;
   bool viewCitizen_ = true;
+  // The critical's light, turning 5 degrees an update.
+  int32_t rotRate133_ = 292;
 
  protected:
   // The gauge in thousandths and the appeal's number, worked out from the

@@ -24,6 +24,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "tests/game/screens_capture/TitleCapture.h"
+#include "tests/support/PixelCount.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -130,8 +131,11 @@ TEST_F(OwnerCaptureTest, TheDecisionRoulette) {
   EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
 }
 
-// The appeal list waiting after the greeting and the initial bonus.
+// The appeal list waiting after the greeting and the initial bonus: the
+// success gauge is its picture (the frame's light inside beyond the yellow
+// bar) and each row's gain is written in the yellow digits over its heart.
 TEST_F(OwnerCaptureTest, TheNegotiationsAppealList) {
+  static std::shared_ptr<SubFormOwnerDealSub> deal;
   Shoot(
       [] {
         auto c = Negotiator();
@@ -139,11 +143,35 @@ TEST_F(OwnerCaptureTest, TheNegotiationsAppealList) {
         for (const auto& p : kinds)
           if (p && !c->citizenPersonalityData_) c->citizenPersonalityData_ = p;
         FirstOwner().dealSatisfaction_ = 20;
-        return SubForm::Create<SubFormOwnerDealSub>(FirstOwner(), nullptr, c);
+        deal = SubForm::Create<SubFormOwnerDealSub>(FirstOwner(), nullptr, c);
+        return deal;
       },
       "owner-deal.png", 110);
   ASSERT_GE(k, 1) << "nothing was captured";
   EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
+  ASSERT_TRUE(deal);
+  const auto yellow = [](int32_t r, int32_t g, int32_t b) { return r > 200 && g > 150 && g < 220 && b < 110; };
+  const auto& gauge = deal->Elem(SubFormOwnerDeal::kGauge);
+  ASSERT_GT(deal->satisfactionGauge_, 0.1f);
+  ASSERT_LT(deal->satisfactionGauge_, 0.9f);
+  {
+    SCOPED_TRACE("the gauge: its bar, then the frame's light inside");
+    const int32_t fill = static_cast<int32_t>(deal->satisfactionGauge_ * static_cast<float>(gauge.drawn.width - 4));
+    const int32_t y0 = gauge.y + 5, y1 = gauge.y + gauge.drawn.height - 5;
+    EXPECT_GT(ardel::testing::PixelsIn(p, k, gauge.x + 3, y0, gauge.x + fill, y1, yellow), (fill - 4) * 8 * k * k / 2);
+    const auto light = [](int32_t r, int32_t g, int32_t b) { return r > 200 && g > 215 && b > 230; };
+    EXPECT_GT(ardel::testing::PixelsIn(p, k, gauge.x + fill + 3, y0, gauge.x + gauge.drawn.width - 4, y1, light),
+              (gauge.drawn.width - fill - 8) * 8 * k * k / 2);
+  }
+  {
+    SCOPED_TRACE("the first row not greyed out: its gain digits, right of the heart's middle");
+    const auto& list = deal->Elem(SubFormOwnerDeal::kList);
+    int32_t row = 0;
+    while (row < 3 && row < deal->isCommandGrayOut_.Length() && deal->isCommandGrayOut_[row]) ++row;
+    ASSERT_LT(row, 3);
+    const int32_t y = list.y + 28 * row;
+    EXPECT_GT(ardel::testing::PixelsIn(p, k, list.x + 14, y + 8, list.x + 31, y + 20, yellow), 12 * k * k);
+  }
 }
 
 }  // namespace owner_capture_test

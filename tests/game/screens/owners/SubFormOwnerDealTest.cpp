@@ -364,6 +364,21 @@ TEST_F(OwnerDealTest, TheGainNumberRisesAndFadesIn) {
   }
 }
 
+// The critical's light turns about its centre 5 degrees an update.
+TEST_F(OwnerDealTest, TheCriticalsLightTurnsFiveDegreesAnUpdate) {
+  auto s = Deal();
+  PlayToList(*s);
+  s->GotoTimeLineFrame(D::critical, false);
+  std::vector<int32_t> angles;
+  for (int i = 0; i < 6; ++i) {
+    DrawList(*s);
+    ASSERT_TRUE(s->Elem(D::kLight).shownThisFrame) << i;
+    angles.push_back(s->Elem(D::kLight).drawn.rotate);
+    Frame(*s);
+  }
+  for (size_t i = 1; i < angles.size(); ++i) EXPECT_EQ((angles[i] - angles[i - 1] + 360) % 360, 5) << i;
+}
+
 // The early end: the back key the platform hands to the top form when no
 // back caption shows asks at any time, soft key 2 only while it reads
 // "次へ" (the list waits); the back key is taken either way.
