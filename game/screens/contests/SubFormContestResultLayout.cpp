@@ -64,16 +64,18 @@ constexpr Element kRows[] = {
      .height = 46, .clip = true},
     {.uid = 53, .kind = KIND::IMAGE, .parent = 65, .dx = -121, .dy = -60, .width = 240, .height = 224,
      .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::EVENT_CONTEST},
-    {.uid = 54, .kind = KIND::SPRITE, .parent = 53, .dx = 149, .dy = 52, .width = 40, .height = 40, .pack = PACK::EVENT,
+    // A judge at the desk, whole in the view.
+    {.uid = 54, .kind = KIND::SPRITE, .parent = 53, .dx = 149, .dy = 62, .width = 40, .height = 40, .pack = PACK::EVENT,
      .sebId = Res::RESEVENT_SEB::CONTEST_JUDGES_00},
     {.uid = 26, .kind = KIND::BALLOON, .parent = 72, .dx = 184, .dy = 31, .width = 167, .height = 11,
      .text = u"またのご参加をお待ちしています", .fontSize = 11, .lineSpace = 2, .anchor = 40, .color = kBlue},
-    // The name plate and the contest's rank, in both scenes.
-    {.uid = 21, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 40, .width = 132,
+    // The name plate and the contest's rank, in both scenes: ten characters
+    // of the name fit before the rank's star at the plate's right end.
+    {.uid = 21, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 40, .width = 152,
      .height = 24, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_14},
-    {.uid = 18, .kind = KIND::TEXT_LAYOUT, .parent = 21, .place = PLACE::CENTRE, .dx = -5, .width = 110, .height = 14,
+    {.uid = 18, .kind = KIND::TEXT_LAYOUT, .parent = 21, .place = PLACE::CENTRE, .dx = -8, .width = 124, .height = 14,
      .text = u"<0>", .args = {{F::CONTEST_NAME}}, .fontSize = 12, .anchor = 34},
-    {.uid = 39, .kind = KIND::SPRITE, .parent = 21, .place = PLACE::CENTRE, .dx = 56 + 8, .dy = 8, .width = 32, .height = 32,
+    {.uid = 39, .kind = KIND::SPRITE, .parent = 21, .place = PLACE::CENTRE, .dx = 81, .dy = 8, .width = 32, .height = 32,
      .pack = PACK::COM, .sebId = Res::RESCOM_SEB::RANK, .scale = 50, .frameRef = {F::CONTEST_RANK_FRAME}},
 };
 

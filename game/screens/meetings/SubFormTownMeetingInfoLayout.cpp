@@ -63,14 +63,17 @@ constexpr Element Cover(int8_t k) {
 #define ARDEL_ABILITY(k) Icon(k), Highlight(k), Number(k), Label(k), Cover(k)
 
 // Resident figure slot i, alternately left and right of the middle, on the
-// picture's bottom edge.
+// picture's bottom edge. The crowd has the 30 pixels between the ability
+// panel and that edge; our people stand 40 pixels tall, so they are drawn
+// at 70 %, their heads under the panel's last row.
 constexpr int16_t kFigureX[SubFormTownMeetingInfo::SLOTS] = {112, 95, 130, 78, 148, 61, 166, 43, 183, 26, 200, 10, 217};
+constexpr int16_t kFigureScale = 70;
 constexpr Element Figure(int8_t i) {
   Element e{};
   e.uid = static_cast<int16_t>(67 + 2 * i), e.kind = KIND::SPRITE, e.parent = 58;
   e.dx = kFigureX[i], e.dy = 8 + 121 - 6, e.width = 16, e.height = 6;
   e.show = {F::VIEW_CITIZEN_LIST, i};
-  e.pack = PACK::HUMAN;
+  e.pack = PACK::HUMAN, e.scale = kFigureScale;
   e.sebRef = {F::CITIZEN_SEB_ID_LIST, i};
   // The people's sprites carry the shadow, body, arm and head on layers 0 to 3.
   e.layers[1] = {F::CITIZEN_BODY_IMG_ID_LIST, i};

@@ -6,6 +6,8 @@
 // looked at; the tests check what stands where the layout puts it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,6 +165,29 @@ TEST_F(ContestCaptureTest, TheResultAnnouncesTheOutcome) {
     const auto& frame = result->Elem(scene == E::win ? 22 : 72);
     EXPECT_TRUE(frame.shownThisFrame);
     EXPECT_GT(ardel::testing::ColoursIn(p, frame.x * k, frame.y * k, (frame.x + 220) * k, (frame.y + 60) * k), 10u);
+    {
+      SCOPED_TRACE("the contest's name ends before the rank's star on the plate");
+      const auto& plate = result->Elem(21);
+      int32_t textRight = -1, starLeft = p.width;
+      for (int32_t y = plate.y * k; y < (plate.y + plate.drawn.height) * k; ++y)
+        for (int32_t x = plate.x * k; x < (plate.x + plate.drawn.width) * k; ++x) {
+          const auto i = static_cast<int32_t>(p.Offset(x, y));
+          const int32_t r = p.data[i], g = p.data[i + 1], b = p.data[i + 2];
+          if (std::max({r, g, b}) < 70) textRight = std::max(textRight, x);
+          if (r >= 180 && r <= 205 && g >= 115 && g <= 140 && b >= 50 && b <= 80) starLeft = std::min(starLeft, x);
+        }
+      ASSERT_GE(textRight, 0) << "the name is drawn";
+      ASSERT_LT(starLeft, p.width) << "the star is drawn";
+      EXPECT_LT(textRight, starLeft);
+    }
+    if (scene != E::lose) continue;
+    {
+      SCOPED_TRACE("the judges' view shows its judge's head whole, below the view's top");
+      const auto& view = result->Elem(65);
+      const auto skin = [](int32_t r, int32_t g, int32_t b) { return r > 240 && g > 200 && g < 235 && b > 170 && b < 215; };
+      EXPECT_GT(Count(view.x + 1, view.y + 1, view.x + 70, view.y + 45, skin), 80 * k * k);
+      EXPECT_EQ(Count(view.x + 1, view.y + 1, view.x + 70, view.y + 2, skin), 0);
+    }
   }
 }
 

@@ -118,6 +118,14 @@ TEST_F(MeetingCaptureTest, TheProposalShowsItsTopic) {
   EXPECT_EQ(info->citizenNum_, 16);
   const auto& panel = info->Elem(57);
   EXPECT_GT(ardel::testing::ColoursIn(p, panel.x * k, panel.y * k, (panel.x + 226) * k, (panel.y + 120) * k), 40u);
+  // The crowd stands below the ability panel: the last row ("才能", under
+  // its light cover, this topic not needing it) is seen whole, no figure
+  // over it.
+  const auto& talent = info->Elem(30);
+  const int32_t x0 = talent.x + 1, x1 = talent.x + 86, y0 = talent.y + 1, y1 = talent.y + 14;
+  const int32_t light = ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
+                                                 [](int32_t r, int32_t g, int32_t b) { return r > 225 && g > 210 && b > 120; });
+  EXPECT_EQ(light, (x1 - x0) * (y1 - y0) * k * k) << talent.x << "," << talent.y;
 }
 
 // The tally's success ending with the topic's reward building fading in.
