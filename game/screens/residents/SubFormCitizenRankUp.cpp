@@ -4,11 +4,18 @@
 #include "game/screens/residents/SubFormCitizenRankUp.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
 
+#include "framework/base/ScopeExit.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/widgets/SebImage.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
 #include "game/state/AppData.h"
@@ -24,6 +31,43 @@ SubFormCitizenRankUp::SubFormCitizenRankUp()
   Bind(HEAD, citizenHeadImgId_);
   Bind(PREV_RANK, prevRankFrame_);
   Bind(NEXT_RANK, nextRankFrame_);
+}
+
+bool SubFormCitizenRankUp::Update() {
+  const auto state = GetState();
+  if (state != STATE::FADE_IN && state != STATE::FADE_OUT) rotRate31_ = (rotRate31_ + 2) % 360;
+  return LayoutScreen::Update();
+}
+
+void SubFormCitizenRankUp::OnDrawData(Graphics& g, ElementState& e) {
+  (void)g;
+  switch (e.def->uid) {
+    case LIGHT:
+      e.drawn.rotate = rotRate31_;
+      break;
+    case NEXT_BADGE:
+      // A bob of 2 every 20 draws.
+      e.y += static_cast<int32_t>(2.0 * std::sin(frameAmplitude29_ * std::numbers::pi / 10.0));
+      frameAmplitude29_ = frameAmplitude29_ == std::numeric_limits<int32_t>::max() ? 0 : frameAmplitude29_ + 1;
+      break;
+    default:
+      break;
+  }
+}
+
+bool SubFormCitizenRankUp::OnDrawOwn(Graphics& g, ElementState& e) {
+  if (e.def->uid != PREV_BADGE) return false;
+  const double s = std::sin(frameAmplitude38_ * std::numbers::pi / 7.0);
+  frameAmplitude38_ = frameAmplitude38_ == std::numeric_limits<int32_t>::max() ? 0 : frameAmplitude38_ + 1;
+  auto pack = LayoutResourceServices::Get()->GetPack(layout::PACK::COM);
+  if (!pack) return true;
+  g.PushRenderMode(1, e.drawn.alpha, 255 - e.drawn.alpha);
+  ScopeExit pop{[&g] { g.PopRenderMode(); }};
+  // Its back half shows it mirrored.
+  RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x), static_cast<float>(e.y), Res::RESCOM_SEB::RANK,
+                               prevRankFrame_, -1, -1, 1.0f, 17, s < 0 ? 1 : 0,
+                               RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER, static_cast<float>(std::abs(s)), 1.0f);
+  return true;
 }
 
 SubFormCitizenRankUpSub::SubFormCitizenRankUpSub(std::shared_ptr<Citizen> citizen) : citizen_(std::move(citizen)) {

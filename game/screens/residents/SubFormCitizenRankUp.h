@@ -27,11 +27,23 @@ class SubFormCitizenRankUp : public LayoutScreen {
   enum FIELD : int16_t { NAME, SEB, BODY, ARM, HEAD, PREV_RANK, NEXT_RANK };
   static constexpr int32_t RANK_FRAME_MAX = 6;
 
+  static constexpr int32_t LIGHT = 31, PREV_BADGE = 38, NEXT_BADGE = 29;
+
   SubFormCitizenRankUp();
+  bool Update() override;
 
   String citizenName_ = MyFormBase::LT(u"0"), citizenRankName_ = MyFormBase::LT(u"0");
   int32_t citizenSebId_ = 0, citizenBodyImgId_ = 0, citizenArmImgId_ = 0, citizenHeadImgId_ = 0;
   int32_t prevRankFrame_ = 0, nextRankFrame_ = 0;
+  // The light's angle (2 degrees more each update), and the draw counters
+  // of the old badge's turn and the new badge's bob (from the badges'
+  // height).
+  int32_t rotRate31_ = 304, frameAmplitude38_ = 32, frameAmplitude29_ = 32;
+
+ protected:
+  void OnDrawData(Graphics& g, ElementState& e) override;
+  // The old badge turns about its upright axis once every 14 draws.
+  bool OnDrawOwn(Graphics& g, ElementState& e) override;
 };
 
 class SubFormCitizenRankUpSub : public SubFormCitizenRankUp {

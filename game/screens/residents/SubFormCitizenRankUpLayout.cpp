@@ -36,13 +36,16 @@ constexpr Element kRows[] = {
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 259, .height = 152, .pack = PACK::WINDOW,
      .image = Res::RESWINDOW_IMG::NINE_SLICE_02, .text = u""},
     {.uid = 7, .kind = KIND::CLIP, .parent = 3, .place = PLACE::CENTRE, .width = 249, .height = 140},
-    {.uid = 5, .kind = KIND::SPRITE, .parent = 7, .dx = 124, .dy = 71, .pack = PACK::EVENT,
-     .image = Res::RESEVENT_IMG::BG_RANKUP_01, .sebId = Res::RESEVENT_SEB::BG_RANKUP},
+    // The backdrop's sprite has its picture's corner at its point: the
+    // 260 x 140 box's corner, centred in the clip.
+    {.uid = 5, .kind = KIND::SPRITE, .parent = 7, .place = PLACE::CENTRE, .dy = 1, .width = 260, .height = 140,
+     .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::BG_RANKUP_01, .sebId = Res::RESEVENT_SEB::BG_RANKUP},
     {.uid = 13, .kind = KIND::BOX, .parent = 7, .width = 249, .height = 140, .alpha = 70, .boxFill = kWhite,
      .pulseMove = 80,
      .pulseMin = 0},
     {.uid = 31, .kind = KIND::IMAGE, .parent = 7, .dx = 64, .dy = -15, .width = 120, .height = 120, .visible = false,
      .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::LIGHT_EFF_0, .additive = true},
+    // The old badge turns and the new one bobs (the rules' drawing).
     {.uid = 38, .kind = KIND::SPRITE, .parent = 7, .dx = 124, .dy = 41, .pack = PACK::COM,
      .sebId = Res::RESCOM_SEB::RANK, .frameRef = {F::PREV_RANK}},
     {.uid = 29, .kind = KIND::SPRITE, .parent = 7, .dx = 124, .dy = 41, .visible = false, .pack = PACK::COM,

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
@@ -25,6 +26,7 @@
 #include "game/screens/contests/SubFormContestResultSub.h"
 #include "game/screens/contests/SubFormContestTop.h"
 #include "game/screens/contests/SubFormMarathonExecuted.h"
+#include "game/screens/residents/SubFormCitizenRankUp.h"
 #include "game/state/Records.h"
 #include "tests/game/screens_capture/TitleCapture.h"
 
@@ -189,6 +191,43 @@ TEST_F(ContestCaptureTest, TheResultAnnouncesTheOutcome) {
       EXPECT_EQ(Count(view.x + 1, view.y + 1, view.x + 70, view.y + 2, skin), 0);
     }
   }
+}
+
+// The rank-up celebration before its new badge: the old badge turns about
+// its upright axis, so that over consecutive frames its drawn width
+// changes, and the light over the new badge turns from frame 38 on.
+TEST_F(ContestCaptureTest, TheRankUpsOldBadgeSpins) {
+  static std::shared_ptr<SubFormCitizenRankUpSub> rankUp;
+  std::vector<int32_t> widths;
+  for (int32_t frames = 20; frames < 24; ++frames) {
+    SCOPED_TRACE(frames);
+    Shoot(
+        [] {
+          rankUp = SubForm::Create<SubFormCitizenRankUpSub>(Resident());
+          return rankUp;
+        },
+        ("citizen-rank-up-" + std::to_string(frames) + ".png").c_str(), frames);
+    ASSERT_GE(k, 1) << "nothing was captured";
+    ASSERT_LT(rankUp->CurrentTimeLineFrame(), 38);
+    const auto& badge = rankUp->Elem(SubFormCitizenRankUp::PREV_BADGE);
+    ASSERT_TRUE(badge.shownThisFrame);
+    // The columns of the badge's box holding its colours.
+    int32_t columns = 0;
+    for (int32_t x = (badge.x - 20) * k; x < (badge.x + 20) * k; ++x) {
+      bool any = false;
+      for (int32_t y = (badge.y - 20) * k; y < (badge.y + 20) * k && !any; ++y) {
+        const auto i = static_cast<int32_t>(p.Offset(x, y));
+        const int32_t r = p.data[i], g = p.data[i + 1], b = p.data[i + 2];
+        any = r > 170 && g > 105 && g < 180 && b > 40 && b < 135 && r - b > 60;
+      }
+      columns += any ? 1 : 0;
+    }
+    widths.push_back(columns);
+  }
+  ASSERT_EQ(widths.size(), 4u);
+  const auto [low, high] = std::minmax_element(widths.begin(), widths.end());
+  EXPECT_GT(*high, 10 * k) << "the badge is seen";
+  EXPECT_GT(*high - *low, 4 * k) << widths[0] << " " << widths[1] << " " << widths[2] << " " << widths[3];
 }
 
 // The race's window: its title and the white box.

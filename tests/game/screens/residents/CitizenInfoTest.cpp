@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/io/runtime/Log.h"
@@ -416,6 +417,26 @@ TEST_F(CitizenInfoTest, TheRankUpShowsTheOldAndNewBadgesAndClosesOnlyFromItsLast
     EXPECT_TRUE(s->OnTouch(SubFormEx::KeyID::SELECT));
     EXPECT_TRUE(Closing(*s));
   }
+}
+
+// From frame 38 the light behind the new badge turns 2 degrees an update,
+// and the new badge bobs 2 pixels either way.
+TEST_F(CitizenInfoTest, TheRankUpsLightTurnsAndItsNewBadgeBobs) {
+  auto r = Resident(u"森", u"昇");
+  auto s = Open<SubFormCitizenRankUpSub>(r);
+  for (int32_t i = 0; i < 60 && s->GetTimeLineEventId() != SubFormCitizenRankUp::TimeLineEventId::p2; ++i) Frame(*s);
+  std::vector<int32_t> angles, ys;
+  for (int32_t i = 0; i < 24; ++i) {
+    DrawList(*s);
+    ASSERT_TRUE(s->Elem(SubFormCitizenRankUp::LIGHT).shownThisFrame);
+    angles.push_back(s->Elem(SubFormCitizenRankUp::LIGHT).drawn.rotate);
+    ys.push_back(s->Elem(SubFormCitizenRankUp::NEXT_BADGE).y);
+    Frame(*s);
+  }
+  for (size_t i = 1; i < angles.size(); ++i) EXPECT_EQ((angles[i] - angles[i - 1] + 360) % 360, 2) << i;
+  const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
+  EXPECT_GE(*high - *low, 2) << "it bobs";
+  EXPECT_LE(*high - *low, 4);
 }
 
 }  // namespace citizen_info_test
