@@ -64,6 +64,8 @@ class SubFormCitizenRecruitSub : public SubFormCitizenRecruit {
   bool Update() override;
   bool OnTouch(KeyID keyId) override;
   using SubFormCitizenRecruit::OnTouch;
+  // The ability cells are for show: choosing one closes nothing.
+  bool OnSelectedScrollList(int32_t id) override { return SubFormCitizenRecruit::OnSelectedScrollList(id), false; }
   void OnFinish() override;
 
   // The talk of master event `eventId` spoken by `citizen`: the event's run

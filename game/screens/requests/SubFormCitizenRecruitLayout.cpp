@@ -36,33 +36,8 @@ constexpr Element Balloon(int16_t uid, int16_t parent, int16_t dx, int16_t dy, i
   e.visible = false, e.text = text, e.fontSize = 9, e.anchor = kAbove, e.color = kBalloonColor;
   return e;
 }
-// One cell of the ability panel: parameter `i` at its place in the 2 x 2 grid.
-constexpr int16_t CellX(int8_t i) { return static_cast<int16_t>((i % 2) * 108); }
-constexpr int16_t CellY(int8_t i) { return static_cast<int16_t>((i / 2) * 28); }
-
-#define ARDEL_RECRUIT_CELL(i)                                                                                      \
-  {.uid = static_cast<int16_t>(300 + 10 * (i)), .kind = KIND::BOX, .parent = 256, .dx = CellX(i),                  \
-   .dy = CellY(i), .width = 108, .height = 28, .boxOuter = static_cast<int32_t>(0xFFDFD1CBu),                      \
-   .boxFill = static_cast<int32_t>(0xFFFFFFFFu)},                                                                  \
-      {.uid = static_cast<int16_t>(301 + 10 * (i)), .kind = KIND::BOX, .parent = static_cast<int16_t>(300 + 10 * (i)), \
-       .place = PLACE::CENTRE, .width = 108, .height = 28, .show = {F::COND_OK, i},                                \
-       .boxOuter = static_cast<int32_t>(0xFFDFFFBFu), .boxFill = static_cast<int32_t>(0xFFF7FFBFu)},               \
-      {.uid = static_cast<int16_t>(302 + 10 * (i)), .kind = KIND::SPRITE, .parent = static_cast<int16_t>(300 + 10 * (i)), \
-       .dx = 4 + 7, .dy = 1 + 7 + 7, .width = 15, .height = 15, .pack = PACK::GAME,                                \
-       .sebId = Res::RESGAME_SEB::ICON_PARAM, .frameRef = {F::PARAM_IDS, i}},                                      \
-      {.uid = static_cast<int16_t>(303 + 10 * (i)), .kind = KIND::TEXT, .parent = static_cast<int16_t>(300 + 10 * (i)), \
-       .dx = 21, .dy = 1 + 8, .width = 50, .height = 12, .text = u"<0>", .args = {{F::PARAM_NAMES, i}},            \
-       .fontSize = 10, .anchor = 33, .color = kBlack, .inBox = true},                                                             \
-      {.uid = static_cast<int16_t>(304 + 10 * (i)), .kind = KIND::TEXT, .parent = static_cast<int16_t>(300 + 10 * (i)), \
-       .dx = 108 - 5 - 5, .dy = 1 + 9, .width = 5, .height = 10, .text = u"<0>", .args = {{F::PARAMS, i}},         \
-       .fontSize = 10, .anchor = 36, .color = kBlack, .inBox = true},                                                             \
-      {.uid = static_cast<int16_t>(305 + 10 * (i)), .kind = KIND::BOX, .parent = static_cast<int16_t>(300 + 10 * (i)), \
-       .place = PLACE::CENTRE, .dx = -35, .dy = -7, .width = 39, .height = 11, .show = {F::COND_SHORT, i},         \
-       .blink = true, .boxOuter = static_cast<int32_t>(0xFFE2C383u), .boxFill = static_cast<int32_t>(0xFFFFCF6Fu)}, \
-      {.uid = static_cast<int16_t>(306 + 10 * (i)), .kind = KIND::TEXT, .parent = static_cast<int16_t>(305 + 10 * (i)), \
-       .place = PLACE::CENTRE, .dy = -1, .width = 37, .height = 9, .show = {F::COND_SHORT, i}, .blink = true,      \
-       .text = u"不足ぎみ", .fontSize = 7, .anchor = kCentre, .color = static_cast<int32_t>(0xFFFF0000u),           \
-       .inBox = true}
+// The ability panel's cell template: cell `id` shows parameter `id`.
+constexpr int16_t kCell = 1000;
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -39, .dy = -26, .width = 240, .height = 300},
@@ -124,20 +99,39 @@ constexpr Element kRows[] = {
     {.uid = 260, .kind = KIND::TEXT, .parent = 259, .place = PLACE::CENTRE, .width = 172, .height = 12,
      .text = u"<0>さんの能力", .args = {{F::CITIZEN_NAME, 0}}, .fontSize = 10, .anchor = kCentre, .color = kBlack,
      .inBox = true},
-    {.uid = 256, .kind = KIND::GROUP, .parent = 270, .place = PLACE::BOTTOM_CENTRE, .dy = -2, .width = 216,
-     .height = 56},
-    ARDEL_RECRUIT_CELL(0),
-    ARDEL_RECRUIT_CELL(1),
-    ARDEL_RECRUIT_CELL(2),
-    ARDEL_RECRUIT_CELL(3),
-    {.uid = 257, .kind = KIND::BOX, .parent = 256, .width = 216, .height = 56,
-     .boxOuter = static_cast<int32_t>(0xFFDFD1CBu)},
+    // The four parameters: a 2 x 2 list the key focus moves over (choosing
+    // a cell does nothing).
+    {.uid = 256, .kind = KIND::SCROLL_LIST, .parent = 270, .place = PLACE::BOTTOM_CENTRE, .dy = -2, .width = 216,
+     .height = 56, .list = 0},
+    {.uid = kCell, .kind = KIND::ROW, .parent = 256},
+    {.uid = 279, .kind = KIND::BOX, .parent = kCell, .place = PLACE::CENTRE, .width = 108, .height = 28,
+     .show = {F::COND_OK}, .rows = ROWS::DATA, .boxOuter = static_cast<int32_t>(0xFFDFFFBFu),
+     .boxFill = static_cast<int32_t>(0xFFF7FFBFu)},
+    {.uid = 257, .kind = KIND::SPRITE, .parent = kCell, .dx = 4 + 7, .dy = 1 + 7 + 7, .width = 15, .height = 15,
+     .rows = ROWS::DATA, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_PARAM, .frameRef = {F::PARAM_IDS}},
+    {.uid = 258, .kind = KIND::TEXT, .parent = kCell, .dx = 21, .dy = 1 + 8, .width = 50, .height = 12,
+     .rows = ROWS::DATA, .text = u"<0>", .args = {{F::PARAM_NAMES}}, .fontSize = 10, .anchor = 33, .color = kBlack,
+     .inBox = true},
+    {.uid = 261, .kind = KIND::TEXT, .parent = kCell, .dx = 108 - 5 - 5, .dy = 1 + 9, .width = 5, .height = 10,
+     .rows = ROWS::DATA, .text = u"<0>", .args = {{F::PARAMS}}, .fontSize = 10, .anchor = 36, .color = kBlack,
+     .inBox = true},
+    {.uid = 278, .kind = KIND::BOX, .parent = kCell, .place = PLACE::CENTRE, .dx = -35, .dy = -7, .width = 39,
+     .height = 11, .show = {F::COND_SHORT}, .rows = ROWS::DATA, .blink = true,
+     .boxOuter = static_cast<int32_t>(0xFFE2C383u), .boxFill = static_cast<int32_t>(0xFFFFCF6Fu)},
+    {.uid = 273, .kind = KIND::TEXT, .parent = 278, .place = PLACE::CENTRE, .dy = -1, .width = 37, .height = 9,
+     .show = {F::COND_SHORT}, .rows = ROWS::DATA, .blink = true, .text = u"不足ぎみ", .fontSize = 7,
+     .anchor = kCentre, .color = static_cast<int32_t>(0xFFFF0000u), .inBox = true},
     // The resident under the intro card, with its rate.
     Figure(255, 3, 120, 128, F::CITIZEN_SEB, 1, 2, 3, false),
     {.uid = 268, .kind = KIND::BALLOON, .parent = 255, .dx = -2, .dy = -23, .width = 32, .height = 9,
      .text = u"確率 <0>%", .args = {{F::SUCCESS_RATE, 0}}, .fontSize = 9, .anchor = kAbove, .color = kBalloonColor},
 };
-#undef ARDEL_RECRUIT_CELL
+
+// Two columns of two 108 x 28 cells, white (the focused one in the list's
+// focus colour) and outlined like the list.
+constexpr List kLists[] = {{.uid = 256, .count = {F::PARAM_NAMES}, .columns = 2, .visibleColumns = 2,
+                            .visibleRows = 2, .cellWidth = 108, .cellHeight = 28, .rowTemplate = kCell,
+                            .mouseOver = false, .frameColor = static_cast<int32_t>(0xFFDFD1CBu)}};
 
 constexpr Key kKeys[] = {
     {.uid = 243, .start = 1, .length = 81, .visible = false},
@@ -185,6 +179,8 @@ const Layout kSubFormCitizenRecruit{.name = u"SubFormCitizenRecruit",
                                     .windowHeight = 224,
                                     .keys = citizenrecruit::kKeys,
                                     .keyCount = CountOf(citizenrecruit::kKeys),
+                                    .lists = citizenrecruit::kLists,
+                                    .listCount = CountOf(citizenrecruit::kLists),
                                     .maxEventId = SubFormCitizenRecruit::MAX_ID,
                                     .playTimeLine = true,
                                     .hideWhenCovered = false,

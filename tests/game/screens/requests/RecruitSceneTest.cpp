@@ -31,6 +31,8 @@ using namespace ardel::game::testing;
 namespace recruit_scene_test {
 
 using Scene = SubFormCitizenRecruitSub;
+// The ability panel's list of the four parameters.
+constexpr int32_t kAbilityList = 256;
 
 class RecruitSceneTest : public ConstructionScreenTest {
  protected:
@@ -101,7 +103,7 @@ TEST_F(RecruitSceneTest, AValueEqualToItsConditionIsMetAndOneBelowBlinksShort) {
     for (int32_t f = 0; f < 400 && !s->IsFinished(); ++f) {
       const auto tags = ShortTags(*s);
       const auto on = Shown(*s);
-      bool cellsShown = Has(on, 300) && Has(on, 330);
+      bool cellsShown = Has(on, kAbilityList);
       if (cellsShown && f > 0) {
         if (tags.empty()) {
           ++dark;
@@ -109,9 +111,18 @@ TEST_F(RecruitSceneTest, AValueEqualToItsConditionIsMetAndOneBelowBlinksShort) {
           ++lit;
           EXPECT_EQ(static_cast<int32_t>(tags.size()), shortCount);
           for (const auto& t : tags) EXPECT_NE(t.find("ffff0000"), std::string::npos) << t;
+          // Each tag's cell, by where it was written in the 2 x 2 list.
+          const auto& list = s->Elem(kAbilityList);
           shownCells.clear();
-          for (int32_t i = 0; i < 4; ++i)
-            if (Has(on, 306 + 10 * i)) shownCells.push_back(i);
+          for (const auto& t : tags) {
+            float x = 0, y = 0;
+            const auto comma = t.find(',');
+            ASSERT_EQ(std::sscanf(t.c_str() + comma + 1, "%f,%f", &x, &y), 2) << t;
+            const int32_t column = x < static_cast<float>(list.x + 108) ? 0 : 1;
+            const int32_t row = y < static_cast<float>(list.y + 28) ? 0 : 1;
+            shownCells.push_back(2 * row + column);
+          }
+          std::sort(shownCells.begin(), shownCells.end());
         }
         if (lit + dark >= 40) break;
       }
@@ -130,6 +141,49 @@ TEST_F(RecruitSceneTest, AValueEqualToItsConditionIsMetAndOneBelowBlinksShort) {
       EXPECT_EQ(shownCells, wantCells) << "the tags stand in the short cells";
     }
   }
+}
+
+// The pad moves the key focus over the four ability cells (a 2 x 2 list):
+// right and down from the first reach each of the others, and choosing one
+// leaves the scene as it was.
+TEST_F(RecruitSceneTest, ThePadMovesTheKeyFocusOverTheFourAbilityCells) {
+  const auto cafe = Cafe();
+  ASSERT_NE(cafe->data_, nullptr) << "the bundled café";
+  auto c = std::make_shared<Citizen>();
+  c->id_ = u"r1";
+  c->age_ = CitizenData::AGE::ADULT;
+  c->data_ = Data::GetInstance().citizenData().Slots().front();
+  for (int32_t i = 0; i < 4; ++i) {
+    c->param_[i] = std::make_shared<CitizenParam>();
+    c->param_[i]->valueMax_ = 999;
+    c->param_[i]->value_ = 10;
+  }
+  auto s = Open<Scene>(Scene::FAILED, cafe, c, 50, nullptr);
+  ASSERT_NE(s->List(), nullptr) << "the ability cells are a list";
+  EXPECT_EQ(s->List()->GetMaxContentsNum(), 4);
+  std::vector<int32_t> seen;
+  for (const auto key : {KeyID::DOWN, KeyID::RIGHT, KeyID::DOWN, KeyID::LEFT, KeyID::UP}) {
+    Frame(*s, Mask(key));
+    Frame(*s);
+    seen.push_back(s->List()->GetSelectId(false));
+  }
+  std::vector<int32_t> cells = seen;
+  std::sort(cells.begin(), cells.end());
+  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+  EXPECT_EQ(cells, (std::vector<int32_t>{0, 1, 2, 3})) << seen[0] << seen[1] << seen[2] << seen[3] << seen[4];
+  const int32_t frame = s->CurrentTimeLineFrame();
+  EXPECT_FALSE(s->OnSelectedScrollList(s->List()->GetSelectId(false)));
+  EXPECT_FALSE(Closing(*s));
+  EXPECT_EQ(s->CurrentTimeLineFrame(), frame);
+  // With the focus on a cell the select key still moves the intro on once
+  // it may.
+  for (int32_t i = 0; i < 200 && !s->canNext_; ++i) Frame(*s);
+  ASSERT_TRUE(s->canNext_);
+  ASSERT_EQ(s->CurrentTimeLineFrame(), 0);
+  Frame(*s, Mask(KeyID::SELECT));
+  Frame(*s);
+  EXPECT_GT(s->CurrentTimeLineFrame(), 0);
+  EXPECT_FALSE(Closing(*s));
 }
 
 TEST_F(RecruitSceneTest, ThePassAndTheFailBackgroundsShowInTheirClosingPartsOnly) {
