@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 #include "framework/base/NumberText.h"
@@ -345,7 +346,7 @@ std::shared_ptr<Citizen> SubFormRankingSub::GetVacantCitizen() {
 
 int32_t SubFormRankingSub::WalkRand(int32_t below) {
   if (below <= 0) return 0;
-  return std::uniform_int_distribution<int32_t>(0, below - 1)(walkRandom_);
+  return static_cast<int32_t>(walkRandom_() % static_cast<uint32_t>(below));
 }
 
 // A walk under way moves on; without one a new walk begins, after a short
@@ -397,17 +398,19 @@ void SubFormRankingSub::Chara::Update() {
 void SubFormRankingSub::OnDrawCitizens(Graphics& g, int32_t x, int32_t y) {
   auto pack = LayoutResourceServices::Get()->GetPack(layout::PACK::HUMAN);
   drawOrder_.clear();
-  for (const auto& chara : charas_)
+  for (auto& chara : charas_)
     if (chara.Walking() && chara.sebId_ >= 0) drawOrder_.push_back(&chara);
   // Four at most: sorted in place, in the order made where lanes are equal.
   for (size_t i = 1; i < drawOrder_.size(); ++i)
     for (size_t j = i; j > 0 && drawOrder_[j]->posY_ < drawOrder_[j - 1]->posY_; --j)
       std::swap(drawOrder_[j], drawOrder_[j - 1]);
-  for (const Chara* c : drawOrder_) {
-    auto& chara = const_cast<Chara&>(*c);
+  for (Chara* c : drawOrder_) {
+    Chara& chara = *c;
     int32_t frame = 0;
-    if (chara.maxFrame_ >= 1) frame = chara.draw_++ % chara.maxFrame_;
-    if (chara.draw_ < 0) chara.draw_ = 0;
+    if (chara.maxFrame_ >= 1) {
+      frame = chara.draw_ % chara.maxFrame_;
+      chara.draw_ = chara.draw_ == std::numeric_limits<int32_t>::max() ? 0 : chara.draw_ + 1;
+    }
     if (!pack) continue;
     RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x + CITIZENS_WIDTH / 2 + chara.sign_ * chara.posX_),
                                  static_cast<float>(y + chara.posY_), chara.sebId_, frame, chara.layerImages_, 0.9f,

@@ -159,7 +159,7 @@ class SubFormRankingSub : public SubFormRanking {
   int32_t WalkRand(int32_t below);
   std::mt19937 walkRandom_;
   // The walkers drawn this frame, nearest the band's top first.
-  std::vector<const Chara*> drawOrder_;
+  std::vector<Chara*> drawOrder_;
 };
 
 }  // namespace ardel::game
