@@ -56,6 +56,19 @@ std::string Format(const char* pattern, const std::tm& t) {
   return text;
 }
 
+// The versions of the system block. Each is written after the purchase log
+// and before the first receipt list; a block that ends after the log (the
+// oldest form) has none and no receipts.
+// The receipt list follows the log; such a block asks a restore at the next
+// start.
+constexpr int32_t kBlockReceipts = 100;
+// Adds, after the receipt list, the player's restore choice (an int, 1 for a
+// restore at the next start).
+constexpr int32_t kBlockRestoreChoice = 101;
+// The one written now: the restore choice is kept with the preferences, not
+// in the block, and a second receipt list follows the first.
+constexpr int32_t kBlockSecondReceipts = 103;
+
 class Writer {
  public:
   void Byte(int32_t v) { out.push_back(static_cast<uint8_t>(v)); }
@@ -930,7 +943,7 @@ std::vector<uint8_t> BillingManager::Write() const {
     w.Byte(r.state_);
     w.Bool(r.send_);
   }
-  w.Int(103);
+  w.Int(kBlockSecondReceipts);
   for (const std::vector<Receipt>* list : {&receipts_, &receipts2_}) {
     w.Int(static_cast<int32_t>(list->size()));
     for (const Receipt& rc : *list) {
@@ -999,7 +1012,7 @@ void BillingManager::Load(const std::vector<uint8_t>& data) {
     };
     version = r.Int();
     receipts = readReceipts();
-    if (version == 101) restoreWanted = r.Int() == 1 ? 1 : 0;
+    if (version == kBlockRestoreChoice) restoreWanted = r.Int() == 1 ? 1 : 0;
     if (!r.AtEnd()) receipts2 = readReceipts();
   }
   if (!r.AtEnd()) throw StoreBlockError("store block with bytes left over");
@@ -1018,9 +1031,9 @@ void BillingManager::Load(const std::vector<uint8_t>& data) {
   if (receipts) receipts_ = std::move(*receipts);
   if (receipts2) receipts2_ = std::move(*receipts2);
   // Blocks of older builds decide the restore request once, when never decided.
-  if (version == 100) restoreWanted = 1;
-  if ((version == 100 || version == 101) && host_.getRestoreRequest && host_.setRestoreRequest &&
-      host_.getRestoreRequest() == -1)
+  if (version == kBlockReceipts) restoreWanted = 1;
+  if ((version == kBlockReceipts || version == kBlockRestoreChoice) && host_.getRestoreRequest &&
+      host_.setRestoreRequest && host_.getRestoreRequest() == -1)
     host_.setRestoreRequest(restoreWanted);
 }
 
