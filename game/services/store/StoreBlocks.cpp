@@ -3,8 +3,23 @@
 // the game block (the game's products and apply tasks).
 #include "game/services/store/Store.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/base/Array.h"
+#include "framework/base/Exceptions.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
+
 namespace ardel::game::store {
 namespace {
+
+using stage::util::StreamUtil;
+using stage::util::stream_detail::Move;
+using stage::util::stream_detail::MoveAs;
 
 // The versions of the system block. Each is written after the purchase log
 // and before the first receipt list; a block that ends after the log (the
@@ -19,233 +34,265 @@ constexpr int32_t kBlockRestoreChoice = 101;
 // in the block, and a second receipt list follows the first.
 constexpr int32_t kBlockSecondReceipts = 103;
 
-class Writer {
- public:
-  void Byte(int32_t v) { out.push_back(static_cast<uint8_t>(v)); }
-  void Bool(bool v) { Byte(v ? 1 : 0); }
-  void Short(int32_t v) { Big(static_cast<uint16_t>(v), 2); }
-  void Int(int32_t v) { Big(static_cast<uint32_t>(v), 4); }
-  void Long(int64_t v) { Big(static_cast<uint64_t>(v), 8); }
-  void Text(const std::string& s) {
-    Int(static_cast<int32_t>(s.size()));
-    out.insert(out.end(), s.begin(), s.end());
-  }
-  std::vector<uint8_t> out;
-
- private:
-  void Big(uint64_t v, int n) {
-    for (int i = n - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  }
-};
-
-class Reader {
- public:
-  explicit Reader(const std::vector<uint8_t>& d) : data(d) {}
-  bool AtEnd() const { return at == data.size(); }
-  int32_t Byte() { return static_cast<int8_t>(Big(1)); }
-  bool Bool() { return Big(1) == 1; }
-  int32_t Short() { return static_cast<int16_t>(Big(2)); }
-  int32_t Int() { return static_cast<int32_t>(Big(4)); }
-  int64_t Long() { return static_cast<int64_t>(Big(8)); }
-  std::string Text() {
-    int32_t n = Int();
-    if (n < 0) return {};
-    Need(static_cast<size_t>(n));
-    std::string s(data.begin() + static_cast<long>(at), data.begin() + static_cast<long>(at + n));
-    at += static_cast<size_t>(n);
-    return s;
-  }
-
- private:
-  void Need(size_t n) const {
-    if (data.size() - at < n) throw StoreBlockError("store block ends early");
-  }
-  uint64_t Big(size_t n) {
-    Need(n);
-    uint64_t v = 0;
-    for (size_t i = 0; i < n; ++i) v = (v << 8) | data[at++];
-    return v;
-  }
-  const std::vector<uint8_t>& data;
-  size_t at = 0;
-};
-
-void WriteTask(Writer& w, const ApplyTask& t) {
-  w.Int(t.item_ ? t.item_->GetId() : -1);
-  w.Text(t.gift_);
-  w.Byte(t.type_);
-  w.Bool(t.notice_);
+// The blocks are walked once for both directions: each record's fields are
+// listed in one function over a Writer or a Reader. Texts are the store's
+// byte texts as they came (an int32 byte count, then the bytes; a negative
+// count reads as the empty text), not the framework's UTF-8 strings, and the
+// numbers keep the widths the blocks have always had, whatever the width of
+// their field.
+void MoveText(StreamUtil::Writer& io, const std::string& s) {
+  StreamUtil::WriteInt(io.os, static_cast<int32_t>(s.size()));
+  if (s.empty()) return;
+  ByteArray bytes = ByteArray::FromRange(s.begin(), s.end());
+  io.os.Write(bytes);
+}
+void MoveText(StreamUtil::Reader& io, std::string& s) {
+  const int32_t n = StreamUtil::ReadInt(io.stream);
+  s.clear();
+  if (n <= 0) return;
+  StreamUtil::CheckRemaining(io.stream, n);
+  s.resize(static_cast<size_t>(n));
+  StreamUtil::ReadExact(io.stream, reinterpret_cast<uint8_t*>(s.data()), n);
 }
 
-ApplyTask ReadTask(Reader& r, BillingManager& store) {
-  int32_t id = r.Int();
-  std::string gift = r.Text();
-  int32_t type = r.Byte();
-  bool notice = r.Bool();
-  ApplyTask t;
-  t.Init(store.GetItem(id), gift, type, notice, &store);
-  return t;
+bool AtEnd(StreamUtil::Reader& io) { return io.stream.KnownRemaining() == 0; }
+
+// A list: its count in `Count`'s width, then each element by `each`. Read, a
+// negative count is an empty list or, with `refuseNegative`, a damaged block.
+template <class Count, class Io, class List, class Each>
+void MoveList(Io& io, List& list, Each each, const char* refuseNegative = nullptr) {
+  if constexpr (Io::kReading) {
+    int32_t n = 0;
+    MoveAs<Count>(io, n);
+    if (n < 0 && refuseNegative) throw StoreBlockError(refuseNegative);
+    list.clear();
+    for (int32_t i = 0; i < n; ++i) {
+      typename List::value_type e{};
+      each(io, e);
+      list.push_back(std::move(e));
+    }
+  } else {
+    MoveAs<Count>(io, static_cast<int32_t>(list.size()));
+    for (auto& e : list) each(io, e);
+  }
+}
+
+// A product of the system block.
+struct ProductEntry {
+  int32_t id = 0, state = 0, flag = 0;
+  bool provision = false, consuming = false;
+};
+template <class Io, class E>
+void MoveEntry(Io& io, E& e) {
+  MoveAs<int16_t>(io, e.id);
+  MoveAs<int8_t>(io, e.state);
+  MoveAs<int8_t>(io, e.flag);
+  Move(io, e.provision);
+  Move(io, e.consuming);
+}
+
+// A product of the game block.
+struct GameEntry {
+  int32_t id = 0;
+  bool provision = false;
+};
+template <class Io, class E>
+void MoveGameEntry(Io& io, E& e) {
+  Move(io, e.id);
+  Move(io, e.provision);
+}
+
+// An apply task: its product's id (-1 for a gift), the gift text, the type
+// and whether it is told.
+struct TaskEntry {
+  int32_t id = -1;
+  std::string gift;
+  int32_t type = 0;
+  bool notice = false;
+  static TaskEntry Of(const ApplyTask& t) { return {t.item_ ? t.item_->GetId() : -1, t.gift_, t.type_, t.notice_}; }
+  ApplyTask Task(BillingManager& store) const {
+    ApplyTask t;
+    t.Init(store.GetItem(id), gift, type, notice, &store);
+    return t;
+  }
+};
+template <class Io, class E>
+void MoveTask(Io& io, E& t) {
+  Move(io, t.id);
+  MoveText(io, t.gift);
+  MoveAs<int8_t>(io, t.type);
+  Move(io, t.notice);
+}
+
+template <class Io, class R>
+void MoveRecord(Io& io, R& r) {
+  MoveText(io, r.productId_);
+  MoveText(io, r.orderId_);
+  for (auto& stamp : r.timestamp_) Move(io, stamp);
+  MoveAs<int8_t>(io, r.state_);
+  Move(io, r.send_);
+}
+
+template <class Io, class R>
+void MoveReceipt(Io& io, R& r) {
+  MoveText(io, r.productID_);
+  MoveText(io, r.receipt_);
+  Move(io, r.state_);
+  Move(io, r.productType_);
+  Move(io, r.paymentComplete_);
+  Move(io, r.purchaseTime_);
+}
+
+template <class Io, class L>
+void MoveReceipts(Io& io, L& list) {
+  MoveList<int32_t>(io, list, [](auto& i, auto& r) { MoveReceipt(i, r); }, "negative receipt count");
+}
+
+// The system block as it stands in the bytes.
+struct SystemBlock {
+  std::vector<ProductEntry> products;
+  std::vector<TaskEntry> tasks;
+  std::vector<PurchaseRecord> log;
+  int32_t version = 0;
+  std::optional<std::vector<Receipt>> receipts, receipts2;
+  int32_t restoreChoice = 0;  // of a block of kBlockRestoreChoice
+};
+template <class Io, class B>
+void MoveSystem(Io& io, B& b) {
+  MoveList<int16_t>(io, b.products, [](auto& i, auto& e) { MoveEntry(i, e); });
+  MoveList<int16_t>(io, b.tasks, [](auto& i, auto& t) { MoveTask(i, t); });
+  MoveList<int16_t>(io, b.log, [](auto& i, auto& r) { MoveRecord(i, r); });
+  if constexpr (Io::kReading) {
+    if (AtEnd(io)) return;
+    b.receipts.emplace();
+  }
+  Move(io, b.version);
+  MoveReceipts(io, *b.receipts);
+  if (b.version == kBlockRestoreChoice) Move(io, b.restoreChoice);
+  if constexpr (Io::kReading) {
+    if (AtEnd(io)) return;
+    b.receipts2.emplace();
+  }
+  MoveReceipts(io, *b.receipts2);
+}
+
+// The game block as it stands in the bytes.
+struct GameBlock {
+  bool confirm = false;
+  std::vector<GameEntry> products;
+  std::vector<TaskEntry> tasks;
+};
+template <class Io, class B>
+void MoveGame(Io& io, B& b) {
+  Move(io, b.confirm);
+  MoveList<int32_t>(io, b.products, [](auto& i, auto& e) { MoveGameEntry(i, e); }, "negative product count");
+  MoveList<int16_t>(io, b.tasks, [](auto& i, auto& t) { MoveTask(i, t); });
+}
+
+template <class B, class Walk>
+std::vector<uint8_t> WriteBlock(const B& block, Walk walk) {
+  java::io::ByteArrayOutputStream os;
+  StreamUtil::Writer io{os};
+  walk(io, block);
+  const ByteArray bytes = os.ToByteArray();
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+// The whole block read; a block that ends early, or has bytes left over
+// (refused as `leftOver`), is a damaged block.
+template <class B, class Walk>
+B ReadBlock(const std::vector<uint8_t>& data, Walk walk, const char* leftOver) {
+  java::io::ByteArrayInputStream stream(ByteArray::FromRange(data.begin(), data.end()));
+  StreamUtil::Reader io{stream};
+  B block;
+  try {
+    walk(io, block);
+  } catch (const EOFException&) {
+    throw StoreBlockError("store block ends early");
+  }
+  if (!AtEnd(io)) throw StoreBlockError(leftOver);
+  return block;
+}
+
+std::vector<TaskEntry> TaskEntries(const std::vector<ApplyTask>& tasks, bool game) {
+  std::vector<TaskEntry> out;
+  for (const ApplyTask& t : tasks)
+    if (t.IsGameApply() == game) out.push_back(TaskEntry::Of(t));
+  return out;
+}
+
+std::vector<ApplyTask> Tasks(const std::vector<TaskEntry>& entries, BillingManager& store) {
+  std::vector<ApplyTask> out;
+  for (const TaskEntry& e : entries)
+    if (ApplyTask t = e.Task(store); t.Enable()) out.push_back(t);
+  return out;
 }
 
 }  // namespace
 
 std::vector<uint8_t> BillingManager::Write() const {
-  Writer w;
-  w.Short(static_cast<int32_t>(itemList_.size()));
-  for (const BillingItem* p : itemList_) {
-    w.Short(p->GetId());
-    w.Byte(p->GetState());
-    w.Byte(p->GetFlag() & 0xff);
-    w.Bool(p->GetProvision());
-    w.Bool(p->IsConsuming());
-  }
-  std::vector<const ApplyTask*> tasks;
-  for (const ApplyTask& t : applyTaskList_)
-    if (!t.IsGameApply()) tasks.push_back(&t);
-  w.Short(static_cast<int32_t>(tasks.size()));
-  for (const ApplyTask* t : tasks) WriteTask(w, *t);
-  w.Short(static_cast<int32_t>(purchaseLog_.size()));
-  for (const PurchaseRecord& r : purchaseLog_) {
-    w.Text(r.productId_);
-    w.Text(r.orderId_);
-    for (int32_t s : r.timestamp_) w.Int(s);
-    w.Byte(r.state_);
-    w.Bool(r.send_);
-  }
-  w.Int(kBlockSecondReceipts);
-  for (const std::vector<Receipt>* list : {&receipts_, &receipts2_}) {
-    w.Int(static_cast<int32_t>(list->size()));
-    for (const Receipt& rc : *list) {
-      w.Text(rc.productID_);
-      w.Text(rc.receipt_);
-      w.Int(rc.state_);
-      w.Int(rc.productType_);
-      w.Bool(rc.paymentComplete_);
-      w.Long(rc.purchaseTime_);
-    }
-  }
-  return w.out;
+  SystemBlock b;
+  for (const BillingItem* p : itemList_)
+    b.products.push_back({p->GetId(), p->GetState(), p->GetFlag() & 0xff, p->GetProvision(), p->IsConsuming()});
+  b.tasks = TaskEntries(applyTaskList_, false);
+  b.log = purchaseLog_;
+  b.version = kBlockSecondReceipts;
+  b.receipts = receipts_;
+  b.receipts2 = receipts2_;
+  return WriteBlock(b, [](auto& io, auto& block) { MoveSystem(io, block); });
 }
 
 void BillingManager::Load(const std::vector<uint8_t>& data) {
   // Read in full first, so a damaged block changes nothing.
-  Reader r(data);
-  struct Entry {
-    BillingItem* item;
-    int32_t state, flag;
-    bool provision, consuming;
-  };
-  std::vector<Entry> entries;
-  const int32_t count = r.Short();
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t id = r.Short();
-    if (id < 0 || id >= SLOTS) throw StoreBlockError("product id out of range");
-    Entry e{items_[id], r.Byte(), r.Byte(), r.Bool(), r.Bool()};
-    if (e.item) entries.push_back(e);
-  }
-  std::vector<ApplyTask> tasks;
-  const int32_t taskCount = r.Short();
-  for (int32_t i = 0; i < taskCount; ++i) {
-    ApplyTask t = ReadTask(r, *this);
-    if (t.Enable()) tasks.push_back(t);
-  }
-  std::vector<PurchaseRecord> log;
-  const int32_t logCount = r.Short();
-  for (int32_t i = 0; i < logCount; ++i) {
-    PurchaseRecord rec;
-    rec.productId_ = r.Text();
-    rec.orderId_ = r.Text();
-    for (int32_t& s : rec.timestamp_) s = r.Int();
-    rec.state_ = r.Byte();
-    rec.send_ = r.Bool();
-    log.push_back(rec);
-  }
-  std::optional<std::vector<Receipt>> receipts, receipts2;
-  int32_t version = 0, restoreWanted = -1;
-  if (!r.AtEnd()) {
-    auto readReceipts = [&r]() {
-      const int32_t n = r.Int();
-      if (n < 0) throw StoreBlockError("negative receipt count");
-      std::vector<Receipt> list;
-      for (int32_t i = 0; i < n; ++i) {
-        Receipt rc;
-        rc.productID_ = r.Text();
-        rc.receipt_ = r.Text();
-        rc.state_ = r.Int();
-        rc.productType_ = r.Int();
-        rc.paymentComplete_ = r.Bool();
-        rc.purchaseTime_ = r.Long();
-        list.push_back(rc);
-      }
-      return list;
-    };
-    version = r.Int();
-    receipts = readReceipts();
-    if (version == kBlockRestoreChoice) restoreWanted = r.Int() == 1 ? 1 : 0;
-    if (!r.AtEnd()) receipts2 = readReceipts();
-  }
-  if (!r.AtEnd()) throw StoreBlockError("store block with bytes left over");
-  for (const Entry& e : entries) {
-    e.item->ChangeState(e.state);
-    e.item->SetFlag((e.item->GetFlag() & ~BillingItem::FLAG_NEW) | (e.flag & BillingItem::FLAG_NEW));
-    e.item->SetProvision(e.provision);
-    e.item->SetConsuming(e.consuming);
+  SystemBlock b = ReadBlock<SystemBlock>(data, [](auto& io, auto& block) { MoveSystem(io, block); },
+                                         "store block with bytes left over");
+  for (const ProductEntry& e : b.products)
+    if (e.id < 0 || e.id >= SLOTS) throw StoreBlockError("product id out of range");
+  std::vector<ApplyTask> tasks = Tasks(b.tasks, *this);
+  for (const ProductEntry& e : b.products) {
+    BillingItem* item = items_[e.id];
+    if (!item) continue;
+    item->ChangeState(e.state);
+    item->SetFlag((item->GetFlag() & ~BillingItem::FLAG_NEW) | (e.flag & BillingItem::FLAG_NEW));
+    item->SetProvision(e.provision);
+    item->SetConsuming(e.consuming);
   }
   std::vector<ApplyTask> kept;
   for (const ApplyTask& t : applyTaskList_)
     if (t.IsGameApply()) kept.push_back(t);
   applyTaskList_ = std::move(tasks);
   applyTaskList_.insert(applyTaskList_.end(), kept.begin(), kept.end());
-  purchaseLog_ = std::move(log);
-  if (receipts) receipts_ = std::move(*receipts);
-  if (receipts2) receipts2_ = std::move(*receipts2);
+  purchaseLog_ = std::move(b.log);
+  if (b.receipts) receipts_ = std::move(*b.receipts);
+  if (b.receipts2) receipts2_ = std::move(*b.receipts2);
   // Blocks of older builds decide the restore request once, when never decided.
-  if (version == kBlockReceipts) restoreWanted = 1;
-  if ((version == kBlockReceipts || version == kBlockRestoreChoice) && host_.getRestoreRequest &&
+  const int32_t restoreWanted = b.version == kBlockReceipts        ? 1
+                                : b.version == kBlockRestoreChoice ? (b.restoreChoice == 1 ? 1 : 0)
+                                                                   : -1;
+  if ((b.version == kBlockReceipts || b.version == kBlockRestoreChoice) && host_.getRestoreRequest &&
       host_.setRestoreRequest && host_.getRestoreRequest() == -1)
     host_.setRestoreRequest(restoreWanted);
 }
 
 std::vector<uint8_t> BillingManager::WriteGame() const {
-  Writer w;
-  w.Bool(confirm_);
-  const std::vector<BillingItem*> game = GetItemList(true);
-  w.Int(static_cast<int32_t>(game.size()));
-  for (const BillingItem* p : game) {
-    w.Int(p->GetId());
-    w.Bool(p->GetProvision());
-  }
-  std::vector<const ApplyTask*> tasks;
-  for (const ApplyTask& t : applyTaskList_)
-    if (t.IsGameApply()) tasks.push_back(&t);
-  w.Short(static_cast<int32_t>(tasks.size()));
-  for (const ApplyTask* t : tasks) WriteTask(w, *t);
-  return w.out;
+  GameBlock b;
+  b.confirm = confirm_;
+  for (const BillingItem* p : GetItemList(true)) b.products.push_back({p->GetId(), p->GetProvision()});
+  b.tasks = TaskEntries(applyTaskList_, true);
+  return WriteBlock(b, [](auto& io, auto& block) { MoveGame(io, block); });
 }
 
 void BillingManager::LoadGame(const std::vector<uint8_t>& data) {
-  Reader r(data);
-  const bool confirm = r.Bool();
-  std::vector<std::pair<BillingItem*, bool>> flags;
-  const int32_t count = r.Int();
-  if (count < 0) throw StoreBlockError("negative product count");
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t id = r.Int();
-    const bool provision = r.Bool();
-    if (id < 0) throw StoreBlockError("negative product id");
-    if (id < SLOTS && items_[id]) flags.emplace_back(items_[id], provision);
-  }
-  std::vector<ApplyTask> tasks;
-  const int32_t taskCount = r.Short();
-  for (int32_t i = 0; i < taskCount; ++i) {
-    ApplyTask t = ReadTask(r, *this);
-    if (t.Enable()) tasks.push_back(t);
-  }
-  if (!r.AtEnd()) throw StoreBlockError("game store block with bytes left over");
-  confirm_ = confirm;
+  GameBlock b = ReadBlock<GameBlock>(data, [](auto& io, auto& block) { MoveGame(io, block); },
+                                     "game store block with bytes left over");
+  for (const GameEntry& e : b.products)
+    if (e.id < 0) throw StoreBlockError("negative product id");
+  std::vector<ApplyTask> tasks = Tasks(b.tasks, *this);
+  confirm_ = b.confirm;
   for (size_t i = applyTaskList_.size(); i-- > 0;)
     if (applyTaskList_[i].IsGameApply()) applyTaskList_.erase(applyTaskList_.begin() + static_cast<long>(i));
-  for (auto& [item, provision] : flags) item->SetProvision(provision);
+  for (const GameEntry& e : b.products)
+    if (e.id < SLOTS && items_[e.id]) items_[e.id]->SetProvision(e.provision);
   applyTaskList_.insert(applyTaskList_.end(), tasks.begin(), tasks.end());
 }
 
