@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "framework/base/Exceptions.h"
 
 namespace ardel::game::store {
 
@@ -51,9 +52,7 @@ class SkuDetails {
 };
 
 // A purchase text that lacks its time or state, or has no whole number there.
-struct PurchaseFormatError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+ARDEL_EXCEPTION_KIND(PurchaseFormatError, FormatException)
 
 class Purchase {
  public:

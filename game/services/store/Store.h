@@ -11,11 +11,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/base/DefaultsServed.h"
+#include "framework/base/Exceptions.h"
 #include "game/services/store/BillingData.h"
 
 namespace ardel::game::store {
@@ -23,15 +23,11 @@ namespace ardel::game::store {
 class BillingManager;
 
 // A block that ends early or holds a value out of range.
-struct StoreBlockError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+ARDEL_EXCEPTION_KIND(StoreBlockError, IOException)
 
 // A request of the store that failed (the server, the ledger, the billing
 // service); the message tells which.
-struct StoreIoError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+ARDEL_EXCEPTION_KIND(StoreIoError, IOException)
 
 class BillingItem {
  public:
