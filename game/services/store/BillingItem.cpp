@@ -28,9 +28,9 @@ void BillingItem::Init(int32_t id, int32_t flag, const std::string& productId,
   const std::vector<std::string> parts = textutil::Split(productId, '_');
   size_t count = parts.size();
   for (size_t i = 0; i < parts.size(); ++i) {
-    if (textutil::StartsWith(parts[i], "base") || textutil::StartsWith(parts[i], "case")) {
+    if (parts[i].starts_with("base") || parts[i].starts_with("case")) {
       count = i;
-      testProduct_ = textutil::StartsWith(parts[i], "base");
+      testProduct_ = parts[i].starts_with("base");
       break;
     }
   }

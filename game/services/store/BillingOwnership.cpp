@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "framework/base/StringEx.h"
 #include "game/services/store/StoreText.h"
 
 namespace ardel::game::store {
@@ -26,7 +27,7 @@ void BillingManager::UpdateBillingItems(bool detail, bool marketPHP) {
       if (auto list = ConnectGetMarketPurchase()) rows = std::move(*list);
     } catch (const StoreIoError& e) {
       // A server without the list has none; any other failure changes nothing.
-      if (!textutil::StartsWith(e.what(), "404 Not Found")) throw;
+      if (!java::lang::StringEx::StartsWith(e.Message(), u"404 Not Found", 0)) throw;
     }
   }
   bool changed = false;
@@ -129,7 +130,7 @@ std::optional<std::vector<std::vector<std::string>>> BillingManager::ConnectGetM
   std::optional<std::string> reply = host_.getMarketPurchase ? host_.getMarketPurchase() : std::nullopt;
   if (!reply || reply->empty()) return std::nullopt;
   std::string text = *reply;
-  if (textutil::StartsWith(text, "\xEF\xBB\xBF")) text.erase(0, 3);
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   std::vector<std::vector<std::string>> rows;
   for (const std::string& line : textutil::Split(text, '\n')) rows.push_back(textutil::Split(line, ','));
   return rows;

@@ -1,6 +1,9 @@
 #pragma once
 // The store's small text steps on the byte texts of the billing service and
 // the server: pieces between separators, whole decimal numbers, and dates.
+// They work on the bytes as they came: the framework's text steps work on
+// decoded texts and read numbers by other rules (blanks after the digits
+// allowed, pieces trimmed), which would change what the store reads.
 
 #include <cstdint>
 #include <cstdio>
@@ -41,8 +44,6 @@ inline int32_t ProvisionValue(const std::string& text) {
   if (text == "off") return 0;
   return Decimal(text).value_or(0);
 }
-
-inline bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 
 // The civil date and time of `seconds` in the zone `offsetMs` east of UTC.
 inline std::tm Civil(int64_t seconds, int64_t offsetMs) {
