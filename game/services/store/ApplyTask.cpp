@@ -1,7 +1,8 @@
 // An apply task: a product or a gift whose benefit is to be granted or
 // withdrawn, with the names read from the product or the gift text.
-#include "game/services/store/Store.h"
+#include "game/services/store/ApplyTask.h"
 
+#include "game/services/store/BillingManager.h"
 #include "game/services/store/StoreText.h"
 
 namespace ardel::game::store {

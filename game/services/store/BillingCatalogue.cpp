@@ -1,6 +1,6 @@
 // The store's catalogue built from its table, and the apply tasks: which are
 // due, and carrying them out.
-#include "game/services/store/Store.h"
+#include "game/services/store/BillingManager.h"
 
 #include <mutex>
 #include <utility>

@@ -1,7 +1,10 @@
 // A product of the catalogue: its id read into provision type, value and
 // series, its details from the billing service, and whether it is granted.
-#include "game/services/store/Store.h"
+#include "game/services/store/BillingItem.h"
 
+#include "game/services/store/BillingManager.h"
+#include "game/services/store/MyBilling.h"
+#include "game/services/store/StoreErrors.h"
 #include "game/services/store/StoreText.h"
 
 namespace ardel::game::store {

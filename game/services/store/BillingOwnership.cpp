@@ -1,7 +1,7 @@
 // What the player owns: the billing service's purchases and the server's list,
 // the details of the products, the purchase log and its report, the purchase
 // flow and the restore.
-#include "game/services/store/Store.h"
+#include "game/services/store/BillingManager.h"
 
 #include <algorithm>
 #include <mutex>

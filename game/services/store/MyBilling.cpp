@@ -1,5 +1,5 @@
 // The game's store: its product table and when a game is being played.
-#include "game/services/store/Store.h"
+#include "game/services/store/MyBilling.h"
 
 namespace ardel::game::store {
 

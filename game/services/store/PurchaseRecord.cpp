@@ -1,5 +1,5 @@
 // An entry of the purchase log and its time stamps as texts.
-#include "game/services/store/Store.h"
+#include "game/services/store/PurchaseRecord.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 // Reading the receipt texts of the billing service.
-#include "game/services/store/Store.h"
+#include "game/services/store/ReceiptText.h"
 
+#include "game/services/store/BillingData.h"
 #include "game/services/store/StoreText.h"
 
 namespace ardel::game::store {

@@ -1,10 +1,11 @@
 // The receipts the billing service delivered and the pending payments of the
 // paid currency.
-#include "game/services/store/Store.h"
+#include "game/services/store/Receipt.h"
 
 #include <regex>
 #include <string_view>
 
+#include "game/services/store/BillingManager.h"
 #include "game/services/store/StoreText.h"
 
 namespace ardel::game::store {

@@ -1,7 +1,7 @@
 // The store's two save blocks: the system block (the products' states and
 // flags, the apply tasks of the system, the purchase log and the receipts) and
 // the game block (the game's products and apply tasks).
-#include "game/services/store/Store.h"
+#include "game/services/store/BillingManager.h"
 
 #include <optional>
 #include <string>
