@@ -41,10 +41,10 @@ load-flag = $(if $(LOAD),-- -l $(LOAD))
 deps:
 	@scripts/install-deps.sh
 
-# Under CI (CI=true, as .ci/run sets it) the optimised build takes every
-# warning of the tree as an error; WERROR=ON asks the same of a build by
-# hand. The sanitizer builds' compilers warn of other things and keep them
-# as warnings.
+# Under CI (CI=true, as .ci/run sets it) every build (the optimised one,
+# the sanitizer build with its fuzz programs and the ThreadSanitizer build)
+# takes every warning of the tree as an error; WERROR=ON asks the same of a
+# build by hand.
 WERROR ?= $(if $(filter true,$(CI)),ON,)
 werror = $(if $(WERROR),-DARDEL_WERROR=$(WERROR),)
 
@@ -66,7 +66,7 @@ check:
 
 # The sanitizer build is clang's, with libFuzzer's coverage, so that the fuzz
 # programs come from the same build as the sanitizer tests.
-san-configure = cmake -S . -B $(1) $(call generator,$(1)) $(call unity,$(1)) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+san-configure = cmake -S . -B $(1) $(call generator,$(1)) $(call unity,$(1)) $(werror) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=Debug -DARDEL_FUZZ=ON -DARDEL_BENCH=OFF
 
 # The data tools run under the sanitizers too while the build makes the data.
@@ -107,7 +107,7 @@ test-tsan: build-tsan
 	$(run-tsan)
 
 build-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) $(call unity,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
+	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) $(call unity,$(TSAN_BUILD)) $(werror) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
 	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-mesa.supp" cmake --build $(TSAN_BUILD) -j $(JOBS) $(load-flag)
 
 check-tsan:

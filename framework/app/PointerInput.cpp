@@ -242,7 +242,9 @@ bool PointerInput::IsZoomCandidate() {
     if (o && o->LayoutOwner == form) return true;
   }
   for (const std::shared_ptr<UIComponent>& c : form->Components()) {
-    if (c && IsWorldComponentType(typeid(*c))) return true;
+    if (!c) continue;
+    const UIComponent& component = *c;
+    if (IsWorldComponentType(typeid(component))) return true;
   }
   return false;
 }

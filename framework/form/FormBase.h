@@ -86,7 +86,7 @@ class FormBase : public ui::FormServices, public ui::ComponentForm, public std::
   bool Push(const std::shared_ptr<FormBase>& form);
   bool Pop();
   bool CheckUsable() const { return formManager_ != nullptr && formProcMode_ != FormModes::MODE_FINISH; }
-  bool IsAlive() const { return formProcMode_ >= 1 && formProcMode_ <= 3; }
+  bool IsAlive() const override { return formProcMode_ >= 1 && formProcMode_ <= 3; }
   int32_t GetId() const { return id_; }
   int32_t GetProcessMode() const override { return formProcMode_; }
   void SetProcessMode(int32_t mode) { formProcMode_ = mode; }

@@ -325,7 +325,8 @@ void BaseGame::WriteValue(java::io::OutputStream& os, const T& value) {
   } else if constexpr (save_detail::ObjectRef<T>) {
     using G = typename save_detail::Pointee<T>::type;
     // The declared class's form, which is what reading makes.
-    value->G::Serialize(os);
+    G& declared = *value;
+    declared.G::Serialize(os);
   } else if constexpr (save_detail::ValueStruct<T>) {
     value.Serialize(os);
   } else if constexpr (std::is_same_v<T, String>) {

@@ -35,10 +35,9 @@ const char16_t* const BACK_LABEL = u"戻る";
 
 AccountDeleteForm::AccountDeleteForm() : LibraryFormBase(FORMID_ACCOUNT_DELETE) {}
 
-AccountDeleteForm::AccountDeleteForm(int32_t type, const String& operationMode, const String& other,
+AccountDeleteForm::AccountDeleteForm(int32_t /*type*/, const String& operationMode, const String& other,
                                      int32_t touchDlgCmd, int32_t touchSwitch)
     : LibraryFormBase(FORMID_ACCOUNT_DELETE),
-      type_(type),
       sendInfoOperationMode_(operationMode),
       sendInfoOther_(other),
       TOUCH_ID_DLGCMD(touchDlgCmd),

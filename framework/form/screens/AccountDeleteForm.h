@@ -56,6 +56,8 @@ class AccountDeleteForm : public LibraryFormBase {
   static inline std::vector<int32_t> RequestIdProducts;
 
   AccountDeleteForm();
+  // `type` is the account's; the game's (TYPE_GAME_ACCOUNT) is the only one,
+  // so the screen keeps nothing of it.
   AccountDeleteForm(int32_t type, const String& operationMode, const String& other, int32_t touchDlgCmd,
                     int32_t touchSwitch);
   ~AccountDeleteForm() override;
@@ -93,7 +95,6 @@ class AccountDeleteForm : public LibraryFormBase {
   void DrawButtons(ui::Graphics& g, int32_t x, int32_t y);
   bool AllUnlocked() const;
 
-  int32_t type_ = TYPE_GAME_ACCOUNT;
   int32_t page_ = PAGE_0_SELECT;
   int32_t frame_ = 0;
   int32_t result_ = RESLUT_NONE;

@@ -63,7 +63,6 @@ class SocialForm : public LibraryFormBase {
   int32_t AchievementCount();
 
   int32_t state_ = -1;
-  int32_t subState_ = 0;
   int32_t frame_ = 0;
   const std::array<const char16_t*, 7> menus_{{u"Show Scores", u"Load Scores", u"Send Score", u"Show Achievements",
                                                u"Log Achievements", u"Unlock Achievement", u"Reset Achievement"}};
@@ -73,7 +72,6 @@ class SocialForm : public LibraryFormBase {
   std::atomic<bool> thRunning_{false};
   std::shared_ptr<FormBase> dialogForm_;
   std::shared_ptr<FormBase> pendingDialog_;
-  bool drawConnecting_ = false;
 };
 
 }  // namespace ardel::stage::form

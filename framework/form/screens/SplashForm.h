@@ -66,7 +66,6 @@ class SplashForm : public LibraryFormBase {
 
   int32_t state_ = -1;
   int32_t frame_ = 0;
-  int32_t subState_ = 0;
   std::shared_ptr<FormBase> nextForm_;
   std::shared_ptr<FormBase> dialogForm_;
   bool trophySkip_ = false;

@@ -23,20 +23,20 @@ std::shared_ptr<UIComponent> IComponentContainer::AddComponent(std::shared_ptr<U
 
 std::shared_ptr<UIComponent> IComponentContainer::GetComponent(const std::type_info& type) {
   for (const auto& c : Components())
-    if (typeid(*c) == type) return c;
+    if (const UIComponent& component = *c; typeid(component) == type) return c;
   return nullptr;
 }
 
 std::vector<std::shared_ptr<UIComponent>> IComponentContainer::GetComponents(const std::type_info& type) {
   std::vector<std::shared_ptr<UIComponent>> out;
   for (const auto& c : Components())
-    if (typeid(*c) == type) out.push_back(c);
+    if (const UIComponent& component = *c; typeid(component) == type) out.push_back(c);
   return out;
 }
 
 std::shared_ptr<UIComponent> IComponentContainer::GetComponent(const std::type_info& type, const String& name) {
   for (const auto& c : Components())
-    if (typeid(*c) == type && c->Name == name) return c;
+    if (const UIComponent& component = *c; typeid(component) == type && c->Name == name) return c;
   return nullptr;
 }
 

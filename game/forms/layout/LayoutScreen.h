@@ -154,7 +154,7 @@ class LayoutScreen : public SubFormEx {
   // with the tab and the bar's place among the table's tab bars.
   RuDoviRediro::TabScrollBar* TabBar(int32_t uid);
 
-  void SetFormAlpha(int32_t alpha);
+  void SetFormAlpha(int32_t alpha) override;
   int32_t FormAlpha() const;
   // Rebuilds every element's key-frame list from the table.
   virtual void UpdateKeyFrame();
@@ -227,7 +227,7 @@ class LayoutScreen : public SubFormEx {
   // A text element drawn at its place (a screen may draw one again).
   void DrawLabel(Graphics& g, ElementState& e);
   // This screen is the one on top (or is drawn by its owner).
-  bool IsTopForm() const;
+  bool IsTopForm() const override;
   // A HOOK element's drawing, by its hook id.
   virtual void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) { (void)g, (void)e, (void)hook; }
   // Just before a building model sprite draws (modelHooks): at its point,
@@ -244,7 +244,7 @@ class LayoutScreen : public SubFormEx {
   // The typed timeline event (the screen's TimeLineEventId).
   virtual void OnTimeLineEventId(int32_t eventId) { (void)eventId; }
   // A list was (re)created; `index` is its place in the table.
-  virtual void OnCreateScrollList(ScrollList& list, int32_t index) { (void)list, (void)index; }
+  void OnCreateScrollList(ScrollList& list, int32_t index) override { (void)list, (void)index; }
   // A tab of list 0 was chosen.
   virtual void OnSelectedTab0(int32_t tab) { (void)tab; }
   // The generated animation step, run in staying frames before the base update.

@@ -48,7 +48,6 @@ class SubFormChipModelListSub : public SubFormChipModelList {
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormEx::OnTouch(keyId), false; }
   bool OnSelectedScrollList(int32_t id) override;
   void OnSelectedTab0(int32_t id) override;
-  void OnChangedKeyFocus() {}
 
   int32_t BOTTOM_MAX = 4;
   std::vector<std::vector<StructChipModel>> structChipModelList_;

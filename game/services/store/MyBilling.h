@@ -24,6 +24,7 @@ class MyBilling : public BillingManager {
   // The bottom form's id and whether it is alive, or none without a form.
   std::function<std::optional<std::pair<uint32_t, bool>>()> bottomForm;
 
+  using BillingManager::Init;
   void Init() { BillingManager::Init(GetBillingTable(japanese_)); }
   void SetJapanese(bool j) { japanese_ = j; }
   static Table GetBillingTable(bool japanese);

@@ -81,7 +81,9 @@ TEST_F(PushRegistrationStandInTest, TheTokenArrivesEncodedWithoutTheEndMarkAndIs
 
   // Another request of the same process keeps its end mark.
   Http other(CurlTransport::ForLoopbackTests());
-  other.Connect(Config::ARDEL_NOTIFICATION_SERVER + u"notification.php", ByteArray::FromRange("ab", "ab" + 2), false);
+  const std::string body = "ab";
+  other.Connect(Config::ARDEL_NOTIFICATION_SERVER + u"notification.php", ByteArray::FromRange(body.begin(), body.end()),
+                false);
   const auto after = Bodies();
   ASSERT_EQ(after.size(), 2u);
   EXPECT_EQ(after[1], std::string("ab") + "\x49\x96\x02\xd2");

@@ -332,7 +332,7 @@ TEST(StringArrayStream, ReadsANumberWhereverItEnds) {
   const char* const forms[] = {
       "7",        "-7",        "12",         "-0",          "1234567",  "12345678",   "-12345678",
       "123456789", "-123456789", "1234567890", "2147483647", "-2147483648", "00000001", "0000000000012",
-      "12:",      "1/",        "1\xFA" "2",  "9\xFF",       "5 ",       " 5",         "-",
+      "12:",      "1/",        "1\xFA\x32",  "9\xFF",       "5 ",       " 5",         "-",
       "",         "+12",       "1-2",        "--1",         "1\xE3\x81\x82"};
   const char* const after[] = {"", "\t", "\t3", "\t1234567", "\txyzxyzxyz", "\t\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"};
   StringArrayStream fast;

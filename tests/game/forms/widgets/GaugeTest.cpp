@@ -269,7 +269,8 @@ TEST(MySpriteSaveTest, SpritesAndGaugesAreBuiltByTheirRegisteredNames) {
   SerialClassRegistry::RegisterRuntimeClasses();
   std::shared_ptr<MySprite> s = SerialClassRegistry::Create<MySprite>(u"RuDoviRediro.Gauge");
   EXPECT_NE(dynamic_cast<Gauge*>(s.get()), nullptr);
-  EXPECT_EQ(SerialClassRegistry::NameOf(typeid(*s)), String(u"RuDoviRediro.Gauge"));
+  const MySprite& sprite = *s;
+  EXPECT_EQ(SerialClassRegistry::NameOf(typeid(sprite)), String(u"RuDoviRediro.Gauge"));
   EXPECT_THROW(SerialClassRegistry::Create<Gauge>(u"RuDoviRediro.MySprite"), InvalidCastException);
 }
 
