@@ -128,7 +128,8 @@ void Resident::ReadySpares(size_t count) {
     auto c = std::make_shared<Citizen>();
     // Room for a GUID, the id left absent as a new record's is.
     static const String absent;
-    c->id_ = String(std::u16string(ID_ROOM, u'0'));
+    static const std::u16string room(ID_ROOM, u'0');
+    c->id_ = String(std::u16string_view(room));
     c->id_ = absent;
     return c;
   });
