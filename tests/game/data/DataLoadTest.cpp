@@ -458,14 +458,16 @@ uint64_t DigestOfRegistry(bool indexes) {
 // names suggest, and when four notices' texts were mended to name what they
 // are given, and when the event table's free ids took the later
 // openings (the ranking, the achievements, the sales, the invitation and the
-// lists), and when the get-together waited for the town's second baby: this
+// lists), when the get-together waited for the town's second baby, and when
+// the trees and decorations moved to the build menu's "設備" and the harbour
+// to "交通": this
 // test prints the digest it got when they differ); a
 // second load and pass over the loaded registry give them again. A change of
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0x7dc3a18b0006ea97ull;
-  constexpr uint64_t kStarted = 0xc052a5a6374879a4ull;
+  constexpr uint64_t kLoaded = 0x82e58db0e439e8aaull;
+  constexpr uint64_t kStarted = 0x3345e83a74c06ad9ull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);

@@ -225,6 +225,33 @@ TEST_F(BundledContentTest, EveryRanksConditionsAreReachableUnderItsResidentLimit
   }
 }
 
+// The build menu's tabs name what they hold: "交通" (tab 3) the bus stop
+// and the harbour, the trees, ponds and decorations with the town's
+// facilities under "設備" (tab 2), never under "交通".
+TEST_F(BundledContentTest, EveryBuildingTypeStandsUnderTheTabThatNamesIt) {
+  using TYPE = ChipModelData::TYPE;
+  int32_t transport = 0, greenery = 0;
+  for (const auto& chip : D().chipModelData()) {
+    if (!chip) continue;
+    const bool moves = chip->type_ == TYPE::PUBLIC_TRANSPORT ||
+                       chip->IsModelCategory(ChipModelData::CATEGORY::HARBOR);
+    const bool green = chip->type_ == TYPE::NATURE || chip->type_ == TYPE::DECORATION;
+    if (moves) {
+      ++transport;
+      EXPECT_EQ(chip->tab_, 3) << chip->name_.ToUtf8() << " under \"交通\"";
+    }
+    if (green) {
+      ++greenery;
+      EXPECT_EQ(chip->tab_, 2) << chip->name_.ToUtf8() << " under \"設備\"";
+    }
+    if (!moves) {
+      EXPECT_NE(chip->tab_, 3) << chip->name_.ToUtf8() << " is not a way of travel";
+    }
+  }
+  EXPECT_EQ(transport, 2);
+  EXPECT_GT(greenery, 10);
+}
+
 TEST_F(BundledContentTest, EveryCombinationIsTakenByATypeAndHasPartners) {
   ASSERT_EQ(D().combinationData().Length(), 12);
   for (const auto& c : D().combinationData()) {
