@@ -4,9 +4,9 @@
 // On each screen of the table the arrows walk from where the screen puts
 // the focus first, and every element a player can choose there (each row
 // of the list, each tab, focused or turned by a key run off a line's end,
-// each button) is reached. The build menu names no element to focus first:
-// its focus is first put down from the top, on the list's first row, not
-// on the toggle. (The menu's first opening in this save shows an event
+// each button) is reached. The build menu opens with no focus shown (and
+// no row chosen): the first arrow puts it down from the top, on the list's
+// first row, not on the toggle. (The menu's first opening in this save shows an event
 // talk first, tapped away.) Return on the focused "道" then opens the road
 // chooser, whose kinds of road the arrows reach in turn.
 #include <gtest/gtest.h>
@@ -71,11 +71,12 @@ TEST_F(KeyReachRoadTest, EveryElementOfTheLandedScreensIsReachedByTheKeysFromThe
          all.insert("148");  // the search button
          return all;
        },
-       // Through the first tab's five rows (two lines of two, one of one) as
-       // a snake, down off the last line to the tabs, up to the toggle and
-       // the search button, through the tabs, and into the last tab's list
-       // and back up onto its tab.
-       {R, D, L, D, D, R, L, U, L, R, U, L, L, R, R, R, R, D, U}},
+       // The first arrow puts the focus on the first row; then through the
+       // first tab's five rows (two lines of two, one of one) as a snake,
+       // down off the last line round to the tabs, up to the toggle and the
+       // search button, through the tabs, and into the last tab's list and
+       // back up onto its tab.
+       {D, R, D, L, D, D, R, L, U, L, R, U, L, L, R, R, R, R, R, D, U}},
       {u"SubFormBuildingRoadSub",
        [](SubFormEx& s) {
          auto& road = dynamic_cast<SubFormBuildingRoad&>(s);
@@ -85,7 +86,7 @@ TEST_F(KeyReachRoadTest, EveryElementOfTheLandedScreensIsReachedByTheKeysFromThe
   };
   LayStore(GoldenStore());
   std::map<std::u16string, std::set<std::string>> reached, wanted;
-  std::string first0 = "unseen";
+  std::string first0 = "unseen", afterFirstArrow = "unseen";
   int32_t town = -1, on = 0;
   size_t screen = 0;
   bool walked = false;
@@ -122,6 +123,7 @@ TEST_F(KeyReachRoadTest, EveryElementOfTheLandedScreensIsReachedByTheKeysFromThe
       // The focus where the last arrow left it (before the first: none).
       const std::string f = FocusedOn(*driven);
       if (step == 0 && screen == 0) first0 = f;
+      if (step == 1 && screen == 0) afterFirstArrow = f;
       if (!f.empty()) reached[s.name].insert(f);
       // The tab shown (a key run off a line's end turns the tab).
       if (auto* menu = dynamic_cast<SubFormChipModelListSub*>(driven); menu && menu->List())
@@ -154,7 +156,8 @@ TEST_F(KeyReachRoadTest, EveryElementOfTheLandedScreensIsReachedByTheKeysFromThe
     EXPECT_FALSE(wanted[s.name].empty()) << name;
     for (const std::string& e : wanted[s.name]) EXPECT_TRUE(reached[s.name].count(e)) << name << ": " << e << " not reached";
   }
-  EXPECT_EQ(first0, "row 0") << "the build menu's focus is first on the list's first row, not on the toggle";
+  EXPECT_EQ(first0, "") << "the build menu opens with no focus shown";
+  EXPECT_EQ(afterFirstArrow, "row 0") << "the first arrow puts the focus on the list's first row, not on the toggle";
 }
 
 }  // namespace key_reach_road

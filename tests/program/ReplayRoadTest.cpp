@@ -96,15 +96,15 @@ const std::vector<Tap> kRoad = {
     {1326, 40, 452},
     {1396, 320, 360},
     // The build menu as a player opens it: "メニュー", the main menu's
-    // "建築" (its top-left button); the talk that greets its first opening
-    // has closed before the next tap, which confirms the list's "道",
-    // chosen already where the menu's focus starts (the tap after it falls
-    // in the kinds of road); then "道" among the kinds of road, chosen and
-    // confirmed: the town asks where the road starts.
+    // "建築" (its top-left button); the next tap closes the talk that greets
+    // its first opening; the menu opens with no row chosen, so the list's
+    // "道" is tapped twice, chosen and confirmed; then "道" among the kinds
+    // of road, chosen and confirmed: the town asks where the road starts.
     {1554, 605, 452},
     {1624, 60, 22},
     {1694, 320, 300},
     {1754, 200, 105},
+    {1814, 200, 105},
     {1894, 255, 140},
     {1954, 255, 140},
     // The road: its start cell (13, 15) beside the cursor, "開始", its end
@@ -169,7 +169,7 @@ const std::map<int32_t, std::u16string> kExpected = {
     {1562, u"MenuSub"},
     {1652, u"SubFormTalkSub"},
     {1682, u"SubFormChipModelListSub"},
-    {1772, u"SubFormBuildingRoadSub"},
+    {1772, u"SubFormChipModelListSub"},
     {1862, u"SubFormBuildingRoadSub"},
     {kRoadAskedAt, u"GameForm"},
     {2362, u"SubFormChipModelListSub"},

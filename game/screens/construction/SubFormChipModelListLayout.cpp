@@ -41,8 +41,10 @@ constexpr Element kRows[] = {
      .image = W::WINDOW_NINE_SLICE_01},
     {.uid = 13, .kind = KIND::BOX, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 27, .width = 238, .height = 206,
      .boxFill = kWhite},
+    // Three lines of rows show, so that the strip below them, shown for a
+    // chosen building, covers none of them.
     {.uid = 15, .kind = KIND::SCROLL_LIST, .parent = 13, .place = PLACE::TOP_CENTRE, .dx = -3, .dy = 1,
-     .width = 222, .height = 188, .list = 0},
+     .width = 222, .height = 141, .list = 0},
     // ---- the tab template: tab t reads entry t ----
     {.uid = kTab, .kind = KIND::TAB, .parent = 15},
     {.uid = 118, .kind = KIND::BOX, .parent = kTab, .width = 56, .height = 22, .boxFill = kWhite},
@@ -189,18 +191,18 @@ constexpr Element kRows[] = {
      .focusUid = 148, .pack = PACK::GAME, .image = Res::RESGAME_IMG::RESEARCH},
 };
 
-// Two columns, 2 x 4 cells of 111 x 47 visible, four 22-high tabs (the
+// Two columns, 2 x 3 cells of 111 x 47 visible, four 22-high tabs (the
 // pad's focus on a tab is the tab as drawn); the cells draw their own
-// frames (no pattern background, frame or list frame). The strip at the
-// window's 190 lies over the fourth line's lower part while a building is
-// chosen, as the layout places it. The pad's focus leaves the list at its
-// edges: up from the first line to the tabs, down from the last to the
-// toggle and the search button.
+// frames (no pattern background, frame or list frame). The rows end at the
+// window's 169, above the strip at its 190 that a chosen building shows,
+// so the strip and its description never lie over a row. The pad's focus
+// leaves the list at its edges: up from the first line to the tabs, down
+// from the last to the toggle and the search button.
 constexpr List kLists[] = {{.uid = 15,
                             .count = {F::CHIP_MODEL_NAME_LIST},
                             .columns = 2,
                             .visibleColumns = 2,
-                            .visibleRows = 4,
+                            .visibleRows = 3,
                             .cellWidth = 111,
                             .cellHeight = 47,
                             .rowTemplate = kRow,
@@ -216,7 +218,7 @@ constexpr List kLists[] = {{.uid = 15,
                             .cellBackground = false,
                             .cellFrame = false,
                             .listFrame = false,
-                            .minCells = 8,
+                            .minCells = 6,
                             .tabSize = 22}};
 }  // namespace chip_model_list
 

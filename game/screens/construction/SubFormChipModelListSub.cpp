@@ -4,6 +4,7 @@
 #include "game/screens/construction/SubFormChipModelListSub.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/data/ChipModelData.h"
 #include "game/data/Define.h"
@@ -98,6 +99,9 @@ std::u16string Folded(const String& s, bool ignoreKana) {
 }  // namespace
 
 SubFormChipModelListSub::SubFormChipModelListSub() {
+  // The menu opens with no row chosen: no first focus is shown (it would
+  // choose the row it stands on); the first arrow puts it on the first row.
+  KeyFocusStartFrame = std::numeric_limits<int32_t>::max() - 16;
   BOTTOM_MAX = 4;
   chipModelList_ = GetChipModelList(0, String());
   bottomIndex_ = chipModelListBottomIndex_;

@@ -1,5 +1,5 @@
 // The build menu's layout: the list's cells (empty ones up to the visible
-// count, the scroll bar only past four lines), per-row names and frames,
+// count, the scroll bar only past three lines), per-row names and frames,
 // the tabs with their touch areas and the tab hook, the NEW marks of rows
 // and tabs blinking together, the strips by mode, the buttons' press
 // pictures, the places of the fixed parts and the pointer over rows, tabs
@@ -63,18 +63,19 @@ class ChipModelListTest : public ConstructionScreenTest {
   }
 };
 
-TEST_F(ChipModelListTest, CellsUpToTheVisibleCountAndTheScrollBarPastFourLines) {
+// Three lines show (the strip of a chosen building lies below them).
+TEST_F(ChipModelListTest, CellsUpToTheVisibleCountAndTheScrollBarPastThreeLines) {
   struct Case {
     int32_t rows;
     bool toEnd;
     int filled, empty;
     bool bar;
   } cases[] = {
-      {0, false, 0, 8, false},  // 8 empty cells and the message
-      {3, false, 3, 5, false},
-      {8, false, 8, 0, false},
-      {9, false, 8, 0, true},  // 10 cells walked, the visible 8 drawn
-      {9, true, 7, 1, true},   // scrolled down: the last cell is empty
+      {0, false, 0, 6, false},  // 6 empty cells and the message
+      {3, false, 3, 3, false},
+      {6, false, 6, 0, false},
+      {7, false, 6, 0, true},  // 8 cells walked, the visible 6 drawn
+      {7, true, 5, 1, true},   // scrolled down: the last cell is empty
   };
   for (const auto& c : cases) {
     auto s = Make(c.rows);
@@ -191,7 +192,7 @@ TEST_F(ChipModelListTest, TheDrawListOfTheFixedParts) {
   const std::vector<std::string> want = {
       "2 105,6 240x300 a255",  "195 46,209 74x29 a255", "196 57,214 53x10 a255",   "211 57,226 53x8 a255",
       "214 47,214 48x22 a255", "203 60,246 30x30 a255", "3 -5,2 250x236 a255",  "13 1,29 238x206 a255",
-      "15 6,30 222x188 a255",  "100 -2,192 231x17 a255", "98 -3,196 45x10 a255",   "140 44,192 187x17 a255",
+      "15 6,30 222x141 a255",  "100 -2,192 231x17 a255", "98 -3,196 45x10 a255",   "140 44,192 187x17 a255",
       "141 39,192 175x16 a255", "142 224,221 30x30 a255 f0", "148 3,206 40x30 a255",
   };
   // (The secretary's frame runs: its line is compared without it.)
@@ -216,24 +217,24 @@ TEST_F(ChipModelListTest, ThePadMovesTheSelectionAndTheSecretaryAnimates) {
   EXPECT_FALSE(s->changes.empty()) << "a moved selection is reported";
 }
 
-// Four lines show: the pad moving down from the fourth line to the fifth
+// Three lines show: the pad moving down from the third line to the fourth
 // scrolls the list by a line, so the focused row's cell is drawn whole in
 // the list and its first line is no longer drawn.
-TEST_F(ChipModelListTest, ThePadScrollsALineBelowTheFourthIntoView) {
-  auto s = Make(10);
+TEST_F(ChipModelListTest, ThePadScrollsALineBelowTheThirdIntoView) {
+  auto s = Make(8);
   DrawList(*s);
   s->List()->SetIsKeyFocus(true);
-  s->List()->SetKeyFocusId(6);
+  s->List()->SetKeyFocusId(4);
   DrawList(*s);
-  ASSERT_EQ(s->List()->GetScroll(), 0) << "the fourth line is in view unscrolled";
+  ASSERT_EQ(s->List()->GetScroll(), 0) << "the third line is in view unscrolled";
   s->OnClick(SubFormEx::KeyID::DOWN);
   for (int i = 0; i < 30; ++i) Frame(*s);
   DrawList(*s);
-  EXPECT_EQ(s->List()->KeyFocusId(), 8);
+  EXPECT_EQ(s->List()->KeyFocusId(), 6);
   EXPECT_EQ(s->List()->GetScroll(), -47) << "scrolled by one line";
   EXPECT_EQ(s->List()->GetTopContentsNum(), 2);
-  // The cells walked and drawn: the second to the fifth line, all rows.
-  EXPECT_EQ(resources->Count("WINDOW 37"), 8);
+  // The cells walked and drawn: the second to the fourth line, all rows.
+  EXPECT_EQ(resources->Count("WINDOW 37"), 6);
 }
 
 }  // namespace
@@ -287,7 +288,7 @@ TEST_F(ChipModelListTest, ThePriceGroupTheWalkableLabelAndTheEmptyListText) {
   const auto& list = empty->Elem(15);
   const auto& none = empty->Elem(63);
   EXPECT_EQ(none.x, list.x + (222 - 96) / 2);
-  EXPECT_EQ(none.y, list.y + (188 - 12) / 2);
+  EXPECT_EQ(none.y, list.y + (141 - 12) / 2);
 
   auto s = Make(2);
   s->viewChipModelBuildCostList_ = Array<bool>{true, true};

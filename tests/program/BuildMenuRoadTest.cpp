@@ -1,0 +1,96 @@
+// The build menu as a player opens it in a continued town (the golden
+// store), by SDL events pushed into the host's queue: "メニュー", then
+// "建築" (held as a hand clicks, so that the talk comes up under the held
+// button). Its first opening in this save greets it with the secretary's
+// talk, which stays until the player taps it away: the release of the
+// click that opened the menu is no tap on the talk. The menu opens with no
+// row chosen and no info strip; the first arrow puts the focus, and with
+// it the choice, on the first row ("道"), the next onto a house, and the
+// strip then shown lies below the rows, clear of every line of the list.
+// ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "game/forms/widgets/ScrollList.h"
+#include "game/screens/construction/SubFormChipModelListSub.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace build_menu_road {
+
+using BuildMenuRoadTest = PushedInputTest;
+
+TEST_F(BuildMenuRoadTest, TheFirstOpeningsTalkStaysTheMenuOpensWithNoRowAndTheStripClearsTheRows) {
+  LayStore(GoldenStore());
+  stage::ui::RgbaPixels opened, chosen;
+  int32_t town = -1, talkAt = -1, talkGoneAt = -1, menuAt = -1;
+  int32_t selectedAtOpening = -2, selectedAfterDown = -2;
+  bool stripAtOpening = true, stripAfterDown = false;
+  int32_t listBottom = -1, stripTop = -1, introTop = -1;
+  std::u16string last;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    // メニュー, 建築, the last held a little longer, as a hand clicks
+    // (0.12 s): the talk comes up while the button is still down.
+    player.Click(40, town, 605, 452);
+    if (town == 90) PushMouse(SDL_MOUSEBUTTONDOWN, 60, 22);
+    if (town == 98) PushMouse(SDL_MOUSEBUTTONUP, 60, 22);
+    if (std::getenv("ARDEL_REPLAY_TRACE") && top != last) std::cout << town << " " << String(top).ToUtf8() << std::endl;
+    last = top;
+    if (talkAt < 0 && top == u"SubFormTalkSub") talkAt = town;
+    if (talkAt > 0 && talkGoneAt < 0 && top != u"SubFormTalkSub") talkGoneAt = town;
+    // The talk is left alone for four seconds, then tapped through.
+    if (talkAt > 0 && top == u"SubFormTalkSub" && town - talkAt >= 240) {
+      const int32_t on = town - talkAt - 240;
+      if (on % 30 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 10, 240);
+      if (on % 30 == 3) PushMouse(SDL_MOUSEBUTTONUP, 10, 240);
+    }
+    // (The talk comes up over the menu a few frames after the menu opens.)
+    if (menuAt < 0 && top == u"SubFormChipModelListSub" && talkGoneAt > 0) menuAt = town;
+    if (menuAt < 0) {
+      if (town == 1200) host.Quit();
+      return;
+    }
+    auto* menu = dynamic_cast<SubFormChipModelListSub*>(TopForm());
+    const int32_t on = town - menuAt;
+    if (on == 30 && menu != nullptr) {
+      opened = host.Device()->ReadScreen();
+      KeepCapture(opened, "build-menu-opened.png");
+      selectedAtOpening = menu->List() ? menu->List()->SelectedId() : -3;
+      stripAtOpening = menu->viewBottom1_ || menu->viewBottom2_ || menu->viewBottom3_ || menu->viewBottom4_;
+    }
+    // The first arrow, onto "道"; then Right, onto the first house.
+    player.Key(40, on, SDLK_DOWN);
+    if (on == 60 && menu != nullptr) selectedAfterDown = menu->List() ? menu->List()->SelectedId() : -3;
+    player.Key(65, on, SDLK_RIGHT);
+    if (on == 90 && menu != nullptr) {
+      chosen = host.Device()->ReadScreen();
+      KeepCapture(chosen, "build-menu-first-house.png");
+      stripAfterDown = menu->viewBottom1_;
+      // The list's rows end at its element's bottom; the strip's box and the
+      // description box in it start at their own tops.
+      const auto& list = menu->Elem(15);
+      listBottom = list.y + list.drawn.height;
+      stripTop = menu->Elem(100).y;
+      introTop = menu->Elem(140).y;
+      host.Quit();
+    }
+    if (on == 400) host.Quit();
+  });
+  ASSERT_GT(talkAt, 0) << "the first opening greeted the menu with a talk";
+  EXPECT_GE(talkGoneAt - talkAt, 240) << "the talk stayed until it was tapped";
+  ASSERT_GT(menuAt, 0) << "the build menu opened";
+  EXPECT_EQ(selectedAtOpening, -1) << "no row is chosen at the opening";
+  EXPECT_FALSE(stripAtOpening) << "no info strip without a chosen row";
+  EXPECT_EQ(selectedAfterDown, 0) << "the first arrow chooses the first row";
+  EXPECT_TRUE(stripAfterDown) << "the chosen house's strip";
+  EXPECT_GE(stripTop, listBottom) << "the strip lies below the rows";
+  EXPECT_GE(introTop, listBottom) << "the description lies below the rows";
+}
+
+}  // namespace build_menu_road
