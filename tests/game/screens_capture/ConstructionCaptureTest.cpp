@@ -220,12 +220,12 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   menu.reset();
 }
 
-// As the menu opens, the pad's focus is put down from the top, on the
-// list's first row, not on the "切替" toggle: the finger points at the row
-// from its left, and none is drawn beside the toggle or over the tabs. The
-// toggle shows whole beside the search button, below the strip: its border
-// and caption are drawn.
-TEST_F(ConstructionCaptureTest, TheBuildMenusFocusStartsOnTheFirstRowAndTheToggleShowsWhole) {
+// The menu opens with no row chosen and no focus shown: no finger at the
+// first row, beside the "切替" toggle or over the tabs, and no strip. (The
+// first arrow puts the focus down on the first row: the build menu's road
+// tests press it.) The toggle shows whole beside the search button, below
+// the strip: its border and caption are drawn.
+TEST_F(ConstructionCaptureTest, TheBuildMenuOpensWithNoFocusAndTheToggleShowsWhole) {
   static std::shared_ptr<SubFormChipModelListSub> menu;
   Shoot(
       [] {
@@ -268,17 +268,16 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusFocusStartsOnTheFirstRowAndTheToggl
   EXPECT_GT(ardel::testing::PixelsIn(p, k, bx + 1, by + 1, bx + 24, by + bh - 1, Hair), 20 * k * k) << "no hair";
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, bx + 24, by, bx + bw, by + bh, Her), 0) << "the secretary under the caption";
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, bx, by + bh, bx + bw, ty + th, Her), 0) << "the secretary below her box";
-  // The finger: its skin left of the first row, in its height; none beside
-  // the toggle, none over the tabs.
+  // No finger: none left of the first row, none beside the toggle, none
+  // over the tabs; no row chosen, so no strip.
   const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
-  EXPECT_GT(ardel::testing::PixelsIn(p, k, std::max(0, list.x - 30), list.y, list.x, list.y + 47, Skin), 20)
-      << "no finger at the first row";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, std::max(0, list.x - 30), list.y, list.x, list.y + 47, Skin), 0)
+      << "a finger at the first row";
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, std::max(0, tx - 30), ty, tx, ty + th, Skin), 0) << "a finger at the toggle";
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, list.x, list.y - 22, list.x + list.drawn.width, list.y, Skin), 0)
       << "a finger over the tabs";
-  ASSERT_TRUE(menu->KeyFocus_().RectFocus());
-  EXPECT_EQ(menu->KeyFocus_().RectFocus()->uId_, SubFormChipModelList::LIST_UID);
-  EXPECT_EQ(menu->List()->KeyFocusId(), 0);
+  EXPECT_EQ(menu->List()->SelectedId(), -1) << "a row is chosen at the opening";
+  EXPECT_FALSE(menu->viewBottom1_) << "a strip without a chosen row";
   menu.reset();
 }
 
@@ -326,11 +325,12 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusStripDescribesTheChosenRow) {
 }
 
 // Eight rows (the road, then the empty house seven times) with the second
-// chosen: four full lines of cells, 188 high, and the strip describing the
-// house where the layout places it, at the window's 190, over the fourth
-// line's lower part (the layout's own overlap); the fourth line's names
-// show above the strip, and no cell shows below the list.
-TEST_F(ConstructionCaptureTest, TheBuildMenuShowsFourLinesUnderItsStrip) {
+// chosen: three full lines of cells, 141 high, with the scroll bar for the
+// fourth, and the strip describing the house where the layout places it, at
+// the window's 190, below the third line: the third line's names show whole,
+// and between the list and the strip nothing but white (no cell, no strip
+// over a row).
+TEST_F(ConstructionCaptureTest, TheBuildMenuShowsThreeLinesAboveItsStrip) {
   static std::shared_ptr<ChoosingMenu> menu;
   Shoot(
       [] {
@@ -344,31 +344,29 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuShowsFourLinesUnderItsStrip) {
         menu->KeyFocus_().SetIsShowRect(false);
         return menu;
       },
-      "construction-build-menu-four-lines.png");
+      "construction-build-menu-three-lines.png");
   ASSERT_GE(k, 1) << "nothing was captured";
   ASSERT_TRUE(menu);
   ASSERT_TRUE(menu->viewBottom1_) << "the strip is not shown";
   const auto& list = menu->Elem(SubFormChipModelList::LIST_UID);
   const auto& strip = menu->Elem(100);
-  EXPECT_EQ(list.drawn.height, 4 * 47);
+  EXPECT_EQ(list.drawn.height, 3 * 47);
   EXPECT_EQ(strip.y, menu->Elem(3).y + 190);
-  EXPECT_FALSE(menu->List()->IsDrawScrollBar()) << "eight rows fit the four lines";
-  // The names "空き家" of rows 6 and 7, the fourth line, inked above the strip.
+  EXPECT_GE(strip.y, list.y + list.drawn.height) << "the strip over the third line";
+  EXPECT_TRUE(menu->List()->IsDrawScrollBar()) << "eight rows take a fourth line";
+  // The names "空き家" of rows 4 and 5, the third line, inked whole.
   const auto Name = [&](int32_t row) {
     const int32_t x = list.x + 111 * (row % 2) + 1, top = list.y + 47 * (row / 2) + 1;
     return ardel::testing::PixelsIn(p, k, x + 2, top + 1, x + 60, top + 13,
                                     [](int32_t r, int32_t g, int32_t b) { return r + g + b < 3 * 120; });
   };
-  EXPECT_GT(Name(7), 10 * k) << "no name on the fourth line";
-  EXPECT_EQ(Name(7), Name(3)) << "the fourth line's name is cut";
-  // Below the list, inside the white box behind it, right of the toggle:
+  EXPECT_GT(Name(5), 10 * k) << "no name on the third line";
+  EXPECT_EQ(Name(5), Name(3)) << "the third line's name is cut";
+  // Below the list and above the strip, inside the white box behind them:
   // nothing but white.
-  const auto& box = menu->Elem(13);
-  const auto& toggle = menu->Elem(195);
   const auto NotWhite = [](int32_t r, int32_t g, int32_t b) { return r + g + b < 3 * 250; };
-  const int32_t below = std::min(box.y + box.drawn.height, surface::GameView::GetInstance()->GetGameHeight());
-  EXPECT_EQ(ardel::testing::PixelsIn(p, k, toggle.x + toggle.drawn.width + 2, list.y + list.drawn.height + 1,
-                                     list.x + list.drawn.width - 1, below - 3, NotWhite),
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, list.x + 1, list.y + list.drawn.height + 1, list.x + list.drawn.width - 1,
+                                     strip.y - 1, NotWhite),
             0)
       << "a cell below the list";
   menu.reset();
@@ -753,11 +751,13 @@ TEST_F(ConstructionCaptureTest, TheFacilitiesTabShowsEachTypeWithItsOwnPicture) 
       "construction-build-menu-facilities.png");
   ASSERT_GE(k, 1) << "nothing was captured";
   ASSERT_TRUE(menu);
+  // (The tree, of which a new game holds some, comes first.)
   const auto& names = menu->Elem(18).rows;
-  ASSERT_GE(names.size(), 3u);
-  EXPECT_EQ(names[0].old.ToUtf8(), "役場");
-  EXPECT_EQ(names[1].old.ToUtf8(), "公園");
-  EXPECT_EQ(names[2].old.ToUtf8(), "結婚式場");
+  ASSERT_GE(names.size(), 4u);
+  EXPECT_EQ(names[0].old.ToUtf8(), "木");
+  EXPECT_EQ(names[1].old.ToUtf8(), "役場");
+  EXPECT_EQ(names[2].old.ToUtf8(), "公園");
+  EXPECT_EQ(names[3].old.ToUtf8(), "結婚式場");
   // Each cell's picture area (below its 14-pixel name strip) in screen
   // pixels; cells are 111 x 47 game pixels, two to a row.
   const auto& list = menu->Elem(15);
@@ -776,7 +776,7 @@ TEST_F(ConstructionCaptureTest, TheFacilitiesTabShowsEachTypeWithItsOwnPicture) 
     }
     return std::make_pair(px, ink);
   };
-  const auto hall = area(0), park = area(1), wedding = area(2);
+  const auto hall = area(1), park = area(2), wedding = area(3);
   for (const auto* a : {&hall, &park, &wedding}) EXPECT_GT(a->second, 40 * k * k) << "a cell without its picture";
   EXPECT_NE(hall.first, park.first);
   EXPECT_NE(park.first, wedding.first);
