@@ -16,6 +16,7 @@
 
 #include "game/forms/widgets/ScrollList.h"
 #include "game/screens/construction/SubFormChipModelListSub.h"
+#include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -91,6 +92,72 @@ TEST_F(BuildMenuRoadTest, TheFirstOpeningsTalkStaysTheMenuOpensWithNoRowAndTheSt
   EXPECT_TRUE(stripAfterDown) << "the chosen house's strip";
   EXPECT_GE(stripTop, listBottom) << "the strip lies below the rows";
   EXPECT_GE(introTop, listBottom) << "the description lies below the rows";
+}
+
+}  // namespace build_menu_road
+
+namespace build_menu_road {
+
+// Keys alone start a building from the menu as it opens with no row
+// chosen: the first key (an arrow, or Return, which puts the focus down
+// where no focus shows) chooses the first row, "道"; Return then decides
+// it and the road chooser opens, whose Return twice (its first kind chosen,
+// then decided) puts the town into placing that road.
+TEST_F(BuildMenuRoadTest, TheFirstKeyChoosesTheFirstRowAndReturnsStartARoad) {
+  struct Case {
+    const char* name;
+    SDL_Keycode first;
+  } cases[] = {{"Down", SDLK_DOWN}, {"Return", SDLK_RETURN}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.first != cases[0].first) {
+      TearDown();
+      SetUp();
+    }
+    LayStore(GoldenStore());
+    int32_t town = -1, talkAt = -1, menuAt = -1, chooserAt = -1;
+    int32_t selectedAfterFirst = -2, stateAtEnd = -2;
+    std::u16string last, topAtEnd;
+    Player player;
+    PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+      player.Click(40, town, 605, 452);
+      player.Click(90, town, 60, 22);
+      if (std::getenv("ARDEL_REPLAY_TRACE") && top != last) std::cout << town << " " << String(top).ToUtf8() << std::endl;
+      last = top;
+      // The first opening's talk, tapped away.
+      if (talkAt < 0 && top == u"SubFormTalkSub") talkAt = town;
+      if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 10, 240);
+      if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 23) PushMouse(SDL_MOUSEBUTTONUP, 10, 240);
+      if (menuAt < 0 && talkAt > 0 && top == u"SubFormChipModelListSub") menuAt = town;
+      if (menuAt < 0) {
+        if (town == 1200) host.Quit();
+        return;
+      }
+      const int32_t on = town - menuAt;
+      player.Key(30, on, c.first);
+      if (on == 50) {
+        auto* menu = dynamic_cast<SubFormChipModelListSub*>(TopForm());
+        selectedAfterFirst = menu && menu->List() ? menu->List()->SelectedId() : -3;
+      }
+      player.Key(60, on, SDLK_RETURN);
+      if (chooserAt < 0 && top == u"SubFormBuildingRoadSub") chooserAt = on;
+      if (chooserAt > 0) {
+        player.Key(chooserAt + 30, on, SDLK_RETURN);
+        player.Key(chooserAt + 60, on, SDLK_RETURN);
+        if (on == chooserAt + 120) {
+          topAtEnd = top;
+          stateAtEnd = GameForm::current_ ? GameForm::current_->state_ : -3;
+          host.Quit();
+        }
+      }
+      if (on == 600) host.Quit();
+    });
+    ASSERT_GT(menuAt, 0) << "the build menu opened";
+    EXPECT_EQ(selectedAfterFirst, 0) << "the first key chooses the first row";
+    ASSERT_GT(chooserAt, 0) << "Return on the chosen \"道\" opens the road chooser";
+    EXPECT_EQ(String(topAtEnd).ToUtf8(), "GameForm");
+    EXPECT_EQ(stateAtEnd, GameForm::STATE_BUILD) << "the town places the road";
+  }
 }
 
 }  // namespace build_menu_road
