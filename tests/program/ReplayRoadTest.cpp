@@ -529,7 +529,8 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
           EXPECT_GT(yellow, 20) << "効果UP";
           EXPECT_EQ(red, 0) << "no 未設置";
         } else {
-          EXPECT_GT(dark, 84 * 72 / 4) << "the dark panel";
+          // (a facility's picture, drawn over the panel, may hide most of it)
+          EXPECT_GT(dark, 84 * 72 / 10) << "the dark panel";
           EXPECT_GT(red, 20) << "未設置";
           EXPECT_EQ(yellow, 0) << "no 効果UP";
         }

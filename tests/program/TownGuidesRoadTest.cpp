@@ -4,8 +4,9 @@
 // "観光情報", which opens the tourist kinds with their facility slots; the
 // back key returns to the town; then "メニュー" again, the information
 // column ("情報") and "コンボ一覧" clicked, which opens the combinations with
-// the footer; the back key returns to the town. The slots' panels and the
-// footer are looked for in the frames where the layouts put them.
+// the footer; the back key returns to the town. The slots' panels (five for
+// each of the four kinds), the footer and the combinations' scroll bar are
+// looked for in the frames where the layouts put them.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
@@ -79,13 +80,17 @@ TEST_F(TownGuidesRoadTest, TheMainMenuOpensTheTouristInformationAndTheCombinatio
   ASSERT_EQ(combinations.width, tourist.width);
   const int32_t k = tourist.width / surface::GameView::GetInstance()->GetGameWidth();
   {
-    SCOPED_TRACE("the tourist information: the first row's five slot panels");
-    // The 245 x 236 window centred; the list at (6, 22); slot j's 42 x 36
-    // panel at (6 + 45 j, 15) of the row.
+    SCOPED_TRACE("the tourist information: each kind's five slot panels");
+    // The 245 x 236 window centred; the list at (6, 22), a row 52 high;
+    // slot j's 42 x 36 panel at (6 + 45 j, 15) of the row (the facility's
+    // picture, drawn over it, may hide more than half of it).
     const int32_t x0 = (tourist.width - 245 * k) / 2, y0 = (tourist.height - 236 * k) / 2;
-    for (int32_t j = 0; j < 5; ++j) {
-      const int32_t px = x0 + (6 + 6 + 45 * j) * k, py = y0 + (22 + 15) * k;
-      EXPECT_GT(CountPixels(tourist, px, py, px + 42 * k, py + 36 * k, Panel), 42 * 36 * k * k / 4) << "slot " << j;
+    for (int32_t row = 0; row < 4; ++row) {
+      for (int32_t j = 0; j < 5; ++j) {
+        const int32_t px = x0 + (6 + 6 + 45 * j) * k, py = y0 + (22 + 52 * row + 15) * k;
+        EXPECT_GT(CountPixels(tourist, px, py, px + 42 * k, py + 36 * k, Panel), 42 * 36 * k * k / 10)
+            << "row " << row << " slot " << j;
+      }
     }
   }
   {
@@ -93,6 +98,11 @@ TEST_F(TownGuidesRoadTest, TheMainMenuOpensTheTouristInformationAndTheCombinatio
     const int32_t x0 = (combinations.width - 240 * k) / 2, y0 = (combinations.height - 216 * k) / 2;
     EXPECT_GT(CountPixels(combinations, x0 + 11 * k, y0 + 196 * k, x0 + 229 * k, y0 + 211 * k, Dark), 60 * k * k)
         << "コンボは施設を移動しても効果があります";
+    // More pairings than its eight lines: the scroll bar's orange stands
+    // right of the list.
+    const auto Bar = [](int32_t r, int32_t g, int32_t b) { return Near(r, 234) && Near(g, 122) && b < 30; };
+    EXPECT_GT(CountPixels(combinations, x0 + 224 * k, y0 + 45 * k, x0 + 238 * k, y0 + 205 * k, Bar), 20 * k * k)
+        << "no scroll bar beside the pairings";
   }
 }
 

@@ -75,6 +75,28 @@ int MissionTabsFilled() {
   });
 }
 
+// Whether a building type is one the build menu offers once found.
+bool Offered(int32_t id) {
+  const ChipModelData* c = D().chipModelData().Find(id);
+  return c != nullptr && c->isOnLineup_;
+}
+// The tourist guide's slots (the first five facilities of each kind) that
+// name a type the build menu offers.
+int TouristGuideSlots() {
+  int n = 0;
+  for (const auto& t : D().touristData()) {
+    if (!t) continue;
+    for (int32_t j = 0; j < t->modelIdList_.Length() && j < 5; ++j) n += Offered(t->modelIdList_[j]);
+  }
+  return n;
+}
+// The pairings of the combination list whose two types the build menu offers.
+int OfferedPairings() {
+  return CountIf(D().matchingData(), [](const MatchingData& m) {
+    return m.modelIdList_.Length() >= 2 && Offered(m.modelIdList_[0]) && Offered(m.modelIdList_[1]);
+  });
+}
+
 }  // namespace
 
 const std::vector<Amount>& Amounts() {
@@ -105,6 +127,8 @@ const std::vector<Amount>& Amounts() {
       {"Ranking", "ranking tiers", 5, 5, [] { return Records(D().rankingData()); }},
       {"TownRank", "town ranks", 5, 5, [] { return Records(D().townRankData()); }},
       {"Combination", "combinations", 12, 12, [] { return Records(D().combinationData()); }},
+      {"Tourist", "tourist guide slots naming a building type of the build menu", 20, 20, TouristGuideSlots},
+      {"Matching", "pairings of building types of the build menu", 18, 18, OfferedPairings},
       {"Citizen", "tourist kinds", 6, 6, [] { return static_cast<int>(D().citizenTypes()[CitizenData::TYPE::TOURIST].size()); }},
       {"Vehicle", "vehicles", 6, 6, [] { return Records(D().vehicleData()); }},
       {"Pet", "pets", 6, 6, [] { return Records(D().petData()); }},

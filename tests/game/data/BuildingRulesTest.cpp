@@ -203,7 +203,10 @@ TEST_F(BuildingRules, SalePricesMapsAndTourists) {
   const TouristData& t = TouristData::GetData(TouristData::ID::TOURIST_NUM);
   EXPECT_EQ(t.GetValue(0, false), 2);
   EXPECT_EQ(t.GetValue(1, true), 3);
-  EXPECT_THROW(t.GetValue(2, false), IndexOutOfRangeException);
+  // One row a level, up to the level of its five facilities built.
+  EXPECT_EQ(t.GetValue(2, false), 3);
+  EXPECT_EQ(t.GetValue(5, true), 6);
+  EXPECT_THROW(t.GetValue(6, false), IndexOutOfRangeException);
 }
 
 }  // namespace
