@@ -411,12 +411,18 @@ void Map::LeaveCitizen(Citizen& citizen) {
 void Map::LeaveHouse(Building& house, const String& citizenId) {
   house.Leave(citizenId);
   if (!house.IsEmpty()) return;
+  // The empty house it becomes: the empty house that is built into this
+  // house's type, else one of its size, else the first. (An empty house of
+  // another size would cover its neighbours' cells, and replace their
+  // homes with their residents in them.)
   const ChipModelData* empty = nullptr;
+  int32_t fit = -1;
   for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
-    if (d && d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE)) {
-      empty = d.get();
-      break;
-    }
+    if (!d || !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE)) continue;
+    const int32_t f = !house.modelData_ ? 0 : d->rebuildingModelId_ == house.modelData_->id_ ? 2
+                                          : d->size_ == house.modelData_->size_                ? 1
+                                                                                               : 0;
+    if (f > fit) empty = d.get(), fit = f;
   }
   if (empty && house.pos_ && house.modelData_ && CheckLot(house.pos_->X, house.pos_->Y)) {
     const POS pos = *house.pos_;

@@ -25,7 +25,7 @@ namespace {
 
 namespace more {
 constexpr int32_t VACANT = 3004, TEMP = 3005, HALL = 3006, PLANT = 3007, PAID = 3008;
-constexpr int32_t PORT = 10000, VILLA = 1002;
+constexpr int32_t PORT = 10000, VILLA = 1002, SMALL_EMPTY = 1003, SMALL_HOUSE = 1004;
 constexpr int32_t MAN = 1, WOMAN = 2, TOURIST = 3, OTHER_TYPE = 4;
 }  // namespace more
 
@@ -134,6 +134,10 @@ class TownLifeTest : public ::testing::Test {
     auto port = Custom(more::PORT, T::PUBLIC_TRANSPORT, 1, C::HARBOR);
     auto villa = Custom(more::VILLA, T::HOUSE, 2, -1);
     villa->visitMax_ = 3;
+    // A house of one cell and the empty house that is built into it.
+    auto smallEmpty = Custom(more::SMALL_EMPTY, T::HOUSE, 0, C::EMPTY_HOUSE);
+    smallEmpty->rebuildingModelId_ = more::SMALL_HOUSE;
+    auto smallHouse = Custom(more::SMALL_HOUSE, T::HOUSE, 0, -1);
     shop->lvUpBonus_ = 7;
     BuildingRankData rank;
     rank.id_ = 0;
@@ -192,7 +196,7 @@ class TownLifeTest : public ::testing::Test {
                                 recipe(2, ids::HOTEL, more::TEMP, 100, 0, ids::ROAD, 2);
     ItemData item;
     item.id_ = 7;
-    LoadTypes({house, shop, vacant, temp, hall, plant, paid, port, villa}, "", TouristTable(2, 3, 4), 500, 5,
+    LoadTypes({house, shop, vacant, temp, hall, plant, paid, port, villa, smallEmpty, smallHouse}, "", TouristTable(2, 3, 4), 500, 5,
               {{"BuildingRank.txt", ToLine(rank) + "\n"},
                {"TownRank.txt", ToLine(townRank) + "\n" + ToLine(next) + "\n"},
                {"Vacant.txt", ToLine(v) + "\n"},
@@ -994,6 +998,31 @@ TEST_F(TownLifeTest, LeavingTownClearsEveryTraceAndEmptiesTheHouse) {
   EXPECT_TRUE(shop->visitQueueList_.empty());
   EXPECT_EQ(a->houseModelDataIdWhenLeft_, ids::HOUSE);
   EXPECT_EQ(map_->FindBuilding(4, 4)->modelData_->id_, ids::EMPTY_HOUSE);
+}
+
+// A one-cell house left empty becomes the one-cell empty house, and the
+// neighbours' homes around it stand with their residents (the first empty
+// house, of three cells a side, once covered them).
+TEST_F(TownLifeTest, ASmallHouseLeftEmptyBecomesTheSmallEmptyHouseAndItsNeighboursStay) {
+  map_->Build(POS(4, 4), 0, more::SMALL_HOUSE, false, 0, 0, false, true);
+  auto left = map_->FindBuilding(4, 4);
+  map_->AddNewCitizen(*left, Resident(more::MAN, "a"));
+  const std::vector<POS> around = {POS(3, 4), POS(5, 4), POS(4, 3), POS(4, 5)};
+  for (size_t i = 0; i < around.size(); ++i) {
+    map_->Build(around[i], 0, more::SMALL_HOUSE, false, 0, 0, false, true);
+    map_->AddNewCitizen(*map_->FindBuilding(around[i].X, around[i].Y), Resident(more::WOMAN, "n" + std::to_string(i)));
+  }
+  map_->LeaveHouse(*left, u"a");
+  ASSERT_NE(map_->FindBuilding(4, 4), nullptr);
+  EXPECT_EQ(map_->FindBuilding(4, 4)->modelData_->id_, more::SMALL_EMPTY);
+  for (size_t i = 0; i < around.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << around[i].X << "," << around[i].Y);
+    const auto home = map_->FindBuilding(around[i].X, around[i].Y);
+    ASSERT_NE(home, nullptr) << "the neighbour's home was replaced";
+    EXPECT_EQ(home->modelData_->id_, more::SMALL_HOUSE);
+    EXPECT_EQ(home->citizenList_.size(), 1u);
+    EXPECT_NE(Map::GetCitizen(String::FromUtf8("n" + std::to_string(i))), nullptr);
+  }
 }
 
 // ---- Ticks and calendar ----
