@@ -754,14 +754,16 @@ namespace second_road {
 // year's player below) go on the same way to the third year's start; the
 // first year's last session still saves golden/second-road-year-save.bin,
 // and the second year's last saves golden/second-road-second-year-save.bin.
-// The confession and its answer come in the second year (session 16, the
-// second try taken after a refusal); the third year's sessions (from
-// session 19 on, the same player) go on to the wedding (session 19), the
-// couple's first baby (session 23), the third year's report (session 26)
-// and into the fourth year: a second baby (session 28), the cafe's met
-// target that opens its hiring (session 30), a job request answered with
-// its interview (session 31), and in the fifth year a contest entered
-// (session 38); the last one kept saves golden/second-road-third-year-save.bin.
+// The confession and its answer come in the second year's last session
+// but one (session 17); the third year's sessions (from session 19 on, the
+// same player) go on to the wedding (session 21) and the third year's
+// report (session 26), and into the fourth year: the cafe's met target
+// that opens its hiring (session 30) and a job request answered with its
+// interview (session 31), and in the fifth year a contest entered (session
+// 35, and two in session 38); the last one kept saves
+// golden/second-road-third-year-save.bin. (The couple lives in a house of
+// two, so no baby comes on this road.) An invitation that asks where its
+// guest is to come is answered with "決定" wherever the cursor stands.
 
 // The date each session plays to (year, season, holiday), from session 3 on.
 struct Leg {
@@ -910,6 +912,17 @@ class YearSessionPlayer {
     ++frames_;
     const std::string top = TopName();
     if (top != lastTop_) lastTop_ = top, tries_ = 0;
+    // An invitation that asks where its guest is to come ("招待したい場所を
+    // 選んでください") takes the cell the cursor stands on with "決定"; an
+    // action it broke into is dropped.
+    if (top == "GameForm" && GameForm::current_ != nullptr && GameForm::current_->state_ == GameForm::STATE_INVITE) {
+      script_.clear();
+      if (frames_ % 40 == 0) {
+        std::cout << "the invitation's place is decided" << std::endl;
+        p.Click(318, 338);
+      }
+      return false;
+    }
     // A started action goes on where its screen shows (the notices that
     // open between its screens are answered below).
     if (!script_.empty()) {
@@ -1546,6 +1559,7 @@ class YearSessionPlayer {
   const std::set<int64_t>* TriedLots() const { return Careful() ? &triedLots_ : nullptr; }
   // The sessions that place with care (see PlaceOnTheLot).
   static constexpr int32_t kCarefulSession = 10;
+  static constexpr int32_t kHomesKeptSession = 17;
   bool Careful() const { return session_ >= kCarefulSession; }
   static int64_t LotKey(const POS& p) { return static_cast<int64_t>(p.X) * 1000 + p.Y; }
   // (from the third year on a lot in view under the placement's "決定"
@@ -1566,6 +1580,15 @@ class YearSessionPlayer {
       }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [d, lot] : found) {
+      // (from the session the wedding hall is first wanted on, a lot whose
+      // placement would cover someone's home is passed by: the hall asked
+      // again and again for the same lot under a house's corner)
+      if (session_ >= kHomesKeptSession) {
+        bool someonesHome = false;
+        for (const auto& b : t.map_->GetBuildingList(lot, model.size_))
+          someonesHome = someonesHome || !b->citizenList_.empty();
+        if (someonesHome) continue;
+      }
       const MapChip& chip = map.GetChip(lot.X, lot.Y);
       for (const auto& f : map.GetFrontPosList(chip, model, MapChipBase::GetDirect(t.buildFlip_, t.buildTurn_), false))
         if (map.CheckLot(f.X, f.Y) && map.CheckFrontPos(chip, f.X, f.Y)) return lot;
@@ -2204,8 +2227,13 @@ bool YearSessionPlayer::AnswerSecondYear(RoadPlayer& p, const std::string& top) 
     if (tries_ == 1 && wish_ < 3) wish_ = stage, wishClicks_ = 0;
     if (wish_ < 3 && tries_ < kListSettled) return true;
     const auto row = TallestAreaFirstRow();
-    if (wish_ < 3 && wishClicks_ < 2 && row && row->first > 90 && row->first < 550 && row->second > 50 &&
-        row->second < 440) {
+    // (the friend list's first row by its own area: with more friends than
+    // it shows, its scroll bar stands taller than the rows)
+    if (wish_ < 3 && wishClicks_ < 2 && stage == 2 && AreaCentre(0x20000 | 0)) {
+      ++wishClicks_;
+      p.ClickArea(0x20000 | 0);
+    } else if (wish_ < 3 && wishClicks_ < 2 && row && row->first > 90 && row->first < 550 && row->second > 50 &&
+               row->second < 440) {
       ++wishClicks_;
       p.Click(row->first, row->second);
     } else {
