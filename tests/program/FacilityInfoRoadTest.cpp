@@ -7,11 +7,8 @@
 // cafe's three targets); right steps to the town's next facility and left
 // back; the left soft key opens the cafe's command pop-up, which Escape
 // closes; the right soft key "戻る" closes the screen, and the town is on
-// top again with its cursor and its soft keys. Then the town enters its
-// invitation mode as the event script's invitation does: the banner lies
-// along the bottom of the view, and a tap on a cell (which the camera then
-// brings to the middle) and a second one that decides it end the mode, and
-// the banner goes with it.
+// top again with its cursor and its soft keys. (The invitation's banner is
+// met where the town's own event invites: TownEventsRoadTest.)
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
@@ -33,7 +30,6 @@ using FacilityInfoRoadTest = PushedInputTest;
 bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
 bool LabelBlue(int32_t r, int32_t g, int32_t b) { return r < 80 && g > 70 && g < 150 && b > 150; }
 bool White(int32_t r, int32_t g, int32_t b) { return r > 240 && g > 240 && b > 240; }
-bool BannerFill(int32_t r, int32_t g, int32_t b) { return r > 245 && g > 245 && b > 220 && b < 245; }
 
 // Where an element of the screen was drawn, in the frame's pixels.
 struct Box {
@@ -44,35 +40,25 @@ Box Where(const LayoutScreen& s, int32_t uid, int32_t k) {
   return {e.x * k, e.y * k, e.drawn.width * k, e.drawn.height * k};
 }
 
-// A cell's centre in the frame's pixels.
-std::pair<int32_t, int32_t> CellCentre(platform::SdlHost& host, const POS& p) {
-  const GameForm* town = GameForm::current_;
-  const auto pixels = host.Device()->ReadScreen();
-  const MapChip& c = town->map_->GetChip(p.X, p.Y);
-  return {(c.GetCenterX() - town->camX_) * pixels.width / town->GetGameWidth(),
-          (c.GetCenterY() - town->camY_) * pixels.height / town->GetGameHeight()};
-}
-
 struct Seen {
   std::u16string top;
   int32_t tab = -1, page = -1, pages = -1;
   std::string base;
 };
 
-TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerComesAndGoesWithItsMode) {
+TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationWhoseTabsFacilitiesAndCommandsAnswer) {
   LayStore(GoldenStore());
   std::map<int32_t, Seen> seen;
-  stage::ui::RgbaPixels info, banner, afterBanner, targets;
+  stage::ui::RgbaPixels info, targets;
   int32_t targetRows = -1;
   bool targetBar = true;
   Box list;
-  Box name, price, bannerBox;
+  Box name, price;
   bool nameShown = false, priceShown = false;
   String leftBefore, rightBefore, leftAfter, rightAfter;
-  bool cursorBack = false, inviteOn = false, inviteOff = false;
+  bool cursorBack = false;
   int32_t town = -1, k = 1;
-  std::pair<int32_t, int32_t> cafe{-1, -1}, cell{-1, -1};
-  POS target{-1, -1};
+  std::pair<int32_t, int32_t> cafe{-1, -1};
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     Seen now;
@@ -130,45 +116,10 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
       leftAfter = hostServices->ShownSoftLabel(0);
       rightAfter = hostServices->ShownSoftLabel(1);
       cursorBack = GameForm::current_ != nullptr && GameForm::current_->state_ == GameForm::STATE_MAIN;
-      // The invitation mode, entered as the event script's invitation does.
-      GameForm::current_->InviteByScript(-1);
-    }
-    if (town == 350) {
-      banner = host.Device()->ReadScreen();
-      KeepCapture(banner, "invite-banner.png");
-      inviteOn = GameForm::current_->state_ == GameForm::STATE_INVITE;
-      const auto view = surface::GameView::GetInstance();
-      const bool tate = view->GetGameHeight() >= view->GetGameWidth();
-      const int32_t h = tate ? 40 : 26, above = tate ? 37 : 20;
-      bannerBox = {(view->GetGameWidth() - 240) / 2 * k, (view->GetGameHeight() - above - h) * k, 240 * k, h * k};
-      // A cell the visitor may be invited to, well inside the view.
-      const GameForm& t = *GameForm::current_;
-      for (int32_t y = 0; y < t.map_->GetHeightNum() && target.X < 0; ++y) {
-        for (int32_t x = 0; x < t.map_->GetWidthNum() && target.X < 0; ++x) {
-          const MapChip& c = t.map_->GetChip(x, y);
-          if (!t.map_->CheckLot(x, y) || t.IsOut(c)) continue;
-          const auto at = CellCentre(host, POS{x, y});
-          if (at.first > 160 && at.first < 480 && at.second > 140 && at.second < 300) target = POS{x, y}, cell = at;
-        }
-      }
-    }
-    // A cell, and a second tap on it that decides.
-    if (town == 360) PushMouse(SDL_MOUSEBUTTONDOWN, cell.first, cell.second);
-    if (town == 363) PushMouse(SDL_MOUSEBUTTONUP, cell.first, cell.second);
-    if (town == 385) {
-      // The camera has brought the chosen cell to the middle: where it stands now.
-      if (target.X >= 0) cell = CellCentre(host, target);
-    }
-    if (town == 390) PushMouse(SDL_MOUSEBUTTONDOWN, cell.first, cell.second);
-    if (town == 393) PushMouse(SDL_MOUSEBUTTONUP, cell.first, cell.second);
-    if (town == 430) {
-      afterBanner = host.Device()->ReadScreen();
-      KeepCapture(afterBanner, "invite-banner-gone.png");
-      inviteOff = GameForm::current_->state_ == GameForm::STATE_MAIN;
       host.Quit();
     }
   });
-  ASSERT_GE(town, 430) << "the continued town ran";
+  ASSERT_GE(town, 320) << "the continued town ran";
   {
     SCOPED_TRACE("the cafe's tap opens its information above the town");
     EXPECT_EQ(String(seen[60].top).ToUtf8(), "SubFormBuildingInfoSub");
@@ -208,22 +159,6 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
   EXPECT_TRUE(cursorBack);
   EXPECT_EQ(leftAfter.ToUtf8(), leftBefore.ToUtf8());
   EXPECT_EQ(rightAfter.ToUtf8(), rightBefore.ToUtf8());
-  {
-    SCOPED_TRACE("the invitation banner shows with the mode and goes with it");
-    EXPECT_TRUE(inviteOn);
-    ASSERT_GE(target.X, 0) << "a cell to invite to";
-    ASSERT_GT(banner.width, 0);
-    const int32_t area = bannerBox.w * bannerBox.h;
-    EXPECT_GT(CountPixels(banner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h, BannerFill),
-              area / 2);
-    EXPECT_GT(CountPixels(banner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h, Dark),
-              40 * k * k)
-        << "its sentence";
-    EXPECT_TRUE(inviteOff);
-    EXPECT_LT(CountPixels(afterBanner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h,
-                    BannerFill),
-              area / 10);
-  }
 }
 
 }  // namespace facility_info_road

@@ -458,17 +458,16 @@ uint64_t DigestOfRegistry(bool indexes) {
 // names suggest, and when four notices' texts were mended to name what they
 // are given, and when the event table's free ids took the later
 // openings (the ranking, the achievements, the sales, the invitation and the
-// lists), when the get-together waited for the town's second baby, and when
-// the trees and decorations moved to the build menu's "設備" and the harbour
-// to "交通", and when the tourist guide listed five facilities for each kind
-// and the combination list grew to eighteen pairings: this
+// lists), and when the get-together waited for the town's second baby, and
+// when the achievements came with the first town rank and the flower
+// campaign with a winter afternoon the day's hours reach: this
 // test prints the digest it got when they differ); a
 // second load and pass over the loaded registry give them again. A change of
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0xc059756db6eb0393ull;
-  constexpr uint64_t kStarted = 0xd00acd438688ec18ull;
+  constexpr uint64_t kLoaded = 0x9190a61abffefc94ull;
+  constexpr uint64_t kStarted = 0xfed2c54dbdb6b6a3ull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
