@@ -1,84 +1,94 @@
-// The achievements as a player meets them, from a store with a saved game
-// whose achievements are unlocked: the player continues, opens the main
-// menu, its first group and the town-rank entry, which now opens the
-// achievements; two clicks on the residents' row (incomplete) open its
+// The achievements as a player meets them, from the store the kept second
+// road's game wrote in its second summer (three residents and more): the
+// player continues, opens the main menu's town rank and applies; with the
+// first rank the town's event opens the achievements (its talk, and the
+// town rank screen, left by "戻る"). The menu's town-rank entry then opens
+// the achievements; two clicks on the residents' row (incomplete) open its
 // hints above them, and Escape closes the hints back to the achievements.
 // Everything is done by SDL events pushed into the host's queue;
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
-#include <utility>
 #include <string>
 
 #include "game/data/EventTables.h"
-#include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"
 #include "game/screens/missions/SubFormAchievement.h"
 #include "game/screens/missions/SubFormAchivementHInt.h"
 #include "game/state/AppData.h"
-#include "game/state/Menu.h"
-#include "tests/program/PushedInput.h"
+#include "tests/program/KeptTown.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
 
 namespace achievement_road {
 
-using AchievementRoadTest = PushedInputTest;
-using B = RuDoviRediro::MENU_BUTTON_ID;
-constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000;
+using AchievementRoadTest = KeptTownTest;
+constexpr int32_t kRow = surface::GameView::VALUE_SELECT;
 
-TEST_F(AchievementRoadTest, TheTownRankEntryOpensTheAchievementsAndAResidentsRowItsHints) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  // The event's unlock, and the town-rank entry shown.
-  save.ints[AppData::SAVEI_UNLOCK_ACHIEVEMENT] = 1;
-  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::TOWN_RANK;
-  LayStore(GoldenStore(save.ToByteArray()));
-  std::map<int32_t, std::u16string> tops;
+TEST_F(AchievementRoadTest, TheFirstRankTurnsTheTownRankEntryIntoTheAchievementsAndAResidentsRowOpensItsHints) {
+  EventPlayer player;
   stage::ui::RgbaPixels achievements, hints;
-  int32_t town = -1, residentsRate = -1, remain = -1;
-  std::optional<std::pair<int32_t, int32_t>> listArea;
-  Player player;
-  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
-    tops[town] = name;
-    auto top = FormManager::GetInstance()->GetTopForm();
-    player.Click(40, town, 605, 452);
-    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
-    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::TOWN_RANK));
-    if (town == 160) {
-      achievements = host.Device()->ReadScreen();
-      if (auto* a = dynamic_cast<SubFormAchievementSub*>(top.get()))
-        residentsRate = a->achievementRateList_[AchievementData::ID::CITIZEN];
+  int32_t rankScreens = 0, residentsRate = -1, remain = -1, rowClicks = 0;
+  bool unlockedAtStart = true, hintsClosed = false;
+  std::string afterHints;
+  MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
+  player.answers["SubFormTownRankSub"] = [&](EventPlayer& p) {
+    // "申請する" once; the rank screen the event opens is left by "戻る".
+    if (rankScreens++ == 0) {
+      p.ClickArea(surface::GameView::VALUE_KEY | 1);
+      StayInTown(player);
+    } else {
+      p.Click(605, 452);
+      MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
     }
+  };
+  player.answers["SubFormTownRankUpSub"] = [](EventPlayer& p) {
+    if (p.On() >= 190) p.Click(320, 240);
+  };
+  player.answers["SubFormAchievementSub"] = [&](EventPlayer& p) {
+    StayInTown(player);
+    auto* a = dynamic_cast<SubFormAchievementSub*>(TopForm());
+    if (hintsClosed) {
+      afterHints = TopName();
+      p.Click(605, 452);
+      return;
+    }
+    residentsRate = a->achievementRateList_[AchievementData::ID::CITIZEN];
     // A first click selects the row (the list's area, where the row is
     // drawn); a second on the selected row chooses it.
-    if (town == 165 && !listArea) {
-      for (const auto& c : surface::GameView::GetInstance()->Components())
-        if (c->value == (kRow | 0)) listArea = std::make_pair(c->x + c->width / 2, c->y + c->height / 2 + c->height);
-    }
-    if (listArea) {
+    if (rowClicks++ == 0) {
       const int32_t k = 640 / surface::GameView::GetInstance()->GetGameWidth();
-      player.Click(170, town, listArea->first * k, listArea->second * k);
+      for (const auto& c : surface::GameView::GetInstance()->Components())
+        if (c->value == (kRow | 0)) return p.Click((c->x + c->width / 2) * k, (c->y + c->height / 2 + c->height) * k);
+    } else if (rowClicks < 5) {
+      p.ClickArea(kRow | AchievementData::ID::CITIZEN);
     }
-    player.ClickArea(200, town, kRow | AchievementData::ID::CITIZEN);
-    if (town == 250) {
-      hints = host.Device()->ReadScreen();
-      if (auto* h = dynamic_cast<SubFormAchivementHIntSub*>(top.get())) remain = h->remain_;
-    }
-    player.Key(260, town, SDLK_ESCAPE);
-    if (town == 320) host.Quit();
-  });
+  };
+  player.answers["SubFormAchivementHIntSub"] = [&](EventPlayer& p) {
+    remain = dynamic_cast<SubFormAchivementHIntSub*>(TopForm())->remain_;
+    hintsClosed = true;
+    p.Key(SDLK_ESCAPE);
+  };
+  PlayFrom(13, player, [&](platform::SdlHost& host) {
+    if (player.Now() == 1) unlockedAtStart = AppData::GetInstance().SaveI(AppData::SAVEI_UNLOCK_ACHIEVEMENT) == 1;
+    const std::string top = TopName();
+    if (top == "SubFormAchievementSub" && player.On() == 25 && !hintsClosed) achievements = host.Device()->ReadScreen();
+    if (top == "SubFormAchivementHIntSub" && player.On() == 25) hints = host.Device()->ReadScreen();
+    return !afterHints.empty() && top == "GameForm";
+  }, 2500);
   KeepCapture(achievements, "achievements.png");
   KeepCapture(hints, "achievement-hints.png");
-  ASSERT_GE(town, 0) << "the continued town opened";
-  EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormAchievementSub");
+  EXPECT_FALSE(unlockedAtStart) << "the kept town had no achievements yet";
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK), 1);
+  EXPECT_TRUE(Told(player, "実績")) << "the event's talk";
+  EXPECT_GE(rankScreens, 2) << "the event showed the town rank";
+  ASSERT_GT(achievements.width, 0) << "the town-rank entry opened the achievements";
   ASSERT_GE(residentsRate, 0);
   ASSERT_LT(residentsRate, 100) << "the kept town's residents row is incomplete";
-  EXPECT_EQ(String(tops[240]).ToUtf8(), "SubFormAchivementHIntSub");
+  ASSERT_GT(hints.width, 0) << "the residents' row opened its hints";
   EXPECT_GT(remain, 0) << "the kinds still missing";
-  EXPECT_EQ(String(tops[310]).ToUtf8(), "SubFormAchievementSub") << "the hints closed back to the achievements";
+  EXPECT_EQ(afterHints, "SubFormAchievementSub") << "Escape closed the hints back to the achievements";
 }
 
 }  // namespace achievement_road

@@ -197,7 +197,12 @@ class KeptTownTest : public PushedInputTest {
   // `player` until `done` (asked every frame) or `limit` town frames.
   int32_t PlayFrom(int32_t session, EventPlayer& player, const std::function<bool(platform::SdlHost&)>& done,
                    int32_t limit) {
-    LayStore(KeptSessionStore(session));
+    return PlayOn(KeptSessionStore(session), player, done, limit);
+  }
+  // The same from the store of `files`.
+  int32_t PlayOn(const std::vector<RecordFile>& files, EventPlayer& player,
+                 const std::function<bool(platform::SdlHost&)>& done, int32_t limit) {
+    LayStore(files);
     Player opener;
     int32_t town = -1;
     PlayTown(opener, town, [&](const std::u16string&, platform::SdlHost& host) {

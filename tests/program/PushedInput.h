@@ -123,8 +123,9 @@ class SpeedUp {
 };
 
 // The frame `p` written as `name` into the folder ARDEL_KEEP_CAPTURE names,
-// for a person to look at (nothing without it).
+// for a person to look at (nothing without it, nor for a frame never read).
 inline void KeepCapture(const stage::ui::RgbaPixels& p, const std::string& name) {
+  if (p.width <= 0) return;
   if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
     platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
 }

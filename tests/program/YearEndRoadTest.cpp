@@ -23,6 +23,7 @@
 #include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
 #include "tests/program/HighScoreShown.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -30,7 +31,7 @@ using namespace ardel::testing::pushed;
 
 namespace year_end_road {
 
-using YearEndRoadTest = PushedInputTest;
+using YearEndRoadTest = KeptTownTest;
 
 void Keep(platform::SdlHost& host, const std::string& name) {
   if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE")) {
@@ -232,40 +233,32 @@ TEST_F(YearEndRoadTest, AStartedProjectsNoticeClosesOnATap) {
   EXPECT_LT(closedAt, 80);
 }
 
-// An event script starts a fever: the town announces it with the script's
-// start line, then the banner; the player's tap on the banner closes it.
-TEST_F(YearEndRoadTest, AStartedFeverIsAnnouncedAndClosesOnATap) {
-  LayStore(GoldenStore());
-  int32_t title = -1, town = -1, closedAt = -1;
-  bool opened = false;
+// The kept second road's town of its first summer, its happiness gauge
+// full: the town announces the fever with the gauge's start line, then the
+// banner; the player's tap on the banner closes it.
+TEST_F(YearEndRoadTest, AFullHappinessGaugeAnnouncesTheFeverWhichClosesOnATap) {
+  EventPlayer player;
+  int32_t tapAt = -1, closedAt = -1;
   std::string line;
-  Player player;
-  ReadNoScreen();
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    if (town < 0 && top == u"GameForm") town = 0;
-    ContinueAndOpenHighScore(player, title, town, 100000);
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
-    if (town == 20) AppData::GetInstance().ExecuteScript(Array<int32_t>{125}, 125, String(), false);
+  player.answers["SubFormFeverSub"] = [&](EventPlayer& p) {
+    if (p.On() < 110 || tapAt >= 0) return;
+    tapAt = p.Now();
+    p.Click(320, 240);
+  };
+  PlayFrom(6, player, [&](platform::SdlHost& host) {
     if (auto fever = Top<SubFormFeverSub>()) {
-      opened = true;
       line = fever->startText_.ToUtf8();
-    } else if (opened && closedAt < 0) {
-      closedAt = town;
+      if (player.On() == 20 || player.On() == 100) Keep(host, "fever-" + std::to_string(player.On()) + ".png");
+    } else if (!line.empty() && closedAt < 0) {
+      closedAt = player.Now();
     }
-    player.Click(140, town, 320, 240);
-    if (town == 40 || town == 120) Keep(host, "fever-" + std::to_string(town) + ".png");
-    if (town == 170) host.Quit();
-  });
-  ASSERT_TRUE(opened) << "the fever's notice opened";
-  EXPECT_EQ(line, "町の熱気が高まり・・・");
-  EXPECT_GT(closedAt, 140) << "the tap on the banner closed it";
-  EXPECT_LT(closedAt, 150);
+    return closedAt >= 0;
+  }, 600);
+  ASSERT_FALSE(line.empty()) << "the fever's notice opened";
+  EXPECT_EQ(line, String(Define::FEVER_HAPPINESS_TEXT).ToUtf8());
+  ASSERT_GE(tapAt, 0);
+  EXPECT_GT(closedAt, tapAt) << "the tap on the banner closed it";
+  EXPECT_LT(closedAt, tapAt + 10);
 }
 
 }  // namespace year_end_road
