@@ -32,19 +32,12 @@ TEST_F(AchievementRoadTest, TheFirstRankTurnsTheTownRankEntryIntoTheAchievements
   int32_t rankScreens = 0, residentsRate = -1, remain = -1, rowClicks = 0;
   bool unlockedAtStart = true, hintsClosed = false;
   std::string afterHints;
-  MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
-  player.answers["SubFormTownRankSub"] = [&](EventPlayer& p) {
-    // "申請する" once; the rank screen the event opens is left by "戻る".
-    if (rankScreens++ == 0) {
-      p.ClickArea(surface::GameView::VALUE_KEY | 1);
-      StayInTown(player);
-    } else {
-      p.Click(605, 452);
-      MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
-    }
-  };
-  player.answers["SubFormTownRankUpSub"] = [](EventPlayer& p) {
-    if (p.On() >= 190) p.Click(320, 240);
+  ApplyForTheFirstRank(player, rankScreens);
+  // Back in the town after the event's rank screen: the menu's town rank again.
+  player.answers["SubFormTownRankSub"] = [&, apply = player.answers["SubFormTownRankSub"]](EventPlayer& p) {
+    const bool leaving = rankScreens > 0;
+    apply(p);
+    if (leaving) MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
   };
   player.answers["SubFormAchievementSub"] = [&](EventPlayer& p) {
     StayInTown(player);

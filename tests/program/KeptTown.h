@@ -191,6 +191,29 @@ inline void StayInTown(EventPlayer& player) {
   player.answers.erase("MenuSub");
 }
 
+// The first rank applied for as a player does: the main menu's town rank
+// and its "申請する"; the new rank's celebration tapped away once it has
+// played; a town rank screen the town's event opens after it left by
+// "戻る"; and the land-price ranking, when it is held, moved on by a tap
+// every 40 frames to its end, its tier list left by "戻る". `rankScreens`
+// counts the town rank screens met.
+inline void ApplyForTheFirstRank(EventPlayer& player, int32_t& rankScreens) {
+  MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
+  player.answers["SubFormTownRankSub"] = [&player, &rankScreens](EventPlayer& p) {
+    if (rankScreens++ == 0) {
+      p.ClickArea(surface::GameView::VALUE_KEY | 1);
+      StayInTown(player);
+    } else {
+      p.Click(605, 452);
+    }
+  };
+  player.answers["SubFormTownRankUpSub"] = [](EventPlayer& p) {
+    if (p.On() >= 190) p.Click(320, 240);
+  };
+  player.answers["SubFormRankingSub"] = [](EventPlayer& p) { p.Click(320, 300); };
+  player.answers["SubFormRankingListSub"] = [](EventPlayer& p) { p.Click(605, 452); };
+}
+
 class KeptTownTest : public PushedInputTest {
  protected:
   // Plays the town continued from kept session `session`'s store with

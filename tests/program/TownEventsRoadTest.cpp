@@ -2,6 +2,9 @@
 // game itself wrote on the kept second road (the starting store of one of
 // its later sessions), continued from the title and played by SDL events
 // pushed into the host's queue: no save is edited and no handler called.
+// (The first rank's achievements and the land-price ranking it opens are
+// met the same way in AchievementRoadTest and TownInfoRoadTest, the fever
+// in YearEndRoadTest.)
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at;
 // ARDEL_REPLAY_TRACE_EVENTS=1 prints each screen as it comes.
 #include <gtest/gtest.h>
@@ -12,11 +15,13 @@
 
 #include "game/screens/items/SubFormPtsPurchase.h"
 #include "game/screens/items/SubFormPurchaseItemList.h"
-#include "game/screens/missions/SubFormAchievement.h"
+#include "game/screens/items/SubFormPurchaseItemSelect.h"
+#include "game/screens/items/SubFormShop.h"
 #include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
 #include "game/screens/visitors/SubFormInviteResult.h"
-#include "game/state/Menu.h"
+#include "game/state/Item.h"
 #include "game/state/Point.h"
+#include "game/state/Shop.h"
 #include "game/state/TownRevitalization.h"
 #include "tests/program/KeptTown.h"
 
@@ -105,20 +110,71 @@ TEST_F(TownEventsRoadTest, AnEmptyHouseAndAFoundCandidateBringTheInvitationItsBa
   EXPECT_GT(CountPixels(result, 100, 40, 540, 440, Dark), 500) << "the result's texts drawn";
 }
 
-// Ten in the morning of the second spring: the trading ship's talk, then
-// its point sale. The player steps the first point kind it holds up by one
-// on its setter and sells with "売却する": the point is taken and its price
-// paid into the money. "戻る" leaves; the item sale follows (the town holds
-// no item with a sale price yet: its list says so), and "戻る" and "はい"
-// leave it.
-TEST_F(TownEventsRoadTest, TheTradingShipsPointSaleSellsAPointAndItsItemSaleFollows) {
+// An item held with a sale price, from the shop's line-up; -1: none.
+int32_t SellableRow(const SubFormShopSub& shop) {
+  for (size_t i = 0; i < shop.shopList_.size(); ++i) {
+    const auto& d = shop.shopList_[i]->data_;
+    if (!d || d->type_ != 1 || shop.shopList_[i]->IsSoldOut()) continue;
+    const Item* item = nullptr;
+    for (const auto& held : AppData::GetInstance().itemList_)
+      if (held && held->data_ && held->data_->id_ == d->dataId_) item = held.get();
+    const int32_t row = static_cast<int32_t>(i);
+    const auto& points = AppData::GetInstance().pointList_;
+    if (item && item->data_->purchasePointId_ >= 0 &&
+        points[static_cast<size_t>(shop.costTypeList_[row])]->value_ >= shop.costList_[row])
+      return row;
+  }
+  return -1;
+}
+
+// The second spring's morning. The player applies for the first rank (the
+// town's event then opens the achievements), with which the shop's line-up
+// widens, and buys an item with a sale price there. At ten the trading
+// ship's talk, then its point sale: the first point kind held stepped up by
+// one on its setter and sold with "売却する" (the point taken, its price paid
+// into the money), left by "戻る". Then its item sale: the item's row opens
+// the count picker, whose plus steps the count to one and "決定" closes it;
+// "売却" sells: the item held is one fewer and its point kind richer by its
+// price; "戻る" and "はい" leave the sale.
+TEST_F(TownEventsRoadTest, TheTradingShipsPointSaleAndItemSaleSellThroughTheirSettersAndTheCountPicker) {
   using surface::GameView;
   EventPlayer player;
-  stage::ui::RgbaPixels pointSale, pointSold, itemSale;
-  bool leaving = false, stepped = false, sold = false;
-  int32_t kind = -1, pointsBefore = -1, pointsAfter = -1, price = -1, itemRows = -1;
+  stage::ui::RgbaPixels pointSale, pointSold, itemSale, picker, itemSold;
+  bool leaving = false, stepped = false, sold = false, bought = false, chosen = false, counted = false,
+       itemSaleDone = false;
+  int32_t rankScreens = 0, kind = -1, pointsBefore = -1, pointsAfter = -1, price = -1, pickerCount = -1;
+  int32_t heldBefore = -1, heldAfter = -1, salePointsBefore = -1, salePointsAfter = -1, salePrice = -1;
   int64_t moneyBefore = -1, moneyAfter = -1;
+  std::shared_ptr<Item> item;
   auto points = [](int32_t t) { return AppData::GetInstance().pointList_[static_cast<size_t>(t)]->value_; };
+  ApplyForTheFirstRank(player, rankScreens);
+  // After the rank's screens: the shop, from the menu.
+  player.answers["SubFormTownRankSub"] = [&, apply = player.answers["SubFormTownRankSub"]](EventPlayer& p) {
+    const bool leaving = rankScreens > 0;
+    apply(p);
+    if (leaving) MenuTo(player, MenuId::MAIN_4, MenuId::SHOP);
+  };
+  int32_t shopClicks = 0, heldInShop = -1, boughtId = -1;
+  auto held = [](int32_t itemId) {
+    for (const auto& i : AppData::GetInstance().itemList_)
+      if (i && i->data_ && i->data_->id_ == itemId) return i->haveNum_;
+    return -1;
+  };
+  player.answers["SubFormShopSub"] = [&](EventPlayer& p) {
+    StayInTown(player);
+    auto* shop = dynamic_cast<SubFormShopSub*>(TopForm());
+    const int32_t row = SellableRow(*shop);
+    const int32_t id = row >= 0 ? shop->shopList_[static_cast<size_t>(row)]->data_->dataId_ : -1;
+    if (row >= 0 && heldInShop < 0) heldInShop = held(id), boughtId = id;
+    bought = bought || (row >= 0 && held(id) > heldInShop);
+    if (row < 0 || bought || shopClicks++ >= 3) return p.Click(605, 452);
+    // The row's cell: the window (240 x 232) centred, its cells 217 x 31
+    // from (8, 49) of it, one under another.
+    const auto view = GameView::GetInstance();
+    const int32_t k = 640 / view->GetGameWidth();
+    const int32_t x0 = (view->GetGameWidth() - 240) / 2, y0 = (view->GetGameHeight() - 232) / 2;
+    p.Click((x0 + 8 + 217 / 2) * k, (y0 + 49 + 31 * row + 15) * k);
+  };
   player.answers["SubFormPtsPurchaseSub"] = [&](EventPlayer& p) {
     auto* s = dynamic_cast<SubFormPtsPurchaseSub*>(TopForm());
     if (!stepped) {
@@ -137,104 +193,76 @@ TEST_F(TownEventsRoadTest, TheTradingShipsPointSaleSellsAPointAndItsItemSaleFoll
     p.Click(605, 452);
   };
   player.answers["SubFormPurchaseItemListSub"] = [&](EventPlayer& p) {
-    itemRows = static_cast<int32_t>(dynamic_cast<SubFormPurchaseItemListSub*>(TopForm())->itemList_.size());
+    auto* list = dynamic_cast<SubFormPurchaseItemListSub*>(TopForm());
+    if (!item && !list->itemList_.empty()) {
+      item = list->itemList_[0];
+      heldBefore = item->haveNum_;
+      salePrice = item->data_->purchasePointValue_;
+      salePointsBefore = points(item->data_->purchasePointId_);
+    }
+    if (item && !counted) {
+      // (a first click selects the row, a second opens its count picker)
+      p.ClickArea(GameView::VALUE_SELECT | 0);
+      return;
+    }
+    if (item && !itemSaleDone) {
+      itemSaleDone = p.ClickArea(GameView::VALUE_KEY | static_cast<int32_t>(SubFormPurchaseItemListSub::KEY_SELL));
+      return;
+    }
     leaving = true;
     p.Click(605, 452);
+  };
+  player.answers["SubFormPurchaseItemSelectSub"] = [&](EventPlayer& p) {
+    if (!chosen) {
+      chosen = p.ClickArea(GameView::VALUE_PLUS);
+      return;
+    }
+    pickerCount = dynamic_cast<SubFormPurchaseItemSelectSub*>(TopForm())->selectNum_;
+    counted = true;
+    // ("決定" of the selling count carries the right soft key's report)
+    p.ClickArea(GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::SOFT2));
   };
   player.answers["SubFormDialogSub"] = [&](EventPlayer& p) {
     if (leaving) p.Click(200, 365), leaving = false;
   };
-  const int32_t frames = PlayFrom(11, player, [&](platform::SdlHost& host) {
+  PlayFrom(11, player, [&](platform::SdlHost& host) {
     const std::string top = TopName();
-    if (top == "SubFormPtsPurchaseSub" && player.On() == 60 && stepped && !sold) pointSale = host.Device()->ReadScreen();
-    if (top == "SubFormPtsPurchaseSub" && sold && pointsAfter < 0 && player.On() % 40 == 25) {
+    const int32_t on = player.On();
+    if (top == "SubFormPtsPurchaseSub" && stepped && !sold && on % 40 == 25) pointSale = host.Device()->ReadScreen();
+    if (top == "SubFormPtsPurchaseSub" && sold && pointsAfter < 0 && on % 40 == 25) {
       pointSold = host.Device()->ReadScreen();
       pointsAfter = points(kind), moneyAfter = AppData::GetInstance().GetMoney();
     }
-    if (top == "SubFormPurchaseItemListSub" && player.On() == 25) itemSale = host.Device()->ReadScreen();
+    if (top == "SubFormPurchaseItemListSub" && on == 25 && !counted) itemSale = host.Device()->ReadScreen();
+    if (top == "SubFormPurchaseItemSelectSub" && chosen && on % 40 == 25) picker = host.Device()->ReadScreen();
+    if (top == "SubFormPurchaseItemListSub" && itemSaleDone && heldAfter < 0 && on % 40 == 25) {
+      itemSold = host.Device()->ReadScreen();
+      heldAfter = item->haveNum_;
+      salePointsAfter = points(item->data_->purchasePointId_);
+    }
     return player.opened.count("SubFormPurchaseItemListSub") && top == "GameForm";
-  }, 2000);
+  }, 3000);
   KeepCapture(pointSale, "point-sale.png");
   KeepCapture(pointSold, "point-sale-sold.png");
   KeepCapture(itemSale, "item-sale.png");
-  std::cout << "frames " << frames << " kind " << kind << " points " << pointsBefore << "->" << pointsAfter
-            << " money " << moneyBefore << "->" << moneyAfter << " price " << price << " rows " << itemRows << std::endl;
-  EXPECT_LT(player.opened["SubFormTalkSub"], player.opened["SubFormPtsPurchaseSub"]) << "the ship's talk first";
+  KeepCapture(picker, "item-sale-count.png");
+  KeepCapture(itemSold, "item-sale-sold.png");
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK), 1);
+  ASSERT_GE(boughtId, 0) << "the widened line-up had an item with a sale price";
+  EXPECT_TRUE(Told(player, "交易船")) << "the ship's talk";
+  EXPECT_LT(player.opened["SubFormTalkSub"], player.opened["SubFormPtsPurchaseSub"]);
   ASSERT_GE(kind, 0) << "the town holds points to sell";
   EXPECT_EQ(pointsAfter, pointsBefore - 1);
   EXPECT_EQ(moneyAfter, moneyBefore + price);
   EXPECT_GT(price, 0);
   EXPECT_GT(player.opened["SubFormPurchaseItemListSub"], player.opened["SubFormPtsPurchaseSub"]) << "then the item sale";
+  ASSERT_TRUE(item) << "the item sale lists the item bought";
+  EXPECT_EQ(item->data_->id_, boughtId);
+  EXPECT_EQ(heldBefore, heldInShop + 1) << "one bought";
+  EXPECT_EQ(pickerCount, 1) << "the count picker's plus";
+  EXPECT_EQ(heldAfter, heldBefore - 1) << "the item sold";
+  EXPECT_EQ(salePointsAfter, salePointsBefore + salePrice) << "its price paid in its point kind";
   EXPECT_EQ(TopName(), "GameForm");
-}
-
-// The town of the second summer, three residents and more: the town rank
-// from the main menu, its "申請する" applied, the new rank's celebration
-// tapped away; the town's event then says the achievements are open
-// (its talk, and the town rank screen with the next rank's conditions) and
-// another that the land-price ranking is (its talk). The town plays on to
-// the first weekday of autumn, where the ranking is held and tapped
-// through; then the menu's town-rank entry opens the achievements.
-TEST_F(TownEventsRoadTest, TheFirstRankOpensTheAchievementsAndTheSecondSummersRankingIsHeldInAutumn) {
-  EventPlayer player;
-  std::map<std::string, stage::ui::RgbaPixels> shots;
-  int32_t rankSeen = 0, rankAfter = -1, rankingAt = -1, rankingEnd = -1, achievementsAt = -1, achievementRows = -1;
-  MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
-  player.answers["SubFormTownRankSub"] = [&](EventPlayer& p) {
-    // (applied once; the rank screen the event opens is left by "戻る")
-    if (rankSeen++ == 0) {
-      p.ClickArea(surface::GameView::VALUE_KEY | 1);
-      StayInTown(player);
-    } else {
-      p.Click(605, 452);
-    }
-  };
-  player.answers["SubFormTownRankUpSub"] = [&](EventPlayer& p) {
-    if (p.On() < 190) return;
-    rankAfter = AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK);
-    p.Click(320, 240);
-  };
-  // The broadcast moved on by a tap every 40 frames to its end.
-  player.answers["SubFormRankingSub"] = [](EventPlayer& p) { p.Click(320, 300); };
-  player.answers["SubFormRankingListSub"] = [](EventPlayer& p) { p.Click(605, 452); };
-  player.answers["SubFormAchievementSub"] = [&](EventPlayer& p) {
-    if (p.On() < 70) return;
-    p.Click(605, 452);
-  };
-  const int32_t frames = PlayFrom(13, player, [&](platform::SdlHost& host) {
-    const std::string top = TopName();
-    const int32_t on = player.On();
-    if (top == "SubFormTownRankSub" && on == 25) shots["town-rank-" + std::to_string(rankSeen)] = host.Device()->ReadScreen();
-    if (top == "SubFormTownRankUpSub" && on == 180) shots["town-rank-up"] = host.Device()->ReadScreen();
-    if (top == "SubFormTalkSub" && on == 25) shots["talk-" + std::to_string(player.Now())] = host.Device()->ReadScreen();
-    if (top == "SubFormRankingSub") {
-      if (rankingAt < 0) rankingAt = player.Now();
-      if (on % 40 == 20) shots["ranking-" + std::to_string(on)] = host.Device()->ReadScreen();
-    }
-    if (top == "SubFormRankingListSub" && on == 25) shots["ranking-list"] = host.Device()->ReadScreen();
-    if (rankingAt >= 0 && rankingEnd < 0 && top == "GameForm") {
-      rankingEnd = player.Now();
-      MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
-    }
-    if (auto* a = dynamic_cast<SubFormAchievementSub*>(TopForm()); a && on == 60) {
-      achievementsAt = player.Now();
-      achievementRows = static_cast<int32_t>(a->achievementRateList_.Length());
-      shots["achievements"] = host.Device()->ReadScreen();
-    }
-    return achievementsAt >= 0 && top == "GameForm";
-  }, 6000);
-  for (const auto& [name, p] : shots) KeepCapture(p, name + ".png");
-  const AppData& app = AppData::GetInstance();
-  std::cout << "frames " << frames << " rank " << rankAfter << " ranking " << rankingAt << "-" << rankingEnd
-            << " achievements " << achievementsAt << " rows " << achievementRows << std::endl;
-  EXPECT_EQ(rankAfter, 1) << "applying raised the rank";
-  EXPECT_EQ(app.SaveI(AppData::SAVEI_UNLOCK_ACHIEVEMENT), 1);
-  EXPECT_EQ(app.SaveI(AppData::SAVEI_UNLOCK_RANKING), 1);
-  EXPECT_GE(rankSeen, 2) << "the event showed the town rank with the next rank's conditions";
-  ASSERT_GE(rankingAt, 0) << "the ranking was held";
-  EXPECT_EQ(app.GetMonth(), 2) << "in autumn";
-  ASSERT_GE(achievementsAt, 0) << "the town-rank entry opened the achievements";
-  EXPECT_GT(achievementRows, 0);
 }
 
 // A winter afternoon of the second year with five residents and more: the

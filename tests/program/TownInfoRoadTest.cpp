@@ -21,14 +21,14 @@
 #include "game/screens/standing/SubFormRanking.h"
 #include "game/screens/standing/SubFormUIReport.h"
 #include "game/town/GameForm.h"
-#include "tests/program/PushedInput.h"
+#include "tests/program/KeptTown.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
 
 namespace town_info_road {
 
-using TownInfoRoadTest = PushedInputTest;
+using TownInfoRoadTest = KeptTownTest;
 
 constexpr int32_t kRow0 = 0x20000 | 0;
 // The main menu's buttons: its second group and the town information.
@@ -102,41 +102,56 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEsca
   }
 }
 
-// The main menu's first group and its town-rank entry open the town rank
-// screen with its conditions and the apply button; applying before every
-// condition is met is refused with the toast, and the screen stays.
+// The kept road's town of its first spring: the player moves the waiting
+// visitors in until the town's event unlocks the town rank with the second
+// resident; the main menu's first group and its town-rank entry then open
+// the town rank screen with its conditions and the apply button; applying
+// before every condition is met is refused with the toast, and the screen
+// stays until Escape.
 TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownRankWhoseApplyIsRefusedBeforeTheConditionsAreMet) {
-  constexpr int32_t kGroup1 = 0x30000 | 2, kTownRank = 0x30000 | 3, kApply = 0x10000 | 1;
-  // The kept game with the town-rank entry unlocked.
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::TOWN_RANK;
-  LayStore(GoldenStore(save.ToByteArray()));
-  std::map<int32_t, std::u16string> tops;
+  constexpr int32_t kApply = 0x10000 | 1;
+  EventPlayer player;
   stage::ui::RgbaPixels rank, refused;
-  int32_t town = -1;
-  bool applyDrawn = false;
-  Player player;
-  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
-    tops[town] = name;
-    player.Click(40, town, 605, 452);
-    player.ClickArea(80, town, kGroup1);
-    player.ClickArea(110, town, kTownRank);
-    if (town == 160) {
-      rank = host.Device()->ReadScreen();
+  int32_t step = 0, appliedAt = -1, escapedAt = -1;
+  bool applyDrawn = false, possible = true;
+  std::string refusedTop;
+  player.inTown = [](EventPlayer& p) { TapWaitingHouse(p); };
+  player.answers["SubFormPreCitizenListSub"] = [](EventPlayer& p) { p.Click(250, 100); };
+  player.answers["SubFormTownRankSub"] = [&](EventPlayer& p) {
+    StayInTown(player);
+    if (step++ == 0) {
       applyDrawn = AreaCentre(kApply).has_value();
+      possible = AppData::GetInstance().townRank_->IsPossibleRankUp();
+      appliedAt = p.Now();
+      p.ClickArea(kApply);
+    } else if (escapedAt < 0) {
+      escapedAt = p.Now();
+      p.Key(SDLK_ESCAPE);
     }
-    player.ClickArea(170, town, kApply);
-    if (town == 190) refused = host.Device()->ReadScreen();
-    player.Key(220, town, SDLK_ESCAPE);
-    if (town == 260) host.Quit();
-  });
+  };
+  bool walking = false;
+  PlayFrom(4, player, [&](platform::SdlHost& host) {
+    if (!walking && Menu::IsUnlock(Menu::FLAG::TOWN_RANK) && TopName() == "GameForm") {
+      walking = true;
+      player.answers.erase("SubFormPreCitizenListSub");
+      MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
+    }
+    if (TopName() == "SubFormTownRankSub" && player.On() == 25 && step == 0) rank = host.Device()->ReadScreen();
+    if (appliedAt >= 0 && player.Now() == appliedAt + 20) {
+      refused = host.Device()->ReadScreen();
+      refusedTop = TopName();
+    }
+    return escapedAt >= 0 && TopName() == "GameForm";
+  }, 3000);
   KeepCapture(rank, "town-rank.png");
   KeepCapture(refused, "town-rank-refused.png");
-  ASSERT_GE(town, 0) << "the continued town opened";
-  EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormTownRankSub") << "the menu's entry opened the town rank";
+  ASSERT_GE(appliedAt, 0) << "the menu's entry opened the town rank";
+  EXPECT_FALSE(possible) << "the kept town has not met its conditions";
   EXPECT_TRUE(applyDrawn) << "the menu's town rank carries the apply button";
-  EXPECT_EQ(String(tops[200]).ToUtf8(), "SubFormTownRankSub") << "a refused apply leaves it open";
-  EXPECT_EQ(String(tops[250]).ToUtf8(), "GameForm") << "Escape closed it";
+  EXPECT_EQ(refusedTop, "SubFormTownRankSub") << "a refused apply leaves it open";
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK), 0);
+  EXPECT_GE(escapedAt, 0);
+  EXPECT_EQ(TopName(), "GameForm") << "Escape closed it";
   ASSERT_GT(refused.width, 0);
   ASSERT_EQ(refused.width, rank.width);
   // The refusal's toast "まだランクアップできません" across the middle of the view.
@@ -150,57 +165,73 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownRankWhoseApplyIsRefusedBeforeThe
   EXPECT_GT(differ, 300) << "the toast is drawn over the screen";
 }
 
-// The kept game's town meets its rank-up condition (its target lowered to
-// the town's two residents as the town starts): the town's check latches it
-// and the banner "ランクアップできます" shows at the top; the main menu's
-// town rank then applies, the rank rises in the saved state and the
-// celebration plays until a tap closes it.
+// The kept road's town of its first spring: the player moves the waiting
+// visitors in until the town's event unlocks the town rank with the second
+// resident. Its condition's target is then lowered to the town's two
+// residents (the road's third comes only into a house its player builds):
+// the town's check latches it and the banner "ランクアップできます" shows at
+// the top; the main menu's town rank then applies, the rank rises in the
+// saved state and the celebration plays until a tap closes it; the town
+// comes back without the banner.
 TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewRank) {
-  constexpr int32_t kGroup1 = 0x30000 | 2, kTownRank = 0x30000 | 3, kApply = 0x10000 | 1;
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::TOWN_RANK;
-  LayStore(GoldenStore(save.ToByteArray()));
-  std::map<int32_t, std::u16string> tops;
-  stage::ui::RgbaPixels banner, celebration, town0;
-  int32_t town = -1, rankAfter = -1;
-  Player player;
-  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
-    tops[town] = name;
-    if (town == 1) {
-      // The condition's target becomes the town's two residents.
+  constexpr int32_t kApply = 0x10000 | 1;
+  EventPlayer player;
+  stage::ui::RgbaPixels banner, celebration, afterRank;
+  int32_t bannerAt = -1, bannerFrames = 0, rankAfter = -1, celebrated = -1, closedAt = -1;
+  player.inTown = [](EventPlayer& p) { TapWaitingHouse(p); };
+  player.answers["SubFormPreCitizenListSub"] = [](EventPlayer& p) { p.Click(250, 100); };
+  player.answers["SubFormTownRankSub"] = [&](EventPlayer& p) {
+    StayInTown(player);
+    if (celebrated < 0) p.ClickArea(kApply);
+    else p.Click(605, 452);
+  };
+  player.answers["SubFormTownRankUpSub"] = [&](EventPlayer& p) {
+    if (p.On() < 190) return;
+    rankAfter = AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK);
+    p.Click(320, 240);
+  };
+  bool lowered = false;
+  PlayFrom(4, player, [&](platform::SdlHost& host) {
+    const std::string top = TopName();
+    if (!lowered && Menu::IsUnlock(Menu::FLAG::TOWN_RANK) && top == "GameForm") {
+      lowered = true;
       for (auto& c : AppData::GetInstance().townRank_->condList_) {
         auto d = std::make_shared<TownRankCondData>(*c->data_);
         d->value_ = 2;
         c->data_ = d;
       }
-      town0 = host.Device()->ReadScreen();
     }
-    if (town == 30) banner = host.Device()->ReadScreen();
-    player.Click(100, town, 605, 452);
-    player.ClickArea(140, town, kGroup1);
-    player.ClickArea(170, town, kTownRank);
-    player.ClickArea(220, town, kApply);
-    if (town == 300) celebration = host.Device()->ReadScreen();
-    if (town == 320) rankAfter = AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK);
-    player.Click(340, town, 320, 240);
-    if (town == 380) host.Quit();
-  });
+    const bool shown = GameForm::current_ && GameForm::current_->uiTownRankUpReportSub_ != nullptr;
+    // (the banner looked at with the town on top, then the menu walked to
+    // the town rank)
+    if (shown && top == "GameForm") ++bannerFrames;
+    if (bannerAt < 0 && bannerFrames == 20) {
+      bannerAt = player.Now();
+      banner = host.Device()->ReadScreen();
+      player.answers.erase("SubFormPreCitizenListSub");
+      MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
+    }
+    if (top == "SubFormTownRankUpSub" && player.On() == 40) celebrated = player.Now(), celebration = host.Device()->ReadScreen();
+    if (celebrated >= 0 && closedAt < 0 && top != "SubFormTownRankUpSub") closedAt = player.Now();
+    if (closedAt >= 0 && top == "GameForm" && player.On() == 20) afterRank = host.Device()->ReadScreen();
+    return afterRank.width > 0;
+  }, 4000);
   KeepCapture(banner, "rank-up-banner.png");
   KeepCapture(celebration, "town-rank-up.png");
-  ASSERT_GE(town, 0) << "the continued town opened";
-  ASSERT_GT(banner.width, 0);
+  KeepCapture(afterRank, "town-rank-after.png");
+  ASSERT_GT(banner.width, 0) << "the met condition brought the banner";
+  ASSERT_GT(afterRank.width, 0) << "the town came back after the celebration";
   {
     SCOPED_TRACE("the banner: orange across the top middle of the view");
     const int32_t k = banner.width / surface::GameView::GetInstance()->GetGameWidth();
     auto orange = [](int32_t r, int32_t g, int32_t b) { return r > 200 && g > 120 && g < 200 && b < 140; };
     const int32_t x0 = banner.width / 2 - 80 * k, x1 = banner.width / 2 + 80 * k;
-    EXPECT_GT(CountPixels(banner, x0, 49 * k, x1, 76 * k, orange) - CountPixels(town0, x0, 49 * k, x1, 76 * k, orange),
+    EXPECT_GT(CountPixels(banner, x0, 49 * k, x1, 76 * k, orange) - CountPixels(afterRank, x0, 49 * k, x1, 76 * k, orange),
               100 * 20 * k * k / 2);
   }
-  EXPECT_EQ(String(tops[210]).ToUtf8(), "SubFormTownRankSub");
-  EXPECT_EQ(String(tops[300]).ToUtf8(), "SubFormTownRankUpSub") << "applying opened the celebration";
+  EXPECT_GE(celebrated, 0) << "applying opened the celebration";
   EXPECT_EQ(rankAfter, 1) << "the rank rose";
-  EXPECT_NE(String(tops[370]).ToUtf8(), "SubFormTownRankUpSub") << "a tap after the animation closed it";
+  EXPECT_GT(closedAt, celebrated) << "a tap after the animation closed it";
 }
 
 // The reward the tier's table gives the town's best rank among the
@@ -223,42 +254,37 @@ bool Figure(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 12
 // floor and its grey shadow are not).
 bool Earth(int32_t r, int32_t g, int32_t b) { return r > g && g > b && r - b >= 25 && r < 150; }
 
-// The kept game just before the first hour of an autumn weekday, rankings
-// unlocked: the event engine opens the land-price ranking, which the
-// player taps through (its talk, the drum, the pop-up of the café, the
-// results) to its reward, credited to the game's money; the ranking closes
-// back to the town. On the way: both side posts of the television show
-// their lit rim beside the picture (the left one mirrored), a resident
-// walks along the beach of the introduction, and the café of the pop-up
-// stands on its ground.
+// The kept road's town of its second summer's holiday: the player applies
+// for the first rank, with which the town's event opens the land-price
+// ranking (its talk). The town plays on; on the first weekday of autumn
+// the event engine holds the ranking, which the player taps through (its
+// talk, the drum, the pop-up of the café, the results) to its reward,
+// credited to the game's money; the ranking closes back to the town. On
+// the way: both side posts of the television show their lit rim beside the
+// picture (the left one mirrored), a resident walks along the beach of the
+// introduction, and the café of the pop-up stands on its ground.
 TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMoney) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_UNLOCK_RANKING] = 1;
-  save.ints[AppData::SAVEI_MONTH] = 2;
-  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKDAY;
-  save.ints[AppData::SAVEI_HOUR] = 0;
-  save.ints[AppData::SAVEI_TIME] = 180;
-  const int64_t savedMoney = save.lngs[AppData::SAVEL_MONEY];
-  LayStore(GoldenStore(save.ToByteArray()));
-  std::map<int32_t, std::u16string> tops;
+  EventPlayer player;
   std::map<std::string, stage::ui::RgbaPixels> shots;
-  int32_t town = -1, opened = -1, closed = -1;
+  int32_t rankScreens = 0, opened = -1, closed = -1;
   int64_t moneyAtOpen = -1, moneyAfter = -1, tableReward = -1;
+  bool unlockedAtStart = true;
   // The window's corner, a walker's point on the introduction's first page
   // and the pop-up building's point, with the frames they were drawn in.
   int32_t windowX = 0, windowY = 0, walkerX = 0, walkerY = 0, buildingX = 0, buildingY = 0;
   stage::ui::RgbaPixels walkerShot, popupShot;
-  Player player;
-  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
-    tops[town] = name;
-    if (opened < 0 && name == u"SubFormRankingSub") {
-      opened = town;
+  ApplyForTheFirstRank(player, rankScreens);
+  PlayFrom(14, player, [&](platform::SdlHost& host) {
+    const std::string name = TopName();
+    if (player.Now() == 1) unlockedAtStart = AppData::GetInstance().SaveI(AppData::SAVEI_UNLOCK_RANKING) == 1;
+    if (opened < 0 && name == "SubFormRankingSub") {
+      opened = player.Now();
       moneyAtOpen = AppData::GetInstance().GetMoney();
       tableReward = TableReward();
     }
     auto* ranking = dynamic_cast<SubFormRankingSub*>(FormManager::GetInstance()->GetTopForm().get());
     // Once the window has opened, before the first tap.
-    if (ranking && walkerShot.width == 0 && town - opened >= 12 && ranking->CurrentTimeLineFrame() == 0 &&
+    if (ranking && walkerShot.width == 0 && player.Now() - opened >= 12 && ranking->CurrentTimeLineFrame() == 0 &&
         ranking->Elem(223).shownThisFrame) {
       for (const auto& c : ranking->charas_) {
         if (!c.Walking() || c.posX_ < -95 || c.posX_ > 95) continue;
@@ -274,26 +300,25 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
       popupShot = host.Device()->ReadScreen();
     }
     if (opened >= 0) {
-      const int32_t t = town - opened;
+      const int32_t t = player.Now() - opened;
       if (t == 30) shots["intro"] = host.Device()->ReadScreen();
-      // A tap every 12 frames moves the broadcast on.
-      if (t > 20 && closed < 0) player.Click(20 + 12 * ((t - 20) / 12), t, 320, 300);
-      if (name == u"SubFormRankingSub" && t % 10 == 0) shots[std::to_string(t)] = host.Device()->ReadScreen();
-      if (closed < 0 && t > 20 && name == u"GameForm") {
-        closed = town;
+      if (name == "SubFormRankingSub" && t % 10 == 0) shots[std::to_string(t)] = host.Device()->ReadScreen();
+      if (closed < 0 && t > 20 && name == "GameForm") {
+        closed = player.Now();
         moneyAfter = AppData::GetInstance().GetMoney();
       }
     }
-    if (town == 1500 || (closed >= 0 && town == closed + 20)) host.Quit();
-  });
+    return closed >= 0 && player.Now() == closed + 20;
+  }, 3000);
   for (const auto& [k, p] : shots) KeepCapture(p, "ranking-" + k + ".png");
   KeepCapture(walkerShot, "ranking-walker.png");
   KeepCapture(popupShot, "ranking-popup.png");
-  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_FALSE(unlockedAtStart) << "the kept town had no ranking yet";
+  EXPECT_TRUE(Told(player, "ランキングに参加できる")) << "the event's talk";
   ASSERT_GE(opened, 0) << "the event engine opened the ranking";
+  EXPECT_EQ(AppData::GetInstance().GetMonth(), 2) << "in autumn";
   ASSERT_GE(closed, 0) << "the ranking closed back to the town";
-  EXPECT_EQ(moneyAtOpen, savedMoney);
-  // The café alone against the first tier's three rivals: its rank's reward.
+  // The café against the first tier's rivals: its rank's reward.
   ASSERT_GT(tableReward, 0) << "the tier's table holds its rewards";
   EXPECT_EQ(moneyAfter - moneyAtOpen, tableReward) << "the reward was credited";
   ASSERT_GT(walkerShot.width, 0) << "a resident walked across the introduction's first page";
@@ -397,29 +422,26 @@ std::string Digits(const String& text) {
   return out;
 }
 
-// The kept game on the last day of a summer, its holiday, rankings
-// unlocked: the town plays on into the holiday night, whose season report
-// counts the season's sales up on its first page and turns its pages (each
-// captured); the night passes into the first day of autumn, where the event
-// engine opens the land-price ranking, tapped through to its reward; the
-// game then saves. The saved record holds the season's figure the report
-// showed and the money with the reward.
+// The kept road's town on the last day of its second summer, its holiday:
+// the player applies for the first rank, with which the ranking opens; the
+// town plays on into the holiday night, whose season report counts the
+// season's sales up on its first page and turns its pages (each
+// captured); the night passes into the first day of autumn, where the
+// event engine holds the land-price ranking, tapped through to its reward;
+// the game then saves. The saved record holds the season's figure the
+// report showed and the money with the reward.
 TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasonsRankingPaysIntoTheSavedMoney) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_UNLOCK_RANKING] = 1;
-  save.ints[AppData::SAVEI_MONTH] = 1;
-  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
-  save.ints[AppData::SAVEI_HOUR] = 11;
-  save.ints[AppData::SAVEI_TIME] = 120;
-  LayStore(GoldenStore(save.ToByteArray()));
+  EventPlayer player;
   std::map<std::string, stage::ui::RgbaPixels> shots;
-  int32_t town = -1, shown = -1, gone = -1, opened = -1, closed = -1, pages = -1, lastPage = -1;
+  int32_t rankScreens = 0, shown = -1, gone = -1, opened = -1, closed = -1, pages = -1, lastPage = -1;
   int32_t seasonFigure = INT32_MIN, countedTo = INT32_MIN;
   std::string drawnFigure;
   int64_t moneyAtOpen = -1, moneyAfter = -1, tableReward = -1;
   ByteArray record;
-  Player player;
-  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+  ApplyForTheFirstRank(player, rankScreens);
+  PlayFrom(14, player, [&](platform::SdlHost& host) {
+    const std::string name = TopName();
+    const int32_t town = player.Now();
     AppData& app = AppData::GetInstance();
     auto game = std::dynamic_pointer_cast<GameForm>(FormManager::GetInstance()->GetTopForm());
     auto* panel = game ? dynamic_cast<ReportPanel*>(game->uiReportSub_.get()) : nullptr;
@@ -431,15 +453,17 @@ TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasons
         pages = r.pageLength_;
       }
       if (r.currentPage_ != lastPage) lastPage = r.currentPage_, pages = std::max(pages, r.pageLength_);
-      // Each page 40 updates after it came (the first once its count-up
-      // has ended).
-      if (r.currentPage_ < r.pageLength_ && r.frameCount_ == (r.currentPage_ == 0 ? 60 : 40)) {
+      // Each page 20 updates after it came, the first once its count-up
+      // has ended (at its 25th; the kept road plays at the fast speed, whose
+      // pages last half as long).
+      if (r.currentPage_ < r.pageLength_ && r.frameCount_ >= (r.currentPage_ == 0 ? 30 : 20) &&
+          !shots.count("page-" + std::to_string(r.currentPage_))) {
         shots["page-" + std::to_string(r.currentPage_)] = host.Device()->ReadScreen();
         if (r.currentPage_ == 0) countedTo = r.profitValue_, drawnFigure = Digits(r.profit_);
       }
     }
     if (shown >= 0 && gone < 0 && !panel) gone = town;
-    if (opened < 0 && name == u"SubFormRankingSub") {
+    if (opened < 0 && name == "SubFormRankingSub") {
       opened = town;
       moneyAtOpen = app.GetMoney();
       tableReward = TableReward();
@@ -447,9 +471,7 @@ TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasons
     if (opened >= 0 && closed < 0) {
       const int32_t t = town - opened;
       if (t == 30) shots["ranking"] = host.Device()->ReadScreen();
-      // A tap every 12 frames moves the broadcast on.
-      if (t > 20) player.Click(20 + 12 * ((t - 20) / 12), t, 320, 300);
-      if (t > 20 && name == u"GameForm") {
+      if (t > 20 && name == "GameForm") {
         closed = town;
         moneyAfter = app.GetMoney();
         // The game's own save, as its hourly save runs it.
@@ -457,17 +479,17 @@ TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasons
         record = SavedRecord();
       }
     }
-    if (town == 2500 || (closed >= 0 && town == closed + 5)) host.Quit();
-  });
+    return closed >= 0 && town == closed + 5;
+  }, 3000);
   for (const auto& [k, p] : shots) KeepCapture(p, "season-night-" + k + ".png");
-  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK), 1) << "the applied rank";
   ASSERT_GE(shown, 0) << "the night brought the season report";
   ASSERT_GE(gone, shown) << "the report ended";
   ASSERT_NE(seasonFigure, INT32_MIN) << "the season's figure kept";
   EXPECT_EQ(countedTo, seasonFigure) << "the first page counts up to the season's figure";
   EXPECT_EQ(drawnFigure, std::to_string(seasonFigure)) << "and writes it";
-  // The balance and the land-price pages; a page of share prices follows
-  // only once an owner is found, and the kept town has found none.
+  // The balance and the land-price pages (a page of share prices follows
+  // once an owner is found).
   ASSERT_GE(pages, 2);
   for (int32_t p = 0; p < pages; ++p) EXPECT_TRUE(shots.count("page-" + std::to_string(p))) << "page " << p << " captured";
   ASSERT_GT(opened, gone) << "the first autumn day's event opened the ranking after the night";
