@@ -12,6 +12,8 @@
 
 #include "game/data/Data.h"
 #include "game/data/DataErrors.h"
+#include "game/data/Define.h"
+#include "game/data/Script.h"
 
 namespace ardel::game {
 
@@ -316,6 +318,23 @@ void Checker::People() {
 
 void Checker::Progression() {
   Fixed(d.eventData(), 0, EventData::ID::COUNT - 1, true);
+  // An hour a day never reaches keeps its event from ever running.
+  int32_t lastHour = -1;
+  for (int32_t h : Define::TIME_HOUR) lastHour += h;
+  for (const auto& p : d.eventData().Compacted()) {
+    if (p->termScript.IsNull()) continue;
+    for (const Array<int32_t>& row : p->termScript) {
+      if (row.IsNull() || row.Length() < 3 || row[0] != Script::Type::GameHour) continue;
+      const int32_t cmp = row[2];
+      const int32_t least = cmp == Script::COMPARA_OVER_UP ? row[1] + 1
+                            : cmp == Script::COMPARA_OVER || cmp == Script::COMPARA_EQUAL ? row[1]
+                                                                                          : 0;
+      if (least > lastHour)
+        Add(d.eventData().File(), p->id_, "termScript",
+            "asks for hour " + std::to_string(least) + ", past the day's last hour " + std::to_string(lastHour) +
+                ": the event never runs");
+    }
+  }
   Fixed(d.toastData(), 0, ToastData::ID::COUNT - 1);
   Fixed(d.popUpData(), 0, PopUpData::ID::COUNT - 1);
   Fixed(d.eventMsgData(), 0, 0);

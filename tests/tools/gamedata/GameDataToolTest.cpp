@@ -179,6 +179,8 @@ TEST_F(BundledData, TheValidatorNamesWhatTheCodeRelieson) {
       {"Map.txt", "map00.txt", "../map00.txt", "Map.toml record 0, field fileName_: must be a plain entry name"},
       {"Season.txt", "0\t4\t60\t30\t10\t0", "0\t3\t60\t30\t10", "Season.toml record 0, field weatherRate_: must hold 4 entries"},
       {"Product.txt", "\n107\t", "\n108\t", "Product.toml record 107: this fixed product id is missing"},
+      {"Event.txt", "3\t2\t12\t1\t1\t1\t133", "3\t2\t13\t1\t1\t1\t133",
+       "Event.toml record 13, field termScript: asks for hour 13, past the day's last hour 12"},
   };
   for (const Case& c : cases) {
     fs::remove_all(work_ / "xls");
