@@ -9,7 +9,6 @@
 // ARDEL_REPLAY_TRACE_EVENTS=1 prints each screen as it comes.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 #include <string>
 
@@ -277,7 +276,7 @@ TEST_F(TownEventsRoadTest, ASecondWintersAfternoonStartsTheFlowerCampaignWithIts
   player.answers["SubFormTownRevitalizationExecuteSub"] = [](EventPlayer& p) {
     if (p.On() >= 110) p.Click(320, 240);
   };
-  const int32_t frames = PlayFrom(17, player, [&](platform::SdlHost& host) {
+  PlayFrom(17, player, [&](platform::SdlHost& host) {
     const auto& campaign = AppData::GetInstance().townRevitalizationList_.at(0);
     if (player.Now() == 1) workingAtStart = campaign->IsWorking();
     if (auto* n = dynamic_cast<SubFormTownRevitalizationExecuteSub*>(TopForm()); n && player.On() == 100) {
@@ -288,7 +287,6 @@ TEST_F(TownEventsRoadTest, ASecondWintersAfternoonStartsTheFlowerCampaignWithIts
   }, 2600);
   KeepCapture(notice, "campaign-start.png");
   const auto& campaign = AppData::GetInstance().townRevitalizationList_.at(0);
-  std::cout << "frames " << frames << " " << name << " / " << text << std::endl;
   EXPECT_FALSE(workingAtStart);
   ASSERT_TRUE(player.opened.count("SubFormTownRevitalizationExecuteSub")) << "the start notice showed";
   EXPECT_TRUE(Told(player, "町おこし")) << "after its talk";
@@ -298,9 +296,7 @@ TEST_F(TownEventsRoadTest, ASecondWintersAfternoonStartsTheFlowerCampaignWithIts
   EXPECT_TRUE(campaign->IsWorking()) << "the campaign runs";
   EXPECT_EQ(AppData::GetInstance().GetMonth(), 3);
   ASSERT_GT(notice.width, 0);
-  EXPECT_GT(CountPixels(notice, 100, 60, 540, 420, [](int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }),
-            300)
-      << "the notice's texts drawn";
+  EXPECT_GT(CountPixels(notice, 100, 60, 540, 420, Dark), 300) << "the notice's texts drawn";
 }
 
 }  // namespace town_events_road
