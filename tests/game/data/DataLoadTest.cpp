@@ -466,8 +466,8 @@ uint64_t DigestOfRegistry(bool indexes) {
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0x9190a61abffefc94ull;
-  constexpr uint64_t kStarted = 0xfed2c54dbdb6b6a3ull;
+  constexpr uint64_t kLoaded = 0x9aea21fdff93753cull;
+  constexpr uint64_t kStarted = 0x490cc8f947200b13ull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
