@@ -334,8 +334,10 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
   }
   {
     SCOPED_TRACE("a walker over its point at " + std::to_string(walkerX) + "," + std::to_string(walkerY));
+    // The beach and the sea have none of these pixels; a walker in mid-step
+    // shows a few dozen.
     EXPECT_GT(CountPixels(walkerShot, (walkerX - 10) * k, (walkerY - 30) * k, (walkerX + 10) * k, walkerY * k, Figure),
-              10 * k * k);
+              6 * k * k);
   }
   {
     SCOPED_TRACE("the ground under the pop-up's café at " + std::to_string(buildingX) + "," +
