@@ -36,7 +36,7 @@ unity = $(if $(wildcard $(1)/CMakeCache.txt),,-DARDEL_UNITY=$(UNITY) -DARDEL_LIN
 load-flag = $(if $(LOAD),-- -l $(LOAD))
 
 .PHONY: deps test build check test-sanitize build-sanitize check-sanitize test-tsan build-tsan check-tsan \
-	fuzz check-fuzz bench run service clean
+	fuzz check-fuzz bench run service clean format
 
 deps:
 	@scripts/install-deps.sh
@@ -137,6 +137,11 @@ SERVICE_PORT ?= 8431
 SERVICE_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/island-service
 service: build
 	$(BUILD)/tests/ardel-online-standin serve "$(SERVICE_DIR)" $(SERVICE_PORT)
+
+# Puts every C++ file in the tree's one format (.clang-format); the test
+# `format` fails on a file out of it.
+format: deps
+	python3 scripts/format.py
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

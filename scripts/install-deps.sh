@@ -43,6 +43,8 @@ packages=(
   clang libclang-rt-14-dev
   # a faster linker for every build (used when found)
   lld
+  # the tree's one format (make format, the test format)
+  clang-format
 )
 
 missing=()
