@@ -129,7 +129,9 @@ class PeerReporter : public benchmark::ConsoleReporter {
       const auto small = times_.find(name + "/" + std::to_string(SIZE_SMALL));
       const auto large = times_.find(name + "/" + std::to_string(SIZE_LARGE));
       if (small == times_.end() || large == times_.end()) continue;
-      if (!header) std::printf("\n%-58s %14s %14s %8s %6s\n", "reader growth (per iteration)", "256 KiB", "4 MiB", "ratio", "goal");
+      if (!header)
+        std::printf("\n%-58s %14s %14s %8s %6s\n", "reader growth (per iteration)", "256 KiB", "4 MiB", "ratio",
+                    "goal");
       header = true;
       const double ratio = large->second / small->second;
       std::printf("%-58s %14.1f %14.1f %8.2f %6.2f %s\n", name.c_str(), small->second, large->second, ratio, goal,

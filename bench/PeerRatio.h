@@ -141,15 +141,17 @@ constexpr int64_t SIZE_LARGE = 4 * 1024 * 1024;
 #define ARDEL_GAME_GOAL(name, ...) \
   [[maybe_unused]] static const bool name##_game_goal = ::ardel::bench::GameGoal(#name, __VA_ARGS__)
 
-#define ARDEL_GROWTH_GOAL(name, maxRatio, ...)                                              \
-  BENCHMARK(name)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);                  \
-  [[maybe_unused]] static const bool name##_growth_goal = ::ardel::bench::GrowthGoal(#name, maxRatio __VA_OPT__(, ) __VA_ARGS__)
+#define ARDEL_GROWTH_GOAL(name, maxRatio, ...)                             \
+  BENCHMARK(name)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond); \
+  [[maybe_unused]] static const bool name##_growth_goal =                  \
+      ::ardel::bench::GrowthGoal(#name, maxRatio __VA_OPT__(, ) __VA_ARGS__)
 
 // Another measure of a growth benchmark: its counter `counter`.
-#define ARDEL_GROWTH_COUNTER_GOAL(name, maxRatio, counter) \
-  [[maybe_unused]] static const bool name##_##counter##_growth_goal = ::ardel::bench::GrowthGoal(#name, maxRatio, #counter)
+#define ARDEL_GROWTH_COUNTER_GOAL(name, maxRatio, counter)            \
+  [[maybe_unused]] static const bool name##_##counter##_growth_goal = \
+      ::ardel::bench::GrowthGoal(#name, maxRatio, #counter)
 
 #define ARDEL_SIZE_STEPS RangeMultiplier(4)->Range(16 * 1024, ::ardel::bench::SIZE_LARGE)->Unit(benchmark::kMillisecond)
 #define ARDEL_SIZE_GOAL(name, maxRatio) \
-  BENCHMARK(name)->ARDEL_SIZE_STEPS;     \
+  BENCHMARK(name)->ARDEL_SIZE_STEPS;    \
   [[maybe_unused]] static const bool name##_size_goal = ::ardel::bench::SizeGoal(#name, maxRatio)

@@ -44,7 +44,8 @@ BENCHMARK(BM_GetStringShiftJis);
 
 // About `units` units of text with the markers <0> to <9> spread through it.
 String MarkedText(int64_t units) {
-  const std::u16string line = u"<0>さんが港で<1>を<2>匹買いました。Harbour <3> at <4>:<5>, <6> and <7> left <8> for <9>.\n";
+  const std::u16string line =
+      u"<0>さんが港で<1>を<2>匹買いました。Harbour <3> at <4>:<5>, <6> and <7> left <8> for <9>.\n";
   std::u16string text;
   text.reserve(static_cast<std::size_t>(units) + line.size());
   while (static_cast<int64_t>(text.size()) < units) text += line;

@@ -51,8 +51,8 @@ void BM_TwoHundredMixedLabelsPerFrame(benchmark::State& state) {
   ardel::stage::ui::Graphics g;
   for (auto _ : state) {
     for (size_t i = 0; i < texts.size(); ++i) {
-      g.DrawString(texts[i], 400, static_cast<float>(i), ardel::stage::ui::Graphics::ANCHOR_CENTER |
-                                                             ardel::stage::ui::Graphics::ANCHOR_TOP);
+      g.DrawString(texts[i], 400, static_cast<float>(i),
+                   ardel::stage::ui::Graphics::ANCHOR_CENTER | ardel::stage::ui::Graphics::ANCHOR_TOP);
     }
   }
   benchmark::DoNotOptimize(labels->count);

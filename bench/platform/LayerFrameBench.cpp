@@ -3,7 +3,6 @@
 // layer's texture. Reports frames per second and draw calls per frame.
 #include <benchmark/benchmark.h>
 
-
 #include "bench/platform/LlvmpipeBackend.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Material.h"

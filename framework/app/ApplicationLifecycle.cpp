@@ -17,6 +17,7 @@
 #include "framework/app/services/OnlineShellServices.h"
 #include "framework/app/services/PluginShellServices.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/JRandom.h"
 #include "framework/base/NumberText.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
@@ -24,7 +25,6 @@
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/graphics/sound/SoundPlayer.h"
-#include "framework/base/JRandom.h"
 #include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/ApplicationManager.h"
 #include "framework/io/runtime/Config.h"
@@ -93,10 +93,9 @@ void IApplication::HostCreate() {
     created_.store(true);
     // A recording or a replay repeats only with fixed random numbers; a run
     // with neither draws its own, whatever an earlier run in the process did.
-    java::util::JRandom::fix_.store(
-        Config::STAGE_EDITOR &&
-        (ActionReplay::CheckReplayFile() ||
-         io::PreferenceStore::Instance()->GetString(ActionReplay::PREF_RECORD, u"off") == String(u"on")));
+    java::util::JRandom::fix_.store(Config::STAGE_EDITOR && (ActionReplay::CheckReplayFile() ||
+                                                             io::PreferenceStore::Instance()->GetString(
+                                                                 ActionReplay::PREF_RECORD, u"off") == String(u"on")));
     OnAwake();
     // (The host object "ArdelFramework" and its children's OnCreate belong
     // to the host engine's component model, which this host does not have.)
@@ -112,7 +111,8 @@ void IApplication::HostCreate() {
     ActionReplay::Init();
     // Each start of a hosted module after its first puts its static fields back.
     if (Config::MULTIPLE_PACKAGE) {
-      const String current = ApplicationManager::IsRootApplication() ? String() : ApplicationManager::currentAssemblyName();
+      const String current =
+          ApplicationManager::IsRootApplication() ? String() : ApplicationManager::currentAssemblyName();
       if (ApplicationManager::CheckBackupedStaticFields(current)) {
         ApplicationManager::RestoreStaticFields(current);
       } else {

@@ -13,17 +13,17 @@
 #include "framework/app/ShellClock.h"
 #include "framework/app/services/PluginShellServices.h"
 #include "framework/app/services/SurfaceServices.h"
-#include "framework/io/runtime/ActionReplay.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/base/StringEx.h"
 #include "framework/base/services/LanguageServices.h"
-#include "framework/text/services/LanguageHostServices.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/component/UIComponent.h"
 #include "framework/graphics/layer/Offscreen.h"
+#include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/text/services/LanguageHostServices.h"
 
 namespace ardel::stage::ui {
 
@@ -107,8 +107,8 @@ int32_t Canvas::GetHeight() {
 // ---- key queries ----
 
 bool Canvas::RouteController(int32_t key, int32_t query, int32_t& answer) {
-  if ((key & KEY_GAMEPAD) == 0 || key == KEY_GAMEPAD1 || key == KEY_GAMEPAD2 || key == KEY_GAMEPAD ||
-      key == KEY_ZL || key == KEY_ZR) {
+  if ((key & KEY_GAMEPAD) == 0 || key == KEY_GAMEPAD1 || key == KEY_GAMEPAD2 || key == KEY_GAMEPAD || key == KEY_ZL ||
+      key == KEY_ZR) {
     return false;
   }
   // Controller keys: with controller support off every answer is false.
@@ -116,7 +116,11 @@ bool Canvas::RouteController(int32_t key, int32_t query, int32_t& answer) {
   if (index < 0) {
     answer = 0;
   } else {
-    answer = (query == 0 ? GetJoystickPress(index) : query == 1 ? GetJoystickUp(index) : GetJoystickDown(index)) ? 1 : 0;
+    answer = (query == 0   ? GetJoystickPress(index)
+              : query == 1 ? GetJoystickUp(index)
+                           : GetJoystickDown(index))
+                 ? 1
+                 : 0;
   }
   return true;
 }
@@ -310,11 +314,13 @@ void Canvas::UpdateSoftLabel() {
 
 void Canvas::RegistBackSoftLabel(const String& label) {
   const String l = Lower(label);
-  if (std::find(backSoftLabels_.begin(), backSoftLabels_.end(), l) == backSoftLabels_.end()) backSoftLabels_.push_back(l);
+  if (std::find(backSoftLabels_.begin(), backSoftLabels_.end(), l) == backSoftLabels_.end())
+    backSoftLabels_.push_back(l);
 }
 void Canvas::RegistMenuSoftLabel(const String& label) {
   const String l = Lower(label);
-  if (std::find(menuSoftLabels_.begin(), menuSoftLabels_.end(), l) == menuSoftLabels_.end()) menuSoftLabels_.push_back(l);
+  if (std::find(menuSoftLabels_.begin(), menuSoftLabels_.end(), l) == menuSoftLabels_.end())
+    menuSoftLabels_.push_back(l);
 }
 void Canvas::UnregistBackSoftLabel(const String& label) { std::erase(backSoftLabels_, Lower(label)); }
 void Canvas::UnregistMenuSoftLabel(const String& label) { std::erase(menuSoftLabels_, Lower(label)); }
@@ -468,8 +474,7 @@ String Canvas::BrowserPage(const String& url, const String& langCode) {
   String page = WithLanguageParameter(url, langCode);
   const String package = MarketPackage(page.str());
   if (!package.IsNull()) {
-    page = StorePage(package) +
-           String(u"&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_campaign%3Dgm") +
+    page = StorePage(package) + String(u"&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_campaign%3Dgm") +
            String::FromUtf8(std::to_string(Config::PID));
   }
   // Pages are opened over https.
@@ -493,7 +498,8 @@ bool Canvas::OpenBrowser(const String& url) {
         [page] {
           IApplication* app = IApplication::GetCurrentApp();
           if (app) {
-            if (auto m = app->GetFormManager()) m->ProcessEvent(AppEvent(AppEventType::Browser, {java::util::Object(page)}));
+            if (auto m = app->GetFormManager())
+              m->ProcessEvent(AppEvent(AppEventType::Browser, {java::util::Object(page)}));
             lastOpenBrowserFrame_.store(app->GetTotalFrames());
           }
           const String shown = BrowserPage(page, Service<util::LanguageServices>::Get()->GetLanguageCode());
@@ -551,7 +557,9 @@ void Canvas::Fullscreen(bool on) {
   Service<native::StatusBarServices>::Get()->Fullscreen(on);
 }
 
-bool Canvas::IsLinearFilterEnable() const { return Service<native::PluginShellServices>::Get()->AntiAliasingLevel() != 0; }
+bool Canvas::IsLinearFilterEnable() const {
+  return Service<native::PluginShellServices>::Get()->AntiAliasingLevel() != 0;
+}
 
 String Canvas::ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode) {
   return Service<native::PluginShellServices>::Get()->ImeOnBlock(text, displayMode, inputMode);

@@ -38,14 +38,13 @@ class Canvas : public CanvasServices, public CanvasController {
   static constexpr int32_t KEYID_0 = 0, KEYID_ASTERISK = 10, KEYID_POUND = 11, KEYID_LEFT = 16, KEYID_UP = 17,
                            KEYID_RIGHT = 18, KEYID_DOWN = 19, KEYID_SELECT = 20, KEYID_SOFT1 = 21, KEYID_SOFT2 = 22,
                            KEYID_SOFT3 = 23, KEYID_SOFT4 = 24, KEYID_USER1 = 25, KEYID_B_BACK = 31;
-  static constexpr int32_t KEY_0 = 1, KEY_1 = 2, KEY_2 = 4, KEY_3 = 8, KEY_4 = 16, KEY_5 = 32, KEY_6 = 64,
-                           KEY_7 = 128, KEY_8 = 256, KEY_9 = 512, KEY_ASTERISK = 1024, KEY_POUND = 2048,
-                           KEY_GAMEPAD1 = 4096, KEY_GAMEPAD2 = 8192, KEY_GAMEPAD = 12288, KEY_LEFT = 65536,
-                           KEY_UP = 131072, KEY_RIGHT = 262144, KEY_DOWN = 524288, KEY_SELECT = 1048576,
-                           KEY_SOFT1 = 2097152, KEY_SOFT2 = 4194304, KEY_SOFT3 = 8388608, KEY_SOFT4 = 16777216,
-                           KEY_USER1 = 33554432, KEY_USER2 = 67108864, KEY_USER3 = 134217728,
-                           KEY_USER4 = 268435456, KEY_USER5 = 536870912, KEY_USER6 = 1073741824,
-                           KEY_B_BACK = INT32_MIN, KEY_BACK = Keypad::KEY_BACK;
+  static constexpr int32_t KEY_0 = 1, KEY_1 = 2, KEY_2 = 4, KEY_3 = 8, KEY_4 = 16, KEY_5 = 32, KEY_6 = 64, KEY_7 = 128,
+                           KEY_8 = 256, KEY_9 = 512, KEY_ASTERISK = 1024, KEY_POUND = 2048, KEY_GAMEPAD1 = 4096,
+                           KEY_GAMEPAD2 = 8192, KEY_GAMEPAD = 12288, KEY_LEFT = 65536, KEY_UP = 131072,
+                           KEY_RIGHT = 262144, KEY_DOWN = 524288, KEY_SELECT = 1048576, KEY_SOFT1 = 2097152,
+                           KEY_SOFT2 = 4194304, KEY_SOFT3 = 8388608, KEY_SOFT4 = 16777216, KEY_USER1 = 33554432,
+                           KEY_USER2 = 67108864, KEY_USER3 = 134217728, KEY_USER4 = 268435456, KEY_USER5 = 536870912,
+                           KEY_USER6 = 1073741824, KEY_B_BACK = INT32_MIN, KEY_BACK = Keypad::KEY_BACK;
   static constexpr int32_t KEY_A = 4097, KEY_B = 4098, KEY_X = 4100, KEY_Y = 4104, KEY_L = 4112, KEY_R = 4128,
                            KEY_ZL = 4160, KEY_ZR = 4224, KEY_PLUS = 4352, KEY_MINUS = 4608;
   static constexpr int32_t KEY_LSTICK_LEFT = 8193, KEY_LSTICK_RIGHT = 8194, KEY_LSTICK_UP = 8196,
@@ -56,12 +55,45 @@ class Canvas : public CanvasServices, public CanvasController {
 
   // The same keys for typed calls.
   enum class Keys : int32_t {
-    None = -1, Num0 = KEY_0, Num1 = KEY_1, Num2 = KEY_2, Num3 = KEY_3, Num4 = KEY_4, Num5 = KEY_5, Num6 = KEY_6,
-    Num7 = KEY_7, Num8 = KEY_8, Num9 = KEY_9, Asterisk = KEY_ASTERISK, Pound = KEY_POUND, Left = KEY_LEFT,
-    Up = KEY_UP, Right = KEY_RIGHT, Down = KEY_DOWN, Select = KEY_SELECT, Soft1 = KEY_SOFT1, Soft2 = KEY_SOFT2,
-    Soft3 = KEY_SOFT3, Soft4 = KEY_SOFT4, User1 = KEY_USER1, User2 = KEY_USER2, User3 = KEY_USER3,
-    User4 = KEY_USER4, User5 = KEY_USER5, User6 = KEY_USER6, BBack = KEY_B_BACK, Back = KEY_BACK, A = KEY_A,
-    B = KEY_B, X = KEY_X, Y = KEY_Y, L = KEY_L, R = KEY_R, ZL = KEY_ZL, ZR = KEY_ZR, Plus = KEY_PLUS,
+    None = -1,
+    Num0 = KEY_0,
+    Num1 = KEY_1,
+    Num2 = KEY_2,
+    Num3 = KEY_3,
+    Num4 = KEY_4,
+    Num5 = KEY_5,
+    Num6 = KEY_6,
+    Num7 = KEY_7,
+    Num8 = KEY_8,
+    Num9 = KEY_9,
+    Asterisk = KEY_ASTERISK,
+    Pound = KEY_POUND,
+    Left = KEY_LEFT,
+    Up = KEY_UP,
+    Right = KEY_RIGHT,
+    Down = KEY_DOWN,
+    Select = KEY_SELECT,
+    Soft1 = KEY_SOFT1,
+    Soft2 = KEY_SOFT2,
+    Soft3 = KEY_SOFT3,
+    Soft4 = KEY_SOFT4,
+    User1 = KEY_USER1,
+    User2 = KEY_USER2,
+    User3 = KEY_USER3,
+    User4 = KEY_USER4,
+    User5 = KEY_USER5,
+    User6 = KEY_USER6,
+    BBack = KEY_B_BACK,
+    Back = KEY_BACK,
+    A = KEY_A,
+    B = KEY_B,
+    X = KEY_X,
+    Y = KEY_Y,
+    L = KEY_L,
+    R = KEY_R,
+    ZL = KEY_ZL,
+    ZR = KEY_ZR,
+    Plus = KEY_PLUS,
     Minus = KEY_MINUS
   };
 
@@ -70,8 +102,8 @@ class Canvas : public CanvasServices, public CanvasController {
                            KEYCODE_KEYPAD0 = 256, KEYCODE_KEYPAD_DIVIDE = 267, KEYCODE_KEYPAD_MULTIPLY = 268,
                            KEYCODE_KEYPAD_ENTER = 271, KEYCODE_UP = 273, KEYCODE_DOWN = 274, KEYCODE_RIGHT = 275,
                            KEYCODE_LEFT = 276, KEYCODE_HOME = 278, KEYCODE_F6 = 287, KEYCODE_F11 = 292,
-                           KEYCODE_F12 = 293,
-                           KEYCODE_RSHIFT = 303, KEYCODE_LSHIFT = 304, KEYCODE_RCTRL = 305, KEYCODE_LCTRL = 306;
+                           KEYCODE_F12 = 293, KEYCODE_RSHIFT = 303, KEYCODE_LSHIFT = 304, KEYCODE_RCTRL = 305,
+                           KEYCODE_LCTRL = 306;
 
   // The application frame in which a web page was last opened.
   static inline std::atomic<int32_t> lastOpenBrowserFrame_{-1};

@@ -41,10 +41,9 @@ struct AxisLine {
 };
 
 constexpr AxisLine kAxes[] = {{u"L-Stick-LR", 16}, {u"L-Stick-UD", 17}, {u"R-Stick-LR", 20}, {u"R-Stick-UD", 21}};
-constexpr AxisLine kButtons[] = {{u"Button A", 0},     {u"Button B", 1},    {u"Button X", 2},
-                                 {u"Button Y", 3},     {u"Button L", 6},    {u"Button R", 7},
-                                 {u"Button ZL", 8},    {u"Button ZR", 9},   {u"Button +", 10},
-                                 {u"Button -", 11},    {u"D-Pad Left", 12}, {u"D-Pad Up", 13},
+constexpr AxisLine kButtons[] = {{u"Button A", 0},     {u"Button B", 1},   {u"Button X", 2},    {u"Button Y", 3},
+                                 {u"Button L", 6},     {u"Button R", 7},   {u"Button ZL", 8},   {u"Button ZR", 9},
+                                 {u"Button +", 10},    {u"Button -", 11},  {u"D-Pad Left", 12}, {u"D-Pad Up", 13},
                                  {u"D-Pad Right", 14}, {u"D-Pad Down", 15}};
 
 }  // namespace

@@ -112,15 +112,19 @@ bool Canvas::ControllerPressesRow(int32_t first) {
     case KEYCODE_KEYPAD_ENTER:
       if (!IsJoystick()) return false;
       return (swapped ? upB() : upA()) || (top && top->JoystickYKeycode() == KEYCODE_KEYPAD_ENTER &&
-                                            GetJoystickUp(JOYSTICK_INDEX_Y) && PressedYButtonForm() == top);
+                                           GetJoystickUp(JOYSTICK_INDEX_Y) && PressedYButtonForm() == top);
     case KEYCODE_UP:
-      return IsJoystick() && (GetJoystickAxis(JOYSTICK_INDEX_StickLUp) < -0.5f || GetJoystickButton(JOYSTICK_INDEX_Up, false));
+      return IsJoystick() &&
+             (GetJoystickAxis(JOYSTICK_INDEX_StickLUp) < -0.5f || GetJoystickButton(JOYSTICK_INDEX_Up, false));
     case KEYCODE_DOWN:
-      return IsJoystick() && (GetJoystickAxis(JOYSTICK_INDEX_StickLUp) > 0.5f || GetJoystickButton(JOYSTICK_INDEX_Down, false));
+      return IsJoystick() &&
+             (GetJoystickAxis(JOYSTICK_INDEX_StickLUp) > 0.5f || GetJoystickButton(JOYSTICK_INDEX_Down, false));
     case KEYCODE_RIGHT:
-      return IsJoystick() && (GetJoystickAxis(JOYSTICK_INDEX_StickLLeft) > 0.5f || GetJoystickButton(JOYSTICK_INDEX_Right, false));
+      return IsJoystick() &&
+             (GetJoystickAxis(JOYSTICK_INDEX_StickLLeft) > 0.5f || GetJoystickButton(JOYSTICK_INDEX_Right, false));
     case KEYCODE_LEFT:
-      return IsJoystick() && (GetJoystickAxis(JOYSTICK_INDEX_StickLLeft) < -0.5f || GetJoystickButton(JOYSTICK_INDEX_Left, false));
+      return IsJoystick() &&
+             (GetJoystickAxis(JOYSTICK_INDEX_StickLLeft) < -0.5f || GetJoystickButton(JOYSTICK_INDEX_Left, false));
     case KEYCODE_F11:
       return GetJoystickUp(JOYSTICK_INDEX_ZL);
     case KEYCODE_F12:
@@ -198,8 +202,8 @@ void Canvas::DecideRow(size_t row) {
       std::shared_ptr<SurfaceServices> surfaces = Service<SurfaceServices>::Installed();
       return surfaces && surfaces->HasSurface() ? surfaces->FirstSurfaceWheelOrientation() : 0;
     }();
-    const bool vertical = orientation == 1 || (orientation == 0 && checkUpDownKeyCount_ > 0 && !chord &&
-                                               !verticalWheelScrollLock_);
+    const bool vertical =
+        orientation == 1 || (orientation == 0 && checkUpDownKeyCount_ > 0 && !chord && !verticalWheelScrollLock_);
     if (vertical) {
       if ((code == KEYCODE_DOWN && wheel < 0) || (code == KEYCODE_UP && wheel > 0)) {
         pressed = true;
@@ -251,8 +255,7 @@ bool Canvas::IgnoredKeyCode(int32_t keyCode, bool& result) {
   }
   // A phone without keyboard or pad has no use for these.
   if ((keyCode == u'e' || keyCode == u'q' || keyCode == KEYCODE_F11 || keyCode == KEYCODE_F12) &&
-      !Config::STAGE_EDITOR && Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && !hasKeyboard_ &&
-      !HasJoystick()) {
+      !Config::STAGE_EDITOR && Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && !hasKeyboard_ && !HasJoystick()) {
     result = false;
     return true;
   }

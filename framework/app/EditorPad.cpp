@@ -98,7 +98,8 @@ String* EditorPad::Field(std::u16string_view name) {
   if (name == u"L") return &L;
   if (name == u"R") return &R;
   if (name == u"Mode") return &Mode;
-  if (name.size() == 4 && name.substr(0, 3) == u"Num" && name[3] >= u'0' && name[3] <= u'9') return &Num[name[3] - u'0'];
+  if (name.size() == 4 && name.substr(0, 3) == u"Num" && name[3] >= u'0' && name[3] <= u'9')
+    return &Num[name[3] - u'0'];
   return nullptr;
 }
 

@@ -15,8 +15,8 @@ namespace ardel::stage::ui {
 namespace {
 
 bool HasBreak(const String& title) {
-  return !title.IsNull() && (title.str().find(u'\n') != std::u16string::npos ||
-                             title.str().find(u"<br>") != std::u16string::npos);
+  return !title.IsNull() &&
+         (title.str().find(u'\n') != std::u16string::npos || title.str().find(u"<br>") != std::u16string::npos);
 }
 
 std::shared_ptr<GuiOverlayServices> Gui() { return Service<GuiOverlayServices>::Get(); }
@@ -86,7 +86,8 @@ void GuiOverlay::EndGUI_InputCancel() { Close(2); }
 
 void GuiOverlay::CancelGUI_Dialog() {
   if (guiMode_ == GUI_MODE_DIALOG) {
-    const size_t i = static_cast<size_t>(std::clamp<int32_t>(guiSelect_, 0, static_cast<int32_t>(inputButtonsResult_.size()) - 1));
+    const size_t i =
+        static_cast<size_t>(std::clamp<int32_t>(guiSelect_, 0, static_cast<int32_t>(inputButtonsResult_.size()) - 1));
     Close(inputButtonsResult_.empty() ? 0 : inputButtonsResult_[i]);
   } else if (guiMode_ == GUI_MODE_INPUT) {
     EndGUI_InputCancel();

@@ -18,8 +18,8 @@ class GuiOverlay {
  public:
   static constexpr int32_t GUI_MODE_NONE = 0, GUI_MODE_INPUT = 1, GUI_MODE_DIALOG = 2;
   static constexpr int32_t LABEL_H = 45, BUTTON_W = 80, BUTTON_MAX_W = 120, BUTTON_H = 32, BUTTON_S_H = 16,
-                           BUTTON_S_FONTSIZE = 12, INPUTFIELD_W = 200, INPUTFIELD_H = 26, OFFSET = 12,
-                           OFFSET_FRAME = 4, BOX_W = 240, BOX_H = 127, MESSAGE_BOX_H = 160;
+                           BUTTON_S_FONTSIZE = 12, INPUTFIELD_W = 200, INPUTFIELD_H = 26, OFFSET = 12, OFFSET_FRAME = 4,
+                           BOX_W = 240, BOX_H = 127, MESSAGE_BOX_H = 160;
 
   // The shell's overlays.
   static GuiOverlay& Instance();

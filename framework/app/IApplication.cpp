@@ -10,8 +10,8 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/Handler.h"
-#include "framework/app/services/SurfaceServices.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/services/SurfaceServices.h"
 #include "framework/base/BackgroundWork.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
@@ -45,7 +45,8 @@ bool IApplication::OnUiThread() {
   // A settings class whose static fields start from a function asks this
   // before the application is made.
   if (!created_.load()) {
-    util::Log::Print(u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませんか？");
+    util::Log::Print(
+        u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませんか？");
   }
   return uiThread_ && java::lang::JThread::IsCurrentThread(uiThread_);
 }

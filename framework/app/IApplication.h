@@ -29,9 +29,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/app/ShellLanguageHost.h"
 #include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/HostServices.h"
-#include "framework/app/ShellLanguageHost.h"
 #include "framework/base/Array.h"
 #include "framework/base/JThread.h"
 #include "framework/base/String.h"

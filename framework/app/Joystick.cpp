@@ -66,15 +66,24 @@ String Trim(const String& text) {
 
 int32_t Joystick::KeyCode(Buttons button) {
   switch (button) {
-    case Buttons::A: return Canvas::KEY_A;
-    case Buttons::B: return Canvas::KEY_B;
-    case Buttons::X: return Canvas::KEY_X;
-    case Buttons::Y: return Canvas::KEY_Y;
-    case Buttons::L: return Canvas::KEY_L;
-    case Buttons::R: return Canvas::KEY_R;
-    case Buttons::ZL: return Canvas::KEY_ZL;
-    case Buttons::ZR: return Canvas::KEY_ZR;
-    default: return 0;
+    case Buttons::A:
+      return Canvas::KEY_A;
+    case Buttons::B:
+      return Canvas::KEY_B;
+    case Buttons::X:
+      return Canvas::KEY_X;
+    case Buttons::Y:
+      return Canvas::KEY_Y;
+    case Buttons::L:
+      return Canvas::KEY_L;
+    case Buttons::R:
+      return Canvas::KEY_R;
+    case Buttons::ZL:
+      return Canvas::KEY_ZL;
+    case Buttons::ZR:
+      return Canvas::KEY_ZR;
+    default:
+      return 0;
   }
 }
 

@@ -12,21 +12,21 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/app/services/PluginShellServices.h"
-#include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Arith.h"
 #include "framework/base/NumberText.h"
-#include "framework/io/runtime/Log.h"
-#include "framework/io/services/DisplayMetricsServices.h"
-#include "framework/io/services/FormManagerServices.h"
 #include "framework/graphics/component/UIComponent.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/serial/TypeName.h"
+#include "framework/io/services/DisplayMetricsServices.h"
+#include "framework/io/services/FormManagerServices.h"
 
 namespace ardel::stage::ui {
 
@@ -44,8 +44,9 @@ struct Entry {
 // correction), and the host's delta.
 Entry HostEntry(const HostTouch& t, float screenH) {
   const float hostY = t.y - PointerInput::StatusBarCorrection();
-  return Entry{t.fingerId, static_cast<float>(ToInt(t.x)), screenH - static_cast<float>(ToInt(hostY)),
-               t.deltaX, t.deltaY, t.deltaTime};
+  return Entry{
+      t.fingerId, static_cast<float>(ToInt(t.x)), screenH - static_cast<float>(ToInt(hostY)), t.deltaX, t.deltaY,
+      t.deltaTime};
 }
 
 // An event's pointer ids, positions and deltas, in list order.
@@ -89,7 +90,6 @@ bool PointerInput::OnTrackballEvent(const MotionEvent& evt) {
   if (auto surfaces = Service<SurfaceServices>::Installed()) surfaces->DeliverTrackballEvent(evt);
   return true;
 }
-
 
 int32_t PointerInput::TouchCount() { return Service<PointerHostServices>::Get()->TouchCount(); }
 
@@ -311,8 +311,7 @@ void PointerInput::UpdateMouse() {
   // The application's cursor follows the mouse (screen pixels, y down).
   if (m.present) IApplication::SetMouseCursor(type::Point(ToInt(x), ToInt(y), 0));
   auto surfaces = Service<SurfaceServices>::Installed();
-  const bool rightTouch =
-      m.right && surfaces && surfaces->CheckTouchRightComponent(ToInt(x), ToInt(y));
+  const bool rightTouch = m.right && surfaces && surfaces->CheckTouchRightComponent(ToInt(x), ToInt(y));
   if ((m.left || m.right) && onMousePinch_) {
     onMousePinch_ = false;
     if (surfaces) surfaces->ClearTouchEvents();
@@ -434,11 +433,13 @@ void PointerInput::CaptureAndReplay(HostMouse& m) {
   } else if (w == 1920 && h == 1080) {
     tables = Array<String>{u"1920:1080,_1920_1080_androidLand"};
   }
-  if (auto capturer = Service<form::FormManagerServices>::Installed()) capturer->CaptureCurrentSurface(tables, nullptr, false, false);
+  if (auto capturer = Service<form::FormManagerServices>::Installed())
+    capturer->CaptureCurrentSurface(tables, nullptr, false, false);
 }
 
 bool PointerInput::IsFingerTouch() {
-  if (Service<PointerHostServices>::Get()->TouchCount() > 0 && ActionReplay::ActiveMode() != ActionReplay::Modes::Play) {
+  if (Service<PointerHostServices>::Get()->TouchCount() > 0 &&
+      ActionReplay::ActiveMode() != ActionReplay::Modes::Play) {
     return true;
   }
   return isReplayInput_;

@@ -11,8 +11,8 @@
 #include <map>
 #include <vector>
 
-#include "framework/app/MotionEvent.h"
 #include <optional>
+#include "framework/app/MotionEvent.h"
 
 #include "framework/app/services/PointerHostServices.h"
 
@@ -25,8 +25,7 @@ class PointerInput {
   static constexpr int32_t TOUCHEFFECT_WORK_X = 0, TOUCHEFFECT_WORK_Y = 1, TOUCHEFFECT_WORK_FRAME = 2,
                            TOUCHEFFECT_WORK_MAX = 3;
   // Host key codes of the zoom keys.
-  static constexpr int32_t KEYCODE_PLUS = 43, KEYCODE_MINUS = 45, KEYCODE_KEYPAD_MINUS = 269,
-                           KEYCODE_KEYPAD_PLUS = 270;
+  static constexpr int32_t KEYCODE_PLUS = 43, KEYCODE_MINUS = 45, KEYCODE_KEYPAD_MINUS = 269, KEYCODE_KEYPAD_PLUS = 270;
 
   // Converts the host's current touches into events.
   void OnInputUpdate();

@@ -83,14 +83,17 @@ class Array {
 
   // Element count; an absent array has none to give: null-reference error.
   int32_t Length() const {
-    if (!data_) [[unlikely]] array_detail::ThrowAbsent();
+    if (!data_) [[unlikely]]
+      array_detail::ThrowAbsent();
     return length_;
   }
   // Checked element access: outside the array, index-out-of-range error.
   T& operator[](int32_t index) const {
-    if (!data_) [[unlikely]] array_detail::ThrowAbsent();
+    if (!data_) [[unlikely]]
+      array_detail::ThrowAbsent();
     // (The length is never negative: one unsigned compare checks both ends.)
-    if (static_cast<uint32_t>(index) >= static_cast<uint32_t>(length_)) [[unlikely]] array_detail::ThrowOutside();
+    if (static_cast<uint32_t>(index) >= static_cast<uint32_t>(length_)) [[unlikely]]
+      array_detail::ThrowOutside();
     return data_[index];
   }
 

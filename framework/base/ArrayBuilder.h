@@ -26,7 +26,8 @@ class ArrayBuilder {
  public:
   // Room for `room` elements; more than an array can hold: overflow error.
   explicit ArrayBuilder(std::size_t room) : room_(room) {
-    if (room > static_cast<std::size_t>(INT32_MAX)) throw OverflowException("Arithmetic operation resulted in an overflow.");
+    if (room > static_cast<std::size_t>(INT32_MAX))
+      throw OverflowException("Arithmetic operation resulted in an overflow.");
     block_ = std::make_shared<T[]>(std::max<std::size_t>(room, 1));
   }
 

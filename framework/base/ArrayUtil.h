@@ -155,7 +155,6 @@ class ArrayUtil {
   }
 
  public:
-
   template <class L>
   static void QuickSort(L&& list, const CompareMethod<ElementOf<L>>& compare, const ChangeMethod& change) {
     if (AccessOf<L>::IsNull(list)) return;
@@ -248,14 +247,15 @@ class ArrayUtil {
   // or the list is absent. `equals` is any callable answering bool (an
   // EqualsMethod among them); an empty EqualsMethod: NullReferenceException.
   template <class L, class K, class F>
-    requires std::same_as<std::invoke_result_t<const F&, const ElementOf<L>&, const K&>, bool>
-  static int32_t Search(const L& list, const K& key, const F& equals) {
+  requires std::same_as < std::invoke_result_t < const F&, const ElementOf<L>
+  &, const K& >, bool > static int32_t Search(const L& list, const K& key, const F& equals) {
     if (AccessOf<L>::IsNull(list)) return -1;
     return Search(list, key, 0, AccessOf<L>::Count(list), equals);
   }
   template <class L, class K, class F>
-    requires std::same_as<std::invoke_result_t<const F&, const ElementOf<L>&, const K&>, bool>
-  static int32_t Search(const L& list, const K& key, int32_t index, int32_t length, const F& equals) {
+  requires std::same_as < std::invoke_result_t < const F&, const ElementOf<L>
+  &, const K& >,
+      bool > static int32_t Search(const L& list, const K& key, int32_t index, int32_t length, const F& equals) {
     using A = AccessOf<L>;
     if (!Range(list, index, length)) return -1;
     for (int32_t i = index; i < index + length; ++i) {

@@ -48,12 +48,10 @@ class BitUtil {
     return Join(static_cast<uint8_t>(high), static_cast<uint8_t>(low));
   }
   static int32_t Join(int16_t high, int16_t low) noexcept {
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(high)) << 16 |
-                                static_cast<uint16_t>(low));
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(high)) << 16 | static_cast<uint16_t>(low));
   }
   static int64_t Join(int32_t high, int32_t low) noexcept {
-    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32 |
-                                static_cast<uint32_t>(low));
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32 | static_cast<uint32_t>(low));
   }
 
   // [value >> 8 (arithmetic), the low 8 bits as a signed byte] in split_tmpB.

@@ -24,8 +24,7 @@ inline constexpr int64_t TICKS_PER_MILLISECOND = 10'000;
 // The first and the last tick of the range (0001-01-01T00:00:00 and
 // 9999-12-31T23:59:59.9999999), counted from 1970.
 inline constexpr Ticks MIN_DATE_TICKS = date::sys_days{date::year{1} / 1 / 1}.time_since_epoch();
-inline constexpr Ticks MAX_DATE_TICKS =
-    date::sys_days{date::year{10000} / 1 / 1}.time_since_epoch() - Ticks{1};
+inline constexpr Ticks MAX_DATE_TICKS = date::sys_days{date::year{10000} / 1 / 1}.time_since_epoch() - Ticks{1};
 
 // Whether a tick count from 1970 lies within the years 1 to 9999.
 constexpr bool InDateRange(Ticks t) noexcept { return t >= MIN_DATE_TICKS && t <= MAX_DATE_TICKS; }

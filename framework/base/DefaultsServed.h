@@ -135,9 +135,9 @@ class DefaultsServed {
 
 // The first statement of every default member body of a services class:
 // counts one serving of "Class::member".
-#define ARDEL_DEFAULT_SERVED()                                                                      \
-  do {                                                                                              \
-    static ::ardel::DefaultsServed::Counter& ardelDefaultServed_ =                                  \
+#define ARDEL_DEFAULT_SERVED()                                                                       \
+  do {                                                                                               \
+    static ::ardel::DefaultsServed::Counter& ardelDefaultServed_ =                                   \
         ::ardel::DefaultsServed::CounterOf(::ardel::DefaultsServed::MemberKey(__PRETTY_FUNCTION__)); \
-    ardelDefaultServed_.fetch_add(1, std::memory_order_relaxed);                                    \
+    ardelDefaultServed_.fetch_add(1, std::memory_order_relaxed);                                     \
   } while (false)

@@ -22,7 +22,9 @@ template <class T>
 bool IsNullElement(const T& v) {
   if constexpr (IsSharedPtr<T>::value) {
     return v == nullptr;
-  } else if constexpr (requires { { v.IsNull() } -> std::convertible_to<bool>; }) {
+  } else if constexpr (requires {
+                         { v.IsNull() } -> std::convertible_to<bool>;
+                       }) {
     return v.IsNull();
   } else {
     return false;
@@ -33,7 +35,9 @@ template <class T>
 bool SameElement(const T& a, const T& b) {
   if constexpr (IsSharedPtr<T>::value) {
     return a.get() == b.get();
-  } else if constexpr (requires { { a.SameAs(b) } -> std::convertible_to<bool>; }) {
+  } else if constexpr (requires {
+                         { a.SameAs(b) } -> std::convertible_to<bool>;
+                       }) {
     return a.SameAs(b);
   } else {
     return a == b;
@@ -51,7 +55,9 @@ bool ElementEquals(const T& a, const T& b) {
     } else {
       return false;
     }
-  } else if constexpr (requires { { a.SameAs(b) } -> std::convertible_to<bool>; } &&
+  } else if constexpr (requires {
+                         { a.SameAs(b) } -> std::convertible_to<bool>;
+                       } &&
                        !std::equality_comparable<T>) {
     return a.SameAs(b);
   } else {

@@ -24,13 +24,13 @@ template <class T>
 struct EnumInfo;
 
 template <class T>
-concept DescribedEnum = std::is_enum_v<T> && requires { EnumInfo<T>::members; };
+concept DescribedEnum = std::is_enum_v<T> && requires {
+  EnumInfo<T>::members;
+};
 
 // The integer value of an enumeration value.
 template <class T>
-  requires std::is_enum_v<T>
-constexpr int64_t EnumValue(T value) {
-  return static_cast<int64_t>(static_cast<std::underlying_type_t<T>>(value));
-}
+requires std::is_enum_v<T>
+constexpr int64_t EnumValue(T value) { return static_cast<int64_t>(static_cast<std::underlying_type_t<T>>(value)); }
 
 }  // namespace ardel

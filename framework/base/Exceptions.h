@@ -36,10 +36,10 @@ class Exception : public std::exception {
 };
 
 // Declares an exception kind; later areas declare theirs the same way.
-#define ARDEL_EXCEPTION_KIND(Name, Base)                       \
-  class Name : public Base {                                   \
-   public:                                                     \
-    using Base::Base;                                          \
+#define ARDEL_EXCEPTION_KIND(Name, Base)                             \
+  class Name : public Base {                                         \
+   public:                                                           \
+    using Base::Base;                                                \
     const char* KindName() const noexcept override { return #Name; } \
   };
 

@@ -94,11 +94,7 @@ class FastVector {
     return true;
   }
   // For an int element type Remove(int) is the removal by index.
-  bool Remove(const T& obj)
-    requires(!std::is_same_v<T, int32_t>)
-  {
-    return RemoveElement(obj);
-  }
+  bool Remove(const T& obj) requires(!std::is_same_v<T, int32_t>) { return RemoveElement(obj); }
   bool RemoveElementFast(const T& obj) {
     int32_t i = IndexOfFast(obj);
     if (i == -1) return false;
@@ -224,7 +220,8 @@ class FastVector {
       return false;
     }
     T Current() const {
-      if (!v_ || index_ < 0) throw InvalidOperationException("Enumeration has either not started or has already finished.");
+      if (!v_ || index_ < 0)
+        throw InvalidOperationException("Enumeration has either not started or has already finished.");
       return v_->elementData[index_];
     }
     [[noreturn]] void Reset() { throw NotSupportedException("Reset is not supported."); }

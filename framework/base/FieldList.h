@@ -114,7 +114,9 @@ inline MemberFlags AccessFlags_private() { return MemberFlags().Private(); }
 
 // A class that lists its fields with DescribeFields.
 template <class C>
-concept DescribesFields = requires(field_detail::AnyField& v) { C::DescribeFields(v); };
+concept DescribesFields = requires(field_detail::AnyField& v) {
+  C::DescribeFields(v);
+};
 
 // Walks C's fields: v(name, address, flags) for each, in declaration order.
 template <class C, class V>
@@ -127,10 +129,10 @@ void VisitFields(V& v) {
 // ---- Declaring and listing in one text ----
 
 #define ARDEL_FIELD_DECLARE_STATIC_(access, type, name, init, ...) \
- access:                                                           \
+  access:                                                          \
   static inline type name = init;
 #define ARDEL_FIELD_DECLARE_(access, type, name, init, ...) \
- access:                                                    \
+  access:                                                   \
   type name = init;
 #define ARDEL_FIELD_LIST_STATIC_(access, type, name, init, ...) \
   v(u"" #name, &name, ::ardel::field_detail::AccessFlags_##access() __VA_ARGS__);
@@ -139,12 +141,12 @@ void VisitFields(V& v) {
 
 // Declares the static fields of LIST and their DescribeFields; what follows
 // in the class is public.
-#define ARDEL_STATIC_FIELDS(LIST)      \
-  LIST(ARDEL_FIELD_DECLARE_STATIC_)    \
- public:                               \
-  template <class V>                   \
-  static void DescribeFields(V& v) {   \
-    LIST(ARDEL_FIELD_LIST_STATIC_)     \
+#define ARDEL_STATIC_FIELDS(LIST)    \
+  LIST(ARDEL_FIELD_DECLARE_STATIC_)  \
+ public:                             \
+  template <class V>                 \
+  static void DescribeFields(V& v) { \
+    LIST(ARDEL_FIELD_LIST_STATIC_)   \
   }
 
 // The same for the instance fields of class CLASS.

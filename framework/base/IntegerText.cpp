@@ -34,8 +34,10 @@ int64_t ParseDecimal(const String& s, int64_t min, int64_t max, const char* type
   bool tooLarge = false;
   for (; i < n && t[i] >= u'0' && t[i] <= u'9'; ++i) {
     unsigned d = t[i] - u'0';
-    if (magnitude > (UINT64_MAX - d) / 10) tooLarge = true;
-    else magnitude = magnitude * 10 + d;
+    if (magnitude > (UINT64_MAX - d) / 10)
+      tooLarge = true;
+    else
+      magnitude = magnitude * 10 + d;
   }
   if (i == first) IntegerFormatError();
   while (i < n && IsParseBlank(t[i])) ++i;
@@ -54,8 +56,10 @@ uint64_t ParseHex(const String& s, int bits, const char* type) {
   for (char16_t c : t) {
     int d = HexDigitValue(c);
     if (d < 0) IntegerFormatError();
-    if (value >> (bits - 4) != 0) tooWide = true;
-    else value = (value << 4) | static_cast<uint64_t>(d);
+    if (value >> (bits - 4) != 0)
+      tooWide = true;
+    else
+      value = (value << 4) | static_cast<uint64_t>(d);
   }
   if (tooWide) IntegerOverflowError(type);
   return value;

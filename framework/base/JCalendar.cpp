@@ -21,9 +21,7 @@ constexpr int64_t TICKS_PER_MINUTE = 60 * TICKS_PER_SECOND;
 constexpr int64_t TICKS_PER_HOUR = 60 * TICKS_PER_MINUTE;
 constexpr int64_t TICKS_PER_DAY = 24 * TICKS_PER_HOUR;
 
-[[noreturn]] void OutOfRange() {
-  throw ArgumentOutOfRangeException("The date-time lies outside the years 1 to 9999.");
-}
+[[noreturn]] void OutOfRange() { throw ArgumentOutOfRangeException("The date-time lies outside the years 1 to 9999."); }
 
 [[noreturn]] void NotAField(int32_t field) {
   throw NotSupportedException("Not a calendar field: " + std::to_string(field));
@@ -41,9 +39,7 @@ struct Civil {
   int32_t Year() const { return static_cast<int>(ymd.year()); }
   int32_t Month0() const { return static_cast<int32_t>(static_cast<unsigned>(ymd.month())) - 1; }
   int32_t Day() const { return static_cast<int32_t>(static_cast<unsigned>(ymd.day())); }
-  int32_t DayOfYear() const {
-    return static_cast<int32_t>((day - date::sys_days{ymd.year() / 1 / 1}).count()) + 1;
-  }
+  int32_t DayOfYear() const { return static_cast<int32_t>((day - date::sys_days{ymd.year() / 1 / 1}).count()) + 1; }
   int32_t DayOfWeek() const { return static_cast<int32_t>(date::weekday{day}.c_encoding()) + 1; }
   int32_t Hour() const { return static_cast<int32_t>(timeOfDay.count() / TICKS_PER_HOUR); }
   int32_t Minute() const { return static_cast<int32_t>(timeOfDay.count() / TICKS_PER_MINUTE % 60); }
@@ -76,8 +72,7 @@ Ticks AddTicks(Ticks t, int64_t amount, int64_t unit) {
   return Ticks{result};
 }
 
-constexpr std::array<const char16_t*, 7> WEEKDAY_EN = {u"Sun.", u"Mon.", u"Tue.", u"Wed.",
-                                                       u"Thu.", u"Fri.", u"Sat."};
+constexpr std::array<const char16_t*, 7> WEEKDAY_EN = {u"Sun.", u"Mon.", u"Tue.", u"Wed.", u"Thu.", u"Fri.", u"Sat."};
 constexpr std::array<const char16_t*, 7> WEEKDAY_JA = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
 
 }  // namespace
@@ -96,25 +91,45 @@ Ticks JCalendar::ZoneTime() const {
 
 int32_t JCalendar::Get(int32_t field) const {
   switch (field) {
-    case YEAR: case MONTH: case DAY_OF_MONTH: case DAY_OF_YEAR: case DAY_OF_WEEK: case AM_PM:
-    case HOUR: case HOUR_OF_DAY: case MINUTE: case SECOND: case MILLISECOND:
+    case YEAR:
+    case MONTH:
+    case DAY_OF_MONTH:
+    case DAY_OF_YEAR:
+    case DAY_OF_WEEK:
+    case AM_PM:
+    case HOUR:
+    case HOUR_OF_DAY:
+    case MINUTE:
+    case SECOND:
+    case MILLISECOND:
       break;
     default:
       NotAField(field);
   }
   Civil c(ZoneTime());
   switch (field) {
-    case YEAR: return c.Year();
-    case MONTH: return c.Month0();
-    case DAY_OF_MONTH: return c.Day();
-    case DAY_OF_YEAR: return c.DayOfYear();
-    case DAY_OF_WEEK: return c.DayOfWeek();
-    case AM_PM: return c.Hour() < 12 ? AM : PM;
-    case HOUR: return c.Hour() % 12;
-    case HOUR_OF_DAY: return c.Hour();
-    case MINUTE: return c.Minute();
-    case SECOND: return c.Second();
-    default: return c.Millisecond();
+    case YEAR:
+      return c.Year();
+    case MONTH:
+      return c.Month0();
+    case DAY_OF_MONTH:
+      return c.Day();
+    case DAY_OF_YEAR:
+      return c.DayOfYear();
+    case DAY_OF_WEEK:
+      return c.DayOfWeek();
+    case AM_PM:
+      return c.Hour() < 12 ? AM : PM;
+    case HOUR:
+      return c.Hour() % 12;
+    case HOUR_OF_DAY:
+      return c.Hour();
+    case MINUTE:
+      return c.Minute();
+    case SECOND:
+      return c.Second();
+    default:
+      return c.Millisecond();
   }
 }
 
@@ -146,15 +161,35 @@ void JCalendar::Shift(int32_t field, int64_t amount) {
   int64_t monthsPerUnit = 0;
   int64_t ticksPerUnit = 0;
   switch (field) {
-    case YEAR: monthsPerUnit = 12; break;
-    case MONTH: monthsPerUnit = 1; break;
-    case DAY_OF_MONTH: case DAY_OF_WEEK: case DAY_OF_YEAR: ticksPerUnit = TICKS_PER_DAY; break;
-    case AM_PM: ticksPerUnit = 12 * TICKS_PER_HOUR; break;
-    case HOUR: case HOUR_OF_DAY: ticksPerUnit = TICKS_PER_HOUR; break;
-    case MINUTE: ticksPerUnit = TICKS_PER_MINUTE; break;
-    case SECOND: ticksPerUnit = TICKS_PER_SECOND; break;
-    case MILLISECOND: ticksPerUnit = TICKS_PER_MILLISECOND; break;
-    default: NotAField(field);
+    case YEAR:
+      monthsPerUnit = 12;
+      break;
+    case MONTH:
+      monthsPerUnit = 1;
+      break;
+    case DAY_OF_MONTH:
+    case DAY_OF_WEEK:
+    case DAY_OF_YEAR:
+      ticksPerUnit = TICKS_PER_DAY;
+      break;
+    case AM_PM:
+      ticksPerUnit = 12 * TICKS_PER_HOUR;
+      break;
+    case HOUR:
+    case HOUR_OF_DAY:
+      ticksPerUnit = TICKS_PER_HOUR;
+      break;
+    case MINUTE:
+      ticksPerUnit = TICKS_PER_MINUTE;
+      break;
+    case SECOND:
+      ticksPerUnit = TICKS_PER_SECOND;
+      break;
+    case MILLISECOND:
+      ticksPerUnit = TICKS_PER_MILLISECOND;
+      break;
+    default:
+      NotAField(field);
   }
   Ticks zone = ZoneTime();
   // |amount| stays below 2^33 (two int32 apart), so months never overflow.

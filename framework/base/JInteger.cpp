@@ -16,9 +16,7 @@ int32_t JInteger::ParseInt(const String& s, int32_t radix) {
 
 String JInteger::ToString(int32_t i) { return FormatInt(i); }
 
-String JInteger::ToString(int32_t i, int32_t radix) {
-  return radix == 16 ? detail::SignedHex(i) : FormatInt(i);
-}
+String JInteger::ToString(int32_t i, int32_t radix) { return radix == 16 ? detail::SignedHex(i) : FormatInt(i); }
 
 String JInteger::ToBinaryString(int32_t i) { return detail::UnsignedPattern(static_cast<uint32_t>(i), 1); }
 String JInteger::ToHexString(int32_t i) { return detail::UnsignedPattern(static_cast<uint32_t>(i), 4); }

@@ -15,12 +15,8 @@ class JMath {
 
   static float Abs(float a) noexcept { return a < 0 ? -a : a; }
   static double Abs(double a) noexcept { return a < 0 ? -a : a; }
-  static int32_t Abs(int32_t a) noexcept {
-    return a < 0 ? static_cast<int32_t>(0u - static_cast<uint32_t>(a)) : a;
-  }
-  static int64_t Abs(int64_t a) noexcept {
-    return a < 0 ? static_cast<int64_t>(0u - static_cast<uint64_t>(a)) : a;
-  }
+  static int32_t Abs(int32_t a) noexcept { return a < 0 ? static_cast<int32_t>(0u - static_cast<uint32_t>(a)) : a; }
+  static int64_t Abs(int64_t a) noexcept { return a < 0 ? static_cast<int64_t>(0u - static_cast<uint64_t>(a)) : a; }
 
   static float Max(float a, float b) noexcept { return a >= b ? a : b; }
   static double Max(double a, double b) noexcept { return a >= b ? a : b; }

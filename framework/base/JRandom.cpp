@@ -12,8 +12,7 @@ std::atomic<JRandom::Logics> JRandom::logic_{JRandom::Logics::Default};
 namespace {
 
 int64_t CurrentTimeMillis() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -32,9 +31,12 @@ void JRandom::SetSeed(int64_t seed) {
 
 int32_t JRandom::NextInt() {
   switch (Logic()) {
-    case Logics::Xorshift128: return randomXor_.Next();
-    case Logics::Stage2018: return random2018_.Next();
-    default: return random_.Next();
+    case Logics::Xorshift128:
+      return randomXor_.Next();
+    case Logics::Stage2018:
+      return random2018_.Next();
+    default:
+      return random_.Next();
   }
 }
 

@@ -62,7 +62,9 @@ String JString::ValueOf(bool b) { return b ? u"True" : u"False"; }
 
 String JString::ValueOf(char16_t c) { return String(c); }
 
-String JString::ValueOf(const Array<char16_t>& data) { return String(data.data(), static_cast<std::size_t>(data.Length())); }
+String JString::ValueOf(const Array<char16_t>& data) {
+  return String(data.data(), static_cast<std::size_t>(data.Length()));
+}
 
 String JString::ValueOf(const Array<char16_t>& data, int32_t offset, int32_t count) {
   CheckRange(data.Length(), offset, count);

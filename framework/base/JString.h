@@ -58,17 +58,13 @@ class JString {
   // The same for an element of the untyped containers (Object::ToString);
   // only an Object itself, never a value converted to one.
   template <class O>
-    requires std::same_as<O, java::util::Object>
-  static String ValueOf(const O& obj) {
-    return obj.ToString();
-  }
+  requires std::same_as<O, java::util::Object>
+  static String ValueOf(const O& obj) { return obj.ToString(); }
   template <class T>
-    requires requires(const T& t) {
-      { t.ToString() } -> std::convertible_to<String>;
-    }
-  static String ValueOf(const std::shared_ptr<T>& obj) {
-    return obj ? String(obj->ToString()) : String(u"null");
+  requires requires(const T& t) {
+    { t.ToString() } -> std::convertible_to<String>;
   }
+  static String ValueOf(const std::shared_ptr<T>& obj) { return obj ? String(obj->ToString()) : String(u"null"); }
 
   // The framework's Shift_JIS decoder over `length` bytes from `offset`: a
   // byte 0x81-0x9F or 0xE0-0xEA leads a two-byte code, every other byte is a

@@ -16,11 +16,11 @@ struct JThread::State {
   std::atomic<Status> status{Status::NotStarted};
   std::atomic<std::thread::id> id{};
   std::atomic<Level> level{Level::Normal};
-  bool interrupted = false;   // under the sleep lock
-  bool foreign = false;       // a thread that is not the body of a JThread
+  bool interrupted = false;  // under the sleep lock
+  bool foreign = false;      // a thread that is not the body of a JThread
   std::function<void()> body;
 
-  std::mutex threadLock;      // guards `thread`
+  std::mutex threadLock;  // guards `thread`
   std::thread thread;
 
   ~State() {
@@ -184,10 +184,17 @@ void JThread::SetPriority(int32_t newPriority) {
   priority_ = newPriority;
   if (!thread_) return;
   switch (newPriority) {
-    case NORM_PRIORITY: thread_->level = Level::Normal; break;
-    case MAX_PRIORITY: thread_->level = Level::Highest; break;
-    case MIN_PRIORITY: thread_->level = Level::Lowest; break;
-    default: break;
+    case NORM_PRIORITY:
+      thread_->level = Level::Normal;
+      break;
+    case MAX_PRIORITY:
+      thread_->level = Level::Highest;
+      break;
+    case MIN_PRIORITY:
+      thread_->level = Level::Lowest;
+      break;
+    default:
+      break;
   }
 }
 
@@ -243,13 +250,9 @@ std::shared_ptr<JThread> JThread::CurrentThread() {
   return entry;
 }
 
-bool JThread::IsCurrentThread(const JThread& thread) {
-  return thread.thread_ && thread.thread_ == tlsCalling.state;
-}
+bool JThread::IsCurrentThread(const JThread& thread) { return thread.thread_ && thread.thread_ == tlsCalling.state; }
 
-bool JThread::IsCurrentThread(const std::shared_ptr<JThread>& thread) {
-  return thread && IsCurrentThread(*thread);
-}
+bool JThread::IsCurrentThread(const std::shared_ptr<JThread>& thread) { return thread && IsCurrentThread(*thread); }
 
 bool JThread::Equals(std::thread::id id) const noexcept {
   return thread_ && thread_->status != Status::NotStarted && thread_->id.load() == id;

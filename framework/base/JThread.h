@@ -135,7 +135,6 @@ class JThread : public JObject {
   enum class Level { Normal, Highest, Lowest };
 
  protected:
-
   struct ThreadRegistry {
     std::mutex lock_;
     std::vector<std::shared_ptr<JThread>> threadBuffer_;

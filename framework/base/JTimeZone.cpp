@@ -7,8 +7,7 @@ namespace ardel::java::util {
 
 using ardel::stage::native::JavaPluginCalls;
 
-JTimeZone::JTimeZone(const String& id)
-    : id_(id), utcOffset_(CheckedOffset(id)), timezone_(id, utcOffset_) {}
+JTimeZone::JTimeZone(const String& id) : id_(id), utcOffset_(CheckedOffset(id)), timezone_(id, utcOffset_) {}
 
 int64_t JTimeZone::CheckedOffset(const String& id) {
   if (id.IsNull()) throw ArgumentNullException("The time zone identifier is absent.");

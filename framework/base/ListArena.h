@@ -152,8 +152,7 @@ using ArenaList = std::vector<T, ListArenaAllocator<T>>;
 
 // A list compares equal to a plain one of the same entries, as two lists do.
 template <class T, class A>
-  requires(!std::is_same_v<A, ListArenaAllocator<T>>)
-bool operator==(const ArenaList<T>& a, const std::vector<T, A>& b) {
+requires(!std::is_same_v<A, ListArenaAllocator<T>>) bool operator==(const ArenaList<T>& a, const std::vector<T, A>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 

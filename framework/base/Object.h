@@ -33,8 +33,7 @@ class Object {
   Object(std::nullptr_t) noexcept {}
   Object(const char16_t* text) : Object(String(text)) {}
   template <class T>
-    requires(!std::is_same_v<std::decay_t<T>, Object> && !std::is_pointer_v<std::decay_t<T>>)
-  Object(T&& value) {
+  requires(!std::is_same_v<std::decay_t<T>, Object> && !std::is_pointer_v<std::decay_t<T>>) Object(T&& value) {
     using V = std::decay_t<T>;
     if (IsNullElement(value)) return;
     type_ = &TypeOf<V>();
@@ -170,10 +169,9 @@ class Object {
   // One descriptor per type, shared by the whole program (inline function statics).
   template <class V>
   static const TypeOps& TypeOf() noexcept {
-    static const TypeOps ops{
-        [](const Object& a, const Object& b) { return ElementEquals(a.Cast<V>(), b.Cast<V>()); },
-        [](const Object& a, const Object& b) { return SameElement(a.Cast<V>(), b.Cast<V>()); },
-        [](const Object& a) { return TextOf(a.Cast<V>()); }, EachOf<V>()};
+    static const TypeOps ops{[](const Object& a, const Object& b) { return ElementEquals(a.Cast<V>(), b.Cast<V>()); },
+                             [](const Object& a, const Object& b) { return SameElement(a.Cast<V>(), b.Cast<V>()); },
+                             [](const Object& a) { return TextOf(a.Cast<V>()); }, EachOf<V>()};
     return ops;
   }
 

@@ -61,7 +61,8 @@ bool IsExceptionConstructor(const std::string& function) {
 backtrace_state* State() {
   // Made on first need and kept for the process (it reads the debug
   // information lazily; threaded use is safe).
-  static backtrace_state* state = backtrace_create_state(nullptr, 1, [](void*, const char*, int) {}, nullptr);
+  static backtrace_state* state = backtrace_create_state(
+      nullptr, 1, [](void*, const char*, int) {}, nullptr);
   return state;
 }
 

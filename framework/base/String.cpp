@@ -29,8 +29,10 @@ std::string String::ToUtf8() const { return null_ ? std::string("null") : Utf16T
 std::ostream& operator<<(std::ostream& os, const String& s) { return os << s.ToUtf8(); }
 
 void PrintTo(const String& s, std::ostream* os) {
-  if (s.IsNull()) *os << "(absent)";
-  else *os << '"' << s.ToUtf8() << '"';
+  if (s.IsNull())
+    *os << "(absent)";
+  else
+    *os << '"' << s.ToUtf8() << '"';
 }
 
 }  // namespace ardel

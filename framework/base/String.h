@@ -97,9 +97,7 @@ class String {
   friend String operator+(const char16_t* a, const String& b) { return String(a) += b; }
   friend String operator+(String a, char16_t c) { return a += c; }
 
-  std::size_t Hash() const noexcept {
-    return null_ ? 0x9e3779b9u : std::hash<std::u16string>()(str_);
-  }
+  std::size_t Hash() const noexcept { return null_ ? 0x9e3779b9u : std::hash<std::u16string>()(str_); }
 
  private:
   std::u16string str_;

@@ -57,7 +57,8 @@ ByteArray StringEx::GetBytes(const String& str) {
   // Sized once and written in place, without a text in between.
   const std::u16string_view units = str.view();
   const std::size_t length = Utf8Length(units);
-  if (length > static_cast<std::size_t>(INT32_MAX)) throw OverflowException("Arithmetic operation resulted in an overflow.");
+  if (length > static_cast<std::size_t>(INT32_MAX))
+    throw OverflowException("Arithmetic operation resulted in an overflow.");
   // Every byte is written by the encoder.
   ByteArray bytes = ByteArray::ForOverwrite(static_cast<int32_t>(length));
   Utf16ToUtf8(units, reinterpret_cast<char*>(bytes.data()));

@@ -112,7 +112,6 @@ std::size_t CountUnit(const char16_t* u, std::size_t n, char16_t c) {
   return count;
 }
 
-
 std::size_t Utf8Width(char16_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -249,7 +248,8 @@ void StringUtil::ReplaceInto(const String& value, const String& args, String& in
   // translating does not depend on the text being filled.
   std::vector<String>& translated = room.translated;
   translated.clear();
-  for (const String& piece : pieces) translated.push_back(Service<LanguageServices>::Get()->TranslateText(piece, false));
+  for (const String& piece : pieces)
+    translated.push_back(Service<LanguageServices>::Get()->TranslateText(piece, false));
   if (!SanSanRemove() && FillInOnePass(value.str(), translated, room.texts, room.filled)) {
     into.Assign(room.filled);
     return;
@@ -285,8 +285,7 @@ String StringUtil::Replace(const String& value, const String& oldStr, const Stri
   return String(std::move(out));
 }
 
-Array<String> StringUtil::Split(const String& text, const String& sep, bool trim, bool excludeZeroLength,
-                                bool escape) {
+Array<String> StringUtil::Split(const String& text, const String& sep, bool trim, bool excludeZeroLength, bool escape) {
   if (text.IsNullOrEmpty()) return Array<String>(0);
   const std::u16string& t = text.str();
   const std::u16string& s = sep.str();
@@ -299,7 +298,8 @@ Array<String> StringUtil::Split(const String& text, const String& sep, bool trim
     const std::size_t n = t.size();
     const char16_t c = s[0];
     const std::size_t count = CountUnit(u, n, c) + 1;
-    if (count > static_cast<std::size_t>(INT32_MAX)) throw OverflowException("Arithmetic operation resulted in an overflow.");
+    if (count > static_cast<std::size_t>(INT32_MAX))
+      throw OverflowException("Arithmetic operation resulted in an overflow.");
     ArrayBuilder<String> pieces(count);
     std::size_t start = 0;
     auto piece = [&](std::size_t stop) {
@@ -334,12 +334,11 @@ Array<String> StringUtil::Split(const String& text, const String& sep, bool trim
     // Counted first, so the pieces are made in their array: one find per
     // separator, one text per piece.
     const std::u16string_view all(t);
-    auto next = [&all, &s](std::size_t from) {
-      return s.size() == 1 ? all.find(s[0], from) : all.find(s, from);
-    };
+    auto next = [&all, &s](std::size_t from) { return s.size() == 1 ? all.find(s[0], from) : all.find(s, from); };
     std::size_t count = 1;
     for (std::size_t p = next(0); p != std::u16string_view::npos; p = next(p + s.size())) ++count;
-    if (count > static_cast<std::size_t>(INT32_MAX)) throw OverflowException("Arithmetic operation resulted in an overflow.");
+    if (count > static_cast<std::size_t>(INT32_MAX))
+      throw OverflowException("Arithmetic operation resulted in an overflow.");
     Array<String> out(static_cast<int32_t>(count));
     int32_t kept = 0;
     for (std::size_t start = 0;;) {
@@ -419,10 +418,17 @@ String StringUtil::Escape(const String& text) {
     }
     if (++i >= t.size()) break;
     switch (t[i]) {
-      case u't': out += u'\t'; break;
-      case u'n': out += u'\n'; break;
-      case u'\\': out += u'\\'; break;
-      default: break;  // an unknown escape drops both units
+      case u't':
+        out += u'\t';
+        break;
+      case u'n':
+        out += u'\n';
+        break;
+      case u'\\':
+        out += u'\\';
+        break;
+      default:
+        break;  // an unknown escape drops both units
     }
   }
   return String(std::move(out));

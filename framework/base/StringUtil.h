@@ -56,8 +56,8 @@ class StringUtil {
   // built so far is not empty; an absent argument adds no text of its own.
   // (A std::u16string first argument is the builder of the form below.)
   template <class Sep, class... Args>
-    requires std::convertible_to<const Sep&, String> && (!std::same_as<Sep, std::u16string>)
-  static String Join(const Sep& sep, const Args&... args) {
+  requires std::convertible_to<const Sep&, String> &&(!std::same_as<Sep, std::u16string>)static String
+      Join(const Sep& sep, const Args&... args) {
     std::u16string sb;
     Join(sb, String(sep), args...);
     return String(std::move(sb));

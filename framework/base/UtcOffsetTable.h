@@ -44,10 +44,10 @@ class UtcOffsetTable {
   static std::unordered_map<std::u16string, int32_t> Build() {
     // Zones that came into the database after early 2015.
     static const std::unordered_set<std::u16string> later = {
-        u"America/Fort_Nelson", u"Asia/Barnaul", u"Asia/Tomsk", u"Europe/Astrakhan", u"Europe/Ulyanovsk",
-        u"Asia/Yangon", u"Asia/Famagusta", u"Asia/Atyrau", u"Europe/Saratov", u"Europe/Kirov",
-        u"America/Punta_Arenas", u"Asia/Qostanay", u"America/Nuuk", u"Pacific/Kanton", u"Europe/Kyiv",
-        u"America/Ciudad_Juarez"};
+        u"America/Fort_Nelson", u"Asia/Barnaul",   u"Asia/Tomsk",           u"Europe/Astrakhan",
+        u"Europe/Ulyanovsk",    u"Asia/Yangon",    u"Asia/Famagusta",       u"Asia/Atyrau",
+        u"Europe/Saratov",      u"Europe/Kirov",   u"America/Punta_Arenas", u"Asia/Qostanay",
+        u"America/Nuuk",        u"Pacific/Kanton", u"Europe/Kyiv",          u"America/Ciudad_Juarez"};
     constexpr double kMarch2015 = 1426377600000.0;  // 2015-03-15T00:00:00Z
 
     std::unordered_map<std::u16string, int32_t> table;
@@ -67,6 +67,7 @@ class UtcOffsetTable {
     }
 
     // Identifiers the database does not define, and rows that keep their old values.
+    // clang-format off
     const std::pair<const char16_t*, int32_t> fixed[] = {
         {u"SystemV/HST10", H(-10)}, {u"AST", H(-9)}, {u"SystemV/YST9", H(-9)}, {u"SystemV/YST9YDT", H(-9)},
         {u"PST", H(-8)}, {u"SystemV/PST8", H(-8)}, {u"SystemV/PST8PDT", H(-8)}, {u"US/Pacific-New", H(-8)},
@@ -83,6 +84,7 @@ class UtcOffsetTable {
         {u"Chile/Continental", H(-3)}, {u"Antarctica/Palmer", H(-3)}, {u"America/Grand_Turk", H(-4)},
         {u"Eire", 0}, {u"Europe/Dublin", 0}, {u"Africa/Windhoek", H(1)}, {u"Antarctica/Vostok", H(6)},
         {u"Antarctica/Macquarie", H(11)}};
+    // clang-format on
     for (const auto& [id, offset] : fixed) table[id] = offset;
     return table;
   }

@@ -36,7 +36,8 @@ __attribute__((target("ssse3"))) void ThreeByteBlocks(const uint8_t* b, std::siz
   const __m128i leadHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 5, 4, 8, 7, 11, 10, 14, 13);
   const __m128i lastLo = _mm_setr_epi8(2, -1, 5, -1, 8, -1, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1);
   const __m128i lastHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 6, -1, 9, -1, 12, -1, 15, -1);
-  const __m128i shapeMask = _mm_set1_epi16(static_cast<short>(0xF0C0)), shape = _mm_set1_epi16(static_cast<short>(0xE080));
+  const __m128i shapeMask = _mm_set1_epi16(static_cast<short>(0xF0C0)),
+                shape = _mm_set1_epi16(static_cast<short>(0xE080));
   const __m128i contMask = _mm_set1_epi16(0x00C0), cont = _mm_set1_epi16(0x0080);
   const __m128i nibble = _mm_set1_epi16(0x0F00), low6 = _mm_set1_epi16(0x003F);
   const __m128i leadE0 = _mm_setzero_si128(), leadED = _mm_set1_epi16(0x0D00);
@@ -52,8 +53,8 @@ __attribute__((target("ssse3"))) void ThreeByteBlocks(const uint8_t* b, std::siz
                                        _mm_cmpeq_epi16(_mm_and_si128(last, contMask), cont));
     const __m128i narrowed = _mm_or_si128(_mm_cmpeq_epi16(high, leadE0), _mm_cmpeq_epi16(high, leadED));
     if (_mm_movemask_epi8(_mm_andnot_si128(narrowed, good)) != 0xFFFF) break;
-    const __m128i units = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(high, 4), _mm_slli_epi16(_mm_and_si128(lead, low6), 6)),
-                                       _mm_and_si128(last, low6));
+    const __m128i units = _mm_or_si128(
+        _mm_or_si128(_mm_slli_epi16(high, 4), _mm_slli_epi16(_mm_and_si128(lead, low6), 6)), _mm_and_si128(last, low6));
     marks = _mm_or_si128(marks, _mm_cmpeq_epi16(units, mark));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(o), units);
     o += 8;
@@ -72,7 +73,8 @@ __attribute__((target("ssse3"))) void ThreeByteUnits(const char16_t* u, std::siz
   const __m128i firstLast = _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1);
   const __m128i restTwo = _mm_setr_epi8(11, -1, 12, 13, -1, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1);
   const __m128i restLast = _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1);
-  const __m128i top5 = _mm_set1_epi16(static_cast<short>(0xF800)), surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+  const __m128i top5 = _mm_set1_epi16(static_cast<short>(0xF800)),
+                surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
   const __m128i low6 = _mm_set1_epi16(0x3F), cont = _mm_set1_epi16(0x80), lead = _mm_set1_epi16(0xE0);
   while (i + 8 <= n) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
@@ -165,7 +167,8 @@ __attribute__((target("ssse3"))) void MixedUnits(const char16_t* u, std::size_t 
   const __m128i restTwo = _mm_setr_epi8(11, -1, 12, 13, -1, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1);
   const __m128i restLast = _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1);
   const __m128i top9 = _mm_set1_epi16(static_cast<short>(0xFF80));
-  const __m128i top5 = _mm_set1_epi16(static_cast<short>(0xF800)), surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+  const __m128i top5 = _mm_set1_epi16(static_cast<short>(0xF800)),
+                surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
   const __m128i low6 = _mm_set1_epi16(0x3F), cont = _mm_set1_epi16(0x80);
   const __m128i lead2 = _mm_set1_epi16(0xC0), lead3 = _mm_set1_epi16(0xE0);
   const __m128i zero = _mm_setzero_si128();
@@ -203,7 +206,8 @@ __attribute__((target("ssse3"))) void MixedUnits(const char16_t* u, std::size_t 
     // The lead byte: the unit itself, or 110 and its top five bits, or 1110
     // and its top four; then the middle or the last bits, and the last.
     const __m128i first = _mm_or_si128(
-        _mm_or_si128(_mm_and_si128(ascii, v), _mm_andnot_si128(ascii, _mm_and_si128(small, _mm_or_si128(_mm_srli_epi16(v, 6), lead2)))),
+        _mm_or_si128(_mm_and_si128(ascii, v),
+                     _mm_andnot_si128(ascii, _mm_and_si128(small, _mm_or_si128(_mm_srli_epi16(v, 6), lead2)))),
         _mm_andnot_si128(small, _mm_or_si128(_mm_srli_epi16(v, 12), lead3)));
     const __m128i second = _mm_or_si128(_mm_and_si128(small, last), _mm_andnot_si128(small, middle));
     const __m128i two = _mm_or_si128(first, _mm_slli_epi16(second, 8));
@@ -212,11 +216,13 @@ __attribute__((target("ssse3"))) void MixedUnits(const char16_t* u, std::size_t 
     const uint32_t below = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(small, small))) & 0xFFu;
     const PackShuffle& lo = kPackShuffles.entry[(ones & 0xFu) | (below & 0xFu) << 4];
     const PackShuffle& hi = kPackShuffles.entry[ones >> 4 | (below >> 4) << 4];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
-                     _mm_shuffle_epi8(_mm_unpacklo_epi16(two, third), _mm_load_si128(reinterpret_cast<const __m128i*>(lo.shuffle))));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(p),
+        _mm_shuffle_epi8(_mm_unpacklo_epi16(two, third), _mm_load_si128(reinterpret_cast<const __m128i*>(lo.shuffle))));
     p += lo.length;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
-                     _mm_shuffle_epi8(_mm_unpackhi_epi16(two, third), _mm_load_si128(reinterpret_cast<const __m128i*>(hi.shuffle))));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(p),
+        _mm_shuffle_epi8(_mm_unpackhi_epi16(two, third), _mm_load_si128(reinterpret_cast<const __m128i*>(hi.shuffle))));
     p += hi.length;
     i += 8;
   }
@@ -391,12 +397,15 @@ namespace {
 std::size_t CountUnits(std::u16string_view u, std::size_t i, std::size_t stop, std::size_t& len) noexcept {
   for (; i < stop; ++i) {
     const char16_t c = u[i];
-    if (c < 0x80) len += 1;
-    else if (c < 0x800) len += 2;
+    if (c < 0x80)
+      len += 1;
+    else if (c < 0x800)
+      len += 2;
     else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < u.size() && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
       len += 4;
       ++i;
-    } else len += 3;
+    } else
+      len += 3;
   }
   return i;
 }
@@ -432,7 +441,8 @@ std::size_t Utf8Length(std::u16string_view u) noexcept {
       continue;
     }
     // Each lane goes down by at most 2 a block: drained before it could wrap.
-    less = _mm_add_epi16(less, _mm_add_epi16(_mm_cmpeq_epi16(_mm_and_si128(v, below80), zero), _mm_cmpeq_epi16(high, zero)));
+    less = _mm_add_epi16(less,
+                         _mm_add_epi16(_mm_cmpeq_epi16(_mm_and_si128(v, below80), zero), _mm_cmpeq_epi16(high, zero)));
     len += 24;
     i += 8;
     if (++blocks == 8192) {

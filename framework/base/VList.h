@@ -29,8 +29,8 @@ class VList : public std::vector<T> {
   VList(int32_t initialCapacity, int32_t /*capacityIncrement*/) : VList(initialCapacity) {}
   VList(std::initializer_list<T> items) : Base(items) {}
   template <std::ranges::input_range R>
-    requires(!std::is_integral_v<R>)
-  explicit VList(const R& list) : Base(std::ranges::begin(list), std::ranges::end(list)) {}
+  requires(!std::is_integral_v<R>) explicit VList(const R& list)
+      : Base(std::ranges::begin(list), std::ranges::end(list)) {}
 
   void AddElement(const T& obj) { Base::push_back(obj); }
   T Get(int32_t index) const { return Base::at(Checked(index)); }

@@ -51,8 +51,8 @@ class Vector : public java::lang::JObject, public IVector {
 
   // A view of another vector's storage (the conversion of a typed vector to `Vector<>`).
   template <class U>
-    requires(std::is_same_v<T, Object> && !std::is_same_v<U, Object>)
-  Vector(const Vector<U>& typed) noexcept : list_(typed.List()) {}
+  requires(std::is_same_v<T, Object> && !std::is_same_v<U, Object>) Vector(const Vector<U>& typed)
+  noexcept : list_(typed.List()) {}
 
   bool IsNull() const noexcept { return !list_; }
   const std::shared_ptr<VectorStorage>& List() const override { return list_; }
@@ -81,11 +81,7 @@ class Vector : public java::lang::JObject, public IVector {
     return true;
   }
   // For an int element type Remove(int) is the removal by index.
-  bool Remove(const T& obj)
-    requires(!std::is_same_v<T, int32_t>)
-  {
-    return RemoveElement(obj);
-  }
+  bool Remove(const T& obj) requires(!std::is_same_v<T, int32_t>) { return RemoveElement(obj); }
   void RemoveAllElements() { S().Clear(); }
   void Clear() { RemoveAllElements(); }
 
@@ -93,9 +89,7 @@ class Vector : public java::lang::JObject, public IVector {
   int32_t IndexOf(const T& elem) const { return S().IndexOf(Object(elem), 0); }
   // From `index` on; `index` == size gives -1; < 0 or > size: out-of-range error.
   int32_t IndexOf(const T& elem, int32_t index) const { return S().IndexOf(Object(elem), index); }
-  int32_t LastIndexOf(const T& elem) const {
-    return IsEmpty() ? -1 : S().LastIndexOf(Object(elem), Size() - 1);
-  }
+  int32_t LastIndexOf(const T& elem) const { return IsEmpty() ? -1 : S().LastIndexOf(Object(elem), Size() - 1); }
   // From `index` down to 0; `index` >= size: out-of-range error (also when
   // empty); `index` < 0: -1 when empty, out-of-range error otherwise.
   int32_t LastIndexOf(const T& elem, int32_t index) const { return S().LastIndexOf(Object(elem), index); }
@@ -215,7 +209,8 @@ class Vector : public java::lang::JObject, public IVector {
     // The element of the last successful step; before the first or after the
     // end: invalid-operation error.
     const T& Current() const {
-      if (!onElement_ || !list_) throw InvalidOperationException("Enumeration has either not started or has already finished.");
+      if (!onElement_ || !list_)
+        throw InvalidOperationException("Enumeration has either not started or has already finished.");
       return current_;
     }
     [[noreturn]] void Reset() { throw NotSupportedException("Reset is not supported."); }

@@ -10,11 +10,11 @@ namespace ardel::java::util {
 Xorshift128::Xorshift128() {
   // The monotonic clock counts from boot on this platform.
   // A stepped run seeds from its stepped clock.
-  auto upMillis = java::lang::JSystem::SteppedClock()
-                      ? java::lang::JSystem::CurrentTimeMillis()
-                      : std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
+  auto upMillis =
+      java::lang::JSystem::SteppedClock()
+          ? java::lang::JSystem::CurrentTimeMillis()
+          : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
   SetSeed(static_cast<int32_t>(static_cast<uint64_t>(upMillis) & 0x7FFFFFFF));
 }
 

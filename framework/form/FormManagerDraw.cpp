@@ -8,14 +8,14 @@
 #include "framework/app/services/OnlineShellServices.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/form/FormManagerBase.h"
+#include "framework/form/library/Ardellib.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/Profiler.h"
-#include "framework/form/library/Ardellib.h"
-#include "framework/graphics/seb/Seb.h"
 
 namespace ardel::stage::form {
 
@@ -148,8 +148,7 @@ void FormManagerBase::Draw(ui::Graphics& g) {
       // frame wait runs; a lower one only when no wait runs and the surface
       // being drawn lets it.
       std::shared_ptr<surface::SurfaceBase> surface = surface::SurfaceManagerBase::CurrentSurface();
-      const bool closeWindow =
-          surface && (i == end ? wait_ > 0 : (wait_ > 0 || !surface->CanForceRegistTouch(form)));
+      const bool closeWindow = surface && (i == end ? wait_ > 0 : (wait_ > 0 || !surface->CanForceRegistTouch(form)));
       ScopeExit regist{[s = closeWindow ? surface.get() : nullptr, was = surface && surface->RegistTouchWindow()] {
         if (s) s->SetTouchRegistEnable(was);
       }};

@@ -6,8 +6,8 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
 #include "framework/app/panel/FepPanel.h"
-#include "framework/base/BackgroundWork.h"
 #include "framework/app/services/OnlineShellServices.h"
+#include "framework/base/BackgroundWork.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/JThread.h"
@@ -105,9 +105,8 @@ bool FormManagerBase::CheckInitOrFinish() const {
   // While a background change runs, the stack is its thread's: the loop
   // neither reads nor changes it until the change is over.
   if (asyncRunning_.load(std::memory_order_acquire)) return false;
-  return std::any_of(formStack_.begin(), formStack_.end(), [](const FormRef& f) {
-    return f->formProcMode_ == MODE_FINISH || f->formProcMode_ == MODE_INIT;
-  });
+  return std::any_of(formStack_.begin(), formStack_.end(),
+                     [](const FormRef& f) { return f->formProcMode_ == MODE_FINISH || f->formProcMode_ == MODE_INIT; });
 }
 
 void FormManagerBase::ExecuteInitAndFinishBody() {
@@ -254,12 +253,12 @@ bool FormManagerBase::Execute() {
   }
   endUpdateTime_ = ui::ShellClock::Now();
   endUpdateForm_ = asyncRunning_.load(std::memory_order_acquire) ? nullptr : GetTopForm();
-  if (endUpdateForm_ &&
-      (endUpdateForm_->formProcMode_ == MODE_INIT || endUpdateForm_->formProcMode_ == MODE_FINISH)) {
+  if (endUpdateForm_ && (endUpdateForm_->formProcMode_ == MODE_INIT || endUpdateForm_->formProcMode_ == MODE_FINISH)) {
     endUpdateForm_ = nullptr;
   }
   // The debug slow key: a held asterisk does no catch-up.
-  if (Config::DEBUG_SLOW && ui::Canvas::GetInstance()->CheckKeyState(ui::Canvas::KEY_ASTERISK)) endUpdateForm_ = nullptr;
+  if (Config::DEBUG_SLOW && ui::Canvas::GetInstance()->CheckKeyState(ui::Canvas::KEY_ASTERISK))
+    endUpdateForm_ = nullptr;
   return true;
 }
 

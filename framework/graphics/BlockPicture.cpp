@@ -135,7 +135,8 @@ const int32_t* BlockPicture::GetOptimize(int32_t type, int32_t index) const {
     }
   } else {
     for (int32_t j = 0; j < OPT_END; ++j) {
-      part_[static_cast<std::size_t>(j)] = shorts_.at(static_cast<std::size_t>(index) * OPT_END + static_cast<std::size_t>(j));
+      part_[static_cast<std::size_t>(j)] =
+          shorts_.at(static_cast<std::size_t>(index) * OPT_END + static_cast<std::size_t>(j));
     }
   }
   return part_.data();
@@ -216,8 +217,8 @@ void BlockPicture::PlaceParts(Image* self, float dx, float dy, float width, floa
   }
 }
 
-void BlockPicture::Place(Image* self, const int32_t* part, float dx, float dy, float width, float height,
-                         float swidth, float sheight, float ox, float oy, float kx, float ky,
+void BlockPicture::Place(Image* self, const int32_t* part, float dx, float dy, float width, float height, float swidth,
+                         float sheight, float ox, float oy, float kx, float ky,
                          const std::function<void(const PartDraw&)>& draw) const {
   Image* picture = nullptr;
   int32_t ref = part[OPT_REF];

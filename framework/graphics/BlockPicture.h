@@ -29,8 +29,8 @@ class Image;
 
 class BlockPicture {
  public:
-  static constexpr int32_t OPT_REF = 0, OPT_X = 1, OPT_Y = 2, OPT_SRCX = 3, OPT_SRCY = 4, OPT_SRCW = 5,
-                           OPT_SRCH = 6, OPT_END = 7;
+  static constexpr int32_t OPT_REF = 0, OPT_X = 1, OPT_Y = 2, OPT_SRCX = 3, OPT_SRCY = 4, OPT_SRCW = 5, OPT_SRCH = 6,
+                           OPT_END = 7;
   static constexpr int32_t OPTSEB_U = 0, OPTSEB_V = 1, OPTSEB_W = 2, OPTSEB_H = 3, OPTSEB_END = 4;
 
   // One part ready to draw: picture `picture`'s source rectangle into the
@@ -76,7 +76,8 @@ class BlockPicture {
  private:
   const int32_t* EntryPart(int32_t cell, int32_t k) const;
   void Place(Image* self, const int32_t* part, float dx, float dy, float width, float height, float swidth,
-             float sheight, float ox, float oy, float kx, float ky, const std::function<void(const PartDraw&)>& draw) const;
+             float sheight, float ox, float oy, float kx, float ky,
+             const std::function<void(const PartDraw&)>& draw) const;
 
   std::vector<int8_t> bytes_;
   std::vector<int16_t> shorts_;

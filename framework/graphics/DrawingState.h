@@ -22,11 +22,11 @@ struct DrawingState {
   int32_t renderDstRatio = 0;
   int32_t blendMode = BLEND_NONE;
   EngineColor blendColor{};
-  bool clipEnable = false;        // clip by shape: draw only where the stencil is set
-  bool settingShapeClip = false;  // a clip shape is being drawn into the stencil
-  bool shapeClipMaskMode = false; // ... and it erases instead of marking
-  bool renderGUIMode = false;     // drawing straight to the screen without batching
-  int32_t renderQueue = 0;        // offset of the render queue
+  bool clipEnable = false;         // clip by shape: draw only where the stencil is set
+  bool settingShapeClip = false;   // a clip shape is being drawn into the stencil
+  bool shapeClipMaskMode = false;  // ... and it erases instead of marking
+  bool renderGUIMode = false;      // drawing straight to the screen without batching
+  int32_t renderQueue = 0;         // offset of the render queue
 };
 
 }  // namespace ardel::stage::ui

@@ -6,9 +6,9 @@
 
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/ScratchText.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
-#include "framework/graphics/ScratchText.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/UiThread.h"
 #include "framework/io/services/ApplicationServices.h"
@@ -18,7 +18,6 @@ namespace {
 
 std::shared_ptr<util::LanguageServices> Lang() { return Service<util::LanguageServices>::Get(); }
 std::shared_ptr<FontEngineServices> Engine() { return Service<FontEngineServices>::Get(); }
-
 
 bool StartsWithIgnoreCase(const std::u16string& s, const char16_t* prefix) {
   for (size_t i = 0; prefix[i] != 0; ++i) {
@@ -126,7 +125,8 @@ void Font::Draw(Graphics& g, const String& text, float x, float y) {
 int32_t Font::GetFontTextureScale() { return Config::STAGE_EDITOR ? 75 : 100; }
 
 void Font::PushLocalizeSetting(bool scale) {
-  if (localizeSettingCount_ >= static_cast<int32_t>(localizeSettingStack_.size())) localizeSettingStack_.push_back(false);
+  if (localizeSettingCount_ >= static_cast<int32_t>(localizeSettingStack_.size()))
+    localizeSettingStack_.push_back(false);
   localizeSettingStack_[static_cast<std::size_t>(localizeSettingCount_)] = scale;
   ++localizeSettingCount_;
 }

@@ -43,8 +43,9 @@ std::shared_ptr<Image> FontTextureCache::Get(const String& textIn, bool bold, in
     list_.pop_back();
   }
   auto plugin = Service<FontTextureServices>::Get();
-  std::shared_ptr<Image> picture = bold ? plugin->MakeFontTextureBold(text, PackArgb(color), size, outlinePixels, quality)
-                                        : plugin->MakeFontTexture(text, PackArgb(color), size);
+  std::shared_ptr<Image> picture =
+      bold ? plugin->MakeFontTextureBold(text, PackArgb(color), size, outlinePixels, quality)
+           : plugin->MakeFontTexture(text, PackArgb(color), size);
   if (!picture) return nullptr;
   list_.push_front(FontTexture{text, picture, color, size, frame, bold});
   return picture;

@@ -10,9 +10,9 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/Image.h"
-#include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/layer/Offscreen.h"
+#include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/io/runtime/Config.h"
@@ -25,8 +25,10 @@ namespace {
 // Pushes `value` on a stack of reusable entries.
 template <class T>
 void Push(std::vector<T>& stack, int32_t& count, const T& value) {
-  if (count == static_cast<int32_t>(stack.size())) stack.push_back(value);
-  else stack[static_cast<std::size_t>(count)] = value;
+  if (count == static_cast<int32_t>(stack.size()))
+    stack.push_back(value);
+  else
+    stack[static_cast<std::size_t>(count)] = value;
   ++count;
 }
 
@@ -252,7 +254,6 @@ Graphics::ARGB Graphics::GetColorElements(int32_t color) {
 
 // Drawing operations that belong to the shape and text layers.
 
-
 // Font.
 
 void Graphics::SetFont(const Font& f) {
@@ -288,8 +289,10 @@ void Graphics::PushOrigin() { Push(originStack_, originCount_, std::array<float,
 
 void Graphics::PushOrigin(float x, float y, bool concat) {
   PushOrigin();
-  if (concat) SetOrigin(originX_ + x, originY_ + y);
-  else SetOrigin(x, y);
+  if (concat)
+    SetOrigin(originX_ + x, originY_ + y);
+  else
+    SetOrigin(x, y);
 }
 
 void Graphics::PopOrigin() {
@@ -363,7 +366,9 @@ void Graphics::SetBlendMode(int32_t mode, int32_t argb) {
   blendColor_ = ArgbToColor(argb);
 }
 
-void Graphics::PushBlendMode() { Push(blendModeStack_, blendModeCount_, std::array<int32_t, 2>{blendMode_, blendRgba_}); }
+void Graphics::PushBlendMode() {
+  Push(blendModeStack_, blendModeCount_, std::array<int32_t, 2>{blendMode_, blendRgba_});
+}
 
 void Graphics::PopBlendMode() {
   if (const auto* m = Pop(blendModeStack_, blendModeCount_)) SetBlendMode((*m)[0], (*m)[1]);
@@ -470,25 +475,32 @@ void Graphics::EndState() {
 // Anchors.
 
 const std::array<int32_t, 2>& Graphics::GetAnchorPosition(int32_t x, int32_t y, int32_t width, int32_t height,
-                                                           int32_t anchor) {
+                                                          int32_t anchor) {
   thread_local std::array<int32_t, 2> result;
   int32_t left = x, top = y;
-  if (anchor & ANCHOR_CENTER) left = x - Div(width, 2);
-  else if (anchor & ANCHOR_RIGHT) left = x - width;
-  if (anchor & ANCHOR_MIDDLE) top = y - Div(height, 2);
-  else if (anchor & ANCHOR_BOTTOM) top = y - height;
+  if (anchor & ANCHOR_CENTER)
+    left = x - Div(width, 2);
+  else if (anchor & ANCHOR_RIGHT)
+    left = x - width;
+  if (anchor & ANCHOR_MIDDLE)
+    top = y - Div(height, 2);
+  else if (anchor & ANCHOR_BOTTOM)
+    top = y - height;
   result = {left, top};
   return result;
 }
 
-const std::array<float, 2>& Graphics::GetAnchorPositionF(float x, float y, float width, float height,
-                                                          int32_t anchor) {
+const std::array<float, 2>& Graphics::GetAnchorPositionF(float x, float y, float width, float height, int32_t anchor) {
   thread_local std::array<float, 2> result;
   float left = x, top = y;
-  if (anchor & ANCHOR_CENTER) left = x - static_cast<float>(FloatTo<int32_t>(width * 0.5f));
-  else if (anchor & ANCHOR_RIGHT) left = x - width;
-  if (anchor & ANCHOR_MIDDLE) top = y - static_cast<float>(FloatTo<int32_t>(height * 0.5f));
-  else if (anchor & ANCHOR_BOTTOM) top = y - height;
+  if (anchor & ANCHOR_CENTER)
+    left = x - static_cast<float>(FloatTo<int32_t>(width * 0.5f));
+  else if (anchor & ANCHOR_RIGHT)
+    left = x - width;
+  if (anchor & ANCHOR_MIDDLE)
+    top = y - static_cast<float>(FloatTo<int32_t>(height * 0.5f));
+  else if (anchor & ANCHOR_BOTTOM)
+    top = y - height;
   result = {left, top};
   return result;
 }

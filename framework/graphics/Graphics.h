@@ -13,8 +13,8 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,10 +22,10 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
+#include "framework/base/type/EngineColor.h"
 #include "framework/base/type/Point.h"
 #include "framework/base/type/Rect.h"
 #include "framework/graphics/DrawingState.h"
-#include "framework/base/type/EngineColor.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/Rectangle.h"
@@ -64,8 +64,8 @@ class Graphics : public GraphicsServices {
                            PURPLE = static_cast<int32_t>(0xFF800080u), RED = static_cast<int32_t>(0xFFFF0000u),
                            SILVER = static_cast<int32_t>(0xFFC0C0C0u), TEAL = static_cast<int32_t>(0xFF008080u),
                            WHITE = static_cast<int32_t>(0xFFFFFFFFu), YELLOW = static_cast<int32_t>(0xFFFFFF00u);
-  static constexpr int32_t FLIP_NONE = 0, FLIP_HORIZONTAL = 1, FLIP_VERTICAL = 2, FLIP_ROTATE = 3,
-                           FLIP_ROTATE_LEFT = 4, FLIP_ROTATE_RIGHT = 5;
+  static constexpr int32_t FLIP_NONE = 0, FLIP_HORIZONTAL = 1, FLIP_VERTICAL = 2, FLIP_ROTATE = 3, FLIP_ROTATE_LEFT = 4,
+                           FLIP_ROTATE_RIGHT = 5;
   static constexpr int32_t OP_REPL = 0, OP_ADD = 1, OP_SUB = 2;
   static constexpr int32_t BLEND_NONE = 0, BLEND_COLOR = 1, BLEND_LIGHT = 2, BLEND_GRAYSCALE = 3;
   static constexpr float DefaultImageExpand = 0.24f;
@@ -75,8 +75,8 @@ class Graphics : public GraphicsServices {
   };
   // The depths of the stacks when a snapshot was taken.
   struct StackState {
-    int32_t Clip = 0, Font = 0, RenderMode = 0, Matrix = 0, BlendMode = 0, ClipEnable = 0, Origin = 0,
-            RenderQueue = 0, ImageClip = 0, Culling = 0;
+    int32_t Clip = 0, Font = 0, RenderMode = 0, Matrix = 0, BlendMode = 0, ClipEnable = 0, Origin = 0, RenderQueue = 0,
+            ImageClip = 0, Culling = 0;
     float ImageExpand = 0;
   };
   struct LocalCoordinate {
@@ -210,8 +210,8 @@ class Graphics : public GraphicsServices {
   float DrawTextBold(const TextFormatServices* lf, const String& str, float x, float y, float width, int32_t color,
                      int32_t anchor);
   float DrawTextShadow(const String& str, float x, float y, float width, int32_t color, int32_t anchor);
-  float DrawTextShadow(const TextFormatServices* lf, const String& str, float x, float y, float width,
-                       int32_t color, int32_t anchor);
+  float DrawTextShadow(const TextFormatServices* lf, const String& str, float x, float y, float width, int32_t color,
+                       int32_t anchor);
   float TextWidth(const TextFormatServices* lf, const String& str, float width);
   // The font size at which every text fits `widthMax` (-1 when the current
   // one does); sizes of 5 and below are answered without measuring.
@@ -233,8 +233,7 @@ class Graphics : public GraphicsServices {
                      float sb);
   // The balloons queued on `image` painted over its draw, on the same
   // rectangles as the texts.
-  void DrawBalloonTasks(Image& image, float dl, float dt, float dr, float db, float sl, float st, float sr,
-                        float sb);
+  void DrawBalloonTasks(Image& image, float dl, float dt, float dr, float db, float sl, float st, float sr, float sb);
   // Adds the rectangle as a mask to every balloon queued on this context's
   // target picture; nothing without one.
   void MaskBalloon(int32_t x, int32_t y, int32_t width, int32_t height);
@@ -372,7 +371,7 @@ class Graphics : public GraphicsServices {
   // Anchors: the top-left corner of a box whose anchor point is (x, y). The
   // arrays are the calling thread's and are overwritten by the next call.
   static const std::array<int32_t, 2>& GetAnchorPosition(int32_t x, int32_t y, int32_t width, int32_t height,
-                                                          int32_t anchor);
+                                                         int32_t anchor);
   static const std::array<float, 2>& GetAnchorPositionF(float x, float y, float width, float height, int32_t anchor);
 
   void SetFlipMode(int32_t flipmode) { flipmode_ = flipmode; }
@@ -883,9 +882,9 @@ class Graphics : public GraphicsServices {
   // `join`, when given, is a triangle the immediate path draws after the
   // shape in the same pass (a line graph's corner); `logName` names the draw
   // in the draw-call log.
-  void EmitShape(const Vertex3* vertices, int32_t count, const int32_t* indices, int32_t indexCount,
-                 ShapePrim prim, const Vertex3* immediate, int32_t immediateCount, bool clipRegion,
-                 const char16_t* logName, const Vertex3* join = nullptr);
+  void EmitShape(const Vertex3* vertices, int32_t count, const int32_t* indices, int32_t indexCount, ShapePrim prim,
+                 const Vertex3* immediate, int32_t immediateCount, bool clipRegion, const char16_t* logName,
+                 const Vertex3* join = nullptr);
 
   // Pictures.
   bool ReuseRenderCache(const std::shared_ptr<Image>& texture);

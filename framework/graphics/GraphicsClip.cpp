@@ -30,8 +30,10 @@ namespace {
 
 template <class T>
 void PushEntry(std::vector<T>& stack, int32_t& count, const T& value) {
-  if (count == static_cast<int32_t>(stack.size())) stack.push_back(value);
-  else stack[static_cast<std::size_t>(count)] = value;
+  if (count == static_cast<int32_t>(stack.size()))
+    stack.push_back(value);
+  else
+    stack[static_cast<std::size_t>(count)] = value;
   ++count;
 }
 
@@ -130,8 +132,10 @@ bool Graphics::SetClipEnable(bool enable) {
 }
 
 void Graphics::PushClipEnable() {
-  if (clipEnableCount_ == static_cast<int32_t>(clipEnableStack_.size())) clipEnableStack_.push_back(clipEnable_);
-  else clipEnableStack_[static_cast<std::size_t>(clipEnableCount_)] = clipEnable_;
+  if (clipEnableCount_ == static_cast<int32_t>(clipEnableStack_.size()))
+    clipEnableStack_.push_back(clipEnable_);
+  else
+    clipEnableStack_[static_cast<std::size_t>(clipEnableCount_)] = clipEnable_;
   ++clipEnableCount_;
 }
 
@@ -167,8 +171,10 @@ void Graphics::UpdateGLClip() {
   const bool layer = offscreen_ != nullptr;
   if (!layer && !(isGUI_ && glRender_)) return;  // a static layer or a picture writes no stencil
   auto flush = [this, layer] {
-    if (layer) offscreen_->Flush();
-    else FlushGLRender(true);
+    if (layer)
+      offscreen_->Flush();
+    else
+      FlushGLRender(true);
   };
   ++clipWrites_;
   flush();

@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "framework/base/Arith.h"
-#include "framework/base/math/ArdelMath.h"
 #include "framework/base/ScopeExit.h"
+#include "framework/base/math/ArdelMath.h"
 #include "framework/graphics/BlockPicture.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -23,9 +23,9 @@
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/Profiler.h"
+#include "framework/io/services/ArdelPluginServices.h"
 
 namespace ardel::stage::ui {
 
@@ -172,7 +172,8 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
     const BlockPicture& opt = *image->GetOptimize();
     opt.PlaceParts(image.get(), dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy), swidth, sheight,
                    image->StandardWidth(), image->StandardHeight(), [&](const BlockPicture::PartDraw& part) {
-                     const std::shared_ptr<Image> picture = part.picture ? part.picture->weak_from_this().lock() : nullptr;
+                     const std::shared_ptr<Image> picture =
+                         part.picture ? part.picture->weak_from_this().lock() : nullptr;
                      if (!picture) return;
                      _drawBitmap(picture, part.left, part.top, part.right - part.left, part.bottom - part.top,
                                  part.srcX, part.srcY, part.srcW, part.srcH);
@@ -193,8 +194,8 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
 void Graphics::StampRenderCache() {
   const int32_t flags = (clipEnable_ ? 1 : 0) | (useFigureClip_ ? 2 : 0) | (settingShapeClip_ ? 4 : 0) |
                         (shapeClipMaskMode_ ? 8 : 0) | (glRender_ ? 16 : 0) | (isGUI_ ? 32 : 0);
-  renderCache_.State = {renderOperator_, renderSrcRatio_, renderDstRatio_, blendMode_, blendRgba_, flags,
-                        meshId_, renderQueue_, glRenderCount_};
+  renderCache_.State = {renderOperator_, renderSrcRatio_, renderDstRatio_, blendMode_,    blendRgba_,
+                        flags,           meshId_,         renderQueue_,    glRenderCount_};
   renderCache_.Clip = clipRect_;
   renderCache_.Forced = renderForceMaterial_.get();
 }
@@ -203,8 +204,8 @@ bool Graphics::ReuseRenderCache(const std::shared_ptr<Image>& texture) {
   RenderCache& c = renderCache_;
   const int32_t flags = (clipEnable_ ? 1 : 0) | (useFigureClip_ ? 2 : 0) | (settingShapeClip_ ? 4 : 0) |
                         (shapeClipMaskMode_ ? 8 : 0) | (glRender_ ? 16 : 0) | (isGUI_ ? 32 : 0);
-  const std::array<int32_t, 9> state{renderOperator_, renderSrcRatio_, renderDstRatio_, blendMode_, blendRgba_, flags,
-                                     meshId_, renderQueue_, glRenderCount_};
+  const std::array<int32_t, 9> state{renderOperator_, renderSrcRatio_, renderDstRatio_, blendMode_,    blendRgba_,
+                                     flags,           meshId_,         renderQueue_,    glRenderCount_};
   const bool hit = !c.Empty && c.Image == texture && c.State == state && c.Clip == clipRect_ &&
                    c.Forced == renderForceMaterial_.get() && renderCacheEnable_;
   const int32_t alphaType = texture->GetAlphaType();
@@ -260,12 +261,11 @@ bool Graphics::DrawsOneToOne(float dx, float dy, float width, float height, floa
   // The seam-hiding expansion (a fifth of a pixel) moves no sample of a 1:1
   // draw near a texel's edge.
   return !CheckLocalMatrix() && scale_ == 100 && std::abs(imageExpand_) <= 0.25f && width == swidth &&
-         height == sheight &&
-         dx == std::trunc(dx) && dy == std::trunc(dy);
+         height == sheight && dx == std::trunc(dx) && dy == std::trunc(dy);
 }
 
-void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height,
-                           float sx, float sy, float swidth, float sheight) {
+void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, float sx,
+                           float sy, float swidth, float sheight) {
   if (!image) return;
   image->CheckUse();
   graphics::RectangleF gravity(dx, dy, dx + width, dy + height);
@@ -293,8 +293,9 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
   // before (the page's larger coordinates could round a sample into the
   // neighbouring texel).
   const auto& atlasRegion = image->GetAtlasRegion();
-  const bool fromPage = atlasRegion && atlasRegion->Valid && atlasRegion->Atlas && atlasRegion->Atlas->GetImage() &&
-                        (!image->GetImage() || (picturePages_ && DrawsOneToOne(dx, dy, width, height, swidth, sheight)));
+  const bool fromPage =
+      atlasRegion && atlasRegion->Valid && atlasRegion->Atlas && atlasRegion->Atlas->GetImage() &&
+      (!image->GetImage() || (picturePages_ && DrawsOneToOne(dx, dy, width, height, swidth, sheight)));
   if (const auto& region = atlasRegion; fromPage) {
     texture = region->Atlas->GetImage();
     texture->SetAlphaType(image->GetAlphaType());
@@ -360,8 +361,10 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
     for (int32_t i = 0; i < cache.Count; ++i) {
       MeshBuilder& b = CurrentMeshManager().GetMeshBuilder(cache.Materials[static_cast<std::size_t>(i)]);
       const EngineColor& c = cache.Colors[static_cast<std::size_t>(i)];
-      if (b.HasVertexColor()) b.AddQuad(p, uL, vB, uR - uL, vT - vB, MeshColor{c.r, c.g, c.b, c.a});
-      else b.AddQuad(p, uL, vB, uR - uL, vT - vB);
+      if (b.HasVertexColor())
+        b.AddQuad(p, uL, vB, uR - uL, vT - vB, MeshColor{c.r, c.g, c.b, c.a});
+      else
+        b.AddQuad(p, uL, vB, uR - uL, vT - vB);
     }
   } else {
     UpdateGLClip();
@@ -381,7 +384,7 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
       // neighbouring builders that bind alike, the atlas's pictures one
       // after another, as one draw.
       std::shared_ptr<Material> material =
-          pass.PassMaterial ? MaterialManager::GetInstance().GetMaterial(pass.PassMaterial, texture)
+          pass.PassMaterial  ? MaterialManager::GetInstance().GetMaterial(pass.PassMaterial, texture)
           : texture != image ? MaterialManager::GetInstance().GetMaterialListedUnder(*this, image, texture, c.a,
                                                                                      pass.OpaqueTransOrder())
                              : MaterialManager::GetInstance().GetMaterial(*this, texture, c.a, false,
@@ -403,8 +406,10 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
         if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(std::shared_ptr<ImageServices>(texture), 1);
       } else {
         MeshBuilder& b = CurrentMeshManager().GetMeshBuilder(material);
-        if (b.HasVertexColor()) b.AddQuad(p, uL, vB, uR - uL, vT - vB, MeshColor{c.r, c.g, c.b, c.a});
-        else b.AddQuad(p, uL, vB, uR - uL, vT - vB);
+        if (b.HasVertexColor())
+          b.AddQuad(p, uL, vB, uR - uL, vT - vB, MeshColor{c.r, c.g, c.b, c.a});
+        else
+          b.AddQuad(p, uL, vB, uR - uL, vT - vB);
       }
     }
     cache.Image = texture;
@@ -422,7 +427,8 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
   if (Config::COUNT_ENABLE) {
     ++Config::drawImageCount_;
     Config::drawImageArea_ += Trunc(swidth * sheight);
-    if (image->CheckCount() != Config::checkCount_) Config::drawSourceImageArea_ += image->GetWidth() * image->GetHeight();
+    if (image->CheckCount() != Config::checkCount_)
+      Config::drawSourceImageArea_ += image->GetWidth() * image->GetHeight();
   }
   image->Touch();
 }

@@ -289,8 +289,10 @@ void Graphics::EndPaint(int32_t meshId, bool alter) {
     for (size_t i = 0; i < meshManList_.size(); ++i) {
       MeshManager* m = meshManList_[i].get();
       if (!m || (meshId != -1 && static_cast<size_t>(meshId) != i)) continue;
-      if (alter) m->EndAlterRender();
-      else m->EndMesh();
+      if (alter)
+        m->EndAlterRender();
+      else
+        m->EndMesh();
       m->ClearChanges();
     }
   }
@@ -454,11 +456,11 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
 // clip and each flushed batch). False where the quad must be drawn: the
 // back end does not tell its target's size, or the context covers only a
 // part of it.
-bool Graphics::BackendClear(const backend::Matrix4& pixelMatrix, bool clearDepth, bool clearStencil, int32_t stencilValue) {
+bool Graphics::BackendClear(const backend::Matrix4& pixelMatrix, bool clearDepth, bool clearStencil,
+                            int32_t stencilValue) {
   backend::IRenderBackend* be = backend::RenderBackend::Current();
   if (be == nullptr || be->TargetSize() != std::array<int32_t, 2>{width_, height_}) return false;
-  be->Clear(false, clearDepth, clearStencil, {0, 0, 0, 0}, WindowDepth(pixelMatrix, kGuiClearZ),
-            stencilValue);
+  be->Clear(false, clearDepth, clearStencil, {0, 0, 0, 0}, WindowDepth(pixelMatrix, kGuiClearZ), stencilValue);
   return true;
 }
 

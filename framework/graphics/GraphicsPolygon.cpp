@@ -165,9 +165,11 @@ void Graphics::DrawPolygons(const std::shared_ptr<Image>& image, const Array<flo
       for (int32_t k = 0; k < n; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const MeshColor c{pc[i].r, pc[i].g, pc[i].b, pc[i].a};
-        if (textured) b.AddVertex(buf.vertices[i].x, buf.vertices[i].y, buf.vertices[i].z, buf.texCoords[2 * i],
-                                  buf.texCoords[2 * i + 1], c);
-        else b.AddVertex(buf.vertices[i].x, buf.vertices[i].y, buf.vertices[i].z, c);
+        if (textured)
+          b.AddVertex(buf.vertices[i].x, buf.vertices[i].y, buf.vertices[i].z, buf.texCoords[2 * i],
+                      buf.texCoords[2 * i + 1], c);
+        else
+          b.AddVertex(buf.vertices[i].x, buf.vertices[i].y, buf.vertices[i].z, c);
       }
       b.AddIndicies(indicies.data(), indicies.Length());
     }
@@ -177,7 +179,8 @@ void Graphics::DrawPolygons(const std::shared_ptr<Image>& image, const Array<flo
     if (textured) {
       ++Config::drawImageCount_;
       const std::shared_ptr<Texture>& tex = picture->GetImage();
-      const float w = tex ? static_cast<float>(tex->TextureWidth()) : 0, h = tex ? static_cast<float>(tex->TextureHeight()) : 0;
+      const float w = tex ? static_cast<float>(tex->TextureWidth()) : 0,
+                  h = tex ? static_cast<float>(tex->TextureHeight()) : 0;
       for (int32_t t = 0; t + 2 < indicies.Length(); t += 3) {
         const float* c = buf.texCoords.data();
         const auto a = static_cast<std::size_t>(indicies[t]), b = static_cast<std::size_t>(indicies[t + 1]),

@@ -72,10 +72,10 @@ void Graphics::EmitShape(const Vertex3* vertices, int32_t count, const int32_t* 
     ScopeExit end{[&pass] { pass.End(); }};
     const std::span<const EngineColor> colors = pass.BeginShape();
     const EngineColor c = colors[0];
-    std::shared_ptr<Material> material =
-        pass.PassMaterial ? pass.PassMaterial
-                          : MaterialManager::GetInstance().GetMaterial(*this, nullptr, colors.first(1),
-                                                                       clipRegion || settingShapeClip_);
+    std::shared_ptr<Material> material = pass.PassMaterial
+                                             ? pass.PassMaterial
+                                             : MaterialManager::GetInstance().GetMaterial(
+                                                   *this, nullptr, colors.first(1), clipRegion || settingShapeClip_);
     if (!material) continue;
     if (IsRenderGUIMode()) {
       if (!material->SetPass(0)) continue;
@@ -208,8 +208,8 @@ void Graphics::DrawLine(float x1, float y1, float x2, float y2, float lineWidth)
   Vertex3 join[3];
   const bool joined = beginLineGraph_ && IsRenderGUIMode() && LineJoin(p1x, p1y, x2, y2, x1, y1, a, b, join);
   EmitShape(v, 4, kQuad, 6, ShapePrim::Quads, nullptr, 0, false, u"* DrawLine", joined ? join : nullptr);
-  lastLinePoints_ = std::array<float, 12>{p1x, p1y, x2, y2, p1x + a[0], p1y + a[1], x2 + a[0], y2 + a[1],
-                                          p1x + b[0], p1y + b[1], x2 + b[0], y2 + b[1]};
+  lastLinePoints_ = std::array<float, 12>{p1x,       p1y,       x2,         y2,         p1x + a[0], p1y + a[1],
+                                          x2 + a[0], y2 + a[1], p1x + b[0], p1y + b[1], x2 + b[0],  y2 + b[1]};
   CountShape();
 }
 
@@ -290,8 +290,7 @@ void ArcAngles(float a0, float end, float s, F&& each) {
 
 }  // namespace
 
-void Graphics::DrawArc(float x, float y, float width, float height, float startAngle, float arcAngle,
-                       float lineWidth) {
+void Graphics::DrawArc(float x, float y, float width, float height, float startAngle, float arcAngle, float lineWidth) {
   // No screen holds an ellipse that needs more segments than this (width plus
   // height above 200,000 pixels); the bound keeps absurd sizes from flooding the batch.
   constexpr int32_t kMaxSegments = 65536;

@@ -14,11 +14,11 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/GraphicsTextShared.h"
 #include "framework/graphics/Image.h"
-#include "framework/graphics/services/FontLayoutServices.h"
+#include "framework/graphics/ScratchText.h"
 #include "framework/graphics/services/CommonFrameService.h"
+#include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
-#include "framework/graphics/ScratchText.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/Profiler.h"
@@ -36,10 +36,8 @@ const String& DrawStringLog() {
   return name;
 }
 
-
 // The whole picture scaled into (x, y, width, height) by the context's picture drawing.
-void DrawWholePicture(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width,
-                      float height) {
+void DrawWholePicture(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width, float height) {
   g.DrawScaledImage(picture, x, y, width, height, 0, 0, static_cast<float>(picture->GetWidth()),
                     static_cast<float>(picture->GetHeight()));
 }
@@ -289,8 +287,7 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
     ScopeExit pop{[this, push] {
       if (push) PopRenderMode();
     }};
-    const std::shared_ptr<Image> picture =
-        fontTextureBold_ ? GetFontTextureBold(converted) : GetFontTexture(converted);
+    const std::shared_ptr<Image> picture = fontTextureBold_ ? GetFontTextureBold(converted) : GetFontTexture(converted);
     if (picture) {
       const float s = scale_ / 100.0f;
       const float w = static_cast<float>(picture->GetWidth()) / s, h = static_cast<float>(picture->GetHeight()) / s;
@@ -338,8 +335,8 @@ void Graphics::DrawStringPicture(const String& text, float x, float y, int32_t a
   render_->AddTextRenderTask(text, e * x, e * y, anchor, color_, std::move(f));
 }
 
-void Graphics::DrawTextTasks(const Image& image, float dl, float dt, float dr, float db, float sl, float st,
-                             float sr, float sb) {
+void Graphics::DrawTextTasks(const Image& image, float dl, float dt, float dr, float db, float sl, float st, float sr,
+                             float sb) {
   if (sr <= sl || sb <= st) return;
   ClipRect(dl, dt, dr - dl, db - dt, true);
   const int32_t color = color_;

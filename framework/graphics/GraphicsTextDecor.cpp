@@ -10,9 +10,9 @@
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/GraphicsTextShared.h"
+#include "framework/graphics/ScratchText.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
-#include "framework/graphics/ScratchText.h"
 #include "framework/io/services/ApplicationServices.h"
 
 namespace ardel::stage::ui {
@@ -31,7 +31,7 @@ void Graphics::OutlineRings(const String& text, float x, float y, int32_t anchor
   const String& copy = layout ? Layout()->RemoveColorTag(text, store) : text;
   for (int32_t i = 1; i <= rings; ++i) {
     const float d = outlineWidth_ * static_cast<float>(i) / static_cast<float>(rings);
-    const auto draw = [&](const float (&o)[2]) {
+    const auto draw = [&](const float(&o)[2]) {
       if (layout) {
         DrawString2(nullptr, copy, x + o[0] * d, y + o[1] * d, anchor);
       } else {
@@ -142,8 +142,7 @@ void Graphics::DrawStringShadow2(const TextFormatServices* lf, const String& str
 
 // ---- Width-limited text ----
 
-float Graphics::LayoutBox(const String& text, float x, float y, float width, int32_t h, int32_t color,
-                          int32_t anchor) {
+float Graphics::LayoutBox(const String& text, float x, float y, float width, int32_t h, int32_t color, int32_t anchor) {
   const float w = Layout()->DrawBox(*this, text, x, y, width, h, color, lineSpacing_, anchor);
   if (!std::isnan(w)) return w;
   // No layout: one line in the box.

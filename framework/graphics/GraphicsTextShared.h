@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/base/services/LanguageServices.h"
-#include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
 

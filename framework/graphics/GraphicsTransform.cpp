@@ -54,8 +54,10 @@ void Graphics::PopMatrix() {
 void Graphics::SetMatrix(const Matrix* m) {
   Matrix& target =
       localMatrixIndex_ >= 0 ? localMatrixStack_[static_cast<std::size_t>(localMatrixIndex_)][0] : worldMatrix_;
-  if (m) target.Set(*m);
-  else target.Reset();
+  if (m)
+    target.Set(*m);
+  else
+    target.Reset();
   UpdateScreenMatrix();
 }
 
@@ -133,7 +135,8 @@ void Graphics::EndLocalCoordination() {
 
 bool Graphics::BeginRenderMatrix(float& x, float& y) {
   if (!CheckLocalMatrix()) return false;
-  if (renderMatrixEnableCount_ == static_cast<int32_t>(renderMatrixEnable_.size())) renderMatrixEnable_.push_back(false);
+  if (renderMatrixEnableCount_ == static_cast<int32_t>(renderMatrixEnable_.size()))
+    renderMatrixEnable_.push_back(false);
   ++renderMatrixEnableCount_;
   if (x == 0 && y == 0) {
     renderMatrixEnable_[static_cast<std::size_t>(renderMatrixEnableCount_ - 1)] = false;
@@ -160,8 +163,10 @@ void Graphics::EndRenderMatrix() {
   if (!renderMatrixEnable_[static_cast<std::size_t>(renderMatrixEnableCount_)]) return;
   --backupWorldMatrixCount_;
   worldMatrix_.Set(backupWorldMatrix_[static_cast<std::size_t>(backupWorldMatrixCount_)]);
-  if (CheckLocalCoordinate()) EndLocalCoordination();
-  else UpdateScreenMatrix();
+  if (CheckLocalCoordinate())
+    EndLocalCoordination();
+  else
+    UpdateScreenMatrix();
 }
 
 std::array<float, 2> Graphics::GetTransPoint(float x, float y) const {

@@ -19,10 +19,10 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/io/serial/StreamUtil.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageUtil.h"
 #include "framework/io/runtime/UiThread.h"
+#include "framework/io/serial/StreamUtil.h"
 #include "framework/io/storage/Storage.h"
 
 namespace ardel::stage::ui {
@@ -31,10 +31,14 @@ namespace {
 
 TextureFormat ToTextureFormat(Image::Format f) {
   switch (f) {
-    case Image::Format::ARGB4444: return TextureFormat::ARGB4444;
-    case Image::Format::RGB24: return TextureFormat::RGB24;
-    case Image::Format::RGB565: return TextureFormat::RGB565;
-    default: return TextureFormat::ARGB32;
+    case Image::Format::ARGB4444:
+      return TextureFormat::ARGB4444;
+    case Image::Format::RGB24:
+      return TextureFormat::RGB24;
+    case Image::Format::RGB565:
+      return TextureFormat::RGB565;
+    default:
+      return TextureFormat::ARGB32;
   }
 }
 
@@ -99,8 +103,7 @@ Image::Image(const Array<int32_t>& rgb, int32_t width, int32_t height, Format fo
   SetRGBPixels(0, 0, width, height, rgb, 0);
 }
 
-Image::Image(const ByteArray& src, Format format, Filter filter)
-    : requestFormat_(format), requestFilter_(filter) {
+Image::Image(const ByteArray& src, Format format, Filter filter) : requestFormat_(format), requestFilter_(filter) {
   src_ = src;
   const Array<int32_t>& size = ImageFile::GetAreaSize(src);
   width_ = size[0];
@@ -111,12 +114,16 @@ Image::Image(const ByteArray& src, Format format, Filter filter)
 Image::Image(const String& file, Format format, Filter filter) : Image(file, String(), format, filter) {}
 
 Image::Image(const String& file, const String& paletteFile, Format format, Filter filter)
-    : width_(240), height_(240), requestFormat_(format), requestFilter_(filter), file_(file), paletteFile_(paletteFile) {
+    : width_(240),
+      height_(240),
+      requestFormat_(format),
+      requestFilter_(filter),
+      file_(file),
+      paletteFile_(paletteFile) {
   Register();
 }
 
-Image::Image(int32_t rsId, int32_t rcId, const String& file, const String& paletteFile, Format format,
-             Filter filter)
+Image::Image(int32_t rsId, int32_t rcId, const String& file, const String& paletteFile, Format format, Filter filter)
     : Image(file, paletteFile, format, filter) {
   rsId_ = rsId;
   rcId_ = rcId;
@@ -390,8 +397,10 @@ void Image::EvictForCapacity() {
     if (Config::USE_UNUSE_CHECK && static_cast<int64_t>(Now()) - chosen->checkCount_ == 1) {
       LogLine(String(u"[") + chosen->name_ + u"] use-unuse");
     }
-    if (chosen->isForceExpiration_) chosen->Dispose();
-    else chosen->Unuse();
+    if (chosen->isForceExpiration_)
+      chosen->Dispose();
+    else
+      chosen->Unuse();
     chosen->decoded_.reset();  // the bounds are on memory: nothing of it is kept
     chosen->RemoveFromCache();
   }
@@ -401,12 +410,14 @@ void Image::UnuseExpirationImages() {
   for (std::size_t i = SourceList().size(); i-- > 0;) {
     if (i >= SourceList().size()) continue;
     Image* image = SourceList()[i];
-    const int32_t v =
-        image->localSourceImageValidateFrames_ == -1 ? sourceImageValidateFrames_ : image->localSourceImageValidateFrames_;
+    const int32_t v = image->localSourceImageValidateFrames_ == -1 ? sourceImageValidateFrames_
+                                                                   : image->localSourceImageValidateFrames_;
     if (v < 1 || image->lockExpiration_) continue;
     if (static_cast<int64_t>(Now()) - image->checkCount_ <= v) continue;
-    if (image->isCreateImage_ || image->isForceExpiration_) image->Dispose();
-    else image->Unuse(true);
+    if (image->isCreateImage_ || image->isForceExpiration_)
+      image->Dispose();
+    else
+      image->Unuse(true);
   }
 }
 
@@ -468,8 +479,8 @@ void Image::SetFilterMode(Filter filter) {
 
 void Image::SetWrapMode(bool repeat) {
   if (!image_) return;
-  UiThread::RunOnUiThread(
-      [&] { image_->SetWrap(repeat ? backend::TextureWrap::Repeat : backend::TextureWrap::Clamp); }, true);
+  UiThread::RunOnUiThread([&] { image_->SetWrap(repeat ? backend::TextureWrap::Repeat : backend::TextureWrap::Clamp); },
+                          true);
 }
 
 void Image::TakeOver(const Image& other) {

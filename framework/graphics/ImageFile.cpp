@@ -35,10 +35,14 @@ int32_t Big32(const uint8_t* b) {
 
 String ImageFile::GetFileFormat(const ByteArray& data) {
   switch (FormatOf(data)) {
-    case Kind::Gif: return u"gif";
-    case Kind::Png: return u"png";
-    case Kind::Jpg: return u"jpg";
-    case Kind::None: break;
+    case Kind::Gif:
+      return u"gif";
+    case Kind::Png:
+      return u"png";
+    case Kind::Jpg:
+      return u"jpg";
+    case Kind::None:
+      break;
   }
   return String();
 }
@@ -124,9 +128,12 @@ ByteArray ImageFile::OverwritePaletteData(const ByteArray& image, const ByteArra
 
 int32_t ImageFile::GetAlphaType(const ByteArray& data) {
   switch (FormatOf(data)) {
-    case Kind::Gif: return 1;
-    case Kind::Jpg: return 0;
-    default: return -1;
+    case Kind::Gif:
+      return 1;
+    case Kind::Jpg:
+      return 0;
+    default:
+      return -1;
   }
 }
 

@@ -219,8 +219,10 @@ int32_t Image::GetAlphaType() {
         int64_t transparent = 0, partial = 0;
         for (std::size_t i = 3; i < bytes.size(); i += 4) {
           const float a = static_cast<float>(bytes[i]) / 255.0f;
-          if (a < 0.01f) ++transparent;
-          else if (a <= 0.999f) ++partial;
+          if (a < 0.01f)
+            ++transparent;
+          else if (a <= 0.999f)
+            ++partial;
         }
         const int64_t total = static_cast<int64_t>(bytes.size() / 4);
         if (partial > 0) return partial + transparent == total ? ALPHATYPE_TRANSPARENT : ALPHATYPE_OPATRANS;
@@ -241,8 +243,10 @@ void Image::SetAlpha(int32_t alpha) {
         t->SetPixels(0, 0, t->TextureWidth(), t->TextureHeight(), all.data(), all.size());
         t->Apply();
         alpha_ = alpha;
-        if (alpha == 255) alphaType_ = -1;
-        else if (alphaType_ == ALPHATYPE_OPAQUE || alphaType_ == ALPHATYPE_ALPHATEST) alphaType_ = ALPHATYPE_TRANSPARENT;
+        if (alpha == 255)
+          alphaType_ = -1;
+        else if (alphaType_ == ALPHATYPE_OPAQUE || alphaType_ == ALPHATYPE_ALPHATEST)
+          alphaType_ = ALPHATYPE_TRANSPARENT;
       },
       true);
 }
@@ -267,13 +271,15 @@ void Image::Resize(int32_t width, int32_t height, int32_t srcX, int32_t srcY, in
         for (int32_t r = 0; r < height; ++r) {
           for (int32_t c = 0; c < width; ++c) {
             const float u = static_cast<float>(srcX + Div(c * srcWidth, width)) / tw;
-            const float v = (th - static_cast<float>(srcY) - static_cast<float>(Div(srcHeight * (height - r), height))) / th;
+            const float v =
+                (th - static_cast<float>(srcY) - static_cast<float>(Div(srcHeight * (height - r), height))) / th;
             colors[static_cast<std::size_t>(r) * width + c] = old->GetPixelBilinear(u, v);
           }
         }
         fresh->SetPixels(0, 0, width, height, colors.data(), colors.size());
         fresh->Apply();
-        const int64_t delta = static_cast<int64_t>(width) * height - static_cast<int64_t>(old->TextureWidth()) * old->TextureHeight();
+        const int64_t delta =
+            static_cast<int64_t>(width) * height - static_cast<int64_t>(old->TextureWidth()) * old->TextureHeight();
         if (inCache_) sourceImagePixels_ += delta;
         if (Config::COUNT_ENABLE) Config::createImageArea_ += static_cast<int32_t>(delta);
         image_ = fresh;
@@ -312,8 +318,10 @@ void Image::SetTransparentEnabled(bool enabled) {
   const uint32_t key = static_cast<uint32_t>(transparentColor_) & 0xFFFFFF;
   for (EngineColor& c : values) {
     const uint32_t rgb = static_cast<uint32_t>(Graphics::ColorToRgb(c)) & 0xFFFFFF;
-    if (rgb == key) c.a = 0;
-    else if (forceOpaque) c.a = 1;
+    if (rgb == key)
+      c.a = 0;
+    else if (forceOpaque)
+      c.a = 1;
   }
   target->SetPixels(0, 0, w, h, values.data(), values.size());
   target->Apply();

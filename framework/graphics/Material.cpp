@@ -19,9 +19,13 @@ backend::Uniform& PlatformMaterial::Slot(const std::string& name, Uniform::Kind 
   return uniforms_.back();
 }
 
-void PlatformMaterial::SetFloat(const std::string& name, float value) { Slot(name, Uniform::Kind::Float).values[0] = value; }
+void PlatformMaterial::SetFloat(const std::string& name, float value) {
+  Slot(name, Uniform::Kind::Float).values[0] = value;
+}
 
-void PlatformMaterial::SetInt(const std::string& name, int32_t value) { Slot(name, Uniform::Kind::Int).intValue = value; }
+void PlatformMaterial::SetInt(const std::string& name, int32_t value) {
+  Slot(name, Uniform::Kind::Int).intValue = value;
+}
 
 void PlatformMaterial::SetColor(const std::string& name, const EngineColor& c) {
   Uniform& u = Slot(name, Uniform::Kind::Vector4);
@@ -74,8 +78,7 @@ Material::Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image,
 
 // The key is set once, in both its forms: a material made for a picture
 // drawn anew makes no text for another key first.
-Material::Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image,
-                   std::shared_ptr<const MaterialKey> key)
+Material::Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image, std::shared_ptr<const MaterialKey> key)
     : shader_(std::move(shader)), image_(std::move(image)), key_(std::move(key)) {
   renderQueue_ = shader_->RenderQueue();
   hashCode_ = MaterialHash(*shader_, image_.get());
@@ -137,8 +140,10 @@ void Material::FillBinding(backend::PassBinding& b) {
   PlatformMaterial& m = GetMaterial();
   b.label.assign(key_->utf8);
   b.program = shader_->Program();
-  if (const std::shared_ptr<Texture>& t = m.MainTexture()) b.texture = t->Gpu();
-  else b.texture.reset();
+  if (const std::shared_ptr<Texture>& t = m.MainTexture())
+    b.texture = t->Gpu();
+  else
+    b.texture.reset();
   b.state = shader_->State();
   b.uniforms.assign(m.Uniforms().begin(), m.Uniforms().end());
 }

@@ -260,7 +260,8 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Sha
                                                        const std::vector<NamedArg>& args) {
   Entry& entry = EntryOf(image);
   String key = shader->Name();
-  for (const NamedArg& a : args) key += String(u":") + (a.name.IsNull() ? String::Empty() : a.name) + u":" + ArgText(a.value);
+  for (const NamedArg& a : args)
+    key += String(u":") + (a.name.IsNull() ? String::Empty() : a.name) + u":" + ArgText(a.value);
   if (const std::shared_ptr<Material>* found = entry.Keyed(key)) {
     (*found)->NotAccessFrame = 0;
     return *found;
@@ -270,11 +271,16 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Sha
   PlatformMaterial& pm = material->GetMaterial();
   for (const NamedArg& a : args) {
     const std::string name = a.name.IsNull() ? std::string() : a.name.ToUtf8();
-    if (const auto* i = std::get_if<int32_t>(&a.value)) pm.SetInt(name, *i);
-    else if (const auto* f = std::get_if<float>(&a.value)) pm.SetFloat(name, *f);
-    else if (const auto* c = std::get_if<EngineColor>(&a.value)) pm.SetColor(name, *c);
-    else if (const auto* v = std::get_if<std::array<float, 4>>(&a.value)) pm.SetVector(name, *v);
-    else if (const auto* m = std::get_if<backend::Matrix4>(&a.value)) pm.SetMatrix(name, *m);
+    if (const auto* i = std::get_if<int32_t>(&a.value))
+      pm.SetInt(name, *i);
+    else if (const auto* f = std::get_if<float>(&a.value))
+      pm.SetFloat(name, *f);
+    else if (const auto* c = std::get_if<EngineColor>(&a.value))
+      pm.SetColor(name, *c);
+    else if (const auto* v = std::get_if<std::array<float, 4>>(&a.value))
+      pm.SetVector(name, *v);
+    else if (const auto* m = std::get_if<backend::Matrix4>(&a.value))
+      pm.SetMatrix(name, *m);
     else if (const auto* img = std::get_if<std::shared_ptr<Image>>(&a.value)) {
       if (*img && name == "_MainTex") pm.SetMainTexture((*img)->GetImage());
     }

@@ -67,8 +67,7 @@ class MaterialManager {
                                                    const std::shared_ptr<Image>& texture, float alpha,
                                                    int32_t opaTransOrder);
   // The variant of `material` for another picture.
-  std::shared_ptr<Material> GetMaterial(const std::shared_ptr<Material>& material,
-                                        const std::shared_ptr<Image>& image);
+  std::shared_ptr<Material> GetMaterial(const std::shared_ptr<Material>& material, const std::shared_ptr<Image>& image);
 
   // The alpha summary of colours: the first alpha in 0.01..0.99 (upper bound
   // excluded), else the last alpha below 0.01, else 1.
@@ -147,8 +146,7 @@ class MaterialManager {
 
   ShaderBuilder builder_;
   using CacheAllocator = KeptSlotAllocator<std::pair<const Image* const, Entry>, Slots>;
-  std::unordered_map<const Image*, Entry, std::hash<const Image*>, std::equal_to<const Image*>, CacheAllocator>
-      cache_;
+  std::unordered_map<const Image*, Entry, std::hash<const Image*>, std::equal_to<const Image*>, CacheAllocator> cache_;
   // Lists with their room, kept for new entries (at most MAX_SPARE_PICTURES).
   struct SpareLists {
     std::vector<std::shared_ptr<Material>> ordered;

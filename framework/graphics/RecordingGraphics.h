@@ -44,8 +44,8 @@ class RecordingGraphics : public Graphics {
     return static_cast<int32_t>(units * fontSize_ / 2);
   }
   void DrawString(const String& text, float x, float y, int32_t anchor) override {
-    calls_.push_back("DrawString(" + text.ToUtf8() + "," + Num(x) + "," + Num(y) + "," + std::to_string(anchor) +
-                     ") " + Hex(color_) + " " + std::to_string(fontSize_) + "px");
+    calls_.push_back("DrawString(" + text.ToUtf8() + "," + Num(x) + "," + Num(y) + "," + std::to_string(anchor) + ") " +
+                     Hex(color_) + " " + std::to_string(fontSize_) + "px");
   }
 
   const std::vector<std::string>& Calls() const noexcept { return calls_; }

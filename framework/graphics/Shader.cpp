@@ -18,7 +18,8 @@ std::string BlendText(const BlendState& b) {
 std::string ShaderSource::ToText() const {
   std::string t = "Shader \"" + name + "\" {\n";
   t += "Properties {\n_MainTex (\"Texture\", 2D) = \"white\"\n";
-  if (blendProperties) t += "_BlendColor (\"Blend Color\", Color) = (1, 1, 1, 1)\n_BlendAlpha (\"Blend Alpha\", Range(0, 1)) = 1\n";
+  if (blendProperties)
+    t += "_BlendColor (\"Blend Color\", Color) = (1, 1, 1, 1)\n_BlendAlpha (\"Blend Alpha\", Range(0, 1)) = 1\n";
   t += "}\n";
   t += "Queue " + std::to_string(renderQueue) + "\n";
   t += "Cull Off\nLighting Off\n";

@@ -18,8 +18,8 @@ using namespace backend;
 using B = ShaderBuilder;
 
 void ShaderBuilder::Init(const DrawingState& g, std::optional<int32_t> imageAlphaType,
-                         std::span<const EngineColor> colors, float alpha, bool clipRegion, int32_t order,
-                         bool depth, bool color, bool stencil) {
+                         std::span<const EngineColor> colors, float alpha, bool clipRegion, int32_t order, bool depth,
+                         bool color, bool stencil) {
   useTexture = imageAlphaType.has_value();
   renderOperator = g.renderOperator;
   renderSrcAlpha = g.renderSrcRatio;
@@ -77,22 +77,32 @@ int32_t ShaderBuilder::GetNameId() const {
   if (untiColor) bits |= NAMEBIT_UNTICOLOR;
   if (renderOperator == DrawingState::OP_ADD) {
     bits |= NAMEBIT_ADD;
-    if (renderSrcAlpha + renderDstAlpha == 255) bits |= NAMEBIT_INDEX0;
-    else if (renderDstAlpha == 255) bits |= NAMEBIT_INDEX1;
-    else bits |= NAMEBIT_INDEX2;
+    if (renderSrcAlpha + renderDstAlpha == 255)
+      bits |= NAMEBIT_INDEX0;
+    else if (renderDstAlpha == 255)
+      bits |= NAMEBIT_INDEX1;
+    else
+      bits |= NAMEBIT_INDEX2;
   } else if (renderOperator == DrawingState::OP_SUB) {
     bits |= NAMEBIT_SUB;
-    if (renderSrcAlpha + renderDstAlpha == 255) bits |= NAMEBIT_INDEX0;
-    else if (renderSrcAlpha < 1) bits |= NAMEBIT_INDEX2;
-    else bits |= NAMEBIT_INDEX1;
+    if (renderSrcAlpha + renderDstAlpha == 255)
+      bits |= NAMEBIT_INDEX0;
+    else if (renderSrcAlpha < 1)
+      bits |= NAMEBIT_INDEX2;
+    else
+      bits |= NAMEBIT_INDEX1;
   } else if (alphaType == 0) {
     bits |= NAMEBIT_OPAQUE;
   }
   if (isGUI) return bits;
-  if (alphaType == 2) bits |= NAMEBIT_TRANSPARENT;
-  else if (alphaType == 1) bits |= NAMEBIT_ALPHATEST;
-  if (opaTransOrder == 1) bits |= NAMEBIT_OPATRANS1;
-  else if (opaTransOrder == 2) bits |= NAMEBIT_OPATRANS2;
+  if (alphaType == 2)
+    bits |= NAMEBIT_TRANSPARENT;
+  else if (alphaType == 1)
+    bits |= NAMEBIT_ALPHATEST;
+  if (opaTransOrder == 1)
+    bits |= NAMEBIT_OPATRANS1;
+  else if (opaTransOrder == 2)
+    bits |= NAMEBIT_OPATRANS2;
   return bits;
 }
 
@@ -178,8 +188,8 @@ ShaderSource ClearSource(int32_t n) {
   s.state.depth = DepthState{true, CompareFunction::Always, (n & B::NAMEBIT_CLEAR_DEPTH) != 0};
   if (!(n & B::NAMEBIT_CLEAR_COLOR)) s.state.colorMask = ColorMask{false, false, false, false};
   if (n & B::NAMEBIT_CLEAR_STENCIL) {
-    s.state.stencil = StencilState{true, CompareFunction::Always, 0, 0xFF, 0xFF, StencilOperation::Replace,
-                                   StencilOperation::Replace};
+    s.state.stencil = StencilState{
+        true, CompareFunction::Always, 0, 0xFF, 0xFF, StencilOperation::Replace, StencilOperation::Replace};
   }
   s.vertex = kVertexWithColour;
   s.fragment = Fragment("", "    fragColor = vColor;\n");
@@ -191,8 +201,13 @@ ShaderSource ClipSource(int32_t n) {
   s.renderQueue = RenderQueue::TRANSPARENT;
   s.state.depth.write = false;
   s.state.blend = Blend(BlendFactor::Zero, BlendFactor::One, BlendFactor::Zero, BlendFactor::One);
-  s.state.stencil = StencilState{true, CompareFunction::Always, (n & B::NAMEBIT_MASKMODE) ? 0 : 1, 0xFF, 0xFF,
-                                 StencilOperation::Replace, StencilOperation::Keep};
+  s.state.stencil = StencilState{true,
+                                 CompareFunction::Always,
+                                 (n & B::NAMEBIT_MASKMODE) ? 0 : 1,
+                                 0xFF,
+                                 0xFF,
+                                 StencilOperation::Replace,
+                                 StencilOperation::Keep};
   s.vertex = kVertexWithColour;
   const std::string colour =
       (n & B::NAMEBIT_TEXTURE) ? "    vec4 c = texture(_MainTex, vTexCoord);\n" : "    vec4 c = vColor;\n";
@@ -203,16 +218,20 @@ ShaderSource ClipSource(int32_t n) {
 ShaderSource GeneralSource(int32_t n) {
   ShaderSource s;
   const bool gui = n & B::NAMEBIT_GUI;
-  if (gui) s.renderQueue = RenderQueue::GEOMETRY;
-  else if (n & B::NAMEBIT_TRANSPARENT) s.renderQueue = RenderQueue::TRANSPARENT;
-  else if (n & B::NAMEBIT_ALPHATEST) s.renderQueue = RenderQueue::ALPHA_TEST;
-  else s.renderQueue = RenderQueue::GEOMETRY;
+  if (gui)
+    s.renderQueue = RenderQueue::GEOMETRY;
+  else if (n & B::NAMEBIT_TRANSPARENT)
+    s.renderQueue = RenderQueue::TRANSPARENT;
+  else if (n & B::NAMEBIT_ALPHATEST)
+    s.renderQueue = RenderQueue::ALPHA_TEST;
+  else
+    s.renderQueue = RenderQueue::GEOMETRY;
   if (!gui && (n & B::NAMEBIT_INDEX2)) s.renderQueue = RenderQueue::StepBefore(s.renderQueue);
   s.state.depth.write = !(gui || (n & B::NAMEBIT_TRANSPARENT));
   s.state.blend = GeneralBlend(n);
   if (n & B::NAMEBIT_USECLIP) {
-    s.state.stencil = StencilState{true, CompareFunction::NotEqual, 0, 0xFF, 0xFF, StencilOperation::Keep,
-                                   StencilOperation::Keep};
+    s.state.stencil =
+        StencilState{true, CompareFunction::NotEqual, 0, 0xFF, 0xFF, StencilOperation::Keep, StencilOperation::Keep};
   }
   const bool texture = n & B::NAMEBIT_TEXTURE, blend = n & B::NAMEBIT_BLEND, unc = n & B::NAMEBIT_UNTICOLOR;
   s.blendProperties = texture && blend;
@@ -233,9 +252,12 @@ ShaderSource GeneralSource(int32_t n) {
     body = "    vec4 c = texture(_MainTex, vTexCoord) * vColor;\n";
   }
   if (!gui) {
-    if (n & B::NAMEBIT_OPATRANS1) body += "    if (!(c.a > 0.99)) discard;\n";
-    else if (n & B::NAMEBIT_OPATRANS2) body += "    if (!(c.a <= 0.99)) discard;\n";
-    else if ((n & B::NAMEBIT_ALPHATEST) && !(n & B::NAMEBIT_TRANSPARENT)) body += "    if (c.a < 0.01) discard;\n";
+    if (n & B::NAMEBIT_OPATRANS1)
+      body += "    if (!(c.a > 0.99)) discard;\n";
+    else if (n & B::NAMEBIT_OPATRANS2)
+      body += "    if (!(c.a <= 0.99)) discard;\n";
+    else if ((n & B::NAMEBIT_ALPHATEST) && !(n & B::NAMEBIT_TRANSPARENT))
+      body += "    if (c.a < 0.01) discard;\n";
   }
   body += "    fragColor = c;\n";
   s.fragment = Fragment(uniforms, body);
@@ -377,8 +399,10 @@ void ShaderBuilder::OutputShaders() {
 std::string ShaderBuilder::FormatShaderFile(const std::string& text) {
   std::string expanded;
   for (char c : text) {
-    if (c == '\t') expanded += "    ";
-    else expanded += c;
+    if (c == '\t')
+      expanded += "    ";
+    else
+      expanded += c;
   }
   std::vector<std::string> lines;
   int depth = 0;
@@ -394,8 +418,10 @@ std::string ShaderBuilder::FormatShaderFile(const std::string& text) {
     const int indent = line[0] == '}' ? std::max(depth - 1, 0) : depth;
     lines.push_back(std::string(static_cast<std::size_t>(indent), '\t') + line);
     for (char c : line) {
-      if (c == '{') ++depth;
-      else if (c == '}') depth = std::max(depth - 1, 0);
+      if (c == '{')
+        ++depth;
+      else if (c == '}')
+        depth = std::max(depth - 1, 0);
     }
   }
   std::string out;

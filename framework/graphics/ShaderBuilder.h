@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "framework/base/String.h"
-#include "framework/graphics/DrawingState.h"
 #include "framework/base/type/EngineColor.h"
+#include "framework/graphics/DrawingState.h"
 #include "framework/graphics/Shader.h"
 
 namespace ardel::stage::ui {

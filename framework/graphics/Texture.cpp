@@ -80,7 +80,9 @@ EngineColor Texture2D::GetPixelBilinear(float u, float v) const {
   const float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
   const float x0f = std::floor(fx), y0f = std::floor(fy);
   const float tx = fx - x0f, ty = fy - y0f;
-  const auto clampX = [&](float f) { return static_cast<int32_t>(std::clamp(f, 0.0f, static_cast<float>(width_ - 1))); };
+  const auto clampX = [&](float f) {
+    return static_cast<int32_t>(std::clamp(f, 0.0f, static_cast<float>(width_ - 1)));
+  };
   const auto clampY = [&](float f) {
     return static_cast<int32_t>(std::clamp(f, 0.0f, static_cast<float>(height_ - 1)));
   };

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "framework/base/type/EngineColor.h"
-#include "framework/io/services/IGraphicsDevice.h"
 #include "framework/graphics/backend/IRenderBackend.h"
+#include "framework/io/services/IGraphicsDevice.h"
 
 namespace ardel::stage::ui {
 

@@ -9,9 +9,9 @@
 
 #include "framework/app/services/PluginShellServices.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/JInteger.h"
 #include "framework/base/JLocale.h"
 #include "framework/base/JLong.h"
-#include "framework/base/JInteger.h"
 #include "framework/base/JRandom.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/Service.h"
@@ -117,7 +117,8 @@ String AnalyticsTracker::Stored(const std::vector<AnalyticsData>& queue) {
   std::u16string out = u"1";
   for (size_t i = 0; i < queue.size(); ++i) {
     if (i) out += u'\n';
-    out += queue[i].Url.OrEmpty() + u"\t" + Decimal(queue[i].Retry).OrEmpty() + u"\t" + Decimal(queue[i].Date).OrEmpty();
+    out +=
+        queue[i].Url.OrEmpty() + u"\t" + Decimal(queue[i].Retry).OrEmpty() + u"\t" + Decimal(queue[i].Date).OrEmpty();
   }
   return String(out);
 }
@@ -131,7 +132,8 @@ std::vector<AnalyticsData> AnalyticsTracker::Restored(const String& stored, bool
     const std::vector<std::u16string> f = SplitAt(line, u'\t');
     try {
       if (f.size() < 3) throw FormatException(u"a stored hit is cut");
-      out.push_back({String(f[0]), java::lang::JInteger::ParseInt(String(f[1])), java::lang::JLong::ParseLong(String(f[2]))});
+      out.push_back(
+          {String(f[0]), java::lang::JInteger::ParseInt(String(f[1])), java::lang::JLong::ParseLong(String(f[2]))});
     } catch (const std::exception&) {
       ok = false;
       return out;
@@ -175,7 +177,8 @@ void AnalyticsTracker::Setup() {
       } else if (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && !Config::STAGE_EDITOR && !Config::DEBUG) {
         const java::util::JLocale l = java::util::JLocale::GetDefault();
         TrackPageView(true, PROPERTY_INSTALL,
-                      {u"noreferrer", l.GetCountry().IsNullOrEmpty() ? l.GetLanguage() : l.GetLanguage() + u"-" + l.GetCountry()});
+                      {u"noreferrer",
+                       l.GetCountry().IsNullOrEmpty() ? l.GetLanguage() : l.GetLanguage() + u"-" + l.GetCountry()});
       }
       Save();
     }

@@ -38,7 +38,7 @@ class AnalyticsTracker {
  public:
   AnalyticsTracker() = delete;
 
-  static constexpr std::array<const char16_t*, 8> HIT_TYPES{u"pageview", u"screenview", u"event", u"transaction",
+  static constexpr std::array<const char16_t*, 8> HIT_TYPES{u"pageview", u"screenview", u"event",     u"transaction",
                                                             u"item",     u"social",     u"exception", u"timing"};
   static constexpr const char16_t* ANALYTICS_KEY = u"_AnalyticsTracker";
   // The property of the install hit, of the game's page views and of

@@ -113,17 +113,17 @@ bool ArdelAccount::IsOpendLoginPage() { return openedLoginPage.load(); }
 void ArdelAccount::SetOpendLoginPage(bool open) { openedLoginPage.store(open); }
 
 std::shared_ptr<ui::Routine> ArdelAccount::UpdateUserObjectId() {
-  auto routine = std::make_shared<PostRoutine>(
-      Config::NUMB_SERVER + u"getUsrObjId.php", Array<String>{Key()}, [](const String& reply) {
-        if (!reply.OrEmpty().empty()) {
-          std::shared_ptr<io::PreferenceStore> store = Store();
-          store->SetString(PREF_USROBJID, reply);
-          store->Save();
-          std::lock_guard<std::mutex> hold(lock);
-          userObjectId = reply;
-        }
-        SetOpendLoginPage(false);
-      });
+  auto routine = std::make_shared<PostRoutine>(Config::NUMB_SERVER + u"getUsrObjId.php", Array<String>{Key()},
+                                               [](const String& reply) {
+                                                 if (!reply.OrEmpty().empty()) {
+                                                   std::shared_ptr<io::PreferenceStore> store = Store();
+                                                   store->SetString(PREF_USROBJID, reply);
+                                                   store->Save();
+                                                   std::lock_guard<std::mutex> hold(lock);
+                                                   userObjectId = reply;
+                                                 }
+                                                 SetOpendLoginPage(false);
+                                               });
   Start(routine);
   return routine;
 }
@@ -142,7 +142,8 @@ bool ArdelAccount::OpenLoginPage() {
         if (reply.OrEmpty().empty()) {
           {
             std::lock_guard<std::mutex> hold(lock);
-            failure = util::Language::LT(u"サーバーエラーが発生しました。", String::Empty()) + u"\n(" + ENC_PID_ERR_01 + u")";
+            failure =
+                util::Language::LT(u"サーバーエラーが発生しました。", String::Empty()) + u"\n(" + ENC_PID_ERR_01 + u")";
           }
           SetOpendLoginPage(false);
           return;

@@ -19,7 +19,10 @@ class CompanionPluginServices {
   virtual ~CompanionPluginServices() = default;
 
   // Asks the companion app to close; its answer.
-  virtual bool CloseZarirOriv() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool CloseZarirOriv() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // Opens the social app (or its page) with the packed send data; fails when
   // it cannot.
   virtual void LaunchLobi(const String& sendData, int32_t type, int32_t number) {

@@ -66,8 +66,8 @@ ByteArray CurlTransport::Send(const String& url, const ByteArray* postBody, int3
   if (!easy) throw IOException("libcurl could not make a request.");
   CURL* c = easy.get();
   curl::ReplyBody reply(static_cast<std::size_t>(std::max(maxBytes, 0)));
-  CURLcode rc = curl::SetRequestOptions(c, address, curl::Limits{totalSeconds_, connectSeconds_, stallSeconds_}, reply,
-                                        caFile_);
+  CURLcode rc =
+      curl::SetRequestOptions(c, address, curl::Limits{totalSeconds_, connectSeconds_, stallSeconds_}, reply, caFile_);
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> holdHeaders(nullptr, &curl_slist_free_all);
   if (postBody != nullptr) {
     static const char kEmpty[1] = {0};

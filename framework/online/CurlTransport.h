@@ -46,7 +46,6 @@ class CurlTransport : public HttpTransport {
                  const std::atomic<bool>* cancel) override;
 
  private:
-
   bool allowLoopbackHttp_ = false;
   std::string caFile_;
   long totalSeconds_ = TIMEOUT_SECONDS;

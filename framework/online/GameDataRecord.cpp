@@ -270,8 +270,8 @@ std::vector<String> GameDataRecord::GetNames() const {
 }
 
 String GameDataRecord::ToString() const {
-  std::u16string s = String::FromUtf8("userId [" + std::to_string(userId_) + "] friendId [" + std::to_string(friendId_) +
-                                      "] number [" + std::to_string(number_) + "]")
+  std::u16string s = String::FromUtf8("userId [" + std::to_string(userId_) + "] friendId [" +
+                                      std::to_string(friendId_) + "] number [" + std::to_string(number_) + "]")
                          .OrEmpty();
   for (const Data& d : dataSet_) {
     s += u"\n";

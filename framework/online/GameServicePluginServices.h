@@ -17,7 +17,10 @@ class GameServicePluginServices {
  public:
   virtual ~GameServicePluginServices() = default;
 
-  virtual bool IsAuthenticateNativeUser() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsAuthenticateNativeUser() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   virtual void AchievementShow() { ARDEL_DEFAULT_SERVED(); }
   virtual void AchievementLoad() { ARDEL_DEFAULT_SERVED(); }
   virtual void AchievementResetAll() { ARDEL_DEFAULT_SERVED(); }
@@ -30,9 +33,18 @@ class GameServicePluginServices {
     ARDEL_DEFAULT_SERVED();
     (void)key, (void)score;
   }
-  virtual void StartRankingLoad(const String& keys) { ARDEL_DEFAULT_SERVED(); (void)keys; }
-  virtual int32_t IsEndRankingLoad() { ARDEL_DEFAULT_SERVED(); return -1; }
-  virtual String GetResultRankingLoad() { ARDEL_DEFAULT_SERVED(); return String::Empty(); }
+  virtual void StartRankingLoad(const String& keys) {
+    ARDEL_DEFAULT_SERVED();
+    (void)keys;
+  }
+  virtual int32_t IsEndRankingLoad() {
+    ARDEL_DEFAULT_SERVED();
+    return -1;
+  }
+  virtual String GetResultRankingLoad() {
+    ARDEL_DEFAULT_SERVED();
+    return String::Empty();
+  }
 };
 
 }  // namespace ardel::stage::system

@@ -96,9 +96,9 @@ void Http::Fail(const String& url, int32_t code, const String& text, const Strin
 
 ByteArray Http::Connect(const String& url, const ByteArray& body, bool check, int32_t maxBytes) {
   Clear();
-  const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count();
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   const String address = WithTimeStamp(url, now);
   ByteArray reply;
   try {

@@ -42,9 +42,8 @@ String HostErrorText(const std::string& message) {
   struct Reason {
     const char* status;
     const char* phrase;
-  } static const reasons[] = {{"400", "Bad Request"},         {"401", "Unauthorized"},
-                              {"403", "Forbidden"},           {"404", "Not Found"},
-                              {"500", "Internal Server Error"}, {"502", "Bad Gateway"},
+  } static const reasons[] = {{"400", "Bad Request"},         {"401", "Unauthorized"},          {"403", "Forbidden"},
+                              {"404", "Not Found"},           {"500", "Internal Server Error"}, {"502", "Bad Gateway"},
                               {"503", "Service Unavailable"}, {"504", "Gateway Timeout"}};
   for (const Reason& r : reasons) {
     if (status == r.status) return String::FromUtf8(status + " " + r.phrase);
@@ -69,9 +68,9 @@ String Shown(const String& text, size_t limit, bool breaks) {
       continue;
     }
     if (c == u'\t' || c == u'\r') c = u' ';
-    const bool keep = (c == u'\n' && breaks) || (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <= 0x9F) &&
-                                                  !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFD && c != 0xFEFF &&
-                                                  !(c >= 0x202A && c <= 0x202E) && !(c >= 0x2066 && c <= 0x2069));
+    const bool keep = (c == u'\n' && breaks) ||
+                      (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <= 0x9F) && !(c >= 0xD800 && c <= 0xDFFF) &&
+                       c != 0xFFFD && c != 0xFEFF && !(c >= 0x202A && c <= 0x202E) && !(c >= 0x2066 && c <= 0x2069));
     if (!keep) continue;
     if (shown == limit) return String(out + u"…");
     out += c;
@@ -166,7 +165,8 @@ HttpObject::HttpObject(bool retryEnable, std::shared_ptr<system::HttpTransport> 
 HttpObject::~HttpObject() { DisposeRequest(); }
 
 String HttpObject::DefaultErrorText() {
-  if (util::Language::Japanese()) return util::Language::TranslateText(u"通信を許可し電波状況<br>を確認して下さい", false);
+  if (util::Language::Japanese())
+    return util::Language::TranslateText(u"通信を許可し電波状況<br>を確認して下さい", false);
   return u"Make sure to allow connection to network and<br>check your signal quality.";
 }
 
@@ -413,9 +413,11 @@ std::vector<ByteArray> HttpObject::Attempt(const String& url, const ByteArray& s
 bool HttpObject::AskRetry(int32_t failures) {
   const bool ja = util::Language::Japanese();
   const String title = ja ? u"接続確認" : u"Connection";
-  const String message = ja ? String(u"ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。")
-                            : String(u"Failure to network connection. \nOr radio waves do not, there is a possibility that "
-                                     u"the communication is not permitted.");
+  const String message =
+      ja ? String(u"ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。")
+         : String(
+               u"Failure to network connection. \nOr radio waves do not, there is a possibility that "
+               u"the communication is not permitted.");
   const String buttons = ja ? u"再接続,中止" : u"Retry,Cancel";
   if (failures >= 2) java::lang::JThread::Sleep(500);
   if (Config::GUI_DIALOG) {

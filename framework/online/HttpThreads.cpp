@@ -24,6 +24,7 @@ TransportHolder& Holder() {
 
 // Older host names and the names that replace them when secure transport is
 // on; the names are placeholders that never resolve.
+// clang-format off
 constexpr const char16_t* HTTP_TO_HTTPS[5][2] = {
     {u"www.service.example.invalid", u"secure.service.example.invalid"},
     {u"common.example.invalid", u"common-secure.example.invalid"},
@@ -31,6 +32,7 @@ constexpr const char16_t* HTTP_TO_HTTPS[5][2] = {
     {u"notification.example.invalid", u"notification-secure.example.invalid"},
     {u"support.example.invalid", u"support-secure.example.invalid"},
 };
+// clang-format on
 
 }  // namespace
 

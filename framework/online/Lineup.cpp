@@ -192,8 +192,9 @@ void LineupManager::SetLinkTemplate() {
   const std::u16string pkg = service_ ? service_->PackageName().OrEmpty() : std::u16string();
   const size_t dot = pkg.rfind(u'.');
   const std::u16string shortName = dot == std::u16string::npos ? pkg : pkg.substr(dot + 1);
-  appliLinkUrl_ = String(u"market://details?id=<0>&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_content%3D" +
-                         shortName + u"_title%26utm_campaign%3Dbanner");
+  appliLinkUrl_ =
+      String(u"market://details?id=<0>&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_content%3D" +
+             shortName + u"_title%26utm_campaign%3Dbanner");
 }
 
 void LineupManager::LoadLineupList(const ByteArray& data) {
@@ -227,7 +228,8 @@ void LineupManager::LoadLineupList(const ByteArray& data) {
   std::vector<std::shared_ptr<LineupData>> found;
   for (int32_t i = util::Language::Get(); i >= 0 && found.empty(); --i) {
     for (const auto& slots : lines) {
-      if (static_cast<size_t>(i) < slots.size() && slots[static_cast<size_t>(i)]) found.push_back(slots[static_cast<size_t>(i)]);
+      if (static_cast<size_t>(i) < slots.size() && slots[static_cast<size_t>(i)])
+        found.push_back(slots[static_cast<size_t>(i)]);
     }
   }
   lineupList_ = std::move(found);
@@ -288,7 +290,8 @@ void LineupManager::Start(int32_t num, int64_t seed) {
   }
   int32_t highest = -1;
   for (const auto& e : lineupList_) highest = std::max(highest, e->gameId_);
-  if (highest >= 0 && showCount_.size() < static_cast<size_t>(highest) + 1) showCount_.resize(static_cast<size_t>(highest) + 1, 0);
+  if (highest >= 0 && showCount_.size() < static_cast<size_t>(highest) + 1)
+    showCount_.resize(static_cast<size_t>(highest) + 1, 0);
   std::vector<int64_t> weights;
   for (const auto& e : lineupList_) {
     int64_t w = service_ ? e->GetRatio(*service_) : 0;
@@ -302,7 +305,8 @@ void LineupManager::Start(int32_t num, int64_t seed) {
     int64_t sum = 0;
     for (int64_t w : weights) sum += w;
     if (sum < 1) break;
-    const int64_t r = static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(random.NextInt())) % static_cast<uint64_t>(sum));
+    const int64_t r = static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(random.NextInt())) %
+                                           static_cast<uint64_t>(sum));
     size_t at = 0;
     for (int64_t run = 0; at < weights.size(); ++at) {
       run += weights[at];

@@ -26,15 +26,30 @@ class NotificationPluginServices {
     (void)delay, (void)text, (void)option;
   }
   // Clears the shown notifications (`notify`) and the scheduled ones (`alarm`).
-  virtual void CancelNotifications(bool notify, bool alarm) { ARDEL_DEFAULT_SERVED(); (void)notify, (void)alarm; }
+  virtual void CancelNotifications(bool notify, bool alarm) {
+    ARDEL_DEFAULT_SERVED();
+    (void)notify, (void)alarm;
+  }
   // The values delivered since they were last removed, and their removal.
-  virtual std::vector<String> GetNotificationData() { ARDEL_DEFAULT_SERVED(); return {}; }
+  virtual std::vector<String> GetNotificationData() {
+    ARDEL_DEFAULT_SERVED();
+    return {};
+  }
   virtual void RemoveNotificationData() { ARDEL_DEFAULT_SERVED(); }
   // The filter level (0 none … 3 all).
-  virtual int32_t GetNotificationFilter() { ARDEL_DEFAULT_SERVED(); return 3; }
-  virtual void SetNotificationFilter(int32_t level) { ARDEL_DEFAULT_SERVED(); (void)level; }
+  virtual int32_t GetNotificationFilter() {
+    ARDEL_DEFAULT_SERVED();
+    return 3;
+  }
+  virtual void SetNotificationFilter(int32_t level) {
+    ARDEL_DEFAULT_SERVED();
+    (void)level;
+  }
   // The device's push registration token (empty for none).
-  virtual String GetGCMRegistrationId() { ARDEL_DEFAULT_SERVED(); return String::Empty(); }
+  virtual String GetGCMRegistrationId() {
+    ARDEL_DEFAULT_SERVED();
+    return String::Empty();
+  }
 };
 
 }  // namespace ardel::stage::system

@@ -34,7 +34,8 @@ bool HasLevelTag(const String& field) {
   const std::u16string f = field.OrEmpty();
   for (size_t at = f.find(u"@level"); at != std::u16string::npos; at = f.find(u"@level", at + 1)) {
     const size_t after = at + 6;
-    if (after < f.size() && (f[after] == u' ' || f[after] == u'\t' || f[after] == u'\n' || f[after] == u'\r')) return true;
+    if (after < f.size() && (f[after] == u' ' || f[after] == u'\t' || f[after] == u'\n' || f[after] == u'\r'))
+      return true;
   }
   return false;
 }
@@ -44,7 +45,8 @@ String Decimal(int64_t v) { return String::FromUtf8(std::to_string(v)); }
 }  // namespace
 
 NotifyManager::NotifyManager() {
-  const std::u16string stored = io::PreferenceStore::Instance()->GetString(NOTIFY_DATA_PREFS, String::Empty()).OrEmpty();
+  const std::u16string stored =
+      io::PreferenceStore::Instance()->GetString(NOTIFY_DATA_PREFS, String::Empty()).OrEmpty();
   size_t from = 0;
   while (from <= stored.size()) {
     const size_t at = stored.find(u'\n', from);
@@ -155,9 +157,9 @@ void NotifyManager::SetTransport(std::shared_ptr<HttpTransport> transport) {
 String NotifyManager::FcmTokenBody(const String& token, const String& adid, const String& country, const String& pkg,
                                    int32_t pid, const String& lang) {
   using java::net::URLEncoder;
-  return u"fcm=" + URLEncoder::Encode(token.OrEmpty()) + u"&adid=" + URLEncoder::Encode(adid.OrEmpty()) +
-         u"&country=" + URLEncoder::Encode(country.OrEmpty()) + u"&pkg=" + URLEncoder::Encode(pkg.OrEmpty()) +
-         u"&pid=" + URLEncoder::Encode(Decimal(pid)) + u"&lang=" + URLEncoder::Encode(lang.OrEmpty());
+  return u"fcm=" + URLEncoder::Encode(token.OrEmpty()) + u"&adid=" + URLEncoder::Encode(adid.OrEmpty()) + u"&country=" +
+         URLEncoder::Encode(country.OrEmpty()) + u"&pkg=" + URLEncoder::Encode(pkg.OrEmpty()) + u"&pid=" +
+         URLEncoder::Encode(Decimal(pid)) + u"&lang=" + URLEncoder::Encode(lang.OrEmpty());
 }
 
 std::shared_ptr<java::lang::JThread> NotifyManager::RegistFcmToken() {
@@ -177,7 +179,8 @@ std::shared_ptr<java::lang::JThread> NotifyManager::RegistFcmToken() {
       const String body = FcmTokenBody(token, adid, country, pkg, Config::PID, lang);
       Http http(FcmTransport());
       http.SetPostMark(false);  // this server takes the body as it stands
-      http.Connect(Config::ARDEL_NOTIFICATION_SERVER + u"notification.php", java::lang::StringEx::GetBytes(body), false);
+      http.Connect(Config::ARDEL_NOTIFICATION_SERVER + u"notification.php", java::lang::StringEx::GetBytes(body),
+                   false);
       std::shared_ptr<io::PreferenceStore> store = io::PreferenceStore::Instance();
       store->SetString(GCM_ID_PREFS, token);
       store->Save();

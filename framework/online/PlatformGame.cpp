@@ -52,7 +52,8 @@ int32_t Number(const std::u16string& text, const String& row) {
   if (at >= text.size()) throw FormatException(u"a table row's number is not a number: " + row.OrEmpty());
   int64_t value = 0;
   for (; at < text.size(); ++at) {
-    if (text[at] < u'0' || text[at] > u'9') throw FormatException(u"a table row's number is not a number: " + row.OrEmpty());
+    if (text[at] < u'0' || text[at] > u'9')
+      throw FormatException(u"a table row's number is not a number: " + row.OrEmpty());
     value = value * 10 + (text[at] - u'0');
     if (value > 2147483648LL) throw FormatException(u"a table row's number is too large: " + row.OrEmpty());
   }
@@ -178,10 +179,11 @@ void Achievement::Reset() {
 // ---- leaderboards ----
 
 void Leaderboard::SetData(const Array<String>& rows) {
-  LoadTable(leaderboards, rows, [](LeaderboardData& entry, const std::vector<std::u16string>& pieces, const String& row) {
-    if (pieces.size() > 2) entry.enable_ = Number(pieces[2], row) != 0;
-    if (pieces.size() > 3) entry.title_ = String(pieces[3]);
-  });
+  LoadTable(leaderboards, rows,
+            [](LeaderboardData& entry, const std::vector<std::u16string>& pieces, const String& row) {
+              if (pieces.size() > 2) entry.enable_ = Number(pieces[2], row) != 0;
+              if (pieces.size() > 3) entry.title_ = String(pieces[3]);
+            });
 }
 
 std::shared_ptr<std::vector<Leaderboard::LeaderboardData>> Leaderboard::GetData() {

@@ -75,7 +75,8 @@ void ServiceClient::SetBackupServer(const String& host) {
 }
 
 String ServiceClient::ConnectSaveServer() {
-  const String cgi = BackupServer() + u"cgi/server.php" + MakeQuery(u"pid", Config::PID) + MakeQuery(u"userid", GetUserId());
+  const String cgi =
+      BackupServer() + u"cgi/server.php" + MakeQuery(u"pid", Config::PID) + MakeQuery(u"userid", GetUserId());
   std::vector<ByteArray> items = Request(cgi, ByteArray(), false, true);
   if (items.empty() || items.front().IsNull()) return String::Empty();
   const ByteArray& b = items.front();

@@ -40,9 +40,15 @@ BatchState& Batch() {
 }
 
 const char16_t* const BUILTIN_PATTERNS[] = {
-    u"login\\.php\\?userid=[0-9]+", u"counter\\.php\\?values=boot\\+1&", u"appli\\.php\\?mode=update",
-    u"regist_friend\\.php",         u"friend_get\\.php",                  u"arena_log\\.php\\?mode=list",
-    u"gamedata\\.php\\?mode=get",   u"1\tlineup\\.php\\?mode=list",      u"friend_random\\.php",
+    u"login\\.php\\?userid=[0-9]+",
+    u"counter\\.php\\?values=boot\\+1&",
+    u"appli\\.php\\?mode=update",
+    u"regist_friend\\.php",
+    u"friend_get\\.php",
+    u"arena_log\\.php\\?mode=list",
+    u"gamedata\\.php\\?mode=get",
+    u"1\tlineup\\.php\\?mode=list",
+    u"friend_random\\.php",
 };
 
 std::wstring Wide(const String& s) {
@@ -100,7 +106,8 @@ struct BlockReader {
   String Text() {
     const ByteArray t = Bytes();
     return t.IsNull() ? String()
-                      : String::FromUtf8(std::string_view(reinterpret_cast<const char*>(t.data()), static_cast<size_t>(t.Length())));
+                      : String::FromUtf8(
+                            std::string_view(reinterpret_cast<const char*>(t.data()), static_cast<size_t>(t.Length())));
   }
 };
 
@@ -207,7 +214,7 @@ void ServiceClient::StartConnectBatching(const std::vector<String>& extCgiList) 
 }
 
 std::optional<std::vector<ByteArray>> ServiceClient::RegistConnectBatching(const String& url, const ByteArray& send,
-                                                                            bool check, bool split) {
+                                                                           bool check, bool split) {
   if (OfflineMode() || url.IsNull() || !isStartConnectBatching_.load() ||
       url.OrEmpty().find(u".php") == std::u16string_view::npos) {
     return std::nullopt;
@@ -248,8 +255,9 @@ std::optional<std::vector<ByteArray>> ServiceClient::RegistConnectBatching(const
   }
   while (at < length) {
     if (at + 4 > length) throw IOException("A batched reply part ends early.");
-    const int32_t n = static_cast<int32_t>((static_cast<uint32_t>(r[at]) << 24) | (static_cast<uint32_t>(r[at + 1]) << 16) |
-                                           (static_cast<uint32_t>(r[at + 2]) << 8) | static_cast<uint32_t>(r[at + 3]));
+    const int32_t n =
+        static_cast<int32_t>((static_cast<uint32_t>(r[at]) << 24) | (static_cast<uint32_t>(r[at + 1]) << 16) |
+                             (static_cast<uint32_t>(r[at + 2]) << 8) | static_cast<uint32_t>(r[at + 3]));
     at += 4;
     if (n < 0 || at + n > length) throw IOException("A batched reply part is longer than the reply.");
     items.push_back(ByteArray::FromRange(r.data() + at, r.data() + at + n));

@@ -42,8 +42,7 @@ class ServiceClient::Scope : public ConnectionScope {
   void Dispose() override {
     std::lock_guard<std::mutex> hold(connections_->connectsLock_);
     auto& list = connections_->connects_;
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& e) { return e.scope == this; }),
-               list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& e) { return e.scope == this; }), list.end());
   }
 
  private:
@@ -114,7 +113,9 @@ String ServiceClient::MakeUrl(const String& cgi) const {
 
 // ---- Start-up ----
 
-void ServiceClient::AddStartProcess(const String& name, int32_t taskCount) { AddStartProcess(name, taskCount, taskCount); }
+void ServiceClient::AddStartProcess(const String& name, int32_t taskCount) {
+  AddStartProcess(name, taskCount, taskCount);
+}
 
 void ServiceClient::AddStartProcess(const String& name, int32_t taskCount, int32_t weight) {
   std::lock_guard<std::mutex> hold(processLock_);
@@ -284,7 +285,8 @@ void ServiceClient::Start() {
               const bool ja = util::Language::Japanese();
               ui::Dialog dialog(Config::GUI_DIALOG ? ui::Dialog::DIALOG_ERROR : ui::Dialog::DIALOG_YESNO,
                                 ja ? u"接続確認" : u"Connection");
-              dialog.SetText(ja ? String(u"ネットワークが検出されませんでした。\n電波が無いか、通信が許可されていない可能性があります。")
+              dialog.SetText(ja ? String(u"ネットワークが検出されませんでした。\n電波が無いか、通信が許可されていない可"
+                                         u"能性があります。")
                                 : String(u"Network was not detected. \nOr radio waves do not, there is a possibility "
                                          u"that the communication is not permitted."));
               if (Config::GUI_DIALOG) {

@@ -264,7 +264,9 @@ class ServiceClient : public ArdelBaseServices {
   // after-login step.
   static std::vector<ByteArray> Connect(const String& cgi, const ByteArray& send, bool split, bool autoLogin);
   static ByteArray Connect(const String& cgi, const ByteArray& send = ByteArray());
-  static std::vector<ByteArray> Connect(const String& cgi, bool split) { return Connect(cgi, ByteArray(), split, true); }
+  static std::vector<ByteArray> Connect(const String& cgi, bool split) {
+    return Connect(cgi, ByteArray(), split, true);
+  }
   // The same entry point on this object.
   std::vector<ByteArray> Request(const String& cgi, const ByteArray& send, bool split, bool autoLogin);
   // The code of the calling thread's last failure: its open scope's, else
@@ -468,7 +470,9 @@ class ServiceClient : public ArdelBaseServices {
   bool UsePaymentMoney(const std::vector<payment::PaymentDataRecord>& payList, bool async) {
     return UsePaymentMoney(0, 0, &payList, async);
   }
-  bool UsePaymentMoney(int32_t use_amount, int32_t action) { return UsePaymentMoney(use_amount, action, nullptr, false); }
+  bool UsePaymentMoney(int32_t use_amount, int32_t action) {
+    return UsePaymentMoney(use_amount, action, nullptr, false);
+  }
   int32_t GetPaymentMoney();
   // The report text of `list` for `mode` (the records to send, tab-joined).
   String PaymentReport(int32_t mode, const std::vector<payment::PaymentDataRecord>& list);

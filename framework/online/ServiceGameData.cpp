@@ -89,8 +89,7 @@ String ServiceClient::CorrectWhereGameData(const String& where) {
       const String column(cond.substr(0, p));
       if (GetColumnType(u"t_gamedata", column) != 1) continue;
       const std::string value = String(cond.substr(p + o.size())).ToUtf8();
-      const ByteArray stored =
-          ToDBValue(u"t_gamedata", column, ByteArray::FromRange(value.begin(), value.end()));
+      const ByteArray stored = ToDBValue(u"t_gamedata", column, ByteArray::FromRange(value.begin(), value.end()));
       cond = cond.substr(0, p) + o + std::u16string(GdReplyText(stored).OrEmpty());
       break;
     }
@@ -164,9 +163,8 @@ std::vector<GameDataRecord> ServiceClient::ConnectGameData(const String& tbname,
 
 std::vector<int32_t> ServiceClient::ConnectGameDataNumbers(const String& tbname) {
   if (OfflineMode()) return {};
-  const std::vector<ByteArray> items =
-      Request(String(u"gamedata.php") + MakeQuery(u"mode", u"num") + MakeQuery(u"tbname", tbname), ByteArray(), false,
-              true);
+  const std::vector<ByteArray> items = Request(
+      String(u"gamedata.php") + MakeQuery(u"mode", u"num") + MakeQuery(u"tbname", tbname), ByteArray(), false, true);
   if (items.empty()) throw IOException("The game-data numbers came without a reply.");
   const String text = GdReplyText(items.front());
   std::vector<int32_t> numbers;
@@ -181,8 +179,8 @@ std::vector<GameDataRecord> ServiceClient::ConnectGameDataSearch(const String& t
                                                                  const String& column, int64_t value, int64_t low,
                                                                  int64_t high, const String& count, int32_t logic) {
   if (OfflineMode()) return {};
-  const String condition = where.IsNull() ? String(u"pid=") + GdDecimal(Config::PID) + u",ban=0,is_alive=1,reg_friend=1"
-                                          : where;
+  const String condition =
+      where.IsNull() ? String(u"pid=") + GdDecimal(Config::PID) + u",ban=0,is_alive=1,reg_friend=1" : where;
   const String columns = CorrectGetGameData(get.IsNull() ? String(u"friendid,number,v0") : get);
   if (value == INT64_MIN && !column.IsNull() && (logic == 1 || logic == 2) && high - low >= 1) {
     value = low + (high - low) / 2;

@@ -16,8 +16,8 @@
 #include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/io/serial/StreamUtil.h"
 #include "framework/io/runtime/UiThread.h"
+#include "framework/io/serial/StreamUtil.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/stream/InputStream.h"
@@ -191,9 +191,7 @@ ByteArray ServiceClient::Connect(const String& cgi, const ByteArray& send) {
 
 // ---- Login ----
 
-String ServiceClient::PackageName() {
-  return Service<native::PluginShellServices>::Get()->GetPackageName();
-}
+String ServiceClient::PackageName() { return Service<native::PluginShellServices>::Get()->GetPackageName(); }
 
 String ServiceClient::GetUserId() {
   std::lock_guard<std::mutex> hold(stateLock_);
@@ -282,7 +280,8 @@ bool ServiceClient::ConnectLogin(bool enforce, bool retry) {
   const int32_t now = processNow_.load();
   auto setTaskIndex = [&](int32_t index) {
     std::lock_guard<std::mutex> hold(processLock_);
-    if (now >= 0 && now < static_cast<int32_t>(processList_.size()) && processList_[static_cast<size_t>(now)].Name == u"login") {
+    if (now >= 0 && now < static_cast<int32_t>(processList_.size()) &&
+        processList_[static_cast<size_t>(now)].Name == u"login") {
       processList_[static_cast<size_t>(now)].TaskIndex = index;
     }
   };
@@ -458,7 +457,10 @@ std::vector<GameAppli> ServiceClient::LoadAppList(const ByteArray& data, int32_t
       if (static_cast<size_t>(j) >= cells.size()) throw FormatException("An app list line lacks a column.");
       return &cells[static_cast<size_t>(j)];
     };
-    auto text = [&](int32_t field) { const u16string* c = cell(field); return c ? String(*c) : String(); };
+    auto text = [&](int32_t field) {
+      const u16string* c = cell(field);
+      return c ? String(*c) : String();
+    };
     auto number = [&](int32_t field) {
       const u16string* c = cell(field);
       return c ? java::lang::JInteger::ParseInt(String(*c)) : 0;
@@ -558,13 +560,16 @@ std::vector<GameAppli> ServiceClient::GetAppList(bool languageOnly, bool release
   std::vector<GameAppli> out;
   std::lock_guard<std::mutex> hold(appListLock_);
   for (const GameAppli& a : appList_) {
-    const bool language = !languageOnly || a.Language.IsNullOrEmpty() ||
-                          ((!ja || a.Language == u"ja") && (!en || a.Language == u"en"));
+    const bool language =
+        !languageOnly || a.Language.IsNullOrEmpty() || ((!ja || a.Language == u"ja") && (!en || a.Language == u"en"));
     bool release = true;
     if (releaseOnly) {
-      if (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID) release = a.IsReleaseAndroid();
-      else if (Config::APPLI_TYPE == Config::APPLITYPE_IPHONE) release = a.IsReleaseIOS();
-      else if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM) release = false;
+      if (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID)
+        release = a.IsReleaseAndroid();
+      else if (Config::APPLI_TYPE == Config::APPLITYPE_IPHONE)
+        release = a.IsReleaseIOS();
+      else if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM)
+        release = false;
     }
     if (language && release) out.push_back(a);
   }

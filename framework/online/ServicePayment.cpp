@@ -79,7 +79,8 @@ String ServiceClient::PaymentReport(int32_t mode, const std::vector<PaymentDataR
   for (const PaymentDataRecord& r : list) {
     if (!r.GetSendFlags()) continue;
     String order = r.GetOrderId();
-    if (mode == PAY_MODE_USE && Config::APPLI_TYPE == Config::APPLITYPE_IPHONE) order = order.OrEmpty() + u"_" + GetUserId();
+    if (mode == PAY_MODE_USE && Config::APPLI_TYPE == Config::APPLITYPE_IPHONE)
+      order = order.OrEmpty() + u"_" + GetUserId();
     String line = PayDecimal(mode) + u"," + order.OrEmpty() + u"," + r.GetProductId().OrEmpty() + u"," +
                   package.OrEmpty() + u"," + PayDecimal(r.GetAmount()) + u"," + PayDecimal(r.GetActionCode()) + u"," +
                   PayDecimal(r.GetTimeStampMillis()) + u"," + r.GetPurchaseToken().OrEmpty();
@@ -128,8 +129,9 @@ int32_t ServiceClient::ConnectPaymemtMoney(int32_t mode, const std::vector<Payme
               String::FromUtf8(std::string_view(reinterpret_cast<const char*>(item.data()), static_cast<size_t>(n))));
           result = 1;
         } else if (n == 4) {
-          result = static_cast<int32_t>((static_cast<uint32_t>(item[0]) << 24) | (static_cast<uint32_t>(item[1]) << 16) |
-                                        (static_cast<uint32_t>(item[2]) << 8) | static_cast<uint32_t>(item[3]));
+          result =
+              static_cast<int32_t>((static_cast<uint32_t>(item[0]) << 24) | (static_cast<uint32_t>(item[1]) << 16) |
+                                   (static_cast<uint32_t>(item[2]) << 8) | static_cast<uint32_t>(item[3]));
         } else {
           throw IOException("The ledger's reply item is too short.");
         }

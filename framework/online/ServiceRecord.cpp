@@ -134,7 +134,7 @@ void ServiceClient::NewGame(bool take) {
 
 void ServiceClient::LoadGame(const ByteArray& data) {
   if (!data.IsNull() && data.Length() > 0) {
-      ByteArrayInputStream in(data);
+    ByteArrayInputStream in(data);
     const int32_t game = StreamUtil::ReadInt(in);
     flag_.store(game | (flag_.load() & 0xFFFF));
     OnLoadGame(in);

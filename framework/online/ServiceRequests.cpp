@@ -74,16 +74,16 @@ String ServiceClient::ConnectMigrationStart(const ByteArray& data) {
 
 ByteArray ServiceClient::ConnectMigrationRead(const String& pw) {
   if (OfflineMode()) return ByteArray();
-  auto items = Request(String(u"migration.php") + MakeQuery(u"mode", u"read") + MakeQuery(u"pw", pw), ByteArray(),
-                       false, true);
+  auto items =
+      Request(String(u"migration.php") + MakeQuery(u"mode", u"read") + MakeQuery(u"pw", pw), ByteArray(), false, true);
   return Expand(items.empty() ? ByteArray() : items.front());
 }
 
 namespace {
 int32_t MigrationNumber(ServiceClient& c, const char16_t* mode, const String& pw) {
-  auto items = c.Request(String(u"migration.php") + ServiceClient::MakeQuery(u"mode", mode) +
-                             ServiceClient::MakeQuery(u"pw", pw),
-                         ByteArray(), false, true);
+  auto items = c.Request(
+      String(u"migration.php") + ServiceClient::MakeQuery(u"mode", mode) + ServiceClient::MakeQuery(u"pw", pw),
+      ByteArray(), false, true);
   return java::lang::JInteger::ParseInt(items.empty() ? String::Empty() : RequestText(items.front()));
 }
 }  // namespace
@@ -123,8 +123,8 @@ void ServiceClient::ConnectNotificationSend(const String& friendId, const String
 }
 
 bool ServiceClient::ConnectLangPackCheck(const String& file, int32_t ver, int32_t hash) {
-  auto items = Request(CommonServer() + u"com/cgi/langpack.php" + MakeQuery(u"mode", u"check") + MakeQuery(u"file", file) +
-                           MakeQuery(u"ver", ver) + MakeQuery(u"hash", hash),
+  auto items = Request(CommonServer() + u"com/cgi/langpack.php" + MakeQuery(u"mode", u"check") +
+                           MakeQuery(u"file", file) + MakeQuery(u"ver", ver) + MakeQuery(u"hash", hash),
                        ByteArray(), false, true);
   return java::lang::JInteger::ParseInt(items.empty() ? String::Empty() : RequestText(items.front())) == 1;
 }
@@ -146,8 +146,9 @@ void ServiceClient::ConnectLangPackWeb(const String& file, const String& copyFil
 }
 
 std::vector<ByteArray> ServiceClient::ConnectLangPackLib() {
-  return Request(CommonServer() + u"com/cgi/langpack.php" + MakeQuery(u"mode", u"lib") + MakeQuery(u"lang", LocaleText()),
-                 ByteArray(), true, true);
+  return Request(
+      CommonServer() + u"com/cgi/langpack.php" + MakeQuery(u"mode", u"lib") + MakeQuery(u"lang", LocaleText()),
+      ByteArray(), true, true);
 }
 
 std::vector<ByteArray> ServiceClient::ConnectLangPackLib(const String& fromLang, const String& toLang) {
@@ -158,9 +159,9 @@ std::vector<ByteArray> ServiceClient::ConnectLangPackLib(const String& fromLang,
 
 std::optional<std::vector<ByteArray>> ServiceClient::ConnectLineupList(const String& time) {
   if (!IsUpdateLineup.load()) return std::nullopt;
-  std::vector<ByteArray> parts = Request(CommonServer() + u"com/cgi/lineup.php" + MakeQuery(u"mode", u"list") +
-                                             MakeQuery(u"time", time),
-                                         ByteArray(), true, false);
+  std::vector<ByteArray> parts =
+      Request(CommonServer() + u"com/cgi/lineup.php" + MakeQuery(u"mode", u"list") + MakeQuery(u"time", time),
+              ByteArray(), true, false);
   if (parts.empty()) return std::nullopt;
   return parts;
 }

@@ -22,8 +22,8 @@ ByteArray ServiceClient::ConnectGetScore(const String& m) {
 
 ByteArray ServiceClient::ConnectRanking(const String& m, const String& r, const String& p) {
   if (OfflineMode()) return ByteArray();
-  return FirstPart(
-      Request(String(u"ranking.php") + MakeQuery(u"m", m) + MakeQuery(u"r", r) + MakeQuery(u"p", p), ByteArray(), false, true));
+  return FirstPart(Request(String(u"ranking.php") + MakeQuery(u"m", m) + MakeQuery(u"r", r) + MakeQuery(u"p", p),
+                           ByteArray(), false, true));
 }
 
 }  // namespace ardel::stage::system

@@ -4,8 +4,8 @@
 
 #include "framework/io/runtime/Config.h"
 #include "framework/online/Ads.h"
-#include "framework/online/ArdelAccount.h"
 #include "framework/online/AnalyticsTracker.h"
+#include "framework/online/ArdelAccount.h"
 #include "framework/online/NotifyManager.h"
 #include "framework/online/ServiceClient.h"
 

@@ -46,7 +46,8 @@ bool IsRefusal(const ByteArray& reply) {
 }
 
 std::string SupportText(const ByteArray& b) {
-  return b.IsNull() ? std::string() : std::string(reinterpret_cast<const char*>(b.data()), static_cast<size_t>(b.Length()));
+  return b.IsNull() ? std::string()
+                    : std::string(reinterpret_cast<const char*>(b.data()), static_cast<size_t>(b.Length()));
 }
 
 // The longest reply of a size request or a range beside its data.
@@ -62,7 +63,7 @@ ByteArray SupportGet(const String& url, bool check, int32_t maxBytes) {
 std::string SimpleTypeName(const std::exception& e) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status),
-                                                std::free);
+                                              std::free);
   std::string full = status == 0 && name ? name.get() : typeid(e).name();
   const size_t at = full.rfind("::");
   return at == std::string::npos ? full : full.substr(at + 2);
@@ -105,8 +106,8 @@ void ServiceClient::SpOut(const ByteArray& data, const String& name, const Strin
   SpOut(nullptr, data, name, infomation, error);
 }
 
-void ServiceClient::SpOut(util::Progress* progress, const ByteArray& data, const String& name,
-                          const String& infomation, const std::exception* error) {
+void ServiceClient::SpOut(util::Progress* progress, const ByteArray& data, const String& name, const String& infomation,
+                          const std::exception* error) {
   if (progress) progress->SetValue(0);
   const String nameValue = SpName(java::lang::JSystem::CurrentTimeMillis(), name);
   const String package = Service<native::PluginShellServices>::Get()->GetPackageName();
@@ -193,7 +194,8 @@ ByteArray ServiceClient::SpIn(util::Progress* progress, const String& code) {
     const size_t first = reply.find('\n');
     if (first != std::string::npos) {
       const size_t second = reply.find('\n', first + 1);
-      const std::string line = reply.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+      const std::string line =
+          reply.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
       if (line == "-200") return ByteArray(0);
     }
     throw IOException("The support server refused the download.");
@@ -204,7 +206,8 @@ ByteArray ServiceClient::SpIn(util::Progress* progress, const String& code) {
   int32_t received = 0;
   while (received < size) {
     const int32_t n = std::min(size - received, SP_PIECE_BYTES);
-    const ByteArray part = SupportGet(base + u"&pos=" + SupportDecimal(received) + u"&len=" + SupportDecimal(n), false, n + kReplySlack);
+    const ByteArray part =
+        SupportGet(base + u"&pos=" + SupportDecimal(received) + u"&len=" + SupportDecimal(n), false, n + kReplySlack);
     if (IsRefusal(part)) throw IOException("The support server refused a range.");
     if (part.IsNull() || part.Length() != n) throw IOException("A range reply does not hold the bytes asked for.");
     std::copy(part.data(), part.data() + n, buffer.data() + received);

@@ -3,12 +3,12 @@
 // explicit host.
 #include <string>
 
+#include "framework/base/NumberText.h"
+#include "framework/base/StringUtil.h"
 #include "framework/base/URLEncoder.h"
 #include "framework/io/codec/Base64.h"
 #include "framework/io/codec/MD5.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/base/NumberText.h"
-#include "framework/base/StringUtil.h"
 #include "framework/online/HttpThreads.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/text/Language.h"
@@ -116,7 +116,8 @@ String ServiceClient::MakeUrl(ServiceClient* owner, int32_t appliVersion, const 
     }
     if (owner) base = owner->Proc_changeUrl(String(base), String(endpoint)).OrEmpty();
   }
-  if (Contains(base, u"NULLGWDOCOMO")) throw ArgumentException("The request address names a gateway that is never asked.");
+  if (Contains(base, u"NULLGWDOCOMO"))
+    throw ArgumentException("The request address names a gateway that is never asked.");
 
   u16string protectedQuery;
   const size_t q = base.find(u'?');
@@ -178,7 +179,8 @@ String ServiceClient::Encode(const String& src) {
   const ByteArray key = Config::SERVICE_ENCODE_KEY;
   u16string out;
   for (int32_t i = 0; i < bytes.Length(); ++i) {
-    const uint8_t b = key.IsNull() || key.Length() == 0 ? bytes[i] : static_cast<uint8_t>(bytes[i] ^ key[i % key.Length()]);
+    const uint8_t b =
+        key.IsNull() || key.Length() == 0 ? bytes[i] : static_cast<uint8_t>(bytes[i] ^ key[i % key.Length()]);
     if (i > 0) out += u",";
     out += FormatInt(b).OrEmpty();
   }
@@ -195,8 +197,8 @@ String ServiceClient::Decode(const Array<int32_t>& values) {
   }
   const ByteArray decoded = util::Base64::Decode(String::FromUtf8(text));
   if (decoded.IsNull()) return String();
-  return String::FromUtf8(std::string_view(reinterpret_cast<const char*>(decoded.data()),
-                                           static_cast<size_t>(decoded.Length())));
+  return String::FromUtf8(
+      std::string_view(reinterpret_cast<const char*>(decoded.data()), static_cast<size_t>(decoded.Length())));
 }
 
 }  // namespace ardel::stage::system

@@ -75,7 +75,9 @@ JavaRef AdMobPlugin::LoadInterstitialAd(const String& adUnitId) {
   return PluginBase::OnUi([&]() -> JavaRef {
     try {
       if (!Device()) return nullptr;
-      return PluginBase::Bridge()->CallStatic(interstitial_, u"startInterstitialAd", {JavaValue(adUnitId)}).As<JavaRef>();
+      return PluginBase::Bridge()
+          ->CallStatic(interstitial_, u"startInterstitialAd", {JavaValue(adUnitId)})
+          .As<JavaRef>();
     } catch (const java::lang::ThreadAbortSignal&) {
       throw;
     } catch (const std::exception&) {

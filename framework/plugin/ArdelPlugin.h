@@ -31,7 +31,7 @@
 namespace ardel::stage::ui {
 class IApplication;
 class Image;
-}
+}  // namespace ardel::stage::ui
 
 namespace ardel::stage::form {
 class LanguageSelectForm;
@@ -369,7 +369,9 @@ class ArdelPlugin : public ArdelPluginCalls {
   static void iCloudLoadEnded() {}
   static void iCloudSave(const String& key, const ByteArray& dat) { (void)key, (void)dat; }
   static bool iCloudCheckUpdateSync() { return false; }
-  static void StartArcadeSplash(int32_t type, uint32_t color1, uint32_t color2) { (void)type, (void)color1, (void)color2; }
+  static void StartArcadeSplash(int32_t type, uint32_t color1, uint32_t color2) {
+    (void)type, (void)color1, (void)color2;
+  }
   static bool IsEndArcadeSplash() { return true; }
   static void AuthenticateNativeUser() {}
   static bool IsAuthenticateNativeUser() { return false; }
@@ -403,7 +405,8 @@ class ArdelPlugin : public ArdelPluginCalls {
   // (InvalidCastException) sends nothing.
   static ByteArray PackRecords(const SqlRow& records) { return SqlRecords::Pack(records); }
   static void InsertSQL(const String& table, const SqlRow& records);
-  static void UpdateSQL(const String& table, const SqlRow& records, const String& where, const Array<String>& whereArgs);
+  static void UpdateSQL(const String& table, const SqlRow& records, const String& where,
+                        const Array<String>& whereArgs);
   static void DeleteSQL(const String& table, const String& where, const Array<String>& whereArgs);
   // Whether the select of the column `where` tests (its text before the
   // first "=", none for a null `where`) answers anything; a `where` without

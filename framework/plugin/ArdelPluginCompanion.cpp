@@ -98,8 +98,8 @@ void ArdelPlugin::LaunchLobi(const String& data, int32_t type, int32_t number) {
     const JavaRef player = r.Keep(bridge->FindClass(PluginBase::ACTIVITY_CLASS));
     const JavaRef activity = r.Keep(bridge->GetStatic(player, u"currentActivity").As<JavaRef>());
     const JavaRef manager = r.Keep(bridge->Call(activity, u"getPackageManager", {}).As<JavaRef>());
-    const JavaRef answering =
-        r.Keep(bridge->Call(manager, u"queryIntentActivities", {JavaValue(intent), JavaValue(int32_t{0})}).As<JavaRef>());
+    const JavaRef answering = r.Keep(
+        bridge->Call(manager, u"queryIntentActivities", {JavaValue(intent), JavaValue(int32_t{0})}).As<JavaRef>());
     if (bridge->Call(answering, u"size", {}).As<int32_t>() == 0) {
       ui::Canvas::OpenBrowser(system::ZarirOriv::SiteAddress());
       return;

@@ -89,7 +89,9 @@ String ArdelPlugin::GetPackageName() {
     }
     // Outside the device the identifier lives in the editor's build
     // settings, which exist in the editor only.
-    if (Editor()) return stage::util::StageUtil::bundleIdentifier().IsNull() ? String::Empty() : stage::util::StageUtil::bundleIdentifier();
+    if (Editor())
+      return stage::util::StageUtil::bundleIdentifier().IsNull() ? String::Empty()
+                                                                 : stage::util::StageUtil::bundleIdentifier();
     return String::Empty();
   };
   const String name = ui::UiThread::CheckUiThread() ? worker() : PluginBase::OnUi(worker);

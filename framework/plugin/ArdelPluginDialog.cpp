@@ -44,8 +44,8 @@ int32_t ArdelPlugin::ShowDialog(int32_t type, const String& title, const String&
           ->CallStatic(utility_, u"showDialog", {JavaValue(type), JavaValue(title), JavaValue(msg), JavaValue(buttons)})
           .As<int32_t>();
     }
-    auto code = FirstCode(util::Dialog::ShowStageDialog({Object(u"dialog"), Object(type), Object(title), Object(msg),
-                                                         Object(buttons)}));
+    auto code = FirstCode(
+        util::Dialog::ShowStageDialog({Object(u"dialog"), Object(type), Object(title), Object(msg), Object(buttons)}));
     if (code) return *code;
     // Nothing answered: the answer that leaves everything as it is.
     return type == 3 || type == 4 ? 8 : 1;
@@ -71,7 +71,8 @@ Array<String> ArdelPlugin::ShowFepPanel(const String& title, const String& text,
                                         const String& negative, int32_t maxLength) {
   Deactivate();
   return PluginBase::OnUi([&]() -> Array<String> {
-    if (Config::GUI_INPUTPANEL) throw InvalidOperationException(u"\t\t<<< DA ME DEATH >>>\tCustom Keyboard Change! [A]\t\t");
+    if (Config::GUI_INPUTPANEL)
+      throw InvalidOperationException(u"\t\t<<< DA ME DEATH >>>\tCustom Keyboard Change! [A]\t\t");
     if (Device()) {
       const String list = PluginBase::Bridge()
                               ->CallStatic(utility_, u"showInputPanel",

@@ -56,8 +56,9 @@ std::shared_ptr<ui::Image> ArdelPlugin::MakeFontTextureBold(const String& text, 
 type::SizeF ArdelPlugin::GetFontTextureSize(const String& text, int32_t size) {
   return PluginBase::OnUi([&]() -> type::SizeF {
     if (Config::STAGE_EDITOR || !Device()) return type::SizeF(0, 0);
-    const ByteArray reply =
-        PluginBase::Bridge()->CallStatic(utility_, u"getFontTextureSize", {JavaValue(text), JavaValue(size)}).As<ByteArray>();
+    const ByteArray reply = PluginBase::Bridge()
+                                ->CallStatic(utility_, u"getFontTextureSize", {JavaValue(text), JavaValue(size)})
+                                .As<ByteArray>();
     if (reply.IsNull() || reply.Length() == 0) return type::SizeF(0, 0);
     java::io::ByteArrayInputStream in(reply);
     const float width = stage::util::StreamUtil::ReadFloat(in);

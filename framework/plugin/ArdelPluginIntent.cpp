@@ -37,9 +37,8 @@ namespace {
 
 String IntentText(const char16_t* method) {
   if (!ArdelPlugin::HasIntent()) return String();
-  return PluginBase::OnUi([method] {
-    return PluginBase::Bridge()->CallStatic(ArdelPlugin::UtilityClass(), method, {}).As<String>();
-  });
+  return PluginBase::OnUi(
+      [method] { return PluginBase::Bridge()->CallStatic(ArdelPlugin::UtilityClass(), method, {}).As<String>(); });
 }
 
 }  // namespace
@@ -50,8 +49,9 @@ String ArdelPlugin::GetIntentScheme() { return IntentText(u"getIntentScheme"); }
 
 std::optional<ui::Bundle> ArdelPlugin::GetIntentExtras() {
   if (!HasIntent()) return std::nullopt;
-  const String text = PluginBase::OnUi(
-      [] { return PluginBase::Bridge()->CallStatic(ArdelPlugin::UtilityClass(), u"getIntentExtras", {}).As<String>(); });
+  const String text = PluginBase::OnUi([] {
+    return PluginBase::Bridge()->CallStatic(ArdelPlugin::UtilityClass(), u"getIntentExtras", {}).As<String>();
+  });
   if (text.IsNullOrEmpty()) return ui::Bundle();
   return ui::Bundle(text);
 }
@@ -136,7 +136,8 @@ String ArdelPlugin::ParseInstallReferrer(const String& referrer, const String& k
     if (eq == std::u16string::npos) return String();
     std::u16string name = text.substr(at, eq - at);
     const size_t first = name.find_first_not_of(u" \t\r\n");
-    name = first == std::u16string::npos ? std::u16string() : name.substr(first, name.find_last_not_of(u" \t\r\n") - first + 1);
+    name = first == std::u16string::npos ? std::u16string()
+                                         : name.substr(first, name.find_last_not_of(u" \t\r\n") - first + 1);
     const size_t amp = text.find(u'&', eq + 1);
     const std::u16string value = text.substr(eq + 1, amp == std::u16string::npos ? std::u16string::npos : amp - eq - 1);
     if (name == key.OrEmpty()) return String(value);
@@ -157,7 +158,8 @@ String ArdelPlugin::GetInstallReferrer(const String& key) {
 Array<String> ArdelPlugin::LaunchBonusFlow(const String& data, int32_t requestCode) {
   if (!PluginBase::IsAndroidDevice()) return Array<String>{u"-2", u"", String()};
   if (!Device()) return Array<String>{u"-2", u"", String()};
-  const String reply = AsyncThread::CallStatic(utility_, u"launchBonusFlowAsync", {JavaValue(data), JavaValue(requestCode)});
+  const String reply =
+      AsyncThread::CallStatic(utility_, u"launchBonusFlowAsync", {JavaValue(data), JavaValue(requestCode)});
   Array<String> items = util::StringUtil::GetStrArray(reply);
   if (items.IsNull() || items.Length() < 3) throw FormatException(u"the bonus flow answered fewer than three items");
   if (!items[2].IsNull() && items[2].OrEmpty().empty()) items[2] = String();

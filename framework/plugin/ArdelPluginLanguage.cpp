@@ -23,9 +23,9 @@ void ArdelPlugin::StartLanguagePanel(const Array<String>& languages, int32_t ind
       }
       if (auto manager = form::FormManagerBase::GetInstance()) manager->Push(form);
     } else if (Device()) {
-      PluginBase::Bridge()->CallStatic(utility_, u"startLanguagePanel",
-                                       {JavaValue(languages), JavaValue(index), JavaValue(customPackLocation),
-                                        JavaValue(mode)});
+      PluginBase::Bridge()->CallStatic(
+          utility_, u"startLanguagePanel",
+          {JavaValue(languages), JavaValue(index), JavaValue(customPackLocation), JavaValue(mode)});
     } else {
       std::u16string titles;
       for (int32_t i = 0; !languages.IsNull() && i < languages.Length(); ++i) {

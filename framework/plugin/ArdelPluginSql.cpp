@@ -36,7 +36,8 @@ void ArdelPlugin::DeleteSQL(const String& table, const String& where, const Arra
   if (!Store()) return;
   PluginBase::OnUi([&] {
     if (!utility_) Bind();
-    PluginBase::Bridge()->CallStatic(utility_, u"DeleteSQL", {JavaValue(table), JavaValue(where), JavaValue(whereArgs)});
+    PluginBase::Bridge()->CallStatic(utility_, u"DeleteSQL",
+                                     {JavaValue(table), JavaValue(where), JavaValue(whereArgs)});
   });
 }
 
@@ -61,7 +62,8 @@ std::optional<std::vector<SqlRow>> ArdelPlugin::SelectSQL(const String& table, c
   if (!Store()) return std::nullopt;
   const ByteArray reply = PluginBase::OnUi([&] {
     if (!utility_) Bind();
-    return PluginBase::Bridge()->CallStatic(utility_, u"SelectSQL", {JavaValue(table), JavaValue(get), JavaValue(where)})
+    return PluginBase::Bridge()
+        ->CallStatic(utility_, u"SelectSQL", {JavaValue(table), JavaValue(get), JavaValue(where)})
         .As<ByteArray>();
   });
   if (reply.IsNull()) return std::nullopt;

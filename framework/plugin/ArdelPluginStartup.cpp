@@ -34,7 +34,8 @@ void ArdelPlugin::Init(int32_t language, bool log) {
       std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
       bridge->CallStatic(config_, u"init", {JavaValue(language), JavaValue(log)});
       try {
-        bridge->SetStatic(config_, u"CLOCK_RECEIVER_ENABLE", JavaValue(static_cast<bool>(Config::CLOCK_RECEIVER_ENABLE)));
+        bridge->SetStatic(config_, u"CLOCK_RECEIVER_ENABLE",
+                          JavaValue(static_cast<bool>(Config::CLOCK_RECEIVER_ENABLE)));
       } catch (const java::lang::ThreadAbortSignal&) {
         throw;
       } catch (const std::exception& e) {

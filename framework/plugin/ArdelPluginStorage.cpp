@@ -3,9 +3,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/base/Exceptions.h"
 #include "framework/io/storage/FileSystem.h"
 #include "framework/io/storage/SafeName.h"
 #include "framework/plugin/ArdelPlugin.h"

@@ -86,7 +86,8 @@ int32_t JavaPlugin::GetUtcOffset(const String& timezone) {
   return PluginBase::OnUi([&]() -> int32_t {
     EnsureInit();
     if (!PluginBase::IsAndroidDevice()) return OffDevice().JavaPluginServices::GetUtcOffset(timezone);
-    const JavaRef zone = PluginBase::Bridge()->CallStatic(timeZone_, u"getTimeZone", {JavaValue(timezone)}).As<JavaRef>();
+    const JavaRef zone =
+        PluginBase::Bridge()->CallStatic(timeZone_, u"getTimeZone", {JavaValue(timezone)}).As<JavaRef>();
     return CallOnResult(zone, u"getRawOffset").As<int32_t>();
   });
 }

@@ -49,7 +49,9 @@ class DeviceFactServices : public ArdelPluginServices {
   ByteArray GetPreference(const String& fullKey) override { return ArdelPlugin::PluginGetPreference(fullKey); }
   void RemovePreference(const String& fullKey) override { ArdelPlugin::PluginRemovePreference(fullKey); }
   Array<String> GetPreferenceKeys() override { return ArdelPlugin::PluginPreferenceKeys(); }
-  bool SetClockTime(int64_t time, int32_t precision) override { return ArdelPlugin::PluginSetClockTime(time, precision); }
+  bool SetClockTime(int64_t time, int32_t precision) override {
+    return ArdelPlugin::PluginSetClockTime(time, precision);
+  }
   int64_t GetClockTime() override { return ArdelPlugin::PluginGetClockTime(); }
   void ShowToast(const String& text) override { ArdelPlugin::ShowToast(text, 0); }
   void DeleteTmpCaptureDirectory() override { ArdelPlugin::DeleteTmpCaptureDirectory(); }

@@ -13,6 +13,7 @@ struct Pair {
 };
 
 // Japanese source, English.
+// clang-format off
 constexpr Pair TRANSLATE[] = {
     {u"通信を許可し電波を確認して再起動してください。\n通信OFFの場合は一部の機能がご利用頂けない場合がございます。", u"Allow communication, check the signal and restart.\nSome features may be unavailable while communication is off."},
     {u"メッセージ", u"Message"},
@@ -311,7 +312,9 @@ constexpr Pair TRANSLATE[] = {
     {u"全てのﾃﾞｰﾀを送信", u"Send all the data"},
     {u"お問合せコードを入力", u"Enter the inquiry code"},
 };
+// clang-format on
 
+// clang-format off
 constexpr Pair SOFTLABEL[] = {
     {u"決定", u"Confirm"}, {u"終了", u"Finish"}, {u"戻る", u"Back"}, {u"はい", u"Yes"}, {u"いいえ", u"No"},
     {u"確認", u"Check"}, {u"セーブ", u"Save"}, {u"メニュー", u"Menu"}, {u"MAP", u"Map"}, {u"通常", u"Normal"},
@@ -334,10 +337,12 @@ constexpr Pair SOFTLABEL[] = {
     {u"撤去", u"Removal"}, {u"購入", u"Purchase"}, {u"売却", u"Sale"}, {u"LVUP", u"LVUP"}, {u"ｽﾞｰﾑ", u"Zoom"},
     {u"情報", u"Information"}, {u"復元", u"Restore"},
 };
+// clang-format on
 
 // Japanese, English, simplified Chinese, traditional Chinese, Korean, Thai;
 // a row stops after its last given column.
 const std::vector<std::vector<const char16_t*>>& MultiLang() {
+  // clang-format off
   static const std::vector<std::vector<const char16_t*>> rows = {
       {u"広告まで <0>秒", u"Ad in <0> sec.", u"广告播放前 <0>秒", u"廣告播放前 <0>秒", u"광고까지 <0>초"},
       {u"アプリ情報>権限から権限を許可して頂く必要があります。", u"Permission is needed by going to App info> Permissions.",
@@ -367,6 +372,7 @@ const std::vector<std::vector<const char16_t*>>& MultiLang() {
       {u"ﾊｲｽｺｱ", u"High Score", u"纪录", u"最高得分", u"최고 점수", u"คะแนนสูงสุด"},
       {u"ロードに失敗しました<br>１つ前のデータへ戻しますか？", u"Load failed. Return to previous data?"},
   };
+  // clang-format on
   return rows;
 }
 

@@ -17,6 +17,7 @@ struct Row {
 };
 
 // Devanagari sequence, glyph code as stored (before the shift of conv).
+// clang-format off
 constexpr Row TABLE[] = {
     {u"\x091C\x093C\x094D", u"\x095B\x094D"},  // 0
     {u"\x092B\x093C\x094D", u"\x095E\x094D"},  // 1
@@ -236,6 +237,7 @@ constexpr Row TABLE[] = {
     {u"\x093D", u"\x00F9"},  // 215
     {u"\x094D", u"\x00F7"},  // 216
 };
+// clang-format on
 static_assert(sizeof(TABLE) / sizeof(TABLE[0]) == Chanakya::ROWS);
 
 // Characters whose presence in a stored glyph code disables that row.
@@ -246,16 +248,16 @@ constexpr char16_t EMPTY[] = {0x095B, 0x094D, 0x095E, 0x094D, 0x0958, 0x0959, 0x
 using GlyphPair = std::pair<const char16_t*, const char16_t*>;
 
 constexpr GlyphPair NUKTA[] = {{u"\x0915\x093C", u"\x0958"}, {u"\x0916\x093C", u"\x0959"}, {u"\x0917\x093C", u"\x095A"},
-                          {u"\x091C\x093C", u"\x095B"}, {u"\x0921\x093C", u"\x095C"}, {u"\x0922\x093C", u"\x095D"},
-                          {u"\x0928\x093C", u"\x0929"}, {u"\x092B\x093C", u"\x095E"}, {u"\x092F\x093C", u"\x095F"},
-                          {u"\x0930\x093C", u"\x0931"}};
+                               {u"\x091C\x093C", u"\x095B"}, {u"\x0921\x093C", u"\x095C"}, {u"\x0922\x093C", u"\x095D"},
+                               {u"\x0928\x093C", u"\x0929"}, {u"\x092B\x093C", u"\x095E"}, {u"\x092F\x093C", u"\x095F"},
+                               {u"\x0930\x093C", u"\x0931"}};
 
-constexpr GlyphPair VOWEL_I_CONJUNCTS[] = {
-    {u"\x092C\x094D\x095B\x093F", u"\x00E7\x0139\x00C1\x00B8"},
-    {u"\x0938\x094D\x0915\x094D\x0935\x093F", u"\x0144\x0113\x0120\x00A4"},
-    {u"\x0915\x094D\x0924\x093F", u"\x00E7\x0136\x00CC"},
-    {u"\x0915\x094D\x0932\x093F", u"\x0144\x0136\x00DC"}};
+constexpr GlyphPair VOWEL_I_CONJUNCTS[] = {{u"\x092C\x094D\x095B\x093F", u"\x00E7\x0139\x00C1\x00B8"},
+                                           {u"\x0938\x094D\x0915\x094D\x0935\x093F", u"\x0144\x0113\x0120\x00A4"},
+                                           {u"\x0915\x094D\x0924\x093F", u"\x00E7\x0136\x00CC"},
+                                           {u"\x0915\x094D\x0932\x093F", u"\x0144\x0136\x00DC"}};
 
+// clang-format off
 constexpr GlyphPair CLUSTERS[] = {
     {u"\x0926\x094D\x0926\x0942", u"\x00CE\x00F7\x00CE\x00EA"}, {u"\x092B\x094D\x0930\x0942", u"\x00C8\x00EA\x00A4\x0142"},
     {u"\x095E\x094D\x0924", u"\x0140\x00B8\x00A4\x00CC"},       {u"\x095E\x094D\x0930", u"\x00C8\x00B8\x00A4\x0142"},
@@ -266,19 +268,25 @@ constexpr GlyphPair CLUSTERS[] = {
     {u"\x092E\x094D\x0930", u"\x00D7\x00FD"},                   {u"\x092C\x094D\x0930", u"\x00D5\x00FD"},
     {u"\x092C\x094D\x0927", u"\x0139\x00CF"},                   {u"\x0930\x094D\x091F", u"\x00C5\x00FC"},
     {u"\x0921\x094D\x092F", u"\x00C7\x010B"},                   {u"\x092D\x094D\x092F", u"\x013A\x00D8"}};
+// clang-format on
 
-constexpr GlyphPair HALF_FORMS[] = {{u"\x0915\x094D", u"\x0136"}, {u"\x092E\x094D", u"\x013B"},
-                               {u"\x0916\x094D", u"\x0137"}, {u"\x092C\x094D", u"\x0139"}};
+constexpr GlyphPair HALF_FORMS[] = {{u"\x0915\x094D", u"\x0136"},
+                                    {u"\x092E\x094D", u"\x013B"},
+                                    {u"\x0916\x094D", u"\x0137"},
+                                    {u"\x092C\x094D", u"\x0139"}};
 
 constexpr GlyphPair REPH_CLUSTERS[] = {{u"\x0936\x094D\x0930\x094D", u"\x0178"},
-                                  {u"\x0924\x094D\x0930\x094D\x092F", u"\x02DC\x00D8"}};
+                                       {u"\x0924\x094D\x0930\x094D\x092F", u"\x02DC\x00D8"}};
 
-constexpr GlyphPair FIXUPS[] = {{u"\x00FC\x00E8", u"\x00E8\x00FC"},         {u"\x00FC\x00F4", u"\x00F4\x00FC"},
-                           {u"\x00FC\x00E6", u"\x00E6\x00FC"},         {u"\x00FC\x00B4", u"\x011A"},
-                           {u"\x00F7\x0020\x00FC", u"\x00F7\x00FC"},   {u"\x00C7\x00E7\x00B8", u"\x00E7\x00C7\x00B8"},
-                           {u"\x00C9\x00E7\x00B8", u"\x00E7\x00C9\x00B8"},
-                           {u"\x00C8\x00A4\x00E7\x00B8", u"\x00E7\x00C8\x00B8\x00A4"},
-                           {u"\x010C\x00A4", u"\x010C\x0141"}};
+constexpr GlyphPair FIXUPS[] = {{u"\x00FC\x00E8", u"\x00E8\x00FC"},
+                                {u"\x00FC\x00F4", u"\x00F4\x00FC"},
+                                {u"\x00FC\x00E6", u"\x00E6\x00FC"},
+                                {u"\x00FC\x00B4", u"\x011A"},
+                                {u"\x00F7\x0020\x00FC", u"\x00F7\x00FC"},
+                                {u"\x00C7\x00E7\x00B8", u"\x00E7\x00C7\x00B8"},
+                                {u"\x00C9\x00E7\x00B8", u"\x00E7\x00C9\x00B8"},
+                                {u"\x00C8\x00A4\x00E7\x00B8", u"\x00E7\x00C8\x00B8\x00A4"},
+                                {u"\x010C\x00A4", u"\x010C\x0141"}};
 
 constexpr char16_t VIRAMA = 0x094D;
 

@@ -73,10 +73,14 @@ LanguagePackInfo LangPack::GetLanguagePackInfo(const ByteArray& bytes) {
     if (auto m = quoted.Match(value)) value = (*m)[1];
     const std::u16string l = text::Lower(text::Trim(label.str()));
     if (l.empty() || l[0] != u'@') break;
-    if (l == u"@title") info.Title = value;
-    else if (l == u"@language") info.Code = String(OnlyCodeChars(value.str()));
-    else if (l == u"@scale") info.Scale = value;
-    else if (l == u"@appli") info.Appli = value;
+    if (l == u"@title")
+      info.Title = value;
+    else if (l == u"@language")
+      info.Code = String(OnlyCodeChars(value.str()));
+    else if (l == u"@scale")
+      info.Scale = value;
+    else if (l == u"@appli")
+      info.Appli = value;
     else if (l == u"@version") {
       if (auto m = version.Match(value)) info.Version = (*m)[1];
     }
@@ -176,8 +180,10 @@ void LangPack::ReadRows(const String& textIn, LangPackRecords& records, PackHead
       std::u16string v = text::Trim(value);
       if (!v.empty() && v.back() == u'%') v.pop_back();
       int32_t n;
-      if (text::EqualsIgnoreCase(v, u"auto")) header.scale = -1;
-      else if (text::ParseInt(text::Trim(v), n)) header.scale = n;
+      if (text::EqualsIgnoreCase(v, u"auto"))
+        header.scale = -1;
+      else if (text::ParseInt(text::Trim(v), n))
+        header.scale = n;
     } else if (label == u"@appli") {
       size_t b = 0;
       while (b < value.size() && (value[b] < u'0' || value[b] > u'9')) ++b;
@@ -217,8 +223,10 @@ String LangPack::Evaluate(const String& expression, const LangPackRecords& recor
     if (piece.empty() && (ch == u' ' || ch == 0x3000)) continue;
     piece.push_back(ch);
     if (state == State::Item) {
-      if (piece == u"&") state = State::Quoted, piece.clear();
-      else if (text::EqualsIgnoreCase(piece, u"MID")) state = State::Mid, piece.clear();
+      if (piece == u"&")
+        state = State::Quoted, piece.clear();
+      else if (text::EqualsIgnoreCase(piece, u"MID"))
+        state = State::Mid, piece.clear();
     } else if (state == State::Quoted) {
       if (ch == u'\'' && piece.size() >= 2) {
         result += ended();

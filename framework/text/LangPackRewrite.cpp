@@ -49,7 +49,6 @@ std::u16string StripQuotes(std::u16string s) {
   return s.substr(b, e - b);
 }
 
-
 // The value of a header row of a pack text ("" when it has none), and the
 // header with that row's value replaced.
 std::u16string HeaderValue(const std::u16string& text, const char16_t* label) {
@@ -102,7 +101,8 @@ void LangPackRewrite::ReuseShipped(const JarInflater& shipped, const String& loc
     }
     if (bestScore < 1) continue;
     LangPackRecords tmpl;
-    const TemplateLists lists = LangPack::ReadTemplate(shipped.GetData(folder + u"/language_pack_template_ja.txt"), tmpl);
+    const TemplateLists lists =
+        LangPack::ReadTemplate(shipped.GetData(folder + u"/language_pack_template_ja.txt"), tmpl);
     const LangPackRecords entry = ReadLangPackRecords(String(bestText));
     for (const char16_t* label : {u"@title", u"@language", u"@author"})
       header = ReplaceHeaderValue(header, label, HeaderValue(bestText, label));
@@ -128,15 +128,15 @@ void LangPackRewrite::ReuseShipped(const JarInflater& shipped, const String& loc
   }
 }
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 ByteArray LangPackRewrite::ConvertLanguagePack(const String& fileIn, const ByteArray& data, const LineIndex& lines,
                                                const FormatTable& formats) {
   if (data == nullptr || fileIn.IsNull()) return data;
   const std::u16string file = text::RemoveAll(fileIn.str(), u'\r');
   if (!text::EndsWith(file, u".txt")) return data;
-  std::u16string name = file.substr(file.find_last_of(u"/\\") == std::u16string::npos ? 0 : file.find_last_of(u"/\\") + 1);
+  std::u16string name =
+      file.substr(file.find_last_of(u"/\\") == std::u16string::npos ? 0 : file.find_last_of(u"/\\") + 1);
   name = text::Lower(name.substr(0, name.rfind(u'.')));
   const auto index = lines.find(String(name));
   const auto format = formats.find(String(name));
@@ -206,7 +206,7 @@ LangPackRecords LangPackRewrite::ReadLangPackRecords(const String& textIn) {
 }
 
 std::unordered_map<String, String> LangPackRewrite::GetBuiltInLanguagePack(const JarInflater& archive,
-                                                                            const String& codeIn, bool jp) {
+                                                                           const String& codeIn, bool jp) {
   std::unordered_map<String, String> out;
   const std::u16string code = text::Lower(codeIn.OrEmpty());
   std::u16string file = (code == u"zh" ? std::u16string(u"zh-tw") : code) + u".csv";
@@ -273,9 +273,11 @@ LangPackRewrite::Optimised LangPackRewrite::OptimizeLanguagePack(const String& t
     result.optimisedCount -= (*r->To)[0].OrEmpty().size();
     const std::u16string target = u"#" + text::Padded(ref->Id, 5);
     std::u16string line;
-    if (refFooter.OrEmpty().empty()) line = u"=" + target;
+    if (refFooter.OrEmpty().empty())
+      line = u"=" + target;
     else
-      line = u"=MID(" + target + u",1,-" + text::Decimal(refFooter.str().size()) + u")&'" + name.Footer.OrEmpty() + u"'";
+      line =
+          u"=MID(" + target + u",1,-" + text::Decimal(refFooter.str().size()) + u")&'" + name.Footer.OrEmpty() + u"'";
     r->To = std::make_shared<std::vector<String>>(std::vector<String>{String(line)});
     r->RefRecord = ref;
   }
@@ -297,7 +299,8 @@ LangPackRewrite::Optimised LangPackRewrite::OptimizeLanguagePack(const String& t
   }
   if (!copy.empty()) copy = header + u"\n" + copy;
   if (stage::Config::PRINT) {
-    const int64_t saved = result.fullCount == 0 ? 0 : (result.fullCount - result.optimisedCount) * 100 / result.fullCount;
+    const int64_t saved =
+        result.fullCount == 0 ? 0 : (result.fullCount - result.optimisedCount) * 100 / result.fullCount;
     Log::Print(u"言語パックの最適化:" + String(text::Decimal(result.fullCount)) + u" => " +
                String(text::Decimal(result.optimisedCount)) + u" 文字 (-" + String(text::Decimal(saved)) + u"%)");
   }

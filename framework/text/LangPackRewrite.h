@@ -33,7 +33,7 @@ class LangPackRewrite {
   // Source text to translation from the pack archive's "ja.csv" (jp) or
   // "en.csv" and the file of `code`; empty when the archive has none.
   static std::unordered_map<String, String> GetBuiltInLanguagePack(const JarInflater& archive, const String& code,
-                                                                    bool jp);
+                                                                   bool jp);
 
   struct Optimised {
     String footer;

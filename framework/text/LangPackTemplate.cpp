@@ -14,8 +14,8 @@
 #include "framework/io/storage/Storage.h"
 #include "framework/text/LangPack.h"
 #include "framework/text/LangPackRewrite.h"
-#include "framework/text/TextOps.h"
 #include "framework/text/Language.h"
+#include "framework/text/TextOps.h"
 #include "framework/text/services/LanguageHostServices.h"
 
 namespace ardel::stage::util {
@@ -42,10 +42,10 @@ String TitleOf(const std::u16string& code) {
   struct T {
     const char16_t* code;
     const char16_t* title;
-  } titles[] = {{u"zh-CN", u"简体字"},         {u"zh-TW", u"繁體字"},       {u"ko-KR", u"한국어"},
-                {u"th-TH", u"ไทย"},            {u"fr-FR", u"フランス語"},   {u"de-DE", u"ドイツ語"},
-                {u"it-IT", u"イタリア語"},     {u"es-ES", u"スペイント語"}, {u"pt-BR", u"ポルトガル語"},
-                {u"ru-RU", u"ロシア語"},       {u"tr-TR", u"トルコ語"},     {u"hi-IN", u"ヒンディ語"},
+  } titles[] = {{u"zh-CN", u"简体字"},        {u"zh-TW", u"繁體字"},       {u"ko-KR", u"한국어"},
+                {u"th-TH", u"ไทย"},           {u"fr-FR", u"フランス語"},   {u"de-DE", u"ドイツ語"},
+                {u"it-IT", u"イタリア語"},    {u"es-ES", u"スペイント語"}, {u"pt-BR", u"ポルトガル語"},
+                {u"ru-RU", u"ロシア語"},      {u"tr-TR", u"トルコ語"},     {u"hi-IN", u"ヒンディ語"},
                 {u"id-ID", u"インドネシア語"}};
   for (const T& t : titles)
     if (text::EqualsIgnoreCase(code, t.code)) return t.title;
@@ -65,9 +65,9 @@ LangPackTemplate::Result LangPackTemplate::MakeLangPackTemplate(bool japanese, i
   }
   std::vector<std::pair<String, String>> builtIn;
   if (!editorCode.IsNull() || (!packMode && !japanese)) {
-    const Language::Dictionary d = (packMode || japanese) ? Language::GetBuiltInLanguagePack(editorCode, japanese)
-                                                            : Language::GetBuiltInLanguagePack(
-                                                                  Language::GetLanguageCode(), false);
+    const Language::Dictionary d = (packMode || japanese)
+                                       ? Language::GetBuiltInLanguagePack(editorCode, japanese)
+                                       : Language::GetBuiltInLanguagePack(Language::GetLanguageCode(), false);
     for (const auto& [k, v] : d) builtIn.emplace_back(k, v);
   }
   const String templateName = japanese ? u"language_pack_template_ja.txt" : u"language_pack_template_en.txt";
@@ -88,6 +88,7 @@ LangPackTemplate::Result LangPackTemplate::MakeLangPackTemplate(bool japanese, i
   }
   const std::u16string versionText =
       text::Decimal(version / 100) + u"." + text::Padded(version % 100, 2) + u" - Do not change";
+  // clang-format off
   const std::pair<const char16_t*, std::u16string> header[] = {
       {u"@title", title.OrEmpty()},
       {u"@language", code.OrEmpty()},
@@ -95,6 +96,7 @@ LangPackTemplate::Result LangPackTemplate::MakeLangPackTemplate(bool japanese, i
       {u"@appli", text::Decimal(stage::Config::PID) + u" - Do not change"},
       {u"@version", versionText},
       {u"@author", u"ardelworks"}};
+  // clang-format on
   std::u16string out;
   for (const auto& [label, value] : header) {
     if (!out.empty()) out.push_back(u'\n');
@@ -154,9 +156,9 @@ LangPackTemplate::Result LangPackTemplate::MakeLangPackTemplate(bool japanese, i
     const ByteArray dat = io::AssetReader::GetData(u"language.dat");
     std::unique_ptr<JarInflater> shipped;
     if (dat != nullptr) shipped = std::make_unique<JarInflater>(dat);
-    const auto o = LangPackRewrite::OptimizeLanguagePack(String(out), String(tmpl), japanese && separate && !packMode,
-                                                         shipped.get(),
-                                                         Service<LanguageHostServices>::Get()->DefaultLocale().ToString());
+    const auto o = LangPackRewrite::OptimizeLanguagePack(
+        String(out), String(tmpl), japanese && separate && !packMode, shipped.get(),
+        Service<LanguageHostServices>::Get()->DefaultLocale().ToString());
     result.orgData = o.main;
     if (!o.copy.OrEmpty().empty()) result.copyData = o.copy;
     footer = o.footer;

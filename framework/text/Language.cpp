@@ -20,7 +20,9 @@ namespace {
 
 constexpr char16_t YEN = 0x00A5;
 
-std::u16string Br(std::u16string_view s) { return text::ReplaceAll(text::ReplaceAll(s, u"\r\n", u"<br>"), u"\n", u"<br>"); }
+std::u16string Br(std::u16string_view s) {
+  return text::ReplaceAll(text::ReplaceAll(s, u"\r\n", u"<br>"), u"\n", u"<br>");
+}
 
 // The alignment prefix "<po=...>" at the start; empty when there is none.
 std::u16string AlignmentPrefix(std::u16string_view s) {
@@ -341,8 +343,7 @@ bool Language::TranslateConsoleText(const String& text, String& to) {
     while (!s.empty() && s.back() == u'\r') s.pop_back();
     return s;
   };
-  for (const std::u16string& key :
-       {lookup, withoutCr(lookup), Br(lookup), withoutCr(Br(lookup))}) {
+  for (const std::u16string& key : {lookup, withoutCr(lookup), Br(lookup), withoutCr(Br(lookup))}) {
     if (auto it = table->find(String(key)); it != table->end()) {
       to = String(prefix) + it->second;
       return true;
@@ -376,7 +377,9 @@ void Language::SetTranslateEnable(bool value) {
   ui::TextLayout::ClearCache();
 }
 
-void Language::RemoveExpiredTranslateCache() { cache_.RemoveExpired(Service<LanguageHostServices>::Get()->TotalFrames()); }
+void Language::RemoveExpiredTranslateCache() {
+  cache_.RemoveExpired(Service<LanguageHostServices>::Get()->TotalFrames());
+}
 
 bool Language::IsUSA() {
   if (Japanese()) return false;
@@ -417,18 +420,26 @@ Language::Dictionary Language::GetBuiltInLanguagePack(const String& code, bool j
 }
 
 void Language::MakeBuiltInMultiLangTable() {
-  static const Regex16 ja(u"^ja", Regex16::UNICODE), en(u"^en(-us)?$", Regex16::UNICODE), sc(u"^zh(-cn|-sg)", Regex16::UNICODE),
-      tc(u"^zh(-tw|-hk|-mo)?", Regex16::UNICODE), ko(u"^ko", Regex16::UNICODE), th(u"^th", Regex16::UNICODE);
+  static const Regex16 ja(u"^ja", Regex16::UNICODE), en(u"^en(-us)?$", Regex16::UNICODE),
+      sc(u"^zh(-cn|-sg)", Regex16::UNICODE), tc(u"^zh(-tw|-hk|-mo)?", Regex16::UNICODE), ko(u"^ko", Regex16::UNICODE),
+      th(u"^th", Regex16::UNICODE);
   const String code = GetLanguageCode();
   const String lower(text::Lower(code.OrEmpty()));
   int column = 1;
-  if (ja.IsMatch(lower)) column = 0;
-  else if (en.IsMatch(lower)) column = 1;
-  else if (sc.IsMatch(lower)) column = 2;
-  else if (tc.IsMatch(lower)) column = 3;
-  else if (ko.IsMatch(lower)) column = 4;
-  else if (th.IsMatch(lower)) column = 5;
-  else if (Japanese()) column = 0;
+  if (ja.IsMatch(lower))
+    column = 0;
+  else if (en.IsMatch(lower))
+    column = 1;
+  else if (sc.IsMatch(lower))
+    column = 2;
+  else if (tc.IsMatch(lower))
+    column = 3;
+  else if (ko.IsMatch(lower))
+    column = 4;
+  else if (th.IsMatch(lower))
+    column = 5;
+  else if (Japanese())
+    column = 0;
   auto multi = std::make_shared<MultiLang>();
   multi->code = code;
   if (column != 0) {
@@ -442,15 +453,16 @@ void Language::MakeBuiltInMultiLangTable() {
 
   auto console = std::make_shared<Dictionary>();
   const auto platform = stage::Config::Platform();
-  const bool onConsole = platform == stage::Config::Platforms::NSwitch ||
-                         platform == stage::Config::Platforms::PS4 || platform == stage::Config::Platforms::x86;
+  const bool onConsole = platform == stage::Config::Platforms::NSwitch || platform == stage::Config::Platforms::PS4 ||
+                         platform == stage::Config::Platforms::x86;
   if (onConsole || IsJoystickEmulation()) {
     static constexpr const char16_t* suffixes[] = {u"ja", u"en", u"zh-cn", u"zh", u"ko", u"th"};
     static constexpr const char16_t* codes[] = {u"ja", u"en", u"sc", u"tc", u"ko", u"th"};
     const ByteArray bytes = io::AssetReader::GetData(String(u"console_") + suffixes[column] + u".txt");
     if (bytes != nullptr) {
       std::vector<std::u16string> lines;
-      for (const std::u16string& raw : text::SplitAt(text::RemoveAll(StringUtil::GetString(bytes).OrEmpty(), u'\r'), u'\n')) {
+      for (const std::u16string& raw :
+           text::SplitAt(text::RemoveAll(StringUtil::GetString(bytes).OrEmpty(), u'\r'), u'\n')) {
         std::u16string l = text::Trim(raw);
         if (l.empty() || text::StartsWith(l, u"//")) continue;
         l = l.substr(AlignmentPrefix(l).size());

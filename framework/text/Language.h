@@ -11,8 +11,8 @@
 #pragma once
 
 #include <atomic>
-#include <exception>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -107,7 +107,9 @@ class Language {
 
   // ---- Base language and queries ----
   static int32_t Get();
-  static int32_t Get(const java::util::JLocale& locale) { return LanguageIds::BaseLanguageOf(locale, priorityLanguage_); }
+  static int32_t Get(const java::util::JLocale& locale) {
+    return LanguageIds::BaseLanguageOf(locale, priorityLanguage_);
+  }
   static bool Japanese() { return Get() == LanguageIds::JAPANESE; }
   static bool English() { return Get() == LanguageIds::ENGLISH; }
   static bool JapanesePackage();

@@ -48,10 +48,14 @@ bool LanguageConfig::TryReadFlag(const String& value, int32_t& v) {
   v = 0;
   for (const std::u16string& word : text::SplitAt(t, u'|')) {
     const std::u16string w = text::Lower(text::Trim(word));
-    if (w == u"switch") v |= Switch;
-    else if (w == u"create") v |= Create;
-    else if (w == u"disable") v |= Disable;
-    else return false;
+    if (w == u"switch")
+      v |= Switch;
+    else if (w == u"create")
+      v |= Create;
+    else if (w == u"disable")
+      v |= Disable;
+    else
+      return false;
   }
   return true;
 }
@@ -173,18 +177,26 @@ std::shared_ptr<LanguageConfig::Settings> LanguageConfig::GetLanguageSettings(co
   const bool multiBuild = mode == -1 && stage::Config::LANG_EN_ENABLE;
   const int32_t both = Switch | Create;
   if (japaneseBuild) {
-    if (lang == u"ja") d = enable_ ? Default{200, Empty} : Default{0, 0};
-    else d = Default{0, Disable};
+    if (lang == u"ja")
+      d = enable_ ? Default{200, Empty} : Default{0, 0};
+    else
+      d = Default{0, Disable};
   } else if (englishBuild) {
-    if (!enable_) d = lang == u"en" ? Default{0, 0} : Default{0, Disable};
-    else if (lang == u"ja") d = Default{100, both};
-    else if (lang == u"en") d = Default{200, both};
-    else d = Default{0, both};
+    if (!enable_)
+      d = lang == u"en" ? Default{0, 0} : Default{0, Disable};
+    else if (lang == u"ja")
+      d = Default{100, both};
+    else if (lang == u"en")
+      d = Default{200, both};
+    else
+      d = Default{0, both};
   } else if (multiBuild) {
     if (lang == u"ja" || lang == u"en") {
       const bool shown = lang == u"ja" ? DisplayJapanese() : DisplayEnglish();
-      if (!enable_) d = shown ? Default{200, 0} : Default{0, Disable};
-      else d = Default{shown ? 200 : 100, both};
+      if (!enable_)
+        d = shown ? Default{200, 0} : Default{0, Disable};
+      else
+        d = Default{shown ? 200 : 100, both};
     } else {
       d = enable_ ? Default{0, both} : Default{0, Disable};
     }

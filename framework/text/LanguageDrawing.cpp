@@ -37,7 +37,7 @@ void Language::DrawNewLanguage(ui::Graphics& g, int32_t x, int32_t y, int32_t yF
   const int32_t frame = sebFrame == -1 ? newFrame_ : sebFrame;
   const int32_t f = yFrame == -1 ? newFrame_ : yFrame;
   Service<NewMarkServices>::Get()->DrawNewText(g, static_cast<float>(x) - 0.5f, static_cast<float>(y + 16 - f / 8),
-                                                   frame, 0.75f);
+                                               frame, 0.75f);
 }
 
 }  // namespace ardel::stage::util

@@ -14,6 +14,7 @@ Languages LanguageIds::GetLanguage(const String& code) {
     const char16_t* prefix;
     Languages id;
   };
+  // clang-format off
   static constexpr Prefix prefixes[] = {
       {u"ja", Languages::Japanese}, {u"en", Languages::English},    {u"ko", Languages::Korean},
       {u"th", Languages::Thai},     {u"fr", Languages::French},     {u"de", Languages::German},
@@ -21,6 +22,7 @@ Languages LanguageIds::GetLanguage(const String& code) {
       {u"ru", Languages::Russian},  {u"ar", Languages::Arabic},     {u"hi", Languages::Hindi},
       {u"tr", Languages::Turkish},  {u"id", Languages::Indonesia},
   };
+  // clang-format on
   for (const Prefix& p : prefixes)
     if (text::StartsWithIgnoreCase(c, p.prefix)) return p.id;
   if (text::StartsWithIgnoreCase(c, u"zh"))

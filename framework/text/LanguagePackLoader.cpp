@@ -6,9 +6,9 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/text/LangPack.h"
+#include "framework/text/Language.h"
 #include "framework/text/LanguageStartup.h"
 #include "framework/text/TextOps.h"
-#include "framework/text/Language.h"
 
 namespace ardel::stage::util {
 

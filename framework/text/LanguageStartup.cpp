@@ -13,8 +13,8 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/text/LangPack.h"
 #include "framework/text/Language.h"
@@ -94,15 +94,14 @@ void LanguageStartup::BuildSystemPackList() {
     struct Switch {
       bool on;
       const char16_t* code;
-    } switches[] = {
-        {stage::Config::LANG_CN_ENABLE, u"zh-CN"}, {stage::Config::LANG_HK_ENABLE, u"zh-HK"},
-        {stage::Config::LANG_TW_ENABLE, u"zh"},    {stage::Config::LANG_TH_ENABLE, u"th"},
-        {stage::Config::LANG_KR_ENABLE, u"ko"},    {stage::Config::LANG_FR_ENABLE, u"fr"},
-        {stage::Config::LANG_DE_ENABLE, u"de"},    {stage::Config::LANG_IT_ENABLE, u"it"},
-        {stage::Config::LANG_ES_ENABLE, u"es"},    {stage::Config::LANG_PT_ENABLE, u"pt"},
-        {stage::Config::LANG_RU_ENABLE, u"ru"},    {stage::Config::LANG_AR_ENABLE, u"ar"},
-        {stage::Config::LANG_HI_ENABLE, u"hi"},    {stage::Config::LANG_TR_ENABLE, u"tr"},
-        {stage::Config::LANG_ID_ENABLE, u"id"}};
+    } switches[] = {{stage::Config::LANG_CN_ENABLE, u"zh-CN"}, {stage::Config::LANG_HK_ENABLE, u"zh-HK"},
+                    {stage::Config::LANG_TW_ENABLE, u"zh"},    {stage::Config::LANG_TH_ENABLE, u"th"},
+                    {stage::Config::LANG_KR_ENABLE, u"ko"},    {stage::Config::LANG_FR_ENABLE, u"fr"},
+                    {stage::Config::LANG_DE_ENABLE, u"de"},    {stage::Config::LANG_IT_ENABLE, u"it"},
+                    {stage::Config::LANG_ES_ENABLE, u"es"},    {stage::Config::LANG_PT_ENABLE, u"pt"},
+                    {stage::Config::LANG_RU_ENABLE, u"ru"},    {stage::Config::LANG_AR_ENABLE, u"ar"},
+                    {stage::Config::LANG_HI_ENABLE, u"hi"},    {stage::Config::LANG_TR_ENABLE, u"tr"},
+                    {stage::Config::LANG_ID_ENABLE, u"id"}};
     for (const Switch& s : switches)
       if (!s.on)
         for (auto& st : settings)
@@ -136,8 +135,10 @@ void LanguageStartup::ChooseAutomatically() {
   const std::u16string language = text::Lower(locale.GetLanguage().OrEmpty());
   std::u16string country = text::Lower(locale.GetCountry().OrEmpty());
   if (language == u"zh") {
-    if (country == u"sg") country = u"ch";
-    else if (country == u"hk" || country == u"mo") country = u"tw";
+    if (country == u"sg")
+      country = u"ch";
+    else if (country == u"hk" || country == u"mo")
+      country = u"tw";
   }
   const PackRow* exact = nullptr;
   const PackRow* match = nullptr;
@@ -186,8 +187,8 @@ void LanguageStartup::Init() {
     const String stored = PlayerPrefs::GetString(PREF_LANG_PACK);
     bool keep = langConfig_->switchable_;
     keep = keep && (PlayerPrefs::GetInt(PREF_LANG_MATCH, 0) != 0 ||
-                    (!stored.IsNullOrEmpty() && (!text::StartsWith(stored.str(), u"*") ||
-                                                 PlayerPrefs::GetInt(PREF_USER_CHANGED, 0) != 0)));
+                    (!stored.IsNullOrEmpty() &&
+                     (!text::StartsWith(stored.str(), u"*") || PlayerPrefs::GetInt(PREF_USER_CHANGED, 0) != 0)));
     keep = keep && PlayerPrefs::GetString(PREF_LAST_LOCALE, String::Empty()) == locale;
     for (const PackRow& r : disableLangPackFiles_) keep = keep && r[1] != stored;
     if (!keep) {
@@ -314,7 +315,8 @@ bool LanguageStartup::SetLanguagePack(const String& file, const ByteArray& dataI
     Print(u"SetLanguagePack: " + e.Message());
     if (!system) {
       const std::u16string message = text::Trim(e.Message().OrEmpty());
-      ShowDialog(ui::Dialog::DIALOG_INFO, u"Error", message.empty() ? String(u"An error has occurred.") : String(message));
+      ShowDialog(ui::Dialog::DIALOG_INFO, u"Error",
+                 message.empty() ? String(u"An error has occurred.") : String(message));
     }
     return false;
   }

@@ -42,7 +42,8 @@ String BuildingTargetData::GetText() const {
     case TYPE::POPULAR:
       return MyFormBase::LT(u"人気を<co=1e5bff><0></co>以上にしよう", Number(popular_));
     case TYPE::NATURE_NUM:
-      return MyFormBase::LT(u"<0>マス内に<co=1e5bff><1>個の植物</co>を植えよう", Args(Number(range_), Number(natureNum_)));
+      return MyFormBase::LT(u"<0>マス内に<co=1e5bff><1>個の植物</co>を植えよう",
+                            Args(Number(range_), Number(natureNum_)));
     case TYPE::DECORATION_NUM:
       return MyFormBase::LT(u"<0>マス内に<co=1e5bff>飾りを<1>個設置</co>しよう",
                             Args(Number(range_), Number(decorationNum_)));

@@ -19,11 +19,13 @@ class BuildingLevelData : public RecordOf<BuildingLevelData> {
 };
 
 // "BuildingRank.txt": the limits and bonuses of one rank of a building type.
+// clang-format off
 #define ARDEL_BUILDING_RANK_FIELDS(X)                                                                        \
   MD_I(X, levelDataId_) MD_I(X, expMax_) MD_IA(X, addBonusList_) MD_IA(X, value_) MD_I(X, rentPriceRate_)  \
   MD_I(X, cost_) MD_I(X, addVisitPrice_) MD_I(X, addSalary_) MD_I(X, addVisitEffectRate_)                   \
   MD_I(X, addExpCondParamValue_) MD_I(X, buildingTargetReward_) MD_I(X, workCond_) MD_I(X, recruitPointId_) \
   MD_I(X, recruitPoint_)
+// clang-format on
 class BuildingRankData : public RecordOf<BuildingRankData> {
   ARDEL_RECORD_FIELDS(BuildingRankData, ARDEL_BUILDING_RANK_FIELDS)
   static BuildingRankData& GetData(int32_t id);
@@ -31,15 +33,23 @@ class BuildingRankData : public RecordOf<BuildingRankData> {
 
 // "BuildingTarget.txt": one goal of a building; its kind follows from the
 // field that is set.
+// clang-format off
 #define ARDEL_BUILDING_TARGET_FIELDS(X)                                                                     \
   MD_I(X, level_) MD_I(X, landPrice_) MD_I(X, popular_) MD_I(X, range_) MD_I(X, natureNum_)                \
   MD_I(X, decorationNum_) MD_I(X, neighborModelId_) MD_I(X, floorModelId_)
+// clang-format on
 class BuildingTargetData : public RecordOf<BuildingTargetData> {
   ARDEL_RECORD_FIELDS(BuildingTargetData, ARDEL_BUILDING_TARGET_FIELDS)
   struct TYPE {
     enum : int32_t {
-      NONE = -1, BUILDING_LEVEL = 0, LAND_PRICE = 1, POPULAR = 2, NATURE_NUM = 3, DECORATION_NUM = 4,
-      NEIGHBOR_MODEL = 5, FLOOR_MODEL = 6,
+      NONE = -1,
+      BUILDING_LEVEL = 0,
+      LAND_PRICE = 1,
+      POPULAR = 2,
+      NATURE_NUM = 3,
+      DECORATION_NUM = 4,
+      NEIGHBOR_MODEL = 5,
+      FLOOR_MODEL = 6,
     };
   };
   static BuildingTargetData& GetData(int32_t id);
@@ -70,8 +80,10 @@ class CombinationData : public RecordOf<CombinationData> {
 };
 
 // "Matching.txt": a one-time pairing of building types.
+// clang-format off
 #define ARDEL_MATCHING_FIELDS(X) \
   MD_IA(X, modelIdList_) MD_I(X, range_) MD_I(X, addLandPrice_) MD_I(X, addPopular_) MD_IA2(X, execScript_)
+// clang-format on
 class MatchingData : public RecordOf<MatchingData> {
   ARDEL_RECORD_FIELDS(MatchingData, ARDEL_MATCHING_FIELDS)
   // The names of the paired types joined by "x".
@@ -79,10 +91,12 @@ class MatchingData : public RecordOf<MatchingData> {
 };
 
 // "Rebuilding.txt": a recipe that turns one building type into another.
+// clang-format off
 #define ARDEL_REBUILDING_FIELDS(X)                                                                        \
   MD_I(X, number_) MD_I(X, beforeModelId_) MD_I(X, afterModelId_) MD_IA(X, cost_) MD_F(X, once_)        \
   MD_F(X, isHouse_) MD_IA(X, cond_) MD_I(X, period_) MD_I(X, ppl_) MD_I(X, range_) MD_I(X, condModelId_) \
   MD_IA(X, condModelIdList_) MD_I(X, hintTownRank_) MD_IA(X, hintCost_)
+// clang-format on
 class RebuildingData : public RecordOf<RebuildingData> {
   ARDEL_RECORD_FIELDS(RebuildingData, ARDEL_REBUILDING_FIELDS)
   struct COND_ID {

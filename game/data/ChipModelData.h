@@ -13,6 +13,7 @@
 
 namespace ardel::game {
 
+// clang-format off
 #define ARDEL_CHIP_MODEL_FIELDS(X)                                                                              \
   MD_S(X, name_) MD_I(X, shape_) MD_I(X, type_) MD_I(X, tab_) MD_I(X, classification_) MD_G(X, Group, group_)  \
   MD_I(X, category_) MD_S(X, res_) MD_I(X, seb_) MD_I(X, prevSeb_) MD_IA(X, img_) MD_I(X, rotateSeb_)          \
@@ -43,28 +44,60 @@ namespace ardel::game {
   MD_I(X, treeAgeMaxMotion_) MD_I(X, treeAgeMaxImgId_) MD_I(X, harvestPeriod_) MD_I(X, harvestItem_)            \
   MD_I(X, hobbyDataId_) MD_IA2(X, visitChemistryList_) MD_IA(X, buildingTargetList_)                            \
   MD_IA(X, buildingTargetResultList_) MD_S(X, advice_) MD_S(X, intro_) MD_F(X, isDummy_)
+// clang-format on
 
 class ChipModelData : public RecordOf<ChipModelData> {
   ARDEL_RECORD_FIELDS(ChipModelData, ARDEL_CHIP_MODEL_FIELDS)
 
   struct TYPE {
     enum : int32_t {
-    ROAD = 0, HOUSE = 1, DUMMY = 2, BUILDING_1x1 = 3, BUILDING_2x2 = 4, BUILDING_3x3 = 5, BUILDING_4x4 = 6,
-    NATURE = 7, DECORATION = 8, SLOPE = 9, PUBLIC_TRANSPORT = 10, SAMPLE = 11, SAMPLE2 = 12, SLOPE_2 = 20,
-    MAX = 21,
-  };
+      ROAD = 0,
+      HOUSE = 1,
+      DUMMY = 2,
+      BUILDING_1x1 = 3,
+      BUILDING_2x2 = 4,
+      BUILDING_3x3 = 5,
+      BUILDING_4x4 = 6,
+      NATURE = 7,
+      DECORATION = 8,
+      SLOPE = 9,
+      PUBLIC_TRANSPORT = 10,
+      SAMPLE = 11,
+      SAMPLE2 = 12,
+      SLOPE_2 = 20,
+      MAX = 21,
+    };
   };
   struct CLASSIFICATION {
     enum : int32_t {
-    RESTAURANT = 0, ENTERTAINMENT = 1, VEHICLE = 2, SHOP = 3, SIGHTSEEING = 4, SCENERY = 5, HOUSE = 6, REST = 7,
-    PUBLIC_FACILITY = 8,
-  };
+      RESTAURANT = 0,
+      ENTERTAINMENT = 1,
+      VEHICLE = 2,
+      SHOP = 3,
+      SIGHTSEEING = 4,
+      SCENERY = 5,
+      HOUSE = 6,
+      REST = 7,
+      PUBLIC_FACILITY = 8,
+    };
   };
   struct CATEGORY {
     enum : int32_t {
-    PARK = 0, VACANT = 1, SEA = 2, HARBOR = 3, WEDDING_HALL = 4, PHARMACY = 5, EMPTY_HOUSE = 6, PLANT_ZONE = 7,
-    HOTEL = 8, YAKUBA = 9, RIVER = 10, SCHOOL = 11, REAL_ESTATE = 12, MAIL_BOX = 13,
-  };
+      PARK = 0,
+      VACANT = 1,
+      SEA = 2,
+      HARBOR = 3,
+      WEDDING_HALL = 4,
+      PHARMACY = 5,
+      EMPTY_HOUSE = 6,
+      PLANT_ZONE = 7,
+      HOTEL = 8,
+      YAKUBA = 9,
+      RIVER = 10,
+      SCHOOL = 11,
+      REAL_ESTATE = 12,
+      MAIL_BOX = 13,
+    };
   };
   struct SHAPE {
     enum : int32_t { PLANE = 0, SOLID = 1 };
@@ -74,9 +107,18 @@ class ChipModelData : public RecordOf<ChipModelData> {
   };
   struct ACTION {
     enum : int32_t {
-    NONE = -1, PREVIEW = 0, WORK = 1, VISIT = 2, PARK = 3, WEDDING = 4, RECRUIT = 5, OUT = 6, POST_LETTER = 7,
-    HOTEL = 8, GO_TO_HOME = 9,
-  };
+      NONE = -1,
+      PREVIEW = 0,
+      WORK = 1,
+      VISIT = 2,
+      PARK = 3,
+      WEDDING = 4,
+      RECRUIT = 5,
+      OUT = 6,
+      POST_LETTER = 7,
+      HOTEL = 8,
+      GO_TO_HOME = 9,
+    };
   };
   struct ACTION_VISIT_TYPE {
     enum : int32_t { BOTH = 0, ONLY_WEEKDAY = 1, ONLY_WEEKEND = 2 };
@@ -90,7 +132,7 @@ class ChipModelData : public RecordOf<ChipModelData> {
 
   // The types that need no road next to their front.
   static constexpr std::array<int32_t, 5> DISUSE_WAY_TYPE_LIST = {TYPE::ROAD, TYPE::NATURE, TYPE::DECORATION,
-                                                                 TYPE::SAMPLE, TYPE::SAMPLE2};
+                                                                  TYPE::SAMPLE, TYPE::SAMPLE2};
   // Ids of a type run from type x ID_STEP.
   static constexpr int32_t ID_STEP = 1000;
 
@@ -149,12 +191,18 @@ class ChipModelData : public RecordOf<ChipModelData> {
   Array<int32_t> GetVisitHumanDirectList() const;
   // One entry of the lists above, read in place for the four directions.
   int32_t GetWorkHumanDir(int32_t d) const {
-    return d == 0 ? workHumanDir1_ : d == 1 ? workHumanDir2_ : d == 2 ? workHumanDir3_ : d == 3 ? workHumanDir4_
-                                                                                       : GetWorkHumanDirectList()[d];
+    return d == 0   ? workHumanDir1_
+           : d == 1 ? workHumanDir2_
+           : d == 2 ? workHumanDir3_
+           : d == 3 ? workHumanDir4_
+                    : GetWorkHumanDirectList()[d];
   }
   int32_t GetVisitHumanDir(int32_t d) const {
-    return d == 0 ? visitHumanDir1_ : d == 1 ? visitHumanDir2_ : d == 2 ? visitHumanDir3_ : d == 3 ? visitHumanDir4_
-                                                                                           : GetVisitHumanDirectList()[d];
+    return d == 0   ? visitHumanDir1_
+           : d == 1 ? visitHumanDir2_
+           : d == 2 ? visitHumanDir3_
+           : d == 3 ? visitHumanDir4_
+                    : GetVisitHumanDirectList()[d];
   }
   int32_t GetVisitMotionId() const { return visitHumanMotion_; }
   int32_t GetWorkMotionId() const { return workHumanMotion_; }

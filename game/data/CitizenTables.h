@@ -17,6 +17,7 @@ class CitizenLevelData;
 
 // "Citizen.txt": a type of person. Ids are type x 1000 + position; compacted
 // at start-up and indexed per type.
+// clang-format off
 #define ARDEL_CITIZEN_FIELDS(X)                                                                              \
   MD_I(X, type_) MD_I(X, number_) MD_SA(X, name_) MD_I(X, gender_) MD_I(X, babyPeriod_) MD_I(X, childPeriod_) \
   MD_S(X, res_) MD_IA(X, childImgId_) MD_I(X, adultPeriod_) MD_S(X, res2_) MD_IA(X, adultImgId_)             \
@@ -25,6 +26,7 @@ class CitizenLevelData;
   MD_I(X, jdgModelClassfication_) MD_I(X, satisfactionMax_) MD_IA(X, jdgValue_) MD_I(X, livingBonus_)        \
   MD_F(X, isFind_) MD_F(X, isLoop_) MD_F(X, isUnique_) MD_F(X, isSpecial_) MD_SA(X, newCitizenTalk_)         \
   MD_SA(X, proposeTalk_) MD_S(X, inviteTalk_) MD_SA(X, inviteFinishTalk_)
+// clang-format on
 class CitizenData : public RecordOf<CitizenData> {
   ARDEL_RECORD_FIELDS(CitizenData, ARDEL_CITIZEN_FIELDS)
   struct TYPE {
@@ -70,15 +72,21 @@ class CitizenData : public RecordOf<CitizenData> {
 };
 
 // "CitizenLevel.txt": a resident level; the last record is the top level.
+// clang-format off
 #define ARDEL_CITIZEN_LEVEL_FIELDS(X)                                                                        \
   MD_I(X, expMax_) MD_I(X, livingBonus_) MD_I(X, livingBonusPts_) MD_IA(X, livingCond_) MD_I(X, productMax_) \
   MD_I(X, happinessMax_) MD_I(X, moneyMax_) MD_I(X, disatance_) MD_I(X, addPlantProgress_)                   \
   MD_I(X, addBigPurchaseRate_) MD_I(X, bigPurchasePriceRate_) MD_IA2(X, param_)
+// clang-format on
 class CitizenLevelData : public RecordOf<CitizenLevelData> {
   ARDEL_RECORD_FIELDS(CitizenLevelData, ARDEL_CITIZEN_LEVEL_FIELDS)
   struct COND_ID {
     enum : int32_t {
-      TOTAL_GET_MONEY = 0, TOTAL_VISIT_NUM = 1, VEHICLE_NUM = 2, PET_NUM = 3, TOTAL_FRIENDS_NUM = 4,
+      TOTAL_GET_MONEY = 0,
+      TOTAL_VISIT_NUM = 1,
+      VEHICLE_NUM = 2,
+      PET_NUM = 3,
+      TOTAL_FRIENDS_NUM = 4,
       JOB_LICENSE_NUM = 5,
     };
   };
@@ -97,12 +105,14 @@ class CitizenParamData : public RecordOf<CitizenParamData> {
 };
 
 // "CitizenPersonaliry.txt" (so spelled): a personality.
+// clang-format off
 #define ARDEL_CITIZEN_PERSONALIRY_FIELDS(X)                                                                  \
   MD_S(X, name_) MD_G(X, PersonalityGroup, group_) MD_I(X, conditionMax_) MD_IA(X, getParamRateList_)       \
   MD_IA(X, addParamList_) MD_IA(X, recruitAddSuccessRateList_) MD_I(X, friendshipBaseAddValue_)             \
   MD_I(X, tiredStayHomeRate_) MD_I(X, wakeUpTime_) MD_I(X, bedtime_) MD_IA(X, proposeMotionList_)           \
   MD_IA(X, ownerDealBonusRatioList_) MD_S(X, greeting_) MD_S(X, phrase_) MD_S(X, startGameFukidashi_)       \
   MD_S(X, movingFukidashi_) MD_SA(X, houseFukidashiList_)
+// clang-format on
 class CitizenPersonaliryData : public RecordOf<CitizenPersonaliryData> {
   ARDEL_RECORD_FIELDS(CitizenPersonaliryData, ARDEL_CITIZEN_PERSONALIRY_FIELDS)
   static CitizenPersonaliryData& GetData(int32_t id);
@@ -131,8 +141,21 @@ class CitizenDiaryData : public RecordOf<CitizenDiaryData> {
   ARDEL_RECORD_FIELDS(CitizenDiaryData, ARDEL_CITIZEN_DIARY_FIELDS)
   struct ID {
     enum : int32_t {
-      WORK = 0, OUT = 1, VISIT = 2, RECRUIT = 3, COMMUNICATION = 4, PROPOSE = 5, PROPOSED = 6, WEDDING = 7,
-      NEW_FRIEND = 8, NEW_BABY = 9, POST_LETTER = 10, RCV_LETTER = 11, PHONE = 12, FIRST_VISIT = 13, GET_PET = 14,
+      WORK = 0,
+      OUT = 1,
+      VISIT = 2,
+      RECRUIT = 3,
+      COMMUNICATION = 4,
+      PROPOSE = 5,
+      PROPOSED = 6,
+      WEDDING = 7,
+      NEW_FRIEND = 8,
+      NEW_BABY = 9,
+      POST_LETTER = 10,
+      RCV_LETTER = 11,
+      PHONE = 12,
+      FIRST_VISIT = 13,
+      GET_PET = 14,
     };
   };
   static CitizenDiaryData& GetData(int32_t id);
@@ -175,8 +198,10 @@ class FoodData : public RecordOf<FoodData> {
 };
 
 // "Hobby.txt": a hobby.
+// clang-format off
 #define ARDEL_HOBBY_FIELDS(X) \
   MD_S(X, name_) MD_I(X, cond_) MD_IA(X, rate_) MD_SA(X, balloonList_) MD_IA(X, expMax_) MD_I(X, motionId_)
+// clang-format on
 class HobbyData : public RecordOf<HobbyData> {
   ARDEL_RECORD_FIELDS(HobbyData, ARDEL_HOBBY_FIELDS)
   static HobbyData& GetData(int32_t id);
@@ -203,9 +228,24 @@ class BehaviorData : public RecordOf<BehaviorData> {
   static void DescribeFields(V&) {}
   struct ID {
     enum : int32_t {
-      WAIT = 0, ENTER = 1, MOVE = 2, MOTION = 3, BOW = 4, DEFAULT_FUKIDASHI = 5, PAY = 6, DEFAULT_MOTION = 7,
-      SET_POS = 8, DIRECT = 9, VIEW = 10, HIDE = 11, GO_IN_DOORS = 12, GO_OUT_DOORS = 13, WALK = 14,
-      FUKIDASHI = 15, LODGING = 16, MAX = 17,
+      WAIT = 0,
+      ENTER = 1,
+      MOVE = 2,
+      MOTION = 3,
+      BOW = 4,
+      DEFAULT_FUKIDASHI = 5,
+      PAY = 6,
+      DEFAULT_MOTION = 7,
+      SET_POS = 8,
+      DIRECT = 9,
+      VIEW = 10,
+      HIDE = 11,
+      GO_IN_DOORS = 12,
+      GO_OUT_DOORS = 13,
+      WALK = 14,
+      FUKIDASHI = 15,
+      LODGING = 16,
+      MAX = 17,
     };
   };
 };

@@ -74,7 +74,8 @@ void Data::LoadTables(std::vector<TableBytes>& tables, int32_t& progress) {
   auto parse = [&](int32_t i, auto& table, const char* file) {
     using Table = std::remove_reference_t<decltype(table)>;
     using Record = typename Table::Ptr::element_type;
-    if (!tables[i].Present()) throw DataLoadException(std::string(file) + ": the table is missing from the data archive");
+    if (!tables[i].Present())
+      throw DataLoadException(std::string(file) + ": the table is missing from the data archive");
     table = ParseMasterTable<Record>(file, tables[i].View(), scratch);
     tables[i] = TableBytes();
     ++progress;
@@ -102,11 +103,11 @@ void Data::InitAllData() {
   // so the walk holds the records by plain pointer, one list for every
   // table, without touching their reference counts.
   std::vector<BaseData*> records;
-#define ARDEL_DATA_INIT(n, Class, accessor, file)                                     \
-  if constexpr (OwnsStartHook<Class>) {                                               \
-    records.clear();                                                                  \
-    accessor##_.ForEachRecord([&](const auto& r) { records.push_back(r.get()); });    \
-    for (BaseData* record : records) record->NewGame();                               \
+#define ARDEL_DATA_INIT(n, Class, accessor, file)                                  \
+  if constexpr (OwnsStartHook<Class>) {                                            \
+    records.clear();                                                               \
+    accessor##_.ForEachRecord([&](const auto& r) { records.push_back(r.get()); }); \
+    for (BaseData * record : records) record->NewGame();                           \
   }
   ARDEL_MASTER_TABLES(ARDEL_DATA_INIT)
 #undef ARDEL_DATA_INIT

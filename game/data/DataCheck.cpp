@@ -40,8 +40,8 @@ class Checker {
     for (int32_t i = 0; i < t.Length(); ++i) {
       if (i < from) continue;
       if (!t.TryAt(i)) {
-        Add(t.File(), i, "", "no record at this id (the table must have one at every id from " + std::to_string(from) +
-                                 ")");
+        Add(t.File(), i, "",
+            "no record at this id (the table must have one at every id from " + std::to_string(from) + ")");
       } else {
         ++count;
       }
@@ -63,7 +63,8 @@ class Checker {
       if (!mayBeAbsent) Add(file, id, field, "must hold " + std::to_string(n) + " entries, not be absent");
       return;
     }
-    if (a.Length() != n) Add(file, id, field, "must hold " + std::to_string(n) + " entries, has " + std::to_string(a.Length()));
+    if (a.Length() != n)
+      Add(file, id, field, "must hold " + std::to_string(n) + " entries, has " + std::to_string(a.Length()));
   }
   template <class E>
   void LengthOf(const char* file, int32_t id, const char* field, const Array<E>& a, int32_t n) {
@@ -76,7 +77,8 @@ class Checker {
       return;
     }
     for (int32_t r = 0; r < rows; ++r) {
-      if (a[r].Length() != cols) Add(file, id, field, "row " + std::to_string(r) + " must hold " + std::to_string(cols) + " entries");
+      if (a[r].Length() != cols)
+        Add(file, id, field, "row " + std::to_string(r) + " must hold " + std::to_string(cols) + " entries");
     }
   }
 
@@ -85,21 +87,25 @@ class Checker {
   void Ref(const char* file, int32_t id, const char* field, int32_t target, const MasterTable<T>& t,
            bool noneOk = true) {
     if (target == -1 && noneOk) return;
-    if (!t.TryAt(target)) Add(file, id, field, "names " + std::string(t.File()) + " id " + std::to_string(target) + ", which is missing");
+    if (!t.TryAt(target))
+      Add(file, id, field, "names " + std::string(t.File()) + " id " + std::to_string(target) + ", which is missing");
   }
   void RefChip(const char* file, int32_t id, const char* field, int32_t target, bool noneOk = true) {
     if (target == -1 && noneOk) return;
-    if (!ChipModelData::FindData(target)) Add(file, id, field, "names building type " + std::to_string(target) + ", which is missing");
+    if (!ChipModelData::FindData(target))
+      Add(file, id, field, "names building type " + std::to_string(target) + ", which is missing");
   }
   void RefSearched(const char* file, int32_t id, const char* field, int32_t target, const auto& t, bool noneOk = true) {
     if (target == -1 && noneOk) return;
-    if (!t.Find(target)) Add(file, id, field, "names " + std::string(t.File()) + " id " + std::to_string(target) + ", which is missing");
+    if (!t.Find(target))
+      Add(file, id, field, "names " + std::string(t.File()) + " id " + std::to_string(target) + ", which is missing");
   }
   void RefList(const char* file, int32_t id, const char* field, const Array<int32_t>& list,
                const std::function<bool(int32_t)>& exists, const char* target) {
     if (list == nullptr) return;
     for (int32_t v : list) {
-      if (v != -1 && !exists(v)) Add(file, id, field, "names " + std::string(target) + " id " + std::to_string(v) + ", which is missing");
+      if (v != -1 && !exists(v))
+        Add(file, id, field, "names " + std::string(target) + " id " + std::to_string(v) + ", which is missing");
     }
   }
 
@@ -110,9 +116,9 @@ class Checker {
       for (size_t k = 0; k < lists[t].size(); ++k) {
         const int32_t want = static_cast<int32_t>(t) * step + static_cast<int32_t>(k);
         if (lists[t][k]->id_ != want) {
-          Add(file, lists[t][k]->id_, "id", "the ids of type " + std::to_string(t) + " must run without gaps from " +
-                                                std::to_string(static_cast<int32_t>(t) * step) + " (expected " +
-                                                std::to_string(want) + ")");
+          Add(file, lists[t][k]->id_, "id",
+              "the ids of type " + std::to_string(t) + " must run without gaps from " +
+                  std::to_string(static_cast<int32_t>(t) * step) + " (expected " + std::to_string(want) + ")");
           break;
         }
       }
@@ -141,14 +147,16 @@ void Checker::ChipModels() {
   for (int32_t g = 0; g <= 9; ++g) {
     if (!ChipModelData::FindData(g)) Add(chips.File(), g, "", "this fixed ground id is missing");
   }
-  if (!ChipModelData::GetSeaModel()) Add(chips.File(), -1, "category_", "no ground record of category SEA (the sea tile)");
+  if (!ChipModelData::GetSeaModel())
+    Add(chips.File(), -1, "category_", "no ground record of category SEA (the sea tile)");
   if (!ChipModelData::GetEmptyHouseModel()) Add(chips.File(), -1, "type_", "no record of type HOUSE (the empty house)");
   for (const auto& p : chips) {
     const ChipModelData& c = *p;
     const char* f = chips.File();
     const int32_t id = c.id_;
     if (c.size_ < 0 || c.size_ > 3) {
-      Add(f, id, "size_", "must be 0..3: the pictures of a building site and the ground blocks cover 1 to 4 cells a side");
+      Add(f, id, "size_",
+          "must be 0..3: the pictures of a building site and the ground blocks cover 1 to 4 cells a side");
     }
     Length(f, id, "img_", c.img_, 4);
     if (c.rotateSeb_ != -1) Length(f, id, "rotateImg_", c.rotateImg_, 4);
@@ -163,7 +171,8 @@ void Checker::ChipModels() {
     Rows(f, id, "visitChemistryList_", c.visitChemistryList_, 4, 2);
     const int32_t targets = c.buildingTargetList_ == nullptr ? 0 : c.buildingTargetList_.Length();
     Length(f, id, "buildingTargetResultList_", c.buildingTargetResultList_, targets, targets == 0);
-    if (c.floorModel_ != -1 && !(chips.TryAt(c.floorModel_) && chips[c.floorModel_].type_ == ChipModelData::TYPE::ROAD)) {
+    if (c.floorModel_ != -1 &&
+        !(chips.TryAt(c.floorModel_) && chips[c.floorModel_].type_ == ChipModelData::TYPE::ROAD)) {
       Add(f, id, "floorModel_", "names " + std::to_string(c.floorModel_) + ", which is no ground record");
     }
     Ref(f, id, "buildingRankDataId_", c.buildingRankDataId_, d.buildingRankData());
@@ -178,11 +187,20 @@ void Checker::ChipModels() {
     RefSearched(f, id, "treeAgeMaxMotion_", c.treeAgeMaxMotion_, d.motionData());
     RefSearched(f, id, "visitFukidashiId_", c.visitFukidashiId_, d.fukidashiData());
     RefSearched(f, id, "workFukidashiId_", c.workFukidashiId_, d.fukidashiData());
-    RefList(f, id, "productDataIdList_", c.productDataIdList_, [](int32_t v) { return ProductData::FindData(v) != nullptr; }, "Product.txt");
-    RefList(f, id, "combinationList_", c.combinationList_, [&](int32_t v) { return d.combinationData().TryAt(v) != nullptr; }, "Combination.txt");
-    RefList(f, id, "buildingTargetList_", c.buildingTargetList_, [&](int32_t v) { return d.buildingTargetData().TryAt(v) != nullptr; }, "BuildingTarget.txt");
-    RefList(f, id, "buildingTargetResultList_", c.buildingTargetResultList_, [&](int32_t v) { return d.buildingTargetResultData().TryAt(v) != nullptr; }, "BuildingTargetResult.txt");
-    if (static_cast<int32_t>(c.group_) < 0 || static_cast<int32_t>(c.group_) > 26) Add(f, id, "group_", "is not a group (0..25, -1 none)");
+    RefList(
+        f, id, "productDataIdList_", c.productDataIdList_,
+        [](int32_t v) { return ProductData::FindData(v) != nullptr; }, "Product.txt");
+    RefList(
+        f, id, "combinationList_", c.combinationList_,
+        [&](int32_t v) { return d.combinationData().TryAt(v) != nullptr; }, "Combination.txt");
+    RefList(
+        f, id, "buildingTargetList_", c.buildingTargetList_,
+        [&](int32_t v) { return d.buildingTargetData().TryAt(v) != nullptr; }, "BuildingTarget.txt");
+    RefList(
+        f, id, "buildingTargetResultList_", c.buildingTargetResultList_,
+        [&](int32_t v) { return d.buildingTargetResultData().TryAt(v) != nullptr; }, "BuildingTargetResult.txt");
+    if (static_cast<int32_t>(c.group_) < 0 || static_cast<int32_t>(c.group_) > 26)
+      Add(f, id, "group_", "is not a group (0..25, -1 none)");
   }
   for (const auto& p : d.buildingRankData().Compacted()) {
     if (!p) continue;
@@ -202,11 +220,15 @@ void Checker::ChipModels() {
     RefChip(f, p->id_, "beforeModelId_", p->beforeModelId_, false);
     RefChip(f, p->id_, "afterModelId_", p->afterModelId_, false);
     RefChip(f, p->id_, "condModelId_", p->condModelId_);
-    RefList(f, p->id_, "condModelIdList_", p->condModelIdList_, [](int32_t v) { return ChipModelData::FindData(v) != nullptr; }, "ChipModel.txt");
+    RefList(
+        f, p->id_, "condModelIdList_", p->condModelIdList_,
+        [](int32_t v) { return ChipModelData::FindData(v) != nullptr; }, "ChipModel.txt");
   }
   for (const auto& p : d.matchingData().Compacted()) {
     if (!p) continue;
-    RefList(d.matchingData().File(), p->id_, "modelIdList_", p->modelIdList_, [](int32_t v) { return ChipModelData::FindData(v) != nullptr; }, "ChipModel.txt");
+    RefList(
+        d.matchingData().File(), p->id_, "modelIdList_", p->modelIdList_,
+        [](int32_t v) { return ChipModelData::FindData(v) != nullptr; }, "ChipModel.txt");
   }
   for (const auto& p : d.vacantData().Compacted()) {
     if (p) RefChip(d.vacantData().File(), p->id_, "chipModelId_", p->chipModelId_, false);
@@ -222,7 +244,8 @@ void Checker::People() {
   const auto& cit = d.citizenData();
   PerType(cit.File(), d.citizenTypes(), CitizenData::ID_STEP);
   TypeMatchesId(cit, CitizenData::ID_STEP, CitizenData::TYPE::MAX);
-  if (d.citizenTypes()[CitizenData::TYPE::CITIZEN].empty()) Add(cit.File(), -1, "type_", "needs at least one resident type");
+  if (d.citizenTypes()[CitizenData::TYPE::CITIZEN].empty())
+    Add(cit.File(), -1, "type_", "needs at least one resident type");
   for (const auto& p : cit) {
     const CitizenData& c = *p;
     const char* f = cit.File();
@@ -253,13 +276,16 @@ void Checker::People() {
     if (!(0 <= p->wakeUpTime_ && p->wakeUpTime_ < p->bedtime_ && p->bedtime_ <= 12)) {
       Add(f, p->id_, "wakeUpTime_", "the day of activity must run within 0..12 (wakeUpTime_ < bedtime_)");
     }
-    RefList(f, p->id_, "proposeMotionList_", p->proposeMotionList_, [&](int32_t v) { return d.proposeMotionData().TryAt(v) != nullptr; }, "ProposeMotion.txt");
+    RefList(
+        f, p->id_, "proposeMotionList_", p->proposeMotionList_,
+        [&](int32_t v) { return d.proposeMotionData().TryAt(v) != nullptr; }, "ProposeMotion.txt");
   }
   Fixed(d.citizenParamData(), 0, 3);
   GapFree(d.citizenParamData());
   Fixed(d.citizenResultData(), 0, 10);
   GapFree(d.citizenResultData());
-  for (const auto& p : d.citizenResultData().Compacted()) Ref(d.citizenResultData().File(), p->id_, "trophyId_", p->trophyId_, d.trophyData());
+  for (const auto& p : d.citizenResultData().Compacted())
+    Ref(d.citizenResultData().File(), p->id_, "trophyId_", p->trophyId_, d.trophyData());
   Fixed(d.citizenDiaryData(), 0, 14);
   GapFree(d.schoolData());
   GapFree(d.hobbyData());
@@ -271,7 +297,8 @@ void Checker::People() {
   for (int32_t g = 0; g <= 1; ++g) {
     int32_t n = 0;
     for (const auto& p : d.lastNameData().Compacted()) n += p && (p->gender_ == g || p->gender_ == -1);
-    if (n < 3) Add(d.lastNameData().File(), -1, "gender_", "needs at least 3 given names for gender " + std::to_string(g));
+    if (n < 3)
+      Add(d.lastNameData().File(), -1, "gender_", "needs at least 3 given names for gender " + std::to_string(g));
     int32_t m = 0;
     for (const auto& p : d.familyNameData().Compacted()) m += p && (p->gender_ == g || p->gender_ == -1);
     if (m < 1) Add(d.familyNameData().File(), -1, "gender_", "needs a family name for gender " + std::to_string(g));
@@ -295,8 +322,10 @@ void Checker::People() {
     Length(d.motionData().File(), p->id_, "layer_", p->layer_, 4);
     RefSearched(d.motionData().File(), p->id_, "fukidashiId_", p->fukidashiId_, d.fukidashiData());
   }
-  if (MotionData::GetHouseMotion().empty()) Add(d.motionData().File(), -1, "isHouseMotion_", "needs at least one home motion");
-  if (MotionData::GetParkMotion().empty()) Add(d.motionData().File(), -1, "isParkMotion_", "needs at least one park motion");
+  if (MotionData::GetHouseMotion().empty())
+    Add(d.motionData().File(), -1, "isHouseMotion_", "needs at least one home motion");
+  if (MotionData::GetParkMotion().empty())
+    Add(d.motionData().File(), -1, "isParkMotion_", "needs at least one park motion");
   Fixed(d.fukidashiData(), 0, FukidashiData::ID::COUNT - 1, true);
   Fixed(d.dialogData(), 0, DialogData::ID::COUNT - 1);
   Fixed(d.proposeMotionData(), 0, 0);
@@ -326,7 +355,7 @@ void Checker::Progression() {
     for (const Array<int32_t>& row : p->termScript) {
       if (row.IsNull() || row.Length() < 3 || row[0] != Script::Type::GameHour) continue;
       const int32_t cmp = row[2];
-      const int32_t least = cmp == Script::COMPARA_OVER_UP ? row[1] + 1
+      const int32_t least = cmp == Script::COMPARA_OVER_UP                                ? row[1] + 1
                             : cmp == Script::COMPARA_OVER || cmp == Script::COMPARA_EQUAL ? row[1]
                                                                                           : 0;
       if (least > lastHour)
@@ -344,15 +373,19 @@ void Checker::Progression() {
   GapFree(d.pointData());
   GapFree(d.tutorialData());
   GapFree(d.itemData());
-  for (const auto& p : d.itemData().Compacted()) Length(d.itemData().File(), p->id_, "developCostList_", p->developCostList_, 4);
-  if (d.manualData().Length() < 2) Add(d.manualData().File(), -1, "", "needs at least 2 records (the last is the closing page)");
+  for (const auto& p : d.itemData().Compacted())
+    Length(d.itemData().File(), p->id_, "developCostList_", p->developCostList_, 4);
+  if (d.manualData().Length() < 2)
+    Add(d.manualData().File(), -1, "", "needs at least 2 records (the last is the closing page)");
   GapFree(d.manualData());
   for (const auto& p : d.missionData().Compacted()) {
     const char* f = d.missionData().File();
     Ref(f, p->id_, "tab_", p->tab_, d.missionTabData(), false);
     RefChip(f, p->id_, "chipModelId_", p->chipModelId_);
-    if (p->humanType_ == MissionData::HUMAN_TYPE::CHARACTER) Ref(f, p->id_, "humanDataId_", p->humanDataId_, d.characterData(), false);
-    if (p->humanType_ == MissionData::HUMAN_TYPE::CITIZEN) RefSearched(f, p->id_, "humanDataId_", p->humanDataId_, d.citizenData(), false);
+    if (p->humanType_ == MissionData::HUMAN_TYPE::CHARACTER)
+      Ref(f, p->id_, "humanDataId_", p->humanDataId_, d.characterData(), false);
+    if (p->humanType_ == MissionData::HUMAN_TYPE::CITIZEN)
+      RefSearched(f, p->id_, "humanDataId_", p->humanDataId_, d.citizenData(), false);
   }
   // Owners, ranks, meetings.
   const int32_t levels = d.ownerPartnershipData().Length();
@@ -371,14 +404,17 @@ void Checker::Progression() {
   GapFree(d.ownerEventData());
   for (const auto& p : d.ownerEventData().Compacted()) {
     const char* f = d.ownerEventData().File();
-    if (p->once_ && p->id_ >= 32) Add(f, p->id_, "once_", "a once-only owner event needs an id below 32 (its run mark is bit id mod 32)");
+    if (p->once_ && p->id_ >= 32)
+      Add(f, p->id_, "once_", "a once-only owner event needs an id below 32 (its run mark is bit id mod 32)");
     Ref(f, p->id_, "ownerId_", p->ownerId_, d.ownerData(), false);
   }
   GapFree(d.townRankData());
   for (const auto& p : d.townRankData().Compacted()) {
     const char* f = d.townRankData().File();
     LengthOf(f, p->id_, "weatherList_", p->weatherList_, WeatherData::ID::MAX);
-    RefList(f, p->id_, "condList_", p->condList_, [&](int32_t v) { return d.townRankCondData().TryAt(v) != nullptr; }, "TownRankCond.txt");
+    RefList(
+        f, p->id_, "condList_", p->condList_, [&](int32_t v) { return d.townRankCondData().TryAt(v) != nullptr; },
+        "TownRankCond.txt");
     // Every season must have a weather this rank allows.
     for (const auto& s : d.seasonData()) {
       if (!s || s->weatherRate_ == nullptr || p->weatherList_ == nullptr) continue;
@@ -386,7 +422,9 @@ void Checker::Progression() {
       for (int32_t w = 0; w < s->weatherRate_.Length() && w < p->weatherList_.Length(); ++w) {
         any = any || (p->weatherList_[w] && s->weatherRate_[w] > 0);
       }
-      if (!any) Add(f, p->id_, "weatherList_", "season " + std::to_string(s->id_) + " has no allowed weather of weight above 0");
+      if (!any)
+        Add(f, p->id_, "weatherList_",
+            "season " + std::to_string(s->id_) + " has no allowed weather of weight above 0");
     }
   }
   GapFree(d.townMeetingData());
@@ -423,9 +461,11 @@ void Checker::Progression() {
   GapFree(d.yearlyScoreRankData());
   // Calendar, maps and products.
   Fixed(d.seasonData(), 0, 3);
-  for (const auto& p : d.seasonData().Compacted()) Length(d.seasonData().File(), p->id_, "weatherRate_", p->weatherRate_, 4);
+  for (const auto& p : d.seasonData().Compacted())
+    Length(d.seasonData().File(), p->id_, "weatherRate_", p->weatherRate_, 4);
   Fixed(d.weatherData(), 0, 3);
-  for (const auto& p : d.weatherData().Compacted()) Length(d.weatherData().File(), p->id_, "useProductRate_", p->useProductRate_, 4);
+  for (const auto& p : d.weatherData().Compacted())
+    Length(d.weatherData().File(), p->id_, "useProductRate_", p->useProductRate_, 4);
   Fixed(d.touristData(), 0, 3);
   for (const auto& p : d.touristData().Compacted()) {
     const char* f = d.touristData().File();
@@ -437,13 +477,16 @@ void Checker::Progression() {
         if (row.Length() != 2) Add(f, p->id_, "value_", "every row is [weekday, holiday]");
       }
     }
-    RefList(f, p->id_, "modelIdList_", p->modelIdList_, [](int32_t v) { return ChipModelData::FindData(v) != nullptr; }, "ChipModel.txt");
+    RefList(
+        f, p->id_, "modelIdList_", p->modelIdList_, [](int32_t v) { return ChipModelData::FindData(v) != nullptr; },
+        "ChipModel.txt");
   }
   GapFree(d.mapData());
   for (const auto& p : d.mapData().Compacted()) {
     const char* f = d.mapData().File();
     Length(f, p->id_, "pos_", p->pos_, 2);
-    if (!MapData::IsArchiveEntryName(p->fileName_)) Add(f, p->id_, "fileName_", "must be a plain entry name of the map archive");
+    if (!MapData::IsArchiveEntryName(p->fileName_))
+      Add(f, p->id_, "fileName_", "must be a plain entry name of the map archive");
     if (p->areaPos_ != nullptr) {
       for (const auto& row : p->areaPos_) {
         if (row.Length() != 2) Add(f, p->id_, "areaPos_", "every row is [x, y]");
@@ -464,17 +507,28 @@ void Checker::Progression() {
     const char* f = products.File();
     Length(f, p->id_, "rate_", p->rate_, 2);
     switch (p->type_) {
-      case ProductData::TYPE::PET: Ref(f, p->id_, "dataId_", p->dataId_, d.petData(), false); break;
-      case ProductData::TYPE::VEHICLE: Ref(f, p->id_, "dataId_", p->dataId_, d.vehicleData(), false); break;
-      case ProductData::TYPE::FOOD: Ref(f, p->id_, "dataId_", p->dataId_, d.foodData(), false); break;
-      case ProductData::TYPE::GOODS: Ref(f, p->id_, "dataId_", p->dataId_, d.goodsData(), false); break;
-      default: break;
+      case ProductData::TYPE::PET:
+        Ref(f, p->id_, "dataId_", p->dataId_, d.petData(), false);
+        break;
+      case ProductData::TYPE::VEHICLE:
+        Ref(f, p->id_, "dataId_", p->dataId_, d.vehicleData(), false);
+        break;
+      case ProductData::TYPE::FOOD:
+        Ref(f, p->id_, "dataId_", p->dataId_, d.foodData(), false);
+        break;
+      case ProductData::TYPE::GOODS:
+        Ref(f, p->id_, "dataId_", p->dataId_, d.goodsData(), false);
+        break;
+      default:
+        break;
     }
   }
-  if (ProductData::FindData(ProductData::ID::HELI) && ProductData::GetData(ProductData::ID::HELI).type_ == ProductData::TYPE::VEHICLE) {
+  if (ProductData::FindData(ProductData::ID::HELI) &&
+      ProductData::GetData(ProductData::ID::HELI).type_ == ProductData::TYPE::VEHICLE) {
     const ProductData& heli = ProductData::GetData(ProductData::ID::HELI);
     const VehicleData* v = d.vehicleData().TryAt(heli.dataId_);
-    if (v && v->category_ != VehicleData::CATEGORY::SKY) Add(products.File(), heli.id_, "dataId_", "the helicopter must name a vehicle of category SKY");
+    if (v && v->category_ != VehicleData::CATEGORY::SKY)
+      Add(products.File(), heli.id_, "dataId_", "the helicopter must name a vehicle of category SKY");
   }
   for (const auto& p : d.goodsData().Compacted()) {
     if (!p) continue;

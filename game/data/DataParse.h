@@ -125,7 +125,7 @@ Data::Placed<T> Data::Place(const char* file, std::string_view text, ParseScratc
 }  // namespace ardel::game
 
 // Instantiates one table's reader, inside namespace ardel::game.
-#define ARDEL_DATA_PARSE(n, Class, accessor, file)                                                  \
-  template std::vector<std::shared_ptr<Class>> Data::ParseTable<Class>(const char*, std::string_view); \
+#define ARDEL_DATA_PARSE(n, Class, accessor, file)                                                                    \
+  template std::vector<std::shared_ptr<Class>> Data::ParseTable<Class>(const char*, std::string_view);                \
   template std::vector<std::shared_ptr<Class>> Data::ParseTable<Class>(const char*, std::string_view, ParseScratch&); \
   template MasterTable<Class> Data::ParseMasterTable<Class>(const char*, std::string_view, ParseScratch&);

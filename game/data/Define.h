@@ -38,7 +38,7 @@ class Define {
 
   // Building, land and nature.
   static constexpr std::array<const char16_t*, 6> BUILD_TEXT = {u"撤去", u"配置換え", u"土地の高さ",
-                                                               u"道",   u"坂",       u"分布図"};
+                                                                u"道",   u"坂",       u"分布図"};
   static constexpr std::array<int32_t, 5> CHANGE_LAYER_UP_COSTS = {20, 5, 10, 30, 50};
   static constexpr std::array<int32_t, 5> CHANGE_LAYER_DOWN_COSTS = {10, 2, 2, 2, 2};
   static constexpr int32_t CHANGE_LAYER_FLAT_COST = 20;
@@ -108,7 +108,7 @@ class Define {
   static constexpr int32_t CITIZEN_SELECT_HOBBY_BUILDING_RATE = 50;
   static constexpr std::array<const char16_t*, 4> CITIZEN_CONDITION_TEXT = {u"疲労", u"普通", u"良好", u"病気"};
   static constexpr std::array<const char16_t*, 4> CITIZEN_REQUEST_TEXT = {u"告白したい", u"仕事がほしい", u"",
-                                                                         u"<0>に出たい"};
+                                                                          u"<0>に出たい"};
   static constexpr int32_t CITIZEN_RETURN_MAX = 10;
   static constexpr int32_t CITIZEN_RETUEN_QUEUE_MAX = 300;
   static constexpr int32_t CITIZEN_CHILD_ADD_MONEY = 5;
@@ -130,15 +130,15 @@ class Define {
   static constexpr int32_t OWNER_DEAL_INITIAL_BONUS = 5;
   static constexpr int32_t OWNER_DEAL_CARRY_RATE = 50;
   static constexpr std::array<const char16_t*, 3> OWNER_DEAL_COMMAND_TEXT = {u"町の紹介をする", u"一発芸を見せる",
-                                                                            u"計画案を伝える"};
+                                                                             u"計画案を伝える"};
   static constexpr std::array<int32_t, 3> OWNER_DEAL_COMMAND_VALUE = {20, 20, 20};
   static constexpr int32_t OWNER_DEAL_COMMAND_VALUE_MAX = 50;
   static constexpr int32_t OWNER_DEAL_SATISFACTION_MAX = 100;
   static constexpr std::array<const char16_t*, 3> OWNER_DEAL_BALLOON_TEXT = {u"いかがでしょう", u"", u"ご覧ください"};
   static constexpr std::array<const char16_t*, 3> OWNER_DEAL_NORMAL_BALLOON_TEXT = {u"恐縮です", u"ふむふむ",
-                                                                                   u"ありがとう"};
+                                                                                    u"ありがとう"};
   static constexpr std::array<const char16_t*, 3> OWNER_DEAL_CRITICAL_BALLOON_TEXT = {u"スゴイ!!", u"すんばらしい",
-                                                                                     u"とても感動した"};
+                                                                                      u"とても感動した"};
   static constexpr int32_t OWNER_DEAL_PERSONALITY_MATCH_COST_RATE = 50;
   static constexpr int32_t OWNER_DEAL_PERSONALITY_MATCH_HEART_RATE = 50;
   static constexpr int32_t OWNER_DEAL_HOBBY_MATCH_HEART_RATE = 50;

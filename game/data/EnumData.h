@@ -13,8 +13,31 @@ class EnumData {
 
   // Group of a building type and of a combination.
   enum class Group : int32_t {
-    Group1 = 0, Group2, Group3, Group4, Group5, Group6, Group7, Group8, Group9, Group10, Group11, Group12, Group13,
-    Group14, Group15, Group16, Group17, Group18, Group19, Group20, Group21, Group22, Group23, Group24, Group25,
+    Group1 = 0,
+    Group2,
+    Group3,
+    Group4,
+    Group5,
+    Group6,
+    Group7,
+    Group8,
+    Group9,
+    Group10,
+    Group11,
+    Group12,
+    Group13,
+    Group14,
+    Group15,
+    Group16,
+    Group17,
+    Group18,
+    Group19,
+    Group20,
+    Group21,
+    Group22,
+    Group23,
+    Group24,
+    Group25,
     Group26,
     MAX_ID = 26,
   };
@@ -23,8 +46,16 @@ class EnumData {
   enum class PersonalityGroup : int32_t { Group1 = 0, Group2 = 1, Group3 = 2, Group4 = 3, MAX_ID = 4 };
   // Kind of effect of a revitalization campaign.
   enum class TownRevitalizationGroup : int32_t {
-    Park = 0, Point = 1, CitizenParam = 2, BigPurchase = 3, Salary = 4, Distance = 5, Happiness = 6, Pet = 7,
-    Aura = 8, MAX_ID = 9,
+    Park = 0,
+    Point = 1,
+    CitizenParam = 2,
+    BigPurchase = 3,
+    Salary = 4,
+    Distance = 5,
+    Happiness = 6,
+    Pet = 7,
+    Aura = 8,
+    MAX_ID = 9,
   };
 };
 

@@ -31,8 +31,7 @@ String AchievementData::GetIntro() const { return MyFormBase::LT(intro_, static_
 
 int32_t AchievementData::GetGenerationRate(int32_t bestGeneration) const {
   if (value_ == 0) return 0;
-  return static_cast<int32_t>(
-      std::floor(static_cast<float>(bestGeneration) / static_cast<float>(value_) * 100.0f));
+  return static_cast<int32_t>(std::floor(static_cast<float>(bestGeneration) / static_cast<float>(value_) * 100.0f));
 }
 
 ItemData& ItemData::GetData(int32_t id) { return Data::GetInstance().itemData()[id]; }

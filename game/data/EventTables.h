@@ -12,17 +12,42 @@
 namespace ardel::game {
 
 // "Event.txt": a scripted event; compacted at start-up, found by id.
+// clang-format off
 #define ARDEL_EVENT_FIELDS(X) \
   MD_S(X, name_) MD_F(X, skip_) MD_F(X, once_) MD_IA2(X, termScript) MD_IA2(X, execScript)
+// clang-format on
 class EventData : public RecordOf<EventData> {
   ARDEL_RECORD_FIELDS(EventData, ARDEL_EVENT_FIELDS)
   struct ID {
     enum : int32_t {
-      NONE = -1, YEARLY_EVENT = 0, RANKING = 1, RANKING_GOOD = 2, RANKING_BAD = 3, RANKING_NG = 4, TRADE_POINT = 5,
-      GET_RENT_MONEY = 6, USE_POINT_ERROR = 7, GET_DIVIDENT = 8, INVITE_01 = 9, INVITE_02 = 10, INVITE_03 = 11,
-      INVITE_04 = 12, DEAL_START = 13, DEAL_NG = 14, DEAL_CN = 15, RECRUIT_SUCCESS = 16, RECRUIT_FAILED = 17,
-      TEST1 = 18, CONTEST_SICK = 19, WEDDING_NONE_MONEY = 20, ITEM_PURCHASE = 21, OPEN_REQUEST_MENU = 22,
-      PRE_CITIZEN_NO_48_WOMAN = 23, PRE_CITIZEN_NO_1_MAN = 24, CITIZEN_ROUTE_FAILED = 25, COUNT = 26,
+      NONE = -1,
+      YEARLY_EVENT = 0,
+      RANKING = 1,
+      RANKING_GOOD = 2,
+      RANKING_BAD = 3,
+      RANKING_NG = 4,
+      TRADE_POINT = 5,
+      GET_RENT_MONEY = 6,
+      USE_POINT_ERROR = 7,
+      GET_DIVIDENT = 8,
+      INVITE_01 = 9,
+      INVITE_02 = 10,
+      INVITE_03 = 11,
+      INVITE_04 = 12,
+      DEAL_START = 13,
+      DEAL_NG = 14,
+      DEAL_CN = 15,
+      RECRUIT_SUCCESS = 16,
+      RECRUIT_FAILED = 17,
+      TEST1 = 18,
+      CONTEST_SICK = 19,
+      WEDDING_NONE_MONEY = 20,
+      ITEM_PURCHASE = 21,
+      OPEN_REQUEST_MENU = 22,
+      PRE_CITIZEN_NO_48_WOMAN = 23,
+      PRE_CITIZEN_NO_1_MAN = 24,
+      CITIZEN_ROUTE_FAILED = 25,
+      COUNT = 26,
     };
   };
   static EventData& GetData(int32_t id);
@@ -57,12 +82,14 @@ class EventMsgData : public RecordOf<EventMsgData> {
 };
 
 // "Mission.txt": a town-hall mission; compacted at start-up.
+// clang-format off
 #define ARDEL_MISSION_FIELDS(X)                                                                              \
   MD_S(X, name_) MD_S(X, arg_) MD_I(X, type_) MD_I(X, tab_) MD_I(X, weight_) MD_I(X, humanType_)             \
   MD_I(X, humanDataId_) MD_I(X, costType_) MD_I(X, cost_) MD_I(X, period_) MD_F(X, isUnlimited_)             \
   MD_I(X, rebootTime_) MD_F(X, isFind_) MD_F(X, isDummy_) MD_F(X, isCheck_) MD_IA2(X, termScript_)           \
   MD_IA2(X, viewTermScript_) MD_IA2(X, findExecScript_) MD_IA2(X, execScript_) MD_IA2(X, startExecScript_)   \
   MD_IA2(X, compExecScript_) MD_F(X, isPushCompleteForm_) MD_S(X, intro_) MD_S(X, word_) MD_I(X, chipModelId_)
+// clang-format on
 class MissionData : public RecordOf<MissionData> {
   ARDEL_RECORD_FIELDS(MissionData, ARDEL_MISSION_FIELDS)
   struct TYPE {
@@ -83,18 +110,43 @@ class MissionTabData : public RecordOf<MissionTabData> {
 };
 
 // "Medal.txt": a medal.
+// clang-format off
 #define ARDEL_MEDAL_FIELDS(X)                                                                                \
   MD_S(X, name_) MD_S(X, word_) MD_I(X, type_) MD_I(X, priority_) MD_I(X, rank_) MD_I(X, cond_)               \
   MD_S(X, condText_) MD_I(X, reward_) MD_IA2(X, termScript_) MD_F(X, isDummy_) MD_S(X, intro_)
+// clang-format on
 class MedalData : public RecordOf<MedalData> {
   ARDEL_RECORD_FIELDS(MedalData, ARDEL_MEDAL_FIELDS)
   struct TYPE {
     enum : int32_t {
-      GO_OUT_NUM = 0, EATING_NUM, BIG_PURCHASE_NUM, TOURIST_NUM, FRIEND_NUM, PROPOSE_SUCCESS_NUM, WEDDING_NUM,
-      BORN_BABY_NUM, AGED_NUM, TOTAL_SALES, REBUILDING_NUM, HAPPINESS_MAX_NUM, STOCK_PRICE, WITH_PET_COUNT,
-      USE_VEHICLE_COUNT, TOWN_REVITALIZATION_COUNT, LIVING_COUNT, AURA_COUNT, USE_PRODUCT_COUNT, NATURE_NUM,
-      DECORATION_NUM, CITIZEN_LEVEL_MAX_COUNT, TOWN_RANK, BUILDING_TARGET_COMPLETE_RATE, PRODUCT_VEHICLE_FIND_RATE,
-      PRODUCT_PET_FIND_RATE, PRODUCT_GOODS_FIND_RATE, COUNT,
+      GO_OUT_NUM = 0,
+      EATING_NUM,
+      BIG_PURCHASE_NUM,
+      TOURIST_NUM,
+      FRIEND_NUM,
+      PROPOSE_SUCCESS_NUM,
+      WEDDING_NUM,
+      BORN_BABY_NUM,
+      AGED_NUM,
+      TOTAL_SALES,
+      REBUILDING_NUM,
+      HAPPINESS_MAX_NUM,
+      STOCK_PRICE,
+      WITH_PET_COUNT,
+      USE_VEHICLE_COUNT,
+      TOWN_REVITALIZATION_COUNT,
+      LIVING_COUNT,
+      AURA_COUNT,
+      USE_PRODUCT_COUNT,
+      NATURE_NUM,
+      DECORATION_NUM,
+      CITIZEN_LEVEL_MAX_COUNT,
+      TOWN_RANK,
+      BUILDING_TARGET_COMPLETE_RATE,
+      PRODUCT_VEHICLE_FIND_RATE,
+      PRODUCT_PET_FIND_RATE,
+      PRODUCT_GOODS_FIND_RATE,
+      COUNT,
     };
   };
 };
@@ -111,8 +163,16 @@ class MedalRankData : public RecordOf<MedalRankData> {
 class AchievementData : public RecordOf<AchievementData> {
   ARDEL_RECORD_FIELDS(AchievementData, ARDEL_ACHIEVEMENT_FIELDS)
   struct ID {
-    enum : int32_t { BUILDING = 0, CITIZEN = 1, TOWN_MEETING = 2, OWNER = 3, AREA = 4, MEDAL = 5,
-                     CITIZEN_GENERATION = 6, COUNT = 7 };
+    enum : int32_t {
+      BUILDING = 0,
+      CITIZEN = 1,
+      TOWN_MEETING = 2,
+      OWNER = 3,
+      AREA = 4,
+      MEDAL = 5,
+      CITIZEN_GENERATION = 6,
+      COUNT = 7
+    };
   };
   static AchievementData& GetData(int32_t id);
   // intro_ translated, "<0>" filled with value_.
@@ -128,11 +188,13 @@ class TutorialData : public RecordOf<TutorialData> {
 };
 
 // "Item.txt": an item kind.
+// clang-format off
 #define ARDEL_ITEM_FIELDS(X)                                                                                 \
   MD_S(X, name_) MD_I(X, type_) MD_I(X, category_) MD_I(X, icon_) MD_I(X, haveNum_) MD_I(X, value_)          \
   MD_F(X, isPossibleDevelop_) MD_IA2(X, developTermScript_) MD_I(X, developProgressMax_)                     \
   MD_IA(X, developCostList_) MD_I(X, purchasePointId_) MD_I(X, purchasePointValue_) MD_S(X, useItemFukidashi_) \
   MD_S(X, intro_)
+// clang-format on
 class ItemData : public RecordOf<ItemData> {
   ARDEL_RECORD_FIELDS(ItemData, ARDEL_ITEM_FIELDS)
   struct TYPE {
@@ -140,10 +202,25 @@ class ItemData : public RecordOf<ItemData> {
   };
   struct CATEGORY {
     enum : int32_t {
-      OTHER = 0, BUILDING_LAND_PRICE, BUILDING_POPULAR, BUILDING_COMFORTABLE_LIVING, BUILDING_VISIT_PRICE,
-      CITIZEN_PARAM_1, CITIZEN_PARAM_2, CITIZEN_PARAM_3, CITIZEN_PARAM_4, CITIZEN_CURE, BUILDING_RANK_UP,
-      CITIZEN_FRIENDSHIP, CITIZEN_MONEY, CITIZEN_FIRED, RENAME, ALL_CITIZEN_PARAM_1, ALL_CITIZEN_PARAM_2,
-      ALL_CITIZEN_PARAM_3, ALL_CITIZEN_PARAM_4,
+      OTHER = 0,
+      BUILDING_LAND_PRICE,
+      BUILDING_POPULAR,
+      BUILDING_COMFORTABLE_LIVING,
+      BUILDING_VISIT_PRICE,
+      CITIZEN_PARAM_1,
+      CITIZEN_PARAM_2,
+      CITIZEN_PARAM_3,
+      CITIZEN_PARAM_4,
+      CITIZEN_CURE,
+      BUILDING_RANK_UP,
+      CITIZEN_FRIENDSHIP,
+      CITIZEN_MONEY,
+      CITIZEN_FIRED,
+      RENAME,
+      ALL_CITIZEN_PARAM_1,
+      ALL_CITIZEN_PARAM_2,
+      ALL_CITIZEN_PARAM_3,
+      ALL_CITIZEN_PARAM_4,
     };
   };
   static ItemData& GetData(int32_t id);
@@ -180,9 +257,24 @@ class PopUpData : public RecordOf<PopUpData> {
   };
   struct ID {
     enum : int32_t {
-      LIVING_CITIZEN = 0, PAY_BUILDING_COST, NEW_PROPOSE, LEAVE_CITIZEN, PROPOSE_SUCCESS, TOWN_REVITALIZATION,
-      CONDITION_BAD_HEALTH, NEW_MISSION, NEW_PRE_CITIZEN, BUILDING_LEVEL_UP, GET_PLANT, FIND_NEW_PRE_CITIZEN,
-      ITEM_DEVELOP_FINISH, CITIZEN_GET_HOBBY, GET_ITEM_POP, SHOP_REFLESH, START_WEDDING, COUNT,
+      LIVING_CITIZEN = 0,
+      PAY_BUILDING_COST,
+      NEW_PROPOSE,
+      LEAVE_CITIZEN,
+      PROPOSE_SUCCESS,
+      TOWN_REVITALIZATION,
+      CONDITION_BAD_HEALTH,
+      NEW_MISSION,
+      NEW_PRE_CITIZEN,
+      BUILDING_LEVEL_UP,
+      GET_PLANT,
+      FIND_NEW_PRE_CITIZEN,
+      ITEM_DEVELOP_FINISH,
+      CITIZEN_GET_HOBBY,
+      GET_ITEM_POP,
+      SHOP_REFLESH,
+      START_WEDDING,
+      COUNT,
     };
   };
   static PopUpData& GetData(int32_t id);

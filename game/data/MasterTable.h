@@ -47,9 +47,7 @@ class MasterTable {
     return *p;
   }
   // The record at index id (at-id tables), or nullptr.
-  T* TryAt(int32_t index) const noexcept {
-    return index >= 0 && index < Length() ? slots_[index].get() : nullptr;
-  }
+  T* TryAt(int32_t index) const noexcept { return index >= 0 && index < Length() ? slots_[index].get() : nullptr; }
   // The first record with that id, searched in table order (compacted
   // tables), or nullptr.
   T* Find(int32_t id) const noexcept { return FindPtr(id).get(); }
@@ -64,8 +62,8 @@ class MasterTable {
     if (sorted_) {
       // Slots without a gap in id order: the first of the id's records by
       // halving.
-      const auto it = std::lower_bound(slots_.begin(), slots_.end(), id,
-                                       [](const Ptr& p, int32_t v) { return p->id_ < v; });
+      const auto it =
+          std::lower_bound(slots_.begin(), slots_.end(), id, [](const Ptr& p, int32_t v) { return p->id_ < v; });
       return it != slots_.end() && (*it)->id_ == id ? *it : nullptr;
     }
     for (const Ptr& p : slots_) {

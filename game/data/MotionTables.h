@@ -13,19 +13,45 @@ namespace ardel::game {
 class CitizenPersonaliryData;
 
 // "Motion.txt": one motion of a person; compacted at start-up.
+// clang-format off
 #define ARDEL_MOTION_FIELDS(X)                                                                               \
   MD_S(X, res_) MD_I(X, childSeb_) MD_I(X, adultSeb_) MD_I(X, agedSeb_) MD_IA(X, manImgIdList_)              \
   MD_IA(X, womanImgIdList_) MD_I(X, replaceLayer_) MD_I(X, replaceProductDataId_) MD_I(X, dir_) MD_IA(X, layer_) \
   MD_I(X, refLayer_) MD_I(X, refLayerAura_) MD_F(X, isRoop_) MD_F(X, isHouseMotion_) MD_F(X, isParkMotion_)  \
   MD_I(X, fukidashiId_)
+// clang-format on
 class MotionData : public RecordOf<MotionData> {
   ARDEL_RECORD_FIELDS(MotionData, ARDEL_MOTION_FIELDS)
   struct ID {
     enum : int32_t {
-      NONE = -1, WALK = 0, WALK_BRING = 1, WAIT = 2, WAIT_BRING = 3, SLEEP = 4, BABY = 5, TOURIST_WALK = 6,
-      TOURIST_WAIT = 7, HAPPY = 8, GET_MONEY = 9, BORN = 10, EAT = 11, GET_PET = 12, SIT_DOWN_2 = 13, LOVE = 14,
-      NEW_FRIEND = 15, FEELING_DOWN = 16, FIRST_VISIT = 17, DISAPPEAR = 18, HANDS_UP = 19, SICK = 20,
-      PHONE_CALLING = 21, RUN = 22, SPRAWL = 23, READ_LETTER = 24, JERSEY_WAIT = 25, RESEARCH = 26,
+      NONE = -1,
+      WALK = 0,
+      WALK_BRING = 1,
+      WAIT = 2,
+      WAIT_BRING = 3,
+      SLEEP = 4,
+      BABY = 5,
+      TOURIST_WALK = 6,
+      TOURIST_WAIT = 7,
+      HAPPY = 8,
+      GET_MONEY = 9,
+      BORN = 10,
+      EAT = 11,
+      GET_PET = 12,
+      SIT_DOWN_2 = 13,
+      LOVE = 14,
+      NEW_FRIEND = 15,
+      FEELING_DOWN = 16,
+      FIRST_VISIT = 17,
+      DISAPPEAR = 18,
+      HANDS_UP = 19,
+      SICK = 20,
+      PHONE_CALLING = 21,
+      RUN = 22,
+      SPRAWL = 23,
+      READ_LETTER = 24,
+      JERSEY_WAIT = 25,
+      RESEARCH = 26,
       UMBRELLA_WALK = 27,
     };
   };
@@ -65,8 +91,10 @@ class MotionData : public RecordOf<MotionData> {
 };
 
 // "ProposeScene.txt": a place or way of confessing.
+// clang-format off
 #define ARDEL_PROPOSE_SCENE_FIELDS(X) \
   MD_S(X, name_) MD_I(X, type_) MD_S(X, res_) MD_I(X, imgId_) MD_I(X, cost_) MD_I(X, successRate_)
+// clang-format on
 class ProposeSceneData : public RecordOf<ProposeSceneData> {
   ARDEL_RECORD_FIELDS(ProposeSceneData, ARDEL_PROPOSE_SCENE_FIELDS)
   struct TYPE {
@@ -76,9 +104,11 @@ class ProposeSceneData : public RecordOf<ProposeSceneData> {
 };
 
 // "ProposeMotion.txt": a confession motion.
+// clang-format off
 #define ARDEL_PROPOSE_MOTION_FIELDS(X)                                                                        \
   MD_I(X, motionDataId_) MD_S(X, name_) MD_S(X, fukidashi_) MD_SA(X, answerFukidashi_) MD_I(X, costPointId_) \
   MD_I(X, costPointValue_) MD_I(X, successRate_) MD_G(X, PersonalityGroup, group_) MD_I(X, groupRate_)
+// clang-format on
 class ProposeMotionData : public RecordOf<ProposeMotionData> {
   ARDEL_RECORD_FIELDS(ProposeMotionData, ARDEL_PROPOSE_MOTION_FIELDS)
   struct ID {
@@ -91,9 +121,11 @@ class ProposeMotionData : public RecordOf<ProposeMotionData> {
 };
 
 // "Talk.txt": a scripted conversation; compacted at start-up.
+// clang-format off
 #define ARDEL_TALK_FIELDS(X)                                                                                  \
   MD_I(X, type_) MD_I(X, humanId_) MD_S(X, res2_) MD_I(X, charaSeb_) MD_S(X, res_) MD_I(X, jingleId_)        \
   MD_F(X, viewIntro_) MD_S(X, word_) MD_SA(X, text_)
+// clang-format on
 class TalkData : public RecordOf<TalkData> {
   ARDEL_RECORD_FIELDS(TalkData, ARDEL_TALK_FIELDS)
   struct TYPE {
@@ -113,12 +145,58 @@ class FukidashiData : public RecordOf<FukidashiData> {
   ARDEL_RECORD_FIELDS(FukidashiData, ARDEL_FUKIDASHI_FIELDS)
   struct ID {
     enum : int32_t {
-      NONE = -1, SatisfactionMax = 0, NoneWay, GoToHome, AfterMeal, StayHome, StartWork, Aura, Recruit_Success,
-      Recruit_Failed, PrevHouse, PrevHouseNG, PrevHouseOK, Rush, TalkA1, TalkB1, Sick, Tired, LeaveTown, ParkA1,
-      ParkB1, ParkA2, ParkB2, PhoneA1, PhoneB1, PhoneA2, PhoneB2, GoingOut, GoToWork, GoRecruit, Post,
-      Tour_Ret_Bad, Tour_Ret_Good, Invite, Invite_Ret_OK, Invite_Ret_NG, MatchingFailed, Sleep, NoMoney, NoJob,
-      WantPropose, Evening, Bad_Weather, Leave_Happy, Leave_Adult, Leave_Child, Deal_Success, Deal_Failed,
-      Deal_PreResult, Contest_Judge, Work_Failed, Born_Baby_Failed,
+      NONE = -1,
+      SatisfactionMax = 0,
+      NoneWay,
+      GoToHome,
+      AfterMeal,
+      StayHome,
+      StartWork,
+      Aura,
+      Recruit_Success,
+      Recruit_Failed,
+      PrevHouse,
+      PrevHouseNG,
+      PrevHouseOK,
+      Rush,
+      TalkA1,
+      TalkB1,
+      Sick,
+      Tired,
+      LeaveTown,
+      ParkA1,
+      ParkB1,
+      ParkA2,
+      ParkB2,
+      PhoneA1,
+      PhoneB1,
+      PhoneA2,
+      PhoneB2,
+      GoingOut,
+      GoToWork,
+      GoRecruit,
+      Post,
+      Tour_Ret_Bad,
+      Tour_Ret_Good,
+      Invite,
+      Invite_Ret_OK,
+      Invite_Ret_NG,
+      MatchingFailed,
+      Sleep,
+      NoMoney,
+      NoJob,
+      WantPropose,
+      Evening,
+      Bad_Weather,
+      Leave_Happy,
+      Leave_Adult,
+      Leave_Child,
+      Deal_Success,
+      Deal_Failed,
+      Deal_PreResult,
+      Contest_Judge,
+      Work_Failed,
+      Born_Baby_Failed,
       COUNT,
     };
   };

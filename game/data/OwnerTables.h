@@ -13,12 +13,14 @@
 namespace ardel::game {
 
 // "Owner.txt": an owner of a business.
+// clang-format off
 #define ARDEL_OWNER_FIELDS(X)                                                                                \
   MD_S(X, name_) MD_I(X, chipModelId_) MD_I(X, characterDataId_) MD_I(X, satisfactionMax_)                   \
   MD_G(X, PersonalityGroup, citizenPrsonalityGroup_) MD_G(X, PersonalityGroup, citizenPersonalityGroup_)     \
   MD_I(X, hobbyId_) MD_IA(X, commandCost_) MD_S(X, stockInfoText_) MD_IA2(X, baseStockPrice_)                \
   MD_IA(X, addSrockPriceRate_) MD_I(X, addStockPriceTwiceRate_) MD_IA(X, haveStockMax_)                      \
   MD_I(X, stockPriceChargeRate_) MD_I(X, stockPriceChargeBonusRate_)
+// clang-format on
 class OwnerData : public RecordOf<OwnerData> {
   ARDEL_RECORD_FIELDS(OwnerData, ARDEL_OWNER_FIELDS)
   static OwnerData& GetData(int32_t id);
@@ -35,9 +37,11 @@ class OwnerPartnershipData : public RecordOf<OwnerPartnershipData> {
 
 // "OwnerEvent.txt": a timed owner event. Once-only events keep their run mark
 // in one 32-bit mask, bit id mod 32.
+// clang-format off
 #define ARDEL_OWNER_EVENT_FIELDS(X)                                                                          \
   MD_I(X, season_) MD_I(X, hour_) MD_I(X, rate_) MD_F(X, once_) MD_I(X, ownerId_) MD_I(X, stockPriceHaveNum_) \
   MD_IA2(X, execScript_)
+// clang-format on
 class OwnerEventData : public RecordOf<OwnerEventData> {
   ARDEL_RECORD_FIELDS(OwnerEventData, ARDEL_OWNER_EVENT_FIELDS)
   // The bit of the run mask this event uses.
@@ -46,9 +50,11 @@ class OwnerEventData : public RecordOf<OwnerEventData> {
 };
 
 // "TownRank.txt": a town rank; the index is the rank.
+// clang-format off
 #define ARDEL_TOWN_RANK_FIELDS(X)                                                                            \
   MD_S(X, name_) MD_IA(X, condList_) MD_I(X, preCitizenRate_) MD_I(X, citizenMax_) MD_I(X, feverMax_)        \
   MD_FA(X, weatherList_)
+// clang-format on
 class TownRankData : public RecordOf<TownRankData> {
   ARDEL_RECORD_FIELDS(TownRankData, ARDEL_TOWN_RANK_FIELDS)
   static TownRankData& GetData(int32_t rank);
@@ -62,19 +68,32 @@ class TownRankCondData : public RecordOf<TownRankCondData> {
   ARDEL_RECORD_FIELDS(TownRankCondData, ARDEL_TOWN_RANK_COND_FIELDS)
   struct TYPE {
     enum : int32_t {
-      CITIZEN_NUM = 0, BUILD_COUNT, LAND_PRICE, POPULAR, COMFORTABLE_LIVING, TOWN_REVITALIZATION_COUNT,
-      PROPOSE_SUCCESS_NUM, WEDDING_NUM, CONTEST_WIN_COUNT, MEDAL_COMPLETE_RATE, MONEY, STOCK_PRICE_PURCHASE_NUM,
-      TOWN_MEETING_SUCCESS_NUM, COUNT,
+      CITIZEN_NUM = 0,
+      BUILD_COUNT,
+      LAND_PRICE,
+      POPULAR,
+      COMFORTABLE_LIVING,
+      TOWN_REVITALIZATION_COUNT,
+      PROPOSE_SUCCESS_NUM,
+      WEDDING_NUM,
+      CONTEST_WIN_COUNT,
+      MEDAL_COMPLETE_RATE,
+      MONEY,
+      STOCK_PRICE_PURCHASE_NUM,
+      TOWN_MEETING_SUCCESS_NUM,
+      COUNT,
     };
   };
   static TownRankCondData& GetData(int32_t id);
 };
 
 // "TownMeeting.txt": a proposal for the town meeting.
+// clang-format off
 #define ARDEL_TOWN_MEETING_FIELDS(X)                                                                         \
   MD_S(X, name_) MD_S(X, arg_) MD_F(X, isDummy_) MD_I(X, needCitizenNum_) MD_I(X, needAgreeNum_) MD_I(X, cost_) \
   MD_IA(X, paramList_) MD_I(X, carryRate_) MD_I(X, citizenPeriod_) MD_IA2(X, termScript_) MD_I(X, modelId_)  \
   MD_IA2(X, execScript_) MD_S(X, talk_) MD_S(X, word_) MD_S(X, successTalk_) MD_S(X, failedTalk_)
+// clang-format on
 class TownMeetingData : public RecordOf<TownMeetingData> {
   ARDEL_RECORD_FIELDS(TownMeetingData, ARDEL_TOWN_MEETING_FIELDS)
   // The momentum a failed vote carries: ceil(votes x carryRate_ /
@@ -83,11 +102,13 @@ class TownMeetingData : public RecordOf<TownMeetingData> {
 };
 
 // "TownRevitalization.txt": a revitalization campaign.
+// clang-format off
 #define ARDEL_TOWN_REVITALIZATION_FIELDS(X)                                                                  \
   MD_S(X, name_) MD_G(X, TownRevitalizationGroup, group_) MD_I(X, value_) MD_I(X, period_) MD_F(X, isFind_)  \
   MD_I(X, cost_) MD_S(X, startText_) MD_S(X, intro_) MD_S(X, startTalk_) MD_S(X, res_) MD_I(X, sebId_)        \
   MD_S(X, res2_) MD_IA(X, headImgIdList_) MD_IA(X, armImgIdList_) MD_IA(X, bodyImgIdList_)                   \
   MD_IA(X, wHeadImgIdList_) MD_IA(X, wArmImgIdList_) MD_IA(X, wBodyImgIdList_)
+// clang-format on
 class TownRevitalizationData : public RecordOf<TownRevitalizationData> {
   ARDEL_RECORD_FIELDS(TownRevitalizationData, ARDEL_TOWN_REVITALIZATION_FIELDS)
   static TownRevitalizationData& GetData(int32_t id);
@@ -99,10 +120,12 @@ class TownRevitalizationData : public RecordOf<TownRevitalizationData> {
 };
 
 // "Contest.txt": a hobby contest.
+// clang-format off
 #define ARDEL_CONTEST_FIELDS(X)                                                                              \
   MD_S(X, name_) MD_I(X, hobbyId_) MD_I(X, costPointId_) MD_I(X, costPointValue_) MD_I(X, citizenLevelId_)   \
   MD_IA(X, paramList_) MD_IA2(X, execScript_) MD_IA2(X, execScriptFailed_) MD_IA(X, addParamMaxList_)        \
   MD_I(X, trophyDataId_) MD_S(X, intro_)
+// clang-format on
 class ContestData : public RecordOf<ContestData> {
   ARDEL_RECORD_FIELDS(ContestData, ARDEL_CONTEST_FIELDS)
   struct TYPE {
@@ -112,8 +135,10 @@ class ContestData : public RecordOf<ContestData> {
 };
 
 // "Ranking.txt": a land-price league; the index is the league.
+// clang-format off
 #define ARDEL_RANKING_FIELDS(X) \
   MD_S(X, name_) MD_IA(X, landPrice_) MD_IA(X, rewardValue_) MD_I(X, num_) MD_IA2(X, execScript_)
+// clang-format on
 class RankingData : public RecordOf<RankingData> {
   ARDEL_RECORD_FIELDS(RankingData, ARDEL_RANKING_FIELDS)
   static RankingData& GetData(int32_t league);
@@ -129,8 +154,15 @@ class RankingData : public RecordOf<RankingData> {
 class YearlyScoreData : public RecordOf<YearlyScoreData> {
   ARDEL_RECORD_FIELDS(YearlyScoreData, ARDEL_YEARLY_SCORE_FIELDS)
   struct ID {
-    enum : int32_t { SALES = 0, TORIST_NUM = 1, LAND_PRICE = 2, CITIZEN_MONEY = 3, CITIZEN_NUM = 4, TOWN_RANK = 5,
-                     COUNT = 6 };
+    enum : int32_t {
+      SALES = 0,
+      TORIST_NUM = 1,
+      LAND_PRICE = 2,
+      CITIZEN_MONEY = 3,
+      CITIZEN_NUM = 4,
+      TOWN_RANK = 5,
+      COUNT = 6
+    };
   };
   static YearlyScoreData& GetData(int32_t id);
   // max(value x rate_ / 100 rounded half away from zero, 0).
@@ -147,9 +179,11 @@ class YearlyScoreRankData : public RecordOf<YearlyScoreRankData> {
 };
 
 // A record class without a table (nothing fills or reads it).
+// clang-format off
 #define ARDEL_RIVAL_FIELDS(X)                                                                                \
   MD_S(X, familyName_) MD_S(X, name_) MD_I(X, nationality_) MD_I(X, gender_) MD_I(X, hobbyId_)              \
   MD_IA(X, hobbyIdList_) MD_I(X, citizenLevelId_) MD_I(X, citizenId_)
+// clang-format on
 class RivalData : public RecordOf<RivalData> {
   ARDEL_RECORD_FIELDS(RivalData, ARDEL_RIVAL_FIELDS)
   bool CanJoin(int32_t hobbyId) const;

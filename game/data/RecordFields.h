@@ -19,15 +19,15 @@ namespace ardel::game {
 
 // What a field holds in a table line.
 enum class FieldKind {
-  Int,         // decimal int
-  Flag,        // "0" yes, any other number no
-  Text,        // text to the next TAB; may be missing at the end of a line
-  Group,       // decimal int; -1 is kept as the kind's MAX_ID
-  IntArray,    // count, items (count < 0: absent)
-  FlagArray,   // count, flags
-  TextArray,   // count, texts
-  IntArray2,   // count, then per row a count and its ints
-  IntArray3,   // count, per list a count, per row a count and its ints
+  Int,        // decimal int
+  Flag,       // "0" yes, any other number no
+  Text,       // text to the next TAB; may be missing at the end of a line
+  Group,      // decimal int; -1 is kept as the kind's MAX_ID
+  IntArray,   // count, items (count < 0: absent)
+  FlagArray,  // count, flags
+  TextArray,  // count, texts
+  IntArray2,  // count, then per row a count and its ints
+  IntArray3,  // count, per list a count, per row a count and its ints
 };
 
 template <class T>
@@ -72,7 +72,7 @@ inline void ReadValue(StringArrayStream& s, Array<String>& v) { v = s.GetStringA
 inline void ReadValue(StringArrayStream& s, Array<Array<int32_t>>& v) { v = s.GetIntDoubleArray(); }
 inline void ReadValue(StringArrayStream& s, Array<Array<Array<int32_t>>>& v) { v = s.GetIntTripleArray(); }
 template <class E>
-  requires IsGroupKind<E>
+requires IsGroupKind<E>
 void ReadValue(StringArrayStream& s, E& v) {
   const int32_t n = s.GetInt();
   v = n == -1 ? E::MAX_ID : static_cast<E>(n);

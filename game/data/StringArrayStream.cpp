@@ -33,8 +33,8 @@ std::string Quoted(std::string_view text) {
 // items than the line has fields left (`at`: the count's index).
 [[noreturn]] void CountFault(int32_t at, int32_t n, bool inner, int32_t remaining) {
   if (n < 0 && inner) {
-    throw DataFieldException("column " + std::to_string(at + 1) + " is a negative count inside an array: " +
-                             std::to_string(n));
+    throw DataFieldException("column " + std::to_string(at + 1) +
+                             " is a negative count inside an array: " + std::to_string(n));
   }
   throw DataFieldException("column " + std::to_string(at + 1) + " counts " + std::to_string(n) +
                            " items but the line has " + std::to_string(remaining) + " fields left");
@@ -295,25 +295,21 @@ Array<String> StringArrayStream::GetStringArray() {
 }
 
 Array<Array<int32_t>> StringArrayStream::GetIntDoubleArray() {
-  return Items<Array<int32_t>>(Count(false, 0), [this] {
-    return Items<int32_t>(Count(true, 0), [this] { return GetInt(); });
-  });
+  return Items<Array<int32_t>>(Count(false, 0),
+                               [this] { return Items<int32_t>(Count(true, 0), [this] { return GetInt(); }); });
 }
 Array<Array<int16_t>> StringArrayStream::GetShortDoubleArray() {
-  return Items<Array<int16_t>>(Count(false, 0), [this] {
-    return Items<int16_t>(Count(true, 0), [this] { return GetShort(); });
-  });
+  return Items<Array<int16_t>>(Count(false, 0),
+                               [this] { return Items<int16_t>(Count(true, 0), [this] { return GetShort(); }); });
 }
 Array<Array<int64_t>> StringArrayStream::GetLongDoubleArray() {
-  return Items<Array<int64_t>>(Count(false, 0), [this] {
-    return Items<int64_t>(Count(true, 0), [this] { return GetLong(); });
-  });
+  return Items<Array<int64_t>>(Count(false, 0),
+                               [this] { return Items<int64_t>(Count(true, 0), [this] { return GetLong(); }); });
 }
 Array<Array<Array<int32_t>>> StringArrayStream::GetIntTripleArray() {
   return Items<Array<Array<int32_t>>>(Count(false, 0), [this] {
-    return Items<Array<int32_t>>(Count(true, 0), [this] {
-      return Items<int32_t>(Count(true, 0), [this] { return GetInt(); });
-    });
+    return Items<Array<int32_t>>(Count(true, 0),
+                                 [this] { return Items<int32_t>(Count(true, 0), [this] { return GetInt(); }); });
   });
 }
 

@@ -67,21 +67,15 @@ class ListBlocks {
   };
 
   template <class T>
-  Pool<T>& Of()
-    requires std::is_same_v<T, Array<int32_t>>
-  {
+  Pool<T>& Of() requires std::is_same_v<T, Array<int32_t>> {
     return ints_;
   }
   template <class T>
-  Pool<T>& Of()
-    requires std::is_same_v<T, Array<Array<int32_t>>>
-  {
+  Pool<T>& Of() requires std::is_same_v<T, Array<Array<int32_t>>> {
     return intLists_;
   }
   template <class T>
-  Pool<T>& Of()
-    requires std::is_same_v<T, String>
-  {
+  Pool<T>& Of() requires std::is_same_v<T, String> {
     return texts_;
   }
 
@@ -158,8 +152,10 @@ class StringArrayStream {
   void CutListsFrom(ListBlocks* lists) noexcept { lists_ = lists; }
 
   void skip() {
-    if (pos_ < count_) Pass(FieldEnd());
-    else ++pos_;
+    if (pos_ < count_)
+      Pass(FieldEnd());
+    else
+      ++pos_;
   }
   void Close() {
     count_ = 0;
@@ -219,9 +215,7 @@ class StringArrayStream {
     const void* at = std::memchr(cur_, separator_, static_cast<size_t>(end_ - cur_));
     return at ? static_cast<const char*>(at) : end_;
   }
-  std::string_view Field() const noexcept {
-    return std::string_view(cur_, static_cast<size_t>(FieldEnd() - cur_));
-  }
+  std::string_view Field() const noexcept { return std::string_view(cur_, static_cast<size_t>(FieldEnd() - cur_)); }
   // Moves past the field that ends at `fieldEnd`.
   void Pass(const char* fieldEnd) noexcept {
     cur_ = fieldEnd == end_ ? end_ : fieldEnd + 1;

@@ -13,9 +13,11 @@
 namespace ardel::game {
 
 // "Map.txt": a playable map.
+// clang-format off
 #define ARDEL_MAP_FIELDS(X)                                                                                 \
   MD_S(X, name_) MD_I(X, number_) MD_I(X, icon_) MD_S(X, fileName_) MD_IA(X, pos_) MD_I(X, buildingMax_)   \
   MD_F(X, isView_) MD_F(X, isDbg_) MD_IA2(X, areaPos_) MD_S(X, intro_)
+// clang-format on
 class MapData : public RecordOf<MapData> {
   ARDEL_RECORD_FIELDS(MapData, ARDEL_MAP_FIELDS)
   static MapData& GetData(int32_t id);
@@ -63,8 +65,10 @@ class VacantData : public RecordOf<VacantData> {
 };
 
 // "Weather.txt": one weather; ids are ID.
+// clang-format off
 #define ARDEL_WEATHER_FIELDS(X) \
   MD_I(X, goOutRate_) MD_I(X, touristGoOutRate_) MD_IA(X, useProductRate_) MD_I(X, saleRate_)
+// clang-format on
 class WeatherData : public RecordOf<WeatherData> {
   ARDEL_RECORD_FIELDS(WeatherData, ARDEL_WEATHER_FIELDS)
   struct ID {
@@ -85,8 +89,10 @@ class SeasonData : public RecordOf<SeasonData> {
 };
 
 // "Seeds.txt": what a plant zone can grow.
+// clang-format off
 #define ARDEL_SEEDS_FIELDS(X) \
   MD_I(X, value_) MD_I(X, modelId_) MD_I(X, progressMax_) MD_I(X, landPrice_) MD_I(X, itemId_) MD_I(X, itemNum_)
+// clang-format on
 class SeedsData : public RecordOf<SeedsData> {
   ARDEL_RECORD_FIELDS(SeedsData, ARDEL_SEEDS_FIELDS)
 };
@@ -99,8 +105,10 @@ class PetData : public RecordOf<PetData> {
 };
 
 // "Vehicle.txt".
+// clang-format off
 #define ARDEL_VEHICLE_FIELDS(X) \
   MD_I(X, category_) MD_I(X, speed_) MD_I(X, addDeistance_) MD_I(X, addDepth_) MD_F(X, hasHead_)
+// clang-format on
 class VehicleData : public RecordOf<VehicleData> {
   ARDEL_RECORD_FIELDS(VehicleData, ARDEL_VEHICLE_FIELDS)
   struct CATEGORY {
@@ -112,8 +120,10 @@ class VehicleData : public RecordOf<VehicleData> {
 };
 
 // "Goods.txt".
+// clang-format off
 #define ARDEL_GOODS_FIELDS(X) \
   MD_I(X, motionDataId_) MD_I(X, hobbyDataId_) MD_I(X, rate_) MD_I(X, paramId_) MD_I(X, paramValue_)
+// clang-format on
 class GoodsData : public RecordOf<GoodsData> {
   ARDEL_RECORD_FIELDS(GoodsData, ARDEL_GOODS_FIELDS)
   static GoodsData& GetData(int32_t id);
@@ -123,9 +133,11 @@ class FoodData;
 
 // "Product.txt": everything a resident can buy. Ids are type x 100 +
 // position; compacted at start-up and indexed per type.
+// clang-format off
 #define ARDEL_PRODUCT_FIELDS(X)                                                                              \
   MD_S(X, name_) MD_I(X, type_) MD_S(X, res_) MD_I(X, imgId_) MD_I(X, sebId1_) MD_I(X, sebId2_) MD_I(X, dataId_) \
   MD_F(X, isLimited_) MD_IA(X, rate_) MD_I(X, cost_)
+// clang-format on
 class ProductData : public RecordOf<ProductData> {
   ARDEL_RECORD_FIELDS(ProductData, ARDEL_PRODUCT_FIELDS)
   struct TYPE {
@@ -167,9 +179,11 @@ class ProductSalesRateData : public RecordOf<ProductSalesRateData> {
 };
 
 // "Shop.txt": what the item shop can offer; compacted at start-up.
+// clang-format off
 #define ARDEL_SHOP_FIELDS(X)                                                                                 \
   MD_I(X, type_) MD_I(X, level_) MD_I(X, rality_) MD_I(X, dataId_) MD_I(X, costPointId_) MD_I(X, cost_)      \
   MD_I(X, stockNum_)
+// clang-format on
 class ShopData : public RecordOf<ShopData> {
   ARDEL_RECORD_FIELDS(ShopData, ARDEL_SHOP_FIELDS)
   struct TYPE {

@@ -28,8 +28,15 @@ struct MyFrameEvent {
 
   MyFrameEvent(int32_t frameId, int32_t eventId, int32_t gotoEventId, bool isStop, bool isEnd, int32_t seId,
                bool isWait, int32_t waitFrame, bool isJingle)
-      : seId_(seId), frameId_(frameId), isStop_(isStop), eventId_(eventId), gotoEventId_(gotoEventId),
-        isEnd_(isEnd), isWait_(isWait), waitFrame_(waitFrame), isJingle_(isJingle) {}
+      : seId_(seId),
+        frameId_(frameId),
+        isStop_(isStop),
+        eventId_(eventId),
+        gotoEventId_(gotoEventId),
+        isEnd_(isEnd),
+        isWait_(isWait),
+        waitFrame_(waitFrame),
+        isJingle_(isJingle) {}
 };
 
 // What a key frame shows at one moment of the timeline: the position, the
@@ -86,13 +93,36 @@ struct KeyFrame {
            std::vector<std::pair<float, float>> listPosPlusByLayers, SoftLabels softLabel, int32_t imageId,
            int32_t flipMode, int32_t sebId, bool isTouchEnable, int32_t red, int32_t green, int32_t blue,
            bool isEnableVariable, int32_t imageU, int32_t imageV, bool isEnableAmplitude, bool isCloseFormOnInput)
-      : startFrameId_(frameId), frameNum_(frameNum), isVisible_(isVisible), x_(x), y_(y), width_(width),
-        height_(height), alpha_(alpha), isTween_(isTween), isConstSpeed_(isConstSpeed), rotateRate_(rotateRate),
-        isRotReverse_(isRotReverse), isAutoAnimation_(isAutoAnimation), sebFrame_(sebFrame), scale_(scale),
-        text_(std::move(text)), listPosPlusByLayers_(std::move(listPosPlusByLayers)), softLabel_(softLabel),
-        flipMode_(flipMode), imageId_(imageId), sebId_(sebId), isTouchEnable_(isTouchEnable),
-        isEnableVariable_(isEnableVariable), imageU_(imageU), imageV_(imageV), isEnableAmplitude_(isEnableAmplitude),
-        isCloseFormOnInput_(isCloseFormOnInput), red_(red), green_(green), blue_(blue) {}
+      : startFrameId_(frameId),
+        frameNum_(frameNum),
+        isVisible_(isVisible),
+        x_(x),
+        y_(y),
+        width_(width),
+        height_(height),
+        alpha_(alpha),
+        isTween_(isTween),
+        isConstSpeed_(isConstSpeed),
+        rotateRate_(rotateRate),
+        isRotReverse_(isRotReverse),
+        isAutoAnimation_(isAutoAnimation),
+        sebFrame_(sebFrame),
+        scale_(scale),
+        text_(std::move(text)),
+        listPosPlusByLayers_(std::move(listPosPlusByLayers)),
+        softLabel_(softLabel),
+        flipMode_(flipMode),
+        imageId_(imageId),
+        sebId_(sebId),
+        isTouchEnable_(isTouchEnable),
+        isEnableVariable_(isEnableVariable),
+        imageU_(imageU),
+        imageV_(imageV),
+        isEnableAmplitude_(isEnableAmplitude),
+        isCloseFormOnInput_(isCloseFormOnInput),
+        red_(red),
+        green_(green),
+        blue_(blue) {}
 
   int32_t Red() const { return red_; }
   int32_t Green() const { return green_; }

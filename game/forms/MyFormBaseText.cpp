@@ -45,7 +45,9 @@ String MyFormBase::GetCurrency() { return Jp() ? String(u"<0>万") : String(u"<0
 String MyFormBase::Format(const String& str, int32_t len, char16_t padding) {
   return StringUtil::FormatString(str, len, padding);
 }
-String MyFormBase::Format(int64_t v, int32_t len, char16_t padding) { return StringUtil::FormatString(v, len, padding); }
+String MyFormBase::Format(int64_t v, int32_t len, char16_t padding) {
+  return StringUtil::FormatString(v, len, padding);
+}
 
 bool MyFormBase::Jp() { return Language::Japanese(); }
 bool MyFormBase::En() { return Language::GetLanguage() == Languages::English; }
@@ -70,7 +72,8 @@ MyFormBase::TextFormat* MyFormBase::LF(const String& format, Graphics& g, const 
   }
   if (start <= 1) return nullptr;
   auto build = [&](int32_t size) -> TextFormat& {
-    const std::string format = std::to_string(size) + "," + String(xField).ToUtf8() + ",+" + std::to_string((13 - size) / 2);
+    const std::string format =
+        std::to_string(size) + "," + String(xField).ToUtf8() + ",+" + std::to_string((13 - size) / 2);
     return TextFormat::Create(String::FromUtf8(format));
   };
   for (int32_t size = start; size >= 2; --size) {

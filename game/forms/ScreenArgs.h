@@ -14,8 +14,16 @@ class OnDrawData {
  public:
   OnDrawData(stage::ui::Graphics& g, float x, float y, int32_t width, int32_t height, int32_t id, int32_t sebId,
              int32_t refId, int32_t flipMode, float scale)
-      : g_(&g), x_(x), y_(y), width_(width), height_(height), id_(id), RefId(refId), SebId(sebId),
-        FlipMode(flipMode), Scale(scale) {}
+      : g_(&g),
+        x_(x),
+        y_(y),
+        width_(width),
+        height_(height),
+        id_(id),
+        RefId(refId),
+        SebId(sebId),
+        FlipMode(flipMode),
+        Scale(scale) {}
 
   stage::ui::Graphics& G() const { return *g_; }
   float X() const { return x_; }

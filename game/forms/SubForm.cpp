@@ -41,9 +41,9 @@ std::shared_ptr<GameView> View() { return GameView::GetInstance(); }
 }  // namespace
 
 const Array<String>& SubForm::SoftLabelTexts() {
-  static const Array<String> texts{String(u""),     String(u"終了"),   String(u"戻る"),
-                                   String(u"メニュー"), String(u"ｻｲﾄ"),    String(u"セーブ"),
-                                   String(u"一覧"),   String(u"切替"),   String(u"中止")};
+  static const Array<String> texts{String(u""),         String(u"終了"), String(u"戻る"),
+                                   String(u"メニュー"), String(u"ｻｲﾄ"),  String(u"セーブ"),
+                                   String(u"一覧"),     String(u"切替"), String(u"中止")};
   return texts;
 }
 
@@ -96,9 +96,7 @@ void SubForm::SetSoftLabel(int32_t state) {
   FormBase::SetSoftLabel(texts[softLabels_[state][0]], texts[softLabels_[state][1]], String(), String());
 }
 
-bool SubForm::IsViewSoftLabel() {
-  return !GetLeftSoftLabel().IsNullOrEmpty() || !GetRightSoftLabel().IsNullOrEmpty();
-}
+bool SubForm::IsViewSoftLabel() { return !GetLeftSoftLabel().IsNullOrEmpty() || !GetRightSoftLabel().IsNullOrEmpty(); }
 
 bool SubForm::Update() {
   MyFormBase::Update();

@@ -23,8 +23,8 @@ namespace ardel::game {
 
 class SubForm : public MyFormBase {
  public:
-  static constexpr int32_t TYPE_TALK = 0, TYPE_DIALOG = 1, TYPE_MINI_DIALOG = 2, TYPE_SYSTEM_MENU = 3,
-                           TYPE_CONFIG = 4, TYPE_NO_MYMENU = 6;
+  static constexpr int32_t TYPE_TALK = 0, TYPE_DIALOG = 1, TYPE_MINI_DIALOG = 2, TYPE_SYSTEM_MENU = 3, TYPE_CONFIG = 4,
+                           TYPE_NO_MYMENU = 6;
   static constexpr int32_t FORM_ID = 4;
   // Rows (left, right) of indices into SoftLabelTexts(), one per kind 0 to 6.
   static constexpr std::array<std::array<int32_t, 2>, 7> softLabels_{

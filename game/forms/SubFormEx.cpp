@@ -29,7 +29,13 @@ std::array<SubFormEx::Maker, SubFormEx::FORM_EDITOR_MAX>& Makers() {
 // Ids of the factory that have no screen class.
 bool HasNoClass(int32_t id) {
   switch (id) {
-    case 3: case 5: case 18: case 32: case 44: case 45: case 46:
+    case 3:
+    case 5:
+    case 18:
+    case 32:
+    case 44:
+    case 45:
+    case 46:
       return true;
     default:
       return false;

@@ -20,10 +20,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/forms/layout/Res.h"
 #include "framework/base/String.h"
 #include "game/forms/FrameEvent.h"
 #include "game/forms/SubForm.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/widgets/Key.h"
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/SoftLabel.h"
@@ -59,12 +59,56 @@ class SubFormEx : public SubForm {
   enum class IMAGE_NUM_APPEARANCE_TYPE : int32_t { なし = 0, フレームイン_上から下 = 1, フレームイン_下から上 = 2 };
   // The ids of the factory (MakeFormEditor).
   enum class FORM_EDITOR : int32_t {
-    BackGround = 0, Boot, BuildingInfo, BuildingLevelUp, BuildingList, BuildingWorkerSetting, ChipModelList,
-    CitizenInfo, CitizenList, CitizenRetireList, ContestTop, DialogOK, DialogSave, Dialog, Ending, EventMsg,
-    GameStart, GetChipModel, GetItem, Get, House, ItemList, Loading, MainBtmBar, MainTopBar, Manual, MarryEvent,
-    Menu, MsgBox, NewBaby, NewCitizen, News, PowerUp_Citizen, Propose, PtsPurchase, Ranking, Rebuilding,
-    ItemDevelopList, SaveSlotSelect, SaveSlot, Shop, Talk, Title, TownInfo, TownRevitalization, UIChipModelList,
-    UIWidenMap, UseItemBuilding, YearlyEvent, Max
+    BackGround = 0,
+    Boot,
+    BuildingInfo,
+    BuildingLevelUp,
+    BuildingList,
+    BuildingWorkerSetting,
+    ChipModelList,
+    CitizenInfo,
+    CitizenList,
+    CitizenRetireList,
+    ContestTop,
+    DialogOK,
+    DialogSave,
+    Dialog,
+    Ending,
+    EventMsg,
+    GameStart,
+    GetChipModel,
+    GetItem,
+    Get,
+    House,
+    ItemList,
+    Loading,
+    MainBtmBar,
+    MainTopBar,
+    Manual,
+    MarryEvent,
+    Menu,
+    MsgBox,
+    NewBaby,
+    NewCitizen,
+    News,
+    PowerUp_Citizen,
+    Propose,
+    PtsPurchase,
+    Ranking,
+    Rebuilding,
+    ItemDevelopList,
+    SaveSlotSelect,
+    SaveSlot,
+    Shop,
+    Talk,
+    Title,
+    TownInfo,
+    TownRevitalization,
+    UIChipModelList,
+    UIWidenMap,
+    UseItemBuilding,
+    YearlyEvent,
+    Max
   };
 
   static constexpr int32_t START_SCREEN_EFFECT_FRAME = 30, FINISH_SCREEN_EFFECT_FRAME = 30;
@@ -255,7 +299,9 @@ class SubFormEx : public SubForm {
   // of their 30.
   static void DrawScreenEffectStart(Graphics& g, int32_t frameNum, ScreenEffectType screenType);
   static void DrawScreenEffectEnd(Graphics& g, int32_t frameNum, ScreenEffectType screenType);
-  static void UpdateScreenEffectStart(int32_t frameNum, ScreenEffectType screenType) { (void)frameNum, (void)screenType; }
+  static void UpdateScreenEffectStart(int32_t frameNum, ScreenEffectType screenType) {
+    (void)frameNum, (void)screenType;
+  }
   static void UpdateScreenEffectEnd(int32_t frameNum, ScreenEffectType screenType) { (void)frameNum, (void)screenType; }
   void SetScreenEffectTypeOpen(ScreenEffectType type) { screenEffectTypeOpen_ = type, isUseScreenFadeIn_ = true; }
   void SetScreenEffectTypeClose(ScreenEffectType type) { screenEffectTypeClose_ = type, isUseScreenFadeOut_ = true; }
@@ -296,8 +342,8 @@ class SubFormEx : public SubForm {
                    int32_t addYJoystickIconLeft = 0, int32_t marginLeftXLeft = -1, int32_t marginTopYLeft = -1,
                    int32_t marginRightXLeft = -1, int32_t marginBottomYLeft = -1);
   void DrawArrowLR(Graphics& g, int32_t touchAnchor, bool bEnableButton, const ImageRef& imageLR) {
-    DrawArrowLR(g, touchAnchor, 70, 14, bEnableButton, imageLR, std::nullopt, RuDoviRediro::Key::STATE::KEYENTER, 0,
-                0, 0, 0);
+    DrawArrowLR(g, touchAnchor, 70, 14, bEnableButton, imageLR, std::nullopt, RuDoviRediro::Key::STATE::KEYENTER, 0, 0,
+                0, 0);
   }
   const std::optional<EffectData>& WindowEffect() const { return windowEffect_; }
   // Whether this screen's drawing is skipped because it is not on top: it
@@ -391,9 +437,7 @@ class SubFormEx : public SubForm {
   // Generated screens store the alpha for their objects.
   virtual void SetFormAlpha(int32_t alpha) { (void)alpha; }
   // The screen's choice of the focus's next rectangle (-1: none).
-  virtual int32_t GetNextFocusUid(const KeyFocusRect* current, KeyID keyId) {
-    return (void)current, (void)keyId, -1;
-  }
+  virtual int32_t GetNextFocusUid(const KeyFocusRect* current, KeyID keyId) { return (void)current, (void)keyId, -1; }
   virtual bool OnClickForModule(KeyID keyId) { return OnClick(keyId); }
   virtual void OnCreateScrollList(RuDoviRediro::ScrollList& scrollList, int32_t scrollListId) {
     (void)scrollList, (void)scrollListId;
@@ -419,7 +463,8 @@ class SubFormEx : public SubForm {
   std::map<EVENT_ID, bool> isEnableEvent_{{EVENT_ID::START, true}, {EVENT_ID::OPENED, true}, {EVENT_ID::END, true}};
   bool isDoneInit = false;
   int32_t fadeFrameMax_ = 20;
-  ScreenEffectType screenEffectTypeOpen_ = ScreenEffectType::DEFAULT, screenEffectTypeClose_ = ScreenEffectType::DEFAULT;
+  ScreenEffectType screenEffectTypeOpen_ = ScreenEffectType::DEFAULT,
+                   screenEffectTypeClose_ = ScreenEffectType::DEFAULT;
   // The game view's size at the last draw.
   int32_t screenWidth_ = 0, screenHeight_ = 0;
   // Set by generated updates while staying; nothing here reads it.
@@ -477,8 +522,8 @@ class SubFormEx : public SubForm {
   // red, green and blue from 0 to 1; alpha is not used).
   struct BoxDataByKeyId {
     BoxDataByKeyId() = default;
-    BoxDataByKeyId(float red, float green, float blue, int32_t marginX, int32_t marginY, int32_t width,
-                   int32_t height, bool isInWindow);
+    BoxDataByKeyId(float red, float green, float blue, int32_t marginX, int32_t marginY, int32_t width, int32_t height,
+                   bool isInWindow);
     int32_t marginX_ = 0, marginY_ = 0;
     std::shared_ptr<stage::ui::Image> image_;
     bool isInWindow_ = false;

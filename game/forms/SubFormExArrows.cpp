@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/forms/layout/Res.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/SubFormEx.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
@@ -26,14 +26,15 @@ void SubFormEx::DrawArrowLR(Graphics& g, int32_t touchAnchor, float betweenX, fl
                             int32_t marginTopYLeft, int32_t marginRightXLeft, int32_t marginBottomYLeft) {
   (void)bEnableButton, (void)joystickIndexRight, (void)addXJoystickIconRight, (void)addYJoystickIconRight;
   (void)joystickIndexLeft, (void)addXJoystickIconLeft, (void)addYJoystickIconLeft;
-  const ImageRef image = imageLR ? imageLR : GameDataServices::Get()->GetFormEditorImage(Res::RESFORMEDITOR_IMG::ARW_BASE);
+  const ImageRef image =
+      imageLR ? imageLR : GameDataServices::Get()->GetFormEditorImage(Res::RESFORMEDITOR_IMG::ARW_BASE);
   if (!image) return;
   const int32_t width = image->GetWidth(), height = image->GetHeight(), half = width / 2;
 
   float swing = 0;
   if (IsWindowPageButtonAutoMove) {
-    swing = PageButtonAutoMoveWidth * std::cos(2 * std::numbers::pi_v<float> * static_cast<float>(loopCounterEx_) /
-                                               PageButtonAutoMoveFrame);
+    swing = PageButtonAutoMoveWidth *
+            std::cos(2 * std::numbers::pi_v<float> * static_cast<float>(loopCounterEx_) / PageButtonAutoMoveFrame);
   } else {
     swing = static_cast<float>((surface::ScreenHostServices::Get()->FormManagerLoopCounter() / 6) % 2);
   }

@@ -10,10 +10,10 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Matrix.h"
+#include "framework/io/runtime/Config.h"
 #include "game/forms/DebugView.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/ScreenHostServices.h"
-#include "framework/io/runtime/Config.h"
 #include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/ButtonEffect.h"
@@ -141,7 +141,8 @@ bool SubFormEx::DrawWindow(Graphics& g, const String& title, int32_t flag, const
     windowEffect_ = WindowEffectOpen(loopCounterEx_);
     open = loopCounterEx_ > START_PRODCTION_TIME;
   }
-  if (loopCounterEx_ == START_PRODCTION_TIME + 2 && Report(EVENT_ID::OPENED)) loopCounterEx_ = NextCount(loopCounterEx_);
+  if (loopCounterEx_ == START_PRODCTION_TIME + 2 && Report(EVENT_ID::OPENED))
+    loopCounterEx_ = NextCount(loopCounterEx_);
   if (finishFrame_ >= 0) {
     windowEffect_ = WindowEffectClose(FINISH_PRODCTION_TIME - finishFrame_);
     open = false;
@@ -152,12 +153,24 @@ bool SubFormEx::DrawWindow(Graphics& g, const String& title, int32_t flag, const
   }
   isNotEffectStartOrEnd_ = open;
   cancelButtonShown_ = !windowEffect_ && (flags & WINDOW_FLAG_CANCEL_BUTTON) != 0;
-  const WindowPicture picture{&imageWindow,          &imageCancel,         addX,
-                              addY,                  scaleCancel,          &buttonEffect,
-                              windowWidth,           windowHeight,         plusXCancelButton,
-                              plusYCancelButton,     cancelButtonMarginTop, cancelButtonMarginBottom,
-                              cancelButtonMarginLeft, cancelButtonMarginRight, rightChipWidth,
-                              leftChipWidth,         topChipHeight,        bottomChipHeight};
+  const WindowPicture picture{&imageWindow,
+                              &imageCancel,
+                              addX,
+                              addY,
+                              scaleCancel,
+                              &buttonEffect,
+                              windowWidth,
+                              windowHeight,
+                              plusXCancelButton,
+                              plusYCancelButton,
+                              cancelButtonMarginTop,
+                              cancelButtonMarginBottom,
+                              cancelButtonMarginLeft,
+                              cancelButtonMarginRight,
+                              rightChipWidth,
+                              leftChipWidth,
+                              topChipHeight,
+                              bottomChipHeight};
   _DrawWindow(g, flags, picture);
   return open;
 }

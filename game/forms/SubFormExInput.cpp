@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "framework/app/Canvas.h"
+#include "framework/form/surface/TouchComponent.h"
 #include "framework/io/runtime/Log.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/ScreenHostServices.h"
@@ -12,7 +13,6 @@
 #include "game/forms/widgets/MyEffect.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/forms/widgets/SoftLabel.h"
-#include "framework/form/surface/TouchComponent.h"
 
 namespace ardel::game {
 
@@ -22,9 +22,9 @@ using surface::GameView;
 namespace {
 
 constexpr int32_t KEY_BACK_MASK = Key::CanvasKeyId(Key::ID::BACK);
-constexpr int32_t kCloseOnInputMask = KEY_BACK_MASK | Key::CanvasKeyId(Key::ID::LEFT) |
-                                      Key::CanvasKeyId(Key::ID::UP) | Key::CanvasKeyId(Key::ID::RIGHT) |
-                                      Key::CanvasKeyId(Key::ID::DOWN) | Key::CanvasKeyId(Key::ID::SELECT);
+constexpr int32_t kCloseOnInputMask = KEY_BACK_MASK | Key::CanvasKeyId(Key::ID::LEFT) | Key::CanvasKeyId(Key::ID::UP) |
+                                      Key::CanvasKeyId(Key::ID::RIGHT) | Key::CanvasKeyId(Key::ID::DOWN) |
+                                      Key::CanvasKeyId(Key::ID::SELECT);
 
 // The canvas's key-repeat interval: a held page key turns again from then on.
 constexpr int32_t kPageRepeatFrames = 10;
@@ -36,10 +36,10 @@ int32_t PreviousPage(int32_t page, int32_t count) { return page - 1 < 0 ? std::m
 
 // The screen keys in scan order.
 constexpr std::array<Key::ID, 25> kScanKeys{
-    Key::ID::_0,    Key::ID::_1,   Key::ID::_2,     Key::ID::_3,    Key::ID::_4,    Key::ID::_5,    Key::ID::_6,
-    Key::ID::_7,    Key::ID::_8,   Key::ID::_9,     Key::ID::ASTERISK, Key::ID::POUND, Key::ID::LEFT, Key::ID::UP,
-    Key::ID::RIGHT, Key::ID::DOWN, Key::ID::SELECT, Key::ID::SOFT1, Key::ID::SOFT2, Key::ID::SOFT3, Key::ID::SOFT4,
-    Key::ID::USER1, Key::ID::USER2, Key::ID::USER3, Key::ID::BACK};
+    Key::ID::_0,    Key::ID::_1,    Key::ID::_2,     Key::ID::_3,       Key::ID::_4,    Key::ID::_5,    Key::ID::_6,
+    Key::ID::_7,    Key::ID::_8,    Key::ID::_9,     Key::ID::ASTERISK, Key::ID::POUND, Key::ID::LEFT,  Key::ID::UP,
+    Key::ID::RIGHT, Key::ID::DOWN,  Key::ID::SELECT, Key::ID::SOFT1,    Key::ID::SOFT2, Key::ID::SOFT3, Key::ID::SOFT4,
+    Key::ID::USER1, Key::ID::USER2, Key::ID::USER3,  Key::ID::BACK};
 
 }  // namespace
 
@@ -164,9 +164,8 @@ void SubFormEx::UpdateEffectImage(const stage::surface::TouchComponentRef& tab, 
   const V spread[3] = {V::LEFT_OR_UP, V::NONE, V::RIGHT_OR_DOWN};
   for (int32_t i = 0; i < 3; ++i)
     for (int32_t j = 0; j < 3; ++j)
-      RuDoviRediro::MyEffect::AddButtonEffect(*tab, imageData.image, imageData.u_ + cellW * i,
-                                              imageData.v_ + cellH * j, ws[i], hs[j], scale, xs[i], ys[j], cellW,
-                                              cellH, spread[i], spread[j]);
+      RuDoviRediro::MyEffect::AddButtonEffect(*tab, imageData.image, imageData.u_ + cellW * i, imageData.v_ + cellH * j,
+                                              ws[i], hs[j], scale, xs[i], ys[j], cellW, cellH, spread[i], spread[j]);
 }
 
 void SubFormEx::UpdateEffectSeb(const stage::surface::TouchComponentRef& tab, const SebDataByKeyId& sebData,

@@ -65,8 +65,8 @@ void SubFormEx::DrawSoftKey3(Graphics& g) {
   // The button's top 39 pad units above the bottom of the screen, measured
   // from the game view's top.
   const auto view = surface::GameView::GetInstance();
-  const float top = static_cast<float>(
-      ScreenInt(static_cast<float>(host->ScreenHeight() - view->GetY()) * 100 / scale - 39));
+  const float top =
+      static_cast<float>(ScreenInt(static_cast<float>(host->ScreenHeight() - view->GetY()) * 100 / scale - 39));
   Pad::AddTouch(&g, x, top, Pad::ID::SOFT3, KEY_SOFT3);
   const float cx = x + static_cast<float>(t.x + t.w) * 0.5f - 1;
   const float cy = top + static_cast<float>(t.y + t.h) * 0.5f - 1;

@@ -3,12 +3,12 @@
 // size or as nine slices of the asked size, and the cancel button in the
 // top-right corner once the window is fully open. A tap on the button
 // inputs the back key.
-#include "game/forms/layout/Res.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/form/surface/TouchOption.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "game/forms/SubFormEx.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/MyMath.h"
@@ -58,8 +58,8 @@ void SubFormEx::_DrawWindow(Graphics& g, int32_t flag, const WindowPicture& p) {
     if (top + bottom > imageH) top = bottom = -1;
     const int32_t insetX = (w - w * scale / 100) / 2, insetY = (h - h * scale / 100) / 2;
     RuDoviRediro::Shape::DrawNineSlice(g, image, static_cast<float>(insetX), static_cast<float>(insetY),
-                                       static_cast<float>(w - 2 * insetX), static_cast<float>(h - 2 * insetY), 0, 0,
-                                       -1, -1, 0, right, left, top, bottom);
+                                       static_cast<float>(w - 2 * insetX), static_cast<float>(h - 2 * insetY), 0, 0, -1,
+                                       -1, 0, right, left, top, bottom);
   }
   g.SetRenderMode(0, 255, 0);
   if (cancelButtonShown_) DrawCancelButton(g, p, w);
@@ -80,10 +80,8 @@ std::optional<SubFormEx::CancelButtonBox> SubFormEx::CancelButtonPlace(const Win
   const int32_t sw = image->GetWidth(), sh = image->GetHeight();
   const std::optional<EffectData>& effect = *p.buttonEffect;
   const int32_t s2 = effect ? p.scaleCancel * effect->scale / 100 : p.scaleCancel;
-  return CancelButtonBox{image,
-                         p.plusXCancelButton + w - (p.scaleCancel * sw) / 200 - (s2 * sw) / 200 - 2,
-                         p.plusYCancelButton + (p.scaleCancel * sh) / 200 - (s2 * sh) / 200 + 2,
-                         s2 * sw / 100,
+  return CancelButtonBox{image, p.plusXCancelButton + w - (p.scaleCancel * sw) / 200 - (s2 * sw) / 200 - 2,
+                         p.plusYCancelButton + (p.scaleCancel * sh) / 200 - (s2 * sh) / 200 + 2, s2 * sw / 100,
                          s2 * sh / 100};
 }
 
@@ -118,8 +116,8 @@ void SubFormEx::AddCancelButtonTouch(Graphics& g, const WindowPicture& p, const 
 void SubFormEx::DrawWindowTitle(Graphics& g, const String& title, int32_t windowWidth) {
   g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
   g.DrawStringBold(title, static_cast<float>(windowWidth / 2), static_cast<float>(g.GetFont().GetHeight() / 2 + 8),
-                   static_cast<int32_t>(0xFF000000u), stage::ui::GraphicsServices::ANCHOR_CENTER |
-                                                          stage::ui::GraphicsServices::ANCHOR_MIDDLE);
+                   static_cast<int32_t>(0xFF000000u),
+                   stage::ui::GraphicsServices::ANCHOR_CENTER | stage::ui::GraphicsServices::ANCHOR_MIDDLE);
 }
 
 }  // namespace ardel::game

@@ -28,6 +28,7 @@ struct Pair {
   B button;
   int32_t type;
 };
+// clang-format off
 constexpr Pair kTypes[] = {
     {B::BUILD, T::BUILD},
     {B::TOWN_RANK, T::TOWN_RANK},
@@ -51,6 +52,7 @@ constexpr Pair kTypes[] = {
     {B::HIGH_SCORE, T::HIGH_SCORE},
     {B::TERMINATE_GAME, T::TERMINATE_GAME},
 };
+// clang-format on
 
 const Menu::Item* EntryOf(int32_t type) {
   for (const Menu::Item& item : Menu::LIST())

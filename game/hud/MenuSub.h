@@ -28,7 +28,6 @@ class MenuSub : public RuDoviRediro::MenuEx {
 
   // The count badge of a type's button (0: none).
   static int32_t CountOf(int32_t menuType);
-
 };
 
 }  // namespace ardel::game

@@ -14,7 +14,8 @@ namespace {
 
 // Half-width katakana U+FF61..U+FF9F as their full-width forms.
 constexpr char16_t kHalfKana[] =
-    u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
+    u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリ"
+    u"ルレロワン゛゜";
 
 bool TakesVoiced(char16_t c) {
   static constexpr char16_t kBases[] = u"カキクケコサシスセソタチツテトハヒフヘホ";
@@ -84,9 +85,12 @@ std::vector<size_t> NameSearch::Filter(const std::vector<String>& names, int32_t
 String NameSearch::ForDisplay(const String& text) {
   std::u16string s = text.OrEmpty();
   for (char16_t& c : s) {
-    if (c == u'<') c = u'＜';
-    else if (c == u'>') c = u'＞';
-    else if (c < 0x20 || c == 0x7F) c = u' ';
+    if (c == u'<')
+      c = u'＜';
+    else if (c == u'>')
+      c = u'＞';
+    else if (c < 0x20 || c == 0x7F)
+      c = u' ';
   }
   return String(s);
 }

@@ -32,6 +32,7 @@ struct Picture {
   int32_t image;
   int32_t op, src, dst;
 };
+// clang-format off
 constexpr Picture kPictures[] = {
     {8, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_00, 1, 70, 255},   {9, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_00, 1, 123, 255},
     {11, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_02, 1, 38, 255},  {13, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_02, 1, 47, 255},
@@ -39,6 +40,7 @@ constexpr Picture kPictures[] = {
     {16, PACK::GAME, Res::RESGAME_IMG::LIGHT_EFFECT_01, 1, 255, -1},  {46, PACK::EFFECT, Res::RESEFFECT_IMG::TENKI_EFF_0, 1, 255, -1},
     {44, PACK::EFFECT, Res::RESEFFECT_IMG::TENKI_EFF_0, 0, 255, -1},    {42, PACK::EFFECT, Res::RESEFFECT_IMG::TENKI_EFF_0, 1, 255, -1},
 };
+// clang-format on
 
 // The shapes an emitter's particles take (child 0, 1, 2): a box of a
 // colour, or a frame of the paper sprite with its picture (-1: its own)
@@ -48,12 +50,10 @@ struct Shape {
   int32_t rgb, alpha;
   int32_t image, frameDiv;  // sprites only
 };
-constexpr Shape kRainShapes[] = {{0, 0, 1, 9, 0xA3A3A3, 179, 0, 0},
-                                 {0, 0, 1, 15, 0xC3DFE2, 139, 0, 0},
-                                 {0, 0, 1, 12, 0xA3A3A3, 255, 0, 0}};
-constexpr Shape kSnowShapes[] = {{0, 0, 3, 3, 0xA3A3A3, 179, 0, 0},
-                                 {0, 0, 2, 2, 0xC3DFE2, 139, 0, 0},
-                                 {0, 0, 1, 1, 0xA3A3A3, 255, 0, 0}};
+constexpr Shape kRainShapes[] = {
+    {0, 0, 1, 9, 0xA3A3A3, 179, 0, 0}, {0, 0, 1, 15, 0xC3DFE2, 139, 0, 0}, {0, 0, 1, 12, 0xA3A3A3, 255, 0, 0}};
+constexpr Shape kSnowShapes[] = {
+    {0, 0, 3, 3, 0xA3A3A3, 179, 0, 0}, {0, 0, 2, 2, 0xC3DFE2, 139, 0, 0}, {0, 0, 1, 1, 0xA3A3A3, 255, 0, 0}};
 constexpr Shape kFeverShapes[] = {{-2, 1, 7, 6, 0, 255, -1, 2},
                                   {-3, 0, 7, 6, 0, 255, Res::RESEFFECT_IMG::PAPER_STORM1, 4},
                                   {-3, 0, 7, 6, 0, 255, Res::RESEFFECT_IMG::PAPER_STORM1, 1}};
@@ -131,10 +131,14 @@ void SubFormBackGround::OnDrawData(Graphics& g, ElementState& e) {
 
 void SubFormBackGround::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
   switch (hook) {
-    case 18: return DrawEmitter(g, e, EMITTER::RAIN);
-    case 27: return DrawEmitter(g, e, EMITTER::SNOW);
-    case 35: return DrawEmitter(g, e, EMITTER::FEVER);
-    default: break;
+    case 18:
+      return DrawEmitter(g, e, EMITTER::RAIN);
+    case 27:
+      return DrawEmitter(g, e, EMITTER::SNOW);
+    case 35:
+      return DrawEmitter(g, e, EMITTER::FEVER);
+    default:
+      break;
   }
   for (const Picture& p : kPictures) {
     if (p.uid != hook) continue;
@@ -164,7 +168,9 @@ void SubFormBackGround::DrawEmitter(Graphics& g, ElementState& e, EMITTER which)
   const Shape* shapes = which == EMITTER::RAIN ? kRainShapes : which == EMITTER::SNOW ? kSnowShapes : kFeverShapes;
   const int32_t fall = which == EMITTER::RAIN ? RAIN_FALL : which == EMITTER::SNOW ? SNOW_FALL : FEVER_FALL;
   auto pack = which == EMITTER::FEVER ? LayoutResourceServices::Get()->GetPack(PACK::EFFECT) : nullptr;
-  const int32_t frames = which == EMITTER::FEVER ? LayoutResourceServices::Get()->SpriteFrameCount(PACK::EFFECT, Res::RESEFFECT_SEB::PAPER_STORM) : 0;
+  const int32_t frames = which == EMITTER::FEVER ? LayoutResourceServices::Get()->SpriteFrameCount(
+                                                       PACK::EFFECT, Res::RESEFFECT_SEB::PAPER_STORM)
+                                                 : 0;
   g.PushRenderMode();
   for (auto& p : list) {
     if (p.startX == -1) {
@@ -188,15 +194,15 @@ void SubFormBackGround::DrawEmitter(Graphics& g, ElementState& e, EMITTER which)
     } else if (pack) {
       g.SetRenderMode(1, alpha);
       const int32_t frame = frames > 0 ? (age / s.frameDiv) % frames : 0;
-      RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x + s.dx), static_cast<float>(y + s.dy), Res::RESEFFECT_SEB::PAPER_STORM,
-                                   frame, s.image, -1, 1.0f, 17, 0, RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
+      RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x + s.dx), static_cast<float>(y + s.dy),
+                                   Res::RESEFFECT_SEB::PAPER_STORM, frame, s.image, -1, 1.0f, 17, 0,
+                                   RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
     }
   }
   g.PopRenderMode();
   const int32_t cutAge = which == EMITTER::RAIN ? 24 : -1;
-  std::erase_if(list, [&](const Particle& p) {
-    return cutAge >= 0 ? p.passageFrame > cutAge : p.passageFrame >= p.maxFrame;
-  });
+  std::erase_if(
+      list, [&](const Particle& p) { return cutAge >= 0 ? p.passageFrame > cutAge : p.passageFrame >= p.maxFrame; });
 }
 
 SubFormBackGroundSub::SubFormBackGroundSub(int32_t timeZone, const WeatherData* weather) {
@@ -214,19 +220,29 @@ void SubFormBackGroundSub::InitTimeLine(int32_t timeZone, const WeatherData* wea
   if (!app.IsTimeZone(AppData::TIME_ZONE::NIGHT)) {
     if (app.fever_ != nullptr && app.fever_->isActive_) return Goto(E::Fever);
     switch (weatherId) {
-      case WeatherData::ID::CLOUD: return Goto(E::cloud);
-      case WeatherData::ID::RAINY: return Goto(E::rain);
-      case WeatherData::ID::SNOW: return Goto(E::snow);
-      case WeatherData::ID::SUNNY: break;
-      default: return;
+      case WeatherData::ID::CLOUD:
+        return Goto(E::cloud);
+      case WeatherData::ID::RAINY:
+        return Goto(E::rain);
+      case WeatherData::ID::SNOW:
+        return Goto(E::snow);
+      case WeatherData::ID::SUNNY:
+        break;
+      default:
+        return;
     }
   }
   switch (timeZone) {
-    case AppData::TIME_ZONE::MORNING: return Goto(E::morning);
-    case AppData::TIME_ZONE::AFTERNOON: return Goto(E::afternoon);
-    case AppData::TIME_ZONE::EVENING: return Goto(E::evening);
-    case AppData::TIME_ZONE::NIGHT: return Goto(E::night);
-    default: return;
+    case AppData::TIME_ZONE::MORNING:
+      return Goto(E::morning);
+    case AppData::TIME_ZONE::AFTERNOON:
+      return Goto(E::afternoon);
+    case AppData::TIME_ZONE::EVENING:
+      return Goto(E::evening);
+    case AppData::TIME_ZONE::NIGHT:
+      return Goto(E::night);
+    default:
+      return;
   }
 }
 

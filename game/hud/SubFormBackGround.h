@@ -23,7 +23,15 @@ class SubFormBackGround : public LayoutScreen {
  public:
   struct TimeLineEventId {
     enum : int32_t {
-      NONE_ID = -1, morning = 0, afternoon = 1, evening = 2, night = 3, rain = 4, cloud = 5, snow = 6, Fever = 7,
+      NONE_ID = -1,
+      morning = 0,
+      afternoon = 1,
+      evening = 2,
+      night = 3,
+      rain = 4,
+      cloud = 5,
+      snow = 6,
+      Fever = 7,
       MAX_ID = 8,
     };
   };

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/surfaces/GameView.h"
-#include "game/forms/layout/Res.h"
 #include "game/main/AppUtil.h"
 #include "game/map/Map.h"
 #include "game/map/Rebuilding.h"
@@ -51,8 +51,8 @@ SubFormCommand::SubFormCommand() : LayoutScreen(layout::kSubFormCommand, SOFT::M
 // After the shared set-up: the consult button alone shows a press picture.
 bool SubFormCommand::Init() {
   const bool result = LayoutScreen::Init();
-  RegisterKeyImage(KEY_CONSULT, layout::PACK::WINDOW, Res::RESWINDOW_IMG::NINE_SLICE_07_A, 108, 32, 0, 0, true, 56,
-                   24, true);
+  RegisterKeyImage(KEY_CONSULT, layout::PACK::WINDOW, Res::RESWINDOW_IMG::NINE_SLICE_07_A, 108, 32, 0, 0, true, 56, 24,
+                   true);
   return result;
 }
 

@@ -52,8 +52,7 @@ class SubFormCommandSub : public SubFormCommand {
   // The pop-up for a building.
   SubFormCommandSub(std::shared_ptr<MapBuilding> building, callback cb);
   // The pop-up for a resident of the opener's resident list.
-  SubFormCommandSub(std::vector<std::shared_ptr<Citizen>> citizenList, std::shared_ptr<Citizen> citizen,
-                    callback cb);
+  SubFormCommandSub(std::vector<std::shared_ptr<Citizen>> citizenList, std::shared_ptr<Citizen> citizen, callback cb);
 
   bool OnClick(KeyID keyId) override;
   using SubFormCommand::OnClick;
@@ -81,8 +80,7 @@ class SubFormCommandSub : public SubFormCommand {
  private:
   // Makes the screen registered under `name` and pushes it just above the
   // pop-up; false when none is registered or it made nothing.
-  bool PushAboveSelf(const String& name, std::vector<int64_t> args, String text,
-                     std::function<void(bool)> notice);
+  bool PushAboveSelf(const String& name, std::vector<int64_t> args, String text, std::function<void(bool)> notice);
   std::vector<int64_t> BuildingArgs() const;
 };
 

@@ -32,6 +32,7 @@ constexpr Element Caption(int16_t uid, int16_t parent, int16_t w, int16_t h, con
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -32, .dy = -44, .width = 240, .height = 300},
     {.uid = 1, .kind = KIND::HOOK, .parent = 2, .hook = 0},
@@ -54,6 +55,7 @@ constexpr Element kRows[] = {
     {.uid = 15, .kind = KIND::NUMBER, .parent = 14, .dx = 22, .dy = 17, .pack = PACK::NUM, .anchor = 20,
      .sebId = Res::RESNUM_SEB::NUM_5X7, .value = {F::REQUEST_NUM}, .commaFrame = 11},
 };
+// clang-format on
 
 // One frame per page; a visible key frame keeps the centred x.
 constexpr Key Shown(int16_t uid, int16_t frame, int16_t y) {

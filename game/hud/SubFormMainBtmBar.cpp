@@ -29,9 +29,7 @@ namespace {
 // The empty place's face in the human pack.
 constexpr int32_t EMPTY_FACE = 723;
 
-int32_t HeadOf(const Citizen& c) {
-  return c.data_ ? c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_) : 0;
-}
+int32_t HeadOf(const Citizen& c) { return c.data_ ? c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_) : 0; }
 }  // namespace
 
 SubFormMainBtmBar::SubFormMainBtmBar() : LayoutScreen(layout::kSubFormMainBtmBar, SOFT::NONE, SOFT::NONE) {

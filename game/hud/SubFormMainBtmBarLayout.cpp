@@ -23,9 +23,8 @@ constexpr int16_t REBUILDING = 14, ICON_HEAD = 39;
 constexpr Element Label(int16_t uid, int16_t parent, PLACE place, int16_t dx, int16_t dy, int16_t w, int16_t h,
                         const char16_t* text, int8_t size, int32_t color, int16_t anchor, bool visible = true) {
   Element e{};
-  e.uid = uid, e.kind = KIND::TEXT, e.parent = parent, e.place = place, e.dx = dx, e.dy = dy, e.width = w,
-  e.height = h, e.visible = visible, e.text = text, e.fontSize = size, e.color = color, e.anchor = anchor,
-  e.inBox = w > 0;
+  e.uid = uid, e.kind = KIND::TEXT, e.parent = parent, e.place = place, e.dx = dx, e.dy = dy, e.width = w, e.height = h,
+  e.visible = visible, e.text = text, e.fontSize = size, e.color = color, e.anchor = anchor, e.inBox = w > 0;
   return e;
 }
 constexpr Element WithArg(Element e, int16_t field, int8_t index = ROW_INDEX) {
@@ -35,8 +34,17 @@ constexpr Element WithArg(Element e, int16_t field, int8_t index = ROW_INDEX) {
 // Face slot i: the head, centred on the slot's point, and beside it its
 // status word, 7 right of the point and 5 above it.
 constexpr Element Face(int16_t uid, int16_t dx, int8_t slot) {
-  return Element{.uid = uid, .kind = KIND::SPRITE, .parent = 26, .dx = dx, .dy = 9, .width = 32, .height = 32,
-                 .show = {F::VIEW_CITIZEN_LIST, slot}, .pack = PACK::HUMAN, .sebId = ICON_HEAD, .scale = 100,
+  return Element{.uid = uid,
+                 .kind = KIND::SPRITE,
+                 .parent = 26,
+                 .dx = dx,
+                 .dy = 9,
+                 .width = 32,
+                 .height = 32,
+                 .show = {F::VIEW_CITIZEN_LIST, slot},
+                 .pack = PACK::HUMAN,
+                 .sebId = ICON_HEAD,
+                 .scale = 100,
                  .imageRef = {F::CITIZEN_HEAD_IMG_ID_LIST, slot}};
 }
 constexpr Element Status(int16_t uid, int16_t face, int8_t slot) {
@@ -45,9 +53,18 @@ constexpr Element Status(int16_t uid, int16_t face, int8_t slot) {
 }
 // A target badge and its text.
 constexpr Element Badge(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t showField2) {
-  return Element{.uid = uid, .kind = KIND::IMAGE, .parent = parent, .place = PLACE::BOTTOM_RIGHT, .dx = dx, .dy = dy,
-                 .width = 66, .height = 28, .show = {F::VIEW_TARGET_REMAIN_NUM}, .show2 = {showField2},
-                 .pack = PACK::GAME, .image = PRESENTBOX_TAB};
+  return Element{.uid = uid,
+                 .kind = KIND::IMAGE,
+                 .parent = parent,
+                 .place = PLACE::BOTTOM_RIGHT,
+                 .dx = dx,
+                 .dy = dy,
+                 .width = 66,
+                 .height = 28,
+                 .show = {F::VIEW_TARGET_REMAIN_NUM},
+                 .show2 = {showField2},
+                 .pack = PACK::GAME,
+                 .image = PRESENTBOX_TAB};
 }
 constexpr Element BadgeText(int16_t uid, int16_t badge) {
   return WithArg(Label(uid, badge, PLACE::BOTTOM_CENTRE, 2, -5, 47, 8, u"目標あと<0>つ", 8, kBlack, CENTRE),
@@ -55,12 +72,26 @@ constexpr Element BadgeText(int16_t uid, int16_t badge) {
 }
 // A button at the view's right edge, at `dy` below the middle.
 constexpr Element Button(int16_t uid, int16_t dy, int16_t image, int16_t key, int16_t touchTop, int16_t showField) {
-  return Element{.uid = uid, .kind = KIND::IMAGE, .parent = 2, .place = PLACE::MIDDLE_RIGHT, .dy = dy, .width = 25,
-                 .height = 25, .show = {showField}, .key = key, .touchLeft = 8, .touchTop = touchTop,
-                 .touchGrowW = 13, .touchGrowH = 9, .pack = PACK::GAME, .image = image, .swidth = 32,
+  return Element{.uid = uid,
+                 .kind = KIND::IMAGE,
+                 .parent = 2,
+                 .place = PLACE::MIDDLE_RIGHT,
+                 .dy = dy,
+                 .width = 25,
+                 .height = 25,
+                 .show = {showField},
+                 .key = key,
+                 .touchLeft = 8,
+                 .touchTop = touchTop,
+                 .touchGrowW = 13,
+                 .touchGrowH = 9,
+                 .pack = PACK::GAME,
+                 .image = image,
+                 .swidth = 32,
                  .sheight = 32};
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -26, .dy = -5, .width = 240, .height = 300},
     {.uid = 54, .kind = KIND::BOX, .parent = 2, .place = PLACE::BOTTOM_LEFT, .width = 241, .height = 23,
@@ -115,10 +146,12 @@ constexpr Element kRows[] = {
     Label(2071, 72, PLACE::PARENT, 24, 4, 0, 0, u"詳細", 6, kGrey, RIGHT),
     Label(71, 72, PLACE::PARENT, 23, 3, 0, 0, u"詳細", 6, kWhite, RIGHT),
 };
+// clang-format on
 
 // The kinds' frames: the level and the fee show for a facility, strip 44
 // only for houses and facilities, the popularity not for a house, the
 // comfort only for a house, the land price not for nature.
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 43, .start = 1, .length = 1, .x = 136, .y = 0, .width = 21, .height = 10},
     {.uid = 57, .start = 1, .length = 1, .x = -3, .y = 0, .width = 77, .height = 15},
@@ -127,8 +160,10 @@ constexpr Key kKeys[] = {
     {.uid = 50, .start = 1, .length = 4, .visible = false},
     {.uid = 47, .start = 2, .length = 1, .visible = false},
 };
+// clang-format on
 
 using E = SubFormMainBtmBar::TimeLineEventId;
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = E::house, .gotoEventId = NONE, .isStop = true},
     {.frame = 1, .eventId = E::building, .gotoEventId = NONE, .isStop = true},
@@ -136,6 +171,7 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 3, .eventId = E::pTransport, .gotoEventId = NONE, .isStop = true},
     {.frame = 4, .eventId = E::other, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 }  // namespace btm_bar
 
 const Layout kSubFormMainBtmBar{.name = u"SubFormMainBtmBar",

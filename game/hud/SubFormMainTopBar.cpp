@@ -12,12 +12,12 @@
 #include "game/data/EventTables.h"
 #include "game/data/MotionTables.h"
 #include "game/data/OwnerTables.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/Key.h"
-#include "game/forms/layout/Res.h"
 #include "game/people/PeopleRecords.h"
 #include "game/state/AppData.h"
 #include "game/state/Medal.h"
@@ -77,8 +77,8 @@ SubFormMainTopBar::SubFormMainTopBar() : LayoutScreen(layout::kSubFormMainTopBar
 
 bool SubFormMainTopBar::Init() {
   const bool ok = LayoutScreen::Init();
-  RegisterKeyImage(static_cast<KeyID>(KEY_RECEIVE), layout::PACK::GAME, Res::RESGAME_IMG::FINDING, 32, 32, 8, 5,
-                   false, 32, 32, false);
+  RegisterKeyImage(static_cast<KeyID>(KEY_RECEIVE), layout::PACK::GAME, Res::RESGAME_IMG::FINDING, 32, 32, 8, 5, false,
+                   32, 32, false);
   return ok;
 }
 

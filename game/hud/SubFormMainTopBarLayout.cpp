@@ -17,8 +17,8 @@ constexpr int32_t kBarWhite = Rgb(255, 255, 255), kBarBlack = Rgb(0, 0, 0), kBar
 constexpr int16_t kJp = 11, kOther = 10;
 
 // A label in its box, anchored by `anchor` (34 centred, 33 left, 36 right).
-constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, int16_t h,
-                        const char16_t* text, int8_t size, int32_t color, int16_t anchor = 34) {
+constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, int16_t h, const char16_t* text,
+                        int8_t size, int32_t color, int16_t anchor = 34) {
   Element e{};
   e.uid = uid, e.kind = KIND::TEXT, e.parent = parent, e.dx = dx, e.dy = dy, e.width = w, e.height = h;
   e.text = text, e.fontSize = size, e.color = color, e.anchor = anchor, e.inBox = w > 0;
@@ -90,14 +90,15 @@ constexpr Element PtsNumber(int16_t uid, int16_t parent, int16_t dx, int16_t siz
   return e;
 }
 
-constexpr DateRows kHoliday = DateText(76, 97, 96, 51, u"休日", Rgb(255, 217, 152), Rgb(221, 107, 63), NONE,
-                                       TF::IS_HOLIDAY, false);
-constexpr DateRows kSeason = DateText(78, 97, 76, 21, u"<0>", Rgb(255, 251, 244), kBarGrey, TF::SEASON_TEXT, NONE,
-                                      false);
-constexpr DateRows kWeekday = DateText(4, 3, 97, 50, u"平日", Rgb(0, 176, 240), Rgb(55, 55, 55), NONE,
-                                       TF::IS_WEEKDAY, false);
+constexpr DateRows kHoliday =
+    DateText(76, 97, 96, 51, u"休日", Rgb(255, 217, 152), Rgb(221, 107, 63), NONE, TF::IS_HOLIDAY, false);
+constexpr DateRows kSeason =
+    DateText(78, 97, 76, 21, u"<0>", Rgb(255, 251, 244), kBarGrey, TF::SEASON_TEXT, NONE, false);
+constexpr DateRows kWeekday =
+    DateText(4, 3, 97, 50, u"平日", Rgb(0, 176, 240), Rgb(55, 55, 55), NONE, TF::IS_WEEKDAY, false);
 constexpr DateRows kYear = DateText(74, 3, 43, 33, u"<0>年", Rgb(255, 251, 244), kBarGrey, TF::YEAR, NONE, false);
 
+// clang-format off
 constexpr Element kBarRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 420, .height = 240},
     // The landscape title plate under the date panel.
@@ -219,6 +220,7 @@ constexpr Element kBarRows[] = {
     Label(80, 144, 23, 2, 0, 0, u"拾得物", 6, kBarWhite, 36),
     WithArg(Label(82, 144, 22, 21, 0, 0, u"<0>", 7, kBarBlack, 36), TF::RECEIVE_NUM),
 };
+// clang-format on
 }  // namespace
 
 const Layout kSubFormMainTopBar{.name = u"SubFormMainTopBar",

@@ -56,7 +56,8 @@ void SubFormMenu::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
   const float sw = static_cast<float>(image->GetWidth()), sh = static_cast<float>(image->GetHeight()) / 2;
   g.DrawScaledImage(image, static_cast<float>(e.x), static_cast<float>(e.y), w, h, 0, 0, sw, sh);
   const float fill = static_cast<float>(static_cast<int32_t>(w * value));
-  if (fill > 0) g.DrawScaledImage(image, static_cast<float>(e.x), static_cast<float>(e.y), fill, h, 0, sh, sw * value, sh);
+  if (fill > 0)
+    g.DrawScaledImage(image, static_cast<float>(e.x), static_cast<float>(e.y), fill, h, 0, sh, sw * value, sh);
 }
 
 SubFormMenuSub::SubFormMenuSub() {

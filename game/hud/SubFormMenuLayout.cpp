@@ -30,6 +30,7 @@ constexpr Element Value(int16_t uid, int16_t parent, int16_t dy, const char16_t*
   return e;
 }
 
+// clang-format off
 constexpr Element kMenuRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 136, .dy = -178, .width = 240, .height = 500},
     {.uid = 135, .kind = KIND::NINE_SLICE, .parent = 2, .width = 121, .height = 104, .pack = PACK::WINDOW,
@@ -63,6 +64,7 @@ constexpr Element kMenuRows[] = {
     {.uid = 178, .kind = KIND::TEXT, .parent = 180, .dx = 7, .dy = -1, .text = u"幸福度", .fontSize = 8, .anchor = 33,
      .color = static_cast<int32_t>(0xFFFFFFFFu), .bold = true},
 };
+// clang-format on
 }  // namespace
 
 const Layout kSubFormMenu{.name = u"SubFormMenu",

@@ -16,8 +16,7 @@ SubFormSort::SubFormSort() : LayoutScreen(layout::kSubFormSort, SOFT::MODORU, SO
 
 bool SubFormSort::Init() {
   const bool ok = LayoutScreen::Init();
-  RegisterKeyImage(KeyID::_2, layout::PACK::WINDOW, Res::RESWINDOW_IMG::BUTTON_00, 87, 24, 0, 0, false, 93, 24,
-                   true);
+  RegisterKeyImage(KeyID::_2, layout::PACK::WINDOW, Res::RESWINDOW_IMG::BUTTON_00, 87, 24, 0, 0, false, 93, 24, true);
   return ok;
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr int32_t SortRgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 using SortID = RuDoviRediro::Key::ID;
 
+// clang-format off
 constexpr Element kSortRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -52, .width = 240, .height = 300},
     {.uid = 19, .kind = KIND::SPRITE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .dx = -38, .dy = -33,
@@ -32,6 +33,7 @@ constexpr Element kSortRows[] = {
     {.uid = 10, .kind = KIND::TEXT, .parent = 4, .dx = 72, .dy = 14, .text = u"検索", .fontSize = 12, .anchor = 34,
      .color = SortRgb(0x006FC4)},
 };
+// clang-format on
 }  // namespace
 
 const Layout kSubFormSort{.name = u"SubFormSort",

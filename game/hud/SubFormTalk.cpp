@@ -45,7 +45,8 @@ SubFormTalk::SubFormTalk() : LayoutScreen(layout::kSubFormTalk, SOFT::MODORU, SO
 void SubFormTalk::UpdateAnimation() {
   if ((LoopCounterEx() & 1) != 0) return;
   auto& figure = Elem(15);
-  const int32_t frames = LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::GAME, Res::RESGAME_SEB::CHARA_WAIT);
+  const int32_t frames =
+      LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::GAME, Res::RESGAME_SEB::CHARA_WAIT);
   figure.frame = frames > 0 ? (figure.frame + 1) % frames : 0;
 }
 
@@ -166,8 +167,7 @@ void SubFormTalkSub::InitTalkText() {
   talkText_ = HideLeftPlaceholders(page);
 }
 
-void SubFormTalkSub::InitTalkCitizen(const CitizenData& citizenData, int32_t age, const String& name,
-                                     bool isNotFound) {
+void SubFormTalkSub::InitTalkCitizen(const CitizenData& citizenData, int32_t age, const String& name, bool isNotFound) {
   humanSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(age);
   using P = CitizenData::IMG_ID_PARTS;
   humanBodyImgId_ = citizenData.GetImgId(P::BODY, age);

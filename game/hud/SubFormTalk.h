@@ -28,7 +28,13 @@ class SubFormTalk : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, citizen = 0, character = 1, pretalk = 2, pretalk_End = 3, MAX_ID = 4 };
   enum FIELD : int16_t {
-    TALK_TEXT, TALK_NAME, CHARACTER_IMG_ID, CHARACTER_SEB_ID, HUMAN_HEAD_IMG_ID, HUMAN_BODY_IMG_ID, HUMAN_ARM_IMG_ID,
+    TALK_TEXT,
+    TALK_NAME,
+    CHARACTER_IMG_ID,
+    CHARACTER_SEB_ID,
+    HUMAN_HEAD_IMG_ID,
+    HUMAN_BODY_IMG_ID,
+    HUMAN_ARM_IMG_ID,
     HUMAN_SEB_ID,
   };
 
@@ -55,8 +61,7 @@ class SubFormTalkSub : public SubFormTalk {
   };
 
   // A resident by its data: the text's pages ("<np>" between them).
-  SubFormTalkSub(const CitizenData& citizenData, int32_t age, const String& name, const String& text,
-                 bool isNotFound);
+  SubFormTalkSub(const CitizenData& citizenData, int32_t age, const String& name, const String& text, bool isNotFound);
   // A resident: the text's pages, the resident's figure, name and age; a
   // resident wears the outfit of the revitalization project that runs.
   SubFormTalkSub(std::shared_ptr<Citizen> citizen, const String& text, bool isNotFound);
@@ -90,7 +95,6 @@ class SubFormTalkSub : public SubFormTalk {
   int32_t jingleId_ = -1;
   std::shared_ptr<Citizen> citizen_;
   std::shared_ptr<TownRevitalization> townRevitalization_;
-
 
  protected:
   void OnTimeLineEventId(int32_t eventId) override;

@@ -13,6 +13,7 @@ using TK = SubFormTalk::FIELD;
 constexpr int32_t kTalkWhite = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr auto kTalkNone = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::NONE);
 
+// clang-format off
 constexpr Element kTalkRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -63, .dy = -32, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .dx = -1, .width = 240, .height = 160, .pack = PACK::WINDOW,
@@ -40,7 +41,9 @@ constexpr Element kTalkRows[] = {
     {.uid = 16, .kind = KIND::TEXT_LAYOUT, .parent = 9, .place = PLACE::TOP_CENTRE, .dy = 16, .width = 197,
      .height = 23, .text = u"お話のある人が訪れました", .fontSize = 12, .anchor = 34},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kTalkKeys[] = {
     {.uid = 2, .start = 0, .length = 16, .softLabels = {kTalkNone, kTalkNone, 43}, .touch = true},
     {.uid = 3, .start = 0, .length = 18, .visible = false},
@@ -51,9 +54,11 @@ constexpr Key kTalkKeys[] = {
     {.uid = 15, .start = 1, .length = 16, .tween = true, .x = 114, .y = 120, .scale = 200},
     {.uid = 15, .start = 17, .length = 1, .x = 114, .y = 120, .scale = 200},
 };
+// clang-format on
 
 // The intro plays on from frame 0, pauses 10 frames at 16 and stops at 17;
 // the resident's and the character's windows stand on 18 and 19.
+// clang-format off
 constexpr FrameEvent kTalkEvents[] = {
     {.frame = 0, .eventId = SubFormTalk::pretalk, .gotoEventId = SubFormTalk::MAX_ID},
     {.frame = 16, .eventId = SubFormTalk::MAX_ID, .gotoEventId = SubFormTalk::MAX_ID, .waitFrames = 10},
@@ -61,6 +66,7 @@ constexpr FrameEvent kTalkEvents[] = {
     {.frame = 18, .eventId = SubFormTalk::citizen, .gotoEventId = SubFormTalk::MAX_ID, .isStop = true},
     {.frame = 19, .eventId = SubFormTalk::character, .gotoEventId = SubFormTalk::MAX_ID, .isStop = true},
 };
+// clang-format on
 }  // namespace
 
 const Layout kSubFormTalk{.name = u"SubFormTalk",

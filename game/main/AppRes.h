@@ -46,8 +46,8 @@ class AppRes : public AppSoundIds {
   };
 
   // ---- packs (null until loaded) ----
-  static inline Pack resLoad_, resFormEditor_, resGauge_, resHuman_, resChips_, resCom_, resSound_, resGame_,
-      resTitle_, resNum_, resEffect_, resWindow_, resEvent_;
+  static inline Pack resLoad_, resFormEditor_, resGauge_, resHuman_, resChips_, resCom_, resSound_, resGame_, resTitle_,
+      resNum_, resEffect_, resWindow_, resEvent_;
 
   // A new pack from record `rcId` of the packaged store.
   static Pack LoadPack(int32_t rcId);

@@ -8,6 +8,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/Joystick.h"
 #include "framework/base/Service.h"
+#include "framework/form/screens/LibraryScreenOpeners.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/archive/AssetReader.h"
@@ -20,45 +21,44 @@
 #include "framework/io/services/ToastServices.h"
 #include "framework/io/storage/RecordStore.h"
 #include "framework/io/storage/Storage.h"
+#include "game/data/Data.h"
+#include "game/data/MotionTables.h"
+#include "game/data/lib/LibDraw.h"
 #include "game/data/services/LibServices.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/surfaces/SurfaceManager.h"
 #include "game/forms/widgets/FormEditorInitialize.h"
-#include "game/map/services/MapLayoutServices.h"
-#include "game/state/services/SavePassServices.h"
 #include "game/main/AppIds.h"
 #include "game/main/AppRes.h"
+#include "game/main/AppUtil.h"
 #include "game/main/BootForm.h"
 #include "game/main/DataFileError.h"
+#include "game/main/EntryScreens.h"
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
 #include "game/main/MyConfig.h"
-#include "game/main/TitleForm.h"
 #include "game/main/SpForm.h"
+#include "game/main/TitleForm.h"
+#include "game/main/services/TitleScreenServices.h"
 #include "game/map/MapSavePasses.h"
 #include "game/map/MapTownServices.h"
-#include "game/people/PeopleMapServices.h"
+#include "game/map/services/MapLayoutServices.h"
 #include "game/people/HumanDraw.h"
+#include "game/people/PeopleMapServices.h"
 #include "game/people/PeopleSetup.h"
 #include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
-#include "game/state/Toast.h"
-#include "game/state/services/StateServices.h"
-#include "game/town/TownWalkers.h"
-#include "game/data/Data.h"
-#include "game/data/MotionTables.h"
-#include "game/main/AppUtil.h"
-#include "game/main/services/TitleScreenServices.h"
-#include "framework/form/screens/LibraryScreenOpeners.h"
-#include "game/data/lib/LibDraw.h"
-#include "game/forms/layout/Res.h"
 #include "game/state/AppDraw.h"
 #include "game/state/Menu.h"
-#include "game/main/EntryScreens.h"
+#include "game/state/Toast.h"
+#include "game/state/services/SavePassServices.h"
+#include "game/state/services/StateServices.h"
 #include "game/town/GameForm.h"
+#include "game/town/TownWalkers.h"
 
 namespace ardel::game {
 
@@ -69,19 +69,32 @@ using Pack = AppRes::Pack;
 Pack PackOf(LayoutResourceServices::PACK pack) {
   using P = LayoutResourceServices::PACK;
   switch (pack) {
-    case P::WINDOW: return AppRes::resWindow_;
-    case P::EVENT: return AppRes::resEvent_;
-    case P::GAME: return AppRes::resGame_;
-    case P::HUMAN: return AppRes::resHuman_;
-    case P::EFFECT: return AppRes::resEffect_;
-    case P::CHIPS: return AppRes::resChips_;
-    case P::NUM: return AppRes::resNum_;
-    case P::COM: return AppRes::resCom_;
-    case P::FORM_EDITOR: return AppRes::resFormEditor_;
-    case P::LOAD: return AppRes::resLoad_;
-    case P::TITLE: return AppRes::resTitle_;
-    case P::GAUGE: return AppRes::resGauge_;
-    default: return nullptr;
+    case P::WINDOW:
+      return AppRes::resWindow_;
+    case P::EVENT:
+      return AppRes::resEvent_;
+    case P::GAME:
+      return AppRes::resGame_;
+    case P::HUMAN:
+      return AppRes::resHuman_;
+    case P::EFFECT:
+      return AppRes::resEffect_;
+    case P::CHIPS:
+      return AppRes::resChips_;
+    case P::NUM:
+      return AppRes::resNum_;
+    case P::COM:
+      return AppRes::resCom_;
+    case P::FORM_EDITOR:
+      return AppRes::resFormEditor_;
+    case P::LOAD:
+      return AppRes::resLoad_;
+    case P::TITLE:
+      return AppRes::resTitle_;
+    case P::GAUGE:
+      return AppRes::resGauge_;
+    default:
+      return nullptr;
   }
 }
 
@@ -189,8 +202,7 @@ class GameData : public GameDataServices {
   void DrawBox(Graphics& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
     AppUtil::DrawBox(g, x1, y1, x2, y2);
   }
-  void FillBox(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, const int32_t* colors,
-               int32_t count) override {
+  void FillBox(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, const int32_t* colors, int32_t count) override {
     RuDoviRediro::LibDraw::FillBox(g, x, y, w, h, colors, count);
   }
   // The main menu's entries that are shown and marked new (the pad's NEW).

@@ -76,8 +76,7 @@ bool AppUtil::IsPushSoftLabel(int32_t softlabel, int32_t key) {
   if (softlabel >= 0 && softlabel < static_cast<int32_t>(SOFT_LABELS.size())) {
     const String label(SOFT_LABELS[static_cast<size_t>(softlabel)]);
     auto shows = [&](const String& shown) {
-      return !label.IsNullOrEmpty() &&
-             (shown == label || shown == stage::util::Language::TranslateSoftLabel(label));
+      return !label.IsNullOrEmpty() && (shown == label || shown == stage::util::Language::TranslateSoftLabel(label));
     };
     if (shows(canvas->GetSoftLabelL()) && canvas->CheckKeyPulse(stage::ui::Canvas::KEY_SOFT1)) return true;
     if (shows(canvas->GetSoftLabelR()) && canvas->CheckKeyPulse(stage::ui::Canvas::KEY_SOFT2)) return true;

@@ -22,11 +22,11 @@
 #include "framework/graphics/atlas/ImageAtlasManager.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/serial/Property.h"
-#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/FileSystem.h"
 #include "framework/io/storage/RecordStore.h"
@@ -174,7 +174,8 @@ String BootForm::FolderProblemText(const std::string& folder, const std::excepti
   bool nothingToRead = false;
   if (dynamic_cast<const StorageFullException*>(&e)) {
     why = LT(u"ディスクの空きが足りません。");
-  } else if (dynamic_cast<const ReadOnlyStorageException*>(&e) || dynamic_cast<const UnauthorizedAccessException*>(&e) ||
+  } else if (dynamic_cast<const ReadOnlyStorageException*>(&e) ||
+             dynamic_cast<const UnauthorizedAccessException*>(&e) ||
              dynamic_cast<const stage::util::NotPermitException*>(&e)) {
     why = LT(u"書き込みが許可されていません(読み取り専用です)。");
   } else if (dynamic_cast<const NotAFolderException*>(&e)) {
@@ -183,8 +184,10 @@ String BootForm::FolderProblemText(const std::string& folder, const std::excepti
   } else {
     why = Log::ExceptionText(e);
   }
-  const String text = nothingToRead ? LT(u"データフォルダ <0> に書き込めません。\n<1>\nセーブはできません。")
-                                    : LT(u"データフォルダ <0> に書き込めません。\n<1>\nセーブデータを見ることはできますが、セーブはできません。");
+  const String text =
+      nothingToRead
+          ? LT(u"データフォルダ <0> に書き込めません。\n<1>\nセーブはできません。")
+          : LT(u"データフォルダ <0> に書き込めません。\n<1>\nセーブデータを見ることはできますが、セーブはできません。");
   return Replace(Replace(text, u"<0>", String::FromUtf8(folder)), u"<1>", why);
 }
 
@@ -384,8 +387,8 @@ void BootForm::Run() {
       ChangeState(STATE_ERROR);
       return;
     }
-    const int64_t paused = ClosingPause([this](int32_t ms) { return Pause(ms); },
-                                        [this] { return decided_.exchange(false); });
+    const int64_t paused =
+        ClosingPause([this](int32_t ms) { return Pause(ms); }, [this] { return decided_.exchange(false); });
     if (paused < 0) return;
     pauseMillis_ = paused;
     ChangeState(STATE_FINISH);
@@ -431,11 +434,12 @@ void BootForm::Load() {
             const String n = String::FromUtf8(std::to_string(s.Id));
             const ByteArray png = jar.GetData(String(u"ImageAtlas") + n + u".png");
             if (png.IsNull()) throw IOException(String(u"no picture atlas ") + n);
-            auto image = stage::ui::Image::Load(png, stage::ui::Image::Format::Default,
-                                                stage::ui::Image::Filter::Default);
+            auto image =
+                stage::ui::Image::Load(png, stage::ui::Image::Format::Default, stage::ui::Image::Filter::Default);
             if (!image) throw IOException(String(u"picture atlas ") + n + u" does not decode");
             const ByteArray hint = jar.GetData(String(u"ImageAtlas") + n + u".txt");
-            atlases.LoadImageAtlas(s.Id, image, hint.IsNull() ? String::Empty() : stage::util::StringUtil::GetString(hint),
+            atlases.LoadImageAtlas(s.Id, image,
+                                   hint.IsNull() ? String::Empty() : stage::util::StringUtil::GetString(hint),
                                    Array<String>());
             count->fetch_add(1);
             job->outstanding.fetch_sub(1);
@@ -456,8 +460,8 @@ void BootForm::Load() {
     }
     if (cancel_.load()) throw LoadCancelled{};
     if (job->failed.load()) throw DataFileException(job->error);
-    atlasMillis_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - atlasStart)
-                       .count();
+    atlasMillis_ =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - atlasStart).count();
   }
   const auto loadStart = std::chrono::steady_clock::now();
   try {
@@ -488,7 +492,8 @@ void BootForm::Load() {
   }
   archive->Close();
   if (cancel_.load()) throw LoadCancelled{};
-  loadMillis_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - loadStart).count();
+  loadMillis_ =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - loadStart).count();
   Info(String(u"[DBG] 読み込み=") + String::FromUtf8(std::to_string(loadCnt_.load())));
 }
 
@@ -545,7 +550,8 @@ bool BootForm::Update() {
       dialog.Show();
     }
     // The pound key held: the older save upload before the program ends.
-    if (auto canvas = stage::ui::Canvas::GetInstance(); canvas && (canvas->GetKeypadState() & stage::ui::Canvas::KEY_POUND)) {
+    if (auto canvas = stage::ui::Canvas::GetInstance();
+        canvas && (canvas->GetKeypadState() & stage::ui::Canvas::KEY_POUND)) {
       LegacyUpload::SendSaveData(String(u"ERR[") + error_ + u"]", true);
     }
     FormManager::GetInstance()->RemoveAllForms();

@@ -26,8 +26,7 @@ DataFileException DataFileError(const String& file, const std::exception* cause)
   if (missing && (root.empty() || !std::filesystem::is_directory(root / "Data", error)))
     return DataFileException(String(u"ゲームデータのフォルダ ") + String::FromUtf8((root / "Data").string()) +
                              u" がありません。");
-  if (missing)
-    return DataFileException(String(u"ゲームデータのファイル ") + where + u" がありません。");
+  if (missing) return DataFileException(String(u"ゲームデータのファイル ") + where + u" がありません。");
   const bool cut = dynamic_cast<const EOFException*>(cause) != nullptr;
   return DataFileException(String(u"ゲームデータのファイル ") + where +
                            (cut ? u" が途中で切れています。" : u" が壊れています。") + u"\n(" +

@@ -15,7 +15,8 @@ namespace ardel::game {
 void RegisterEntryScreens() {
   SubFormEx::RegisterFormEditor(SubFormSaveSlotSelect::FORM_EDITOR_SAVE_SLOT_SELECT,
                                 [] { return std::make_shared<SubFormSaveSlotSelect>(); });
-  SubFormEx::RegisterFormEditor(SubFormSaveSlot::FORM_EDITOR_SAVE_SLOT, [] { return std::make_shared<SubFormSaveSlot>(); });
+  SubFormEx::RegisterFormEditor(SubFormSaveSlot::FORM_EDITOR_SAVE_SLOT,
+                                [] { return std::make_shared<SubFormSaveSlot>(); });
   SubFormEx::RegisterFormEditor(SubFormGameStart::FORM_EDITOR_GAME_START,
                                 [] { return std::make_shared<SubFormGameStart>(); });
   ScreenRegistry::Register(u"SubFormManualSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
@@ -25,9 +26,8 @@ void RegisterEntryScreens() {
     return SubForm::Create<SubFormReviewSub>();
   });
   // The main menu's settings.
-  ScreenRegistry::Register(u"SettingSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
-    return SubForm::Create<SettingSub>();
-  });
+  ScreenRegistry::Register(
+      u"SettingSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef { return SubForm::Create<SettingSub>(); });
   // The yes/no dialog by name: with a number, the dialog table's record of
   // that number (its "<0>" filled with the text), else the text itself; the
   // answer (0 YES, 1 NO) goes to the request's answer with the text. A

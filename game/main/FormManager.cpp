@@ -5,9 +5,9 @@
 #include "framework/base/JSystem.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/text/Language.h"
+#include "game/forms/MyFormBase.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/common/SubFormDialog.h"
-#include "game/forms/MyFormBase.h"
 #include "game/main/AppIds.h"
 #include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
@@ -80,8 +80,7 @@ void FormManager::PreUpdate() {
         if (sub->type_ == SubForm::TYPE_TALK) sub->touchInvalidTime_ = java::lang::JSystem::CurrentTimeMillis();
         AppSetup::NotifyTownTopFormChangedToSubForm();
       }
-      if (lastTopFormId_ == FORMID_SUB && sub->type_ == SubForm::TYPE_TALK &&
-          lastTopFormType_ == SubForm::TYPE_TALK) {
+      if (lastTopFormId_ == FORMID_SUB && sub->type_ == SubForm::TYPE_TALK && lastTopFormType_ == SubForm::TYPE_TALK) {
         sub->wait_ = 5;
       }
       lastTopFormType_ = sub->type_;

@@ -54,8 +54,8 @@ std::vector<SupportItem> LegacyUpload::Chunks(const String& townName, const Stri
 }
 
 String LegacyUpload::Address(const String& file, const String& index, const String& date) {
-  return baseUrl_.OrEmpty() + u"save.php?uid=" + uploaderId_ + u"&gm=13&ver=" + LegacyNum(APPLI_VERSION) +
-         u"&file=" + file + u"&index=" + index + u"&date=(" + date + u")";
+  return baseUrl_.OrEmpty() + u"save.php?uid=" + uploaderId_ + u"&gm=13&ver=" + LegacyNum(APPLI_VERSION) + u"&file=" +
+         file + u"&index=" + index + u"&date=(" + date + u")";
 }
 
 void LegacyUpload::Post(const String& file, const String& index, const String& date, const ByteArray& data) {
@@ -147,7 +147,8 @@ void LegacyUpload::SendSaveData(const String& text, bool allSp) {
           // The completion shows all the same.
         }
         LegacyDialog done(LegacyDialog::DIALOG_INFO, Lt(u"完了"));
-        done.SetText(Lt(u"送信を完了しました。\nご協力ありがとうございます。\n今後もアーデルプラザを宜しくお願い致します。"));
+        done.SetText(
+            Lt(u"送信を完了しました。\nご協力ありがとうございます。\n今後もアーデルプラザを宜しくお願い致します。"));
         done.Show();
         return;
       }

@@ -36,53 +36,53 @@ class FieldTable;
 namespace ardel::game {
 
 // X(access, type, name, value): the settings laid over Config.
-#define ARDEL_MYCONFIG_FIELDS(X)                                       \
-  X(public, int32_t, APPLI_TYPE, 2)                                    \
-  X(public, bool, DEBUG, false)                                        \
-  X(public, bool, PTW, false)                                          \
-  X(public, bool, COUNT_ENABLE, false)                                 \
-  X(public, bool, USE_UNUSE_CHECK, false)                              \
-  X(public, bool, PRINT, false)                                        \
-  X(public, int32_t, LANGUAGE, -1)                                     \
-  X(public, String, BUILD_TIMESTAMP, u"25/10/22 15:23")                \
-  X(public, int32_t, APPLI_VERSION, 148)                               \
-  X(public, bool, LANG_TH_ENABLE, true)                                \
-  X(public, bool, LANG_KR_ENABLE, true)                                \
-  X(public, bool, LANG_TW_ENABLE, true)                                \
-  X(public, bool, LANG_CN_ENABLE, true)                                \
-  X(public, bool, LANG_EN_ENABLE, true)                                \
-  X(public, bool, LANG_DE_ENABLE, true)                                \
-  X(public, bool, LANG_FR_ENABLE, true)                                \
-  X(public, bool, LANG_RU_ENABLE, true)                                \
-  X(public, bool, LANG_IT_ENABLE, true)                                \
-  X(public, bool, LANG_ES_ENABLE, true)                                \
-  X(public, bool, LANG_PT_ENABLE, true)                                \
-  X(public, bool, LANG_TR_ENABLE, true)                                \
-  X(public, bool, LANG_HI_ENABLE, true)                                \
-  X(public, bool, LOWDEPTH_TEST, true)                                 \
-  X(public, bool, FULLSCREEN, false)                                   \
-  X(public, bool, JOYSTICK_ENABLE, true)                               \
-  X(public, int32_t, AD_SIZE, 0)                                       \
-  X(public, bool, LOCALIZE_FONT_SCALE, false)                          \
-  X(public, bool, ICLOUD, true)                                        \
-  X(public, String, AD_UNIT_ID, u"")                                   \
-  X(public, bool, HTTPS, true)                                         \
-  X(public, bool, TRACE_URL, true)                                     \
-  X(public, bool, DEBUG_UID, true)                                     \
-  X(public, String, UID, u"VPOXHZEJSSXS")                              \
-  X(public, bool, ADMOB_ENABLE, false)                                 \
-  X(public, bool, DEBUG_CMD, false)                                    \
-  X(public, bool, SHOW_DEBUG, false)                                   \
-  X(public, bool, SHOW_FPS, false)                                     \
-  X(public, bool, SHOW_MEM, false)                                     \
-  X(public, bool, DEBUG_SLOW, false)                                   \
-  X(public, bool, DEBUG_FAST, false)                                   \
-  X(public, bool, STAGE_EDITOR, false)                                 \
-  X(public, bool, MULTI_USER_ENABLE, true)                             \
-  X(public, bool, FORM_LANGUAGESELECT, true)                           \
-  X(public, int32_t, PID, 169)                                         \
-  X(public, String, APPLI_NAME, u"Brindle")                            \
-  X(public, String, OUTPUT_CSV_NAME, u"Seagull Cove")                   \
+#define ARDEL_MYCONFIG_FIELDS(X)                        \
+  X(public, int32_t, APPLI_TYPE, 2)                     \
+  X(public, bool, DEBUG, false)                         \
+  X(public, bool, PTW, false)                           \
+  X(public, bool, COUNT_ENABLE, false)                  \
+  X(public, bool, USE_UNUSE_CHECK, false)               \
+  X(public, bool, PRINT, false)                         \
+  X(public, int32_t, LANGUAGE, -1)                      \
+  X(public, String, BUILD_TIMESTAMP, u"25/10/22 15:23") \
+  X(public, int32_t, APPLI_VERSION, 148)                \
+  X(public, bool, LANG_TH_ENABLE, true)                 \
+  X(public, bool, LANG_KR_ENABLE, true)                 \
+  X(public, bool, LANG_TW_ENABLE, true)                 \
+  X(public, bool, LANG_CN_ENABLE, true)                 \
+  X(public, bool, LANG_EN_ENABLE, true)                 \
+  X(public, bool, LANG_DE_ENABLE, true)                 \
+  X(public, bool, LANG_FR_ENABLE, true)                 \
+  X(public, bool, LANG_RU_ENABLE, true)                 \
+  X(public, bool, LANG_IT_ENABLE, true)                 \
+  X(public, bool, LANG_ES_ENABLE, true)                 \
+  X(public, bool, LANG_PT_ENABLE, true)                 \
+  X(public, bool, LANG_TR_ENABLE, true)                 \
+  X(public, bool, LANG_HI_ENABLE, true)                 \
+  X(public, bool, LOWDEPTH_TEST, true)                  \
+  X(public, bool, FULLSCREEN, false)                    \
+  X(public, bool, JOYSTICK_ENABLE, true)                \
+  X(public, int32_t, AD_SIZE, 0)                        \
+  X(public, bool, LOCALIZE_FONT_SCALE, false)           \
+  X(public, bool, ICLOUD, true)                         \
+  X(public, String, AD_UNIT_ID, u"")                    \
+  X(public, bool, HTTPS, true)                          \
+  X(public, bool, TRACE_URL, true)                      \
+  X(public, bool, DEBUG_UID, true)                      \
+  X(public, String, UID, u"VPOXHZEJSSXS")               \
+  X(public, bool, ADMOB_ENABLE, false)                  \
+  X(public, bool, DEBUG_CMD, false)                     \
+  X(public, bool, SHOW_DEBUG, false)                    \
+  X(public, bool, SHOW_FPS, false)                      \
+  X(public, bool, SHOW_MEM, false)                      \
+  X(public, bool, DEBUG_SLOW, false)                    \
+  X(public, bool, DEBUG_FAST, false)                    \
+  X(public, bool, STAGE_EDITOR, false)                  \
+  X(public, bool, MULTI_USER_ENABLE, true)              \
+  X(public, bool, FORM_LANGUAGESELECT, true)            \
+  X(public, int32_t, PID, 169)                          \
+  X(public, String, APPLI_NAME, u"Brindle")             \
+  X(public, String, OUTPUT_CSV_NAME, u"Seagull Cove")   \
   X(public, String, SERVICE_HOST, u"https://service-dev.example.invalid/")
 
 class MyConfig : public stage::Config {

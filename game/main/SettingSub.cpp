@@ -64,7 +64,8 @@ void SettingSub::SetSEVolume(int32_t value) { AppRes::SetSEVolume(value); }
 void SettingSub::ChangeRotate(int32_t value) {
   if (stage::Config::ADMOB_ENABLE) return;
   App().SetSysSaveI(AppData::SYSSAVEI_SCREEN_ORIENTATION, value);
-  if (auto* app = stage::ui::IApplication::GetCurrentApp()) app->SetOrientation(value == -1 ? -1 : app->GetOrientation());
+  if (auto* app = stage::ui::IApplication::GetCurrentApp())
+    app->SetOrientation(value == -1 ? -1 : app->GetOrientation());
   TownScreenServices::Get()->ResetOffscreen();
   surface::ScreenHostServices::Get()->DrawAllForms();
   if (const auto surfaces = stage::surface::SurfaceManagerBase::GetInstance()) surfaces->CheckScreenRotation(true);

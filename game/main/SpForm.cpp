@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/app/Canvas.h"
-#include "framework/base/JSystem.h"
 #include "framework/app/panel/MainPanel.h"
+#include "framework/base/JSystem.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
@@ -108,8 +108,8 @@ void SpForm::AddCommand(int32_t id, const String& label) {
   if (id == CMD_SEND_ALL) {
     commands_.push_back({Num(id), label, Num(StoreSize())});
   } else if (id == CMD_SEND_SCRATCH) {
-    commands_.push_back({Num(id), label,
-                         Num(stage::io::ScratchPad::GetSPSize(0) + stage::io::ScratchPad::GetSPSize(1))});
+    commands_.push_back(
+        {Num(id), label, Num(stage::io::ScratchPad::GetSPSize(0) + stage::io::ScratchPad::GetSPSize(1))});
   } else {
     commands_.push_back({Num(id), label, u"-1"});
   }
@@ -149,7 +149,8 @@ void SpForm::ShowDialog(const String& text, const String& buttons) {
     Push(text, buttons);
     return;
   }
-  FrameworkDialog dialog(buttons.IsNullOrEmpty() ? FrameworkDialog::DIALOG_INFO : FrameworkDialog::DIALOG_YESNO, LT(u"メッセージ"));
+  FrameworkDialog dialog(buttons.IsNullOrEmpty() ? FrameworkDialog::DIALOG_INFO : FrameworkDialog::DIALOG_YESNO,
+                         LT(u"メッセージ"));
   dialog.SetText(text);
   const int32_t answer = dialog.Show();
   if (buttons.IsNullOrEmpty()) return;
@@ -189,7 +190,7 @@ void SpForm::DecideInquiryCode(const String& code) {
 void SpForm::OpenInquiryEntry() {
   if (stage::Config::DEBUG) transfer_->recvDataId_ = u"save";
   auto panel = std::make_shared<afw::panel::MainPanel>(LT(u"サポート専用\nお問合せｺｰﾄﾞを入力して下さい"),
-                                                      transfer_->recvDataId_, 12, 0, LT(u"お問合せｺｰﾄﾞ"));
+                                                       transfer_->recvDataId_, 12, 0, LT(u"お問合せｺｰﾄﾞ"));
   std::weak_ptr<SpForm> weak = std::static_pointer_cast<SpForm>(shared_from_this());
   panel->Show(Canvas::GetInstance(), [weak, panel](const String& text) {
     auto self = weak.lock();
@@ -256,8 +257,9 @@ void SpForm::UpdateMain() {
       ShowDialog(LT(u"まるごと送信します"), yesNo);
     } else if (id >= 0) {
       const String slot = Num(id % 10 + 1);
-      ShowDialog(id >= 10 && id <= 19 ? LT(u"中断データ<0> を送信します", slot) : LT(u"セーブデータ<0> を送信します", slot),
-                 yesNo);
+      ShowDialog(
+          id >= 10 && id <= 19 ? LT(u"中断データ<0> を送信します", slot) : LT(u"セーブデータ<0> を送信します", slot),
+          yesNo);
     } else if (id == CMD_ERROR_TEXT) {
       (void)canvas->ImeOnBlock(text_, 0, 1);
     } else if (id == CMD_INQUIRY) {
@@ -278,7 +280,8 @@ void SpForm::UpdateSend() {
     } catch (const Exception&) {
       // The upload got through all the same.
     }
-    Message(LT(u"完了"), LT(u"送信を完了しました。\nご協力ありがとうございます。\n今後もアーデルプラザを宜しくお願い致します。"));
+    Message(LT(u"完了"),
+            LT(u"送信を完了しました。\nご協力ありがとうございます。\n今後もアーデルプラザを宜しくお願い致します。"));
     Pop();
     return;
   }
@@ -310,7 +313,8 @@ void SpForm::UpdateRecv() {
     pendingPlan_ = SupportWriteBack::Check(recv, count, stage::Config::APPLI_TYPE);
   } catch (const std::exception& e) {
     // A damaged package: nothing of it is written.
-    if (stage::Config::PRINT) stage::util::Log::Info(String(u"support download refused: ") + String::FromUtf8(e.what()));
+    if (stage::Config::PRINT)
+      stage::util::Log::Info(String(u"support download refused: ") + String::FromUtf8(e.what()));
     Message(LT(u"失敗"), LT(u"受信したデータが壊れています。"));
     transfer_->Reset();
     ChangeState(STATE_MAIN);
@@ -324,7 +328,8 @@ void SpForm::WriteBack(const SupportWriteBack::Plan& plan) {
     SupportWriteBack::Apply(plan);
   } catch (const std::exception& e) {
     // What was replaced is back in place; the restart follows all the same.
-    if (stage::Config::PRINT) stage::util::Log::Info(String(u"support write-back failed: ") + String::FromUtf8(e.what()));
+    if (stage::Config::PRINT)
+      stage::util::Log::Info(String(u"support write-back failed: ") + String::FromUtf8(e.what()));
   }
   Message(LT(u"完了"), LT(u"受信完了しました。"));
   auto restart = std::make_shared<SubFormDialogOKSub>(LT(u"再起動してください"),

@@ -12,7 +12,7 @@
 namespace ardel::game {
 
 // The experience record of a status.
-#define ARDEL_STATUS_EXP_SAVED_FIELDS(X)       \
+#define ARDEL_STATUS_EXP_SAVED_FIELDS(X)     \
   X(public, StatusExp::TYPE, type_, TYPE::A) \
   X(public, int32_t, baseValue_, 0)          \
   X(public, int32_t, value_, 0)

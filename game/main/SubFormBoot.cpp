@@ -20,9 +20,7 @@ namespace ardel::game {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-int32_t FrameCount(int32_t sebId) {
-  return LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::LOAD, sebId);
-}
+int32_t FrameCount(int32_t sebId) { return LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::LOAD, sebId); }
 
 // One frame on, back to 0 (and one pass more) at the animation's end.
 void Advance(LayoutScreen::ElementState& e, int32_t sebId) {

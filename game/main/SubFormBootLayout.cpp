@@ -15,6 +15,7 @@ constexpr auto kNone = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::NONE);
 using L = Res::RESLOAD_IMG;
 using LS = Res::RESLOAD_SEB;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     // The tiled background over the whole screen (its box follows the screen),
@@ -63,7 +64,9 @@ constexpr Element kRows[] = {
     {.uid = 38, .kind = KIND::TEXT_LAYOUT, .parent = 13, .dx = -24, .dy = -12, .width = 47, .height = 8,
      .text = u"ｻｳﾝﾄﾞ", .fontSize = 8, .anchor = 34, .color = kWhite},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 1, .x = -25, .y = -61, .width = 240, .height = 300, .alpha = 0,
      .softLabels = {kNone, kNone, kNone}, .touch = false},
@@ -79,6 +82,7 @@ constexpr Key kKeys[] = {
     {.uid = 10, .start = 1, .length = 1, .x = -2, .y = 93, .width = 112, .height = 22,
      .imageId = Res::RESWINDOW_IMG::NINE_SLICE_07, .touch = true},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = SubFormBoot::top, .gotoEventId = NONE, .isStop = true},

@@ -13,8 +13,8 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
-#include "game/data/CitizenTables.h"
 #include "game/data/ChipModelData.h"
+#include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/data/TownData.h"
@@ -129,7 +129,8 @@ void SubFormGameStart::DrawPicker(Graphics& g, ElementState& e, ValuePicker& pic
   const int32_t uid = e.def->uid;
   const int32_t count = options.IsNull() ? 0 : options.Length();
   const bool focused = KeyFocus_().GetFocusUId() == uid;
-  const auto arrows = LayoutResourceServices::Get()->GetImage(layout::PACK::FORM_EDITOR, Res::RESFORMEDITOR_IMG::ARW_BASE);
+  const auto arrows =
+      LayoutResourceServices::Get()->GetImage(layout::PACK::FORM_EDITOR, Res::RESFORMEDITOR_IMG::ARW_BASE);
   const int32_t half = arrows ? arrows->GetWidth() / 2 : 0;
   const int32_t arrowH = arrows ? arrows->GetHeight() : 0;
   g.SetColor(static_cast<int32_t>(focused ? 0xFFFFDD8Du : 0xFFE5FFB8u));
@@ -144,8 +145,8 @@ void SubFormGameStart::DrawPicker(Graphics& g, ElementState& e, ValuePicker& pic
                 static_cast<float>(half), static_cast<float>(arrowH));
   }
   if (count > 0 && picker.value >= 0 && picker.value < count) {
-    g.DrawString(LT(options[picker.value]), static_cast<float>(e.x) + 86.5f,
-                 static_cast<float>(e.y) + 15.0f, 34, static_cast<int32_t>(0xFF000000u));
+    g.DrawString(LT(options[picker.value]), static_cast<float>(e.x) + 86.5f, static_cast<float>(e.y) + 15.0f, 34,
+                 static_cast<int32_t>(0xFF000000u));
   }
   auto view = GameView::GetInstance();
   if (isUpdated_) {
@@ -212,9 +213,9 @@ SubFormGameStartSub::SubFormGameStartSub(int32_t slotIdx, bool doLoop) : slotIdx
 }
 
 void SubFormGameStartSub::InitGameStart(int32_t selectId) {
-  const int32_t mapId =
-      selectId >= 0 && selectId < static_cast<int32_t>(mapDataList_.size()) ? mapDataList_[static_cast<size_t>(selectId)]->id_
-                                                                             : -1;
+  const int32_t mapId = selectId >= 0 && selectId < static_cast<int32_t>(mapDataList_.size())
+                            ? mapDataList_[static_cast<size_t>(selectId)]->id_
+                            : -1;
   citizenDataList_.clear();
   const auto& types = Data::GetInstance().citizenData();
   for (int32_t i = 0; i < types.Length(); ++i) {
@@ -282,7 +283,8 @@ bool SubFormGameStartSub::Update() {
   mapIntro_ = String::Empty();
   if (auto* s = ListOf(0); s && s->list && GetTimeLineEventId() == p1) {
     const int32_t row = s->list->GetSelectId(false);
-    if (row >= 0 && row < static_cast<int32_t>(mapDataList_.size())) mapIntro_ = mapDataList_[static_cast<size_t>(row)]->intro_;
+    if (row >= 0 && row < static_cast<int32_t>(mapDataList_.size()))
+      mapIntro_ = mapDataList_[static_cast<size_t>(row)]->intro_;
   }
   SubFormGameStart::Update();
   return true;
@@ -371,8 +373,8 @@ void SubFormGameStartSub::NewGame() {
   } catch (const std::exception& e) {
     app.save_ = stage::util::Property();
     if (stage::Config::PRINT) stage::util::Log::Error(String(u"the new game could not start"), &e);
-    CommonScreenServices::Get()->PushAbove(*this,
-                                           SubForm::Create<SubFormDialogOKSub>(LT(u"ゲーム開始に失敗しました"), nullptr));
+    CommonScreenServices::Get()->PushAbove(
+        *this, SubForm::Create<SubFormDialogOKSub>(LT(u"ゲーム開始に失敗しました"), nullptr));
     return;
   }
   CommonScreenServices::Get()->ChangeToTownForm();

@@ -39,8 +39,18 @@ class SubFormGameStart : public LayoutScreen {
   static constexpr int32_t FORM_EDITOR_GAME_START = 16;
   enum TimeLineEventId : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, MAX_ID = 2 };
   enum FIELD : int16_t {
-    MAP_NAME_LIST, MAP_INTRO, MAP_NAME, HEAD_IMG, BODY_IMG, ARM_IMG, HIGH_SCORE_TEXT, HAS_HIGH_SCORE, MAP_NUMBER,
-    MAP_ICON, FUKIDASHI, HAS_FUKIDASHI,
+    MAP_NAME_LIST,
+    MAP_INTRO,
+    MAP_NAME,
+    HEAD_IMG,
+    BODY_IMG,
+    ARM_IMG,
+    HIGH_SCORE_TEXT,
+    HAS_HIGH_SCORE,
+    MAP_NUMBER,
+    MAP_ICON,
+    FUKIDASHI,
+    HAS_FUKIDASHI,
   };
   // The layout's elements the rules reach: the town name's caption and its
   // field, and the first resident's gender and personality pickers (a

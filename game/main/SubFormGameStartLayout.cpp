@@ -12,6 +12,7 @@ constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | 
 constexpr int32_t kWhite = Rgb(0xFFFFFF);
 constexpr int16_t kRow = 1000;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 224, .pack = PACK::FORM_EDITOR,
@@ -75,6 +76,7 @@ constexpr Element kRows[] = {
     {.uid = 59, .kind = KIND::HOOK, .parent = 7, .place = PLACE::TOP_CENTRE, .dy = 163 - 35, .width = 173,
      .height = 30, .hook = 59},
 };
+// clang-format on
 
 // The two pages: each group shows on its own frame, the panel grows on p2.
 constexpr Key kKeys[] = {

@@ -8,8 +8,8 @@
 #include "framework/base/NumberText.h"
 #include "game/data/Data.h"
 #include "game/data/EventTables.h"
-#include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/layout/Res.h"
+#include "game/forms/services/LayoutResourceServices.h"
 
 namespace ardel::game {
 

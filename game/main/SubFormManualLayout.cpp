@@ -11,6 +11,7 @@ using W = Res::RESWINDOW_IMG;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int16_t kRow = 1000;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 244, .height = 238, .pack = PACK::FORM_EDITOR,
@@ -40,6 +41,7 @@ constexpr Element kRows[] = {
     {.uid = 16, .kind = KIND::TEXT_LAYOUT, .parent = 14, .dx = 6, .dy = 6, .width = 145, .height = 193,
      .text = u"<0>", .args = {{F::MANUAL_TEXT}}, .fontSize = 9, .lineSpace = 4, .anchor = 17},
 };
+// clang-format on
 
 constexpr Key kKeys[] = {
     {.uid = 26, .start = 1, .length = 1},

@@ -3,11 +3,11 @@
 #include "game/main/SubFormReview.h"
 
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
-#include "game/forms/layout/Res.h"
 #include "game/main/MyConfig.h"
 #include "game/state/AppData.h"
 

@@ -9,6 +9,7 @@ namespace review {
 using F = SubFormReview::FIELD;
 using W = Res::RESWINDOW_IMG;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -38,6 +39,7 @@ constexpr Element kRows[] = {
     {.uid = 18, .kind = KIND::TEXT, .parent = 10, .place = PLACE::CENTRE, .dy = -1, .width = 212, .height = 37,
      .text = u"よかったらストアでレビューしてね", .fontSize = 10, .anchor = 34, .inBox = true},
 };
+// clang-format on
 }  // namespace review
 
 const Layout kSubFormReview{.name = u"SubFormReview",

@@ -10,6 +10,7 @@ using W = Res::RESWINDOW_IMG;
 constexpr int16_t kRow = 1000;
 constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 190, .height = 164, .pack = PACK::WINDOW,
@@ -29,6 +30,7 @@ constexpr Element kRows[] = {
     {.uid = 9, .kind = KIND::TEXT, .parent = 11, .place = PLACE::CENTRE, .width = 140, .height = 14, .rows = ROWS::DATA,
      .text = u"<0>", .args = {{F::LABEL}}, .fontSize = 12, .anchor = 34, .inBox = true},
 };
+// clang-format on
 
 constexpr List kLists[] = {{.uid = 7,
                             .count = {F::LABEL},

@@ -22,8 +22,18 @@ class SubFormSaveSlotSelect : public LayoutScreen {
   static constexpr int32_t FORM_EDITOR_SAVE_SLOT_SELECT = 38;
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   enum FIELD : int16_t {
-    SLOT_IDX, IS_EMPTY, YEAR, MONTH, HOLIDAY, MONEY_TEXT, SAVE_NAME, TOWN_RANK, TOWN_RANK_NAME, LOOP_NUM,
-    VIEW_LOOP_NUM, PAD_ON_LIST,
+    SLOT_IDX,
+    IS_EMPTY,
+    YEAR,
+    MONTH,
+    HOLIDAY,
+    MONEY_TEXT,
+    SAVE_NAME,
+    TOWN_RANK,
+    TOWN_RANK_NAME,
+    LOOP_NUM,
+    VIEW_LOOP_NUM,
+    PAD_ON_LIST,
   };
 
   SubFormSaveSlotSelect();

@@ -12,6 +12,7 @@ constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | 
 constexpr int32_t kWhite = Rgb(0xFFFFFF), kGrey = Rgb(0x666666);
 constexpr int16_t kRow = 1000;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 12, .kind = KIND::PATTERN, .parent = 2, .width = 240,
@@ -71,6 +72,7 @@ constexpr Element kRows[] = {
     {.uid = 16, .kind = KIND::TEXT, .parent = 15, .place = PLACE::CENTRE, .dx = 7, .width = 187, .height = 19,
      .text = u"遊ぶスロットを選んでください", .fontSize = 12, .anchor = 34, .inBox = true},
 };
+// clang-format on
 
 // Two rows of 224 x 84 in one column; one touch decides; the rows draw
 // their own frames.

@@ -11,8 +11,8 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/text/Language.h"
 #include "game/forms/layout/Res.h"
-#include "game/forms/surfaces/GamePad.h"
 #include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/surfaces/GamePad.h"
 #include "game/forms/widgets/Random.h"
 #include "game/forms/widgets/ResourceManagerExtension.h"
 #include "game/forms/widgets/SebImage.h"
@@ -32,9 +32,8 @@ constexpr float kTitlePi = 3.14159265358979f;
 
 // sin(counter · 2π / period) · amplitude, rounded.
 int32_t Sway(int32_t counter, int32_t period, float amplitude) {
-  return static_cast<int32_t>(
-      std::lround(std::sin(static_cast<float>(counter % period) * 2.0f * kTitlePi / static_cast<float>(period)) *
-                  amplitude));
+  return static_cast<int32_t>(std::lround(
+      std::sin(static_cast<float>(counter % period) * 2.0f * kTitlePi / static_cast<float>(period)) * amplitude));
 }
 
 // An alpha pulsing a -> b -> a over n frames of the element's counter.
@@ -51,12 +50,14 @@ struct EmitterRule {
   int32_t interval, life, spreadX, spreadY;
   bool crosses;
 };
+// clang-format off
 constexpr EmitterRule kRules[] = {
     {60, 300, 0, 3, true},    // walkers
     {550, 220, 0, 3, true},   // the car
     {20, 12, 26, 30, false},  // sparkles on trophy 36
     {22, 12, 26, 30, false},  // sparkles on trophy 35
 };
+// clang-format on
 constexpr int32_t kCrossing = 600;
 
 int32_t FrameCount(layout::PACK pack, int32_t seb) {
@@ -192,7 +193,7 @@ void SubFormTitle::DrawEmitter(Graphics& g, ElementState& e, EMITTER which) {
   const layout::PACK packId = sparkle ? layout::PACK::GAME : layout::PACK::TITLE;
   const auto pack = LayoutResourceServices::Get()->GetPack(packId);
   if (!pack) return;
-  const int32_t seb = sparkle          ? static_cast<int32_t>(Res::RESGAME_SEB::KIRAKIRA)
+  const int32_t seb = sparkle        ? static_cast<int32_t>(Res::RESGAME_SEB::KIRAKIRA)
                       : which == CAR ? static_cast<int32_t>(Res::RESTITLE_SEB::CAR_01)
                                      : static_cast<int32_t>(Res::RESTITLE_SEB::HITO);
   if (seb >= static_cast<int32_t>(pack->seb.size()) || !pack->seb[static_cast<size_t>(seb)]) return;
@@ -218,8 +219,8 @@ void SubFormTitle::DrawEmitter(Graphics& g, ElementState& e, EMITTER which) {
       RuDoviRediro::SebImage::Draw(*pack, g, x + 1, y - 8, seb, p.age % frames, -1, -1, 1.0f);
     } else {
       const int32_t picture = which == WALKERS ? WALKER_PICTURES[static_cast<size_t>(p.random % 9)] : -1;
-      RuDoviRediro::SebImage::Draw(*pack, g, x, y, seb, (p.age / 2) % frames, picture, -1,
-                                   which == CAR ? 0.8f : 0.75f, 17, Graphics::FLIP_HORIZONTAL);
+      RuDoviRediro::SebImage::Draw(*pack, g, x, y, seb, (p.age / 2) % frames, picture, -1, which == CAR ? 0.8f : 0.75f,
+                                   17, Graphics::FLIP_HORIZONTAL);
     }
   }
 }
@@ -229,9 +230,8 @@ void SubFormTitle::DrawAdded(Graphics& g, int32_t image, int32_t x, int32_t y, i
   if (!picture || alpha <= 0) return;
   g.PushRenderMode();
   g.SetRenderMode(Graphics::OP_ADD, alpha, 255);
-  g.DrawScaledImage(picture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                    static_cast<float>(h), 0, 0, static_cast<float>(picture->GetWidth()),
-                    static_cast<float>(picture->GetHeight()));
+  g.DrawScaledImage(picture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h),
+                    0, 0, static_cast<float>(picture->GetWidth()), static_cast<float>(picture->GetHeight()));
   g.PopRenderMode();
 }
 

@@ -12,6 +12,7 @@ constexpr int32_t kTitleBlack = static_cast<int32_t>(0xFF000000u);
 using T = Res::RESTITLE_IMG;
 using S = Res::RESTITLE_SEB;
 
+// clang-format off
 constexpr Element kTitleRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 420, .height = 240},
     // The band behind the scene, as wide as the screen.
@@ -81,6 +82,7 @@ constexpr Element kTitleRows[] = {
     {.uid = 32, .kind = KIND::PATTERN, .parent = 2, .width = 350, .height = 540, .pack = PACK::LOAD,
      .image = Res::RESLOAD_IMG::TILE_BG00},
 };
+// clang-format on
 }  // namespace
 
 const Layout kSubFormTitle{.name = u"SubFormTitle",

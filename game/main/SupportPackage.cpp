@@ -23,8 +23,8 @@ void PutInt(std::vector<uint8_t>& out, int32_t v) {
 }
 
 bool PathChar(char16_t c) {
-  return c != u' ' && c != u'\n' && c != u'\r' && c != u'\t' && c != u'"' && c != u'\'' && c != u'(' &&
-         c != u')' && c != u'[' && c != u']' && c != u'<' && c != u'>' && c != u',' && c != u';';
+  return c != u' ' && c != u'\n' && c != u'\r' && c != u'\t' && c != u'"' && c != u'\'' && c != u'(' && c != u')' &&
+         c != u'[' && c != u']' && c != u'<' && c != u'>' && c != u',' && c != u';';
 }
 
 // Every absolute path ("/a/b", "C:\a\b") cut to its last part.
@@ -151,8 +151,9 @@ SupportPackage::Contents SupportPackage::Read(const ByteArray& data) {
   int64_t at = HEADER_SIZE;
   while (at < size) {
     if (size - at < 4) throw IOException("The package ends inside a block length.");
-    const int32_t n = static_cast<int32_t>((static_cast<uint32_t>(p[at]) << 24) | (static_cast<uint32_t>(p[at + 1]) << 16) |
-                                           (static_cast<uint32_t>(p[at + 2]) << 8) | static_cast<uint32_t>(p[at + 3]));
+    const int32_t n =
+        static_cast<int32_t>((static_cast<uint32_t>(p[at]) << 24) | (static_cast<uint32_t>(p[at + 1]) << 16) |
+                             (static_cast<uint32_t>(p[at + 2]) << 8) | static_cast<uint32_t>(p[at + 3]));
     at += 4;
     if (n == -1) {
       c.blocks.emplace_back();
@@ -171,8 +172,8 @@ String SupportPackage::DateStamp() {
   std::tm local{};
   localtime_r(&now, &local);
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%d.%02d.%02d_%02d.%02d.%02d", local.tm_year + 1900, local.tm_mon + 1,
-                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  std::snprintf(buf, sizeof buf, "%d.%02d.%02d_%02d.%02d.%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour, local.tm_min, local.tm_sec);
   return String::FromUtf8(buf);
 }
 

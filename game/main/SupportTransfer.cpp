@@ -137,8 +137,8 @@ void SupportTransfer::Download() {
     if (size > SupportPackage::MAX_PACKAGE_SIZE) throw IOException("The announced package is too large.");
     std::vector<Chunk> chunks;
     for (int64_t pos = 0; pos < size; pos += SupportPackage::CHUNK_SIZE) {
-      chunks.push_back({static_cast<int32_t>(pos),
-                        static_cast<int32_t>(std::min<int64_t>(SupportPackage::CHUNK_SIZE, size - pos))});
+      chunks.push_back(
+          {static_cast<int32_t>(pos), static_cast<int32_t>(std::min<int64_t>(SupportPackage::CHUNK_SIZE, size - pos))});
     }
     recv_ = ByteArray(static_cast<int32_t>(size));
     std::lock_guard<std::mutex> hold(taskLock_);
@@ -152,8 +152,9 @@ void SupportTransfer::Download() {
       if (recvTask_->empty()) break;
       chunk = recvTask_->front();
     }
-    const ByteArray reply = http_.Connect(url + u"&pos=" + DecimalText(chunk.position) + u"&len=" + DecimalText(chunk.length),
-                                          ByteArray(), false, chunk.length + kReplySlack);
+    const ByteArray reply =
+        http_.Connect(url + u"&pos=" + DecimalText(chunk.position) + u"&len=" + DecimalText(chunk.length), ByteArray(),
+                      false, chunk.length + kReplySlack);
     if (StartsWithNg(reply)) FailWithReply(reply);
     if (reply.Length() != chunk.length) {
       throw IOException("A chunk of " + std::to_string(reply.Length()) + " bytes came for " +

@@ -45,15 +45,15 @@ class SupportTransfer {
   ~SupportTransfer();
 
   // ---- what the screen sets between threads ----
-  String baseUrl_;              // the support URL (SupportUrl() unless a test sets its own)
-  String date_;                 // the screen's start, "yyyy.MM.dd_HH.mm.ss"
-  bool crashReport_ = false;    // every upload item carries "&err=-1"
+  String baseUrl_;            // the support URL (SupportUrl() unless a test sets its own)
+  String date_;               // the screen's start, "yyyy.MM.dd_HH.mm.ss"
+  bool crashReport_ = false;  // every upload item carries "&err=-1"
   int32_t commandId_ = SupportPackage::KIND_ALL;
   String recvDataId_ = String::Empty();  // the inquiry code
   Mode mode_ = Mode::NONE;
-  String device_ = String::Empty();      // the device model
-  String errorLog_ = String::Empty();    // the error log as sent (cleaned)
-  int32_t startDelayMs_ = 100;           // the pause before a thread's first request
+  String device_ = String::Empty();    // the device model
+  String errorLog_ = String::Empty();  // the error log as sent (cleaned)
+  int32_t startDelayMs_ = 100;         // the pause before a thread's first request
 
   // Clears the work items for a new operation.
   void Reset();

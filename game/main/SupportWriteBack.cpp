@@ -95,7 +95,8 @@ SupportWriteBack::Plan SupportWriteBack::Check(const ByteArray& package, int32_t
 
 void SupportWriteBack::Apply(const Plan& plan) {
   for (size_t i = 0; i < plan.scratchPads.size(); ++i) {
-    if (!plan.scratchPads[i].IsNull()) stage::io::ScratchPad::WriteByteArray(static_cast<int32_t>(i), 0, plan.scratchPads[i]);
+    if (!plan.scratchPads[i].IsNull())
+      stage::io::ScratchPad::WriteByteArray(static_cast<int32_t>(i), 0, plan.scratchPads[i]);
   }
   if (plan.records.empty()) return;
   auto store = RecordStore::OpenRecordStore(0);
@@ -151,9 +152,9 @@ void SupportWriteBack::UpdateSlotSummary(int32_t slot, const ByteArray& record) 
     return;
   }
   const stage::util::Property save = AppData::LoadGameSave(record);
-  app.SetSysSaveI(AppData::SYSSAVEI_SAVE1_DATE + s, save.ints[AppData::SAVEI_YEAR] * 10000 +
-                                                         save.ints[AppData::SAVEI_MONTH] * 100 +
-                                                         save.ints[AppData::SAVEI_HOUR]);
+  app.SetSysSaveI(
+      AppData::SYSSAVEI_SAVE1_DATE + s,
+      save.ints[AppData::SAVEI_YEAR] * 10000 + save.ints[AppData::SAVEI_MONTH] * 100 + save.ints[AppData::SAVEI_HOUR]);
   app.sysSave_.strs[AppData::SYSSAVES_SAVE1_MONEY + s] = java::lang::JString::ValueOf(save.lngs[AppData::SAVEL_MONEY]);
   app.sysSave_.strs[AppData::SYSSAVES_SAVE1_NAME + s] = save.strs[AppData::SAVES_NAME];
 }

@@ -82,8 +82,7 @@ void MapBuildingBase::Update2() {
   salesPopUpFrame_ = std::max(salesPopUpFrame_ - 1, 0);
 }
 
-void MapBuilding::Init(std::shared_ptr<POS> pos, std::shared_ptr<ChipModelData> modelData, Map* map,
-                       int32_t index) {
+void MapBuilding::Init(std::shared_ptr<POS> pos, std::shared_ptr<ChipModelData> modelData, Map* map, int32_t index) {
   MapBuildingBase::Init(std::move(pos), std::move(modelData), map, index);
   monthlySales_ = -GetCost();
   citizenList_.clear();

@@ -17,8 +17,8 @@
 #include "game/map/DerivedFields.h"
 #include "game/map/Pos.h"
 #include "game/map/services/People.h"
-#include "game/state/BaseGame.h"
 #include "game/state/AppData.h"
+#include "game/state/BaseGame.h"
 #include "game/state/Item.h"
 #include "game/state/Owner.h"
 #include "game/state/Spares.h"
@@ -27,7 +27,7 @@ namespace ardel::game {
 
 class Map;
 
-#define ARDEL_MAP_QUEUE_SAVED_FIELDS(X)  \
+#define ARDEL_MAP_QUEUE_SAVED_FIELDS(X)   \
   X(public, String, citizenId_, String()) \
   X(public, int32_t, citizenType_, 0)     \
   X(public, int32_t, index_, 0)           \
@@ -40,7 +40,13 @@ class MapQueue : public BaseGame {
   ARDEL_FIELDS(MapQueue, ARDEL_MAP_QUEUE_SAVED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(MapQueue)
   struct STATE {
-    enum : int32_t { NONE = -1, PROPOSE = 0, PROPOSE_FINISH = 1, PROPOSE_ANSWER_SUCCESS = 2, PROPOSE_ANSWER_FAILED = 3 };
+    enum : int32_t {
+      NONE = -1,
+      PROPOSE = 0,
+      PROPOSE_FINISH = 1,
+      PROPOSE_ANSWER_SUCCESS = 2,
+      PROPOSE_ANSWER_FAILED = 3
+    };
   };
   MapQueue() = default;
   MapQueue(const String& citizenId, int32_t wait) : citizenId_(citizenId), wait_(wait) {}
@@ -83,8 +89,8 @@ class EffectPopUp : public BaseGame {
   static constexpr int32_t WAIT_STEP = 50;
 };
 
-#define ARDEL_MAP_INVITE_SAVED_FIELDS(X)          \
-  X(public, std::shared_ptr<POS>, pos_, nullptr)  \
+#define ARDEL_MAP_INVITE_SAVED_FIELDS(X)         \
+  X(public, std::shared_ptr<POS>, pos_, nullptr) \
   X(public, int32_t, stat_, -1)
 
 // The marker of an invited prospective resident.
@@ -97,8 +103,8 @@ class MapInvite : public BaseGame {
   void Init(std::shared_ptr<POS> pos) { pos_ = std::move(pos); }
 };
 
-#define ARDEL_BACKUP_HOUSE_SAVED_FIELDS(X)                         \
-  X(public, std::shared_ptr<ChipModelData>, modelData_, nullptr)   \
+#define ARDEL_BACKUP_HOUSE_SAVED_FIELDS(X)                       \
+  X(public, std::shared_ptr<ChipModelData>, modelData_, nullptr) \
   X(public, ArenaList<std::shared_ptr<Citizen>>, citizenList_, {})
 
 // A household whose house was removed.
@@ -182,13 +188,21 @@ class MapBuildingBase : public BaseGame {
 
   // ---- Area bonuses ----
   bool IsReceiveBonus() const { return modelData_ && modelData_->IsReceiveBonus(); }
-  bool HasBonus(int32_t k) const { return modelData_ && !modelData_->bootAreaBonus_.IsNull() && modelData_->HasBonus(k); }
+  bool HasBonus(int32_t k) const {
+    return modelData_ && !modelData_->bootAreaBonus_.IsNull() && modelData_->HasBonus(k);
+  }
   int32_t GetBonusMax(int32_t k);
   // min(type bonus + area value + added value, cap); 0 for a kind it lacks.
   int32_t GetBonus(int32_t k);
   bool IsBonusMax(int32_t k) { return HasBonus(k) && GetBonus(k) >= GetBonusMax(k); }
-  bool HasRank() { auto m = GetChipModel(); return m && m->HasRank(); }
-  int32_t GetRank() { auto m = GetChipModel(); return m ? m->GetRankId() : -1; }
+  bool HasRank() {
+    auto m = GetChipModel();
+    return m && m->HasRank();
+  }
+  int32_t GetRank() {
+    auto m = GetChipModel();
+    return m ? m->GetRankId() : -1;
+  }
   // Whether this building's bonus area reaches the footprint x - size..x by
   // y - size..y.
   bool CheckLotBonus(const Map& map, int32_t x, int32_t y, int32_t modelSize) const;
@@ -267,7 +281,9 @@ class MapBuilding : public MapBuildingBase {
   }
   bool IsPTransport() const { return modelData_ && modelData_->isModelType(ChipModelData::TYPE::PUBLIC_TRANSPORT); }
   bool IsPark() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::PARK); }
-  bool IsWeddingHall() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::WEDDING_HALL); }
+  bool IsWeddingHall() const {
+    return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::WEDDING_HALL);
+  }
   bool IsLiving(const String& citizenId) const;
   bool IsWorker(const String& citizenId) const;
 

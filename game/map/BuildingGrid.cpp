@@ -17,9 +17,10 @@ constexpr int32_t kBlock = 8;
 void BuildingGrid::Start(const ArenaList<std::shared_ptr<MapBuilding>>& buildings, int32_t width, int32_t height) {
   data_ = buildings.data();
   size_ = buildings.size();
-  const bool same = width == width_ && height == height_ && placements_ == MapBuilding::placements_ &&
-                    std::equal(buildings.begin(), buildings.end(), filed_.begin(), filed_.end(),
-                               [](const std::shared_ptr<MapBuilding>& b, const MapBuilding* f) { return b.get() == f; });
+  const bool same =
+      width == width_ && height == height_ && placements_ == MapBuilding::placements_ &&
+      std::equal(buildings.begin(), buildings.end(), filed_.begin(), filed_.end(),
+                 [](const std::shared_ptr<MapBuilding>& b, const MapBuilding* f) { return b.get() == f; });
   if (!same) File(buildings, width, height);
   live_ = true;
 }

@@ -195,15 +195,16 @@ void MapBuilding::ExecuteHouseTimeZoneEvent(Map& map) {
         const String id = Map::GetNewCitizenId();
         std::shared_ptr<Citizen> child = id.IsNullOrEmpty() ? nullptr : services.NewBaby(*couple[0], *couple[1], id);
         if (child) {
-          child->generationCount_ = std::min(
-              std::max(couple[0]->generationCount_, couple[1]->generationCount_) + 1, Citizen::GENERATION_COUNT_MAX);
+          child->generationCount_ = std::min(std::max(couple[0]->generationCount_, couple[1]->generationCount_) + 1,
+                                             Citizen::GENERATION_COUNT_MAX);
           if (child->generationCount_ > app.SaveI(AppData::SAVEI_BEST_CITIZEN_GENERATION)) {
             app.SetSaveI(AppData::SAVEI_BEST_CITIZEN_GENERATION, child->generationCount_);
           }
           map.AddNewCitizen(*this, child);
           if (pos_) {
-            map.AddPsnger(CitizenData::TYPE::CITIZEN, CitizenData::CATEGORY::NONE, child->data_ ? child->data_->id_ : -1,
-                          child->id_, CitizenData::AGE::BABY, *pos_, child, nullptr);
+            map.AddPsnger(CitizenData::TYPE::CITIZEN, CitizenData::CATEGORY::NONE,
+                          child->data_ ? child->data_->id_ : -1, child->id_, CitizenData::AGE::BABY, *pos_, child,
+                          nullptr);
           }
           services.PushNewBaby(citizenList_);
           app.SetSaveI(AppData::SAVEI_BORN_BABY_NUM, std::min(app.SaveI(AppData::SAVEI_BORN_BABY_NUM) + 1, 999));
@@ -355,15 +356,15 @@ void MapBuilding::AddSales(int32_t value) {
   yearlySales_ = clamp(static_cast<int64_t>(yearlySales_) + value);
   AppData& app = AppData::GetInstance();
   app.SetSaveI(AppData::SAVEI_TOTAL_SALES,
-               static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(app.SaveI(AppData::SAVEI_TOTAL_SALES)) + value,
-                                                      999999999)));
+               static_cast<int32_t>(
+                   std::min<int64_t>(static_cast<int64_t>(app.SaveI(AppData::SAVEI_TOTAL_SALES)) + value, 999999999)));
   if (auto m = GetChipModel()) m->AddSales(value);
   if (auto owner = GetOwner()) owner->AddSales(value);
 }
 
 void MapBuilding::AddYearlyVisit(int32_t value) {
-  yearlyVisit_ = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(yearlyVisit_) + value, -999999999,
-                                                          999999999));
+  yearlyVisit_ =
+      static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(yearlyVisit_) + value, -999999999, 999999999));
 }
 
 int32_t MapBuilding::GetLevelValue(int32_t min, int32_t max) {
@@ -399,7 +400,8 @@ ChipModel::VisitPriceDetail MapBuilding::GetVisitPriceDetail() {
   const int32_t actual = d.BasePrice + d.ItemBonus + d.BuildingRankBonus;
   d.WorkerBonus = HasWorker() ? AppData::GetRateValue(50, d.BasePrice) : 0;
   const float p = static_cast<float>(GetBonus(ChipModel::BONUS::POPULAR));
-  d.PopularBonus = static_cast<int32_t>(std::floor(10.0f / 999.0f * p / 10.0f * static_cast<float>(actual + d.WorkerBonus)));
+  d.PopularBonus =
+      static_cast<int32_t>(std::floor(10.0f / 999.0f * p / 10.0f * static_cast<float>(actual + d.WorkerBonus)));
   d.ActualPrice = actual + d.WorkerBonus + d.PopularBonus;
   return d;
 }
@@ -466,9 +468,8 @@ void MapBuilding::DailyReset() {
   if (IsHotel()) {
     ClearQueue(visitQueueList_);
   } else if (!IsWeddingHall()) {
-    const bool proposing = std::any_of(visitQueueList_.begin(), visitQueueList_.end(), [](const auto& q) {
-      return q->state_ != MapQueue::STATE::NONE;
-    });
+    const bool proposing = std::any_of(visitQueueList_.begin(), visitQueueList_.end(),
+                                       [](const auto& q) { return q->state_ != MapQueue::STATE::NONE; });
     if (!proposing) ClearQueue(visitQueueList_);
     reserveQueueList_.clear();
   }
@@ -492,8 +493,10 @@ std::array<int32_t, 2> MapBuilding::GetTargetValueList(const Map& map, const Bui
       auto m = self->GetChipModel();
       return {m ? m->GetLevel() : 0, target.level_};
     }
-    case T::LAND_PRICE: return {self->GetBonus(ChipModel::BONUS::LAND_PRICE), target.landPrice_};
-    case T::POPULAR: return {self->GetBonus(ChipModel::BONUS::POPULAR), target.popular_};
+    case T::LAND_PRICE:
+      return {self->GetBonus(ChipModel::BONUS::LAND_PRICE), target.landPrice_};
+    case T::POPULAR:
+      return {self->GetBonus(ChipModel::BONUS::POPULAR), target.popular_};
     case T::NATURE_NUM: {
       int32_t n = 0;
       around([&](const MapBuilding& b) { n += b.IsNature() ? 1 : 0; });
@@ -525,7 +528,8 @@ std::array<int32_t, 2> MapBuilding::GetTargetValueList(const Map& map, const Bui
       }
       return {found ? 1 : 0, 1};
     }
-    default: return {0, 0};
+    default:
+      return {0, 0};
   }
 }
 

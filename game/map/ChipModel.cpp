@@ -20,7 +20,9 @@ std::shared_ptr<R> FindRecord(const MasterTable<R>& table, int32_t id) {
   return nullptr;
 }
 
-inline int32_t At(const Array<int32_t>& a, int32_t i) { return !a.IsNull() && i >= 0 && i < a.Length() ? a.data()[i] : 0; }
+inline int32_t At(const Array<int32_t>& a, int32_t i) {
+  return !a.IsNull() && i >= 0 && i < a.Length() ? a.data()[i] : 0;
+}
 
 }  // namespace
 

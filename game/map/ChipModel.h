@@ -18,26 +18,26 @@
 
 namespace ardel::game {
 
-#define ARDEL_CHIP_MODEL_SAVED_FIELDS(X)                               \
-  X(public, std::shared_ptr<ChipModelData>, data_, nullptr)            \
-  X(public, std::shared_ptr<BuildingRankData>, rankData_, nullptr)     \
-  X(public, int32_t, rankExp_, 0)                                      \
-  X(public, int32_t, haveNum_, 0)                                      \
-  X(public, int32_t, buildCount_, 0)                                   \
-  X(public, int32_t, visitNum_, 0)                                     \
-  X(public, Array<int32_t>, areaBonus_, (Array<int32_t>{0, 0, 0}))     \
-  X(public, int32_t, visitPrice_, 0)                                   \
-  X(public, bool, isFind_, false)                                      \
-  X(public, bool, isNew_, true)                                        \
-  X(public, bool, isNewBuilding_, true)                                \
-  X(public, bool, isPossibleBuildCost_, false)                         \
-  X(public, bool, isExecuteAdvice_, false)                             \
-  X(public, int32_t, totalSales_, 0)                                   \
-  X(public, std::shared_ptr<BuildingLevelData>, levelData_, nullptr)   \
-  X(public, int32_t, exp_, 0)                                          \
-  X(public, int32_t, targetIndex_, 0)                                  \
-  X(public, bool, dummy_, false)                                       \
-  X(public, bool, isReceivedTargetReward_, false)                      \
+#define ARDEL_CHIP_MODEL_SAVED_FIELDS(X)                             \
+  X(public, std::shared_ptr<ChipModelData>, data_, nullptr)          \
+  X(public, std::shared_ptr<BuildingRankData>, rankData_, nullptr)   \
+  X(public, int32_t, rankExp_, 0)                                    \
+  X(public, int32_t, haveNum_, 0)                                    \
+  X(public, int32_t, buildCount_, 0)                                 \
+  X(public, int32_t, visitNum_, 0)                                   \
+  X(public, Array<int32_t>, areaBonus_, (Array<int32_t>{0, 0, 0}))   \
+  X(public, int32_t, visitPrice_, 0)                                 \
+  X(public, bool, isFind_, false)                                    \
+  X(public, bool, isNew_, true)                                      \
+  X(public, bool, isNewBuilding_, true)                              \
+  X(public, bool, isPossibleBuildCost_, false)                       \
+  X(public, bool, isExecuteAdvice_, false)                           \
+  X(public, int32_t, totalSales_, 0)                                 \
+  X(public, std::shared_ptr<BuildingLevelData>, levelData_, nullptr) \
+  X(public, int32_t, exp_, 0)                                        \
+  X(public, int32_t, targetIndex_, 0)                                \
+  X(public, bool, dummy_, false)                                     \
+  X(public, bool, isReceivedTargetReward_, false)                    \
   X(public, bool, isVisible_, false)
 
 class ChipModel : public BaseGame, public ItemChipModelTarget {

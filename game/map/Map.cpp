@@ -126,8 +126,8 @@ MapChipGrid Map::ParseMapFile(std::string_view text, std::vector<FileBuilding>& 
     if (c.top != -1) {
       const ChipModelData* m = ChipModelData::FindData(c.top);
       if (!m) {
-        throw MasterDataException(String::FromUtf8("map layout line " + std::to_string(lineNo) +
-                                                   ": no building type " + std::to_string(c.top)));
+        throw MasterDataException(String::FromUtf8("map layout line " + std::to_string(lineNo) + ": no building type " +
+                                                   std::to_string(c.top)));
       }
       const int32_t x = static_cast<int32_t>(i % w), y = static_cast<int32_t>(i / w);
       if (x - m->size_ < 0 || y - m->size_ < 0) FormatError(lineNo, "the building's footprint leaves the grid");
@@ -402,7 +402,7 @@ std::shared_ptr<Map::Building> Map::GetBuildingAt(int32_t x, int32_t y) const {
 }
 
 std::vector<std::shared_ptr<Map::Building>> Map::GetAroundBuildingList(const POS& pos, int32_t size,
-                                                                        int32_t range) const {
+                                                                       int32_t range) const {
   std::vector<std::shared_ptr<Building>> out;
   for (MapChip* c : GetAroundChipList(pos, size, range, true)) {
     auto b = GetBuildingAt(c->xi_, c->yi_);
@@ -626,9 +626,7 @@ int32_t Map::GetFriendNum() {
   for (const auto& m : MapList()) {
     if (m) m->ForEachHouseCitizen([&](const std::shared_ptr<Citizen>& c) { all.push_back(c.get()); });
   }
-  auto isFriendOf = [](const Citizen& a, const String& id) {
-    return a.HasFriend(id);
-  };
+  auto isFriendOf = [](const Citizen& a, const String& id) { return a.HasFriend(id); };
   int32_t pairs = 0;
   for (size_t i = 0; i < all.size(); ++i) {
     for (size_t j = i + 1; j < all.size(); ++j) {

@@ -119,7 +119,9 @@ class Map : public MapBase {
   PADDING BASE_PADDING() const override { return {500, 500, 1000, 1000}; }
   PADDING BASE_PADDING_WIDE() const override { return {1000, 1000, 500, 500}; }
   Array<Array<bool>> GetWalkableMap() override;
-  int32_t GetWidthNum() const final { return mapchips_.IsNull() || mapchips_.Length() == 0 ? 0 : mapchips_[0].Length(); }
+  int32_t GetWidthNum() const final {
+    return mapchips_.IsNull() || mapchips_.Length() == 0 ? 0 : mapchips_[0].Length();
+  }
   int32_t GetHeightNum() const final { return mapchips_.IsNull() ? 0 : mapchips_.Length(); }
   // Room for a walker's route across the map and back along its other side
   // (two moves a cell), which the routes it walks are written into.
@@ -188,7 +190,8 @@ class Map : public MapBase {
   // order, without making the list.
   template <class Each>
   static void ForEachListedBuilding(bool checkConstruct, Each&& each) {
-    ForEachListedBuilding(checkConstruct, [](const Building&) { return true; }, std::forward<Each>(each));
+    ForEachListedBuilding(
+        checkConstruct, [](const Building&) { return true; }, std::forward<Each>(each));
   }
   // The same for those of them that `which` picks. `which` reads the
   // building's own record and is asked first: whether a building is listed
@@ -276,8 +279,8 @@ class Map : public MapBase {
   static int64_t GetTotalYearlySales();
 
   // ---- Placement, removal and construction ----
-  void Build(const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip, int32_t turn,
-             bool addHaveNum, bool isFinalize);
+  void Build(const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip, int32_t turn, bool addHaveNum,
+             bool isFinalize);
   void SetTopModelId(int32_t mode, const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip,
                      int32_t turn, const POS* oldPos);
   // The same, a new building taking `number` (its model's count before it
@@ -290,8 +293,8 @@ class Map : public MapBase {
   void RemoveClearedBuildings(bool addHaveNum);
   // Build, whose final pass leaves the walkability grid as it is unless
   // `walkGrid` (a layout's buildings, whose grid is made after the last).
-  void Build(const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip, int32_t turn,
-             bool addHaveNum, bool isFinalize, bool walkGrid);
+  void Build(const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip, int32_t turn, bool addHaveNum,
+             bool isFinalize, bool walkGrid);
   void Replace(const POS& newPos, int32_t newSize, int32_t newModelId, int32_t flip, int32_t turn, const POS& oldPos,
                int32_t oldSize, bool resetPeriod);
   void Destroy(const POS& pos, int32_t size, bool isFinalize);
@@ -313,9 +316,7 @@ class Map : public MapBase {
       const ChipModelData* ModelData = nullptr;
       int32_t Xi = 0, Yi = 0;
       bool operator==(const ChipInfo& o) const { return ModelData == o.ModelData && Xi == o.Xi && Yi == o.Yi; }
-      int32_t GetHashCode() const {
-        return ((17 * 31 + (ModelData ? ModelData->id_ : 0)) * 31 + Xi) * 31 + Yi;
-      }
+      int32_t GetHashCode() const { return ((17 * 31 + (ModelData ? ModelData->id_ : 0)) * 31 + Xi) * 31 + Yi; }
     };
     int32_t BonusRate = 0;
     ChipInfo Chip;
@@ -499,8 +500,8 @@ class Map : public MapBase {
   // The recipes offered for the building (or, without one, for the type),
   // each possible now (true) or a purchasable hint (false).
   std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>> GetRebuildingList(const Building* building,
-                                                                                     const ChipModelData& modelData,
-                                                                                     bool includeHint) const;
+                                                                                    const ChipModelData& modelData,
+                                                                                    bool includeHint) const;
   // The same into `out` (emptied first).
   void GetRebuildingList(const Building* building, const ChipModelData& modelData, bool includeHint,
                          std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>>& out) const;

@@ -96,7 +96,8 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
   const int32_t w = GetWidthNum();
   const int32_t h = GetHeightNum();
   // A cell's index, and a heap entry (a cell below a top bit), stay below 2^31.
-  if (w > 0xFFFF || h > 0x7FFF) throw ArgumentOutOfRangeException("MapBase.GetRouteMap: the grid is too large to search");
+  if (w > 0xFFFF || h > 0x7FFF)
+    throw ArgumentOutOfRangeException("MapBase.GetRouteMap: the grid is too large to search");
   found_ = Node{};
   searched_ = false;
   if (w <= 0 || h <= 0) return;  // no cell to start from
@@ -251,7 +252,7 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
     levelNext_.resize(levelNow_.size());
   }
   constexpr uint32_t TOP = 0x80000000u;
-  uint32_t* now = levelNow_.data();    // the cost's entries where the cost began
+  uint32_t* now = levelNow_.data();     // the cost's entries where the cost began
   uint32_t* later = levelNext_.data();  // the entries of the next cost, in their slots
   int32_t* from = cellFrom_.data();
   uint32_t len = 1;
@@ -378,7 +379,8 @@ const uint8_t* MapBase::WalkBits(const WalkableGrid& grid, int32_t w, int32_t h)
     walkBits_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int32_t y = 0; y < h; ++y) {
       const auto* row = grid.data()[y].data();
-      for (int32_t x = 0; x < w; ++x) walkBits_[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(RecordBits(*row[x]));
+      for (int32_t x = 0; x < w; ++x)
+        walkBits_[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(RecordBits(*row[x]));
     }
     // The steps out of every cell: inside the grid, left by its record and
     // onto a cell one may stand on.
@@ -399,8 +401,8 @@ const uint8_t* MapBase::WalkBits(const WalkableGrid& grid, int32_t w, int32_t h)
   return walkBits_.data();
 }
 
-const MapBase::Node* MapBase::GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY,
-                                      const POS* exclude, const WalkableGrid* walkableMap) {
+const MapBase::Node* MapBase::GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY, const POS* exclude,
+                                      const WalkableGrid* walkableMap) {
   GetRouteMap(startX, startY, exclude, walkableMap, toX, toY);
   return found_.NodeCost_ == COST_NONE ? nullptr : &found_;
 }

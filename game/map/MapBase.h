@@ -30,20 +30,34 @@ class DirectWalkable : public BaseGame {
   void SetAllTrue() { BACK_RIGHT = FRONT_RIGHT = FRONT_LEFT = BACK_LEFT = CENTER = true; }
   bool Get(int32_t d) const {
     switch (d) {
-      case 0: return BACK_RIGHT;
-      case 1: return FRONT_RIGHT;
-      case 2: return FRONT_LEFT;
-      case 3: return BACK_LEFT;
-      default: return false;
+      case 0:
+        return BACK_RIGHT;
+      case 1:
+        return FRONT_RIGHT;
+      case 2:
+        return FRONT_LEFT;
+      case 3:
+        return BACK_LEFT;
+      default:
+        return false;
     }
   }
   void Set(int32_t d, bool v) {
     switch (d) {
-      case 0: BACK_RIGHT = v; break;
-      case 1: FRONT_RIGHT = v; break;
-      case 2: FRONT_LEFT = v; break;
-      case 3: BACK_LEFT = v; break;
-      default: break;
+      case 0:
+        BACK_RIGHT = v;
+        break;
+      case 1:
+        FRONT_RIGHT = v;
+        break;
+      case 2:
+        FRONT_LEFT = v;
+        break;
+      case 3:
+        BACK_LEFT = v;
+        break;
+      default:
+        break;
     }
   }
 };
@@ -123,7 +137,7 @@ class MapBase : public BaseGame {
   // The search alone from a start cell; the target's result, or nullptr
   // when it is not reached (kept until the next search).
   const Node* GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY, const POS* exclude,
-                const WalkableGrid* walkableMap);
+                      const WalkableGrid* walkableMap);
   // Moves (toXi, toYi) to the nearest cell the last search reached, looking
   // in square rings of growing distance around it (the cell itself first,
   // then each ring row by row from the top, left to right); answers false
@@ -169,9 +183,9 @@ class MapBase : public BaseGame {
   // between searches (only once the keys near 2^32, when they start again).
   std::vector<uint32_t> cellKey_;
   uint32_t keyBase_ = 0;
-  std::vector<int32_t> cellFrom_;     // the predecessor; one more slot at the end takes unused writes
-  std::vector<uint8_t> cellForward_;  // the steps out of the cell onto a cell of the next cost
-  std::vector<uint32_t> flood_;       // the breadth-first queue of cells
+  std::vector<int32_t> cellFrom_;               // the predecessor; one more slot at the end takes unused writes
+  std::vector<uint8_t> cellForward_;            // the steps out of the cell onto a cell of the next cost
+  std::vector<uint32_t> flood_;                 // the breadth-first queue of cells
   std::vector<uint32_t> levelNow_, levelNext_;  // the heap's slots, of one cost and of the next
   HeapOrder heapOrder_;
   Node found_;

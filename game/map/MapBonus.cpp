@@ -93,8 +93,8 @@ bool MapBuildingBase::CheckLotBonus(const Map& map, int32_t x, int32_t y, int32_
 }
 
 std::vector<std::shared_ptr<Map::Building>> Map::GetBonusBuildingList(const POS& pos, const ChipModelData& model,
-                                                                       int32_t k, bool exclude,
-                                                                       const POS* excludePos) const {
+                                                                      int32_t k, bool exclude,
+                                                                      const POS* excludePos) const {
   (void)k;
   const int32_t s = model.size_;
   std::vector<std::shared_ptr<Building>> out;
@@ -150,9 +150,8 @@ int32_t Map::GetBonusRate(const POS& pos, const ChipModelData& model, int32_t k,
     }
   }
   for (MapChip* c : GetChipList(pos, s)) {
-    const ChipModelData* ground = calcPostBuildBonuses && model.floorModel_ != -1
-                                      ? ChipModelData::FindData(model.floorModel_)
-                                      : c->GetModel();
+    const ChipModelData* ground =
+        calcPostBuildBonuses && model.floorModel_ != -1 ? ChipModelData::FindData(model.floorModel_) : c->GetModel();
     if (ground) add(BonusAt(ground->areaBonusRate_, k), ground, c->xi_, c->yi_);
   }
   for (MapChip* c : around) {
@@ -187,7 +186,8 @@ void Map::SetBuildingBonusUpdate(const POS& pos, const ChipModelData& model, con
         for (int32_t id : model.combinationList_) {
           for (const auto& c : combinations.Slots()) {
             if (!c || c->id_ != id || c->group_ != b->modelData_->group_) continue;
-            if (!c->values_.IsNull() && std::any_of(c->values_.begin(), c->values_.end(), [](int32_t v) { return v > 0; })) {
+            if (!c->values_.IsNull() &&
+                std::any_of(c->values_.begin(), c->values_.end(), [](int32_t v) { return v > 0; })) {
               b->hasCombination_ = true;
             }
             decided = true;

@@ -15,12 +15,14 @@ namespace {
 
 // Harbour footprint cells k = (X, Y), (X, Y - 1), (X - 1, Y), (X - 1, Y - 1):
 // which are sea, by direction.
+// clang-format off
 constexpr bool kHarborSea[4][4] = {
     {false, true, false, true},  // BACK_RIGHT
     {true, true, false, false},  // FRONT_RIGHT
     {true, false, true, false},  // FRONT_LEFT
     {false, false, true, true},  // BACK_LEFT
 };
+// clang-format on
 
 std::shared_ptr<ChipModelData> ModelRecord(int32_t id) {
   if (id == -1) return nullptr;
@@ -68,8 +70,7 @@ void Map::SetTopModelId(int32_t mode, const POS& pos, int32_t size, int32_t mode
         const POS b = *c.basePos_;
         const ChipModelData* t = CheckLot(b.X, b.Y) ? GetChip(b).GetTopModel() : nullptr;
         const int32_t ts = t ? t->size_ : 0;
-        const bool resetFloor =
-            t && (t->floorModel_ != -1 || t->IsModelCategory(ChipModelData::CATEGORY::HARBOR));
+        const bool resetFloor = t && (t->floorModel_ != -1 || t->IsModelCategory(ChipModelData::CATEGORY::HARBOR));
         for (int32_t bi = 0; bi <= ts; ++bi) {
           for (int32_t bj = 0; bj <= ts; ++bj) {
             if (CheckLot(b.X - bj, b.Y - bi)) CleanChip(b.X - bj, b.Y - bi, resetFloor);
@@ -172,7 +173,8 @@ void Map::RemoveClearedBuildings(bool addHaveNum) {
       backup->modelData_ = b->modelData_;
       backup->citizenList_ = b->citizenList_;
       backupHouseList_.push_back(std::move(backup));
-      if (static_cast<int32_t>(backupHouseList_.size()) > BACKUP_HOUSE_MAX) backupHouseList_.erase(backupHouseList_.begin());
+      if (static_cast<int32_t>(backupHouseList_.size()) > BACKUP_HOUSE_MAX)
+        backupHouseList_.erase(backupHouseList_.begin());
     }
     for (const String& id : b->workerList_) {
       if (auto c = GetCitizen(id)) c->workBuilding_.reset();
@@ -187,8 +189,8 @@ void Map::RemoveClearedBuildings(bool addHaveNum) {
   std::erase_if(psnger_, [](const std::shared_ptr<Psnger>& p) { return p->delete_; });
 }
 
-void Map::Replace(const POS& newPos, int32_t newSize, int32_t newModelId, int32_t flip, int32_t turn,
-                  const POS& oldPos, int32_t oldSize, bool resetPeriod) {
+void Map::Replace(const POS& newPos, int32_t newSize, int32_t newModelId, int32_t flip, int32_t turn, const POS& oldPos,
+                  int32_t oldSize, bool resetPeriod) {
   SetTopModelId(MODE::REPLACE, oldPos, oldSize, -1, true, 0, 0, nullptr);
   SetTopModelId(MODE::REPLACE, newPos, newSize, newModelId, true, flip, turn, &oldPos);
   if (resetPeriod) {
@@ -208,8 +210,8 @@ void Map::BuildHarbor(const POS& pos, int32_t size, int32_t flip, int32_t turn) 
   (void)size;
   const int32_t d = MapChipBase::GetDirect(flip, turn);
   const ChipModelData* sea = ChipModelData::GetSeaModel();
-  const std::array<std::array<int32_t, 2>, 4> cells = {{{pos.X, pos.Y}, {pos.X, pos.Y - 1}, {pos.X - 1, pos.Y},
-                                                        {pos.X - 1, pos.Y - 1}}};
+  const std::array<std::array<int32_t, 2>, 4> cells = {
+      {{pos.X, pos.Y}, {pos.X, pos.Y - 1}, {pos.X - 1, pos.Y}, {pos.X - 1, pos.Y - 1}}};
   for (size_t k = 0; k < cells.size(); ++k) {
     if (!CheckLot(cells[k][0], cells[k][1])) continue;
     const bool isSea = kHarborSea[d][k] && sea;

@@ -127,9 +127,8 @@ void Map::ArrangeParkDates(const std::vector<std::shared_ptr<Building>>& buildin
       if (std::find(dated.begin(), dated.end(), c->id_) != dated.end()) continue;
       std::shared_ptr<Building> house = GetHouse(c->id_);
       if (!house) continue;
-      const bool near = std::any_of(around.begin(), around.end(), [&](const MapChip* chip) {
-        return house->CheckLot(chip->xi_, chip->yi_);
-      });
+      const bool near = std::any_of(around.begin(), around.end(),
+                                    [&](const MapChip* chip) { return house->CheckLot(chip->xi_, chip->yi_); });
       if (!near || !house->pos_) continue;
       // The way from the house's door to the park.
       const StructPos door = GetFrontPos(house->pos_->X, house->pos_->Y, true);
@@ -198,8 +197,8 @@ void Map::_executeMonthlyEvent() {
     if (b->IsHouse()) {
       b->ExecuteHouseMonthlyEvent();
     } else if (b->IsFacility()) {
-      b->yearlySales_ = static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(b->yearlySales_) - b->GetCost(),
-                                                               -999999999));
+      b->yearlySales_ =
+          static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(b->yearlySales_) - b->GetCost(), -999999999));
     }
   }
   const int32_t total = GetTotalCost();
@@ -232,8 +231,8 @@ void Map::InitWeather() {
   ids.clear();
   if (season && !season->weatherRate_.IsNull()) {
     for (int32_t i = 0; i < season->weatherRate_.Length(); ++i) {
-      const bool allowed = rank && !rank->weatherList_.IsNull() && i < rank->weatherList_.Length() &&
-                           rank->weatherList_[i];
+      const bool allowed =
+          rank && !rank->weatherList_.IsNull() && i < rank->weatherList_.Length() && rank->weatherList_[i];
       if (!allowed) continue;
       weights.push_back(season->weatherRate_[i]);
       ids.push_back(i);
@@ -243,7 +242,8 @@ void Map::InitWeather() {
   const WeatherData* w = pick < 0 ? nullptr : Data::GetInstance().weatherData().TryAt(ids[static_cast<size_t>(pick)]);
   if (!w) {
     // No weather is allowed this month at this rank: the weather stays.
-    stage::util::Log::Info(String::FromUtf8("map: no weather is allowed for month " + std::to_string(app.GetMonth()) + "; the weather stays"));
+    stage::util::Log::Info(String::FromUtf8("map: no weather is allowed for month " + std::to_string(app.GetMonth()) +
+                                            "; the weather stays"));
     if (!weatherData_) ResetWeather();
     return;
   }

@@ -50,11 +50,16 @@ int32_t MapChipBase::GetDirect(int32_t flip, int32_t turn) {
 
 int32_t MapChipBase::GetReverseDirect(int32_t direct) {
   switch (direct) {
-    case DIRECT::BACK_RIGHT: return DIRECT::FRONT_LEFT;
-    case DIRECT::FRONT_RIGHT: return DIRECT::BACK_LEFT;
-    case DIRECT::FRONT_LEFT: return DIRECT::BACK_RIGHT;
-    case DIRECT::BACK_LEFT: return DIRECT::FRONT_RIGHT;
-    default: return 0;
+    case DIRECT::BACK_RIGHT:
+      return DIRECT::FRONT_LEFT;
+    case DIRECT::FRONT_RIGHT:
+      return DIRECT::BACK_LEFT;
+    case DIRECT::FRONT_LEFT:
+      return DIRECT::BACK_RIGHT;
+    case DIRECT::BACK_LEFT:
+      return DIRECT::FRONT_RIGHT;
+    default:
+      return 0;
   }
 }
 

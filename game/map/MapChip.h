@@ -88,11 +88,11 @@ class MapChipBase : public BaseGame {
   }
 };
 
-#define ARDEL_CONSTRUCT_SAVED_FIELDS(X)      \
-  X(public, int32_t, constructLv_, -1)       \
-  X(public, int32_t, constructTime_, 0)      \
+#define ARDEL_CONSTRUCT_SAVED_FIELDS(X)         \
+  X(public, int32_t, constructLv_, -1)          \
+  X(public, int32_t, constructTime_, 0)         \
   X(public, int32_t, constructTimeInterval_, 0) \
-  X(public, int32_t, frame_, 0)              \
+  X(public, int32_t, frame_, 0)                 \
   X(public, int32_t, layer_, 1)
 
 // The construction running on a building's base cell.
@@ -114,7 +114,7 @@ class MapChipConstruct : public BaseGame {
   bool isFinished() const { return constructLv_ >= CONSTRUCT_LV_MAX; }
 };
 
-#define ARDEL_COIN_SAVED_FIELDS(X)                       \
+#define ARDEL_COIN_SAVED_FIELDS(X)                         \
   X(public, std::shared_ptr<Parabola>, parabola_, nullptr) \
   X(public, int32_t, frame_, 0)
 
@@ -179,8 +179,20 @@ class MapChip final : public MapChipBase {
 
   struct EFFECT {
     enum : int32_t {
-      A_0 = 0, A_1 = 1, A_2 = 2, A_3 = 3, A_4 = 4, B_0 = 100, B_1 = 101, A_00_KANSEI = 200, A_00_SECCHI = 201,
-      A_04_LV_UP = 202, B_01_KOUKA_ARI = 203, B_01_KOUKA_BATUGUN = 204, B_01_KOUKA_NASHI = 205, B_01_MINUS = 206,
+      A_0 = 0,
+      A_1 = 1,
+      A_2 = 2,
+      A_3 = 3,
+      A_4 = 4,
+      B_0 = 100,
+      B_1 = 101,
+      A_00_KANSEI = 200,
+      A_00_SECCHI = 201,
+      A_04_LV_UP = 202,
+      B_01_KOUKA_ARI = 203,
+      B_01_KOUKA_BATUGUN = 204,
+      B_01_KOUKA_NASHI = 205,
+      B_01_MINUS = 206,
     };
   };
 

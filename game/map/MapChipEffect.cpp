@@ -25,21 +25,36 @@ int32_t MapChip::GetEffectSebId(int32_t effect) {
 
 int32_t MapChip::GetEffectImg(int32_t effect) {
   switch (effect) {
-    case EFFECT::A_0: return 2;
-    case EFFECT::A_1: return 3;
-    case EFFECT::A_2: return 5;
-    case EFFECT::A_3: return 6;
-    case EFFECT::A_4: return 9;
-    case EFFECT::B_0: return 1;
-    case EFFECT::B_1: return 4;
-    case EFFECT::A_00_KANSEI: return 10;
-    case EFFECT::A_00_SECCHI: return 11;
-    case EFFECT::A_04_LV_UP: return 12;
-    case EFFECT::B_01_KOUKA_ARI: return 13;
-    case EFFECT::B_01_KOUKA_BATUGUN: return 14;
-    case EFFECT::B_01_KOUKA_NASHI: return 15;
-    case EFFECT::B_01_MINUS: return 16;
-    default: return -1;
+    case EFFECT::A_0:
+      return 2;
+    case EFFECT::A_1:
+      return 3;
+    case EFFECT::A_2:
+      return 5;
+    case EFFECT::A_3:
+      return 6;
+    case EFFECT::A_4:
+      return 9;
+    case EFFECT::B_0:
+      return 1;
+    case EFFECT::B_1:
+      return 4;
+    case EFFECT::A_00_KANSEI:
+      return 10;
+    case EFFECT::A_00_SECCHI:
+      return 11;
+    case EFFECT::A_04_LV_UP:
+      return 12;
+    case EFFECT::B_01_KOUKA_ARI:
+      return 13;
+    case EFFECT::B_01_KOUKA_BATUGUN:
+      return 14;
+    case EFFECT::B_01_KOUKA_NASHI:
+      return 15;
+    case EFFECT::B_01_MINUS:
+      return 16;
+    default:
+      return -1;
   }
 }
 

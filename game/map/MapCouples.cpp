@@ -35,9 +35,8 @@ std::vector<Map::Couple> Map::GetCoupleList() const {
     auto partner = GetCitizen(entry->citizenId_);
     if (!partner) continue;
     // Two men engaged to each other come once, at the first of them.
-    const bool listed = std::any_of(couples.begin(), couples.end(), [&](const Couple& c) {
-      return c.first == partner && c.second == man;
-    });
+    const bool listed = std::any_of(couples.begin(), couples.end(),
+                                    [&](const Couple& c) { return c.first == partner && c.second == man; });
     if (!listed) couples.emplace_back(man, std::move(partner));
   }
   return couples;

@@ -11,13 +11,13 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/runtime/Log.h"
+#include "game/data/Data.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
-#include "game/state/AppDraw.h"
-#include "game/data/Data.h"
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
 
 namespace ardel::game {
 
@@ -112,7 +112,8 @@ void Map::Draw(Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int3
         // asleep (an empty house is asleep too), and dimmed with the rest of
         // the town outside the focused cells.
         const auto house = GetBuildingAt(xi, yi);
-        const bool off = house == nullptr || (!house->IsEmpty() && house->IsAbsence()) || house->IsEveryoneSleeping(*this);
+        const bool off =
+            house == nullptr || (!house->IsEmpty() && house->IsAbsence()) || house->IsEveryoneSleeping(*this);
         const bool dimmed = off || (isDark && drawTownState_ == DRAW_STATE_FOCUS);
         if (render) g.PushRenderMode(1, 127, 128);
         if (dimmed) g.PushBlendMode(Graphics::BLEND_LIGHT, 255, 255, 255, 200);
@@ -207,9 +208,8 @@ std::optional<POS> Map::GetPosition(int32_t posX, int32_t posY, int32_t index, i
     const auto end = logged.begin() + static_cast<std::ptrdiff_t>(loggedCount);
     if (loggedCount < logged.size() && std::find(logged.begin(), end, key) == end) {
       logged[loggedCount++] = key;
-      stage::util::Log::Info(u"[ERR] POSITION ERROR_MODELID_" + FormatInt(model->id_) + u"_SEB_" +
-                             FormatInt(sebId) + u"_FRAME_" + FormatInt(model->frame_) + u"_LAYER_" +
-                             FormatInt(index + layer));
+      stage::util::Log::Info(u"[ERR] POSITION ERROR_MODELID_" + FormatInt(model->id_) + u"_SEB_" + FormatInt(sebId) +
+                             u"_FRAME_" + FormatInt(model->frame_) + u"_LAYER_" + FormatInt(index + layer));
     }
     return std::nullopt;
   }

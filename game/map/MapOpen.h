@@ -9,7 +9,7 @@ class Map;
 class MapBuilding;
 
 class MapOpen {
-public:
+ public:
   MapOpen() = delete;
 
   // A facility first receives the growth targets its type has reached.
@@ -18,7 +18,7 @@ public:
   // complete hands over the item (its reward screen of one, the
   // development cleared). True when a crop or an item was taken: the
   // building's own screen does not open then.
-  static bool TakeOnTap(const Map &map, MapBuilding &building);
+  static bool TakeOnTap(const Map& map, MapBuilding& building);
 };
 
-} // namespace ardel::game
+}  // namespace ardel::game

@@ -390,7 +390,8 @@ void Map::LeaveCitizen(Citizen& citizen) {
   const auto dropFriend = [&](Citizen& other) {
     if (&other == &citizen) return;
     if (married && other.id_ == partnerId) return;
-    std::erase_if(other.friendList_, [&](const std::shared_ptr<Citizen::Friend>& f) { return f && f->citizenId_ == id; });
+    std::erase_if(other.friendList_,
+                  [&](const std::shared_ptr<Citizen::Friend>& f) { return f && f->citizenId_ == id; });
   };
   for (const auto& b : buildingList_) {
     for (const auto& c : b->citizenList_) dropFriend(*c);
@@ -419,9 +420,10 @@ void Map::LeaveHouse(Building& house, const String& citizenId) {
   int32_t fit = -1;
   for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
     if (!d || !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE)) continue;
-    const int32_t f = !house.modelData_ ? 0 : d->rebuildingModelId_ == house.modelData_->id_ ? 2
-                                          : d->size_ == house.modelData_->size_                ? 1
-                                                                                               : 0;
+    const int32_t f = !house.modelData_                                ? 0
+                      : d->rebuildingModelId_ == house.modelData_->id_ ? 2
+                      : d->size_ == house.modelData_->size_            ? 1
+                                                                       : 0;
     if (f > fit) empty = d.get(), fit = f;
   }
   if (empty && house.pos_ && house.modelData_ && CheckLot(house.pos_->X, house.pos_->Y)) {
@@ -508,9 +510,7 @@ void Map::AllCitizenGenderGreeting(int32_t max) {
 
 // ---- Transport buildings ----
 
-int32_t MapBuilding::GetTouristAddTime() {
-  return Define::BUILDING_TOURIST_ADD_TIME[Map::IsFever() ? 1 : 0];
-}
+int32_t MapBuilding::GetTouristAddTime() { return Define::BUILDING_TOURIST_ADD_TIME[Map::IsFever() ? 1 : 0]; }
 
 bool MapBuilding::IsSpawnTime() const {
   if (!modelData_ || modelData_->spawnMonth_.IsNull() || modelData_->spawnTime_.IsNull()) return false;

@@ -152,11 +152,20 @@ bool Map::IsPossibleRebuilding(const Building& building, const RebuildingData& d
         value = m ? m->GetLevel() : 0;
         break;
       }
-      case RebuildingData::COND_ID::CITIZEN_MONEY: value = b.citizenMoney_; break;
-      case RebuildingData::COND_ID::COMFORTABLE_LIVING: value = b.GetBonus(ChipModel::BONUS::COMFORTABLE_LIVING); break;
-      case RebuildingData::COND_ID::POPULAR: value = b.GetBonus(ChipModel::BONUS::POPULAR); break;
-      case RebuildingData::COND_ID::LAND_PRICE: value = b.GetBonus(ChipModel::BONUS::LAND_PRICE); break;
-      default: break;
+      case RebuildingData::COND_ID::CITIZEN_MONEY:
+        value = b.citizenMoney_;
+        break;
+      case RebuildingData::COND_ID::COMFORTABLE_LIVING:
+        value = b.GetBonus(ChipModel::BONUS::COMFORTABLE_LIVING);
+        break;
+      case RebuildingData::COND_ID::POPULAR:
+        value = b.GetBonus(ChipModel::BONUS::POPULAR);
+        break;
+      case RebuildingData::COND_ID::LAND_PRICE:
+        value = b.GetBonus(ChipModel::BONUS::LAND_PRICE);
+        break;
+      default:
+        break;
     }
     if (value < need) return false;
   }

@@ -31,8 +31,7 @@ constexpr int32_t NEW = 0, LOAD = 1, SAVE = 2, FINAL_LOAD = 3, FINAL_SAVE = 4;
 // sorts by record id (objects without a record last); only when the list is
 // shorter than the table.
 template <class T, class R, class Make>
-void Merge(std::vector<std::shared_ptr<T>>& list, const MasterTable<R>& table, const char16_t* debugText,
-           Make make) {
+void Merge(std::vector<std::shared_ptr<T>>& list, const MasterTable<R>& table, const char16_t* debugText, Make make) {
   if (static_cast<int32_t>(list.size()) >= table.Length()) return;
   if (stage::Config::PRINT) stage::util::Log::Print(String(debugText));
   for (const auto& rec : table.Slots()) {
@@ -161,7 +160,8 @@ class MapSavePasses final : public SavePassServices {
     }
     for (const auto& r : app.rebuildingList_) {
       if (!r || !r->data_) continue;
-      if (const Rebuilding* e = EntryOf(from->rebuildings, r->data_->id_)) r->isPossibleViewCond_ = e->isPossibleViewCond_;
+      if (const Rebuilding* e = EntryOf(from->rebuildings, r->data_->id_))
+        r->isPossibleViewCond_ = e->isPossibleViewCond_;
     }
   }
 

@@ -215,7 +215,8 @@ void Map::CheckWedding(Building& hall) {
   std::shared_ptr<Citizen> partner = services.GetMarryPartner(*a);
   if (!partner || !GetCitizen(partner->id_) || services.IsMarried(*partner)) return;
   services.StartMarryEvent(*a, *partner);
-  PopUp::Add(PopUpData::ID::START_WEDDING, a->familyName_ + a->lastName_ + u"\t" + partner->familyName_ + partner->lastName_,
+  PopUp::Add(PopUpData::ID::START_WEDDING,
+             a->familyName_ + a->lastName_ + u"\t" + partner->familyName_ + partner->lastName_,
              Refs({a.get(), partner.get()}), false, false);
   hall.AddReserveQueue(a->id_, CitizenData::TYPE::CITIZEN);
   hall.AddReserveQueue(partner->id_, CitizenData::TYPE::CITIZEN);
@@ -227,11 +228,20 @@ void Map::AddShip(Building& harbor) {
   POS cell = base;
   int32_t facing = -1;
   switch (d) {
-    case 0: cell = POS(base.X, base.Y - 1), facing = 3; break;
-    case 1: facing = 1; break;
-    case 2: facing = 0; break;
-    case 3: cell = POS(base.X - 1, base.Y), facing = 2; break;
-    default: break;
+    case 0:
+      cell = POS(base.X, base.Y - 1), facing = 3;
+      break;
+    case 1:
+      facing = 1;
+      break;
+    case 2:
+      facing = 0;
+      break;
+    case 3:
+      cell = POS(base.X - 1, base.Y), facing = 2;
+      break;
+    default:
+      break;
   }
   if (!CheckLot(cell.X, cell.Y)) return;
   harbor.ship_ = Service<MapServices>::Get()->NewShip(*this, cell, facing);

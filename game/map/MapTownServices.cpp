@@ -68,11 +68,12 @@ void MapTownServices::AllCitizenGenderGreeting(int32_t count) { Map::AllCitizenG
 
 int32_t MapTownServices::ApplicantGroupCount() { return Map::GetPreCitizenNumOnEmptyHouse(); }
 
-int32_t MapTownServices::BuildingCount() { return CountListedBuildings([](const Map::Building&) { return true; }); }
+int32_t MapTownServices::BuildingCount() {
+  return CountListedBuildings([](const Map::Building&) { return true; });
+}
 
 int32_t MapTownServices::BuildingCountOfType(int32_t chipModelId) {
-  return CountListedBuildings(
-      [&](const Map::Building& b) { return b.modelData_ && b.modelData_->id_ == chipModelId; });
+  return CountListedBuildings([&](const Map::Building& b) { return b.modelData_ && b.modelData_->id_ == chipModelId; });
 }
 
 int32_t MapTownServices::FacilityCount() {

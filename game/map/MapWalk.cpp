@@ -112,10 +112,14 @@ Map::FrontPosCells::FrontPosCells(const Map& map, const MapChip& chip, const Chi
 StructPos Map::FrontPosCells::At(int32_t i) const {
   const int32_t s = size_, X = chip_->xi_, Y = chip_->yi_;
   switch (direct_) {
-    case MapChipBase::DIRECT::BACK_LEFT: return {X - s - 1, Y - i};
-    case MapChipBase::DIRECT::FRONT_RIGHT: return {X + 1, Y - i};
-    case MapChipBase::DIRECT::BACK_RIGHT: return {X - i, Y - s - 1};
-    default: return {X - i, Y + 1};
+    case MapChipBase::DIRECT::BACK_LEFT:
+      return {X - s - 1, Y - i};
+    case MapChipBase::DIRECT::FRONT_RIGHT:
+      return {X + 1, Y - i};
+    case MapChipBase::DIRECT::BACK_RIGHT:
+      return {X - i, Y - s - 1};
+    default:
+      return {X - i, Y + 1};
   }
 }
 
@@ -171,7 +175,8 @@ bool Map::HasWay(const Building& building) const {
   if (building.modelData_ && building.modelData_->isModelType(ChipModelData::TYPE::SLOPE)) {
     const DirectWalkable& r = IsDirectWalkable(c.xi_, c.yi_);
     const int32_t d = c.GetDirect();
-    if (d == MapChipBase::DIRECT::FRONT_LEFT || d == MapChipBase::DIRECT::BACK_RIGHT) return r.FRONT_LEFT || r.BACK_RIGHT;
+    if (d == MapChipBase::DIRECT::FRONT_LEFT || d == MapChipBase::DIRECT::BACK_RIGHT)
+      return r.FRONT_LEFT || r.BACK_RIGHT;
     return r.FRONT_RIGHT || r.BACK_LEFT;
   }
   return !c.frontPosList_.empty();

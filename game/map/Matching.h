@@ -13,8 +13,8 @@ namespace ardel::game {
 
 class LoopLists;
 
-#define ARDEL_MATCHING_SAVED_FIELDS(X)                          \
-  X(public, std::shared_ptr<MatchingData>, data_, nullptr)      \
+#define ARDEL_MATCHING_SAVED_FIELDS(X)                     \
+  X(public, std::shared_ptr<MatchingData>, data_, nullptr) \
   X(public, bool, isComplete_, false)
 
 class Matching : public BaseGame {

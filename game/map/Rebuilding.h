@@ -14,10 +14,10 @@
 
 namespace ardel::game {
 
-#define ARDEL_REBUILDING_SAVED_FIELDS(X)                        \
-  X(public, std::shared_ptr<RebuildingData>, data_, nullptr)    \
-  X(public, bool, dummy_, false)                                \
-  X(public, bool, isPossibleViewCond_, false)                   \
+#define ARDEL_REBUILDING_SAVED_FIELDS(X)                     \
+  X(public, std::shared_ptr<RebuildingData>, data_, nullptr) \
+  X(public, bool, dummy_, false)                             \
+  X(public, bool, isPossibleViewCond_, false)                \
   X(public, int32_t, rebuildCount_, 0)
 
 class Rebuilding : public BaseGame {
@@ -45,9 +45,9 @@ class Rebuilding : public BaseGame {
   static void InitList();
 };
 
-#define ARDEL_TREASURE_SAVED_FIELDS(X)                          \
-  X(public, std::shared_ptr<ItemData>, itemData_, nullptr)      \
-  X(public, int32_t, num_, 0)                                   \
+#define ARDEL_TREASURE_SAVED_FIELDS(X)                     \
+  X(public, std::shared_ptr<ItemData>, itemData_, nullptr) \
+  X(public, int32_t, num_, 0)                              \
   X(public, std::shared_ptr<ChipModelData>, modelData_, nullptr)
 
 class Treasure : public BaseGame {

@@ -151,8 +151,8 @@ bool WalkerGrid::Answers(const ArenaList<std::shared_ptr<Psnger>>& walkers) cons
   return walkers.front().get() == recorded_.front() && walkers[recorded_.size() - 1].get() == recorded_.back();
 }
 
-const std::vector<int32_t>& WalkerGrid::Near(const ArenaList<std::shared_ptr<Psnger>>& walkers, int32_t x,
-                                             int32_t y, int32_t reach) const {
+const std::vector<int32_t>& WalkerGrid::Near(const ArenaList<std::shared_ptr<Psnger>>& walkers, int32_t x, int32_t y,
+                                             int32_t reach) const {
   std::vector<int32_t>& out = near_;
   out.clear();
   const int32_t a = CellOf(x - reach, y - reach), b = CellOf(x + reach, y + reach);

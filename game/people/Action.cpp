@@ -473,8 +473,8 @@ void Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance, const 
 }
 
 std::optional<Action::ROUTE> Action::GetRouteList(Psnger& p, int32_t routeSort,
-                                                  const std::vector<std::shared_ptr<MapBuilding>>& buildings,
-                                                  int32_t x, int32_t y, bool isPossibleSky, const HobbyData* hobby) {
+                                                  const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t x,
+                                                  int32_t y, bool isPossibleSky, const HobbyData* hobby) {
   if (!p.map_ || buildings.empty()) return std::nullopt;
   const int32_t n = static_cast<int32_t>(buildings.size());
   KeptLists<OrderLists> kept;
@@ -503,9 +503,7 @@ std::optional<Action::ROUTE> Action::GetRouteList(Psnger& p, int32_t routeSort,
   if (routeSort == ROUTE_SORT::DISTANCE) {
     // Nearest first; equal distances keep the list's order.
     const POS from = p.GetCrntPos();
-    const auto distance = [&](int32_t k) {
-      return MapBase::GetDistance(from.X, from.Y, at(k).pos_->X, at(k).pos_->Y);
-    };
+    const auto distance = [&](int32_t k) { return MapBase::GetDistance(from.X, from.Y, at(k).pos_->X, at(k).pos_->Y); };
     for (size_t i = 1; i < order.size(); ++i) {
       const int32_t k = order[i];
       size_t j = i;

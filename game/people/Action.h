@@ -62,11 +62,10 @@ class Action {
                                         int32_t vehicleCategory, bool checkConstruct);
   // A vehicle product of the resident that reaches `distance`; none for a
   // visitor or a road trip of at most 5 cells.
-  static std::shared_ptr<ProductData> GetProductVehicleData(const Psnger& p, const Citizen* citizen,
-                                                            int32_t distance, int32_t vehicleCategory);
+  static std::shared_ptr<ProductData> GetProductVehicleData(const Psnger& p, const Citizen* citizen, int32_t distance,
+                                                            int32_t vehicleCategory);
   // The door cell beside (x, y) for the building cell `pos`.
-  static std::optional<POS> GetBuildingPos(const Map& map, const POS* pos, int32_t x, int32_t y,
-                                           bool checkConstruct);
+  static std::optional<POS> GetBuildingPos(const Map& map, const POS* pos, int32_t x, int32_t y, bool checkConstruct);
   static void InitGoal(Psnger& p, std::shared_ptr<MapBuilding> building, int32_t x, int32_t y, int32_t action,
                        int32_t stayTime);
   // Gives the lists an action choice keeps room for `buildings` entries

@@ -33,8 +33,8 @@ void StaffFriendship(Psnger& p, MapBuilding& b) {
     const int32_t d = Friendship::GetAddFriendship(*worker);
     Friendship::AddFriendship(*r, worker->id_, d);
     const int32_t head = (f->data_ ? f->data_->id_ : 0) * 100 + worker->age_;
-    p.AddScript(WID::VIEW_POP_UP, {kNakayoshi, 0, 0, kStaffPopUpFrames, head,
-                                                       Friendship::GetHeartGaugeImgId(*f, *r), f->friendship_, d});
+    p.AddScript(WID::VIEW_POP_UP,
+                {kNakayoshi, 0, 0, kStaffPopUpFrames, head, Friendship::GetHeartGaugeImgId(*f, *r), f->friendship_, d});
     p.AddScript(WID::WAIT, kStaffPopUpFrames);
   }
 }

@@ -1,9 +1,9 @@
 // The birds' flight.
 #include "game/people/BirdFlight.h"
 
-#include "game/data/LibRandom.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
+#include "game/data/LibRandom.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
@@ -18,17 +18,27 @@ namespace ardel::game {
 void BirdFlight::Init(Bird& bird, Map& map) {
   bird.map_ = &map;
   if (bird.IMG_ID_LIST.empty()) bird.IMG_ID_LIST.assign(Bird::IMAGE_IDS.begin(), Bird::IMAGE_IDS.end());
-  bird.imgId_ = bird.IMG_ID_LIST.empty() ? -1 : bird.IMG_ID_LIST[static_cast<size_t>(
-                                                        LibRandom::Random(static_cast<int32_t>(bird.IMG_ID_LIST.size())))];
+  bird.imgId_ =
+      bird.IMG_ID_LIST.empty()
+          ? -1
+          : bird.IMG_ID_LIST[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(bird.IMG_ID_LIST.size())))];
   bird.seCount_ = LibRandom::Random(100) <= 19 ? 0 : -1;
   bird.dir_ = LibRandom::Random(4);
   const int32_t w = map.GetWidthNum(), h = map.GetHeightNum();
   POS start, target;
   switch (bird.dir_) {
-    case 0: start = POS(LibRandom::Random(w), 0), target = POS(start.X, h - 1); break;
-    case 1: start = POS(0, LibRandom::Random(h)), target = POS(w - 1, start.Y); break;
-    case 2: start = POS(LibRandom::Random(w), h - 1), target = POS(start.X, 0); break;
-    default: start = POS(w - 1, LibRandom::Random(h)), target = POS(0, start.Y); break;
+    case 0:
+      start = POS(LibRandom::Random(w), 0), target = POS(start.X, h - 1);
+      break;
+    case 1:
+      start = POS(0, LibRandom::Random(h)), target = POS(w - 1, start.Y);
+      break;
+    case 2:
+      start = POS(LibRandom::Random(w), h - 1), target = POS(start.X, 0);
+      break;
+    default:
+      start = POS(w - 1, LibRandom::Random(h)), target = POS(0, start.Y);
+      break;
   }
   // The bird flies to the target cell's centre, where a mover placed there would stand.
   const MapChip& end = map.GetChip(target);

@@ -178,14 +178,14 @@ void Friendship::ExecutePropose(stage::form::FormBase* form, Citizen& c, const S
   if (!mine || !partner) return;
   const int32_t rate = GetProposeSuccessRate(c, *mine);
   const String selfId = c.id_;
-  PeopleScreenServices::Get()->PushProposeTop(
-      form, c, *partner, rate, [selfId, friendId, callback = std::move(callback)](int32_t result) {
-        if (result == RESULT::NONE) return;
-        if (callback) callback();
-        auto self = Map::GetCitizen(selfId);
-        auto other = Map::GetCitizen(friendId);
-        if (self && other) ApplyProposeResult(*self, *other, result);
-      });
+  PeopleScreenServices::Get()->PushProposeTop(form, c, *partner, rate,
+                                              [selfId, friendId, callback = std::move(callback)](int32_t result) {
+                                                if (result == RESULT::NONE) return;
+                                                if (callback) callback();
+                                                auto self = Map::GetCitizen(selfId);
+                                                auto other = Map::GetCitizen(friendId);
+                                                if (self && other) ApplyProposeResult(*self, *other, result);
+                                              });
 }
 
 void Friendship::ApplyProposeResult(Citizen& c, Citizen& partner, int32_t result) {

@@ -23,8 +23,8 @@ class Friendship {
   Friendship() = delete;
 
   static constexpr int32_t PROPOSE_RATE = 100, PROPOSE_THRESHOLD = 40, PROPOSE_MANUAL_THRESHOLD = 20,
-                           PROPOSE_FAILED_DOWN_FRIENDSHIP = -10, PROPOSE_WAIT_PERIOD = 3,
-                           PARTNER_PERIOD_MARRIED = 2, PROPOSE_POPUP_FRIENDSHIP = 20;
+                           PROPOSE_FAILED_DOWN_FRIENDSHIP = -10, PROPOSE_WAIT_PERIOD = 3, PARTNER_PERIOD_MARRIED = 2,
+                           PROPOSE_POPUP_FRIENDSHIP = 20;
   // The heart gauge of a friend entry: the partner, family or the same
   // gender, a possible romance.
   static constexpr int32_t HEART_PARTNER = 16, HEART_ROMANCE = 17, HEART_FAMILY = 18;
@@ -103,8 +103,8 @@ class Friendship {
 
   // ---- Family ----
   static void AddGeneration(Citizen& c, const Citizen& relative, int32_t generationType);
-  static void AddGeneration(Citizen& c, const String& name, std::shared_ptr<CitizenData> data,
-                            int32_t generationType, const String& citizenId);
+  static void AddGeneration(Citizen& c, const String& name, std::shared_ptr<CitizenData> data, int32_t generationType,
+                            const String& citizenId);
   static void UpdateGeneration(Citizen& c);
   static bool IsFamily(const Citizen& c, const Citizen& other);
 };

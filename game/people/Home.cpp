@@ -28,8 +28,8 @@
 #include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/state/AppData.h"
-#include "game/state/Records.h"
 #include "game/state/Fever.h"
+#include "game/state/Records.h"
 #include "game/state/TownRevitalization.h"
 
 namespace ardel::game {
@@ -76,7 +76,7 @@ void Home_PutOnHouse(Psnger& p, const MapBuilding& h) {
 }
 
 // The walker's spot in the house, on the house's cell.
-void Home_InitCitizenHousePos(Psnger &p, const MapBuilding &h) {
+void Home_InitCitizenHousePos(Psnger& p, const MapBuilding& h) {
   Home_PutOnHouse(p, h);
   HomeMotion::InitCitizenHousePos(p, h);
 }
@@ -90,19 +90,26 @@ int32_t Home_IconFukidashi(int32_t icon) {
   using I = Human::ICON;
   using F = FukidashiData::ID;
   switch (icon) {
-    case I::NO_MONEY: return F::NoMoney;
-    case I::BORING: return F::StayHome;
-    case I::NO_JOB: return F::NoJob;
-    case I::BAD_CONDITION: return F::Sick;
-    case I::PROPOSE: return F::WantPropose;
-    case I::TIRED: return F::Tired;
-    default: return F::NONE;
+    case I::NO_MONEY:
+      return F::NoMoney;
+    case I::BORING:
+      return F::StayHome;
+    case I::NO_JOB:
+      return F::NoJob;
+    case I::BAD_CONDITION:
+      return F::Sick;
+    case I::PROPOSE:
+      return F::WantPropose;
+    case I::TIRED:
+      return F::Tired;
+    default:
+      return F::NONE;
   }
 }
 
 int32_t Home_HomeRestFrame() {
   return AppData::GetInstance().IsTimeZone(HomeTZ::NIGHT) ? Define::CITIZEN_NIGHT_HOUSE_REST_FRAME
-                                                       : Define::CITIZEN_HOUSE_REST_FRAME;
+                                                          : Define::CITIZEN_HOUSE_REST_FRAME;
 }
 
 // A pop-up over the walker, with its sound and its own set-up.
@@ -155,15 +162,32 @@ void Home_AddSaveCount(int32_t index) {
 bool Home::Run(Psnger& p, int32_t id, bool& repeat) {
   repeat = false;
   switch (id) {
-    case HomeID::GO_TO_HOME: Script_GoToHome(p); return true;
-    case HomeID::INTO_HOUSE: Script_IntoHouse(p); return true;
-    case HomeID::ARRIVE_HOUSE: Script_ArriveHouse(p); return true;
-    case HomeID::LOST: Script_Lost(p); return true;
-    case HomeID::WAPP_TO_HOUSE: Script_WappToHouse(p); return true;
-    case HomeID::STAY_HOME: repeat = Script_StayHome(p); return true;
-    case HomeID::EXIT_HOUSE: Script_ExitHouse(p); return true;
-    case HomeID::GO_OUT_HOUSE: repeat = Script_GoOutHouse(p); return true;
-    default: return false;
+    case HomeID::GO_TO_HOME:
+      Script_GoToHome(p);
+      return true;
+    case HomeID::INTO_HOUSE:
+      Script_IntoHouse(p);
+      return true;
+    case HomeID::ARRIVE_HOUSE:
+      Script_ArriveHouse(p);
+      return true;
+    case HomeID::LOST:
+      Script_Lost(p);
+      return true;
+    case HomeID::WAPP_TO_HOUSE:
+      Script_WappToHouse(p);
+      return true;
+    case HomeID::STAY_HOME:
+      repeat = Script_StayHome(p);
+      return true;
+    case HomeID::EXIT_HOUSE:
+      Script_ExitHouse(p);
+      return true;
+    case HomeID::GO_OUT_HOUSE:
+      repeat = Script_GoOutHouse(p);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -218,9 +242,9 @@ void Home::Script_GoToHome(Psnger& p) {
     }
     const auto flies = [&]() { return Walker::isVehicleCategory(p, VehicleData::CATEGORY::SKY); };
     if (!flies() && !Mover::SetGoal(p, front.X, front.Y, true)) {
-      p.productVehicleData_ = p.type_ == TYPE::CITIZEN ? Action::GetProductVehicleData(p, citizen.get(), d,
-                                                                                        VehicleData::CATEGORY::SKY)
-                                                       : nullptr;
+      p.productVehicleData_ = p.type_ == TYPE::CITIZEN
+                                  ? Action::GetProductVehicleData(p, citizen.get(), d, VehicleData::CATEGORY::SKY)
+                                  : nullptr;
       if (!p.hasVehicle()) {
         p.AddScript(HomeID::LOST, 0);
         return;
@@ -539,7 +563,8 @@ bool Home::Script_StayHome(Psnger& p) {
       r->isChargeHappiness_ = true;
     }
     if (!p.popUpList_.empty()) return true;
-    Mover::SetFukidashi(p, FukidashiData::ID::Sleep, Action::GetFukidashiRate(kHomeRateAsleep), 20, Creature::FUKI_BLUE);
+    Mover::SetFukidashi(p, FukidashiData::ID::Sleep, Action::GetFukidashiRate(kHomeRateAsleep), 20,
+                        Creature::FUKI_BLUE);
     return true;
   }
   const int32_t rate = Action::GetFukidashiRate(kHomeRateAtHome);
@@ -610,8 +635,7 @@ bool Home::Script_GoOutHouse(Psnger& p) {
         house->RemoveStaying(baby->id_);
       }
       if (house->pet_ && !Service<MapServices>::Get()->IsPetHidden(*house->pet_)) {
-        const bool always =
-            TownRevitalization::GetTownRevitalizationValue(EnumData::TownRevitalizationGroup::Pet) != 0;
+        const bool always = TownRevitalization::GetTownRevitalizationValue(EnumData::TownRevitalizationGroup::Pet) != 0;
         if (always || LibRandom::Random(100) < kHomePetRate) {
           // The house's pet fades out while it walks along.
           house->pet_->Hide(false);

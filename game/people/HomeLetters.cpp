@@ -46,7 +46,8 @@ bool Home::ReadLetter(Psnger& p, Citizen& r, MapBuilding& house) {
   Mover::StartMotionWait(p);
   p.restFrame_ = kLetterRest + 2 * f;
   auto& letters = house.letterList_;
-  const auto it = std::find_if(letters.begin(), letters.end(), [&](const auto& l) { return l && IsAddressedTo(*l, r.id_); });
+  const auto it =
+      std::find_if(letters.begin(), letters.end(), [&](const auto& l) { return l && IsAddressedTo(*l, r.id_); });
   if (it == letters.end()) return true;
   const String from = (*it)->fromCitizenId_;
   // A letter from someone who is no friend (or no longer in town) is only used up.
@@ -60,7 +61,8 @@ bool Home::ReadLetter(Psnger& p, Citizen& r, MapBuilding& house) {
     const int32_t head = (sender->data_ ? sender->data_->id_ : 0) * 100 + sender->age_;
     AddPopUp(p, WalkerPopUp::TYPE::NAKAYOSHI, kLetterGainFrames, head, fr ? Friendship::GetHeartGaugeImgId(*fr, r) : -1,
              fr ? fr->friendship_ : 0, d);
-    Resident::AddDiary(r, CitizenDiaryData::ID::RCV_LETTER, Define::CITIZEN_HAPPINESS[0], sender->data_, sender->age_, Resident::GetName(*sender));
+    Resident::AddDiary(r, CitizenDiaryData::ID::RCV_LETTER, Define::CITIZEN_HAPPINESS[0], sender->data_, sender->age_,
+                       Resident::GetName(*sender));
   }
   letters.erase(it);
   return true;

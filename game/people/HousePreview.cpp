@@ -43,10 +43,17 @@ void PreviewFreeQueue(MapBuilding& house, const Psnger& p) {
 bool HousePreview::Run(Psnger& p, int32_t id, bool& repeat) {
   repeat = false;
   switch (id) {
-    case PreviewID::PREVIEW_HOUSE: repeat = Script_PreviewHouse(p); return true;
-    case PreviewID::FINISH_PREVIEW: Script_FinishPreview(p); return true;
-    case PreviewID::WAIT_PREVIEW: repeat = Script_WaitPreview(p); return true;
-    default: return false;
+    case PreviewID::PREVIEW_HOUSE:
+      repeat = Script_PreviewHouse(p);
+      return true;
+    case PreviewID::FINISH_PREVIEW:
+      Script_FinishPreview(p);
+      return true;
+    case PreviewID::WAIT_PREVIEW:
+      repeat = Script_WaitPreview(p);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -101,7 +108,7 @@ bool HousePreview::Script_PreviewHouse(Psnger& p) {
   }
   const int32_t shown = needLand <= 0 ? cf : cf + lp;
   p.AddScript(PreviewID::VIEW_POP_UP, {WalkerPopUp::TYPE::HOUSE_PREVIEW_GAUGE, 0, 0, kPreviewGaugeFrames, shown,
-                                                    needLand + needComfort, -1, -1});
+                                       needLand + needComfort, -1, -1});
   p.AddScript(PreviewID::WAIT, kPreviewGaugeFrames);
   p.AddScript(PreviewID::START_MOTION, {MotionData::ID::FEELING_DOWN, 1});
   p.AddScript(PreviewID::START_MOTION, {MotionData::ID::WAIT, 0});

@@ -97,27 +97,28 @@ int32_t HumanDraw::PartPicture(const CitizenData* record, int32_t imgPart, int32
   if (age == CitizenData::AGE::BABY) {
     own = CitizenData::BABY_IMG_ID;
   } else if (record != nullptr) {
-    own = At(age == CitizenData::AGE::CHILD ? record->childImgId_
+    own = At(age == CitizenData::AGE::CHILD  ? record->childImgId_
              : age == CitizenData::AGE::AGED ? record->agedImgId_
                                              : record->adultImgId_,
              imgPart);
   }
   if (dress != nullptr && age != CitizenData::AGE::BABY) {
     const bool woman = record != nullptr && record->gender_ == CitizenData::GENDER::WOMAN;
-    const Array<int32_t>& list = imgPart == CitizenData::IMG_ID_PARTS::BODY
-                                     ? (woman ? dress->wBodyImgIdList_ : dress->bodyImgIdList_)
-                                 : imgPart == CitizenData::IMG_ID_PARTS::ARM
-                                     ? (woman ? dress->wArmImgIdList_ : dress->armImgIdList_)
-                                     : (woman ? dress->wHeadImgIdList_ : dress->headImgIdList_);
+    const Array<int32_t>& list =
+        imgPart == CitizenData::IMG_ID_PARTS::BODY  ? (woman ? dress->wBodyImgIdList_ : dress->bodyImgIdList_)
+        : imgPart == CitizenData::IMG_ID_PARTS::ARM ? (woman ? dress->wArmImgIdList_ : dress->armImgIdList_)
+                                                    : (woman ? dress->wHeadImgIdList_ : dress->headImgIdList_);
     if (const int32_t r = At(list, std::clamp(age - 1, 0, 2)); r != -1) own = r;
   }
   return own;
 }
 
 int32_t HumanDraw::UnidentifiedPicture(int32_t imgPart, bool special) {
-  return imgPart == CitizenData::IMG_ID_PARTS::BODY  ? (special ? RESHUMAN_IMG::NOTFOUND_BODY_01 : RESHUMAN_IMG::NOTFOUND_BODY_00)
-         : imgPart == CitizenData::IMG_ID_PARTS::ARM ? (special ? RESHUMAN_IMG::NOTFOUND_HAND_01 : RESHUMAN_IMG::NOTFOUND_HAND_00)
-                                                     : (special ? RESHUMAN_IMG::NOTFOUND_FACE_01 : RESHUMAN_IMG::NOTFOUND_FACE_00);
+  return imgPart == CitizenData::IMG_ID_PARTS::BODY
+             ? (special ? RESHUMAN_IMG::NOTFOUND_BODY_01 : RESHUMAN_IMG::NOTFOUND_BODY_00)
+         : imgPart == CitizenData::IMG_ID_PARTS::ARM
+             ? (special ? RESHUMAN_IMG::NOTFOUND_HAND_01 : RESHUMAN_IMG::NOTFOUND_HAND_00)
+             : (special ? RESHUMAN_IMG::NOTFOUND_FACE_01 : RESHUMAN_IMG::NOTFOUND_FACE_00);
 }
 
 void HumanDraw::BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citizenDataId, const MotionData& motion,
@@ -145,7 +146,8 @@ void HumanDraw::BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citi
       img = notFound ? UnidentifiedPicture(imgPart, special) : PartPicture(record, imgPart, age, dress);
     }
     if (layer == motion.replaceLayer_) {
-      const ProductData* p = motion.replaceProductDataId_ != -1 ? ProductData::FindData(motion.replaceProductDataId_) : product;
+      const ProductData* p =
+          motion.replaceProductDataId_ != -1 ? ProductData::FindData(motion.replaceProductDataId_) : product;
       if (p != nullptr && (p->type_ == ProductData::TYPE::PET || p->type_ == ProductData::TYPE::FOOD ||
                            p->type_ == ProductData::TYPE::GOODS)) {
         img = p->imgId_;
@@ -191,9 +193,9 @@ void HumanDraw::ReadyFigurePictures(int32_t citizenDataId, int32_t age, const To
 
 void HumanDraw::ReadyCarriedPictures() {
   const auto pack = HumanPack();
-  for (const int32_t sebId : {static_cast<int32_t>(RESHUMAN_SEB::MONEY), static_cast<int32_t>(RESHUMAN_SEB::MT_BABYCAR_FRONT),
-                              RESHUMAN_SEB::MT_BABYCAR_FRONT + 1, RESHUMAN_SEB::MT_BABYCAR_FRONT + 2,
-                              RESHUMAN_SEB::MT_BABYCAR_FRONT + 3}) {
+  for (const int32_t sebId :
+       {static_cast<int32_t>(RESHUMAN_SEB::MONEY), static_cast<int32_t>(RESHUMAN_SEB::MT_BABYCAR_FRONT),
+        RESHUMAN_SEB::MT_BABYCAR_FRONT + 1, RESHUMAN_SEB::MT_BABYCAR_FRONT + 2, RESHUMAN_SEB::MT_BABYCAR_FRONT + 3}) {
     Seb* seb = AppDraw::SebOf(pack, sebId);
     if (seb == nullptr) continue;
     for (int32_t frame = 0; frame < std::max(1, seb->GetMaxFrame()); ++frame) {
@@ -210,8 +212,8 @@ void HumanDraw::ReadyUnidentifiedPictures(bool special) {
 }
 
 void HumanDraw::DrawStuff(Graphics& g, const MotionData& motion, int32_t age, int32_t dir, int32_t frame,
-                          const ArenaList<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x,
-                          int32_t y, bool hasBabyCar, bool hasLetter) {
+                          const ArenaList<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x, int32_t y,
+                          bool hasBabyCar, bool hasLetter) {
   if (!IsBring(motion) || motion.replaceLayer_ == -1) return;
   const auto pack = HumanPack();
   Seb* seb = AppDraw::SebOf(pack, Mover::GetMotionSebId(motion, age, dir));
@@ -249,15 +251,13 @@ void HumanDraw::DrawVehicle(Graphics& g, int32_t x, int32_t y, const ProductData
   const int32_t f = count <= 0 ? 0 : frame % count;
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   const int32_t sebId = base + dir;
-  RuDoviRediro::ResourceManagerExtension::DrawSebImg(
-      *pack, g, fx, fy, sebId, f, product.imgId_, 0, scale, kVehicleAnchor);
+  RuDoviRediro::ResourceManagerExtension::DrawSebImg(*pack, g, fx, fy, sebId, f, product.imgId_, 0, scale,
+                                                     kVehicleAnchor);
   const VehicleData* vehicle = Data::GetInstance().vehicleData().Find(product.dataId_);
   const CitizenData* rider = CitizenData::FindData(citizenDataId);
   if (vehicle != nullptr && vehicle->hasHead_ && rider != nullptr) {
     RuDoviRediro::ResourceManagerExtension::DrawSebImg(
-        *pack, g, fx, fy, sebId, f,
-        rider->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, age), 1, scale,
-        kVehicleAnchor);
+        *pack, g, fx, fy, sebId, f, rider->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, age), 1, scale, kVehicleAnchor);
   }
 }
 

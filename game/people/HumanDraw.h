@@ -51,8 +51,7 @@ class HumanDraw {
   // The layers the body draws of a sheet of `layers` layers, in layer
   // order (what Draw puts on each).
   static std::vector<Layer> BodyLayers(int32_t layers, int32_t citizenDataId, const MotionData& motion, int32_t age,
-                                       const ProductData* product, bool notFound,
-                                       const TownRevitalizationData* dress);
+                                       const ProductData* product, bool notFound, const TownRevitalizationData* dress);
   // The same layers written into `out` (emptied first), reusing its storage.
   static void BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citizenDataId, const MotionData& motion,
                          int32_t age, const ProductData* product, bool notFound, const TownRevitalizationData* dress);
@@ -76,8 +75,8 @@ class HumanDraw {
   // one reads nothing from the pack.
   static void ReadyCarriedPictures();
   static void DrawStuff(Graphics& g, const MotionData& motion, int32_t age, int32_t dir, int32_t frame,
-                        const ArenaList<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x,
-                        int32_t y, bool hasBabyCar, bool hasLetter);
+                        const ArenaList<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x, int32_t y,
+                        bool hasBabyCar, bool hasLetter);
   static void DrawVehicle(Graphics& g, int32_t x, int32_t y, const ProductData& product, int32_t citizenDataId,
                           int32_t age, int32_t dir, int32_t frame, float scale);
   static void DrawHead(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age);

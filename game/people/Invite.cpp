@@ -46,14 +46,29 @@ Mission* RunningInviteMission() {
 bool Invite::Run(Psnger& p, int32_t id, const Psnger::Script& s, bool& repeat) {
   repeat = false;
   switch (id) {
-    case InviteID::INVITE_START: Script_InviteStart(p); return true;
-    case InviteID::INVITE_JDG_START: Script_JudgeStart(p); return true;
-    case InviteID::INVITE_WAIT_BALLS: repeat = Script_WaitBalls(p); return true;
-    case InviteID::INVITE_JDG_FINISH: Script_JudgeFinish(p); return true;
-    case InviteID::INVITE_LEAVE: Script_InviteLeave(p); return true;
-    case InviteID::INVITE_FINISH: Script_InviteFinish(p); return true;
-    case InviteID::JINGLE: GameSoundServices::Get()->PlayJingle(s.Value(0), 0, 10); return true;
-    default: return false;
+    case InviteID::INVITE_START:
+      Script_InviteStart(p);
+      return true;
+    case InviteID::INVITE_JDG_START:
+      Script_JudgeStart(p);
+      return true;
+    case InviteID::INVITE_WAIT_BALLS:
+      repeat = Script_WaitBalls(p);
+      return true;
+    case InviteID::INVITE_JDG_FINISH:
+      Script_JudgeFinish(p);
+      return true;
+    case InviteID::INVITE_LEAVE:
+      Script_InviteLeave(p);
+      return true;
+    case InviteID::INVITE_FINISH:
+      Script_InviteFinish(p);
+      return true;
+    case InviteID::JINGLE:
+      GameSoundServices::Get()->PlayJingle(s.Value(0), 0, 10);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -85,15 +100,11 @@ void Invite::Script_JudgeStart(Psnger& p) {
       ball->pts_ = accepted && model && model->levelData_ ? model->levelData_->satisfaction_ : 0;
       // From the centre of the building's base cell, at its height, to the
       // guest at its flying height.
-      const MapChip *base = b->pos_ && p.map_->CheckLot(b->pos_->X, b->pos_->Y)
-                                ? &p.map_->GetChip(*b->pos_)
-                                : nullptr;
+      const MapChip* base = b->pos_ && p.map_->CheckLot(b->pos_->X, b->pos_->Y) ? &p.map_->GetChip(*b->pos_) : nullptr;
       if (base != nullptr) {
         ball->parabola_ = std::make_shared<Parabola>();
-        ball->parabola_->Set(static_cast<float>(base->GetCenterX()),
-                             static_cast<float>(base->GetCenterY()),
-                             static_cast<float>(p.crntX_),
-                             static_cast<float>(p.crntY_ - p.highY_), kBallDeg,
+        ball->parabola_->Set(static_cast<float>(base->GetCenterX()), static_cast<float>(base->GetCenterY()),
+                             static_cast<float>(p.crntX_), static_cast<float>(p.crntY_ - p.highY_), kBallDeg,
                              kBallSpeed);
       }
       p.ballList_.push_back(std::move(ball));
@@ -106,26 +117,21 @@ void Invite::Script_JudgeStart(Psnger& p) {
 
 bool Invite::Script_WaitBalls(Psnger& p) {
   // Off the host (a headless run) nothing else moves the flights.
-  for (const auto &ball : p.ballList_) {
-    if (ball && !ball->isArrived() && !ball->parabola_->isHosted())
-      ball->parabola_->Step();
+  for (const auto& ball : p.ballList_) {
+    if (ball && !ball->isArrived() && !ball->parabola_->isHosted()) ball->parabola_->Step();
   }
   int32_t sum = 0;
   bool landed = false;
-  for (const auto &ball : p.ballList_) {
-    if (ball == nullptr || !ball->isArrived())
-      continue;
+  for (const auto& ball : p.ballList_) {
+    if (ball == nullptr || !ball->isArrived()) continue;
     landed = true;
     sum += ball->pts_;
   }
   if (sum > 0) {
     if (auto pre = PreCitizen::Get(p.id_)) pre->AddSatisfaction(sum);
   }
-  if (landed)
-    AppData::PlaySe(sum > 0 ? AppData::SeInvitePoint : AppData::SeInviteNoPoint);
-  std::erase_if(p.ballList_, [](const std::shared_ptr<PsngerBall> &b) {
-    return b == nullptr || b->isArrived();
-  });
+  if (landed) AppData::PlaySe(sum > 0 ? AppData::SeInvitePoint : AppData::SeInviteNoPoint);
+  std::erase_if(p.ballList_, [](const std::shared_ptr<PsngerBall>& b) { return b == nullptr || b->isArrived(); });
   return !p.ballList_.empty();
 }
 
@@ -139,9 +145,8 @@ void Invite::Script_JudgeFinish(Psnger& p) {
     Psnger* guest = hadSelf ? self.lock().get() : raw;
     if (!guest) return;
     if (!failed) guest->AddScript(InviteID::PRE_CITIZEN_FOUND, 0);
-    guest->AddScript(InviteID::FUKIDASHI,
-                     {failed ? FukidashiData::ID::Invite_Ret_NG : FukidashiData::ID::Invite_Ret_OK,
-                                          100, kInviteBalloonFrames});
+    guest->AddScript(InviteID::FUKIDASHI, {failed ? FukidashiData::ID::Invite_Ret_NG : FukidashiData::ID::Invite_Ret_OK,
+                                           100, kInviteBalloonFrames});
     guest->AddScript(InviteID::WAIT, kInviteBalloonFrames);
     guest->AddScript(InviteID::INVITE_LEAVE, 0);
   };

@@ -29,7 +29,9 @@ const Array<std::shared_ptr<Citizen>>* MoveInGroup(const MapBuilding& house, int
   return &g;
 }
 
-std::shared_ptr<PreCitizen> MoveInRecordOf(const Citizen& c) { return c.data_ ? PreCitizen::Get(c.data_->id_) : nullptr; }
+std::shared_ptr<PreCitizen> MoveInRecordOf(const Citizen& c) {
+  return c.data_ ? PreCitizen::Get(c.data_->id_) : nullptr;
+}
 
 // The group's lead walker: the first walker of the member's id.
 std::shared_ptr<Psnger> MoveInLeadWalker(const Map& map, const String& id) {
@@ -63,8 +65,9 @@ void MoveInArrived(Map& map, const std::shared_ptr<Citizen>& member, const std::
     walker->category_ = CitizenData::CATEGORY::NONE;
     walker->citizen_ = member;
     walker->AddScript(Walker::ID::ARRIVE_HOUSE, 0);
-    const bool listed = std::any_of(map.psnger_.begin(), map.psnger_.end(),
-                                    [&](const std::shared_ptr<Psnger>& w) { return w && w->citizenId_ == member->id_; });
+    const bool listed = std::any_of(map.psnger_.begin(), map.psnger_.end(), [&](const std::shared_ptr<Psnger>& w) {
+      return w && w->citizenId_ == member->id_;
+    });
     if (!listed) map.psnger_.push_back(walker);
     walker->basePsnger_ = nullptr;
     walker->buddyPsnger_ = nullptr;
@@ -82,8 +85,8 @@ MoveIn::LivingBonus MoveIn::GetLivingBonus(MapBuilding& house, int32_t index) {
   if (!group) return bonus;
   const Citizen& lead = *(*group)[0];
   auto record = MoveInRecordOf(lead);
-  const bool points = AppData::GetInstance().SaveI(AppData::SAVEI_GAME_LOOP_NUM) > 0 ||
-                      (record && record->isLiving_) || lead.generationCount_ >= 2;
+  const bool points = AppData::GetInstance().SaveI(AppData::SAVEI_GAME_LOOP_NUM) > 0 || (record && record->isLiving_) ||
+                      lead.generationCount_ >= 2;
   bonus.type_ = points ? LIVING_BONUS_TYPE::PTS : LIVING_BONUS_TYPE::MONEY;
   for (int32_t i = 0; i < group->Length(); ++i) {
     const auto& m = (*group)[i];
@@ -98,7 +101,9 @@ MoveIn::LivingBonus MoveIn::GetLivingBonus(MapBuilding& house, int32_t index) {
   return bonus;
 }
 
-bool MoveIn::Accept(Map& map, MapBuilding& house, int32_t index) { return AcceptWith(map, nullptr, house, index, nullptr); }
+bool MoveIn::Accept(Map& map, MapBuilding& house, int32_t index) {
+  return AcceptWith(map, nullptr, house, index, nullptr);
+}
 
 bool MoveIn::Accept(const std::shared_ptr<Map>& map, MapBuilding& house, int32_t index, const Screens& screens) {
   return map && AcceptWith(*map, map, house, index, &screens);
@@ -137,7 +142,8 @@ bool MoveIn::AcceptWith(Map& map, const std::shared_ptr<Map>& held, MapBuilding&
     if (!group[i]) continue;
     if (screens && screens->announce) {
       const std::shared_ptr<Citizen> member = group[i];
-      const std::shared_ptr<Psnger> walker = i < static_cast<int32_t>(walkers.size()) ? walkers[static_cast<size_t>(i)] : nullptr;
+      const std::shared_ptr<Psnger> walker =
+          i < static_cast<int32_t>(walkers.size()) ? walkers[static_cast<size_t>(i)] : nullptr;
       screens->announce(member, [held, member, walker] { MoveInArrived(*held, member, walker); });
       map.AddNewCitizen(house, group[i]);
     } else {
@@ -173,7 +179,9 @@ bool MoveIn::AcceptWith(Map& map, const std::shared_ptr<Map>& held, MapBuilding&
   // Off the device each announcement closes as soon as it is shown.
   if (screens && screens->announce) return true;
   for (int32_t i = 0; i < group.Length(); ++i) {
-    if (group[i]) MoveInArrived(map, group[i], i < static_cast<int32_t>(walkers.size()) ? walkers[static_cast<size_t>(i)] : nullptr);
+    if (group[i])
+      MoveInArrived(map, group[i],
+                    i < static_cast<int32_t>(walkers.size()) ? walkers[static_cast<size_t>(i)] : nullptr);
   }
   return true;
 }

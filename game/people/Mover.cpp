@@ -166,8 +166,8 @@ MapBase::ROUTE Mover::GetMapRoute(int32_t routeType, Map& map, int32_t sx, int32
   return route;
 }
 
-void Mover::GetMapRoute(int32_t routeType, Map& map, int32_t sx, int32_t sy, int32_t gx, int32_t gy,
-                        bool checkWalkable, MapBase::ROUTE& route) {
+void Mover::GetMapRoute(int32_t routeType, Map& map, int32_t sx, int32_t sy, int32_t gx, int32_t gy, bool checkWalkable,
+                        MapBase::ROUTE& route) {
   if (!map.CheckLot(sx, sy) || !map.CheckLot(gx, gy)) {
     route.moveList_.clear();
     route.distance_ = 0;
@@ -197,8 +197,10 @@ void Mover::SetFukidashi(Creature& c, int32_t fukidashiId, int32_t rate, int32_t
   if (fukidashiId == -1) return;
   if (LibRandom::Random(100) >= rate) return;
   // Copied into the walker's own text, whose storage is kept between balloons.
-  if (const String* text = FukidashiData::RandText(fukidashiId)) c.fuki_ = *text;
-  else c.fuki_ = String::Empty();
+  if (const String* text = FukidashiData::RandText(fukidashiId))
+    c.fuki_ = *text;
+  else
+    c.fuki_ = String::Empty();
   c.fukiColor_ = color;
   c.fukiFrame_ = frames;
 }

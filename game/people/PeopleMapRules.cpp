@@ -28,8 +28,8 @@ bool PeopleMapServices::IsPossibleMakeFriend(const Citizen& citizen) {
 
 bool PeopleMapServices::IsFamily(const Citizen& a, const Citizen& b) { return Friendship::IsFamily(a, b); }
 
-bool PeopleMapServices::HasCitizenRoute(Map& map, const Citizen& citizen, int32_t fromX, int32_t fromY,
-                                        int32_t goalX, int32_t goalY) {
+bool PeopleMapServices::HasCitizenRoute(Map& map, const Citizen& citizen, int32_t fromX, int32_t fromY, int32_t goalX,
+                                        int32_t goalY) {
   return Action::GetRoute(map, fromX, fromY, goalX, goalY, Resident::IsPossibleSky(citizen), true).has_value();
 }
 

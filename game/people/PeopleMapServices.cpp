@@ -105,20 +105,21 @@ std::shared_ptr<Citizen> PeopleMapServices::NewBaby(Citizen& p0, Citizen& p1, co
       }
     }
     const bool mother = parent->GetGender() == CitizenData::GENDER::WOMAN;
-    Friendship::AddGeneration(*baby, *parent, mother ? CitizenGeneration::TYPE::MOTHER : CitizenGeneration::TYPE::FATHER);
+    Friendship::AddGeneration(*baby, *parent,
+                              mother ? CitizenGeneration::TYPE::MOTHER : CitizenGeneration::TYPE::FATHER);
     // The parent's own parents are the child's grandparents on that side.
     for (const auto& g : parent->generationList_) {
       if (!g) continue;
       if (g->type_ == CitizenGeneration::TYPE::MOTHER) {
-        Friendship::AddGeneration(*baby, g->name_, g->data_,
-                                  mother ? CitizenGeneration::TYPE::MOTHER_GRAND_MOTHER
-                                         : CitizenGeneration::TYPE::FATHER_GRAND_MOTHER,
-                                  g->citizenId_);
+        Friendship::AddGeneration(
+            *baby, g->name_, g->data_,
+            mother ? CitizenGeneration::TYPE::MOTHER_GRAND_MOTHER : CitizenGeneration::TYPE::FATHER_GRAND_MOTHER,
+            g->citizenId_);
       } else if (g->type_ == CitizenGeneration::TYPE::FATHER) {
-        Friendship::AddGeneration(*baby, g->name_, g->data_,
-                                  mother ? CitizenGeneration::TYPE::MOTHER_GRAND_FATHER
-                                         : CitizenGeneration::TYPE::FATHER_GRAND_FATHER,
-                                  g->citizenId_);
+        Friendship::AddGeneration(
+            *baby, g->name_, g->data_,
+            mother ? CitizenGeneration::TYPE::MOTHER_GRAND_FATHER : CitizenGeneration::TYPE::FATHER_GRAND_FATHER,
+            g->citizenId_);
       }
     }
     Friendship::AddGeneration(*parent, *baby, CitizenGeneration::TYPE::CHILD);

@@ -211,8 +211,7 @@ void PeopleRecords::NewGame() {
 void PeopleRecords::AddRecruitNotice(const Citizen& c, const MapBuilding& building, bool isSuccess) {
   auto model = building.modelData_ ? ChipModel::GetInstance(building.modelData_->id_) : nullptr;
   auto r = std::make_shared<Recruit>();
-  r->Init(c.data_, c.age_, Resident::GetName(c), building.modelData_, model ? model->GetName() : String(),
-          isSuccess);
+  r->Init(c.data_, c.age_, Resident::GetName(c), building.modelData_, model ? model->GetName() : String(), isSuccess);
   AppData::GetInstance().recruitList_.push_back(std::move(r));
 }
 

@@ -113,13 +113,13 @@ class Hobby : public BaseGame {
   static std::shared_ptr<Hobby> Get(int32_t hobbyDataId);
 };
 
-#define ARDEL_RECRUIT_SAVED_FIELDS(X)                               \
-  X(public, int32_t, frame_, 0)                                     \
-  X(public, std::shared_ptr<CitizenData>, citizenData_, nullptr)    \
-  X(public, int32_t, citizenAge_, 0)                                \
-  X(public, String, citizenName_, String())                         \
+#define ARDEL_RECRUIT_SAVED_FIELDS(X)                                \
+  X(public, int32_t, frame_, 0)                                      \
+  X(public, std::shared_ptr<CitizenData>, citizenData_, nullptr)     \
+  X(public, int32_t, citizenAge_, 0)                                 \
+  X(public, String, citizenName_, String())                          \
   X(public, std::shared_ptr<ChipModelData>, buildingModel_, nullptr) \
-  X(public, String, buildingName_, String())                        \
+  X(public, String, buildingName_, String())                         \
   X(public, bool, isSuccess_, false)
 
 // One notice of an automatic job interview, queued for the top bar.

@@ -7,8 +7,8 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "game/data/Data.h"
-#include "game/forms/services/LayoutResourceServices.h"
 #include "game/data/TownData.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Map.h"
 #include "game/map/MapChip.h"
 #include "game/people/Mover.h"
@@ -27,9 +27,12 @@ constexpr int32_t kNightWalkSpeed = 3;
 
 int32_t MotionSeb(int32_t motion) {
   switch (motion) {
-    case Pet::MOTION::WALK: return Pet::MT_PET_WALK_FRONT;
-    case Pet::MOTION::SLEEP: return Pet::MT_PET_SLEEP;
-    default: return Pet::MT_PET_WAIT_FRONT;
+    case Pet::MOTION::WALK:
+      return Pet::MT_PET_WALK_FRONT;
+    case Pet::MOTION::SLEEP:
+      return Pet::MT_PET_SLEEP;
+    default:
+      return Pet::MT_PET_WAIT_FRONT;
   }
 }
 
@@ -87,8 +90,12 @@ void PetSteps::ExecuteScript(Pet& pet) {
   using ID = Pet::SCRIPT_ID;
   bool finished = true;
   switch (step->id_) {
-    case ID::WAIT: pet.wait_ = step->Value(0); break;
-    case ID::WALK: finished = Walk(pet, step->Value(0)); break;
+    case ID::WAIT:
+      pet.wait_ = step->Value(0);
+      break;
+    case ID::WALK:
+      finished = Walk(pet, step->Value(0));
+      break;
     case ID::HIDE:
       pet.Hide(false);
       finished = step->Value(0) != 1 || !pet.isView();
@@ -97,16 +104,27 @@ void PetSteps::ExecuteScript(Pet& pet) {
       pet.View(false);
       finished = step->Value(0) != 1 || pet.isView();
       break;
-    case ID::DISAPPEAR: pet.delete_ = true; break;
-    case ID::SET_POS: Mover::SetPos(pet, POS(step->Value(0), step->Value(1))); break;
-    case ID::SET_GOAL: Mover::SetGoal(pet, step->Value(0), step->Value(1), step->Value(2) == 0); break;
-    case ID::SET_DIR: pet.dir_ = step->Value(0); break;
+    case ID::DISAPPEAR:
+      pet.delete_ = true;
+      break;
+    case ID::SET_POS:
+      Mover::SetPos(pet, POS(step->Value(0), step->Value(1)));
+      break;
+    case ID::SET_GOAL:
+      Mover::SetGoal(pet, step->Value(0), step->Value(1), step->Value(2) == 0);
+      break;
+    case ID::SET_DIR:
+      pet.dir_ = step->Value(0);
+      break;
     case ID::STAY_HOME:
       StartMotion(pet, GetDefaultMotion(), 0);
       finished = false;
       break;
-    case ID::MOTION_WAIT: StartMotion(pet, Pet::MOTION::WAIT, 0); break;
-    default: break;
+    case ID::MOTION_WAIT:
+      StartMotion(pet, Pet::MOTION::WAIT, 0);
+      break;
+    default:
+      break;
   }
   if (finished && !pet.script_.empty() && pet.script_.front() == step) FinishHead(pet);
 }
@@ -191,11 +209,12 @@ void ShipSteps::ExecuteScript(Ship& ship) {
   using ID = Ship::SCRIPT_ID;
   bool finished = true;
   switch (step->id_) {
-    case ID::WAIT: ship.wait_ = step->value_; break;
+    case ID::WAIT:
+      ship.wait_ = step->value_;
+      break;
     case ID::WALK:
       finished = ship.move_.empty();
-      if (!finished)
-        Move(ship);
+      if (!finished) Move(ship);
       break;
     case ID::HIDE:
       ship.Hide(false);
@@ -205,7 +224,9 @@ void ShipSteps::ExecuteScript(Ship& ship) {
       ship.View(false);
       finished = step->value_ != 1 || ship.isView();
       break;
-    case ID::DISAPPEAR: ship.delete_ = true; break;
+    case ID::DISAPPEAR:
+      ship.delete_ = true;
+      break;
     case ID::MOORING:
       if (IsNight()) {
         ship.Hide(false);
@@ -214,14 +235,14 @@ void ShipSteps::ExecuteScript(Ship& ship) {
       }
       finished = false;
       break;
-    default: break;
+    default:
+      break;
   }
   if (finished) FinishHead(ship);
 }
 
-void ShipSteps::Move(Ship &ship) {
-  if (!ship.move_.empty())
-    Mover::Walk(ship, Walker::STEP);
+void ShipSteps::Move(Ship& ship) {
+  if (!ship.move_.empty()) Mover::Walk(ship, Walker::STEP);
 }
 
 void ShipSteps::Draw(stage::ui::Graphics& g, const Ship& ship, int32_t x, int32_t y) {

@@ -62,7 +62,7 @@ class ShipSteps {
   static void Update(Ship& ship);
   static void ExecuteScript(Ship& ship);
   // One sub-step along the ship's waypoints, when it has any.
-  static void Move(Ship &ship);
+  static void Move(Ship& ship);
   // The ship at (x, y): the ship animation of its facing.
   static void Draw(stage::ui::Graphics& g, const Ship& ship, int32_t x, int32_t y);
 };

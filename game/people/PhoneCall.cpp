@@ -50,7 +50,8 @@ void PhoneHangUp(Psnger& p, Citizen& r, Phone& phone, bool caller) {
   p.restFrame_ = kPhoneRest + f2;
   Resident::AddTmpHappiness(r, Define::CITIZEN_HAPPINESS[0]);
   if (caller) {
-    if (auto product = PhoneProduct(); product && Resident::HasProduct(r, *product)) Resident::AddProduct(r, product, -1);
+    if (auto product = PhoneProduct(); product && Resident::HasProduct(r, *product))
+      Resident::AddProduct(r, product, -1);
   }
   const PhoneCaller* other = PhoneCall::OtherSide(phone, r.id_);
   auto o = other ? Map::GetCitizen(other->citizenId_) : nullptr;
@@ -61,9 +62,8 @@ void PhoneHangUp(Psnger& p, Citizen& r, Phone& phone, bool caller) {
     p.AddScript(Walker::ID::VIEW_POP_UP, {WalkerPopUp::TYPE::ADD_FRIENDSHIP, 0, 0, f2, -1, -1, -1, -1});
     const CitizenFriend* f = Friendship::GetFriend(r, other->citizenId_);
     const int32_t head = (o->data_ ? o->data_->id_ : 0) * 100 + o->age_;
-    p.AddScript(Walker::ID::VIEW_POP_UP,
-                {WalkerPopUp::TYPE::NAKAYOSHI, 0, 0, kPhoneGainFrames, head,
-                                     f ? Friendship::GetHeartGaugeImgId(*f, r) : -1, f ? f->friendship_ : 0, d});
+    p.AddScript(Walker::ID::VIEW_POP_UP, {WalkerPopUp::TYPE::NAKAYOSHI, 0, 0, kPhoneGainFrames, head,
+                                          f ? Friendship::GetHeartGaugeImgId(*f, r) : -1, f ? f->friendship_ : 0, d});
     Resident::AddDiary(r, CitizenDiaryData::ID::PHONE, Define::CITIZEN_HAPPINESS[0], o->data_, o->age_,
                        Resident::GetName(*o));
   }
@@ -103,7 +103,8 @@ void PhoneDialogue(Psnger& p, Citizen& r, Phone& phone) {
     case S::BYE:
       if (own && !own->bye_) PhoneHangUp(p, r, phone, caller);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -180,15 +181,16 @@ void PhoneCall::Update(Phone& phone) {
         --phone.frame_;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void PhoneCall::HangUp(Phone& phone, const String& citizenId) {
   if (PhoneCaller* side = Side(phone, citizenId)) side->bye_ = true;
-  const bool both = phone.callerList_.size() == 2 &&
-                    std::all_of(phone.callerList_.begin(), phone.callerList_.end(),
-                                [](const std::shared_ptr<PhoneCaller>& c) { return c && c->bye_; });
+  const bool both =
+      phone.callerList_.size() == 2 && std::all_of(phone.callerList_.begin(), phone.callerList_.end(),
+                                                   [](const std::shared_ptr<PhoneCaller>& c) { return c && c->bye_; });
   if (both) phone.state_ = Phone::STATE::BYE_200_OK;
 }
 

@@ -23,8 +23,8 @@ void PreCitizenSteps::OnAppear(Psnger& p) {
   if (pre->isAppear_) return;
   pre->isAppear_ = true;
   pre->isReady_ = false;
-  PopUp::Add(PopUpData::ID::NEW_PRE_CITIZEN, String(), {PopUp::CitizenRef{pre->data_, CitizenData::AGE::ADULT, nullptr}},
-             !pre->isSatisfactionMax_, false);
+  PopUp::Add(PopUpData::ID::NEW_PRE_CITIZEN, String(),
+             {PopUp::CitizenRef{pre->data_, CitizenData::AGE::ADULT, nullptr}}, !pre->isSatisfactionMax_, false);
 }
 
 bool PreCitizenSteps::Run(Psnger& p, int32_t id, const Psnger::Script& s, bool& repeat) {
@@ -37,7 +37,8 @@ bool PreCitizenSteps::Run(Psnger& p, int32_t id, const Psnger::Script& s, bool& 
   }
   if (id == ID::PUSH_FORM) {
     if (s.Value(0) == 1) {
-      ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormPreCitizenSatisfactionMaxSub"), {p.id_}, String()});
+      ScriptScreenServices::Get()->Push(
+          ScreenRequest{String(u"SubFormPreCitizenSatisfactionMaxSub"), {p.id_}, String()});
     }
     return true;
   }

@@ -70,10 +70,13 @@ class ItemView final : public ItemCitizenTarget {
   void PointAt(Citizen& c) { c_ = &c; }
   int32_t GetParamValue(int32_t param) const override { return ParamOf(*c_, param); }
   int32_t GetParamMax(int32_t param) const override { return Resident::GetParamValueMax(*c_, param); }
-  bool NeedsCure() const override { return c_->condition_ && (c_->condition_->sickPeriod_ > 0 || Resident::IsTired(*c_->condition_)); }
+  bool NeedsCure() const override {
+    return c_->condition_ && (c_->condition_->sickPeriod_ > 0 || Resident::IsTired(*c_->condition_));
+  }
   int32_t GetFriendshipShortfall() const override {
     int32_t missing = 0;
-    for (CitizenFriend* f : Friendship::GetSingleFriendList(*c_)) missing += CitizenFriend::FRIENDSHIP_MAX - f->friendship_;
+    for (CitizenFriend* f : Friendship::GetSingleFriendList(*c_))
+      missing += CitizenFriend::FRIENDSHIP_MAX - f->friendship_;
     return missing;
   }
   int64_t GetMoneyMax() const override { return c_->GetMoneyMax(); }
@@ -365,13 +368,16 @@ void Requests::SetAura(Citizen& c, int32_t aura) {
   app.SetSaveI(AppData::SAVEI_AURA_COUNT, std::min(app.SaveI(AppData::SAVEI_AURA_COUNT) + 1, kAuraCountMax));
   c.aura_ = aura;
   if (auto walker = Map::GetPsnger(c.id_)) {
-    Service<PeopleServices>::Get()->PlaySeInScreen(walker->crntX_, walker->crntY_, AppData::SeEffectAura, SE_DEATH_VOLUME, 0);
+    Service<PeopleServices>::Get()->PlaySeInScreen(walker->crntX_, walker->crntY_, AppData::SeEffectAura,
+                                                   SE_DEATH_VOLUME, 0);
   }
 }
 
 // ---- Items ----
 
-int32_t Requests::GetPossibleUseItemNum(const Item& item, Citizen& c) { return item.GetPossibleUseItemNum(ItemView(c)); }
+int32_t Requests::GetPossibleUseItemNum(const Item& item, Citizen& c) {
+  return item.GetPossibleUseItemNum(ItemView(c));
+}
 
 std::unique_ptr<ItemCitizenTarget> Requests::ItemTarget(Citizen& c) { return std::make_unique<ItemView>(c); }
 
@@ -481,8 +487,8 @@ int32_t Requests::GetIconList(const Citizen& c, std::array<int32_t, ICON_KINDS>&
                   [&](const auto& f) { return f && Friendship::IsPossiblePropose(c, *f, false); })) {
     icons[n++] = ICON::PROPOSE;
   }
-  if (AppData::GetInstance().SaveI(AppData::SAVEI_UNLOCK_RECRUIT) == 1 && c.money_ < c.GetMoneyMax() && !WorksSomewhere(c) &&
-      c.IsPossibleWork()) {
+  if (AppData::GetInstance().SaveI(AppData::SAVEI_UNLOCK_RECRUIT) == 1 && c.money_ < c.GetMoneyMax() &&
+      !WorksSomewhere(c) && c.IsPossibleWork()) {
     icons[n++] = ICON::NO_JOB;
   }
   if (IsSickNow(c)) {

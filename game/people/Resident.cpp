@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "game/data/Data.h"
-#include "game/forms/MyFormBase.h"
 #include "game/data/Define.h"
 #include "game/data/TownData.h"
+#include "game/forms/MyFormBase.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/people/PeopleRecords.h"
@@ -211,9 +211,8 @@ String Resident::GetName(const Citizen& c) {
 }
 
 void Resident::Reset(Citizen& c) {
-  const bool married = std::any_of(c.generationList_.begin(), c.generationList_.end(), [](const auto& g) {
-    return g && g->type_ == CitizenGeneration::TYPE::PARTNER;
-  });
+  const bool married = std::any_of(c.generationList_.begin(), c.generationList_.end(),
+                                   [](const auto& g) { return g && g->type_ == CitizenGeneration::TYPE::PARTNER; });
   if (married) {
     std::erase_if(c.friendList_, [](const auto& f) { return !f || !f->isPartner_; });
   } else {
@@ -326,7 +325,9 @@ void Resident::AddPartnerPeriod(Citizen& c) {
 void Resident::InitMoney(Citizen& c) { c.money_ = AppData::GetRateValue(Define::CITIZEN_INIT_MONEY, c.GetMoneyMax()); }
 
 void Resident::AddMoney(Citizen& c, int32_t money) {
-  if (money > 0) c.yearlyMoney_ = static_cast<int32_t>(std::min<int64_t>(int64_t{c.yearlyMoney_} + money, Citizen::YEARLY_MONEY_MAX));
+  if (money > 0)
+    c.yearlyMoney_ =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{c.yearlyMoney_} + money, Citizen::YEARLY_MONEY_MAX));
   c.money_ = static_cast<int32_t>(std::clamp<int64_t>(int64_t{c.money_} + money, 0, std::max(c.GetMoneyMax(), 0)));
 }
 
@@ -526,7 +527,8 @@ bool Resident::HasProduct(const Citizen& c, const ProductData& product) {
 }
 
 bool Resident::IsProductMax(const Citizen& c) {
-  const size_t n = GetProductList(c, ProductData::TYPE::FOOD).size() + GetProductList(c, ProductData::TYPE::GOODS).size();
+  const size_t n =
+      GetProductList(c, ProductData::TYPE::FOOD).size() + GetProductList(c, ProductData::TYPE::GOODS).size();
   return static_cast<int32_t>(n) >= (c.levelData_ ? c.levelData_->productMax_ : 0);
 }
 

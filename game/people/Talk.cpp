@@ -80,10 +80,17 @@ bool Talk::IsPossibleTalk(const Psnger& p, const Psnger& other) {
 bool Talk::Run(Psnger& p, int32_t id, int32_t role, bool& repeat) {
   repeat = false;
   switch (id) {
-    case TalkID::START_TALK: Script_StartTalk(p, role); return true;
-    case TalkID::TALK: repeat = Script_Talk(p, role); return true;
-    case TalkID::FINISH_TALK: Script_FinishTalk(p); return true;
-    default: return false;
+    case TalkID::START_TALK:
+      Script_StartTalk(p, role);
+      return true;
+    case TalkID::TALK:
+      repeat = Script_Talk(p, role);
+      return true;
+    case TalkID::FINISH_TALK:
+      Script_FinishTalk(p);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -133,9 +140,8 @@ bool Talk::Script_Talk(Psnger& p, int32_t role) {
         const CitizenFriend* f = Friendship::GetFriend(*r, otherId);
         const int32_t head = (o->data_ ? o->data_->id_ : 0) * 100 + o->age_;
         if (role != kTalkRoleA) p.AddScript(TalkID::WAIT, kTalkGainFrames);
-        p.AddScript(TalkID::VIEW_POP_UP,
-                    {WalkerPopUp::TYPE::NAKAYOSHI, 0, 0, kTalkGainFrames, head,
-                                         f ? Friendship::GetHeartGaugeImgId(*f, *r) : -1, f ? f->friendship_ : 0, d});
+        p.AddScript(TalkID::VIEW_POP_UP, {WalkerPopUp::TYPE::NAKAYOSHI, 0, 0, kTalkGainFrames, head,
+                                          f ? Friendship::GetHeartGaugeImgId(*f, *r) : -1, f ? f->friendship_ : 0, d});
         if (role == kTalkRoleA) p.AddScript(TalkID::WAIT, kTalkGainFrames);
         p.AddScript(TalkID::WAIT, kTalkGainFrames);
       }
@@ -149,9 +155,8 @@ void Talk::Script_FinishTalk(Psnger& p) {
   p.viewNotice_ = false;
   p.talkCitizenId_ = String();
   if (p.goal_) {
-    p.AddScript(p.goal_->buildingAction_ == ChipModelData::ACTION::GO_TO_HOME ? TalkID::GO_TO_HOME
-                                                                                 : TalkID::GO_TO_BUILDING,
-                0);
+    p.AddScript(
+        p.goal_->buildingAction_ == ChipModelData::ACTION::GO_TO_HOME ? TalkID::GO_TO_HOME : TalkID::GO_TO_BUILDING, 0);
   } else {
     p.AddScript(TalkID::GET_ACTION, 0);
   }

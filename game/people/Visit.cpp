@@ -61,10 +61,8 @@ using PetID = Pet::SCRIPT_ID;
 
 // The pet walking along waits as long as the walker's motion lasts at adult
 // age, plus `extra` frames.
-void Visit_PetWaitsMotion(Psnger &p, int32_t motionId, int32_t extra = 0) {
-  PetSteps::Give(
-      p, PetID::WAIT,
-      {MotionData::GetMaxFrame(motionId, CitizenData::AGE::ADULT) + extra});
+void Visit_PetWaitsMotion(Psnger& p, int32_t motionId, int32_t extra = 0) {
+  PetSteps::Give(p, PetID::WAIT, {MotionData::GetMaxFrame(motionId, CitizenData::AGE::ADULT) + extra});
 }
 
 void QueueLeaving(Psnger& p) {
@@ -236,30 +234,23 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
         return true;
       }
       b->AddWorkQueue(p.citizenId_);
-      if (p.type_ == CitizenData::TYPE::CITIZEN)
-        b->AddWorkHistory(p.citizenId_);
-      Mover::SetFukidashi(p, FukidashiData::ID::StartWork, 100, 15,
-                          Creature::FUKI_BLUE);
-      p.AddScript(ID::START_MOTION,
-                  {MotionData::ID::HANDS_UP, 1});
+      if (p.type_ == CitizenData::TYPE::CITIZEN) b->AddWorkHistory(p.citizenId_);
+      Mover::SetFukidashi(p, FukidashiData::ID::StartWork, 100, 15, Creature::FUKI_BLUE);
+      p.AddScript(ID::START_MOTION, {MotionData::ID::HANDS_UP, 1});
       Visit_PetWaitsMotion(p, MotionData::ID::HANDS_UP);
     } else if (action == A::VISIT) {
       if (b->IsVisitQueueFull()) {
-        const ChipModelData *m = b->modelData_.get();
+        const ChipModelData* m = b->modelData_.get();
         const int32_t waitMax = m ? m->visitWaitingMax_ : -1;
-        if (waitMax == -1 ||
-            static_cast<int32_t>(b->waitingList_.size()) >= waitMax) {
+        if (waitMax == -1 || static_cast<int32_t>(b->waitingList_.size()) >= waitMax) {
           // The line is full too: the walker turns away, now and then with a
           // word.
-          if (waitMax != -1 &&
-              LibRandom::Random(100) < Action::GetFukidashiRate(4)) {
+          if (waitMax != -1 && LibRandom::Random(100) < Action::GetFukidashiRate(4)) {
             Mover::StartMotionWait(p);
             if (b->pos_ && map->CheckLot(b->pos_->X, b->pos_->Y)) {
-              p.AddScript(ID::SET_DIR, MapChip::GetReverseDirect(
-                                           map->GetChip(*b->pos_).GetDirect()));
+              p.AddScript(ID::SET_DIR, MapChip::GetReverseDirect(map->GetChip(*b->pos_).GetDirect()));
             }
-            p.AddScript(ID::FUKIDASHI,
-                        {FukidashiData::ID::Rush, 100, 20});
+            p.AddScript(ID::FUKIDASHI, {FukidashiData::ID::Rush, 100, 20});
             p.AddScript(ID::WAIT, 20);
           }
           Walker::ResetGoal(p);
@@ -279,8 +270,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
       bool ok = holds;
       if (holds && action == A::WEDDING) {
         auto citizen = CitizenOf(p);
-        ok = citizen && Friendship::HasPartner(*citizen) &&
-             !Friendship::IsMarried(*citizen);
+        ok = citizen && Friendship::HasPartner(*citizen) && !Friendship::IsMarried(*citizen);
         if (!ok) {
           b->LeaveQueue(b->reserveQueueList_, p.citizenId_);
         }
@@ -292,9 +282,8 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
       AddVisitHistory(p, *b);
     } else if (action == A::RECRUIT) {
       p.recruitResult_ = Psnger::RECRUIT_RESULT::NONE;
-      if (b->IsWorkerFull() ||
-          std::find(b->recuruitHistory_.begin(), b->recuruitHistory_.end(),
-                    p.citizenId_) != b->recuruitHistory_.end()) {
+      if (b->IsWorkerFull() || std::find(b->recuruitHistory_.begin(), b->recuruitHistory_.end(), p.citizenId_) !=
+                                   b->recuruitHistory_.end()) {
         p.AddScript(ID::GET_ACTION, 0);
         return false;
       }
@@ -312,23 +301,20 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
   p.AddScript(ID::WALK, 0);
   p.AddScript(ID::ARRIVE_BUILDING, 0);
   PetSteps::Give(p, PetID::SET_GOAL, {door->X, door->Y, 1});
-  if (hide)
-    PetSteps::Give(p, PetID::HIDE, {0});
+  if (hide) PetSteps::Give(p, PetID::HIDE, {0});
   PetSteps::Give(p, PetID::WALK, {0});
   return false;
 }
 
-bool Visit::Script_WaitBuilding(Psnger &p) {
+bool Visit::Script_WaitBuilding(Psnger& p) {
   auto b = GoalBuilding(p);
-  Map *map = p.map_;
+  Map* map = p.map_;
   // The door, seen from the building's front (the walker itself may already
   // stand on the door's cell).
   std::optional<POS> door;
   if (b && map && b->pos_) {
     const StructPos front = map->GetFrontPos(b->pos_->X, b->pos_->Y, false);
-    if (front.X >= 0)
-      door =
-          Action::GetBuildingPos(*map, b->pos_.get(), front.X, front.Y, true);
+    if (front.X >= 0) door = Action::GetBuildingPos(*map, b->pos_.get(), front.X, front.Y, true);
   }
   if (!b || !map || !door || map->IsClose(*b)) {
     Walker::ResetGoal(p);
@@ -336,25 +322,18 @@ bool Visit::Script_WaitBuilding(Psnger &p) {
     return false;
   }
   if (!p.move_.empty()) {
-    const auto it =
-        std::find(b->waitingList_.begin(), b->waitingList_.end(), p.citizenId_);
-    const int32_t k = it == b->waitingList_.end()
-                          ? 0
-                          : static_cast<int32_t>(it - b->waitingList_.begin());
-    const auto &next = p.move_.front();
-    const float dx = static_cast<float>(next[0] - p.crntX_),
-                dy = static_cast<float>(next[1] - p.crntY_);
+    const auto it = std::find(b->waitingList_.begin(), b->waitingList_.end(), p.citizenId_);
+    const int32_t k = it == b->waitingList_.end() ? 0 : static_cast<int32_t>(it - b->waitingList_.begin());
+    const auto& next = p.move_.front();
+    const float dx = static_cast<float>(next[0] - p.crntX_), dy = static_cast<float>(next[1] - p.crntY_);
     const float room = static_cast<float>(3 * k + 3);
-    if ((b->IsVisitQueueFull() || k > 0) &&
-        dx * dx + dy * dy < 2 * room * room) {
+    if ((b->IsVisitQueueFull() || k > 0) && dx * dx + dy * dy < 2 * room * room) {
       Mover::StartMotionWait(p);
-      if (p.pet_)
-        PetSteps::StartMotion(*p.pet_, Pet::MOTION::WAIT, p.pet_->wait_);
+      if (p.pet_) PetSteps::StartMotion(*p.pet_, Pet::MOTION::WAIT, p.pet_->wait_);
       return true;
     }
     Mover::Walk(p, Walker::STEP);
-    if (p.pet_ && !p.pet_->move_.empty())
-      Mover::Walk(*p.pet_, Walker::STEP);
+    if (p.pet_ && !p.pet_->move_.empty()) Mover::Walk(*p.pet_, Walker::STEP);
     return true;
   }
   b->RemoveWaiting(p.citizenId_);
@@ -493,8 +472,8 @@ void Visit::Script_Pay(Psnger& p, int32_t kind, int32_t price) {
       const int32_t r = LibRandom::Random(100);
       big = citizen ? (r < c || citizen->HasAura()) : r < c;
       if (big) {
-        multiplier = citizen && citizen->levelData_ ? citizen->levelData_->bigPurchasePriceRate_
-                                                    : Define::BUILDING_BIG_PURCHASE;
+        multiplier =
+            citizen && citizen->levelData_ ? citizen->levelData_->bigPurchasePriceRate_ : Define::BUILDING_BIG_PURCHASE;
         AppData& ad = AppData::GetInstance();
         ad.SetSaveI(AppData::SAVEI_BIG_PURCHASE_NUM,
                     std::min(ad.SaveI(AppData::SAVEI_BIG_PURCHASE_NUM) + 1, kSaveTotalMax));
@@ -519,7 +498,8 @@ void Visit::Script_Pay(Psnger& p, int32_t kind, int32_t price) {
     if (citizen) Resident::AddMoney(*citizen, -paid);
   }
   if (kind == 0 && citizen && m && b) {
-    const int32_t happiness = m->addHappiness_ + b->GetBonus(ChipModel::BONUS::POPULAR) / Define::CITIZEN_HAPPINESS_POPULAR;
+    const int32_t happiness =
+        m->addHappiness_ + b->GetBonus(ChipModel::BONUS::POPULAR) / Define::CITIZEN_HAPPINESS_POPULAR;
     Resident::AddTmpHappiness(*citizen, happiness);
     Resident::AddDiary(*citizen, 2, happiness, b->modelData_, paid);
   }
@@ -562,8 +542,8 @@ void Visit::Script_GoOutBuilding(Psnger& p) {
   Map* map = p.map_;
   if (p.goal_ && b && b->pos_ && map) {
     const StructPos front = map->GetFrontPos(b->pos_->X, b->pos_->Y, false);
-    const auto door = front.X >= 0 ? Action::GetBuildingPos(*map, b->pos_.get(), front.X, front.Y, false)
-                                   : std::nullopt;
+    const auto door =
+        front.X >= 0 ? Action::GetBuildingPos(*map, b->pos_.get(), front.X, front.Y, false) : std::nullopt;
     if (door) {
       const int32_t action = p.goal_->buildingAction_;
       p.hasUmbrella_ = true;
@@ -588,8 +568,8 @@ void Visit::Script_GoOutBuilding(Psnger& p) {
 }
 
 void Visit::Script_OutOfBuilding(Psnger& p, int32_t resultKind) {
-  const bool judged = p.type_ == CitizenData::TYPE::TOURIST &&
-                      (p.category_ == CitizenData::CATEGORY::PRE_CITIZEN || p.category_ == CitizenData::CATEGORY::INVITE);
+  const bool judged = p.type_ == CitizenData::TYPE::TOURIST && (p.category_ == CitizenData::CATEGORY::PRE_CITIZEN ||
+                                                                p.category_ == CitizenData::CATEGORY::INVITE);
   if (judged && resultKind != 2) {
     if (p.satisfactionId_ == Psnger::SATISFACTION_ID::GOOD) {
       p.AddScript(ID::START_MOTION, {MotionData::ID::WAIT, 0});
@@ -624,11 +604,9 @@ void Visit::Script_OutOfBuilding(Psnger& p, int32_t resultKind) {
     const bool ok = result == Psnger::RECRUIT_RESULT::SUCCESS;
     p.AddScript(ID::START_MOTION, {ok ? MotionData::ID::HAPPY : MotionData::ID::FEELING_DOWN, 1});
     p.AddScript(ID::START_MOTION, {MotionData::ID::WAIT, 0});
-    p.AddScript(ID::FUKIDASHI, {
-                                   ok ? FukidashiData::ID::Recruit_Success : FukidashiData::ID::Recruit_Failed, 100, 15});
+    p.AddScript(ID::FUKIDASHI, {ok ? FukidashiData::ID::Recruit_Success : FukidashiData::ID::Recruit_Failed, 100, 15});
     p.AddScript(ID::WAIT, 15);
-    Visit_PetWaitsMotion(
-        p, ok ? MotionData::ID::HAPPY : MotionData::ID::FEELING_DOWN, 10);
+    Visit_PetWaitsMotion(p, ok ? MotionData::ID::HAPPY : MotionData::ID::FEELING_DOWN, 10);
   }
   p.AddScript(ID::GET_ACTION, 0);
 }

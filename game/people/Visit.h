@@ -27,7 +27,7 @@ class Visit {
   static bool Script_GoToBuilding(Psnger& p);
   static bool Script_IntoBuilding(Psnger& p);
   // The waiting line at the door of a full building; true while waiting.
-  static bool Script_WaitBuilding(Psnger &p);
+  static bool Script_WaitBuilding(Psnger& p);
   static bool Script_ArriveBuilding(Psnger& p);
   static bool Script_StayBuilding(Psnger& p);
   static void Script_Pay(Psnger& p, int32_t kind, int32_t price);

@@ -135,8 +135,8 @@ bool VisitArrival::MeetDate(Psnger& p, MapBuilding& b, MapQueue& entry) {
   auto date = Map::GetCitizen(other->citizenId_);
   if (self && date && !Friendship::IsFriend(*self, date->id_)) {
     if (first) {
-      WalkerPopUp::StartViewPopUp(p, WalkerPopUp::TYPE::NEW_FRIEND, kNewFriendPopUpX, 0, kNewFriendPopUpFrames, -1,
-                                  -1, -1, -1);
+      WalkerPopUp::StartViewPopUp(p, WalkerPopUp::TYPE::NEW_FRIEND, kNewFriendPopUpX, 0, kNewFriendPopUpFrames, -1, -1,
+                                  -1, -1);
       AppData& app = AppData::GetInstance();
       app.SetSaveI(AppData::SAVEI_FRIEND_NUM, std::min(app.SaveI(AppData::SAVEI_FRIEND_NUM) + 1, kFriendNumMax));
     }
@@ -145,8 +145,7 @@ bool VisitArrival::MeetDate(Psnger& p, MapBuilding& b, MapQueue& entry) {
                        Resident::GetName(*date));
     Friendship::AddFriend(*self, date->data_, date->id_);
     p.AddScript(ID::START_MOTION, {MotionData::ID::NEW_FRIEND, 1});
-    p.AddScript(ID::START_MOTION,
-                {b.modelData_ ? b.modelData_->GetVisitMotionId() : MotionData::ID::WAIT, 0});
+    p.AddScript(ID::START_MOTION, {b.modelData_ ? b.modelData_->GetVisitMotionId() : MotionData::ID::WAIT, 0});
   }
   // The date's four lines alternate between the two.
   const int32_t lines[2] = {first ? FukidashiData::ID::ParkA1 : FukidashiData::ID::ParkB1,

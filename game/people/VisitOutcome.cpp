@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/base/graph/Graph.h"
+#include "framework/text/Language.h"
 #include "game/data/Data.h"
 #include "game/data/Define.h"
 #include "game/data/EventTables.h"
@@ -19,7 +20,6 @@
 #include "game/people/Walker.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/people/services/PeopleServices.h"
-#include "framework/text/Language.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Point.h"
@@ -37,7 +37,14 @@ using RG = EnumData::TownRevitalizationGroup;
 
 // The walker's pop-up kinds this step starts.
 struct POP {
-  enum : int32_t { ADD_PARAM = 0, ADD_POINT = 1, ADD_FRIENDSHIP = 4, NAKAYOSHI = 5, ADD_BUILDING_EXP = 9, GET_PRODUCT = 10 };
+  enum : int32_t {
+    ADD_PARAM = 0,
+    ADD_POINT = 1,
+    ADD_FRIENDSHIP = 4,
+    NAKAYOSHI = 5,
+    ADD_BUILDING_EXP = 9,
+    GET_PRODUCT = 10
+  };
 };
 constexpr int32_t kOutcomePopUpFrames = 40;
 
@@ -124,8 +131,7 @@ void VisitorSatisfaction(Psnger& p, MapBuilding& b, const ChipModelData& m) {
   p.satisfactionId_ = Psnger::SATISFACTION_ID::BAD;
   auto pre = PreCitizen::Get(p.id_);
   const CitizenData* kind = pre && pre->data_ ? pre->data_.get() : nullptr;
-  const int32_t expected =
-      kind && !kind->jdgValue_.IsNull() && kind->jdgValue_.Length() > 1 ? kind->jdgValue_[1] : 0;
+  const int32_t expected = kind && !kind->jdgValue_.IsNull() && kind->jdgValue_.Length() > 1 ? kind->jdgValue_[1] : 0;
   if (b.GetBonus(AreaBonusData::TYPE::POPULAR) < expected) return;
   auto model = ChipModel::GetInstance(m.id_);
   const int32_t s = model && model->levelData_ ? model->levelData_->satisfaction_ : 0;

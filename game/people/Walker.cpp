@@ -67,14 +67,11 @@ bool IsMarried(const Psnger& p) {
 // What a picked-up road effect gives the resident: condition or money.
 void ApplyRoadEffect(Psnger& p, int32_t type, int32_t value) {
   std::shared_ptr<Citizen> c = p.citizen_.lock();
-  if (!c)
-    c = Map::GetCitizen(p.citizenId_);
-  if (!c)
-    return;
+  if (!c) c = Map::GetCitizen(p.citizenId_);
+  if (!c) return;
   using T = ChipModelData::ROAD_EFFECT_TYPE;
   if (type == T::CITIZEN_CONDITION) {
-    if (c->condition_)
-      Resident::ConditionAddValue(*c->condition_, value);
+    if (c->condition_) Resident::ConditionAddValue(*c->condition_, value);
   } else if (type == T::CITIZEN_MONEY) {
     Resident::AddMoney(*c, value);
   }
@@ -123,8 +120,8 @@ void Walker::InitScript(Psnger& p) {
     const POS at = p.GetCrntPos();
     const bool inMap = p.map_ && p.map_->CheckLot(at.X, at.Y);
     const MapChip* chip = inMap ? &p.map_->GetChip(at) : nullptr;
-    const StructPos front = chip && chip->basePos_ ? p.map_->GetFrontPos(chip->basePos_->X, chip->basePos_->Y, true)
-                                                   : StructPos{};
+    const StructPos front =
+        chip && chip->basePos_ ? p.map_->GetFrontPos(chip->basePos_->X, chip->basePos_->Y, true) : StructPos{};
     // One with nowhere to go from there is gone before its first frame.
     if (front.X < 0 || Action::InitAction(p, front.X, front.Y, nullptr) != Action::INIT_ACTION_RESULT::SUCCESS) {
       Delete(p);
@@ -279,8 +276,8 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
     case ID::START_MOTION:
       return Script_StartMotion(p, s.Value(0), s.Value(1));
     case ID::VIEW_POP_UP: {
-      WalkerPopUp::StartViewPopUp(p, s.Value(0), s.Value(1), s.Value(2), s.Value(3), s.Value(4), s.Value(5),
-                                  s.Value(6), s.Value(7));
+      WalkerPopUp::StartViewPopUp(p, s.Value(0), s.Value(1), s.Value(2), s.Value(3), s.Value(4), s.Value(5), s.Value(6),
+                                  s.Value(7));
       return false;
     }
     case ID::BRING_MONEY:
@@ -545,7 +542,7 @@ bool Walker::Script_GetOff(Psnger& p) {
     p.GetOff();
     // The pet steps down beside its owner and follows after a while.
     if (p.pet_) {
-      Pet &pet = *p.pet_;
+      Pet& pet = *p.pet_;
       Mover::SetPos(pet, p.GetCrntPos());
       pet.View(false);
       pet.dir_ = p.dir_;
@@ -614,10 +611,8 @@ bool Walker::IsActivityTime(const Psnger& p) {
   // A resident keeps its own hours; a visitor the clock's.
   if (p.type_ == CitizenData::TYPE::CITIZEN) {
     std::shared_ptr<Citizen> c = p.citizen_.lock();
-    if (!c)
-      c = Map::GetCitizen(p.citizenId_);
-    if (c)
-      return Resident::IsActivityTime(*c);
+    if (!c) c = Map::GetCitizen(p.citizenId_);
+    if (c) return Resident::IsActivityTime(*c);
   }
   return AppData::GetInstance().IsActivityTime();
 }

@@ -65,6 +65,7 @@ struct Sheet {
   PACK pack;
   int32_t seb;
 };
+// clang-format off
 constexpr Sheet kPopUpSheets[] = {
     {PACK::GAME, Res::RESGAME_SEB::PARAM_FRAME},     {PACK::GAME, Res::RESGAME_SEB::ICON_PARAM},
     {PACK::GAME, Res::RESGAME_SEB::ARW_UP_DOWN},     {PACK::GAME, Res::RESGAME_SEB::POINT_FRAME},
@@ -72,6 +73,7 @@ constexpr Sheet kPopUpSheets[] = {
     {PACK::GAME, Res::RESGAME_SEB::NAKAYOSHI_FRAME}, {PACK::GAME, Res::RESGAME_SEB::HAPPINESS_ICON_0},
     {PACK::GAME, Res::RESGAME_SEB::SATISFY_FRAME},   {PACK::EFFECT, Res::RESEFFECT_SEB::KIRARIN_4},
 };
+// clang-format on
 
 int32_t SheetCount(PACK pack, int32_t sebId) {
   Seb* seb = AppDraw::SebOf(LayoutResourceServices::Get()->GetPack(pack), sebId);
@@ -128,9 +130,9 @@ void DrawSatisfactionGauge(stage::ui::Graphics& g, const Psnger& p, int32_t x, i
   const auto pre = PreCitizen::Get(p.id_);
   if (pre == nullptr || pre->data_ == nullptr) return;
   const CitizenData& data = *pre->data_;
-  const int32_t img = data.isSpecial_                            ? Res::RESGAUGE_IMG::CHARA_GAUGE_2
+  const int32_t img = data.isSpecial_                             ? Res::RESGAUGE_IMG::CHARA_GAUGE_2
                       : data.IsGender(CitizenData::GENDER::WOMAN) ? Res::RESGAUGE_IMG::CHARA_GAUGE_1
-                                                                 : Res::RESGAUGE_IMG::CHARA_GAUGE_0;
+                                                                  : Res::RESGAUGE_IMG::CHARA_GAUGE_0;
   // The longer the way to moving in, the longer the gauge.
   const int32_t max = pre->GetSatisfactionMax();
   AppDraw::DrawGauge(g, static_cast<float>(x), static_cast<float>(y - p.highY_ - 35), Res::RESGAUGE_SEB::GAUGE_10, img,
@@ -299,15 +301,15 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
                                 kBlack, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, true, 0);
       }
       DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::ARW_UP_DOWN, 0, px + 22, py - 2 - static_cast<float>(bob));
-      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(0, pop.value2_, [&] { return plus(pop.value2_); }), px + 20, py + 2, 0,
-                            AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_TOP);
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(0, pop.value2_, [&] { return plus(pop.value2_); }), px + 20,
+                            py + 2, 0, AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_TOP);
       break;
     }
     case TYPE::ADD_POINT: {
       DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::POINT_FRAME, 0, px - 30, py);
       DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::ICON_PTS, static_cast<int32_t>(pop.value1_), px - 20, py);
-      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(0, pop.value2_, [&] { return plus(pop.value2_); }), px + 20, py + 11, 0,
-                            AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_MIDDLE);
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(0, pop.value2_, [&] { return plus(pop.value2_); }), px + 20,
+                            py + 11, 0, AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_MIDDLE);
       const Languages lang = Language::GetLanguage();
       if (lang == Languages::Japanese || lang == Languages::TraditionalChinese || lang == Languages::Korean) break;
       String label = MyFormBase::LT(u"GET");
@@ -322,7 +324,8 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
       } else if (lang == Languages::Russian) {
         size = 6;
       }
-      Text(g, label, lx, py + 24 + static_cast<float>(l), size, kWhite, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
+      Text(g, label, lx, py + 24 + static_cast<float>(l), size, kWhite,
+           AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
       break;
     }
     case TYPE::NEW_FRIEND:
@@ -335,10 +338,10 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
       for (auto it = pop.optionList_.rbegin(); it != pop.optionList_.rend(); ++it) {
         const auto& coin = *it;
         if (!coin->view_) continue;
-        AppDraw::DrawNumImage(g, RESNUM::NUM_11X14,
-                              KeptText(1, pop.value1_, [&] { return MyFormBase::YEN(static_cast<int64_t>(pop.value1_)); }),
-                              px + static_cast<float>(coin->x_), py + 10 + static_cast<float>(coin->y_), 0,
-                              AppDraw::ANCHOR_CENTER);
+        AppDraw::DrawNumImage(
+            g, RESNUM::NUM_11X14,
+            KeptText(1, pop.value1_, [&] { return MyFormBase::YEN(static_cast<int64_t>(pop.value1_)); }),
+            px + static_cast<float>(coin->x_), py + 10 + static_cast<float>(coin->y_), 0, AppDraw::ANCHOR_CENTER);
       }
       break;
     case TYPE::ADD_FRIENDSHIP:
@@ -349,7 +352,8 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
       AppDraw::DrawGauge(g, px, py - 8, Res::RESGAUGE_SEB::GAUGE_8, static_cast<int32_t>(pop.value2_),
                          static_cast<int32_t>(pop.value3_), 100, 1, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_TOP,
                          false);
-      AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O, KeptText(2, pop.value4_, [&] { return MyFormBase::LT(plus(pop.value4_)); }), px + 16, py, 0,
+      AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O,
+                            KeptText(2, pop.value4_, [&] { return MyFormBase::LT(plus(pop.value4_)); }), px + 16, py, 0,
                             AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP);
       const int32_t v1 = static_cast<int32_t>(pop.value1_);
       HumanDraw::DrawHead(g, static_cast<int32_t>(px) - 13, static_cast<int32_t>(py) + 11, v1 / 100, v1 % 100);
@@ -362,16 +366,18 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
       break;
     }
     case TYPE::ADD_SATISFACTION:
-      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(2, pop.value1_, [&] { return MyFormBase::LT(plus(pop.value1_)); }), px, py + 5, 0,
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10,
+                            KeptText(2, pop.value1_, [&] { return MyFormBase::LT(plus(pop.value1_)); }), px, py + 5, 0,
                             AppDraw::ANCHOR_CENTER);
       break;
     case TYPE::HAPPINESS: {
       AppDraw::DrawGauge(g, px, py + 15, Res::RESGAUGE_SEB::GAUGE_5, -1, static_cast<int32_t>(pop.value1_),
                          static_cast<int32_t>(pop.value2_), 1, AppDraw::ANCHOR_CENTER, false);
       DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::HAPPINESS_ICON_0, 0, px - 21, py + 18);
-      const String& value = pop.index_ == 0 ? (pop.value3_ > 0 ? KeptText(0, pop.value3_, [&] { return plus(pop.value3_); })
-                                                               : KeptText(3, pop.value3_, [&] { return Shortest(pop.value3_); }))
-                                            : KeptText(3, pop.value1_, [&] { return Shortest(pop.value1_); });
+      const String& value = pop.index_ == 0
+                                ? (pop.value3_ > 0 ? KeptText(0, pop.value3_, [&] { return plus(pop.value3_); })
+                                                   : KeptText(3, pop.value3_, [&] { return Shortest(pop.value3_); }))
+                                : KeptText(3, pop.value1_, [&] { return Shortest(pop.value1_); });
       AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O, value, px, py + 15, 0,
                             AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
       if (pop.value1_ >= pop.value2_) {
@@ -382,15 +388,17 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
     }
     case TYPE::CONDITION:
       if (AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1) {
-        AppDraw::DrawGauge(g, px, py + 58, Res::RESGAUGE_SEB::DENCHI_00, -1, static_cast<int32_t>(pop.value2_ - pop.value1_),
-                           static_cast<int32_t>(pop.value2_), 1, AppDraw::ANCHOR_CENTER, true);
+        AppDraw::DrawGauge(g, px, py + 58, Res::RESGAUGE_SEB::DENCHI_00, -1,
+                           static_cast<int32_t>(pop.value2_ - pop.value1_), static_cast<int32_t>(pop.value2_), 1,
+                           AppDraw::ANCHOR_CENTER, true);
       }
       break;
     case TYPE::ADD_BUILDING_EXP:
       DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::SATISFY_FRAME, 0, px - 20, py + 11);
       AppDraw::DrawTextLayout(g, MyFormBase::LT(u"満足"), px - 20, py + 11, 40, 16, 8, kWhite,
                               AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM, true, 0);
-      if (pop.effect_ == EFFECT::EXECUTE) DrawSheet(g, PACK::EFFECT, Res::RESEFFECT_SEB::KIRARIN_4, pop.effectFrame_, px, py + 19);
+      if (pop.effect_ == EFFECT::EXECUTE)
+        DrawSheet(g, PACK::EFFECT, Res::RESEFFECT_SEB::KIRARIN_4, pop.effectFrame_, px, py + 19);
       break;
     case TYPE::GET_PRODUCT: {
       const float b2 = (pop.frame_ / 10) % 2 == 0 ? 2.0f : 0.0f;
@@ -401,7 +409,8 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
         const ProductData* product = ProductData::FindData(static_cast<int32_t>(pop.value1_));
         int32_t img = product != nullptr ? product->imgId_ : -1;
         if (product != nullptr && product->type_ == ProductData::TYPE::PET) img = HumanDraw::RESHUMAN_IMG::PRODUCT_00;
-        if (product != nullptr && product->type_ == ProductData::TYPE::VEHICLE) img = HumanDraw::RESHUMAN_IMG::PRODUCT_01;
+        if (product != nullptr && product->type_ == ProductData::TYPE::VEHICLE)
+          img = HumanDraw::RESHUMAN_IMG::PRODUCT_01;
         if (img >= 0) AppDraw::DrawSeb(g, px - 16, py + 3 + b2, frame, pack->GetImage(img), 0, 1);
       }
       const Languages lang = Language::GetLanguage();
@@ -687,8 +696,8 @@ void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y
   } else {
     if (p.vehiclePrefFrame_ > 0) DrawVehicle(g, p, x, y);
     const auto citizen = p.citizen_.lock();
-    const bool aura = (citizen != nullptr && citizen->HasAura()) ||
-                      (p.category_ == CitizenData::CATEGORY::DEBUG && p.debugAura_);
+    const bool aura =
+        (citizen != nullptr && citizen->HasAura()) || (p.category_ == CitizenData::CATEGORY::DEBUG && p.debugAura_);
     if (aura && p.motionData_ != nullptr && p.motionData_->refLayerAura_ != -1) {
       const MotionData& m = *p.motionData_;
       const int32_t sebId = Mover::GetMotionSebId(m, p.age_, p.dir_);
@@ -811,7 +820,8 @@ void WalkerDraw::DrawBalloon(Graphics& g, const String& text, int32_t x, int32_t
 void WalkerDraw::DrawFukidashi(Graphics& g, const Psnger& p, int32_t offX, int32_t offY) {
   if (!p.isSpeaking() || p.motionData_ == nullptr || p.motionData_->refLayer_ == -1) return;
   const MotionData& m = *p.motionData_;
-  Seb* body = AppDraw::SebOf(LayoutResourceServices::Get()->GetPack(PACK::HUMAN), Mover::GetMotionSebId(m, p.age_, p.dir_));
+  Seb* body =
+      AppDraw::SebOf(LayoutResourceServices::Get()->GetPack(PACK::HUMAN), Mover::GetMotionSebId(m, p.age_, p.dir_));
   const int32_t frame = HumanDraw::MotionFrame(m, p.frame_, body == nullptr ? 0 : body->GetMaxFrame());
   const auto off = AppDraw::GetTransPosOnSeb(body, frame, m.refLayer_);
   DrawBalloon(g, p.fuki_, offX + p.crntX_ + 18 + (off ? off->X : 0), offY + p.crntY_ + 32 + (off ? off->Y : 0),

@@ -26,9 +26,19 @@ class WalkerPopUp {
 
   struct TYPE {
     enum : int32_t {
-      ADD_PARAM = 0, ADD_POINT = 1, NEW_FRIEND = 2, PAY = 3, ADD_FRIENDSHIP = 4, NAKAYOSHI = 5,
-      ADD_SATISFACTION = 6, HAPPINESS = 7, CONDITION = 8, ADD_BUILDING_EXP = 9, GET_PRODUCT = 10,
-      HOUSE_PREVIEW_GAUGE = 11, MAX = 12,
+      ADD_PARAM = 0,
+      ADD_POINT = 1,
+      NEW_FRIEND = 2,
+      PAY = 3,
+      ADD_FRIENDSHIP = 4,
+      NAKAYOSHI = 5,
+      ADD_SATISFACTION = 6,
+      HAPPINESS = 7,
+      CONDITION = 8,
+      ADD_BUILDING_EXP = 9,
+      GET_PRODUCT = 10,
+      HOUSE_PREVIEW_GAUGE = 11,
+      MAX = 12,
     };
   };
   struct EFFECT {

@@ -43,9 +43,8 @@ std::vector<std::shared_ptr<MapBuilding>> WalkerFocus::GetPossibleVisitBuildingL
   const bool sky = Resident::IsPossibleSky(*c);
   for (const auto& b : map.GetBuildingList(false)) {
     if (!b || !b->pos_ || !(b->IsBuilding() || b->IsPTransport())) continue;
-    if (range != -1 && std::none_of(reach.begin(), reach.end(), [&](const MapChip* cell) {
-          return cell && b->CheckLot(cell->xi_, cell->yi_);
-        })) {
+    if (range != -1 && std::none_of(reach.begin(), reach.end(),
+                                    [&](const MapChip* cell) { return cell && b->CheckLot(cell->xi_, cell->yi_); })) {
       continue;
     }
     if (!Action::GetRoute(map, front.X, front.Y, b->pos_->X, b->pos_->Y, sky, false)) continue;

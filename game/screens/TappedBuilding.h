@@ -14,7 +14,7 @@
 namespace ardel::game {
 
 struct Tapped {
-  std::shared_ptr<Map> map;            // none: no map to look in
+  std::shared_ptr<Map> map;               // none: no map to look in
   std::shared_ptr<MapBuilding> building;  // none: nothing stands at the cell
 };
 

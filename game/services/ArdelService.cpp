@@ -31,8 +31,10 @@ void ArdelService::OnInit() {
 void ArdelService::OnLoad(java::io::InputStream& stream) {
   if (Check(FLAG_MIGRATION_SYSTEM_SAVE_DATA)) {
     const ByteArray transfer = StreamUtil::Read(stream, true);
-    if (migration_.load) migration_.Load(transfer);
-    else MyMigration::GetInstance()->Load(transfer);
+    if (migration_.load)
+      migration_.Load(transfer);
+    else
+      MyMigration::GetInstance()->Load(transfer);
   }
   billing_.Load(StreamUtil::Read(stream, true));
   friend_->Load(StreamUtil::Read(stream, true));
@@ -50,8 +52,10 @@ void ArdelService::OnWrite(java::io::OutputStream& stream) {
 }
 
 void ArdelService::OnNewGame(bool take) {
-  if (billingGame_.newGame) billingGame_.newGame(take);
-  else billingGame_.Load(ByteArray());
+  if (billingGame_.newGame)
+    billingGame_.newGame(take);
+  else
+    billingGame_.Load(ByteArray());
   friend_->NewGame(take ? 1 : 0);
 }
 
@@ -134,8 +138,8 @@ String ArdelText::LT(const String& text, const String& args) {
 }
 
 String ArdelText::LT(const String& text, int32_t arg) {
-  return String(stage::util::text::ReplaceAll(LT(text).OrEmpty(), u"<0>",
-                                              String::FromUtf8(std::to_string(arg)).OrEmpty()));
+  return String(
+      stage::util::text::ReplaceAll(LT(text).OrEmpty(), u"<0>", String::FromUtf8(std::to_string(arg)).OrEmpty()));
 }
 
 }  // namespace ardel::game

@@ -60,7 +60,10 @@ Friend::Friend(const String& text) {
 Friend::Friend(const ByteArray& bytes) : Friend(FriendText(bytes)) {}
 
 Friend::Friend(const String& friendId, const String& name, int32_t state, int32_t minute, int32_t updated)
-    : friendId_(friendId), name_(name.IsNull() ? String::Empty() : name), state_(state), minute_(minute),
+    : friendId_(friendId),
+      name_(name.IsNull() ? String::Empty() : name),
+      state_(state),
+      minute_(minute),
       updated_(updated) {
   EndName();
 }
@@ -104,9 +107,10 @@ FriendData::FriendData() {
   INTRODUCTION_SUBJECT = INTRODUCTION_APPLY_SUBJECT = u"フレンド申請 メープル通りの日々";
   INTRODUCTION_APPLY_TEXT = u"メープル通りの日々for Androidで\nフレンド申請したよ!\n承認してね。";
   const String link = PORTAL_URL + u"/friend/?gm=" + FriendNum(stage::Config::PID) + u"&dl=store";
-  INTRODUCTION_TEXT =
-      String(u"メープル通りの日々for Androidをインストールして\nフレンドで\nID：「<0>」\nを探してね。\n\nDLはこっちだよ\n") +
-      link;
+  INTRODUCTION_TEXT = String(
+                          u"メープル通りの日々for "
+                          u"Androidをインストールして\nフレンドで\nID：「<0>」\nを探してね。\n\nDLはこっちだよ\n") +
+                      link;
 }
 
 MyFriend::MyFriend() {
@@ -114,16 +118,17 @@ MyFriend::MyFriend() {
   if (stage::util::Language::Japanese()) {
     INTRODUCTION_SUBJECT = INTRODUCTION_APPLY_SUBJECT = ArdelText::LT(u"フレンド申請 メープル通りの日々");
     INTRODUCTION_APPLY_TEXT = ArdelText::LT(u"メープル通りの日々for Androidで\nフレンド申請したよ!\n承認してね。");
-    INTRODUCTION_TEXT = ArdelText::LT(String(
-        u"メープル通りの日々for Androidをインストールして\nフレンドで\nID：「<0>」\nを探してね。\n\nDLはこっちだよ\n")) +
-                        link;
+    INTRODUCTION_TEXT =
+        ArdelText::LT(String(u"メープル通りの日々for "
+                             u"Androidをインストールして\nフレンドで\nID：「<0>」\nを探してね。\n\nDLはこっちだよ\n")) +
+        link;
   } else {
     INTRODUCTION_SUBJECT = INTRODUCTION_APPLY_SUBJECT = ArdelText::LT(u"Friend Request (Maple Lane Life)");
     INTRODUCTION_APPLY_TEXT =
         ArdelText::LT(u"I'd like to be friends in Maple Lane Life for Android. Please approve my request!");
-    INTRODUCTION_TEXT = ArdelText::LT(String(
-        u"Try Maple Lane Life for Android and search for the ID \"<0>\" to find me.<br><br>You can download the app "
-        u"here:<br>")) +
+    INTRODUCTION_TEXT = ArdelText::LT(String(u"Try Maple Lane Life for Android and search for the ID \"<0>\" to find "
+                                             u"me.<br><br>You can download the app "
+                                             u"here:<br>")) +
                         link;
   }
 }
@@ -236,8 +241,10 @@ std::vector<Friend>& FriendData::CgiGetFriendList() {
     if (!reply.IsNullOrEmpty()) {
       for (const std::u16string& part : stage::util::text::SplitAt(reply.OrEmpty(), u',')) {
         Friend f{String(part)};
-        if (f.state_ == Friend::STATE_APPLY) applyList_.push_back(f);
-        else if (f.state_ == Friend::STATE_FRIEND) friendList_.push_back(f);
+        if (f.state_ == Friend::STATE_APPLY)
+          applyList_.push_back(f);
+        else if (f.state_ == Friend::STATE_FRIEND)
+          friendList_.push_back(f);
       }
     }
   } catch (...) {
@@ -350,9 +357,10 @@ int32_t FriendData::GetPlayBonus() const {
 
 void FriendData::UpdatePlayTime() {
   const int64_t now =
-      clock_ ? clock_()
-             : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                   .count();
+      clock_
+          ? clock_()
+          : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
   if (playTimeBegin_ == -1) {
     playTimeBegin_ = now;
     playTimeSec_ = 0;

@@ -66,8 +66,8 @@ bool GameBanner::Load() {
     friendBanner_ = stage::util::StringUtil::GetString(archive.GetData(FRIEND_TEXT));
     const bool shown = bootOrTitleShown_ ? bootOrTitleShown_() : false;
     const std::vector<int32_t> candidates =
-        Candidates([&archive](int32_t i) { return archive.Exist(FILENAMES[static_cast<size_t>(i)]); }, image_ != nullptr,
-                   current_, shown);
+        Candidates([&archive](int32_t i) { return archive.Exist(FILENAMES[static_cast<size_t>(i)]); },
+                   image_ != nullptr, current_, shown);
     Unload();
     if (candidates.empty()) return false;
     const int32_t r = random_ ? random_() : std::rand();
@@ -117,8 +117,8 @@ void GameBanner::Draw(stage::ui::Graphics& g) {
   g.DrawScaledImage(image_, left, top, dw, dh, 0, 0, static_cast<float>(image_->GetWidth()),
                     static_cast<float>(image_->GetHeight()));
   if (!pressed) g.SetRenderMode();
-  AddTouchComponent(0, static_cast<int32_t>(left) - GetX(), static_cast<int32_t>(top) - GetY(), static_cast<int32_t>(dw),
-                    static_cast<int32_t>(dh), current_, nullptr);
+  AddTouchComponent(0, static_cast<int32_t>(left) - GetX(), static_cast<int32_t>(top) - GetY(),
+                    static_cast<int32_t>(dw), static_cast<int32_t>(dh), current_, nullptr);
 }
 
 }  // namespace ardel::game

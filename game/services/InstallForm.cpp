@@ -32,7 +32,7 @@ namespace {
 
 String InstallLabel(int32_t id) {
   return id >= 0 && id < static_cast<int32_t>(SOFT_LABELS.size()) ? String(SOFT_LABELS[static_cast<size_t>(id)])
-                                                                   : String::Empty();
+                                                                  : String::Empty();
 }
 
 String TimeZoneId() {
@@ -67,8 +67,10 @@ String InstallForm::ToString() { return String(u"InstallForm:") + String::FromUt
 
 bool InstallForm::Init() {
   MyFormBase::Init();
-  if (type_ == TYPE_BOOT_WAIT) close_ = false;
-  else processStep_ = 0;
+  if (type_ == TYPE_BOOT_WAIT)
+    close_ = false;
+  else
+    processStep_ = 0;
   return true;
 }
 
@@ -102,8 +104,7 @@ void InstallForm::Run() {
     if (threadType_ == THTYPE_INSTALL_BONUS) {
       const ByteArray reply = stage::system::ServiceClient::Connect(
           LoginForm::ARDEL_ACOUNT_SERVER + u"recv_app_data/oneTimePassword.php?tmtyp=1", body);
-      const String text =
-          reply.IsNull() ? String::Empty() : String::FromUtf8(std::string(reply.begin(), reply.end()));
+      const String text = reply.IsNull() ? String::Empty() : String::FromUtf8(std::string(reply.begin(), reply.end()));
       // An empty password ends the wait as a failure (the screen closes).
       if (text.IsNullOrEmpty()) throw IOException("no one-time password was given");
       arg_ = text;
@@ -111,8 +112,7 @@ void InstallForm::Run() {
       threadState_ = THSTATE_SUCCESS;
     } else if (threadType_ == THTYPE_INSTALL_RECIEVE) {
       const ByteArray reply = stage::system::ServiceClient::Connect(BonusQuery(u"recv_app_data/getBonus.php"), body);
-      const String text =
-          reply.IsNull() ? String::Empty() : String::FromUtf8(std::string(reply.begin(), reply.end()));
+      const String text = reply.IsNull() ? String::Empty() : String::FromUtf8(std::string(reply.begin(), reply.end()));
       if (!text.IsNullOrEmpty()) {
         const std::vector<std::u16string> parts = stage::util::text::SplitAt(text.OrEmpty(), u'|');
         if (parts.size() < 3) throw IOException("the bonus reply has fewer than three parts");

@@ -97,7 +97,8 @@ ByteArray BonusItem::ToBytes() const {
 // ---- the companion app's exchange ----
 
 void IbHelper::LaunchBonusFlow(const String& data, int32_t requestCode, const OnIbBonusFinished& listener) {
-  const Array<String> answer = plugin_ ? plugin_(data, requestCode) : stage::native::ArdelPlugin::LaunchBonusFlow(data, requestCode);
+  const Array<String> answer =
+      plugin_ ? plugin_(data, requestCode) : stage::native::ArdelPlugin::LaunchBonusFlow(data, requestCode);
   int32_t code = IBHELPER_UNKNOWN_INSTALL_BONUS_RESPONSE;
   try {
     code = std::stoi(answer[0].ToUtf8());
@@ -110,7 +111,8 @@ void IbHelper::LaunchBonusFlow(const String& data, int32_t requestCode, const On
     try {
       bonus = BonusItem::FromIntentText(answer[2]);
     } catch (const Exception& e) {
-      if (debugLog_) stage::util::Log::Info(String(u"Install bonus error: Failed to read install bonus data. ") + e.Message());
+      if (debugLog_)
+        stage::util::Log::Info(String(u"Install bonus error: Failed to read install bonus data. ") + e.Message());
       if (listener) listener(IbResult(IBHELPER_BAD_RESPONSE, u"Failed to read install bonus data."), nullptr);
       return;
     } catch (const std::exception& e) {
@@ -190,8 +192,8 @@ ByteArray InstallManager::WriteSendData(const String& objId) const {
   StreamUtil::WriteInt(out, static_cast<int32_t>(gameAppliStateList_.size()));
   for (const auto& s : gameAppliStateList_) s.Serialize(out);
   const ByteArray bytes = out.ToByteArray();
-  InstallLog(String(u"[writeSendData] GameDataRecord.Data size is ") + String::FromUtf8(std::to_string(bytes.Length())) +
-                 u"bytes.",
+  InstallLog(String(u"[writeSendData] GameDataRecord.Data size is ") +
+                 String::FromUtf8(std::to_string(bytes.Length())) + u"bytes.",
              false);
   return bytes;
 }
@@ -308,14 +310,17 @@ bool InstallManager::ExecuteApplyBonus(const std::shared_ptr<BonusItem>& item) {
 
 void InstallManager::SaveAll() const {
   if (save_) return save_();
-  if (auto service = std::dynamic_pointer_cast<ArdelService>(stage::system::ArdelBase::GetInstance())) service->SaveAll();
+  if (auto service = std::dynamic_pointer_cast<ArdelService>(stage::system::ArdelBase::GetInstance()))
+    service->SaveAll();
 }
 
 void InstallManager::Provisioning(const std::shared_ptr<BonusItem>& item) {
   if (item && ibBonus_ && item == ibBonus_) {
     lastReceivedTimeMillis_ = std::max(lastReceivedTimeMillis_, item->receivedTimeMillis_);
-    if (state_ == STATE_RECEIVE && item->state_ == STATE_NONE) state_ = STATE_NONE;
-    else if (state_ == STATE_NONE && item->state_ == STATE_RECEIVE) state_ = STATE_RECEIVE;
+    if (state_ == STATE_RECEIVE && item->state_ == STATE_NONE)
+      state_ = STATE_NONE;
+    else if (state_ == STATE_NONE && item->state_ == STATE_RECEIVE)
+      state_ = STATE_RECEIVE;
     bool found = false;
     for (auto& d : installList_) {
       if (d.gid_ == item->installDataGid_) {
@@ -356,8 +361,10 @@ bool InstallManager::LaunchBonusFlow() {
     ~Restore() {
       try {
         if (auto service = std::dynamic_pointer_cast<ArdelService>(client)) {
-          if (InstallManager::save_) InstallManager::save_();
-          else service->Save();
+          if (InstallManager::save_)
+            InstallManager::save_();
+          else
+            service->Save();
         } else if (InstallManager::save_) {
           InstallManager::save_();
         }

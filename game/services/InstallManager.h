@@ -114,8 +114,7 @@ class InstallManager {
   static constexpr int8_t YES = 0, NO = -1;
   static constexpr int32_t INSTALLSAVEI_FALG = 0, INSTALLSAVEI_END = 1;
   static constexpr int32_t INSTALLSAVES_SEND_APPLI = 0, INSTALLSAVES_END = 1;
-  static constexpr int32_t INSTALLSAVEB_INSTALL_BONUS = 0, INSTALLSAVEB_GAME_APPLI_STATE_LIST = 1,
-                           INSTALLSAVEB_END = 4;
+  static constexpr int32_t INSTALLSAVEB_INSTALL_BONUS = 0, INSTALLSAVEB_GAME_APPLI_STATE_LIST = 1, INSTALLSAVEB_END = 4;
 
   InstallManager();
   virtual ~InstallManager() = default;
@@ -186,7 +185,6 @@ class MyInstall : public InstallManager {
   // BONUS_MAX and credited to the first points, then provisioned.
   bool ExecuteApplyBonus(const std::shared_ptr<BonusItem>& item) override;
   void Provisioning(const std::shared_ptr<BonusItem>& item) override { InstallManager::Provisioning(item); }
-
 };
 
 }  // namespace ardel::game

@@ -29,7 +29,8 @@ namespace panel {
 class MainPanel : public afw::panel::MainPanel {
  public:
   MainPanel() = default;
-  MainPanel(const String& label, const String& defaultText) : afw::panel::MainPanel(label, defaultText, 14, 2, String()) {}
+  MainPanel(const String& label, const String& defaultText)
+      : afw::panel::MainPanel(label, defaultText, 14, 2, String()) {}
   MainPanel(const String& label, const String& defaultText, int32_t maxLength)
       : afw::panel::MainPanel(label, defaultText, maxLength, 2, String()) {}
 };

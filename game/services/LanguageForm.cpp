@@ -57,10 +57,14 @@ LanguageForm::LanguageForm(int32_t mode) : MyFormBase(FORMID_LANGUAGE), mode_(mo
 
 std::pair<int32_t, int32_t> LanguageForm::ButtonPlace(int32_t anchor, int32_t w, int32_t h) {
   int32_t x = 20, y = 20;
-  if (anchor & ANCHOR_CENTER) x = w / 2;
-  else if (anchor & ANCHOR_RIGHT) x = w - 20;
-  if (anchor & ANCHOR_MIDDLE) y = h / 2;
-  else if (anchor & ANCHOR_BOTTOM) y = h - 20;
+  if (anchor & ANCHOR_CENTER)
+    x = w / 2;
+  else if (anchor & ANCHOR_RIGHT)
+    x = w - 20;
+  if (anchor & ANCHOR_MIDDLE)
+    y = h / 2;
+  else if (anchor & ANCHOR_BOTTOM)
+    y = h - 20;
   return {x, y};
 }
 
@@ -94,7 +98,8 @@ void LanguageForm::DrawButton(Graphics& g, int32_t x, int32_t y, std::function<v
   if (stage::Config::DEBUG && !warningShown && !Graphics::IsAutoTextLayout()) {
     warningShown = true;
     stage::native::ArdelPlugin::ShowToast(
-        u"自動テキストレイアウトが無効になっています。\nGraphics.SetAutoTextLayout() を使って有効にする事を推奨します。");
+        u"自動テキストレイアウトが無効になっています。\nGraphics.SetAutoTextLayout() "
+        u"を使って有効にする事を推奨します。");
   }
 }
 
@@ -199,8 +204,7 @@ void LanguageForm::Act(const Array<String>& result) {
     FormManager::GetInstance()->Push(form);
   } else if (choice >= 0 && choice < static_cast<int32_t>(languages_.size())) {
     const String file = languages_[static_cast<size_t>(choice)].second;
-    if (file != CurrentPackFile() && Language::SetLanguagePack(file, ByteArray(), true) && callback_)
-      callback_();
+    if (file != CurrentPackFile() && Language::SetLanguagePack(file, ByteArray(), true) && callback_) callback_();
   }
 }
 
@@ -227,9 +231,9 @@ void LanguageForm::Upload(HttpForm& form) {
 }
 
 ByteArray LanguageForm::DownloadPack(const String& url) {
-  const auto parts = stage::io::Http::Connect(url, ByteArray(), false, false, nullptr,
-                                              stage::io::HttpObject::TIMEOUT_MILLIS,
-                                              stage::util::LangPack::MAX_PACK_BYTES);
+  const auto parts =
+      stage::io::Http::Connect(url, ByteArray(), false, false, nullptr, stage::io::HttpObject::TIMEOUT_MILLIS,
+                               stage::util::LangPack::MAX_PACK_BYTES);
   return parts.empty() ? ByteArray(0) : parts.front();
 }
 

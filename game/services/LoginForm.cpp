@@ -4,6 +4,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/base/JSystem.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/URLEncoder.h"
 #include "framework/form/library/Ardellib.h"
@@ -13,7 +14,6 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/services/PreferenceStore.h"
-#include "framework/base/JSystem.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/text/TextOps.h"
 #include "game/forms/SubForm.h"
@@ -176,9 +176,8 @@ std::shared_ptr<ServerRoutine> LoginForm::ResumeAccount() {
 
 std::shared_ptr<ServerRoutine> LoginForm::CheckOpenPage() {
   return std::make_shared<ServerRoutine>([](ServerRoutine& r) {
-    r.Wait(GetUsrObjIdFromSrv(GetKey()), [](ServerRoutine& r2, const String&) {
-      r2.Wait(IsLogined() ? OpenMyPage() : OpenLoginPage(), nullptr);
-    });
+    r.Wait(GetUsrObjIdFromSrv(GetKey()),
+           [](ServerRoutine& r2, const String&) { r2.Wait(IsLogined() ? OpenMyPage() : OpenLoginPage(), nullptr); });
   });
 }
 
@@ -190,8 +189,8 @@ std::shared_ptr<ServerRoutine> LoginForm::OpenLoginPage() {
       Encrypt(r2, FriendId(), ENC_KEY_4, [key, pid](ServerRoutine&, const String& fri) {
         if (fri.IsNullOrEmpty()) return Fail(ENC_FRIID_ERR_01);
         flgLogin.store(true);
-        OpenBrowser(NUMB_SERVER + u"html/login.html?keyword1=" + Encode(pid) + u"&keyword2=" + key +
-                    u"&keyword3=" + Encode(fri));
+        OpenBrowser(NUMB_SERVER + u"html/login.html?keyword1=" + Encode(pid) + u"&keyword2=" + key + u"&keyword3=" +
+                    Encode(fri));
       });
     });
   });

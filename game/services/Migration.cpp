@@ -33,7 +33,6 @@
 #include "game/main/AppSetup.h"
 #include "game/main/AppUtil.h"
 #include "game/main/BootForm.h"
-#include "game/services/ArdelService.h"
 #include "game/main/FormManager.h"
 #include "game/services/ArdelService.h"
 #include "game/services/KeyboardForm.h"
@@ -75,7 +74,7 @@ void SaveSystem() {
 void Labels(stage::form::FormBase& form, int32_t left, int32_t right) {
   auto label = [](int32_t id) {
     return id >= 0 && id < static_cast<int32_t>(SOFT_LABELS.size()) ? String(SOFT_LABELS[static_cast<size_t>(id)])
-                                                                     : String::Empty();
+                                                                    : String::Empty();
   };
   form.SetSoftLabel(label(left), label(right), String(), String());
 }
@@ -166,9 +165,10 @@ bool Migration::Update(stage::form::FormBase& form) {
 }
 
 String Migration::BannerText(int32_t state, const String& code) {
-  const String text = state != 0
-                          ? String(u"データの移行が完了しました。\nこちらのアプリは削除して下さい。\nﾃﾞｰﾀｺｰﾄﾞ『<0>』")
-                          : String(u"移行先の端末を起動して、\nﾃﾞｰﾀｺｰﾄﾞを入力してください。\n\nﾃﾞｰﾀｺｰﾄﾞ『<co=255,255,0><0></co>』");
+  const String text =
+      state != 0
+          ? String(u"データの移行が完了しました。\nこちらのアプリは削除して下さい。\nﾃﾞｰﾀｺｰﾄﾞ『<0>』")
+          : String(u"移行先の端末を起動して、\nﾃﾞｰﾀｺｰﾄﾞを入力してください。\n\nﾃﾞｰﾀｺｰﾄﾞ『<co=255,255,0><0></co>』");
   return MyFormBase::Replace(MyFormBase::LT(text), u"<0>", code.IsNull() ? String::Empty() : code);
 }
 
@@ -195,8 +195,8 @@ bool Migration::Draw(stage::ui::Graphics& g) {
   g.SetColor(stage::ui::Graphics::GetColorOfRGB(0, 60, 120));
   FillArcRect(g, cx - 103, cy + 122, 206, 76, 2);
   stage::ui::TextLayout::Draw(g, BannerText(State(), Code()), static_cast<float>(cx - 100),
-                              static_cast<float>(cy + 125), 200, 70,
-                              stage::ui::Graphics::GetColorOfRGB(255, 255, 255), 6, 34, false);
+                              static_cast<float>(cy + 125), 200, 70, stage::ui::Graphics::GetColorOfRGB(255, 255, 255),
+                              6, 34, false);
   return !Started();
 }
 
@@ -329,10 +329,10 @@ void MigrationRecords::Check(const std::vector<ByteArray>& blocks) {
       }
     } catch (const std::exception& e) {
       const auto* own = dynamic_cast<const Exception*>(&e);
-      throw IOException(String(record == AppData::RSSYS_SYSSAVE ? u"the received system save"
-                                                                 : u"a received game save") +
-                        u" (block " + String::FromUtf8(std::to_string(record)) + u") does not load: " +
-                        (own ? own->Message() : String::FromUtf8(e.what())));
+      throw IOException(
+          String(record == AppData::RSSYS_SYSSAVE ? u"the received system save" : u"a received game save") +
+          u" (block " + String::FromUtf8(std::to_string(record)) + u") does not load: " +
+          (own ? own->Message() : String::FromUtf8(e.what())));
     }
   }
 }
@@ -783,7 +783,8 @@ void MigrationForm::Receive() {
   if (LoginForm::IsLogined() && kaTimeStamp_ >= 1) {
     date_ = FormatDate(kaTimeStamp_);
     shownDialog_ = SubForm::MakeDialog(
-        ArdelText::LT(u"最終更新[<0>]\nアーデルアカウントに紐づいたデータが見つかりました。\nこのデータで復元しますか?", date_),
+        ArdelText::LT(u"最終更新[<0>]\nアーデルアカウントに紐づいたデータが見つかりました。\nこのデータで復元しますか?",
+                      date_),
         ArdelText::LT(u"ｺｰﾄﾞ入力") + u"\t" + ArdelText::LT(u"いいえ") + u"\t" + ArdelText::LT(u"はい"), 2);
     shownDialog_->dialogId_ = DLGID_MIG_ACCOUNT;
     MyFormBase::Push(shownDialog_);
@@ -825,7 +826,8 @@ void MigrationForm::Draw(Graphics& g) {
                                   stage::ui::Graphics::GetColorOfRGB(30, 30, 30), 2, false);
       const String how = ArdelText::LT(
           u"① 現在プレイしている端末で\n「ゲームデータを送る」を選び、\n表示されるデータコードをメモします。\n\n② "
-          u"移行先の端末でアプリを起動し\n「ゲームデータを受け取る」を選び、\nパスワードを入力してダウンロードします。\n\n<co="
+          u"移行先の端末でアプリを起動し\n「ゲームデータを受け取る」を選び、\nパスワードを入力してダウンロードします。"
+          u"\n\n<co="
           u"255,64,0>データコードの有効期限は1週間です\n移行元の端末ではプレイ出来なくなります\n<0>から<1>"
           u"へのデータ移行は出来ません</co>",
           u"Android\tiOS");

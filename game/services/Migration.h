@@ -125,8 +125,7 @@ class MigrationRecords {
   // The steps `afterStep_` sees: -1 before anything is written, 0 the
   // journal, k + 1 record k, then the journal holding the code alone (or
   // removed when there is no code), the service's answer, the removal.
-  static constexpr int32_t STEP_BEGIN = -1, STEP_JOURNAL = 0, STEP_WRITTEN = 10, STEP_ANSWERED = 11,
-                           STEP_CLEARED = 12;
+  static constexpr int32_t STEP_BEGIN = -1, STEP_JOURNAL = 0, STEP_WRITTEN = 10, STEP_ANSWERED = 11, STEP_CLEARED = 12;
   // Whether every block reads as the record it replaces (block 0 a system
   // save with its high scores, blocks 1 and 2 a whole game load); throws an
   // IOException naming the first that does not. Nothing is written.
@@ -174,7 +173,8 @@ class MigrationForm : public MyFormBase {
   // present, as a third block).
   static constexpr int32_t SENT_RECORDS = 3;
   // What a transfer tries while the online service is not set up.
-  static constexpr const char16_t* NO_SERVICE_TEXT = u"オンラインサービスが\n設定されていないため、\nデータ移行は使えません";
+  static constexpr const char16_t* NO_SERVICE_TEXT =
+      u"オンラインサービスが\n設定されていないため、\nデータ移行は使えません";
 
   MigrationForm() : MyFormBase(FORMID_MIGRATION) {}
   ~MigrationForm() override;

@@ -73,8 +73,8 @@ std::vector<String> NewsForm::GetDataFromList(const std::vector<String>& items, 
 
 std::vector<String> NewsForm::GetNewsDataListFrmSrv() {
   try {
-    const ByteArray reply =
-        stage::system::ServiceClient::Connect(domein_ + u"com/cgi/getNews.php?lang=" + GetLangCodeByNews(), ByteArray());
+    const ByteArray reply = stage::system::ServiceClient::Connect(
+        domein_ + u"com/cgi/getNews.php?lang=" + GetLangCodeByNews(), ByteArray());
     byteDataList_ = reply;
     if (reply.IsNull() || reply.Length() == 0) return {};
     return Items(stage::util::StringUtil::GetString(reply));
@@ -87,9 +87,8 @@ std::vector<String> NewsForm::GetNewsDataListFrmSrv() {
 ByteArray NewsForm::GetImgDataFrmSrv(const String& imgName) {
   if (!SafeImageName(imgName)) return ByteArray();
   try {
-    const ByteArray reply =
-        stage::io::Http::Connect(ImgPath() + u"getImgData.php?img=" + java::net::URLEncoder::Encode(imgName), ByteArray(),
-                                 false);
+    const ByteArray reply = stage::io::Http::Connect(
+        ImgPath() + u"getImgData.php?img=" + java::net::URLEncoder::Encode(imgName), ByteArray(), false);
     if (reply.IsNull() || reply.Length() == 0) return ByteArray();
     return reply;
   } catch (const std::exception&) {

@@ -59,9 +59,12 @@ bool RankingForm::OnButtonTouch(stage::surface::TouchEvent& e) {
 std::shared_ptr<ServerRoutine> RankingForm::DoProcRanking(int32_t proc, const String& type, const String& value) {
   const String pid = String::FromUtf8(std::to_string(stage::Config::PID));
   std::shared_ptr<ServerRoutine> routine;
-  if (proc == PROC_TYPE_OPEN) routine = OpenRankPage(type, pid);
-  else if (proc == PROC_TYPE_SET) routine = SetRankData(value, type, pid);
-  else if (proc == PROC_TYPE_SET_VIEW) routine = SetAndViewRankData(value, type, pid);
+  if (proc == PROC_TYPE_OPEN)
+    routine = OpenRankPage(type, pid);
+  else if (proc == PROC_TYPE_SET)
+    routine = SetRankData(value, type, pid);
+  else if (proc == PROC_TYPE_SET_VIEW)
+    routine = SetAndViewRankData(value, type, pid);
   else if (proc == PROC_TYPE_SET_OPEN) {
     // The registration and the page side by side.
     if (LoginForm::IsLogined() && HasScore(value)) ServerRoutine::Run(SetRankData(value, type, pid));
@@ -82,8 +85,7 @@ std::shared_ptr<ServerRoutine> RankingForm::SetRankData(const String& value, con
                          [type, score, encPid](ServerRoutine& r3, const String& encUsr) {
                            if (encUsr.IsNullOrEmpty()) return LoginForm::Fail(ENC_USRID_ERR_01);
                            r3.Post(LoginForm::NUMB_SERVER + u"ranking/accessRankData.php",
-                                   Array<String>{encPid, encUsr, type, score},
-                                   [](ServerRoutine&, const String& reply) {
+                                   Array<String>{encPid, encUsr, type, score}, [](ServerRoutine&, const String& reply) {
                                      ret_ = reply.IsNull() ? String::Empty() : reply;
                                      RankPrint(ret_);
                                      if (ret_.IsNullOrEmpty()) LoginForm::Fail(ENC_RET_ERR_01);
@@ -106,8 +108,10 @@ std::shared_ptr<ServerRoutine> RankingForm::SetAndViewRankData(const String& val
         ret_ = String::Empty();
       });
     };
-    if (HasScore(value)) r.Wait(SetRankData(value, type, pid), view);
-    else view(r, String::Empty());
+    if (HasScore(value))
+      r.Wait(SetRankData(value, type, pid), view);
+    else
+      view(r, String::Empty());
   });
 }
 

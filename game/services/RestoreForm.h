@@ -23,7 +23,8 @@ class RestoreForm : public MyFormBase {
   // The store's restore flow: 1 restored, 0 failed; it fills the message.
   static inline std::function<int32_t(String& message)> restoreFlow_;
 
-  explicit RestoreForm(std::shared_ptr<stage::form::FormBase> next) : MyFormBase(FORMID_RESTORE), next_(std::move(next)) {}
+  explicit RestoreForm(std::shared_ptr<stage::form::FormBase> next)
+      : MyFormBase(FORMID_RESTORE), next_(std::move(next)) {}
   ~RestoreForm() override;
 
   bool Init() override;

@@ -11,13 +11,13 @@
 #include "framework/online/ServiceAddress.h"
 #include "game/forms/surfaces/SurfaceManager.h"
 #include "game/main/AppSetup.h"
+#include "game/main/Main.h"
 #include "game/main/services/TitleScreenServices.h"
 #include "game/services/ArdelService.h"
-#include "game/main/Main.h"
 #include "game/services/GameBanner.h"
 #include "game/services/LanguageForm.h"
-#include "game/services/Migration.h"
 #include "game/services/LoginForm.h"
+#include "game/services/Migration.h"
 #include "game/services/StoreService.h"
 
 namespace ardel::game {

@@ -70,11 +70,10 @@ void Connect(store::MyBilling& s) {
       Rethrow(e);
     }
   };
-  h.creditLedger = [](const std::string& product, const std::string& order, const std::string& token,
-                      int32_t amount) {
+  h.creditLedger = [](const std::string& product, const std::string& order, const std::string& token, int32_t amount) {
     auto c = Client();
-    return c && c->AddPaymentMoney(String::FromUtf8(product), String::FromUtf8(order), String::FromUtf8(token),
-                                   amount, 1, false);
+    return c && c->AddPaymentMoney(String::FromUtf8(product), String::FromUtf8(order), String::FromUtf8(token), amount,
+                                   1, false);
   };
   h.paymentBalance = [] {
     auto c = Client();

@@ -31,7 +31,8 @@ bool OnStack(int32_t type);
 
 Tapjoy::Tapjoy(const String& key, const String& offerwallName, bool log)
     : key_(key), offerwallName_(offerwallName), log_(log) {
-  Print(u"[Tapjoy] Create(" + (offerwallName.IsNull() ? String(u"null") : offerwallName) + u",null)    movieOnly_:False");
+  Print(u"[Tapjoy] Create(" + (offerwallName.IsNull() ? String(u"null") : offerwallName) +
+        u",null)    movieOnly_:False");
 }
 
 Tapjoy::Tapjoy(const String& key, const String& offerwallName, const String& movieName, const String& freeMovieName,

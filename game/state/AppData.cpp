@@ -122,7 +122,8 @@ Array<String>& TimeZoneTexts() {
 
 const Array<String>& AppData::TIME_ZONE_TEXT() { return TimeZoneTexts(); }
 
-AppData::AppData() : SaveRecorder(true), save_(NewGameSave()), sysSave_(NewSystemSave()), timeFrame_(Define::TIME_FRAME) {
+AppData::AppData()
+    : SaveRecorder(true), save_(NewGameSave()), sysSave_(NewSystemSave()), timeFrame_(Define::TIME_FRAME) {
   Array<String>& texts = TimeZoneTexts();
   for (int32_t i = 0; i < texts.Length(); ++i) {
     texts[i] = stage::util::Language::TranslateText(String(kTimeZoneTexts[i]), true);
@@ -285,7 +286,8 @@ int64_t AppData::GetProperty(int32_t type) const {
 String AppData::GetPropertyString(int32_t type, int64_t value) {
   if (type == PROPERTY_TYPE::MONEY) return String(u"<pic=money> ") + MyFormBase::YEN(value);
   if (type >= PROPERTY_TYPE::PTS1 && type <= PROPERTY_TYPE::PTS4) {
-    return String(u"<pic=pts") + java::lang::JString::ValueOf(type) + String(u"> ") + java::lang::JString::ValueOf(value);
+    return String(u"<pic=pts") + java::lang::JString::ValueOf(type) + String(u"> ") +
+           java::lang::JString::ValueOf(value);
   }
   return String::Empty();
 }

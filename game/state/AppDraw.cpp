@@ -26,8 +26,8 @@ void AppDraw::DrawImage(Graphics& g, const int32_t* sp, const ImageRef& img, flo
   const int32_t flip = sp[Seb::SP_REVERS_U] + 2 * sp[Seb::SP_REVERS_V];
   if (flip != 0) g.SetFlipMode(flip);
   g.DrawImage(img, x + static_cast<float>(sp[Seb::SP_TRANS_X]), y + static_cast<float>(sp[Seb::SP_TRANS_Y]),
-              static_cast<float>(sp[Seb::SP_U]), static_cast<float>(sp[Seb::SP_V]),
-              static_cast<float>(sp[Seb::SP_W]), static_cast<float>(sp[Seb::SP_H]));
+              static_cast<float>(sp[Seb::SP_U]), static_cast<float>(sp[Seb::SP_V]), static_cast<float>(sp[Seb::SP_W]),
+              static_cast<float>(sp[Seb::SP_H]));
   if (flip != 0) g.SetFlipMode(Graphics::FLIP_NONE);
 }
 

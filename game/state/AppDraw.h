@@ -29,8 +29,8 @@ class AppDraw {
   using ImageRef = std::shared_ptr<stage::ui::Image>;
 
   // Anchors of the drawing context.
-  static constexpr int32_t ANCHOR_LEFT = 1, ANCHOR_CENTER = 2, ANCHOR_RIGHT = 4, ANCHOR_TOP = 16,
-                           ANCHOR_MIDDLE = 32, ANCHOR_BOTTOM = 64;
+  static constexpr int32_t ANCHOR_LEFT = 1, ANCHOR_CENTER = 2, ANCHOR_RIGHT = 4, ANCHOR_TOP = 16, ANCHOR_MIDDLE = 32,
+                           ANCHOR_BOTTOM = 64;
 
   // The digit sheets of the number pack, and its pictures; the pictures'
   // MAX_ID stands for each sheet's own pictures.

@@ -52,9 +52,9 @@ void AppDraw::DrawGauge(Graphics& g, float x, float y, int32_t sebId, int32_t im
   if (fw == 0 && v >= 1) fw = 1;
   if (fw <= 0) return;
   const int32_t shift = rightAlign ? d - fw : 0;
-  g.DrawImage(img, sx + static_cast<float>(fill[Seb::SP_TRANS_X] + shift), y + static_cast<float>(fill[Seb::SP_TRANS_Y]),
-              static_cast<float>(fill[Seb::SP_U] + shift), static_cast<float>(fill[Seb::SP_V]), static_cast<float>(fw),
-              static_cast<float>(fill[Seb::SP_H]));
+  g.DrawImage(img, sx + static_cast<float>(fill[Seb::SP_TRANS_X] + shift),
+              y + static_cast<float>(fill[Seb::SP_TRANS_Y]), static_cast<float>(fill[Seb::SP_U] + shift),
+              static_cast<float>(fill[Seb::SP_V]), static_cast<float>(fw), static_cast<float>(fill[Seb::SP_H]));
 }
 
 }  // namespace ardel::game

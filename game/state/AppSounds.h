@@ -20,20 +20,19 @@ struct AppSoundIds {
   static constexpr int32_t JingleHighScore = 18, JingleNewCitizen = 18, JingleNewBaby = 26, JinglePreCitizen = 16,
                            JingleMissionStart = 22, JingleMissionComplete = 25, JingleRevitalStart = 57,
                            JingleFeverStart = 19, JingleEnding = 21, JingleTownRankUp = 31, JingleCitizenRankUp = 20,
-                           JingleBuildingRankUp = 20, JingleReceive = 60, JingleMarryEvent = 33,
-                           JingleWeddingTop = 29, JingleWeddingStart = 26, JingleNewBuilding = 32,
-                           JingleTownMeetingSuccess = 23, JingleTownMeetingFailed = 27, JingleTownMeetingTheme = 25,
-                           JingleEventHappy = 23, JingleEventSad = 27, JingleContestWin = 34, JingleContestLose = 30,
-                           JingleNewRanking = 20, JingleYearlyEvent = 19, JingleYearlyEventFixed = 20,
-                           JingleOwnerDealSuccess = 24, JingleOwnerDealFailed = 30, JingleOwnerDealReady = 25,
-                           JingleOwnerDealPreResult = 17, JingleOwnerDealCritical = 38, JingleOwnerFriendshipUp = 26,
-                           JingleRecruitSuccess = 34, JingleRecruitFailed = 30, JingleNews = 25,
-                           JingleProposeSuccess = 18, JingleProposeFailed = 30, JingleProposeResult = 42,
-                           JingleInviteResult = 50, JingleInviteSuccess = 34, JingleInviteFailed = 30,
-                           JingleBuildingTarget = 24, JingleAchievementComplete = 18, JingleGet = 58,
-                           JingleGetPet = 60, JingleGetVehicle = 60, JingleGetHobby = 60, JingleReceiveMail = 51,
-                           JingleTalkIntro = 51, JingleGetDividend = 20, JingleInviteHelicopter = 57,
-                           JingleResidentDiscovery = 60;
+                           JingleBuildingRankUp = 20, JingleReceive = 60, JingleMarryEvent = 33, JingleWeddingTop = 29,
+                           JingleWeddingStart = 26, JingleNewBuilding = 32, JingleTownMeetingSuccess = 23,
+                           JingleTownMeetingFailed = 27, JingleTownMeetingTheme = 25, JingleEventHappy = 23,
+                           JingleEventSad = 27, JingleContestWin = 34, JingleContestLose = 30, JingleNewRanking = 20,
+                           JingleYearlyEvent = 19, JingleYearlyEventFixed = 20, JingleOwnerDealSuccess = 24,
+                           JingleOwnerDealFailed = 30, JingleOwnerDealReady = 25, JingleOwnerDealPreResult = 17,
+                           JingleOwnerDealCritical = 38, JingleOwnerFriendshipUp = 26, JingleRecruitSuccess = 34,
+                           JingleRecruitFailed = 30, JingleNews = 25, JingleProposeSuccess = 18,
+                           JingleProposeFailed = 30, JingleProposeResult = 42, JingleInviteResult = 50,
+                           JingleInviteSuccess = 34, JingleInviteFailed = 30, JingleBuildingTarget = 24,
+                           JingleAchievementComplete = 18, JingleGet = 58, JingleGetPet = 60, JingleGetVehicle = 60,
+                           JingleGetHobby = 60, JingleReceiveMail = 51, JingleTalkIntro = 51, JingleGetDividend = 20,
+                           JingleInviteHelicopter = 57, JingleResidentDiscovery = 60;
   // ---- Effects (SeClickButton -1: no sound) ----
   static constexpr int32_t SeKiran = 53, SeDrumroll = 48, SeBu = 42, SeClickAndOpen = 8, SeCloseSubForm = 7,
                            SeWarn = 64, SeStart = 54, SeOpenMenu = 8, SePayMoney = 49, SePopUp = 42, SeVariator = 45,
@@ -48,10 +47,10 @@ struct AppSoundIds {
                            SeOwnerDealGauge = 45, SeRecruitSlotStart = 65, SeRecruitSlotWin = 37,
                            SeRecruitSlotLose = 59, SeInvitePoint = 62, SeInviteNoPoint = 55, SeGetChip = 63,
                            SeTownMeetingAgree = 62, SeRankUpReport1 = 53, SeRankUpReportAll = 66, SeReportMoney = 53,
-                           SeRankUp = 56, SeGetDividend = 56, SeEffectHappy = 53, SeEffectAura = 45,
-                           SeEffectCoin = 43, SeEffectLevelUp = 56, SeFinishConstruct = 44, SeMatching = 66,
-                           SeExclamation = 62, SeAddParam = 37, SeAddFriendship = 59, SeBird = 41, SeClickHigh = 7,
-                           SeOwnerDealAppeal = 49, SeContestHost = 42, SeContestDepart = 49;
+                           SeRankUp = 56, SeGetDividend = 56, SeEffectHappy = 53, SeEffectAura = 45, SeEffectCoin = 43,
+                           SeEffectLevelUp = 56, SeFinishConstruct = 44, SeMatching = 66, SeExclamation = 62,
+                           SeAddParam = 37, SeAddFriendship = 59, SeBird = 41, SeClickHigh = 7, SeOwnerDealAppeal = 49,
+                           SeContestHost = 42, SeContestDepart = 49;
 };
 
 }  // namespace ardel::game

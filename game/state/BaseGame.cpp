@@ -18,7 +18,8 @@ String BaseGame::LT(const String& text, const String& arg) { return MyFormBase::
 namespace save_detail {
 
 void LogUnimplemented(bool writing) {
-  stage::util::Log::Print(String(writing ? u"[ERR] Write Save Type Unimplemented." : u"[ERR] Read Save Type Unimplemented."));
+  stage::util::Log::Print(
+      String(writing ? u"[ERR] Write Save Type Unimplemented." : u"[ERR] Read Save Type Unimplemented."));
 }
 
 void LogFieldFailure(const char16_t* name, const std::exception& e) {

@@ -44,9 +44,9 @@
 #include "framework/base/AddressChecked.h"
 #include "framework/base/Array.h"
 #include "framework/base/ArrayBlock.h"
-#include "framework/base/ListArena.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/FieldList.h"
+#include "framework/base/ListArena.h"
 #include "framework/base/String.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/serial/ISerializable.h"
@@ -175,7 +175,7 @@ concept ValueStruct = std::is_class_v<T> && !kIsPtr<T> && !kIsVector<T> && !kIsA
 // The values written without a presence byte.
 template <class T>
 concept Plain = std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
-                std::is_same_v<T, float> || (std::is_enum_v<T> && sizeof(T) == 4);
+    std::is_same_v<T, float> ||(std::is_enum_v<T> && sizeof(T) == 4);
 // A number kind the save form does not cover.
 template <class T>
 concept Unsupported = std::is_arithmetic_v<T> && !Plain<T>;
@@ -507,8 +507,7 @@ void BaseGame::ReadFixedArrayForm(java::io::InputStream& stream, std::array<E, N
   using stage::util::StreamUtil;
   const int32_t n = StreamUtil::ReadBoolean(stream) ? StreamUtil::ReadInt(stream) : 0;
   if (n != static_cast<int32_t>(N)) {
-    throw IOException("saved array of " + std::to_string(n) + " entries where " + std::to_string(N) +
-                      " are kept");
+    throw IOException("saved array of " + std::to_string(n) + " entries where " + std::to_string(N) + " are kept");
   }
   std::array<bool, N> present{};
   for (size_t i = 0; i < N; ++i) present[i] = StreamUtil::ReadBoolean(stream);

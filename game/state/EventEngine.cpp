@@ -52,8 +52,7 @@ std::u16string TypeText(int32_t type) {
 // The row holds a1..a`args`; a shorter row is logged.
 bool Need(const Array<int32_t>& row, int32_t args, const char* where) {
   if (row.Length() >= args + 1) return true;
-  LogScript(where, std::u16string(u"行が短すぎます。 type = ") + TypeText(row[0]) + u" length = " +
-                       Num(row.Length()));
+  LogScript(where, std::u16string(u"行が短すぎます。 type = ") + TypeText(row[0]) + u" length = " + Num(row.Length()));
   return false;
 }
 
@@ -122,13 +121,20 @@ AppData::FormRef AppData::ExecEvent(int32_t evtId, const String& arg) {
 
 bool AppData::Compare(int64_t val1, int64_t val2, int32_t comparer) {
   switch (comparer) {
-    case Script::COMPARA_OVER_UP: return val1 > val2;
-    case Script::COMPARA_OVER: return val1 >= val2;
-    case Script::COMPARA_UNDER: return val1 <= val2;
-    case Script::COMPARA_LESS: return val1 < val2;
-    case Script::COMPARA_EQUAL: return val1 == val2;
-    case Script::COMPARA_NOT_EQUAL: return val1 != val2;
-    default: return false;
+    case Script::COMPARA_OVER_UP:
+      return val1 > val2;
+    case Script::COMPARA_OVER:
+      return val1 >= val2;
+    case Script::COMPARA_UNDER:
+      return val1 <= val2;
+    case Script::COMPARA_LESS:
+      return val1 < val2;
+    case Script::COMPARA_EQUAL:
+      return val1 == val2;
+    case Script::COMPARA_NOT_EQUAL:
+      return val1 != val2;
+    default:
+      return false;
   }
 }
 
@@ -154,16 +160,23 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
   auto saveCmp = [&](int32_t index) { return cmp1(SaveI(index)); };
   auto town = TownServices::Get();
   switch (type) {
-    case T::GameYear: return cmp1(GetYear());
-    case T::GameMonth: return Need(row, 1, kWhere) && GetMonth() == row[1];
-    case T::GameHour: return cmp1(GetHour());
-    case T::GameHoliday: return isHoliday();
-    case T::GameTimeZone: return Need(row, 1, kWhere) && GetTimeZone() == row[1];
-    case T::Money: return cmp1(GetMoney());
+    case T::GameYear:
+      return cmp1(GetYear());
+    case T::GameMonth:
+      return Need(row, 1, kWhere) && GetMonth() == row[1];
+    case T::GameHour:
+      return cmp1(GetHour());
+    case T::GameHoliday:
+      return isHoliday();
+    case T::GameTimeZone:
+      return Need(row, 1, kWhere) && GetTimeZone() == row[1];
+    case T::Money:
+      return cmp1(GetMoney());
     case T::Point:
       if (!Need(row, 3, kWhere) || row[1] < 0 || row[1] >= static_cast<int32_t>(pointList_.size())) return false;
       return cmp2(GetProperty(row[1] + 1));
-    case T::Weather: return Need(row, 1, kWhere) && town->CurrentWeatherId() == row[1];
+    case T::Weather:
+      return Need(row, 1, kWhere) && town->CurrentWeatherId() == row[1];
     case T::SubFormStart:
     case T::SubFormOpened:
     case T::SubFormEnd:
@@ -172,58 +185,96 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
     case T::TutorialExecute:
       return Need(row, 1, kWhere) && row[1] >= 0 && row[1] < static_cast<int32_t>(tutorialList_.size()) &&
              tutorialList_[row[1]] && tutorialList_[row[1]]->comp_;
-    case T::EventExeced: return Need(row, 1, kWhere) && Event::isAlreadyExecute(row[1]);
-    case T::EventNotExeced: return Need(row, 1, kWhere) && !Event::isAlreadyExecute(row[1]);
-    case T::UnlockMenu: return Need(row, 1, kWhere) && Menu::IsUnlock(row[1]);
-    case T::TouristNum: return saveCmp(SAVEI_TOURIST_NUM);
-    case T::AllCitizenNum: return cmp1(town->CitizenCount());
-    case T::ManNum: return cmp1(town->CitizenCountOfGender(0));
-    case T::WomanNum: return cmp1(town->CitizenCountOfGender(1));
-    case T::AppearNotFoundPreCitizenNum: return cmp1(town->AppearPreCitizenWalkerCount());
-    case T::PreCitizenNum: return cmp1(town->ApplicantGroupCount());
+    case T::EventExeced:
+      return Need(row, 1, kWhere) && Event::isAlreadyExecute(row[1]);
+    case T::EventNotExeced:
+      return Need(row, 1, kWhere) && !Event::isAlreadyExecute(row[1]);
+    case T::UnlockMenu:
+      return Need(row, 1, kWhere) && Menu::IsUnlock(row[1]);
+    case T::TouristNum:
+      return saveCmp(SAVEI_TOURIST_NUM);
+    case T::AllCitizenNum:
+      return cmp1(town->CitizenCount());
+    case T::ManNum:
+      return cmp1(town->CitizenCountOfGender(0));
+    case T::WomanNum:
+      return cmp1(town->CitizenCountOfGender(1));
+    case T::AppearNotFoundPreCitizenNum:
+      return cmp1(town->AppearPreCitizenWalkerCount());
+    case T::PreCitizenNum:
+      return cmp1(town->ApplicantGroupCount());
     case T::FindCitizen:
       return Need(row, 1, kWhere) && town->HasPreCitizen(row[1]) && town->IsPreCitizenFound(row[1]);
     case T::NotFoundCitizen:
       return Need(row, 1, kWhere) && town->HasPreCitizen(row[1]) && !town->IsPreCitizenFound(row[1]);
     case T::CitizenLiving:
       return Need(row, 1, kWhere) && town->HasPreCitizen(row[1]) && town->IsPreCitizenLiving(row[1]);
-    case T::AllSpawnCitizenLiving: return town->AllPreCitizenLiving(true);
-    case T::AllCitizenLiving: return town->AllPreCitizenLiving(false);
-    case T::LivingCount: return saveCmp(SAVEI_LIVING_COUNT);
-    case T::CitizenSickNum: return cmp1(town->SickCitizenCount());
-    case T::FriendNum: return cmp1(town->FriendPairCount());
-    case T::LonelyManNum: return cmp1(town->LonelyCitizenCount(0));
-    case T::LonelyWomanNum: return cmp1(town->LonelyCitizenCount(1));
-    case T::TotalFriendNum: return saveCmp(SAVEI_FRIEND_NUM);
-    case T::ProposeSuccessNum: return saveCmp(SAVEI_PROPOSE_SUCCESS_NUM);
-    case T::WeddingNum: return saveCmp(SAVEI_WEDDING_NUM);
-    case T::BornBabyNum: return saveCmp(SAVEI_BORN_BABY_NUM);
-    case T::AgingNum: return saveCmp(SAVEI_AGING_NUM);
-    case T::RetireNum: return saveCmp(SAVEI_RETIRE_NUM);
-    case T::HappinessMaxNum: return saveCmp(SAVEI_HAPPINESS_MAX_NUM);
-    case T::AllSpawnCitizenHappinessMax: return town->AllPreCitizenHappinessMax(true);
-    case T::AllCitizenHappinessMax: return town->AllPreCitizenHappinessMax(false);
-    case T::BigPurchaseNum: return saveCmp(SAVEI_BIG_PURCHASE_NUM);
-    case T::WithPetCount: return saveCmp(SAVEI_WITH_PET_COUNT);
-    case T::UseVehicleCount: return saveCmp(SAVEI_USE_VEHICLE_COUNT);
-    case T::AuraCount: return saveCmp(SAVEI_AURA_COUNT);
-    case T::EmptyHouseNum: return cmp1(town->EmptyHouseCount());
+    case T::AllSpawnCitizenLiving:
+      return town->AllPreCitizenLiving(true);
+    case T::AllCitizenLiving:
+      return town->AllPreCitizenLiving(false);
+    case T::LivingCount:
+      return saveCmp(SAVEI_LIVING_COUNT);
+    case T::CitizenSickNum:
+      return cmp1(town->SickCitizenCount());
+    case T::FriendNum:
+      return cmp1(town->FriendPairCount());
+    case T::LonelyManNum:
+      return cmp1(town->LonelyCitizenCount(0));
+    case T::LonelyWomanNum:
+      return cmp1(town->LonelyCitizenCount(1));
+    case T::TotalFriendNum:
+      return saveCmp(SAVEI_FRIEND_NUM);
+    case T::ProposeSuccessNum:
+      return saveCmp(SAVEI_PROPOSE_SUCCESS_NUM);
+    case T::WeddingNum:
+      return saveCmp(SAVEI_WEDDING_NUM);
+    case T::BornBabyNum:
+      return saveCmp(SAVEI_BORN_BABY_NUM);
+    case T::AgingNum:
+      return saveCmp(SAVEI_AGING_NUM);
+    case T::RetireNum:
+      return saveCmp(SAVEI_RETIRE_NUM);
+    case T::HappinessMaxNum:
+      return saveCmp(SAVEI_HAPPINESS_MAX_NUM);
+    case T::AllSpawnCitizenHappinessMax:
+      return town->AllPreCitizenHappinessMax(true);
+    case T::AllCitizenHappinessMax:
+      return town->AllPreCitizenHappinessMax(false);
+    case T::BigPurchaseNum:
+      return saveCmp(SAVEI_BIG_PURCHASE_NUM);
+    case T::WithPetCount:
+      return saveCmp(SAVEI_WITH_PET_COUNT);
+    case T::UseVehicleCount:
+      return saveCmp(SAVEI_USE_VEHICLE_COUNT);
+    case T::AuraCount:
+      return saveCmp(SAVEI_AURA_COUNT);
+    case T::EmptyHouseNum:
+      return cmp1(town->EmptyHouseCount());
     case T::TheBuildingNum:
       return Need(row, 3, kWhere) && town->HasChipModel(row[1]) && cmp2(town->BuildingCountOfType(row[1]));
-    case T::AllBuildingNum: return cmp1(town->BuildingCount());
-    case T::BuildingNum: return cmp1(town->FacilityCount());
+    case T::AllBuildingNum:
+      return cmp1(town->BuildingCount());
+    case T::BuildingNum:
+      return cmp1(town->FacilityCount());
     case T::BuildingVisitNum:
       return Need(row, 3, kWhere) && town->HasChipModel(row[1]) && cmp2(town->ChipModelVisitNum(row[1]));
     case T::BuildCount:
       return Need(row, 3, kWhere) && town->HasChipModel(row[1]) && cmp2(town->ChipModelBuildCount(row[1]));
-    case T::RebuildingNum: return saveCmp(SAVEI_REBUILDING_NUM);
+    case T::RebuildingNum:
+      return saveCmp(SAVEI_REBUILDING_NUM);
     case T::BuildingLv:
       return Need(row, 2, kWhere) && town->HasChipModel(row[1]) && town->ChipModelLevelId(row[1]) >= row[2];
-    case T::AllBuildingLvMax: return town->AllChipModelLevelMax();
-    case T::RecruitBuildingNum: return cmp1(town->RecruitBuildingCount());
-    case T::LandPrice: return cmp1(town->AreaBonusTotal(0));
-    case T::Popular: return cmp1(town->AreaBonusTotal(1));
-    case T::ComfortableLiving: return cmp1(town->AreaBonusTotal(2));
+    case T::AllBuildingLvMax:
+      return town->AllChipModelLevelMax();
+    case T::RecruitBuildingNum:
+      return cmp1(town->RecruitBuildingCount());
+    case T::LandPrice:
+      return cmp1(town->AreaBonusTotal(0));
+    case T::Popular:
+      return cmp1(town->AreaBonusTotal(1));
+    case T::ComfortableLiving:
+      return cmp1(town->AreaBonusTotal(2));
     case T::Sales:
       return Need(row, 3, kWhere) && town->HasChipModel(row[1]) && cmp2(town->ChipModelTotalSales(row[1]));
     case T::TownRank: {
@@ -239,9 +290,12 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
     case T::TownMeetingExecuted:
       return Need(row, 1, kWhere) && row[1] >= 0 && row[1] < static_cast<int32_t>(townMeetingList_.size()) &&
              townMeetingList_[row[1]] && townMeetingList_[row[1]]->isExecuted_;
-    case T::TownMeetingNum: return saveCmp(SAVEI_TOWN_MEETING_COUNT);
-    case T::TownMeetingSuccessNum: return saveCmp(SAVEI_TOWN_MEETING_SUCCESS_NUM);
-    case T::TownMeetingFailedNum: return saveCmp(SAVEI_TOWN_MEETING_FAILED_NUM);
+    case T::TownMeetingNum:
+      return saveCmp(SAVEI_TOWN_MEETING_COUNT);
+    case T::TownMeetingSuccessNum:
+      return saveCmp(SAVEI_TOWN_MEETING_SUCCESS_NUM);
+    case T::TownMeetingFailedNum:
+      return saveCmp(SAVEI_TOWN_MEETING_FAILED_NUM);
     case T::FindOwnerNum: {
       int32_t n = 0;
       for (const auto& o : ownerList_) n += o && o->isFind_ ? 1 : 0;
@@ -254,7 +308,8 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
     }
     case T::AllFindOwner:
       return std::all_of(ownerList_.begin(), ownerList_.end(), [](const auto& o) { return !o || o->isFind_; });
-    case T::AllAchievementComplete: return Achievement::IsAllComplete();
+    case T::AllAchievementComplete:
+      return Achievement::IsAllComplete();
     case T::MissionComplete: {
       if (!Need(row, 1, kWhere)) return false;
       const Mission* m = Mission::Get(row[1]);
@@ -265,7 +320,8 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
       const game::Medal* m = game::Medal::Get(row[1]);
       return m != nullptr && m->isReceiveReward_;
     }
-    case T::NotUnlockChangeLayer: return SaveI(SAVEI_UNLOCK_CHANGE_LAYER) == 0;
+    case T::NotUnlockChangeLayer:
+      return SaveI(SAVEI_UNLOCK_CHANGE_LAYER) == 0;
     case T::MissionCompleteNum: {
       int32_t n = 0;
       for (const auto& m : missionList_) n += m && m->isComplete_ ? 1 : 0;
@@ -280,17 +336,23 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
       }
       return cmp2(n);
     }
-    case T::Map: return Need(row, 1, kWhere) && town->CurrentMapId() == row[1];
-    case T::LeaveChildNum: return saveCmp(SAVEI_LEAVE_CHILD_NUM);
-    case T::MatchingCompleteNum: return cmp1(town->MatchingCompleteCount());
-    case T::ReturnChildNum: return saveCmp(SAVEI_RETURN_CHILD_NUM);
-    case T::BestCitizenGeneration: return saveCmp(SAVEI_BEST_CITIZEN_GENERATION);
+    case T::Map:
+      return Need(row, 1, kWhere) && town->CurrentMapId() == row[1];
+    case T::LeaveChildNum:
+      return saveCmp(SAVEI_LEAVE_CHILD_NUM);
+    case T::MatchingCompleteNum:
+      return cmp1(town->MatchingCompleteCount());
+    case T::ReturnChildNum:
+      return saveCmp(SAVEI_RETURN_CHILD_NUM);
+    case T::BestCitizenGeneration:
+      return saveCmp(SAVEI_BEST_CITIZEN_GENERATION);
     case T::NotComplete:
       if (!Need(row, 1, kWhere)) return false;
       if (row[1] == 0) return SysSaveI(SYSSAVEI_COMPLETE_ALL_CITIZEN_LIVING) == 0;
       if (row[1] == 1) return SysSaveI(SYSSAVEI_COMPLETE_ALL_CITIZEN_HAPPINESS_MAX) == 0;
       return false;
-    case T::LoopNum: return saveCmp(SAVEI_GAME_LOOP_NUM);
+    case T::LoopNum:
+      return saveCmp(SAVEI_GAME_LOOP_NUM);
     default:
       LogScript(kWhere, std::u16string(u"未対応のスクリプトです。 type = ") + TypeText(type));
       return false;
@@ -361,8 +423,7 @@ bool AppData::IsTermScriptSubFormOn(const Array<Array<int32_t>>& termScript, con
   return false;
 }
 
-bool AppData::OnSubFormEvent(const String& subFormName, const stage::form::FormBase* subForm,
-                             int32_t subformEventId) {
+bool AppData::OnSubFormEvent(const String& subFormName, const stage::form::FormBase* subForm, int32_t subformEventId) {
   (void)subForm;
   bool matched = false;
   for (size_t i = 0; i < eventList_.size(); ++i) {
@@ -555,8 +616,7 @@ void AppData::DeserializeProgress() {
   MergeSaved(*this, SAVEB_PRODUCT, products);
   std::vector<std::shared_ptr<Report>> reports;
   if (!save_.bins[SAVEB_REPORT].IsNull() && save_.bins[SAVEB_REPORT].Length() > 0) Deserialize(SAVEB_REPORT, reports);
-  std::shared_ptr<Ranking> current =
-      rankings.empty() ? nullptr : std::make_shared<Ranking>(*rankings.front());
+  std::shared_ptr<Ranking> current = rankings.empty() ? nullptr : std::make_shared<Ranking>(*rankings.front());
   const ByteArray& cur = save_.bins[SAVEB_CURRENT_RANKING];
   if (!cur.IsNull() && cur.Length() > 0) {
     current = std::make_shared<Ranking>();

@@ -13,10 +13,10 @@ class Fever : public BaseGame {
   enum class TriggerType : int32_t { None = 0, Happiness = 1, Script = 2 };
 
  private:
-#define ARDEL_FEVER_SAVED_FIELDS(X)                   \
-  X(public, int32_t, value_, 0)                       \
-  X(public, bool, isActive_, false)                   \
-  X(public, bool, isEffect_, false)                   \
+#define ARDEL_FEVER_SAVED_FIELDS(X)                       \
+  X(public, int32_t, value_, 0)                           \
+  X(public, bool, isActive_, false)                       \
+  X(public, bool, isEffect_, false)                       \
   X(public, TriggerType, triggerType_, TriggerType::None) \
   X(public, int32_t, elapsedHours_, 0)
   ARDEL_FIELDS(Fever, ARDEL_FEVER_SAVED_FIELDS)

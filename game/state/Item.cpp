@@ -34,10 +34,14 @@ void Item::SetHaveNum(int32_t num) {
 int32_t Item::GetBonusType() const {
   if (!data_) return -1;
   switch (data_->category_) {
-    case CAT::BUILDING_LAND_PRICE: return 0;
-    case CAT::BUILDING_POPULAR: return 1;
-    case CAT::BUILDING_COMFORTABLE_LIVING: return 2;
-    default: return -1;
+    case CAT::BUILDING_LAND_PRICE:
+      return 0;
+    case CAT::BUILDING_POPULAR:
+      return 1;
+    case CAT::BUILDING_COMFORTABLE_LIVING:
+      return 2;
+    default:
+      return -1;
   }
 }
 

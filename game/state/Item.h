@@ -12,14 +12,14 @@
 
 namespace ardel::game {
 
-#define ARDEL_ITEM_SAVED_FIELDS(X)                    \
+#define ARDEL_ITEM_SAVED_FIELDS(X)                     \
   X(public, std::shared_ptr<ItemData>, data_, nullptr) \
-  X(public, int32_t, haveNum_, 0)                     \
+  X(public, int32_t, haveNum_, 0)                      \
   X(public, bool, isFind_, false)
 
-#define ARDEL_ITEM_DEVELOP_SAVED_FIELDS(X)            \
+#define ARDEL_ITEM_DEVELOP_SAVED_FIELDS(X)             \
   X(public, std::shared_ptr<ItemData>, data_, nullptr) \
-  X(public, int32_t, progress_, 0)                    \
+  X(public, int32_t, progress_, 0)                     \
   X(public, int32_t, progressMax_, 0)
 
 class Item : public BaseGame {
@@ -47,9 +47,7 @@ class Item : public BaseGame {
   int32_t GetBonusType() const;
 
   int32_t GetPossibleUseItemNum(const ItemCitizenTarget& citizen) const;
-  bool IsPossibleUseCitizenItem(const ItemCitizenTarget& citizen) const {
-    return GetPossibleUseItemNum(citizen) > 0;
-  }
+  bool IsPossibleUseCitizenItem(const ItemCitizenTarget& citizen) const { return GetPossibleUseItemNum(citizen) > 0; }
   int32_t GetPossibleUseItemNum(const ItemChipModelTarget& chipModel) const;
   bool IsPossibleUseChipModelItem(const ItemChipModelTarget& chipModel) const {
     return GetPossibleUseItemNum(chipModel) > 0;

@@ -39,29 +39,52 @@ int32_t Medal::GetValue(int32_t type) {
   AppData& app = apdat_();
   auto town = TownServices::Get();
   switch (type) {
-    case TYPE::GO_OUT_NUM: return app.SaveI(AppData::SAVEI_GO_OUT_NUM);
-    case TYPE::EATING_NUM: return app.SaveI(AppData::SAVEI_EATING_NUM);
-    case TYPE::BIG_PURCHASE_NUM: return app.SaveI(AppData::SAVEI_BIG_PURCHASE_NUM);
-    case TYPE::TOURIST_NUM: return app.SaveI(AppData::SAVEI_TOURIST_NUM);
-    case TYPE::FRIEND_NUM: return app.SaveI(AppData::SAVEI_FRIEND_NUM);
-    case TYPE::PROPOSE_SUCCESS_NUM: return app.SaveI(AppData::SAVEI_PROPOSE_SUCCESS_NUM);
-    case TYPE::WEDDING_NUM: return app.SaveI(AppData::SAVEI_WEDDING_NUM);
-    case TYPE::BORN_BABY_NUM: return app.SaveI(AppData::SAVEI_BORN_BABY_NUM);
-    case TYPE::AGED_NUM: return app.SaveI(AppData::SAVEI_AGING_NUM);
-    case TYPE::TOTAL_SALES: return app.SaveI(AppData::SAVEI_TOTAL_SALES);
-    case TYPE::REBUILDING_NUM: return app.SaveI(AppData::SAVEI_REBUILDING_NUM);
-    case TYPE::HAPPINESS_MAX_NUM: return app.SaveI(AppData::SAVEI_HAPPINESS_MAX_NUM);
-    case TYPE::STOCK_PRICE: return Owner::GetTotalStockPriceProfit();
-    case TYPE::WITH_PET_COUNT: return app.SaveI(AppData::SAVEI_WITH_PET_COUNT);
-    case TYPE::USE_VEHICLE_COUNT: return app.SaveI(AppData::SAVEI_USE_VEHICLE_COUNT);
-    case TYPE::TOWN_REVITALIZATION_COUNT: return app.SaveI(AppData::SAVEI_TOWN_REVITALIZATION_COUNT);
-    case TYPE::LIVING_COUNT: return app.SaveI(AppData::SAVEI_LIVING_COUNT);
-    case TYPE::AURA_COUNT: return app.SaveI(AppData::SAVEI_AURA_COUNT);
-    case TYPE::USE_PRODUCT_COUNT: return app.SaveI(AppData::SAVEI_USE_PRODUCT_COUNT);
-    case TYPE::NATURE_NUM: return app.SaveI(AppData::SAVEI_NATURE_NUM);
-    case TYPE::DECORATION_NUM: return app.SaveI(AppData::SAVEI_DECOLATION_NUM);
-    case TYPE::CITIZEN_LEVEL_MAX_COUNT: return app.SaveI(AppData::SAVEI_CITIZEN_LEVEL_MAX_COUNT);
-    case TYPE::TOWN_RANK: return TownRank::GetTownRank();
+    case TYPE::GO_OUT_NUM:
+      return app.SaveI(AppData::SAVEI_GO_OUT_NUM);
+    case TYPE::EATING_NUM:
+      return app.SaveI(AppData::SAVEI_EATING_NUM);
+    case TYPE::BIG_PURCHASE_NUM:
+      return app.SaveI(AppData::SAVEI_BIG_PURCHASE_NUM);
+    case TYPE::TOURIST_NUM:
+      return app.SaveI(AppData::SAVEI_TOURIST_NUM);
+    case TYPE::FRIEND_NUM:
+      return app.SaveI(AppData::SAVEI_FRIEND_NUM);
+    case TYPE::PROPOSE_SUCCESS_NUM:
+      return app.SaveI(AppData::SAVEI_PROPOSE_SUCCESS_NUM);
+    case TYPE::WEDDING_NUM:
+      return app.SaveI(AppData::SAVEI_WEDDING_NUM);
+    case TYPE::BORN_BABY_NUM:
+      return app.SaveI(AppData::SAVEI_BORN_BABY_NUM);
+    case TYPE::AGED_NUM:
+      return app.SaveI(AppData::SAVEI_AGING_NUM);
+    case TYPE::TOTAL_SALES:
+      return app.SaveI(AppData::SAVEI_TOTAL_SALES);
+    case TYPE::REBUILDING_NUM:
+      return app.SaveI(AppData::SAVEI_REBUILDING_NUM);
+    case TYPE::HAPPINESS_MAX_NUM:
+      return app.SaveI(AppData::SAVEI_HAPPINESS_MAX_NUM);
+    case TYPE::STOCK_PRICE:
+      return Owner::GetTotalStockPriceProfit();
+    case TYPE::WITH_PET_COUNT:
+      return app.SaveI(AppData::SAVEI_WITH_PET_COUNT);
+    case TYPE::USE_VEHICLE_COUNT:
+      return app.SaveI(AppData::SAVEI_USE_VEHICLE_COUNT);
+    case TYPE::TOWN_REVITALIZATION_COUNT:
+      return app.SaveI(AppData::SAVEI_TOWN_REVITALIZATION_COUNT);
+    case TYPE::LIVING_COUNT:
+      return app.SaveI(AppData::SAVEI_LIVING_COUNT);
+    case TYPE::AURA_COUNT:
+      return app.SaveI(AppData::SAVEI_AURA_COUNT);
+    case TYPE::USE_PRODUCT_COUNT:
+      return app.SaveI(AppData::SAVEI_USE_PRODUCT_COUNT);
+    case TYPE::NATURE_NUM:
+      return app.SaveI(AppData::SAVEI_NATURE_NUM);
+    case TYPE::DECORATION_NUM:
+      return app.SaveI(AppData::SAVEI_DECOLATION_NUM);
+    case TYPE::CITIZEN_LEVEL_MAX_COUNT:
+      return app.SaveI(AppData::SAVEI_CITIZEN_LEVEL_MAX_COUNT);
+    case TYPE::TOWN_RANK:
+      return TownRank::GetTownRank();
     case TYPE::BUILDING_TARGET_COMPLETE_RATE: {
       const auto c = town->BuildingTargetCounts();
       return Rate(c[0], c[1]);
@@ -69,7 +92,9 @@ int32_t Medal::GetValue(int32_t type) {
     case TYPE::PRODUCT_VEHICLE_FIND_RATE:
     case TYPE::PRODUCT_PET_FIND_RATE:
     case TYPE::PRODUCT_GOODS_FIND_RATE: {
-      const int32_t productType = type == TYPE::PRODUCT_VEHICLE_FIND_RATE ? 1 : type == TYPE::PRODUCT_PET_FIND_RATE ? 0 : 3;
+      const int32_t productType = type == TYPE::PRODUCT_VEHICLE_FIND_RATE ? 1
+                                  : type == TYPE::PRODUCT_PET_FIND_RATE   ? 0
+                                                                          : 3;
       int64_t found = 0, total = 0;
       for (const auto& p : app.productList_) {
         if (!p || !p->data_ || !p->data_->IsType(productType)) continue;
@@ -78,7 +103,8 @@ int32_t Medal::GetValue(int32_t type) {
       }
       return Rate(found, total);
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -148,12 +174,14 @@ int32_t Achievement::GetRate(int32_t id) {
       const auto c = town->OpenCellCounts();
       return Rate(c[0], c[1]);
     }
-    case ID::MEDAL: return Medal::GetCompleteRate();
+    case ID::MEDAL:
+      return Medal::GetCompleteRate();
     case ID::CITIZEN_GENERATION: {
       const AchievementData* rec = Data::GetInstance().achievementData().TryAt(ID::CITIZEN_GENERATION);
       return rec ? Rate(app.SaveI(AppData::SAVEI_BEST_CITIZEN_GENERATION), rec->value_) : 0;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

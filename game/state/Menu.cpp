@@ -93,7 +93,8 @@ void Menu::DeleteNew(int32_t type) {
 bool Menu::IsNew(int32_t type) {
   if ((apdat_().SaveI(AppData::SAVEI_MENU_NEW_FLAG) & Bit(type)) == 0) return true;
   switch (type) {
-    case TYPE::BUILD: return TownServices::Get()->HasNewChipModel();
+    case TYPE::BUILD:
+      return TownServices::Get()->HasNewChipModel();
     case TYPE::SHOP:
       // The shops of Shop::GetShopList, read in place.
       for (const auto& s : apdat_().shopList_) {
@@ -108,10 +109,12 @@ bool Menu::IsNew(int32_t type) {
       return false;
     case TYPE::MEDAL:
       for (const auto& m : apdat_().medalList_) {
-        if (m && m->data_ && !m->data_->isDummy_ && m->isNew_ && m->IsPossibleReceiveReward() && m->CheckTerm()) return true;
+        if (m && m->data_ && !m->data_->isDummy_ && m->isNew_ && m->IsPossibleReceiveReward() && m->CheckTerm())
+          return true;
       }
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -22,17 +22,49 @@ class Menu : public BaseGame {
 
   struct TYPE {
     enum : int32_t {
-      NONE = -1, SAVE = 0, ARDELPLAZA = 1, SETTINGS = 2, MANUAL = 3, HIGH_SCORE = 4, TERMINATE_GAME = 5,
-      BUILD = 6, CITIZEN_LIST = 7, BUILDING_LIST = 8, TOWN_INFO = 9, DUMMY = 10, TOWN_REVITALIZATION = 11,
-      SHOP = 12, STOCK_PRICE = 13, TOWN_RANK = 14, ITEM_LIST = 15, MISSION = 16, OWNER_LIST = 17,
-      RETIRE_LIST = 18, MEDAL = 19, TOURIST_INFO = 20, PRECITIZEN_BOOK = 21, REBUILDING_LIST = 22,
-      MATCHING_LIST = 23, CITIZEN_REQUEST_LIST = 24,
+      NONE = -1,
+      SAVE = 0,
+      ARDELPLAZA = 1,
+      SETTINGS = 2,
+      MANUAL = 3,
+      HIGH_SCORE = 4,
+      TERMINATE_GAME = 5,
+      BUILD = 6,
+      CITIZEN_LIST = 7,
+      BUILDING_LIST = 8,
+      TOWN_INFO = 9,
+      DUMMY = 10,
+      TOWN_REVITALIZATION = 11,
+      SHOP = 12,
+      STOCK_PRICE = 13,
+      TOWN_RANK = 14,
+      ITEM_LIST = 15,
+      MISSION = 16,
+      OWNER_LIST = 17,
+      RETIRE_LIST = 18,
+      MEDAL = 19,
+      TOURIST_INFO = 20,
+      PRECITIZEN_BOOK = 21,
+      REBUILDING_LIST = 22,
+      MATCHING_LIST = 23,
+      CITIZEN_REQUEST_LIST = 24,
     };
   };
   struct FLAG {
     enum : int32_t {
-      NONE = -1, STOCK_PRICE = 0, TOWN_REVITALIZATION = 1, SHOP = 2, DUMMY = 3, MISSION = 4, OWNER_LIST = 5,
-      RETIRE_LIST = 6, HIGH_SCORE = 7, TOWN_RANK = 8, REBUILDING_LIST = 9, CITIZEN_REQUEST_LIST = 10, MAX = 11,
+      NONE = -1,
+      STOCK_PRICE = 0,
+      TOWN_REVITALIZATION = 1,
+      SHOP = 2,
+      DUMMY = 3,
+      MISSION = 4,
+      OWNER_LIST = 5,
+      RETIRE_LIST = 6,
+      HIGH_SCORE = 7,
+      TOWN_RANK = 8,
+      REBUILDING_LIST = 9,
+      CITIZEN_REQUEST_LIST = 10,
+      MAX = 11,
     };
   };
   using method = std::function<FormRef()>;

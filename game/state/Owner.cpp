@@ -22,16 +22,14 @@ void OwnerStockPrice::Init(std::shared_ptr<OwnerData> data) {
   data_ = std::move(data);
   InitBaseStockPrice(0);
   haveStockNum_ = 0;
-  haveStockMax_ = data_ && !data_->haveStockMax_.IsNull() && data_->haveStockMax_.Length() > 0
-                      ? data_->haveStockMax_[0]
-                      : 0;
+  haveStockMax_ =
+      data_ && !data_->haveStockMax_.IsNull() && data_->haveStockMax_.Length() > 0 ? data_->haveStockMax_[0] : 0;
   stockAverage_ = 0;
 }
 
 void OwnerStockPrice::InitBaseStockPrice(int32_t partnership) {
-  if (!data_ || data_->baseStockPrice_.IsNull() || partnership < 0 ||
-      partnership >= data_->baseStockPrice_.Length() || data_->baseStockPrice_[partnership].IsNull() ||
-      data_->baseStockPrice_[partnership].Length() < 2) {
+  if (!data_ || data_->baseStockPrice_.IsNull() || partnership < 0 || partnership >= data_->baseStockPrice_.Length() ||
+      data_->baseStockPrice_[partnership].IsNull() || data_->baseStockPrice_[partnership].Length() < 2) {
     return;
   }
   const Array<int32_t>& band = data_->baseStockPrice_[partnership];
@@ -55,7 +53,8 @@ ArenaList<int32_t> OwnerStockPrice::GetNewStockPriceList() const {
   int64_t c = AppData::GetRateValue(r, p);
   if (LibRandom::Random(100) < data_->addStockPriceTwiceRate_) c *= 2;
   const int64_t v = LibRandom::Random(2) != 0 ? static_cast<int64_t>(p) - c : static_cast<int64_t>(p) + c;
-  return {static_cast<int32_t>(std::clamp<int64_t>(v, baseStockPriceMin_, std::max(baseStockPriceMin_, baseStockPrice_)))};
+  return {
+      static_cast<int32_t>(std::clamp<int64_t>(v, baseStockPriceMin_, std::max(baseStockPriceMin_, baseStockPrice_)))};
 }
 
 void OwnerStockPrice::UpdateMonthlyStockPriceList() {
@@ -65,8 +64,7 @@ void OwnerStockPrice::UpdateMonthlyStockPriceList() {
   }
   if (newMonthlyStockPriceList_.empty()) newMonthlyStockPriceList_ = GetNewStockPriceList();
   if (monthlyStockPriceList_.size() > static_cast<size_t>(MONTHLY_LIST_KEPT)) {
-    monthlyStockPriceList_.erase(monthlyStockPriceList_.begin(),
-                                 monthlyStockPriceList_.end() - MONTHLY_LIST_KEPT);
+    monthlyStockPriceList_.erase(monthlyStockPriceList_.begin(), monthlyStockPriceList_.end() - MONTHLY_LIST_KEPT);
   }
 }
 
@@ -79,7 +77,8 @@ void OwnerStockPrice::AddHaveStockNum(int32_t val) {
 }
 
 int32_t OwnerStockPrice::GetHaveNumLimit() const {
-  return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(haveStockBest_) + haveStockMax_ / 10, haveStockMax_));
+  return static_cast<int32_t>(
+      std::min<int64_t>(static_cast<int64_t>(haveStockBest_) + haveStockMax_ / 10, haveStockMax_));
 }
 
 int32_t OwnerStockPrice::GetHaveStockNumRate() const {
@@ -150,7 +149,8 @@ void Owner::AddPartnership(int32_t value) {
 }
 
 void Owner::AddSales(int32_t price) {
-  monthlySales_ = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(monthlySales_) + price, MONTHLY_SALES_MAX));
+  monthlySales_ =
+      static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(monthlySales_) + price, MONTHLY_SALES_MAX));
 }
 
 int32_t Owner::GetTotalStockPriceProfit() {
@@ -234,9 +234,9 @@ Owner* Owner::Get(int32_t ownerId) {
 
 // ---- The share price chart ----
 
-Owner::ChartLayout Owner::GetStockPriceChartLayout(float x, float y, float w, float h,
-                                                   const ArenaList<int32_t>& prices, int32_t baseStockPriceMin,
-                                                   int32_t baseStockPriceMax, int32_t average) {
+Owner::ChartLayout Owner::GetStockPriceChartLayout(float x, float y, float w, float h, const ArenaList<int32_t>& prices,
+                                                   int32_t baseStockPriceMin, int32_t baseStockPriceMax,
+                                                   int32_t average) {
   float min = static_cast<float>(baseStockPriceMin);
   float max = static_cast<float>(baseStockPriceMax);
   if (average >= 1) {
@@ -263,8 +263,8 @@ Owner::ChartLayout Owner::GetStockPriceChartLayout(float x, float y, float w, fl
 }
 
 void Owner::DrawStockPriceChart(stage::ui::Graphics& g, float x, float y, float w, float h,
-                                const ArenaList<int32_t>& prices, int32_t baseStockPriceMin,
-                                int32_t baseStockPriceMax, int32_t average) {
+                                const ArenaList<int32_t>& prices, int32_t baseStockPriceMin, int32_t baseStockPriceMax,
+                                int32_t average) {
   static constexpr int32_t kGrey = static_cast<int32_t>(0xFF808080u);
   static constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
   static constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u);

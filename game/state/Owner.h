@@ -97,14 +97,14 @@ class OwnerStockPrice : public BaseGame {
   int32_t GetMonthlyDividend(int32_t haveStockNum) const;
 };
 
-#define ARDEL_OWNER_SAVED_FIELDS(X)                                  \
-  X(public, std::shared_ptr<OwnerData>, data_, nullptr)              \
-  X(public, bool, isFind_, false)                                    \
+#define ARDEL_OWNER_SAVED_FIELDS(X)                                 \
+  X(public, std::shared_ptr<OwnerData>, data_, nullptr)             \
+  X(public, bool, isFind_, false)                                   \
   X(public, std::shared_ptr<OwnerStockPrice>, stockPrice_, nullptr) \
-  X(public, int32_t, partnership_, 0)                                \
-  X(public, int32_t, monthlySales_, 0)                               \
-  X(public, int32_t, dealCount_, 0)                                  \
-  X(public, int32_t, dealSatisfaction_, 0)                           \
+  X(public, int32_t, partnership_, 0)                               \
+  X(public, int32_t, monthlySales_, 0)                              \
+  X(public, int32_t, dealCount_, 0)                                 \
+  X(public, int32_t, dealSatisfaction_, 0)                          \
   X(public, bool, isNew_, true)
 
 class Owner : public BaseGame {

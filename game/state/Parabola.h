@@ -11,10 +11,10 @@
 
 namespace ardel::game {
 
-#define ARDEL_PARABOLA_SAVED_FIELDS(X)                                         \
-  X(public, bool, arrive_, false)                                              \
-  X(public, float, deg_, 60.0f)                                                \
-  X(public, float, speed_, 3.5f)                                               \
+#define ARDEL_PARABOLA_SAVED_FIELDS(X) \
+  X(public, bool, arrive_, false)      \
+  X(public, float, deg_, 60.0f)        \
+  X(public, float, speed_, 3.5f)       \
   X(public, int32_t, flip_, 0)
 
 // Saved form: the current point, the start and the target (relative to the
@@ -23,7 +23,7 @@ namespace ardel::game {
 class ParabolaFlightRoutine;
 
 class Parabola : public BaseGame {
-public:
+ public:
   ARDEL_FIELDS(Parabola, ARDEL_PARABOLA_SAVED_FIELDS)
 
   static constexpr int32_t FLIP_RIGHT = 0, FLIP_LEFT = 1;
@@ -38,17 +38,16 @@ public:
 
   Parabola();
   // A copy holds the values but no flight of its own.
-  Parabola(const Parabola &other);
-  Parabola &operator=(const Parabola &other);
+  Parabola(const Parabola& other);
+  Parabola& operator=(const Parabola& other);
   ~Parabola() override;
 
   // Starts a flight from (x, y) to (targetX, targetY) at `deg` degrees,
   // `speed` pixels across per host frame.
-  void Set(float x, float y, float targetX, float targetY, float deg,
-           float speed);
+  void Set(float x, float y, float targetX, float targetY, float deg, float speed);
 
-  void Serialize(java::io::OutputStream &os) const override;
-  void Deserialize(java::io::InputStream &stream) override;
+  void Serialize(java::io::OutputStream& os) const override;
+  void Deserialize(java::io::InputStream& stream) override;
 
   // Whether the host's frame loop moves this flight. Without a running
   // host (a headless run) nothing does, and the owner calls Step() itself.
@@ -59,19 +58,19 @@ public:
   // flights to come, as on a town's start), so that flight makes none.
   void ReadyRoutine();
 
-private:
+ private:
   void StartFlight();
 
   // Lives as long as this object; the host's routine holds it weakly, so a
   // dropped flight just ends.
-  std::shared_ptr<Parabola *> self_;
+  std::shared_ptr<Parabola*> self_;
   // The host's routine of the last flight, kept so that the next flight
   // starts it again once it has ended rather than making a new one (a coin
   // thrown each time a resident pays would allocate two blocks otherwise).
   std::shared_ptr<ParabolaFlightRoutine> routine_;
-  bool started_ = false; // the first step has set the curve
+  bool started_ = false;  // the first step has set the curve
   bool hosted_ = false;
   float a_ = 0, b_ = 0, s_ = 0;
 };
 
-} // namespace ardel::game
+}  // namespace ardel::game

@@ -18,8 +18,7 @@ void Point::AddValue(int32_t value) {
 }
 
 void Point::AddMonthlyValue(int32_t value) {
-  monthlyValue_ =
-      static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(monthlyValue_) + value, 0, VALUE_MAX));
+  monthlyValue_ = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(monthlyValue_) + value, 0, VALUE_MAX));
 }
 
 void Point::ExecuteMonthlyEvent() {

@@ -14,9 +14,9 @@ class FormBase;
 
 namespace ardel::game {
 
-#define ARDEL_POINT_SAVED_FIELDS(X)                    \
+#define ARDEL_POINT_SAVED_FIELDS(X)                     \
   X(public, std::shared_ptr<PointData>, data_, nullptr) \
-  X(public, int32_t, value_, 0)                        \
+  X(public, int32_t, value_, 0)                         \
   X(public, int32_t, monthlyValue_, 0)
 
 class Point : public BaseGame {

@@ -99,9 +99,8 @@ void PopUp::Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const {
         const CitizenData& c = *citizenDataList_[0];
         services->DrawPopUpHeadImage(g, x + 13, top + h / 2, c.isSpecial_ ? HEAD_HIDDEN_SPECIAL : HEAD_HIDDEN);
         const std::string number = std::to_string(c.id_);
-        AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_5X7_O, String::FromUtf8(number),
-                              static_cast<float>(x + 13), static_cast<float>(top + h / 2), 0,
-                              AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE);
+        AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_5X7_O, String::FromUtf8(number), static_cast<float>(x + 13),
+                              static_cast<float>(top + h / 2), 0, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE);
         tx += 3, tw -= 3;
       } else {
         head(0, x + 13);
@@ -133,8 +132,8 @@ void PopUp::Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const {
   g.ClearClip();
 }
 
-void PopUp::Add(int32_t popUpDataId, const String& arg, const std::vector<CitizenRef>& citizenList,
-                bool isHideCitizen, bool viewLockIcon) {
+void PopUp::Add(int32_t popUpDataId, const String& arg, const std::vector<CitizenRef>& citizenList, bool isHideCitizen,
+                bool viewLockIcon) {
   auto& list = apdat_().popUpList_;
   std::shared_ptr<PopUpData> record;
   for (const auto& p : Data::GetInstance().popUpData().Slots()) {

@@ -17,19 +17,19 @@ class Graphics;
 
 namespace ardel::game {
 
-#define ARDEL_POP_UP_SAVED_FIELDS(X)                                  \
+#define ARDEL_POP_UP_SAVED_FIELDS(X)                                   \
   X(public, std::shared_ptr<PopUpData>, data_, nullptr)                \
   X(public, Array<std::shared_ptr<CitizenData>>, citizenDataList_, {}) \
   X(public, Array<int32_t>, citizenAgeList_, {})                       \
-  X(public, bool, isHideCitizen_, false)                              \
-  X(public, bool, viewLockIcon_, false)                               \
+  X(public, bool, isHideCitizen_, false)                               \
+  X(public, bool, viewLockIcon_, false)                                \
   X(public, std::shared_ptr<HobbyData>, hobbyData_, nullptr)           \
-  X(public, int32_t, x_, 0)                                           \
-  X(public, int32_t, y_, 0)                                           \
-  X(public, int32_t, startY_, 0)                                      \
-  X(public, int32_t, wait_, 0)                                        \
-  X(public, String, arg_, {})                                         \
-  X(public, bool, delete_, false)                                     \
+  X(public, int32_t, x_, 0)                                            \
+  X(public, int32_t, y_, 0)                                            \
+  X(public, int32_t, startY_, 0)                                       \
+  X(public, int32_t, wait_, 0)                                         \
+  X(public, String, arg_, {})                                          \
+  X(public, bool, delete_, false)                                      \
   X(public, int32_t, render_, 0)
 
 class PopUp : public BaseGame {

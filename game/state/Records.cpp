@@ -20,13 +20,20 @@ int64_t YearlyScore::GetValue() const {
   if (!data_) return 0;
   auto town = TownServices::Get();
   switch (data_->id_) {
-    case ID::SALES: return town->YearlySales();
-    case ID::TORIST_NUM: return town->YearlyTouristNum();
-    case ID::LAND_PRICE: return town->AreaBonusTotal(0);
-    case ID::CITIZEN_MONEY: return town->CitizenYearlyMoney();
-    case ID::CITIZEN_NUM: return town->CitizenCount();
-    case ID::TOWN_RANK: return TownRank::GetTownRank();
-    default: return 0;
+    case ID::SALES:
+      return town->YearlySales();
+    case ID::TORIST_NUM:
+      return town->YearlyTouristNum();
+    case ID::LAND_PRICE:
+      return town->AreaBonusTotal(0);
+    case ID::CITIZEN_MONEY:
+      return town->CitizenYearlyMoney();
+    case ID::CITIZEN_NUM:
+      return town->CitizenCount();
+    case ID::TOWN_RANK:
+      return TownRank::GetTownRank();
+    default:
+      return 0;
   }
 }
 
@@ -53,9 +60,7 @@ void YearlyScore::BackUpScore() {
   }
 }
 
-bool Ranking::IsMax() const {
-  return data_ && data_->id_ >= Data::GetInstance().rankingData().Length() - 1;
-}
+bool Ranking::IsMax() const { return data_ && data_->id_ >= Data::GetInstance().rankingData().Length() - 1; }
 
 void Report::Add(int32_t value, int32_t month, std::shared_ptr<WeatherData> weatherData) {
   auto& list = apdat_().reportList_;

@@ -28,7 +28,7 @@ class Contest : public BaseGame {
   const TrophyData* GetTrophyData() const;
 };
 
-#define ARDEL_YEARLY_SCORE_SAVED_FIELDS(X)                     \
+#define ARDEL_YEARLY_SCORE_SAVED_FIELDS(X)                    \
   X(public, std::shared_ptr<YearlyScoreData>, data_, nullptr) \
   X(public, int32_t, lastYearPts_, 0)
 

@@ -82,8 +82,8 @@ bool Merge(std::vector<std::shared_ptr<T>>& list, const MasterTable<R>& table, b
            const char16_t* debugText) {
   int32_t limit = table.Length();
   if (presentOnly) {
-    limit = static_cast<int32_t>(std::count_if(table.Slots().begin(), table.Slots().end(),
-                                               [](const auto& r) { return r != nullptr; }));
+    limit = static_cast<int32_t>(
+        std::count_if(table.Slots().begin(), table.Slots().end(), [](const auto& r) { return r != nullptr; }));
   }
   if (static_cast<int32_t>(list.size()) >= limit) return false;
   Debug(String(debugText));
@@ -190,6 +190,7 @@ struct Lists {
   std::shared_ptr<void> above;
 };
 
+// clang-format off
 #define ARDEL_LOAD_LISTS(X)                                                                              \
   X(save, save_) X(events, eventList_) X(delays, delayEvents_) X(chipModels, chipModelList_)             \
   X(maps, mapList_) X(popUps, popUpList_) X(medals, medalList_) X(points, pointList_)                    \
@@ -198,6 +199,7 @@ struct Lists {
   X(owners, ownerList_) X(contests, contestList_) X(missions, missionList_) X(matchings, matchingList_)  \
   X(townRank, townRank_) X(products, productList_) X(ranking, ranking_) X(fever, fever_)                 \
   X(rankings, rankingList_) X(loop, loop_)
+// clang-format on
 
 Lists Take(AppData& app) {
   Lists l;
@@ -249,9 +251,7 @@ void AppData::SaveProc_DelayEvent(int32_t type) {
   }
 }
 
-void AppData::SaveProc_PopUp(int32_t type) {
-  EmptyList(*this, type, SAVEB_POPUP, popUpList_);
-}
+void AppData::SaveProc_PopUp(int32_t type) { EmptyList(*this, type, SAVEB_POPUP, popUpList_); }
 
 void AppData::SaveProc_Medal(int32_t type) {
   MergedList(*this, type, SAVEB_MEDAL, medalList_, Data::GetInstance().medalData(), true, true,
@@ -276,9 +276,7 @@ void AppData::SaveProc_TownRevitalization(int32_t type) {
             &Data::GetInstance().townRevitalizationData(), true);
 }
 
-void AppData::SaveProc_Report(int32_t type) {
-  EmptyList(*this, type, SAVEB_REPORT, reportList_);
-}
+void AppData::SaveProc_Report(int32_t type) { EmptyList(*this, type, SAVEB_REPORT, reportList_); }
 
 void AppData::SaveProc_YearlyScore(int32_t type) {
   PlainList(*this, type, SAVEB_YEARLY_SCORE, yearlyScoreList_, &Data::GetInstance().yearlyScoreData(), false);

@@ -22,9 +22,9 @@ namespace ardel::game {
 
 using stage::form::SaveRecorderServices;
 using stage::ui::ShellClock;
+using stage::ui::UiThread;
 using stage::util::Log;
 using stage::util::Property;
-using stage::ui::UiThread;
 
 namespace {
 

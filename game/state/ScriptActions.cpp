@@ -66,7 +66,9 @@ void StateServices::PushFeverNotice(const String& text) {
   ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormFeverSub"), {}, text});
 }
 
-void StateServices::PushEnding() { ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormEndingSub"), {}, String()}); }
+void StateServices::PushEnding() {
+  ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormEndingSub"), {}, String()});
+}
 
 ScriptScreenServices::FormRef ScriptScreenServices::Push(const ScreenRequest& request) {
   if (ScreenRegistry::Find(request.name)) return ScreenRegistry::MakeAndPush(request);
@@ -188,7 +190,9 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
     case T::ItemPop2:
       if (Need(row, 3) && Data::GetInstance().popUpData().Find(row[3])) ItemPop(*this, row[1], row[2], row[3]);
       return nullptr;
-    case T::UnlockTourist: SetFlag(*this, SAVEI_UNLOCK_TOURIST); return nullptr;
+    case T::UnlockTourist:
+      SetFlag(*this, SAVEI_UNLOCK_TOURIST);
+      return nullptr;
     case T::FindCitizen: {
       if (!Need(row, 2) || !town->HasPreCitizen(row[1]) || town->IsPreCitizenFound(row[1])) return nullptr;
       town->FindPreCitizen(row[1]);
@@ -204,23 +208,34 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
     case T::UnlockBuildCost:
       if (Need(row, 1) && town->HasChipModel(row[1])) town->UnlockBuildCost(row[1]);
       return nullptr;
-    case T::UnlockRanking: SetFlag(*this, SAVEI_UNLOCK_RANKING); return nullptr;
-    case T::RankingForm: return OpenScript(u"SubFormRankingSub");
+    case T::UnlockRanking:
+      SetFlag(*this, SAVEI_UNLOCK_RANKING);
+      return nullptr;
+    case T::RankingForm:
+      return OpenScript(u"SubFormRankingSub");
     case T::UnlockTownRank:
       if (Need(row, 1) && townRank_) townRank_->InitCondList(row[1]);
       return nullptr;
-    case T::OpenTownRankForm: return OpenScript(u"SubFormTownRankSub", {0});
-    case T::OpenPtsPurchaseForm: return OpenScript(u"SubFormPtsPurchaseSub");
+    case T::OpenTownRankForm:
+      return OpenScript(u"SubFormTownRankSub", {0});
+    case T::OpenPtsPurchaseForm:
+      return OpenScript(u"SubFormPtsPurchaseSub");
     case T::FindTownRevitalization:
       if (Need(row, 1) && row[1] >= 0 && row[1] < static_cast<int32_t>(townRevitalizationList_.size()) &&
           townRevitalizationList_[row[1]]) {
         townRevitalizationList_[row[1]]->Find();
       }
       return nullptr;
-    case T::OpenYearlyEventForm: return OpenYearlyEventForm(*this);
-    case T::OpenStockPrice: return OpenScript(u"SubFormStockPriceListSub");
-    case T::UnlockRecruit: SetFlag(*this, SAVEI_UNLOCK_RECRUIT); return nullptr;
-    case T::UnlockWorkOut: SetFlag(*this, SAVEI_UNLOCK_WORK_OUT); return nullptr;
+    case T::OpenYearlyEventForm:
+      return OpenYearlyEventForm(*this);
+    case T::OpenStockPrice:
+      return OpenScript(u"SubFormStockPriceListSub");
+    case T::UnlockRecruit:
+      SetFlag(*this, SAVEI_UNLOCK_RECRUIT);
+      return nullptr;
+    case T::UnlockWorkOut:
+      SetFlag(*this, SAVEI_UNLOCK_WORK_OUT);
+      return nullptr;
     case T::OwnerDeal:
       if (Need(row, 2)) OwnerDeal(*this, row[1], row[2]);
       return nullptr;
@@ -241,7 +256,9 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
       if (total >= 1) screens->PushPropertyReward(PROPERTY_TYPE::MONEY, total);
       return rent;
     }
-    case T::UnlockAchievement: SetFlag(*this, SAVEI_UNLOCK_ACHIEVEMENT); return nullptr;
+    case T::UnlockAchievement:
+      SetFlag(*this, SAVEI_UNLOCK_ACHIEVEMENT);
+      return nullptr;
     case T::FindMission:
       if (!Need(row, 1)) return nullptr;
       if (Mission* m = Mission::Get(row[1])) m->Find();
@@ -254,8 +271,12 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
       town->Invite(row[1]);
       ExecEvent(EventData::ID::INVITE_01, String());
       return nullptr;
-    case T::UnlockDestroy: SetFlag(*this, SAVEI_UNLOCK_DESTROY); return nullptr;
-    case T::UnlockReplace: SetFlag(*this, SAVEI_UNLOCK_REPLACE); return nullptr;
+    case T::UnlockDestroy:
+      SetFlag(*this, SAVEI_UNLOCK_DESTROY);
+      return nullptr;
+    case T::UnlockReplace:
+      SetFlag(*this, SAVEI_UNLOCK_REPLACE);
+      return nullptr;
     case T::UnlockChangeLayer:
       SetFlag(*this, SAVEI_UNLOCK_CHANGE_LAYER);
       SetSysSaveI(SYSSAVEI_UNLOCK_CHANGE_LAYER, 1);
@@ -287,14 +308,17 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
     case T::ShopLevel:
       if (Need(row, 1)) SetSaveI(SAVEI_SHOP_LEVEL, row[1]);
       return nullptr;
-    case T::ShopReset: Shop::InitShopList(); return nullptr;
+    case T::ShopReset:
+      Shop::InitShopList();
+      return nullptr;
     case T::ShopLineup:
       if (Need(row, 1)) {
         const int64_t n = static_cast<int64_t>(SaveI(SAVEI_SHOP_LINEUP_MAX)) + row[1];
         SetSaveI(SAVEI_SHOP_LINEUP_MAX, static_cast<int32_t>(std::min<int64_t>(n, 999)));
       }
       return nullptr;
-    case T::OpenShopForm: return OpenScript(u"SubFormShopSub");
+    case T::OpenShopForm:
+      return OpenScript(u"SubFormShopSub");
     case T::StartTownRevitalization: {
       if (!Need(row, 1) || TownRevitalization::IsWorkingMax()) return nullptr;
       for (const auto& t : townRevitalizationList_) {
@@ -323,9 +347,13 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
       if (row[1] == 0) SetSysSaveI(SYSSAVEI_COMPLETE_ALL_CITIZEN_LIVING, 1);
       if (row[1] == 1) SetSysSaveI(SYSSAVEI_COMPLETE_ALL_CITIZEN_HAPPINESS_MAX, 1);
       return nullptr;
-    case T::itemPurhcaseFrom: return OpenScript(u"SubFormPurchaseItemListSub");
-    case T::ReviewForm: return OpenScript(u"SubFormReviewSub");
-    case T::UnlockAnalytics: SetFlag(*this, SAVEI_UNLOCK_ANALYTICS); return nullptr;
+    case T::itemPurhcaseFrom:
+      return OpenScript(u"SubFormPurchaseItemListSub");
+    case T::ReviewForm:
+      return OpenScript(u"SubFormReviewSub");
+    case T::UnlockAnalytics:
+      SetFlag(*this, SAVEI_UNLOCK_ANALYTICS);
+      return nullptr;
     default:
       // Conditions, Delay (the runner's own) and OwnerSales do nothing here.
       return nullptr;

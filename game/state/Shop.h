@@ -11,9 +11,9 @@
 
 namespace ardel::game {
 
-#define ARDEL_SHOP_SAVED_FIELDS(X)                    \
+#define ARDEL_SHOP_SAVED_FIELDS(X)                     \
   X(public, std::shared_ptr<ShopData>, data_, nullptr) \
-  X(public, int32_t, stockNum_, 0)                    \
+  X(public, int32_t, stockNum_, 0)                     \
   X(public, bool, isNew_, false)
 
 class Shop : public BaseGame {

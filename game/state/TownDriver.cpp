@@ -6,12 +6,12 @@
 #include <exception>
 #include <vector>
 
-#include "game/data/Data.h"
-#include "game/data/LibRandom.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/graphics/MaterialManager.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/UiThread.h"
+#include "game/data/Data.h"
+#include "game/data/LibRandom.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 #include "game/state/Menu.h"
@@ -135,7 +135,8 @@ void TownDriver::ExecuteOwnerEvents() {
     candidates.push_back(e.get());
   }
   if (candidates.empty()) return;
-  const OwnerEventData* chosen = candidates[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(candidates.size())))];
+  const OwnerEventData* chosen =
+      candidates[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(candidates.size())))];
   app.SetSaveI(AppData::SAVEI_OWNER_EVENT_EXECUTE_INDEX, static_cast<int32_t>(mask | chosen->GetExecuteBit()));
   const Array<Array<int32_t>> script = chosen->execScript_;
   app.ExecuteScript(script, String::Empty(), Array<int32_t>(), 0, false);

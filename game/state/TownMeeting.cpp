@@ -112,8 +112,8 @@ String TownMeeting::GetResultText(const std::vector<TownMeetingCitizen*>* citize
       }
       if (agree >= data_->needAgreeNum_) ++k;
     }
-    const std::string dbg = "[debug]randSeed=" + std::to_string(randSeed_ % 10000) + "\n" + std::to_string(k) +
-                            "/" + std::to_string(TRIALS);
+    const std::string dbg = "[debug]randSeed=" + std::to_string(randSeed_ % 10000) + "\n" + std::to_string(k) + "/" +
+                            std::to_string(TRIALS);
     debugText = String(std::u16string(dbg.begin(), dbg.end()));
     const int32_t n = static_cast<int32_t>(Define::TOWN_MEETING_RESULT_TEXT.size());
     const int32_t index = std::clamp(n * (k * 100 / 100) / 100, 0, n - 1);

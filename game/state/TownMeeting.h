@@ -14,12 +14,12 @@ namespace ardel::game {
 
 class TownMeetingCitizen;
 
-#define ARDEL_TOWN_MEETING_SAVED_FIELDS(X)                     \
+#define ARDEL_TOWN_MEETING_SAVED_FIELDS(X)                    \
   X(public, std::shared_ptr<TownMeetingData>, data_, nullptr) \
-  X(public, bool, isNew_, true)                                \
-  X(public, bool, isFind_, false)                              \
-  X(public, bool, isExecuted_, false)                          \
-  X(public, int32_t, momentum_, 0)                             \
+  X(public, bool, isNew_, true)                               \
+  X(public, bool, isFind_, false)                             \
+  X(public, bool, isExecuted_, false)                         \
+  X(public, int32_t, momentum_, 0)                            \
   X(public, int64_t, randSeed_, 0, .NotSaved())
 
 class TownMeeting : public BaseGame {

@@ -49,20 +49,34 @@ int64_t TownRank::GetRankUpCondValue(const TownRankCondData& cond) {
   AppData& app = apdat_();
   auto town = TownServices::Get();
   switch (cond.type_) {
-    case TYPE::CITIZEN_NUM: return town->CitizenCount();
-    case TYPE::BUILD_COUNT: return town->TotalBuildCount();
-    case TYPE::LAND_PRICE: return town->AreaBonusTotal(0);
-    case TYPE::POPULAR: return town->AreaBonusTotal(1);
-    case TYPE::COMFORTABLE_LIVING: return town->AreaBonusTotal(2);
-    case TYPE::TOWN_REVITALIZATION_COUNT: return app.SaveI(AppData::SAVEI_TOWN_REVITALIZATION_COUNT);
-    case TYPE::PROPOSE_SUCCESS_NUM: return app.SaveI(AppData::SAVEI_PROPOSE_SUCCESS_NUM);
-    case TYPE::WEDDING_NUM: return app.SaveI(AppData::SAVEI_WEDDING_NUM);
-    case TYPE::CONTEST_WIN_COUNT: return app.SaveI(AppData::SAVEI_CONTEST_WIN_COUNT);
-    case TYPE::MEDAL_COMPLETE_RATE: return Medal::GetCompleteRate();
-    case TYPE::MONEY: return app.GetMoney();
-    case TYPE::STOCK_PRICE_PURCHASE_NUM: return app.SaveI(AppData::SAVEI_STOCK_PRICE_PURCHASE_NUM);
-    case TYPE::TOWN_MEETING_SUCCESS_NUM: return app.SaveI(AppData::SAVEI_TOWN_MEETING_SUCCESS_NUM);
-    default: return 0;
+    case TYPE::CITIZEN_NUM:
+      return town->CitizenCount();
+    case TYPE::BUILD_COUNT:
+      return town->TotalBuildCount();
+    case TYPE::LAND_PRICE:
+      return town->AreaBonusTotal(0);
+    case TYPE::POPULAR:
+      return town->AreaBonusTotal(1);
+    case TYPE::COMFORTABLE_LIVING:
+      return town->AreaBonusTotal(2);
+    case TYPE::TOWN_REVITALIZATION_COUNT:
+      return app.SaveI(AppData::SAVEI_TOWN_REVITALIZATION_COUNT);
+    case TYPE::PROPOSE_SUCCESS_NUM:
+      return app.SaveI(AppData::SAVEI_PROPOSE_SUCCESS_NUM);
+    case TYPE::WEDDING_NUM:
+      return app.SaveI(AppData::SAVEI_WEDDING_NUM);
+    case TYPE::CONTEST_WIN_COUNT:
+      return app.SaveI(AppData::SAVEI_CONTEST_WIN_COUNT);
+    case TYPE::MEDAL_COMPLETE_RATE:
+      return Medal::GetCompleteRate();
+    case TYPE::MONEY:
+      return app.GetMoney();
+    case TYPE::STOCK_PRICE_PURCHASE_NUM:
+      return app.SaveI(AppData::SAVEI_STOCK_PRICE_PURCHASE_NUM);
+    case TYPE::TOWN_MEETING_SUCCESS_NUM:
+      return app.SaveI(AppData::SAVEI_TOWN_MEETING_SUCCESS_NUM);
+    default:
+      return 0;
   }
 }
 

@@ -75,8 +75,7 @@ bool Tutorial::Draw(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t anchor
   pack->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), Res::RESGAME_SEB::TUTORIAL, 0);
   AppDraw::DrawTextLayout(g, running->data_->text_, static_cast<float>(x + 25), static_cast<float>(y + h / 2 - 3),
                           static_cast<float>(w - 28), static_cast<float>(h - 12), 8, static_cast<int32_t>(0xFF000000u),
-                          AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_MIDDLE,
-                          true, 1);
+                          AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_MIDDLE, true, 1);
   return true;
 }
 

@@ -11,8 +11,8 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "game/forms/services/LayoutResourceServices.h"
-#include "game/state/AppDraw.h"
 #include "game/map/Map.h"
+#include "game/state/AppDraw.h"
 
 namespace ardel::game {
 
@@ -36,8 +36,8 @@ int32_t DrawList::FixedDepth(float depth) {
   return static_cast<int32_t>(v);
 }
 
-void DrawList::InsertGameObject(int32_t type, int32_t id, float depth, int32_t seb, int32_t frame, int32_t x,
-                                int32_t y, bool render, int32_t layer, bool dark) {
+void DrawList::InsertGameObject(int32_t type, int32_t id, float depth, int32_t seb, int32_t frame, int32_t x, int32_t y,
+                                bool render, int32_t layer, bool dark) {
   if (index_ == Capacity()) {
     pool_.reserve(pool_.size() + POOL_STEP);
     for (int32_t i = 0; i < POOL_STEP; ++i) pool_.push_back(std::make_unique<Record>());
@@ -90,7 +90,8 @@ void DrawList::DrawRecord(Graphics& g, const Record& r) {
     case GOBJTYPE_CHIPMODEL: {
       const auto pack = resources->GetPack(PACK::CHIPS);
       if (render) g.SetRenderMode(1, 159, 96);
-      if (pack != nullptr) AppDraw::DrawSeb(g, x, y, AppDraw::SebOf(pack, r[GOBJP_SEB]), pack->GetImage(r[GOBJP_ID]), r[GOBJP_FRAME], 0);
+      if (pack != nullptr)
+        AppDraw::DrawSeb(g, x, y, AppDraw::SebOf(pack, r[GOBJP_SEB]), pack->GetImage(r[GOBJP_ID]), r[GOBJP_FRAME], 0);
       if (render) g.SetRenderMode(0, 255, 0);
       return;
     }

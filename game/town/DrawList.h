@@ -25,14 +25,12 @@ class DrawList {
   using Graphics = stage::ui::Graphics;
 
   // Fields of a record.
-  static constexpr int32_t GOBJP_TYPE = 0, GOBJP_ID = 1, GOBJP_DEPTH = 2, GOBJP_SEB = 3, GOBJP_FRAME = 4,
-                           GOBJP_X = 5, GOBJP_Y = 6, GOBJP_RENDER = 7, GOBJP_LAYER = 8, GOBJP_DARK = 9,
-                           GOBJP_END = 10;
+  static constexpr int32_t GOBJP_TYPE = 0, GOBJP_ID = 1, GOBJP_DEPTH = 2, GOBJP_SEB = 3, GOBJP_FRAME = 4, GOBJP_X = 5,
+                           GOBJP_Y = 6, GOBJP_RENDER = 7, GOBJP_LAYER = 8, GOBJP_DARK = 9, GOBJP_END = 10;
   // Kinds of record.
-  static constexpr int32_t GOBJTYPE_HUMAN = 1, GOBJTYPE_CHIPMODEL = 2, GOBJTYPE_MAPCHIP_LOW = 3,
-                           GOBJTYPE_MAPCHIP = 4, GOBJTYPE_PSNGER = 5, GOBJTYPE_PET = 6, GOBJTYPE_SHIP = 7,
-                           GOBJTYPE_HOUSE_PET = 8, GOBJTYPE_GAME = 9, GOBJTYPE_BUILDING_TABLE = 10,
-                           GOBJTYPE_NUM_IMAGE = 11;
+  static constexpr int32_t GOBJTYPE_HUMAN = 1, GOBJTYPE_CHIPMODEL = 2, GOBJTYPE_MAPCHIP_LOW = 3, GOBJTYPE_MAPCHIP = 4,
+                           GOBJTYPE_PSNGER = 5, GOBJTYPE_PET = 6, GOBJTYPE_SHIP = 7, GOBJTYPE_HOUSE_PET = 8,
+                           GOBJTYPE_GAME = 9, GOBJTYPE_BUILDING_TABLE = 10, GOBJTYPE_NUM_IMAGE = 11;
   static constexpr int32_t GOBJTYPEBITS_ALL = 0xfffffff;
   static constexpr int32_t POOL_START = 256, POOL_STEP = 20;
   // Digit sheet of the height numbers.

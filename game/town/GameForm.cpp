@@ -226,7 +226,8 @@ bool GameForm::ChangeState(int32_t state) {
   outrange_ = true;
   // The town shown and the placement cleared.
   InitBuild();
-  if (mapIdx_ >= 0 && static_cast<size_t>(mapIdx_) < app.mapList_.size()) map_ = app.mapList_[static_cast<size_t>(mapIdx_)];
+  if (mapIdx_ >= 0 && static_cast<size_t>(mapIdx_) < app.mapList_.size())
+    map_ = app.mapList_[static_cast<size_t>(mapIdx_)];
   // A new game's first entry looks at the town's start cell; every later
   // entry keeps the camera the player left and puts the cursor at its centre.
   InitCameraPosition_Main(-1, -1);

@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/forms/layout/Res.h"
 #include "game/forms/MyFormBase.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Pos.h"
 #include "game/state/AppSounds.h"
@@ -413,15 +413,15 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
     enum class KIND : int8_t { MONEY, FREE, STOCK } kind;
     int64_t value;
     bool red;
-    float x, y;  // in the town's picture
+    float x, y;                    // in the town's picture
     float drawnX = 0, drawnY = 0;  // where it was drawn last, on the screen
   };
   std::optional<PlacingLabel> placingLabel_;
   std::vector<std::pair<float, float>> placingArrows_;  // the entrance arrows' points, in the town's picture
-  std::vector<std::array<float, 4>> placingBoxes_;     // what the price steps past, kept from draw to draw
+  std::vector<std::array<float, 4>> placingBoxes_;      // what the price steps past, kept from draw to draw
   void DrawPlacingLabel(Graphics& g);
-  void _renderDrawSelectBuild(Graphics& g, const MapChip& chip, const ChipModelData& model, int32_t offX,
-                              int32_t offY, int32_t flip, int32_t turn);
+  void _renderDrawSelectBuild(Graphics& g, const MapChip& chip, const ChipModelData& model, int32_t offX, int32_t offY,
+                              int32_t flip, int32_t turn);
 
   // ---- Map overlays ----
   void RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY);

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "game/data/TownData.h"
+#include "game/forms/services/GameSoundServices.h"
 #include "game/map/Map.h"
 #include "game/map/MapTownServices.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 

@@ -133,7 +133,8 @@ std::vector<POS> GameForm::GetBuildPosList() const {
 void GameForm::TouchEvent_Start() {
   PlaySe(SeBuildStart);
   if (map_ == nullptr || !map_->CheckLot(curCelPos_.X, curCelPos_.Y)) return;
-  if (!IsOut(map_->GetChip(curCelPos_)) && buildStartPos_ == nullptr) buildStartPos_ = std::make_shared<POS>(curCelPos_);
+  if (!IsOut(map_->GetChip(curCelPos_)) && buildStartPos_ == nullptr)
+    buildStartPos_ = std::make_shared<POS>(curCelPos_);
 }
 
 void GameForm::TouchEvent_Build(const POS* cursorPos) {

@@ -109,13 +109,17 @@ void GameForm::GetCurCel(const POS& pos, int32_t px, int32_t py, std::vector<POS
       const float lift = static_cast<float>(12 * c.layer_);
       // The first cell found is hit with its raised sides, the others by their top.
       const bool first = out.empty();
-      const PointF raised[6] = {PointF(cx, cy - h, 0),        PointF(cx + w, cy, 0), PointF(cx + w, cy + lift, 0),
-                                PointF(cx, cy + lift + h, 0), PointF(cx - w, cy + lift, 0), PointF(cx - w, cy, 0)};
-      const PointF flat[4] = {PointF(cx, cy - h, 0), PointF(cx + w, cy, 0), PointF(cx, cy + h, 0), PointF(cx - w, cy, 0)};
-      const bool hit = first ? stage::math::ArdelMath::IsContainPoint(raised, 6, static_cast<float>(px), static_cast<float>(py))
-                             : stage::math::ArdelMath::IsContainPoint(flat, 4, static_cast<float>(px), static_cast<float>(py));
+      const PointF raised[6] = {PointF(cx, cy - h, 0),        PointF(cx + w, cy, 0),
+                                PointF(cx + w, cy + lift, 0), PointF(cx, cy + lift + h, 0),
+                                PointF(cx - w, cy + lift, 0), PointF(cx - w, cy, 0)};
+      const PointF flat[4] = {PointF(cx, cy - h, 0), PointF(cx + w, cy, 0), PointF(cx, cy + h, 0),
+                              PointF(cx - w, cy, 0)};
+      const bool hit =
+          first ? stage::math::ArdelMath::IsContainPoint(raised, 6, static_cast<float>(px), static_cast<float>(py))
+                : stage::math::ArdelMath::IsContainPoint(flat, 4, static_cast<float>(px), static_cast<float>(py));
       if (!hit) continue;
-      if (std::none_of(out.begin(), out.end(), [&](const POS& p) { return p.X == x && p.Y == y; })) out.push_back(POS{x, y});
+      if (std::none_of(out.begin(), out.end(), [&](const POS& p) { return p.X == x && p.Y == y; }))
+        out.push_back(POS{x, y});
     }
   }
   if (out.empty()) out.push_back(pos);
@@ -211,9 +215,7 @@ bool GameForm::TypeUp(int32_t dx, int32_t dy) {
   return !dragged;
 }
 
-int32_t GameForm::PinchZoom(int32_t value) {
-  return value <= 100 ? value : std::max(100, value - PINCH_SACLE_PADDING);
-}
+int32_t GameForm::PinchZoom(int32_t value) { return value <= 100 ? value : std::max(100, value - PINCH_SACLE_PADDING); }
 
 int32_t GameForm::PinchValueOf(int32_t zoom) { return zoom <= 100 ? zoom : zoom + PINCH_SACLE_PADDING; }
 
@@ -252,7 +254,8 @@ bool GameForm::Focus(int32_t x, int32_t y, int32_t speed) {
   if (d2 < 1) return true;
   const float d = std::sqrt(d2);
   const float step = std::min(static_cast<float>(speed), d);
-  SetCursor(cx + static_cast<int32_t>(std::nearbyint(step * dx / d)), cy + static_cast<int32_t>(std::nearbyint(step * dy / d)));
+  SetCursor(cx + static_cast<int32_t>(std::nearbyint(step * dx / d)),
+            cy + static_cast<int32_t>(std::nearbyint(step * dy / d)));
   return app.SaveI(AppData::SAVEI_CURSOR_X) == cx && app.SaveI(AppData::SAVEI_CURSOR_Y) == cy;
 }
 

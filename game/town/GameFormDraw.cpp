@@ -4,8 +4,6 @@
 // listing; the panels' life with the states and the selected cell.
 #include <algorithm>
 
-#include "game/forms/DebugView.h"
-#include "game/forms/layout/Res.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/layer/Offscreen.h"
@@ -13,6 +11,8 @@
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/text/Language.h"
+#include "game/forms/DebugView.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
@@ -47,11 +47,16 @@ void DrawGameSebAt(stage::ui::Graphics& g, int32_t sebId, int32_t frame, float x
 // The names of the map's orientations (MapChipBase::DIRECT).
 const char16_t* DrawDirectName(int32_t direct) {
   switch (direct) {
-    case MapChipBase::DIRECT::BACK_RIGHT: return u"BACK_RIGHT";
-    case MapChipBase::DIRECT::FRONT_RIGHT: return u"FRONT_RIGHT";
-    case MapChipBase::DIRECT::FRONT_LEFT: return u"FRONT_LEFT";
-    case MapChipBase::DIRECT::BACK_LEFT: return u"BACK_LEFT";
-    default: return u"";
+    case MapChipBase::DIRECT::BACK_RIGHT:
+      return u"BACK_RIGHT";
+    case MapChipBase::DIRECT::FRONT_RIGHT:
+      return u"FRONT_RIGHT";
+    case MapChipBase::DIRECT::FRONT_LEFT:
+      return u"FRONT_LEFT";
+    case MapChipBase::DIRECT::BACK_LEFT:
+      return u"BACK_LEFT";
+    default:
+      return u"";
   }
 }
 
@@ -91,7 +96,8 @@ void GameForm::Draw(Graphics& g) {
     g.PushFont(10);
     g.SetColor(kDrawWhite);
     for (size_t i = 0; i < lines.size(); ++i) {
-      g.DrawStringBold(lines[i], 10, static_cast<float>(DebugView::GetDbgY() + 12 * static_cast<int32_t>(i)), kDrawRed, 17);
+      g.DrawStringBold(lines[i], 10, static_cast<float>(DebugView::GetDbgY() + 12 * static_cast<int32_t>(i)), kDrawRed,
+                       17);
     }
     g.PopFont();
   }
@@ -356,10 +362,18 @@ void GameForm::UpdatePanels() {
     }
     if (uiBuildInfoSub_ != nullptr) {
       switch (changeLayerMode_) {
-        case CHANGE_LAYER_MODE::UP: uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P5); break;
-        case CHANGE_LAYER_MODE::DOWN: uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P6); break;
-        case CHANGE_LAYER_MODE::FLAT: uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P8); break;
-        default: uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P4); break;
+        case CHANGE_LAYER_MODE::UP:
+          uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P5);
+          break;
+        case CHANGE_LAYER_MODE::DOWN:
+          uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P6);
+          break;
+        case CHANGE_LAYER_MODE::FLAT:
+          uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P8);
+          break;
+        default:
+          uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P4);
+          break;
       }
     }
   }

@@ -66,7 +66,8 @@ void GameForm::TouchEvent_Destroy() {
 
 // ---- Moving and rebuilding ----
 
-void GameForm::StartRebuild(const POS& pos, std::shared_ptr<ChipModel> chipModel, std::shared_ptr<RebuildingData> data) {
+void GameForm::StartRebuild(const POS& pos, std::shared_ptr<ChipModel> chipModel,
+                            std::shared_ptr<RebuildingData> data) {
   buildStartPos_ = std::make_shared<POS>(pos);
   rebuildingData_ = std::move(data);
   SetBuildChip(std::move(chipModel), nullptr);
@@ -114,7 +115,8 @@ void GameForm::TouchEvent_Replace(const POS& cursorPos, const MapChip& cursorChi
   const ChipModelData* moved = map.CheckLot(oldPos.X, oldPos.Y) ? map.GetChip(oldPos).GetTopModel() : nullptr;
   const int32_t oldSize = moved != nullptr ? moved->size_ : buildChipModel_->size_;
   auto obstacles = map.GetBuildingList(cursorPos, buildChipModel_->size_);
-  std::erase_if(obstacles, [&](const auto& b) { return b == nullptr || b->pos_ == nullptr || b->pos_->Equals(oldPos); });
+  std::erase_if(obstacles,
+                [&](const auto& b) { return b == nullptr || b->pos_ == nullptr || b->pos_->Equals(oldPos); });
   ChipModelData* type = buildChipModel_;
   const RebuildingData* recipe = rebuildingData_.get();
   const auto put = [this, cursorPos, type, recipe, oldPos, oldSize] {
@@ -201,7 +203,8 @@ int32_t GameForm::GetChangeLayerCost(CHANGE_LAYER_MODE mode) const {
       case CHANGE_LAYER_MODE::FLAT:
         if (layer > 0 || sea) sum += CHANGE_LAYER_FLAT_COST;
         break;
-      case CHANGE_LAYER_MODE::NONE: break;
+      case CHANGE_LAYER_MODE::NONE:
+        break;
     }
   }
   return sum;
@@ -288,7 +291,8 @@ void GameForm::TouchEvent_ChangeLayer(const POS& cursorPos, const MapChip& curso
         c.ResetLayer();
         break;
       }
-      case CHANGE_LAYER_MODE::NONE: break;
+      case CHANGE_LAYER_MODE::NONE:
+        break;
     }
     const int32_t delta = c.layer_ - before;
     if (delta == 0 && !landed) continue;

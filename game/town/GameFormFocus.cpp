@@ -24,9 +24,9 @@ void CameraChipOnTownScreen(int32_t chipModelId) {
 bool CameraHumanEventOnTownScreen(int32_t kind) {
   return GameForm::current_ != nullptr && GameForm::current_->CameraHumanEvent(kind);
 }
-[[maybe_unused]] const bool kCameraLinked = (MapTownServices::invite_ = &InviteOnTownScreen,
-                                             MapTownServices::cameraChip_ = &CameraChipOnTownScreen,
-                                             MapTownServices::cameraHumanEvent_ = &CameraHumanEventOnTownScreen, true);
+[[maybe_unused]] const bool kCameraLinked =
+    (MapTownServices::invite_ = &InviteOnTownScreen, MapTownServices::cameraChip_ = &CameraChipOnTownScreen,
+     MapTownServices::cameraHumanEvent_ = &CameraHumanEventOnTownScreen, true);
 
 bool IsResidentWalker(const Psnger& p) { return p.type_ == CitizenData::TYPE::CITIZEN; }
 
@@ -37,10 +37,14 @@ bool MatchesKind(const Psnger& p, int32_t kind) {
       const auto c = p.citizen_.lock();
       return c && c->HasAura();
     }
-    case 1: return IsResidentWalker(p) && p.age_ == CitizenData::AGE::BABY;
-    case 2: return p.category_ == CitizenData::CATEGORY::PRE_CITIZEN && p.viewSatisfactionGauge_;
-    case 3: return IsResidentWalker(p) && p.isRouteFailed_;
-    default: return false;
+    case 1:
+      return IsResidentWalker(p) && p.age_ == CitizenData::AGE::BABY;
+    case 2:
+      return p.category_ == CitizenData::CATEGORY::PRE_CITIZEN && p.viewSatisfactionGauge_;
+    case 3:
+      return IsResidentWalker(p) && p.isRouteFailed_;
+    default:
+      return false;
   }
 }
 

@@ -15,8 +15,7 @@ namespace ardel::game {
 namespace {
 
 // The canvas's key bits.
-constexpr int32_t kKeyLeft = 0x10000, kKeyUp = 0x20000, kKeyRight = 0x40000, kKeyDown = 0x80000,
-                  kKeySelect = 0x100000;
+constexpr int32_t kKeyLeft = 0x10000, kKeyUp = 0x20000, kKeyRight = 0x40000, kKeyDown = 0x80000, kKeySelect = 0x100000;
 
 }  // namespace
 

@@ -5,13 +5,13 @@
 // builder, cell effects, coins, cell balloons and the buildings' pop-ups.
 #include <algorithm>
 
-#include "game/forms/layout/Res.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/text/Language.h"
 #include "game/data/Data.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
@@ -118,8 +118,7 @@ void GameForm::DrawPTransport(Graphics& g, int32_t x, int32_t y, int32_t num) {
       LanguageIn({Languages::French, Languages::Italian, Languages::Spanish, Languages::Portuguese, Languages::Russian})
           ? 6
           : 8;
-  DrawTextLayout(g, LT(u"外出中 <0>人", FormatInt(num)), fx - 27, fy - 64, 54, 24, size, COLOR_BLUE, kCentre, false,
-                 0);
+  DrawTextLayout(g, LT(u"外出中 <0>人", FormatInt(num)), fx - 27, fy - 64, 54, 24, size, COLOR_BLUE, kCentre, false, 0);
 }
 
 // ---- What the marks read ----
@@ -171,8 +170,8 @@ void GameForm::FacilityStatus(Graphics& g, const MapBuilding& b, int32_t v, int3
     } else if (b.itemDevelop_->IsProgressMax()) {
       DrawSchool(g, v, w, true);
     } else {
-      AppDraw::DrawGauge(g, fv, fw, Res::RESGAUGE_SEB::GAUGE, -1, b.itemDevelop_->progress_, b.itemDevelop_->progressMax_, 1.0f,
-                         AppDraw::ANCHOR_CENTER, false);
+      AppDraw::DrawGauge(g, fv, fw, Res::RESGAUGE_SEB::GAUGE, -1, b.itemDevelop_->progress_,
+                         b.itemDevelop_->progressMax_, 1.0f, AppDraw::ANCHOR_CENTER, false);
     }
   } else if (m.IsModelCategory(CATEGORY::YAKUBA)) {
     // A town hall beyond the running missions offers the mission balloon.
@@ -188,7 +187,8 @@ void GameForm::FacilityStatus(Graphics& g, const MapBuilding& b, int32_t v, int3
     const auto citizens = Map::GetAllCitizenList();
     const bool anyRequest =
         std::any_of(citizens.begin(), citizens.end(), [](const auto& c) { return c != nullptr && c->hasRequest_; });
-    if (anyRequest) DrawPackPart(g, false, Res::RESGAME_SEB::ICON, -1, 6, 0, fv - 11, fw - 47 + static_cast<float>(Bob(frame2_, 2)));
+    if (anyRequest)
+      DrawPackPart(g, false, Res::RESGAME_SEB::ICON, -1, 6, 0, fv - 11, fw - 47 + static_cast<float>(Bob(frame2_, 2)));
   }
 }
 
@@ -227,8 +227,9 @@ void GameForm::HarvestMark(Graphics& g, const MapBuilding& b, int32_t v, int32_t
   if (b.harvestFrame_ <= 0 || b.modelData_ == nullptr) return;
   const auto& items = AppData::GetInstance().itemList_;
   const int32_t id = b.modelData_->harvestItem_;
-  const auto it = std::find_if(items.begin(), items.end(),
-                               [&](const auto& i) { return i != nullptr && i->data_ != nullptr && i->data_->id_ == id; });
+  const auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) {
+    return i != nullptr && i->data_ != nullptr && i->data_->id_ == id;
+  });
   if (it == items.end()) return;
   const float fv = static_cast<float>(v), a = static_cast<float>(w - 40 + Bob(frame2_, 2));
   DrawPackPart(g, false, Res::RESGAME_SEB::ITEM_ICON_0, -1, (*it)->data_->icon_, 0, fv - 8, a);
@@ -236,8 +237,8 @@ void GameForm::HarvestMark(Graphics& g, const MapBuilding& b, int32_t v, int32_t
 }
 
 void GameForm::TrackingMark(Graphics& g, const MapBuilding& b, int32_t v, int32_t w) {
-  const bool followed = std::any_of(focusBuildingList_.begin(), focusBuildingList_.end(),
-                                    [&](const auto& f) { return f.get() == &b; });
+  const bool followed =
+      std::any_of(focusBuildingList_.begin(), focusBuildingList_.end(), [&](const auto& f) { return f.get() == &b; });
   if (!followed) return;
   const String id = focusPsnger_ != nullptr ? focusPsnger_->citizenId_ : String();
   const bool visited = std::find(b.visitHistory_.begin(), b.visitHistory_.end(), id) != b.visitHistory_.end();
@@ -247,8 +248,8 @@ void GameForm::TrackingMark(Graphics& g, const MapBuilding& b, int32_t v, int32_
 
 void GameForm::MatchingMarks(Graphics& g, const MapBuilding& b, int32_t v, int32_t w) {
   if (map_ == nullptr || b.modelData_ == nullptr) return;
-  const bool placing = state_ == STATE_BUILD && buildChipModel_ != nullptr &&
-                       buildChipModel_->shape_ == ChipModelData::SHAPE::SOLID;
+  const bool placing =
+      state_ == STATE_BUILD && buildChipModel_ != nullptr && buildChipModel_->shape_ == ChipModelData::SHAPE::SOLID;
   if (!placing && state_ != STATE_REPLACE) return;
   const float fv = static_cast<float>(v), fw = static_cast<float>(w);
   const float icon = fw - 50 + static_cast<float>(Bob(frame2_, 2));
@@ -258,8 +259,9 @@ void GameForm::MatchingMarks(Graphics& g, const MapBuilding& b, int32_t v, int32
     // Moving: the combinations this building could still complete.
     const auto all = Map::GetAllBuildingList(false);
     const auto exists = [&](int32_t id) {
-      return std::any_of(all.begin(), all.end(),
-                         [&](const auto& o) { return o != nullptr && o->modelData_ != nullptr && o->modelData_->id_ == id; });
+      return std::any_of(all.begin(), all.end(), [&](const auto& o) {
+        return o != nullptr && o->modelData_ != nullptr && o->modelData_->id_ == id;
+      });
     };
     int32_t count = 0;
     for (const auto& mt : matchings) {
@@ -267,7 +269,8 @@ void GameForm::MatchingMarks(Graphics& g, const MapBuilding& b, int32_t v, int32
       const auto& ids = mt->data_->modelIdList_;
       if (std::all_of(ids.begin(), ids.end(), [&](int32_t id) { return id == mine || exists(id); })) ++count;
     }
-    if (count > 0) DrawPackPart(g, false, Res::RESGAME_SEB::ICON_TOWN, Res::RESGAME_IMG::ICON_TOWN_HALF, 1, 0, fv, icon);
+    if (count > 0)
+      DrawPackPart(g, false, Res::RESGAME_SEB::ICON_TOWN, Res::RESGAME_IMG::ICON_TOWN_HALF, 1, 0, fv, icon);
     return;
   }
   if (buildChipModel_ == nullptr) return;
@@ -290,7 +293,8 @@ void GameForm::MatchingMarks(Graphics& g, const MapBuilding& b, int32_t v, int32
         inRange = inRange || o.get() == &b;
       }
     }
-    DrawPackPart(g, PACK::EFFECT, Res::RESEFFECT_SEB::EFFECT_C, inRange ? Res::RESEFFECT_IMG::EFFECT_C_01 : Res::RESEFFECT_IMG::EFFECT_C_00, frame2_, 0, fv, fw);
+    DrawPackPart(g, PACK::EFFECT, Res::RESEFFECT_SEB::EFFECT_C,
+                 inRange ? Res::RESEFFECT_IMG::EFFECT_C_01 : Res::RESEFFECT_IMG::EFFECT_C_00, frame2_, 0, fv, fw);
     DrawPackPart(g, false, Res::RESGAME_SEB::ICON_TOWN, -1, inRange ? 0 : 1, 0, fv, icon);
   }
 }
@@ -303,8 +307,10 @@ void GameForm::CellMarks(Graphics& g, const MapChip& chip, int32_t v, int32_t w)
     const int32_t i = destroyAreaId_;
     if (!areas.IsNull() && i < areas.Length() && !areas[i].IsNull() && areas[i].Length() >= 2 &&
         areas[i][0] == chip.xi_ && areas[i][1] == chip.yi_) {
-      const int32_t count = LayoutResourceServices::Get()->SpriteFrameCount(PACK::GAME, Res::RESGAME_SEB::CONSTRUCT_CHARA);
-      DrawPackPart(g, false, Res::RESGAME_SEB::CONSTRUCT_CHARA, -1, count <= 0 ? 0 : constructerFrame_ % count, 0, fv, fw);
+      const int32_t count =
+          LayoutResourceServices::Get()->SpriteFrameCount(PACK::GAME, Res::RESGAME_SEB::CONSTRUCT_CHARA);
+      DrawPackPart(g, false, Res::RESGAME_SEB::CONSTRUCT_CHARA, -1, count <= 0 ? 0 : constructerFrame_ % count, 0, fv,
+                   fw);
     }
   }
   if (chip.isEffecting()) {
@@ -317,7 +323,8 @@ void GameForm::DrawCoins(Graphics& g, const MapChip& chip, int32_t offX, int32_t
   for (const auto& c : chip.coinList_) {
     if (c == nullptr || c->parabola_ == nullptr) continue;
     DrawPackPart(g, false, MapChip::Coin::GetSeb(), -1, c->frame_, 0,
-                 c->parabola_->crntPos.x + static_cast<float>(offX), c->parabola_->crntPos.y + static_cast<float>(offY));
+                 c->parabola_->crntPos.x + static_cast<float>(offX),
+                 c->parabola_->crntPos.y + static_cast<float>(offY));
   }
 }
 
@@ -336,7 +343,8 @@ void GameForm::DrawEffectPopUPList(Graphics& g, const MapBuilding& b, int32_t x,
     if (p == nullptr || p->wait_ >= 1) continue;
     if (p->type_ == EffectPopUp::TYPE::LEVEL_UP) {
       DrawPackPart(g, false, Res::RESGAME_SEB::LV_UP_FRAME, -1, 0, 0, fx - 25, fy - 39);
-      DrawPackPart(g, false, Res::RESGAME_SEB::ARW_UP_DOWN, -1, 0, 0, fx + 23, fy - 37 + ((p->frame_ / 5) % 2 == 0 ? 1 : -1));
+      DrawPackPart(g, false, Res::RESGAME_SEB::ARW_UP_DOWN, -1, 0, 0, fx + 23,
+                   fy - 37 + ((p->frame_ / 5) % 2 == 0 ? 1 : -1));
       g.PushFont(10 + raise);
       g.SetColor(kBlack);
       g.DrawStringBold(p->text_, fx, fy - 30 - (thai ? 1 : 0), static_cast<int32_t>(0xffffffffu), kCentre);
@@ -356,19 +364,29 @@ void GameForm::DrawEffectPopUPList(Graphics& g, const MapBuilding& b, int32_t x,
     const int32_t total = p->value_.size() > 2 ? p->value_[2] : 0;
     int32_t d = 10, s = 8, e = 0;
     switch (Language::GetLanguage()) {
-      case Languages::English: case Languages::Italian: case Languages::Turkish: e = -1; break;
-      case Languages::Thai: e = -2; break;
-      case Languages::French: case Languages::German: case Languages::Spanish: case Languages::Russian:
+      case Languages::English:
+      case Languages::Italian:
+      case Languages::Turkish:
+        e = -1;
+        break;
+      case Languages::Thai:
+        e = -2;
+        break;
+      case Languages::French:
+      case Languages::German:
+      case Languages::Spanish:
+      case Languages::Russian:
         d = 8, s = 6;
         break;
-      default: break;
+      default:
+        break;
     }
     const float f = (p->frame_ / 10) % 2 == 1 ? 0.0f : (change < 1 ? -3.0f : 3.0f);
     DrawPackPart(g, false, Res::RESGAME_SEB::BONUS_FRAME, -1, kind, 0, fx - 32, fy - 12);
     DrawTextLayout(g, p->text_, fx - 32 + static_cast<float>(d), fy - 10 + static_cast<float>(e),
                    static_cast<float>(64 - 2 * d), 10, s + raise, kBlack, kCentre, false, 0);
-    AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, Res::RESNUM_IMG::NUM_8X10_B, FormatInt(total), fx, fy + 10, 0,
-                          AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
+    AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, Res::RESNUM_IMG::NUM_8X10_B, FormatInt(total), fx, fy + 10,
+                          0, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
     if (p->isMax_) {
       g.PushFont(8 + raise);
       g.SetColor(static_cast<int32_t>(0xffff0000u));
@@ -378,8 +396,9 @@ void GameForm::DrawEffectPopUPList(Graphics& g, const MapBuilding& b, int32_t x,
     }
     if (change != 0) DrawPackPart(g, false, Res::RESGAME_SEB::ARW_UP_DOWN, -1, change < 0 ? 1 : 0, 0, fx, fy - 31 + f);
     const String text = change < 0 ? FormatInt(change) : Replace(String(u"+<0>"), FormatInt(change));
-    AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, change < 0 ? Res::RESNUM_IMG::NUM_8X10_R : Res::RESNUM_IMG::NUM_8X10_B, text, fx, fy - 14 + f, 0,
-                          AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
+    AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10,
+                          change < 0 ? Res::RESNUM_IMG::NUM_8X10_R : Res::RESNUM_IMG::NUM_8X10_B, text, fx, fy - 14 + f,
+                          0, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
   }
 }
 

@@ -6,13 +6,13 @@
 // no-road balloon; the status marks themselves are drawn in GameFormMarks.
 #include <algorithm>
 
-#include "game/forms/layout/Res.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Map.h"
 #include "game/people/Friendship.h"
@@ -75,7 +75,8 @@ void GameForm::AddHeadMark(const String& id) {
   if (const auto c = Map::GetCitizen(id); c != nullptr && c->data_ != nullptr) {
     const int32_t condition = c->condition_ ? c->condition_->value_ : 0;
     const int32_t conditionMax = c->condition_ ? c->condition_->max_ : 0;
-    headMarks_.push_back({c->data_->id_, c->age_, Friendship::IsSingle(*c) ? 0 : 1, true, false, condition, conditionMax});
+    headMarks_.push_back(
+        {c->data_->id_, c->age_, Friendship::IsSingle(*c) ? 0 : 1, true, false, condition, conditionMax});
     return;
   }
   const auto w = std::find_if(map_->psnger_.begin(), map_->psnger_.end(),
@@ -97,10 +98,11 @@ void GameForm::DrawHeadMarks(Graphics& g, const MapBuilding& building, int32_t x
     HumanDraw::DrawHead(g, px + 12, y - 30, h.dataId, h.age);
     if (h.resident && building.IsHouse()) {
       // How rested the resident is: the battery empties as it tires.
-      AppDraw::DrawGauge(g, hx + 11, static_cast<float>(y - 19), Res::RESGAUGE_SEB::DENCHI_00, -1, h.conditionMax - h.condition,
-                         h.conditionMax, 1.0f, AppDraw::ANCHOR_CENTER, true);
+      AppDraw::DrawGauge(g, hx + 11, static_cast<float>(y - 19), Res::RESGAUGE_SEB::DENCHI_00, -1,
+                         h.conditionMax - h.condition, h.conditionMax, 1.0f, AppDraw::ANCHOR_CENTER, true);
     } else if (h.sleeping) {
-      DrawOwnPart(g, LayoutResourceServices::PACK::HUMAN, Res::RESHUMAN_SEB::EFFECT_SLEEP, frame2_, hx + 12, static_cast<float>(y - 20));
+      DrawOwnPart(g, LayoutResourceServices::PACK::HUMAN, Res::RESHUMAN_SEB::EFFECT_SLEEP, frame2_, hx + 12,
+                  static_cast<float>(y - 20));
     }
   }
 }
@@ -132,7 +134,8 @@ bool GameForm::NoRoadBalloon(const MapBuilding& building, bool hasRoad) const {
   const auto fronts = map.GetFrontPosList(map.GetChip(*building.pos_), true);
   const auto covered = map.GetChipList(curCelPos_, buildChipModel_->size_);
   const bool anyLeft = std::any_of(fronts.begin(), fronts.end(), [&](const StructPos& f) {
-    return std::none_of(covered.begin(), covered.end(), [&](const MapChip* c) { return c->xi_ == f.X && c->yi_ == f.Y; });
+    return std::none_of(covered.begin(), covered.end(),
+                        [&](const MapChip* c) { return c->xi_ == f.X && c->yi_ == f.Y; });
   });
   return (!fronts.empty() && !anyLeft) || !hasRoad;
 }
@@ -178,7 +181,8 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
     }
     const ChipModelData* top = chip.GetTopModel();
     if (top != nullptr) {
-      const auto* b = static_cast<const MapBuilding*>(covering_.empty() ? nullptr : covering_[static_cast<size_t>(xi + width * yi)]);
+      const auto* b = static_cast<const MapBuilding*>(
+          covering_.empty() ? nullptr : covering_[static_cast<size_t>(xi + width * yi)]);
       if (b != nullptr && b->pos_ != nullptr && b->pos_->Equals(POS{xi, yi})) {
         const int32_t size = top->size_;
         const bool constructing = map.IsConstructing(*b);

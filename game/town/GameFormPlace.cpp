@@ -35,8 +35,12 @@ int32_t GameForm::TouchEvent_Decide(int32_t type) {
   }
   const POS cell = curCelPos_;
   switch (state_) {
-    case STATE_BUILD: TouchEvent_Build(inside ? &curCelPos_ : nullptr); break;
-    case STATE_DESTROY: TouchEvent_Destroy(); break;
+    case STATE_BUILD:
+      TouchEvent_Build(inside ? &curCelPos_ : nullptr);
+      break;
+    case STATE_DESTROY:
+      TouchEvent_Destroy();
+      break;
     case STATE_REPLACE:
       if (inside) TouchEvent_Replace(cell, map_->GetChip(cell));
       break;
@@ -54,7 +58,8 @@ int32_t GameForm::TouchEvent_Decide(int32_t type) {
     case STATE_RESTORE_HOUSE:
       if (inside) TouchEvent_RestoreHouse(cell);
       break;
-    default: break;
+    default:
+      break;
   }
   return 0;
 }

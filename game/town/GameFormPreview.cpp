@@ -8,11 +8,11 @@
 #include <array>
 #include <vector>
 
-#include "game/forms/layout/Res.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
@@ -36,8 +36,8 @@ constexpr int32_t kPreviewYellow = static_cast<int32_t>(0xffffff00u), kPreviewBl
 
 }  // namespace
 
-void GameForm::DrawPackPart(Graphics& g, bool chips, int32_t sebId, int32_t imgId, int32_t frame, int32_t part,
-                            float x, float y) {
+void GameForm::DrawPackPart(Graphics& g, bool chips, int32_t sebId, int32_t imgId, int32_t frame, int32_t part, float x,
+                            float y) {
   DrawPackPart(g, chips ? PACK::CHIPS : PACK::GAME, sebId, imgId, frame, part, x, y);
 }
 
@@ -103,8 +103,8 @@ std::vector<GameForm::DragFrame> GameForm::GetBuildPosFrames() const {
   std::vector<DragFrame> out;
   if (map_ == nullptr) return out;
   const bool placing = state_ == STATE_BUILD && buildChipModel_ != nullptr;
-  const bool nature = placing && (buildChipModel_->isModelType(TYPE::NATURE) ||
-                                  buildChipModel_->isModelType(TYPE::DECORATION));
+  const bool nature =
+      placing && (buildChipModel_->isModelType(TYPE::NATURE) || buildChipModel_->isModelType(TYPE::DECORATION));
   const bool plane = placing && buildChipModel_->shape_ == SHAPE::PLANE;
   const int32_t stock = buildModel_ != nullptr ? buildModel_->haveNum_ : 0;
   int32_t number = 0;
@@ -176,8 +176,9 @@ int32_t GameForm::GetBuildStockLeft() const {
 int32_t GameForm::GetPreMatchingNum(const ChipModelData& modelData) const {
   const auto all = Map::GetAllBuildingList(false);
   const auto stands = [&](int32_t id) {
-    return std::any_of(all.begin(), all.end(),
-                       [&](const auto& b) { return b != nullptr && b->modelData_ != nullptr && b->modelData_->id_ == id; });
+    return std::any_of(all.begin(), all.end(), [&](const auto& b) {
+      return b != nullptr && b->modelData_ != nullptr && b->modelData_->id_ == id;
+    });
   };
   int32_t count = 0;
   for (const auto& m : AppData::GetInstance().matchingList_) {
@@ -221,7 +222,8 @@ void GameForm::_renderDrawSelectBuild(Graphics& g, const MapChip& chip, const Ch
   _renderDrawSelectFrame(g, at.X, at.Y, model.size_, offX, offY, out ? 1 : 0, true, solid, !solid, false, true);
   if (half) g.PopRenderMode();
   if (!solid) {
-    DrawPackPart(g, false, Res::RESGAME_SEB::INVITE_CURSOR, -1, frame2_, 0, e, static_cast<float>(offY + chip.GetCenterY()));
+    DrawPackPart(g, false, Res::RESGAME_SEB::INVITE_CURSOR, -1, frame2_, 0, e,
+                 static_cast<float>(offY + chip.GetCenterY()));
   }
   if (model.NeedWay()) {
     int32_t facing = MapChipBase::GetDirect(buildFlip_, buildTurn_);
@@ -233,9 +235,10 @@ void GameForm::_renderDrawSelectBuild(Graphics& g, const MapChip& chip, const Ch
       const bool ok = map.CheckFrontPos(chip, f.X, f.Y);
       reach = reach || ok;
       const MapChip& fc = map.GetChip(f.X, f.Y);
-      DrawPackPart(g, false, Res::RESGAME_SEB::DIR_ARROW, -1, facing, ok ? 0 : 1, static_cast<float>(offX + fc.GetCenterX()),
-                   static_cast<float>(offY + fc.GetCenterY()));
-      placingArrows_.emplace_back(static_cast<float>(offX + fc.GetCenterX()), static_cast<float>(offY + fc.GetCenterY()));
+      DrawPackPart(g, false, Res::RESGAME_SEB::DIR_ARROW, -1, facing, ok ? 0 : 1,
+                   static_cast<float>(offX + fc.GetCenterX()), static_cast<float>(offY + fc.GetCenterY()));
+      placingArrows_.emplace_back(static_cast<float>(offX + fc.GetCenterX()),
+                                  static_cast<float>(offY + fc.GetCenterY()));
     }
     if (!reach) {
       WalkerDraw::DrawBalloon(g, MyFormBase::LT(u"道がない"), offX + chip.GetCenterX(), offY + chip.GetCenterY() - 20,
@@ -312,7 +315,8 @@ void GameForm::RenderDrawSelectBuildChip(Graphics& g, int32_t offX, int32_t offY
         _renderDrawSelectBuild(g, chip, *bkHouse_->modelData_, offX, offY, buildFlip_, buildTurn_);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   // What the building would bring here.
   if (previewed == nullptr || previewed->shape_ != SHAPE::SOLID || previewed->type_ == TYPE::SLOPE || out) return;
@@ -322,8 +326,8 @@ void GameForm::RenderDrawSelectBuildChip(Graphics& g, int32_t offX, int32_t offY
   const auto model = ChipModel::GetInstance(previewed->id_);
   const int64_t value = static_cast<int64_t>(model != nullptr ? model->GetBonus(kind) : 0) +
                         map_->GetBonus(curCelPos_, *previewed, kind, exclude != nullptr, exclude, false);
-  const String text = house ? MyFormBase::LT(u"住み心地 ") + FormatInt(value)
-                            : MyFormBase::LT(u"地価 ") + MyFormBase::YEN(value);
+  const String text =
+      house ? MyFormBase::LT(u"住み心地 ") + FormatInt(value) : MyFormBase::LT(u"地価 ") + MyFormBase::YEN(value);
   const int32_t by = offY + chip.GetCenterY() - (previewed->size_ >= 1 ? 80 : 50);
   WalkerDraw::DrawBalloon(g, text, offX + chip.GetCenterX(), by, frame2_, COLOR_BLUE);
   if (previewed->IsModelCategory(ChipModelData::CATEGORY::VACANT)) {
@@ -340,7 +344,7 @@ void GameForm::DrawPlacingLabel(Graphics& g) {
   if (!placingLabel_ || !IsTop() || state_ == STATE_MAIN) return;
   const PlacingLabel& l = *placingLabel_;
   const float k = GetGameWidth() > 0 ? static_cast<float>(viewW_) / static_cast<float>(GetGameWidth()) : 1.0f;
-  const String text = l.kind == PlacingLabel::KIND::MONEY ? MyFormBase::YEN(l.value)
+  const String text = l.kind == PlacingLabel::KIND::MONEY  ? MyFormBase::YEN(l.value)
                       : l.kind == PlacingLabel::KIND::FREE ? MyFormBase::LT(u"無料")
                                                            : u"x" + FormatInt(static_cast<int32_t>(l.value));
   const float w = 10.0f * static_cast<float>(text.Length()), h = 12;
@@ -355,7 +359,8 @@ void GameForm::DrawPlacingLabel(Graphics& g) {
     const auto cy = static_cast<float>((app.SaveI(AppData::SAVEI_CURSOR_Y) - camY_) * scale_ / 100);
     boxes.push_back({cx, cy, cx + 24, cy + 32});
   }
-  for (const auto& [ax, ay] : placingArrows_) boxes.push_back({(ax - 16) * k, (ay - 16) * k, (ax + 16) * k, (ay + 16) * k});
+  for (const auto& [ax, ay] : placingArrows_)
+    boxes.push_back({(ax - 16) * k, (ay - 16) * k, (ax + 16) * k, (ay + 16) * k});
   std::sort(boxes.begin(), boxes.end());
   for (const auto& b : boxes) {
     if (x < b[2] && x + w > b[0] && y < b[3] && y + h > b[1]) x = b[2];
@@ -364,16 +369,18 @@ void GameForm::DrawPlacingLabel(Graphics& g) {
   const int32_t anchor = AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP;
   switch (l.kind) {
     case PlacingLabel::KIND::MONEY:
-      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, l.red ? AppDraw::RESNUM_IMG::NUM_8X10_R : AppDraw::RESNUM_IMG::NUM_8X10_Y,
-                            text, x, y, 0, anchor);
+      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10,
+                            l.red ? AppDraw::RESNUM_IMG::NUM_8X10_R : AppDraw::RESNUM_IMG::NUM_8X10_Y, text, x, y, 0,
+                            anchor);
       break;
     case PlacingLabel::KIND::FREE:
       g.SetColor(kPreviewYellow);
       g.DrawStringBold(text, x, y, kPreviewBlack, anchor);
       break;
     case PlacingLabel::KIND::STOCK:
-      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, l.red ? AppDraw::RESNUM_IMG::NUM_8X10_R : AppDraw::RESNUM_IMG::NUM_WHITE,
-                            text, x, y, -1, anchor);
+      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10,
+                            l.red ? AppDraw::RESNUM_IMG::NUM_8X10_R : AppDraw::RESNUM_IMG::NUM_WHITE, text, x, y, -1,
+                            anchor);
       break;
   }
 }

@@ -4,7 +4,6 @@
 // insertion of every cell into the draw list with its depth.
 #include <algorithm>
 
-#include "game/forms/layout/Res.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/atlas/PicturePages.h"
@@ -14,10 +13,11 @@
 #include "framework/graphics/seb/Seb.h"
 #include "framework/text/rich/Balloon.h"
 #include "framework/text/rich/TextLayout.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
-#include "game/state/AppDraw.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
 #include "game/town/GameForm.h"
 #include "game/town/services/TownPeopleServices.h"
 
@@ -112,11 +112,9 @@ void GameForm::PrepareDrawList() {
     };
   }
   if (!list.drawers_[DrawList::GOBJTYPE_HOUSE_PET]) {
-    list.drawers_[DrawList::GOBJTYPE_HOUSE_PET] =
-        [](Graphics &g, const DrawList::Record &r) {
-          if (Map *map = GameObjects().map_)
-            TownPeopleServices::Get()->DrawHousePet(g, *map, r);
-        };
+    list.drawers_[DrawList::GOBJTYPE_HOUSE_PET] = [](Graphics& g, const DrawList::Record& r) {
+      if (Map* map = GameObjects().map_) TownPeopleServices::Get()->DrawHousePet(g, *map, r);
+    };
   }
 }
 
@@ -158,8 +156,8 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
     const bool tint = !isFocus_ && state_ == STATE_MAIN && !app.IsActivityTime();
     const auto& b = AppDraw::GetBrightness(list.timeZone_);
     if (tint) g.PushBlendMode(Graphics::BLEND_LIGHT, b[0], b[1], b[2], b[3]);
-    const bool sunny = map_ == nullptr || map_->weatherData_ == nullptr ||
-                       map_->weatherData_->id_ == WeatherData::ID::SUNNY;
+    const bool sunny =
+        map_ == nullptr || map_->weatherData_ == nullptr || map_->weatherData_->id_ == WeatherData::ID::SUNNY;
     const int32_t part = app.IsTimeZone(AppData::TIME_ZONE::NIGHT) ? 1 : sunny ? 0 : 2;
     const int32_t count = sea->GetMaxFrame();
     const int32_t frame = count <= 0 ? 0 : frame_ % count;
@@ -218,8 +216,7 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
     mesh.SetDepthLayer(0);
   } else if (state_ == STATE_MAIN && !isFocus_) {
     // Under another screen only the thrown balls of the walkers show.
-    TownPeopleServices::Get()->DrawOverlays(
-        g, *map_, offX, offY, GetGameWidth(), GetGameHeight(), false);
+    TownPeopleServices::Get()->DrawOverlays(g, *map_, offX, offY, GetGameWidth(), GetGameHeight(), false);
   }
   // After the town picture's first frame (which makes the builders of all
   // it shows), builders are made ahead for the walkers' pictures that come
@@ -332,8 +329,8 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
 
     // The ground shown: a road being dragged over replaceable ground, a raised sea.
     const ChipModelData* shown = ground;
-    if (state_ == STATE_BUILD && buildChipModel_ != nullptr &&
-        buildChipModel_->shape_ == ChipModelData::SHAPE::PLANE && ground->isPossibleReplace_ &&
+    if (state_ == STATE_BUILD && buildChipModel_ != nullptr && buildChipModel_->shape_ == ChipModelData::SHAPE::PLANE &&
+        ground->isPossibleReplace_ &&
         std::any_of(buildPosList_.begin(), buildPosList_.end(), [&](const POS& p) { return p.X == xi && p.Y == yi; })) {
       shown = buildChipModel_;
     }
@@ -447,8 +444,8 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
       list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, Res::RESCHIPS_IMG::CONSTRUCTION_1X1 + size, depth,
                             Res::RESCHIPS_SEB::CONSTRUCTION_1X1 + size, 0, px, py, false, 0, false);
       list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, Res::RESCHIPS_IMG::CONSTRUCTION_1X1 + size, depth,
-                            Res::RESCHIPS_SEB::CONSTRUCTION_1X1 + size, chip.construct_->constructLv_ + 1, px, py, false, 0,
-                            false);
+                            Res::RESCHIPS_SEB::CONSTRUCTION_1X1 + size, chip.construct_->constructLv_ + 1, px, py,
+                            false, 0, false);
       if (state_ == STATE_MAIN && !isFocus_) {
         list.InsertGameObject(DrawList::GOBJTYPE_GAME, -1, depth + 1, MapChipConstruct::GetSeb(),
                               chip.construct_->frame_, px, py - 20 * chip.construct_->constructLv_ - 5, false,
@@ -459,29 +456,29 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
       list.InsertGameObject(DrawList::GOBJTYPE_MAPCHIP, topId, depth, top->seb_ + turn, frame, offX, offY, render,
                             inside, topDark);
     }
-    if (state_ == STATE_MAIN && !constructing && top->IsBuilding() &&
-        (inside == 1 || top->isWorkHumanOutside_)) {
-      list.InsertGameObject(DrawList::GOBJTYPE_BUILDING_TABLE, xi + 100 * yi, depth + 1, -1, -1, offX, offY, false,
-                            -1, topDark);
+    if (state_ == STATE_MAIN && !constructing && top->IsBuilding() && (inside == 1 || top->isWorkHumanOutside_)) {
+      list.InsertGameObject(DrawList::GOBJTYPE_BUILDING_TABLE, xi + 100 * yi, depth + 1, -1, -1, offX, offY, false, -1,
+                            topDark);
     }
     // A grown tree's effect; else the letters waiting in a house for the
     // residents who are out.
     const auto* b = static_cast<const Map::Building*>(building);
     // The pet kept in a house, while insides are shown.
-    if (state_ == STATE_MAIN && !constructing && showInside && top->isHouse() &&
-        b != nullptr && b->pet_ != nullptr && b->pet_->isView()) {
+    if (state_ == STATE_MAIN && !constructing && showInside && top->isHouse() && b != nullptr && b->pet_ != nullptr &&
+        b->pet_->isView()) {
       if (const auto at = map.GetPosition(xi, yi, 0, top->petPosLayer_)) {
         list.InsertGameObject(DrawList::GOBJTYPE_HOUSE_PET, xi + 100 * yi,
-                              depth + static_cast<float>(top->addPetDepth_ + 1),
-                              -1, -1, at->X + offX, at->Y + offY, false, -1,
-                              focusChips != nullptr && dark);
+                              depth + static_cast<float>(top->addPetDepth_ + 1), -1, -1, at->X + offX, at->Y + offY,
+                              false, -1, focusChips != nullptr && dark);
       }
     }
-    if (top->type_ == ChipModelData::TYPE::NATURE && top->HasTreeAgeMaxMotion() && b != nullptr && b->hasTreeAgeEffect_) {
+    if (top->type_ == ChipModelData::TYPE::NATURE && top->HasTreeAgeMaxMotion() && b != nullptr &&
+        b->hasTreeAgeEffect_) {
       Seb* sheet = AppDraw::SebOf(chips, Res::RESCHIPS_SEB::NATURE_MOTION);
       const int32_t count = sheet == nullptr ? 0 : sheet->GetMaxFrame();
-      list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, top->treeAgeMaxMotion_, depth + 1, Res::RESCHIPS_SEB::NATURE_MOTION,
-                            count <= 0 ? 0 : b->frame_ % count, px, py, false, 0, dark);
+      list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, top->treeAgeMaxMotion_, depth + 1,
+                            Res::RESCHIPS_SEB::NATURE_MOTION, count <= 0 ? 0 : b->frame_ % count, px, py, false, 0,
+                            dark);
     } else if (top->isHouse() && showInside && b != nullptr && b->pos_ != nullptr) {
       for (size_t i = 0; i < b->citizenList_.size(); ++i) {
         const auto& c = b->citizenList_[i];
@@ -492,8 +489,8 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
         if (home || !letter) continue;
         const auto at = map.GetPosition(b->pos_->X, b->pos_->Y, static_cast<int32_t>(i), top->visitTransPosLayer_);
         if (!at) continue;
-        list.InsertGameObject(DrawList::GOBJTYPE_HUMAN, Res::RESHUMAN_IMG::ITEM_POST_0, depth + 10, Res::RESHUMAN_SEB::ITEM, 0,
-                              at->X + offX, at->Y + offY, false, 0, false);
+        list.InsertGameObject(DrawList::GOBJTYPE_HUMAN, Res::RESHUMAN_IMG::ITEM_POST_0, depth + 10,
+                              Res::RESHUMAN_SEB::ITEM, 0, at->X + offX, at->Y + offY, false, 0, false);
       }
     }
   }

@@ -131,8 +131,6 @@ bool GameForm::UpdateSoftKeys() {
   }
 }
 
-String GameForm::ChangeLayerCostText() const {
-  return MyFormBase::LT(u"費用 <0>万", Grouped(GetChangeLayerCost()));
-}
+String GameForm::ChangeLayerCostText() const { return MyFormBase::LT(u"費用 <0>万", Grouped(GetChangeLayerCost())); }
 
 }  // namespace ardel::game

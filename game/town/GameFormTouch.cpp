@@ -8,21 +8,21 @@
 #include <iterator>
 #include <numbers>
 
-#include "game/forms/layout/Res.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
-#include "game/town/services/TownAccountServices.h"
 #include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
 #include "game/state/AppDraw.h"
 #include "game/town/GameForm.h"
+#include "game/town/services/TownAccountServices.h"
 
 namespace ardel::game {
 
@@ -49,7 +49,7 @@ bool TouchFullScreenPad() {
 
 }  // namespace
 
-const std::array<const char16_t*, 7> GameForm::BTN_TEXT = {u"回転", u"決定", u"開始", u"上げる",
+const std::array<const char16_t*, 7> GameForm::BTN_TEXT = {u"回転",   u"決定",   u"開始", u"上げる",
                                                            u"下げる", u"埋立て", u"削る"};
 
 bool GameForm::OnTouchEvent(TouchEvent& e) {
@@ -348,7 +348,8 @@ void GameForm::DrawBuildBtn(Graphics& g) {
   for (const int32_t b : list) {
     TouchDrawPackSeb(g, PACK::GAME, Res::RESGAME_SEB::BUILD_FRAME, b, static_cast<float>(x), static_cast<float>(y));
     DrawTextLayout(g, MyFormBase::LT(BTN_TEXT[static_cast<size_t>(b)]), static_cast<float>(x + 2),
-                   static_cast<float>(y), 58, 34, 10, kTouchBlack, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, true, 0);
+                   static_cast<float>(y), 58, 34, 10, kTouchBlack, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE,
+                   true, 0);
     GameView::AddTouch(g, BTN_TOUCH_ID[static_cast<size_t>(b)], x - 8, y - 8, 78, 50);
     x += 76;
   }
@@ -369,7 +370,7 @@ void GameForm::DrawCursorMain(Graphics& g) {
   const int32_t cx = (app.SaveI(AppData::SAVEI_CURSOR_X) - camX_) * scale_ / 100;
   const int32_t cy = (app.SaveI(AppData::SAVEI_CURSOR_Y) - camY_) * scale_ / 100;
   TouchDrawPackSeb(g, PACK::COM, fit ? Res::RESCOM_SEB::CURSOR : Res::RESCOM_SEB::CURSOR_NO, 0, static_cast<float>(cx),
-              static_cast<float>(cy));
+                   static_cast<float>(cy));
   if (inside) return;
   // The guide arrow towards the town's start cell and the notice.
   if (map_->mapData_ != nullptr && !map_->mapData_->pos_.IsNull() && map_->mapData_->pos_.Length() >= 2 &&
@@ -378,7 +379,8 @@ void GameForm::DrawCursorMain(Graphics& g) {
     const int32_t tx = (t.GetCenterX() - camX_) * scale_ / 100, ty = (t.GetCenterY() - camY_) * scale_ / 100;
     const int32_t frame = GuideArrowFrame(cx, cy, tx, ty);
     const int32_t ax = std::clamp(tx, cx - 30, cx + 30), ay = std::clamp(ty, cy - 30, cy + 30);
-    TouchDrawPackSeb(g, PACK::GAME, Res::RESGAME_SEB::ARW_GUIDE, frame, static_cast<float>(ax - 15), static_cast<float>(ay - 15));
+    TouchDrawPackSeb(g, PACK::GAME, Res::RESGAME_SEB::ARW_GUIDE, frame, static_cast<float>(ax - 15),
+                     static_cast<float>(ay - 15));
   }
   g.SetColor(kTouchBlack);
   g.DrawStringBold(MyFormBase::LT(u"町から離れています"), static_cast<float>(viewW_ / 2),
@@ -391,15 +393,15 @@ void GameForm::DrawBuildAssistBtn(Graphics& g) {
   const AppData& app = AppData::GetInstance();
   const int32_t x = viewW_ - 32;
   TouchDrawPackSeb(g, PACK::GAME, Res::RESGAME_SEB::BUILD_ASSIST_BUTTON, app.SaveI(AppData::SAVEI_ROTATE_IDX) + 3,
-              static_cast<float>(x), 80);
+                   static_cast<float>(x), 80);
   DrawTextLayout(g, MyFormBase::LT(u"ｶﾒﾗ向き"), static_cast<float>(x), 102, 32, 8, 8, kTouchBlack,
                  AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
   GameView::AddTouch(g, GameView::ID_BUILD_ASSIST_BTN, x, 80, 32, 32, 1);
   const int32_t mode = std::clamp(app.SaveI(AppData::SAVEI_BUILD_ASSIST_BTN), 0, 2);
   static constexpr std::array<const char16_t*, 3> kModes = {u"表示", u"透過", u"非表示"};
   TouchDrawPackSeb(g, PACK::GAME, Res::RESGAME_SEB::BUILD_ASSIST_BUTTON, mode, static_cast<float>(x), 120);
-  DrawTextLayout(g, MyFormBase::LT(kModes[static_cast<size_t>(mode)]), static_cast<float>(x), 142, 32, 8, 8, kTouchBlack,
-                 AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
+  DrawTextLayout(g, MyFormBase::LT(kModes[static_cast<size_t>(mode)]), static_cast<float>(x), 142, 32, 8, 8,
+                 kTouchBlack, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
   GameView::AddTouch(g, GameView::ID_BUILD_ASSIST_BTN, x, 120, 32, 32, 0);
 }
 

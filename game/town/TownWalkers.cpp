@@ -75,19 +75,14 @@ bool InFocus(const Map& map, const std::vector<bool>& set, const POS& p) {
 }
 
 // Frame `frame` of the thrown ball of the game pack, every part, at (x, y).
-void TownWalkers_DrawBall(stage::ui::Graphics &g, int32_t frame, float x,
-                          float y) {
-  const auto pack = LayoutResourceServices::Get()->GetPack(
-      LayoutResourceServices::PACK::GAME);
-  stage::ui::Seb *seb = AppDraw::SebOf(pack, Res::RESGAME_SEB::BALL);
-  if (seb == nullptr || !pack)
-    return;
+void TownWalkers_DrawBall(stage::ui::Graphics& g, int32_t frame, float x, float y) {
+  const auto pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::GAME);
+  stage::ui::Seb* seb = AppDraw::SebOf(pack, Res::RESGAME_SEB::BALL);
+  if (seb == nullptr || !pack) return;
   for (int32_t part = 0; part < seb->GetLayersNum(); ++part) {
-    const int32_t *sp = seb->GetSprite(frame, part);
-    if (sp == nullptr || sp[stage::ui::Seb::SP_TEX_ID] < 0)
-      continue;
-    AppDraw::DrawImage(g, sp, pack->GetImage(sp[stage::ui::Seb::SP_TEX_ID]), x,
-                       y);
+    const int32_t* sp = seb->GetSprite(frame, part);
+    if (sp == nullptr || sp[stage::ui::Seb::SP_TEX_ID] < 0) continue;
+    AppDraw::DrawImage(g, sp, pack->GetImage(sp[stage::ui::Seb::SP_TEX_ID]), x, y);
   }
 }
 
@@ -96,8 +91,7 @@ void TownWalkers_DrawBall(stage::ui::Graphics &g, int32_t frame, float x,
 // The debug view of one walker: a red 5 x 5 square at each point of its
 // route, lifted by the height of the point's cell, and over a resident its
 // condition value.
-void TownWalkers::DrawDebugRoute(stage::ui::Graphics& g, const Map& map, const Psnger& p, int32_t offX,
-                                 int32_t offY) {
+void TownWalkers::DrawDebugRoute(stage::ui::Graphics& g, const Map& map, const Psnger& p, int32_t offX, int32_t offY) {
   constexpr int32_t kRed = static_cast<int32_t>(0xFFFF0000u);
   g.SetColor(kRed);
   for (const Waypoint& w : p.move_) {
@@ -161,16 +155,12 @@ void TownWalkers::DrawPet(stage::ui::Graphics& g, Map& map, const std::array<int
   g.PopRenderMode();
 }
 
-void TownWalkers::DrawHousePet(stage::ui::Graphics &g, Map &map,
-                               const std::array<int32_t, 10> &r) {
+void TownWalkers::DrawHousePet(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& r) {
   const int32_t id = r[DrawList::GOBJP_ID];
-  for (const auto &b : map.buildingList_) {
-    if (b == nullptr || b->pos_ == nullptr ||
-        !b->pos_->Equals(id % 100, id / 100))
-      continue;
-    const Pet *pet = b->pet_.get();
-    if (pet == nullptr)
-      return;
+  for (const auto& b : map.buildingList_) {
+    if (b == nullptr || b->pos_ == nullptr || !b->pos_->Equals(id % 100, id / 100)) continue;
+    const Pet* pet = b->pet_.get();
+    if (pet == nullptr) return;
     g.PushRenderMode(1, 255 - pet->render_, pet->render_);
     PetSteps::Draw(g, *pet, r[DrawList::GOBJP_X], r[DrawList::GOBJP_Y]);
     g.PopRenderMode();
@@ -197,16 +187,12 @@ void TownWalkers::DrawWalker(stage::ui::Graphics& g, Map& map, const std::array<
 void TownWalkers::DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, int32_t offY, int32_t gameW,
                                int32_t gameH, bool top) {
   // The thrown balls still in flight, of every walker, on screen or not.
-  for (const auto &p : map.psnger_) {
-    if (p == nullptr)
-      continue;
-    for (const auto &ball : p->ballList_) {
-      if (ball == nullptr || ball->isArrived())
-        continue;
-      TownWalkers_DrawBall(
-          g, ball->pts_ >= 1 ? 0 : 2,
-          ball->parabola_->crntPos.x + static_cast<float>(offX),
-          ball->parabola_->crntPos.y + static_cast<float>(offY));
+  for (const auto& p : map.psnger_) {
+    if (p == nullptr) continue;
+    for (const auto& ball : p->ballList_) {
+      if (ball == nullptr || ball->isArrived()) continue;
+      TownWalkers_DrawBall(g, ball->pts_ >= 1 ? 0 : 2, ball->parabola_->crntPos.x + static_cast<float>(offX),
+                           ball->parabola_->crntPos.y + static_cast<float>(offY));
     }
   }
   if (top) {

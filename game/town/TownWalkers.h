@@ -19,8 +19,7 @@ class TownWalkers : public TownPeopleServices {
   void DrawWalker(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) override;
   void DrawPet(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) override;
   void DrawShip(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) override;
-  void DrawHousePet(stage::ui::Graphics &g, Map &map,
-                    const std::array<int32_t, 10> &record) override;
+  void DrawHousePet(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) override;
   void DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH,
                     bool top) override;
 

@@ -329,7 +329,8 @@ int32_t FreeTypeFontEngine::DeviceAscent(int32_t fontId, float size) {
   if (!font || size <= 0) return 0;
   FT_Face primary = font->plain.front()->ft;
   const float px = size * dpi_ / 96.0f;
-  return static_cast<int32_t>(std::ceil(px * static_cast<float>(primary->ascender) / static_cast<float>(primary->units_per_EM)));
+  return static_cast<int32_t>(
+      std::ceil(px * static_cast<float>(primary->ascender) / static_cast<float>(primary->units_per_EM)));
 }
 
 stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& text, float size, int32_t style) {
@@ -373,7 +374,8 @@ stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& t
         const int32_t x = ink.left + c;
         if (x < 0 || x >= out.width) continue;
         uint8_t& dst = out.coverage[static_cast<size_t>(y) * static_cast<size_t>(out.width) + static_cast<size_t>(x)];
-        dst = std::max(dst, ink.pixels[static_cast<size_t>(r) * static_cast<size_t>(ink.width) + static_cast<size_t>(c)]);
+        dst =
+            std::max(dst, ink.pixels[static_cast<size_t>(r) * static_cast<size_t>(ink.width) + static_cast<size_t>(c)]);
       }
     }
   }

@@ -44,8 +44,7 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
   // The text shaped in device pixels (for the renderer and the tests).
   std::vector<Glyph> Shape(int32_t fontId, const String& text, float size, int32_t style, float* advance);
   // The same into `glyphs`, a list the caller keeps from text to text.
-  void Shape(int32_t fontId, const String& text, float size, int32_t style, float* advance,
-             std::vector<Glyph>& glyphs);
+  void Shape(int32_t fontId, const String& text, float size, int32_t style, float* advance, std::vector<Glyph>& glyphs);
   // One glyph rasterised: 8-bit coverage rows top down; (left, top) is the
   // corner of its box from the pen position, in device pixels, y up.
   struct GlyphImage {

@@ -91,8 +91,8 @@ bool TextLabelRenderer::Place(int32_t width, int32_t height, Slot& slot) {
   return false;
 }
 
-const TextLabelRenderer::Slot& TextLabelRenderer::GlyphFor(int32_t font, const FreeTypeFontEngine::Glyph& g,
-                                                           float size, int32_t style) {
+const TextLabelRenderer::Slot& TextLabelRenderer::GlyphFor(int32_t font, const FreeTypeFontEngine::Glyph& g, float size,
+                                                           int32_t style) {
   const uint64_t key = GlyphKey(font, g, size, style);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   FreeTypeFontEngine::Glyph origin = g;
@@ -148,8 +148,8 @@ const TextLabelRenderer::Run& TextLabelRenderer::RunFor(const stage::ui::GuiLabe
       const Slot& slot = GlyphFor(label.font, g, size, label.style);
       if (slot.page < 0) {
         // A glyph with ink that found no room: the atlas is full.
-        full = full || (slot.width > 0 && slot.height > 0 && slot.width + kPad <= PAGE_SIZE &&
-                         slot.height + kPad <= PAGE_SIZE);
+        full = full ||
+               (slot.width > 0 && slot.height > 0 && slot.width + kPad <= PAGE_SIZE && slot.height + kPad <= PAGE_SIZE);
         continue;
       }
       const float left = static_cast<float>(static_cast<int32_t>(std::floor(g.x)) + slot.left);

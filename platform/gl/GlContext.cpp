@@ -26,8 +26,10 @@ GlContext::GlContext(const GlContextOptions& options) : headless_(options.headle
   // Only the first user of SDL's video picks the driver; a headless context
   // asks for the offscreen one, a windowed one for SDL's usual choice.
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (headless_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (headless_)
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+      SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   }
   // Interrupts stay with the process: nothing here reads SDL's quit event yet.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -25,8 +25,7 @@ GlContextOptions Checked(const GlContextOptions& options) {
 
 }  // namespace
 
-GlDevice::GlDevice(const GlContextOptions& options)
-    : backend_(std::make_shared<GlRenderBackend>(Checked(options))) {
+GlDevice::GlDevice(const GlContextOptions& options) : backend_(std::make_shared<GlRenderBackend>(Checked(options))) {
   backend_->ClearScreen({0, 0, 0, 1}, true);
 }
 

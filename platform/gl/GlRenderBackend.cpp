@@ -333,8 +333,8 @@ class GlProgram : public IBackendProgram {
  public:
   GlProgram(const std::shared_ptr<GlContext>& context, const ProgramSource& source)
       : context_(context), name_(source.name) {
-    program_ = GlBuildProgram(name_, source.vertex.c_str(), source.fragment.c_str(),
-                              {"aPosition", "aTexCoord", "aColor"});
+    program_ =
+        GlBuildProgram(name_, source.vertex.c_str(), source.fragment.c_str(), {"aPosition", "aTexCoord", "aColor"});
     matrix_ = glGetUniformLocation(program_, "uMatrix");
     mainTex_ = glGetUniformLocation(program_, "_MainTex");
   }
@@ -425,12 +425,18 @@ class GlMesh : public IBackendMesh {
 
 GLenum Factor(BlendFactor f) {
   switch (f) {
-    case BlendFactor::Zero: return GL_ZERO;
-    case BlendFactor::One: return GL_ONE;
-    case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
-    case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-    case BlendFactor::DstAlpha: return GL_DST_ALPHA;
-    case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::Zero:
+      return GL_ZERO;
+    case BlendFactor::One:
+      return GL_ONE;
+    case BlendFactor::SrcAlpha:
+      return GL_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstAlpha:
+      return GL_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha:
+      return GL_ONE_MINUS_DST_ALPHA;
   }
   return GL_ONE;
 }
@@ -439,23 +445,34 @@ GLenum Equation(BlendEquation e) { return e == BlendEquation::Add ? GL_FUNC_ADD 
 
 GLenum Compare(CompareFunction f) {
   switch (f) {
-    case CompareFunction::Always: return GL_ALWAYS;
-    case CompareFunction::Never: return GL_NEVER;
-    case CompareFunction::Less: return GL_LESS;
-    case CompareFunction::LessEqual: return GL_LEQUAL;
-    case CompareFunction::Equal: return GL_EQUAL;
-    case CompareFunction::NotEqual: return GL_NOTEQUAL;
-    case CompareFunction::GreaterEqual: return GL_GEQUAL;
-    case CompareFunction::Greater: return GL_GREATER;
+    case CompareFunction::Always:
+      return GL_ALWAYS;
+    case CompareFunction::Never:
+      return GL_NEVER;
+    case CompareFunction::Less:
+      return GL_LESS;
+    case CompareFunction::LessEqual:
+      return GL_LEQUAL;
+    case CompareFunction::Equal:
+      return GL_EQUAL;
+    case CompareFunction::NotEqual:
+      return GL_NOTEQUAL;
+    case CompareFunction::GreaterEqual:
+      return GL_GEQUAL;
+    case CompareFunction::Greater:
+      return GL_GREATER;
   }
   return GL_ALWAYS;
 }
 
 GLenum Operation(StencilOperation o) {
   switch (o) {
-    case StencilOperation::Keep: return GL_KEEP;
-    case StencilOperation::Replace: return GL_REPLACE;
-    case StencilOperation::Zero: return GL_ZERO;
+    case StencilOperation::Keep:
+      return GL_KEEP;
+    case StencilOperation::Replace:
+      return GL_REPLACE;
+    case StencilOperation::Zero:
+      return GL_ZERO;
   }
   return GL_KEEP;
 }
@@ -850,7 +867,8 @@ struct GlRenderBackend::Impl {
       glDisable(GL_SCISSOR_TEST);
     }
     glUseProgram(program->Program());
-    if (program->MatrixLocation() >= 0) glUniformMatrix4fv(program->MatrixLocation(), 1, GL_FALSE, call.matrix.m.data());
+    if (program->MatrixLocation() >= 0)
+      glUniformMatrix4fv(program->MatrixLocation(), 1, GL_FALSE, call.matrix.m.data());
     const auto* texture = dynamic_cast<const GlBackendTexture*>(call.texture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->Name() : white->Name());
@@ -859,10 +877,18 @@ struct GlRenderBackend::Impl {
       const GLint at = program->Location(u.name);
       if (at < 0) continue;
       switch (u.kind) {
-        case Uniform::Kind::Float: glUniform1f(at, u.values[0]); break;
-        case Uniform::Kind::Int: glUniform1i(at, u.intValue); break;
-        case Uniform::Kind::Vector4: glUniform4fv(at, 1, u.values.data()); break;
-        case Uniform::Kind::Matrix4: glUniformMatrix4fv(at, 1, GL_FALSE, u.values.data()); break;
+        case Uniform::Kind::Float:
+          glUniform1f(at, u.values[0]);
+          break;
+        case Uniform::Kind::Int:
+          glUniform1i(at, u.intValue);
+          break;
+        case Uniform::Kind::Vector4:
+          glUniform4fv(at, 1, u.values.data());
+          break;
+        case Uniform::Kind::Matrix4:
+          glUniformMatrix4fv(at, 1, GL_FALSE, u.values.data());
+          break;
       }
     }
   }
@@ -930,8 +956,8 @@ struct GlRenderBackend::Impl {
     const int64_t boxArea = int64_t{box.x1 - box.x0} * (box.y1 - box.y0);
     if (4 * boxArea > int64_t{all.x1} * all.y1) box = all;
     HeldClear& h = heldClear;
-    const bool joins = h.active && h.target == &t && h.box.x0 == box.x0 && h.box.y0 == box.y0 &&
-                       h.box.x1 == box.x1 && h.box.y1 == box.y1;
+    const bool joins = h.active && h.target == &t && h.box.x0 == box.x0 && h.box.y0 == box.y0 && h.box.x1 == box.x1 &&
+                       h.box.y1 == box.y1;
     if (!joins) {
       IssueHeldClear();
       h = HeldClear{true, &t, 0, {}, 1, 0, box};
@@ -996,8 +1022,8 @@ GlRenderBackend::~GlRenderBackend() {
 std::shared_ptr<IBackendTexture> GlRenderBackend::CreateTexture(int32_t width, int32_t height) {
   context_->MakeCurrent();
   CheckSize(*context_, width, height);
-  auto texture = std::allocate_shared<GlBackendTexture>(KeptSlotAllocator<GlBackendTexture, TextureSlots>(),
-                                                        context_, width, height);
+  auto texture = std::allocate_shared<GlBackendTexture>(KeptSlotAllocator<GlBackendTexture, TextureSlots>(), context_,
+                                                        width, height);
   texture->SetFlush(impl_->flush);
   return texture;
 }
@@ -1046,7 +1072,8 @@ void GlRenderBackend::SetRenderTarget(const std::shared_ptr<IRenderTarget>& targ
   }
   impl_->IssueHeld();
   // The held screen's work may sample what the target is about to draw.
-  if (target && impl_->screenWorkCount > 0 && impl_->ScreenWorkUses(static_cast<const IBackendTexture*>(target->Color().get()))) {
+  if (target && impl_->screenWorkCount > 0 &&
+      impl_->ScreenWorkUses(static_cast<const IBackendTexture*>(target->Color().get()))) {
     impl_->IssueScreenWork();
   }
   impl_->target = target;
@@ -1232,7 +1259,8 @@ Letterbox Letterbox::Fit(int32_t pictureWidth, int32_t pictureHeight, int32_t wi
   if (pictureWidth <= 0 || pictureHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return box;
   box.scale = std::min(static_cast<float>(windowWidth) / static_cast<float>(pictureWidth),
                        static_cast<float>(windowHeight) / static_cast<float>(pictureHeight));
-  box.width = std::clamp(static_cast<int32_t>(std::lround(static_cast<float>(pictureWidth) * box.scale)), 1, windowWidth);
+  box.width =
+      std::clamp(static_cast<int32_t>(std::lround(static_cast<float>(pictureWidth) * box.scale)), 1, windowWidth);
   box.height =
       std::clamp(static_cast<int32_t>(std::lround(static_cast<float>(pictureHeight) * box.scale)), 1, windowHeight);
   box.x = (windowWidth - box.width) / 2;

@@ -59,7 +59,8 @@ void StopOwnCopies() {
 }  // namespace
 
 struct InterruptScope::Saved {
-  struct sigaction int_ {}, term_ {};
+  struct sigaction int_ {
+  }, term_{};
 };
 
 InterruptScope::InterruptScope() : saved_(new Saved) {

@@ -11,6 +11,12 @@
 #include "framework/app/services/ControllerHostServices.h"
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
+#include "framework/form/FormComponentHost.h"
+#include "framework/form/library/Ardellib.h"
+#include "framework/form/library/ArdellibLoader.h"
+#include "framework/form/screens/DialogFormServices.h"
+#include "framework/form/screens/ReviewFormServices.h"
+#include "framework/form/services/LanguageSheetServices.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/layer/BlurEffect.h"
@@ -25,16 +31,10 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
-#include "framework/io/storage/DataFolder.h"
 #include "framework/io/services/PreferenceStore.h"
-#include "framework/form/FormComponentHost.h"
-#include "framework/form/library/Ardellib.h"
-#include "framework/form/library/ArdellibLoader.h"
-#include "framework/form/screens/DialogFormServices.h"
-#include "framework/form/screens/ReviewFormServices.h"
-#include "framework/form/services/LanguageSheetServices.h"
-#include "framework/online/CurlTransport.h"
+#include "framework/io/storage/DataFolder.h"
 #include "framework/online/CurlFormPoster.h"
+#include "framework/online/CurlTransport.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/online/ServiceShell.h"
 #include "framework/plugin/PluginDialogServices.h"
@@ -45,8 +45,8 @@
 #include "platform/fonts/FreeTypeFontEngine.h"
 #include "platform/fonts/TextLabelRenderer.h"
 #include "platform/host/HostInterrupt.h"
-#include "platform/imgui/DesktopOverlays.h"
 #include "platform/image/StbImageCodec.h"
+#include "platform/imgui/DesktopOverlays.h"
 #include "platform/plugin/DesktopDialogs.h"
 #include "platform/plugin/DesktopJavaBridge.h"
 #include "platform/prefs/FilePreferenceStore.h"
@@ -100,8 +100,7 @@ class SheetDownloads : public form::LanguageSheetServices {
 
 }  // namespace
 
-HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder)
-    : host_(host) {
+HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) : host_(host) {
   Service<ui::HostServices>::Install(host);
   // The plugin bridge over the desktop layer's Java bridge.
   InstallDesktopPlugin();
@@ -142,7 +141,8 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
                                                   device->BindScreen();
                                                   w = device->Width(), h = device->Height();
                                                 });
-  host->SetGuiHooks([o = overlays_.get()](const SDL_Event& e) { o->OnEvent(e); }, [o = overlays_.get()] { o->OnFrame(); },
+  host->SetGuiHooks([o = overlays_.get()](const SDL_Event& e) { o->OnEvent(e); },
+                    [o = overlays_.get()] { o->OnFrame(); },
                     [o = overlays_.get()](const ui::RgbaPixels* p) { o->SetBackdrop(p); });
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
   ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });

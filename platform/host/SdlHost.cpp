@@ -17,9 +17,9 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
 #include "framework/form/services/SaveRecorderServices.h"
-#include "framework/io/runtime/Log.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/layer/FrameOrder.h"
+#include "framework/io/runtime/Log.h"
 #include "platform/host/HostInterrupt.h"
 #include "platform/host/SdlKeys.h"
 #include "platform/image/StbImageCodec.h"
@@ -285,8 +285,8 @@ void SdlHost::ReadEvents(stage::ui::IApplication& app) {
   waiting.swap(laterButtons_);
   uint32_t changed = 0;
   auto read = [&](const SDL_Event& e) {
-    const bool button = (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
-                        e.button.which != SDL_TOUCH_MOUSEID;
+    const bool button =
+        (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID;
     if (button) {
       const uint32_t bit = e.button.button >= 1 && e.button.button <= 32 ? SDL_BUTTON(e.button.button) : 0u;
       if (!laterButtons_.empty() || (changed & bit) != 0) {

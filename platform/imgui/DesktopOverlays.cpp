@@ -38,9 +38,9 @@ void DesktopOverlays::OnFrame() {
   if (bindScreen_) bindScreen_(w, h);
   layer_->Frame([this, w, h] {
     if (backdrop_ != 0) {
-      ImGui::GetBackgroundDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(backdrop_)), ImVec2(0, 0),
-                                               ImVec2(static_cast<float>(w > 0 ? w : backdropWidth_),
-                                                      static_cast<float>(h > 0 ? h : backdropHeight_)));
+      ImGui::GetBackgroundDrawList()->AddImage(
+          reinterpret_cast<ImTextureID>(static_cast<intptr_t>(backdrop_)), ImVec2(0, 0),
+          ImVec2(static_cast<float>(w > 0 ? w : backdropWidth_), static_cast<float>(h > 0 ? h : backdropHeight_)));
     }
     GuiOverlay::Instance().DrawGUI();
   });

@@ -36,7 +36,8 @@ void CentredLabel(const std::string& text, float width, float height, float font
   ImGui::SetWindowFontScale(fontSize / ImGuiOverlay::FONT_BASE);
   const ImVec2 size = ImGui::CalcTextSize(text.c_str());
   const ImVec2 start = ImGui::GetCursorPos();
-  ImGui::SetCursorPos(ImVec2(start.x + std::max(0.0f, (width - size.x) / 2), start.y + std::max(0.0f, (height - size.y) / 2)));
+  ImGui::SetCursorPos(
+      ImVec2(start.x + std::max(0.0f, (width - size.x) / 2), start.y + std::max(0.0f, (height - size.y) / 2)));
   ImGui::TextUnformatted(text.c_str());
   ImGui::SetCursorPos(ImVec2(start.x, start.y + height));
 }
@@ -69,7 +70,8 @@ GuiOverlayAction ImGuiOverlay::DrawInput(const GuiOverlayView& view) {
   ImDrawList* back = ImGui::GetBackgroundDrawList();
   Box(back, 0, 0, 2.0f * static_cast<float>(view.appWidth), 2.0f * static_cast<float>(view.appHeight), kBlackHalf);
   const int32_t w = 240 * view.scale, h = 127 * view.scale;
-  const float x = static_cast<float>(view.screenWidth / 2 - w / 2), y = static_cast<float>(view.screenHeight / 2 - h / 2);
+  const float x = static_cast<float>(view.screenWidth / 2 - w / 2),
+              y = static_cast<float>(view.screenHeight / 2 - h / 2);
   Box(back, x - s, y - s, static_cast<float>(w) + 2 * s, static_cast<float>(h) + 2 * s, kWhite);
   Box(back, x, y, static_cast<float>(w), static_cast<float>(h), ImGui::GetColorU32(kDark));
 
@@ -128,7 +130,8 @@ GuiOverlayAction ImGuiOverlay::DrawDialog(const GuiOverlayView& view) {
   ImDrawList* back = ImGui::GetBackgroundDrawList();
   Box(back, 0, 0, static_cast<float>(view.appWidth), static_cast<float>(view.appHeight), kBlackHalf);
   const int32_t w = 244 * view.scale, h = 160 * view.scale;
-  const float x = static_cast<float>(view.screenWidth / 2 - w / 2), y = static_cast<float>(view.screenHeight / 2 - h / 2);
+  const float x = static_cast<float>(view.screenWidth / 2 - w / 2),
+              y = static_cast<float>(view.screenHeight / 2 - h / 2);
   const float labelH = 45 * s;
   Box(back, x - s, y - s, static_cast<float>(w) + 2 * s, static_cast<float>(h) + 2 * s, kWhite);
   Box(back, x, y, static_cast<float>(w), labelH, ImGui::GetColorU32(kDark));

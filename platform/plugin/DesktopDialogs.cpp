@@ -30,7 +30,8 @@ void DesktopDialogs::SetGuard(Guard guard) {
 
 Array<DesktopDialogs::Button> DesktopDialogs::Buttons(int32_t type, const String& buttons) {
   std::vector<Button> list;
-  for (const stage::ui::DialogButton& b : stage::ui::DialogButtons::Of(type, buttons)) list.push_back({b.text, b.result});
+  for (const stage::ui::DialogButton& b : stage::ui::DialogButtons::Of(type, buttons))
+    list.push_back({b.text, b.result});
   return Array<Button>::FromVector(list);
 }
 
@@ -54,7 +55,9 @@ int32_t DesktopDialogs::ShowDialog(int32_t type, const String& title, const Stri
   }
   const std::string t = BoxText(title);
   const std::string m = BoxText(msg);
-  const Uint32 kind = type == 2 ? SDL_MESSAGEBOX_ERROR : type == 1 ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
+  const Uint32 kind = type == 2   ? SDL_MESSAGEBOX_ERROR
+                      : type == 1 ? SDL_MESSAGEBOX_WARNING
+                                  : SDL_MESSAGEBOX_INFORMATION;
   const SDL_MessageBoxData box{kind, window, t.c_str(), m.c_str(), static_cast<int>(data.size()), data.data(), nullptr};
   // No box could be shown, or it was closed: the escape answer.
   const auto show = [&box, &list, escape]() -> int32_t {

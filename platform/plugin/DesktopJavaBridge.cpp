@@ -3,35 +3,35 @@
 
 #include <SDL.h>
 #include <malloc.h>
-#include <unistd.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cinttypes>
-#include <cstdio>
-#include <optional>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
+#include "framework/app/GuiOverlay.h"
+#include "framework/app/panel/OverlayFepPanel.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/base/JSystem.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/services/ToastServices.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/FileSystem.h"
 #include "framework/io/storage/SafeName.h"
-#include "framework/io/services/ArdelPluginServices.h"
+#include "framework/plugin/services/EditorWindowServices.h"
 #include "framework/plugin/util/StringUtil.h"
-#include "framework/app/GuiOverlay.h"
-#include "framework/app/panel/OverlayFepPanel.h"
 #include "platform/plugin/DesktopDialogs.h"
 #include "platform/plugin/DesktopFontTexture.h"
-#include "framework/plugin/services/EditorWindowServices.h"
 
 namespace ardel::platform {
 
@@ -111,7 +111,9 @@ std::string Utf8(const String& s) { return s.OrEmpty().empty() ? std::string() :
 
 }  // namespace
 
-void DesktopJavaBridge::Missing(const std::string& what) { throw JavaException("java.lang.NoSuchMethodError: " + what); }
+void DesktopJavaBridge::Missing(const std::string& what) {
+  throw JavaException("java.lang.NoSuchMethodError: " + what);
+}
 
 DesktopJavaBridge::Object& DesktopJavaBridge::Of(const JavaRef& ref) {
   auto* o = dynamic_cast<Object*>(ref.get());
@@ -182,9 +184,7 @@ void DesktopJavaBridge::Release(const JavaRef& object) {
   --live_;
 }
 
-String DesktopJavaBridge::PackageName() {
-  return u"ardel.island";
-}
+String DesktopJavaBridge::PackageName() { return u"ardel.island"; }
 
 std::pair<String, String> DesktopJavaBridge::SystemLocale() {
   // The messages' locale as the C runtime chooses it: LC_ALL, LC_MESSAGES,
@@ -277,15 +277,23 @@ std::optional<String> FileKey(const std::string& name) {
 }  // namespace
 
 DesktopJavaBridge::JavaRef DesktopJavaBridge::FindClass(const String& name) {
-  static const char* const known[] = {"ardel.android.plugin.Config", "ardel.android.plugin.Utility",
-                                      "android.os.Build$VERSION",    "android.os.Build",
-                                      "android.os.Process",          "android.opengl.GLES20",
-                                      "android.util.DisplayMetrics", "java.util.Locale",
-                                      "java.util.TimeZone",          "java.lang.Runtime",
-                                      "ardel.stage.player.StagePlayer", "ardel.android.plugin.ad.AdMobView",
-                                      "ardel.android.plugin.ad.Interstitial", "android.content.Intent",
+  static const char* const known[] = {"ardel.android.plugin.Config",
+                                      "ardel.android.plugin.Utility",
+                                      "android.os.Build$VERSION",
+                                      "android.os.Build",
+                                      "android.os.Process",
+                                      "android.opengl.GLES20",
+                                      "android.util.DisplayMetrics",
+                                      "java.util.Locale",
+                                      "java.util.TimeZone",
+                                      "java.lang.Runtime",
+                                      "ardel.stage.player.StagePlayer",
+                                      "ardel.android.plugin.ad.AdMobView",
+                                      "ardel.android.plugin.ad.Interstitial",
+                                      "android.content.Intent",
                                       "android.support.v4.content.IntentCompat",
-                                      "android.support.v4.content.FileProvider", "android.net.Uri",
+                                      "android.support.v4.content.FileProvider",
+                                      "android.net.Uri",
                                       "org.chromium.customtabsclient.shared.CustomTabsHelper"};
   const std::string_view n = Name(name);
   if (std::find(std::begin(known), std::end(known), n) == std::end(known)) {
@@ -313,7 +321,8 @@ DesktopJavaBridge::JavaRef DesktopJavaBridge::New(const String& name, const Java
   return made;
 }
 
-DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, const String& method, const JavaArgs& args) {
+DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, const String& method,
+                                                           const JavaArgs& args) {
   // Asked every frame (the scale ratio), so the call's name is put together
   // only for an error; the count builds its key in a kept buffer.
   const std::string_view kind = Of(cls).kind;
@@ -465,9 +474,9 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
       return stage::ui::OverlayFepPanelServices::WaitForLine(text, arg(2).As<int32_t>());
     }
     if (m == "showInputPanel") {
-      const auto answer = stage::ui::OverlayFepPanelServices::WaitForInput(
-          arg(0).As<String>(), arg(1).As<String>(), arg(2).As<int32_t>(), arg(3).As<String>(), arg(4).As<String>(),
-          arg(5).As<int32_t>());
+      const auto answer = stage::ui::OverlayFepPanelServices::WaitForInput(arg(0).As<String>(), arg(1).As<String>(),
+                                                                           arg(2).As<int32_t>(), arg(3).As<String>(),
+                                                                           arg(4).As<String>(), arg(5).As<int32_t>());
       return stage::native::util::StringUtil::GetString(Array<String>{answer[0], answer[1]});
     }
     if (m == "startInputPanel") {
@@ -479,7 +488,8 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
     if (m == "getInputPanelResult") {
       stage::ui::GuiOverlay& gui = stage::ui::GuiOverlay::Instance();
       const String text = gui.GetGUI_InputText();
-      return stage::native::util::StringUtil::GetString(Array<String>{gui.GetGUI_Result() == 1 ? text : String(), text});
+      return stage::native::util::StringUtil::GetString(
+          Array<String>{gui.GetGUI_Result() == 1 ? text : String(), text});
     }
     // Notifications: the desktop's notification service (DesktopNotifications).
     // A desktop has no push service, no data coming with a notification and
@@ -657,7 +667,8 @@ std::optional<std::filesystem::path> DesktopJavaBridge::SharedPicture(Object& ch
   return file;
 }
 
-DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, const String& method, const JavaArgs& args) {
+DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, const String& method,
+                                                     const JavaArgs& args) {
   Object& o = Of(object);
   const std::string_view m = Name(method);
   const auto member = [&] { return std::string(o.kind) + "." + std::string(m); };
@@ -704,8 +715,9 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, cons
       }
       // No application of this desktop answers another intent: a text
       // shared, or a screen of another application, starts nothing.
-      stage::util::Log::Print(u"[Intent] no application on this desktop answers " +
-                              (intent.fields.Has("action") ? intent.fields["action"].As<String>() : String(u"the intent")));
+      stage::util::Log::Print(
+          u"[Intent] no application on this desktop answers " +
+          (intent.fields.Has("action") ? intent.fields["action"].As<String>() : String(u"the intent")));
       return {};
     }
   }
@@ -813,7 +825,8 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::GetStatic(const JavaRef& cls, co
     std::lock_guard<std::mutex> g(lock_);
     return clockReceiver_;
   }
-  if (kind == "class:ardel.stage.player.StagePlayer" && f == "currentActivity") return JavaRef(Make("android.app.Activity"));
+  if (kind == "class:ardel.stage.player.StagePlayer" && f == "currentActivity")
+    return JavaRef(Make("android.app.Activity"));
   if (kind == "class:android.opengl.GLES20" && f == "GL_EXTENSIONS") return int32_t{0x1F03};
   if (kind == "class:android.content.Intent") {
     if (f == "ACTION_MAIN") return String(u"android.intent.action.MAIN");

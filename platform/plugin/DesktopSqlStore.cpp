@@ -170,7 +170,8 @@ class Condition {
     if (at_ < s_.size() && s_[at_] == '-') ++at_;
     while (at_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[at_]))) ++at_;
     const std::string digits = s_.substr(from, at_ - from);
-    if (digits.empty() || digits == "-" || digits.size() > 19) Refuse("a value of the condition is not \"?\", a quoted text or a whole number");
+    if (digits.empty() || digits == "-" || digits.size() > 19)
+      Refuse("a value of the condition is not \"?\", a quoted text or a whole number");
     bound_->push_back(static_cast<int64_t>(std::stoll(digits)));
     return "?";
   }
@@ -293,7 +294,8 @@ void Provide(sqlite3* db, const std::string& table, const Row& row) {
   }
   const std::set<std::string> have = Columns(db, table);
   for (size_t i = 0; i < row.names.size(); ++i) {
-    if (!have.count(row.names[i])) Run(db, "ALTER TABLE " + quoted + " ADD COLUMN " + Column(row.names[i], row.values[i]), {});
+    if (!have.count(row.names[i]))
+      Run(db, "ALTER TABLE " + quoted + " ADD COLUMN " + Column(row.names[i], row.values[i]), {});
   }
 }
 

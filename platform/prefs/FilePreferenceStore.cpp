@@ -85,10 +85,18 @@ String Unescape(std::string_view field, std::size_t line) {
     const char c = field[i + 1];
     std::size_t used = 2;
     switch (c) {
-      case '\\': out += u'\\'; break;
-      case 't': out += u'\t'; break;
-      case 'n': out += u'\n'; break;
-      case 'r': out += u'\r'; break;
+      case '\\':
+        out += u'\\';
+        break;
+      case 't':
+        out += u'\t';
+        break;
+      case 'n':
+        out += u'\n';
+        break;
+      case 'r':
+        out += u'\r';
+        break;
       case 'u': {
         if (i + 6 > field.size()) Damaged(line, "short \\u escape");
         int v = 0;
@@ -101,7 +109,8 @@ String Unescape(std::string_view field, std::size_t line) {
         used = 6;
         break;
       }
-      default: Damaged(line, "unknown escape");
+      default:
+        Damaged(line, "unknown escape");
     }
     i += used - 1;
     runStart = i + 1;
@@ -141,7 +150,8 @@ bool FilePreferenceStore::IsLeftover(const std::string& name) {
   if (!name.starts_with(prefix)) return false;
   const std::string_view rest = std::string_view(name).substr(prefix.size());
   const auto isTemplateChars = [](std::string_view v) {
-    return v.size() == 6 && std::all_of(v.begin(), v.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return v.size() == 6 &&
+           std::all_of(v.begin(), v.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
   };
   // The earlier form without the writer's number: nothing writes it any more.
   if (isTemplateChars(rest)) return true;
@@ -289,8 +299,8 @@ void FilePreferenceStore::Load() {
                       ") and cannot be moved aside: " + ec.message());
   }
   damagedCopy_ = aside;
-  stage::util::Log::Error(String::FromUtf8("The preference file " + file_.string() + " was damaged (" +
-                                           damageReason_ + "); it was moved to " + aside.string() +
+  stage::util::Log::Error(String::FromUtf8("The preference file " + file_.string() + " was damaged (" + damageReason_ +
+                                           "); it was moved to " + aside.string() +
                                            " and the preferences start empty."));
 }
 
@@ -304,8 +314,7 @@ void FilePreferenceStore::Save() {
 
   // The writer's process number lets a later opening tell a killed save's
   // file from one in progress.
-  std::string tmpl =
-      (folder_ / (std::string(FILE_NAME) + ".tmp-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+  std::string tmpl = (folder_ / (std::string(FILE_NAME) + ".tmp-" + std::to_string(::getpid()) + "-XXXXXX")).string();
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) throw IOException(ErrnoText("cannot create a temporary file in", folder_));
   const std::filesystem::path tmp = tmpl;

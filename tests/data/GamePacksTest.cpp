@@ -22,9 +22,9 @@
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
+#include "game/data/ChipModelData.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
-#include "game/data/ChipModelData.h"
 #include "game/data/EventTables.h"
 #include "game/data/MotionTables.h"
 #include "game/data/TownData.h"
@@ -64,9 +64,7 @@ std::vector<uint8_t> Unbytes(const ByteArray& b) {
 // and makes no sound players (the sound list is read all the same).
 class BytesPack : public stage::ui::ResourcePack {
  public:
-  BytesPack() : ResourcePack(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) {
-    SetRecordNameBits(3);
-  }
+  BytesPack() : ResourcePack(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) { SetRecordNameBits(3); }
   std::shared_ptr<Image> LoadImage(const ByteArray& data, Image::Format, Image::Filter) override {
     auto picture = std::make_shared<Image>();
     bytes[picture.get()] = data;
@@ -394,7 +392,8 @@ void DrawFrame(Canvas& frame, BytesPack& pack, std::size_t seb, int32_t f, doubl
     const int32_t* k = s.GetSprite(f, l);
     if (!k || k[Seb::SP_TEX_ID] < 0) continue;
     auto it = pictures.find(l);
-    const Canvas picture = pack.Picture(static_cast<std::size_t>(it == pictures.end() ? k[Seb::SP_TEX_ID] : it->second));
+    const Canvas picture =
+        pack.Picture(static_cast<std::size_t>(it == pictures.end() ? k[Seb::SP_TEX_ID] : it->second));
     frame.DrawPart(picture, k[Seb::SP_U], k[Seb::SP_V], k[Seb::SP_W], k[Seb::SP_H], x + k[Seb::SP_TRANS_X],
                    y + k[Seb::SP_TRANS_Y]);
   }
@@ -406,7 +405,9 @@ TEST_F(GamePacksTest, AFrameOfTheTownDrawnFromThePacksIsAPicture) {
   Canvas frame(480, 320);
   frame.Gradient(0, 0, 480, 320, 0xFF7AC0F0, 0xFFCDEBFA);
   // The foot of cell (cx, cy): cells are 48 x 24 diamonds.
-  auto foot = [](int32_t cx, int32_t cy) { return std::pair<double, double>{240 + (cx - cy) * 24, 40 + (cx + cy) * 12 + 24}; };
+  auto foot = [](int32_t cx, int32_t cy) {
+    return std::pair<double, double>{240 + (cx - cy) * 24, 40 + (cx + cy) * 12 + 24};
+  };
   for (int32_t cy = 0; cy < 9; ++cy) {
     for (int32_t cx = 0; cx < 9; ++cx) {
       auto [x, y] = foot(cx, cy);
@@ -496,9 +497,9 @@ TEST_F(GamePacksTest, TheTablesPeoplePositionsHoldTheirOwnArtAndNoNamedPositionO
   };
 
   // Motions: the code's names for motion sprite sets belong to the motion they name.
-  const std::map<int32_t, std::string> motionNames = {
-      {MotionData::ID::WAIT, "MT_WAIT_FRONT"}, {MotionData::ID::WAIT_BRING, "MT_BRING_FRONT"},
-      {MotionData::ID::HAPPY, "MT_HAPPY"}};
+  const std::map<int32_t, std::string> motionNames = {{MotionData::ID::WAIT, "MT_WAIT_FRONT"},
+                                                      {MotionData::ID::WAIT_BRING, "MT_BRING_FRONT"},
+                                                      {MotionData::ID::HAPPY, "MT_HAPPY"}};
   std::map<int32_t, int32_t> owner;  // sprite set -> motion
   for (const auto& m : Data::GetInstance().motionData()) {
     if (!m) continue;
@@ -511,8 +512,8 @@ TEST_F(GamePacksTest, TheTablesPeoplePositionsHoldTheirOwnArtAndNoNamedPositionO
         // Only the front set carries the code's name; the other directions follow it unnamed.
         spriteSet(base + dir, what, dir == 0 ? mayBe : std::set<std::string>{});
         auto [it, fresh] = owner.emplace(base + dir, m->id_);
-        EXPECT_TRUE(fresh || it->second == m->id_) << what << " shares sprite set " << base + dir << " with motion "
-                                                    << it->second;
+        EXPECT_TRUE(fresh || it->second == m->id_)
+            << what << " shares sprite set " << base + dir << " with motion " << it->second;
         for (int32_t p : m->manImgIdList_) covers(base + dir, p, what);
       }
     }
@@ -599,8 +600,8 @@ TEST_F(GamePacksTest, NoTwoRecordsOfDifferentThingsShareOnePicture) {
         ASSERT_LT(static_cast<std::size_t>(pic), p.img.size()) << table << " " << record;
         auto [it, fresh] = byPicture.emplace(pic, record);
         EXPECT_TRUE(fresh || it->second == record || isAllowed(pack, it->second, record))
-            << table << " records " << it->second << " and " << record << " share picture " << pic << " of the "
-            << pack << " pack";
+            << table << " records " << it->second << " and " << record << " share picture " << pic << " of the " << pack
+            << " pack";
         const std::vector<uint8_t> bytes = Unbytes(p.PictureBytes(static_cast<std::size_t>(pic)));
         auto [look, newLook] = byLook.emplace(bytes, std::make_pair(record, pic));
         EXPECT_TRUE(newLook || look->second.first == record || isAllowed(pack, look->second.first, record))

@@ -63,13 +63,17 @@ TEST_F(AchievementRoadTest, TheFirstRankTurnsTheTownRankEntryIntoTheAchievements
     hintsClosed = true;
     p.Key(SDLK_ESCAPE);
   };
-  PlayFrom(13, player, [&](platform::SdlHost& host) {
-    if (player.Now() == 1) unlockedAtStart = AppData::GetInstance().SaveI(AppData::SAVEI_UNLOCK_ACHIEVEMENT) == 1;
-    const std::string top = TopName();
-    if (top == "SubFormAchievementSub" && player.On() == 25 && !hintsClosed) achievements = host.Device()->ReadScreen();
-    if (top == "SubFormAchivementHIntSub" && player.On() == 25) hints = host.Device()->ReadScreen();
-    return !afterHints.empty() && top == "GameForm";
-  }, 2500);
+  PlayFrom(
+      13, player,
+      [&](platform::SdlHost& host) {
+        if (player.Now() == 1) unlockedAtStart = AppData::GetInstance().SaveI(AppData::SAVEI_UNLOCK_ACHIEVEMENT) == 1;
+        const std::string top = TopName();
+        if (top == "SubFormAchievementSub" && player.On() == 25 && !hintsClosed)
+          achievements = host.Device()->ReadScreen();
+        if (top == "SubFormAchivementHIntSub" && player.On() == 25) hints = host.Device()->ReadScreen();
+        return !afterHints.empty() && top == "GameForm";
+      },
+      2500);
   KeepCapture(achievements, "achievements.png");
   KeepCapture(hints, "achievement-hints.png");
   EXPECT_FALSE(unlockedAtStart) << "the kept town had no achievements yet";

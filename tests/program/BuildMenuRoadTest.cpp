@@ -122,7 +122,8 @@ TEST_F(BuildMenuRoadTest, TheFirstKeyChoosesTheFirstRowAndReturnsStartARoad) {
     PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
       player.Click(40, town, 605, 452);
       player.Click(90, town, 60, 22);
-      if (std::getenv("ARDEL_REPLAY_TRACE") && top != last) std::cout << town << " " << String(top).ToUtf8() << std::endl;
+      if (std::getenv("ARDEL_REPLAY_TRACE") && top != last)
+        std::cout << town << " " << String(top).ToUtf8() << std::endl;
       last = top;
       // The first opening's talk, tapped away.
       if (talkAt < 0 && top == u"SubFormTalkSub") talkAt = town;

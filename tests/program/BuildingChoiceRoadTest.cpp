@@ -92,9 +92,7 @@ TEST_F(BuildingChoiceRoadTest, ATapOnTwoBuildingsOffersBothAndOneLargeBuildingOp
         for (int32_t i = 0; i < s->buildingBaseNameList_.Length(); ++i)
           offered.push_back(s->buildingBaseNameList_[i].ToUtf8());
         const auto& list = s->Elem(4);
-        auto rowAt = [&](int32_t row) {
-          return std::make_pair((list.x + 75) * k, (list.y + 35 * row + 17) * k);
-        };
+        auto rowAt = [&](int32_t row) { return std::make_pair((list.x + 75) * k, (list.y + 35 * row + 17) * k); };
         row0 = rowAt(0), row1 = rowAt(1);
         // The rims of the rows' plates, across each row's right half.
         auto plates = [&](int32_t row) {

@@ -106,7 +106,8 @@ TEST_F(BuildingListRoadTest, TheListsOpenFromTheMenuAndSendTheCameraToTheSecondC
         }
     }
     if (town == 21) {
-      for (const auto& b : Map::GetAllBuildingList(false)) cafeCount += b && b->modelData_ && b->modelData_->id_ == kCafeModel;
+      for (const auto& b : Map::GetAllBuildingList(false))
+        cafeCount += b && b->modelData_ && b->modelData_->id_ == kCafeModel;
     }
     if (town > 1400) return host.Quit();
     auto* screen = dynamic_cast<SubFormEx*>(FormManager::GetInstance()->GetTopForm().get());
@@ -231,8 +232,12 @@ TEST_F(BuildingListRoadTest, TheListsOpenFromTheMenuAndSendTheCameraToTheSecondC
   for (const auto& [name, p] : frames) Keep(p, "buildings-" + name + ".png");
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_EQ(cafes.size(), 3u) << "three cafes in the town";
-  const std::vector<std::u16string> road = {u"GameForm", u"MenuSub", u"SubFormBuildingTypeListSub",
-                                            u"SubFormBuildingListSub", u"SubFormBuildingDetailListSub", u"GameForm"};
+  const std::vector<std::u16string> road = {u"GameForm",
+                                            u"MenuSub",
+                                            u"SubFormBuildingTypeListSub",
+                                            u"SubFormBuildingListSub",
+                                            u"SubFormBuildingDetailListSub",
+                                            u"GameForm"};
   EXPECT_EQ(mouseTops, road);
   EXPECT_GE(cafeRow, 0);
   {

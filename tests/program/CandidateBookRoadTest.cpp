@@ -16,8 +16,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/forms/surfaces/GameView.h"
@@ -61,8 +61,8 @@ std::optional<std::pair<int32_t, int32_t>> CellPoint(int32_t selected, int32_t c
 }
 
 // The frames of the walk, counted from the town's first.
-constexpr int32_t kBook = 140, kRoster = 200, kBack = 240, kTab0 = 260, kTown = 420, kAgain = 430,
-                  kFollowed = 560, kRest = 640;
+constexpr int32_t kBook = 140, kRoster = 200, kBack = 240, kTab0 = 260, kTown = 420, kAgain = 430, kFollowed = 560,
+                  kRest = 640;
 
 TEST_F(CandidateBookRoadTest, TheMainMenuOpensTheBookItsTabsTurnAndAVisitorIsFollowed) {
   LayStore(GoldenStore());
@@ -92,7 +92,8 @@ TEST_F(CandidateBookRoadTest, TheMainMenuOpensTheBookItsTabsTurnAndAVisitorIsFol
       for (int32_t i = 0; i < candidates; ++i)
         if (shown->isLivingList_[i] && living < 0) living = i;
       if (shown->List()) selectedAtBook = shown->List()->GetSelectId(false);
-      if (living >= 0 && selectedAtBook >= 0 && living != selectedAtBook) livingCell = CellPoint(selectedAtBook, living);
+      if (living >= 0 && selectedAtBook >= 0 && living != selectedAtBook)
+        livingCell = CellPoint(selectedAtBook, living);
     }
     if (living >= 0) {
       // The living candidate: selected (a click on its cell when the key
@@ -114,7 +115,8 @@ TEST_F(CandidateBookRoadTest, TheMainMenuOpensTheBookItsTabsTurnAndAVisitorIsFol
     // Its satisfaction not yet full: the residents' walkers make it a visitor.
     if (town == kAgain - 5 && living >= 0) {
       for (const auto& c : game::AppData::GetInstance().preCitizenList_)
-        if (c && c->data_ && c->isFind_ && c->isSatisfactionMax_ && c->data_->type_ == game::CitizenData::TYPE::CITIZEN) {
+        if (c && c->data_ && c->isFind_ && c->isSatisfactionMax_ &&
+            c->data_->type_ == game::CitizenData::TYPE::CITIZEN) {
           c->isSatisfactionMax_ = false;
           c->satisfaction_ = 0;
           break;
@@ -142,7 +144,8 @@ TEST_F(CandidateBookRoadTest, TheMainMenuOpensTheBookItsTabsTurnAndAVisitorIsFol
   });
   KeepCapture(book, "candidate-book.png");
   KeepCapture(footer, "candidate-book-footer.png");
-  for (int32_t t = 0; t < 4; ++t) KeepCapture(tabs[static_cast<size_t>(t)], "candidate-book-tab" + std::to_string(t) + ".png");
+  for (int32_t t = 0; t < 4; ++t)
+    KeepCapture(tabs[static_cast<size_t>(t)], "candidate-book-tab" + std::to_string(t) + ".png");
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_EQ(String(tops[kBook]).ToUtf8(), "SubFormPreCitizenBookSub") << "the menu's 図鑑 opens the book";
   ASSERT_GE(living, 0) << "the kept town's first resident type lives in the town";

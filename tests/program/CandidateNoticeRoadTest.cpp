@@ -24,15 +24,15 @@
 #include <vector>
 
 #include "game/data/LibRandom.h"
+#include "game/map/services/MapServices.h"
 #include "game/people/PeopleRecords.h"
 #include "game/people/Walker.h"
-#include "game/state/services/TownServices.h"
-#include "game/map/services/MapServices.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormNewPreCitizen.h"
-#include "game/screens/visitors/SubFormPreCitizenSatisfactionMax.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
+#include "game/screens/visitors/SubFormPreCitizenSatisfactionMax.h"
+#include "game/state/services/TownServices.h"
 #include "tests/program/Applicants.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/TownCells.h"

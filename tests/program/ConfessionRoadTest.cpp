@@ -167,9 +167,10 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
         player.Click(12 * (since / 12), since, 320, 240);
       }
       if (result >= 0 && top == u"SubFormAllCitizenRequestListSub") {
-        if (since == 20) listedAfter = dynamic_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())
-                                           ? static_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())->tabNumList_[0]
-                                           : -1;
+        if (since == 20)
+          listedAfter = dynamic_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())
+                            ? static_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())->tabNumList_[0]
+                            : -1;
         player.Key(30, since, SDLK_ESCAPE);
       }
       // Back in the town, the game saves as its hourly save does.
@@ -192,7 +193,8 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
     ASSERT_TRUE(firstOnTop.count(u"SubFormProposeSub")) << "the decide opened the scene";
     const ProposeSceneData& place = Data::GetInstance().proposeSceneData()[1];
     EXPECT_EQ(cost, place.cost_) << "the second place";
-    EXPECT_EQ(rate, std::min((45 + 40) / 2 + place.successRate_, 100)) << "half the mean of both likings, and the place's";
+    EXPECT_EQ(rate, std::min((45 + 40) / 2 + place.successRate_, 100))
+        << "half the mean of both likings, and the place's";
     ASSERT_GE(result, 0) << "the scene drew its outcome";
     EXPECT_GT(talkHair, 10) << "the speaker's head in the talk that follows";
     EXPECT_EQ(moneyAfter, moneyBefore - place.cost_) << "the cost was paid";

@@ -81,7 +81,7 @@ bool AskForTheContest(Entered& run) {
   for (const auto& h : Data::GetInstance().hobbyData().Slots())
     if (h && h->id_ == d.hobbyId_) hobby = h;
   for (const auto& c : Map::GetAllCitizenList()) {
-      if (!c || !c->IsPossibleWork() || c->GetLevel() != d.citizenLevelId_ || !hobby) continue;
+    if (!c || !c->IsPossibleWork() || c->GetLevel() != d.citizenLevelId_ || !hobby) continue;
     c->hobbyData_ = hobby;
     c->hobbyExp_ = Resident::GetHobbyExpMax(*c);
     for (int32_t i = 0; i < 4 && i < d.paramList_.Length(); ++i)
@@ -179,7 +179,8 @@ std::array<int32_t, 4> SavedPoints(const stage::util::Property& saved) {
 // The dark pixels of the result's message box, where its closing line is
 // written.
 int32_t MessagePixels(const stage::ui::RgbaPixels& p) {
-  return CountPixels(p, 110, 365, 530, 400, [](int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 140; });
+  return CountPixels(p, 110, 365, 530, 400,
+                     [](int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 140; });
 }
 
 std::string Path(const Entered& run) {
@@ -250,7 +251,8 @@ TEST_F(ContestRoadTest, AWonContestRaisesTheSavedResidentAndALostOneOnlyCostsThe
     EXPECT_GT(MessagePixels(lostResult), 400);
     int32_t differ = 0;
     for (int32_t y = 365; y < 400; ++y)
-      for (int32_t x = 110; x < 530; ++x) differ += wonResult.data[wonResult.Offset(x, y)] != lostResult.data[lostResult.Offset(x, y)];
+      for (int32_t x = 110; x < 530; ++x)
+        differ += wonResult.data[wonResult.Offset(x, y)] != lostResult.data[lostResult.Offset(x, y)];
     EXPECT_GT(differ, 400) << "each outcome writes its own line";
   }
 }

@@ -22,6 +22,7 @@ namespace continue_road {
 
 // The title's start, slot 1 (it holds a game: its menu opens), "つづきから".
 const std::vector<Tap> kContinue = {{30, 320, 340}, {100, 313, 198}, {180, 320, 172}};
+// clang-format off
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
     {80, u"SubFormSaveSlotSelectSub"},
@@ -30,6 +31,7 @@ const std::map<int32_t, std::u16string> kExpected = {
     // The save was made with no notice waiting: the town stays on top.
     {225, u"GameForm"},
 };
+// clang-format on
 // The town as it opens, before the first notice covers it.
 constexpr int32_t kTownAt = 205;
 constexpr int32_t kFrames = 245;
@@ -73,7 +75,8 @@ class ContinueRoadTest : public ContinueRunTest {
     std::ifstream in(file, std::ios::binary);
     int32_t townBytes = 0, recordBytes = 0;
     size_t seen = 0;
-    in >> run.played >> run.money >> run.roadPixels >> run.cafeRoof >> run.town.width >> run.town.height >> townBytes >> recordBytes >> seen;
+    in >> run.played >> run.money >> run.roadPixels >> run.cafeRoof >> run.town.width >> run.town.height >> townBytes >>
+        recordBytes >> seen;
     for (size_t i = 0; i < seen; ++i) {
       int32_t at = 0;
       std::string name;
@@ -109,8 +112,9 @@ TEST_F(ContinueRoadChild, OneRun) {
     }
   });
   std::ofstream out(fs::path(dir) / "run.bin", std::ios::binary);
-  out << run.played << ' ' << run.money << ' ' << run.roadPixels << ' ' << run.cafeRoof << ' ' << run.town.width << ' ' << run.town.height << ' '
-      << run.town.data.Length() << ' ' << run.record.Length() << ' ' << run.seen.size() << '\n';
+  out << run.played << ' ' << run.money << ' ' << run.roadPixels << ' ' << run.cafeRoof << ' ' << run.town.width << ' '
+      << run.town.height << ' ' << run.town.data.Length() << ' ' << run.record.Length() << ' ' << run.seen.size()
+      << '\n';
   for (const auto& [at, name] : run.seen) out << at << ' ' << String(name).ToUtf8() << '\n';
   out.write(reinterpret_cast<const char*>(run.town.data.data()), run.town.data.Length());
   out.write(reinterpret_cast<const char*>(run.record.data()), run.record.Length());
@@ -126,7 +130,8 @@ TEST_F(ContinueRoadTest, TheGoldenSaveContinuesIntoItsTownTwiceTheSame) {
     SCOPED_TRACE(run == &first ? "the first run" : "the second run");
     EXPECT_GE(run->played, kFrames - 15) << "the replay played to its end";
     for (const auto& [at, name] : kExpected) {
-      EXPECT_EQ(String(run->seen.count(at) ? run->seen.at(at) : u"").ToUtf8(), String(name).ToUtf8()) << "the top form at frame " << at;
+      EXPECT_EQ(String(run->seen.count(at) ? run->seen.at(at) : u"").ToUtf8(), String(name).ToUtf8())
+          << "the top form at frame " << at;
     }
     // The town of the save, seen where the player left the camera: its
     // grass and its roads, the road's new cells among them, and the cafe

@@ -13,9 +13,7 @@ namespace ardel::testing::replay {
 
 // The continued runs' save's bytes (the slot record as the store reads it
 // back).
-inline ByteArray GoldenRecord() {
-  return ByteArray::FromVector(ReadFile(ContinueSave()));
-}
+inline ByteArray GoldenRecord() { return ByteArray::FromVector(ReadFile(ContinueSave())); }
 
 // The record files of store 0 in `scratch` (made there and removed), with
 // `slot1` in the first slot and, unless `summary` is false, its summary in
@@ -26,9 +24,8 @@ inline std::vector<RecordFile> StoreWithSlot1(const fs::path& scratch, ByteArray
     if (fast) sys.ints[AppData::SYSSAVEI_FAST_MODE] = 1;
     if (!summary) return;
     const stage::util::Property game = AppData::LoadGameSave(slot1);
-    sys.ints[AppData::SYSSAVEI_SAVE1_DATE] =
-        AppData::DateCode(game.ints[AppData::SAVEI_YEAR], game.ints[AppData::SAVEI_MONTH],
-                          game.ints[AppData::SAVEI_HOLIDAY]);
+    sys.ints[AppData::SYSSAVEI_SAVE1_DATE] = AppData::DateCode(
+        game.ints[AppData::SAVEI_YEAR], game.ints[AppData::SAVEI_MONTH], game.ints[AppData::SAVEI_HOLIDAY]);
     sys.strs[AppData::SYSSAVES_SAVE1_MONEY] = String::FromUtf8(std::to_string(game.lngs[AppData::SAVEL_MONEY]));
     sys.strs[AppData::SYSSAVES_SAVE1_NAME] = game.strs[AppData::SAVES_NAME];
     sys.ints[AppData::SYSSAVEI_SAVE1_TOWN_RANK] = game.ints[AppData::SAVEI_TOWN_RANK];

@@ -12,9 +12,9 @@
 #include <algorithm>
 
 #include "framework/app/IApplication.h"
+#include "framework/io/services/ArdelPluginServices.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/DisplayMetrics.h"
-#include "framework/io/services/ArdelPluginServices.h"
 #include "game/state/Toast.h"
 #include "platform/plugin/DesktopJavaBridge.h"
 #include "tests/program/PushedInput.h"

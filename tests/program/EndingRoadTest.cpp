@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "game/data/Define.h"
-#include "game/state/AppData.h"
-#include "game/state/Records.h"
 #include "game/screens/reports/SubFormEndingSub.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "game/state/AppData.h"
+#include "game/state/Records.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;

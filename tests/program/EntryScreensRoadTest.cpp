@@ -93,7 +93,8 @@ TEST_F(EntryScreensRoadTest, TheEntryScreensShowTheirPicturesAndTheMainMenuClose
     // The white box between the frame and the rows (the rows are 153 wide,
     // centred), and under the last row.
     EXPECT_GT(CountPixels(menu, x0 + 4 * k, y0 + 32 * k, x0 + 17 * k, y0 + 158 * k, White), 12 * 120 * k * k * 9 / 10);
-    EXPECT_GT(CountPixels(menu, x0 + 20 * k, y0 + 157 * k, x0 + 170 * k, y0 + 160 * k, White), 150 * 3 * k * k * 9 / 10);
+    EXPECT_GT(CountPixels(menu, x0 + 20 * k, y0 + 157 * k, x0 + 170 * k, y0 + 160 * k, White),
+              150 * 3 * k * k * 9 / 10);
   }
   ASSERT_GE(town, 0) << "the continued town opened";
   EXPECT_EQ(String(tops[80]).ToUtf8(), "MenuSub");

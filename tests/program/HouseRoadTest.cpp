@@ -39,28 +39,28 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   std::pair<int32_t, int32_t> house{-1, -1}, row{-1, -1};
   int32_t town = -1, k = 1;
   Player player;
-  PlayTown(player, town, [&](const std::u16string &top, platform::SdlHost &host) {
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     auto form = FormManager::GetInstance()->GetTopForm();
-    auto *screen = dynamic_cast<SubFormHouseSub *>(form.get());
+    auto* screen = dynamic_cast<SubFormHouseSub*>(form.get());
     if (town == 5) {
       // The camera brought over the first occupied house (as the player's
       // scrolling would), so that its cell lies in the middle of the view.
-      GameForm &t = *GameForm::current_;
+      GameForm& t = *GameForm::current_;
       const auto occupied = SubFormHouseSub::OccupiedHouses();
       if (!occupied.empty() && occupied.front()->pos_ != nullptr) {
-        const MapChip &c = t.map_->GetChip(occupied.front()->pos_->X, occupied.front()->pos_->Y);
+        const MapChip& c = t.map_->GetChip(occupied.front()->pos_->X, occupied.front()->pos_->Y);
         t.SetCameraPosition(c.GetCenterX() - t.GetGameWidth() / 2, c.GetCenterY() - t.GetGameHeight() / 2);
       }
     }
     if (town == 15) {
       // An occupied house whose base cell lies well inside the view.
-      const GameForm &t = *GameForm::current_;
+      const GameForm& t = *GameForm::current_;
       const auto pixels = host.Device()->ReadScreen();
       k = pixels.width / surface::GameView::GetInstance()->GetGameWidth();
-      for (const auto &b : SubFormHouseSub::OccupiedHouses()) {
+      for (const auto& b : SubFormHouseSub::OccupiedHouses()) {
         if (b->pos_ == nullptr || b->citizenList_.empty() || b->citizenList_.front() == nullptr) continue;
-        const MapChip &c = t.map_->GetChip(b->pos_->X, b->pos_->Y);
+        const MapChip& c = t.map_->GetChip(b->pos_->X, b->pos_->Y);
         const int32_t x = (c.GetCenterX() - t.camX_) * pixels.width / t.GetGameWidth();
         const int32_t y = (c.GetCenterY() - t.camY_) * pixels.height / t.GetGameHeight();
         if (x > 60 && x < 580 && y > 80 && y < 380) {
@@ -75,11 +75,11 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
     if (town == 23) PushMouse(SDL_MOUSEBUTTONUP, house.first, house.second);
     if (town == 70 && screen != nullptr) {
       frame = host.Device()->ReadScreen();
-      if (const char *keep = std::getenv("ARDEL_KEEP_CAPTURE"))
+      if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
         platform::StbImageCodec().WritePng(frame, String::FromUtf8(std::string(keep) + "/house.png"));
       pages = screen->maxPage_;
       shownName = screen->citizenNameList_.Length() > 0 ? screen->citizenNameList_[0].ToUtf8() : "";
-      const auto &list =
+      const auto& list =
           screen->Elem(screen->isLivingAlone_ ? SubFormHouseSub::UID_ALONE_LIST : SubFormHouseSub::UID_LIST);
       nameShown = list.shownThisFrame;
       // The first row's name box.
@@ -95,28 +95,27 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
       row = {(list.x + 60) * k, (list.y + 12) * k};
       // The title's outlined letters on its line, over the room's picture
       // that reaches into the title band.
-      const auto &window = screen->Elem(3);
-      titleInk = CountPixels(frame, (window.x + 43) * k, (window.y + 8) * k, (window.x + 193) * k, (window.y + 20) * k,
-                             Dark);
+      const auto& window = screen->Elem(3);
+      titleInk =
+          CountPixels(frame, (window.x + 43) * k, (window.y + 8) * k, (window.x + 193) * k, (window.y + 20) * k, Dark);
       // The capacity's letters edged in black over the house's picture.
-      const auto &capacity = screen->Elem(54);
-      capacityInk = CountPixels(frame, capacity.x * k, capacity.y * k, (capacity.x + 39) * k, (capacity.y + 10) * k,
-                                Dark);
+      const auto& capacity = screen->Elem(54);
+      capacityInk =
+          CountPixels(frame, capacity.x * k, capacity.y * k, (capacity.x + 39) * k, (capacity.y + 10) * k, Dark);
       // The letters' count "<n>通" in small black figures on the floor: dark
       // ink in its box, at most 8 lines high, and no white letters.
-      const auto &letters = screen->Elem(58);
+      const auto& letters = screen->Elem(58);
       const int32_t lx0 = letters.x * k, ly0 = letters.y * k, lx1 = (letters.x + 40) * k, ly1 = (letters.y + 12) * k;
       letterInk = CountPixels(frame, lx0, ly0, lx1, ly1, Dark);
-      letterWhite = CountPixels(frame, lx0, ly0, lx1, ly1, [](int32_t r, int32_t g, int32_t b) {
-        return r > 230 && g > 230 && b > 230;
-      });
+      letterWhite = CountPixels(frame, lx0, ly0, lx1, ly1,
+                                [](int32_t r, int32_t g, int32_t b) { return r > 230 && g > 230 && b > 230; });
       letterRows = 0;
       for (int32_t y = ly0; y < ly1; ++y) letterRows += CountPixels(frame, lx0, y, lx1, y + 1, Dark) > 0;
       // A house of one: its resident's head above the figure's box (the
       // figure stands 42 high on its feet, 32 below the box's top), not
       // under the balloon.
       if (screen->isLivingAlone_) {
-        const auto &box = screen->Elem(140);
+        const auto& box = screen->Elem(140);
         headInk = CountPixels(frame, (box.x + 10) * k, (box.y - 9) * k, (box.x + 27) * k, (box.y + 1) * k, Dark);
       }
     }
@@ -133,7 +132,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
       stayed = screen != nullptr;
       auto manager = FormManager::GetInstance();
       for (int32_t i = 0; manager && i < manager->GetFormsNum(); ++i)
-        stayed = stayed || dynamic_cast<SubFormHouseSub *>(manager->GetForm(i).get()) != nullptr;
+        stayed = stayed || dynamic_cast<SubFormHouseSub*>(manager->GetForm(i).get()) != nullptr;
     }
     // "戻る", once more when the resident's screen was open above.
     player.Click(140, town, 605, 452);

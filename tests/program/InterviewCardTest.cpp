@@ -57,8 +57,8 @@ TEST_F(InterviewCardTest, ResultsShowOneAfterAnotherAndLeaveTheList) {
     listSize[town] = app.recruitList_.size();
     if (town == 19 || town == 50 || town == 120 || town == 200) frames[town] = host.Device()->ReadScreen();
     if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && (town == 50 || town == 120)) {
-      platform::StbImageCodec().WritePng(frames[town],
-                                         String::FromUtf8(std::string(keep) + "/card-" + std::to_string(town) + ".png"));
+      platform::StbImageCodec().WritePng(
+          frames[town], String::FromUtf8(std::string(keep) + "/card-" + std::to_string(town) + ".png"));
     }
     if (town == 240) host.Quit();
   });

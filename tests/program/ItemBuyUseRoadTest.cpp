@@ -183,8 +183,10 @@ TEST_F(ItemBuyUseRoadTest, ADeedBoughtInTheShopAndUsedOnTheCafeShowsInItsInforma
   // The drawn text without its colour tags: "地価 27万" (in ten thousands).
   std::string plain;
   for (size_t i = 0; i < shownText.size(); ++i) {
-    if (shownText[i] == '<') i = shownText.find('>', i);
-    else plain += shownText[i];
+    if (shownText[i] == '<')
+      i = shownText.find('>', i);
+    else
+      plain += shownText[i];
     if (i == std::string::npos) break;
   }
   EXPECT_EQ(plain, "地価 " + std::to_string(shownLand) + "万") << shownText;

@@ -111,8 +111,8 @@ TEST_F(ItemDevelopRoadTest, ASchoolTappedInTheTownStartsTheChosenItemsDevelopmen
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_TRUE(school) << "the cafe stood at its cell";
   ASSERT_TRUE(opened) << "the tap opened the item development";
-  ASSERT_TRUE(chosen && chosen->data_) << "a row was chosen: " << listed << " listed, " << selected
-                                        << " selected, row " << (row ? row->second : -1);
+  ASSERT_TRUE(chosen && chosen->data_) << "a row was chosen: " << listed << " listed, " << selected << " selected, row "
+                                       << (row ? row->second : -1);
   ASSERT_TRUE(answered) << "the question was answered";
   EXPECT_EQ(String(last).ToUtf8(), "GameForm") << "the list closed back to the town";
   ASSERT_TRUE(school->itemDevelop_) << "a development runs at the school";

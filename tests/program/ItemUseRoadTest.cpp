@@ -123,8 +123,9 @@ TEST_F(ItemUseRoadTest, TwoDeedsChosenInTheInventoryRaiseTheCafesLandPriceThroug
   ASSERT_NE(cafe, nullptr);
   std::string walked;
   for (const auto& p : path) walked += p + " ";
-  const std::vector<std::string> want{"SubFormItemListSub", "SubFormItemBuildingListSub", "SubFormPurchaseItemSelectSub",
-                                      "SubFormUseItemBuildingSub", "SubFormItemListSub", "GameForm"};
+  const std::vector<std::string> want{"SubFormItemListSub",           "SubFormItemBuildingListSub",
+                                      "SubFormPurchaseItemSelectSub", "SubFormUseItemBuildingSub",
+                                      "SubFormItemListSub",           "GameForm"};
   std::vector<std::string> seen;
   for (const auto& p : path) {
     if (p == "MenuSub" || (p == "GameForm" && seen.empty())) continue;

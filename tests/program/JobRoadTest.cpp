@@ -160,7 +160,8 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
           if (id >= 0 && id < static_cast<int32_t>(s->buildingList_.size())) {
             shop = s->buildingList_[static_cast<size_t>(id)];
             auto model = shop->GetChipModel();
-            if (model && model->rankData_) feeKind = model->rankData_->recruitPointId_, fee = model->rankData_->recruitPoint_;
+            if (model && model->rankData_)
+              feeKind = model->rankData_->recruitPointId_, fee = model->rankData_->recruitPoint_;
             if (feeKind >= 0 && static_cast<size_t>(feeKind) < points.size())
               pointsBefore = points[static_cast<size_t>(feeKind)]->value_;
           }
@@ -224,7 +225,8 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
                 shop->recuruitHistory_.end())
         << "the shop is marked tried";
     if (passed) {
-      EXPECT_TRUE(std::find(shop->workerList_.begin(), shop->workerList_.end(), asking->id_) != shop->workerList_.end());
+      EXPECT_TRUE(std::find(shop->workerList_.begin(), shop->workerList_.end(), asking->id_) !=
+                  shop->workerList_.end());
       EXPECT_FALSE(Asks(*asking)) << "the request is gone";
     } else {
       EXPECT_EQ(asking->workBuilding_.lock(), nullptr) << "no job on a failure";

@@ -129,6 +129,7 @@ class EventPlayer {
   // The notices a player taps away wherever they open, and where: a talk's
   // page, a reward's "受け取る", a new resident's "OK", a new building's
   // celebration, a mission's completion, and the screens "戻る" closes.
+  // clang-format off
   inline static const std::map<std::string, std::pair<int32_t, int32_t>> kClosers = {
       {"SubFormTalkSub", {320, 300}},          {"SubFormGetSub", {318, 313}},
       {"SubFormNewCitizenSub", {415, 418}},    {"SubFormNewBuildingSub", {320, 300}},
@@ -138,6 +139,7 @@ class EventPlayer {
       {"SubFormNewsSub", {320, 240}},           {"SubFormYearlyEventSub", {40, 240}},
       {"SubFormHighScoreSub", {40, 240}},
   };
+  // clang-format on
   std::string last_;
   int32_t now_ = 0, on_ = 0, upAt_ = -1, upX_ = 0, upY_ = 0, keyUpAt_ = -1, busyUntil_ = 0;
   SDL_Keycode key_ = SDLK_UNKNOWN;

@@ -61,6 +61,7 @@ std::set<std::string> Rows(ScrollList* list, int32_t rows) {
 
 TEST_F(KeyReachRoadTest, EveryElementOfTheLandedScreensIsReachedByTheKeysFromTheFirstFocus) {
   constexpr SDL_Keycode D = SDLK_DOWN, U = SDLK_UP, L = SDLK_LEFT, R = SDLK_RIGHT;
+  // clang-format off
   const std::vector<Screen> screens = {
       {u"SubFormChipModelListSub",
        [](SubFormEx& s) {
@@ -84,6 +85,7 @@ TEST_F(KeyReachRoadTest, EveryElementOfTheLandedScreensIsReachedByTheKeysFromThe
        },
        {D, D, R, U, L, L, L, U, R, R, R}},
   };
+  // clang-format on
   LayStore(GoldenStore());
   std::map<std::u16string, std::set<std::string>> reached, wanted;
   std::string first0 = "unseen", afterFirstArrow = "unseen";
@@ -154,7 +156,8 @@ TEST_F(KeyReachRoadTest, EveryElementOfTheLandedScreensIsReachedByTheKeysFromThe
     const std::string name = String(s.name).ToUtf8();
     ASSERT_TRUE(wanted.count(s.name)) << name << " was not reached";
     EXPECT_FALSE(wanted[s.name].empty()) << name;
-    for (const std::string& e : wanted[s.name]) EXPECT_TRUE(reached[s.name].count(e)) << name << ": " << e << " not reached";
+    for (const std::string& e : wanted[s.name])
+      EXPECT_TRUE(reached[s.name].count(e)) << name << ": " << e << " not reached";
   }
   EXPECT_EQ(first0, "") << "the build menu opens with no focus shown";
   EXPECT_EQ(afterFirstArrow, "row 0") << "the first arrow puts the focus on the list's first row, not on the toggle";

@@ -76,8 +76,8 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
     }
     player.Key(60, title, SDLK_RETURN);
     if (title == 100)
-      japaneseKept = Language::Japanese() &&
-                     game::LanguageForm::CurrentPackFile() == stage::util::LanguageStartup::ARDEL_JAPANESE;
+      japaneseKept =
+          Language::Japanese() && game::LanguageForm::CurrentPackFile() == stage::util::LanguageStartup::ARDEL_JAPANESE;
     // Opened again and left by Escape.
     player.ClickArea(120, title, game::LanguageForm::TOUCH_VALUE);
     player.Key(150, title, SDLK_ESCAPE);

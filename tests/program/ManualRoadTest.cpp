@@ -15,8 +15,8 @@
 #include "framework/text/Language.h"
 #include "framework/text/LanguageStartup.h"
 #include "game/data/Data.h"
-#include "game/forms/templates/MenuBase.h"
 #include "game/data/EventTables.h"
+#include "game/forms/templates/MenuBase.h"
 #include "game/main/SubFormManual.h"
 #include "game/services/LanguageForm.h"
 #include "tests/program/PushedInput.h"
@@ -31,10 +31,10 @@ using game::SubFormManualSub;
 
 // What one reading of the guide met.
 struct Reading {
-  int32_t chapters = 0;                 // chapters the guide lists
-  std::set<int32_t> chaptersShown;      // chapters whose pages were shown
+  int32_t chapters = 0;                  // chapters the guide lists
+  std::set<int32_t> chaptersShown;       // chapters whose pages were shown
   std::vector<std::string> overflowing;  // "chapter/page: height > box"
-  std::u16string allText;               // every page shown, one after another
+  std::u16string allText;                // every page shown, one after another
   int32_t pagesShown = 0;
   bool titleCardShown = false;
   bool closedOntoTown = false;
@@ -69,7 +69,7 @@ class GuideReader {
         r_.closedOntoTown = true;
         if (held_ == 0) host.Quit();
       }
-        if (town > at + 400) host.Quit();
+      if (town > at + 400) host.Quit();
       return;
     }
     // A screen takes keys from its eleventh update on, and draws once its
@@ -109,8 +109,8 @@ class GuideReader {
     if (text.textLayout && text.textLayout->GetRenderingHeight() > text.height)
       r_.overflowing.push_back(page + ": " + std::to_string(text.textLayout->GetRenderingHeight()) + " > " +
                                std::to_string(text.height));
-    KeepCapture(host.Device()->ReadScreen(), "manual-" + std::to_string(guide.manualId_) + "-" +
-                                                 std::to_string(guide.pageNum_) + ".png");
+    KeepCapture(host.Device()->ReadScreen(),
+                "manual-" + std::to_string(guide.manualId_) + "-" + std::to_string(guide.pageNum_) + ".png");
   }
 
   // A key held three frames, as a player presses it.
@@ -163,9 +163,8 @@ class ManualRoadTest : public PushedInputTest {
     GuideReader reader(r);
     Player player;
     int32_t town = -1;
-    PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
-      reader.Frame(town, top, host, player);
-    });
+    PlayTown(player, town,
+             [&](const std::u16string& top, platform::SdlHost& host) { reader.Frame(town, top, host, player); });
     const int32_t chapters = game::Data::GetInstance().manualData().Length();
     ASSERT_GT(chapters, 1);
     EXPECT_EQ(r.chapters, chapters) << "the guide lists every chapter";
@@ -179,8 +178,8 @@ class ManualRoadTest : public PushedInputTest {
     for (const char16_t* caption : {u"切替", u"メニュー", u"建築", u"セーブ", u"ゲーム終了", u"入居希望者"}) {
       const std::u16string shown = stage::util::Language::TranslateText(caption, true).OrEmpty();
       if (english && shown == caption) continue;  // no English caption: the pages say it in words
-      EXPECT_NE(r.allText.find(shown), std::u16string::npos)
-          << "the guide names \"" << String(shown).ToUtf8() << "\"\n" << String(r.allText).ToUtf8();
+      EXPECT_NE(r.allText.find(shown), std::u16string::npos) << "the guide names \"" << String(shown).ToUtf8() << "\"\n"
+                                                             << String(r.allText).ToUtf8();
     }
     if (english) {
       EXPECT_EQ(r.allText.find(u"。"), std::u16string::npos) << "every page is in English";

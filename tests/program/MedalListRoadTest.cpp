@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"
@@ -54,7 +54,8 @@ TEST_F(MedalListRoadTest, TheMenuOpensTheAwardListWhoseButtonPaysOnce) {
     player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::MEDAL));
     if (town == 160) {
       award = host.Device()->ReadScreen();
-      if (auto* a = dynamic_cast<SubFormMedalGetListSub*>(top.get())) presented = static_cast<int32_t>(a->Medals().size());
+      if (auto* a = dynamic_cast<SubFormMedalGetListSub*>(top.get()))
+        presented = static_cast<int32_t>(a->Medals().size());
     }
     // "受け取る", then the reward notice closed by a tap.
     player.ClickArea(170, town, kKey | 1);
@@ -92,7 +93,6 @@ TEST_F(MedalListRoadTest, TheMenuOpensTheAwardListWhoseButtonPaysOnce) {
   EXPECT_GT(PixelsNear(award, x0 + 9 * k, y0 + 86 * k, x0 + 215 * k, y0 + 115 * k, 0xFFC58C, 10), 60 * 10 * k * k);
 }
 
-
 // Presented, backed out of and saved before they are received: the saved
 // bytes hold those medals waiting (presented, not received); opened again
 // the list presents nothing, and "一括受取り" pays their summed reward once.
@@ -112,7 +112,8 @@ TEST_F(MedalListRoadTest, MedalsSavedBeforeTheyAreReceivedArePaidOnce) {
     if (town == 1300) host.Quit();
     if (town == 30) {
       for (const Medal* m : Medal::GetMedalList())
-        if (m->CheckTerm() && m->IsPossibleReceiveReward() && !m->isNotice_) due.push_back(m->data_->id_), sum += m->data_->reward_;
+        if (m->CheckTerm() && m->IsPossibleReceiveReward() && !m->isNotice_)
+          due.push_back(m->data_->id_), sum += m->data_->reward_;
       pointsBefore = pts4();
     }
     // "称号": the award list; Escape backs out of it and of the list.

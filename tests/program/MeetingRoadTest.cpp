@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "framework/io/stream/InputStream.h"
+#include "game/data/ChipModelData.h"
 #include "game/data/LibRandom.h"
 #include "game/main/FormManager.h"
-#include "game/data/ChipModelData.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
@@ -141,7 +141,8 @@ class MeetingRoadTest : public PushedInputTest {
       // The hall, its result and the proposer's line, tapped through.
       if (top != "GameForm" && top != "SubFormAllCitizenRequestListSub" && top != "SubFormTownMeetingInfoSub" &&
           run.heldAt >= 0) {
-        if (since == 60 && top == "SubFormTownMeetingExecuteSub" && !run.shots.count("hall")) run.shots["hall"] = host.Device()->ReadScreen();
+        if (since == 60 && top == "SubFormTownMeetingExecuteSub" && !run.shots.count("hall"))
+          run.shots["hall"] = host.Device()->ReadScreen();
         if (since == 50 && top == "SubFormTownMeetingResultSub") run.shots["result"] = host.Device()->ReadScreen();
         if (since > 20) player.Click(20 + 8 * ((since - 20) / 8), since, 320, 300);
       }

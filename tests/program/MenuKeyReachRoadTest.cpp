@@ -218,7 +218,8 @@ TEST_F(MenuKeyReachRoadTest, TheNewGameIsPlayedThroughByTheKeys) {
   for (int32_t i = 0; i < maps; ++i)
     EXPECT_TRUE(reached1.count("row " + std::to_string(i))) << "map row " << i << " not reached";
   EXPECT_EQ(page, 2) << "Return on the chosen map turns to the second page";
-  for (const char* uid : {"32", "44", "59", "15"}) EXPECT_TRUE(reached2.count(uid)) << "page 2's " << uid << " not reached";
+  for (const char* uid : {"32", "44", "59", "15"})
+    EXPECT_TRUE(reached2.count(uid)) << "page 2's " << uid << " not reached";
   EXPECT_EQ(String(afterDecide).ToUtf8(), "GameForm") << "Return on page 2's 決定 starts the new town";
 }
 

@@ -101,9 +101,8 @@ struct Seen {
 };
 
 TEST_F(MenuScreensKeyWalkTest, EveryMenuScreensChoosableElementsAreReachedAndEscapeLeavesIt) {
-  const std::vector<B> targets = {B::ITEM_LIST,    B::MEDAL,         B::TOURIST_INFO, B::TOWN_INFO,
-                                  B::PRECITIZEN_BOOK, B::CITIZEN_LIST, B::BUILDING_LIST, B::MATCHING_LIST,
-                                  B::SETTINGS,     B::MANUAL};
+  const std::vector<B> targets = {B::ITEM_LIST,    B::MEDAL,         B::TOURIST_INFO,  B::TOWN_INFO, B::PRECITIZEN_BOOK,
+                                  B::CITIZEN_LIST, B::BUILDING_LIST, B::MATCHING_LIST, B::SETTINGS,  B::MANUAL};
   LayStore(GoldenStore());
   MenuBase::selectingMenuButtonId_ = {0, 0, 0};
   const std::vector<SDL_Keycode> walk = Walk();

@@ -19,6 +19,10 @@
 #include <set>
 #include <string>
 
+#include "framework/app/GuiOverlay.h"
+#include "framework/app/panel/FepPanel.h"
+#include "framework/form/screens/DialogFormServices.h"
+#include "framework/io/runtime/ScriptedDialogs.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/LibRandom.h"
 #include "game/people/Action.h"
@@ -26,14 +30,10 @@
 #include "game/people/PeopleRecords.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
-#include "game/state/Point.h"
-#include "framework/app/GuiOverlay.h"
-#include "framework/app/panel/FepPanel.h"
-#include "framework/form/screens/DialogFormServices.h"
-#include "framework/io/runtime/ScriptedDialogs.h"
 #include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
+#include "game/state/Point.h"
 #include "tests/program/Applicants.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/TownCells.h"
@@ -272,7 +272,8 @@ TEST_F(MoveInRoadTest, TheNewcomerRenamedFromItsAnnouncementCarriesTheNameInTheS
 // The messages of the dialogs the run's dialog services were shown.
 std::vector<std::string> Warnings() {
   std::vector<std::string> out;
-  if (auto forms = std::dynamic_pointer_cast<stage::form::DialogFormServices>(Service<stage::ui::DialogServices>::Get()))
+  if (auto forms =
+          std::dynamic_pointer_cast<stage::form::DialogFormServices>(Service<stage::ui::DialogServices>::Get()))
     if (auto native = std::dynamic_pointer_cast<stage::ui::ScriptedDialogServices>(forms->Native()))
       for (const auto& d : native->ShownDialogs()) out.push_back(d.message.ToUtf8());
   return out;
@@ -416,8 +417,7 @@ std::optional<POS> LotFacingARoad(platform::SdlHost& host, const ChipModelData& 
 // decided, then a bare lot beside a road found and tapped at town frame 240
 // (the view slides to it).
 void ChooseTheSmallHouseAndItsLot(Player& player, int32_t town, std::map<int32_t, std::u16string>& tops,
-                                  platform::SdlHost& host, std::optional<POS>& lot,
-                                  std::pair<int32_t, int32_t>& cell) {
+                                  platform::SdlHost& host, std::optional<POS>& lot, std::pair<int32_t, int32_t>& cell) {
   player.Click(40, town, 605, 452);
   player.Click(75, town, 60, 22);
   for (int32_t at = 105; at <= 155; at += 25)
@@ -522,7 +522,8 @@ TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSe
       LibRandom::SetRandSeed(kWaitSeed);
       speedUp.Hold(true);
     }
-    if (town > kWaitFrom && waited < 0 && tapUp < 0 && house && house->preCitizenList_.size() >= 3 && top == u"GameForm") {
+    if (town > kWaitFrom && waited < 0 && tapUp < 0 && house && house->preCitizenList_.size() >= 3 &&
+        top == u"GameForm") {
       waited = town;
       speedUp.Hold(false);
     }
@@ -611,7 +612,8 @@ TEST_F(MoveInRoadTest, AHouseThePlayerBuiltGathersSeveralGroupsFromAWaitAndTheSe
   EXPECT_EQ(announcedId, groups[1].front());
   EXPECT_FALSE(announcedName.empty());
   EXPECT_EQ(residents, groups[1]) << "the second group lives in the house";
-  EXPECT_EQ(livedIn, ChipModelData::GetData(kSmallEmptyHouse).rebuildingModelId_) << "the house took its lived-in model";
+  EXPECT_EQ(livedIn, ChipModelData::GetData(kSmallEmptyHouse).rebuildingModelId_)
+      << "the house took its lived-in model";
   EXPECT_FALSE(othersWalk) << "the other groups' walkers left";
   EXPECT_GT(bonus.value_, 0);
   // The menu's save.

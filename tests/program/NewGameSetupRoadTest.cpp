@@ -139,7 +139,8 @@ TEST_F(NewGameSetupRoadTest, TheCornerKeepsBothPagesAndTheBackKeysTurnTheSecondP
       });
     }
     // ARDEL_KEEP_CAPTURE=<folder> keeps both pages.
-    if (title == 225 || title == 355) KeepCapture(host.Device()->ReadScreen(), "setup-" + std::to_string(title) + ".png");
+    if (title == 225 || title == 355)
+      KeepCapture(host.Device()->ReadScreen(), "setup-" + std::to_string(title) + ".png");
     if (title == 600) host.Quit();
   });
   ASSERT_EQ(String(tops[220]).ToUtf8(), "SubFormGameStartSub") << "the setup opened";

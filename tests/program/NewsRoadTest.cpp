@@ -9,8 +9,8 @@
 #include <string>
 
 #include "game/data/Define.h"
-#include "game/state/AppData.h"
 #include "game/screens/reports/SubFormNewsSub.h"
+#include "game/state/AppData.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;

@@ -56,8 +56,12 @@ inline int32_t LitWindows(const stage::ui::RgbaPixels& day, const stage::ui::Rgb
   for (int32_t y = kHousesY0; y < kHousesY1; ++y)
     for (int32_t x = kHousesX0; x < kHousesX1; ++x) {
       const auto i = static_cast<int32_t>(day.Offset(x, y));
-      auto at = [i](const stage::ui::RgbaPixels& p, int c) { return static_cast<int32_t>(static_cast<uint8_t>(p.data[i + c])); };
-      auto lit = [&](const stage::ui::RgbaPixels& p) { return at(p, 0) > 120 && at(p, 1) > 100 && at(p, 0) - at(p, 2) > 50; };
+      auto at = [i](const stage::ui::RgbaPixels& p, int c) {
+        return static_cast<int32_t>(static_cast<uint8_t>(p.data[i + c]));
+      };
+      auto lit = [&](const stage::ui::RgbaPixels& p) {
+        return at(p, 0) > 120 && at(p, 1) > 100 && at(p, 0) - at(p, 2) > 50;
+      };
       const bool glass = at(day, 2) > at(day, 0) + 30 && at(day, 0) > 120;
       n += glass && lit(night) && (other == nullptr || lit(*other)) ? 1 : 0;
     }

@@ -127,9 +127,8 @@ TEST_F(NoticeKeysRoadTest, TheAnnouncementsOkIsReachedByTheArrowsAndReturnOnItCl
       const int32_t k = waiting.width / surface::GameView::GetInstance()->GetGameWidth();
       const auto c = CellCentre(host, *house->pos_);
       const int32_t x0 = c.first - 30 * k, x1 = c.first + 30 * k, y0 = c.second - 88 * k, y1 = c.second - 28 * k;
-      boxLight = CountPixels(waiting, x0, y0, x1, y1, [](int32_t r, int32_t g, int32_t b) {
-        return r > 220 && g > 220 && b > 200;
-      });
+      boxLight = CountPixels(waiting, x0, y0, x1, y1,
+                             [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 220 && b > 200; });
       boxArea = (x1 - x0) * (y1 - y0);
       letters = CountPixels(waiting, x0, c.second - 80 * k, x1, c.second - 66 * k,
                             [](int32_t r, int32_t g, int32_t b) { return r < 70 && g < 70 && b < 70; });

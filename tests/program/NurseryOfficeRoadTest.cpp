@@ -131,7 +131,8 @@ TEST_F(NurseryOfficeRoadTest, SeedsHeldPlantTheNurseryAndTheCropSurvivesTheSave)
         int32_t dearAt = -1;
         for (int32_t i = 0; i < s->isPossiblePlantList_.Length(); ++i)
           if (!s->isPossiblePlantList_[i] && dearAt < 0) dearAt = i;
-        EXPECT_EQ(s->itemNameList_.Length() > 0 ? s->itemNameList_[0].ToUtf8() : "", Held(kNuts)->data_->name_.ToUtf8());
+        EXPECT_EQ(s->itemNameList_.Length() > 0 ? s->itemNameList_[0].ToUtf8() : "",
+                  Held(kNuts)->data_->name_.ToUtf8());
         ASSERT_GT(dearAt, 0) << "a seed the land is too cheap for";
         nutsRow = RowCentre(*s, 10, 142, 35, 0, k);
         dearRow = RowCentre(*s, 10, 142, 35, dearAt, k);

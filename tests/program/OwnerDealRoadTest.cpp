@@ -17,9 +17,9 @@
 #include <map>
 #include <string>
 
+#include "game/data/LibRandom.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/widgets/Key.h"
-#include "game/data/LibRandom.h"
 #include "game/main/FormManager.h"
 #include "game/map/ChipModel.h"
 #include "game/screens/construction/SubFormChipModelListSub.h"
@@ -142,7 +142,8 @@ class OwnerDealRoadTest : public PushedInputTest {
         // "戻る".
         if (Top<SubFormChipModelListSub>()) player.Click(30, since, 605, 452);
       }
-      const bool menuDone = !run.success || (run.seen.count("SubFormChipModelListSub") && top == "GameForm" && since == 20);
+      const bool menuDone =
+          !run.success || (run.seen.count("SubFormChipModelListSub") && top == "GameForm" && since == 20);
       if (savedAt < 0 && menuDone) {
         // The game's own save, as its hourly save runs it.
         AppData::GetInstance().SaveGame(false, true);
@@ -158,9 +159,9 @@ class OwnerDealRoadTest : public PushedInputTest {
 // The checks of the deal's road, whichever its outcome.
 void CheckTheRoad(const Dealt& run) {
   ASSERT_GE(run.town, 0) << "the continued game opened";
-  for (const char* screen : {"SubFormOwnerDealReadySub", "SubFormOwnerDealCitizenListSub", "SubFormOwnerDealStartSub",
-                             "SubFormOwnerDealSub", "SubFormDialogSub", "SubFormOwnerDealPreResultSub",
-                             "SubFormOwnerDealResultSub"})
+  for (const char* screen :
+       {"SubFormOwnerDealReadySub", "SubFormOwnerDealCitizenListSub", "SubFormOwnerDealStartSub", "SubFormOwnerDealSub",
+        "SubFormDialogSub", "SubFormOwnerDealPreResultSub", "SubFormOwnerDealResultSub"})
     EXPECT_TRUE(run.seen.count(screen)) << screen << " came on top";
   ASSERT_TRUE(run.decided) << "the early end was confirmed";
   EXPECT_EQ(run.satisfaction, run.carriedBefore + SubFormOwnerDealSub::OWNER_DEAL_INITIAL_BONUS);

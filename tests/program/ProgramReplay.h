@@ -27,17 +27,17 @@
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
-#include "framework/io/serial/Property.h"
 #include "framework/io/runtime/ActionReplay.h"
+#include "framework/io/serial/Property.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
 #include "framework/text/Language.h"
 #include "game/forms/common/SubFormDialog.h"
-#include "game/map/Map.h"
 #include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
+#include "game/map/Map.h"
 #include "game/screens/ScreenSetup.h"
 #include "game/services/ServiceSetup.h"
 #include "game/state/AppData.h"
@@ -56,7 +56,6 @@ using stage::ui::ActionReplay;
 namespace fs = std::filesystem;
 
 namespace ardel::testing::replay {
-
 
 constexpr int32_t SCREEN_H = 480;
 
@@ -94,7 +93,8 @@ struct RecordFile {
 };
 
 // The replay file: its records, and the record files the run starts from.
-inline std::vector<uint8_t> ReplayFile(const std::vector<ActionReplay::Record>& records, const std::vector<RecordFile>& files) {
+inline std::vector<uint8_t> ReplayFile(const std::vector<ActionReplay::Record>& records,
+                                       const std::vector<RecordFile>& files) {
   std::vector<uint8_t> out;
   auto int32 = [&out](int32_t v) {
     for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> s));
@@ -146,7 +146,9 @@ inline std::vector<RecordFile> RecordFilesIn(const fs::path& folder) {
 // in each channel.
 inline int32_t PixelsNear(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t rgb,
                           int32_t tolerance) {
-  const auto near = [tolerance](int32_t v, uint32_t c) { return std::abs(v - static_cast<int32_t>(c & 0xFF)) <= tolerance; };
+  const auto near = [tolerance](int32_t v, uint32_t c) {
+    return std::abs(v - static_cast<int32_t>(c & 0xFF)) <= tolerance;
+  };
   return ardel::testing::PixelsWhere(p, x0, y0, x1, y1, [&](int32_t r, int32_t g, int32_t b) {
     return near(r, rgb >> 16) && near(g, rgb >> 8) && near(b, rgb);
   });
@@ -341,10 +343,13 @@ class ProgramReplayTest : public ::testing::Test {
         const bool read = readFrames_->count(at + 1) > 0 || (at < 0 && readFrames_->count(0) > 0);
         host->Backend()->SetScreenUnread(!read);
       }
-      if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
+      if (trace)
+        std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size()
+                  << std::endl;
       if (at >= 0 && at % 50 == 0 && captures) {
-        platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),
-                                           String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
+        platform::StbImageCodec().WritePng(
+            host->Device()->ReadScreen(),
+            String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
       }
       look(at, name, *host);
     };

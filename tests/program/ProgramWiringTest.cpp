@@ -21,8 +21,8 @@
 // ARDEL_WIRING_TRACE=1 prints the top form at each step of the run,
 // ARDEL_WIRING_CAPTURE=<folder> writes a picture at each step, and
 // ARDEL_WIRING_SERVED=1 prints everything served by default.
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,9 +38,9 @@
 #include "framework/online/ServiceClient.h"
 #include "framework/online/ServiceShell.h"
 #include "game/data/Define.h"
+#include "game/hud/MenuSub.h"
 #include "game/main/BootForm.h"
 #include "game/main/SubFormBoot.h"
-#include "game/hud/MenuSub.h"
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -116,6 +116,7 @@ std::string MenuEntryName(const MenuPath& p) {
 }
 std::vector<MenuPath> VisibleMenuPaths() {
   // The menu's columns (the menu template's order).
+  // clang-format off
   const std::vector<std::pair<B, std::vector<B>>> columns = {
       {B::BUILD, {}},
       {B::MAIN_1, {B::TOWN_RANK, B::MISSION, B::REQUEST, B::ITEM_LIST}},
@@ -125,6 +126,7 @@ std::vector<MenuPath> VisibleMenuPaths() {
         B::MATCHING_LIST}},
       {B::MAIN_3, {B::ARDELPLAZA, B::SETTINGS, B::MANUAL, B::HIGH_SCORE, B::TERMINATE_GAME}},
   };
+  // clang-format on
   std::vector<MenuPath> paths;
   for (int32_t top = 0; top < static_cast<int32_t>(columns.size()); ++top) {
     const auto& [group, children] = columns[static_cast<size_t>(top)];
@@ -205,9 +207,9 @@ class ProgramWiringTest : public ProgramReplayTest {
     auto step = [&](int32_t frame, const std::u16string& top, const char* what) {
       if (trace) std::cout << frame << " " << String(top).ToUtf8() << ": " << what << std::endl;
       if (captures)
-        platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),
-                                           String::FromUtf8(std::string(captures) + "/wiring-" + std::to_string(frame) +
-                                                            ".png"));
+        platform::StbImageCodec().WritePng(
+            host->Device()->ReadScreen(),
+            String::FromUtf8(std::string(captures) + "/wiring-" + std::to_string(frame) + ".png"));
     };
     o.beforeFrame = [&](int32_t frame) {
       input.Release(frame);
@@ -417,7 +419,8 @@ class ProgramWiringTest : public ProgramReplayTest {
             input.Key(frame, SDLK_ESCAPE);
           waitingFor = frame;
         } else {
-          r.notes.push_back("neither the back key nor 戻る closes " + String(top).ToUtf8() + "; the menu tour ends there");
+          r.notes.push_back("neither the back key nor 戻る closes " + String(top).ToUtf8() +
+                            "; the menu tour ends there");
           // The run ends there rather than wait on the screen.
           menuStep = static_cast<int32_t>(paths.size());
           menuStage = 4;
@@ -460,8 +463,8 @@ TEST_F(ProgramWiringTest, EveryDefaultServedAndEveryScreenMissingFromTheRealStar
   EXPECT_GT(r.moneyBeforeHouse, r.moneyAfterHouse) << "the house was bought and placed";
   EXPECT_GE(r.moneyAfterHouse, 0);
   for (const std::string& n : r.notes) std::cout << "note: " << n << std::endl;
-  std::cout << "the run: " << r.frames << " frames, " << r.townFrames << " in the town, from season "
-            << r.seasonAtTown << " to season " << r.seasonAtEnd << " hour " << r.hourAtEnd << std::endl;
+  std::cout << "the run: " << r.frames << " frames, " << r.townFrames << " in the town, from season " << r.seasonAtTown
+            << " to season " << r.seasonAtEnd << " hour " << r.hourAtEnd << std::endl;
   EXPECT_GT(r.seasonAtEnd, r.seasonAtTown) << "the town ran past its season's end";
   for (size_t i = 0; i < r.opened.size(); ++i) std::cout << "menu entry " << i << ": " << r.opened[i] << std::endl;
 

@@ -110,8 +110,12 @@ TEST_F(ProspectWalkerTownTest, AProspectiveResidentWalkerCarriesHerKindsSatisfac
       const int32_t key = p->viewSatisfactionGauge_ ? s : kFound;
       if (looks.count(key) != 0 || !Clear(*p, *town)) continue;
       const int32_t k = 640 / town->GetGameWidth();
-      looks[key] = {host.Device()->ReadScreen(), (p->crntX_ - town->camX_) * k, (p->crntY_ - town->camY_) * k,
-                  p->highY_ * k, k, true};
+      looks[key] = {host.Device()->ReadScreen(),
+                    (p->crntX_ - town->camX_) * k,
+                    (p->crntY_ - town->camY_) * k,
+                    p->highY_ * k,
+                    k,
+                    true};
     }
   });
   ASSERT_TRUE(allSeen || played >= kFrames - 40) << "the replay played (" << played << " frames)";

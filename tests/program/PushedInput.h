@@ -170,7 +170,8 @@ int32_t CountPixels(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int3
   for (int32_t y = std::max(y0, 0); y < std::min(y1, p.height); ++y)
     for (int32_t x = std::max(x0, 0); x < std::min(x1, p.width); ++x) {
       const size_t i = p.Offset(x, y);
-      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
+      n +=
+          is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
     }
   return n;
 }

@@ -15,8 +15,8 @@
 #include "game/forms/MyFormBase.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/services/CommonScreenServices.h"
-#include "game/state/services/ScriptScreenServices.h"
 #include "game/forms/templates/MenuBase.h"
+#include "game/state/services/ScriptScreenServices.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -32,7 +32,8 @@ using QuitRoadTest = PushedInputTest;
 // shown so far (read while the program runs: its services go with it).
 std::vector<std::string> NativeDialogs() {
   std::vector<std::string> out;
-  if (auto forms = std::dynamic_pointer_cast<stage::form::DialogFormServices>(Service<stage::ui::DialogServices>::Get()))
+  if (auto forms =
+          std::dynamic_pointer_cast<stage::form::DialogFormServices>(Service<stage::ui::DialogServices>::Get()))
     if (auto native = std::dynamic_pointer_cast<stage::ui::ScriptedDialogServices>(forms->Native()))
       for (const auto& d : native->ShownDialogs()) out.push_back(d.title.ToUtf8() + "/" + d.message.ToUtf8());
   return out;
@@ -180,8 +181,8 @@ TEST_F(QuitRoadTest, TheMainMenusSettingsAndQuitOpenTheirScreens) {
     player.Click(560, town, 605, 452);
     // ARDEL_KEEP_CAPTURE=<folder> keeps the settings and the question.
     if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && (town == 160 || town == 340 || town == 540)) {
-      platform::StbImageCodec().WritePng(host.Device()->ReadScreen(),
-                                         String::FromUtf8(std::string(keep) + "/quit-" + std::to_string(town) + ".png"));
+      platform::StbImageCodec().WritePng(
+          host.Device()->ReadScreen(), String::FromUtf8(std::string(keep) + "/quit-" + std::to_string(town) + ".png"));
     }
     if (town == 600) host.Quit();
   });
@@ -245,7 +246,8 @@ TEST_F(QuitRoadTest, EscapeAfterAltReturnAsksTheQuitQuestionThoughTheWindowLostI
     // The same over the main menu: Escape closes it.
     player.Key(180, town, SDLK_m);
     if (town == 240) PushAltKey(SDLK_LALT, true), PushAltKey(SDLK_RETURN, true);
-    if (town == 243) PushAltKey(SDLK_RETURN, false), PushKey(SDLK_LALT, false), PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    if (town == 243)
+      PushAltKey(SDLK_RETURN, false), PushKey(SDLK_LALT, false), PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     player.Key(280, town, SDLK_ESCAPE);
     if (town == 330) host.Quit();
   });

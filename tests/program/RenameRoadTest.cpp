@@ -117,7 +117,6 @@ TEST_F(RenameRoadTest, ANameTagRenamesTheChosenCafeWhoseInformationShowsTheNewNa
         if (town == typedAt + 40) renameShot = host.Device()->ReadScreen();
         player.ClickArea(typedAt + 45, town, surface::GameView::VALUE_KEY | 3);
         if (town == typedAt + 48) written = true;
-
       }
     } else if (escaped && (name == "SubFormGetSub" || name == "SubFormTalkSub")) {
       // A reward or a resident's line that came in the meantime, closed by a tap.

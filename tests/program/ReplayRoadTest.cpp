@@ -67,6 +67,7 @@ using namespace ardel::testing::replay;
 namespace {
 
 // The road: each tap, and the top form's type expected at frames after it.
+// clang-format off
 const std::vector<Tap> kRoad = {
     {30, 320, 340},  // the title's start
     {90, 313, 198},  // slot 1, empty: "はじめから"
@@ -148,9 +149,11 @@ const std::vector<Tap> kRoad = {
     {3414, 40, 452},
     {3484, 320, 360},
 };
+// clang-format on
 // The frame at which the town asks where the new road starts (its
 // placing state, whose soft keys are "一覧" and "戻る").
 constexpr int32_t kRoadAskedAt = 2012;
+// clang-format off
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
     {70, u"SubFormSaveSlotSelectSub"},
@@ -184,6 +187,7 @@ const std::map<int32_t, std::u16string> kExpected = {
     {3392, u"SubFormDialogSaveSub"},
     {3462, u"GameForm"},
 };
+// clang-format on
 // The replay's length.
 constexpr int32_t kFrames = 3572;
 // The frames between which each of the menu's saves runs (while the menu
@@ -293,9 +297,9 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   const char* readmeShot = std::getenv("ARDEL_README_SHOT");
   const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
   // The frames whose screen the road reads.
-  readFrames_ = std::set<int32_t>{kRoadAskedAt,  kCafeAskedAt, kCafePlacedAt,   kAfterCelebrationAt, kBeforeFinishAt,
-                                  kCelebrationAt, kTownSavedAt, kSetupLookAt,    kTownShotAt,         kBehindNoticeAt,
-                                  kTownAgainAt,   kBeforeMenuAt, kMenuOpenAt,    kGuidesAt,           kSecondGuideAt};
+  readFrames_ = std::set<int32_t>{kRoadAskedAt,   kCafeAskedAt,  kCafePlacedAt, kAfterCelebrationAt, kBeforeFinishAt,
+                                  kCelebrationAt, kTownSavedAt,  kSetupLookAt,  kTownShotAt,         kBehindNoticeAt,
+                                  kTownAgainAt,   kBeforeMenuAt, kMenuOpenAt,   kGuidesAt,           kSecondGuideAt};
   const int32_t played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
     if (at >= 0 && kExpected.count(at)) seen[at] = name;
     // A replay keeps the player's files safe: the store writes nothing while
@@ -326,7 +330,8 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     if (at == kTownShotAt) {
       firstTown = TownViewNow();
       if (const GameForm* town = GameForm::current_; town != nullptr && town->map_ != nullptr &&
-          town->map_->mapData_ != nullptr && town->map_->mapData_->pos_.Length() >= 2) {
+                                                     town->map_->mapData_ != nullptr &&
+                                                     town->map_->mapData_->pos_.Length() >= 2) {
         startCell = POS{town->map_->mapData_->pos_[0], town->map_->mapData_->pos_[1]};
       }
     }
@@ -363,10 +368,12 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
       roadLeftKey = stage::ui::Canvas::GetInstance()->GetSoftLabelL().OrEmpty();
       roadRightKey = stage::ui::Canvas::GetInstance()->GetSoftLabelR().OrEmpty();
     }
-    if (at == kTownShotAt && readmeShot) platform::StbImageCodec().WritePng(host.Device()->ReadScreen(), String::FromUtf8(readmeShot));
+    if (at == kTownShotAt && readmeShot)
+      platform::StbImageCodec().WritePng(host.Device()->ReadScreen(), String::FromUtf8(readmeShot));
     if (at >= 0 && (kExpected.count(at) || at % 50 == 0) && captures) {
-      platform::StbImageCodec().WritePng(host.Device()->ReadScreen(),
-                                         String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
+      platform::StbImageCodec().WritePng(
+          host.Device()->ReadScreen(),
+          String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
     }
   });
   const int32_t start = played;
@@ -421,7 +428,8 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   const int32_t noticeLeft = 640 - 2 * PopUp::GetWidth();
   EXPECT_GT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, Grass), 15000) << "the grass after the notices";
   EXPECT_GT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, RoadGrey), 10000) << "the roads after the notices";
-  EXPECT_LT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, White), 10000) << "only the grid and the sea's light are white";
+  EXPECT_LT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, White), 10000)
+      << "only the grid and the sea's light are white";
   EXPECT_GT(SharpEdges(townAgain, 0, 110, 85, 420), 100) << "the town on top again is sharp";
   // The newcomer's pop-up notice hangs from the top bar at the screen's
   // right edge: its frame (a blue border, white inside) stands in its width
@@ -544,7 +552,8 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     ASSERT_GT(saved.Length(), 0) << "the save record was written";
   }
   const ByteArray& saved = saves.back();
-  EXPECT_FALSE(saved.Length() == saves.front().Length() && std::equal(saved.begin(), saved.end(), saves.front().begin()))
+  EXPECT_FALSE(saved.Length() == saves.front().Length() &&
+               std::equal(saved.begin(), saved.end(), saves.front().begin()))
       << "the last save holds the town as it grew";
   const std::vector<uint8_t> bytes(saved.begin(), saved.end());
   const fs::path golden = GoldenSave();
@@ -611,8 +620,8 @@ TEST_F(ReplayRoadTest, ASecondRunInTheSameProcessPlaysAsTheFirst) {
   EXPECT_TRUE(std::equal(first.setup.data.begin(), first.setup.data.end(), second.setup.data.begin()))
       << "the same first resident";
   ASSERT_EQ(second.behindNotice.width, 640);
-  EXPECT_TRUE(std::equal(first.behindNotice.data.begin(), first.behindNotice.data.end(),
-                         second.behindNotice.data.begin()))
+  EXPECT_TRUE(
+      std::equal(first.behindNotice.data.begin(), first.behindNotice.data.end(), second.behindNotice.data.begin()))
       << "the same town behind the notice";
 }
 

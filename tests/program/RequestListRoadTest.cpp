@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"

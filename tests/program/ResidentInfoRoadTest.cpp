@@ -21,8 +21,8 @@
 
 #include <map>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "framework/app/panel/FepPanel.h"
 #include "framework/app/panel/MainPanel.h"
@@ -135,7 +135,8 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
     if (town == 660) host.Quit();
   });
   KeepCapture(p1, "resident-info-p1.png");
-  for (const auto& [at, shot] : shots) KeepCapture(shot, "resident-info-p" + std::to_string((at - 480) / 30 + 2) + ".png");
+  for (const auto& [at, shot] : shots)
+    KeepCapture(shot, "resident-info-p" + std::to_string((at - 480) / 30 + 2) + ".png");
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_GT(residents, 1) << "the kept town has residents";
   EXPECT_EQ(String(tops[220]).ToUtf8(), "SubFormCitizenInfoSub") << "the first row opened the information";
@@ -183,7 +184,9 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
     ASSERT_GT(shots[540].width, 0);
     const int32_t k = shots[540].width / surface::GameView::GetInstance()->GetGameWidth();
     EXPECT_GT(InWindow(shots[540], 12, 60, 200, 100, White), 100 * 40 * k * k);
-    const auto green = [](uint8_t r, uint8_t g, uint8_t b) { return r > 180 && r < 210 && g > 220 && b > 130 && b < 160; };
+    const auto green = [](uint8_t r, uint8_t g, uint8_t b) {
+      return r > 180 && r < 210 && g > 220 && b > 130 && b < 160;
+    };
     EXPECT_GT(InWindow(shots[510], 12, 60, 200, 100, green), 50 * 40 * k * k);
     EXPECT_LT(InWindow(shots[480], 12, 60, 200, 100, green), 10 * k * k);
   }
@@ -362,12 +365,10 @@ TEST_F(ResidentInfoRoadTest, TheHobbyNoticeShowsTheResidentsHeadUnderTheBalloonA
         // The scene's corner; the resident's feet at (109, 91) of it.
         const auto& scene = s->Elem(91);
         // The hair, 35 to 41 above the feet, where the balloon lay.
-        headHair = CountPixels(shot, (scene.x + 102) * k, (scene.y + 50) * k, (scene.x + 117) * k,
-                               (scene.y + 56) * k, [](uint8_t r, uint8_t g, uint8_t b) {
-                                 return r < 90 && g < 90 && b < 90;
-                               });
-        lineInk = CountPixels(shot, (scene.x + 10) * k, (scene.y + 104) * k, (scene.x + 210) * k,
-                              (scene.y + 136) * k, [](uint8_t r, uint8_t g, uint8_t b) { return r + g + b < 120; });
+        headHair = CountPixels(shot, (scene.x + 102) * k, (scene.y + 50) * k, (scene.x + 117) * k, (scene.y + 56) * k,
+                               [](uint8_t r, uint8_t g, uint8_t b) { return r < 90 && g < 90 && b < 90; });
+        lineInk = CountPixels(shot, (scene.x + 10) * k, (scene.y + 104) * k, (scene.x + 210) * k, (scene.y + 136) * k,
+                              [](uint8_t r, uint8_t g, uint8_t b) { return r + g + b < 120; });
       }
     }
     if (town == 120) host.Quit();
@@ -421,11 +422,11 @@ TEST_F(ResidentInfoRoadTest, ThePetAndVehicleNoticesShowTheResidentsFaceUnderThe
         // The face: from 2 below the head's top down 10, 8 either side.
         l.face = CountPixels(l.shot, (x - 8) * k, (y - 40) * k, (x + 8) * k, (y - 30) * k, Dark);
         // The balloon's white body above the tip, clear of the head.
-        l.body = CountPixels(l.shot, (x - 12) * k, (scene.y + l.tip - 12) * k, (x + 12) * k,
-                             (scene.y + l.tip - 5) * k, White);
+        l.body = CountPixels(l.shot, (x - 12) * k, (scene.y + l.tip - 12) * k, (x + 12) * k, (scene.y + l.tip - 5) * k,
+                             White);
         // The name's letters in their line above the balloon.
-        l.name = CountPixels(l.shot, (scene.x + 25) * k, (scene.y + 14) * k, (scene.x + 195) * k,
-                             (scene.y + 34) * k, Dark);
+        l.name =
+            CountPixels(l.shot, (scene.x + 25) * k, (scene.y + 14) * k, (scene.x + 195) * k, (scene.y + 34) * k, Dark);
       }
       player.Click(open + 55, town, 320, 240);
     }

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/form/FormManagerBase.h"
@@ -270,8 +270,12 @@ TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPick
   ASSERT_GE(town, 0) << "the continued town opened";
   std::string walked;
   for (const auto& p : path) walked += p + " ";
-  const std::vector<std::string> want{"SubFormItemListSub",       "SubFormCitizenListSub", "SubFormPurchaseItemSelectSub",
-                                      "SubFormUseItemCitizenSub", "SubFormCitizenListSub", "SubFormItemListSub",
+  const std::vector<std::string> want{"SubFormItemListSub",
+                                      "SubFormCitizenListSub",
+                                      "SubFormPurchaseItemSelectSub",
+                                      "SubFormUseItemCitizenSub",
+                                      "SubFormCitizenListSub",
+                                      "SubFormItemListSub",
                                       "GameForm"};
   EXPECT_EQ(DrinkRoad::Seen(path), want) << walked;
   ASSERT_FALSE(road.chosen.IsNullOrEmpty()) << "the roster listed a resident";

@@ -16,24 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/panel/FepPanel.h"
+#include "game/data/Define.h"
 #include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"
 #include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Resident.h"
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
 #include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/screens/residents/SubFormCitizenRetireList.h"
 #include "game/screens/residents/SubFormLeaveCitizenEvent.h"
-#include "game/data/Define.h"
-#include "game/map/services/Citizen.h"
-#include "game/people/Resident.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Menu.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
-#include "framework/app/panel/FepPanel.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -77,8 +77,8 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRosterOfEveryResidentWhosePagesT
       if (rows > 0) firstName = roster->citizenName_[0].ToUtf8();
       for (const int32_t uid : {59, 61, 63, 65}) {
         const auto& e = roster->Elem(uid);
-        labels.push_back({e.hasShown ? e.shown.ToUtf8() : std::string(), e.shownThisFrame, e.x, e.y, e.drawn.width,
-                          e.drawn.height});
+        labels.push_back(
+            {e.hasShown ? e.shown.ToUtf8() : std::string(), e.shownThisFrame, e.x, e.y, e.drawn.width, e.drawn.height});
       }
       ScreenRegistry::ResetMissing();
     }
@@ -250,8 +250,7 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRetiredResidentsList) {
   const int32_t x0 = (shown.width - 240 * k) / 2, y0 = (shown.height - 232 * k) / 2;
   SCOPED_TRACE("the title's white letters; the four white rows of the frame");
   EXPECT_GT(PixelsNear(shown, x0 + 50 * k, y0 + 6 * k, x0 + 190 * k, y0 + 24 * k, 0xFFFFFF, 8), 20 * k * k);
-  EXPECT_GT(PixelsNear(shown, x0 + 8 * k, y0 + 31 * k, x0 + 228 * k, y0 + 207 * k, 0xFFFFFF, 4),
-            4 * 200 * 30 * k * k);
+  EXPECT_GT(PixelsNear(shown, x0 + 8 * k, y0 + 31 * k, x0 + 228 * k, y0 + 207 * k, 0xFFFFFF, 4), 4 * 200 * 30 * k * k);
 }
 
 // A continued town kept in the last moments of its year, one of its
@@ -320,7 +319,9 @@ TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
   KeepCapture(scene, "departure.png");
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_TRUE(leaver) << "the town had a resident";
-  const auto at = [&](const char16_t* n) { return std::find(seen.begin(), seen.end(), std::u16string(n)) - seen.begin(); };
+  const auto at = [&](const char16_t* n) {
+    return std::find(seen.begin(), seen.end(), std::u16string(n)) - seen.begin();
+  };
   ASSERT_LT(at(u"SubFormLeaveCitizenEventSub"), static_cast<long>(seen.size())) << "the departure played";
   ASSERT_LT(at(u"SubFormCitizenRetireListSub"), static_cast<long>(seen.size())) << "the retired list showed";
   EXPECT_LT(at(u"SubFormLeaveCitizenEventSub"), at(u"SubFormCitizenRetireListSub")) << "the departure first";

@@ -46,41 +46,41 @@
 #include <vector>
 
 #include "game/data/ChipModelData.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/templates/MenuBase.h"
 #include "game/map/Building.h"
-#include "game/map/Map.h"
-#include "game/people/PeopleRecords.h"
-#include "game/state/Point.h"
-#include "game/town/GameForm.h"
-#include "tests/program/ContinueRun.h"
 #include "game/map/ChipModel.h"
-#include "game/screens/items/SubFormItemList.h"
-#include "game/screens/missions/SubFormMissionList.h"
-#include "game/screens/residents/SubFormCitizenList.h"
-#include "game/state/Item.h"
-#include "game/screens/items/SubFormUseItemCitizen.h"
-#include "game/state/Menu.h"
+#include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Friendship.h"
+#include "game/people/PeopleRecords.h"
 #include "game/people/Requests.h"
-#include "game/state/Mission.h"
-#include "game/state/TownMeeting.h"
 #include "game/screens/construction/SubFormChipModelListSub.h"
 #include "game/screens/facilities/SubFormHouse.h"
-#include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "game/screens/items/SubFormItemList.h"
+#include "game/screens/items/SubFormUseItemCitizen.h"
+#include "game/screens/missions/SubFormMissionList.h"
 #include "game/screens/owners/SubFormOwnerDealSub.h"
 #include "game/screens/owners/SubFormStockPrice.h"
-#include "game/screens/requests/SubFormCitizenRecruitExecute.h"
+#include "game/screens/reports/SubFormYearlyEventSub.h"
 #include "game/screens/requests/RequestRow.h"
+#include "game/screens/requests/SubFormCitizenRecruitExecute.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"
 #include "game/screens/requests/SubFormProposeMotionList.h"
 #include "game/screens/requests/SubFormProposeTop.h"
-#include "game/state/Owner.h"
+#include "game/screens/residents/SubFormCitizenList.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
-#include "game/forms/layout/Res.h"
 #include "game/screens/weddings/SubFormMarry.h"
 #include "game/screens/weddings/SubFormMarryEvent.h"
 #include "game/screens/weddings/SubFormNewBaby.h"
+#include "game/state/Item.h"
+#include "game/state/Menu.h"
+#include "game/state/Mission.h"
+#include "game/state/Owner.h"
+#include "game/state/Point.h"
+#include "game/state/TownMeeting.h"
+#include "game/town/GameForm.h"
+#include "tests/program/ContinueRun.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/TownCells.h"
 #include "tests/support/Sanitized.h"
@@ -108,17 +108,19 @@ void FastSettings(stage::util::Property& sys) { sys.ints[AppData::SYSSAVEI_FAST_
 // page, a reward's "受け取る", the finished save's "OK", the new resident's
 // "OK", the new building's celebration, the screens closed by "戻る", and a
 // mission's completion (tapped through).
+// clang-format off
 const std::map<std::u16string, std::pair<int32_t, int32_t>> kClosers = {
     {u"SubFormTalkSub", {320, 300}},         {u"SubFormGetSub", {318, 313}},
     {u"SubFormDialogSaveSub", {320, 360}},   {u"SubFormNewCitizenSub", {415, 418}},
     {u"SubFormNewBuildingSub", {320, 300}},  {u"SubFormTouristInfoSub", {605, 452}},
     {u"SubFormFeverSub", {605, 452}},         {u"SubFormMissionCompleteSub", {320, 300}},
 };
+// clang-format on
 
 // The frames of the road that later checks look at, and what the road did,
 // as the scripted player found them.
 struct Marks {
-  std::map<std::string, int32_t> at;  // a step's name: the frame it acted on
+  std::map<std::string, int32_t> at;                    // a step's name: the frame it acted on
   std::vector<std::pair<int32_t, std::string>> opened;  // each new top form
 };
 
@@ -128,9 +130,9 @@ class RoadPlayer {
  public:
   struct Step {
     std::string name;
-    std::u16string on;  // the top form it waits for ("" any)
+    std::u16string on;          // the top form it waits for ("" any)
     std::function<bool()> act;  // false: not yet (asked again next frame)
-    bool patient = false;  // a step that plays the town for long: no limit on its wait
+    bool patient = false;       // a step that plays the town for long: no limit on its wait
   };
   explicit RoadPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 
@@ -347,6 +349,7 @@ TEST_F(SecondRoadTest, RecordTheRoad) {
     self->Click(605, 452);
     return false;
   };
+  // clang-format off
   std::vector<RoadPlayer::Step> steps = {
       {"title", u"TitleForm", click(320, 340)},
       {"slot", u"SubFormSaveSlotSelectSub", click(313, 198)},
@@ -381,6 +384,7 @@ TEST_F(SecondRoadTest, RecordTheRoad) {
       {"facility-info-shown", u"", wait(20)},
       {"facility-info-closed", u"", backToTown},
   };
+  // clang-format on
   // A screen opened from the main menu: "メニュー", the entry's column and
   // the entry; looked at, then "戻る" until the town is on top.
   auto menuScreen = [&](const std::string& name, B column, B entry, std::vector<RoadPlayer::Step> inside = {}) {
@@ -437,7 +441,8 @@ TEST_F(SecondRoadTest, RecordTheRoad) {
     std::cout << "records " << ActionReplay::Records().size() << " steps done " << player.Done() << std::endl;
     Replay r{ActionReplay::Records(), {}};
     for (size_t i = 0; i < r.records.size(); ++i)
-      if (r.records[i].buttonDown_[0]) std::cout << "down " << i << " " << r.records[i].position_[0] << " " << r.records[i].position_[1] << "\n";
+      if (r.records[i].buttonDown_[0])
+        std::cout << "down " << i << " " << r.records[i].position_[0] << " " << r.records[i].position_[1] << "\n";
     return r;
   };
   const Replay first = run(steps);
@@ -448,12 +453,14 @@ TEST_F(SecondRoadTest, RecordTheRoad) {
   SetUp();
   LayStore(halfStore);
   recording_ = true;
+  // clang-format off
   steps = {
       {"again", u"TitleForm", click(320, 340)},
       {"again-slot", u"SubFormSaveSlotSelectSub", click(313, 198)},
       {"continue", u"", click(320, 172)},
       {"run-again", u"GameForm", wait(200)},
   };
+  // clang-format on
   save("last-save", last);
   steps.push_back({"stop", u"GameForm", wait(10)});
   const Replay second = run(steps);
@@ -543,6 +550,7 @@ namespace second_road {
 // rewards, the house's information, the town information, the resident
 // list, the building lists, the medal received over the medal list, the
 // menu's save and the question of "ゲーム終了").
+// clang-format off
 const std::map<int32_t, std::u16string> kFirstRun = {
     {20, u"TitleForm"},
     {40, u"SubFormSaveSlotSelectSub"},
@@ -570,19 +578,19 @@ const std::map<int32_t, std::u16string> kFirstRun = {
     {1670, u"SubFormDialogSaveSub"},
     {1790, u"SubFormDialogSub"},
 };
+// clang-format on
 // The second run's: the title, slot 1's menu, the loading, the continued
 // town, the menu's save and the town after it.
 const std::map<int32_t, std::u16string> kSecondRun = {
-    {20, u"TitleForm"},       {40, u"SubFormSaveSlotSelectSub"}, {70, u"SubFormSaveSlotSub"},
-    {200, u"GameForm"},       {330, u"MenuSub"},                 {370, u"SubFormDialogSaveSub"},
-    {410, u"GameForm"},
+    {20, u"TitleForm"}, {40, u"SubFormSaveSlotSelectSub"}, {70, u"SubFormSaveSlotSub"}, {200, u"GameForm"},
+    {330, u"MenuSub"},  {370, u"SubFormDialogSaveSub"},    {410, u"GameForm"},
 };
 const std::vector<MenuSave> kHalfSave = {{1650, 1710}};
 const std::vector<MenuSave> kLastSave = {{346, 406}};
 // The frames whose pictures are checked.
 constexpr int32_t kHouseInfoAt = 560, kFacilityInfoAt = 660, kTownInfoAt = 800, kResidentListAt = 940,
-                  kProfileAt = 1000, kBuildingListAt = 1160, kMedalAt = 1300, kMedalRewardAt = 1330,
-                  kContinuedAt = 200, kLastTownAt = 410;
+                  kProfileAt = 1000, kBuildingListAt = 1160, kMedalAt = 1300, kMedalRewardAt = 1330, kContinuedAt = 200,
+                  kLastTownAt = 410;
 
 // The colours the checked screens draw their texts and frames in.
 bool Dark(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 90; }
@@ -599,6 +607,7 @@ struct Look {
   bool (*is)(int32_t, int32_t, int32_t);
   int32_t least;
 };
+// clang-format off
 const std::vector<Look> kLooks = {
     // The house's information: its resident's row ("清水 大輝"), the row of
     // land price, comfort and savings in blue, and the four abilities.
@@ -631,10 +640,11 @@ const std::vector<Look> kLooks = {
     {kProfileAt, "the profile's texts", 100, 40, 540, 440, Dark, 2000},
     {kMedalRewardAt, "the reward's texts", 100, 100, 540, 400, Dark, 900},
 };
+// clang-format on
 // The pixels of a box of a kept frame that pass `is`: at least `least`, or
 // with a negative `least` at most its opposite.
-void ExpectPixels(const stage::ui::RgbaPixels& frame, int32_t at, const char* what, int32_t x0, int32_t y0,
-                  int32_t x1, int32_t y1, bool (*is)(int32_t, int32_t, int32_t), int32_t least) {
+void ExpectPixels(const stage::ui::RgbaPixels& frame, int32_t at, const char* what, int32_t x0, int32_t y0, int32_t x1,
+                  int32_t y1, bool (*is)(int32_t, int32_t, int32_t), int32_t least) {
   const int32_t n = PixelsWhere(frame, x0, y0, x1, y1, is);
   if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << at << " " << what << ": " << n << std::endl;
   if (least >= 0) {
@@ -682,7 +692,8 @@ void ExpectNextSessionStarts(const std::vector<RecordFile>& left, int32_t next =
 }
 
 TEST_F(KeptRoadTest, FromANewGameTheRoadEndsWithTheGoldenSave) {
-  if (ardel::testing::kSanitized) GTEST_SKIP() << "two whole runs of some 2,000 drawn frames: the plain build plays them";
+  if (ardel::testing::kSanitized)
+    GTEST_SKIP() << "two whole runs of some 2,000 drawn frames: the plain build plays them";
   std::vector<RecordFile> leftAtHalf;
   // The first run: from the title through the new game to "ゲーム終了".
   const RoadRun first = PlayKept("replay.bin", kHalfSave,
@@ -723,7 +734,8 @@ TEST_F(KeptRoadTest, FromANewGameTheRoadEndsWithTheGoldenSave) {
 // The second half alone, from the kept halfway store on a fresh data
 // folder, ends with the same bytes.
 TEST_F(KeptRoadTest, ContinuedFromTheHalfwaySaveTheRoadEndsWithTheSameBytes) {
-  if (ardel::testing::kSanitized) GTEST_SKIP() << "a whole run of some 430 drawn frames after the road's: the plain build plays it";
+  if (ardel::testing::kSanitized)
+    GTEST_SKIP() << "a whole run of some 430 drawn frames after the road's: the plain build plays it";
   const RoadRun run = PlayKept("continued.bin", kLastSave, {kContinuedAt, kLastTownAt}, kSecondRun);
   ExpectForms(run, kSecondRun);
   ASSERT_EQ(run.saves.size(), 1u);
@@ -806,17 +818,13 @@ constexpr int32_t kLastFifthYearSession = kFifthYearSession + 7;
 // A session that plays to a year's start sees the yearly report and the high score.
 bool EndsAYear(int32_t session) { return LegOf(session).month == 0 && LegOf(session).holiday == 0; }
 
-fs::path YearFile(int32_t session, const char* ext) {
-  return Golden("year-" + std::to_string(session) + ext);
-}
+fs::path YearFile(int32_t session, const char* ext) { return Golden("year-" + std::to_string(session) + ext); }
 bool Reached(const Leg& leg) {
   const AppData& d = AppData::GetInstance();
   return AppData::DateCode(d.GetYear(), d.GetMonth(), d.isHoliday() ? 1 : 0) >=
          AppData::DateCode(leg.year, leg.month, leg.holiday);
 }
-std::string TopName() {
-  return TopForm() ? String(TopForm()->GetTypeName().OrEmpty()).ToUtf8() : std::string("-");
-}
+std::string TopName() { return TopForm() ? String(TopForm()->GetTypeName().OrEmpty()).ToUtf8() : std::string("-"); }
 
 // What a session's recording saw: the menu saves' frames and each screen
 // that stayed on top, at a frame it showed.
@@ -869,6 +877,7 @@ class YearSessionPlayer {
       };
     };
     auto area = [&self](int32_t value) { return [&self, value] { return self->ClickArea(value); }; };
+    // clang-format off
     std::vector<RoadPlayer::Step> steps = {
         {"again", u"TitleForm", click(320, 340)},
         {"again-slot", u"SubFormSaveSlotSelectSub", click(313, 198)},
@@ -901,6 +910,7 @@ class YearSessionPlayer {
         {"end-yes", u"SubFormDialogSub", click(200, 360)},
         {"end-wait", u"", [] { return false; }, true},
     };
+    // clang-format on
     return steps;
   }
   int32_t ReportsSeen() const { return reports_; }
@@ -929,8 +939,9 @@ class YearSessionPlayer {
       if (++scriptWait_ > 600) {
         std::cout << "an action gave up at " << script_.front().on << " on " << top << std::endl;
         script_.clear();
-      } else if (script_.front().on == top || script_.front().on == "?" || (script_.front().on == "*" && top != "GameForm" && top != "MenuSub" &&
-                                               !kClosers.count(String::FromUtf8(top).OrEmpty()))) {
+      } else if (script_.front().on == top || script_.front().on == "?" ||
+                 (script_.front().on == "*" && top != "GameForm" && top != "MenuSub" &&
+                  !kClosers.count(String::FromUtf8(top).OrEmpty()))) {
         if (script_.front().act(p)) {
           if (abort_) script_.clear(), abort_ = false;
           if (!script_.empty()) script_.pop_front();
@@ -986,8 +997,7 @@ class YearSessionPlayer {
     }
     // Any other screen: a tap on its middle, then its "戻る", its "OK", a
     // reward's "受け取る" and a "戻る" at the left, in turn.
-    static const std::pair<int32_t, int32_t> kTries[] = {
-        {320, 240}, {605, 452}, {320, 360}, {318, 313}, {25, 452}};
+    static const std::pair<int32_t, int32_t> kTries[] = {{320, 240}, {605, 452}, {320, 360}, {318, 313}, {25, 452}};
     const auto& t = kTries[(tries_ - 1) % 5];
     std::cout << "unknown screen " << top << " tapped at " << t.first << "," << t.second << std::endl;
     p.Click(t.first, t.second);
@@ -1044,8 +1054,9 @@ class YearSessionPlayer {
     lot_ = *lot;
     placeSize_ = ChipModelData::GetData(kSmallEmptyHouse).size_;
     triedLots_.insert(LotKey(lot_));
-    std::cout << "a house is placed at " << lot_.X << "," << lot_.Y << " with money " << AppData::GetInstance().GetMoney()
-              << std::endl;
+    std::cout << "a house is placed at " << lot_.X << "," << lot_.Y << " with money "
+              << AppData::GetInstance().GetMoney() << std::endl;
+    // clang-format off
     script_ = {
         {"GameForm", ClickAt(605, 452)},
         {"MenuSub", ClickAt(60, 22)},
@@ -1054,6 +1065,7 @@ class YearSessionPlayer {
         {"*", ClickAt(200, 200)},
         {"*", ClickAt(200, 200)},
     };
+    // clang-format on
     PlaceOnTheLot();
     scriptWait_ = 0;
     return true;
@@ -1194,11 +1206,13 @@ class YearSessionPlayer {
         const auto& entries = menu->structChipModelList_[2];
         for (size_t i = 0; i < entries.size() && i < 8; ++i)
           if (entries[i].chipModel_ && entries[i].chipModel_->data_ && entries[i].chipModel_->data_->id_ == model) {
-            p.Click((e.x + 111 * static_cast<int32_t>(i % 2) + 55) * k, (e.y + 47 * static_cast<int32_t>(i / 2) + 23) * k);
+            p.Click((e.x + 111 * static_cast<int32_t>(i % 2) + 55) * k,
+                    (e.y + 47 * static_cast<int32_t>(i / 2) + 23) * k);
             return true;
           }
         return false;
       };
+      // clang-format off
       script_ = {
           {"GameForm", ClickAt(605, 452)},
           {"MenuSub", ClickAt(60, 22)},
@@ -1207,6 +1221,7 @@ class YearSessionPlayer {
           // (a click on the row in focus decides it at once: the town is on top)
           {"?", [cell](RoadPlayer& p) { return TopName() != "SubFormChipModelListSub" || cell(p); }},
       };
+      // clang-format on
       PlaceOnTheLot();
       scriptWait_ = 0;
       return true;
@@ -1248,16 +1263,19 @@ class YearSessionPlayer {
       const String id = c->id_;
       std::cout << "the request of " << String(c->id_).ToUtf8() << " is opened" << std::endl;
       script_ = {
-          {"GameForm", [x = x, y = y](RoadPlayer& p) {
+          {"GameForm",
+           [x = x, y = y](RoadPlayer& p) {
              p.Click(x, y);
              return true;
            }},
-          {"?", [x = x, y = y](RoadPlayer& p) {
+          {"?",
+           [x = x, y = y](RoadPlayer& p) {
              if (TopName() == "SubFormHouseSub") return true;
              if (TopName() == "GameForm") p.Click(x, y);
              return false;
            }},
-          {"SubFormHouseSub", [id](RoadPlayer& p) {
+          {"SubFormHouseSub",
+           [id](RoadPlayer& p) {
              auto* h = dynamic_cast<SubFormHouseSub*>(TopForm());
              if (!h) return false;
              for (size_t i = 0; i < h->citizenList_.size(); ++i)
@@ -1280,6 +1298,7 @@ class YearSessionPlayer {
       B column, entry;
       int32_t flag;
     };
+    // clang-format off
     const Entry entries[] = {
         {B::MAIN_1, B::TOWN_RANK, Menu::FLAG::TOWN_RANK},
         {B::MAIN_4, B::STOCK_PRICE, Menu::FLAG::STOCK_PRICE},
@@ -1292,11 +1311,12 @@ class YearSessionPlayer {
         // (the town rank's entry once it shows the achievements)
         {B::MAIN_1, B::TOWN_RANK, kAchievementsLook},
     };
+    // clang-format on
     for (size_t i = 0; i < std::size(entries); ++i) {
       const Entry& e = entries[i];
       if (looked_ & (1u << i)) continue;
       // (an entry unlocked before the session began was looked at then)
-      if (e.flag == kAchievementsLook ? !AchievementsOpen() || achievementsAtStart_
+      if (e.flag == kAchievementsLook  ? !AchievementsOpen() || achievementsAtStart_
           : e.flag == Menu::FLAG::NONE ? session_ != kFirstYearSession
                                        : !Menu::IsUnlock(e.flag) || (unlockedAtStart_ & (1u << e.flag)))
         continue;
@@ -1332,7 +1352,7 @@ class YearSessionPlayer {
       return true;
     }
     static const std::set<std::string> kRead = {
-        "SubFormNewFriendListSub", "SubFormRankingListSub", "SubFormTownRevitalizationExecuteSub",
+        "SubFormNewFriendListSub",     "SubFormRankingListSub",    "SubFormTownRevitalizationExecuteSub",
         "SubFormCitizenRetireListSub", "SubFormRebuildingListSub",
     };
     static const std::set<std::string> kLeft = {"SubFormPtsPurchaseSub", "SubFormPurchaseItemListSub",
@@ -1352,9 +1372,9 @@ class YearSessionPlayer {
   bool AnswerRequestScreen(RoadPlayer& p, const std::string& top) {
     // Looked at a while, then left by "戻る".
     static const std::set<std::string> kLooks = {
-        "SubFormTownInfoSub",      "SubFormBuildingTypeListSub", "SubFormTownRankSub", "SubFormAchievementSub",
-        "SubFormStockPriceListSub", "SubFormHouseSub",            "SubFormCitizenInfoSub", "SubFormRecruitListSub",
-        "SubFormBuildingListSub",
+        "SubFormTownInfoSub",    "SubFormBuildingTypeListSub", "SubFormTownRankSub",
+        "SubFormAchievementSub", "SubFormStockPriceListSub",   "SubFormHouseSub",
+        "SubFormCitizenInfoSub", "SubFormRecruitListSub",      "SubFormBuildingListSub",
     };
     if (kLooks.count(top)) {
       p.Click(605, 452);
@@ -1363,8 +1383,7 @@ class YearSessionPlayer {
     // A list: on its first showing in the session its first row clicked
     // (a row not yet chosen takes a second click), later it is left.
     if (top == "SubFormCitizenRequestListSub" || top == "SubFormAllCitizenRequestListSub" ||
-        top == "SubFormFriendListSub" || top == "SubFormMissionTopSub" ||
-        top == "SubFormMissionListSub") {
+        top == "SubFormFriendListSub" || top == "SubFormMissionTopSub" || top == "SubFormMissionListSub") {
       // (clicked once the list has settled: a run drawn as the shipped
       // build shows its rows some frames later than the development build)
       if (tries_ == 1) ++shown_[top], listClicks_ = 0;
@@ -1432,7 +1451,9 @@ class YearSessionPlayer {
   static std::function<bool(RoadPlayer&)> ClickOn(int32_t value) {
     return [value](RoadPlayer& p) { return p.ClickArea(value); };
   }
-  static std::function<bool(RoadPlayer&)> MenuEntry(B entry) { return ClickOn(kMenuButton | static_cast<int32_t>(entry)); }
+  static std::function<bool(RoadPlayer&)> MenuEntry(B entry) {
+    return ClickOn(kMenuButton | static_cast<int32_t>(entry));
+  }
   // An item's use on a resident after the roster: with more than one held,
   // the count picker asks how many (one, and its use button); then the use
   // shown to its end and tapped away.
@@ -1457,6 +1478,7 @@ class YearSessionPlayer {
     if (shopStarted_ || !Menu::IsUnlock(Menu::FLAG::SHOP)) return false;
     shopStarted_ = true;
     std::cout << "the shop is visited" << std::endl;
+    // clang-format off
     script_ = {
         {"GameForm", ClickAt(605, 452)},
         {"MenuSub", MenuEntry(B::MAIN_4)},
@@ -1468,6 +1490,7 @@ class YearSessionPlayer {
          }},
         {"SubFormShopSub", ClickAt(605, 452)},
     };
+    // clang-format on
     scriptWait_ = 0;
     return true;
   }
@@ -1479,6 +1502,7 @@ class YearSessionPlayer {
     if (itemStarted_) return false;
     itemStarted_ = true;
     std::cout << "an item is used" << std::endl;
+    // clang-format off
     script_ = {
         {"GameForm", ClickAt(605, 452)},
         {"MenuSub", MenuEntry(B::MAIN_1)},
@@ -1508,6 +1532,7 @@ class YearSessionPlayer {
         {"SubFormUseItemCitizenSub", UseShown()},
         {"SubFormItemListSub", ClickAt(605, 452)},
     };
+    // clang-format on
     scriptWait_ = 0;
     return true;
   }
@@ -1737,17 +1762,20 @@ bool YearSessionPlayer::OpenConfession(RoadPlayer& p) {
     const String id = c->id_;
     std::cout << "the wish to confess of " << String(id).ToUtf8() << " is opened" << std::endl;
     script_ = {
-        {"GameForm", [x = x, y = y](RoadPlayer& r) {
+        {"GameForm",
+         [x = x, y = y](RoadPlayer& r) {
            r.Click(x, y);
            return true;
          }},
-        {"?", [this, x = x, y = y](RoadPlayer& r) {
+        {"?",
+         [this, x = x, y = y](RoadPlayer& r) {
            if (TopName() == "SubFormHouseSub") return true;
            if (TopName() == "GameForm" && ++wishClicks_ < 6) r.Click(x, y);
            if (wishClicks_ >= 6) wish_ = 0, abort_ = true;
            return wishClicks_ >= 6;
          }},
-        {"SubFormHouseSub", [this, id](RoadPlayer& r) {
+        {"SubFormHouseSub",
+         [this, id](RoadPlayer& r) {
            wishClicks_ = 0;
            auto* h = dynamic_cast<SubFormHouseSub*>(TopForm());
            if (!h) return false;
@@ -1970,7 +1998,8 @@ bool YearSessionPlayer::StartLetterUse() {
     for (CitizenFriend* f : Friendship::GetSingleFriendList(*c)) {
       auto other = Friendship::FriendCitizen(*f);
       if (!other || other->GetGender() == c->GetGender() || !other->IsAge(CitizenData::AGE::ADULT)) continue;
-      if (f->friendship_ < Friendship::PROPOSE_POPUP_FRIENDSHIP && f->friendship_ > liking) liking = f->friendship_, best = c;
+      if (f->friendship_ < Friendship::PROPOSE_POPUP_FRIENDSHIP && f->friendship_ > liking)
+        liking = f->friendship_, best = c;
     }
   }
   if (!best) return false;
@@ -1978,6 +2007,7 @@ bool YearSessionPlayer::StartLetterUse() {
   letterFor_ = best->id_;
   std::cout << "a friendship letter is used on " << String(best->id_).ToUtf8() << ", whose liking is " << liking
             << std::endl;
+  // clang-format off
   script_ = {
       {"GameForm", ClickAt(605, 452)},
       {"MenuSub", MenuEntry(B::MAIN_1)},
@@ -2022,6 +2052,7 @@ bool YearSessionPlayer::StartLetterUse() {
        }},
       {"SubFormItemListSub", ClickAt(605, 452)},
   };
+  // clang-format on
   rowClicks_ = 0;
   scriptWait_ = 0;
   return true;
@@ -2092,8 +2123,8 @@ bool YearSessionPlayer::TapMetTarget(RoadPlayer& p) {
       return true;
     }
     ++targetsTapped_;
-    std::cout << "the met target of " << f->modelData_->id_ << " at " << f->pos_->X << "," << f->pos_->Y
-              << " is tapped" << std::endl;
+    std::cout << "the met target of " << f->modelData_->id_ << " at " << f->pos_->X << "," << f->pos_->Y << " is tapped"
+              << std::endl;
     script_ = {{"GameForm", ClickAt(x, y)}};
     scriptWait_ = 0;
     return true;
@@ -2154,8 +2185,9 @@ bool YearSessionPlayer::OpenContest(RoadPlayer& p) {
       const auto& c = house->citizenList_[i];
       if (!c || !c->hasRequest_) continue;
       const auto requests = Requests::GetRequestList(*c);
-      const auto contest = std::find_if(requests.begin(), requests.end(),
-                                        [](const CitizenRequest& r) { return r.type_ == CitizenRequest::TYPE::CONTEST; });
+      const auto contest = std::find_if(requests.begin(), requests.end(), [](const CitizenRequest& r) {
+        return r.type_ == CitizenRequest::TYPE::CONTEST;
+      });
       if (contest == requests.end()) continue;
       // A sick resident's contest request shows greyed and cannot be taken
       // up now: the player passes it by.
@@ -2176,7 +2208,8 @@ bool YearSessionPlayer::OpenContest(RoadPlayer& p) {
       const int32_t row = static_cast<int32_t>(i);
       script_ = {
           {"GameForm", ClickAt(x, y)},
-          {"?", [x = x, y = y](RoadPlayer& p) {
+          {"?",
+           [x = x, y = y](RoadPlayer& p) {
              if (TopName() == "SubFormHouseSub") return true;
              if (TopName() == "GameForm") p.Click(x, y);
              return false;
@@ -2273,8 +2306,8 @@ bool YearSessionPlayer::AnswerSecondYear(RoadPlayer& p, const std::string& top) 
 
 class KeptYearTest : public KeptRoadTest {
  public:
-  using KeptRoadTest::PlayKeptFile;
   using KeptRoadTest::PlayKept;
+  using KeptRoadTest::PlayKeptFile;
   void Restart() {
     TearDown();
     SetUp();
@@ -2310,8 +2343,8 @@ std::vector<RecordFile> StoreLeftBy(KeptYearTest& test, int32_t session) {
 void PrintTown() {
   for (const auto& c : Map::GetAllCitizenList()) {
     if (!c) continue;
-    std::cout << "resident " << String(c->id_).ToUtf8() << " age " << c->age_ << " sex " << c->GetGender()
-              << " single " << Friendship::IsSingle(*c) << " partner " << Friendship::HasPartner(*c) << " married "
+    std::cout << "resident " << String(c->id_).ToUtf8() << " age " << c->age_ << " sex " << c->GetGender() << " single "
+              << Friendship::IsSingle(*c) << " partner " << Friendship::HasPartner(*c) << " married "
               << Friendship::IsMarried(*c) << " request " << c->hasRequest_ << " hobby " << (c->HasHobby() ? 1 : 0)
               << " exp " << c->hobbyExp_ << " level " << c->GetLevel() << " works " << !c->workBuilding_.expired()
               << " money " << c->money_ << " requests";
@@ -2420,12 +2453,12 @@ TEST_F(KeptYearTest, RecordTheYear) {
   const int32_t first = std::atoi(from);
   const char* to = std::getenv("ARDEL_RECORD_SECOND_ROAD_TO");
   const int32_t lastSession = kFirstYearSession + static_cast<int32_t>(kLegs.size()) - 1;
-  const int32_t last = to                         ? std::atoi(to)
-                       : first >= kFifthYearSession ? kLastFifthYearSession
+  const int32_t last = to                            ? std::atoi(to)
+                       : first >= kFifthYearSession  ? kLastFifthYearSession
                        : first >= kFourthYearSession ? kLastFourthYearSession
-                       : first >= kThirdYearSession ? kLastThirdYearSession
-                       : first > lastSession        ? kLastSession
-                                                    : lastSession;
+                       : first >= kThirdYearSession  ? kLastThirdYearSession
+                       : first > lastSession         ? kLastSession
+                                                     : lastSession;
   ASSERT_GE(first, kFirstYearSession);
   ASSERT_LE(last, kLastFifthYearSession);
   std::vector<RecordFile> store = SessionStartingStore(*this, first);
@@ -2450,10 +2483,10 @@ TEST_F(KeptYearTest, RecordTheYear) {
       if (!player.Frame(at, top, marks)) host.Quit();
     });
     const AppData& d = AppData::GetInstance();
-    std::cout << "session " << session << " ended at year " << d.GetYear() << " season " << d.GetMonth()
-              << " holiday " << d.isHoliday() << " after " << ActionReplay::Records().size() << " frames, steps "
-              << player.Done() << ", reports " << year.ReportsSeen() << ", residents " << Map::GetAllCitizenCount()
-              << ", money " << d.GetMoney() << ", unlocked";
+    std::cout << "session " << session << " ended at year " << d.GetYear() << " season " << d.GetMonth() << " holiday "
+              << d.isHoliday() << " after " << ActionReplay::Records().size() << " frames, steps " << player.Done()
+              << ", reports " << year.ReportsSeen() << ", residents " << Map::GetAllCitizenCount() << ", money "
+              << d.GetMoney() << ", unlocked";
     for (int32_t flag = 0; flag < Menu::FLAG::MAX; ++flag)
       if (Menu::IsUnlock(flag)) std::cout << " " << flag;
     int32_t running = 0, complete = 0, held = 0, partners = 0, requests = 0;
@@ -2529,6 +2562,7 @@ struct FormLook {
   enum class Follows { Nothing, BridesSide, NamesLength };
   Follows follows = Follows::Nothing;
 };
+// clang-format off
 const std::vector<FormLook> kFormLooks = {
     // (the fewest while a placement's grid is drawn: some 490, and 429 with
     // a short sum of money, "35万")
@@ -2685,6 +2719,7 @@ const std::vector<FormLook> kFormLooks = {
     {u"SubFormContestResultSub", "the result's title", 250, 32, 390, 66, Dark, 620},
     {u"SubFormContestResultSub", "the result's message", 140, 362, 470, 400, TextBlue, 1150},
 };
+// clang-format on
 void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>& forms) {
   for (const auto& [at, form] : forms) {
     const auto frame = run.frames.find(at);
@@ -2754,7 +2789,9 @@ std::vector<int32_t> KeptSessions() {
   return out;
 }
 INSTANTIATE_TEST_SUITE_P(Year, KeptSessionTest, ::testing::ValuesIn(KeptSessions()),
-                         [](const ::testing::TestParamInfo<int32_t>& i) { return "Session" + std::to_string(i.param); });
+                         [](const ::testing::TestParamInfo<int32_t>& i) {
+                           return "Session" + std::to_string(i.param);
+                         });
 
 }  // namespace second_road
 
@@ -2796,7 +2833,8 @@ ListLook PlayTheListSession(KeptYearTest& test) {
 }
 
 TEST_F(KeptYearTest, ASessionPlaysAfterAnotherInOneProcessAsAlone) {
-  if (ardel::testing::kSanitized) GTEST_SKIP() << "a game day's replay and two parts of another: the plain build plays them";
+  if (ardel::testing::kSanitized)
+    GTEST_SKIP() << "a game day's replay and two parts of another: the plain build plays them";
   const ListLook alone = PlayTheListSession(*this);
   Restart();
   const SessionFrames before = ReadFrames(YearFile(kListSession - 1, ".txt"));

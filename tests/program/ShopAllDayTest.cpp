@@ -174,8 +174,8 @@ TEST_F(ShopAllDayTest, TheCafeIsDrawnAtEveryHourOfTwoDaysAndItsSalesPlateOnTheHo
     looks[key] = {CafePixels(f), inside, at};
     if (key == 100 + Define::TIME_HOUR_MAX - 1) plate = PlateNow(f);
     if (captures) {
-      platform::StbImageCodec().WritePng(f.pixels, String::FromUtf8(std::string(captures) + "/cafe-" +
-                                                                  std::to_string(key) + ".png"));
+      platform::StbImageCodec().WritePng(
+          f.pixels, String::FromUtf8(std::string(captures) + "/cafe-" + std::to_string(key) + ".png"));
     }
     // On to the end of the hour: the game's own clock turns it.
     app.SetSaveI(AppData::SAVEI_TIME, std::max(app.SaveI(AppData::SAVEI_TIME), Define::TIME_FRAME - 2));

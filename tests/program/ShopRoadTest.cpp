@@ -56,8 +56,7 @@ TEST_F(ShopRoadTest, TheMainMenuOpensTheShopWhereAClickedRowIsBought) {
   stage::ui::RgbaPixels shown;
   int32_t town = -1;
   std::shared_ptr<Shop> first;
-  int32_t kind = -1, price = -1, pointsBefore = -1, pointsAfter = -1, stockBefore = -1, heldBefore = -1,
-          heldAfter = -1;
+  int32_t kind = -1, price = -1, pointsBefore = -1, pointsAfter = -1, stockBefore = -1, heldBefore = -1, heldAfter = -1;
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;

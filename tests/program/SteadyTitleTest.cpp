@@ -126,8 +126,9 @@ TEST_F(SteadyTitleTest, EveryPictureIsDecodedOnceAndTheSettledTitlesFramesAlloca
   ASSERT_EQ(titleFrames, kSettle + kCounted) << "the title stayed on top for the whole run";
   EXPECT_EQ(walkerPicturesAfterFirstFrame, game::SubFormTitle::WALKER_PICTURES.size())
       << "a walker's picture waits for the first walker wearing it";
-  EXPECT_EQ(walkerPicturesDrawn.size(), std::set<int16_t>(game::SubFormTitle::WALKER_PICTURES.begin(),
-                                                           game::SubFormTitle::WALKER_PICTURES.end()).size());
+  EXPECT_EQ(
+      walkerPicturesDrawn.size(),
+      std::set<int16_t>(game::SubFormTitle::WALKER_PICTURES.begin(), game::SubFormTitle::WALKER_PICTURES.end()).size());
   EXPECT_FALSE(firstWalkerDraws.empty()) << "every walker's picture was first drawn in the opening";
   if (ardel::testing::NewCounted()) {
     for (const auto& [frame, news] : firstWalkerDraws) {

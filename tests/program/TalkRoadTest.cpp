@@ -80,8 +80,8 @@ TEST_F(TalkRoadTest, TheBuildMenusFirstChoiceOfATypeGivesItsAdviceOnce) {
     player.Click(650, town, 255, 38);
     player.Click(690, town, 200, 105);
     if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && town % 50 == 0) {
-      platform::StbImageCodec().WritePng(host.Device()->ReadScreen(),
-                                         String::FromUtf8(std::string(keep) + "/talk-" + std::to_string(town) + ".png"));
+      platform::StbImageCodec().WritePng(
+          host.Device()->ReadScreen(), String::FromUtf8(std::string(keep) + "/talk-" + std::to_string(town) + ".png"));
     }
     if (town == 780) host.Quit();
   });

@@ -152,7 +152,8 @@ TEST_F(TextEntryRunTest, ABlockingPanelKeepsTheTextThePlayerTyped) {
       << "the form keeps the text typed";
   EXPECT_EQ(String(after).ToUtf8(), "TitleForm") << "the form closed with the panel";
   ASSERT_TRUE(layer);
-  EXPECT_EQ(layer->Calls("ardel.android.plugin.Utility.showInputPanel"), 1) << "through the plugin bridge's desktop layer";
+  EXPECT_EQ(layer->Calls("ardel.android.plugin.Utility.showInputPanel"), 1)
+      << "through the plugin bridge's desktop layer";
 }
 
 }  // namespace text_entry_run

@@ -28,8 +28,8 @@ constexpr int32_t kX0 = 240, kY0 = 150, kX1 = 400, kY1 = 260;
 
 struct Look {
   std::u16string top;
-  int32_t dark = -1;     // shadow pixels in the band
-  int32_t topRow = -1;   // the band's first row holding one
+  int32_t dark = -1;    // shadow pixels in the band
+  int32_t topRow = -1;  // the band's first row holding one
   std::vector<std::string> toasts;
 };
 

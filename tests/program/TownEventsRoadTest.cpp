@@ -69,22 +69,25 @@ TEST_F(TownEventsRoadTest, AnEmptyHouseAndAFoundCandidateBringTheInvitationItsBa
     const auto at = OnWindow(lot);
     p.Click(at.first, at.second);
   };
-  PlayFrom(6, player, [&](platform::SdlHost& host) {
-    const std::string top = TopName();
-    const bool inviting = GameForm::current_ && GameForm::current_->state_ == GameForm::STATE_INVITE;
-    if (invitedAt < 0 && inviting && top == "GameForm") invitedAt = player.Now();
-    if (invitedAt >= 0 && player.Now() == invitedAt + 20) banner = host.Device()->ReadScreen();
-    if (invitedAt >= 0 && decidedAt < 0 && !inviting) decidedAt = player.Now();
-    if (decidedAt >= 0 && player.Now() == decidedAt + 1) afterBanner = host.Device()->ReadScreen();
-    if (auto* r = dynamic_cast<SubFormInviteResultSub*>(TopForm())) {
-      if (resultAt < 0) resultAt = player.Now();
-      if (player.Now() == resultAt + 120) {
-        result = host.Device()->ReadScreen();
-        resultKind = r->Result() == SubFormInviteResultSub::RESULT::SUCCESS ? "success" : "failed";
-      }
-    }
-    return resultAt >= 0 && top == "GameForm";
-  }, 4000);
+  PlayFrom(
+      6, player,
+      [&](platform::SdlHost& host) {
+        const std::string top = TopName();
+        const bool inviting = GameForm::current_ && GameForm::current_->state_ == GameForm::STATE_INVITE;
+        if (invitedAt < 0 && inviting && top == "GameForm") invitedAt = player.Now();
+        if (invitedAt >= 0 && player.Now() == invitedAt + 20) banner = host.Device()->ReadScreen();
+        if (invitedAt >= 0 && decidedAt < 0 && !inviting) decidedAt = player.Now();
+        if (decidedAt >= 0 && player.Now() == decidedAt + 1) afterBanner = host.Device()->ReadScreen();
+        if (auto* r = dynamic_cast<SubFormInviteResultSub*>(TopForm())) {
+          if (resultAt < 0) resultAt = player.Now();
+          if (player.Now() == resultAt + 120) {
+            result = host.Device()->ReadScreen();
+            resultKind = r->Result() == SubFormInviteResultSub::RESULT::SUCCESS ? "success" : "failed";
+          }
+        }
+        return resultAt >= 0 && top == "GameForm";
+      },
+      4000);
   KeepCapture(banner, "invitation-banner.png");
   KeepCapture(afterBanner, "invitation-banner-gone.png");
   KeepCapture(result, "invitation-result.png");
@@ -224,23 +227,27 @@ TEST_F(TownEventsRoadTest, TheTradingShipsPointSaleAndItemSaleSellThroughTheirSe
   player.answers["SubFormDialogSub"] = [&](EventPlayer& p) {
     if (leaving) p.Click(200, 365), leaving = false;
   };
-  PlayFrom(11, player, [&](platform::SdlHost& host) {
-    const std::string top = TopName();
-    const int32_t on = player.On();
-    if (top == "SubFormPtsPurchaseSub" && stepped && !sold && on % 40 == 25) pointSale = host.Device()->ReadScreen();
-    if (top == "SubFormPtsPurchaseSub" && sold && pointsAfter < 0 && on % 40 == 25) {
-      pointSold = host.Device()->ReadScreen();
-      pointsAfter = points(kind), moneyAfter = AppData::GetInstance().GetMoney();
-    }
-    if (top == "SubFormPurchaseItemListSub" && on == 25 && !counted) itemSale = host.Device()->ReadScreen();
-    if (top == "SubFormPurchaseItemSelectSub" && chosen && on % 40 == 25) picker = host.Device()->ReadScreen();
-    if (top == "SubFormPurchaseItemListSub" && itemSaleDone && heldAfter < 0 && on % 40 == 25) {
-      itemSold = host.Device()->ReadScreen();
-      heldAfter = item->haveNum_;
-      salePointsAfter = points(item->data_->purchasePointId_);
-    }
-    return player.opened.count("SubFormPurchaseItemListSub") && top == "GameForm";
-  }, 3000);
+  PlayFrom(
+      11, player,
+      [&](platform::SdlHost& host) {
+        const std::string top = TopName();
+        const int32_t on = player.On();
+        if (top == "SubFormPtsPurchaseSub" && stepped && !sold && on % 40 == 25)
+          pointSale = host.Device()->ReadScreen();
+        if (top == "SubFormPtsPurchaseSub" && sold && pointsAfter < 0 && on % 40 == 25) {
+          pointSold = host.Device()->ReadScreen();
+          pointsAfter = points(kind), moneyAfter = AppData::GetInstance().GetMoney();
+        }
+        if (top == "SubFormPurchaseItemListSub" && on == 25 && !counted) itemSale = host.Device()->ReadScreen();
+        if (top == "SubFormPurchaseItemSelectSub" && chosen && on % 40 == 25) picker = host.Device()->ReadScreen();
+        if (top == "SubFormPurchaseItemListSub" && itemSaleDone && heldAfter < 0 && on % 40 == 25) {
+          itemSold = host.Device()->ReadScreen();
+          heldAfter = item->haveNum_;
+          salePointsAfter = points(item->data_->purchasePointId_);
+        }
+        return player.opened.count("SubFormPurchaseItemListSub") && top == "GameForm";
+      },
+      3000);
   KeepCapture(pointSale, "point-sale.png");
   KeepCapture(pointSold, "point-sale-sold.png");
   KeepCapture(itemSale, "item-sale.png");
@@ -254,7 +261,8 @@ TEST_F(TownEventsRoadTest, TheTradingShipsPointSaleAndItemSaleSellThroughTheirSe
   EXPECT_EQ(pointsAfter, pointsBefore - 1);
   EXPECT_EQ(moneyAfter, moneyBefore + price);
   EXPECT_GT(price, 0);
-  EXPECT_GT(player.opened["SubFormPurchaseItemListSub"], player.opened["SubFormPtsPurchaseSub"]) << "then the item sale";
+  EXPECT_GT(player.opened["SubFormPurchaseItemListSub"], player.opened["SubFormPtsPurchaseSub"])
+      << "then the item sale";
   ASSERT_TRUE(item) << "the item sale lists the item bought";
   EXPECT_EQ(item->data_->id_, boughtId);
   EXPECT_EQ(heldBefore, heldInShop + 1) << "one bought";
@@ -276,15 +284,18 @@ TEST_F(TownEventsRoadTest, ASecondWintersAfternoonStartsTheFlowerCampaignWithIts
   player.answers["SubFormTownRevitalizationExecuteSub"] = [](EventPlayer& p) {
     if (p.On() >= 110) p.Click(320, 240);
   };
-  PlayFrom(17, player, [&](platform::SdlHost& host) {
-    const auto& campaign = AppData::GetInstance().townRevitalizationList_.at(0);
-    if (player.Now() == 1) workingAtStart = campaign->IsWorking();
-    if (auto* n = dynamic_cast<SubFormTownRevitalizationExecuteSub*>(TopForm()); n && player.On() == 100) {
-      notice = host.Device()->ReadScreen();
-      name = n->townRevitalizationName_.ToUtf8(), text = n->townRevitalizationText_.ToUtf8();
-    }
-    return player.opened.count("SubFormTownRevitalizationExecuteSub") && TopName() == "GameForm";
-  }, 2600);
+  PlayFrom(
+      17, player,
+      [&](platform::SdlHost& host) {
+        const auto& campaign = AppData::GetInstance().townRevitalizationList_.at(0);
+        if (player.Now() == 1) workingAtStart = campaign->IsWorking();
+        if (auto* n = dynamic_cast<SubFormTownRevitalizationExecuteSub*>(TopForm()); n && player.On() == 100) {
+          notice = host.Device()->ReadScreen();
+          name = n->townRevitalizationName_.ToUtf8(), text = n->townRevitalizationText_.ToUtf8();
+        }
+        return player.opened.count("SubFormTownRevitalizationExecuteSub") && TopName() == "GameForm";
+      },
+      2600);
   KeepCapture(notice, "campaign-start.png");
   const auto& campaign = AppData::GetInstance().townRevitalizationList_.at(0);
   EXPECT_FALSE(workingAtStart);

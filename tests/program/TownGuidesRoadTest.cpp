@@ -56,7 +56,8 @@ TEST_F(TownGuidesRoadTest, TheMainMenuOpensTheTouristInformationAndTheCombinatio
     player.Key(at, town, SDLK_DOWN);
     player.Key(at += 8, town, SDLK_DOWN);
     player.Key(at += 8, town, SDLK_RIGHT);
-    for (int32_t i = 0; i < MenuEntriesBefore({B::SHOP, B::STOCK_PRICE, B::MEDAL}); ++i) player.Key(at += 8, town, SDLK_DOWN);
+    for (int32_t i = 0; i < MenuEntriesBefore({B::SHOP, B::STOCK_PRICE, B::MEDAL}); ++i)
+      player.Key(at += 8, town, SDLK_DOWN);
     player.Key(at += 8, town, SDLK_RIGHT);
     if (town == touristAt) tourist = host.Device()->ReadScreen();
     player.Key(touristAt + 5, town, SDLK_ESCAPE);

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "game/data/OwnerTables.h"
-#include "game/state/AppData.h"
-#include "game/state/Menu.h"
-#include "game/state/TownRank.h"
-#include "game/state/Records.h"
 #include "game/main/FormManager.h"
 #include "game/screens/standing/SubFormRanking.h"
 #include "game/screens/standing/SubFormUIReport.h"
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
+#include "game/state/Records.h"
+#include "game/state/TownRank.h"
 #include "game/town/GameForm.h"
 #include "tests/program/KeptTown.h"
 
@@ -130,19 +130,22 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownRankWhoseApplyIsRefusedBeforeThe
     }
   };
   bool walking = false;
-  PlayFrom(4, player, [&](platform::SdlHost& host) {
-    if (!walking && Menu::IsUnlock(Menu::FLAG::TOWN_RANK) && TopName() == "GameForm") {
-      walking = true;
-      player.answers.erase("SubFormPreCitizenListSub");
-      MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
-    }
-    if (TopName() == "SubFormTownRankSub" && player.On() == 25 && step == 0) rank = host.Device()->ReadScreen();
-    if (appliedAt >= 0 && player.Now() == appliedAt + 20) {
-      refused = host.Device()->ReadScreen();
-      refusedTop = TopName();
-    }
-    return escapedAt >= 0 && TopName() == "GameForm";
-  }, 3000);
+  PlayFrom(
+      4, player,
+      [&](platform::SdlHost& host) {
+        if (!walking && Menu::IsUnlock(Menu::FLAG::TOWN_RANK) && TopName() == "GameForm") {
+          walking = true;
+          player.answers.erase("SubFormPreCitizenListSub");
+          MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
+        }
+        if (TopName() == "SubFormTownRankSub" && player.On() == 25 && step == 0) rank = host.Device()->ReadScreen();
+        if (appliedAt >= 0 && player.Now() == appliedAt + 20) {
+          refused = host.Device()->ReadScreen();
+          refusedTop = TopName();
+        }
+        return escapedAt >= 0 && TopName() == "GameForm";
+      },
+      3000);
   KeepCapture(rank, "town-rank.png");
   KeepCapture(refused, "town-rank-refused.png");
   ASSERT_GE(appliedAt, 0) << "the menu's entry opened the town rank";
@@ -182,8 +185,10 @@ TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewR
   player.answers["SubFormPreCitizenListSub"] = [](EventPlayer& p) { p.Click(250, 100); };
   player.answers["SubFormTownRankSub"] = [&](EventPlayer& p) {
     StayInTown(player);
-    if (celebrated < 0) p.ClickArea(kApply);
-    else p.Click(605, 452);
+    if (celebrated < 0)
+      p.ClickArea(kApply);
+    else
+      p.Click(605, 452);
   };
   player.answers["SubFormTownRankUpSub"] = [&](EventPlayer& p) {
     if (p.On() < 190) return;
@@ -191,31 +196,35 @@ TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewR
     p.Click(320, 240);
   };
   bool lowered = false;
-  PlayFrom(4, player, [&](platform::SdlHost& host) {
-    const std::string top = TopName();
-    if (!lowered && Menu::IsUnlock(Menu::FLAG::TOWN_RANK) && top == "GameForm") {
-      lowered = true;
-      for (auto& c : AppData::GetInstance().townRank_->condList_) {
-        auto d = std::make_shared<TownRankCondData>(*c->data_);
-        d->value_ = 2;
-        c->data_ = d;
-      }
-    }
-    const bool shown = GameForm::current_ && GameForm::current_->uiTownRankUpReportSub_ != nullptr;
-    // (the banner looked at with the town on top, then the menu walked to
-    // the town rank)
-    if (shown && top == "GameForm") ++bannerFrames;
-    if (bannerAt < 0 && bannerFrames == 20) {
-      bannerAt = player.Now();
-      banner = host.Device()->ReadScreen();
-      player.answers.erase("SubFormPreCitizenListSub");
-      MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
-    }
-    if (top == "SubFormTownRankUpSub" && player.On() == 40) celebrated = player.Now(), celebration = host.Device()->ReadScreen();
-    if (celebrated >= 0 && closedAt < 0 && top != "SubFormTownRankUpSub") closedAt = player.Now();
-    if (closedAt >= 0 && top == "GameForm" && player.On() == 20) afterRank = host.Device()->ReadScreen();
-    return afterRank.width > 0;
-  }, 4000);
+  PlayFrom(
+      4, player,
+      [&](platform::SdlHost& host) {
+        const std::string top = TopName();
+        if (!lowered && Menu::IsUnlock(Menu::FLAG::TOWN_RANK) && top == "GameForm") {
+          lowered = true;
+          for (auto& c : AppData::GetInstance().townRank_->condList_) {
+            auto d = std::make_shared<TownRankCondData>(*c->data_);
+            d->value_ = 2;
+            c->data_ = d;
+          }
+        }
+        const bool shown = GameForm::current_ && GameForm::current_->uiTownRankUpReportSub_ != nullptr;
+        // (the banner looked at with the town on top, then the menu walked to
+        // the town rank)
+        if (shown && top == "GameForm") ++bannerFrames;
+        if (bannerAt < 0 && bannerFrames == 20) {
+          bannerAt = player.Now();
+          banner = host.Device()->ReadScreen();
+          player.answers.erase("SubFormPreCitizenListSub");
+          MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
+        }
+        if (top == "SubFormTownRankUpSub" && player.On() == 40)
+          celebrated = player.Now(), celebration = host.Device()->ReadScreen();
+        if (celebrated >= 0 && closedAt < 0 && top != "SubFormTownRankUpSub") closedAt = player.Now();
+        if (closedAt >= 0 && top == "GameForm" && player.On() == 20) afterRank = host.Device()->ReadScreen();
+        return afterRank.width > 0;
+      },
+      4000);
   KeepCapture(banner, "rank-up-banner.png");
   KeepCapture(celebration, "town-rank-up.png");
   KeepCapture(afterRank, "town-rank-after.png");
@@ -226,8 +235,9 @@ TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewR
     const int32_t k = banner.width / surface::GameView::GetInstance()->GetGameWidth();
     auto orange = [](int32_t r, int32_t g, int32_t b) { return r > 200 && g > 120 && g < 200 && b < 140; };
     const int32_t x0 = banner.width / 2 - 80 * k, x1 = banner.width / 2 + 80 * k;
-    EXPECT_GT(CountPixels(banner, x0, 49 * k, x1, 76 * k, orange) - CountPixels(afterRank, x0, 49 * k, x1, 76 * k, orange),
-              100 * 20 * k * k / 2);
+    EXPECT_GT(
+        CountPixels(banner, x0, 49 * k, x1, 76 * k, orange) - CountPixels(afterRank, x0, 49 * k, x1, 76 * k, orange),
+        100 * 20 * k * k / 2);
   }
   EXPECT_GE(celebrated, 0) << "applying opened the celebration";
   EXPECT_EQ(rankAfter, 1) << "the rank rose";
@@ -274,42 +284,45 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
   int32_t windowX = 0, windowY = 0, walkerX = 0, walkerY = 0, buildingX = 0, buildingY = 0;
   stage::ui::RgbaPixels walkerShot, popupShot;
   ApplyForTheFirstRank(player, rankScreens);
-  PlayFrom(14, player, [&](platform::SdlHost& host) {
-    const std::string name = TopName();
-    if (player.Now() == 1) unlockedAtStart = AppData::GetInstance().SaveI(AppData::SAVEI_UNLOCK_RANKING) == 1;
-    if (opened < 0 && name == "SubFormRankingSub") {
-      opened = player.Now();
-      moneyAtOpen = AppData::GetInstance().GetMoney();
-      tableReward = TableReward();
-    }
-    auto* ranking = dynamic_cast<SubFormRankingSub*>(FormManager::GetInstance()->GetTopForm().get());
-    // Once the window has opened, before the first tap.
-    if (ranking && walkerShot.width == 0 && player.Now() - opened >= 12 && ranking->CurrentTimeLineFrame() == 0 &&
-        ranking->Elem(223).shownThisFrame) {
-      for (const auto& c : ranking->charas_) {
-        if (!c.Walking() || c.posX_ < -95 || c.posX_ > 95) continue;
-        const auto& band = ranking->Elem(223);
-        walkerX = band.x + SubFormRanking::CITIZENS_WIDTH / 2 + c.sign_ * c.posX_, walkerY = band.y + c.posY_;
-        windowX = ranking->Elem(227).x + 225, windowY = ranking->Elem(227).y;
-        walkerShot = host.Device()->ReadScreen();
-        break;
-      }
-    }
-    if (ranking && popupShot.width == 0 && ranking->viewBest_ && ranking->Elem(91).shownThisFrame) {
-      buildingX = ranking->Elem(91).x, buildingY = ranking->Elem(91).y;
-      popupShot = host.Device()->ReadScreen();
-    }
-    if (opened >= 0) {
-      const int32_t t = player.Now() - opened;
-      if (t == 30) shots["intro"] = host.Device()->ReadScreen();
-      if (name == "SubFormRankingSub" && t % 10 == 0) shots[std::to_string(t)] = host.Device()->ReadScreen();
-      if (closed < 0 && t > 20 && name == "GameForm") {
-        closed = player.Now();
-        moneyAfter = AppData::GetInstance().GetMoney();
-      }
-    }
-    return closed >= 0 && player.Now() == closed + 20;
-  }, 3000);
+  PlayFrom(
+      14, player,
+      [&](platform::SdlHost& host) {
+        const std::string name = TopName();
+        if (player.Now() == 1) unlockedAtStart = AppData::GetInstance().SaveI(AppData::SAVEI_UNLOCK_RANKING) == 1;
+        if (opened < 0 && name == "SubFormRankingSub") {
+          opened = player.Now();
+          moneyAtOpen = AppData::GetInstance().GetMoney();
+          tableReward = TableReward();
+        }
+        auto* ranking = dynamic_cast<SubFormRankingSub*>(FormManager::GetInstance()->GetTopForm().get());
+        // Once the window has opened, before the first tap.
+        if (ranking && walkerShot.width == 0 && player.Now() - opened >= 12 && ranking->CurrentTimeLineFrame() == 0 &&
+            ranking->Elem(223).shownThisFrame) {
+          for (const auto& c : ranking->charas_) {
+            if (!c.Walking() || c.posX_ < -95 || c.posX_ > 95) continue;
+            const auto& band = ranking->Elem(223);
+            walkerX = band.x + SubFormRanking::CITIZENS_WIDTH / 2 + c.sign_ * c.posX_, walkerY = band.y + c.posY_;
+            windowX = ranking->Elem(227).x + 225, windowY = ranking->Elem(227).y;
+            walkerShot = host.Device()->ReadScreen();
+            break;
+          }
+        }
+        if (ranking && popupShot.width == 0 && ranking->viewBest_ && ranking->Elem(91).shownThisFrame) {
+          buildingX = ranking->Elem(91).x, buildingY = ranking->Elem(91).y;
+          popupShot = host.Device()->ReadScreen();
+        }
+        if (opened >= 0) {
+          const int32_t t = player.Now() - opened;
+          if (t == 30) shots["intro"] = host.Device()->ReadScreen();
+          if (name == "SubFormRankingSub" && t % 10 == 0) shots[std::to_string(t)] = host.Device()->ReadScreen();
+          if (closed < 0 && t > 20 && name == "GameForm") {
+            closed = player.Now();
+            moneyAfter = AppData::GetInstance().GetMoney();
+          }
+        }
+        return closed >= 0 && player.Now() == closed + 20;
+      },
+      3000);
   for (const auto& [k, p] : shots) KeepCapture(p, "ranking-" + k + ".png");
   KeepCapture(walkerShot, "ranking-walker.png");
   KeepCapture(popupShot, "ranking-popup.png");
@@ -441,48 +454,51 @@ TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasons
   int64_t moneyAtOpen = -1, moneyAfter = -1, tableReward = -1;
   ByteArray record;
   ApplyForTheFirstRank(player, rankScreens);
-  PlayFrom(14, player, [&](platform::SdlHost& host) {
-    const std::string name = TopName();
-    const int32_t town = player.Now();
-    AppData& app = AppData::GetInstance();
-    auto game = std::dynamic_pointer_cast<GameForm>(FormManager::GetInstance()->GetTopForm());
-    auto* panel = game ? dynamic_cast<ReportPanel*>(game->uiReportSub_.get()) : nullptr;
-    if (panel) {
-      SubFormUIReportSub& r = panel->Sub();
-      if (shown < 0) {
-        shown = town;
-        seasonFigure = app.reportList_.empty() ? INT32_MIN : app.reportList_.back()->value_;
-        pages = r.pageLength_;
-      }
-      if (r.currentPage_ != lastPage) lastPage = r.currentPage_, pages = std::max(pages, r.pageLength_);
-      // Each page 20 updates after it came, the first once its count-up
-      // has ended (at its 25th; the kept road plays at the fast speed, whose
-      // pages last half as long).
-      if (r.currentPage_ < r.pageLength_ && r.frameCount_ >= (r.currentPage_ == 0 ? 30 : 20) &&
-          !shots.count("page-" + std::to_string(r.currentPage_))) {
-        shots["page-" + std::to_string(r.currentPage_)] = host.Device()->ReadScreen();
-        if (r.currentPage_ == 0) countedTo = r.profitValue_, drawnFigure = Digits(r.profit_);
-      }
-    }
-    if (shown >= 0 && gone < 0 && !panel) gone = town;
-    if (opened < 0 && name == "SubFormRankingSub") {
-      opened = town;
-      moneyAtOpen = app.GetMoney();
-      tableReward = TableReward();
-    }
-    if (opened >= 0 && closed < 0) {
-      const int32_t t = town - opened;
-      if (t == 30) shots["ranking"] = host.Device()->ReadScreen();
-      if (t > 20 && name == "GameForm") {
-        closed = town;
-        moneyAfter = app.GetMoney();
-        // The game's own save, as its hourly save runs it.
-        app.SaveGame(false, true);
-        record = SavedRecord();
-      }
-    }
-    return closed >= 0 && town == closed + 5;
-  }, 3000);
+  PlayFrom(
+      14, player,
+      [&](platform::SdlHost& host) {
+        const std::string name = TopName();
+        const int32_t town = player.Now();
+        AppData& app = AppData::GetInstance();
+        auto game = std::dynamic_pointer_cast<GameForm>(FormManager::GetInstance()->GetTopForm());
+        auto* panel = game ? dynamic_cast<ReportPanel*>(game->uiReportSub_.get()) : nullptr;
+        if (panel) {
+          SubFormUIReportSub& r = panel->Sub();
+          if (shown < 0) {
+            shown = town;
+            seasonFigure = app.reportList_.empty() ? INT32_MIN : app.reportList_.back()->value_;
+            pages = r.pageLength_;
+          }
+          if (r.currentPage_ != lastPage) lastPage = r.currentPage_, pages = std::max(pages, r.pageLength_);
+          // Each page 20 updates after it came, the first once its count-up
+          // has ended (at its 25th; the kept road plays at the fast speed, whose
+          // pages last half as long).
+          if (r.currentPage_ < r.pageLength_ && r.frameCount_ >= (r.currentPage_ == 0 ? 30 : 20) &&
+              !shots.count("page-" + std::to_string(r.currentPage_))) {
+            shots["page-" + std::to_string(r.currentPage_)] = host.Device()->ReadScreen();
+            if (r.currentPage_ == 0) countedTo = r.profitValue_, drawnFigure = Digits(r.profit_);
+          }
+        }
+        if (shown >= 0 && gone < 0 && !panel) gone = town;
+        if (opened < 0 && name == "SubFormRankingSub") {
+          opened = town;
+          moneyAtOpen = app.GetMoney();
+          tableReward = TableReward();
+        }
+        if (opened >= 0 && closed < 0) {
+          const int32_t t = town - opened;
+          if (t == 30) shots["ranking"] = host.Device()->ReadScreen();
+          if (t > 20 && name == "GameForm") {
+            closed = town;
+            moneyAfter = app.GetMoney();
+            // The game's own save, as its hourly save runs it.
+            app.SaveGame(false, true);
+            record = SavedRecord();
+          }
+        }
+        return closed >= 0 && town == closed + 5;
+      },
+      3000);
   for (const auto& [k, p] : shots) KeepCapture(p, "season-night-" + k + ".png");
   EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK), 1) << "the applied rank";
   ASSERT_GE(shown, 0) << "the night brought the season report";
@@ -493,7 +509,8 @@ TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasons
   // The balance and the land-price pages (a page of share prices follows
   // once an owner is found).
   ASSERT_GE(pages, 2);
-  for (int32_t p = 0; p < pages; ++p) EXPECT_TRUE(shots.count("page-" + std::to_string(p))) << "page " << p << " captured";
+  for (int32_t p = 0; p < pages; ++p)
+    EXPECT_TRUE(shots.count("page-" + std::to_string(p))) << "page " << p << " captured";
   ASSERT_GT(opened, gone) << "the first autumn day's event opened the ranking after the night";
   ASSERT_GE(closed, 0) << "the ranking closed back to the town";
   ASSERT_GT(tableReward, 0) << "the tier's table holds its rewards";

@@ -57,7 +57,9 @@ class TransferRoadTest : public PushedInputTest {
     auto store = RecordStore::OpenRecordStore(0);
     return store->ExistRecord(record) ? store->ReadRecord(record) : ByteArray();
   }
-  static std::string Text(const ByteArray& b) { return b.IsNull() ? std::string("-") : std::string(b.begin(), b.end()); }
+  static std::string Text(const ByteArray& b) {
+    return b.IsNull() ? std::string("-") : std::string(b.begin(), b.end());
+  }
 
   fs::path serviceDir_, sender_;
   std::optional<online_test::ServedService> service_;
@@ -145,7 +147,7 @@ TEST_F(TransferRoadTest, ASavedTownSentByItsCodeContinuesInASecondInstallationAn
       if (!t.Next(top)) return;
       if (t.title == 20) (void)host.Device()->ReadScreen();
       player.ClickArea(25, t.title, Migration::BUTTON_TOUCH_VALUE);
-      player.Key(60, t.title, SDLK_DOWN);     // "ゲームデータを受け取る"
+      player.Key(60, t.title, SDLK_DOWN);  // "ゲームデータを受け取る"
       player.Key(80, t.title, SDLK_RETURN);
       if (typedAt < 0 && t.title > 80 && stage::panel::FepPanel::Current()) typedAt = t.title;
       if (typedAt >= 0 && t.title == typedAt + 5) PushTyped(code.c_str());
@@ -158,7 +160,8 @@ TEST_F(TransferRoadTest, ASavedTownSentByItsCodeContinuesInASecondInstallationAn
   }
   game::MigrationRecords::WaitForSender();
   EXPECT_EQ(Text(Record(folder_, AppData::RSSYS_SAVE1)), Text(sentSlot)) << "the town's saved bytes as sent";
-  EXPECT_EQ(Text(Record(folder_, AppData::RSSYS_SAVE1_BACKUP)), Text(ownSlot)) << "the receiver's own town is its backup";
+  EXPECT_EQ(Text(Record(folder_, AppData::RSSYS_SAVE1_BACKUP)), Text(ownSlot))
+      << "the receiver's own town is its backup";
   EXPECT_TRUE(game::MigrationRecords::PendingCode().IsNullOrEmpty()) << "the code was marked taken";
 }
 

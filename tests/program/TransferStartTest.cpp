@@ -55,7 +55,8 @@ TEST_F(TransferStartTest, ATransferStoppedAfterItsJournalIsFinishedByTheNextStar
   ASSERT_TRUE(WIFSIGNALED(status));
   {
     OpenedRecords opened(data);
-    ASSERT_FALSE(stage::io::RecordStore::OpenRecordStore(0)->ExistRecord(AppData::RSSYS_SAVE1)) << "no save written yet";
+    ASSERT_FALSE(stage::io::RecordStore::OpenRecordStore(0)->ExistRecord(AppData::RSSYS_SAVE1))
+        << "no save written yet";
   }
 
   const pid_t program = ::fork();
@@ -74,11 +75,13 @@ TEST_F(TransferStartTest, ATransferStoppedAfterItsJournalIsFinishedByTheNextStar
   const ByteArray slot = stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SAVE1);
   EXPECT_TRUE(slot.Length() == sent[1].Length() && std::equal(slot.begin(), slot.end(), sent[1].begin()))
       << "the slot holds the sent game";
-  const stage::util::Property sys = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE));
+  const stage::util::Property sys =
+      AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE));
   EXPECT_EQ(sys.strs[AppData::SYSSAVES_SAVE1_NAME].ToUtf8(),
             AppData::LoadGameSave(sent[1]).strs[AppData::SAVES_NAME].ToUtf8())
       << "the received system save shows the slot";
-  EXPECT_EQ(stage::io::RecordStore::ReadRecord(MigrationRecords::JOURNAL_STORE, MigrationRecords::JOURNAL_RECORD).Length(), 0)
+  EXPECT_EQ(
+      stage::io::RecordStore::ReadRecord(MigrationRecords::JOURNAL_STORE, MigrationRecords::JOURNAL_RECORD).Length(), 0)
       << "the journal is gone";
 }
 

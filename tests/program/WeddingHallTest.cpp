@@ -22,6 +22,7 @@
 #include "framework/app/panel/FepPanel.h"
 #include "framework/form/FormManagerBase.h"
 #include "game/data/Define.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
@@ -32,13 +33,12 @@
 #include "game/people/VisitOutcome.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/screens/residents/SubFormCitizenRename.h"
+#include "game/screens/weddings/SubFormCoupleList.h"
 #include "game/screens/weddings/SubFormMarry.h"
 #include "game/screens/weddings/SubFormMarryEvent.h"
 #include "game/screens/weddings/SubFormNewBaby.h"
-#include "game/screens/weddings/SubFormCoupleList.h"
 #include "game/screens/weddings/SubFormWedding.h"
 #include "game/screens/weddings/SubFormWeddingInfo.h"
-#include "game/forms/common/SubFormDialog.h"
 #include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
 
@@ -243,7 +243,6 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
   EXPECT_EQ(inHouse, 2) << "both saved in the groom's house";
 }
 
-
 // The wedding step's screens and a birth, as the people's rules open them in
 // the continued town: the celebration is closed by a tap from its frame 24,
 // the registration takes the bride's family name and the groom's house and
@@ -359,7 +358,8 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
       if (c->id_ == baby->id_) savedName = c->lastName_.ToUtf8();
       if (c->id_ == couple.first->id_ || c->id_ == couple.second->id_)
         for (const auto& g : c->generationList_)
-          if (g && g->citizenId_ == baby->id_ && g->type_ == CitizenGeneration::TYPE::CHILD && g->name_.ToUtf8() == typed)
+          if (g && g->citizenId_ == baby->id_ && g->type_ == CitizenGeneration::TYPE::CHILD &&
+              g->name_.ToUtf8() == typed)
             ++treesNamingIt;
     }
   }
@@ -459,7 +459,8 @@ TEST_F(WeddingHallTest, TheHousesNextMorningBringsTheMarriedCouplesChildWhoIsAnn
   for (const auto& parent : parents) {
     int32_t naming = 0;
     for (const auto& g : parent->generationList_)
-      naming += g && g->type_ == CitizenGeneration::TYPE::CHILD && g->citizenId_ == baby->id_ && g->name_.ToUtf8() == typed;
+      naming +=
+          g && g->type_ == CitizenGeneration::TYPE::CHILD && g->citizenId_ == baby->id_ && g->name_.ToUtf8() == typed;
     EXPECT_EQ(naming, 1) << "the parent's tree names the child";
     int32_t named = 0;
     for (const auto& g : baby->generationList_)

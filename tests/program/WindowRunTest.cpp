@@ -6,8 +6,8 @@
 // preferences written. It runs in a process of its own, as CTest runs every
 // test: after a headless host the process's SDL video stays on the hidden
 // window's set-up.
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>

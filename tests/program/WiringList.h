@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -81,7 +81,8 @@ inline List ParseList(const std::string& text) {
         e.reason = *reason;
         if (kReasons.count(e.reason) == 0) list.errors.push_back(where + ": unknown reason \"" + e.reason + "\"");
       }
-      if (e.reason == "gap" && e.mend.empty()) list.errors.push_back(where + ": a gap names what mends it (mend = ...)");
+      if (e.reason == "gap" && e.mend.empty())
+        list.errors.push_back(where + ": a gap names what mends it (mend = ...)");
       if (!seen.insert({e.name, e.screen}).second) list.errors.push_back(where + ": listed twice");
       list.entries.push_back(std::move(e));
     }
@@ -154,8 +155,8 @@ inline Verdict Judge(const List& list, const Run& run) {
   for (const Entry& e : list.entries) {
     const std::string what = (e.screen ? "screen " : "") + e.name;
     if (e.reason == "later" && e.later <= list.built)
-      v.faults.push_back(what + " waits for subsystem " + std::to_string(e.later) + ", which is built (built = " +
-                         std::to_string(list.built) + ")");
+      v.faults.push_back(what + " waits for subsystem " + std::to_string(e.later) +
+                         ", which is built (built = " + std::to_string(list.built) + ")");
     if (e.screen) {
       if (run.registered.count(e.name) != 0) v.faults.push_back("stale: screen " + e.name + " is registered now");
       continue;
@@ -164,8 +165,8 @@ inline Verdict Judge(const List& list, const Run& run) {
     const bool seam = run.seams.count(owner) != 0;
     const bool live = seam ? run.installed.count(owner) != 0 : true;
     if (live && run.served.count(e.name) == 0)
-      v.faults.push_back("stale: " + e.name + (seam ? " is installed and never served its default"
-                                                    : " never served its default"));
+      v.faults.push_back("stale: " + e.name +
+                         (seam ? " is installed and never served its default" : " never served its default"));
   }
   return v;
 }
@@ -198,10 +199,13 @@ inline std::set<std::string> DeclaredSeams(const std::filesystem::path& root) {
         const size_t close = text.find('>', open);
         if (close == std::string::npos) continue;
         std::string name = text.substr(open + 1, close - open - 1);
-        name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+        name.erase(std::remove_if(name.begin(), name.end(),
+                                  [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
                    name.end());
         if (const size_t colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
-        if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
+        if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+              return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+            }))
           used.insert(name);
       }
     }

@@ -61,6 +61,7 @@ TEST(WiringListTest, ARunJudgedAgainstTheListFailsOnlyWhereItDiffers) {
     std::function<void(wl::Run&)> change;
     std::string fault;  // empty: no fault
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"everything as listed", [](wl::Run&) {}, ""},
       {"an unlisted default served", [](wl::Run& r) { r.served["TownServices::CameraChip"] = 2; },
@@ -81,6 +82,7 @@ TEST(WiringListTest, ARunJudgedAgainstTheListFailsOnlyWhereItDiffers) {
       {"a listed screen now registered", [](wl::Run& r) { r.registered.insert("SubFormLaterSub"); },
        "stale: screen SubFormLaterSub is registered now"},
   };
+  // clang-format on
   const wl::List list = wl::ParseList(kList);
   ASSERT_TRUE(list.errors.empty()) << list.errors.front();
   for (const Case& c : cases) {
@@ -105,6 +107,7 @@ TEST(WiringListTest, ALaterEntryOfABuiltSubsystemAndEntriesNotWellFormedFail) {
     const char* text;
     std::string fault;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"built = 18\n[[default]]\nname = \"MoveInServices\"\nlater = 18\n",
        "MoveInServices waits for subsystem 18, which is built (built = 18)"},
@@ -115,6 +118,7 @@ TEST(WiringListTest, ALaterEntryOfABuiltSubsystemAndEntriesNotWellFormedFail) {
        "screen \"S\": listed twice"},
       {"[[default]]\nname = \"A\"\nreason = \"off-device\"\n", "the list names no highest built subsystem (built = N)"},
   };
+  // clang-format on
   wl::Run run;
   run.seams = {"MoveInServices", "A"};
   for (const Case& c : cases) {

@@ -14,14 +14,14 @@
 
 #include "game/data/Data.h"
 #include "game/data/Define.h"
-#include "game/state/AppData.h"
-#include "game/state/Menu.h"
-#include "game/state/Records.h"
 #include "game/screens/reports/SubFormEventMsgSub.h"
 #include "game/screens/reports/SubFormFeverSub.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
 #include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
+#include "game/state/Records.h"
 #include "tests/program/HighScoreShown.h"
 #include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
@@ -245,15 +245,18 @@ TEST_F(YearEndRoadTest, AFullHappinessGaugeAnnouncesTheFeverWhichClosesOnATap) {
     tapAt = p.Now();
     p.Click(320, 240);
   };
-  PlayFrom(6, player, [&](platform::SdlHost& host) {
-    if (auto fever = Top<SubFormFeverSub>()) {
-      line = fever->startText_.ToUtf8();
-      if (player.On() == 20 || player.On() == 100) Keep(host, "fever-" + std::to_string(player.On()) + ".png");
-    } else if (!line.empty() && closedAt < 0) {
-      closedAt = player.Now();
-    }
-    return closedAt >= 0;
-  }, 600);
+  PlayFrom(
+      6, player,
+      [&](platform::SdlHost& host) {
+        if (auto fever = Top<SubFormFeverSub>()) {
+          line = fever->startText_.ToUtf8();
+          if (player.On() == 20 || player.On() == 100) Keep(host, "fever-" + std::to_string(player.On()) + ".png");
+        } else if (!line.empty() && closedAt < 0) {
+          closedAt = player.Now();
+        }
+        return closedAt >= 0;
+      },
+      600);
   ASSERT_FALSE(line.empty()) << "the fever's notice opened";
   EXPECT_EQ(line, String(Define::FEVER_HAPPINESS_TEXT).ToUtf8());
   ASSERT_GE(tapAt, 0);

@@ -28,12 +28,12 @@
 
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
-#include "game/state/AppData.h"
-#include "game/state/Records.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
+#include "game/state/AppData.h"
+#include "game/state/Records.h"
 #include "tests/program/Applicants.h"
 #include "tests/program/HighScoreShown.h"
 #include "tests/program/PushedInput.h"
@@ -143,8 +143,8 @@ TEST_F(YearRoadTest, ANewGamesFirstYearEndsInItsReportAndHighScoreWhichTheMenuSh
     if (top == u"SubFormNewCitizenSub" && year.movedInAt < 0) year.movedInAt = town;
     // Every other screen the year opens (the newcomer's announcement and
     // talks, the rewards, a hobby found) is passed by a tap.
-    const bool answered = top == u"GameForm" || top == u"SubFormPreCitizenListSub" ||
-                          top == u"SubFormYearlyEventSub" || top == u"SubFormHighScoreSub" || highClosed > 0;
+    const bool answered = top == u"GameForm" || top == u"SubFormPreCitizenListSub" || top == u"SubFormYearlyEventSub" ||
+                          top == u"SubFormHighScoreSub" || highClosed > 0;
     // The rent report closes by its "戻る"; a screen still up after four
     // taps is left by the back key.
     const std::pair<int32_t, int32_t> tap =
@@ -200,16 +200,15 @@ TEST_F(YearRoadTest, ANewGamesFirstYearEndsInItsReportAndHighScoreWhichTheMenuSh
   EXPECT_EQ(year.reportYear, 1) << "the report names the year that ended";
   ASSERT_GE(year.movedInAt, 0) << "the first visitor moved in";
   EXPECT_GE(year.residentsAtReport, 1);
-  EXPECT_EQ(year.residentsShown, std::to_string(year.residentsAtReport) + "人") << "the report's residents are the town's";
+  EXPECT_EQ(year.residentsShown, std::to_string(year.residentsAtReport) + "人")
+      << "the report's residents are the town's";
   EXPECT_EQ(year.shownTotal, year.total) << "the count-up ends on the year's total";
   EXPECT_TRUE(year.barLit) << "the total bar is drawn at its place";
   ASSERT_GT(year.highAt, year.reportAt) << "the high score followed the report";
   ASSERT_GT(highClosed, year.highAt) << "taps closed the report and the high score";
   // The tier's figures, kept: the next start loads the tables again.
   const auto& rank = YearlyScoreRankData::GetRankData(year.total);
-  const struct {
-    int32_t sebFrame_, charaNum_;
-  } tier{rank.sebFrame_, rank.charaNum_};
+  const struct { int32_t sebFrame_, charaNum_; } tier{rank.sebFrame_, rank.charaNum_};
   EXPECT_EQ(year.event.pts, year.total);
   EXPECT_EQ(year.event.rankFrame, tier.sebFrame_) << "the total's tier";
   EXPECT_EQ(year.event.charas, tier.charaNum_);
@@ -241,7 +240,8 @@ TEST_F(YearRoadTest, ANewGamesFirstYearEndsInItsReportAndHighScoreWhichTheMenuSh
     player.Click(40, town, 605, 452);
     player.Click(80, town, 70, 205);
     player.Click(120, town, 250, 310);
-    if (auto high = Top<SubFormHighScoreSub>(); high && high->mode_ == SubFormHighScoreSub::Mode::Menu) menu = ShownBy(*high);
+    if (auto high = Top<SubFormHighScoreSub>(); high && high->mode_ == SubFormHighScoreSub::Mode::Menu)
+      menu = ShownBy(*high);
     if (town == 210) KeepCapture(host.Device()->ReadScreen(), "year-menu-high-score.png");
     if (town == 220) host.Quit();
   });

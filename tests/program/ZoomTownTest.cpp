@@ -26,9 +26,8 @@ int32_t RoofWidth(const TownFrame& f) {
   const auto [x, y] = at->second;
   int32_t columns = 0;
   for (int32_t c = x - 70; c < x + 70; ++c) {
-    columns += PixelsWhere(f.pixels, c, y - 160, c + 1, y - 20, [](int32_t r, int32_t g, int32_t b) {
-                 return g > r + 40 && b >= r - 2 && g > b + 30;
-               }) >= 5
+    columns += PixelsWhere(f.pixels, c, y - 160, c + 1, y - 20,
+                           [](int32_t r, int32_t g, int32_t b) { return g > r + 40 && b >= r - 2 && g > b + 30; }) >= 5
                    ? 1
                    : 0;
   }

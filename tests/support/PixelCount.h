@@ -14,7 +14,8 @@ inline int32_t PixelsWhere(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y
   for (int32_t y = y0; y < y1; ++y)
     for (int32_t x = x0; x < x1; ++x) {
       const auto i = static_cast<int32_t>(p.Offset(x, y));
-      n += is(static_cast<int32_t>(static_cast<uint8_t>(p.data[i])), static_cast<int32_t>(static_cast<uint8_t>(p.data[i + 1])),
+      n += is(static_cast<int32_t>(static_cast<uint8_t>(p.data[i])),
+              static_cast<int32_t>(static_cast<uint8_t>(p.data[i + 1])),
               static_cast<int32_t>(static_cast<uint8_t>(p.data[i + 2])))
                ? 1
                : 0;
@@ -24,7 +25,8 @@ inline int32_t PixelsWhere(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y
 
 // The same over a box of game pixels, drawn at `k` picture pixels a game pixel.
 template <class Pred>
-inline int32_t PixelsIn(const stage::ui::RgbaPixels& p, int32_t k, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Pred is) {
+inline int32_t PixelsIn(const stage::ui::RgbaPixels& p, int32_t k, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                        Pred is) {
   return PixelsWhere(p, x0 * k, y0 * k, x1 * k, y1 * k, is);
 }
 

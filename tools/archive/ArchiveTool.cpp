@@ -41,7 +41,8 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
 
 ByteArray ReadArchiveFile(const std::filesystem::path& file) {
   const std::vector<uint8_t> bytes = ReadFile(file);
-  if (bytes.size() > static_cast<std::size_t>(kInt32Max)) throw std::runtime_error("archive too large: " + file.string());
+  if (bytes.size() > static_cast<std::size_t>(kInt32Max))
+    throw std::runtime_error("archive too large: " + file.string());
   return ByteArray::FromVector(bytes);
 }
 
@@ -102,7 +103,8 @@ std::vector<ArchiveEntry> CollectFolder(const std::filesystem::path& folder, con
     e.content = ReadFile(item.path());
     entries.push_back(std::move(e));
   }
-  std::sort(entries.begin(), entries.end(), [](const ArchiveEntry& a, const ArchiveEntry& b) { return a.name < b.name; });
+  std::sort(entries.begin(), entries.end(),
+            [](const ArchiveEntry& a, const ArchiveEntry& b) { return a.name < b.name; });
   return entries;
 }
 

@@ -9,8 +9,8 @@
 #include <CLI/CLI.hpp>
 
 #include <exception>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 

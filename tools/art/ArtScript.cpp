@@ -96,9 +96,8 @@ std::string AtlasHint(const ArtPack::Atlas& atlas) {
   const int32_t w = atlas.canvas->Width();
   std::vector<std::pair<int32_t, int32_t>> points;
   for (int32_t x = 0; x < w; ++x) points.emplace_back(x, atlas.usedW > 0 && x <= atlas.usedW ? atlas.usedH + 1 : 0);
-  std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) {
-    return (a.second - b.second) * 100 + (a.first - b.first) < 0;
-  });
+  std::stable_sort(points.begin(), points.end(),
+                   [](const auto& a, const auto& b) { return (a.second - b.second) * 100 + (a.first - b.first) < 0; });
   std::string out = std::to_string(w);
   for (const auto& [x, y] : points) out += "\n" + std::to_string(x) + "," + std::to_string(y);
   return out + "\n0";
@@ -179,22 +178,38 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
       layer = &seb->layers.back();
     } else if (op == "key") {
       r.Need(9, 9);
-      addKey(SebKey{.frame = r.Int(1), .tex = r.Int(2), .u = r.Int(3), .v = r.Int(4), .w = r.Int(5), .h = r.Int(6),
-                    .x = r.Int(7), .y = r.Int(8)});
+      addKey(SebKey{.frame = r.Int(1),
+                    .tex = r.Int(2),
+                    .u = r.Int(3),
+                    .v = r.Int(4),
+                    .w = r.Int(5),
+                    .h = r.Int(6),
+                    .x = r.Int(7),
+                    .y = r.Int(8)});
     } else if (op == "none") {
       r.Need(2, 2);
       addKey(SebKey{.frame = r.Int(1), .tex = -1});
     } else if (op == "rect") {
       r.Need(7, 7);
-      addKey(SebKey{.frame = r.Int(1), .tex = -2, .w = r.Int(2), .h = r.Int(3), .x = r.Int(4), .y = r.Int(5),
+      addKey(SebKey{.frame = r.Int(1),
+                    .tex = -2,
+                    .w = r.Int(2),
+                    .h = r.Int(3),
+                    .x = r.Int(4),
+                    .y = r.Int(5),
                     .argb = r.Color(6)});
     } else if (op == "strip") {
       r.Need(11, 11);
       const int32_t first = r.Int(1), count = r.Int(2), columns = r.Int(8);
       if (count < 1 || columns < 1) r.Fail("a strip needs a count and columns");
       for (int32_t i = 0; i < count; ++i) {
-        addKey(SebKey{.frame = first + i, .tex = r.Int(3), .u = r.Int(4) + (i % columns) * r.Int(6),
-                      .v = r.Int(5) + (i / columns) * r.Int(7), .w = r.Int(6), .h = r.Int(7), .x = r.Int(9),
+        addKey(SebKey{.frame = first + i,
+                      .tex = r.Int(3),
+                      .u = r.Int(4) + (i % columns) * r.Int(6),
+                      .v = r.Int(5) + (i / columns) * r.Int(7),
+                      .w = r.Int(6),
+                      .h = r.Int(7),
+                      .x = r.Int(9),
                       .y = r.Int(10)});
       }
     } else if (op == "sprite") {
@@ -214,8 +229,8 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
       SebFile& s = newSprite(r, r.Int(1), count, r.Name(8));
       SebLayer l;
       for (int32_t i = 0; i < count; ++i) {
-        l.keys.push_back(SebKey{.frame = i, .tex = pic, .u = (i % columns) * w, .v = (i / columns) * h, .w = w, .h = h,
-                                .x = x, .y = y});
+        l.keys.push_back(SebKey{
+            .frame = i, .tex = pic, .u = (i % columns) * w, .v = (i / columns) * h, .w = w, .h = h, .x = x, .y = y});
       }
       s.layers.push_back(std::move(l));
     } else if (op == "ground") {
@@ -226,8 +241,14 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
       SebFile& s = newSprite(r, r.Int(1), 1, r.Name(3));
       for (int32_t k = 0; k < 5; ++k) {
         const int32_t h = kTileH + k * kLayerH;
-        s.layers.push_back(SebLayer{{SebKey{.frame = 0, .tex = pic, .u = k * kTileW, .v = 4 * kLayerH - k * kLayerH,
-                                            .w = kTileW, .h = h, .x = -kTileW / 2, .y = -h}}});
+        s.layers.push_back(SebLayer{{SebKey{.frame = 0,
+                                            .tex = pic,
+                                            .u = k * kTileW,
+                                            .v = 4 * kLayerH - k * kLayerH,
+                                            .w = kTileW,
+                                            .h = h,
+                                            .x = -kTileW / 2,
+                                            .y = -h}}});
       }
     } else if (op == "seaseb") {
       r.Need(3, 4);
@@ -238,8 +259,14 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
       for (int32_t part = 0; part < 9; ++part) {
         SebLayer l;
         for (int32_t f = 0; f < 4; ++f) {
-          l.keys.push_back(SebKey{.frame = f, .tex = pic, .u = part * kTileW, .v = f * kTileH, .w = kTileW,
-                                  .h = kTileH, .x = -kTileW / 2, .y = -kTileH});
+          l.keys.push_back(SebKey{.frame = f,
+                                  .tex = pic,
+                                  .u = part * kTileW,
+                                  .v = f * kTileH,
+                                  .w = kTileW,
+                                  .h = kTileH,
+                                  .x = -kTileW / 2,
+                                  .y = -kTileH});
         }
         s.layers.push_back(std::move(l));
       }
@@ -267,16 +294,21 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
         for (int32_t p : parts) {
           SebLayer l;
           for (int32_t f = 0; f < frames; ++f) {
-            l.keys.push_back(SebKey{.frame = f, .tex = p, .u = poses[static_cast<std::size_t>(f)] * kPersonW,
-                                    .v = dir * kPersonH, .w = kPersonW, .h = kPersonH, .x = -kPersonW / 2,
+            l.keys.push_back(SebKey{.frame = f,
+                                    .tex = p,
+                                    .u = poses[static_cast<std::size_t>(f)] * kPersonW,
+                                    .v = dir * kPersonH,
+                                    .w = kPersonW,
+                                    .h = kPersonH,
+                                    .x = -kPersonW / 2,
                                     .y = -kPersonFeet});
           }
           s.layers.push_back(std::move(l));
         }
         if (carry) {
           // The held thing's layer: a parcel in front of the chest.
-          s.layers.push_back(SebLayer{{SebKey{.frame = 0, .tex = 617, .u = 0, .v = 0, .w = 16, .h = 16, .x = -8,
-                                              .y = -30}}});
+          s.layers.push_back(
+              SebLayer{{SebKey{.frame = 0, .tex = 617, .u = 0, .v = 0, .w = 16, .h = 16, .x = -8, .y = -30}}});
           pictureSize(r, 617);
         }
       }
@@ -353,8 +385,12 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
         if (part != "shadow" && part != "body" && part != "arm" && part != "head" && part != "whole") {
           r.Fail("part must be shadow, body, arm, head or whole");
         }
-        PersonLook look{.age = r.Int(4), .gender = r.Int(5), .skin = r.Color(6), .hair = r.Color(7),
-                        .top = r.Color(8), .bottom = r.Color(9)};
+        PersonLook look{.age = r.Int(4),
+                        .gender = r.Int(5),
+                        .skin = r.Color(6),
+                        .hair = r.Color(7),
+                        .top = r.Color(8),
+                        .bottom = r.Color(9)};
         if (look.age < 0 || look.age > 2 || look.gender < 0 || look.gender > 1) r.Fail("age 0..2, gender 0..1");
         // Then, in any order: silhouette, glasses, small, hair1 .. hair4.
         for (int32_t i = 10; i < static_cast<int32_t>(r.Count()); ++i) {

@@ -95,12 +95,12 @@ TileLook LookOf(const std::string& kind) {
 const std::set<std::string> kTiles = {"grass", "road", "sand", "stone", "gravel", "lawn",
                                       "deck",  "soil", "bare", "sea",   "select", "grid"};
 const std::set<std::string> kIcons = {
-    "coin",  "heart", "star",   "house",  "person",  "arrow-up", "arrow-down", "arrow-left", "arrow-right",
-    "check", "cross", "lock",   "bell",   "clock",   "sun",      "cloud",      "rain",       "snow",
-    "gear",  "hammer", "note",  "sparkle", "bubble", "bird",     "flag",       "cursor",     "gauge",
-    "shop",  "tree",  "flower", "mail",   "gift",    "crown",    "plus",       "minus",      "camera",
-    "eye",   "book",  "phone",  "moon",   "people",  "trophy",   "zzz",        "exclaim",    "question",
-    "smile"};
+    "coin",        "heart",  "star",  "house",   "person",   "arrow-up", "arrow-down", "arrow-left",
+    "arrow-right", "check",  "cross", "lock",    "bell",     "clock",    "sun",        "cloud",
+    "rain",        "snow",   "gear",  "hammer",  "note",     "sparkle",  "bubble",     "bird",
+    "flag",        "cursor", "gauge", "shop",    "tree",     "flower",   "mail",       "gift",
+    "crown",       "plus",   "minus", "camera",  "eye",      "book",     "phone",      "moon",
+    "people",      "trophy", "zzz",   "exclaim", "question", "smile"};
 const std::set<std::string> kStyles = {"house", "cafe", "hall", "stop", "vacant", "shop", "chapel", "park"};
 
 }  // namespace
@@ -251,8 +251,10 @@ void Canvas::Tile(double x, double y, int32_t layers, const std::string& kind, i
     // joins. A tile that continues every way is plain paving, so the one road
     // picture that every road cell shares reads as one surface across cells.
     const double mx[4] = {cx + 12, cx + 12, cx - 12, cx - 12}, my[4] = {top + 6, top + 18, top + 18, top + 6};
-    const double ex[4][4] = {{cx, top, x + kTileW, top + 12}, {x + kTileW, top + 12, cx, top + kTileH},
-                             {cx, top + kTileH, x, top + 12}, {x, top + 12, cx, top}};
+    const double ex[4][4] = {{cx, top, x + kTileW, top + 12},
+                             {x + kTileW, top + 12, cx, top + kTileH},
+                             {cx, top + kTileH, x, top + 12},
+                             {x, top + 12, cx, top}};
     for (int e = 0; e < 4; ++e) {
       if (variant & (1 << e)) {
         if (variant != 15) Line(cx, top + 12, mx[e], my[e], 1.2, 0xFFF4F0D8);
@@ -267,8 +269,10 @@ void Canvas::Tile(double x, double y, int32_t layers, const std::string& kind, i
       const double ry = top + 6 + Hash(seed * 7 + i) % 12;
       Line(rx, ry, rx + 6, ry, 1.2, 0xA0D8F0FF);
     }
-    const double ex[4][4] = {{cx, top, x + kTileW, top + 12}, {x + kTileW, top + 12, cx, top + kTileH},
-                             {cx, top + kTileH, x, top + 12}, {x, top + 12, cx, top}};
+    const double ex[4][4] = {{cx, top, x + kTileW, top + 12},
+                             {x + kTileW, top + 12, cx, top + kTileH},
+                             {cx, top + kTileH, x, top + 12},
+                             {x, top + 12, cx, top}};
     // A narrow line of foam along the shore, breathing with the phase, and
     // a soft edge beside it: the water stays blue up to the coast.
     for (int e = 0; e < 4; ++e) {
@@ -377,8 +381,8 @@ void Canvas::BuildingInside(double x, double y, double n, double ph, double h, A
   Line(bx, ty - h, rx, ly - h, 2, Shade(roof, -0.2));
 }
 
-void Canvas::Building(double x, double y, int32_t size, double height, Argb wall, Argb roof,
-                      const std::string& style, bool night, bool inside) {
+void Canvas::Building(double x, double y, int32_t size, double height, Argb wall, Argb roof, const std::string& style,
+                      bool night, bool inside) {
   cairo_t* cr = impl_->cr;
   const double n = size + 1;
   const double W = kTileW * n, D = kTileH * n;
@@ -970,8 +974,10 @@ void Canvas::Icon(double x, double y, double s, const std::string& kind, Argb c)
   auto poly = [&](std::initializer_list<std::pair<double, double>> pts, Argb fill, bool outline = true) {
     bool first = true;
     for (auto [px, py] : pts) {
-      if (first) cairo_move_to(cr, x + px * u, y + py * u), first = false;
-      else cairo_line_to(cr, x + px * u, y + py * u);
+      if (first)
+        cairo_move_to(cr, x + px * u, y + py * u), first = false;
+      else
+        cairo_line_to(cr, x + px * u, y + py * u);
     }
     cairo_close_path(cr);
     Set(cr, fill);
@@ -1019,8 +1025,10 @@ void Canvas::Icon(double x, double y, double s, const std::string& kind, Argb c)
     const double ro = 7 * u, ri = kind == "star" ? 3 * u : 1.6 * u;
     for (int i = 0; i < pts * 2; ++i) {
       const double a = -kPi / 2 + i * kPi / pts, rr = i % 2 ? ri : ro;
-      if (i == 0) cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-      else cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+      if (i == 0)
+        cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+      else
+        cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
     }
     cairo_close_path(cr);
     Set(cr, c);
@@ -1074,8 +1082,8 @@ void Canvas::Icon(double x, double y, double s, const std::string& kind, Argb c)
   } else if (kind == "sun") {
     for (int i = 0; i < 8; ++i) {
       const double a = i * kPi / 4;
-      Line(cx + std::cos(a) * 5 * u, cy + std::sin(a) * 5 * u, cx + std::cos(a) * 7.5 * u,
-           cy + std::sin(a) * 7.5 * u, 1.5 * u, c);
+      Line(cx + std::cos(a) * 5 * u, cy + std::sin(a) * 5 * u, cx + std::cos(a) * 7.5 * u, cy + std::sin(a) * 7.5 * u,
+           1.5 * u, c);
     }
     Disc(cx, cy, 4 * u, c);
   } else if (kind == "moon") {
@@ -1097,7 +1105,8 @@ void Canvas::Icon(double x, double y, double s, const std::string& kind, Argb c)
       Box(x + 5 * u, y + 8 * u + oy, 7 * u, 4 * u, c);
     }
     if (kind == "rain") {
-      for (int i = 0; i < 3; ++i) Line(x + (5 + i * 3) * u, y + 13 * u, x + (4 + i * 3) * u, y + 15.5 * u, u, 0xFF3A8AE8);
+      for (int i = 0; i < 3; ++i)
+        Line(x + (5 + i * 3) * u, y + 13 * u, x + (4 + i * 3) * u, y + 15.5 * u, u, 0xFF3A8AE8);
     }
     if (kind == "snow") {
       for (int i = 0; i < 3; ++i) Disc(x + (5 + i * 3) * u, y + 14 * u, 1.1 * u, 0xFFFFFFFF);
@@ -1284,8 +1293,8 @@ void Canvas::Glyphs(double x, double y, double w, double h, double size, Argb c,
         cairo_font_extents_t f;
         cairo_font_extents(cr, &f);
         // On a whole pixel across, so the strokes stay crisp.
-        Text(std::round(cx + (w - 1 - e.width) / 2 - e.x_bearing), y + (h + f.ascent - f.descent) / 2, s, c, ch,
-             bold, outline, rim);
+        Text(std::round(cx + (w - 1 - e.width) / 2 - e.x_bearing), y + (h + f.ascent - f.descent) / 2, s, c, ch, bold,
+             outline, rim);
       }
       cairo_restore(cr);
     }
@@ -1344,12 +1353,12 @@ void Canvas::Island(double x, double y, double w, double h, bool night) {
   }
   // Sparkles on the water and gulls.
   for (int i = 0; i < 18; ++i) {
-    const double sx = x + (Hash(i * 3 + 1) % 1000) / 1000.0 * w, sy = horizon + h * 0.12 + (Hash(i * 5 + 2) % 1000) / 1000.0 * (h * 0.4);
+    const double sx = x + (Hash(i * 3 + 1) % 1000) / 1000.0 * w,
+                 sy = horizon + h * 0.12 + (Hash(i * 5 + 2) % 1000) / 1000.0 * (h * 0.4);
     Line(sx, sy, sx + w * 0.02, sy, 1.2, night ? 0x60A0C0E0 : 0xA0FFFFFF);
   }
   for (int i = 0; i < 3; ++i) {
-    Icon(x + w * (0.25 + i * 0.12), y + h * (0.25 + (i % 2) * 0.06), h * 0.06, "bird",
-         night ? 0xFFC0C8D8 : 0xFFFFFFFF);
+    Icon(x + w * (0.25 + i * 0.12), y + h * (0.25 + (i % 2) * 0.06), h * 0.06, "bird", night ? 0xFFC0C8D8 : 0xFFFFFFFF);
   }
 }
 

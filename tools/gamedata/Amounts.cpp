@@ -38,14 +38,16 @@ int Facilities() {
 int HouseSizes() {
   std::set<int32_t> sizes;
   for (const auto& c : D().chipModelData()) {
-    if (c && c->type_ == ChipModelData::TYPE::HOUSE && c->category_ != ChipModelData::CATEGORY::EMPTY_HOUSE) sizes.insert(c->size_);
+    if (c && c->type_ == ChipModelData::TYPE::HOUSE && c->category_ != ChipModelData::CATEGORY::EMPTY_HOUSE)
+      sizes.insert(c->size_);
   }
   return static_cast<int>(sizes.size());
 }
 int FacilitySizes() {
   std::set<int32_t> sizes;
   for (const auto& c : D().chipModelData()) {
-    if (c && c->type_ >= ChipModelData::TYPE::BUILDING_1x1 && c->type_ <= ChipModelData::TYPE::BUILDING_4x4) sizes.insert(c->type_);
+    if (c && c->type_ >= ChipModelData::TYPE::BUILDING_1x1 && c->type_ <= ChipModelData::TYPE::BUILDING_4x4)
+      sizes.insert(c->type_);
   }
   return static_cast<int>(sizes.size());
 }
@@ -54,8 +56,11 @@ int FacilitySizes() {
 int NamedFacilities() {
   using C = ChipModelData::CATEGORY;
   int n = 0;
-  for (int32_t cat : {C::PARK, C::WEDDING_HALL, C::SCHOOL, C::YAKUBA, C::PLANT_ZONE, C::REAL_ESTATE, C::HOTEL, C::HARBOR}) {
-    n += CountIf(D().chipModelData(), [&](const ChipModelData& c) { return c.category_ == cat && c.type_ != ChipModelData::TYPE::ROAD; }) > 0;
+  for (int32_t cat :
+       {C::PARK, C::WEDDING_HALL, C::SCHOOL, C::YAKUBA, C::PLANT_ZONE, C::REAL_ESTATE, C::HOTEL, C::HARBOR}) {
+    n += CountIf(D().chipModelData(), [&](const ChipModelData& c) {
+           return c.category_ == cat && c.type_ != ChipModelData::TYPE::ROAD;
+         }) > 0;
   }
   return n;
 }
@@ -100,6 +105,7 @@ int OfferedPairings() {
 }  // namespace
 
 const std::vector<Amount>& Amounts() {
+  // clang-format off
   static const std::vector<Amount> amounts = {
       {"ChipModel", "building types", 60, 60, [] { return Records(D().chipModelData()); }},
       {"ChipModel", "house sizes", 4, 4, HouseSizes},
@@ -134,6 +140,7 @@ const std::vector<Amount>& Amounts() {
       {"Pet", "pets", 6, 6, [] { return Records(D().petData()); }},
       {"Seeds", "seeds", 4, 4, [] { return Records(D().seedsData()); }},
   };
+  // clang-format on
   return amounts;
 }
 

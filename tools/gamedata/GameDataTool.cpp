@@ -6,8 +6,8 @@
 #include <toml++/toml.h>
 
 #include <fstream>
-#include <regex>
 #include <limits>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <type_traits>
@@ -203,8 +203,8 @@ std::string Convert(int n, const std::string& text, Problems& problems) {
     ++index;
     const toml::table& record = *node.as_table();
     const toml::node* id = record.get("id");
-    std::string where = source + " record " + (id && id->is_integer() ? std::to_string(*id->value<int64_t>())
-                                                                       : "#" + std::to_string(index));
+    std::string where = source + " record " +
+                        (id && id->is_integer() ? std::to_string(*id->value<int64_t>()) : "#" + std::to_string(index));
     unknownKeys(record, where);
     RowWriter<C> writer(record, defaults, where, out, problems);
     writer.WriteId(id);

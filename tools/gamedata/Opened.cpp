@@ -24,13 +24,42 @@ using T = game::Script::Type;
 // The row kinds that show a screen or the town in a mode of its own, or
 // unlock something the player meets.
 constexpr int32_t kOpeningKinds[] = {
-    T::Money, T::Point, T::Talk, T::EventMsg, T::News, T::UnlockMenu, T::ChipModel, T::Item, T::UnlockTourist,
-    T::FindCitizen, T::UnlockBuildCost, T::UnlockRanking, T::RankingForm, T::UnlockTownRank,
-    T::OpenTownRankForm, T::OpenPtsPurchaseForm, T::FindTownRevitalization, T::OpenYearlyEventForm,
-    T::OpenStockPrice, T::UnlockRecruit, T::UnlockWorkOut, T::OwnerDeal, T::OpenGetRentPriceForm,
-    T::UnlockAchievement, T::FindMission, T::WidenArea, T::Invite, T::UnlockDestroy, T::UnlockReplace,
-    T::UnlockChangeLayer, T::OpenShopForm, T::StartTownRevitalization, T::GenderGreeting, T::itemPurhcaseFrom,
-    T::ReviewForm, T::UnlockAnalytics,
+    T::Money,
+    T::Point,
+    T::Talk,
+    T::EventMsg,
+    T::News,
+    T::UnlockMenu,
+    T::ChipModel,
+    T::Item,
+    T::UnlockTourist,
+    T::FindCitizen,
+    T::UnlockBuildCost,
+    T::UnlockRanking,
+    T::RankingForm,
+    T::UnlockTownRank,
+    T::OpenTownRankForm,
+    T::OpenPtsPurchaseForm,
+    T::FindTownRevitalization,
+    T::OpenYearlyEventForm,
+    T::OpenStockPrice,
+    T::UnlockRecruit,
+    T::UnlockWorkOut,
+    T::OwnerDeal,
+    T::OpenGetRentPriceForm,
+    T::UnlockAchievement,
+    T::FindMission,
+    T::WidenArea,
+    T::Invite,
+    T::UnlockDestroy,
+    T::UnlockReplace,
+    T::UnlockChangeLayer,
+    T::OpenShopForm,
+    T::StartTownRevitalization,
+    T::GenderGreeting,
+    T::itemPurhcaseFrom,
+    T::ReviewForm,
+    T::UnlockAnalytics,
 };
 
 // The menu flags the main menu's entries wait for, by their names.
@@ -39,7 +68,7 @@ struct MenuFlag {
   const char* name;
 };
 constexpr MenuFlag kEntryFlags[] = {
-    {0, "STOCK_PRICE"}, {2, "SHOP"},           {4, "MISSION"},   {6, "RETIRE_LIST"},
+    {0, "STOCK_PRICE"}, {2, "SHOP"},      {4, "MISSION"},         {6, "RETIRE_LIST"},
     {7, "HIGH_SCORE"},  {8, "TOWN_RANK"}, {9, "REBUILDING_LIST"}, {10, "CITIZEN_REQUEST_LIST"},
 };
 

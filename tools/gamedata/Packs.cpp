@@ -40,7 +40,8 @@ class PackChecker {
   void Picture(const char* pack, const char* file, int32_t id, const char* field, int32_t picture) {
     if (picture < 0) return;
     if (!Pictures(pack).contains(picture))
-      Add(file, id, field, "names picture " + std::to_string(picture) + " of the " + pack + " pack, which is not drawn");
+      Add(file, id, field,
+          "names picture " + std::to_string(picture) + " of the " + pack + " pack, which is not drawn");
   }
   void Pictures(const char* pack, const char* file, int32_t id, const char* field, const Array<int32_t>& list) {
     if (list == nullptr) return;
@@ -62,7 +63,8 @@ class PackChecker {
  private:
   void Add(const char* file, int32_t id, const char* field, const std::string& what) {
     std::string f = file;
-    problems.push_back(f.substr(0, f.size() - 4) + ".toml record " + std::to_string(id) + ", field " + field + ": " + what);
+    problems.push_back(f.substr(0, f.size() - 4) + ".toml record " + std::to_string(id) + ", field " + field + ": " +
+                       what);
   }
   const std::set<int32_t>& Pictures(const std::string& pack) {
     auto it = pictures_.find(pack);

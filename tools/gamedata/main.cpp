@@ -36,12 +36,15 @@ int main(int argc, char** argv) {
   CLI::App* check = app.add_subcommand("check", "Check a folder of tab-separated tables");
   check->add_option("folder", folder, "Folder of the tables")->required()->check(CLI::ExistingDirectory);
   std::string packs;
-  check->add_option("--packs", packs, "Folder of the built packs, which must hold every picture and sound a record names")
+  check
+      ->add_option("--packs", packs,
+                   "Folder of the built packs, which must hold every picture and sound a record names")
       ->check(CLI::ExistingDirectory);
   std::string readme;
-  check->add_option("--readme", readme,
-                    "The data README: every row kind that opens a screen or sets an unlock, and every menu flag an "
-                    "entry waits for, must be used by an action row or listed there as unopened")
+  check
+      ->add_option("--readme", readme,
+                   "The data README: every row kind that opens a screen or sets an unlock, and every menu flag an "
+                   "entry waits for, must be used by an action row or listed there as unopened")
       ->check(CLI::ExistingFile);
 
   CLI::App* amounts = app.add_subcommand("amounts", "Print each amount of content: count now / count asked");
@@ -54,7 +57,8 @@ int main(int argc, char** argv) {
     if (amounts->parsed()) {
       const Problems problems = Check(folder);
       for (const Amount& a : Amounts()) {
-        std::cout << a.table << "\t" << a.what << "\t" << a.count() << " / " << a.asked << " (required " << a.required << ")\n";
+        std::cout << a.table << "\t" << a.what << "\t" << a.count() << " / " << a.asked << " (required " << a.required
+                  << ")\n";
       }
       return problems.empty() ? 0 : 1;
     }

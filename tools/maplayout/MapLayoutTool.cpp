@@ -116,8 +116,8 @@ std::string Convert(const std::string& source) {
     for (int x = 0; x < w; ++x) {
       const size_t i = static_cast<size_t>(y * w + x);
       const char l = lock[static_cast<size_t>(y)][static_cast<size_t>(x)];
-      out += std::to_string(legend[ground[static_cast<size_t>(y)][static_cast<size_t>(x)]]) + "\t" + top[i] +
-             ",-1\t" + std::to_string(facing[i][0]) + "\t" + std::to_string(facing[i][1]) + "\t" +
+      out += std::to_string(legend[ground[static_cast<size_t>(y)][static_cast<size_t>(x)]]) + "\t" + top[i] + ",-1\t" +
+             std::to_string(facing[i][0]) + "\t" + std::to_string(facing[i][1]) + "\t" +
              (l == '.' ? std::string("-1") : std::string(1, l)) + "\t" +
              std::string(1, height[static_cast<size_t>(y)][static_cast<size_t>(x)]) + "\n";
     }

@@ -23,8 +23,7 @@ float Noise() {
 }
 
 bool KnownWave(const std::string& w) {
-  return w == "sine" || w == "square" || w == "triangle" || w == "saw" || w == "bell" || w == "pluck" ||
-         w == "soft";
+  return w == "sine" || w == "square" || w == "triangle" || w == "saw" || w == "bell" || w == "pluck" || w == "soft";
 }
 
 // One sample of a wave at phase p (cycles) and time t into the note of length len.
@@ -63,8 +62,10 @@ double PitchHz(const std::string& note, const std::function<void(const std::stri
   if (note.size() < 2 || note[0] < 'A' || note[0] > 'G') fail("bad pitch: " + note);
   int s = semis[note[0] - 'A'];
   std::size_t i = 1;
-  if (note[i] == '#') ++s, ++i;
-  else if (note[i] == 'b') --s, ++i;
+  if (note[i] == '#')
+    ++s, ++i;
+  else if (note[i] == 'b')
+    --s, ++i;
   if (i >= note.size() || note.find_first_not_of("0123456789", i) != std::string::npos) fail("bad octave: " + note);
   const int octave = std::atoi(note.c_str() + i);
   const int midi = 12 * (octave + 1) + s;
@@ -252,8 +253,8 @@ std::vector<uint8_t> EncodeVorbis(const std::vector<float>& samples) {
       vorbis_analysis_wrote(&vd, 0);
     } else {
       float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-      std::copy(samples.begin() + static_cast<std::ptrdiff_t>(at), samples.begin() + static_cast<std::ptrdiff_t>(at + n),
-                buffer[0]);
+      std::copy(samples.begin() + static_cast<std::ptrdiff_t>(at),
+                samples.begin() + static_cast<std::ptrdiff_t>(at + n), buffer[0]);
       vorbis_analysis_wrote(&vd, static_cast<int>(n));
       at += n;
     }

@@ -17,51 +17,96 @@ namespace {
 // Rows of the 3x5 font, top first, "#" a set pixel.
 const char* GlyphRows(char c) {
   switch (std::toupper(static_cast<unsigned char>(c))) {
-    case '0': return "####.##.##.####";
-    case '1': return ".#.##..#..#.###";
-    case '2': return "###..#####..###";
-    case '3': return "###..####..####";
-    case '4': return "#.##.####..#..#";
-    case '5': return "####..###..####";
-    case '6': return "####..####.####";
-    case '7': return "###..#..#..#..#";
-    case '8': return "####.#####.####";
-    case '9': return "####.####..####";
-    case 'A': return ".#.#.#####.##.#";
-    case 'B': return "##.#.###.#.###.";
-    case 'C': return "####..#..#..###";
-    case 'D': return "##.#.##.##.###.";
-    case 'E': return "####..###..####";
-    case 'F': return "####..###..#..#";
-    case 'G': return "####..#.##.####";
-    case 'H': return "#.##.####.##.##";
-    case 'I': return "###.#..#..#.###";
-    case 'J': return "..#..#..##.####";
-    case 'K': return "#.##.###.#.##.#";
-    case 'L': return "#..#..#..#..###";
-    case 'M': return "#.#####.##.##.#";
-    case 'N': return "##.#.##.##.##.#";
-    case 'O': return "####.##.##.####";
-    case 'P': return "####.####..#..#";
-    case 'Q': return "####.##.####..#";
-    case 'R': return "####.###.#.##.#";
-    case 'S': return "####..###..####";
-    case 'T': return "###.#..#..#..#.";
-    case 'U': return "#.##.##.##.####";
-    case 'V': return "#.##.##.##.#.#.";
-    case 'W': return "#.##.##.######.";
-    case 'X': return "#.##.#.#.#.##.#";
-    case 'Y': return "#.##.#.#..#..#.";
-    case 'Z': return "###..#.#.#..###";
-    case '+': return "....#.###.#....";
-    case '-': return "......###......";
-    case '<': return "..#.#.#...#...#";
-    case '>': return "#...#...#.#.#..";
-    case '^': return ".#.#.#.........";
-    case '.': return ".............#.";
-    case '!': return ".#..#..#.....#.";
-    case '?': return "###..#.#.....#.";
-    default: return nullptr;
+    case '0':
+      return "####.##.##.####";
+    case '1':
+      return ".#.##..#..#.###";
+    case '2':
+      return "###..#####..###";
+    case '3':
+      return "###..####..####";
+    case '4':
+      return "#.##.####..#..#";
+    case '5':
+      return "####..###..####";
+    case '6':
+      return "####..####.####";
+    case '7':
+      return "###..#..#..#..#";
+    case '8':
+      return "####.#####.####";
+    case '9':
+      return "####.####..####";
+    case 'A':
+      return ".#.#.#####.##.#";
+    case 'B':
+      return "##.#.###.#.###.";
+    case 'C':
+      return "####..#..#..###";
+    case 'D':
+      return "##.#.##.##.###.";
+    case 'E':
+      return "####..###..####";
+    case 'F':
+      return "####..###..#..#";
+    case 'G':
+      return "####..#.##.####";
+    case 'H':
+      return "#.##.####.##.##";
+    case 'I':
+      return "###.#..#..#.###";
+    case 'J':
+      return "..#..#..##.####";
+    case 'K':
+      return "#.##.###.#.##.#";
+    case 'L':
+      return "#..#..#..#..###";
+    case 'M':
+      return "#.#####.##.##.#";
+    case 'N':
+      return "##.#.##.##.##.#";
+    case 'O':
+      return "####.##.##.####";
+    case 'P':
+      return "####.####..#..#";
+    case 'Q':
+      return "####.##.####..#";
+    case 'R':
+      return "####.###.#.##.#";
+    case 'S':
+      return "####..###..####";
+    case 'T':
+      return "###.#..#..#..#.";
+    case 'U':
+      return "#.##.##.##.####";
+    case 'V':
+      return "#.##.##.##.#.#.";
+    case 'W':
+      return "#.##.##.######.";
+    case 'X':
+      return "#.##.#.#.#.##.#";
+    case 'Y':
+      return "#.##.#.#..#..#.";
+    case 'Z':
+      return "###..#.#.#..###";
+    case '+':
+      return "....#.###.#....";
+    case '-':
+      return "......###......";
+    case '<':
+      return "..#.#.#...#...#";
+    case '>':
+      return "#...#...#.#.#..";
+    case '^':
+      return ".#.#.#.........";
+    case '.':
+      return ".............#.";
+    case '!':
+      return ".#..#..#.....#.";
+    case '?':
+      return "###..#.#.....#.";
+    default:
+      return nullptr;
   }
 }
 
@@ -69,8 +114,7 @@ const char* GlyphRows(char c) {
 
 Sheet::Sheet(int32_t width, int32_t height) : width_(width), height_(height) {
   if (width < 1 || height < 1 || width > 4096 || height > 4096) {
-    throw std::invalid_argument("sheet size out of range: " + std::to_string(width) + "x" +
-                                std::to_string(height));
+    throw std::invalid_argument("sheet size out of range: " + std::to_string(width) + "x" + std::to_string(height));
   }
   rgba_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
 }

@@ -109,14 +109,25 @@ SpritePack ReadDescription(std::istream& in, const std::string& source) {
     } else if (op == "key") {
       r.Need(9, 11);
       if (r.Count() == 10) r.Fail("a blend needs its colour");
-      SebKey k{.frame = r.Int(1), .tex = r.Int(2), .u = r.Int(3), .v = r.Int(4), .w = r.Int(5), .h = r.Int(6),
-               .x = r.Int(7), .y = r.Int(8)};
+      SebKey k{.frame = r.Int(1),
+               .tex = r.Int(2),
+               .u = r.Int(3),
+               .v = r.Int(4),
+               .w = r.Int(5),
+               .h = r.Int(6),
+               .x = r.Int(7),
+               .y = r.Int(8)};
       if (k.tex < 0) r.Fail("a key's picture number must not be negative");
       if (r.Count() == 11) k.blend = r.Int(9), k.argb = r.Color(10);
       addKey(k);
     } else if (op == "rect") {
       r.Need(7, 7);
-      addKey(SebKey{.frame = r.Int(1), .tex = -2, .w = r.Int(2), .h = r.Int(3), .x = r.Int(4), .y = r.Int(5),
+      addKey(SebKey{.frame = r.Int(1),
+                    .tex = -2,
+                    .w = r.Int(2),
+                    .h = r.Int(3),
+                    .x = r.Int(4),
+                    .y = r.Int(5),
                     .argb = r.Color(6)});
     } else if (op == "none") {
       r.Need(2, 2);
@@ -126,8 +137,13 @@ SpritePack ReadDescription(std::istream& in, const std::string& source) {
       const int32_t first = r.Int(1), count = r.Int(2), columns = r.Int(8);
       if (count < 1 || columns < 1) r.Fail("a strip needs a count and columns");
       for (int32_t i = 0; i < count; ++i) {
-        addKey(SebKey{.frame = first + i, .tex = r.Int(3), .u = r.Int(4) + (i % columns) * r.Int(6),
-                      .v = r.Int(5) + (i / columns) * r.Int(7), .w = r.Int(6), .h = r.Int(7), .x = r.Int(9),
+        addKey(SebKey{.frame = first + i,
+                      .tex = r.Int(3),
+                      .u = r.Int(4) + (i % columns) * r.Int(6),
+                      .v = r.Int(5) + (i / columns) * r.Int(7),
+                      .w = r.Int(6),
+                      .h = r.Int(7),
+                      .x = r.Int(9),
                       .y = r.Int(10)});
       }
     } else {

@@ -28,8 +28,8 @@
 #include <map>
 #include <string>
 
-#include "tools/sprites/Sheet.h"
 #include "tools/sprites/SebWriter.h"
+#include "tools/sprites/Sheet.h"
 
 namespace ardel::tools::sprites {
 

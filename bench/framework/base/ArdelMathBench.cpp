@@ -59,9 +59,8 @@ void BM_ArdelMath_CheckHitPointRect(benchmark::State& state) {
 BENCHMARK(BM_ArdelMath_CheckHitPointRect);
 
 void BM_ArdelMath_CheckHitRect(benchmark::State& state) {
-  RunHitTest(state, [](const Shapes& s, int i) {
-    return ArdelMath::CheckHitRect(s.rects[i], s.rects[(i + 1) % kShapes]);
-  });
+  RunHitTest(state,
+             [](const Shapes& s, int i) { return ArdelMath::CheckHitRect(s.rects[i], s.rects[(i + 1) % kShapes]); });
 }
 BENCHMARK(BM_ArdelMath_CheckHitRect);
 

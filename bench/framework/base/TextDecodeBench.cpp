@@ -95,14 +95,19 @@ String NovelText(int64_t bytes) {
         }
         put(phrase);
         switch (random() % 12) {
-          case 0: put(std::u16string(u" ") + latin[random() % std::size(latin)] + u" "); break;
+          case 0:
+            put(std::u16string(u" ") + latin[random() % std::size(latin)] + u" ");
+            break;
           case 1: {
             const std::string year = std::to_string(1850 + random() % 170);
             put(std::u16string(year.begin(), year.end()) + u"年");
             break;
           }
-          case 2: put(signs[random() % std::size(signs)]); break;
-          default: break;
+          case 2:
+            put(signs[random() % std::size(signs)]);
+            break;
+          default:
+            break;
         }
         if (random() % 9 == 0) {
           const std::string digits = std::to_string(random() % 100000);
@@ -192,9 +197,9 @@ void BM_ShiftJis_Decode(benchmark::State& state) {
       [&] {
         std::u16string out(static_cast<std::size_t>(bytes.Length()), u'\0');
         UErrorCode error = U_ZERO_ERROR;
-        const int32_t length = ucnv_toUChars(converter, reinterpret_cast<UChar*>(out.data()),
-                                             static_cast<int32_t>(out.size()), reinterpret_cast<const char*>(bytes.data()),
-                                             bytes.Length(), &error);
+        const int32_t length =
+            ucnv_toUChars(converter, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                          reinterpret_cast<const char*>(bytes.data()), bytes.Length(), &error);
         out.resize(static_cast<std::size_t>(length));
         benchmark::DoNotOptimize(String(std::move(out)));
       });

@@ -8,10 +8,10 @@
 #include <atomic>
 #include <thread>
 
-#include "framework/app/Canvas.h"
-#include "framework/app/TestHost.h"
 #include "bench/PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
+#include "framework/app/Canvas.h"
+#include "framework/app/TestHost.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/backend/RecordingBackend.h"
@@ -67,8 +67,8 @@ void BM_FramePassIdleStackOfThree(benchmark::State& state) {
     manager->OnDraw();
     ++frames;
   }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(ardel::bench::AllocationCount() - before) / static_cast<double>(frames ? frames : 1));
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(ardel::bench::AllocationCount() - before) / static_cast<double>(frames ? frames : 1));
 }
 BENCHMARK(BM_FramePassIdleStackOfThree);
 

@@ -93,8 +93,8 @@ void BM_IdleTouchPassTwoSurfaces(benchmark::State& state) {
     rig.manager.DoEvents();
     ++passes;
   }
-  state.counters["allocs_per_pass"] = benchmark::Counter(
-      static_cast<double>(ardel::bench::AllocationCount() - before) / static_cast<double>(passes ? passes : 1));
+  state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(ardel::bench::AllocationCount() - before) /
+                                                         static_cast<double>(passes ? passes : 1));
   TouchOption::ReleasePool();
 }
 BENCHMARK(BM_IdleTouchPassTwoSurfaces);

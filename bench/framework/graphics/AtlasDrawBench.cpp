@@ -74,9 +74,7 @@ BENCHMARK(BM_DrawImageAtlasRegions)->Unit(benchmark::kMicrosecond);
 static void BM_DrawImageAlternatingTextures(benchmark::State& state) {
   auto recording = std::make_shared<backend::RecordingBackend>(640, 480);
   backend::RenderBackend::Install(recording);
-  {
-    DrawFrames(state, Pictures(2, 16, 16, 2), *recording);
-  }
+  { DrawFrames(state, Pictures(2, 16, 16, 2), *recording); }
   MaterialManager::GetInstance().Clear();
   backend::RenderBackend::Install(nullptr);
 }

@@ -33,8 +33,8 @@ std::vector<DrawingState> States() {
 std::vector<std::shared_ptr<Image>> Pictures() {
   std::vector<std::shared_ptr<Image>> pictures;
   for (int32_t i = 0; i < 20; ++i) {
-    pictures.push_back(Image::CreateImage(4, 4, i % 2 ? Image::Format::ARGB32 : Image::Format::RGB24,
-                                          Image::Filter::Point));
+    pictures.push_back(
+        Image::CreateImage(4, 4, i % 2 ? Image::Format::ARGB32 : Image::Format::RGB24, Image::Filter::Point));
   }
   return pictures;
 }

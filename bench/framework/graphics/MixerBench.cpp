@@ -21,7 +21,8 @@ std::shared_ptr<AudioClip> Tone(int32_t rate, int32_t channels, double seconds) 
   clip->channels = channels;
   const std::size_t frames = static_cast<std::size_t>(seconds * rate);
   clip->samples.resize(frames * static_cast<std::size_t>(channels));
-  for (std::size_t i = 0; i < clip->samples.size(); ++i) clip->samples[i] = 0.2f * std::sin(0.01f * static_cast<float>(i));
+  for (std::size_t i = 0; i < clip->samples.size(); ++i)
+    clip->samples[i] = 0.2f * std::sin(0.01f * static_cast<float>(i));
   return clip;
 }
 

@@ -39,7 +39,8 @@ static void BM_ComposeTenStaticPartsFiftyMeshes(benchmark::State& state) {
     const auto dyn = QueueMaterial(2750, "Dynamic");
     auto layer = Offscreen::CreateOffscreen(
         [&](Graphics& g, Offscreen&) {
-          g.CurrentMeshManager().GetMeshBuilder(dyn).AddQuad(ardel::stage::graphics::RectangleF(0, 0, 8, 8), 0, 0, 1, 1);
+          g.CurrentMeshManager().GetMeshBuilder(dyn).AddQuad(ardel::stage::graphics::RectangleF(0, 0, 8, 8), 0, 0, 1,
+                                                             1);
           return true;
         },
         nullptr,
@@ -52,7 +53,9 @@ static void BM_ComposeTenStaticPartsFiftyMeshes(benchmark::State& state) {
         for (int32_t k = 0; k < 5; ++k)
           g.CurrentMeshManager()
               .GetMeshBuilder(materials[static_cast<size_t>(id * 5 + k)])
-              .AddQuad(ardel::stage::graphics::RectangleF(static_cast<float>(k * 10), 0, static_cast<float>(k * 10 + 8), 8), 0, 0, 1, 1);
+              .AddQuad(
+                  ardel::stage::graphics::RectangleF(static_cast<float>(k * 10), 0, static_cast<float>(k * 10 + 8), 8),
+                  0, 0, 1, 1);
         return true;
       });
       layer->SetMultiStaticsTransform(part, part * 4, 0, 0, 1.0f, 1.0f);

@@ -35,7 +35,8 @@ ByteArray Archive(std::vector<std::pair<std::string, std::string>> files) {
     for (const auto& f : files) given = given || f.first == list;
     if (!given) files.emplace_back(list, "");
   }
-  for (const auto& [name, content] : files) entries.push_back({name, std::vector<uint8_t>(content.begin(), content.end())});
+  for (const auto& [name, content] : files)
+    entries.push_back({name, std::vector<uint8_t>(content.begin(), content.end())});
   return ByteArray::FromVector(tools::archive::WriteArchive(entries));
 }
 

@@ -26,9 +26,17 @@ using ardel::stage::ui::testing::Key;
 std::vector<std::unique_ptr<Seb>> MakeSebs(int32_t count) {
   return ardel::bench::MakeSebs(count, 8, 2, 20, [](int32_t s, int32_t l, int32_t k) {
     const bool shape = l % 4 == 3, blended = (l + s) % 2 == 0;
-    return Key{.frame = k * 19, .tex = shape ? Seb::TEXID_FRECT : l % 2, .x = 10 * l + k, .y = 5 * l,
-               .u = 8 * l, .v = 0, .w = 16, .h = 16, .blend = blended ? 1 : 0,
-               .argb = blended ? 0x80FFFFFFu : 0xFFFFFFFFu, .flags = l % 3 == 0 ? 1 : 0};
+    return Key{.frame = k * 19,
+               .tex = shape ? Seb::TEXID_FRECT : l % 2,
+               .x = 10 * l + k,
+               .y = 5 * l,
+               .u = 8 * l,
+               .v = 0,
+               .w = 16,
+               .h = 16,
+               .blend = blended ? 1 : 0,
+               .argb = blended ? 0x80FFFFFFu : 0xFFFFFFFFu,
+               .flags = l % 3 == 0 ? 1 : 0};
   });
 }
 

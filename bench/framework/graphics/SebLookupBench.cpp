@@ -21,8 +21,15 @@ using ardel::stage::ui::testing::Key;
 std::vector<std::unique_ptr<Seb>> MakeSebs(int32_t count) {
   return ardel::bench::MakeSebs(count, 8, 24, 120, [](int32_t s, int32_t l, int32_t k) {
     const bool blended = (k + l + s) % 3 == 0;
-    return Key{.frame = k * 5, .tex = (l + s) % 16, .x = (k * 7 + s) % 200 - 100, .y = (k * 3) % 90 - 45,
-               .u = 16 * l, .v = 8 * k, .w = 16 + l, .h = 24, .blend = blended ? 1 : 0,
+    return Key{.frame = k * 5,
+               .tex = (l + s) % 16,
+               .x = (k * 7 + s) % 200 - 100,
+               .y = (k * 3) % 90 - 45,
+               .u = 16 * l,
+               .v = 8 * k,
+               .w = 16 + l,
+               .h = 24,
+               .blend = blended ? 1 : 0,
                .argb = blended ? 0x80FFFFFFu : 0xFFFFFFFFu};
   });
 }

@@ -25,7 +25,8 @@ ByteArray SoundListArchive(int32_t lines) {
   std::string list;
   for (int32_t i = 0; i < lines; ++i) list += "sound_00.ogg\n";
   std::vector<tools::archive::ArchiveEntry> entries;
-  for (const char* name : {"img.inf", "seb.inf", "fig.inf", "act.inf", "tex.inf", "grp.inf"}) entries.push_back({name, {}});
+  for (const char* name : {"img.inf", "seb.inf", "fig.inf", "act.inf", "tex.inf", "grp.inf"})
+    entries.push_back({name, {}});
   entries.push_back({"snd.inf", std::vector<uint8_t>(list.begin(), list.end())});
   return ByteArray::FromVector(tools::archive::WriteArchive(entries));
 }

@@ -59,7 +59,8 @@ class Layouts {
   }
   static String Numbered(int64_t bytes, const char16_t* tag) {
     std::u16string s;
-    for (int32_t i = 0; static_cast<int64_t>(s.size()) * 2 < bytes; ++i) s += tag + stage::util::text::Decimal(3 + i) + u">a";
+    for (int32_t i = 0; static_cast<int64_t>(s.size()) * 2 < bytes; ++i)
+      s += tag + stage::util::text::Decimal(3 + i) + u">a";
     return String(std::move(s));
   }
   void Run(benchmark::State& state, const String& text, float width) {

@@ -11,8 +11,8 @@
 #include "framework/graphics/ScratchText.h"
 #include "framework/text/LangPack.h"
 #include "framework/text/LangPackRewrite.h"
-#include "framework/text/TextOps.h"
 #include "framework/text/Language.h"
+#include "framework/text/TextOps.h"
 #include "framework/text/services/LanguageHostServices.h"
 
 using namespace ardel;
@@ -79,7 +79,8 @@ void BM_ConvertLanguagePack(benchmark::State& state) {
   const LineIndex lines = LangPack::BuildLineIndex(lists);
   const FormatTable formats = LangPack::ReadFormats(u"text,10,9");
   const ByteArray data = text::EncodeUtf8(body);
-  for (auto _ : state) benchmark::DoNotOptimize(LangPackRewrite::ConvertLanguagePack(u"text.txt", data, lines, formats));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LangPackRewrite::ConvertLanguagePack(u"text.txt", data, lines, formats));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * data.Length());
 }
 BENCHMARK(BM_ConvertLanguagePack);

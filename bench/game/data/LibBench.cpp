@@ -11,8 +11,8 @@
 #include "bench/framework/base/AllocationCount.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/backend/RecordingBackend.h"
-#include "framework/io/stream/OutputStream.h"
 #include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
 #include "game/data/lib/Lib.h"
 
 namespace {

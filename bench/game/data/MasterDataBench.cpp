@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/data/BundledTables.h"
-#include "PeerRatio.h"
 #include "framework/io/archive/JarInflater.h"
 #include "game/data/Data.h"
 

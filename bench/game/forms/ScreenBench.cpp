@@ -99,7 +99,8 @@ class BenchScreen : public ardel::game::SubFormEx {
  public:
   ardel::String text = u"島";
   void Draw(Graphics& g) override {
-    for (int32_t i = 0; i < 80; ++i) g.FillRect(static_cast<float>(i % 10 * 20), static_cast<float>(i / 10 * 20), 18, 18);
+    for (int32_t i = 0; i < 80; ++i)
+      g.FillRect(static_cast<float>(i % 10 * 20), static_cast<float>(i / 10 * 20), 18, 18);
     for (int32_t i = 0; i < 20; ++i)
       GameView::AddTouch(g, GameView::ID_KEYCLICK, (i % 5) * 40, (i / 5) * 40, 36, 36, GameView::VALUE_KEY | i);
     for (int32_t i = 0; i < 10; ++i) g.DrawString(text, 10.0f, static_cast<float>(10 * i), 17);

@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +61,9 @@ double BootToTitle(const fs::path& folder, BootSteps* steps = nullptr) {
   std::shared_ptr<platform::SdlHost> host;
   double seconds = -1;
   const auto start = std::chrono::steady_clock::now();
-  auto since = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
+  auto since = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
   o.beforeFrame = [&](int32_t) {
     if (steps && steps->firstFrame < 0) steps->firstFrame = since();
     auto top = FormManager::GetInstance()->GetTopForm();

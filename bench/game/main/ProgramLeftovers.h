@@ -32,8 +32,8 @@ struct ProgramServicesRemoved {
 // made once, so that a frame may ask without allocating.
 inline int32_t MetricsRefreshes() {
   static const std::string kRefresh = "android.view.Display.getMetrics";
-  auto bridge = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(
-      Service<stage::native::JavaBridgeServices>::Installed());
+  auto bridge =
+      std::dynamic_pointer_cast<platform::DesktopJavaBridge>(Service<stage::native::JavaBridgeServices>::Installed());
   return bridge ? bridge->Calls(kRefresh) : 0;
 }
 

@@ -130,8 +130,7 @@ void BM_TitleFrame(benchmark::State& state) {
     refreshes += n.refreshes;
   }
   // The mean over all the counted frames, the refreshes' frames among them.
-  state.counters["allocs/frame"] =
-      static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(frames, 1));
+  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(frames, 1));
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["refreshes"] = static_cast<double>(refreshes);
   stage::io::DataFolder::Set({});

@@ -115,8 +115,14 @@ std::vector<uint8_t> GridBits(const WalkableGrid& grid, int32_t n) {
 class PlainRouteSearch {
  public:
   PlainRouteSearch(const Map& map, int32_t n)
-      : n_(n), bits_(GridBits(map.directWalkableList_, n)), cells_(static_cast<size_t>(n) * static_cast<size_t>(n)),
-        from_(cells_), cost_(cells_), stamp_(cells_, 0), settled_(cells_, 0), heap_(4 * cells_) {
+      : n_(n),
+        bits_(GridBits(map.directWalkableList_, n)),
+        cells_(static_cast<size_t>(n) * static_cast<size_t>(n)),
+        from_(cells_),
+        cost_(cells_),
+        stamp_(cells_, 0),
+        settled_(cells_, 0),
+        heap_(4 * cells_) {
     for (int32_t y = 0; y < n; ++y) {
       for (int32_t x = 0; x < n; ++x) {
         if (map.isSlope(x, y)) slopes_ = true;
@@ -135,7 +141,9 @@ class PlainRouteSearch {
     if (start == goal) return 0;
     ++search_;
     const uint32_t now = search_;
-    auto costOf = [&](int32_t c) { return stamp_[static_cast<size_t>(c)] == now ? cost_[static_cast<size_t>(c)] : MapBase::COST_NONE; };
+    auto costOf = [&](int32_t c) {
+      return stamp_[static_cast<size_t>(c)] == now ? cost_[static_cast<size_t>(c)] : MapBase::COST_NONE;
+    };
     int32_t* heap = heap_.data();
     size_t length = 0;
     auto push = [&](int32_t c) {
@@ -162,7 +170,9 @@ class PlainRouteSearch {
         for (;;) {
           size_t child = 2 * i + 1;
           if (child >= length) break;
-          if (child + 1 < length && cost_[static_cast<size_t>(heap[child + 1])] < cost_[static_cast<size_t>(heap[child])]) ++child;
+          if (child + 1 < length &&
+              cost_[static_cast<size_t>(heap[child + 1])] < cost_[static_cast<size_t>(heap[child])])
+            ++child;
           if (!(cost_[static_cast<size_t>(heap[child])] < key)) break;
           heap[i] = heap[child];
           i = child;
@@ -262,15 +272,16 @@ void BM_MapRoute(benchmark::State& state) {
                                &map->directWalkableList_);
     benchmark::DoNotOptimize(fresh);
   }
-  const double allocs = static_cast<double>(ardel::bench::AllocationCount() - before) / static_cast<double>(pairs.size());
+  const double allocs =
+      static_cast<double>(ardel::bench::AllocationCount() - before) / static_cast<double>(pairs.size());
   PlainRouteSearch plain(*map, n);
   std::vector<std::array<int32_t, 4>> moves;
   moves.reserve(static_cast<size_t>(4 * n * n));
   if (!plain.Flat()) state.SkipWithError("the road network has slopes");
   for (const auto& p : pairs) {
     const auto start = map->GetCellCenter(p[0], p[1]);
-    const auto ours = map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(p[2], p[3]), start[0], start[1],
-                                    nullptr, &map->directWalkableList_);
+    const auto ours = map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(p[2], p[3]), start[0], start[1], nullptr,
+                                    &map->directWalkableList_);
     const int32_t theirSteps = plain.Route(p[0], p[1], p[2], p[3], moves);
     const bool same = ours.distance_ == theirSteps && ours.moveList_.size() == moves.size() &&
                       std::equal(moves.begin(), moves.end(), ours.moveList_.begin());
@@ -361,8 +372,8 @@ void BM_MapRouteUnreachable(benchmark::State& state) {
   const auto start = map->GetCellCenter(0, 0);
   const MapChip& target = map->GetChip(n - 2, n - 2);
   auto search = [&] {
-    auto route = map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, target, start[0], start[1], nullptr,
-                               &map->directWalkableList_);
+    auto route =
+        map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, target, start[0], start[1], nullptr, &map->directWalkableList_);
     benchmark::DoNotOptimize(route);
   };
   search();

@@ -1,21 +1,16 @@
 // A game day (13 h x 200 logic frames) of the bundled town grown to 128
 // residents (houses of four on every free grass and beach footprint, as the
-// town screen places them: 32 houses, none over another building), headless through the town driver with the people's walkers
-// living their day at home and out and the pop-up notices advancing as on
-// the town screen: logic frames per second on one core (goal: at least
-// 2,000) and heap allocations per steady logic frame once the town has
-// settled (goal: 0), beside their mean over every frame. A frame that opens
-// a screen (the fever's notice, a month's or the year's event) or makes the
-// season's report is an event's and is counted apart. A town whose
-// residents visited no building in its first day is not timed. The town lives eighteen days (two game years and a month)
-// before the measured ones: in the first nine its lists still grow (the
-// walkers' and houses' records, the diaries up to their 100 entries, the
-// first visit of each resident to each kind of building, the walkers' lists
-// of steps back), and the season reports, one a month, fill their eight by
-// the ninth month's end. Before its first day the town keeps ahead what the
-// town screen keeps as it opens for the town's logic (the walkers' steps,
-// goals, lists and pop-ups, the residents' records). The measured days are a whole game year (each
-// iteration a day), so its month and year ends count as well. The ids of
+// town screen places them: 32 houses, none over another building), headless through the town driver with the people's
+// walkers living their day at home and out and the pop-up notices advancing as on the town screen: logic frames per
+// second on one core (goal: at least 2,000) and heap allocations per steady logic frame once the town has settled
+// (goal: 0), beside their mean over every frame. A frame that opens a screen (the fever's notice, a month's or the
+// year's event) or makes the season's report is an event's and is counted apart. A town whose residents visited no
+// building in its first day is not timed. The town lives eighteen days (two game years and a month) before the measured
+// ones: in the first nine its lists still grow (the walkers' and houses' records, the diaries up to their 100 entries,
+// the first visit of each resident to each kind of building, the walkers' lists of steps back), and the season reports,
+// one a month, fill their eight by the ninth month's end. Before its first day the town keeps ahead what the town
+// screen keeps as it opens for the town's logic (the walkers' steps, goals, lists and pop-ups, the residents' records).
+// The measured days are a whole game year (each iteration a day), so its month and year ends count as well. The ids of
 // the residents and of the day's arrivals are made by the benchmark's own
 // source, written into the given text as the game's own are, so those
 // allocations are counted as they would be in the game; the program's own
@@ -31,10 +26,9 @@
 
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/data/BundledTables.h"
-#include "bench/game/state/BundledGame.h"
 #include "bench/game/people/LivingTown.h"
+#include "bench/game/state/BundledGame.h"
 #include "bench/game/state/ScratchStore.h"
-#include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
@@ -46,10 +40,11 @@
 #include "game/state/PopUp.h"
 #include "game/state/Records.h"
 #include "game/state/TownDriver.h"
-#include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/SavePassServices.h"
+#include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/TownServices.h"
 #include "game/town/GameForm.h"
+#include "tests/game/town_pixels/BuiltPacks.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-#include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "game/data/ChipModelData.h"
@@ -22,6 +21,7 @@
 #include "game/state/PopUp.h"
 #include "game/state/TownDriver.h"
 #include "platform/image/StbImageCodec.h"
+#include "tests/game/town_pixels/BuiltPacks.h"
 
 namespace ardel::bench {
 

@@ -32,10 +32,9 @@
 #include "bench/PeerRatio.h"
 #include "bench/game/data/BundledTables.h"
 #include "bench/game/map/BenchTown.h"
-#include "bench/game/state/BundledGame.h"
 #include "bench/game/people/LivingTown.h"
+#include "bench/game/state/BundledGame.h"
 #include "bench/game/state/ScratchStore.h"
-#include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
 #include "game/data/LibRandom.h"
 #include "game/map/Map.h"
@@ -47,6 +46,7 @@
 #include "game/state/TownDriver.h"
 #include "game/state/services/SavePassServices.h"
 #include "game/state/services/TownServices.h"
+#include "tests/game/town_pixels/BuiltPacks.h"
 
 namespace town_logic_growth_bench {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "bench/framework/base/AllocationCount.h"
-#include "framework/base/Service.h"
 #include "bench/game/data/BundledTables.h"
+#include "framework/base/Service.h"
 #include "game/data/Data.h"
 #include "game/data/Script.h"
 #include "game/state/AppData.h"
@@ -63,11 +63,16 @@ Array<Array<int32_t>> Rows(const std::vector<std::vector<int32_t>>& rows) {
 // waiting for their moment do.
 Array<Array<int32_t>> Condition(int32_t i) {
   switch (i % 5) {
-    case 0: return Rows({{T::AllCitizenNum, 10, 1}, {T::TheBuildingNum, (i % 20) * 1000, 50, 1}});
-    case 1: return Rows({{T::GameYear, 1, 1}, {T::Money, 999999999, 1}});
-    case 2: return Rows({{T::EventExeced, 0}, {T::WomanNum, 5, 1}, {T::UnlockMenu, 8}});
-    case 3: return Rows({{T::AllBuildingNum, 100, 1}, {T::ManNum, 70, 1}, {T::EventNotExeced, i}, {T::LoopNum, 1, 1}});
-    default: return Rows({{T::GameHour, 0, 1}, {T::TheBuildingNum, 3000, 10, 1}, {T::AllCitizenNum, 200, 1}});
+    case 0:
+      return Rows({{T::AllCitizenNum, 10, 1}, {T::TheBuildingNum, (i % 20) * 1000, 50, 1}});
+    case 1:
+      return Rows({{T::GameYear, 1, 1}, {T::Money, 999999999, 1}});
+    case 2:
+      return Rows({{T::EventExeced, 0}, {T::WomanNum, 5, 1}, {T::UnlockMenu, 8}});
+    case 3:
+      return Rows({{T::AllBuildingNum, 100, 1}, {T::ManNum, 70, 1}, {T::EventNotExeced, i}, {T::LoopNum, 1, 1}});
+    default:
+      return Rows({{T::GameHour, 0, 1}, {T::TheBuildingNum, 3000, 10, 1}, {T::AllCitizenNum, 200, 1}});
   }
 }
 

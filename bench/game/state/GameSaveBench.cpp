@@ -18,14 +18,14 @@
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/data/BundledTables.h"
 #include "framework/base/Utf.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/OutputStream.h"
 #include "game/data/Data.h"
 #include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Point.h"
 #include "game/state/PopUp.h"
-#include "framework/io/serial/StreamUtil.h"
-#include "framework/io/stream/OutputStream.h"
 
 namespace {
 
@@ -210,8 +210,8 @@ uint8_t* PutBig(uint8_t* o, U v) {
 class RecordingOut : public java::io::OutputStream {
  public:
   struct Piece {
-    uint64_t value = 0;   // a number of `width` bytes
-    int32_t width = 0;    // 0: the text at `text`
+    uint64_t value = 0;  // a number of `width` bytes
+    int32_t width = 0;   // 0: the text at `text`
     size_t text = 0;
   };
   void Write(int32_t b) override { pieces.push_back({static_cast<uint8_t>(b), 1, 0}); }
@@ -263,10 +263,18 @@ void BM_GameSave_PackBlobs(benchmark::State& state) {
     uint8_t* o = out.data();
     for (const RecordingOut::Piece& p : r.pieces) {
       switch (p.width) {
-        case 1: *o++ = static_cast<uint8_t>(p.value); break;
-        case 2: o = PutBig<uint16_t>(o, static_cast<uint16_t>(p.value)); break;
-        case 4: o = PutBig<uint32_t>(o, static_cast<uint32_t>(p.value)); break;
-        case 8: o = PutBig<uint64_t>(o, p.value); break;
+        case 1:
+          *o++ = static_cast<uint8_t>(p.value);
+          break;
+        case 2:
+          o = PutBig<uint16_t>(o, static_cast<uint16_t>(p.value));
+          break;
+        case 4:
+          o = PutBig<uint32_t>(o, static_cast<uint32_t>(p.value));
+          break;
+        case 8:
+          o = PutBig<uint64_t>(o, p.value);
+          break;
         default: {
           const std::string& text = r.texts[p.text];
           std::memcpy(o, text.data(), text.size());
@@ -485,7 +493,7 @@ void BM_GameSave_PackBlobsDirect(benchmark::State& state) {
   ardel::bench::LoadBundledTables();
   AppData& app = AppData::Create();
   const Town t = MakeTown(app);
-  const int32_t blobIds[7] = {AppData::SAVEB_CHIP_MODEL, AppData::SAVEB_MAP,  AppData::SAVEB_PRE_CITIZEN,
+  const int32_t blobIds[7] = {AppData::SAVEB_CHIP_MODEL,     AppData::SAVEB_MAP,  AppData::SAVEB_PRE_CITIZEN,
                               AppData::SAVEB_RETIRE_CITIZEN, AppData::SAVEB_ITEM, AppData::SAVEB_POINT,
                               AppData::SAVEB_POPUP};
   PackBlobs(app, t);

@@ -20,8 +20,8 @@ namespace {
 using namespace ardel;
 using namespace ardel::game;
 
-#define SPARSE_HOLDER_FIELDS(X)                                           \
-  X(public, std::vector<std::shared_ptr<CitizenData>>, residents_, {})  \
+#define SPARSE_HOLDER_FIELDS(X)                                        \
+  X(public, std::vector<std::shared_ptr<CitizenData>>, residents_, {}) \
   X(public, Array<std::shared_ptr<HobbyData>>, hobbies_, {})
 class SparseHolder : public BaseGame {
   ARDEL_FIELDS(SparseHolder, SPARSE_HOLDER_FIELDS)
@@ -57,7 +57,7 @@ void BM_SaveGrowth_AbsentArrayEntries(benchmark::State& state) {
 ARDEL_GROWTH_GOAL(BM_SaveGrowth_AbsentArrayEntries, 24.0);
 // The most heap at once grows with the entries too.
 ARDEL_GROWTH_COUNTER_GOAL(BM_SaveGrowth_AbsentArrayEntries, 24.0, peak_heap_mb);
-ARDEL_GAME_GOAL(BM_SaveGrowth_AbsentArrayEntries, "heap bytes per absent saved entry", ::ardel::bench::Goal::CounterAtMost,
-                24.0, "heap_per_entry");
+ARDEL_GAME_GOAL(BM_SaveGrowth_AbsentArrayEntries, "heap bytes per absent saved entry",
+                ::ardel::bench::Goal::CounterAtMost, 24.0, "heap_per_entry");
 
 }  // namespace

@@ -22,8 +22,8 @@ class ScratchStore {
     std::string pattern = std::string("/tmp/ardel-") + name + "-XXXXXX";
     root_ = mkdtemp(pattern.data());
     stage::io::DataFolder::Set(root_);
-    stage::util::Encrypter::SetEncryptionKey(ByteArray::FromRange(
-        stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(), stage::util::Encrypter::DEFAULT_RECORD_KEY.end()));
+    stage::util::Encrypter::SetEncryptionKey(ByteArray::FromRange(stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(),
+                                                                  stage::util::Encrypter::DEFAULT_RECORD_KEY.end()));
     stage::io::RecordStore::Setup();
   }
   ~ScratchStore() {

@@ -23,10 +23,10 @@
 #include "game/main/AppSetup.h"
 #include "game/map/Map.h"
 #include "game/map/MapSavePasses.h"
-#include "game/state/AppData.h"
-#include "game/state/TownDriver.h"
 #include "game/map/services/MapServices.h"
 #include "game/people/services/PeopleServices.h"
+#include "game/state/AppData.h"
+#include "game/state/TownDriver.h"
 #include "game/state/services/SavePassServices.h"
 #include "game/state/services/StateServices.h"
 #include "game/state/services/TownServices.h"
@@ -41,8 +41,8 @@ using namespace ardel::game;
 void AddSyntheticTown(AppData& app) {
   const struct {
     int32_t blob, bytes;
-  } parts[] = {{AppData::SAVEB_MAP, 160000}, {AppData::SAVEB_PRE_CITIZEN, 120000},
-               {AppData::SAVEB_RETIRE_CITIZEN, 90000}};
+  } parts[] = {
+      {AppData::SAVEB_MAP, 160000}, {AppData::SAVEB_PRE_CITIZEN, 120000}, {AppData::SAVEB_RETIRE_CITIZEN, 90000}};
   for (const auto& p : parts) {
     ByteArray b(p.bytes);
     for (int32_t i = 0; i < p.bytes; ++i) b[i] = static_cast<uint8_t>(i * 7);
@@ -122,8 +122,8 @@ void BM_TownRun_GameDay(benchmark::State& state) {
   Service<PeopleServices>::Install(nullptr);
 }
 BENCHMARK(BM_TownRun_GameDay)->Unit(benchmark::kMillisecond);
-ARDEL_GAME_GOAL(BM_TownRun_GameDay, "logic frames, the new game's town, one core",
-                ::ardel::bench::Goal::CounterAtLeast, 2000, "frames/s");
+ARDEL_GAME_GOAL(BM_TownRun_GameDay, "logic frames, the new game's town, one core", ::ardel::bench::Goal::CounterAtLeast,
+                2000, "frames/s");
 // The game's table also shows the logic frame of the bundled town grown to
 // 128 residents on every free footprint (bench/game/people's day): at least 2,000 frames a second on
 // one core, and none of its steady frames allocating once the town has

@@ -256,7 +256,8 @@ TownRun RunTown(const fs::path& folder, bool grow) {
   run.cpuNs.reserve(kTownMeasured + 1);
   run.draws.reserve(kTownMeasured + 1);
   run.allocs.reserve(kTownCounted + 1);
-  for (auto* v : {&run.layerDraws, &run.screenPixels, &run.layerPixels, &run.clearedPixels}) v->reserve(kTownMeasured + 1);
+  for (auto* v : {&run.layerDraws, &run.screenPixels, &run.layerPixels, &run.clearedPixels})
+    v->reserve(kTownMeasured + 1);
   o.beforeFrame = [&](int32_t) {
     // The previous frame's figures.
     if (townFrames > kTownSettle && townFrames <= kTownSettle + kTownCounted) {
@@ -359,7 +360,8 @@ void ProgramTownFrame(benchmark::State& state, bool grow) {
       run.allocs.empty() ? -1
                          : static_cast<double>(std::accumulate(run.allocs.begin(), run.allocs.end(), int64_t{0})) /
                                static_cast<double>(run.allocs.size());
-  state.counters["allocs_max"] = run.allocs.empty() ? -1 : static_cast<double>(*std::max_element(run.allocs.begin(), run.allocs.end()));
+  state.counters["allocs_max"] =
+      run.allocs.empty() ? -1 : static_cast<double>(*std::max_element(run.allocs.begin(), run.allocs.end()));
   state.counters["layer_draws"] = Median(run.layerDraws);
   // The screen pass's own draws (the HUD, menus and the layers' composition).
   std::vector<int64_t> screenDraws(run.draws.size());

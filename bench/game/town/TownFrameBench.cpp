@@ -18,7 +18,6 @@
 #include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/map/BenchTown.h"
-#include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MaterialManager.h"
@@ -38,6 +37,7 @@
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
 #include "platform/image/StbImageCodec.h"
+#include "tests/game/town_pixels/BuiltPacks.h"
 
 namespace town_frame_bench {
 
@@ -165,8 +165,8 @@ void TownFrame(benchmark::State& state) {
       int32_t shown = 0;  // those the walk lets the screen draw at all
       for (const auto& p : map->psnger_) shown += p && p->isView() ? 1 : 0;
       state.counters["walkers_shown"] = static_cast<double>(shown);
-      state.counters["draw_calls"] =
-          benchmark::Counter(static_cast<double>(backend->draws - drawsBefore) / static_cast<double>(frames ? frames : 1));
+      state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(backend->draws - drawsBefore) /
+                                                        static_cast<double>(frames ? frames : 1));
       // One frame after ResetOffscreen: the static layer drawn again.
       const int64_t resetBefore = backend->draws, staticResetBefore = staticPaints;
       form->ResetOffscreen();

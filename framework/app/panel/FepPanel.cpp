@@ -48,8 +48,8 @@ void FepPanel::Start() {
   const int32_t mode = text_ ? text_->GetInputMode() : TextBox::KANA;
   const int32_t maxLength = text_ ? text_->GetMaxLength() : 0;
   const String title = TextOf(label_), positive = TextOf(btn1_), negative = TextOf(btn2_);
-  ui::UiThread::RunOnUiThread(
-      [&] { Plugin()->StartFepPanel(title, boxText, mode, positive, negative, maxLength); }, true);
+  ui::UiThread::RunOnUiThread([&] { Plugin()->StartFepPanel(title, boxText, mode, positive, negative, maxLength); },
+                              true);
 }
 
 bool FepPanel::Update() {
@@ -68,8 +68,9 @@ bool FepPanel::Update() {
 
 void FepPanel::HandleResult(const String& ok, const String& text) {
   if (text_) text_->SetText(text);
-  ComponentAction(!ok.IsNull() ? std::static_pointer_cast<Component>(btn1_) : std::static_pointer_cast<Component>(btn2_),
-                  BUTTON_PRESSED, 0);
+  ComponentAction(
+      !ok.IsNull() ? std::static_pointer_cast<Component>(btn1_) : std::static_pointer_cast<Component>(btn2_),
+      BUTTON_PRESSED, 0);
 }
 
 void FepPanel::Show() {

@@ -69,9 +69,10 @@ void MainPanel::Init(const String& label, const String& defaultText, int32_t max
     endMark_ = false;
     trim_ = true;
   }
-  maxWidth_ = maxLength < 1 ? 0
-                            : static_cast<int32_t>(GetStringWidth(String(std::u16string(static_cast<size_t>(maxLength), u'w'))) *
-                                                   1.3);
+  maxWidth_ =
+      maxLength < 1
+          ? 0
+          : static_cast<int32_t>(GetStringWidth(String(std::u16string(static_cast<size_t>(maxLength), u'w'))) * 1.3);
   String starting = defaultText;
   if (!Lang()->Japanese() && !defaultText.IsNull()) {
     // Cut at whole characters: the two code units of a character beyond
@@ -209,8 +210,8 @@ void MainPanel::ComponentAction(const std::shared_ptr<Component>& c, int32_t typ
     const String text(trim_ ? Trimmed(raw, IsWhite) : raw);
     const int32_t verdict = Verdict(text);
     if (verdict == 0) {
-      std::u16string result = text == defaultText_ && !originalText_.IsNull() ? originalText_.str()
-                                                                              : text.str() + END_MARK;
+      std::u16string result =
+          text == defaultText_ && !originalText_.IsNull() ? originalText_.str() : text.str() + END_MARK;
       if (!endMark_) {
         while (!result.empty() && result.back() == END_MARK) result.pop_back();
       }

@@ -49,9 +49,7 @@ class MainPanel : public stage::panel::FepPanel {
 
   void ComponentAction(const std::shared_ptr<Component>& c, int32_t type, int32_t param) override;
 
-  void SetProhibition(const std::vector<char16_t>* words) {
-    prohibition_ = words ? *words : std::vector<char16_t>{};
-  }
+  void SetProhibition(const std::vector<char16_t>* words) { prohibition_ = words ? *words : std::vector<char16_t>{}; }
   void SetItemName(const String& name) { itemName_ = name; }
   void SetEndMark(bool enable) { endMark_ = enable; }
   void SetTrim(bool enable) { trim_ = enable; }

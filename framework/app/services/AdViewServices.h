@@ -21,10 +21,19 @@ class AdView {
   virtual void Dispose() = 0;
   // Starts loading an ad; whether it was started and has loaded one.
   virtual void Start() { ARDEL_DEFAULT_SERVED(); }
-  virtual bool IsStart() { ARDEL_DEFAULT_SERVED(); return false; }
-  virtual bool IsLoad() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsStart() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
+  virtual bool IsLoad() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // The banner's height in device pixels, as the view measures it.
-  virtual int32_t GetAdHeight() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t GetAdHeight() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
 };
 
 class AdViewServices {

@@ -19,7 +19,10 @@ class ControllerHostServices {
   static constexpr int32_t JOYSTICK_BUTTON_0 = 330;
 
   virtual ~ControllerHostServices() = default;
-  virtual bool Connected() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool Connected() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // Whether the pad button with host key code `code` is held.
   virtual bool ButtonHeld(int32_t code) {
     ARDEL_DEFAULT_SERVED();
@@ -33,10 +36,16 @@ class ControllerHostServices {
     return 0.0f;
   }
   // Whether any button is held or any axis is off its rest.
-  virtual bool AnyInput() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool AnyInput() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // Whether the host binds the device's axis names (phones and consoles)
   // rather than the editor's.
-  virtual bool DeviceAxisNames() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool DeviceAxisNames() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
 };
 
 }  // namespace ardel::stage::ui

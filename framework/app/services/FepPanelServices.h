@@ -20,16 +20,22 @@ class FepPanelServices {
   // Opens the panel without waiting.
   virtual void StartFepPanel(const String& title, const String& text, int32_t mode, const String& positive,
                              const String& negative, int32_t maxLength) {
-                               ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)title, (void)text, (void)mode, (void)positive, (void)negative, (void)maxLength;
   }
-  virtual bool IsFepPanelFinish() { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual bool IsFepPanelFinish() {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
   // [0] present when OK closed the panel (absent for back), [1] the text.
-  virtual std::array<String, 2> GetFepPanelResult() { ARDEL_DEFAULT_SERVED(); return {String(), String()}; }
+  virtual std::array<String, 2> GetFepPanelResult() {
+    ARDEL_DEFAULT_SERVED();
+    return {String(), String()};
+  }
   // Opens the panel and waits for it; answers as GetFepPanelResult.
   virtual std::array<String, 2> ShowFepPanel(const String& title, const String& text, int32_t mode,
                                              const String& positive, const String& negative, int32_t maxLength) {
-                                               ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     StartFepPanel(title, text, mode, positive, negative, maxLength);
     return GetFepPanelResult();
   }

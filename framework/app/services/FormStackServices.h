@@ -44,34 +44,73 @@ class FormServices {
     return GetTypeName().OrEmpty().find(part) != std::u16string::npos;
   }
   // The host key codes the controller's A and B stand for while it is on top.
-  virtual int32_t JoystickAKeycode() { ARDEL_DEFAULT_SERVED(); return 0; }
-  virtual int32_t JoystickBKeycode() { ARDEL_DEFAULT_SERVED(); return 0; }
-  virtual int32_t JoystickYKeycode() { ARDEL_DEFAULT_SERVED(); return 0; }
-  virtual int32_t JoystickXKeycode() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t JoystickAKeycode() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
+  virtual int32_t JoystickBKeycode() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
+  virtual int32_t JoystickYKeycode() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
+  virtual int32_t JoystickXKeycode() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // Whether the form is a form-editor screen (its class or a base is
   // "SubFormEx", with the form editor in use).
-  virtual bool IsSubFormEx() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsSubFormEx() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // Whether the form is between its start and its finish.
-  virtual bool IsAlive() const { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual bool IsAlive() const {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
   // Whether the form is a main window (the game's own screens).
-  virtual bool CheckMainWindow() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool CheckMainWindow() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // The form's text (its class name unless it says otherwise) and its left
   // and right soft-key captions, for the debug overlay.
-  virtual String GetFormText() { ARDEL_DEFAULT_SERVED(); return GetTypeName(); }
-  virtual String GetLeftSoftLabelText() { ARDEL_DEFAULT_SERVED(); return String::Empty(); }
-  virtual String GetRightSoftLabelText() { ARDEL_DEFAULT_SERVED(); return String::Empty(); }
+  virtual String GetFormText() {
+    ARDEL_DEFAULT_SERVED();
+    return GetTypeName();
+  }
+  virtual String GetLeftSoftLabelText() {
+    ARDEL_DEFAULT_SERVED();
+    return String::Empty();
+  }
+  virtual String GetRightSoftLabelText() {
+    ARDEL_DEFAULT_SERVED();
+    return String::Empty();
+  }
   // Tells the form that the picture of controller button `button` was drawn
   // for it, so that the button cancels while no key is assigned to it.
-  virtual void SetAutoCancelJoystick(int32_t button) { ARDEL_DEFAULT_SERVED(); (void)button; }
+  virtual void SetAutoCancelJoystick(int32_t button) {
+    ARDEL_DEFAULT_SERVED();
+    (void)button;
+  }
 };
 
 class FormStackServices {
  public:
   virtual ~FormStackServices() = default;
 
-  virtual int32_t GetFormsNum() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t GetFormsNum() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // The forms as holders of UI components, bottom first (the last is the top).
-  virtual std::vector<ComponentForm*> GetComponentForms() { ARDEL_DEFAULT_SERVED(); return {}; }
+  virtual std::vector<ComponentForm*> GetComponentForms() {
+    ARDEL_DEFAULT_SERVED();
+    return {};
+  }
   // The same into a list the caller keeps, so that a per-frame query can
   // reuse its storage.
   virtual void CopyComponentForms(std::vector<ComponentForm*>& out) {
@@ -79,22 +118,37 @@ class FormStackServices {
     out = GetComponentForms();
   }
   // The forms, bottom first.
-  virtual std::vector<std::shared_ptr<FormServices>> GetFormServicesList() { ARDEL_DEFAULT_SERVED(); return {}; }
+  virtual std::vector<std::shared_ptr<FormServices>> GetFormServicesList() {
+    ARDEL_DEFAULT_SERVED();
+    return {};
+  }
   // The top form, none when the stack is empty.
-  virtual std::shared_ptr<FormServices> GetTopFormServices() { ARDEL_DEFAULT_SERVED(); return nullptr; }
+  virtual std::shared_ptr<FormServices> GetTopFormServices() {
+    ARDEL_DEFAULT_SERVED();
+    return nullptr;
+  }
   // The form being processed, else the top form.
   virtual std::shared_ptr<FormServices> GetCurrentFormServices() {
     ARDEL_DEFAULT_SERVED();
     return GetTopFormServices();
   }
   // Whether the stack waits out frames before its next update.
-  virtual bool IsWaiting() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsWaiting() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // Offers an application event to the forms.
-  virtual void ProcessEvent(const AppEvent& evt) { ARDEL_DEFAULT_SERVED(); (void)evt; }
+  virtual void ProcessEvent(const AppEvent& evt) {
+    ARDEL_DEFAULT_SERVED();
+    (void)evt;
+  }
   // Forgets the last updated form (no catch-up in the next frame).
   virtual void Deactivate() { ARDEL_DEFAULT_SERVED(); }
   // Marks every form finishing.
-  virtual bool RemoveAllForms() { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual bool RemoveAllForms() {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
   // Suspends (resumes) every form from the top down; a form's failure is
   // ignored and the others are still called.
   virtual void SuspendForms() { ARDEL_DEFAULT_SERVED(); }
@@ -107,16 +161,31 @@ class FormStackServices {
     return false;
   }
   // The frame rate the stack wants.
-  virtual int32_t GetTargetFps() { ARDEL_DEFAULT_SERVED(); return 20; }
+  virtual int32_t GetTargetFps() {
+    ARDEL_DEFAULT_SERVED();
+    return 20;
+  }
   // Whether the screenshot tool is capturing.
-  virtual bool IsCapturing() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsCapturing() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // Whether the stack is paused.
-  virtual bool IsPaused() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsPaused() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // While paused, runs one frame in full and pauses again.
   virtual void FrameAdvance() { ARDEL_DEFAULT_SERVED(); }
-  virtual void SetPause(bool pause) { ARDEL_DEFAULT_SERVED(); (void)pause; }
+  virtual void SetPause(bool pause) {
+    ARDEL_DEFAULT_SERVED();
+    (void)pause;
+  }
   // Whether a form change is in progress.
-  virtual bool IsFormChanging() const { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsFormChanging() const {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
 };
 
 }  // namespace ardel::stage::ui

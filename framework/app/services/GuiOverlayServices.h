@@ -52,7 +52,10 @@ class GuiOverlayServices {
     return {};
   }
   // The system's text input (and its input method) while the input is open.
-  virtual void SetTextInput(bool on) { ARDEL_DEFAULT_SERVED(); (void)on; }
+  virtual void SetTextInput(bool on) {
+    ARDEL_DEFAULT_SERVED();
+    (void)on;
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -29,18 +29,27 @@ class LibraryPackServices {
   // Loads the framework's own pack (once, at the shell's creation).
   virtual void LoadPack() { ARDEL_DEFAULT_SERVED(); }
   // The loaded pack, none before.
-  virtual std::shared_ptr<ResourceManager> Resource() { ARDEL_DEFAULT_SERVED(); return nullptr; }
+  virtual std::shared_ptr<ResourceManager> Resource() {
+    ARDEL_DEFAULT_SERVED();
+    return nullptr;
+  }
   // The pack's picture of the mouse's right click, none without a pack.
-  virtual std::shared_ptr<Image> RightClickPicture() { ARDEL_DEFAULT_SERVED(); return nullptr; }
+  virtual std::shared_ptr<Image> RightClickPicture() {
+    ARDEL_DEFAULT_SERVED();
+    return nullptr;
+  }
   // One pad-button glyph (Ardellib.DrawButtons).
   virtual void DrawButtons(Graphics& g, float x, float y, int32_t buttonFrame, int32_t layer, bool autoKeyReverse,
                            bool force) {
-                             ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)g, (void)x, (void)y, (void)buttonFrame, (void)layer, (void)autoKeyReverse, (void)force;
   }
   // The picture holding frame 0 of the pack's splash sprite sheet, none
   // without a pack.
-  virtual std::shared_ptr<Image> SplashPicture() { ARDEL_DEFAULT_SERVED(); return nullptr; }
+  virtual std::shared_ptr<Image> SplashPicture() {
+    ARDEL_DEFAULT_SERVED();
+    return nullptr;
+  }
   // Frame 0 of sheet `sheet`; false without a pack or such a sheet.
   virtual bool SheetFrame(int32_t sheet, SheetBox& out) {
     ARDEL_DEFAULT_SERVED();

@@ -16,9 +16,15 @@ class LibraryScreenServices {
   // Pushes the achievement management screen on the application's manager.
   virtual void PushAchievementScreen() { ARDEL_DEFAULT_SERVED(); }
   // Pushes the restart notice (the game-over screen); false when none was.
-  virtual bool PushGameoverScreen() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool PushGameoverScreen() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // Pushes the game's support screen; false when the game has none.
-  virtual bool PushSupportScreen() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool PushSupportScreen() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -33,7 +33,10 @@ class OnlineShellServices {
   virtual void ScheduleNotifications() { ARDEL_DEFAULT_SERVED(); }
   virtual void CancelNotifications() { ARDEL_DEFAULT_SERVED(); }
   // The account's login page was opened; Resume picks its answer up.
-  virtual bool IsOpendLoginPage() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsOpendLoginPage() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   virtual void ResumeAccount() { ARDEL_DEFAULT_SERVED(); }
   // Ends the online service when an instance exists.
   virtual void Finish() { ARDEL_DEFAULT_SERVED(); }
@@ -46,12 +49,21 @@ class OnlineShellServices {
   // A pass that failed lets a reserved save run.
   virtual void SetReserveSaveEnable() { ARDEL_DEFAULT_SERVED(); }
   // The reserved save's kind, taken (0 none, 1 save, 2 save all).
-  virtual int32_t TakeReservedSave() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t TakeReservedSave() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   virtual void Save() { ARDEL_DEFAULT_SERVED(); }
   virtual void SaveAll() { ARDEL_DEFAULT_SERVED(); }
   // The game-playing state kept per form.
-  virtual bool IsPlaying() { ARDEL_DEFAULT_SERVED(); return false; }
-  virtual void SetGameState(bool playing) { ARDEL_DEFAULT_SERVED(); (void)playing; }
+  virtual bool IsPlaying() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
+  virtual void SetGameState(bool playing) {
+    ARDEL_DEFAULT_SERVED();
+    (void)playing;
+  }
 
   // ---- the translator ----
   // Queues a page view of `property` at `path` (under the package name with
@@ -65,7 +77,10 @@ class OnlineShellServices {
   // The full-screen advert's waiting overlay, drawn once a frame after the
   // surfaces and their components; `bottom` is the first surface's bottom
   // edge in screen pixels (-1 without a surface). Nothing without the client.
-  virtual void DrawAdOverlay(ui::Graphics& g, int32_t bottom) { ARDEL_DEFAULT_SERVED(); (void)g, (void)bottom; }
+  virtual void DrawAdOverlay(ui::Graphics& g, int32_t bottom) {
+    ARDEL_DEFAULT_SERVED();
+    (void)g, (void)bottom;
+  }
 };
 
 }  // namespace ardel::stage::system

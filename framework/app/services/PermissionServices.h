@@ -25,7 +25,10 @@ class PermissionServices {
   }
   // Asks the system; its answer comes back through IApplication::OnPermit
   // or OnNotPermit.
-  virtual void RequestPermission2(const String& name) { ARDEL_DEFAULT_SERVED(); (void)name; }
+  virtual void RequestPermission2(const String& name) {
+    ARDEL_DEFAULT_SERVED();
+    (void)name;
+  }
   virtual void ShowDetailsSettings() { ARDEL_DEFAULT_SERVED(); }
 };
 

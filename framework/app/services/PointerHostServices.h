@@ -34,9 +34,18 @@ class PointerHostServices {
  public:
   virtual ~PointerHostServices() = default;
   // The touches of the pointer event being handled, in host order.
-  virtual std::vector<HostTouch> Touches() { ARDEL_DEFAULT_SERVED(); return {}; }
-  virtual int32_t TouchCount() { ARDEL_DEFAULT_SERVED(); return 0; }
-  virtual HostMouse Mouse() { ARDEL_DEFAULT_SERVED(); return {}; }
+  virtual std::vector<HostTouch> Touches() {
+    ARDEL_DEFAULT_SERVED();
+    return {};
+  }
+  virtual int32_t TouchCount() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
+  virtual HostMouse Mouse() {
+    ARDEL_DEFAULT_SERVED();
+    return {};
+  }
 };
 
 }  // namespace ardel::stage::ui

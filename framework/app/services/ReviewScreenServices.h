@@ -15,7 +15,10 @@ class ReviewScreenServices {
   // Builds the review screen at the first surface's game size and pushes it
   // on the form manager; `fadeIn` lets it start with its fade-in, else it
   // shows at full strength at once.
-  virtual void PushReviewScreen(bool fadeIn) { ARDEL_DEFAULT_SERVED(); (void)fadeIn; }
+  virtual void PushReviewScreen(bool fadeIn) {
+    ARDEL_DEFAULT_SERVED();
+    (void)fadeIn;
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -17,10 +17,22 @@ namespace ardel::stage::native {
 class StatusBarServices {
  public:
   virtual ~StatusBarServices() = default;
-  virtual int32_t GetStatusBarPosition() { ARDEL_DEFAULT_SERVED(); return 0; }
-  virtual int32_t GetStatusBarHeight() { ARDEL_DEFAULT_SERVED(); return 0; }
-  virtual bool IsFullscreen() { ARDEL_DEFAULT_SERVED(); return Service<ui::HostServices>::Get()->IsFullscreen(); }
-  virtual void Fullscreen(bool on) { ARDEL_DEFAULT_SERVED(); Service<ui::HostServices>::Get()->SetFullscreen(on); }
+  virtual int32_t GetStatusBarPosition() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
+  virtual int32_t GetStatusBarHeight() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
+  virtual bool IsFullscreen() {
+    ARDEL_DEFAULT_SERVED();
+    return Service<ui::HostServices>::Get()->IsFullscreen();
+  }
+  virtual void Fullscreen(bool on) {
+    ARDEL_DEFAULT_SERVED();
+    Service<ui::HostServices>::Get()->SetFullscreen(on);
+  }
 };
 
 }  // namespace ardel::stage::native

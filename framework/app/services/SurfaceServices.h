@@ -28,10 +28,19 @@ class SurfaceServices {
  public:
   virtual ~SurfaceServices() = default;
   // Whether there is a surface at all.
-  virtual bool HasSurface() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool HasSurface() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // Hands the event to every surface, the last first.
-  virtual void DeliverTouchEvent(const surface::MotionEvent& evt) { ARDEL_DEFAULT_SERVED(); (void)evt; }
-  virtual void DeliverTrackballEvent(const surface::MotionEvent& evt) { ARDEL_DEFAULT_SERVED(); (void)evt; }
+  virtual void DeliverTouchEvent(const surface::MotionEvent& evt) {
+    ARDEL_DEFAULT_SERVED();
+    (void)evt;
+  }
+  virtual void DeliverTrackballEvent(const surface::MotionEvent& evt) {
+    ARDEL_DEFAULT_SERVED();
+    (void)evt;
+  }
   // Whether a rectangle that takes right clicks contains the screen point.
   virtual bool CheckTouchRightComponent(int32_t x, int32_t y) {
     ARDEL_DEFAULT_SERVED();
@@ -46,10 +55,16 @@ class SurfaceServices {
     return false;
   }
   // The first surface's own wheel mode (0: it leaves the choice open).
-  virtual int32_t FirstSurfaceWheelMode() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t FirstSurfaceWheelMode() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // The first surface's wheel orientation (0 either, 1 vertical, 2
   // horizontal); 0 without a surface.
-  virtual int32_t FirstSurfaceWheelOrientation() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t FirstSurfaceWheelOrientation() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // The first surface's geometry; false (and `out` untouched) without one.
   virtual bool FirstSurfaceGeometry(SurfaceGeometry& out) {
     ARDEL_DEFAULT_SERVED();
@@ -70,10 +85,22 @@ class SurfaceServices {
   virtual void DoAdjustSurfaceLayout() { ARDEL_DEFAULT_SERVED(); }
   // A key's press and release as a key bit (injections and the keyboard's
   // rows) and as a host key code with its event (the keyboard's rows).
-  virtual void OnKeyDown(int32_t key) { ARDEL_DEFAULT_SERVED(); (void)key; }
-  virtual void OnKeyUp(int32_t key) { ARDEL_DEFAULT_SERVED(); (void)key; }
-  virtual void OnKeyDown(int32_t keyCode, const void* evt) { ARDEL_DEFAULT_SERVED(); (void)keyCode, (void)evt; }
-  virtual void OnKeyUp(int32_t keyCode, const void* evt) { ARDEL_DEFAULT_SERVED(); (void)keyCode, (void)evt; }
+  virtual void OnKeyDown(int32_t key) {
+    ARDEL_DEFAULT_SERVED();
+    (void)key;
+  }
+  virtual void OnKeyUp(int32_t key) {
+    ARDEL_DEFAULT_SERVED();
+    (void)key;
+  }
+  virtual void OnKeyDown(int32_t keyCode, const void* evt) {
+    ARDEL_DEFAULT_SERVED();
+    (void)keyCode, (void)evt;
+  }
+  virtual void OnKeyUp(int32_t keyCode, const void* evt) {
+    ARDEL_DEFAULT_SERVED();
+    (void)keyCode, (void)evt;
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -20,21 +20,39 @@ class WebViewPluginServices {
   virtual ~WebViewPluginServices() = default;
 
   // ---- the browser tab ----
-  virtual bool TabCreate() { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual bool TabCreate() {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
   // Opens the page; false when it could not.
   virtual bool TabLoadUrl(const String& url);
-  virtual bool TabVisible() { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual bool TabVisible() {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
   virtual void TabDispose() { ARDEL_DEFAULT_SERVED(); }
 
   // ---- the plugin's own view ----
-  virtual bool ViewCreate() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool ViewCreate() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   virtual void ViewSetRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     ARDEL_DEFAULT_SERVED();
     (void)x, (void)y, (void)w, (void)h;
   }
-  virtual void ViewLoadUrl(const String& url) { ARDEL_DEFAULT_SERVED(); (void)url; }
-  virtual bool ViewVisible() { ARDEL_DEFAULT_SERVED(); return false; }
-  virtual void ViewSetVisible(bool visible) { ARDEL_DEFAULT_SERVED(); (void)visible; }
+  virtual void ViewLoadUrl(const String& url) {
+    ARDEL_DEFAULT_SERVED();
+    (void)url;
+  }
+  virtual bool ViewVisible() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
+  virtual void ViewSetVisible(bool visible) {
+    ARDEL_DEFAULT_SERVED();
+    (void)visible;
+  }
   virtual void ViewDispose() { ARDEL_DEFAULT_SERVED(); }
 };
 

@@ -210,7 +210,8 @@ class BspMap {
       for (int64_t c = 0; c < newColumns; ++c) {
         const int64_t oldC = c - offsetX + offsetX_;
         if (oldC < 0 || oldC >= columns) continue;
-        row[static_cast<std::size_t>(c)] = std::move(nodes_[static_cast<std::size_t>(oldR)][static_cast<std::size_t>(oldC)]);
+        row[static_cast<std::size_t>(c)] =
+            std::move(nodes_[static_cast<std::size_t>(oldR)][static_cast<std::size_t>(oldC)]);
       }
     }
     nodes_ = std::move(grown);

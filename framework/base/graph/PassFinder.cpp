@@ -118,8 +118,7 @@ Array<Location> PassFinder::Search(int32_t sx, int32_t sy, const Rect& goal, int
   return Search(sx, sy, goal, routeCost, priorityDir);
 }
 
-Array<Location> PassFinder::Search(int32_t sx, int32_t sy, const Rect& goal, int32_t& routeCost,
-                                   int32_t priorityDir) {
+Array<Location> PassFinder::Search(int32_t sx, int32_t sy, const Rect& goal, int32_t& routeCost, int32_t priorityDir) {
   return Run(sx, sy, GoalRect(goal), routeCost, priorityDir);
 }
 
@@ -128,13 +127,11 @@ Array<Location> PassFinder::Search(const Location& start, const Rect& goal, int3
   return Search(start.Xi, start.Yi, goal, routeCost, priorityDir);
 }
 
-Array<Location> PassFinder::Search(const Location& start, const Rect& goal, int32_t& routeCost,
-                                   int32_t priorityDir) {
+Array<Location> PassFinder::Search(const Location& start, const Rect& goal, int32_t& routeCost, int32_t priorityDir) {
   return Search(start.Xi, start.Yi, goal, routeCost, priorityDir);
 }
 
-Array<Location> PassFinder::Search(int32_t sx, int32_t sy, const std::vector<Location>& goals,
-                                   int32_t priorityDir) {
+Array<Location> PassFinder::Search(int32_t sx, int32_t sy, const std::vector<Location>& goals, int32_t priorityDir) {
   int32_t routeCost = 0;
   return Search(sx, sy, goals, routeCost, priorityDir);
 }
@@ -144,8 +141,7 @@ Array<Location> PassFinder::Search(int32_t sx, int32_t sy, const std::vector<Loc
   return Run(sx, sy, GoalList(goals), routeCost, priorityDir);
 }
 
-Array<Location> PassFinder::Run(int32_t sx, int32_t sy, const Goals& goals, int32_t& routeCost,
-                                int32_t priorityDir) {
+Array<Location> PassFinder::Run(int32_t sx, int32_t sy, const Goals& goals, int32_t& routeCost, int32_t priorityDir) {
   routeCost = -1;
   if (graph_ == nullptr) throw InvalidOperationException(u"グラフが設定されていません");
   const int32_t rows = graph_.Length();

@@ -45,23 +45,20 @@ class PassFinder {
   // More than MAX_GRID_SIZE rows or columns: ArgumentOutOfRangeException.
   // A cost beyond the int range: OverflowException.
   Array<type::Location> Search(int32_t sx, int32_t sy, int32_t gx, int32_t gy, int32_t priorityDir);
-  Array<type::Location> Search(int32_t sx, int32_t sy, int32_t gx, int32_t gy, int32_t& routeCost,
-                               int32_t priorityDir);
+  Array<type::Location> Search(int32_t sx, int32_t sy, int32_t gx, int32_t gy, int32_t& routeCost, int32_t priorityDir);
   Array<type::Location> Search(const type::Location& start, const type::Location& goal, int32_t priorityDir);
   Array<type::Location> Search(const type::Location& start, const type::Location& goal, int32_t& routeCost,
                                int32_t priorityDir);
   // Every cell of the rectangle is a goal; an empty rectangle (width or
   // height 0 or less) reaches nothing.
   Array<type::Location> Search(int32_t sx, int32_t sy, const type::Rect& goal, int32_t priorityDir);
-  Array<type::Location> Search(int32_t sx, int32_t sy, const type::Rect& goal, int32_t& routeCost,
-                               int32_t priorityDir);
+  Array<type::Location> Search(int32_t sx, int32_t sy, const type::Rect& goal, int32_t& routeCost, int32_t priorityDir);
   Array<type::Location> Search(const type::Location& start, const type::Rect& goal, int32_t priorityDir);
   Array<type::Location> Search(const type::Location& start, const type::Rect& goal, int32_t& routeCost,
                                int32_t priorityDir);
-  Array<type::Location> Search(int32_t sx, int32_t sy, const std::vector<type::Location>& goals,
+  Array<type::Location> Search(int32_t sx, int32_t sy, const std::vector<type::Location>& goals, int32_t priorityDir);
+  Array<type::Location> Search(int32_t sx, int32_t sy, const std::vector<type::Location>& goals, int32_t& routeCost,
                                int32_t priorityDir);
-  Array<type::Location> Search(int32_t sx, int32_t sy, const std::vector<type::Location>& goals,
-                               int32_t& routeCost, int32_t priorityDir);
 
  private:
   class Goals;

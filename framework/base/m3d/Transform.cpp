@@ -82,10 +82,22 @@ void Transform::Rotate(float x, float y, float z, float angle) {
   const float c = FastMath::Cos(angle);
   const float k = 1.0f - c;
   Matrix r = {
-      c + x * x * k,     x * y * k - s * z, s * y + x * z * k, 0.0f,
-      s * z + x * y * k, c + y * y * k,     y * z * k - s * x, 0.0f,
-      x * z * k - s * y, s * x + y * z * k, c + z * z * k,     0.0f,
-      0.0f,              0.0f,              0.0f,              1.0f,
+      c + x * x * k,
+      x * y * k - s * z,
+      s * y + x * z * k,
+      0.0f,
+      s * z + x * y * k,
+      c + y * y * k,
+      y * z * k - s * x,
+      0.0f,
+      x * z * k - s * y,
+      s * x + y * z * k,
+      c + z * z * k,
+      0.0f,
+      0.0f,
+      0.0f,
+      0.0f,
+      1.0f,
   };
   mtx_ = Product(mtx_, r);
 }
@@ -103,10 +115,7 @@ void Transform::LookAt(const Vector3D& position, const Vector3D& look, Vector3D&
   u.Cross(s, f);
   Transform view;
   view.mtx_ = {
-      s.x_,  s.y_,  s.z_,  0.0f,
-      -u.x_, -u.y_, -u.z_, 0.0f,
-      f.x_,  f.y_,  f.z_,  0.0f,
-      0.0f,  0.0f,  0.0f,  1.0f,
+      s.x_, s.y_, s.z_, 0.0f, -u.x_, -u.y_, -u.z_, 0.0f, f.x_, f.y_, f.z_, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f,
   };
   view.Translate(-position.x_, -position.y_, -position.z_);
   up = upn;

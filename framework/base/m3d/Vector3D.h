@@ -50,9 +50,7 @@ class Vector3D {
   void Cross(const Vector3D& v) { Cross(*this, v); }
 
   float Dot(const Vector3D& v) const { return Dot(*this, v); }
-  static float Dot(const Vector3D& a, const Vector3D& b) {
-    return (a.x_ * b.x_ + a.y_ * b.y_) + a.z_ * b.z_;
-  }
+  static float Dot(const Vector3D& a, const Vector3D& b) { return (a.x_ * b.x_ + a.y_ * b.y_) + a.z_ * b.z_; }
 
   // Divides the components by the length. The exact zero vector has no
   // direction: ArithmeticException. A vector whose squared length underflows

@@ -148,8 +148,8 @@ bool ArdelMath::CheckHitCircle(const CircleF& c1, const CircleF& c2) {
 }
 
 bool ArdelMath::CheckHitPointBox(const Vector3D& point, const Vector3D& min, const Vector3D& max) {
-  return !(point.x_ < min.x_ || point.x_ > max.x_ || point.y_ < min.y_ || point.y_ > max.y_ ||
-           point.z_ < min.z_ || point.z_ > max.z_);
+  return !(point.x_ < min.x_ || point.x_ > max.x_ || point.y_ < min.y_ || point.y_ > max.y_ || point.z_ < min.z_ ||
+           point.z_ > max.z_);
 }
 
 bool ArdelMath::CheckHitPointBox(const PointF& point, const PointF& min, const PointF& max) {
@@ -157,8 +157,7 @@ bool ArdelMath::CheckHitPointBox(const PointF& point, const PointF& min, const P
            point.H > max.H);
 }
 
-bool ArdelMath::CheckHitPointTriangle(const Vector3D& p, const Vector3D& v1, const Vector3D& v2,
-                                      const Vector3D& v3) {
+bool ArdelMath::CheckHitPointTriangle(const Vector3D& p, const Vector3D& v1, const Vector3D& v2, const Vector3D& v3) {
   return InTriangle(p.x_, p.z_, v1.x_, v1.z_, v2.x_, v2.z_, v3.x_, v3.z_);
 }
 
@@ -180,8 +179,7 @@ bool ArdelMath::CheckHitRect(const Array<int32_t>& rect1, const Array<int32_t>& 
 }
 
 bool ArdelMath::CheckHitRect(const RectF& rect1, const RectF& rect2) {
-  return rect1.X <= rect2.Right() && rect1.Y <= rect2.Bottom() && rect1.Right() >= rect2.X &&
-         rect1.Bottom() >= rect2.Y;
+  return rect1.X <= rect2.Right() && rect1.Y <= rect2.Bottom() && rect1.Right() >= rect2.X && rect1.Bottom() >= rect2.Y;
 }
 
 // --- Segments and crossings ---------------------------------------------
@@ -229,8 +227,7 @@ Hit ArdelMath::CheckHitLine(const PointF& a, const PointF& b, const PointF& c, c
   return Hit(tmp[0], tmp[1], a.H, 1.0f);
 }
 
-bool ArdelMath::CheckHitLineRect(const Vector3D& p1, const Vector3D& p2, float rcx, float rcy, float rcw,
-                                 float rch) {
+bool ArdelMath::CheckHitLineRect(const Vector3D& p1, const Vector3D& p2, float rcx, float rcy, float rcw, float rch) {
   return LineHitsRect(p1.x_, p1.z_, p2.x_, p2.z_, rcx, rcy, rcw, rch);
 }
 
@@ -251,8 +248,8 @@ bool ArdelMath::CheckLineCrossLeftRight(const PointF& a1, const PointF& a2, cons
   return CheckLineCrossLeftRight(a1.X, a1.Y, a2.X, a2.Y, b1.X, b1.Y, b2.X, b2.Y);
 }
 
-bool ArdelMath::CheckLineCrossLeftRight(float a1x, float a1y, float a2x, float a2y, float b1x, float b1y,
-                                        float b2x, float b2y) {
+bool ArdelMath::CheckLineCrossLeftRight(float a1x, float a1y, float a2x, float a2y, float b1x, float b1y, float b2x,
+                                        float b2y) {
   auto sideOfA = [&](float px, float py) { return (a1y - a2y) * (a1x - px) + (a1x - a2x) * (py - a1y); };
   if (sideOfA(b1x, b1y) * sideOfA(b2x, b2y) > 0) return false;
   auto sideOfB = [&](float px, float py) { return (b1x - b2x) * (py - b1y) + (b1x - px) * (b1y - b2y); };
@@ -273,8 +270,7 @@ bool ArdelMath::CheckHitLinePlane(const Vector3D& a1, const Vector3D& a2, const 
   return CheckHitLinePlane(PointF(a1), PointF(a2), PointF(b1), PointF(b2));
 }
 
-std::optional<ArdelMath::Vector3D> ArdelMath::GetCrossPlane(const Vector3D& a1, const Vector3D& a2,
-                                                            const Vector3D& p) {
+std::optional<ArdelMath::Vector3D> ArdelMath::GetCrossPlane(const Vector3D& a1, const Vector3D& a2, const Vector3D& p) {
   const float e1 = a2.x_ - a1.x_, e2 = a2.z_ - a1.z_;
   const float w1 = p.x_ - a1.x_, w2 = p.z_ - a1.z_;
   const float l = e1 * e1 + e2 * e2;
@@ -292,8 +288,8 @@ Hit ArdelMath::GetCrossPlane(const PointF& a1, const PointF& a2, const PointF& p
   return Hit(a1 + e * t, 1.0f);
 }
 
-void ArdelMath::GetCrossLine(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
-                             float& cx, float& cy) {
+void ArdelMath::GetCrossLine(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& cx,
+                             float& cy) {
   const float a1 = y2 - y1, b1 = x1 - x2;
   const float c1 = -a1 * x1 - b1 * y1;
   const float a2 = y4 - y3, b2 = x3 - x4;
@@ -303,8 +299,8 @@ void ArdelMath::GetCrossLine(float x1, float y1, float x2, float y2, float x3, f
   cy = (a1 * c2 - c1 * a2) / den;
 }
 
-ArdelMath::Vector3D ArdelMath::GetCrossLine(float v1x, float v1y, float v2x, float v2y, float v3x, float v3y,
-                                            float v4x, float v4y) {
+ArdelMath::Vector3D ArdelMath::GetCrossLine(float v1x, float v1y, float v2x, float v2y, float v3x, float v3y, float v4x,
+                                            float v4y) {
   float x = 0, y = 0;
   GetCrossLine(v1x, v1y, v2x, v2y, v3x, v3y, v4x, v4y, x, y);
   return Vector3D(x, 0.0f, y);

@@ -121,12 +121,11 @@ class ArdelMath {
   // Neither segment has both ends of the other strictly on one side of its
   // line.
   static bool CheckLineCrossLeftRight(const PointF& a1, const PointF& a2, const PointF& b1, const PointF& b2);
-  static bool CheckLineCrossLeftRight(float a1x, float a1y, float a2x, float a2y, float b1x, float b1y,
-                                      float b2x, float b2y);
+  static bool CheckLineCrossLeftRight(float a1x, float a1y, float a2x, float a2y, float b1x, float b1y, float b2x,
+                                      float b2y);
   // Both of the above: the segments cross or touch.
   static bool CheckHitLinePlane(const PointF& a1, const PointF& a2, const PointF& b1, const PointF& b2);
-  static bool CheckHitLinePlane(float a1x, float a1y, float a2x, float a2y, float b1x, float b1y, float b2x,
-                                float b2y);
+  static bool CheckHitLinePlane(float a1x, float a1y, float a2x, float a2y, float b1x, float b1y, float b2x, float b2y);
   static bool CheckHitLinePlane(const Vector3D& a1, const Vector3D& a2, const Vector3D& b1, const Vector3D& b2);
 
   // The foot of the perpendicular from p on the line through a1 and a2 (y
@@ -139,8 +138,7 @@ class ArdelMath {
   // The crossing of the lines v1v2 and v3v4.
   static Vector3D GetCrossLine(const Vector3D& v1, const Vector3D& v2, const Vector3D& v3, const Vector3D& v4);
   // As the vector (x, 0, y).
-  static Vector3D GetCrossLine(float v1x, float v1y, float v2x, float v2y, float v3x, float v3y, float v4x,
-                               float v4y);
+  static Vector3D GetCrossLine(float v1x, float v1y, float v2x, float v2y, float v3x, float v3y, float v4x, float v4y);
   static void GetCrossLine(float v1x, float v1y, float v2x, float v2y, float v3x, float v3y, float v4x, float v4y,
                            float& cx, float& cy);
   // As the point (x, y, 0).
@@ -203,8 +201,7 @@ class ArdelMath {
 
   static float GetTriangleArea(float ax, float ay, float bx, float by, float cx, float cy);
   static Array<float> GetInscribedCircle(float ax, float ay, float bx, float by, float cx, float cy);
-  static Array<float> GetInscribedCircle(float ax, float ay, float bx, float by, float cx, float cy,
-                                         Array<float> vout);
+  static Array<float> GetInscribedCircle(float ax, float ay, float bx, float by, float cx, float cy, Array<float> vout);
   static Array<float> GetCircumscribedCircle(float ax, float ay, float bx, float by, float cx, float cy);
   static Array<float> GetCircumscribedCircle(float ax, float ay, float bx, float by, float cx, float cy,
                                              Array<float> vout);
@@ -212,8 +209,7 @@ class ArdelMath {
   // other side gives the inscribed circle.
   static Array<float> GetEscribedCircle(float ax, float ay, float bx, float by, float cx, float cy);
   static Array<float> GetEscribedCircle(float ax, float ay, float bx, float by, float cx, float cy, int32_t side);
-  static Array<float> GetEscribedCircle(float ax, float ay, float bx, float by, float cx, float cy,
-                                        Array<float> vout);
+  static Array<float> GetEscribedCircle(float ax, float ay, float bx, float by, float cx, float cy, Array<float> vout);
   static Array<float> GetEscribedCircle(float ax, float ay, float bx, float by, float cx, float cy, int32_t side,
                                         Array<float> vout);
 

@@ -306,8 +306,7 @@ Array<float> ArdelMath::GetEscribedCircle(float ax, float ay, float bx, float by
   return GetEscribedCircle(ax, ay, bx, by, cx, cy, 0, Array<float>());
 }
 
-Array<float> ArdelMath::GetEscribedCircle(float ax, float ay, float bx, float by, float cx, float cy,
-                                          int32_t side) {
+Array<float> ArdelMath::GetEscribedCircle(float ax, float ay, float bx, float by, float cx, float cy, int32_t side) {
   return GetEscribedCircle(ax, ay, bx, by, cx, cy, side, Array<float>());
 }
 
@@ -320,10 +319,17 @@ Array<float> ArdelMath::GetEscribedCircle(float ax, float ay, float bx, float by
                                           Array<float> vout) {
   Triangle t = Measure(ax, ay, bx, by, cx, cy);
   switch (side) {
-    case 0: t.c = -t.c; break;
-    case 1: t.a = -t.a; break;
-    case 2: t.b = -t.b; break;
-    default: break;
+    case 0:
+      t.c = -t.c;
+      break;
+    case 1:
+      t.a = -t.a;
+      break;
+    case 2:
+      t.b = -t.b;
+      break;
+    default:
+      break;
   }
   return TangentCircle(ax, ay, bx, by, cx, cy, t.a, t.b, t.c, t.s2, std::move(vout));
 }

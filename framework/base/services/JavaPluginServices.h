@@ -28,8 +28,14 @@ class JavaPluginServices {
   virtual ~JavaPluginServices() = default;
 
   // [language, country].
-  virtual Array<String> GetDefaultLocale() { ARDEL_DEFAULT_SERVED(); return {u"ja", u"JP"}; }
-  virtual String GetDefaultTimeZone() { ARDEL_DEFAULT_SERVED(); return u"Asia/Tokyo"; }
+  virtual Array<String> GetDefaultLocale() {
+    ARDEL_DEFAULT_SERVED();
+    return {u"ja", u"JP"};
+  }
+  virtual String GetDefaultTimeZone() {
+    ARDEL_DEFAULT_SERVED();
+    return u"Asia/Tokyo";
+  }
   // The raw offset of the zone in milliseconds, without daylight saving.
   virtual int32_t GetUtcOffset(const String& timezone) {
     ARDEL_DEFAULT_SERVED();
@@ -42,7 +48,10 @@ class JavaPluginServices {
     HeapFigures h = Heap();
     return h.size - h.used;
   }
-  virtual int64_t TotalMemory() { ARDEL_DEFAULT_SERVED(); return Heap().size; }
+  virtual int64_t TotalMemory() {
+    ARDEL_DEFAULT_SERVED();
+    return Heap().size;
+  }
 
  protected:
   struct HeapFigures {

@@ -48,17 +48,35 @@ class LanguageServices {
     return store;
   }
   // Whether the base language is Japanese.
-  virtual bool Japanese() { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual bool Japanese() {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
   // Whether the display language is English.
-  virtual bool English() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool English() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // Whether the display language writes short words (labels need no shrinking).
-  virtual bool IsShortWords() { ARDEL_DEFAULT_SERVED(); return Japanese(); }
+  virtual bool IsShortWords() {
+    ARDEL_DEFAULT_SERVED();
+    return Japanese();
+  }
   // Whether displayed texts are translated as they are drawn.
-  virtual bool InternalTranslateEnable() { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual bool InternalTranslateEnable() {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
   // The display language's code ("ja", "en-US", ...).
-  virtual String GetLanguageCode() { ARDEL_DEFAULT_SERVED(); return u"ja"; }
+  virtual String GetLanguageCode() {
+    ARDEL_DEFAULT_SERVED();
+    return u"ja";
+  }
   // Hindi text in the legacy glyph codes of the Hindi font; other text as it is.
-  virtual String UnicodeToChanakya(const String& text) { ARDEL_DEFAULT_SERVED(); return text; }
+  virtual String UnicodeToChanakya(const String& text) {
+    ARDEL_DEFAULT_SERVED();
+    return text;
+  }
   // The same conversion answering `text` itself or the result in `store`.
   virtual const String& ChanakyaText(const String& text, String& store) {
     ARDEL_DEFAULT_SERVED();
@@ -66,14 +84,23 @@ class LanguageServices {
     return store;
   }
   // The resource folder of the base language.
-  virtual String GetFolder() { ARDEL_DEFAULT_SERVED(); return String(FolderOf(Japanese())); }
+  virtual String GetFolder() {
+    ARDEL_DEFAULT_SERVED();
+    return String(FolderOf(Japanese()));
+  }
   // Whether GetFolder() answers `folder`, without making the text (resource
   // lookups ask it on every call). A subclass that changes GetFolder gets it
   // through GetFolder.
-  virtual bool IsFolder(const String& folder) { ARDEL_DEFAULT_SERVED(); return GetFolder() == folder; }
+  virtual bool IsFolder(const String& folder) {
+    ARDEL_DEFAULT_SERVED();
+    return GetFolder() == folder;
+  }
   // Whether the installed package is the Japanese edition; without a package
   // name, whether the base language is Japanese.
-  virtual bool JapanesePackage() { ARDEL_DEFAULT_SERVED(); return Japanese(); }
+  virtual bool JapanesePackage() {
+    ARDEL_DEFAULT_SERVED();
+    return Japanese();
+  }
   // A packaged file's bytes rewritten by the loaded language pack; unchanged
   // while no pack is loaded.
   virtual ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes) {

@@ -20,8 +20,8 @@ int32_t Circle::GetHashCode() const {
 
 String CircleF::ToString() const {
   if (empty_) return u"null";
-  return u"( X:" + FormatFloat(Position.X) + u" Y:" + FormatFloat(Position.Y) + u" H:" +
-         FormatFloat(Position.H) + u" Radius:" + FormatFloat(Radius) + u" )";
+  return u"( X:" + FormatFloat(Position.X) + u" Y:" + FormatFloat(Position.Y) + u" H:" + FormatFloat(Position.H) +
+         u" Radius:" + FormatFloat(Radius) + u" )";
 }
 
 int32_t CircleF::GetHashCode() const {

@@ -64,9 +64,7 @@ class Circle {
 
   String ToString() const;
   int32_t GetHashCode() const;
-  bool Equals(const Circle& o) const {
-    return Position.Equals(o.Position) && Radius == o.Radius && empty_ == o.empty_;
-  }
+  bool Equals(const Circle& o) const { return Position.Equals(o.Position) && Radius == o.Radius && empty_ == o.empty_; }
 
   // Binary form: X, Y, H, Radius; an empty circle fails with
   // NullReferenceException before writing. Reading keeps the outer flag.

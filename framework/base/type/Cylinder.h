@@ -135,9 +135,7 @@ class CylinderF {
 
   String ToString() const;
   int32_t GetHashCode() const;
-  bool Equals(const CylinderF& o) const {
-    return Circle.Equals(o.Circle) && Height == o.Height && empty_ == o.empty_;
-  }
+  bool Equals(const CylinderF& o) const { return Circle.Equals(o.Circle) && Height == o.Height && empty_ == o.empty_; }
 
   // Binary form: X, Y, H, Radius, Height (the radius first); an empty cylinder
   // fails with NullReferenceException before writing. Reading keeps the outer flag.

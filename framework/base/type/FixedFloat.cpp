@@ -43,7 +43,8 @@ void FixedFloat::SetDecimal(int32_t v) {
 bool FixedFloat::Equals(const java::lang::JObject* obj) const {
   if (auto i = dynamic_cast<const java::lang::JInteger*>(obj)) return value_ == Formed32(i->IntValue());
   if (auto l = dynamic_cast<const java::lang::JLong*>(obj)) return value_ == l->LongValue() * 100;
-  if (auto f = dynamic_cast<const java::lang::JFloat*>(obj)) return value_ == FloatTo<int64_t>(f->FloatValue() * 100.0f);
+  if (auto f = dynamic_cast<const java::lang::JFloat*>(obj))
+    return value_ == FloatTo<int64_t>(f->FloatValue() * 100.0f);
   return false;
 }
 

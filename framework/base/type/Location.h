@@ -29,8 +29,7 @@ class Location {
     v(u"Yi", &Location::Yi);
     v(u"Hi", &Location::Hi);
   }
-  constexpr Location(int32_t xi, int32_t yi, int32_t hi, bool empty = false)
-      : Xi(xi), Yi(yi), Hi(hi), empty_(empty) {}
+  constexpr Location(int32_t xi, int32_t yi, int32_t hi, bool empty = false) : Xi(xi), Yi(yi), Hi(hi), empty_(empty) {}
   // A point converts to a location with the same flag.
   constexpr Location(const Point& p) : Xi(p.X), Yi(p.Y), Hi(p.H), empty_(p.IsEmpty()) {}
 
@@ -78,9 +77,7 @@ class Location {
   friend Location operator+(const Location& a, int32_t n) { return Location(a.Xi + n, a.Yi + n, a.Hi + n); }
   friend Location operator-(const Location& a, int32_t n) { return Location(a.Xi - n, a.Yi - n, a.Hi - n); }
   friend Location operator*(const Location& a, int32_t n) { return Location(a.Xi * n, a.Yi * n, a.Hi * n); }
-  friend Location operator/(const Location& a, int32_t n) {
-    return Location(Div(a.Xi, n), Div(a.Yi, n), Div(a.Hi, n));
-  }
+  friend Location operator/(const Location& a, int32_t n) { return Location(Div(a.Xi, n), Div(a.Yi, n), Div(a.Hi, n)); }
   friend Location operator+(const Location& a) { return Location(a.Xi, a.Yi, a.Hi); }
   friend Location operator-(const Location& a) { return Location(-a.Xi, -a.Yi, -a.Hi); }
 

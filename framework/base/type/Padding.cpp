@@ -19,8 +19,8 @@ int32_t Padding::GetHashCode() const {
 
 String PaddingF::ToString() const {
   if (empty_) return u"null";
-  return u"( Left:" + FormatFloat(Left) + u" Top:" + FormatFloat(Top) + u" Right:" + FormatFloat(Right) +
-         u" Bottom:" + FormatFloat(Bottom) + u" )";
+  return u"( Left:" + FormatFloat(Left) + u" Top:" + FormatFloat(Top) + u" Right:" + FormatFloat(Right) + u" Bottom:" +
+         FormatFloat(Bottom) + u" )";
 }
 
 int32_t PaddingF::GetHashCode() const {

@@ -120,8 +120,8 @@ class PaddingF {
 
   // The margins truncated toward zero, flag kept.
   explicit operator Padding() const {
-    return Padding(FloatTo<int32_t>(Left), FloatTo<int32_t>(Top), FloatTo<int32_t>(Right),
-                   FloatTo<int32_t>(Bottom), empty_);
+    return Padding(FloatTo<int32_t>(Left), FloatTo<int32_t>(Top), FloatTo<int32_t>(Right), FloatTo<int32_t>(Bottom),
+                   empty_);
   }
 
   String ToString() const;

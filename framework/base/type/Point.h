@@ -84,9 +84,7 @@ class Point {
   friend Point operator-(const Point& a, const Point& b) { return Point(a.X - b.X, a.Y - b.Y, a.H - b.H); }
   friend Point operator*(const Point& a, const Point& b) { return Point(a.X * b.X, a.Y * b.Y, a.H * b.H); }
   // A zero divisor gives 0 in that component.
-  friend Point operator/(const Point& a, const Point& b) {
-    return Point(Div(a.X, b.X), Div(a.Y, b.Y), Div(a.H, b.H));
-  }
+  friend Point operator/(const Point& a, const Point& b) { return Point(Div(a.X, b.X), Div(a.Y, b.Y), Div(a.H, b.H)); }
   friend Point operator+(const Point& a, int32_t n) { return Point(a.X + n, a.Y + n, a.H + n); }
   friend Point operator-(const Point& a, int32_t n) { return Point(a.X - n, a.Y - n, a.H - n); }
   friend Point operator*(const Point& a, int32_t n) { return Point(a.X * n, a.Y * n, a.H * n); }

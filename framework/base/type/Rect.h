@@ -63,9 +63,7 @@ class Rect {
   Point Center() const { return Point(X + Width / 2, Y + Height / 2, 0); }
 
   // False when empty; else X <= x < X + Width and Y <= y < Y + Height.
-  bool Contains(int32_t x, int32_t y) const {
-    return !empty_ && X <= x && x < X + Width && Y <= y && y < Y + Height;
-  }
+  bool Contains(int32_t x, int32_t y) const { return !empty_ && X <= x && x < X + Width && Y <= y && y < Y + Height; }
 
   // The fields as floats, flag kept.
   operator RectF() const;
@@ -144,14 +142,11 @@ class RectF {
 
   // False when empty; else X <= x < X + Width and Y <= y < Y + Height
   // (a not-a-number coordinate is outside).
-  bool Contains(float x, float y) const {
-    return !empty_ && X <= x && x < X + Width && Y <= y && y < Y + Height;
-  }
+  bool Contains(float x, float y) const { return !empty_ && X <= x && x < X + Width && Y <= y && y < Y + Height; }
 
   // The fields truncated toward zero, flag kept.
   explicit operator Rect() const {
-    return Rect(FloatTo<int32_t>(X), FloatTo<int32_t>(Y), FloatTo<int32_t>(Width), FloatTo<int32_t>(Height),
-                empty_);
+    return Rect(FloatTo<int32_t>(X), FloatTo<int32_t>(Y), FloatTo<int32_t>(Width), FloatTo<int32_t>(Height), empty_);
   }
 
   String ToString() const;
@@ -190,11 +185,13 @@ inline Rect::operator RectF() const {
 // An int rectangle scaled by a float gives a float rectangle; non-empty.
 inline RectF operator*(const Rect& r, float f) {
   return RectF(static_cast<float>(r.X), static_cast<float>(r.Y), static_cast<float>(r.Width),
-               static_cast<float>(r.Height)) * f;
+               static_cast<float>(r.Height)) *
+         f;
 }
 inline RectF operator/(const Rect& r, float f) {
   return RectF(static_cast<float>(r.X), static_cast<float>(r.Y), static_cast<float>(r.Width),
-               static_cast<float>(r.Height)) / f;
+               static_cast<float>(r.Height)) /
+         f;
 }
 
 }  // namespace ardel::stage::type

@@ -30,11 +30,11 @@
 namespace ardel::R::Library {
 
 using stage::Config;
+using stage::graph::Graph;
 using stage::surface::SurfaceBase;
 using stage::surface::SurfaceManagerBase;
 using stage::surface::TouchEvent;
 using stage::surface::TouchOption;
-using stage::graph::Graph;
 using stage::ui::Canvas;
 using stage::ui::Graphics;
 using stage::ui::Matrix;

@@ -26,13 +26,13 @@ class Ardellib {
  public:
   Ardellib() = delete;
 
-  static constexpr int32_t BUTTON_LANGUAGE = 0, CONNECTING_BG = 1, CONNECTING_ANIM = 2, BALLOON = 3,
-                           BUTTON_CANCEL = 4, RANKING = 5, LINKED = 6, UNLINKED = 7, SAFEAREA_BG = 8, IPHONEX = 9,
-                           SCREEN_CURSOR = 10, BUTTON_MIGRATION = 11, DATA_TRANSFER = 12, BUTTONS_SWITCH = 13,
-                           WINDOW = 14, PRIVACY_POLICY = 15, CURRENCY_POLICY = 16, AUTO_SAVE = 17, ZURIZURE = 18,
-                           BUTTONS_PS4 = 19, EMOJI = 20, NEW = 21, STEAM_BG = 22, BUTTON_GAMEPAD = 23,
-                           SPLASH = 24, BUTTON_KEYBOARD = 25, BUTTON_REVIEW = 26, RIGHT_CLICK = 27,
-                           BUTTON_STORAGE_DELETE = 28, BUTTONS_XBOX = 29, REVIEW = 30;
+  static constexpr int32_t BUTTON_LANGUAGE = 0, CONNECTING_BG = 1, CONNECTING_ANIM = 2, BALLOON = 3, BUTTON_CANCEL = 4,
+                           RANKING = 5, LINKED = 6, UNLINKED = 7, SAFEAREA_BG = 8, IPHONEX = 9, SCREEN_CURSOR = 10,
+                           BUTTON_MIGRATION = 11, DATA_TRANSFER = 12, BUTTONS_SWITCH = 13, WINDOW = 14,
+                           PRIVACY_POLICY = 15, CURRENCY_POLICY = 16, AUTO_SAVE = 17, ZURIZURE = 18, BUTTONS_PS4 = 19,
+                           EMOJI = 20, NEW = 21, STEAM_BG = 22, BUTTON_GAMEPAD = 23, SPLASH = 24, BUTTON_KEYBOARD = 25,
+                           BUTTON_REVIEW = 26, RIGHT_CLICK = 27, BUTTON_STORAGE_DELETE = 28, BUTTONS_XBOX = 29,
+                           REVIEW = 30;
   static constexpr int32_t SCREEN_CURSOR_WINDOW = 0, SCREEN_CURSOR_FINGER = 1, SCREEN_CURSOR_ZURIZURE = 2,
                            SCREEN_CURSOR_ZURIZURE_PS4 = 3;
   static constexpr int32_t IMG_TOUCH_EFFECT = 25;

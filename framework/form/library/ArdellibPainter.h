@@ -26,8 +26,8 @@ class ArdellibPainter {
                              int32_t anchor) {
     seb.DrawAnchor(g, x, y, frame, anchor);
   }
-  virtual void DrawImage(stage::ui::Graphics& g, const std::shared_ptr<stage::ui::Image>& image, int32_t sx,
-                         int32_t sy, int32_t sw, int32_t sh, float dx, float dy, float dw, float dh) {
+  virtual void DrawImage(stage::ui::Graphics& g, const std::shared_ptr<stage::ui::Image>& image, int32_t sx, int32_t sy,
+                         int32_t sw, int32_t sh, float dx, float dy, float dw, float dh) {
     g.DrawScaledImage(image, dx, dy, dw, dh, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sw),
                       static_cast<float>(sh));
   }

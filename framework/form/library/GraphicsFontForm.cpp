@@ -34,7 +34,9 @@ std::filesystem::path& Folder() {
   return p;
 }
 
-std::filesystem::path TempPath() { return GraphicsFontForm::ProjectFolder() / String(GraphicsFontForm::TEMP_FILE).ToUtf8(); }
+std::filesystem::path TempPath() {
+  return GraphicsFontForm::ProjectFolder() / String(GraphicsFontForm::TEMP_FILE).ToUtf8();
+}
 
 // The game area when the view is unknown.
 constexpr int32_t FALLBACK_AREA = 2048;
@@ -104,7 +106,8 @@ void GraphicsFontForm::Draw(ui::Graphics& g) {
   }
   g.SetColor(static_cast<int32_t>(0xFFFF0000u));
   for (int32_t i = 0; i < count; ++i)
-    g.DrawString(text, o + static_cast<float>(i), o, ui::GraphicsServices::ANCHOR_TOP | ui::GraphicsServices::ANCHOR_LEFT);
+    g.DrawString(text, o + static_cast<float>(i), o,
+                 ui::GraphicsServices::ANCHOR_TOP | ui::GraphicsServices::ANCHOR_LEFT);
   captureRect_ = CaptureRect{10, 10, task->WideSize + g.StringWidth(text) + 21, g.GetFont().GetHeight() + 20};
 }
 
@@ -148,18 +151,20 @@ bool GraphicsFontForm::Process(const std::shared_ptr<GraphicsFont::Data>& task) 
   };
   if (task->File.IsNull() || !io::SafeName::IsSafeName(task->File)) return drop(u"ファイル名が不正です");
 
-  const std::shared_ptr<ui::Image> shotImage = ui::Image::Load(bytes, ui::Image::Format::ARGB32, ui::Image::Filter::Point);
+  const std::shared_ptr<ui::Image> shotImage =
+      ui::Image::Load(bytes, ui::Image::Format::ARGB32, ui::Image::Filter::Point);
   ScopeExit disposeShot([&] { shotImage->Dispose(); });
   PixelGrid shot(shotImage->Width(), shotImage->Height());
-  const Array<ui::EngineColor> pixels = shotImage->GetPixels(0, 0, shot.width, shot.height, Array<ui::EngineColor>(), 0);
+  const Array<ui::EngineColor> pixels =
+      shotImage->GetPixels(0, 0, shot.width, shot.height, Array<ui::EngineColor>(), 0);
   if (shot.width <= 0 || shot.height <= 0 || pixels == nullptr || pixels.Length() < shot.width * shot.height)
     return drop(u"スクリーンショットを読めません");
   for (int32_t i = 0; i < shot.width * shot.height; ++i) shot.px[static_cast<size_t>(i)] = pixels[i];
 
   const int32_t e = FloatTo<int32_t>(ui::ApplicationCalls::GetScaleRatio(false) + 0.1f);
   const CaptureRect& r = captureRect_;
-  const auto picture = GraphicsFontPixels::Process(*task, shot, e, r.x * e / 100, r.y * e / 100, r.w * e / 100,
-                                                   r.h * e / 100);
+  const auto picture =
+      GraphicsFontPixels::Process(*task, shot, e, r.x * e / 100, r.y * e / 100, r.w * e / 100, r.h * e / 100);
   // An empty text leaves nothing to cut.
   if (!picture) return drop(u"文字が描画されていません");
 

@@ -22,7 +22,8 @@ EngineColor Mix(const EngineColor& p, float wp, const EngineColor& q, float wq) 
 
 EngineColor Ease(const EngineColor& from, const EngineColor& to, int32_t length, int32_t frame, int32_t edging) {
   const auto f = [&](float a, float b) {
-    return graph::Graph::Easing(a, b, static_cast<float>(length), static_cast<float>(frame), static_cast<float>(edging));
+    return graph::Graph::Easing(a, b, static_cast<float>(length), static_cast<float>(frame),
+                                static_cast<float>(edging));
   };
   return EngineColor{f(from.r, to.r), f(from.g, to.g), f(from.b, to.b), f(from.a, to.a)};
 }

@@ -28,7 +28,8 @@ struct PixelGrid {
   std::vector<ui::EngineColor> px;
 
   PixelGrid() = default;
-  PixelGrid(int32_t w, int32_t h, ui::EngineColor fill = {}) : width(w), height(h), px(static_cast<size_t>(w) * h, fill) {}
+  PixelGrid(int32_t w, int32_t h, ui::EngineColor fill = {})
+      : width(w), height(h), px(static_cast<size_t>(w) * h, fill) {}
   ui::EngineColor& At(int32_t x, int32_t y) { return px[static_cast<size_t>(y) * width + x]; }
   const ui::EngineColor& At(int32_t x, int32_t y) const { return px[static_cast<size_t>(y) * width + x]; }
 };
@@ -70,8 +71,8 @@ class GraphicsFontPixels {
   // The screenshot's processing: bounds of the capture rectangle (in screen
   // pixels), the cut with a margin of e * 5 / 100, smoothing and Convert.
   // None when the rectangle shows nothing but blue or nothing is left.
-  static std::optional<PixelGrid> Process(const util::GraphicsFont::Data& data, const PixelGrid& shot,
-                                          int32_t e, int32_t x, int32_t y, int32_t w, int32_t h);
+  static std::optional<PixelGrid> Process(const util::GraphicsFont::Data& data, const PixelGrid& shot, int32_t e,
+                                          int32_t x, int32_t y, int32_t w, int32_t h);
 };
 
 }  // namespace ardel::stage::form

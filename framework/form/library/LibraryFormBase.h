@@ -25,8 +25,7 @@ namespace ardel::stage::form {
 class LibraryFormBase : public FormBase {
  public:
   static constexpr int32_t ID_DLGCMD = 2, ID_ARROW = 18, ID_SWITCH = 31;
-  static constexpr int32_t VALUE_KEY = 0x10000, VALUE_SELECT = 0x20000, VALUE_SELMENU = 0x30000,
-                           VALUE_BOOL = 0x50000;
+  static constexpr int32_t VALUE_KEY = 0x10000, VALUE_SELECT = 0x20000, VALUE_SELMENU = 0x30000, VALUE_BOOL = 0x50000;
 
   explicit LibraryFormBase(int32_t id) : FormBase(id) {}
 

@@ -54,8 +54,7 @@ int32_t DialogForm::CountLines(const String& message) {
 
 int32_t DialogForm::LineSpaceFor(int32_t lines) { return std::clamp(24 / std::max(1, lines), 1, 6); }
 
-DialogForm::DialogForm(int32_t type, const String& title, const String& message, const String& cmds,
-                       bool cmdsVertical)
+DialogForm::DialogForm(int32_t type, const String& title, const String& message, const String& cmds, bool cmdsVertical)
     : LibraryFormBase(FORMID_DIALOG), cmdsVertical_(cmdsVertical), title_(title), message_(message) {
   dialogResult_.store(RESULT_OPEN);
   const Array<String> pieces = cmds.IsNullOrEmpty() ? Array<String>() : util::StringUtil::Split(cmds, u",");
@@ -201,8 +200,8 @@ void DialogForm::UpdateSaveReset() {
                String::FromUtf8(std::to_string(10 - removeCount_)) + LT(u"回");
     ResizeWindow(windowSize_[0], windowSize_[1], -1);
   } else if (removeCount_ == 10) {
-    confirm_ = std::make_shared<DialogForm>(ui::Dialog::DIALOG_YESNO, LT(u"確認"),
-                                            LT(u"セーブデータを削除しますか？"), String(), false);
+    confirm_ = std::make_shared<DialogForm>(ui::Dialog::DIALOG_YESNO, LT(u"確認"), LT(u"セーブデータを削除しますか？"),
+                                            String(), false);
     if (FormManagerBase* manager = GetFormManager()) manager->Push(shared_from_this(), confirm_, false);
   }
 }

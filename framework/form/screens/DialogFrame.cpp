@@ -59,8 +59,8 @@ void DialogFrame::DrawWindow(ui::Graphics& g, int32_t x, int32_t y, int32_t w, i
 
 void DialogFrame::DrawBar(ui::Graphics& g, int32_t x, int32_t y, int32_t w, int32_t frame) {
   if (!HasSkin()) return;
-  Ardellib::Window().DrawHorizontalLayer(g, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                                         frame, 0);
+  Ardellib::Window().DrawHorizontalLayer(g, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), frame,
+                                         0);
 }
 
 void DialogFrame::DrawTitle(ui::Graphics& g, const String& title, int32_t cx, int32_t y) {

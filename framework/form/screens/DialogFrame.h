@@ -19,9 +19,9 @@ class DialogFrame {
  public:
   DialogFrame() = delete;
 
-  static constexpr int32_t TITLE_COLOR = static_cast<int32_t>(0xFFFAFAE1u);    // RGB(250, 250, 225)
-  static constexpr int32_t TEXT_COLOR = static_cast<int32_t>(0xFF2C150Au);     // RGB(44, 21, 10)
-  static constexpr int32_t SELECT_COLOR = static_cast<int32_t>(0xFF30B5ECu);   // RGB(48, 181, 236)
+  static constexpr int32_t TITLE_COLOR = static_cast<int32_t>(0xFFFAFAE1u);   // RGB(250, 250, 225)
+  static constexpr int32_t TEXT_COLOR = static_cast<int32_t>(0xFF2C150Au);    // RGB(44, 21, 10)
+  static constexpr int32_t SELECT_COLOR = static_cast<int32_t>(0xFF30B5ECu);  // RGB(48, 181, 236)
 
   // The size that is drawn to, in game pixels: the render target's (the
   // screen's without one) times 100 over the scale ratio, truncated.

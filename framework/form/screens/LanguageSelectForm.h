@@ -22,8 +22,7 @@ class DialogForm;
 
 class LanguageSelectForm : public LibraryFormBase {
  public:
-  static constexpr int32_t STATE_SELECT = 0, STATE_SHEET_SELECT = 1, STATE_LOADING = 2, STATE_TEST = 3,
-                           STATE_END = 4;
+  static constexpr int32_t STATE_SELECT = 0, STATE_SHEET_SELECT = 1, STATE_LOADING = 2, STATE_TEST = 3, STATE_END = 4;
   static constexpr int32_t FRAME_MAX = 128;
   // Tags of the dialogs this screen pushes.
   static constexpr int32_t TAG_SETTINGS = 0, TAG_INSTALLED = 39, TAG_FAILED = 99;
@@ -94,8 +93,8 @@ class LanguageSelectForm : public LibraryFormBase {
   void DrawSelect(ui::Graphics& g, int32_t w, int32_t h);
   void DrawSheets(ui::Graphics& g, int32_t w, int32_t h);
   void DrawLoading(ui::Graphics& g, int32_t w, int32_t h);
-  void DrawLanguageTitle(ui::Graphics& g, const String& title, int32_t dx, int32_t dy, int32_t width,
-                         int32_t height, int32_t color, int32_t fontOffset);
+  void DrawLanguageTitle(ui::Graphics& g, const String& title, int32_t dx, int32_t dy, int32_t width, int32_t height,
+                         int32_t color, int32_t fontOffset);
   static void RunDownload(const std::shared_ptr<Download>& download);
 
   int32_t state_ = STATE_SELECT;

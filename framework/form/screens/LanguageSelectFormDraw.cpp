@@ -100,8 +100,7 @@ void LanguageSelectForm::DrawSelect(ui::Graphics& g, int32_t w, int32_t h) {
       DialogFrame::DrawBar(g, dx + 16, dy + 6, colW - 32, lit ? 2 : 1);
     }
     if (lit) DialogFrame::DrawBar(g, dx + 16, dy + 6, colW - 32, 2);
-    DrawLanguageTitle(g, langs_[i], dx, dy, colW, rowH, lit ? DialogFrame::SELECT_COLOR : DialogFrame::TEXT_COLOR,
-                      0);
+    DrawLanguageTitle(g, langs_[i], dx, dy, colW, rowH, lit ? DialogFrame::SELECT_COLOR : DialogFrame::TEXT_COLOR, 0);
     const float tx = X + f * static_cast<float>(colX), ty = Y + f * static_cast<float>(24 + rowH * v);
     AddTouch(ID_DLGCMD, static_cast<int32_t>(tx), static_cast<int32_t>(ty), static_cast<int32_t>(f * colW),
              static_cast<int32_t>(f * rowH), VALUE_SELECT | i, nullptr);
@@ -149,13 +148,13 @@ void LanguageSelectForm::DrawLoading(ui::Graphics& g, int32_t w, int32_t h) {
   AddTouch(ID_DLGCMD, bx, by, 120, 28, 0, nullptr);
 }
 
-void LanguageSelectForm::DrawLanguageTitle(ui::Graphics& g, const String& title, int32_t dx, int32_t dy,
-                                           int32_t width, int32_t height, int32_t color, int32_t fontOffset) {
+void LanguageSelectForm::DrawLanguageTitle(ui::Graphics& g, const String& title, int32_t dx, int32_t dy, int32_t width,
+                                           int32_t height, int32_t color, int32_t fontOffset) {
   const bool thai = title == u"ไทย";
   const bool hindi = title == u"हिंदी" || title == u"हिन्दी";
   const std::shared_ptr<ui::ResourcePack>& pack = Ardellib::resource();
-  const bool pictures = pack && pack->img.size() > static_cast<size_t>(IMG_LANGUAGE_NAMES) &&
-                        pack->img[IMG_LANGUAGE_NAMES];
+  const bool pictures =
+      pack && pack->img.size() > static_cast<size_t>(IMG_LANGUAGE_NAMES) && pack->img[IMG_LANGUAGE_NAMES];
   if ((thai || hindi) && pictures) {
     // The names as pictures, a third of their size, centred in the row.
     constexpr float scale = 0.333f;

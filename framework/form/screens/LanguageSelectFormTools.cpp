@@ -61,8 +61,8 @@ String PercentEncoded(const String& text) {
 }  // namespace
 
 String LanguageSelectForm::GetSpreadsheetURL(const String& deployId, const String& sheetName) {
-  return String(u"https://") + SheetHost + u"/macros/s/" + PercentEncoded(deployId) +
-         u"/exec?sheetName=" + PercentEncoded(sheetName);
+  return String(u"https://") + SheetHost + u"/macros/s/" + PercentEncoded(deployId) + u"/exec?sheetName=" +
+         PercentEncoded(sheetName);
 }
 
 void LanguageSelectForm::LoadLangPack() {
@@ -129,8 +129,7 @@ Array<String> LanguageSelectForm::CreateLangPack() {
   const String language = index_ >= 0 && index_ < n ? langs_[index_] : String::Empty();
   const bool japanese = JapaneseTemplate(language);
   const java::util::JCalendar calendar;
-  const int32_t version =
-      calendar.Get(java::util::JCalendar::YEAR) * 100 + calendar.Get(java::util::JCalendar::MONTH);
+  const int32_t version = calendar.Get(java::util::JCalendar::YEAR) * 100 + calendar.Get(java::util::JCalendar::MONTH);
   const util::LangPackTemplate::Result made = util::LangPackTemplate::MakeLangPackTemplate(japanese, version, true);
   const String file = io::SafeName::CheckName(TemplateFileName(language, made.file));
   const io::FileSystem::Path folder = io::DataFolder::Path() / "Localize";

@@ -38,8 +38,7 @@ bool ReviewForm::Init() {
   LibraryFormBase::Init();
   frame_ = 0;
   result_ = RESLUT_NONE;
-  SetSoftLabel(String::Empty(), fadeFrame_ < 0 ? String(u"戻る") : String::Empty(), String::Empty(),
-               String::Empty());
+  SetSoftLabel(String::Empty(), fadeFrame_ < 0 ? String(u"戻る") : String::Empty(), String::Empty(), String::Empty());
   return true;
 }
 

@@ -25,7 +25,9 @@ class ReviewForm : public LibraryFormBase {
   ReviewForm() : LibraryFormBase(FORMID_REVIEW) {}
   ReviewForm(int32_t viewW, int32_t viewH, int32_t touchDlgCmd);
 
-  void SetFukidashiOffset(int32_t offsetX, int32_t offsetY) { fukidashiOffsetX_ = offsetX, fukidashiOffsetY_ = offsetY; }
+  void SetFukidashiOffset(int32_t offsetX, int32_t offsetY) {
+    fukidashiOffsetX_ = offsetX, fukidashiOffsetY_ = offsetY;
+  }
   void SetFukidashiText(const String& text) { fukidashiMessage_ = text; }
   void SetFukidashiVisible(bool visible) { fukidashiVisible_ = visible; }
   void SetFukidashiColor(int32_t color) { fukidashiColor_ = color; }
@@ -73,6 +75,5 @@ class ReviewForm : public LibraryFormBase {
   int32_t fukidashiOffsetX_ = 0, fukidashiOffsetY_ = 0;
   bool fukidashiVisible_ = true;
 };
-
 
 }  // namespace ardel::stage::form

@@ -116,8 +116,8 @@ void TrophyManagementForm::Draw(ui::Graphics& g) {
     g.DrawString(String(u"No.") + util::StringUtil::Format(j, 2, u' ', true) + u" " + key, static_cast<float>(c),
                  static_cast<float>(y), 17);
     const bool unlocked = Trophy::IsUnlock(Trophy::GetAchievementIndex(key));
-    g.DrawString(String(unlocked ? u"[UNLOCK]" : u"[------]"), static_cast<float>(c + d + 20),
-                 static_cast<float>(y), 17);
+    g.DrawString(String(unlocked ? u"[UNLOCK]" : u"[------]"), static_cast<float>(c + d + 20), static_cast<float>(y),
+                 17);
     AddTouch(ID_DLGCMD, c, y - 2, w, 16, VALUE_SELECT | j, surface::TouchOption::Create(16));
     maxY = std::max(maxY, y);
     if (j > 0 && j % (FIRST_COLUMN_ROWS - 1) == 0) {

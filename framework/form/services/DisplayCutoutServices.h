@@ -17,10 +17,19 @@ namespace ardel::stage::native {
 class DisplayCutoutServices {
  public:
   virtual ~DisplayCutoutServices() = default;
-  virtual bool IsBezelless() { ARDEL_DEFAULT_SERVED(); return false; }
-  virtual int32_t GetSensorHousing() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual bool IsBezelless() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
+  virtual int32_t GetSensorHousing() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // The simulated housing's side (editor only; a real device ignores it).
-  virtual void SetSensorHousing(int32_t alignment) { ARDEL_DEFAULT_SERVED(); (void)alignment; }
+  virtual void SetSensorHousing(int32_t alignment) {
+    ARDEL_DEFAULT_SERVED();
+    (void)alignment;
+  }
   virtual std::array<int32_t, 4> GetSafeArea(int32_t index) {
     ARDEL_DEFAULT_SERVED();
     (void)index;

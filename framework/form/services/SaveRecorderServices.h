@@ -16,7 +16,10 @@ class SaveRecorderServices {
   // Re-entrant per thread: waits while another thread holds it.
   virtual void Lock() { ARDEL_DEFAULT_SERVED(); }
   // One hold less; `forced` releases every hold and runs the reserved saves.
-  virtual void Unlock(bool forced) { ARDEL_DEFAULT_SERVED(); (void)forced; }
+  virtual void Unlock(bool forced) {
+    ARDEL_DEFAULT_SERVED();
+    (void)forced;
+  }
 };
 
 }  // namespace ardel::stage::form

@@ -262,8 +262,7 @@ void SurfaceBase::DeliverEvents() {
     }
     if (hook && !hook(*e)) continue;
     if (touchCancelOnce) {
-      if (e->type == TouchEvent::TYPE_DOWN || e->type == TouchEvent::TYPE_LEAVE ||
-          e->type == TouchEvent::TYPE_CANCEL) {
+      if (e->type == TouchEvent::TYPE_DOWN || e->type == TouchEvent::TYPE_LEAVE || e->type == TouchEvent::TYPE_CANCEL) {
         touchCancelOnce = false;
       } else {
         continue;
@@ -349,7 +348,8 @@ void SurfaceBase::RegistTouchEventHook(const FormRef& form, OnTouchEventDelegate
 
 void SurfaceBase::UnregistTouchEventHook(const FormRef& form) {
   for (size_t i = touchEventHooks_.size(); i-- > 0;) {
-    if (touchEventHooks_[i].form_ == form) touchEventHooks_.erase(touchEventHooks_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (touchEventHooks_[i].form_ == form)
+      touchEventHooks_.erase(touchEventHooks_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 
@@ -430,8 +430,7 @@ TouchEventRef FirstEvent(const std::vector<TouchEventRef>& events, size_t from, 
 }
 
 template <class Match>
-std::vector<TouchEventRef> AllEvents(const std::vector<TouchEventRef>& events, size_t from, int32_t type,
-                                     Match match) {
+std::vector<TouchEventRef> AllEvents(const std::vector<TouchEventRef>& events, size_t from, int32_t type, Match match) {
   std::vector<TouchEventRef> out;
   for (size_t i = from; i < events.size(); ++i) {
     const TouchEventRef& e = events[i];
@@ -443,24 +442,28 @@ std::vector<TouchEventRef> AllEvents(const std::vector<TouchEventRef>& events, s
 }  // namespace
 
 TouchEventRef SurfaceBase::GetTouchEventId(int32_t id, int32_t type) const {
-  return FirstEvent(touchEvents_, deliverNext_, type, [id](const TouchEvent& e) { return e.component && e.component->id == id; });
+  return FirstEvent(touchEvents_, deliverNext_, type,
+                    [id](const TouchEvent& e) { return e.component && e.component->id == id; });
 }
 TouchEventRef SurfaceBase::GetTouchEventKey(int64_t key, int32_t type) const {
   return FirstEvent(touchEvents_, deliverNext_, type,
                     [key](const TouchEvent& e) { return e.component && e.component->GetKey() == key; });
 }
 TouchEventRef SurfaceBase::GetTouchEventFlag(int32_t flag, int32_t type) const {
-  return FirstEvent(touchEvents_, deliverNext_, type, [flag](const TouchEvent& e) { return e.component && e.component->Check(flag); });
+  return FirstEvent(touchEvents_, deliverNext_, type,
+                    [flag](const TouchEvent& e) { return e.component && e.component->Check(flag); });
 }
 std::vector<TouchEventRef> SurfaceBase::GetTouchEventsId(int32_t id, int32_t type) const {
-  return AllEvents(touchEvents_, deliverNext_, type, [id](const TouchEvent& e) { return e.component && e.component->id == id; });
+  return AllEvents(touchEvents_, deliverNext_, type,
+                   [id](const TouchEvent& e) { return e.component && e.component->id == id; });
 }
 std::vector<TouchEventRef> SurfaceBase::GetTouchEventsKey(int64_t key, int32_t type) const {
   return AllEvents(touchEvents_, deliverNext_, type,
                    [key](const TouchEvent& e) { return e.component && e.component->GetKey() == key; });
 }
 std::vector<TouchEventRef> SurfaceBase::GetTouchEventsFlag(int32_t flag, int32_t type) const {
-  return AllEvents(touchEvents_, deliverNext_, type, [flag](const TouchEvent& e) { return e.component && e.component->Check(flag); });
+  return AllEvents(touchEvents_, deliverNext_, type,
+                   [flag](const TouchEvent& e) { return e.component && e.component->Check(flag); });
 }
 
 SurfaceBase::TouchPointRef SurfaceBase::CreateTouchPoint(int64_t key, float x, float y,

@@ -108,8 +108,8 @@ class SurfaceBase : public ui::ComponentSurface {
   // Whether the registration window itself is open.
   bool RegistTouchWindow() const { return registTouch_; }
   void SetRegistTouch(bool b) override { registTouch_ = b; }
-  TouchComponentRef AddTouchComponent(int32_t id, int32_t x, int32_t y, int32_t width, int32_t height,
-                                      int32_t value, const TouchOption::Ref& option);
+  TouchComponentRef AddTouchComponent(int32_t id, int32_t x, int32_t y, int32_t width, int32_t height, int32_t value,
+                                      const TouchOption::Ref& option);
   TouchComponentRef AddTouchComponent(int32_t id, int32_t x, int32_t y, int32_t width, int32_t height) {
     return AddTouchComponent(id, x, y, width, height, 0, nullptr);
   }
@@ -228,7 +228,7 @@ class SurfaceBase : public ui::ComponentSurface {
   type::Padding GetBezellessSafeArea() const;
   type::Point GetMouseCursor() const;
   type::Point GetMouseCursor(int32_t viewX, int32_t viewY, int32_t cursorX, int32_t cursorY, int32_t camX, int32_t camY,
-                       int32_t zoom) const;
+                             int32_t zoom) const;
   Graphics* CurrentGraphics() const { return graphics_; }
 
  protected:

@@ -135,7 +135,7 @@ type::Point SurfaceBase::GetMouseCursor() const {
 }
 
 type::Point SurfaceBase::GetMouseCursor(int32_t viewX, int32_t viewY, int32_t cursorX, int32_t cursorY, int32_t camX,
-                                  int32_t camY, int32_t zoom) const {
+                                        int32_t camY, int32_t zoom) const {
   if (Service<ui::PointerHostServices>::Get()->Mouse().left) return type::Point::Null;
   const type::Point p = GetMouseCursor();
   if (!p.IsEmpty()) {

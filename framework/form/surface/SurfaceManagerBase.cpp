@@ -58,10 +58,9 @@ size_t SurfaceManagerBase::GatherComponents(bool pressProgrammatic) {
     if (pressProgrammatic) s->ProcessTouchDown();
   }
   // Ascending priority, equal ones in registration order.
-  util::detail::StableMergeSort(components_.data(), n, sortScratch_,
-                                [](const TouchComponentRef& a, const TouchComponentRef& b) {
-                                  return a->GetPriority() > b->GetPriority();
-                                });
+  util::detail::StableMergeSort(
+      components_.data(), n, sortScratch_,
+      [](const TouchComponentRef& a, const TouchComponentRef& b) { return a->GetPriority() > b->GetPriority(); });
   return n;
 }
 
@@ -122,8 +121,8 @@ bool SurfaceManagerBase::CheckInGameView(int32_t x, int32_t y) {
 bool SurfaceManagerBase::FirstSurfaceGeometry(ui::SurfaceGeometry& out) {
   if (surfaceList_.empty()) return false;
   SurfaceBase& s = *surfaceList_.front();
-  out = ui::SurfaceGeometry{s.GetX(), s.GetY(), s.GetWidth(), s.GetHeight(), s.GetScaleRatio(), s.GetGameWidth(),
-                            s.GetGameHeight()};
+  out = ui::SurfaceGeometry{s.GetX(),          s.GetY(),         s.GetWidth(),     s.GetHeight(),
+                            s.GetScaleRatio(), s.GetGameWidth(), s.GetGameHeight()};
   return true;
 }
 
@@ -133,9 +132,8 @@ bool SurfaceManagerBase::CheckPadButtonPulse(int32_t button) {
 
 void SurfaceManagerBase::Dispatch() {
   const size_t n = GatherComponents(true);
-  ScopeExit release{[this, n] {
-    std::fill(components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(n), nullptr);
-  }};
+  ScopeExit release{
+      [this, n] { std::fill(components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(n), nullptr); }};
   for (size_t i = n; i-- > 0;) {
     const TouchComponentRef c = components_[i];
     if (c->surface_ && c->surface_->DoEvent(c)) return;

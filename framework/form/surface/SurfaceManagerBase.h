@@ -102,7 +102,9 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   }
   void DeliverTouchEvent(const MotionEvent& evt) override;
   void DeliverTrackballEvent(const MotionEvent& evt) override;
-  int32_t FirstSurfaceWheelMode() override { return surfaceList_.empty() ? 0 : surfaceList_.front()->GetMouseWheelMode(); }
+  int32_t FirstSurfaceWheelMode() override {
+    return surfaceList_.empty() ? 0 : surfaceList_.front()->GetMouseWheelMode();
+  }
   int32_t FirstSurfaceWheelOrientation() override {
     return surfaceList_.empty() ? 0 : surfaceList_.front()->GetMouseWheelOrientation();
   }

@@ -125,7 +125,9 @@ void SurfaceManagerBase::DrawBezel(Graphics& g) {
   // The decoration is drawn at twice its size around each anchor point.
   g.PushMatrix(&ui::Matrix::ScaleTemporary(2, 2));
   ScopeExit pop{[&g] { g.PopMatrix(); }};
-  const auto draw = [&](int32_t f, float x, float y, int32_t anchor) { painter->DrawSebAnchor(g, frame, f, x, y, anchor); };
+  const auto draw = [&](int32_t f, float x, float y, int32_t anchor) {
+    painter->DrawSebAnchor(g, frame, f, x, y, anchor);
+  };
   if (sh < sw) {
     draw(0, 0, 0, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
     draw(2, w, 0, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);

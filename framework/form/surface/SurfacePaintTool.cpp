@@ -20,7 +20,9 @@ constexpr int32_t KEYCODE_RSHIFT = 303, KEYCODE_LSHIFT = 304;
 constexpr float kGrabDistance2 = 36;
 }  // namespace
 
-bool SurfaceManagerBase::ShiftHeld() { return ui::KInput::GetKey(KEYCODE_LSHIFT) || ui::KInput::GetKey(KEYCODE_RSHIFT); }
+bool SurfaceManagerBase::ShiftHeld() {
+  return ui::KInput::GetKey(KEYCODE_LSHIFT) || ui::KInput::GetKey(KEYCODE_RSHIFT);
+}
 
 SurfaceManagerBase::PaintPoint SurfaceManagerBase::MouseInFirstSurface() const {
   const SurfaceBase& s = *surfaceList_.front();
@@ -81,8 +83,8 @@ void SurfaceManagerBase::UpdatePaintTool(const ui::HostMouse& m, bool leftPresse
       const float x = static_cast<float>(r[0]), y = static_cast<float>(r[1]);
       const float right = x + static_cast<float>(r[2]), bottom = y + static_cast<float>(r[3]);
       const bool falling = handle == 0 || handle == 2;
-      paintRects_[static_cast<size_t>(rect)] =
-          falling ? PaintRect{PaintPoint{x, y}, PaintPoint{right, bottom}} : PaintRect{PaintPoint{x, bottom}, PaintPoint{right, y}};
+      paintRects_[static_cast<size_t>(rect)] = falling ? PaintRect{PaintPoint{x, y}, PaintPoint{right, bottom}}
+                                                       : PaintRect{PaintPoint{x, bottom}, PaintPoint{right, y}};
       currentPaintRect_ = rect;
       currentPaintPoint_ = handle == 0 || handle == 3 ? 0 : 1;
     } else {

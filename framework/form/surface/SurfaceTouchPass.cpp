@@ -49,10 +49,9 @@ void SurfaceBase::DoBegin() {
       list->pop_back();
     }
   }
-  util::detail::StableMergeSort(components_.data(), components_.size(), sortScratch_,
-                                [](const TouchComponentRef& a, const TouchComponentRef& b) {
-                                  return a->GetPriority() > b->GetPriority();
-                                });
+  util::detail::StableMergeSort(
+      components_.data(), components_.size(), sortScratch_,
+      [](const TouchComponentRef& a, const TouchComponentRef& b) { return a->GetPriority() > b->GetPriority(); });
   if (!last_.IsEmpty()) {
     const std::array<int32_t, 2> at = ToLocal(last_.x, last_.y);
     lastTouchX = at[0], lastTouchY = at[1];
@@ -67,8 +66,7 @@ void SurfaceBase::Emit(int32_t type, const TouchComponentRef& rect, int32_t dx, 
 }
 
 void SurfaceBase::RecordPress(const TouchComponentRef& rect, const std::array<int32_t, 2>& L) {
-  startTouchList_.push_back(
-      CreateTouchPoint(rect->GetKey(), static_cast<float>(L[0]), static_cast<float>(L[1]), rect));
+  startTouchList_.push_back(CreateTouchPoint(rect->GetKey(), static_cast<float>(L[0]), static_cast<float>(L[1]), rect));
 }
 
 bool SurfaceBase::DoEvent(const TouchComponentRef& rect) {
@@ -146,10 +144,10 @@ bool SurfaceBase::DoEvent(const TouchComponentRef& rect) {
       break;
   }
   if (multiTouchEnable_ && pinchDistance_ != 0) {
-    const std::array<int32_t, 2> p0 = ToLocal(static_cast<float>(pinchStartPoint_[0][0]),
-                                              static_cast<float>(pinchStartPoint_[0][1]));
-    const std::array<int32_t, 2> p1 = ToLocal(static_cast<float>(pinchStartPoint_[1][0]),
-                                              static_cast<float>(pinchStartPoint_[1][1]));
+    const std::array<int32_t, 2> p0 =
+        ToLocal(static_cast<float>(pinchStartPoint_[0][0]), static_cast<float>(pinchStartPoint_[0][1]));
+    const std::array<int32_t, 2> p1 =
+        ToLocal(static_cast<float>(pinchStartPoint_[1][0]), static_cast<float>(pinchStartPoint_[1][1]));
     if (rect->Contains(p0[0], p0[1]) && rect->Contains(p1[0], p1[1])) {
       size_t idx = b0;
       while (idx < taskBuffer_.size() && taskBuffer_[idx]->IsPositive()) ++idx;
@@ -286,9 +284,8 @@ void SurfaceBase::DoEnd() {
     lastTouchList_.clear();
     const std::array<int32_t, 2> L = ToLocal(last_.x, last_.y);
     for (const TouchComponentRef& c : components_) {
-      const bool touched = std::any_of(taskBuffer_.begin(), taskBuffer_.end(), [&c](const TouchEventRef& e) {
-        return e->component == c && e->IsPositive();
-      });
+      const bool touched = std::any_of(taskBuffer_.begin(), taskBuffer_.end(),
+                                       [&c](const TouchEventRef& e) { return e->component == c && e->IsPositive(); });
       if (touched) {
         lastTouchList_.push_back(CreateTouchPoint(c->GetKey(), static_cast<float>(L[0]), static_cast<float>(L[1]), c));
       }

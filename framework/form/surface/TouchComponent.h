@@ -60,9 +60,7 @@ class TouchComponent {
   void SetPaint(int32_t px, int32_t py) { paintX = px, paintY = py; }
   void SetPaint(int32_t px, int32_t py, int32_t frame) { paintX = px, paintY = py, paintFrame = frame; }
   // Whether the local point (px, py) lies inside.
-  bool Contains(int32_t px, int32_t py) const {
-    return x <= px && px - x < width && y <= py && py - y < height;
-  }
+  bool Contains(int32_t px, int32_t py) const { return x <= px && px - x < width && y <= py && py - y < height; }
 };
 
 using TouchComponentRef = std::shared_ptr<TouchComponent>;

@@ -18,8 +18,8 @@ void TouchEvent::Init() {
 int32_t TouchEvent::GetHashCode() const { return IdentityHash(this); }
 
 String TouchEvent::ToString() const {
-  static constexpr const char* names[] = {"TYPE_DOWN", "TYPE_UP",   "TYPE_ENTER",     "TYPE_LEAVE",
-                                          "TYPE_MOVE", "TYPE_CLICK", "TYPE_LOST",     "TYPE_DRAG",
+  static constexpr const char* names[] = {"TYPE_DOWN",      "TYPE_UP",        "TYPE_ENTER", "TYPE_LEAVE",
+                                          "TYPE_MOVE",      "TYPE_CLICK",     "TYPE_LOST",  "TYPE_DRAG",
                                           "TYPE_GRID_DRAG", "TYPE_CELL_DRAG", "TYPE_CANCEL"};
   if (!component) return u"ardel.stage.surface.TouchEvent:component=";
   std::string name;

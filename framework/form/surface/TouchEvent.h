@@ -14,9 +14,9 @@ namespace ardel::stage::surface {
 
 class TouchEvent {
  public:
-  static constexpr int32_t TYPE_DOWN = 0, TYPE_UP = 1, TYPE_ENTER = 2, TYPE_LEAVE = 3, TYPE_MOVE = 4,
-                           TYPE_CLICK = 5, TYPE_LOST = 6, TYPE_DRAG = 7, TYPE_GRID_DRAG = 8, TYPE_CELL_DRAG = 9,
-                           TYPE_CANCEL = 10, TYPE_PINCH_START = 11, TYPE_PINCH = 12, TYPE_ON = 13;
+  static constexpr int32_t TYPE_DOWN = 0, TYPE_UP = 1, TYPE_ENTER = 2, TYPE_LEAVE = 3, TYPE_MOVE = 4, TYPE_CLICK = 5,
+                           TYPE_LOST = 6, TYPE_DRAG = 7, TYPE_GRID_DRAG = 8, TYPE_CELL_DRAG = 9, TYPE_CANCEL = 10,
+                           TYPE_PINCH_START = 11, TYPE_PINCH = 12, TYPE_ON = 13;
   // Types 0, 2, 4, 7, 8 and 9: the finger is on the rectangle now.
   static constexpr int32_t POSITIVE_MASK = 917;
   using PinchPoints = std::array<std::array<int32_t, 2>, 2>;

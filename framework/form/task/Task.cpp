@@ -43,8 +43,7 @@ Task::~Task() {
 }
 
 String Task::ToString() const {
-  return String(u"[") + Id.ToString() + u",Frame=" + java::lang::JString::ValueOf(static_cast<int64_t>(Frame)) +
-         u"] ";
+  return String(u"[") + Id.ToString() + u",Frame=" + java::lang::JString::ValueOf(static_cast<int64_t>(Frame)) + u"] ";
 }
 
 }  // namespace ardel::stage::task

@@ -35,7 +35,8 @@ class Task {
   // Drawing data of a task.
   class PaintInfo {
    public:
-    using RenderDelegate = std::function<void(ui::Graphics& g, float x, float y, float h, int32_t sebId, int32_t frame)>;
+    using RenderDelegate =
+        std::function<void(ui::Graphics& g, float x, float y, float h, int32_t sebId, int32_t frame)>;
 
     explicit PaintInfo(bool autoReset) : AutoReset(autoReset) {}
 

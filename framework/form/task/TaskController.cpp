@@ -75,9 +75,8 @@ void TaskController::RunHandler(const Task::Ref& task, bool& finish) {
   try {
     DoTask(*this, task, finish);
   } catch (const std::exception& e) {
-    const String what = dynamic_cast<const ardel::Exception*>(&e)
-                            ? static_cast<const ardel::Exception&>(e).Message()
-                            : String::FromUtf8(e.what());
+    const String what = dynamic_cast<const ardel::Exception*>(&e) ? static_cast<const ardel::Exception&>(e).Message()
+                                                                  : String::FromUtf8(e.what());
     util::Log::Info(String(u"タスクの実行に失敗しました:") + task->ToString() + u" : " + what);
     throw;
   }

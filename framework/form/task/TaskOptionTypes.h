@@ -34,11 +34,10 @@ class TaskOptionTypes {
   // of a name replaces the first.
   template <class T>
   static void Register(const String& fullName) {
-    Add(Entry{fullName, [](const java::util::Object& o) { return o.Is<T>(); },
-              [](java::io::OutputStream& os, const java::util::Object& o) {
-                util::StreamUtil::WriteObject(os, o.Cast<T>());
-              },
-              [](java::io::InputStream& is) { return java::util::Object(util::StreamUtil::ReadObject<T>(is)); }});
+    Add(Entry{
+        fullName, [](const java::util::Object& o) { return o.Is<T>(); },
+        [](java::io::OutputStream& os, const java::util::Object& o) { util::StreamUtil::WriteObject(os, o.Cast<T>()); },
+        [](java::io::InputStream& is) { return java::util::Object(util::StreamUtil::ReadObject<T>(is)); }});
   }
   // Forgets a name (for tests).
   static void Unregister(const String& fullName);

@@ -16,7 +16,7 @@ class ImageAtlas;
 
 class AtlasRegion {
  public:
-  ImageAtlas* Atlas = nullptr;   // the owning atlas, or none (holes and hints)
+  ImageAtlas* Atlas = nullptr;     // the owning atlas, or none (holes and hints)
   std::weak_ptr<ui::Image> Image;  // the picture, or none
   int32_t X = 0, Y = 0, Width = 0, Height = 0;
   // The picture's pixels while it moves, in texture row order (bottom row first).

@@ -52,9 +52,9 @@ constexpr std::size_t kKeptPixels = 256 * 256;
 ImageAtlas::ImageAtlas(int32_t id, int32_t width, int32_t height, Image::Format format)
     : id_(id), width_(width), height_(height), format_(format) {
   ResetHeightMap();
-  bspMap_.assign(static_cast<std::size_t>(std::max(0, height / BSP_HEIGHT)),
-                 std::vector<std::vector<std::shared_ptr<AtlasRegion>>>(
-                     static_cast<std::size_t>(std::max(0, width / BSP_WIDTH))));
+  bspMap_.assign(
+      static_cast<std::size_t>(std::max(0, height / BSP_HEIGHT)),
+      std::vector<std::vector<std::shared_ptr<AtlasRegion>>>(static_cast<std::size_t>(std::max(0, width / BSP_WIDTH))));
   // Each cell has room from the start for the first pictures listed over it,
   // so that one packed while the town is open (a walker's first picture)
   // costs the grid no allocation; it is a 64th of the cell's texture bytes.
@@ -75,7 +75,7 @@ ImageAtlas::~ImageAtlas() {
 }
 
 std::shared_ptr<ImageAtlas> ImageAtlas::CreateImageAtlas(int32_t id, int32_t width, int32_t height,
-                                                        Image::Format format, Image::Filter filterMode) {
+                                                         Image::Format format, Image::Filter filterMode) {
   if (width < 1 || height < 1) throw ArgumentOutOfRangeException("atlas size must be positive");
   width = Image::GetPowerOf2Value(width);
   height = Image::GetPowerOf2Value(height);
@@ -157,9 +157,7 @@ void ImageAtlas::ResetHeightMap() {
 void ImageAtlas::SortHeightMap() {
   util::ArrayUtil::QuickSort(
       heightMap_,
-      [](const HeightPoint& a, const HeightPoint& b) {
-        return static_cast<int64_t>(a.Y - b.Y) * 100 + (a.X - b.X);
-      },
+      [](const HeightPoint& a, const HeightPoint& b) { return static_cast<int64_t>(a.Y - b.Y) * 100 + (a.X - b.X); },
       nullptr);
 }
 
@@ -407,8 +405,8 @@ void ImageAtlas::AtlasToImage(const std::shared_ptr<Image>& image) {
   std::shared_ptr<AtlasRegion> region = RegionOf(image.get());
   if (!image->IsDisposed() && region && region->Valid && !image->GetImage() && imgAtlas_) {
     if (const auto atlas = imgAtlas_->GetTexture2D()) {
-      region->Pixels = atlas->GetPixels(region->X, atlas->TextureHeight() - region->Y - region->Height,
-                                        region->Width, region->Height);
+      region->Pixels = atlas->GetPixels(region->X, atlas->TextureHeight() - region->Y - region->Height, region->Width,
+                                        region->Height);
       GiveOwnTexture(*region, *image);
     }
   }
@@ -532,8 +530,8 @@ void ImageAtlas::Dispose() {
 
 // Statistics and the PNG.
 
-void ImageAtlas::GetAtlasInfo(int32_t& totalPixels, int32_t& usedPixels, int32_t& fragmentPixels,
-                              int32_t& totalImages, int32_t& atlasImages) const {
+void ImageAtlas::GetAtlasInfo(int32_t& totalPixels, int32_t& usedPixels, int32_t& fragmentPixels, int32_t& totalImages,
+                              int32_t& atlasImages) const {
   totalPixels = width_ * height_;
   usedPixels = fragmentPixels = atlasImages = 0;
   totalImages = static_cast<int32_t>(order_.size());
@@ -553,8 +551,10 @@ ByteArray ImageAtlas::GetPng(bool trim) {
       int32_t right = 0, bottom = 0;
       for (const auto& r : order_) {
         if (!r->Valid) continue;
-        right = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(r->X) + r->Width, right, atlas->TextureWidth()));
-        bottom = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(r->Y) + r->Height, bottom, atlas->TextureHeight()));
+        right = static_cast<int32_t>(
+            std::clamp<int64_t>(static_cast<int64_t>(r->X) + r->Width, right, atlas->TextureWidth()));
+        bottom = static_cast<int32_t>(
+            std::clamp<int64_t>(static_cast<int64_t>(r->Y) + r->Height, bottom, atlas->TextureHeight()));
       }
       const Array<EngineColor> pixels = imgAtlas_->GetPixels(0, 0, right, bottom, Array<EngineColor>(), 0);
       std::shared_ptr<Image> cut = Image::CreateImage(right, bottom, Image::Format::ARGB32, Image::Filter::Point);

@@ -128,7 +128,8 @@ class ImageAtlas {
   int32_t width_, height_;
   Image::Format format_;
   static std::shared_ptr<AtlasRegion> NewRegion();
-  using RegionEntryAllocator = KeptSlotAllocator<std::pair<const Image* const, std::shared_ptr<AtlasRegion>>, RegionSlots>;
+  using RegionEntryAllocator =
+      KeptSlotAllocator<std::pair<const Image* const, std::shared_ptr<AtlasRegion>>, RegionSlots>;
   std::unordered_map<const Image*, std::shared_ptr<AtlasRegion>, std::hash<const Image*>, std::equal_to<const Image*>,
                      RegionEntryAllocator>
       regions_;

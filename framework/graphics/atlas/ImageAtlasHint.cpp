@@ -32,9 +32,7 @@ std::vector<std::u16string_view> SplitAt(std::u16string_view text, char16_t sep)
   }
 }
 
-int32_t ParseNumber(std::u16string_view text) {
-  return java::lang::JInteger::ParseInt(String(std::u16string(text)));
-}
+int32_t ParseNumber(std::u16string_view text) { return java::lang::JInteger::ParseInt(String(std::u16string(text))); }
 
 std::u16string Number(int32_t v) {
   const std::string s = std::to_string(v);

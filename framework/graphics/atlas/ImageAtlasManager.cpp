@@ -160,8 +160,10 @@ void ImageAtlasManager::AtlasToImage(const std::shared_ptr<Image>& image) {
       [&] {
         const auto region = image->GetAtlasRegion();
         if (!region || !region->Atlas) return;
-        if (image->GetImage()) region->Atlas->RemoveAtlas(image.get());
-        else region->Atlas->AtlasToImage(image);
+        if (image->GetImage())
+          region->Atlas->RemoveAtlas(image.get());
+        else
+          region->Atlas->AtlasToImage(image);
       },
       true);
 }
@@ -279,8 +281,8 @@ void ImageAtlasManager::SavePng(ImageAtlas& atlas) {
       over += name.OrEmpty();
     }
     if (name.IsNullOrEmpty()) continue;
-    const std::u16string key = name.OrEmpty() + u"," + FormatInt(region->Width).OrEmpty() + u"," +
-                               FormatInt(region->Height).OrEmpty();
+    const std::u16string key =
+        name.OrEmpty() + u"," + FormatInt(region->Width).OrEmpty() + u"," + FormatInt(region->Height).OrEmpty();
     if (++seen[key] == 2) {
       twice += name.OrEmpty() + u" (" + FormatInt(region->Width).OrEmpty() + u"x" +
                FormatInt(region->Height).OrEmpty() + u")\n";

@@ -13,11 +13,13 @@ PicturePages::PicturePages(int32_t firstId, int32_t count, int32_t size)
     : firstId_(firstId), count_(count), size_(size) {}
 
 bool PicturePages::MayShare(const Image& image, int32_t size) {
-  if (image.IsDisposed() || image.IsCreateImage() || image.Resource() == nullptr || image.GetOptimize() != nullptr) return false;
+  if (image.IsDisposed() || image.IsCreateImage() || image.Resource() == nullptr || image.GetOptimize() != nullptr)
+    return false;
   if (image.GetAtlasRegion() || image.ImageAtlasId() != -1) return false;
   const auto& texture = image.GetImage();
   if (!texture || texture->GetKind() != Texture::Kind::Texture2D) return false;
-  if (texture->Filter() != backend::TextureFilter::Point || texture->Wrap() != backend::TextureWrap::Clamp) return false;
+  if (texture->Filter() != backend::TextureFilter::Point || texture->Wrap() != backend::TextureWrap::Clamp)
+    return false;
   // The page keeps a margin round every picture.
   const int32_t room = size - 2 * ImageAtlas::MARGIN;
   return image.GetWidth() >= 1 && image.GetHeight() >= 1 && image.GetWidth() <= room && image.GetHeight() <= room &&

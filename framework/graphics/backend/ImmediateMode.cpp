@@ -39,7 +39,9 @@ void ImmediateMode::End() {
   PrimitiveType type = PrimitiveType::Triangles;
   const std::vector<backend::Vertex>* draw = &given_;
   switch (mode_) {
-    case Mode::Triangles: given_.resize(given_.size() / 3 * 3); break;
+    case Mode::Triangles:
+      given_.resize(given_.size() / 3 * 3);
+      break;
     case Mode::Lines:
       given_.resize(given_.size() / 2 * 2);
       type = PrimitiveType::Lines;

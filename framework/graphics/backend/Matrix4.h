@@ -16,8 +16,22 @@ struct Matrix4 {
   // (GL's glOrtho with near -1 and far 1, z not negated).
   static Matrix4 Ortho(float left, float right, float bottom, float top) {
     Matrix4 r;
-    r.m = {2.0f / (right - left), 0, 0, 0, 0, 2.0f / (top - bottom), 0, 0, 0, 0, 1, 0,
-           -(right + left) / (right - left), -(top + bottom) / (top - bottom), 0, 1};
+    r.m = {2.0f / (right - left),
+           0,
+           0,
+           0,
+           0,
+           2.0f / (top - bottom),
+           0,
+           0,
+           0,
+           0,
+           1,
+           0,
+           -(right + left) / (right - left),
+           -(top + bottom) / (top - bottom),
+           0,
+           1};
     return r;
   }
 

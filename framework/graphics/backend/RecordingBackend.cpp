@@ -109,18 +109,30 @@ std::string Num(float v) {
 const char* KindName(RecordedCall::Kind kind) {
   using K = RecordedCall::Kind;
   switch (kind) {
-    case K::CreateTexture: return "CreateTexture";
-    case K::Upload: return "Upload";
-    case K::CreateTarget: return "CreateTarget";
-    case K::CreateProgram: return "CreateProgram";
-    case K::SetTarget: return "SetTarget";
-    case K::Viewport: return "Viewport";
-    case K::Clear: return "Clear";
-    case K::State: return "State";
-    case K::Draw: return "Draw";
-    case K::DrawMesh: return "DrawMesh";
-    case K::ReadPixels: return "ReadPixels";
-    case K::Present: return "Present";
+    case K::CreateTexture:
+      return "CreateTexture";
+    case K::Upload:
+      return "Upload";
+    case K::CreateTarget:
+      return "CreateTarget";
+    case K::CreateProgram:
+      return "CreateProgram";
+    case K::SetTarget:
+      return "SetTarget";
+    case K::Viewport:
+      return "Viewport";
+    case K::Clear:
+      return "Clear";
+    case K::State:
+      return "State";
+    case K::Draw:
+      return "Draw";
+    case K::DrawMesh:
+      return "DrawMesh";
+    case K::ReadPixels:
+      return "ReadPixels";
+    case K::Present:
+      return "Present";
   }
   return "?";
 }
@@ -136,8 +148,12 @@ std::string RecordedCall::Describe() const {
     case K::CreateTarget:
       s += " #" + std::to_string(texture) + " " + std::to_string(rect[0]) + "x" + std::to_string(rect[1]);
       break;
-    case K::CreateProgram: s += " " + label; break;
-    case K::SetTarget: s += texture == 0 ? " screen" : " #" + std::to_string(texture); break;
+    case K::CreateProgram:
+      s += " " + label;
+      break;
+    case K::SetTarget:
+      s += texture == 0 ? " screen" : " #" + std::to_string(texture);
+      break;
     case K::Viewport:
     case K::ReadPixels:
       s += " " + std::to_string(rect[0]) + "," + std::to_string(rect[1]) + "," + std::to_string(rect[2]) + "," +
@@ -149,7 +165,9 @@ std::string RecordedCall::Describe() const {
                                : "") +
            (rect[1] ? " depth" : "") + (rect[2] ? " stencil" : "");
       break;
-    case K::State: s += " " + state.Describe(); break;
+    case K::State:
+      s += " " + state.Describe();
+      break;
     case K::Draw:
     case K::DrawMesh:
       s += std::string(" ") + (primitive == PrimitiveType::Lines ? "lines" : "triangles") + " " + label +
@@ -159,7 +177,8 @@ std::string RecordedCall::Describe() const {
              "," + Num(v.g) + "," + Num(v.b) + "," + Num(v.a) + ")";
       }
       break;
-    case K::Present: break;
+    case K::Present:
+      break;
   }
   return s;
 }
@@ -221,8 +240,7 @@ void RecordingBackend::SetViewport(int32_t x, int32_t y, int32_t width, int32_t 
   Record(std::move(call));
 }
 
-void RecordingBackend::Clear(bool color, bool depth, bool stencil, const std::array<float, 4>& rgba, float,
-                             int32_t) {
+void RecordingBackend::Clear(bool color, bool depth, bool stencil, const std::array<float, 4>& rgba, float, int32_t) {
   RecordedCall call;
   call.kind = RecordedCall::Kind::Clear;
   call.rect = {color, depth, stencil, 0};

@@ -5,12 +5,18 @@ namespace ardel::stage::ui::backend {
 
 const char* Name(BlendFactor factor) {
   switch (factor) {
-    case BlendFactor::Zero: return "Zero";
-    case BlendFactor::One: return "One";
-    case BlendFactor::SrcAlpha: return "SrcAlpha";
-    case BlendFactor::OneMinusSrcAlpha: return "OneMinusSrcAlpha";
-    case BlendFactor::DstAlpha: return "DstAlpha";
-    case BlendFactor::OneMinusDstAlpha: return "OneMinusDstAlpha";
+    case BlendFactor::Zero:
+      return "Zero";
+    case BlendFactor::One:
+      return "One";
+    case BlendFactor::SrcAlpha:
+      return "SrcAlpha";
+    case BlendFactor::OneMinusSrcAlpha:
+      return "OneMinusSrcAlpha";
+    case BlendFactor::DstAlpha:
+      return "DstAlpha";
+    case BlendFactor::OneMinusDstAlpha:
+      return "OneMinusDstAlpha";
   }
   return "?";
 }
@@ -19,23 +25,34 @@ const char* Name(BlendEquation equation) { return equation == BlendEquation::Add
 
 const char* Name(CompareFunction function) {
   switch (function) {
-    case CompareFunction::Always: return "Always";
-    case CompareFunction::Never: return "Never";
-    case CompareFunction::Less: return "Less";
-    case CompareFunction::LessEqual: return "LessEqual";
-    case CompareFunction::Equal: return "Equal";
-    case CompareFunction::NotEqual: return "NotEqual";
-    case CompareFunction::GreaterEqual: return "GreaterEqual";
-    case CompareFunction::Greater: return "Greater";
+    case CompareFunction::Always:
+      return "Always";
+    case CompareFunction::Never:
+      return "Never";
+    case CompareFunction::Less:
+      return "Less";
+    case CompareFunction::LessEqual:
+      return "LessEqual";
+    case CompareFunction::Equal:
+      return "Equal";
+    case CompareFunction::NotEqual:
+      return "NotEqual";
+    case CompareFunction::GreaterEqual:
+      return "GreaterEqual";
+    case CompareFunction::Greater:
+      return "Greater";
   }
   return "?";
 }
 
 const char* Name(StencilOperation operation) {
   switch (operation) {
-    case StencilOperation::Keep: return "Keep";
-    case StencilOperation::Replace: return "Replace";
-    case StencilOperation::Zero: return "Zero";
+    case StencilOperation::Keep:
+      return "Keep";
+    case StencilOperation::Replace:
+      return "Replace";
+    case StencilOperation::Zero:
+      return "Zero";
   }
   return "?";
 }

@@ -197,8 +197,10 @@ void UIComponent::Draw(Graphics& g) {
   OnPreDraw(g, surface);
   if (PreDraw) PreDraw(*this, g, surface);
   if (DisplayMode != DisplayModes::Float) {
-    if (Parent != nullptr) Enable = Parent->Enable;
-    else if (Form != nullptr && !Form->IsTopForm()) Enable = false;
+    if (Parent != nullptr)
+      Enable = Parent->Enable;
+    else if (Form != nullptr && !Form->IsTopForm())
+      Enable = false;
   }
   if (Alpha != 255) {
     g.PushRenderMode(Graphics::OP_ADD, Alpha, 255 - Alpha);
@@ -268,9 +270,7 @@ bool UIComponent::DoSetTouchValue(int32_t type, const TouchValue& value) {
 // ---- the layer's callbacks and repaint requests ----
 
 void UIComponent::OffscreenLayout(int32_t& width, int32_t& height, Image::Format& format, Image::Filter& filterMode) {
-  auto whole = [](float v) {
-    return std::isinf(v) ? std::numeric_limits<int32_t>::min() : FloatTo<int32_t>(v);
-  };
+  auto whole = [](float v) { return std::isinf(v) ? std::numeric_limits<int32_t>::min() : FloatTo<int32_t>(v); };
   width = whole(size_.Width);
   height = whole(size_.Height);
   format = Image::Format::ARGB32;

@@ -127,9 +127,7 @@ class UIComponent : public IComponentContainer, public std::enable_shared_from_t
   virtual void OnPreUpdate() {}
   virtual void OnUpdate() {}
   virtual bool OnTouchEvent(const ComponentTouchEvent& e) { return (void)e, true; }
-  virtual TouchValue GetTouchValue(int32_t type, int32_t index) {
-    return (void)type, (void)index, TouchValue::Empty();
-  }
+  virtual TouchValue GetTouchValue(int32_t type, int32_t index) { return (void)type, (void)index, TouchValue::Empty(); }
   virtual bool SetTouchValue(int32_t type, const TouchValue& value) { return (void)type, (void)value, false; }
   virtual void OnOffscreenLayout(int32_t& width, int32_t& height, Image::Format& format, Image::Filter& filterMode) {
     (void)width, (void)height, (void)format, (void)filterMode;

@@ -43,7 +43,8 @@ void BlurEffect::RegistShader() {
 
 std::unique_ptr<BlurEffect> BlurEffect::Create() {
   std::shared_ptr<Shader> shader = ShaderManager::GetInstance().Find(String(SHADER_NAME));
-  if (!shader) throw FileNotFoundException(String(u"ブラー用のシェーダーファイルが見つかりません: ") + String(SHADER_NAME));
+  if (!shader)
+    throw FileNotFoundException(String(u"ブラー用のシェーダーファイルが見つかりません: ") + String(SHADER_NAME));
   return std::make_unique<BlurEffect>(std::move(shader));
 }
 
@@ -51,8 +52,8 @@ void BlurEffect::Pass(backend::IRenderBackend& be, const std::shared_ptr<backend
                       const backend::IBackendTexture& from, float offset, const std::array<int32_t, 4>& box) {
   be.SetRenderTarget(into);
   const float w = static_cast<float>(from.Width()), h = static_cast<float>(from.Height());
-  const std::array<backend::Vertex, 6> quad{{{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 1, 0, 1, 1},
-                                             {0, 0, 0, 0, 0}, {1, 1, 0, 1, 1}, {0, 1, 0, 0, 1}}};
+  const std::array<backend::Vertex, 6> quad{
+      {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 1, 0, 1, 1}, {0, 0, 0, 0, 0}, {1, 1, 0, 1, 1}, {0, 1, 0, 0, 1}}};
   std::array<backend::Uniform, 1> uniforms;
   uniforms[0].name = "uTapOffset";
   uniforms[0].kind = backend::Uniform::Kind::Vector4;

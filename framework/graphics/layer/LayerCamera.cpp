@@ -19,8 +19,22 @@ backend::Matrix4 LayerCamera::ViewProjection() const {
   const float l = x - halfW, r = x + halfW, b = y - halfH, t = y + halfH;
   const float n = z + NEAR_PLANE, f = z + FAR_PLANE;
   backend::Matrix4 m;
-  m.m = {2.0f / (r - l), 0, 0, 0, 0, 2.0f / (t - b), 0, 0, 0, 0, 2.0f / (f - n), 0,
-         -(r + l) / (r - l), -(t + b) / (t - b), -(f + n) / (f - n), 1};
+  m.m = {2.0f / (r - l),
+         0,
+         0,
+         0,
+         0,
+         2.0f / (t - b),
+         0,
+         0,
+         0,
+         0,
+         2.0f / (f - n),
+         0,
+         -(r + l) / (r - l),
+         -(t + b) / (t - b),
+         -(f + n) / (f - n),
+         1};
   return m;
 }
 

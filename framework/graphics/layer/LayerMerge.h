@@ -20,8 +20,7 @@ struct LayerMergeItem {
 // `item(entry, index)` answers a LayerMergeItem; `draw(entry, index,
 // clearDepthFirst)` draws one. Answers the number of depth clears.
 template <typename ItemOf, typename DrawItem>
-int32_t MergeLayerMeshes(std::span<const int32_t> lengths, std::span<int32_t> indices, ItemOf&& item,
-                         DrawItem&& draw) {
+int32_t MergeLayerMeshes(std::span<const int32_t> lengths, std::span<int32_t> indices, ItemOf&& item, DrawItem&& draw) {
   const int32_t n = static_cast<int32_t>(lengths.size());
   for (int32_t e = 0; e < n; ++e) indices[static_cast<size_t>(e)] = 0;
   int32_t lastLayer = std::numeric_limits<int32_t>::min();

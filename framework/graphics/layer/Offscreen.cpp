@@ -31,10 +31,14 @@ backend::TextureFilter OffscreenTextureFilter(Image::Filter filter) {
 
 String FormatName(Image::Format format) {
   switch (format) {
-    case Image::Format::ARGB4444: return String(u"ARGB4444");
-    case Image::Format::RGB24: return String(u"RGB24");
-    case Image::Format::RGB565: return String(u"RGB565");
-    default: return String(u"ARGB32");
+    case Image::Format::ARGB4444:
+      return String(u"ARGB4444");
+    case Image::Format::RGB24:
+      return String(u"RGB24");
+    case Image::Format::RGB565:
+      return String(u"RGB565");
+    default:
+      return String(u"ARGB32");
   }
 }
 
@@ -56,8 +60,11 @@ bool DestroysLate() {
 }  // namespace
 
 Offscreen::Offscreen(RenderMethod dynamicRender, RenderMethod staticRender, GetLayoutMethod layout, int32_t density)
-    : DynamicRender(std::move(dynamicRender)), StaticRedner(std::move(staticRender)), GetLayout(std::move(layout)),
-      density_(density), useDensity_(density) {}
+    : DynamicRender(std::move(dynamicRender)),
+      StaticRedner(std::move(staticRender)),
+      GetLayout(std::move(layout)),
+      density_(density),
+      useDensity_(density) {}
 
 Offscreen::~Offscreen() = default;
 
@@ -153,7 +160,8 @@ void Offscreen::RenderCameras() {
   // By depth, those of one depth in the list's order (an insertion sort: a
   // stable sort takes a buffer from the heap).
   for (size_t i = 1; i < layers.size(); ++i) {
-    for (size_t j = i; j > 0 && layers[j]->camera_.depth < layers[j - 1]->camera_.depth; --j) std::swap(layers[j], layers[j - 1]);
+    for (size_t j = i; j > 0 && layers[j]->camera_.depth < layers[j - 1]->camera_.depth; --j)
+      std::swap(layers[j], layers[j - 1]);
   }
   for (const std::shared_ptr<Offscreen>& o : layers)
     if (!o->dispose_) o->camera_.Render();
@@ -243,7 +251,8 @@ bool Offscreen::ResizeNow(int32_t width, int32_t height, Image::Format format, I
   camera_.SetTarget(texture);
   if (graDynamics_) graDynamics_->Dispose(false);
   for (Entry& e : render_) e = Entry{};  // they named the old context's managers
-  graDynamics_ = std::make_unique<Graphics>(Graphics::LayerTarget{image_, &camera_.Pixels(), true, this, static_cast<float>(density_)});
+  graDynamics_ = std::make_unique<Graphics>(
+      Graphics::LayerTarget{image_, &camera_.Pixels(), true, this, static_cast<float>(density_)});
   // The static context draws into the same picture and knows its new size.
   if (graStatics_) graStatics_->Init(image_, &camera_.Pixels());
   isEmpty_ = true;
@@ -318,7 +327,8 @@ void Offscreen::SetMultiStaticsTransform(int32_t id, int32_t x, int32_t y, int32
 
 void Offscreen::SetMultiStaticsTransform(int32_t id, const backend::Matrix4& matrix) {
   if (id < 0) throw ArgumentOutOfRangeException("static part id " + std::to_string(id) + " is negative");
-  if (static_cast<size_t>(id) >= staticTransform_.size()) staticTransform_.resize(static_cast<size_t>(id) + 1, staticTransformGen_);
+  if (static_cast<size_t>(id) >= staticTransform_.size())
+    staticTransform_.resize(static_cast<size_t>(id) + 1, staticTransformGen_);
   staticTransform_[static_cast<size_t>(id)] = matrix;
 }
 

@@ -20,8 +20,8 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
-#include "framework/graphics/component/IComponentContainer.h"
 #include "framework/graphics/backend/Matrix4.h"
+#include "framework/graphics/component/IComponentContainer.h"
 #include "framework/graphics/layer/BlurEffect.h"
 #include "framework/graphics/layer/LayerCamera.h"
 #include "framework/graphics/layer/LayerTasks.h"
@@ -161,8 +161,8 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
 
  private:
   Offscreen(RenderMethod dynamicRender, RenderMethod staticRender, GetLayoutMethod layout, int32_t density);
-  static std::shared_ptr<Offscreen> Make(RenderMethod dynamicRender, RenderMethod staticRender,
-                                         GetLayoutMethod layout, int32_t order, int32_t density, bool transparent);
+  static std::shared_ptr<Offscreen> Make(RenderMethod dynamicRender, RenderMethod staticRender, GetLayoutMethod layout,
+                                         int32_t order, int32_t density, bool transparent);
   static int32_t ProbeResolution();
   static backend::Matrix4 Trs(float x, float y, float z, float scaleX, float scaleY);
   bool ResizeNow(int32_t width, int32_t height, Image::Format format, Image::Filter filterMode, bool force);

@@ -52,7 +52,8 @@ void MeshGroup::UpdateRemoveMesh(const std::vector<std::shared_ptr<MeshRecord>>&
     if (map_[static_cast<size_t>(r)] == -1) continue;
     map_[static_cast<size_t>(r)] = w;
     verticies[static_cast<size_t>(w)] = verticies[static_cast<size_t>(r)];
-    if (static_cast<int32_t>(texcoords.size()) > r) texcoords[static_cast<size_t>(w)] = texcoords[static_cast<size_t>(r)];
+    if (static_cast<int32_t>(texcoords.size()) > r)
+      texcoords[static_cast<size_t>(w)] = texcoords[static_cast<size_t>(r)];
     if (static_cast<int32_t>(colors.size()) > r) colors[static_cast<size_t>(w)] = colors[static_cast<size_t>(r)];
     ++w;
   }
@@ -79,7 +80,8 @@ void MeshGroup::UpdateRemoveMesh(const std::vector<std::shared_ptr<MeshRecord>>&
     }
     if (auto* range = slots[static_cast<size_t>(p)]) (*range)[0] = out;
     const int32_t v = indicies[static_cast<size_t>(p)];
-    indicies[static_cast<size_t>(out++)] = (v >= 0 && v < static_cast<int32_t>(map_.size())) ? map_[static_cast<size_t>(v)] : v;
+    indicies[static_cast<size_t>(out++)] =
+        (v >= 0 && v < static_cast<int32_t>(map_.size())) ? map_[static_cast<size_t>(v)] : v;
   }
   indexCount = out;
   removeIndicies.clear();
@@ -172,9 +174,8 @@ void MeshBuilder::TakeUp(std::shared_ptr<Material> material, bool vertexColor) {
   // depth layer has its room there.
   if (layers_.size() > 1) {
     const auto room = [](const std::unique_ptr<MeshLayer>& l) { return l->groups.front()->verticies.size(); };
-    std::iter_swap(layers_.begin(), std::max_element(layers_.begin(), layers_.end(), [&](const auto& a, const auto& b) {
-                     return room(a) < room(b);
-                   }));
+    std::iter_swap(layers_.begin(), std::max_element(layers_.begin(), layers_.end(),
+                                                     [&](const auto& a, const auto& b) { return room(a) < room(b); }));
   }
   Revive();
   currentLayer_->layer = 0;
@@ -187,8 +188,10 @@ void MeshBuilder::TakeUp(std::shared_ptr<Material> material, bool vertexColor) {
     for (const auto& l : *list)
       for (const auto& g : l->groups) {
         g->vertexColor = vertexColor;
-        if (vertexColor) g->colors.resize(g->verticies.size());
-        else g->colors.clear();
+        if (vertexColor)
+          g->colors.resize(g->verticies.size());
+        else
+          g->colors.clear();
       }
 }
 
@@ -349,8 +352,7 @@ void MeshBuilder::AddQuad(const graphics::RectangleF& d, float tu, float tv, flo
 
 void MeshBuilder::AddQuad(const graphics::RectangleF& d, float tu, float tv, float tw, float th,
                           const MeshColor& color) {
-  const MeshPosition p[4] = {{d.left, d.top, 0}, {d.right, d.top, 0}, {d.right, d.bottom, 0},
-                             {d.left, d.bottom, 0}};
+  const MeshPosition p[4] = {{d.left, d.top, 0}, {d.right, d.top, 0}, {d.right, d.bottom, 0}, {d.left, d.bottom, 0}};
   QuadBody(p, tu, tv, tw, th, color);
 }
 

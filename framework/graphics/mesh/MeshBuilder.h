@@ -185,7 +185,7 @@ class MeshBuilder {
   void QuadBody(const MeshPosition (&p)[4], float tu, float tv, float tw, float th, const MeshColor& c);
 
   MeshManager* meshMan_;
-  std::vector<std::unique_ptr<MeshLayer>> layers_;  // in order of first use
+  std::vector<std::unique_ptr<MeshLayer>> layers_;       // in order of first use
   std::vector<std::unique_ptr<MeshLayer>> spareLayers_;  // kept by Revive for later first uses
   MeshLayer* currentLayer_ = nullptr;
   // Taken up for a new material and nothing added yet: its one layer (the

@@ -4,10 +4,10 @@
 // explicit depths, records and in-place updates.
 #include "framework/graphics/mesh/MeshManager.h"
 
-#include "framework/base/ScopeExit.h"
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include "framework/base/ScopeExit.h"
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -54,7 +54,9 @@ MeshManager::MeshManager(Graphics* graphics, MeshOffscreen* offscreen, bool dyna
     : graphics_(graphics), dynamic_(dynamic), offscreen_(offscreen), isLowDepth_(depthBits < 17) {}
 
 MeshManager::MeshManager(const MeshManager& other)
-    : graphics_(other.graphics_), dynamic_(other.dynamic_), offscreen_(other.offscreen_),
+    : graphics_(other.graphics_),
+      dynamic_(other.dynamic_),
+      offscreen_(other.offscreen_),
       isLowDepth_(other.isLowDepth_) {}
 
 MeshManager::~MeshManager() = default;
@@ -103,8 +105,8 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
   }
   MeshBuilder* b = pair.builder.get();
   const int32_t queue = material->RenderQueue();
-  auto at = std::find_if(sorted_.begin(), sorted_.end(),
-                         [&](const Pair& p) { return p.material->RenderQueue() >= queue; });
+  auto at =
+      std::find_if(sorted_.begin(), sorted_.end(), [&](const Pair& p) { return p.material->RenderQueue() >= queue; });
   // A picture drawn both from its own texture and from an atlas in one frame
   // (scaled and 1:1) had one builder, at one place in the drawing order,
   // before it lay in an atlas: its second builder goes right after its
@@ -156,7 +158,9 @@ void MeshManager::ReadyDepthLayers(int32_t layers, int32_t quads) {
   if (layers <= readyLayers_ && quads <= readyLayerQuads_) return;
   readyLayers_ = std::max(readyLayers_, layers);
   readyLayerQuads_ = std::max(readyLayerQuads_, quads);
-  const auto ready = [this](MeshBuilder& b) { b.MakeLayerRoom(readyLayers_, readyLayerQuads_ * 4, readyLayerQuads_ * 6); };
+  const auto ready = [this](MeshBuilder& b) {
+    b.MakeLayerRoom(readyLayers_, readyLayerQuads_ * 4, readyLayerQuads_ * 6);
+  };
   for (const Pair& p : sorted_) ready(*p.builder);
   for (const Shelved& s : shelf_) ready(*s.pair.builder);
   for (const Spare& s : spares_) ready(*s.builder);
@@ -423,8 +427,10 @@ void MeshManager::DrawSlots(bool immediate, const backend::Matrix4& matrix) {
       if (g->indexCount < 1) continue;
       if (first) {
         slot.material->NotAccessFrame = 0;
-        if (immediate) slot.material->SetPass(0);
-        else binding = slot.material->Binding();
+        if (immediate)
+          slot.material->SetPass(0);
+        else
+          binding = slot.material->Binding();
         first = false;
       }
       if (immediate) {
@@ -473,8 +479,10 @@ void MeshManager::RenderMeshGL(const backend::Matrix4& matrix) {
   im.PushMatrix();
   ScopeExit pop{[&im] { im.PopMatrix(); }};
   backend::IRenderBackend* be = backend::RenderBackend::Current();
-  if (graphics_ != nullptr) im.Viewport(0, 0, graphics_->Width(), graphics_->Height());
-  else if (be != nullptr) im.Viewport(0, 0, be->ScreenWidth(), be->ScreenHeight());
+  if (graphics_ != nullptr)
+    im.Viewport(0, 0, graphics_->Width(), graphics_->Height());
+  else if (be != nullptr)
+    im.Viewport(0, 0, be->ScreenWidth(), be->ScreenHeight());
   im.LoadPixelMatrix();
   im.LoadIdentity();
   DrawSlots(true, matrix);

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "framework/base/Exceptions.h"
-#include "framework/base/ScopeExit.h"
 #include "framework/base/JInteger.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
-#include "framework/base/services/LanguageServices.h"
 #include "framework/base/StringUtil.h"
+#include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/atlas/ImageAtlasManager.h"
 #include "framework/graphics/pack/PackText.h"
 #include "framework/graphics/pack/PictureEntry.h"
@@ -42,9 +42,8 @@ String Before(const String& s, char16_t c) {
 
 }  // namespace
 
-ResourcePack::ResourcePack(const String& imgList, const String& sebList, const String& sndList,
-                           const String& figList, const String& actList, const String& texList,
-                           const String& grpList)
+ResourcePack::ResourcePack(const String& imgList, const String& sebList, const String& sndList, const String& figList,
+                           const String& actList, const String& texList, const String& grpList)
     : ResourceManager(imgList, sebList, sndList, figList, actList, texList, grpList) {
   Init(false);
 }
@@ -111,7 +110,8 @@ void ResourcePack::LoadJar(util::JarInflater& jar) {
 
 void ResourcePack::LoadRecord(int32_t rsId, int32_t rcId) {
   ByteArray data = io::RecordStore::ReadRecord(rsId, rcId);
-  if (data.IsNull()) throw FileNotFoundException(String(u"resource record not found: ") + io::RecordStore::GetFileName(rsId, rcId));
+  if (data.IsNull())
+    throw FileNotFoundException(String(u"resource record not found: ") + io::RecordStore::GetFileName(rsId, rcId));
   rsId_ = rsId, rcId_ = rcId;
   LoadBytes(data);
 }
@@ -121,7 +121,8 @@ std::shared_ptr<util::JarInflater> ResourcePack::OpenJarCache(int32_t rsId, int3
     if (c.RsId == rsId && c.RcId == rcId) return c.Jar;
   }
   ByteArray data = io::RecordStore::ReadRecord(rsId, rcId);
-  if (data.IsNull()) throw FileNotFoundException(String(u"resource record not found: ") + io::RecordStore::GetFileName(rsId, rcId));
+  if (data.IsNull())
+    throw FileNotFoundException(String(u"resource record not found: ") + io::RecordStore::GetFileName(rsId, rcId));
   auto jar = std::make_shared<util::JarInflater>(data);
   jarCache_.push_back({rsId, rcId, jar});
   return jar;
@@ -265,8 +266,7 @@ bool ResourcePack::RunSlice(const util::JarInflater& jar, std::array<Task, 3>& t
       bool loaded = CheckFileEffective(l[line]) && LoadOne(jar, t.list, line);
       ++t.next, ++loadCnt_;
       if (loaded && Clock::now() - start >= std::chrono::milliseconds(yieldTime_)) {
-        return tasks[0].next < list_[0].size() || tasks[1].next < list_[1].size() ||
-               tasks[2].next < list_[2].size();
+        return tasks[0].next < list_[0].size() || tasks[1].next < list_[1].size() || tasks[2].next < list_[2].size();
       }
     }
   }
@@ -394,7 +394,7 @@ bool ResourcePack::LoadSoundLine(std::size_t line) {
         const int64_t bytes = static_cast<int64_t>(s->GetData()->samples.size() * sizeof(float));
         if (soundBytes_ + bytes > maxSoundBytes_) {
           throw IOException(String(u"the pack's sounds would take more than ") +
-                                     String::FromUtf8(std::to_string(maxSoundBytes_)) + String(u" bytes: ") + name);
+                            String::FromUtf8(std::to_string(maxSoundBytes_)) + String(u" bytes: ") + name);
         }
         soundBytes_ += bytes;
       }

@@ -34,10 +34,9 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
  public:
   static constexpr int32_t RES_IMAGE = 0, RES_SEB = 1, RES_SOUND = 2, RES_FIGURE = 3, RES_ACT_TABLE = 4,
                            RES_TEXTURE = 5, RES_GROUP = 6;
-  static constexpr int32_t SOUND_MLD = 0, SOUND_MMF = 1, SOUND_SPF = 2, SOUND_MIDI = 3, SOUND_WAVE = 4,
-                           SOUND_JET = 5, SOUND_OGG = 6;
-  static constexpr std::array<const char16_t*, 7> SOUND_EXT = {u"mld", u"mmf", u"spf", u"mid",
-                                                               u"wav", u"jet", u"ogg"};
+  static constexpr int32_t SOUND_MLD = 0, SOUND_MMF = 1, SOUND_SPF = 2, SOUND_MIDI = 3, SOUND_WAVE = 4, SOUND_JET = 5,
+                           SOUND_OGG = 6;
+  static constexpr std::array<const char16_t*, 7> SOUND_EXT = {u"mld", u"mmf", u"spf", u"mid", u"wav", u"jet", u"ogg"};
   // The largest resource number a list line may give; larger ones fail the
   // load instead of sizing the tables after them.
   static constexpr int32_t MAX_RESOURCE_NUMBER = 0xFFFF;

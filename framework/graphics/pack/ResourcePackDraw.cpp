@@ -82,8 +82,7 @@ void ResourcePack::DrawSebAnchor(Graphics& g, float x, float y, int32_t number, 
 
 // Each depth group of the frame (INT32_MIN: the current one) at its depth
 // plus `depth`; anchored when `anchor` is not INT32_MIN.
-void ResourcePack::ByGroups(Graphics& g, float x, float y, float depth, int32_t number, int32_t frame,
-                            int32_t anchor) {
+void ResourcePack::ByGroups(Graphics& g, float x, float y, float depth, int32_t number, int32_t frame, int32_t anchor) {
   Seb* s = SebAt(number);
   if (s == nullptr) return;
   if (frame == INT32_MIN) {
@@ -114,8 +113,7 @@ void ResourcePack::RenderSeb(Graphics& g, float x, float y, float depth, int32_t
   ByGroups(g, x, y, depth, number, frame, INT32_MIN);
 }
 
-void ResourcePack::RenderSeb(Graphics& g, float x, float y, float depth, int32_t number, int32_t frame,
-                             int32_t layer) {
+void ResourcePack::RenderSeb(Graphics& g, float x, float y, float depth, int32_t number, int32_t frame, int32_t layer) {
   g.SetDepth(depth);
   DrawSeb(g, x, y, number, frame, layer);
 }

@@ -199,8 +199,8 @@ class Seb {
     Draw(g, x, y, img, nullptr, sp);
   }
   // Layer `lineNo` (-1: every layer, in order) of the frame as passed.
-  void _draw(Graphics& g, float x, float y, const ImageTable* img, const CustomImageTable* customImages,
-             int32_t frame, int32_t lineNo);
+  void _draw(Graphics& g, float x, float y, const ImageTable* img, const CustomImageTable* customImages, int32_t frame,
+             int32_t lineNo);
   void _draw(Graphics& g, float x, float y, const ImageTable* img, int32_t frame, int32_t lineNo) {
     _draw(g, x, y, img, nullptr, frame, lineNo);
   }
@@ -217,8 +217,7 @@ class Seb {
   // The current frame; these register the Seb for automatic animation.
   void Draw(Graphics& g, float x, float y);
   void Draw(Graphics& g, float x, float y, const ImageTable* img, int32_t lineNo);
-  void Draw(Graphics& g, float x, float y, const ImageTable* img, const CustomImageTable* customImages,
-            int32_t lineNo);
+  void Draw(Graphics& g, float x, float y, const ImageTable* img, const CustomImageTable* customImages, int32_t lineNo);
   // Placed by the anchor (Graphics::ANCHOR_*): for the drawing offset_ is
   // GetAnchorPosition(0, 0, frame, anchor); cleared afterwards.
   void DrawAnchor(Graphics& g, float x, float y, int32_t anchor);
@@ -241,8 +240,7 @@ class Seb {
   }
   void DrawRepeatLayer(Graphics& g, float x, float y, float width, float height, int32_t frame, int32_t layer);
   void DrawRatio(Graphics& g, float x, float y, float widthRatio, float heightRatio, int32_t frame);
-  void DrawRatioLayer(Graphics& g, float x, float y, float widthRatio, float heightRatio, int32_t frame,
-                      int32_t layer);
+  void DrawRatioLayer(Graphics& g, float x, float y, float widthRatio, float heightRatio, int32_t frame, int32_t layer);
   void DrawRect(Graphics& g, float x, float y, float width, float height, int32_t frame, WrapModes horizontalWrap,
                 WrapModes verticalWrap) {
     DrawRectLayer(g, x, y, width, height, frame, 0, horizontalWrap, verticalWrap);
@@ -361,8 +359,8 @@ class Seb {
   // Draws with offset_ set for the anchor, and clears it, also on failure.
   void Anchored(Graphics& g, float x, float y, int32_t frame, int32_t layer, int32_t anchor);
   // One cell of a tiling: a filled rectangle or a stretched picture part.
-  void Cell(Graphics& g, int32_t tex, int32_t color, float px, float py, float width, float height, float su,
-            float sv, float sw, float sh);
+  void Cell(Graphics& g, int32_t tex, int32_t color, float px, float py, float width, float height, float su, float sv,
+            float sw, float sh);
 };
 
 }  // namespace ardel::stage::ui

@@ -26,7 +26,9 @@ std::shared_ptr<DepthInfo> DefaultGroup(Seb* seb, int32_t defaultDepth, int32_t 
 
 }  // namespace
 
-const Groups* Seb::GetDepthInfo(int32_t frame, int32_t scale) { return GetDepthInfo(frame, scale, defaultDepth_, INT_MAX); }
+const Groups* Seb::GetDepthInfo(int32_t frame, int32_t scale) {
+  return GetDepthInfo(frame, scale, defaultDepth_, INT_MAX);
+}
 
 const Groups* Seb::GetDepthInfo(int32_t frame, int32_t scale, int32_t defaultDepth) {
   return GetDepthInfo(frame, scale, defaultDepth, INT_MAX);

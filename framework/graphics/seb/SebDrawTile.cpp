@@ -47,8 +47,8 @@ void Seb::Cell(Graphics& g, int32_t tex, int32_t color, float px, float py, floa
 
 static Tile TileOf(const int32_t* sp) {
   if (sp == nullptr) throw NullReferenceException("the layer shows no sprite at this frame");
-  return Tile{sp[Seb::SP_TEX_ID], sp[Seb::SP_COLOR],   sp[Seb::SP_U],       sp[Seb::SP_V],
-              sp[Seb::SP_W],      sp[Seb::SP_H],       sp[Seb::SP_TRANS_X], sp[Seb::SP_TRANS_Y]};
+  return Tile{sp[Seb::SP_TEX_ID], sp[Seb::SP_COLOR], sp[Seb::SP_U],       sp[Seb::SP_V],
+              sp[Seb::SP_W],      sp[Seb::SP_H],     sp[Seb::SP_TRANS_X], sp[Seb::SP_TRANS_Y]};
 }
 
 void Seb::DrawRepeatLayer(Graphics& g, float x, float y, float width, float height, int32_t frame, int32_t layer) {

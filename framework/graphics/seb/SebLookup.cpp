@@ -45,7 +45,8 @@ void Seb::Unpack(int32_t key, bool mirrored, uint8_t flip, int32_t* out) const {
   const int8_t* b = &t.spriteBuffer[static_cast<std::size_t>(key) * SPBUF_END];
   out[SP_FRAME_NO] = t.spriteFrames[static_cast<std::size_t>(key)];
   if (b[SPBUF_TEX] == -128) {
-    const std::size_t index = static_cast<uint8_t>(b[SPBUF_X]) | static_cast<std::size_t>(static_cast<uint8_t>(b[SPBUF_H])) << 8;
+    const std::size_t index =
+        static_cast<uint8_t>(b[SPBUF_X]) | static_cast<std::size_t>(static_cast<uint8_t>(b[SPBUF_H])) << 8;
     const int16_t* e = &t.spritesBufferEx[index * SPBUFEX_END];
     out[SP_COLOR] = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint8_t>(b[2])) << 24 |
                                          static_cast<uint32_t>(static_cast<uint8_t>(b[3])) << 16 |
@@ -244,8 +245,8 @@ const int32_t* Seb::CacheSlot(int32_t slot, int32_t layer) const {
   if (cacheSize_ <= 0) return nullptr;
   CheckLayer(layer);
   if (slot < 0 || slot >= cacheSize_) throw IndexOutOfRangeException("Index was outside the bounds of the array.");
-  const std::size_t position = static_cast<std::size_t>(slot) * static_cast<std::size_t>(GetLayersNum()) +
-                               static_cast<std::size_t>(layer);
+  const std::size_t position =
+      static_cast<std::size_t>(slot) * static_cast<std::size_t>(GetLayersNum()) + static_cast<std::size_t>(layer);
   return cachePool_[static_cast<std::size_t>(cacheSlots_[position])].data();
 }
 

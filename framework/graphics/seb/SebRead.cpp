@@ -56,7 +56,8 @@ Seb::~Seb() {
   // A Seb registered as drawn in this repaint leaves the list.
   if (isThisFrameRedner_) {
     for (int32_t i = 0; i < thisFrameRenderSebCount_; ++i) {
-      if (thisFrameRenderSebs_[static_cast<std::size_t>(i)] == this) thisFrameRenderSebs_[static_cast<std::size_t>(i)] = nullptr;
+      if (thisFrameRenderSebs_[static_cast<std::size_t>(i)] == this)
+        thisFrameRenderSebs_[static_cast<std::size_t>(i)] = nullptr;
     }
   }
 }
@@ -306,8 +307,8 @@ void Seb::BuildFrameRects(Tables& t) const {
   }
   if (whole.IsEmpty()) whole = Rect(0, 0, 0, 0);
   auto u16 = [](int32_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
-  t.boundingRect = static_cast<int64_t>(u16(whole.X) << 48 | u16(whole.Y) << 32 | u16(whole.Width) << 16 |
-                                        u16(whole.Height));
+  t.boundingRect =
+      static_cast<int64_t>(u16(whole.X) << 48 | u16(whole.Y) << 32 | u16(whole.Width) << 16 | u16(whole.Height));
 }
 
 void Seb::ReadChunks(InputStream& in, Tables& t) const {
@@ -348,7 +349,7 @@ void Seb::ReadChunks(InputStream& in, Tables& t) const {
   t.pixelBoundingRects.reserve(static_cast<std::size_t>(maxFrame_));
   for (int32_t f = 0; f < maxFrame_; ++f) {
     t.pixelBoundingRects.push_back(f < static_cast<int32_t>(rects.size()) ? rects[static_cast<std::size_t>(f)]
-                                                                           : UnpackFrameRect(f));
+                                                                          : UnpackFrameRect(f));
   }
   t.hasPixelRects = true;
 }

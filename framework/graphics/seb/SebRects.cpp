@@ -90,9 +90,7 @@ Seb::Rect Seb::GetPixelRect() {
   return pixelBoundingRect_;
 }
 
-String Seb::ToString() const {
-  return u"[" + name_ + u"] ardel.stage.ui.Seb";
-}
+String Seb::ToString() const { return u"[" + name_ + u"] ardel.stage.ui.Seb"; }
 
 int32_t Seb::GetHashCode() const { return IdentityHash(this); }
 

@@ -21,7 +21,10 @@ class BalloonServices {
   // A rectangle (x, y, width, height) the balloon's box is trimmed away from.
   virtual void AddMask(int32_t /*x*/, int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) { ARDEL_DEFAULT_SERVED(); }
   // The balloon's second scale factor, multiplied for one replay.
-  virtual float Scale2() const { ARDEL_DEFAULT_SERVED(); return 1; }
+  virtual float Scale2() const {
+    ARDEL_DEFAULT_SERVED();
+    return 1;
+  }
   virtual void SetScale2(float /*scale*/) { ARDEL_DEFAULT_SERVED(); }
   // Draws the balloon whose tail points at (x, y); `matrix` maps its clip,
   // masks and the screen borders.

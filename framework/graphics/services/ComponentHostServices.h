@@ -41,10 +41,19 @@ class ComponentHostServices {
     return std::make_shared<ComponentKeypad>();
   }
   // The keypad that key queries read during an update.
-  virtual ComponentKeypad* CurrentKeypad() { ARDEL_DEFAULT_SERVED(); return current_; }
-  virtual void SetCurrentKeypad(ComponentKeypad* keypad) { ARDEL_DEFAULT_SERVED(); current_ = keypad; }
+  virtual ComponentKeypad* CurrentKeypad() {
+    ARDEL_DEFAULT_SERVED();
+    return current_;
+  }
+  virtual void SetCurrentKeypad(ComponentKeypad* keypad) {
+    ARDEL_DEFAULT_SERVED();
+    current_ = keypad;
+  }
   // The surface being drawn, none outside a surface's drawing.
-  virtual ComponentSurface* CurrentSurface() { ARDEL_DEFAULT_SERVED(); return nullptr; }
+  virtual ComponentSurface* CurrentSurface() {
+    ARDEL_DEFAULT_SERVED();
+    return nullptr;
+  }
 
  private:
   ComponentKeypad* current_ = nullptr;

@@ -31,7 +31,9 @@ struct FontBitmap {
   int32_t height = 0;
   int32_t baselineY = 0;
   std::vector<uint8_t> coverage;
-  uint8_t At(int32_t x, int32_t y) const { return coverage[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+  uint8_t At(int32_t x, int32_t y) const {
+    return coverage[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+  }
 };
 
 class FontEngineServices {
@@ -45,23 +47,35 @@ class FontEngineServices {
 
   virtual ~FontEngineServices() = default;
   // The font for `dataName`, or -1 when no font is known by that name.
-  virtual int32_t LoadFont(std::string_view /*dataName*/) { ARDEL_DEFAULT_SERVED(); return -1; }
+  virtual int32_t LoadFont(std::string_view /*dataName*/) {
+    ARDEL_DEFAULT_SERVED();
+    return -1;
+  }
   // The name the font was loaded by (empty for an unknown id).
-  virtual std::string FontName(int32_t /*fontId*/) { ARDEL_DEFAULT_SERVED(); return {}; }
+  virtual std::string FontName(int32_t /*fontId*/) {
+    ARDEL_DEFAULT_SERVED();
+    return {};
+  }
   // The advance width of `text` shaped in the font at `size` logical pixels
   // and style (0 plain, 1 bold, 2 italic).
   virtual float MeasureWidth(int32_t /*fontId*/, const String& /*text*/, float /*size*/, int32_t /*style*/) {
     ARDEL_DEFAULT_SERVED();
     return 0;
   }
-  virtual FontLineMetrics LineMetrics(int32_t /*fontId*/, float /*size*/) { ARDEL_DEFAULT_SERVED(); return {}; }
+  virtual FontLineMetrics LineMetrics(int32_t /*fontId*/, float /*size*/) {
+    ARDEL_DEFAULT_SERVED();
+    return {};
+  }
   // The text rendered at `size` logical pixels (an empty bitmap off device).
   virtual FontBitmap Render(int32_t /*fontId*/, const String& /*text*/, float /*size*/, int32_t /*style*/) {
     ARDEL_DEFAULT_SERVED();
     return {};
   }
   // Display dots per inch the engine sizes with (default 96).
-  virtual float Dpi() { ARDEL_DEFAULT_SERVED(); return 96; }
+  virtual float Dpi() {
+    ARDEL_DEFAULT_SERVED();
+    return 96;
+  }
   virtual void SetDpi(float /*dpi*/) { ARDEL_DEFAULT_SERVED(); }
 };
 

@@ -24,7 +24,7 @@ class FontTextureServices {
   }
   virtual std::shared_ptr<Image> MakeFontTextureBold(const String& /*text*/, int32_t /*argb*/, int32_t /*size*/,
                                                      int32_t /*outlineWidth*/, int32_t /*quality*/) {
-                                                       ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     return nullptr;
   }
 };

@@ -15,7 +15,10 @@ class GraphicsFrameServices {
  public:
   virtual ~GraphicsFrameServices() = default;
   // Adds `handler` to the work run after each frame update.
-  virtual void AddUpdatedEvent(std::function<void()> handler) { ARDEL_DEFAULT_SERVED(); (void)handler; }
+  virtual void AddUpdatedEvent(std::function<void()> handler) {
+    ARDEL_DEFAULT_SERVED();
+    (void)handler;
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -24,22 +24,40 @@ class LayerHostServices {
   // Opens a paint on `g`: the meshes of every mesh manager (`meshId` -1) or of
   // manager `meshId` begin, the context is reset and made current. Answers
   // the context to paint with, or none when there is nothing to paint on.
-  virtual Graphics* BeginPaint(Graphics& g, int32_t meshId) { ARDEL_DEFAULT_SERVED(); return Begin(g, meshId, false); }
+  virtual Graphics* BeginPaint(Graphics& g, int32_t meshId) {
+    ARDEL_DEFAULT_SERVED();
+    return Begin(g, meshId, false);
+  }
   // Ends those meshes and clears their change marks.
-  virtual void EndPaint(Graphics& g, int32_t meshId) { ARDEL_DEFAULT_SERVED(); End(g, meshId, false); }
+  virtual void EndPaint(Graphics& g, int32_t meshId) {
+    ARDEL_DEFAULT_SERVED();
+    End(g, meshId, false);
+  }
   // As BeginPaint for an in-place edit of the existing meshes (nothing begins).
   virtual Graphics* BeginAlterStaticRender(Graphics& g, int32_t meshId) {
     ARDEL_DEFAULT_SERVED();
     return Begin(g, meshId, true);
   }
-  virtual void EndAlterStaticRender(Graphics& g, int32_t meshId) { ARDEL_DEFAULT_SERVED(); End(g, meshId, true); }
+  virtual void EndAlterStaticRender(Graphics& g, int32_t meshId) {
+    ARDEL_DEFAULT_SERVED();
+    End(g, meshId, true);
+  }
 
   // True while the form stack changes forms.
-  virtual bool IsFormChanging() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsFormChanging() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // True while the application draws its own frame.
-  virtual bool IsApplicationRendering() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsApplicationRendering() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // The device's model name.
-  virtual String DeviceModel() { ARDEL_DEFAULT_SERVED(); return String::Empty(); }
+  virtual String DeviceModel() {
+    ARDEL_DEFAULT_SERVED();
+    return String::Empty();
+  }
 
  protected:
   static Graphics* Begin(Graphics& g, int32_t meshId, bool alter) {
@@ -61,8 +79,10 @@ class LayerHostServices {
     for (int32_t i = 0; i < g.MeshManagerCount(); ++i) {
       MeshManager* m = g.GetMeshManager(i);
       if (m == nullptr || (meshId != -1 && i != meshId)) continue;
-      if (alter) m->EndAlterRender();
-      else m->EndMesh();
+      if (alter)
+        m->EndAlterRender();
+      else
+        m->EndMesh();
     }
     for (int32_t i = 0; i < g.MeshManagerCount(); ++i) {
       MeshManager* m = g.GetMeshManager(i);

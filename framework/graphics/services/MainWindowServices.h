@@ -14,7 +14,10 @@ class MainWindowServices {
   virtual ~MainWindowServices() = default;
 
   // True while the form manager has a top form whose CheckMainWindow() is true.
-  virtual bool IsMainWindowOnTop() { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual bool IsMainWindowOnTop() {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -22,7 +22,10 @@ class ScreenAreaServices {
  public:
   virtual ~ScreenAreaServices() = default;
   // IApplication.screenLimit_.
-  virtual bool ScreenLimit() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool ScreenLimit() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   virtual int32_t ScreenWidth() {
     ARDEL_DEFAULT_SERVED();
     return Service<native::DisplaySizeServices>::Get()->WidthPixels();
@@ -43,7 +46,10 @@ class ScreenAreaServices {
     return canvas ? canvas->GetHeight() : ScreenHeight();
   }
   // The height of the desktop window (the bridge's desktop screen size).
-  virtual int32_t DesktopWindowHeight() { ARDEL_DEFAULT_SERVED(); return ScreenHeight(); }
+  virtual int32_t DesktopWindowHeight() {
+    ARDEL_DEFAULT_SERVED();
+    return ScreenHeight();
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -14,11 +14,23 @@ class TextFormatServices {
  public:
   virtual ~TextFormatServices() = default;
   // The format's font size, a preset index or a pixel height (-1: none).
-  virtual int32_t FontSize() const { ARDEL_DEFAULT_SERVED(); return -1; }
-  virtual float GetX(float x) const { ARDEL_DEFAULT_SERVED(); return x; }
-  virtual float GetY(float y) const { ARDEL_DEFAULT_SERVED(); return y; }
+  virtual int32_t FontSize() const {
+    ARDEL_DEFAULT_SERVED();
+    return -1;
+  }
+  virtual float GetX(float x) const {
+    ARDEL_DEFAULT_SERVED();
+    return x;
+  }
+  virtual float GetY(float y) const {
+    ARDEL_DEFAULT_SERVED();
+    return y;
+  }
   // The format's anchor bits in place of the given ones.
-  virtual int32_t GetAnchor(int32_t anchor) const { ARDEL_DEFAULT_SERVED(); return anchor; }
+  virtual int32_t GetAnchor(int32_t anchor) const {
+    ARDEL_DEFAULT_SERVED();
+    return anchor;
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -27,7 +27,8 @@ std::function<int64_t()>& SoundClock() {
 }
 
 void CheckType(int32_t type) {
-  if (type < 0 || type >= SoundPlayer::TYPE_MAX) throw IndexOutOfRangeException("Index was outside the bounds of the array.");
+  if (type < 0 || type >= SoundPlayer::TYPE_MAX)
+    throw IndexOutOfRangeException("Index was outside the bounds of the array.");
 }
 
 }  // namespace
@@ -272,7 +273,8 @@ void SoundPlayer::SetPortMax(int32_t max) {
       AudioEngine::Mixer().DestroySource(port_.back().component);
       port_.pop_back();
     }
-    while (static_cast<int32_t>(port_.size()) < max) port_.push_back(Port{AudioEngine::Mixer().CreateSource(), nullptr});
+    while (static_cast<int32_t>(port_.size()) < max)
+      port_.push_back(Port{AudioEngine::Mixer().CreateSource(), nullptr});
   });
 }
 

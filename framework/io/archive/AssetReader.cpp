@@ -47,8 +47,9 @@ void CheckStoredBytes(const String& file, const ByteArray& data, const CheckTabl
     if (table.names[i] != file) continue;
     const int64_t size = data.Length();
     if (size < table.sizes[i]) {
-      throw EOFException(String(u"the packaged file ") + file + u" is cut short: " + String::FromUtf8(std::to_string(size)) +
-                         u" of " + String::FromUtf8(std::to_string(table.sizes[i])) + u" bytes");
+      throw EOFException(String(u"the packaged file ") + file + u" is cut short: " +
+                         String::FromUtf8(std::to_string(size)) + u" of " +
+                         String::FromUtf8(std::to_string(table.sizes[i])) + u" bytes");
     }
     if (size == table.sizes[i] && util::CRC64::GetValue(data) == table.values[i]) return;
     throw util::IllegalFileException(String(u"the packaged file ") + file +
@@ -63,8 +64,10 @@ void CheckStoredBytes(const String& file, const ByteArray& data, const CheckTabl
 void AssetReader::_init() {
   const int32_t d = DotsPerInch(Service<native::DisplayMetricsServices>::Get()->Density());
   const java::util::JLocale locale = java::util::JLocale::GetDefault();
-  String language = java::lang::StringEx::ToLowerCase(locale.GetLanguage().IsNull() ? String::Empty() : locale.GetLanguage());
-  String country = java::lang::StringEx::ToLowerCase(locale.GetCountry().IsNull() ? String::Empty() : locale.GetCountry());
+  String language =
+      java::lang::StringEx::ToLowerCase(locale.GetLanguage().IsNull() ? String::Empty() : locale.GetLanguage());
+  String country =
+      java::lang::StringEx::ToLowerCase(locale.GetCountry().IsNull() ? String::Empty() : locale.GetCountry());
 
   std::lock_guard<std::mutex> hold(lock_);
   // Values from 180 to 189 and negative ones name no class: dpi_ stays.
@@ -195,7 +198,8 @@ ByteArray AssetReader::_getTextAsset(std::u16string_view path) {
     ByteArray data = PackagedAssetStore::Load(std::u16string_view(stored));
     if (!data.IsNull()) return data;
     const std::size_t dot = path.rfind(u'.');
-    if (dot != std::u16string_view::npos) return PackagedAssetStore::Load(std::u16string_view(stored).substr(0, base + dot));
+    if (dot != std::u16string_view::npos)
+      return PackagedAssetStore::Load(std::u16string_view(stored).substr(0, base + dot));
   } catch (const Exception&) {
     // A store that fails to answer counts as a miss.
   }

@@ -236,8 +236,8 @@ void JarInflater::_load(const ByteArray& bytes, bool inPlace) {
 }
 
 const JarInflater::Entry* JarInflater::Find(std::u16string_view key) const {
-  const int64_t at = index_.Find(key, JarNameHash(key),
-                                 [this](uint32_t position) { return KeyOf(entries_[position]); });
+  const int64_t at =
+      index_.Find(key, JarNameHash(key), [this](uint32_t position) { return KeyOf(entries_[position]); });
   return at < 0 ? nullptr : &entries_[static_cast<std::size_t>(at)];
 }
 
@@ -345,8 +345,8 @@ const JarInflater::Entry* JarInflater::_search(const String& name) const {
     const std::u16string_view units = name.view();
     constexpr std::size_t SHORT_NAME = 64;
     char16_t key[SHORT_NAME];
-    bool plain = !units.empty() && units.size() <= SHORT_NAME && !IsWhiteSpace(units.front()) &&
-                 !IsWhiteSpace(units.back());
+    bool plain =
+        !units.empty() && units.size() <= SHORT_NAME && !IsWhiteSpace(units.front()) && !IsWhiteSpace(units.back());
     for (std::size_t i = 0; plain && i < units.size(); ++i) {
       const char16_t c = units[i];
       plain = c < 0x80 && c != u'/';
@@ -354,7 +354,8 @@ const JarInflater::Entry* JarInflater::_search(const String& name) const {
     }
     if (plain) {
       const std::u16string_view lowerKey(key, units.size());
-      if (!io::AssetNames::UnitsNeedConversion(units) && !io::AssetNames::UnitsNeedConversion(lowerKey)) return Find(lowerKey);
+      if (!io::AssetNames::UnitsNeedConversion(units) && !io::AssetNames::UnitsNeedConversion(lowerKey))
+        return Find(lowerKey);
     }
   }
   if (flatKeys_) {
@@ -368,8 +369,8 @@ const JarInflater::Entry* JarInflater::_search(const String& name) const {
       // mapping and lower-casing all kept as it is is its own key.
       if (&file == &name) return Find(file.str());
       String reconverted, relowered;
-      const String& again = io::AssetNames::NeedsConversion(file) ? (reconverted = io::AssetNames::ConvertExtension(file))
-                                                                   : file;
+      const String& again =
+          io::AssetNames::NeedsConversion(file) ? (reconverted = io::AssetNames::ConvertExtension(file)) : file;
       return Find(LowerName(again, relowered).str());
     }
   }
@@ -429,7 +430,8 @@ ByteArray JarInflater::EntryData(const String& name, bool shared) const {
   const String& file = ConvertedName(name, converted);
   if (!directory_.IsNull() && !file.IsNull()) {
     const String path = directory_ + file;
-    if (io::Storage::Exists(io::Storage::MEDIA_RESOURCE, path)) return io::Storage::Read(io::Storage::MEDIA_RESOURCE, false, path);
+    if (io::Storage::Exists(io::Storage::MEDIA_RESOURCE, path))
+      return io::Storage::Read(io::Storage::MEDIA_RESOURCE, false, path);
   }
   const Entry* info = _search(file);
   if (info == nullptr) {

@@ -34,11 +34,11 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
-#include "framework/io/stream/InputStream.h"
 #include "framework/io/archive/JarArchive.h"
 #include "framework/io/archive/JarLookupCache.h"
 #include "framework/io/archive/JarNameIndex.h"
 #include "framework/io/archive/ResourceModule.h"
+#include "framework/io/stream/InputStream.h"
 
 namespace ardel::stage::util {
 

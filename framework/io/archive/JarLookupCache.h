@@ -22,7 +22,7 @@ struct JarLookupContext {
   int32_t appliType = 0;
   bool resourceLanguage = false;
   String folder;
-  Array<String> packs;  // the language pack folders as they were
+  Array<String> packs;       // the language pack folders as they were
   Array<String> packsArray;  // the array they were read from
 
   bool operator==(const JarLookupContext& o) const {

@@ -3,8 +3,8 @@
 
 #include "framework/base/ScopeExit.h"
 #include "framework/base/StringUtil.h"
-#include "framework/io/stream/InputStream.h"
 #include "framework/io/archive/JarInflater.h"
+#include "framework/io/stream/InputStream.h"
 
 namespace ardel::stage::util {
 

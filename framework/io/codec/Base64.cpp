@@ -31,7 +31,8 @@ constexpr int SextetOf(char16_t c) {
 // The 6-bit value of a unit by table: -1 outside the alphabet.
 constexpr std::array<int8_t, 128> MakeSextets() {
   std::array<int8_t, 128> t{};
-  for (int c = 0; c < 128; ++c) t[static_cast<std::size_t>(c)] = static_cast<int8_t>(SextetOf(static_cast<char16_t>(c)));
+  for (int c = 0; c < 128; ++c)
+    t[static_cast<std::size_t>(c)] = static_cast<int8_t>(SextetOf(static_cast<char16_t>(c)));
   return t;
 }
 constexpr std::array<int8_t, 128> kSextets = MakeSextets();
@@ -80,7 +81,8 @@ constexpr std::array<uint32_t, 4096> kBase64Pairs = MakeBase64Pairs();
 // bytes of a 32-bit lane, then mapped to their characters by range (A-Z,
 // a-z, 0-9, + and /) with one shuffled table of offsets. Each step reads
 // sixteen bytes, so it stops while fewer remain; advances `i` and `o`.
-__attribute__((target("ssse3"))) void EncodeBase64Blocks(const uint8_t* b, std::size_t n, std::size_t& i, char16_t*& o) {
+__attribute__((target("ssse3"))) void EncodeBase64Blocks(const uint8_t* b, std::size_t n, std::size_t& i,
+                                                         char16_t*& o) {
   const __m128i spread = _mm_set_epi8(10, 11, 9, 10, 7, 8, 6, 7, 4, 5, 3, 4, 1, 2, 0, 1);
   const __m128i highMask = _mm_set1_epi32(0x0FC0FC00), highMul = _mm_set1_epi32(0x04000040);
   const __m128i lowMask = _mm_set1_epi32(0x003F03F0), lowMul = _mm_set1_epi32(0x01000010);
@@ -197,8 +199,8 @@ ByteArray Base64::Decode(const String& str) {
 
 ByteArray Base64::Decode(const ByteArray& bytes) {
   if (bytes.IsNull()) return ByteArray();
-  return Decode(String::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                  static_cast<std::size_t>(bytes.Length()))));
+  return Decode(String::FromUtf8(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(bytes.Length()))));
 }
 
 }  // namespace ardel::stage::util

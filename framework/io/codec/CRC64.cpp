@@ -95,9 +95,7 @@ constexpr CRC64::Table CRC64::MakeCrcTable() {
 constinit const CRC64::Table CRC64::crcTable_ = MakeCrcTable();
 constinit const CRC64::SliceTables CRC64::sliceTables_ = MakeSliceTables<Table, SliceTables>(MakeCrcTable());
 
-int64_t CRC64::GetValue(const ByteArray& buf) {
-  return Update(0xFFFFFFFFLL, buf, buf.Length()) ^ 0xFFFFFFFFLL;
-}
+int64_t CRC64::GetValue(const ByteArray& buf) { return Update(0xFFFFFFFFLL, buf, buf.Length()) ^ 0xFFFFFFFFLL; }
 
 int64_t CRC64::Update(int64_t crc, const ByteArray& buf, int32_t len) {
   const uint8_t* p = buf.data();
@@ -119,10 +117,10 @@ int64_t CRC64::Update(int64_t crc, const ByteArray& buf, int32_t len) {
     const uint32_t w1 = ~Load32(p + 4);
     const uint32_t w2 = ~Load32(p + 8);
     const uint32_t w3 = ~Load32(p + 12);
-    v = t[15][w0 & 0xFF] ^ t[14][(w0 >> 8) & 0xFF] ^ t[13][(w0 >> 16) & 0xFF] ^ t[12][w0 >> 24] ^
-        t[11][w1 & 0xFF] ^ t[10][(w1 >> 8) & 0xFF] ^ t[9][(w1 >> 16) & 0xFF] ^ t[8][w1 >> 24] ^
-        t[7][w2 & 0xFF] ^ t[6][(w2 >> 8) & 0xFF] ^ t[5][(w2 >> 16) & 0xFF] ^ t[4][w2 >> 24] ^
-        t[3][w3 & 0xFF] ^ t[2][(w3 >> 8) & 0xFF] ^ t[1][(w3 >> 16) & 0xFF] ^ t[0][w3 >> 24];
+    v = t[15][w0 & 0xFF] ^ t[14][(w0 >> 8) & 0xFF] ^ t[13][(w0 >> 16) & 0xFF] ^ t[12][w0 >> 24] ^ t[11][w1 & 0xFF] ^
+        t[10][(w1 >> 8) & 0xFF] ^ t[9][(w1 >> 16) & 0xFF] ^ t[8][w1 >> 24] ^ t[7][w2 & 0xFF] ^ t[6][(w2 >> 8) & 0xFF] ^
+        t[5][(w2 >> 16) & 0xFF] ^ t[4][w2 >> 24] ^ t[3][w3 & 0xFF] ^ t[2][(w3 >> 8) & 0xFF] ^ t[1][(w3 >> 16) & 0xFF] ^
+        t[0][w3 >> 24];
   }
   for (; len > 0; --len, ++p) {
     v = static_cast<uint32_t>(crcTable_[(v ^ *p) & 0xFF]) ^ (v >> 8);

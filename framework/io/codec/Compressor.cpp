@@ -52,8 +52,8 @@ class BitWriter {
     bitPoint_ += len;
     if (pending_ >= 32) {
       const uint32_t out = static_cast<uint32_t>(acc_);
-      buf_.insert(buf_.end(), {static_cast<uint8_t>(out), static_cast<uint8_t>(out >> 8), static_cast<uint8_t>(out >> 16),
-                               static_cast<uint8_t>(out >> 24)});
+      buf_.insert(buf_.end(), {static_cast<uint8_t>(out), static_cast<uint8_t>(out >> 8),
+                               static_cast<uint8_t>(out >> 16), static_cast<uint8_t>(out >> 24)});
       acc_ >>= 32;
       pending_ -= 32;
     }
@@ -112,7 +112,8 @@ void RemoveNode(std::vector<int32_t>& list, int32_t node) {
 }
 
 // Builds the code tree of the counted bytes; answers the root.
-int32_t BuildTree(const std::array<int32_t, 256>& weights, std::vector<Node>& nodes, std::array<int32_t, 256>& nodeTbl) {
+int32_t BuildTree(const std::array<int32_t, 256>& weights, std::vector<Node>& nodes,
+                  std::array<int32_t, 256>& nodeTbl) {
   std::vector<int32_t> list;
   for (int32_t v = 0; v < 256; ++v) {
     if (weights[v] <= 0) continue;
@@ -236,9 +237,7 @@ class TreeReader {
   void Skip(int32_t n) { bitPoint_ += n; }
 
   // Reads the tree; answers its root (the first node).
-  int32_t ReadTree() {
-    return ReadNode(0);
-  }
+  int32_t ReadTree() { return ReadNode(0); }
 
   const std::vector<Node>& Nodes() const { return nodes_; }
 
@@ -372,7 +371,8 @@ uint64_t Load64(const uint8_t* p) {
 // One code, bit by bit from `node` on; answers its leaf.
 int32_t WalkCode(TreeReader& in, const std::vector<Node>& nodes, int32_t node) {
   while (nodes[static_cast<std::size_t>(node)].left_ != kNone) {
-    node = in.ReadCodeBit() == 0 ? nodes[static_cast<std::size_t>(node)].left_ : nodes[static_cast<std::size_t>(node)].right_;
+    node = in.ReadCodeBit() == 0 ? nodes[static_cast<std::size_t>(node)].left_
+                                 : nodes[static_cast<std::size_t>(node)].right_;
     if (node == kNone) throw TreeReader::Undecodable();
   }
   return node;
@@ -380,7 +380,8 @@ int32_t WalkCode(TreeReader& in, const std::vector<Node>& nodes, int32_t node) {
 
 // Decodes the codes from the reader's position while it is below `end`;
 // each code must lie within the input.
-ByteArray DecodeCodes(TreeReader& in, const std::vector<Node>& nodes, int32_t root, int64_t end, const ByteArray& data) {
+ByteArray DecodeCodes(TreeReader& in, const std::vector<Node>& nodes, int32_t root, int64_t end,
+                      const ByteArray& data) {
   const uint8_t* bytes = data.data();
   const int64_t length = data.Length();
   int64_t p = in.BitPoint();
@@ -503,8 +504,9 @@ ByteArray Compressor::Expand(const ByteArray& data) {
   if (data.IsNull() || data.Length() == 0) return data;
   const int64_t start = java::lang::JSystem::CurrentTimeMillis();
   if (data.Length() < kCountBytes) throw ArgumentException("compressed data shorter than its bit count");
-  const int32_t bitCount = static_cast<int32_t>((static_cast<uint32_t>(data[0]) << 24) | (static_cast<uint32_t>(data[1]) << 16) |
-                                                (static_cast<uint32_t>(data[2]) << 8) | static_cast<uint32_t>(data[3]));
+  const int32_t bitCount =
+      static_cast<int32_t>((static_cast<uint32_t>(data[0]) << 24) | (static_cast<uint32_t>(data[1]) << 16) |
+                           (static_cast<uint32_t>(data[2]) << 8) | static_cast<uint32_t>(data[3]));
 
   TreeReader in(data);
   in.SetBitPoint(kCountBytes * 8);

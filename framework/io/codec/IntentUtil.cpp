@@ -5,9 +5,9 @@
 #include "framework/io/codec/Base64.h"
 #include "framework/io/codec/CRC64.h"
 #include "framework/io/codec/Compressor.h"
-#include "framework/io/runtime/Config.h"
 #include "framework/io/codec/EncodeUtil.h"
 #include "framework/io/codec/Encrypter.h"
+#include "framework/io/runtime/Config.h"
 
 namespace ardel::stage::util {
 

@@ -23,9 +23,9 @@ namespace ardel::stage::util {
 class IntentUtil {
  public:
   static constexpr int32_t INTENT_KEY_LENGTH = 44;
-  static constexpr std::array<uint32_t, 11> DEFAULT_INTENT_KEY_WORDS = {
-      0xF4D24339, 0xB68DB8FA, 0x7448A81D, 0x477261BE, 0xB4C94E33, 0x082AEE1B,
-      0x1C9F3AB8, 0x7B4BDF14, 0x239C3B36, 0x28E55C8E, 0xFE838ABF};
+  static constexpr std::array<uint32_t, 11> DEFAULT_INTENT_KEY_WORDS = {0xF4D24339, 0xB68DB8FA, 0x7448A81D, 0x477261BE,
+                                                                        0xB4C94E33, 0x082AEE1B, 0x1C9F3AB8, 0x7B4BDF14,
+                                                                        0x239C3B36, 0x28E55C8E, 0xFE838ABF};
   // The default key's bytes.
   static constexpr std::array<uint8_t, INTENT_KEY_LENGTH> DEFAULT_INTENT_KEY = [] {
     std::array<uint8_t, INTENT_KEY_LENGTH> key{};

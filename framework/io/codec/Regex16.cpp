@@ -105,10 +105,10 @@ String Regex16::Replace(const String& text, const String& replacement) const {
   std::u16string out(s.size() + rep.size() + 16, u'\0');
   for (int attempt = 0; attempt < 2; ++attempt) {
     PCRE2_SIZE length = out.size();
-    const int rc = pcre2_substitute(
-        code, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), 0,
-        PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr, nullptr,
-        reinterpret_cast<PCRE2_SPTR>(rep.data()), rep.size(), reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
+    const int rc = pcre2_substitute(code, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), 0,
+                                    PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr, nullptr,
+                                    reinterpret_cast<PCRE2_SPTR>(rep.data()), rep.size(),
+                                    reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
     if (rc >= 0) {
       out.resize(length);
       return String(std::move(out));

@@ -15,12 +15,18 @@ class ArdelFrameworkFieldAttribute : public FieldMark {
  public:
   // Without a range (Minimum and Maximum are not numbers).
   ArdelFrameworkFieldAttribute(String folder, String summary, bool playingReadOnly, bool onCreate)
-      : folder_(std::move(folder)), summary_(std::move(summary)), playingReadOnly_(playingReadOnly),
+      : folder_(std::move(folder)),
+        summary_(std::move(summary)),
+        playingReadOnly_(playingReadOnly),
         onCreate_(onCreate) {}
   ArdelFrameworkFieldAttribute(String folder, String summary, double minimum, double maximum, bool playingReadOnly,
                                bool onCreate)
-      : folder_(std::move(folder)), summary_(std::move(summary)), minimum_(minimum), maximum_(maximum),
-        playingReadOnly_(playingReadOnly), onCreate_(onCreate) {}
+      : folder_(std::move(folder)),
+        summary_(std::move(summary)),
+        minimum_(minimum),
+        maximum_(maximum),
+        playingReadOnly_(playingReadOnly),
+        onCreate_(onCreate) {}
 
   // For editing tools; the running system does not read these.
   const String& Folder() const noexcept { return folder_; }

@@ -50,8 +50,13 @@ class ReflectedField {
 
   ReflectedField(const ReflectedType* declaring, String name, const TypeDesc& type, bool isStatic, MemberFlags flags,
                  Getter get, Setter set)
-      : declaring_(declaring), name_(std::move(name)), type_(&type), static_(isStatic), flags_(std::move(flags)),
-        get_(std::move(get)), set_(std::move(set)) {}
+      : declaring_(declaring),
+        name_(std::move(name)),
+        type_(&type),
+        static_(isStatic),
+        flags_(std::move(flags)),
+        get_(std::move(get)),
+        set_(std::move(set)) {}
 
   const String& Name() const noexcept { return name_; }
   const TypeDesc& FieldType() const noexcept { return *type_; }
@@ -97,8 +102,13 @@ class ReflectedProperty {
 
   ReflectedProperty(const ReflectedType* declaring, String name, const TypeDesc& type, bool isStatic, bool isPublic,
                     Getter get, Setter set)
-      : declaring_(declaring), name_(std::move(name)), type_(&type), static_(isStatic), public_(isPublic),
-        get_(std::move(get)), set_(std::move(set)) {}
+      : declaring_(declaring),
+        name_(std::move(name)),
+        type_(&type),
+        static_(isStatic),
+        public_(isPublic),
+        get_(std::move(get)),
+        set_(std::move(set)) {}
 
   const String& Name() const noexcept { return name_; }
   const TypeDesc& PropertyType() const noexcept { return *type_; }
@@ -130,8 +140,12 @@ class ReflectedMethod {
 
   ReflectedMethod(const ReflectedType* declaring, String name, bool isStatic, bool isPublic,
                   std::vector<const TypeDesc*> parameters, Invoker invoke)
-      : declaring_(declaring), name_(std::move(name)), static_(isStatic), public_(isPublic),
-        parameters_(std::move(parameters)), invoke_(std::move(invoke)) {}
+      : declaring_(declaring),
+        name_(std::move(name)),
+        static_(isStatic),
+        public_(isPublic),
+        parameters_(std::move(parameters)),
+        invoke_(std::move(invoke)) {}
 
   const String& Name() const noexcept { return name_; }
   const ReflectedType& DeclaringType() const noexcept { return *declaring_; }

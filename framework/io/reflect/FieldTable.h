@@ -35,8 +35,10 @@ class FieldEntry {
       : FieldEntry(std::move(name), address, isPublic ? MemberFlags() : MemberFlags().NonPublic()) {}
   template <class T>
   FieldEntry(String name, T* address, MemberFlags flags)
-      : name_(std::move(name)), type_(&TypeOf<std::remove_const_t<T>>()),
-        address_(const_cast<std::remove_const_t<T>*>(address)), flags_(std::move(flags)) {
+      : name_(std::move(name)),
+        type_(&TypeOf<std::remove_const_t<T>>()),
+        address_(const_cast<std::remove_const_t<T>*>(address)),
+        flags_(std::move(flags)) {
     if constexpr (std::is_const_v<T>) flags_.readOnly = true;
   }
 

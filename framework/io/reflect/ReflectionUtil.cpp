@@ -106,7 +106,8 @@ const ReflectedMethod& ReflectionUtil::GetMethod(const ReflectedType& type, cons
 const ReflectedType& ReflectionUtil::TypeOfObject(const ObjectRef& obj) {
   if (obj.IsNull()) throw ArgumentNullException("obj");
   if (const ReflectedType* t = ClassRegistry::Instance().FindByCppType(obj.Type())) return *t;
-  throw MissingMemberException(String(u"クラスが見つかりません:") + String::FromUtf8(DemangledTypeName(obj.TypeInfo())));
+  throw MissingMemberException(String(u"クラスが見つかりません:") +
+                               String::FromUtf8(DemangledTypeName(obj.TypeInfo())));
 }
 
 Object ReflectionUtil::InvokeStatic(const String& typeFullName, const String& name, const Array<Object>& args) {

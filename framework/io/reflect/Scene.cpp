@@ -16,8 +16,7 @@ namespace {
 // reader's "Data/" folder. Read on the UI thread like every store access, and
 // decoded as UTF-8. Failures of the store reach the caller.
 String PackagedTextAsset(const String& path) {
-  const ByteArray bytes =
-      ui::UiThread::RunOnUiThread([&path]() { return io::PackagedAssetStore::Load(path); }, true);
+  const ByteArray bytes = ui::UiThread::RunOnUiThread([&path]() { return io::PackagedAssetStore::Load(path); }, true);
   if (bytes.IsNull()) return String();
   return String::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.Length()));
 }

@@ -53,19 +53,32 @@ namespace detail {
 
 const char16_t* KindName(ValueKind kind) {
   switch (kind) {
-    case ValueKind::Byte: return u"byte";
-    case ValueKind::SByte: return u"sbyte";
-    case ValueKind::Bool: return u"bool";
-    case ValueKind::Int16: return u"short";
-    case ValueKind::UInt16: return u"ushort";
-    case ValueKind::Int32: return u"int";
-    case ValueKind::UInt32: return u"uint";
-    case ValueKind::Int64: return u"long";
-    case ValueKind::UInt64: return u"ulong";
-    case ValueKind::Float: return u"float";
-    case ValueKind::Double: return u"double";
-    case ValueKind::String: return u"string";
-    case ValueKind::Other: break;
+    case ValueKind::Byte:
+      return u"byte";
+    case ValueKind::SByte:
+      return u"sbyte";
+    case ValueKind::Bool:
+      return u"bool";
+    case ValueKind::Int16:
+      return u"short";
+    case ValueKind::UInt16:
+      return u"ushort";
+    case ValueKind::Int32:
+      return u"int";
+    case ValueKind::UInt32:
+      return u"uint";
+    case ValueKind::Int64:
+      return u"long";
+    case ValueKind::UInt64:
+      return u"ulong";
+    case ValueKind::Float:
+      return u"float";
+    case ValueKind::Double:
+      return u"double";
+    case ValueKind::String:
+      return u"string";
+    case ValueKind::Other:
+      break;
   }
   return u"object";
 }

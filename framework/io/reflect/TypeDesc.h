@@ -19,8 +19,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 
 #include "framework/base/Array.h"
@@ -72,7 +72,12 @@ class TypeDesc {
   };
 
   TypeDesc(String name, const std::type_info& cpp, ValueKind kind, bool isArray, bool engineObject, Ops ops)
-      : name_(std::move(name)), cpp_(cpp), type_(cpp), kind_(kind), array_(isArray), engineObject_(engineObject),
+      : name_(std::move(name)),
+        cpp_(cpp),
+        type_(cpp),
+        kind_(kind),
+        array_(isArray),
+        engineObject_(engineObject),
         ops_(ops) {}
 
   TypeDesc(const TypeDesc&) = delete;
@@ -139,9 +144,9 @@ template <class T>
 struct KindOf {
   static constexpr ValueKind value = ValueKind::Other;
 };
-#define ARDEL_VALUE_KIND(T, K) \
-  template <>                  \
-  struct KindOf<T> {           \
+#define ARDEL_VALUE_KIND(T, K)                       \
+  template <>                                        \
+  struct KindOf<T> {                                 \
     static constexpr ValueKind value = ValueKind::K; \
   };
 ARDEL_VALUE_KIND(uint8_t, Byte)

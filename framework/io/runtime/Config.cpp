@@ -18,10 +18,10 @@
 #include "framework/base/services/LanguageServices.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/codec/IntentUtil.h"
+#include "framework/io/reflect/FieldTable.h"
 #include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/ApplicationManager.h"
 #include "framework/io/services/ApplicationServices.h"
-#include "framework/io/reflect/FieldTable.h"
 #include "framework/io/services/PreferenceStore.h"
 
 namespace ardel::stage {
@@ -45,8 +45,7 @@ String LocalTimestamp() {
   std::tm t{};
   localtime_r(&now, &t);
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d/%d/%d %02d:%02d", t.tm_year % 100, t.tm_mon + 1, t.tm_mday, t.tm_hour,
-                t.tm_min);
+  std::snprintf(buf, sizeof buf, "%02d/%d/%d %02d:%02d", t.tm_year % 100, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min);
   return String::FromUtf8(buf);
 }
 
@@ -59,7 +58,9 @@ std::string OsDescription() {
 }
 
 bool IsSpace(char16_t c) { return c == u' ' || c == u'\t'; }
-bool IsAsciiAlnum(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool IsAsciiAlnum(char16_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
 // The value of a line "key = value", or absent when the line has another form.
 String MatchSetting(std::u16string_view line, std::u16string_view key) {
@@ -111,9 +112,7 @@ const FieldSnapshot& Defaults() {
 [[maybe_unused]] const FieldSnapshot& takeDefaults = Defaults();
 }  // namespace
 
-void Config::ResetToDefaults() {
-  Defaults().Restore();
-}
+void Config::ResetToDefaults() { Defaults().Restore(); }
 
 void Config::Create(const FieldTable* type, bool debug) {
   if (type == nullptr) return;
@@ -131,8 +130,8 @@ void Config::Create(const FieldTable* type, bool debug) {
     const FieldEntry* target = framework.Find(field.Name());
     if (target == nullptr || !target->IsPublic()) continue;
     if (target->Type() != field.Type()) {
-      throw ArgumentException(String(u"the game's setting ") + field.Name() + u" is of type " +
-                              field.Type().Name() + u", the framework's of type " + target->Type().Name());
+      throw ArgumentException(String(u"the game's setting ") + field.Name() + u" is of type " + field.Type().Name() +
+                              u", the framework's of type " + target->Type().Name());
     }
     if (field.Name() == u"APPLI_TYPE") {
       gameAppliType = &field;
@@ -153,10 +152,10 @@ void Config::Create(const FieldTable* type, bool debug) {
   }
 
   if (DEBUG) {
-    for (bool* lang : {&LANG_EN_ENABLE, &LANG_CN_ENABLE, &LANG_TW_ENABLE, &LANG_HK_ENABLE, &LANG_KR_ENABLE,
-                       &LANG_TH_ENABLE, &LANG_FR_ENABLE, &LANG_DE_ENABLE, &LANG_IT_ENABLE, &LANG_ES_ENABLE,
-                       &LANG_PT_ENABLE, &LANG_RU_ENABLE, &LANG_AR_ENABLE, &LANG_HI_ENABLE, &LANG_TR_ENABLE,
-                       &LANG_ID_ENABLE}) {
+    for (bool* lang :
+         {&LANG_EN_ENABLE, &LANG_CN_ENABLE, &LANG_TW_ENABLE, &LANG_HK_ENABLE, &LANG_KR_ENABLE, &LANG_TH_ENABLE,
+          &LANG_FR_ENABLE, &LANG_DE_ENABLE, &LANG_IT_ENABLE, &LANG_ES_ENABLE, &LANG_PT_ENABLE, &LANG_RU_ENABLE,
+          &LANG_AR_ENABLE, &LANG_HI_ENABLE, &LANG_TR_ENABLE, &LANG_ID_ENABLE}) {
       *lang = true;
     }
   }
@@ -180,8 +179,7 @@ void Config::Init(const String& sourceUrl) {
   // without one keeps the whole folder.
   const std::u16string_view f = folder.view();
   const std::size_t rootSlash = f.size() > 8 ? f.find(u'/', 8) : std::u16string_view::npos;
-  const String siteRoot =
-      rootSlash == std::u16string_view::npos ? folder : String(f.substr(0, rootSlash)) + u"/";
+  const String siteRoot = rootSlash == std::u16string_view::npos ? folder : String(f.substr(0, rootSlash)) + u"/";
   const String cgiFolder = APPLI_TYPE == APPLITYPE_ANDROID ? folder : folder + u"../../cgi/";
 
   URL_RANKING = cgiFolder + u"ranking.php?" + CGI_COMMON_QUERY + u"&pid=" + pid;
@@ -206,7 +204,8 @@ void Config::Init(const String& sourceUrl) {
     }
   } else if (APPLI_TYPE == APPLITYPE_IPHONE) {
     URL_SITE = String(u"https://") + PORTAL_HOST +
-               (Service<util::LanguageServices>::Get()->JapanesePackage() ? u"/iphone/?pid=" : u"/iphone/en/?pid=") + pid + u"&from=on50";
+               (Service<util::LanguageServices>::Get()->JapanesePackage() ? u"/iphone/?pid=" : u"/iphone/en/?pid=") +
+               pid + u"&from=on50";
   } else if (APPLI_TYPE == APPLITYPE_STEAM) {
     URL_SITE = STEAM_DEVELOPER_PAGE;
   }

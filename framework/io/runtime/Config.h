@@ -27,6 +27,7 @@ class FieldTable;
 // Every field of the configuration, once, in declaration order:
 // X(access, type, name, framework default). ARDEL_STATIC_FIELDS declares them
 // in Config and lists them for Fields() (framework/base/FieldList.h).
+// clang-format off
 #define ARDEL_CONFIG_FIELDS(X) \
   X(public, int32_t, APPLI_TYPE, APPLITYPE_ANDROID) \
   X(public, int32_t, BUILD_TYPE, BUILDTYPE_NORMAL) \
@@ -194,8 +195,9 @@ class FieldTable;
   /* under it): empty in this build, so analytics is never set up; and the */ \
   /* portal address every page view names. */ \
   X(public, String, ANALYTICS_COLLECTOR, u"") \
-  X(public, String, ANALYTICS_PORTAL, u"https://www.example.invalid") \
+  X(public, String, ANALYTICS_PORTAL, u"https://www.example.invalid")
 
+// clang-format on
 namespace ardel::stage {
 
 class Config {

@@ -45,8 +45,8 @@ String Dialog::ButtonString() const {
 
 int32_t Dialog::ShowNativeAndWait() {
   const String buttons = ButtonString();
-  const int32_t answer = UiThread::RunOnUiThread([this, &buttons] { return Services()->ShowNative(*this, buttons); },
-                                                 true);
+  const int32_t answer =
+      UiThread::RunOnUiThread([this, &buttons] { return Services()->ShowNative(*this, buttons); }, true);
   if (!url_.IsNull() && Positive(answer)) Service<CanvasServices>::Get()->OpenBrowserPage(url_);
   Service<CanvasServices>::Get()->ClearKeyInput();
   return answer;

@@ -44,8 +44,8 @@ std::vector<DialogButton> DialogButtons::Of(int32_t type, const String& cmds) {
   const Standard standard = StandardOf(type);
   for (size_t i = 0; i < standard.results.size(); ++i) {
     const bool given = !captions.IsNull() && static_cast<int32_t>(i) < captions.Length();
-    row.push_back({ButtonTranslated(given ? captions[static_cast<int32_t>(i)] : String(standard.texts[i])),
-                   standard.results[i]});
+    row.push_back(
+        {ButtonTranslated(given ? captions[static_cast<int32_t>(i)] : String(standard.texts[i])), standard.results[i]});
   }
   return row;
 }

@@ -24,7 +24,8 @@ String Extensions::ToString(double v, int32_t figures, int32_t decimals) {
   const String wholeText = whole == 0 && v < 0 ? String(u"-0") : FormatInt(whole);
   const double fraction = std::fabs(v - static_cast<double>(whole));
   const int32_t digits = FloatTo<int32_t>(fraction * std::pow(10.0, decimals));
-  return StringUtil::FormatString(wholeText, figures) + u"." + StringUtil::FormatString(FormatInt(digits), decimals, u'0');
+  return StringUtil::FormatString(wholeText, figures) + u"." +
+         StringUtil::FormatString(FormatInt(digits), decimals, u'0');
 }
 
 }  // namespace ardel::stage::util

@@ -34,7 +34,8 @@ void LoadTask::Execute() {
   if (!FieldInfo->GetValue(target).IsNull()) return;  // filled already
 
   std::shared_ptr<ui::ResourceManager> pack = Resource;
-  if (!pack) pack = std::make_shared<ui::ResourceManager>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  if (!pack)
+    pack = std::make_shared<ui::ResourceManager>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   if (ResRecord == -1) {
     pack->Load(ResDirectory, PACK_VERSION);
   } else {

@@ -192,8 +192,8 @@ void Profiler::SecondUpdate() {
     if (r->Time < 0.01 || (r->Count < 1 && r->Time < 1.0)) continue;
     const String indent(std::u16string(static_cast<std::size_t>(r->rank), u'\u3000'));
     const String ms = Extensions::ToString(r->Time, 3, 2);
-    rows.push_back(Array<String>{indent, indent + r->name + u" (" + FormatInt(r->Count) + u")", ms + u" ms ",
-                                 r->name, ms});
+    rows.push_back(
+        Array<String>{indent, indent + r->name + u" (" + FormatInt(r->Count) + u")", ms + u" ms ", r->name, ms});
   }
   logs = Array<Array<String>>::FromVector(rows);
 }
@@ -258,7 +258,8 @@ void Profiler::Draw(ui::GraphicsServices& g, int32_t x, int32_t y, int32_t width
       if (mode == Modes::Unit) color = ui::GraphicsServices::GetColorOfRGB(255, 255, 0);
     }
     g.SetColor(color);
-    g.DrawString(row[ROW_LABEL], 10.0f, static_cast<float>(top), ui::GraphicsServices::ANCHOR_TOP | ui::GraphicsServices::ANCHOR_LEFT);
+    g.DrawString(row[ROW_LABEL], 10.0f, static_cast<float>(top),
+                 ui::GraphicsServices::ANCHOR_TOP | ui::GraphicsServices::ANCHOR_LEFT);
     g.DrawString(row[ROW_TIME], static_cast<float>(c + 30), static_cast<float>(top),
                  ui::GraphicsServices::ANCHOR_TOP | ui::GraphicsServices::ANCHOR_LEFT);
   }

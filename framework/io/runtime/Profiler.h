@@ -110,7 +110,7 @@ class Profiler {
   static constexpr int32_t ROW_LABEL = 1;   // indent + name + " (" + calls + ")"
   static constexpr int32_t ROW_TIME = 2;    // "  3.14 ms "
   static constexpr int32_t ROW_NAME = 3;
-  static constexpr int32_t ROW_MS = 4;      // "  3.14"
+  static constexpr int32_t ROW_MS = 4;  // "  3.14"
 
   Profiler() = delete;
 

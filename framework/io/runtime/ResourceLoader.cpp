@@ -27,8 +27,8 @@ void ResourceLoader::Add(std::function<void(const String&)> method, const String
 void ResourceLoader::Add(std::shared_ptr<LoadTask> task) {
   if (!task) throw ArgumentNullException("task");
   for (auto& t : tasks_) {
-    const bool same = task->Name.IsNull() ? t->FieldInfo == task->FieldInfo && task->FieldInfo != nullptr
-                                          : t->Name == task->Name;
+    const bool same =
+        task->Name.IsNull() ? t->FieldInfo == task->FieldInfo && task->FieldInfo != nullptr : t->Name == task->Name;
     if (same) {
       t = std::move(task);
       return;

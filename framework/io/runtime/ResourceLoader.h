@@ -23,7 +23,8 @@ namespace ardel::stage::util {
 // given).
 struct FieldSelector {
   FieldSelector(String typeFullName, String fieldName, String text = String())
-      : typeFullName_(std::move(typeFullName)), fieldName_(std::move(fieldName)),
+      : typeFullName_(std::move(typeFullName)),
+        fieldName_(std::move(fieldName)),
         text_(text.IsNull() ? fieldName_ : std::move(text)) {}
 
   String typeFullName_;

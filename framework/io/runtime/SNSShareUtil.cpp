@@ -90,8 +90,8 @@ void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCap
         if (files.IsNull() || files.Length() == 0) return;
         // The shared folder sits beside the app's "/Android" folder; a data
         // path without one is taken whole.
-        const String dataPath = ui::ApplicationCalls::GetDataPath().IsNull() ? String::Empty()
-                                                                             : ui::ApplicationCalls::GetDataPath();
+        const String dataPath =
+            ui::ApplicationCalls::GetDataPath().IsNull() ? String::Empty() : ui::ApplicationCalls::GetDataPath();
         const std::size_t cut = dataPath.view().find(u"/Android");
         const String root = cut == std::u16string_view::npos ? dataPath : String(dataPath.view().substr(0, cut));
         const String imagePath = root + u"/ardelworks/" + files[0];

@@ -126,10 +126,17 @@ void StageUtil::SwitchActiveBuildTarget(int32_t buildTarget) {
   if (!CheckStageVersion(u"5.6.4")) return;
   int32_t group = -1;
   switch (buildTarget) {
-    case 38: group = 27; break;
-    case 13: group = 7; break;
-    case 9: group = 4; break;
-    default: break;
+    case 38:
+      group = 27;
+      break;
+    case 13:
+      group = 7;
+      break;
+    case 9:
+      group = 4;
+      break;
+    default:
+      break;
   }
   buildSettings_.activeBuildTargetGroup = group;
 }

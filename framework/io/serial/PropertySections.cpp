@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -96,7 +96,8 @@ void ApplyNumbers(InputStream& stream, Array<T>& array, int32_t count, ReadItem 
     for (int32_t j = 0; j < upTo; ++j) {
       Bits v;
       std::memcpy(&v, block + j * W, W);
-      if constexpr (std::endian::native == std::endian::little) v = W == 4 ? __builtin_bswap32(v) : __builtin_bswap64(v);
+      if constexpr (std::endian::native == std::endian::little)
+        v = W == 4 ? __builtin_bswap32(v) : __builtin_bswap64(v);
       array.data()[i + j] = static_cast<T>(static_cast<std::make_signed_t<Bits>>(v));
     }
   }
@@ -328,8 +329,8 @@ void TakeText(const uint8_t* b, int32_t size, Take&& take) {
     units = reused.data();
   }
   bool replaced = false;
-  const std::size_t n = static_cast<std::size_t>(
-      Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units, replaced) - units);
+  const std::size_t n =
+      static_cast<std::size_t>(Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units, replaced) - units);
   if (n != 0 && (!replaced || IsWellFormedUtf8(b + skip, static_cast<std::size_t>(size - skip)))) {
     take(static_cast<const char16_t*>(units), n);
   } else {
@@ -515,7 +516,8 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
           const int32_t size = BigInt(at);
           at += 4;
           if (i < length) {
-            TakeText(at, size, [&](auto&&... text) { to.strs.data()[i] = String(std::forward<decltype(text)>(text)...); });
+            TakeText(at, size,
+                     [&](auto&&... text) { to.strs.data()[i] = String(std::forward<decltype(text)>(text)...); });
           }
           at += size;
         }
@@ -744,7 +746,9 @@ class FormWriter {
     if (n > 0) std::memcpy(at_, bytes, n);
     at_ += n;
   }
-  void Text(std::u16string_view units) { at_ = reinterpret_cast<uint8_t*>(Utf16ToUtf8(units, reinterpret_cast<char*>(at_))); }
+  void Text(std::u16string_view units) {
+    at_ = reinterpret_cast<uint8_t*>(Utf16ToUtf8(units, reinterpret_cast<char*>(at_)));
+  }
 
  private:
   void BigEndian(uint64_t bits, int width) {
@@ -857,12 +861,18 @@ void PropertySections<Self>::WriteSection(OutputStream& os, int32_t type) const 
 template <class Self>
 int32_t PropertySections<Self>::Size(int32_t type) const {
   switch (type) {
-    case TYPE_PRO: return pros.IsNull() ? 0 : pros.Length();
-    case TYPE_INT: return ints.IsNull() ? 0 : ints.Length();
-    case TYPE_LNG: return lngs.IsNull() ? 0 : lngs.Length();
-    case TYPE_STR: return strs.IsNull() ? 0 : strs.Length();
-    case TYPE_BIN: return bins.IsNull() ? 0 : bins.Length();
-    default: return 0;
+    case TYPE_PRO:
+      return pros.IsNull() ? 0 : pros.Length();
+    case TYPE_INT:
+      return ints.IsNull() ? 0 : ints.Length();
+    case TYPE_LNG:
+      return lngs.IsNull() ? 0 : lngs.Length();
+    case TYPE_STR:
+      return strs.IsNull() ? 0 : strs.Length();
+    case TYPE_BIN:
+      return bins.IsNull() ? 0 : bins.Length();
+    default:
+      return 0;
   }
 }
 

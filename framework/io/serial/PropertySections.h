@@ -19,9 +19,9 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
+#include "framework/io/serial/PropertyBase.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
-#include "framework/io/serial/PropertyBase.h"
 
 namespace ardel::stage::util {
 

@@ -3,8 +3,7 @@
 namespace ardel::stage::util {
 
 SecureProperty::SecureProperty(const Array<std::shared_ptr<SecureProperty>>& pros, const Array<int32_t>& ints,
-                               const Array<int64_t>& lngs, const Array<String>& strs,
-                               const Array<ByteArray>& bins) {
+                               const Array<int64_t>& lngs, const Array<String>& strs, const Array<ByteArray>& bins) {
   SetData(ints);
   SetData(lngs);
   SetData(strs);

@@ -8,8 +8,8 @@
 #include "framework/base/StoredText.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/Utf.h"
-#include "framework/io/runtime/Config.h"
 #include "framework/io/reflect/TypeDesc.h"
+#include "framework/io/runtime/Config.h"
 
 namespace ardel::stage::util {
 
@@ -247,7 +247,8 @@ void StreamUtil::WriteString(OutputStream& os, const String& data) {
     return;
   }
   std::string bytes = Utf16ToUtf8(data.view());
-  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) throw ArgumentException("StreamUtil.WriteString: text too long");
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX))
+    throw ArgumentException("StreamUtil.WriteString: text too long");
   WriteInt(os, static_cast<int32_t>(bytes.size()));
   os.WriteBlock(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()));
 }
@@ -285,19 +286,31 @@ void StreamUtil::WriteArrayLength(OutputStream& os, int64_t length, int32_t widt
     throw ArgumentException(u"StreamUtil.WriteArray : out of range " + Decimal(length) + u" >= " + Decimal(limit));
   }
   switch (width) {
-    case 1: WriteByte(os, static_cast<int8_t>(length)); break;
-    case 2: WriteShort(os, static_cast<int16_t>(length)); break;
-    case 8: WriteLong(os, length); break;
-    default: WriteInt(os, static_cast<int32_t>(length)); break;
+    case 1:
+      WriteByte(os, static_cast<int8_t>(length));
+      break;
+    case 2:
+      WriteShort(os, static_cast<int16_t>(length));
+      break;
+    case 8:
+      WriteLong(os, length);
+      break;
+    default:
+      WriteInt(os, static_cast<int32_t>(length));
+      break;
   }
 }
 
 int64_t StreamUtil::ReadArrayLength(InputStream& stream, int32_t width) {
   switch (width) {
-    case 1: return ReadByte(stream);
-    case 2: return ReadShort(stream);
-    case 8: return ReadLong(stream);
-    default: return ReadInt(stream);
+    case 1:
+      return ReadByte(stream);
+    case 2:
+      return ReadShort(stream);
+    case 8:
+      return ReadLong(stream);
+    default:
+      return ReadInt(stream);
   }
 }
 

@@ -108,7 +108,9 @@ class StreamUtil {
   static void WriteShort(java::io::OutputStream& os, int16_t data) { PutNumber(os, static_cast<uint16_t>(data), 2); }
   static void WriteShort(java::io::OutputStream& os, uint16_t data) { PutNumber(os, data, 2); }
   static int16_t ReadShort(java::io::InputStream& stream) { return static_cast<int16_t>(GetNumber(stream, 2)); }
-  static uint16_t ReadUnsignedShort(java::io::InputStream& stream) { return static_cast<uint16_t>(GetNumber(stream, 2)); }
+  static uint16_t ReadUnsignedShort(java::io::InputStream& stream) {
+    return static_cast<uint16_t>(GetNumber(stream, 2));
+  }
   static int16_t ReadShortLE(java::io::InputStream& stream);
   static void WriteInt(java::io::OutputStream& os, int32_t data) { PutNumber(os, static_cast<uint32_t>(data), 4); }
   static void WriteInt(java::io::OutputStream& os, uint32_t data) { PutNumber(os, data, 4); }

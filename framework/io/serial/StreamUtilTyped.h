@@ -48,8 +48,8 @@ inline constexpr bool OneOf = (std::is_same_v<T, U> || ...);
 template <class T>
 constexpr bool HasForm() {
   return ArrayOf<T>::value ||
-         OneOf<T, bool, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, double,
-               String, type::FixedFloat> ||
+         OneOf<T, bool, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, double, String,
+               type::FixedFloat> ||
          std::is_enum_v<T> || SerializableRef<T> || SerializableValue<T>;
 }
 
@@ -57,11 +57,11 @@ constexpr bool HasForm() {
 // line, the only place where the two directions part.
 template <class T>
 struct Leaf;
-#define ARDEL_STREAM_LEAF(T, WRITE, READ)                                                 \
-  template <>                                                                             \
-  struct Leaf<T> {                                                                        \
+#define ARDEL_STREAM_LEAF(T, WRITE, READ)                                                   \
+  template <>                                                                               \
+  struct Leaf<T> {                                                                          \
     static void Write(java::io::OutputStream& os, const T& v) { StreamUtil::WRITE(os, v); } \
-    static T Read(java::io::InputStream& stream) { return StreamUtil::READ(stream); }     \
+    static T Read(java::io::InputStream& stream) { return StreamUtil::READ(stream); }       \
   };
 ARDEL_STREAM_LEAF(bool, WriteBoolean, ReadBoolean)
 ARDEL_STREAM_LEAF(uint8_t, WriteByte, ReadUnsignedByte)
@@ -79,7 +79,9 @@ ARDEL_STREAM_LEAF(type::FixedFloat, WriteFixedFloat, ReadFixedFloat)
 #undef ARDEL_STREAM_LEAF
 
 template <class T>
-concept HasLeaf = requires { Leaf<T>::Read; };
+concept HasLeaf = requires {
+  Leaf<T>::Read;
+};
 
 // One primitive in the walk's direction.
 template <class T>
@@ -327,9 +329,8 @@ A StreamUtil::ReadNewArray(java::io::InputStream& stream, int64_t length, int32_
     Unsupported("StreamUtil.ReadArray : unsupported by ", TypeFullName<E>());
   } else {
     const int64_t minBytes = MinElementBytes<E>(width);
-    const int64_t need = length > std::numeric_limits<int64_t>::max() / minBytes
-                             ? std::numeric_limits<int64_t>::max()
-                             : length * minBytes;
+    const int64_t need = length > std::numeric_limits<int64_t>::max() / minBytes ? std::numeric_limits<int64_t>::max()
+                                                                                 : length * minBytes;
     CheckRemaining(stream, need);
     if (length > std::numeric_limits<int32_t>::max()) {
       throw OverflowException("Arithmetic operation resulted in an overflow.");

@@ -23,7 +23,10 @@ class ApplicationServices {
   virtual ~ApplicationServices() = default;
 
   // The module the shell found at start.
-  virtual Assembly EntryAssembly() const { ARDEL_DEFAULT_SERVED(); return Assembly{}; }
+  virtual Assembly EntryAssembly() const {
+    ARDEL_DEFAULT_SERVED();
+    return Assembly{};
+  }
   // A system property: "microedition.platform" or "Platform" give the
   // device model; absent for what the shell does not know.
   virtual String Property(const String& key) const {
@@ -32,7 +35,10 @@ class ApplicationServices {
     return String();
   }
   // The application's data folder.
-  virtual String DataPath() const { ARDEL_DEFAULT_SERVED(); return String(); }
+  virtual String DataPath() const {
+    ARDEL_DEFAULT_SERVED();
+    return String();
+  }
   // The user-interface scale in percent.
   virtual float ScaleRatio(bool forceAuto) const {
     ARDEL_DEFAULT_SERVED();

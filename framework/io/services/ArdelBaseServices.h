@@ -41,19 +41,34 @@ class ArdelBaseServices {
   // (ClockTime::SetTime(time, 10)). Transport failures carry the HTTP error
   // text ("404" for a missing endpoint); a reply that is not a number is a
   // FormatException.
-  virtual void ConnectTime() { ARDEL_DEFAULT_SERVED(); throw IOException("No online service client is installed."); }
+  virtual void ConnectTime() {
+    ARDEL_DEFAULT_SERVED();
+    throw IOException("No online service client is installed.");
+  }
 
   // Whether the client has logged in to the service (never without a client).
-  virtual bool IsLogin() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsLogin() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // The number of requests waiting in the outbox.
-  virtual int32_t GetAsyncConnectNum() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t GetAsyncConnectNum() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // Sends the outbox (on the calling thread).
   virtual void ExecuteAsyncConnects() { ARDEL_DEFAULT_SERVED(); }
   // Writes the service record (UI thread).
   virtual void Save() { ARDEL_DEFAULT_SERVED(); }
   // The current user's friend id and user id (empty without a user).
-  virtual String GetFriendId() { ARDEL_DEFAULT_SERVED(); return String::Empty(); }
-  virtual String GetUserId() { ARDEL_DEFAULT_SERVED(); return String::Empty(); }
+  virtual String GetFriendId() {
+    ARDEL_DEFAULT_SERVED();
+    return String::Empty();
+  }
+  virtual String GetUserId() {
+    ARDEL_DEFAULT_SERVED();
+    return String::Empty();
+  }
   // Asks the service to act on the current user's account (`operationMode`
   // names the action, `other` its extra data); a failure is an exception.
   virtual void ConnectUser(const String& operationMode, const String& other) {

@@ -33,23 +33,44 @@ class ArdelPluginServices {
   // The plugin's preference store, by full key.
   virtual void PutPreference(const String& /*fullKey*/, const ByteArray& /*data*/) { ARDEL_DEFAULT_SERVED(); }
   // The stored bytes, absent when the key does not exist.
-  virtual ByteArray GetPreference(const String& /*fullKey*/) { ARDEL_DEFAULT_SERVED(); return nullptr; }
+  virtual ByteArray GetPreference(const String& /*fullKey*/) {
+    ARDEL_DEFAULT_SERVED();
+    return nullptr;
+  }
   virtual void RemovePreference(const String& /*fullKey*/) { ARDEL_DEFAULT_SERVED(); }
   // Every stored key, in the store's order.
-  virtual Array<String> GetPreferenceKeys() { ARDEL_DEFAULT_SERVED(); return Array<String>(0); }
+  virtual Array<String> GetPreferenceKeys() {
+    ARDEL_DEFAULT_SERVED();
+    return Array<String>(0);
+  }
 
   // Whether the GL driver offers a 24-bit depth buffer (the desktop's does).
-  virtual bool SupportsDepth24() { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual bool SupportsDepth24() {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
 
   // True unless the app runs as a secondary user of an Android device.
-  virtual bool IsOwner() { ARDEL_DEFAULT_SERVED(); return true; }
-  virtual int64_t GetSerialNumberForUser() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual bool IsOwner() {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
+  virtual int64_t GetSerialNumberForUser() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
 
   // Hands the trusted time and tick precision to the plugin's clock; true when
   // the plugin took it (never off the device).
-  virtual bool SetClockTime(int64_t /*time*/, int32_t /*precision*/) { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool SetClockTime(int64_t /*time*/, int32_t /*precision*/) {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // The plugin's clock; off the device the device time (ms since 1970 UTC).
-  virtual int64_t GetClockTime() { ARDEL_DEFAULT_SERVED(); return java::lang::JSystem::CurrentTimeMillis(); }
+  virtual int64_t GetClockTime() {
+    ARDEL_DEFAULT_SERVED();
+    return java::lang::JSystem::CurrentTimeMillis();
+  }
 
   // Deletes the temporary capture folder with what it holds (the built-in
   // answer keeps it).
@@ -101,7 +122,9 @@ class ArdelPluginCalls {
     rootFolder_ = rootFolder.IsNull() ? String::Empty() : rootFolder;
   }
 
-  static void PutPreference(const String& key, const ByteArray& data) { Services()->PutPreference(RootFolder() + key, data); }
+  static void PutPreference(const String& key, const ByteArray& data) {
+    Services()->PutPreference(RootFolder() + key, data);
+  }
   static ByteArray GetPreference(const String& key) { return Services()->GetPreference(RootFolder() + key); }
   static void RemovePreference(const String& key) { Services()->RemovePreference(RootFolder() + key); }
 

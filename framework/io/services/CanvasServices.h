@@ -19,8 +19,14 @@ class CanvasServices {
   virtual ~CanvasServices() = default;
 
   // The application's drawing width and height in pixels.
-  virtual int32_t GetWidth() { ARDEL_DEFAULT_SERVED(); return 0; }
-  virtual int32_t GetHeight() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t GetWidth() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
+  virtual int32_t GetHeight() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // Opens a page in the system browser (the dialog's address); false when
   // nothing opened it.
   virtual bool OpenBrowserPage(const String& url) {
@@ -31,7 +37,10 @@ class CanvasServices {
   // Drops pending key input (the press that closed a dialog).
   virtual void ClearKeyInput() { ARDEL_DEFAULT_SERVED(); }
   // The background colour (packed ARGB) that Graphics::ClearRect fills with.
-  virtual int32_t BackgroundColor() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t BackgroundColor() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
 };
 
 }  // namespace ardel::stage::ui

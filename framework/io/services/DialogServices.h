@@ -28,7 +28,10 @@ class DialogServices {
   // ShowNative answers it and finished at once.
   virtual void StartForm(Dialog& dialog, const String& buttons);
   // The answer of the in-frame form that finished last.
-  virtual int32_t FormResult() const { ARDEL_DEFAULT_SERVED(); return formResult_; }
+  virtual int32_t FormResult() const {
+    ARDEL_DEFAULT_SERVED();
+    return formResult_;
+  }
 
  protected:
   int32_t formResult_ = -1;

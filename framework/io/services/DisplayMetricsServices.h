@@ -13,7 +13,10 @@ namespace ardel::stage::native {
 class DisplayMetricsServices {
  public:
   virtual ~DisplayMetricsServices() = default;
-  virtual float Density() { ARDEL_DEFAULT_SERVED(); return 1.6f; }
+  virtual float Density() {
+    ARDEL_DEFAULT_SERVED();
+    return 1.6f;
+  }
 };
 
 }  // namespace ardel::stage::native

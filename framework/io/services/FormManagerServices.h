@@ -24,7 +24,7 @@ class FormManagerServices {
   // Captures the surface shown now, as FormManagerBase::Capture describes.
   virtual void CaptureCurrentSurface(const Array<String>& captureTables, OnCaptureCompleted method,
                                      bool saveToTmpDirectory, bool fullscreen) {
-                                       ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)captureTables, (void)saveToTmpDirectory, (void)fullscreen;
     if (method) method(Array<String>(0));
   }

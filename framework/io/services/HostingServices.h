@@ -25,7 +25,10 @@ class HostingServices {
   virtual void DestroyOffscreens() { ARDEL_DEFAULT_SERVED(); }
   // Removes the running application component from `host` (the object named
   // "main" or "Main"); nothing for a host without one.
-  virtual void DestroyApplication(const std::shared_ptr<util::GameObject>& host) { ARDEL_DEFAULT_SERVED(); (void)host; }
+  virtual void DestroyApplication(const std::shared_ptr<util::GameObject>& host) {
+    ARDEL_DEFAULT_SERVED();
+    (void)host;
+  }
   // The factory of the running application component of `host`, remembered
   // when the root first hands over; none when it cannot be told.
   virtual MainFactory RunningApplication(const std::shared_ptr<util::GameObject>& host) {

@@ -28,7 +28,10 @@ class ResourcePackServices {
     (void)pack, (void)bytes, (void)version;
     throw NotSupportedException("resource packs cannot be loaded: no drawing layer is installed");
   }
-  virtual void Dispose(ResourceManager& pack) { ARDEL_DEFAULT_SERVED(); (void)pack; }
+  virtual void Dispose(ResourceManager& pack) {
+    ARDEL_DEFAULT_SERVED();
+    (void)pack;
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -19,9 +19,7 @@ struct RgbaPixels {
   static constexpr int32_t BYTES_PER_PIXEL = 4;
 
   // Byte offset of pixel (x, y), y counted from the top.
-  int64_t Offset(int32_t x, int32_t y) const {
-    return (static_cast<int64_t>(y) * width + x) * BYTES_PER_PIXEL;
-  }
+  int64_t Offset(int32_t x, int32_t y) const { return (static_cast<int64_t>(y) * width + x) * BYTES_PER_PIXEL; }
 
   // Fails with an argument error unless the size is positive and `data` holds
   // exactly width * height pixels.

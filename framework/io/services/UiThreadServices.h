@@ -42,7 +42,10 @@ class UiThreadServices {
   virtual ~UiThreadServices() = default;
 
   // Whether the caller runs on the UI thread.
-  virtual bool OnUiThread() { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual bool OnUiThread() {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
   // Queues `task` for the UI thread (without a shell: runs it at once).
   virtual void Enqueue(std::shared_ptr<UiTask> task) {
     ARDEL_DEFAULT_SERVED();

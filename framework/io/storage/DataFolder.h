@@ -32,7 +32,7 @@ class DataFolder {
 
   // What a move of earlier data folders did.
   struct MoveReport {
-    int32_t moved = 0;                      // files and folders moved
+    int32_t moved = 0;                        // files and folders moved
     std::vector<std::filesystem::path> kept;  // left where they were: the new folder has its own
   };
   // When the folder is the convention's, moves everything in the earlier

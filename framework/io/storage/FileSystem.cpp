@@ -74,7 +74,9 @@ std::filesystem::file_status StatusOf(const FileSystem::Path& path, const char* 
 
 std::shared_ptr<FileSystem> FileSystem::Instance() { return Service<FileSystem>::Get(); }
 
-void FileSystem::Install(std::shared_ptr<FileSystem> fileSystem) { Service<FileSystem>::Install(std::move(fileSystem)); }
+void FileSystem::Install(std::shared_ptr<FileSystem> fileSystem) {
+  Service<FileSystem>::Install(std::move(fileSystem));
+}
 
 bool FileSystem::IsTemporaryName(const Path& fileName) {
   const std::string name = fileName.filename().string();

@@ -58,9 +58,7 @@ String TrimTrailingSlashes(const String& s) {
   return String(v);
 }
 
-bool IsFolderMedium(int32_t media) {
-  return media == Storage::MEDIA_DATAFOLDER || media == Storage::MEDIA_RECORDSTORE;
-}
+bool IsFolderMedium(int32_t media) { return media == Storage::MEDIA_DATAFOLDER || media == Storage::MEDIA_RECORDSTORE; }
 
 // The serializer's save-text translation reads its table through the
 // packaged-asset medium; installed when the storage layer is part of the

@@ -114,8 +114,7 @@ void InputStream::PopVersion() {
   version_ = versionStack_.empty() ? 0 : versionStack_.back();
 }
 
-ByteArrayInputStream::ByteArrayInputStream(const ByteArray& data)
-    : ByteArrayInputStream(data, 0, data.Length()) {}
+ByteArrayInputStream::ByteArrayInputStream(const ByteArray& data) : ByteArrayInputStream(data, 0, data.Length()) {}
 
 ByteArrayInputStream::ByteArrayInputStream(const ByteArray& data, int32_t off, int32_t len)
     : InputStream(std::make_unique<MemorySystemStream>(data, off, len)) {

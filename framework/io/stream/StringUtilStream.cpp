@@ -1,8 +1,8 @@
 // The stream-reading helpers of StringUtil, which live with the streams.
 #include "framework/base/JString.h"
 #include "framework/base/StringUtil.h"
-#include "framework/io/stream/InputStream.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/InputStream.h"
 
 namespace ardel::stage::util {
 

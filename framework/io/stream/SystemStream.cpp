@@ -72,9 +72,15 @@ int64_t MemorySystemStream::Seek(int64_t offset, SeekOrigin origin) {
   CheckOpen();
   int64_t base = 0;
   switch (origin) {
-    case SeekOrigin::Begin: base = 0; break;
-    case SeekOrigin::Current: base = position_; break;
-    case SeekOrigin::End: base = length_; break;
+    case SeekOrigin::Begin:
+      base = 0;
+      break;
+    case SeekOrigin::Current:
+      base = position_;
+      break;
+    case SeekOrigin::End:
+      base = length_;
+      break;
   }
   int64_t target = base + offset;
   if (target < 0) throw IOException("An attempt was made to move the position before the beginning of the stream.");

@@ -123,10 +123,18 @@ class MemorySystemStream final : public SystemStream {
     if (!(open_ && growable_ && position_ == length_ && capacity_ - position_ >= width)) return false;
     uint8_t* o = own_.get() + position_;
     switch (width) {
-      case 1: *o = static_cast<uint8_t>(bits); break;
-      case 2: StoreBig(o, static_cast<uint16_t>(bits)); break;
-      case 4: StoreBig(o, static_cast<uint32_t>(bits)); break;
-      default: StoreBig(o, bits); break;
+      case 1:
+        *o = static_cast<uint8_t>(bits);
+        break;
+      case 2:
+        StoreBig(o, static_cast<uint16_t>(bits));
+        break;
+      case 4:
+        StoreBig(o, static_cast<uint32_t>(bits));
+        break;
+      default:
+        StoreBig(o, bits);
+        break;
     }
     position_ += width;
     length_ = position_;
@@ -138,10 +146,18 @@ class MemorySystemStream final : public SystemStream {
     if (!open_ || length_ - position_ < width) return false;
     const uint8_t* p = (growable_ ? own_.get() : view_.data() + origin_) + position_;
     switch (width) {
-      case 1: value = *p; break;
-      case 2: value = LoadBig<uint16_t>(p); break;
-      case 4: value = LoadBig<uint32_t>(p); break;
-      case 8: value = LoadBig<uint64_t>(p); break;
+      case 1:
+        value = *p;
+        break;
+      case 2:
+        value = LoadBig<uint16_t>(p);
+        break;
+      case 4:
+        value = LoadBig<uint32_t>(p);
+        break;
+      case 8:
+        value = LoadBig<uint64_t>(p);
+        break;
       default: {
         uint64_t v = 0;
         for (int32_t i = 0; i < width; ++i) v = (v << 8) | p[i];

@@ -26,7 +26,8 @@ std::unique_ptr<java::io::ByteArrayInputStream> VersionCode::OpenRead(const Byte
   return std::make_unique<VersionInputStream>(data, *this);
 }
 
-std::unique_ptr<java::io::ByteArrayInputStream> VersionCode::OpenRead(const stage::util::JarInflater& jar, const String& file) {
+std::unique_ptr<java::io::ByteArrayInputStream> VersionCode::OpenRead(const stage::util::JarInflater& jar,
+                                                                      const String& file) {
   if (!jar.Exist(file)) return nullptr;
   return std::make_unique<VersionInputStream>(jar.GetData(file), *this);
 }

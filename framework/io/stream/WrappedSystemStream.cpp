@@ -32,9 +32,15 @@ void WrappedSystemStream::SetPosition(int64_t value) {
 
 int64_t WrappedSystemStream::Seek(int64_t offset, SeekOrigin origin) {
   switch (origin) {
-    case SeekOrigin::Begin: SetPosition(offset); break;
-    case SeekOrigin::Current: SetPosition(Position() + offset); break;
-    case SeekOrigin::End: SetPosition(Length() + offset); break;
+    case SeekOrigin::Begin:
+      SetPosition(offset);
+      break;
+    case SeekOrigin::Current:
+      SetPosition(Position() + offset);
+      break;
+    case SeekOrigin::End:
+      SetPosition(Length() + offset);
+      break;
   }
   return Position();
 }

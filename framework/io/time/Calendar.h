@@ -15,8 +15,7 @@ class Calendar {
   Calendar() = default;
   // `month` 1 to 12; out-of-range values roll into the neighbouring fields.
   // A date outside the years 1 to 9999 fails (ArgumentOutOfRangeException).
-  Calendar(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
-           int32_t milisecond);
+  Calendar(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second, int32_t milisecond);
   // The fields of `cal` (month and day of week counted from 1 and 0).
   explicit Calendar(const java::util::JCalendar& cal);
 

@@ -41,8 +41,6 @@ void TickStopwatch::Reset() {
   running_ = false;
 }
 
-int64_t TickStopwatch::ElapsedTicks() const {
-  return running_ ? elapsed_ + (source_->Ticks() - startedAt_) : elapsed_;
-}
+int64_t TickStopwatch::ElapsedTicks() const { return running_ ? elapsed_ + (source_->Ticks() - startedAt_) : elapsed_; }
 
 }  // namespace ardel::stage::util

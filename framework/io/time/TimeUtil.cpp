@@ -46,9 +46,8 @@ String Two(int64_t value) { return StringUtil::FormatString(value, 2, u'0'); }
 
 // The unit texts of GetTimeTextUnit, translated once for the whole run.
 const std::array<String, 4>& UnitTexts() {
-  static const std::array<String, 4> units = {
-      LT(u"<0>日", String::Empty()), LT(u"<0>時間", String::Empty()),
-      LT(u"<0>分", String::Empty()), LT(u"<0>秒", String::Empty())};
+  static const std::array<String, 4> units = {LT(u"<0>日", String::Empty()), LT(u"<0>時間", String::Empty()),
+                                              LT(u"<0>分", String::Empty()), LT(u"<0>秒", String::Empty())};
   return units;
 }
 

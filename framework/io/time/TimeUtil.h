@@ -63,8 +63,8 @@ class TimeUtil {
   // The instant of the given fields in TimeZone() (`month` 1 to 12), set one
   // after another on a calendar of the current time; values out of range
   // roll over into the neighbouring fields.
-  static int64_t GetCalendarTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
-                                 int32_t second, int32_t ms);
+  static int64_t GetCalendarTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
+                                 int32_t ms);
 };
 
 }  // namespace ardel::stage::util

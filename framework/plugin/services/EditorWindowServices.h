@@ -16,7 +16,10 @@ namespace ardel::stage::native {
 class EditorWindowServices {
  public:
   virtual ~EditorWindowServices() = default;
-  virtual std::optional<std::array<float, 4>> GameViewRect() { ARDEL_DEFAULT_SERVED(); return std::nullopt; }
+  virtual std::optional<std::array<float, 4>> GameViewRect() {
+    ARDEL_DEFAULT_SERVED();
+    return std::nullopt;
+  }
 };
 
 }  // namespace ardel::stage::native

@@ -68,7 +68,8 @@ class JavaValue {
   template <class T>
   T As() const {
     if constexpr (std::is_same_v<T, String> || std::is_same_v<T, JavaRef> || std::is_same_v<T, Array<String>> ||
-                  std::is_same_v<T, ByteArray> || std::is_same_v<T, Array<int32_t>> || std::is_same_v<T, Array<int64_t>>) {
+                  std::is_same_v<T, ByteArray> || std::is_same_v<T, Array<int32_t>> ||
+                  std::is_same_v<T, Array<int64_t>>) {
       if (std::holds_alternative<std::monostate>(v_)) return T();
     }
     if (const T* t = std::get_if<T>(&v_)) return *t;
@@ -86,7 +87,10 @@ class JavaBridgeServices {
   virtual ~JavaBridgeServices() = default;
 
   // A class handle for the class named `name` ("ardel.android.plugin.Utility").
-  virtual JavaRef FindClass(const String& name) { ARDEL_DEFAULT_SERVED(); return NoClass(name); }
+  virtual JavaRef FindClass(const String& name) {
+    ARDEL_DEFAULT_SERVED();
+    return NoClass(name);
+  }
   // A new object of the class named `name`.
   virtual JavaRef New(const String& name, const JavaArgs& args) {
     ARDEL_DEFAULT_SERVED();
@@ -119,7 +123,10 @@ class JavaBridgeServices {
     return NoMember(field);
   }
   // Lets go of an object (or class handle) the caller no longer needs.
-  virtual void Release(const JavaRef& object) { ARDEL_DEFAULT_SERVED(); (void)object; }
+  virtual void Release(const JavaRef& object) {
+    ARDEL_DEFAULT_SERVED();
+    (void)object;
+  }
 
  private:
   [[noreturn]] static JavaRef NoClass(const String& name) {

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "framework/base/Array.h"
-#include "framework/base/String.h"
 #include "framework/base/Object.h"
+#include "framework/base/String.h"
 
 namespace ardel::stage::native::util {
 

@@ -50,8 +50,8 @@ GraphicsFont::Data::Data() : FontColors(Array<Color>({Color{0.0f, 0.0f, 0.0f, 1.
 }
 
 GraphicsFont::Data::Data(const String& file, const String& text, int32_t fontSize, int32_t wideSize,
-                         const Array<int32_t>& fontColors, const Array<int32_t>& fontColorEasing,
-                         int32_t shadowColor, const Array<int32_t>& outlineColors) {
+                         const Array<int32_t>& fontColors, const Array<int32_t>& fontColorEasing, int32_t shadowColor,
+                         const Array<int32_t>& outlineColors) {
   Init(file, text, fontSize, wideSize, FromArgb(fontColors), fontColorEasing, ui::Graphics::ArgbToColor(shadowColor),
        FromArgb(outlineColors));
 }
@@ -103,9 +103,7 @@ String GraphicsFont::Data::RequestText() const {
   return s;
 }
 
-int32_t GraphicsFont::Data::GetHashCode() const {
-  return hashCode_ != 0 ? hashCode_ : StringHash(RequestText());
-}
+int32_t GraphicsFont::Data::GetHashCode() const { return hashCode_ != 0 ? hashCode_ : StringHash(RequestText()); }
 
 String GraphicsFont::ColorText(const ui::EngineColor& c) {
   char buf[96];

@@ -13,9 +13,7 @@ using util::Language;
 namespace {
 
 // A side picture's space: its frame's width and one pixel (none: 0).
-int32_t SideSpace(const std::shared_ptr<Seb>& seb, int32_t frame) {
-  return seb ? seb->GetBRect(frame).Width + 1 : 0;
-}
+int32_t SideSpace(const std::shared_ptr<Seb>& seb, int32_t frame) { return seb ? seb->GetBRect(frame).Width + 1 : 0; }
 }  // namespace
 
 Balloon::Balloon(const String& text, int32_t color) { Init(text, color); }

@@ -35,10 +35,10 @@ class Seb;
 class Balloon : public BalloonServices {
  public:
   using RectangleF = graphics::RectangleF;
-  static constexpr int32_t COLOR_BLUE = -15972869;    // 255, 12, 69, 251
-  static constexpr int32_t COLOR_RED = -51144;        // 255, 255, 56, 56
-  static constexpr int32_t COLOR_BLACK = -14803426;   // 255, 30, 30, 30
-  static constexpr int32_t COLOR_SHADOW = -5460820;   // 255, 172, 172, 172
+  static constexpr int32_t COLOR_BLUE = -15972869;   // 255, 12, 69, 251
+  static constexpr int32_t COLOR_RED = -51144;       // 255, 255, 56, 56
+  static constexpr int32_t COLOR_BLACK = -14803426;  // 255, 30, 30, 30
+  static constexpr int32_t COLOR_SHADOW = -5460820;  // 255, 172, 172, 172
   enum class Colors : int32_t { Blue = COLOR_BLUE, Red = COLOR_RED, Black = COLOR_BLACK, Shadow = COLOR_SHADOW };
 
   // Draws into the side spaces: the top of the text line and the rectangles

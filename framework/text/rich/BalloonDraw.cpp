@@ -86,8 +86,8 @@ Balloon::Placement Balloon::Place(int32_t textW, float x, float y, float x0, flo
   if (!std::isnan(borderRight_)) left = std::min(left, borderX(borderRight_) - static_cast<float>(p.totalW));
   if (!std::isnan(borderTop_)) top = std::max(top, borderY(borderTop_));
   if (!std::isnan(borderBottom_)) top = std::min(top, borderY(borderBottom_) - static_cast<float>(p.totalH));
-  p.hasBorder = !std::isnan(borderLeft_) || !std::isnan(borderRight_) || !std::isnan(borderTop_) ||
-                !std::isnan(borderBottom_);
+  p.hasBorder =
+      !std::isnan(borderLeft_) || !std::isnan(borderRight_) || !std::isnan(borderTop_) || !std::isnan(borderBottom_);
   p.left = left, p.top = top;
   p.right = left + static_cast<float>(p.totalW);
   p.bottom = top + static_cast<float>(p.totalH);
@@ -111,12 +111,17 @@ Balloon::Placement Balloon::Place(int32_t textW, float x, float y, float x0, flo
       const bool coversLeft = m.left <= L && L <= m.right, coversRight = m.left <= R && R <= m.right;
       const bool coversTop = m.top <= T && T <= m.bottom, coversBottom = m.top <= B && B <= m.bottom;
       if (!coversBottom) {
-        if (coversLeft && coversRight && coversTop) T = cT = m.bottom;  // the upper part is cut off
-        else p.hidden = true;
+        if (coversLeft && coversRight && coversTop)
+          T = cT = m.bottom;  // the upper part is cut off
+        else
+          p.hidden = true;
       } else if (coversLeft + coversRight + coversTop == 2) {
-        if (!coversTop) B = cB = m.top;
-        else if (!coversRight) L = cL = m.right;
-        else R = cR = m.left;
+        if (!coversTop)
+          B = cB = m.top;
+        else if (!coversRight)
+          L = cL = m.right;
+        else
+          R = cR = m.left;
       } else {
         p.hidden = true;
       }
@@ -147,13 +152,17 @@ int32_t Balloon::TemplateEntry(int32_t totalW, int32_t totalH) {
 void Balloon::Draw(Graphics& g, float x, float y) { Draw(g, x, y, backend::Matrix4::Identity()); }
 
 void Balloon::Draw(Graphics& g, float x, float y, const backend::Matrix4& matrix) {
-  if (g.IsGUI()) DrawScreen(g, x, y, matrix);
-  else Queue(g, x, y);
+  if (g.IsGUI())
+    DrawScreen(g, x, y, matrix);
+  else
+    Queue(g, x, y);
 }
 
 void Balloon::DrawText(Graphics& g, const String& text, float x, float y) {
-  if (!text.IsNull() && text.str().find(u'<') != std::u16string::npos) g.DrawString2(text, x, y);
-  else g.DrawString(text, x, y);
+  if (!text.IsNull() && text.str().find(u'<') != std::u16string::npos)
+    g.DrawString2(text, x, y);
+  else
+    g.DrawString(text, x, y);
 }
 
 void Balloon::DrawScreen(Graphics& g, float x, float y, const backend::Matrix4& matrix) {
@@ -183,7 +192,8 @@ void Balloon::DrawScreen(Graphics& g, float x, float y, const backend::Matrix4& 
   ScopeExit popClip{[&] { g.PopClip(); }};
 
   if (IsBalloonSprite(seb_.get())) {
-    const int32_t entry = !p.hasBorder && isTail_ && seb_ == balloonTemplateSeb_ ? TemplateEntry(p.totalW, p.totalH) : -1;
+    const int32_t entry =
+        !p.hasBorder && isTail_ && seb_ == balloonTemplateSeb_ ? TemplateEntry(p.totalW, p.totalH) : -1;
     if (entry >= 0) {
       const type::Rect& e = balloonTemplateList_[static_cast<size_t>(entry)];
       g.DrawImage(balloonTemplateImage_, p.left - static_cast<float>((e.Width - p.totalW) / 2), p.top,
@@ -223,14 +233,16 @@ void Balloon::DrawSides(Graphics& g, const Placement& p, float lineY) {
   }
   if (rightSpaceSeb_) {
     const type::Rect b = rightSpaceSeb_->GetBRect(rightSpaceSebFrame_);
-    rightSpaceSeb_->Draw(g, rx - static_cast<float>(b.X) + 1,
-                         lineY - static_cast<float>(b.Y - (fontH - b.Height) / 2), rightSpaceSebFrame_, -1);
+    rightSpaceSeb_->Draw(g, rx - static_cast<float>(b.X) + 1, lineY - static_cast<float>(b.Y - (fontH - b.Height) / 2),
+                         rightSpaceSebFrame_, -1);
   }
   const float top = p.top + static_cast<float>(p.th) - 4, bottom = p.bottom - static_cast<float>(p.bh) + 5;
   leftSpaceRect_.Set(lx, top, lx + static_cast<float>(leftSpace_), bottom);
   rightSpaceRect_.Set(rx, top, rx + static_cast<float>(rightSpace_), bottom);
-  if (render2_) render2_(g, lineY, leftSpaceRect_, rightSpaceRect_, frame_);
-  else if (render_) render_(g, lineY, leftSpaceRect_, rightSpaceRect_);
+  if (render2_)
+    render2_(g, lineY, leftSpaceRect_, rightSpaceRect_, frame_);
+  else if (render_)
+    render_(g, lineY, leftSpaceRect_, rightSpaceRect_);
 }
 
 void Balloon::DrawBox(Graphics& g, ui::Seb& seb, float left, float top, int32_t totalW, int32_t totalH, float tx) {

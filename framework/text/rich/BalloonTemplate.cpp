@@ -64,9 +64,8 @@ void Balloon::MakeTemplate() {
     }
     entries.emplace_back(second, y, b, h + 2);
   }
-  const std::shared_ptr<Image> image =
-      Image::CreateImage(TEMPLATE_WIDTHS[0] + TEMPLATE_WIDTHS[11] + 1, step * 12 / 2, Image::Format::ARGB32,
-                         Image::Filter::Point);
+  const std::shared_ptr<Image> image = Image::CreateImage(TEMPLATE_WIDTHS[0] + TEMPLATE_WIDTHS[11] + 1, step * 12 / 2,
+                                                          Image::Format::ARGB32, Image::Filter::Point);
   Offscreen::Render(image, [entries, h](Graphics& g, Offscreen&) {
     for (const type::Rect& e : entries) DrawTemplate(g, e.X, e.Y, e.Width, h);
     return true;

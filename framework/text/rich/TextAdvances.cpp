@@ -17,8 +17,8 @@ uint64_t Packed(std::u16string_view text) {
 }  // namespace
 
 TextAdvances::FaceKey TextAdvances::KeyOf(const Font& font) {
-  return FaceKey{font.size_, font.style_, font.guiStyleId_, font.fontScale_, font.face_,
-                 font.scale_, font.usePreset_, font.useFontTexture_};
+  return FaceKey{font.size_, font.style_, font.guiStyleId_, font.fontScale_,
+                 font.face_, font.scale_, font.usePreset_,  font.useFontTexture_};
 }
 
 size_t TextAdvances::Widths::SlotOf(uint64_t key) const {
@@ -53,8 +53,10 @@ void TextAdvances::Widths::Add(uint64_t key, float width) {
 }
 
 void TextAdvances::Widths::Clear() {
-  if (entries_.size() > MAX_KEPT_WIDTHS) std::vector<Entry>().swap(entries_);
-  else std::fill(entries_.begin(), entries_.end(), Entry{});
+  if (entries_.size() > MAX_KEPT_WIDTHS)
+    std::vector<Entry>().swap(entries_);
+  else
+    std::fill(entries_.begin(), entries_.end(), Entry{});
   used_ = 0;
 }
 

@@ -25,7 +25,8 @@ TextContents::TextContents(const String& text, int32_t color) : TextContents(tex
   flag_ |= SizeDefault | StyleDefault;
 }
 
-TextContents::TextContents(const String& text, int32_t color, int32_t size) : TextContents(text, color, Plain, 0, size) {
+TextContents::TextContents(const String& text, int32_t color, int32_t size)
+    : TextContents(text, color, Plain, 0, size) {
   flag_ |= StyleDefault;
 }
 
@@ -87,8 +88,10 @@ void TextContents::Draw(Graphics& g, float x, float y, int32_t anchor) const {
     g.DrawString(Text, x, y + 1, anchor);
   }
   g.SetColor(color_);
-  if (IsBold()) g.DrawStringBold(Text, x, y, Color2, anchor);
-  else g.DrawString(Text, x, y, anchor);
+  if (IsBold())
+    g.DrawStringBold(Text, x, y, Color2, anchor);
+  else
+    g.DrawString(Text, x, y, anchor);
 }
 
 }  // namespace ardel::stage::ui

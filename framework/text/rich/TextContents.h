@@ -18,7 +18,7 @@ class TextContents {
   enum Styles : int32_t { Plain = 0, StyleBold = 1, StyleShadow = 2 };
 
   TextContents(const String& text, int32_t color, int32_t style, int32_t color2, int32_t size);
-  TextContents(const String& text);  // NOLINT: converts from a string
+  TextContents(const String& text);                                   // NOLINT: converts from a string
   TextContents(const char16_t* text) : TextContents(String(text)) {}  // NOLINT
   TextContents(const String& text, int32_t color);
   TextContents(const String& text, int32_t color, int32_t size);

@@ -29,11 +29,20 @@ int32_t Decimal(const std::u16string& s) {
 std::optional<std::array<int32_t, 2>> Element(std::u16string s) {
   int32_t op = TextFormat::OP_SET;
   switch (s[0]) {
-    case u'*': op = TextFormat::OP_MUL; break;
-    case u'+': op = TextFormat::OP_ADD; break;
-    case u'-': op = TextFormat::OP_SUB; break;
-    case u'/': op = TextFormat::OP_DIV; break;
-    default: break;
+    case u'*':
+      op = TextFormat::OP_MUL;
+      break;
+    case u'+':
+      op = TextFormat::OP_ADD;
+      break;
+    case u'-':
+      op = TextFormat::OP_SUB;
+      break;
+    case u'/':
+      op = TextFormat::OP_DIV;
+      break;
+    default:
+      break;
   }
   if (op != TextFormat::OP_SET) s.erase(0, 1);
   const std::string narrow(s.begin(), s.end());
@@ -56,11 +65,20 @@ void TextFormat::Init(const String& format) {
     const std::u16string part = parts[k].OrEmpty();
     if (part.empty()) continue;
     switch (k) {
-      case 0: font_ = Decimal(part); break;
-      case 1: x_ = Element(part); break;
-      case 2: y_ = Element(part); break;
-      case 3: anchor_ = Decimal(part); break;
-      default: break;
+      case 0:
+        font_ = Decimal(part);
+        break;
+      case 1:
+        x_ = Element(part);
+        break;
+      case 2:
+        y_ = Element(part);
+        break;
+      case 3:
+        anchor_ = Decimal(part);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -75,11 +93,16 @@ float TextFormat::GetXY(float basis, const std::optional<std::array<int32_t, 2>>
   if (!elem) return basis;
   const float v = static_cast<float>((*elem)[1]) / 10.0f;
   switch ((*elem)[0]) {
-    case OP_ADD: return basis + v;
-    case OP_SUB: return basis - v;
-    case OP_MUL: return v * basis;
-    case OP_DIV: return v == 0 ? basis : basis / v;
-    default: return v;
+    case OP_ADD:
+      return basis + v;
+    case OP_SUB:
+      return basis - v;
+    case OP_MUL:
+      return v * basis;
+    case OP_DIV:
+      return v == 0 ? basis : basis / v;
+    default:
+      return v;
   }
 }
 

@@ -10,18 +10,18 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/base/StringUtil.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/io/services/ApplicationServices.h"
 #include "framework/text/Language.h"
 #include "framework/text/rich/TextAdvances.h"
 #include "framework/text/rich/TextLayoutTables.h"
-#include "framework/io/services/ApplicationServices.h"
 
 namespace ardel::stage::ui {
 
 using util::Language;
 
 const char16_t* const TextLayout::TAG[TAG_COUNT] = {
-    u"<co=>", u"</co>", u"<si=>", u"</si>", u"<st=>",  u"</st>", u"<bl=>", u"</bl>", u"<po=>",  u"<pic=>",
-    u"<bo=>", u"</bo>", u"<btn=>", u"<ff>", u"<kr=>", u"<em>",  u"</em>", u"<ruby=>", u"</ruby>"};
+    u"<co=>", u"</co>", u"<si=>",  u"</si>", u"<st=>", u"</st>", u"<bl=>", u"</bl>",   u"<po=>",  u"<pic=>",
+    u"<bo=>", u"</bo>", u"<btn=>", u"<ff>",  u"<kr=>", u"<em>",  u"</em>", u"<ruby=>", u"</ruby>"};
 
 namespace {
 
@@ -35,7 +35,9 @@ bool EqualsIgnoreCaseAt(const std::u16string& s, size_t at, std::u16string_view 
   return true;
 }
 
-bool StartsWithBreak(const std::u16string& s) { return (!s.empty() && s[0] == u'\n') || EqualsIgnoreCaseAt(s, 0, u"<br>"); }
+bool StartsWithBreak(const std::u16string& s) {
+  return (!s.empty() && s[0] == u'\n') || EqualsIgnoreCaseAt(s, 0, u"<br>");
+}
 bool EndsWithBreak(const std::u16string& s) {
   return (!s.empty() && s.back() == u'\n') || (s.size() >= 4 && EqualsIgnoreCaseAt(s, s.size() - 4, u"<br>"));
 }
@@ -194,8 +196,7 @@ void TextLayout::SetText(const String& text, int32_t hashCode) {
     }
   }
   length_ = 0;
-  for (const auto& block : textBlocks_)
-    length_ += block->isPictograph_ || block->isButton_ ? 1 : block->text_.Length();
+  for (const auto& block : textBlocks_) length_ += block->isPictograph_ || block->isButton_ ? 1 : block->text_.Length();
   MakeTextRubies();
   font_ = unshrunk;
 }
@@ -236,8 +237,8 @@ int32_t TextLayout::GetLineHeight() {
 void TextLayout::AdjustSize() {
   const int32_t step = GetLineHeight() + lineSpace_;
   if (step <= 0) return;
-  height_ = static_cast<float>(step * static_cast<int32_t>((height_ + static_cast<float>(lineSpace_)) / static_cast<float>(step)) -
-                               lineSpace_);
+  height_ = static_cast<float>(
+      step * static_cast<int32_t>((height_ + static_cast<float>(lineSpace_)) / static_cast<float>(step)) - lineSpace_);
 }
 
 // ---------------------------------------------------------------------------

@@ -191,8 +191,8 @@ class TextLayout {
   // of the words occurs in it (nothing is copied), else `store` holding the
   // replaced text.
   static const String& ReplacedText(const String& text, String& store);
-  static Pictograph& AddPictograph(const String& key, std::shared_ptr<Seb> seb, int32_t frame, int32_t wait,
-                                   int32_t x, int32_t y, int32_t margin, int32_t scale, bool enableColor);
+  static Pictograph& AddPictograph(const String& key, std::shared_ptr<Seb> seb, int32_t frame, int32_t wait, int32_t x,
+                                   int32_t y, int32_t margin, int32_t scale, bool enableColor);
   static Pictograph* GetPictograph(const String& key);
   static void RemovePictograph(const String& key);
   static void ClearPictographs();

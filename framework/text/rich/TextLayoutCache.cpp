@@ -307,8 +307,8 @@ class LayoutAnswers : public FontLayoutServices {
   }
   float DrawBox(Graphics& g, const String& text, float x, float y, float width, int32_t lineHeight, int32_t color,
                 int32_t lineSpacing, int32_t anchor) override {
-    const type::RectF r = TextLayout::Draw(g, text, x, y, width, static_cast<float>(lineHeight), color, lineSpacing,
-                                           anchor, false);
+    const type::RectF r =
+        TextLayout::Draw(g, text, x, y, width, static_cast<float>(lineHeight), color, lineSpacing, anchor, false);
     return r.Width < 0 ? 0 : r.Width;
   }
   bool PictographVisible() override { return TextLayout::IsPictographVisible(); }

@@ -52,7 +52,8 @@ void TextLayout::Draw(Graphics& g, float dx, float dy, float scrollV) {
   }};
 
   if (g.CheckLocalMatrix() && font_.GetHeight() > 0 && font_.GetWidth() > 0) {
-    const auto box = g.GetTransRectGUI(graphics::RectangleF(0, 0, font_.GetWidth(), static_cast<float>(font_.GetHeight())));
+    const auto box =
+        g.GetTransRectGUI(graphics::RectangleF(0, 0, font_.GetWidth(), static_cast<float>(font_.GetHeight())));
     const float ratio = (box.Height() / static_cast<float>(font_.GetHeight())) / (box.Width() / font_.GetWidth());
     if (ratio < 1) {
       const Matrix scale = Matrix::Scale(ratio, 1);
@@ -208,7 +209,8 @@ int32_t Decimal(const String& part) {
 
 }  // namespace
 
-TextLayout::Pictograph* TextLayout::TextBlock::PictographFrame(int32_t& frame, int32_t& xOffset, int32_t& yOffset) const {
+TextLayout::Pictograph* TextLayout::TextBlock::PictographFrame(int32_t& frame, int32_t& xOffset,
+                                                               int32_t& yOffset) const {
   if (pictographParam_.empty()) return nullptr;
   Pictograph* pic = GetPictograph(pictographParam_[0]);
   if (pic == nullptr || !pic->Seb || !pictographVisible_) return nullptr;
@@ -310,7 +312,8 @@ void TextLayout::TextBlock::DrawAnnotations(Graphics& g, float a, float b, float
   const float f = (lineSpace - rubyUsed) * 0.5f - 0.25f;
   const bool partial = shown < text_.Length();
   const float revealedEnd =
-      partial ? a + static_cast<float>(font_.StringWidth(String(text_.str().substr(0, static_cast<size_t>(shown))))) : 0;
+      partial ? a + static_cast<float>(font_.StringWidth(String(text_.str().substr(0, static_cast<size_t>(shown)))))
+              : 0;
   for (const auto& r : textRubies_) {
     const float w = static_cast<float>(ruby.StringWidth(r.text_));
     const float left = r.x_ + ox - w / 2;
@@ -361,7 +364,9 @@ void TextLayout::SetTextCheckSize(int32_t size) {
 
 int32_t TextLayout::GetNextHeight() const {
   const int64_t begin = beginTime_ == 0 ? Now() - 50 : beginTime_;
-  int64_t c = std::min<int64_t>(static_cast<int64_t>(length_) * 1000, static_cast<int64_t>(speed_) * (Now() - begin) / 50) / 1000;
+  int64_t c =
+      std::min<int64_t>(static_cast<int64_t>(length_) * 1000, static_cast<int64_t>(speed_) * (Now() - begin) / 50) /
+      1000;
   int32_t height = 0;
   for (size_t k = 0; k < textBlocks_.size() && c > 0; ++k) {
     const auto& block = *textBlocks_[k];
@@ -388,7 +393,8 @@ int32_t TextLayout::StringWidth() {
       --n;
     } else {
       const int32_t shown = std::min(n, block.text_.Length());
-      width = static_cast<float>(block.font_.StringWidth(String(block.text_.str().substr(0, static_cast<size_t>(shown)))));
+      width =
+          static_cast<float>(block.font_.StringWidth(String(block.text_.str().substr(0, static_cast<size_t>(shown)))));
       n -= shown;
     }
     right = block.x_ + width;

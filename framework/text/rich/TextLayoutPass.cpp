@@ -194,8 +194,12 @@ class TextLayoutPass {
     const std::u16string value(rich::TagValue(tag));
     const int32_t n = rich::DecimalValue(value);
     switch (kind) {
-      case rich::TAG_CO: color_ = OpaqueColor(value); break;
-      case rich::TAG_CO_END: color_ = l_.color_; break;
+      case rich::TAG_CO:
+        color_ = OpaqueColor(value);
+        break;
+      case rich::TAG_CO_END:
+        color_ = l_.color_;
+        break;
       case rich::TAG_SI:
         work_.SetSize(std::min(n, FontEngineServices::MAX_SIZE), true);
         lineMax_ = std::max(lineMax_, work_.GetHeight());
@@ -204,10 +208,18 @@ class TextLayoutPass {
         work_.SetSize(l_.font_.GetSize(), true);
         lineMax_ = std::max(lineMax_, work_.GetHeight());
         break;
-      case rich::TAG_ST: work_.SetStyle(n); break;
-      case rich::TAG_ST_END: work_.SetStyle(l_.font_.GetStyle()); break;
-      case rich::TAG_BL: blink_ = n; break;
-      case rich::TAG_BL_END: blink_ = 0; break;
+      case rich::TAG_ST:
+        work_.SetStyle(n);
+        break;
+      case rich::TAG_ST_END:
+        work_.SetStyle(l_.font_.GetStyle());
+        break;
+      case rich::TAG_BL:
+        blink_ = n;
+        break;
+      case rich::TAG_BL_END:
+        blink_ = 0;
+        break;
       case rich::TAG_PO:
         rich::Alignment(value, hAlign_, vAlign_);
         y_ = 0;
@@ -220,21 +232,31 @@ class TextLayoutPass {
         borderColor_ = OpaqueColor(value);
         bordered_ = true;
         break;
-      case rich::TAG_BO_END: bordered_ = false; break;
+      case rich::TAG_BO_END:
+        bordered_ = false;
+        break;
       case rich::TAG_BTN:
         needBlock_ = true;
         Place(at, u'<', static_cast<float>(work_.GetHeight() + 2), &value, true);
         return;
-      case rich::TAG_FF: pageBreak_ = true; break;
-      case rich::TAG_KR: break;  // its particle follows it in the prepared text
-      case rich::TAG_EM: emphasis_ = true; break;
-      case rich::TAG_EM_END: emphasis_ = false; break;
+      case rich::TAG_FF:
+        pageBreak_ = true;
+        break;
+      case rich::TAG_KR:
+        break;  // its particle follows it in the prepared text
+      case rich::TAG_EM:
+        emphasis_ = true;
+        break;
+      case rich::TAG_EM_END:
+        emphasis_ = false;
+        break;
       case rich::TAG_RUBY: {
         TextLayout::MacroRuby ruby;
         ruby.ruby_ = String(value);
         for (size_t from = 0;;) {
           const size_t slash = value.find(u'/', from);
-          ruby.rubyAry_.emplace_back(value.substr(from, slash == std::u16string::npos ? std::u16string::npos : slash - from));
+          ruby.rubyAry_.emplace_back(
+              value.substr(from, slash == std::u16string::npos ? std::u16string::npos : slash - from));
           if (slash == std::u16string::npos) break;
           from = slash + 1;
         }
@@ -242,8 +264,11 @@ class TextLayoutPass {
         openRuby_ = static_cast<int32_t>(l_.macroRubies_.size()) - 1;
         break;
       }
-      case rich::TAG_RUBY_END: openRuby_ = -1; break;
-      default: break;
+      case rich::TAG_RUBY_END:
+        openRuby_ = -1;
+        break;
+      default:
+        break;
     }
     needBlock_ = true;
   }
@@ -309,7 +334,8 @@ class TextLayoutPass {
 
   // Places the character at `i` (or a picture or button item with its
   // advance); answers the index after what was consumed.
-  size_t Place(size_t i, char16_t c, float itemAdvance, const std::u16string* itemValue = nullptr, bool button = false) {
+  size_t Place(size_t i, char16_t c, float itemAdvance, const std::u16string* itemValue = nullptr,
+               bool button = false) {
     const bool item = itemValue != nullptr;
     bool combining = false, consumeNext = false;
     if (!item && i >= 1 && s_[i - 1] > limit_ && s_[i] > limit_) {
@@ -322,16 +348,22 @@ class TextLayoutPass {
     }
     TextLayout::TextBlock* open = needBlock_ || l_.textBlocks_.empty() ? nullptr : l_.textBlocks_.back().get();
     float w;
-    if (item) w = itemAdvance;
-    else if (combining || c == u'\n' || c == u'\r') w = 0;
-    else if (open) w = Grow(*open, c);
-    else w = Width(std::u16string_view(&c, 1));
+    if (item)
+      w = itemAdvance;
+    else if (combining || c == u'\n' || c == u'\r')
+      w = 0;
+    else if (open)
+      w = Grow(*open, c);
+    else
+      w = Width(std::u16string_view(&c, 1));
 
     const bool bounded = l_.width_ >= 0;
     bool lineBreak = c == u'\n' && !item;
     if (!lineBreak && bounded && !combining && x_ + w > l_.width_) {
-      if (l_.format_ && !item && (c == u'、' || c == u'。')) w = 0;
-      else if (l_.multiLine_) lineBreak = true;
+      if (l_.format_ && !item && (c == u'、' || c == u'。'))
+        w = 0;
+      else if (l_.multiLine_)
+        lineBreak = true;
     }
     if (wordWrap_ && wordStart_ && (item || c != u' ')) {
       wordStart_ = false;
@@ -350,7 +382,8 @@ class TextLayoutPass {
       block->pictographParam_.clear();
       for (size_t from = 0;;) {
         const size_t comma = itemValue->find(u',', from);
-        block->pictographParam_.emplace_back(itemValue->substr(from, comma == std::u16string::npos ? std::u16string::npos : comma - from));
+        block->pictographParam_.emplace_back(
+            itemValue->substr(from, comma == std::u16string::npos ? std::u16string::npos : comma - from));
         if (comma == std::u16string::npos) break;
         from = comma + 1;
       }
@@ -392,7 +425,7 @@ class TextLayoutPass {
         if (close != std::u16string::npos) {
           const std::u16string_view tag = std::u16string_view(s_).substr(k, close - k + 1);
           static constexpr std::u16string_view silent[] = {u"<co=", u"<si=", u"<st=", u"<po=", u"<bl=",
-                                                            u"<bo=", u"<ff>", u"</",   u"<br>"};
+                                                           u"<bo=", u"<ff>", u"</",   u"<br>"};
           bool quiet = false;
           for (auto prefix : silent) quiet = quiet || tag.substr(0, prefix.size()) == prefix;
           if (!quiet) {
@@ -428,8 +461,10 @@ class TextLayoutPass {
   void AlignLine() {
     float offset = 0;
     const bool bounded = l_.width_ >= 0;
-    if (hAlign_ == 4) offset = (bounded ? l_.width_ : 0) - x_;
-    else if (hAlign_ == 2) offset = (bounded ? l_.width_ / 2 : 0) - x_ / 2;
+    if (hAlign_ == 4)
+      offset = (bounded ? l_.width_ : 0) - x_;
+    else if (hAlign_ == 2)
+      offset = (bounded ? l_.width_ / 2 : 0) - x_ / 2;
     float bx = offset;
     for (size_t k = lineStart_; k < l_.textBlocks_.size(); ++k) {
       auto& block = *l_.textBlocks_[k];
@@ -446,7 +481,8 @@ class TextLayoutPass {
       const float step = static_cast<float>(l_.lineSpace_ + lineMax_);
       if (step > 0) {
         // A box lower than one line still holds one line per page.
-        const int32_t perPage = std::max(1, static_cast<int32_t>((l_.height_ + static_cast<float>(l_.lineSpace_)) / step));
+        const int32_t perPage =
+            std::max(1, static_cast<int32_t>((l_.height_ + static_cast<float>(l_.lineSpace_)) / step));
         while (static_cast<int64_t>(y_ / step + 0.1f) % perPage != 0) y_ += step;
         y_ -= step;
       }
@@ -465,8 +501,10 @@ class TextLayoutPass {
     }
     const bool boundedHeight = l_.height_ >= 0;
     float offset = 0;
-    if (vAlign_ == 32) offset = ((boundedHeight ? l_.height_ : 0) - y_) / 2;
-    else if (vAlign_ == 64) offset = (boundedHeight ? l_.height_ : 0) - y_;
+    if (vAlign_ == 32)
+      offset = ((boundedHeight ? l_.height_ : 0) - y_) / 2;
+    else if (vAlign_ == 64)
+      offset = (boundedHeight ? l_.height_ : 0) - y_;
     if (boundedHeight && offset < 0) offset = 0;
     for (auto& block : l_.textBlocks_) {
       block->y_ += offset;

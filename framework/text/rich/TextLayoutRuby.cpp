@@ -112,7 +112,8 @@ void TextLayout::MakeTextRubies() {
     const int32_t pitch = std::max(w / c, minPitch);
     const int32_t first = baseX + w / 2 - pitch * (c - 1) / 2;
     for (int32_t q = 0; q < c; ++q)
-      on.textRubies_.push_back({String(reading.substr(static_cast<size_t>(q), 1)), static_cast<float>(first + q * pitch), on.y_});
+      on.textRubies_.push_back(
+          {String(reading.substr(static_cast<size_t>(q), 1)), static_cast<float>(first + q * pitch), on.y_});
   };
   for (size_t b = 0; b < textBlocks_.size(); ++b) {
     TextBlock& block = *textBlocks_[b];
@@ -146,8 +147,11 @@ void TextLayout::MakeTextRubies() {
         const std::u16string& reading = ruby->ruby_[0].OrEmpty();
         const int32_t share = static_cast<int32_t>((text.size() - k) * 100 / wordLength);
         if (share < 100) {
-          const size_t n = std::min(reading.size(), static_cast<size_t>(std::max(
-                                                        1, static_cast<int32_t>(static_cast<float>(reading.size()) * static_cast<float>(share) / 100.0f + 0.5f))));
+          const size_t n =
+              std::min(reading.size(),
+                       static_cast<size_t>(std::max(
+                           1, static_cast<int32_t>(
+                                  static_cast<float>(reading.size()) * static_cast<float>(share) / 100.0f + 0.5f))));
           place(block, std::u16string_view(reading).substr(0, n), baseX,
                 block.font_.StringWidth(String(text.substr(k))));
           if (next != nullptr && n < reading.size()) {

@@ -45,10 +45,14 @@ int32_t HexValue(std::u16string_view value) {
   uint32_t n = 0;
   for (char16_t c : value) {
     uint32_t d;
-    if (c >= u'0' && c <= u'9') d = c - u'0';
-    else if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
-    else if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
-    else return 0;
+    if (c >= u'0' && c <= u'9')
+      d = c - u'0';
+    else if (c >= u'a' && c <= u'f')
+      d = c - u'a' + 10;
+    else if (c >= u'A' && c <= u'F')
+      d = c - u'A' + 10;
+    else
+      return 0;
     n = n * 16 + d;
   }
   return static_cast<int32_t>(n);
@@ -77,29 +81,51 @@ int32_t ColorValue(std::u16string_view value) {
 void Alignment(std::u16string_view value, int32_t& horizontal, int32_t& vertical) {
   for (char16_t c : value) {
     switch (c) {
-      case u'l': horizontal = 1; break;
-      case u'c': horizontal = 2; break;
-      case u'r': horizontal = 4; break;
-      case u't': vertical = 16; break;
-      case u'm': vertical = 32; break;
-      case u'b': vertical = 64; break;
-      default: break;
+      case u'l':
+        horizontal = 1;
+        break;
+      case u'c':
+        horizontal = 2;
+        break;
+      case u'r':
+        horizontal = 4;
+        break;
+      case u't':
+        vertical = 16;
+        break;
+      case u'm':
+        vertical = 32;
+        break;
+      case u'b':
+        vertical = 64;
+        break;
+      default:
+        break;
     }
   }
 }
 
 std::u16string_view KoreanParticle(int32_t n, char16_t before) {
   bool final;
-  if (before >= 0xAC00 && before <= 0xD7A3) final = (before - 0xAC00) % 28 > 0;
-  else if (before == u'2' || before == u'4' || before == u'5' || before == u'9') final = false;
-  else final = true;
+  if (before >= 0xAC00 && before <= 0xD7A3)
+    final = (before - 0xAC00) % 28 > 0;
+  else if (before == u'2' || before == u'4' || before == u'5' || before == u'9')
+    final = false;
+  else
+    final = true;
   switch (n) {
-    case 0: return final ? u"은" : u"는";
-    case 1: return final ? u"이" : u"가";
-    case 2: return final ? u"을" : u"를";
-    case 3: return final ? u"으로" : u"로";
-    case 4: return final ? u"과" : u"와";
-    default: return u"";
+    case 0:
+      return final ? u"은" : u"는";
+    case 1:
+      return final ? u"이" : u"가";
+    case 2:
+      return final ? u"을" : u"를";
+    case 3:
+      return final ? u"으로" : u"로";
+    case 4:
+      return final ? u"과" : u"와";
+    default:
+      return u"";
   }
 }
 

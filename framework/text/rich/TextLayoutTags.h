@@ -11,8 +11,25 @@ namespace ardel::stage::ui::rich {
 
 // The tag numbers of the vocabulary, in matching order.
 enum Tag : int32_t {
-  TAG_CO, TAG_CO_END, TAG_SI, TAG_SI_END, TAG_ST, TAG_ST_END, TAG_BL, TAG_BL_END, TAG_PO, TAG_PIC,
-  TAG_BO, TAG_BO_END, TAG_BTN, TAG_FF, TAG_KR, TAG_EM, TAG_EM_END, TAG_RUBY, TAG_RUBY_END
+  TAG_CO,
+  TAG_CO_END,
+  TAG_SI,
+  TAG_SI_END,
+  TAG_ST,
+  TAG_ST_END,
+  TAG_BL,
+  TAG_BL_END,
+  TAG_PO,
+  TAG_PIC,
+  TAG_BO,
+  TAG_BO_END,
+  TAG_BTN,
+  TAG_FF,
+  TAG_KR,
+  TAG_EM,
+  TAG_EM_END,
+  TAG_RUBY,
+  TAG_RUBY_END
 };
 
 // The vocabulary's number of `tag` ("<" to ">" inclusive), -1 when none matches.

@@ -17,7 +17,10 @@ class Seb;
 class BalloonSpriteServices {
  public:
   virtual ~BalloonSpriteServices() = default;
-  virtual std::shared_ptr<Seb> BalloonSeb() { ARDEL_DEFAULT_SERVED(); return nullptr; }
+  virtual std::shared_ptr<Seb> BalloonSeb() {
+    ARDEL_DEFAULT_SERVED();
+    return nullptr;
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -28,20 +28,38 @@ class LanguageHostServices {
   virtual ~LanguageHostServices() = default;
 
   // The application's frame counter.
-  virtual int32_t TotalFrames() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t TotalFrames() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // The input device last used.
-  virtual InputDevices LastInputDevice() { ARDEL_DEFAULT_SERVED(); return InputDevices::Touch; }
+  virtual InputDevices LastInputDevice() {
+    ARDEL_DEFAULT_SERVED();
+    return InputDevices::Touch;
+  }
   // Whether game-pad glyphs are shown.
-  virtual bool JoystickShown() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool JoystickShown() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // Sets the work run once per frame after the frame's update (empty: none).
-  virtual void SetFrameHook(std::function<void()> hook) { ARDEL_DEFAULT_SERVED(); (void)hook; }
+  virtual void SetFrameHook(std::function<void()> hook) {
+    ARDEL_DEFAULT_SERVED();
+    (void)hook;
+  }
   // Queues an analytics page view, and starts sending the queue.
   virtual void TrackPageView(int32_t kind, const String& property, const std::vector<String>& path);
   virtual void DispatchPageView() { ARDEL_DEFAULT_SERVED(); }
   // The application package name; absent off the device.
-  virtual String GetPackageName() { ARDEL_DEFAULT_SERVED(); return String(); }
+  virtual String GetPackageName() {
+    ARDEL_DEFAULT_SERVED();
+    return String();
+  }
   // The device's locale.
-  virtual java::util::JLocale DefaultLocale() { ARDEL_DEFAULT_SERVED(); return java::util::JLocale::GetDefault(); }
+  virtual java::util::JLocale DefaultLocale() {
+    ARDEL_DEFAULT_SERVED();
+    return java::util::JLocale::GetDefault();
+  }
 };
 
 }  // namespace ardel::stage::util

@@ -12,7 +12,10 @@ namespace ardel::stage::util {
 class TextPictureServices {
  public:
   virtual ~TextPictureServices() = default;
-  virtual bool GeneratorOnTop() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool GeneratorOnTop() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   virtual void PushGenerator() { ARDEL_DEFAULT_SERVED(); }
 };
 

@@ -53,12 +53,16 @@ int64_t FixFloat::Col(int32_t type, int64_t value1, int64_t value2) {
   }
   const uint32_t d = dp;
   switch (type) {
-    case COL_ADD: return Pack(static_cast<int32_t>(p + q), static_cast<int32_t>(d));
-    case COL_SUB: return Pack(static_cast<int32_t>(p - q), static_cast<int32_t>(d));
-    case COL_MUL: return Pack(static_cast<int32_t>(p * q), static_cast<int32_t>(d * d));
+    case COL_ADD:
+      return Pack(static_cast<int32_t>(p + q), static_cast<int32_t>(d));
+    case COL_SUB:
+      return Pack(static_cast<int32_t>(p - q), static_cast<int32_t>(d));
+    case COL_MUL:
+      return Pack(static_cast<int32_t>(p * q), static_cast<int32_t>(d * d));
     case COL_DIV:
       return Pack(ardel::Div(static_cast<int32_t>(p), static_cast<int32_t>(q)), 1);
-    default: return Pack(0, static_cast<int32_t>(d));
+    default:
+      return Pack(0, static_cast<int32_t>(d));
   }
 }
 

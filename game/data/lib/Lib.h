@@ -17,7 +17,13 @@
 
 namespace ardel::RuDoviRediro {
 
-class Lib : public LibArrays, public LibNumbers, public LibGeometry, public LibText, public LibFilter, public LibDraw, public LibPreview,
+class Lib : public LibArrays,
+            public LibNumbers,
+            public LibGeometry,
+            public LibText,
+            public LibFilter,
+            public LibDraw,
+            public LibPreview,
             public game::LibRandom {
  public:
   Lib() = delete;

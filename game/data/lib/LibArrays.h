@@ -186,38 +186,70 @@ class LibArrays {
   struct IsArray<Array<T>> : std::true_type {};
 
   template <class T>
-  static T Get(const Array<T>& a, int32_t i) { return a[i]; }
+  static T Get(const Array<T>& a, int32_t i) {
+    return a[i];
+  }
   template <class T>
-  static void Set(const Array<T>& a, int32_t i, const T& v) { a[i] = v; }
+  static void Set(const Array<T>& a, int32_t i, const T& v) {
+    a[i] = v;
+  }
   template <class T>
-  static T Get(const Vector<T>& v, int32_t i) { return v.ElementAt(i); }
+  static T Get(const Vector<T>& v, int32_t i) {
+    return v.ElementAt(i);
+  }
   template <class T>
-  static void Set(Vector<T>& v, int32_t i, const T& e) { v.SetElementAt(e, i); }
+  static void Set(Vector<T>& v, int32_t i, const T& e) {
+    v.SetElementAt(e, i);
+  }
   template <class T>
-  static T Get(const FastVector<T>& v, int32_t i) { return v.ElementAt(i); }
+  static T Get(const FastVector<T>& v, int32_t i) {
+    return v.ElementAt(i);
+  }
   template <class T>
-  static void Set(FastVector<T>& v, int32_t i, const T& e) { v.SetElementAt(e, i); }
+  static void Set(FastVector<T>& v, int32_t i, const T& e) {
+    v.SetElementAt(e, i);
+  }
   template <class T>
-  static T Get(const std::vector<T>& v, int32_t i) { return v.at(static_cast<size_t>(i)); }
+  static T Get(const std::vector<T>& v, int32_t i) {
+    return v.at(static_cast<size_t>(i));
+  }
   template <class T>
-  static void Set(std::vector<T>& v, int32_t i, const T& e) { v.at(static_cast<size_t>(i)) = e; }
+  static void Set(std::vector<T>& v, int32_t i, const T& e) {
+    v.at(static_cast<size_t>(i)) = e;
+  }
 
   template <class T>
-  static bool IsAbsent(const Array<T>& a) { return a.IsNull(); }
+  static bool IsAbsent(const Array<T>& a) {
+    return a.IsNull();
+  }
   template <class T>
-  static bool IsAbsent(const Vector<T>& v) { return v.IsNull(); }
+  static bool IsAbsent(const Vector<T>& v) {
+    return v.IsNull();
+  }
   template <class T>
-  static bool IsAbsent(const std::vector<T>*  v) { return v == nullptr; }
+  static bool IsAbsent(const std::vector<T>* v) {
+    return v == nullptr;
+  }
   template <class T>
-  static bool IsAbsent(const std::vector<T>&) { return false; }
+  static bool IsAbsent(const std::vector<T>&) {
+    return false;
+  }
   template <class T>
-  static int32_t Count(const Array<T>& a) { return a.Length(); }
+  static int32_t Count(const Array<T>& a) {
+    return a.Length();
+  }
   template <class T>
-  static int32_t Count(const Vector<T>& v) { return v.Size(); }
+  static int32_t Count(const Vector<T>& v) {
+    return v.Size();
+  }
   template <class T>
-  static int32_t Count(const std::vector<T>* v) { return static_cast<int32_t>(v->size()); }
+  static int32_t Count(const std::vector<T>* v) {
+    return static_cast<int32_t>(v->size());
+  }
   template <class T>
-  static int32_t Count(const std::vector<T>& v) { return static_cast<int32_t>(v.size()); }
+  static int32_t Count(const std::vector<T>& v) {
+    return static_cast<int32_t>(v.size());
+  }
 };
 
 }  // namespace ardel::RuDoviRediro

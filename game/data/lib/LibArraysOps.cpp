@@ -75,7 +75,8 @@ Array<Array<LibArrays::Array2<int32_t>>> LibArrays::GetInt4Array(const String& t
 // ---- operations ----
 
 Array<int32_t> LibArrays::ArrayRemove(const Array<int32_t>& array, int32_t index) {
-  if (index < 0 || index >= array.Length()) throw IndexOutOfRangeException("Index was outside the bounds of the array.");
+  if (index < 0 || index >= array.Length())
+    throw IndexOutOfRangeException("Index was outside the bounds of the array.");
   Array<int32_t> out(array.Length() - 1);
   std::copy(array.begin(), array.begin() + index, out.begin());
   std::copy(array.begin() + index + 1, array.end(), out.begin() + index);

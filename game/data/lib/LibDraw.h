@@ -86,8 +86,8 @@ class LibDraw {
   static void DrawLine(Graphics& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   static void FillCheck(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t color1, int32_t color2,
                         int32_t ofx = 0, int32_t ofy = 0, int32_t size = 5);
-  static void FillCross(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t lineColor,
-                        int32_t startColor, int32_t endColor);
+  static void FillCross(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t lineColor, int32_t startColor,
+                        int32_t endColor);
   static void FillGradationRectV(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t startColor,
                                  int32_t endColor, int32_t step, int32_t maxRatio = 100, bool reverse = false);
   static void FillCenterGradationRectV(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t startColor,
@@ -134,8 +134,8 @@ class LibDraw {
                                int32_t shineW, int32_t moveX);
   static void DrawSlashShiningImg(Graphics& g, const std::shared_ptr<Image>& img, int32_t x, int32_t y, int32_t u,
                                   int32_t v, int32_t w, int32_t h, int32_t shineW, int32_t moveX);
-  static void DrawSlashShiningImg(Graphics& g, const std::shared_ptr<Image>& img, int32_t x, int32_t y,
-                                  int32_t shineW, int32_t moveX);
+  static void DrawSlashShiningImg(Graphics& g, const std::shared_ptr<Image>& img, int32_t x, int32_t y, int32_t shineW,
+                                  int32_t moveX);
   static void DrawMater(Graphics& g, ResourcePack& res, int32_t sebId, int32_t x, int32_t y, int32_t ratio,
                         const Array<int32_t>& blendColor = Array<int32_t>());
   static void DrawMater(Graphics& g, int32_t sebId, int32_t x, int32_t y, int32_t ratio,
@@ -159,8 +159,8 @@ class LibDraw {
                        const std::vector<std::function<int32_t(int32_t x, int32_t y)>>& draw);
 
   // ---- texts ----
-  static void DrawShadowString(Graphics& g, const String& text, int32_t x, int32_t y, int32_t anchor,
-                               int32_t mainColor, int32_t shadowColor);
+  static void DrawShadowString(Graphics& g, const String& text, int32_t x, int32_t y, int32_t anchor, int32_t mainColor,
+                               int32_t shadowColor);
   static void DrawStringShadow(Graphics& g, const String& str, int32_t x, int32_t y, int32_t color,
                                int32_t anchor = 17);
   static void DrawStringBold(Graphics& g, const String& text, int32_t x, int32_t y, int32_t anchor,

@@ -25,7 +25,9 @@ const std::array<std::array<std::vector<int32_t>, 5>, 3> LibDraw::CornerTable = 
 
 namespace {
 
-constexpr int32_t Opaque(int32_t rgb) { return static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(rgb) & 0xFFFFFFu)); }
+constexpr int32_t Opaque(int32_t rgb) {
+  return static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(rgb) & 0xFFFFFFu));
+}
 
 // The game view's size, or the context's when there is no game view.
 std::array<int32_t, 2> ViewSize(stage::ui::Graphics& g) {
@@ -268,16 +270,16 @@ void LibDraw::FillCheck(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h,
     int32_t col = 0;
     for (int64_t sx = int64_t{x} + ox - period; sx < int64_t{x} + w; sx += size, ++col) {
       if ((row + col) % 2 != 0) continue;
-      auto c = ClipArea(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h),
-                        static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(size),
-                        static_cast<float>(size));
+      auto c =
+          ClipArea(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h),
+                   static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(size), static_cast<float>(size));
       if (c) FillRect(g, (*c)[0], (*c)[1], (*c)[2], (*c)[3]);
     }
   }
 }
 
-void LibDraw::FillCross(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t lineColor,
-                        int32_t startColor, int32_t endColor) {
+void LibDraw::FillCross(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t lineColor, int32_t startColor,
+                        int32_t endColor) {
   FillGradationRectV(g, x, y, w, h, startColor, endColor, 1);
   SetGraphicsColor(g, lineColor);
   const float fx = static_cast<float>(x), fy = static_cast<float>(y), fw = static_cast<float>(w),

@@ -166,7 +166,7 @@ const LibDraw::Rect4& LibDraw::DrawAnchorSeb(Graphics& g, ResourcePack& res, int
     ox = r[0], oy = r[1], w = r[2], h = r[3];
   } else {
     const Rec spRec = FirstSprite(*s, frame, layer);
-  const int32_t* sp = spRec.get();
+    const int32_t* sp = spRec.get();
     if (sp == nullptr) return drawAnchorSebTmp_;
     ox = sp[X], oy = sp[Y], w = sp[W], h = sp[H];
   }
@@ -267,8 +267,8 @@ void LibDraw::DrawSlashShiningImg(Graphics& g, const std::shared_ptr<Image>& img
               F(static_cast<int32_t>(r - l)), F(h));
 }
 
-void LibDraw::DrawSlashShiningImg(Graphics& g, const std::shared_ptr<Image>& img, int32_t x, int32_t y,
-                                  int32_t shineW, int32_t moveX) {
+void LibDraw::DrawSlashShiningImg(Graphics& g, const std::shared_ptr<Image>& img, int32_t x, int32_t y, int32_t shineW,
+                                  int32_t moveX) {
   if (!img) return;
   DrawSlashShiningImg(g, img, x, y, 0, 0, img->GetWidth(), img->GetHeight(), shineW, moveX);
 }
@@ -329,8 +329,8 @@ void LibDraw::DrawMaterV(Graphics& g, ResourcePack& res, int32_t sebId, int32_t 
 
 // ---- strips and boxes ----
 
-void LibDraw::DrawWide(Graphics& g, ResourcePack& res, int32_t seb, int32_t x, int32_t y, int32_t width,
-                       int32_t anchor, int32_t height, int32_t layer) {
+void LibDraw::DrawWide(Graphics& g, ResourcePack& res, int32_t seb, int32_t x, int32_t y, int32_t width, int32_t anchor,
+                       int32_t height, int32_t layer) {
   stage::ui::Seb* s = SebOf(res, seb);
   if (s == nullptr) return;
   const int32_t l = std::max(layer, 0);
@@ -389,8 +389,8 @@ void LibDraw::DrawRepeat(Graphics& g, ResourcePack& res, int32_t seb, int32_t x,
   }
 }
 
-void LibDraw::DrawRepeatBox(Graphics& g, ResourcePack& res, int32_t sebId, int32_t x, int32_t y, int32_t w,
-                            int32_t h, float scale) {
+void LibDraw::DrawRepeatBox(Graphics& g, ResourcePack& res, int32_t sebId, int32_t x, int32_t y, int32_t w, int32_t h,
+                            float scale) {
   stage::ui::Seb* s = SebOf(res, sebId);
   if (s == nullptr || scale <= 0) return;
   std::array<Rec, 9> recs{};
@@ -456,8 +456,8 @@ void LibDraw::DrawSilhouette(Graphics& g, int32_t x, int32_t y, Seb& seb, int32_
   seb.DrawFrame(g, F(x), F(y), seb.img(), frame, -1);
 }
 
-void LibDraw::DrawWave(Graphics& g, int32_t x, int32_t y, const Array<int32_t>& table, int32_t frame,
-                       int32_t interval, const std::vector<std::function<int32_t(int32_t x, int32_t y)>>& draw) {
+void LibDraw::DrawWave(Graphics& g, int32_t x, int32_t y, const Array<int32_t>& table, int32_t frame, int32_t interval,
+                       const std::vector<std::function<int32_t(int32_t x, int32_t y)>>& draw) {
   (void)g;
   int32_t f = frame;
   for (const auto& piece : draw) {

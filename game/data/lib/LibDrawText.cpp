@@ -38,8 +38,8 @@ int32_t HexColor(const std::u16string& s, size_t at) {
 
 }  // namespace
 
-void LibDraw::DrawShadowString(Graphics& g, const String& text, int32_t x, int32_t y, int32_t anchor,
-                               int32_t mainColor, int32_t shadowColor) {
+void LibDraw::DrawShadowString(Graphics& g, const String& text, int32_t x, int32_t y, int32_t anchor, int32_t mainColor,
+                               int32_t shadowColor) {
   SetGraphicsColor(g, shadowColor);
   g.DrawString(text, TextF(x), TextF(y + 1), anchor);
   SetGraphicsColor(g, mainColor);
@@ -77,8 +77,7 @@ void LibDraw::DrawStringBold(Graphics& g, const String& text, int32_t x, int32_t
   }
 }
 
-const std::array<int32_t, 2>& LibDraw::GetAnchorPos(int32_t x, int32_t y, int32_t objW, int32_t objH,
-                                                    int32_t anchor) {
+const std::array<int32_t, 2>& LibDraw::GetAnchorPos(int32_t x, int32_t y, int32_t objW, int32_t objH, int32_t anchor) {
   if (anchor & 2) {
     x -= objW / 2;
   } else if (anchor & 4) {
@@ -105,9 +104,8 @@ const std::array<int32_t, 2>& LibDraw::FillString(Graphics& g, const String& s, 
 }
 
 void LibDraw::DrawString2(Graphics& g, const String& text, int32_t x, int32_t y, int32_t anchor, int32_t lineSpace) {
-  const float width =
-      Service<stage::ui::FontLayoutServices>::Get()->DrawBox(g, text, TextF(x), TextF(y), -1, -1, g.GetColor(),
-                                                             lineSpace, anchor);
+  const float width = Service<stage::ui::FontLayoutServices>::Get()->DrawBox(g, text, TextF(x), TextF(y), -1, -1,
+                                                                             g.GetColor(), lineSpace, anchor);
   if (std::isnan(width)) g.DrawString(text, TextF(x), TextF(y), anchor);
 }
 

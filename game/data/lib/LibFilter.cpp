@@ -14,32 +14,30 @@ namespace {
 // The words as they are usually written in kana; each is listed in
 // hiragana, katakana and half-width katakana, in that order.
 constexpr const char16_t* kKanaWords[] = {
-    u"ちんこ", u"ちんぽ", u"ちんちん", u"まんこ", u"おまんこ", u"ぺにす",
-    u"ばぎな", u"くりとりす", u"きんたま", u"こうがん", u"いんけい", u"いんもう",
-    u"せいえき", u"ざーめん", u"せっくす", u"せくーす", u"ふぇら", u"ふぇらちお",
-    u"くんに", u"おなにー", u"おなほ", u"ぱいずり", u"てこき", u"なかだし",
-    u"がんしゃ", u"れいぷ", u"ごうかん", u"りんかん", u"ばいしゅん", u"えんこう",
-    u"そーぷじょう", u"でりへる", u"あだると", u"えろほん", u"ぶっかけ", u"あなる",
-    u"しね", u"しんでしまえ", u"ころす", u"ころしてやる", u"ぶっころす", u"きちがい",
-    u"きじるし", u"つんぼ", u"びっこ", u"ちょうせんじん", u"しなじん", u"くろんぼ",
-    u"しょうがいしゃ", u"ちしょう", u"はくち", u"ごみくず", u"へんたい", u"ろりこん",
-    u"しょたこん", u"うんこ", u"うんち", u"おっぱい", u"ちくび", u"ぼっき",
-    u"たまきん", u"のーぱん", u"らんこう", u"わいせつ", u"せいこうい", u"しこしこ",
-    u"ぴんさろ", u"あへがお", u"ちんかす", u"ぱいぱん", u"ごみかす", u"うじむし",
-    u"くたばれ", u"しにぞこない", u"ぶたやろう", u"くそやろう", u"ばかやろう",
+    u"ちんこ",     u"ちんぽ",     u"ちんちん",     u"まんこ",         u"おまんこ",     u"ぺにす",     u"ばぎな",
+    u"くりとりす", u"きんたま",   u"こうがん",     u"いんけい",       u"いんもう",     u"せいえき",   u"ざーめん",
+    u"せっくす",   u"せくーす",   u"ふぇら",       u"ふぇらちお",     u"くんに",       u"おなにー",   u"おなほ",
+    u"ぱいずり",   u"てこき",     u"なかだし",     u"がんしゃ",       u"れいぷ",       u"ごうかん",   u"りんかん",
+    u"ばいしゅん", u"えんこう",   u"そーぷじょう", u"でりへる",       u"あだると",     u"えろほん",   u"ぶっかけ",
+    u"あなる",     u"しね",       u"しんでしまえ", u"ころす",         u"ころしてやる", u"ぶっころす", u"きちがい",
+    u"きじるし",   u"つんぼ",     u"びっこ",       u"ちょうせんじん", u"しなじん",     u"くろんぼ",   u"しょうがいしゃ",
+    u"ちしょう",   u"はくち",     u"ごみくず",     u"へんたい",       u"ろりこん",     u"しょたこん", u"うんこ",
+    u"うんち",     u"おっぱい",   u"ちくび",       u"ぼっき",         u"たまきん",     u"のーぱん",   u"らんこう",
+    u"わいせつ",   u"せいこうい", u"しこしこ",     u"ぴんさろ",       u"あへがお",     u"ちんかす",   u"ぱいぱん",
+    u"ごみかす",   u"うじむし",   u"くたばれ",     u"しにぞこない",   u"ぶたやろう",   u"くそやろう", u"ばかやろう",
 };
 
 // Words written in kanji, letters or digits, each in the spellings used.
 constexpr const char16_t* kOtherWords[] = {
-    u"死ね",   u"氏ね",   u"市ね",   u"殺す",   u"殺してやる", u"強姦",   u"輪姦",   u"売春",   u"買春",
-    u"淫乱",   u"陰茎",   u"陰毛",   u"膣",     u"精液",   u"睾丸",   u"変態",   u"池沼",   u"基地外",
-    u"気違い", u"白痴",   u"知障",   u"障害者", u"支那",   u"土人",   u"部落",   u"非人",   u"糞",
-    u"fuck",   u"FUCK",   u"Fuck",   u"ｆｕｃｋ", u"ＦＵＣＫ", u"shit", u"SHIT",   u"ｓｈｉｔ", u"ＳＨＩＴ",
-    u"bitch",  u"BITCH",  u"ｂｉｔｃｈ", u"ＢＩＴＣＨ", u"sex",  u"SEX",    u"ｓｅｘ",  u"ＳＥＸ",  u"ｾｯｸｽ",
-    u"pussy",  u"PUSSY",  u"dick",   u"DICK",   u"cunt",   u"CUNT",   u"nigger", u"NIGGER", u"fａｃｋ",
-    u"4ね",    u"４ね",   u"氏ね",   u"糞野郎", u"馬鹿野郎", u"乳首",   u"勃起",   u"猥褻",   u"性交",
-    u"射精",   u"自慰",   u"肉便器", u"売女",   u"淫売",   u"穢多",   u"毛唐",   u"黒んぼ", u"支那人",
-    u"penis",  u"PENIS",  u"ｐｅｎｉｓ", u"porn", u"PORN",   u"ｐｏｒｎ", u"whore", u"WHORE", u"asshole",
+    u"死ね",    u"氏ね",  u"市ね",       u"殺す",       u"殺してやる", u"強姦",     u"輪姦",   u"売春",     u"買春",
+    u"淫乱",    u"陰茎",  u"陰毛",       u"膣",         u"精液",       u"睾丸",     u"変態",   u"池沼",     u"基地外",
+    u"気違い",  u"白痴",  u"知障",       u"障害者",     u"支那",       u"土人",     u"部落",   u"非人",     u"糞",
+    u"fuck",    u"FUCK",  u"Fuck",       u"ｆｕｃｋ",   u"ＦＵＣＫ",   u"shit",     u"SHIT",   u"ｓｈｉｔ", u"ＳＨＩＴ",
+    u"bitch",   u"BITCH", u"ｂｉｔｃｈ", u"ＢＩＴＣＨ", u"sex",        u"SEX",      u"ｓｅｘ", u"ＳＥＸ",   u"ｾｯｸｽ",
+    u"pussy",   u"PUSSY", u"dick",       u"DICK",       u"cunt",       u"CUNT",     u"nigger", u"NIGGER",   u"fａｃｋ",
+    u"4ね",     u"４ね",  u"氏ね",       u"糞野郎",     u"馬鹿野郎",   u"乳首",     u"勃起",   u"猥褻",     u"性交",
+    u"射精",    u"自慰",  u"肉便器",     u"売女",       u"淫売",       u"穢多",     u"毛唐",   u"黒んぼ",   u"支那人",
+    u"penis",   u"PENIS", u"ｐｅｎｉｓ", u"porn",       u"PORN",       u"ｐｏｒｎ", u"whore",  u"WHORE",    u"asshole",
     u"ASSHOLE",
 };
 
@@ -47,9 +45,9 @@ constexpr const char16_t* kOtherWords[] = {
 // kana take the separate voicing mark.
 std::u16string HalfWidth(const std::u16string& katakana) {
   static const std::u16string plain =
-      u"ァアィイゥウェエォオカキクケコサシスセソタチッツテトナニヌネノハヒフヘホマミムメモャヤュユョヨラリルレロヮワヲン";
-  static const std::u16string half =
-      u"ｧｱｨｲｩｳｪｴｫｵｶｷｸｹｺｻｼｽｾｿﾀﾁｯﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓｬﾔｭﾕｮﾖﾗﾘﾙﾚﾛﾜﾜｦﾝ";
+      u"ァアィイゥウェエォオカキクケコサシスセソタチッツテトナニヌネノハヒフヘホマミムメモャヤュユョヨラリルレロヮワヲ"
+      u"ン";
+  static const std::u16string half = u"ｧｱｨｲｩｳｪｴｫｵｶｷｸｹｺｻｼｽｾｿﾀﾁｯﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓｬﾔｭﾕｮﾖﾗﾘﾙﾚﾛﾜﾜｦﾝ";
   static const std::u16string voiced = u"ガギグゲゴザジズゼゾダヂヅデドバビブベボ";
   static const std::u16string voicedBase = u"ｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎ";
   static const std::u16string semi = u"パピプペポ";

@@ -133,8 +133,7 @@ const std::array<float, 2>& LibGeometry::GetNormalVector(float x1, float y1, flo
   return normalTmp_;
 }
 
-const std::array<float, 2>& LibGeometry::GetTriangleCenter(float x1, float y1, float x2, float y2, float x3,
-                                                           float y3) {
+const std::array<float, 2>& LibGeometry::GetTriangleCenter(float x1, float y1, float x2, float y2, float x3, float y3) {
   centerTmp_ = {x1 + ((x2 - x1) + (x3 - x1)) / 3, y1 + ((y2 - y1) + (y3 - y1)) / 3};
   return centerTmp_;
 }
@@ -319,8 +318,8 @@ bool SegmentArc(float x1, float y1, float x2, float y2, float cx, float cy, floa
 
 }  // namespace
 
-bool LibGeometry::CheckHitLineArc(float x1, float y1, float x2, float y2, float cx, float cy, float r,
-                                  float startAngle, float arcAngle, Vector3D* cross) {
+bool LibGeometry::CheckHitLineArc(float x1, float y1, float x2, float y2, float cx, float cy, float r, float startAngle,
+                                  float arcAngle, Vector3D* cross) {
   if (arcAngle < 0) startAngle += arcAngle, arcAngle = -arcAngle;
   if (arcAngle > 360) arcAngle = 360;
   const float e1x = cx + FastMath::Sin(startAngle) * r, e1y = cy - FastMath::Cos(startAngle) * r;

@@ -15,29 +15,41 @@ using stage::graph::Graph;
 
 bool LibNumbers::Comp(int64_t num1, int32_t sign, int64_t num2) {
   switch (sign) {
-    case COMPARA_OVER_UP: return num1 < num2;
-    case COMPARA_OVER: return num1 <= num2;
-    case COMPARA_UNDER: return num1 >= num2;
-    case COMPARA_LESS: return num1 > num2;
-    case COMPARA_EQUAL: return num1 == num2;
-    case COMPARA_NOT_EQUAL: return num1 != num2;
-    default: return false;
+    case COMPARA_OVER_UP:
+      return num1 < num2;
+    case COMPARA_OVER:
+      return num1 <= num2;
+    case COMPARA_UNDER:
+      return num1 >= num2;
+    case COMPARA_LESS:
+      return num1 > num2;
+    case COMPARA_EQUAL:
+      return num1 == num2;
+    case COMPARA_NOT_EQUAL:
+      return num1 != num2;
+    default:
+      return false;
   }
 }
 
 int32_t LibNumbers::Col(int32_t ope, int32_t original, int32_t value) {
   switch (ope) {
-    case COL_RND: return game::LibRandom::Random(value);
-    case COL_ADD: return static_cast<int32_t>(static_cast<uint32_t>(original) + static_cast<uint32_t>(value));
-    case COL_SUB: return static_cast<int32_t>(static_cast<uint32_t>(original) - static_cast<uint32_t>(value));
-    case COL_MUL: return static_cast<int32_t>(static_cast<uint32_t>(original) * static_cast<uint32_t>(value));
+    case COL_RND:
+      return game::LibRandom::Random(value);
+    case COL_ADD:
+      return static_cast<int32_t>(static_cast<uint32_t>(original) + static_cast<uint32_t>(value));
+    case COL_SUB:
+      return static_cast<int32_t>(static_cast<uint32_t>(original) - static_cast<uint32_t>(value));
+    case COL_MUL:
+      return static_cast<int32_t>(static_cast<uint32_t>(original) * static_cast<uint32_t>(value));
     case COL_DIV:
       if (value == 0 && stage::Config::DEBUG) stage::util::Log::Print(u"----- Warning : Lib.col() COL_DIV -----");
       return Div(original, value);
     case COL_MOD:
       if (value == 0 && stage::Config::DEBUG) stage::util::Log::Print(u"----- Warning Lib.col() COL_MOD -----");
       return Mod(original, value);
-    default: return original;
+    default:
+      return original;
   }
 }
 
@@ -58,7 +70,9 @@ int32_t LibNumbers::GetRatio(int64_t now, int64_t max, int32_t range) {
   return static_cast<int32_t>(std::max<__int128>(r, 0));
 }
 
-int32_t LibNumbers::GetRatio(double now, double max, int32_t range) { return GetRatio(ToLong(now), ToLong(max), range); }
+int32_t LibNumbers::GetRatio(double now, double max, int32_t range) {
+  return GetRatio(ToLong(now), ToLong(max), range);
+}
 
 int32_t LibNumbers::GetPageMax(int32_t size, int32_t onePageMax) {
   if (size < 1 || onePageMax < 1) return 1;

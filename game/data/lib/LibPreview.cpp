@@ -6,8 +6,8 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/base/graph/Graph.h"
 #include "framework/form/surface/TouchEvent.h"
-#include "game/data/ChipModelData.h"
 #include "framework/graphics/Graphics.h"
+#include "game/data/ChipModelData.h"
 #include "game/data/services/LibServices.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/widgets/SebImage.h"
@@ -23,8 +23,8 @@ float LibPreview::GetBuildingScale(int32_t typeSize, int32_t boxWidth, int32_t m
   return static_cast<float>(v) / 100.0f;
 }
 
-void LibPreview::DrawGround(Graphics& g, float basex, float basey, int32_t previewSeb, int32_t firstImage,
-                            int32_t size, int32_t bright, float scale) {
+void LibPreview::DrawGround(Graphics& g, float basex, float basey, int32_t previewSeb, int32_t firstImage, int32_t size,
+                            int32_t bright, float scale) {
   if (previewSeb < 0 || firstImage < 0) return;
   stage::ui::ResourcePack* chips = LibServices::Get()->ChipsPack();
   if (chips == nullptr) return;
@@ -122,8 +122,7 @@ void LibPreview::Variator::Stop() {
   count_ = 0;
 }
 
-bool LibPreview::Variator::DrawPlus(Graphics& g, int32_t basex, int32_t basey, int32_t id, int32_t imgId,
-                                    int32_t val) {
+bool LibPreview::Variator::DrawPlus(Graphics& g, int32_t basex, int32_t basey, int32_t id, int32_t imgId, int32_t val) {
   if (!visible_) return false;
   const bool known = id >= 0 && id < static_cast<int32_t>(plusValues_.size());
   const int32_t value = val != 0 ? val : (known ? plusValues_[static_cast<size_t>(id)] : 0);

@@ -40,7 +40,9 @@ std::u16string Digits(uint64_t v) {
   return s;
 }
 
-std::u16string TwoDigits(int32_t v) { return v < 10 ? u"0" + Digits(static_cast<uint64_t>(v)) : Digits(static_cast<uint64_t>(v)); }
+std::u16string TwoDigits(int32_t v) {
+  return v < 10 ? u"0" + Digits(static_cast<uint64_t>(v)) : Digits(static_cast<uint64_t>(v));
+}
 
 // Nothing but spaces and control characters.
 bool Blank(const String& s) {
@@ -118,8 +120,7 @@ String LibText::FormatDateString(int64_t timeVal) {
   } catch (const std::exception&) {
     zone = nullptr;
   }
-  const date::local_seconds local =
-      zone ? zone->to_local(when) : date::local_seconds{when.time_since_epoch()};
+  const date::local_seconds local = zone ? zone->to_local(when) : date::local_seconds{when.time_since_epoch()};
   return String::FromUtf8(date::format("%Y-%m-%d %H:%M:%S", local));
 }
 
@@ -229,7 +230,8 @@ String LibText::GooglePlayLink(const String& destPackageName, const String& srcP
   if (dot != std::u16string::npos) src = src.substr(dot + 1);
   return String(u"market://details?id=") + Escape(destPackageName) +
          u"&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_content%3D" +
-         Escape(String(src) + u"_" + (referrerName.IsNull() ? String(u"") : referrerName)) + u"%26utm_campaign%3Dbanner";
+         Escape(String(src) + u"_" + (referrerName.IsNull() ? String(u"") : referrerName)) +
+         u"%26utm_campaign%3Dbanner";
 }
 
 void LibText::OpenGooglePlayBrowser(const String& destPackageName, const String& srcPackageName,
@@ -242,8 +244,7 @@ void LibText::OpenAmazonStoreBrowser(const String& destPackageName, const String
   (void)srcPackageName, (void)referrerName;
   // The shell opens web pages and store links only; this store's own scheme
   // is refused there, as on every device without that store.
-  stage::ui::Canvas::OpenBrowser(String(u"amzn://apps/android?p=") +
-                                 Escape(destPackageName));
+  stage::ui::Canvas::OpenBrowser(String(u"amzn://apps/android?p=") + Escape(destPackageName));
 }
 
 // ---- diagnostics ----
@@ -312,8 +313,8 @@ void LibText::MeasureMemory(int32_t id, const String& log) {
     std::u16string kb = (used < 0 ? u"-" : u"") + Digits(m / 1024);
     while (kb.size() < 5) kb.insert(kb.begin(), u' ');
     const int32_t hundredths = static_cast<int32_t>(m % 1024 * 100 / 1024);
-    stage::util::Log::Info(log + (log.IsNullOrEmpty() ? u"" : u" : ") + String(kb) + u"." + String(TwoDigits(hundredths)) +
-                           u"k");
+    stage::util::Log::Info(log + (log.IsNullOrEmpty() ? u"" : u" : ") + String(kb) + u"." +
+                           String(TwoDigits(hundredths)) + u"k");
   }
   slot = free;
 }

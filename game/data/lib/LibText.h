@@ -76,8 +76,7 @@ class LibText {
   static String GetPlatform() { return u"android"; }
   // The store link with the house-ad referrer; every inserted value is
   // percent-encoded.
-  static String GooglePlayLink(const String& destPackageName, const String& srcPackageName,
-                               const String& referrerName);
+  static String GooglePlayLink(const String& destPackageName, const String& srcPackageName, const String& referrerName);
   static void OpenGooglePlayBrowser(const String& destPackageName, const String& srcPackageName,
                                     const String& referrerName);
   static void OpenAmazonStoreBrowser(const String& destPackageName, const String& srcPackageName,

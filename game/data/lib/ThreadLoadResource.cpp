@@ -5,6 +5,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/JInteger.h"
+#include "framework/base/JThread.h"
 #include "framework/base/StringUtil.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/atlas/ImageAtlas.h"
@@ -14,7 +15,6 @@
 #include "framework/io/serial/StreamUtil.h"
 #include "framework/io/stream/ByteListOutputStream.h"
 #include "framework/io/stream/InputStream.h"
-#include "framework/base/JThread.h"
 #include "game/data/lib/ThreadPool.h"
 
 namespace ardel::RuDoviRediro {

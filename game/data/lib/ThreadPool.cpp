@@ -94,8 +94,7 @@ int32_t ThreadPool::ThreadCount() { return Workers().Limit(); }
 
 void ThreadPool::SetThreadMax() {
   if (threadMax_.load() == 0) {
-    const int32_t count =
-        stage::ui::UiThread::RunOnUiThread([] { return LibServices::Get()->ProcessorCount(); }, true);
+    const int32_t count = stage::ui::UiThread::RunOnUiThread([] { return LibServices::Get()->ProcessorCount(); }, true);
     threadMax_.store(count);
     stage::util::Log::Print(String(u"processorCount = ") + String::FromUtf8(std::to_string(count)));
   }

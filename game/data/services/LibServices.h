@@ -32,18 +32,27 @@ class LibServices {
   virtual ~LibServices() = default;
 
   // The building-chip and the common resource packs (none before they load).
-  virtual ResourcePack* ChipsPack() { ARDEL_DEFAULT_SERVED(); return nullptr; }
-  virtual ResourcePack* CommonPack() { ARDEL_DEFAULT_SERVED(); return nullptr; }
+  virtual ResourcePack* ChipsPack() {
+    ARDEL_DEFAULT_SERVED();
+    return nullptr;
+  }
+  virtual ResourcePack* CommonPack() {
+    ARDEL_DEFAULT_SERVED();
+    return nullptr;
+  }
   // Draws a text of digits and signs with a number font and number picture;
   // answers its width.
   virtual float DrawNumImage(Graphics& g, int32_t fontId, int32_t imgId, const String& text, float x, float y,
                              float padding, int32_t anchor) {
-                               ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)g, (void)fontId, (void)imgId, (void)text, (void)x, (void)y, (void)padding, (void)anchor;
     return 0;
   }
   // Requests a sound effect.
-  virtual void PlaySe(int32_t se) { ARDEL_DEFAULT_SERVED(); (void)se; }
+  virtual void PlaySe(int32_t se) {
+    ARDEL_DEFAULT_SERVED();
+    (void)se;
+  }
   // The device's processor count (asked on the UI thread by the job pool).
   virtual int32_t ProcessorCount() {
     ARDEL_DEFAULT_SERVED();

@@ -15,10 +15,16 @@ class MasterDataServices {
  public:
   virtual ~MasterDataServices() = default;
   // The game month, 0..3.
-  virtual int32_t GetSeason() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t GetSeason() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // The frame count of sprite `sebId` of the people's pack (-1 and 0 occur
   // in packs; without a pack 0).
-  virtual int32_t GetHumanSebMaxFrame(int32_t /*sebId*/) { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t GetHumanSebMaxFrame(int32_t /*sebId*/) {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
 };
 
 }  // namespace ardel::game

@@ -73,7 +73,8 @@ bool SubFormDialogOK::OnTouch(KeyID keyId) {
   return SubFormDialogSub::OnTouch(keyId);
 }
 
-SubFormDialogOKSub::SubFormDialogOKSub(const String& msg, callback cb) : SubFormDialogOK(msg), callback_(std::move(cb)) {}
+SubFormDialogOKSub::SubFormDialogOKSub(const String& msg, callback cb)
+    : SubFormDialogOK(msg), callback_(std::move(cb)) {}
 
 bool SubFormDialogOKSub::OnClick(KeyID keyId) {
   (void)keyId;

@@ -8,7 +8,7 @@ namespace {
 constexpr auto kDialogSaveRows = DialogRows(true);
 }  // namespace
 
-const Layout kSubFormDialogSave{u"SubFormDialogSave", kDialogSaveRows.data(), kDialogSaveRows.size(), nullptr, 0,
-                                 nullptr, 0, 1, 240, 166};
+const Layout kSubFormDialogSave{
+    u"SubFormDialogSave", kDialogSaveRows.data(), kDialogSaveRows.size(), nullptr, 0, nullptr, 0, 1, 240, 166};
 
 }  // namespace ardel::game::layout

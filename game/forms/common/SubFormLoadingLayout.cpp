@@ -5,6 +5,7 @@
 namespace ardel::game::layout {
 
 namespace {
+// clang-format off
 constexpr Element kLoadingRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 180, .height = 80,
@@ -15,6 +16,7 @@ constexpr Element kLoadingRows[] = {
      .image = -1, .spriteSet = static_cast<int8_t>(CommonScreenServices::SPRITE_SET::LOADING),
      .sebId = 3},  // the loading sprite set of the framework's own screens, by number
 };
+// clang-format on
 }  // namespace
 
 const Layout kSubFormLoading{u"SubFormLoading", kLoadingRows, Count(kLoadingRows), nullptr, 0, nullptr, 0, 1, 180, 80};

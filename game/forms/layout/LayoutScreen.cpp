@@ -94,7 +94,9 @@ LayoutScreen::LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault, 
       if (layered) e.layerImages = Array<int32_t>(6);
     }
     if (d.kind == KIND::TAB_BAR) {
-      const auto rgb = [](int32_t c) { return static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(c) & 0xFFFFFFu)); };
+      const auto rgb = [](int32_t c) {
+        return static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(c) & 0xFFFFFFu));
+      };
       e.tabBar = std::make_unique<RuDoviRediro::TabScrollBar>(
           std::max<int16_t>(d.width, 1), std::max<int16_t>(d.height, 1),
           std::clamp<int32_t>(d.gaugeMax, 1, std::max<int16_t>(d.height, 1)), rgb(d.tabBg), rgb(d.tabBgSelected),
@@ -115,8 +117,9 @@ LayoutScreen::LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault, 
   // A subtree is the run of rows after an element whose parents lead back to it.
   for (size_t i = elements_.size(); i-- > 0;) {
     const int32_t p = elements_[i].parentIndex;
-    if (p >= 0) elements_[static_cast<size_t>(p)].subtreeEnd =
-                    std::max(elements_[static_cast<size_t>(p)].subtreeEnd, elements_[i].subtreeEnd);
+    if (p >= 0)
+      elements_[static_cast<size_t>(p)].subtreeEnd =
+          std::max(elements_[static_cast<size_t>(p)].subtreeEnd, elements_[i].subtreeEnd);
   }
   for (size_t i = 0; i < elements_.size(); ++i) {
     for (int32_t p = elements_[i].parentIndex; p >= 0; p = elements_[static_cast<size_t>(p)].parentIndex)
@@ -545,7 +548,8 @@ void LayoutScreen::UpdateKeyFrame() {
     auto& e = Elem(k.uid);
     KeyFrame f;
     f.startFrameId_ = k.start, f.frameNum_ = k.length, f.isTween_ = k.tween;
-    f.x_ = Keep(k.x, e.dx), f.y_ = Keep(k.y, e.dy), f.width_ = Keep(k.width, e.width), f.height_ = Keep(k.height, e.height);
+    f.x_ = Keep(k.x, e.dx), f.y_ = Keep(k.y, e.dy), f.width_ = Keep(k.width, e.width),
+    f.height_ = Keep(k.height, e.height);
     f.isVisible_ = k.visible, f.alpha_ = Keep(k.alpha, e.alpha), f.isConstSpeed_ = k.constSpeed;
     f.rotateRate_ = k.rotate, f.isRotReverse_ = k.rotateReverse, f.isAutoAnimation_ = k.autoAnimation;
     f.sebFrame_ = k.sebFrame, f.scale_ = k.scale;
@@ -611,8 +615,9 @@ void LayoutScreen::ApplyKeyFrame(ElementState& e) {
   if (e.def->keyByKeyFrame) d.touch = k->isTouchEnable_;
   d.amplitude = k->isEnableAmplitude_;
   if (e.def->kind == KIND::BOX || e.def->keyTextColor)
-    d.fill = static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(k->red_ & 0xFF) << 16) |
-                                  (static_cast<uint32_t>(k->green_ & 0xFF) << 8) | static_cast<uint32_t>(k->blue_ & 0xFF));
+    d.fill =
+        static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(k->red_ & 0xFF) << 16) |
+                             (static_cast<uint32_t>(k->green_ & 0xFF) << 8) | static_cast<uint32_t>(k->blue_ & 0xFF));
   if (!k->text_.IsNull()) d.text = &k->text_;
 }
 
@@ -673,10 +678,10 @@ void LayoutScreen::UpdateSprites() {
     if (d.kind != KIND::SPRITE || d.anim == layout::ANIM::FIXED) continue;
     if (d.anim == layout::ANIM::ONCE && e.loopNum >= 1) continue;
     const int32_t seb = d.sebRef.IsSet() ? static_cast<int32_t>(ReadInt(d.sebRef)) : e.sebId;
-    const int32_t frames =
-        d.pack == layout::PACK::DEFAULT
-            ? CommonScreenServices::Get()->SpriteFrameCount(static_cast<CommonScreenServices::SPRITE_SET>(d.spriteSet), seb)
-            : res->SpriteFrameCount(d.pack, seb);
+    const int32_t frames = d.pack == layout::PACK::DEFAULT
+                               ? CommonScreenServices::Get()->SpriteFrameCount(
+                                     static_cast<CommonScreenServices::SPRITE_SET>(d.spriteSet), seb)
+                               : res->SpriteFrameCount(d.pack, seb);
     if (++e.frame >= frames) {
       e.frame = 0;
       ++e.loopNum;
@@ -711,8 +716,8 @@ void LayoutScreen::UpdateEmitters() {
     if (d.kind != KIND::PARTICLE || !e.emitting) continue;
     if (e.counter % std::max<int16_t>(d.period, 1) == 0) {
       const int32_t child = RuDoviRediro::Random::Get(0, std::max<int16_t>(d.children, 1) - 1);
-      e.particles.emplace_back(-1, -1, 0.0f, d.life, d.rotateMax, d.scaleMax, d.alphaMax, child, 0, 32,
-                               e.particleNum, false);
+      e.particles.emplace_back(-1, -1, 0.0f, d.life, d.rotateMax, d.scaleMax, d.alphaMax, child, 0, 32, e.particleNum,
+                               false);
       e.particleNum = NextCount(e.particleNum);
     }
     e.counter = NextCount(e.counter);

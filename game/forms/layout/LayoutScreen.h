@@ -77,7 +77,7 @@ class LayoutScreen : public SubFormEx {
     String balloonText;
     bool isDrawed = false;
     float patternShiftX = 0;  // a pattern's per-draw scroll so far, within one tile
-  float patternShiftY = 0;
+    float patternShiftY = 0;
     // The timeline's key frames of this element (UpdateKeyFrame).
     std::vector<KeyFrame> listKeyFrames;
     // This frame's values, after its key frame.
@@ -207,8 +207,8 @@ class LayoutScreen : public SubFormEx {
                       bool isInWindow, int32_t flipMode = 0, int32_t imgId = -1);
   // Registers the coloured box of `key` (red, green and blue from 0 to 1);
   // it follows the size the key's button is drawn at.
-  void RegisterKeyBox(KeyID key, float red, float green, float blue, int32_t marginX, int32_t marginY,
-                      int32_t width, int32_t height, bool isInWindow);
+  void RegisterKeyBox(KeyID key, float red, float green, float blue, int32_t marginX, int32_t marginY, int32_t width,
+                      int32_t height, bool isInWindow);
   // The row being drawn inside a list (-1 outside).
   int32_t CurrentRow() const { return row_; }
   bool IsRowSelected() const { return rowSelected_; }

@@ -291,8 +291,8 @@ LayoutScreen::DRAWN LayoutScreen::DrawElements(Graphics& g, int32_t from, int32_
   for (int32_t i = from; i < to; ++i) {
     popTo(i);
     auto& e = elements_[static_cast<size_t>(i)];
-    const bool parentShown = e.parentIndex < 0 || i == from ||
-                             elements_[static_cast<size_t>(e.parentIndex)].shownThisFrame;
+    const bool parentShown =
+        e.parentIndex < 0 || i == from || elements_[static_cast<size_t>(e.parentIndex)].shownThisFrame;
     e.shownThisFrame = false;
     // Templates draw only for their list's cells and tabs.
     if ((e.def->kind == KIND::ROW || e.def->kind == KIND::TAB) && i != from) {
@@ -359,8 +359,8 @@ LayoutScreen::DRAWN LayoutScreen::DrawWindowElement(Graphics& g, ElementState& e
   const int32_t chips = d.chips < 0 ? kWindowChips : d.chips;
   const int32_t flags = layout_.windowCancel ? WINDOW_FLAG_CANCEL_BUTTON : 0;
   if (!DrawWindow(g, String::Empty(), flags, picture, nullptr, static_cast<float>(leftX_ + e.drawn.dx),
-                  static_cast<float>(topY_ + e.drawn.dy), layout_.cancelScale, buttonEffect_, d.ownSize ? -1 : w, d.ownSize ? -1 : h,
-                  0, 0, 15, 15, 5, 15, chips, chips, chips, chips))
+                  static_cast<float>(topY_ + e.drawn.dy), layout_.cancelScale, buttonEffect_, d.ownSize ? -1 : w,
+                  d.ownSize ? -1 : h, 0, 0, 15, 15, 5, 15, chips, chips, chips, chips))
     return DRAWN::WINDOW_CLOSED;
   if (!layout_.titleOverContents) DrawWindowTitle(g, e);
   e.shownThisFrame = true;
@@ -376,8 +376,8 @@ void LayoutScreen::DrawWindowTitle(Graphics& g, ElementState& e) {
   g.PushFont(12);
   g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
   const int32_t titleMiddle = layout_.titleHeight == layout::KEEP ? kTitleMiddle : layout_.titleHeight / 2;
-  g.DrawTextBold(title, static_cast<float>(originX + leftX_ + titleX), static_cast<float>(e.y + titleMiddle), kTitleWidth,
-                 static_cast<int32_t>(0xFF000000u), 34);
+  g.DrawTextBold(title, static_cast<float>(originX + leftX_ + titleX), static_cast<float>(e.y + titleMiddle),
+                 kTitleWidth, static_cast<int32_t>(0xFF000000u), 34);
   g.PopFont();
 }
 
@@ -403,9 +403,9 @@ LayoutScreen::DRAWN LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
   // (a sprite's point is its centre); buttons, lists and clips, whose
   // touch areas and clips stay upright, are not turned.
   const int32_t angle = e.drawn.rotate;
-  const bool turnable = kind == KIND::IMAGE || kind == KIND::NINE_SLICE || kind == KIND::SPRITE ||
-                        kind == KIND::TEXT || (kind == KIND::BOX && !e.def->clip) || kind == KIND::NUMBER ||
-                        kind == KIND::GAUGE || kind == KIND::BALLOON;
+  const bool turnable = kind == KIND::IMAGE || kind == KIND::NINE_SLICE || kind == KIND::SPRITE || kind == KIND::TEXT ||
+                        (kind == KIND::BOX && !e.def->clip) || kind == KIND::NUMBER || kind == KIND::GAUGE ||
+                        kind == KIND::BALLOON;
   if (angle != -1 && angle % 360 != 0 && turnable && !isButton) {
     const float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
     const float cx = kind == KIND::SPRITE ? x : x + static_cast<float>(e.drawn.width) / 2;
@@ -467,8 +467,9 @@ void LayoutScreen::DrawOwn(Graphics& g, ElementState& e, bool isButton) {
         g.SetColor(static_cast<int32_t>(colors[2]));
         g.FillRect(x, y, w, h);
       }
-      if (e.def->clip) g.PushClip(static_cast<float>(e.x + 1), static_cast<float>(e.y + 1),
-                                  static_cast<float>(e.drawn.width - 2), static_cast<float>(e.drawn.height - 2));
+      if (e.def->clip)
+        g.PushClip(static_cast<float>(e.x + 1), static_cast<float>(e.y + 1), static_cast<float>(e.drawn.width - 2),
+                   static_cast<float>(e.drawn.height - 2));
       break;
     }
     case KIND::CLIP:
@@ -525,7 +526,8 @@ void LayoutScreen::DrawPicture(Graphics& g, ElementState& e, int32_t id, bool ni
         h = static_cast<float>(e.drawn.height);
   if (d.key >= 0 && buttonEffect_) {
     alpha = alpha * buttonEffect_->alpha / 255;
-    const float sw = w * static_cast<float>(buttonEffect_->scale) / 100, sh = h * static_cast<float>(buttonEffect_->scale) / 100;
+    const float sw = w * static_cast<float>(buttonEffect_->scale) / 100,
+                sh = h * static_cast<float>(buttonEffect_->scale) / 100;
     x += (w - sw) / 2, y += (h - sh) / 2, w = sw, h = sh;
   }
   if (!image) return;
@@ -564,7 +566,8 @@ void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
   const bool custom = e.def->customKey >= 0;
   const auto key = custom ? KeyID::MAX : static_cast<KeyID>(e.def->key);
   const auto customKey = custom ? static_cast<CUSTOM_KEY_ID>(e.def->customKey) : CUSTOM_KEY_ID::MAX;
-  const int32_t value = custom ? RuDoviRediro::Key::VALUE_KEY_CUSTOM | e.def->customKey : GameView::VALUE_KEY | e.def->key;
+  const int32_t value =
+      custom ? RuDoviRediro::Key::VALUE_KEY_CUSTOM | e.def->customKey : GameView::VALUE_KEY | e.def->key;
   const int32_t uid = e.def->focusUid;
   auto view = GameView::GetInstance();
   const bool focused = keyFocus_->isVisible_ && uid >= 0 && keyFocus_->GetFocusUId() == uid;
@@ -587,8 +590,9 @@ void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
   GameView::AddTouch(g, GameView::ID_KEYCLICK, e.x - e.def->touchLeft, e.y - e.def->touchTop,
                      e.drawn.width + e.def->touchGrowW, e.drawn.height + e.def->touchGrowH, value);
   if (uid < 0) return;
-  const RuDoviRediro::KeyFocusRect rect(static_cast<float>(e.x + g.GetOriginX()), static_cast<float>(e.y + g.GetOriginY()),
-                                        e.drawn.width, e.drawn.height, uid, key, customKey);
+  const RuDoviRediro::KeyFocusRect rect(static_cast<float>(e.x + g.GetOriginX()),
+                                        static_cast<float>(e.y + g.GetOriginY()), e.drawn.width, e.drawn.height, uid,
+                                        key, customKey);
   keyFocus_->Add(rect);
   // The pointer over the button takes the key focus there.
   const int32_t mx = mouseX_ - g.GetOriginX(), my = mouseY_ - g.GetOriginY();
@@ -602,7 +606,8 @@ const String& LayoutScreen::NoText() {
 }
 
 const String& LayoutScreen::ShownText(ElementState& e) {
-  if (row_ >= 0 && static_cast<size_t>(row_) < e.rows.size()) return ShownText(e, e.rows[static_cast<size_t>(row_)].cache);
+  if (row_ >= 0 && static_cast<size_t>(row_) < e.rows.size())
+    return ShownText(e, e.rows[static_cast<size_t>(row_)].cache);
   return ShownText(e, e.cache);
 }
 
@@ -667,9 +672,10 @@ void LayoutScreen::DrawLabel(Graphics& g, ElementState& e) {
   }
   const String& text = ShownText(e);
   g.PushFont(d.fontSize);
-  const int32_t color = d.colorRef.IsSet()
-                            ? static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(ReadInt(d.colorRef)) & 0xFFFFFFu))
-                            : d.keyTextColor ? e.drawn.fill : d.color;
+  const int32_t color =
+      d.colorRef.IsSet() ? static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(ReadInt(d.colorRef)) & 0xFFFFFFu))
+      : d.keyTextColor   ? e.drawn.fill
+                         : d.color;
   g.SetColor(WithAlpha(color, e.drawn.alpha));
   // In its box, the anchor places the text: centred, right or bottom
   // anchors measure from the box's middle, right or bottom edge.
@@ -777,8 +783,16 @@ void LayoutScreen::DrawSprite(Graphics& g, ElementState& e) {
   const float scale = static_cast<float>(e.drawn.scale) / 100.0f;
   if (d.modelHooks) {
     OnDrawBackGround(g, e.x, e.y);
-    ModelDrawData data{&g, e.x, e.y, static_cast<int32_t>(static_cast<float>(d.width) * scale),
-                       static_cast<int32_t>(static_cast<float>(d.height) * scale), CurrentRow(), seb, -1, 0, scale,
+    ModelDrawData data{&g,
+                       e.x,
+                       e.y,
+                       static_cast<int32_t>(static_cast<float>(d.width) * scale),
+                       static_cast<int32_t>(static_cast<float>(d.height) * scale),
+                       CurrentRow(),
+                       seb,
+                       -1,
+                       0,
+                       scale,
                        d.uid};
     OnDrawBackGround(data);
   }
@@ -816,8 +830,8 @@ void LayoutScreen::DrawSprite(Graphics& g, ElementState& e) {
                                  scale, 17, e.drawn.flipMode);
     return;
   }
-  RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x), static_cast<float>(y), seb, frame, image, -1, scale,
-                               17, e.drawn.flipMode, RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
+  RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x), static_cast<float>(y), seb, frame, image, -1, scale, 17,
+                               e.drawn.flipMode, RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
 }
 
 // Each layer of the sprite alone, at the sprite's point plus the key
@@ -841,7 +855,7 @@ void LayoutScreen::DrawLayers(Graphics& g, ElementState& e, stage::ui::ResourceP
   for (int32_t layer = 0; layer < kLayers; ++layer) {
     for (int32_t i = 0; i < kLayers; ++i) e.layerShown[i] = i == layer;
     const auto [ox, oy] = static_cast<size_t>(layer) < offsets.size() ? offsets[static_cast<size_t>(layer)]
-                                                                       : std::pair<float, float>{0.0f, 0.0f};
+                                                                      : std::pair<float, float>{0.0f, 0.0f};
     RuDoviRediro::SebImage::Draw(pack, g, static_cast<float>(e.x) + ox, static_cast<float>(e.y) + oy, seb, frame, *ids,
                                  scale, 17, e.drawn.flipMode, e.layerShown);
   }
@@ -928,8 +942,8 @@ void LayoutScreen::DrawPattern(Graphics& g, ElementState& e) {
       if (scale == 100 && !stretchX && !stretchY)
         g.DrawImage(image, x, y);
       else
-        g.DrawScaledImage(image, x, y, static_cast<float>(iw),
-                          static_cast<float>(ih), 0, 0, static_cast<float>(pw), static_cast<float>(ph));
+        g.DrawScaledImage(image, x, y, static_cast<float>(iw), static_cast<float>(ih), 0, 0, static_cast<float>(pw),
+                          static_cast<float>(ph));
     }
   g.PopClip();
 }
@@ -999,7 +1013,8 @@ void LayoutScreen::DrawEmitter(Graphics& g, ElementState& e) {
                     (d.falling ? RuDoviRediro::MyMath::GetPosConstSpeed(d.life, p.PassageFrame(), 0.0f,
                                                                         static_cast<float>(e.drawn.height))
                                : 0.0f);
-    const int32_t frames = cd.pack == PACK::DEFAULT ? 0 : LayoutResourceServices::Get()->SpriteFrameCount(cd.pack, child->sebId);
+    const int32_t frames =
+        cd.pack == PACK::DEFAULT ? 0 : LayoutResourceServices::Get()->SpriteFrameCount(cd.pack, child->sebId);
     const int32_t age = p.PassageFrame() / std::max<int8_t>(cd.frameStep, 1);
     const int32_t frame = frames > 0 ? age % frames : age;
     const int32_t flip = p.IsMoveReverse ? (child->flipMode ^ 1) : child->flipMode;

@@ -98,7 +98,8 @@ void LayoutScreen::DrawList(Graphics& g, ElementState& e) {
 void LayoutScreen::DrawCells(Graphics& g, ListState& s, ElementState& e) {
   auto& list = *s.list;
   const auto& d = *s.def;
-  const int32_t columns = d.horizontal ? std::max(1, std::max<int32_t>(s.rows, d.minCells)) : std::max<int32_t>(1, d.columns);
+  const int32_t columns =
+      d.horizontal ? std::max(1, std::max<int32_t>(s.rows, d.minCells)) : std::max<int32_t>(1, d.columns);
   const int32_t w = d.cellWidth * list.dispXNum(), h = d.cellHeight * list.dispYNum();
   int32_t cells = std::max<int32_t>(s.rows, d.minCells);
   cells = (cells + columns - 1) / columns * columns;

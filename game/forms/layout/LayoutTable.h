@@ -53,7 +53,7 @@ enum class PLACE : uint8_t {
   MIDDLE_RIGHT,
   BOTTOM_LEFT,
   BOTTOM_RIGHT,
-  SCREEN_BOTTOM_LEFT,  // the game view's bottom-left corner
+  SCREEN_BOTTOM_LEFT,    // the game view's bottom-left corner
   SCREEN_BOTTOM_CENTRE,  // centred across the game view, on its bottom
 };
 
@@ -101,44 +101,44 @@ struct Element {
   uint8_t alpha = 255;
   bool visible = true;
   // ---- shown while fields say so ----
-  Ref show{};              // a bool field: shown while true (false with showNot)
+  Ref show{};  // a bool field: shown while true (false with showNot)
   bool showNot = false;
-  Ref show2{};             // a second bool field that must also be true
+  Ref show2{};            // a second bool field that must also be true
   ROWS rows = ROWS::ALL;  // inside a list: the cells that show it
-  bool blink = false;    // shown 20 frames of every 40 (the loop counter)
+  bool blink = false;     // shown 20 frames of every 40 (the loop counter)
   // ---- buttons (any kind with a key) ----
   int16_t key = NONE;        // Key::ID the element presses
   int16_t customKey = NONE;  // or the CUSTOM_KEY_ID (touch value 0x30000 + id)
   // The touch area: x - left, y - top, width + growW, height + growH.
   int16_t touchLeft = 0, touchTop = 0, touchGrowW = 0, touchGrowH = 0;
-  int16_t focusUid = NONE;  // the focus rectangle's uid (NONE: no focus rectangle)
+  int16_t focusUid = NONE;     // the focus rectangle's uid (NONE: no focus rectangle)
   bool keyByKeyFrame = false;  // a button only while its key frame enables touch
   // ---- pictures ----
-  PACK pack = PACK::DEFAULT;    // DEFAULT: window pictures, sprite sets by spriteSet
-  int16_t image = NONE;         // picture id, or the sprite's picture variant
-  int16_t pressedImage = NONE;  // picture while touched or focused
+  PACK pack = PACK::DEFAULT;                        // DEFAULT: window pictures, sprite sets by spriteSet
+  int16_t image = NONE;                             // picture id, or the sprite's picture variant
+  int16_t pressedImage = NONE;                      // picture while touched or focused
   int16_t u = 0, v = 0, swidth = -1, sheight = -1;  // source rectangle (-1: the picture's)
-  int16_t chips = -1;           // nine-slice corner size (-1: a third); windows default 40
-  float expand = 0;             // nine-slice overlap
-  bool ownSize = false;         // a window at its picture's own size
-  int8_t patternSpeedX = 0, patternSpeedY = 0;  // pattern scroll, pixels per frame
-  float patternDrawSpeedX = 0;  // pattern scroll, pixels per draw (any rate of updates)
-  bool additive = false;        // a picture added over what is drawn (destination kept, source at the alpha)
+  int16_t chips = -1;                               // nine-slice corner size (-1: a third); windows default 40
+  float expand = 0;                                 // nine-slice overlap
+  bool ownSize = false;                             // a window at its picture's own size
+  int8_t patternSpeedX = 0, patternSpeedY = 0;      // pattern scroll, pixels per frame
+  float patternDrawSpeedX = 0;                      // pattern scroll, pixels per draw (any rate of updates)
+  bool additive = false;  // a picture added over what is drawn (destination kept, source at the alpha)
   // ---- texts ----
   const char16_t* text = nullptr;  // the editor's text ("<0>" ... filled from args)
   int16_t binding = NONE;          // the screen's BindText id filling "<0>"
-  Ref args[3]{};                     // fields filling "<0>", "<1>", "<2>"
+  Ref args[3]{};                   // fields filling "<0>", "<1>", "<2>"
   int8_t fontSize = 12;
   int8_t lineSpace = 0;
   int16_t anchor = 17;
   int32_t color = static_cast<int32_t>(0xFF000000u);
-  bool bold = false;  // labels: DrawStringBold with `outline`; text layouts: the outline markup
+  bool bold = false;   // labels: DrawStringBold with `outline`; text layouts: the outline markup
   bool inBox = false;  // labels: the anchor places the text in the box (centre, right, bottom edges)
   int32_t outline = static_cast<int32_t>(0xFF000000u);
   int16_t focusFillUid = NONE;  // a fill behind the text while the focus is on this uid
   REVEAL reveal = REVEAL::IMMEDIATE;
-  int16_t speed = 1000;         // typing speed
-  bool endArrow = false;        // a typed text: the blinking arrow once it is complete (timed texts always)
+  int16_t speed = 1000;   // typing speed
+  bool endArrow = false;  // a typed text: the blinking arrow once it is complete (timed texts always)
   // ---- sprites ----
   int8_t spriteSet = 0;
   int16_t sebId = NONE;
@@ -146,10 +146,11 @@ struct Element {
   int16_t scale = 100;  // percent (also the tile of a pattern)
   int8_t flipMode = 0;
   ANIM anim = ANIM::FIXED;
-  Ref sebRef{}, imageRef{}, frameRef{};  // fields giving the sprite id, picture and frame (a number: its digits' picture)
-  Ref layers[6]{};                   // per-layer pictures (unset: the layer's own)
-  bool modelHooks = false;         // OnDrawBackGround runs just before it draws
-  bool firstLayerOnly = false;     // only the sprite's first layer, with the element's picture
+  Ref sebRef{}, imageRef{},
+      frameRef{};               // fields giving the sprite id, picture and frame (a number: its digits' picture)
+  Ref layers[6]{};              // per-layer pictures (unset: the layer's own)
+  bool modelHooks = false;      // OnDrawBackGround runs just before it draws
+  bool firstLayerOnly = false;  // only the sprite's first layer, with the element's picture
   // A sprite clipped to a box around its point: from clipLeft left and
   // clipTop above it, its size plus clipGrowW wide and plus clipGrowH high.
   bool clipSprite = false;
@@ -163,7 +164,7 @@ struct Element {
   bool fillInWindowBody = false;
   int8_t bodyLeft = 0, bodyTop = 0, bodyRight = 0, bodyBottom = 0;
   // ---- numbers, gauges ----
-  Ref value{};                       // the number shown, or the gauge's value
+  Ref value{};  // the number shown, or the gauge's value
   int16_t gaugeMax = 100;
   // A gauge drawn from its picture (`image` of `pack`): the picture's upper
   // half is the empty frame, stretched over the box, its lower half the bar,
@@ -206,8 +207,8 @@ struct Element {
   // A label drawn in the RGB of an int field (0xRRGGBB) instead of `color`.
   Ref colorRef{};
   // ---- texts, continued ----
-  bool comma = false;          // number fields of `args` with thousands separators ("1,234")
-  int16_t revealMillis = 1000;  // a timed text's uncovering time
+  bool comma = false;             // number fields of `args` with thousands separators ("1,234")
+  int16_t revealMillis = 1000;    // a timed text's uncovering time
   bool inputWhileTyping = false;  // a typing text leaves keys and taps on (the screen completes it)
   // ---- emitters, continued ----
   // The sway's angle per frame of age, in units of pi (0.1: a swing every
@@ -253,8 +254,8 @@ struct Key {
   // Soft labels (left, right, third); MAX (43) leaves one unchosen.
   int8_t softLabels[3] = {43, 43, 43};
   bool touch = false;
-  bool variable = false;   // the element's own visibility decides
-  bool amplitude = true;   // the element's frame counter runs
+  bool variable = false;  // the element's own visibility decides
+  bool amplitude = true;  // the element's frame counter runs
   bool closeOnInput = false;
   int16_t red = 255, green = 255, blue = 255;
   int8_t layerOffsets = 0;  // zero offsets, one per sprite layer
@@ -282,8 +283,8 @@ struct List {
   int16_t cellWidth = 0, cellHeight = 0;
   int16_t rowTemplate = NONE, tabTemplate = NONE;  // uids of the ROW and TAB elements
   int16_t tabNum = 0, tabHeight = 22, tabTouchAbove = 30;
-  bool twoStep = true;      // a first touch selects, a second decides (else one touch decides)
-  bool mouseOver = true;    // the pointer moves the focus onto rows; tabs are chosen by hovering
+  bool twoStep = true;    // a first touch selects, a second decides (else one touch decides)
+  bool mouseOver = true;  // the pointer moves the focus onto rows; tabs are chosen by hovering
   // A key that runs off the list's edge moves the screen's focus out of the
   // list, to its neighbouring element (else the list's focus wraps).
   bool focusLeaves = false;
@@ -322,14 +323,14 @@ struct Layout {
   size_t keyCount = 0;
   const List* lists = nullptr;
   size_t listCount = 0;
-  int16_t maxEventId = 0;       // MAX_ID of the screen's TimeLineEventId: no event
-  bool playTimeLine = false;    // the timeline plays from the start
+  int16_t maxEventId = 0;     // MAX_ID of the screen's TimeLineEventId: no event
+  bool playTimeLine = false;  // the timeline plays from the start
   // Per-screen variations (a screen's description wins over the pattern).
-  int16_t titleX = KEEP;        // the title box's x from the window's origin (KEEP: centred)
-  bool hideWhenCovered = true;  // hidden under a fully open screen on top
-  bool rootSoftLabels = false;  // the root's key frames set the soft labels
-  bool skipOpening = false;     // no window-opening effect (opened by key frames)
-  bool owned = false;           // built and driven by its owner, never pushed
+  int16_t titleX = KEEP;            // the title box's x from the window's origin (KEEP: centred)
+  bool hideWhenCovered = true;      // hidden under a fully open screen on top
+  bool rootSoftLabels = false;      // the root's key frames set the soft labels
+  bool skipOpening = false;         // no window-opening effect (opened by key frames)
+  bool owned = false;               // built and driven by its owner, never pushed
   int16_t fullScreenTapKey = NONE;  // a tap anywhere presses this key
   bool windowCancel = false;        // the window draws its cancel button (the back key)
   int16_t cancelScale = 100;        // the cancel button's scale in per cent

@@ -45,9 +45,18 @@ class CommonScreenServices {
   virtual ~CommonScreenServices() = default;
 
   // Picture `index` of the window picture set (none before it is loaded).
-  virtual ImageRef GetWindowImage(int32_t index) { ARDEL_DEFAULT_SERVED(); return (void)index, nullptr; }
-  virtual ImageRef GetWindowFrame(WINDOW_FRAME frame) { ARDEL_DEFAULT_SERVED(); return (void)frame, nullptr; }
-  virtual PackRef GetSpriteSet(SPRITE_SET set) { ARDEL_DEFAULT_SERVED(); return (void)set, nullptr; }
+  virtual ImageRef GetWindowImage(int32_t index) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)index, nullptr;
+  }
+  virtual ImageRef GetWindowFrame(WINDOW_FRAME frame) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)frame, nullptr;
+  }
+  virtual PackRef GetSpriteSet(SPRITE_SET set) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)set, nullptr;
+  }
   // Record `id` (0 to 10) of the dialog table.
   virtual DialogRecord GetDialogRecord(int32_t id) {
     ARDEL_DEFAULT_SERVED();
@@ -62,16 +71,25 @@ class CommonScreenServices {
     (void)slot, (void)data;
     throw std::runtime_error("no game data");
   }
-  virtual bool HasBackupSystem() { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual bool HasBackupSystem() {
+    ARDEL_DEFAULT_SERVED();
+    return true;
+  }
   // The slot of the running game (0-based).
-  virtual int32_t CurrentSaveSlot() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t CurrentSaveSlot() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // Frames of sprite `sebId` of the set (0 when the set is not loaded).
   virtual int32_t SpriteFrameCount(SPRITE_SET set, int32_t sebId) {
     ARDEL_DEFAULT_SERVED();
     return (void)set, (void)sebId, 0;
   }
   // Record `recordId` of the game's record store 0 (absent when missing).
-  virtual ByteArray ReadRecord(int32_t recordId) { ARDEL_DEFAULT_SERVED(); return (void)recordId, ByteArray(); }
+  virtual ByteArray ReadRecord(int32_t recordId) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)recordId, ByteArray();
+  }
   virtual void WriteRecord(int32_t recordId, const ByteArray& data) {
     ARDEL_DEFAULT_SERVED();
     (void)recordId, (void)data;
@@ -91,7 +109,10 @@ class CommonScreenServices {
   // The town form's state from the loaded save.
   virtual void ChangeTownStateFromSave() { ARDEL_DEFAULT_SERVED(); }
   // The form manager's target frame rate.
-  virtual void SetTargetFps(int32_t fps) { ARDEL_DEFAULT_SERVED(); (void)fps; }
+  virtual void SetTargetFps(int32_t fps) {
+    ARDEL_DEFAULT_SERVED();
+    (void)fps;
+  }
   // Pushes `form` directly above `below`.
   virtual void PushAbove(stage::form::FormBase& below, const FormRef& form) {
     ARDEL_DEFAULT_SERVED();

@@ -23,7 +23,10 @@ class GameSoundServices {
     (void)se, (void)volumeScale, (void)delay;
   }
   // Music `bgm`, looping or played once.
-  virtual void PlayBgm(int32_t bgm, bool isLoop) { ARDEL_DEFAULT_SERVED(); (void)bgm, (void)isLoop; }
+  virtual void PlayBgm(int32_t bgm, bool isLoop) {
+    ARDEL_DEFAULT_SERVED();
+    (void)bgm, (void)isLoop;
+  }
   // Stops every music playing.
   virtual void StopBgm() { ARDEL_DEFAULT_SERVED(); }
   // Jingle `jingle` at `volumeScale`, the music resuming `wait` frames after it.

@@ -47,7 +47,10 @@ class LayoutResourceServices {
     return nullptr;
   }
   // The pack itself, for its sprite animations and number sprites.
-  virtual PackRef GetPack(PACK pack) { ARDEL_DEFAULT_SERVED(); return (void)pack, nullptr; }
+  virtual PackRef GetPack(PACK pack) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)pack, nullptr;
+  }
   // Frames of sprite animation `sebId` of `pack` (0 when not loaded).
   virtual int32_t SpriteFrameCount(PACK pack, int32_t sebId) {
     ARDEL_DEFAULT_SERVED();

@@ -13,7 +13,9 @@ namespace ardel::surface {
 using stage::form::FormManagerBase;
 
 ScreenHostServices::FormRef ScreenHostServices::TopForm() { return FormManagerBase::GetInstance()->GetTopForm(); }
-ScreenHostServices::FormRef ScreenHostServices::CurrentForm() { return FormManagerBase::GetInstance()->GetCurrentForm(); }
+ScreenHostServices::FormRef ScreenHostServices::CurrentForm() {
+  return FormManagerBase::GetInstance()->GetCurrentForm();
+}
 int32_t ScreenHostServices::FormsAbove(const FormRef& form) {
   auto manager = FormManagerBase::GetInstance();
   const int32_t index = manager->GetFormIndex(form);
@@ -42,13 +44,17 @@ String ScreenHostServices::ShownSoftLabel(int32_t index) {
   if (index < 0 || index > 3) return String();
   return stage::ui::Canvas::GetInstance()->GetSoftLabel(index);
 }
-bool ScreenHostServices::PrimaryButtonWentDown() { return stage::ui::Canvas::GetInstance()->Pointer().PrimaryWentDown(); }
+bool ScreenHostServices::PrimaryButtonWentDown() {
+  return stage::ui::Canvas::GetInstance()->Pointer().PrimaryWentDown();
+}
 bool ScreenHostServices::PrimaryButtonHeld() { return stage::ui::Canvas::GetInstance()->Pointer().PrimaryHeld(); }
 bool ScreenHostServices::PrimaryButtonWentUp() { return stage::ui::Canvas::GetInstance()->Pointer().PrimaryWentUp(); }
 int32_t ScreenHostServices::TouchCount() { return stage::ui::Canvas::GetInstance()->Pointer().TouchCount(); }
 stage::ui::HostMouse ScreenHostServices::Mouse() { return stage::ui::Canvas::GetInstance()->Pointer().Mouse(); }
 int32_t ScreenHostServices::KeyState() { return stage::ui::Canvas::GetInstance()->GetKeyState(); }
-bool ScreenHostServices::JoystickDown(int32_t index) { return stage::ui::Canvas::GetInstance()->GetJoystickDown(index); }
+bool ScreenHostServices::JoystickDown(int32_t index) {
+  return stage::ui::Canvas::GetInstance()->GetJoystickDown(index);
+}
 bool ScreenHostServices::JoystickUp(int32_t index) { return stage::ui::Canvas::GetInstance()->GetJoystickUp(index); }
 int32_t ScreenHostServices::JoystickKeyCancel() { return stage::ui::Canvas::GetInstance()->GetJoystickKeyCancel(); }
 bool ScreenHostServices::OpenBrowser(const String& url) {

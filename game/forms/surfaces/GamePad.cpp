@@ -187,17 +187,28 @@ const String& GamePad::LabelOf(int32_t id) {
       return canvas->GetSoftLabel(3);
     case ID_SOFTM:
       return IsSet(canvas->GetSoftLabel(2)) ? canvas->GetSoftLabel(2) : canvas->GetSoftLabel(3);
-    case ID_DEBUG: return kDebug;
-    case ID_SKIP: return kSkip;
-    case ID_DIALOG: return kDialog;
-    case ID_HITTEST: return kHitTest;
-    case ID_SLOW: return kSlow;
-    case ID_LAYOUT: return kLayout;
-    case ID_PAUSE: return Host()->IsFormManagerPaused() ? kPlay : kPause;
-    case ID_CAPTCHA: return kCaptcha;
-    case ID_HIDE: return kHide;
-    case ID_TEXTRECT: return kText;
-    case ID_HIGH_SKIP: return kHighSkip;
+    case ID_DEBUG:
+      return kDebug;
+    case ID_SKIP:
+      return kSkip;
+    case ID_DIALOG:
+      return kDialog;
+    case ID_HITTEST:
+      return kHitTest;
+    case ID_SLOW:
+      return kSlow;
+    case ID_LAYOUT:
+      return kLayout;
+    case ID_PAUSE:
+      return Host()->IsFormManagerPaused() ? kPlay : kPause;
+    case ID_CAPTCHA:
+      return kCaptcha;
+    case ID_HIDE:
+      return kHide;
+    case ID_TEXTRECT:
+      return kText;
+    case ID_HIGH_SKIP:
+      return kHighSkip;
     case ID_OPTION:
       if (optionCachePage_ != optionPage_) {
         optionCachePage_ = optionPage_;
@@ -237,7 +248,8 @@ void GamePad::AddTouch(Graphics* g, int32_t x, int32_t y, int32_t id, int32_t va
     if (narrow) {
       const int32_t h = game::ScreenInt(static_cast<float>(t[T_H]) * 0.75f);
       o = (t[T_H] - h) / 2 + 6;
-      DrawScaledImage(*g, fx, fy + static_cast<float>(o), static_cast<float>(t[T_W]), static_cast<float>(h), row[C_TEX]);
+      DrawScaledImage(*g, fx, fy + static_cast<float>(o), static_cast<float>(t[T_W]), static_cast<float>(h),
+                      row[C_TEX]);
       if (pressed)
         DrawScaledImage(*g, fx, fy + static_cast<float>(o), static_cast<float>(t[T_W]), static_cast<float>(h),
                         row[C_TEX_ON]);
@@ -269,7 +281,8 @@ void GamePad::AddTouch(Graphics* g, int32_t x, int32_t y, int32_t id, int32_t va
       if (id == ID_SOFT2 && IsMenuNewShown()) {
         g->PushFont(10);
         ScopeExit popNew([&] { g->PopFont(); });
-        g->DrawString(u"NEW", cx - static_cast<float>(t[T_W]) / 2 + 18, cy - 12, 33, Graphics::GetColorOfRGB(255, 0, 0));
+        g->DrawString(u"NEW", cx - static_cast<float>(t[T_W]) / 2 + 18, cy - 12, 33,
+                      Graphics::GetColorOfRGB(255, 0, 0));
       }
     }
   } else if (g && !enable) {
@@ -284,8 +297,9 @@ void GamePad::AddTouch(Graphics* g, int32_t x, int32_t y, int32_t id, int32_t va
                     : TouchOption::Create();
   if (mode_ != MODE_OVERLAP) option->flag |= TouchOption::FLAG_MIN_PRIORITY;
   const auto& on = TEXTURES[static_cast<size_t>(row[C_TEX_ON])];
-  auto c = AddTouchComponent(id, x - row[C_L] + on[T_X], y - row[C_T] + on[T_Y], row[C_L] + on[T_W] + row[C_R] - on[T_X],
-                             row[C_T] + on[T_H] + row[C_B] - on[T_Y], value, option);
+  auto c =
+      AddTouchComponent(id, x - row[C_L] + on[T_X], y - row[C_T] + on[T_Y], row[C_L] + on[T_W] + row[C_R] - on[T_X],
+                        row[C_T] + on[T_H] + row[C_B] - on[T_Y], value, option);
   if (c) c->SetPaint(x, y);
 }
 
@@ -299,7 +313,8 @@ void GamePad::DrawSoftLabel(Graphics& g, int32_t x, int32_t y, int32_t id, int32
   const auto& t = TEXTURES[static_cast<size_t>(row[C_TEX])];
   const float r = GetSideViewRatio();
   const int32_t d = y + t[T_H] - game::ScreenInt(r * static_cast<float>(t[T_H]));
-  const int32_t f = x < GameView::GetInstance()->GetGameWidth() ? x : x + t[T_W] - game::ScreenInt(r * static_cast<float>(t[T_W]));
+  const int32_t f =
+      x < GameView::GetInstance()->GetGameWidth() ? x : x + t[T_W] - game::ScreenInt(r * static_cast<float>(t[T_W]));
   const float ff = static_cast<float>(f), fd = static_cast<float>(d);
   if (id == ID_SOFT1 || id == ID_WEB) DrawSoftLabelImage(g, ff - 2, fd - 3, TEX_SOFT1_FRAME);
   if (id == ID_SOFT2) DrawSoftLabelImage(g, ff - 6, fd - 3, TEX_SOFT2_FRAME);
@@ -333,9 +348,10 @@ void GamePad::DrawSoftLabel(Graphics& g, int32_t x, int32_t y, int32_t id, int32
   }
   if (row[C_TEX_ON] == -1) return;
   const float s = (1 - r) * static_cast<float>(t[T_H]) / 2;
-  auto c = AddTouchComponent(id, f - row[C_L] + t[T_X], game::ScreenInt(fd - row[C_T] + t[T_Y] - s),
-                             game::ScreenInt(r * static_cast<float>(row[C_L] + t[T_W] + row[C_R] - t[T_X])),
-                             game::ScreenInt(static_cast<float>(t[T_H] + row[C_T] + row[C_B] - t[T_Y]) + s), value, nullptr);
+  auto c =
+      AddTouchComponent(id, f - row[C_L] + t[T_X], game::ScreenInt(fd - row[C_T] + t[T_Y] - s),
+                        game::ScreenInt(r * static_cast<float>(row[C_L] + t[T_W] + row[C_R] - t[T_X])),
+                        game::ScreenInt(static_cast<float>(t[T_H] + row[C_T] + row[C_B] - t[T_Y]) + s), value, nullptr);
   if (c) c->SetPaint(f, d);
 }
 
@@ -411,7 +427,8 @@ void GamePad::Draw(Graphics& g) {
       }
     }
     if (hide_) {
-      if (stage::Config::DEBUG) AddTouchComponent(ID_HIDE, W - 112, 0, GetWidth() - W + 32, 50, 0, TouchOption::Create());
+      if (stage::Config::DEBUG)
+        AddTouchComponent(ID_HIDE, W - 112, 0, GetWidth() - W + 32, 50, 0, TouchOption::Create());
     } else if (debugColumn) {
       AddTouch(&g, -8, 102, ID_DEBUG, 0x100);
       if (!stage::Config::PTW) AddTouch(&g, -8, 134, ID_HITTEST);
@@ -484,11 +501,16 @@ void GamePad::DrawBottomBar(Graphics& g, int32_t W, int32_t H, bool web, bool de
 
 int32_t GamePad::DebugKey(int32_t id) {
   switch (id) {
-    case ID_DEBUG: return 0x100;
-    case ID_SKIP: return 0x10;
-    case ID_SLOW: return 0x400;
-    case ID_HIGH_SKIP: return 0x200;
-    default: return 0;
+    case ID_DEBUG:
+      return 0x100;
+    case ID_SKIP:
+      return 0x10;
+    case ID_SLOW:
+      return 0x400;
+    case ID_HIGH_SKIP:
+      return 0x200;
+    default:
+      return 0;
   }
 }
 
@@ -522,8 +544,7 @@ void GamePad::OnTouchEvent(TouchEvent& e) {
       if (clicked) host->KeyClick(c->value);
       if (e.type == E::TYPE_DOWN) webTouchBegin_ = host->NowMillis(), holdStartId_ = id;
       if (e.type == E::TYPE_LOST || e.type == E::TYPE_CANCEL) webTouchBegin_ = 0;
-      if (e.type == E::TYPE_ON && topId() == game::GameDataServices::FORMID_TITLE &&
-          HeldLong(webTouchBegin_, 5000, id))
+      if (e.type == E::TYPE_ON && topId() == game::GameDataServices::FORMID_TITLE && HeldLong(webTouchBegin_, 5000, id))
         game::GameDataServices::Get()->PushSupportForm();
       break;
     case ID_SKIP:
@@ -552,7 +573,8 @@ void GamePad::OnTouchEvent(TouchEvent& e) {
       break;
     case ID_CAPTCHA:
       if (clicked)
-        stage::form::FormManagerBase::GetInstance()->Capture(GameView::GetInstance(), Array<String>(), {}, false, false);
+        stage::form::FormManagerBase::GetInstance()->Capture(GameView::GetInstance(), Array<String>(), {}, false,
+                                                             false);
       break;
     case ID_HIDE:
       if (clicked) hide_ = !hide_;
@@ -582,9 +604,9 @@ void GamePad::OnTouchEvent(TouchEvent& e) {
   if (pressed == -1) return;
   const auto& t = TEXTURES[static_cast<size_t>(pressed)];
   const float k = Ratio(t[T_IMG]);
-  TouchEffectArg arg{images_[static_cast<size_t>(t[T_IMG])],
-                     {static_cast<float>(t[T_W]), static_cast<float>(t[T_H]), k * t[T_U], k * t[T_V], k * t[T_W],
-                      k * t[T_H]}};
+  TouchEffectArg arg{
+      images_[static_cast<size_t>(t[T_IMG])],
+      {static_cast<float>(t[T_W]), static_cast<float>(t[T_H]), k * t[T_U], k * t[T_V], k * t[T_W], k * t[T_H]}};
   TouchEffectManager::GetInstance().AddEffect(this, 0, static_cast<float>(c->paintX + t[T_X]),
                                               static_cast<float>(c->paintY + t[T_Y]), c, &arg);
 }

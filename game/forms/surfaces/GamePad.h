@@ -39,24 +39,24 @@ class GamePad : public stage::surface::SurfaceBase {
   static constexpr int32_t T_IMG = 0, T_X = 1, T_Y = 2, T_U = 3, T_V = 4, T_W = 5, T_H = 6;
   static constexpr int32_t TEX_BG_HIDE1 = 0, TEX_BG_HIDE2_TOP = 1, TEX_BG_HIDE2_BOTTOM = 2, TEX_BUTTON = 3,
                            TEX_BUTTON_L = 4, TEX_BUTTON_H = 5, TEX_SBUTTON = 6, TEX_SBUTTON_L = 7, TEX_SBUTTON_H = 8,
-                           TEX_ARDEL1 = 9, TEX_ARDEL2 = 10, TEX_COPYLIGHT = 11, TEX_COPYLIGHT_EN = 12,
-                           TEX_PAD_ON = 13, TEX_PAD_OFF = 14, TEX_SOFT1_FRAME = 15, TEX_SOFT2_FRAME = 16,
-                           TEX_SOFT3_FRAME = 17, TEX_SOFT4_FRAME = 18;
+                           TEX_ARDEL1 = 9, TEX_ARDEL2 = 10, TEX_COPYLIGHT = 11, TEX_COPYLIGHT_EN = 12, TEX_PAD_ON = 13,
+                           TEX_PAD_OFF = 14, TEX_SOFT1_FRAME = 15, TEX_SOFT2_FRAME = 16, TEX_SOFT3_FRAME = 17,
+                           TEX_SOFT4_FRAME = 18;
   static constexpr std::array<const char16_t*, 3> FILENAMES{u"keypad_mini.png", u"keypad01.png", u"keypad02.png"};
   static constexpr std::array<int32_t, 3> IMAGE_WIDTH{291, 480, 320};
   static constexpr std::array<std::array<int32_t, 7>, 19> TEXTURES{{
-      {1, 0, 0, 0, 0, 320, 65},    {1, 0, 0, 0, 67, 320, 50},  {1, 0, 0, 0, 118, 320, 90}, {0, 0, 0, 80, 0, 80, 56},
-      {0, 0, 0, 160, 0, 80, 56},   {0, 0, 0, 0, 0, 80, 56},    {0, 0, 0, 240, 26, 51, 15}, {0, 0, 0, 240, 26, 51, 15},
-      {0, 0, 0, 240, 41, 51, 15},  {0, 0, 0, 243, 1, 21, 19},  {0, 0, 0, 268, 1, 20, 19},  {0, 0, 0, 432, 0, 52, 12},
-      {0, 0, 0, 432, 53, 52, 12},  {0, 0, 0, 432, 65, 22, 12}, {0, 0, 0, 453, 65, 22, 12}, {0, 0, 0, 0, 0, 80, 56},
-      {0, 0, 0, 0, 0, 80, 56},     {0, 0, 0, 0, 0, 80, 56},    {0, 0, 0, 0, 0, 80, 56},
+      {1, 0, 0, 0, 0, 320, 65},   {1, 0, 0, 0, 67, 320, 50},  {1, 0, 0, 0, 118, 320, 90}, {0, 0, 0, 80, 0, 80, 56},
+      {0, 0, 0, 160, 0, 80, 56},  {0, 0, 0, 0, 0, 80, 56},    {0, 0, 0, 240, 26, 51, 15}, {0, 0, 0, 240, 26, 51, 15},
+      {0, 0, 0, 240, 41, 51, 15}, {0, 0, 0, 243, 1, 21, 19},  {0, 0, 0, 268, 1, 20, 19},  {0, 0, 0, 432, 0, 52, 12},
+      {0, 0, 0, 432, 53, 52, 12}, {0, 0, 0, 432, 65, 22, 12}, {0, 0, 0, 453, 65, 22, 12}, {0, 0, 0, 0, 0, 80, 56},
+      {0, 0, 0, 0, 0, 80, 56},    {0, 0, 0, 0, 0, 80, 56},    {0, 0, 0, 0, 0, 80, 56},
   }};
   // The names of the TEXTURES rows, in order.
   static constexpr std::array<std::u16string_view, 19> TEXTURE_NAMES{
-      u"TEX_BG_HIDE1",     u"TEX_BG_HIDE2_TOP", u"TEX_BG_HIDE2_BOTTOM", u"TEX_BUTTON",      u"TEX_BUTTON_L",
-      u"TEX_BUTTON_H",     u"TEX_SBUTTON",      u"TEX_SBUTTON_L",       u"TEX_SBUTTON_H",   u"TEX_ARDEL1",
-      u"TEX_ARDEL2",       u"TEX_COPYLIGHT",    u"TEX_COPYLIGHT_EN",    u"TEX_PAD_ON",      u"TEX_PAD_OFF",
-      u"TEX_SOFT1_FRAME",  u"TEX_SOFT2_FRAME",  u"TEX_SOFT3_FRAME",     u"TEX_SOFT4_FRAME"};
+      u"TEX_BG_HIDE1",    u"TEX_BG_HIDE2_TOP", u"TEX_BG_HIDE2_BOTTOM", u"TEX_BUTTON",     u"TEX_BUTTON_L",
+      u"TEX_BUTTON_H",    u"TEX_SBUTTON",      u"TEX_SBUTTON_L",       u"TEX_SBUTTON_H",  u"TEX_ARDEL1",
+      u"TEX_ARDEL2",      u"TEX_COPYLIGHT",    u"TEX_COPYLIGHT_EN",    u"TEX_PAD_ON",     u"TEX_PAD_OFF",
+      u"TEX_SOFT1_FRAME", u"TEX_SOFT2_FRAME",  u"TEX_SOFT3_FRAME",     u"TEX_SOFT4_FRAME"};
   // A texture row by its name, -1 for a name the pad lacks. Tables that
   // number their textures differently (the form editor's pad) map through
   // the names, never through the indices.
@@ -64,7 +64,7 @@ class GamePad : public stage::surface::SurfaceBase {
 
   static constexpr int32_t C_L = 0, C_R = 1, C_T = 2, C_B = 3, C_TEX = 4, C_TEX_ON = 5, C_TEX_HIDE = 6;
   static constexpr std::array<std::array<int32_t, 7>, ID_COUNT> COMPONENTS{{
-      {10, -7, 5, 10, 3, 4, 5}, {-6, 10, 5, 10, 3, 4, 5}, {10, -7, 10, 10, 3, 4, 5}, {-6, 10, 10, 10, 3, 4, 5},
+      {10, -7, 5, 10, 3, 4, 5},  {-6, 10, 5, 10, 3, 4, 5}, {10, -7, 10, 10, 3, 4, 5}, {-6, 10, 10, 10, 3, 4, 5},
       {10, 10, 10, 10, 3, 4, 5}, {10, -7, 5, 10, 3, 4, 5}, {1, 1, 0, 0, 6, 7, 8},     {1, 1, 0, 0, 6, 7, 8},
       {1, 1, 0, 0, 6, 7, 8},     {1, 1, 0, 0, 6, 7, 8},    {1, 1, 0, 0, 6, 7, 8},     {1, 1, 0, 0, 6, 7, 8},
       {1, 1, 0, 0, 6, 7, 8},     {1, 1, 0, 0, 6, 7, 8},    {1, 1, 0, 0, 6, 7, 8},     {1, 1, 0, 0, 6, 7, 8},
@@ -130,7 +130,6 @@ class GamePad : public stage::surface::SurfaceBase {
   const std::array<int32_t, 20>& DebugButtonsRow() const { return debugButtonsBuffer_; }
 
  private:
-
   static inline std::array<ImageRef, 3> images_{};
   std::shared_ptr<stage::ui::Font> font_;
   bool visibleTouchRange_ = false;

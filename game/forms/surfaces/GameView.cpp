@@ -94,8 +94,8 @@ TouchComponentRef GameView::AddTouch(int32_t id, int32_t value, const OptionRef&
   return v->_addTouch(nullptr, id, 0, 0, v->GetGameWidth(), v->GetGameHeight(), value, opt);
 }
 
-TouchComponentRef GameView::AddTouch(Graphics& g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
-                                     int32_t value, const OptionRef& opt) {
+TouchComponentRef GameView::AddTouch(Graphics& g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t value,
+                                     const OptionRef& opt) {
   return GetInstance()->_addTouch(&g, id, x, y, w, h, value, opt);
 }
 
@@ -114,8 +114,8 @@ TouchComponentRef GameView::AddTouch(Graphics& g, int32_t id, int32_t x, int32_t
   auto view = GetInstance();
   const auto& r = seb.GetBoundingRect(frame);
   const int32_t rx = r[0], ry = r[1], rw = r[2], rh = r[3];
-  const bool arrow = id == ID_DLGPAGE || id == ID_ARROW || id == ID_ARROWPRESS || id == ID_ARROWPRESS_L ||
-                     id == ID_ARROWPRESS_R;
+  const bool arrow =
+      id == ID_DLGPAGE || id == ID_ARROW || id == ID_ARROWPRESS || id == ID_ARROWPRESS_L || id == ID_ARROWPRESS_R;
   TouchComponentRef c;
   if (arrow) {
     const bool left = frame == 0 || frame == 3;
@@ -275,8 +275,7 @@ void GameView::SplitOverlaps(const TouchComponentRef& added) {
     // The far edge of the one that starts first minus the start of the other.
     const int32_t dh = n.x <= o.x ? n.x + n.width - o.x : o.x + o.width - n.x;
     const int32_t dv = n.y <= o.y ? n.y + n.height - o.y : o.y + o.height - n.y;
-    const bool sideBySide =
-        (dh < dv && (n.x != o.x || n.width != o.width)) || (n.y == o.y && n.height == o.height);
+    const bool sideBySide = (dh < dv && (n.x != o.x || n.width != o.width)) || (n.y == o.y && n.height == o.height);
     if (sideBySide) {
       TouchComponent& l = n.x <= o.x ? n : o;
       TouchComponent& r = n.x <= o.x ? o : n;

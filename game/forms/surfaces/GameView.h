@@ -42,20 +42,20 @@ class GameView : public stage::surface::SurfaceBase {
 
   // ---- component ids ----
   static constexpr int32_t ID_CUSTOM_1 = 0, ID_DLGPAGE = 1, ID_DLGCMD = 2, ID_DLGSEL = 3, ID_KEYCLICK = 4,
-                           ID_KEYPRESS = 5, ID_KEYDOWN = 6, ID_KEYUP = 7, ID_KEYENTER = 8, ID_SUBMENU = 9,
-                           ID_LIST = 10, ID_SLIST = 11, ID_VSCROLLBAR = 12, ID_VSCROLLBTN = 13, ID_VSCROLLBAR2 = 14,
+                           ID_KEYPRESS = 5, ID_KEYDOWN = 6, ID_KEYUP = 7, ID_KEYENTER = 8, ID_SUBMENU = 9, ID_LIST = 10,
+                           ID_SLIST = 11, ID_VSCROLLBAR = 12, ID_VSCROLLBTN = 13, ID_VSCROLLBAR2 = 14,
                            ID_VSCROLLBAR3 = 15, ID_UNMARKER = 16, ID_CAMERA = 17, ID_ARROW = 18, ID_TRACKBAR = 19,
                            ID_PLUS = 20, ID_MINUS = 21, ID_OVER = 22, ID_ARROWPRESS = 23, ID_ARROWPRESS_L = 24,
                            ID_ARROWPRESS_R = 25, ID_NOTES = 26, ID_NEXT = 27, ID_PREV = 28, ID_DLGSEL2 = 29,
                            ID_PLUS2 = 30, ID_MINUS2 = 31, ID_DLGSEL3 = 32, ID_DEBUG_PAGE_KEY = 33, ID_DEBUG_KEY = 34,
                            ID_DECIDE = 35, ID_ROTATE = 36, ID_START = 37, ID_BUILD_ASSIST_BTN = 38, ID_UP = 39,
-                           ID_DOWN = 40, ID_ADD_LAND = 41, ID_REMOVE_LAND = 42, ID_FOCUS_RESET = 43,
-                           ID_MAINMENU = 44, ID_COUNT = 45;
+                           ID_DOWN = 40, ID_ADD_LAND = 41, ID_REMOVE_LAND = 42, ID_FOCUS_RESET = 43, ID_MAINMENU = 44,
+                           ID_COUNT = 45;
   // ---- touch value types (high 16 bits) ----
-  static constexpr int32_t VALUE_KEY = 0x10000, VALUE_SELECT = 0x20000, VALUE_SELMENU = 0x30000,
-                           VALUE_SCROLL = 0x40000, VALUE_BUILDCATEGORY = 0x50000, VALUE_QUALITY = 0x60000,
-                           VALUE_GAMESPEED = 0x70000, VALUE_BGM_VOLUME = 0x80000, VALUE_SE_VOLUME = 0x90000,
-                           VALUE_CURRENCY = 0xA0000, VALUE_ORIENTATION = 0xB0000, VALUE_MAIN_MENU_SELECT = 0xC0000,
+  static constexpr int32_t VALUE_KEY = 0x10000, VALUE_SELECT = 0x20000, VALUE_SELMENU = 0x30000, VALUE_SCROLL = 0x40000,
+                           VALUE_BUILDCATEGORY = 0x50000, VALUE_QUALITY = 0x60000, VALUE_GAMESPEED = 0x70000,
+                           VALUE_BGM_VOLUME = 0x80000, VALUE_SE_VOLUME = 0x90000, VALUE_CURRENCY = 0xA0000,
+                           VALUE_ORIENTATION = 0xB0000, VALUE_MAIN_MENU_SELECT = 0xC0000,
                            VALUE_SUB_MENU_SELECT = 0xD0000, VALUE_RACK = 0xE0000, VALUE_PLUS = 0xF0000,
                            VALUE_MINUS = 0x100000, VALUE_SELECT2 = 0x110000;
   // ---- key ids (bit numbers of the canvas key mask) ----
@@ -66,21 +66,29 @@ class GameView : public stage::surface::SurfaceBase {
 
   // ---- textures ----
   static constexpr int32_t T_IMG = 0, T_X = 1, T_Y = 2, T_U = 3, T_V = 4, T_W = 5, T_H = 6;
-  static constexpr int32_t TEX_LEFT_ARW = 0, TEX_RIGHT_ARW = 1, TEX_LEFT_ARW_L = 2, TEX_RIGHT_ARW_L = 3,
-                           TEX_MINUS = 4, TEX_PLUS = 5, TEX_MINUS_L = 6, TEX_PLUS_L = 7, TEX_MARKER_LEFT = 8,
-                           TEX_MARKER_CENTER = 9, TEX_MARKER_RIGHT = 10, TEX_TRACK_BAR = 11, TEX_NOTES = 12;
+  static constexpr int32_t TEX_LEFT_ARW = 0, TEX_RIGHT_ARW = 1, TEX_LEFT_ARW_L = 2, TEX_RIGHT_ARW_L = 3, TEX_MINUS = 4,
+                           TEX_PLUS = 5, TEX_MINUS_L = 6, TEX_PLUS_L = 7, TEX_MARKER_LEFT = 8, TEX_MARKER_CENTER = 9,
+                           TEX_MARKER_RIGHT = 10, TEX_TRACK_BAR = 11, TEX_NOTES = 12;
   static constexpr std::array<const char16_t*, 2> FILENAMES{u"buttoneffect.png", u"notes.png"};
   static constexpr std::array<int32_t, 2> IMAGE_WIDTH{128, 63};
   static constexpr std::array<std::array<int32_t, 7>, 13> TEXTURES{{
-      {0, -5, -8, 0, 57, 15, 20},   {0, -4, -8, 15, 57, 15, 20},   {0, -9, -12, 31, 57, 20, 26},
-      {0, -6, -12, 52, 57, 20, 26}, {0, -11, -11, 1, 85, 22, 21},  {0, -11, -11, 24, 85, 22, 21},
-      {0, -14, -14, 47, 85, 28, 28}, {0, -14, -14, 76, 85, 28, 28}, {0, 0, 0, 70, 1, 7, 26},
-      {0, 0, 0, 78, 1, 8, 26},      {0, 0, 0, 87, 1, 7, 26},      {0, -2, -13, 73, 57, 9, 23},
+      {0, -5, -8, 0, 57, 15, 20},
+      {0, -4, -8, 15, 57, 15, 20},
+      {0, -9, -12, 31, 57, 20, 26},
+      {0, -6, -12, 52, 57, 20, 26},
+      {0, -11, -11, 1, 85, 22, 21},
+      {0, -11, -11, 24, 85, 22, 21},
+      {0, -14, -14, 47, 85, 28, 28},
+      {0, -14, -14, 76, 85, 28, 28},
+      {0, 0, 0, 70, 1, 7, 26},
+      {0, 0, 0, 78, 1, 8, 26},
+      {0, 0, 0, 87, 1, 7, 26},
+      {0, -2, -13, 73, 57, 9, 23},
       {1, 0, 0, 0, 0, 63, 22},
   }};
   // ---- per-id touch parameters: margins left, right, top, bottom; collision; screen clip ----
-  static constexpr int32_t TPARAM_LEFT = 0, TPARAM_RIGHT = 1, TPARAM_TOP = 2, TPARAM_BOTTOM = 3,
-                           TPARAM_COLLISION = 4, TPARAM_SCREEN = 5;
+  static constexpr int32_t TPARAM_LEFT = 0, TPARAM_RIGHT = 1, TPARAM_TOP = 2, TPARAM_BOTTOM = 3, TPARAM_COLLISION = 4,
+                           TPARAM_SCREEN = 5;
   static const std::array<std::array<int32_t, 6>, ID_COUNT>& TOUCHPARAMS();
 
   // ---- instance and set-up ----
@@ -104,8 +112,7 @@ class GameView : public stage::surface::SurfaceBase {
   static TouchComponentRef AddTouch(Graphics& g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
                                     int32_t value = 0, const OptionRef& opt = nullptr);
   static TouchComponentRef AddTouch(Graphics& g, int32_t id, const ImageRef& img, int32_t x, int32_t y, int32_t u,
-                                    int32_t v, int32_t w, int32_t h, int32_t value = 0,
-                                    const OptionRef& opt = nullptr);
+                                    int32_t v, int32_t w, int32_t h, int32_t value = 0, const OptionRef& opt = nullptr);
   static TouchComponentRef AddTouch(Graphics& g, int32_t id, int32_t x, int32_t y, const stage::ui::Seb& seb,
                                     int32_t frame, int32_t value = 0, const OptionRef& opt = nullptr);
   // The full form: g none means absolute coordinates and no drawing.
@@ -186,8 +193,8 @@ class GameView : public stage::surface::SurfaceBase {
 
   void DrawControl(Graphics& g, int32_t id, int32_t& x, int32_t& y, int32_t& w, int32_t& h, int32_t value,
                    OptionRef& opt);
-  void DrawDecorations(Graphics& g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t ox, int32_t oy, int32_t value,
-                       const OptionRef& opt);
+  void DrawDecorations(Graphics& g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t ox, int32_t oy,
+                       int32_t value, const OptionRef& opt);
   void DrawMarker(Graphics& g, const std::array<int32_t, 6>& entry);
   void DrawDebugOverlays(Graphics& g);
   bool IsProcessingTopForm();

@@ -251,8 +251,8 @@ void GameView::OnTouchVScrollBar(int32_t type, int32_t v, TouchEvent& e) {
   const int32_t linked = args.Length() >= 3 ? args[2] : -1;
   if (linked == -1) return;
   const int32_t d = now - old;
-  const int32_t x = c->id == ID_VSCROLLBAR2 ? std::max(0, Get(linked) + 2 * d)
-                                            : std::min(std::max(0, Get(linked) + d), count - 1);
+  const int32_t x =
+      c->id == ID_VSCROLLBAR2 ? std::max(0, Get(linked) + 2 * d) : std::min(std::max(0, Get(linked) + d), count - 1);
   Set(linked, x, c);
 }
 

@@ -44,7 +44,8 @@ void GameView::EndTouchRegist(Graphics& g) {
     if (bar && bar->option && bar->option->args != nullptr) {
       const int32_t barValue = bar->value;
       if (touchFirst || CheckTouch(ID_VSCROLLBTN, barValue)) {
-        AddTouchComponent(ID_VSCROLLBTN, x0, 0, x1 - x0, first->y, barValue, TouchOption::Create(bar->option->args.Clone()));
+        AddTouchComponent(ID_VSCROLLBTN, x0, 0, x1 - x0, first->y, barValue,
+                          TouchOption::Create(bar->option->args.Clone()));
       }
       if (touchLast || CheckTouch(ID_VSCROLLBTN, barValue | 1)) {
         AddTouchComponent(ID_VSCROLLBTN, x0, last->y + last->height, x1 - x0, 240, barValue | 1,
@@ -60,7 +61,9 @@ void GameView::EndTouchRegist(Graphics& g) {
       if (c->id == ID_SLIST) c->width += 20;
     }
   }
-  if (marker) AddTouchComponent(ID_UNMARKER, 0, 0, GetGameWidth(), GetGameHeight(), 0, TouchOption::Create(TouchOption::FLAG_THROUGH));
+  if (marker)
+    AddTouchComponent(ID_UNMARKER, 0, 0, GetGameWidth(), GetGameHeight(), 0,
+                      TouchOption::Create(TouchOption::FLAG_THROUGH));
 
   const float scale = g.GetScale();
   const float ox = g.GetOriginFX(), oy = g.GetOriginFY();
@@ -97,7 +100,8 @@ void GameView::DrawMarker(Graphics& g, const std::array<int32_t, 6>& entry) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y - grow - 3);
     const float fh = static_cast<float>(h + 2 * grow + 6);
     DrawScaledImage(g, fx - static_cast<float>(grow) - 3, fy, 5, fh, TEX_MARKER_LEFT);
-    DrawScaledImage(g, fx + 2 - static_cast<float>(grow), fy, static_cast<float>(w - 4 + 2 * grow), fh, TEX_MARKER_CENTER);
+    DrawScaledImage(g, fx + 2 - static_cast<float>(grow), fy, static_cast<float>(w - 4 + 2 * grow), fh,
+                    TEX_MARKER_CENTER);
     DrawScaledImage(g, fx + static_cast<float>(w - 2 + grow), fy, 5, fh, TEX_MARKER_RIGHT);
   };
   pieces(0);

@@ -21,7 +21,9 @@ float Ratio(int32_t imgIndex, const GameView::ImageRef& image) {
 
 GameView::FormBase* GameView::GetTouchValueAccessor() { return ScreenHostServices::Get()->TopForm().get(); }
 
-void GameView::Set(int32_t type, int32_t value, const TouchComponentRef& c) { Set(GetTouchValueAccessor(), type, value, c); }
+void GameView::Set(int32_t type, int32_t value, const TouchComponentRef& c) {
+  Set(GetTouchValueAccessor(), type, value, c);
+}
 
 void GameView::Set(FormBase* va, int32_t type, int32_t value, const TouchComponentRef& c) {
   if (!va) return;
@@ -56,10 +58,9 @@ TouchEffect* GameView::AddEffect(int32_t id, int32_t x, int32_t y, int32_t imgId
   const auto& t = TEXTURES.at(static_cast<size_t>(imgId));
   const ImageRef& image = images_[static_cast<size_t>(t[T_IMG])];
   const float r = Ratio(t[T_IMG], image);
-  TouchEffectArg arg{image,
-                     {t[T_W] * 0.75f, t[T_H] * 0.75f, r * t[T_U], r * t[T_V], r * t[T_W], r * t[T_H]}};
-  return manager.AddEffect(this, id, static_cast<float>(x) + t[T_X] * 0.75f, static_cast<float>(y) + t[T_Y] * 0.75f,
-                           c, &arg);
+  TouchEffectArg arg{image, {t[T_W] * 0.75f, t[T_H] * 0.75f, r * t[T_U], r * t[T_V], r * t[T_W], r * t[T_H]}};
+  return manager.AddEffect(this, id, static_cast<float>(x) + t[T_X] * 0.75f, static_cast<float>(y) + t[T_Y] * 0.75f, c,
+                           &arg);
 }
 
 void GameView::DrawImage(Graphics& g, float x, float y, int32_t imgId) {

@@ -10,9 +10,7 @@
 namespace ardel::surface {
 
 namespace {
-int32_t Scaled(float scale, int32_t size) {
-  return game::ScreenInt(scale * static_cast<float>(size) / 100.0f + 0.01f);
-}
+int32_t Scaled(float scale, int32_t size) { return game::ScreenInt(scale * static_cast<float>(size) / 100.0f + 0.01f); }
 }  // namespace
 
 SurfaceLayoutResult ComputeSurfaceLayout(const SurfaceLayoutInput& in) {

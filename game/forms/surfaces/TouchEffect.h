@@ -35,8 +35,7 @@ class TouchEffect {
   void Init(SurfaceBase* surface, int32_t id, float x, float y, const TouchComponentRef& c) {
     Init(surface, id, x, y, c, nullptr);
   }
-  void Init(SurfaceBase* surface, int32_t id, float x, float y, const TouchComponentRef& c,
-            const TouchEffectArg* arg);
+  void Init(SurfaceBase* surface, int32_t id, float x, float y, const TouchComponentRef& c, const TouchEffectArg* arg);
   // Advances by the time since the last advance; true once 400 ms are over.
   bool Frame();
   void Draw(stage::ui::Graphics& g);

@@ -1,7 +1,7 @@
 #include "game/forms/templates/DialogBase.h"
 
-#include "framework/base/Service.h"
 #include "framework/base/ScopeExit.h"
+#include "framework/base/Service.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "game/forms/services/GameDataServices.h"
@@ -86,8 +86,8 @@ std::vector<int32_t> DialogBase::ButtonXs() const {
 void DialogBase::Draw(Graphics& g) {
   // The screen's one window of the dialog's size; its cancel-button
   // margins are the dialog's (no cancel button is shown).
-  if (game::SubFormEx::DrawWindow(g, String::Empty(), 0, nullptr, nullptr, 0, 0, 100, std::nullopt, windowW_,
-                                  windowH_, 0, 0, 15, 15, 5, 15)) {
+  if (game::SubFormEx::DrawWindow(g, String::Empty(), 0, nullptr, nullptr, 0, 0, 100, std::nullopt, windowW_, windowH_,
+                                  0, 0, 15, 15, 5, 15)) {
     auto data = Service<game::GameDataServices>::Get();
     // The contents are laid out from the window's top-left corner.
     g.PushOrigin();
@@ -106,7 +106,8 @@ void DialogBase::Draw(Graphics& g) {
     const auto captions = ButtonCaptions();
     const auto xs = ButtonXs();
     bool isHitMouse = false;
-    for (size_t i = 0; i < xs.size(); ++i) DrawButton(g, captions[i], xs[i], i == 0 ? KeyID::_0 : KeyID::_1, isHitMouse);
+    for (size_t i = 0; i < xs.size(); ++i)
+      DrawButton(g, captions[i], xs[i], i == 0 ? KeyID::_0 : KeyID::_1, isHitMouse);
     if (!isHitMouse) mouseOverKeyId_ = KeyID::MAX;
     effectSelect_.Draw(g);
     finger_.Draw(g);
@@ -121,8 +122,8 @@ void DialogBase::DrawButton(Graphics& g, const String& text, int32_t buttonX, Ke
   const int32_t value = static_cast<int32_t>(keyId) | Key::VALUE_KEY;
   const int32_t touchId = static_cast<int32_t>(Key::STATE::KEYCLICK);
   const bool lit = GameView::GetInstance()->CheckTouch(touchId, value) || keyId == selectingKeyId_;
-  const auto image = Service<game::GameDataServices>::Get()->GetFormEditorImage(
-      lit ? IMG_TEMPLATE_DIALOG_BUTTON_SELECT : IMG_TEMPLATE_DIALOG_BUTTON);
+  const auto image = Service<game::GameDataServices>::Get()->GetFormEditorImage(lit ? IMG_TEMPLATE_DIALOG_BUTTON_SELECT
+                                                                                    : IMG_TEMPLATE_DIALOG_BUTTON);
   if (image) {
     Shape::DrawNineSlice(g, image, static_cast<float>(buttonX), static_cast<float>(y), BUTTON_W, BUTTON_H);
   }

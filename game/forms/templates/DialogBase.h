@@ -31,7 +31,9 @@ class DialogBase : public game::SubFormEx {
   using game::SubFormEx::Draw;
   bool OnTouch(KeyID keyId) override;
   using game::SubFormEx::OnTouch;
-  virtual void OnDrawButton(Graphics& g, int32_t buttonId, int32_t x, int32_t y) { (void)g, (void)buttonId, (void)x, (void)y; }
+  virtual void OnDrawButton(Graphics& g, int32_t buttonId, int32_t x, int32_t y) {
+    (void)g, (void)buttonId, (void)x, (void)y;
+  }
 
   RESULT_ID ResultId() const { return resultId_; }
   KeyID SelectingKeyId() const { return selectingKeyId_; }

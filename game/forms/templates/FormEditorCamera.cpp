@@ -45,7 +45,9 @@ void FormEditorCamera::EndAddState() {
   if (!listStateData_.empty()) state_.Set(listStateData_.front().StateId());
 }
 
-int32_t FormEditorCamera::GetGameWidth() const { return game::ScreenInt(static_cast<float>(ViewWidth()) * 100 / scale_); }
+int32_t FormEditorCamera::GetGameWidth() const {
+  return game::ScreenInt(static_cast<float>(ViewWidth()) * 100 / scale_);
+}
 int32_t FormEditorCamera::GetGameHeight() const {
   return game::ScreenInt(static_cast<float>(ViewHeight()) * 100 / scale_);
 }
@@ -203,8 +205,10 @@ void FormEditorCamera::UpdatePinch(int32_t pinch) {
   v = v < lo ? lo : (v > hi ? hi : v);
   pinchScaleValue_ = v;
   int32_t asked = v;
-  if (v > 100) asked = std::max(v - PINCH_SACLE_PADDING, 100);
-  else if (v <= 9) asked = std::min(v + PINCH_SACLE_PADDING, 1);
+  if (v > 100)
+    asked = std::max(v - PINCH_SACLE_PADDING, 100);
+  else if (v <= 9)
+    asked = std::min(v + PINCH_SACLE_PADDING, 1);
   const int32_t w0 = GetOffscreenWidth(), h0 = GetOffscreenHeight();
   SetScale(asked);
   const int32_t w1 = GetOffscreenWidth(), h1 = GetOffscreenHeight();

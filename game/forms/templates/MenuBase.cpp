@@ -129,7 +129,8 @@ void MenuBase::SetDispText(BUTTON_ID id, const String& text) {
 void MenuBase::SetFontColor(BUTTON_ID id, int32_t r, int32_t g, int32_t b) {
   if (auto* button = GetMenuButton(id))
     button->SetFontColor(static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>((r & 0xFF) << 16) |
-                                              static_cast<uint32_t>((g & 0xFF) << 8) | static_cast<uint32_t>(b & 0xFF)));
+                                              static_cast<uint32_t>((g & 0xFF) << 8) |
+                                              static_cast<uint32_t>(b & 0xFF)));
 }
 
 void MenuBase::SaveOrLoad(SerialStream stream) {

@@ -26,9 +26,33 @@ namespace ardel::RuDoviRediro {
 // Button ids of the game's main menu (MenuEx::BUTTON_ID). NONE means no
 // button; MAX marks a press on no button.
 enum class MENU_BUTTON_ID : int32_t {
-  NONE = 0, BUILD, MAIN_1, TOWN_RANK, MISSION, REQUEST, ITEM_LIST, MAIN_4, SHOP, STOCK_PRICE, MEDAL,
-  TOURIST_INFO, MAIN_2, TOWN_INFO, PRECITIZEN_BOOK, CITIZEN_LIST, RETIRE_LIST, BUILDING_LIST, REBUILDING_LIST,
-  MATCHING_LIST, MAIN_3, ARDELPLAZA, SETTINGS, MANUAL, HIGH_SCORE, TERMINATE_GAME, MAX
+  NONE = 0,
+  BUILD,
+  MAIN_1,
+  TOWN_RANK,
+  MISSION,
+  REQUEST,
+  ITEM_LIST,
+  MAIN_4,
+  SHOP,
+  STOCK_PRICE,
+  MEDAL,
+  TOURIST_INFO,
+  MAIN_2,
+  TOWN_INFO,
+  PRECITIZEN_BOOK,
+  CITIZEN_LIST,
+  RETIRE_LIST,
+  BUILDING_LIST,
+  REBUILDING_LIST,
+  MATCHING_LIST,
+  MAIN_3,
+  ARDELPLAZA,
+  SETTINGS,
+  MANUAL,
+  HIGH_SCORE,
+  TERMINATE_GAME,
+  MAX
 };
 
 class MenuBase;
@@ -92,8 +116,7 @@ class MenuBase : public game::SubFormEx {
   // The custom-key value of the touch area outside the buttons.
   static constexpr int32_t VALUE_OUTSIDE = 0x3001A;
   // Form-editor pictures and sprites the menu draws.
-  static constexpr int32_t IMG_TEMPLATE_MENU_BUTTON = 12, IMG_TEMPLATE_MENU_BUTTON_SUB = 13,
-                           IMG_TEMPLATE_MENU_NUM = 15;
+  static constexpr int32_t IMG_TEMPLATE_MENU_BUTTON = 12, IMG_TEMPLATE_MENU_BUTTON_SUB = 13, IMG_TEMPLATE_MENU_NUM = 15;
   static constexpr int32_t SEB_TEMPLATE_MENU_NEW = 5, SEB_TEMPLATE_MENU_NUMS = 6, SEB_SITE_BUTTON = 7;
   // Moves over a column give up after this many steps without a visible button.
   static constexpr int32_t MAX_MOVE_STEPS = 100;

@@ -17,8 +17,8 @@
 namespace ardel::RuDoviRediro {
 namespace {
 
-using surface::GameView;
 using stage::surface::TouchOption;
+using surface::GameView;
 
 TouchOption::Ref Options(int32_t flag) {
   auto o = TouchOption::Create(flag);
@@ -231,8 +231,8 @@ std::vector<std::shared_ptr<MenuButton>>* MenuButton::Draw(Graphics& g, MenuBase
           ResourceManagerExtension::WrapFrame(menu.FrameCounter(), seb->GetMaxFrame()));
       const auto r = seb->GetBRect(frame, 1);
       ResourceManagerExtension::DrawSebImg(*pack, g, static_cast<float>(bx + 4),
-                                           static_cast<float>(y + (h - r.Height) / 2),
-                                           MenuBase::SEB_SITE_BUTTON, frame, -1, 1);
+                                           static_cast<float>(y + (h - r.Height) / 2), MenuBase::SEB_SITE_BUTTON, frame,
+                                           -1, 1);
     }
   } else if (const ImageRef& icon = selected ? imgIcon_ : imgIconSelect_) {
     g.DrawImage(icon, static_cast<float>(bx + menu.IconMarginRight),
@@ -244,8 +244,7 @@ std::vector<std::shared_ptr<MenuButton>>* MenuButton::Draw(Graphics& g, MenuBase
       const int32_t hb = badge->GetHeight();
       const int32_t cx = bx + w - (first ? menu.NumMargin : menu.NumMarginSub);
       const int32_t by = y + (h - hb) / 2;
-      Shape::DrawNineSlice(g, badge, static_cast<float>(cx - 24), static_cast<float>(by), 24,
-                           static_cast<float>(hb));
+      Shape::DrawNineSlice(g, badge, static_cast<float>(cx - 24), static_cast<float>(by), 24, static_cast<float>(hb));
       if (pack)
         NumImage::Draw(g, MenuBase::SEB_TEMPLATE_MENU_NUMS, Num, static_cast<float>(cx - 12),
                        static_cast<float>(by + hb / 2), 0, 34, *pack);
@@ -255,11 +254,10 @@ std::vector<std::shared_ptr<MenuButton>>* MenuButton::Draw(Graphics& g, MenuBase
   if (IsShowNew && pack) {
     if (stage::ui::Seb* seb = ResourceManagerExtension::SebOf(*pack, MenuBase::SEB_TEMPLATE_MENU_NEW)) {
       const int32_t nw = seb->GetBRect().Width;
-      ResourceManagerExtension::DrawSebImg(*pack, g,
-                                           static_cast<float>(bx + w - nw - (first ? menu.NewMargin : menu.NewMarginSub)),
-                                           static_cast<float>(y), MenuBase::SEB_TEMPLATE_MENU_NEW,
-                                           ResourceManagerExtension::WrapFrame(menu.FrameCounter(), seb->GetMaxFrame()),
-                                           -1);
+      ResourceManagerExtension::DrawSebImg(
+          *pack, g, static_cast<float>(bx + w - nw - (first ? menu.NewMargin : menu.NewMarginSub)),
+          static_cast<float>(y), MenuBase::SEB_TEMPLATE_MENU_NEW,
+          ResourceManagerExtension::WrapFrame(menu.FrameCounter(), seb->GetMaxFrame()), -1);
     }
   }
   g.SetRenderMode();

@@ -33,11 +33,20 @@ const std::vector<Entry>& Layout() {
   using B = MENU_BUTTON_ID;
   static const std::vector<Entry> layout{
       {B::BUILD, u"建築", 69, 104, {}},
-      {B::MAIN_1, u"行動", 68, 70,
+      {B::MAIN_1,
+       u"行動",
+       68,
+       70,
        {{B::TOWN_RANK, u"ランクアップ"}, {B::MISSION, u"役場"}, {B::REQUEST, u"相談"}, {B::ITEM_LIST, u"アイテム"}}},
-      {B::MAIN_4, u"経営", 107, 108,
+      {B::MAIN_4,
+       u"経営",
+       107,
+       108,
        {{B::SHOP, u"ショップ"}, {B::STOCK_PRICE, u"株の売買"}, {B::MEDAL, u"称号"}, {B::TOURIST_INFO, u"観光情報"}}},
-      {B::MAIN_2, u"情報", 100, 101,
+      {B::MAIN_2,
+       u"情報",
+       100,
+       101,
        {{B::TOWN_INFO, u"タウン情報"},
         {B::PRECITIZEN_BOOK, u"図鑑"},
         {B::CITIZEN_LIST, u"住民一覧"},
@@ -45,7 +54,10 @@ const std::vector<Entry>& Layout() {
         {B::BUILDING_LIST, u"建物一覧"},
         {B::REBUILDING_LIST, u"建替え候補"},
         {B::MATCHING_LIST, u"コンボ一覧"}}},
-      {B::MAIN_3, u"ｼｽﾃﾑ", 102, 103,
+      {B::MAIN_3,
+       u"ｼｽﾃﾑ",
+       102,
+       103,
        {{B::ARDELPLAZA, u"アーデルプラザ"},
         {B::SETTINGS, u"設定"},
         {B::MANUAL, u"遊び方"},
@@ -108,13 +120,13 @@ MenuEx::MenuEx() {
 
   auto data = game::GameDataServices::Get();
   for (const Entry& e : Layout()) {
-    auto button = std::make_shared<MenuButton>(this, e.id, game::MyFormBase::LT(e.caption),
-                                               data->GetGameImage(e.icon), data->GetGameImage(e.iconOther));
+    auto button = std::make_shared<MenuButton>(this, e.id, game::MyFormBase::LT(e.caption), data->GetGameImage(e.icon),
+                                               data->GetGameImage(e.iconOther));
     for (const auto& child : e.children) {
       const int32_t lineSpace = child.first == BUTTON_ID::REBUILDING_LIST ? 1 : 0;
-      button->ListChildren.push_back(std::make_shared<MenuButton>(
-          this, child.first, game::MyFormBase::LT(child.second), nullptr, nullptr, MenuButton::OPTION_ID::NORMAL,
-          lineSpace));
+      button->ListChildren.push_back(std::make_shared<MenuButton>(this, child.first, game::MyFormBase::LT(child.second),
+                                                                  nullptr, nullptr, MenuButton::OPTION_ID::NORMAL,
+                                                                  lineSpace));
     }
     listMenuButtons_.push_back(std::move(button));
   }

@@ -24,11 +24,10 @@ OffscreenUtil::OffscreenUtil(game::MyFormBase* formBase)
     : OffscreenUtil(formBase, true, OriginX::Right, OriginY::Top, nullptr, nullptr, -1, OriginX::Right, OriginY::Top,
                     nullptr, nullptr, nullptr) {}
 
-OffscreenUtil::OffscreenUtil(game::MyFormBase* formBase, bool isUseBlur, OriginX offsetOriginX,
-                             OriginY offsetOriginY, RenderCallback dynamicRender, RenderCallback staticRender,
-                             int32_t refId, OriginX offsetOriginXFullScreen, OriginY offsetOriginYFullScreen,
-                             TouchCallback onTouch, std::shared_ptr<Offscreen> destOffscreen,
-                             std::shared_ptr<FormEditorCamera> camera)
+OffscreenUtil::OffscreenUtil(game::MyFormBase* formBase, bool isUseBlur, OriginX offsetOriginX, OriginY offsetOriginY,
+                             RenderCallback dynamicRender, RenderCallback staticRender, int32_t refId,
+                             OriginX offsetOriginXFullScreen, OriginY offsetOriginYFullScreen, TouchCallback onTouch,
+                             std::shared_ptr<Offscreen> destOffscreen, std::shared_ptr<FormEditorCamera> camera)
     : dynamicRender_(std::move(dynamicRender)), staticRender_(std::move(staticRender)), onTouch_(std::move(onTouch)) {
   if (camera) camera_ = std::move(camera);
   Init(formBase, isUseBlur, offsetOriginX, offsetOriginY, refId, offsetOriginXFullScreen, offsetOriginYFullScreen,
@@ -97,10 +96,14 @@ Rect OffscreenUtil::SourceRect(int32_t width, int32_t height, int32_t sx, int32_
   if (swidth == -1) swidth = game::ScreenInt(static_cast<float>(width) / c);
   const OriginX ox = isFullScreen ? offsetOriginXFullScreen_ : offsetOriginX_;
   const OriginY oy = isFullScreen ? offsetOriginYFullScreen_ : offsetOriginY_;
-  if (ox == OriginX::Right) sx = gameW - sx;
-  else if (ox == OriginX::Center) sx += gameW / 2;
-  if (oy == OriginY::Bottom) sy = gameH - sy;
-  else if (oy == OriginY::Middle) sy += gameH / 2;
+  if (ox == OriginX::Right)
+    sx = gameW - sx;
+  else if (ox == OriginX::Center)
+    sx += gameW / 2;
+  if (oy == OriginY::Bottom)
+    sy = gameH - sy;
+  else if (oy == OriginY::Middle)
+    sy += gameH / 2;
   return Rect(sx, sy, swidth, sheight);
 }
 

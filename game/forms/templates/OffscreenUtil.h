@@ -66,17 +66,16 @@ class OffscreenUtil {
 
   // Blur on, origins Right and Top, no callbacks, a new layer and camera.
   explicit OffscreenUtil(game::MyFormBase* formBase);
-  OffscreenUtil(game::MyFormBase* formBase, bool isUseBlur, OriginX offsetOriginX,
-                OriginY offsetOriginY, RenderCallback dynamicRender, RenderCallback staticRender, int32_t refId,
+  OffscreenUtil(game::MyFormBase* formBase, bool isUseBlur, OriginX offsetOriginX, OriginY offsetOriginY,
+                RenderCallback dynamicRender, RenderCallback staticRender, int32_t refId,
                 OriginX offsetOriginXFullScreen, OriginY offsetOriginYFullScreen, TouchCallback onTouch,
                 std::shared_ptr<Offscreen> destOffscreen, std::shared_ptr<FormEditorCamera> camera);
   OffscreenUtil(const OffscreenUtil&) = delete;
   OffscreenUtil& operator=(const OffscreenUtil&) = delete;
   ~OffscreenUtil();
 
-  void Init(game::MyFormBase* formBase, bool isUseBlur, OriginX offsetOriginX, OriginY offsetOriginY,
-            int32_t refId, OriginX offsetOriginXFullScreen, OriginY offsetOriginYFullScreen,
-            std::shared_ptr<Offscreen> destOffscreen);
+  void Init(game::MyFormBase* formBase, bool isUseBlur, OriginX offsetOriginX, OriginY offsetOriginY, int32_t refId,
+            OriginX offsetOriginXFullScreen, OriginY offsetOriginYFullScreen, std::shared_ptr<Offscreen> destOffscreen);
 
   const std::shared_ptr<Offscreen>& GetOffscreen() const { return offscreen_; }
   FormEditorCamera& GetCamera() { return *camera_; }

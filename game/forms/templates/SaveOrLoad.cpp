@@ -11,8 +11,10 @@ namespace {
 // One scalar in the stream's direction.
 template <class T, class Write, class Read>
 void Scalar(SerialStream stream, T& value, Write write, Read read) {
-  if (stream.IsReading()) value = read(stream.In());
-  else write(stream.Out(), value);
+  if (stream.IsReading())
+    value = read(stream.In());
+  else
+    write(stream.Out(), value);
 }
 
 }  // namespace
@@ -33,28 +35,34 @@ void SaveOrLoad::Missing(const char* what) {
 }
 
 void SaveOrLoad::Set(SerialStream stream, int32_t& value) {
-  Scalar(stream, value, [](auto& os, int32_t v) { StreamUtil::WriteInt(os, v); },
-         [](auto& in) { return StreamUtil::ReadInt(in); });
+  Scalar(
+      stream, value, [](auto& os, int32_t v) { StreamUtil::WriteInt(os, v); },
+      [](auto& in) { return StreamUtil::ReadInt(in); });
 }
 void SaveOrLoad::Set(SerialStream stream, int64_t& value) {
-  Scalar(stream, value, [](auto& os, int64_t v) { StreamUtil::WriteLong(os, v); },
-         [](auto& in) { return StreamUtil::ReadLong(in); });
+  Scalar(
+      stream, value, [](auto& os, int64_t v) { StreamUtil::WriteLong(os, v); },
+      [](auto& in) { return StreamUtil::ReadLong(in); });
 }
 void SaveOrLoad::Set(SerialStream stream, int16_t& value) {
-  Scalar(stream, value, [](auto& os, int16_t v) { StreamUtil::WriteShort(os, v); },
-         [](auto& in) { return StreamUtil::ReadShort(in); });
+  Scalar(
+      stream, value, [](auto& os, int16_t v) { StreamUtil::WriteShort(os, v); },
+      [](auto& in) { return StreamUtil::ReadShort(in); });
 }
 void SaveOrLoad::Set(SerialStream stream, float& value) {
-  Scalar(stream, value, [](auto& os, float v) { StreamUtil::WriteFloat(os, v); },
-         [](auto& in) { return StreamUtil::ReadFloat(in); });
+  Scalar(
+      stream, value, [](auto& os, float v) { StreamUtil::WriteFloat(os, v); },
+      [](auto& in) { return StreamUtil::ReadFloat(in); });
 }
 void SaveOrLoad::Set(SerialStream stream, bool& value) {
-  Scalar(stream, value, [](auto& os, bool v) { StreamUtil::WriteBoolean(os, v); },
-         [](auto& in) { return StreamUtil::ReadBoolean(in); });
+  Scalar(
+      stream, value, [](auto& os, bool v) { StreamUtil::WriteBoolean(os, v); },
+      [](auto& in) { return StreamUtil::ReadBoolean(in); });
 }
 void SaveOrLoad::Set(SerialStream stream, String& value) {
-  Scalar(stream, value, [](auto& os, const String& v) { StreamUtil::WriteString(os, v); },
-         [](auto& in) { return StreamUtil::ReadString(in); });
+  Scalar(
+      stream, value, [](auto& os, const String& v) { StreamUtil::WriteString(os, v); },
+      [](auto& in) { return StreamUtil::ReadString(in); });
 }
 void SaveOrLoad::Set(SerialStream stream, stage::m3d4::util3d::Vector3D& value) {
   stage::m3d4::util3d::Vector3D v = value;

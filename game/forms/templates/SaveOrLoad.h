@@ -135,8 +135,7 @@ class SaveOrLoad {
   static void Set(SerialStream stream, Array<String>& array);
   // Elements as int32; writing needs an existing array.
   template <Int32Like T>
-    requires(!std::is_same_v<T, int32_t>)
-  static void Set(SerialStream stream, Array<T>& array) {
+  requires(!std::is_same_v<T, int32_t>) static void Set(SerialStream stream, Array<T>& array) {
     ArrayForm(stream, array, false, false, 4, [](SerialStream s, T& e) { Set(s, e); });
   }
 
@@ -148,8 +147,7 @@ class SaveOrLoad {
   // Reading keeps the outer array, which must hold at least count rows, and
   // replaces a row only when it is missing or shorter than its stored length.
   template <Int32Like T>
-    requires(!std::is_same_v<T, int32_t>)
-  static void Set(SerialStream stream, Array<Array<T>>& array);
+  requires(!std::is_same_v<T, int32_t>) static void Set(SerialStream stream, Array<Array<T>>& array);
 
   // ---- Lists: the count, then the elements; a missing list writes count 0.
   // Reading empties the list (which must exist) and appends. The pointer
@@ -160,8 +158,8 @@ class SaveOrLoad {
   // Enumerations and built-in integral types as int32 each; any other T
   // writes only the count and reads that many default-made elements.
   template <class T>
-    requires(!std::is_same_v<T, int32_t> && !std::is_same_v<T, int64_t> && !std::is_same_v<T, String>)
-  static std::vector<T>* Set(SerialStream stream, std::vector<T>* list);
+  requires(!std::is_same_v<T, int32_t> && !std::is_same_v<T, int64_t> &&
+           !std::is_same_v<T, String>) static std::vector<T>* Set(SerialStream stream, std::vector<T>* list);
   // The same bytes whatever isEnum says.
   template <ListNumber T>
   static std::vector<T>* Set(SerialStream stream, std::vector<T>* list, bool isEnum) {
@@ -292,8 +290,10 @@ class SaveOrLoad {
     }
     if (!list) Missing("list");
     int32_t count = ExchangeCount(stream, 0);
-    if (bytesEach > 0) CheckCount(stream, count, bytesEach);
-    else CheckBareCount(count);
+    if (bytesEach > 0)
+      CheckCount(stream, count, bytesEach);
+    else
+      CheckBareCount(count);
     list->clear();
     AppendRead(stream, count, *list, move);
     return list;
@@ -303,8 +303,7 @@ class SaveOrLoad {
 // ---- Template members ----
 
 template <Int32Like T>
-  requires(!std::is_same_v<T, int32_t>)
-void SaveOrLoad::Set(SerialStream stream, Array<Array<T>>& array) {
+requires(!std::is_same_v<T, int32_t>) void SaveOrLoad::Set(SerialStream stream, Array<Array<T>>& array) {
   const bool reading = stream.IsReading();
   int32_t count = reading || array == nullptr ? 0 : array.Length();
   count = ExchangeCount(stream, count);
@@ -332,8 +331,8 @@ void SaveOrLoad::Set(SerialStream stream, Array<Array<T>>& array) {
 }
 
 template <class T>
-  requires(!std::is_same_v<T, int32_t> && !std::is_same_v<T, int64_t> && !std::is_same_v<T, String>)
-std::vector<T>* SaveOrLoad::Set(SerialStream stream, std::vector<T>* list) {
+requires(!std::is_same_v<T, int32_t> && !std::is_same_v<T, int64_t> && !std::is_same_v<T, String>) std::vector<T>
+*SaveOrLoad::Set(SerialStream stream, std::vector<T>* list) {
   if constexpr (ListNumber<T>) {
     return ListForm(stream, list, 4, [](SerialStream s, T& e) { MoveAsInt32(s, e); });
   } else {
@@ -462,8 +461,10 @@ void SaveOrLoad::SetWithClassName(SerialStream stream, std::map<K, std::shared_p
   dict.clear();
   for (size_t i = 0; i < names.size(); ++i) {
     const String& name = names[i];
-    if (name.IsNull() || name.Length() == 0) dict.insert_or_assign(keys[i], nullptr);
-    else dict.insert_or_assign(keys[i], SerialClassRegistry::Create<T2>(name));
+    if (name.IsNull() || name.Length() == 0)
+      dict.insert_or_assign(keys[i], nullptr);
+    else
+      dict.insert_or_assign(keys[i], SerialClassRegistry::Create<T2>(name));
   }
 }
 

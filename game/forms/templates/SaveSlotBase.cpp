@@ -9,21 +9,40 @@
 
 namespace ardel::RuDoviRediro {
 
-SaveSlotBase::SaveDataInfo::SaveDataInfo(const String& nameAuto, int32_t yearAuto, int32_t monthAuto,
-                                         int32_t weekAuto, int64_t moneyAuto, const String& name, int32_t year,
-                                         int32_t month, int32_t week, int64_t money, bool isRoundPlay,
-                                         SEASON_ID seasonIdAuto, SEASON_ID seasonId, int32_t hourAuto,
-                                         int32_t minutesAuto, int32_t hour, int32_t minutes)
-    : NameAuto(nameAuto), YearAuto(yearAuto), MonthAuto(monthAuto), WeekAuto(weekAuto), MoneyAuto(moneyAuto),
-      SeasonIdAuto(seasonIdAuto), HourAuto(hourAuto), MinutesAuto(minutesAuto), Name(name), Year(year),
-      Month(month), Week(week), Money(money), SeasonId(seasonId), Hour(hour), Minutes(minutes),
+SaveSlotBase::SaveDataInfo::SaveDataInfo(const String& nameAuto, int32_t yearAuto, int32_t monthAuto, int32_t weekAuto,
+                                         int64_t moneyAuto, const String& name, int32_t year, int32_t month,
+                                         int32_t week, int64_t money, bool isRoundPlay, SEASON_ID seasonIdAuto,
+                                         SEASON_ID seasonId, int32_t hourAuto, int32_t minutesAuto, int32_t hour,
+                                         int32_t minutes)
+    : NameAuto(nameAuto),
+      YearAuto(yearAuto),
+      MonthAuto(monthAuto),
+      WeekAuto(weekAuto),
+      MoneyAuto(moneyAuto),
+      SeasonIdAuto(seasonIdAuto),
+      HourAuto(hourAuto),
+      MinutesAuto(minutesAuto),
+      Name(name),
+      Year(year),
+      Month(month),
+      Week(week),
+      Money(money),
+      SeasonId(seasonId),
+      Hour(hour),
+      Minutes(minutes),
       IsRoundPlay(isRoundPlay) {}
 
-SaveSlotBase::SaveDataInfo::SaveDataInfo(const String& name, int32_t year, int32_t month, int32_t week,
-                                         int64_t money, bool isRoundPlay, SEASON_ID seasonId, int32_t hour,
-                                         int32_t minutes)
-    : Name(name), Year(year), Month(month), Week(week), Money(money), SeasonId(seasonId), Hour(hour),
-      Minutes(minutes), IsRoundPlay(isRoundPlay) {}
+SaveSlotBase::SaveDataInfo::SaveDataInfo(const String& name, int32_t year, int32_t month, int32_t week, int64_t money,
+                                         bool isRoundPlay, SEASON_ID seasonId, int32_t hour, int32_t minutes)
+    : Name(name),
+      Year(year),
+      Month(month),
+      Week(week),
+      Money(money),
+      SeasonId(seasonId),
+      Hour(hour),
+      Minutes(minutes),
+      IsRoundPlay(isRoundPlay) {}
 
 SaveSlotBase::SaveDataInfo::SaveDataInfo(const String& name, int64_t money, bool isRoundPlay, const String& timeInfo)
     : Name(name), Money(money), IsRoundPlay(isRoundPlay), TimeInfo(timeInfo) {}

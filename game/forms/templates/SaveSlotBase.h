@@ -20,7 +20,13 @@ namespace ardel::RuDoviRediro {
 class SaveSlotBase : public game::SubFormEx {
  public:
   enum class RESULT : int32_t {
-    NONE = -1, NEWGAME = 0, NEWGAME_OVERWRITE = 1, CONTINUE_AUTO = 2, CONTINUE_MANUAL = 3, DELETE = 4, MAX = 5
+    NONE = -1,
+    NEWGAME = 0,
+    NEWGAME_OVERWRITE = 1,
+    CONTINUE_AUTO = 2,
+    CONTINUE_MANUAL = 3,
+    DELETE = 4,
+    MAX = 5
   };
   enum class SEASON_ID : int32_t { 春 = 0, 夏 = 1, 秋 = 2, 冬 = 3 };
   enum class SAVE_SLOT_STATE : int32_t { SELECT_SAVE_SLOT = 0, SELECT_MENU = 1 };
@@ -92,8 +98,8 @@ class SaveSlotBase : public game::SubFormEx {
 
   int32_t MenuButtonWidth = 75, MenuButtonHeight = 22;
   bool IsShowKeyFocusFrame = true;
-  int32_t PlusButtonBetweenX = 0, PlusPageButtonY = 0, PlusHeaderHeight = 0, PlusSlotHeight = 0,
-          PlusFooterHeight = 0, PlusSubMenuY = 0, PlusWindowWidth = 0, PlusWindowHeight = 0, PlusContentTextX = 0;
+  int32_t PlusButtonBetweenX = 0, PlusPageButtonY = 0, PlusHeaderHeight = 0, PlusSlotHeight = 0, PlusFooterHeight = 0,
+          PlusSubMenuY = 0, PlusWindowWidth = 0, PlusWindowHeight = 0, PlusContentTextX = 0;
   bool IsShowAutoSlot = true;
 
  protected:

@@ -17,8 +17,8 @@
 namespace ardel::RuDoviRediro {
 namespace {
 
-using surface::GameView;
 using game::MyFormBase;
+using surface::GameView;
 
 int32_t KeyValue(game::SubFormEx::KeyID k) { return 0x10000 | static_cast<int32_t>(k); }
 
@@ -114,7 +114,8 @@ void SaveSlotBase::DrawSlot(Graphics& g, int32_t y, SLOT_TYPE slot, int32_t poin
                          static_cast<float>(h), focused ? half : 0, 0, half, bg->GetHeight());
   }
   if (stateSaveSlot_ == SAVE_SLOT_STATE::SELECT_SAVE_SLOT) {
-    GameView::AddTouch(g, GameView::ID_KEYCLICK, x, y, w, h, KeyValue(automatic ? KEY_ID_SLOT_AUTO : KEY_ID_SLOT_MANUAL));
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, x, y, w, h,
+                       KeyValue(automatic ? KEY_ID_SLOT_AUTO : KEY_ID_SLOT_MANUAL));
     if (!IsForceDisableMouseOver && Inside(pointerX, pointerY, x, y, w, h) && mouseOverSlotId_ != slot) {
       mouseOverSlotId_ = slot;
       keyFocusSelectSlotId_ = slot;
@@ -193,13 +194,13 @@ void SaveSlotBase::DrawMenu(Graphics& g, int32_t windowY, int32_t pointerX, int3
     const bool focused = keyFocusSelectMenuId_ == i;
     auto img = data->GetFormEditorImage(focused ? IMG_TEMPLATE_SAVE_SLOT_BUTTON_SELECT : IMG_TEMPLATE_SAVE_SLOT_BUTTON);
     if (img)
-      Shape::DrawNineSlice(g, img, static_cast<float>(bx), static_cast<float>(by),
-                           static_cast<float>(MenuButtonWidth), static_cast<float>(MenuButtonHeight));
+      Shape::DrawNineSlice(g, img, static_cast<float>(bx), static_cast<float>(by), static_cast<float>(MenuButtonWidth),
+                           static_cast<float>(MenuButtonHeight));
     g.SetColor(FontColorContent);
     g.DrawString(MyFormBase::LT(kCaptions[i]), static_cast<float>(bx + MenuButtonWidth / 2),
                  static_cast<float>(by + MenuButtonHeight / 2), 34);
-    int32_t tx = bx - MarginTouchSubMenu.x, ty = by, tw = MenuButtonWidth + MarginTouchSubMenu.x + MarginTouchSubMenu.width,
-            th = MenuButtonHeight;
+    int32_t tx = bx - MarginTouchSubMenu.x, ty = by,
+            tw = MenuButtonWidth + MarginTouchSubMenu.x + MarginTouchSubMenu.width, th = MenuButtonHeight;
     if (i == 0) ty -= MarginTouchSubMenu.y, th += MarginTouchSubMenu.y;
     if (i == 2) th += MarginTouchSubMenu.height;
     GameView::AddTouch(g, GameView::ID_KEYCLICK, tx, ty, tw, th, KeyValue(kKeys[i]));

@@ -86,9 +86,9 @@ class ScriptEvent {
 class ScriptTypeData {
  public:
   enum class MOVE_TYPE : int32_t {
-    スピードを指定 = 0,          // move at a speed
-    フレームを指定して等速 = 1,  // over maxFrame_ frames at constant speed
-    フレームを指定して滑らか = 2 // over maxFrame_ frames, eased
+    スピードを指定 = 0,           // move at a speed
+    フレームを指定して等速 = 1,   // over maxFrame_ frames at constant speed
+    フレームを指定して滑らか = 2  // over maxFrame_ frames, eased
   };
 
   explicit ScriptTypeData(int32_t uid) : uId_(uid) {}

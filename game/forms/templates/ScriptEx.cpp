@@ -79,9 +79,9 @@ bool ScriptEx::Update() {
     ready = ready && done;
   }
   // Steps without an entry (or beyond the list) play as steps without an event.
-  const std::shared_ptr<ScriptEvent> event =
-      frameNum_ >= 0 && static_cast<size_t>(frameNum_) < scriptEvents_.size() ? scriptEvents_[static_cast<size_t>(frameNum_)]
-                                                                               : nullptr;
+  const std::shared_ptr<ScriptEvent> event = frameNum_ >= 0 && static_cast<size_t>(frameNum_) < scriptEvents_.size()
+                                                 ? scriptEvents_[static_cast<size_t>(frameNum_)]
+                                                 : nullptr;
   if (event) {
     if (event->IsWaitForClick) ready = ready && surface::ScreenHostServices::Get()->PrimaryButtonWentUp();
     const int32_t before = counter_;

@@ -30,10 +30,9 @@ void ReportMissing(const char* what, int32_t id) {
 ScriptObject::ScriptObject(float posX, float posY, ScriptEx* scriptEx)
     : posX_(posX), posY_(posY), scriptEx_(scriptEx) {}
 
-void ScriptObject::Init(int32_t uid, bool isUseMethodOnDraw, std::shared_ptr<stage::ui::Image> image,
-                        int32_t customId, std::shared_ptr<Rect> rectClipping,
-                        HorizontalAlignment horizontalAlignmentClipping, VerticalAlignment verticalAlignmentClipping,
-                        OnDrawChara onDrawChara) {
+void ScriptObject::Init(int32_t uid, bool isUseMethodOnDraw, std::shared_ptr<stage::ui::Image> image, int32_t customId,
+                        std::shared_ptr<Rect> rectClipping, HorizontalAlignment horizontalAlignmentClipping,
+                        VerticalAlignment verticalAlignmentClipping, OnDrawChara onDrawChara) {
   Uid = uid;
   IsUseMethodOnDraw = isUseMethodOnDraw;
   image_ = std::move(image);
@@ -66,8 +65,10 @@ void ScriptObject::SetScript(std::shared_ptr<Script> script) {
         SebIdU = SebId;
         if (type->sebAnimIdU_ != ScriptData::SEB_ID::NONE) {
           const auto up = ScriptData::GetInstance().FindAnim(type->sebAnimIdU_);
-          if (up) SebIdU = up->sebId_;
-          else ReportMissing("animation", static_cast<int32_t>(type->sebAnimIdU_));
+          if (up)
+            SebIdU = up->sebId_;
+          else
+            ReportMissing("animation", static_cast<int32_t>(type->sebAnimIdU_));
         }
       }
     }
@@ -80,11 +81,13 @@ void ScriptObject::SetScript(std::shared_ptr<Script> script) {
 void ScriptObject::GetEndPos(const Script& script, int32_t canvasWidth, int32_t canvasHeight, float& endPosX,
                              float& endPosY) {
   endPosX = script.PosX;
-  if (script.HorizontalAlignment == HorizontalAlignment::RIGHT) endPosX = static_cast<float>(canvasWidth) - script.PosX;
+  if (script.HorizontalAlignment == HorizontalAlignment::RIGHT)
+    endPosX = static_cast<float>(canvasWidth) - script.PosX;
   else if (script.HorizontalAlignment == HorizontalAlignment::CENTER)
     endPosX = script.PosX + static_cast<float>(canvasWidth / 2);
   endPosY = script.PosY;
-  if (script.VerticalAlignment == VerticalAlignment::BOTTOM) endPosY = static_cast<float>(canvasHeight) - script.PosY;
+  if (script.VerticalAlignment == VerticalAlignment::BOTTOM)
+    endPosY = static_cast<float>(canvasHeight) - script.PosY;
   else if (script.VerticalAlignment == VerticalAlignment::MIDDLE)
     endPosY = script.PosY + static_cast<float>(canvasHeight / 2);
 }
@@ -114,8 +117,10 @@ bool ScriptObject::Update(int32_t counter, int32_t canvasWidth, int32_t canvasHe
   if (type->isShowFukidashi_) done &= UpdateFukidashi(counter == 0, counter);
   if (SebId != -1 && Res) {
     const int32_t n = GetMaxFrame(*Res, SebId);
-    if (type->isWaitSebLoop_) done &= (n > 0 ? counter / n : 0) >= type->maxSebLoopNumForWait_;
-    else done &= counter >= n;
+    if (type->isWaitSebLoop_)
+      done &= (n > 0 ? counter / n : 0) >= type->maxSebLoopNumForWait_;
+    else
+      done &= counter >= n;
   }
   return done;
 }
@@ -154,7 +159,7 @@ bool ScriptObject::UpdateMoveスピードを指定(float endPosX, float endPosY,
 }
 
 bool ScriptObject::UpdateMoveフレームを指定(const ScriptTypeData& typeData, int32_t counter, float endPosX,
-                                           float endPosY) {
+                                            float endPosY) {
   if (typeData.moveType_ == MOVE_TYPE::フレームを指定して等速) {
     posX_ = MyMath::GetPosConstant(typeData.maxFrame_, counter, FirstPosX, endPosX);
     posY_ = MyMath::GetPosConstant(typeData.maxFrame_, counter, FirstPosY, endPosY);
@@ -174,14 +179,18 @@ bool ScriptObject::UpdateFukidashi(bool isInit, int32_t counter) {
 }
 
 void ScriptObject::GetPosByAlingment(const stage::ui::Image& image, float& x, float& y) const {
-  if (VerticalAlignment_ == VerticalAlignment::BOTTOM) y -= static_cast<float>(image.GetHeight());
-  else if (VerticalAlignment_ == VerticalAlignment::MIDDLE) y -= static_cast<float>(image.GetHeight() / 2);
-  if (HorizontalAlignment_ == HorizontalAlignment::RIGHT) x -= static_cast<float>(image.GetWidth());
-  else if (HorizontalAlignment_ == HorizontalAlignment::CENTER) x -= static_cast<float>(image.GetWidth() / 2);
+  if (VerticalAlignment_ == VerticalAlignment::BOTTOM)
+    y -= static_cast<float>(image.GetHeight());
+  else if (VerticalAlignment_ == VerticalAlignment::MIDDLE)
+    y -= static_cast<float>(image.GetHeight() / 2);
+  if (HorizontalAlignment_ == HorizontalAlignment::RIGHT)
+    x -= static_cast<float>(image.GetWidth());
+  else if (HorizontalAlignment_ == HorizontalAlignment::CENTER)
+    x -= static_cast<float>(image.GetWidth() / 2);
 }
 
-void ScriptObject::Draw(Graphics& g, int32_t id, float canvasX, float canvasY, int32_t counter,
-                        bool isEnableFukidashi, SEB_ORIGIN_KIND sebOriginKind) {
+void ScriptObject::Draw(Graphics& g, int32_t id, float canvasX, float canvasY, int32_t counter, bool isEnableFukidashi,
+                        SEB_ORIGIN_KIND sebOriginKind) {
   if (!isVisible_) return;
   Draw(g, canvasX, canvasY, counter, isEnableFukidashi, sebOriginKind);
   bool clipped = false;
@@ -190,10 +199,12 @@ void ScriptObject::Draw(Graphics& g, int32_t id, float canvasX, float canvasY, i
     const float W = static_cast<float>(view->GetGameWidth()), H = static_cast<float>(view->GetGameHeight());
     const Rect& r = *rectClipping_;
     float x = static_cast<float>(r.x), y = static_cast<float>(r.y);
-    if (horizontalAlignmentClipping_ == HorizontalAlignment::RIGHT) x = W - static_cast<float>(r.x + r.width);
+    if (horizontalAlignmentClipping_ == HorizontalAlignment::RIGHT)
+      x = W - static_cast<float>(r.x + r.width);
     else if (horizontalAlignmentClipping_ == HorizontalAlignment::CENTER)
       x = (W - static_cast<float>(r.width)) * 0.5f + static_cast<float>(r.x);
-    if (verticalAlignmentClipping_ == VerticalAlignment::BOTTOM) y = H - static_cast<float>(r.y + r.height);
+    if (verticalAlignmentClipping_ == VerticalAlignment::BOTTOM)
+      y = H - static_cast<float>(r.y + r.height);
     else if (verticalAlignmentClipping_ == VerticalAlignment::MIDDLE)
       y = (H - static_cast<float>(r.height)) * 0.5f + static_cast<float>(r.y);
     g.PushClip(x, y, static_cast<float>(r.width), static_cast<float>(r.height));
@@ -235,8 +246,8 @@ std::optional<ScriptObjectDrawArg> ScriptObject::Draw(Graphics& g, float canvasX
     MyBalloon balloon(String::Empty(), MyBalloon::COLOR_BLUE);
     balloon.SetText(fukidashiText_);
     balloon.Update();
-    balloon.Draw(g, x + static_cast<float>(type->fukidashiPlusX_), y + static_cast<float>(type->fukidashiPlusY_),
-                 66, 0, 0);
+    balloon.Draw(g, x + static_cast<float>(type->fukidashiPlusX_), y + static_cast<float>(type->fukidashiPlusY_), 66, 0,
+                 0);
   }
   return std::nullopt;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/forms/templates/MenuBase.h"
 #include "game/forms/templates/FormEditorCamera.h"
+#include "game/forms/templates/MenuBase.h"
 #include "game/forms/widgets/Gauge.h"
 #include "game/forms/widgets/MySprite.h"
 

@@ -15,11 +15,11 @@ namespace ardel::RuDoviRediro {
 
 class SerialStream {
  public:
-  SerialStream(java::io::InputStream& in) : in_(&in) {}    // NOLINT(google-explicit-constructor)
+  SerialStream(java::io::InputStream& in) : in_(&in) {}      // NOLINT(google-explicit-constructor)
   SerialStream(java::io::OutputStream& out) : out_(&out) {}  // NOLINT(google-explicit-constructor)
-  SerialStream(java::io::InputStream* in) : in_(in) {}     // NOLINT(google-explicit-constructor)
-  SerialStream(java::io::OutputStream* out) : out_(out) {}  // NOLINT(google-explicit-constructor)
-  SerialStream(std::nullptr_t) {}                          // NOLINT(google-explicit-constructor)
+  SerialStream(java::io::InputStream* in) : in_(in) {}       // NOLINT(google-explicit-constructor)
+  SerialStream(java::io::OutputStream* out) : out_(out) {}   // NOLINT(google-explicit-constructor)
+  SerialStream(std::nullptr_t) {}                            // NOLINT(google-explicit-constructor)
 
   // True for an input stream, false for an output stream.
   bool IsReading() const {

@@ -22,8 +22,12 @@ SettingItem::SettingItem(SettingBase* settingBase, ITEM_ID itemId, const String&
                          std::vector<String> listRadioButtonTexts, int32_t maxValueNum, const String& explain0,
                          const String& explain1, const String& explain0Lock, const String& explain1Lock,
                          int32_t usageId)
-    : ItemId(itemId), settingBase_(settingBase), ItemType(itemType),
-      ListRadioButtonTexts(std::move(listRadioButtonTexts)), MaxValueNum(maxValueNum), UsageId(usageId) {
+    : ItemId(itemId),
+      settingBase_(settingBase),
+      ItemType(itemType),
+      ListRadioButtonTexts(std::move(listRadioButtonTexts)),
+      MaxValueNum(maxValueNum),
+      UsageId(usageId) {
   textLayoutName_.SetAnchor(32);
   textLayoutName_.SetSize(NAME_WIDTH, NAME_HEIGHT);
   if (settingBase) textLayoutName_.SetColor(settingBase->FontColorItem);
@@ -156,9 +160,9 @@ bool SettingBase::UpdateTouch(bool backPushed) {
     const int32_t base = static_cast<int32_t>(item->ItemId) * 10;
     const bool caption = Held(base);
     int32_t button = 0;
-    const int32_t buttons =
-        item->ItemType == SettingItem::ITEM_TYPE::RADIO_BUTTON ? static_cast<int32_t>(item->ListRadioButtonTexts.size())
-                                                               : 2;
+    const int32_t buttons = item->ItemType == SettingItem::ITEM_TYPE::RADIO_BUTTON
+                                ? static_cast<int32_t>(item->ListRadioButtonTexts.size())
+                                : 2;
     for (int32_t k = 1; k <= buttons && button == 0; ++k)
       if (Held(base + k)) button = k;
     if (!caption && button == 0) continue;

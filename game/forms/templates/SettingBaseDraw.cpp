@@ -80,8 +80,9 @@ bool SettingItem::Draw(Graphics& g, int32_t x, int32_t y, bool isSelecting, int3
                        int32_t mouseX, int32_t mouseY) {
   const int32_t base = static_cast<int32_t>(ItemId) * 10;
   const int32_t cw = NAME_WIDTH, ch = NAME_HEIGHT;
-  if (isSelecting) g.FillRect(static_cast<float>(x - 4), static_cast<float>(y - 10), static_cast<float>(cw + 4),
-                              static_cast<float>(ch), settingBase_->ColorItemNameSelectBg);
+  if (isSelecting)
+    g.FillRect(static_cast<float>(x - 4), static_cast<float>(y - 10), static_cast<float>(cw + 4),
+               static_cast<float>(ch), settingBase_->ColorItemNameSelectBg);
   textLayoutName_.Draw(g, static_cast<float>(x), static_cast<float>(y - 10));
   Area(g, x - 2, y - 8, cw + 4, ch, base);
   if (mouseX >= x && mouseY >= y - 10 && mouseX < x + cw + 4 && mouseY < y - 10 + ch &&

@@ -65,8 +65,8 @@ std::shared_ptr<BlurControl> BlurControl::MakeOnOffscreen() {
     last.layer = offscreen_;
     last.before = camera.imageEffect;
   }
-  camera.imageEffect = [before = last.before, weak = std::weak_ptr<BlurEffect>(control->blur_)](
-                           stage::ui::RenderTexture& target) {
+  camera.imageEffect = [before = last.before,
+                        weak = std::weak_ptr<BlurEffect>(control->blur_)](stage::ui::RenderTexture& target) {
     if (before) before(target);
     if (auto blur = weak.lock()) blur->Apply(target);
   };

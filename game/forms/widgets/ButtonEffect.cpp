@@ -24,9 +24,12 @@ float Accelerate(float v, float a, float dt) {
 // Extra size along one axis for growth c.
 float Extra(ButtonEffect::EFFECT_VECTOR vector, float c) {
   switch (vector) {
-    case ButtonEffect::EFFECT_VECTOR::BOTH: return c;
-    case ButtonEffect::EFFECT_VECTOR::NONE: return 0;
-    default: return c / 2;
+    case ButtonEffect::EFFECT_VECTOR::BOTH:
+      return c;
+    case ButtonEffect::EFFECT_VECTOR::NONE:
+      return 0;
+    default:
+      return c / 2;
   }
 }
 

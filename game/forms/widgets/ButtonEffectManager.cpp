@@ -98,9 +98,8 @@ void ButtonEffectManager::RemoveComponentId(const SurfaceBase* surface, int32_t 
 }
 
 void ButtonEffectManager::RemoveComponentKey(const SurfaceBase* surface, int64_t componentKey) {
-  RemoveWhere([surface, componentKey](const ButtonEffect& e) {
-    return e.Surface() == surface && e.Key() == componentKey;
-  });
+  RemoveWhere(
+      [surface, componentKey](const ButtonEffect& e) { return e.Surface() == surface && e.Key() == componentKey; });
 }
 
 }  // namespace ardel::RuDoviRediro

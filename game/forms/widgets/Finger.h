@@ -36,8 +36,8 @@ class Finger {
   // Draws `image` with its top at `y`, pointing at `leftX` from the left or,
   // mirrored, at `rightX` from the right (RIGHT, or AUTO when the left side
   // has no room); `bob` pulls it towards the point. The flip is reset.
-  static Placement DrawPointing(stage::ui::Graphics& g, const std::shared_ptr<stage::ui::Image>& image,
-                                FINGER_POS side, int32_t leftX, int32_t rightX, int32_t y, int32_t bob);
+  static Placement DrawPointing(stage::ui::Graphics& g, const std::shared_ptr<stage::ui::Image>& image, FINGER_POS side,
+                                int32_t leftX, int32_t rightX, int32_t y, int32_t bob);
 
   int32_t X = 0, Y = 0;
   FINGER_POS FingerPos = FINGER_POS::LEFT;

@@ -3,11 +3,11 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/form/surface/TouchOption.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/Language.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GamePad.h"
 #include "game/forms/widgets/SoftLabel.h"
-#include "framework/text/Language.h"
 
 #include <string>
 
@@ -23,18 +23,30 @@ constexpr int32_t TEX_BUTTON = P::TEX_BUTTON, TEX_BUTTON_L = P::TEX_BUTTON_L, TE
 
 std::array<FormEditorGamePad::Texture, 51> BuildTextures() {
   std::array<FormEditorGamePad::Texture, 51> t{{
-      {u"TEX_BG_SHOW", 0, 0, 0, 0, 0, 320, 160},       {u"TEX_BG_HIDE1", 1, 0, 0, 0, 0, 320, 65},
-      {u"TEX_BG_HIDE2_TOP", 1, 0, 0, 0, 67, 320, 50},  {u"TEX_BG_HIDE2_BOTTOM", 1, 0, 0, 0, 118, 320, 90},
-      {u"TEX_BUTTON", 0, 0, 0, 1, 161, 73, 37},        {u"TEX_BUTTON_L", 0, -5, -7, 75, 161, 81, 47},
-      {u"TEX_BUTTON_H", 0, -1, 1, 237, 161, 73, 34},   {u"TEX_SBUTTON", 0, 0, 0, 0, 198, 38, 20},
-      {u"TEX_SBUTTON_L", 0, -5, -2, 320, 230, 41, 22}, {u"TEX_SBUTTON_H", 0, -1, 0, 237, 196, 37, 17},
-      {u"TEX_UP_L", 0, 0, 0, 322, 1, 109, 57},         {u"TEX_DOWN_L", 0, 0, 0, 322, 59, 109, 57},
-      {u"TEX_LEFT_L", 0, 0, 0, 322, 117, 56, 109},     {u"TEX_RIGHT_L", 0, 0, 0, 379, 117, 56, 109},
-      {u"TEX_SELECT_L", 0, 0, 0, 157, 161, 78, 78},    {u"TEX_ARDEL1", 0, 0, 0, 432, 13, 21, 19},
-      {u"TEX_ARDEL2", 0, 0, 0, 454, 13, 20, 19},       {u"TEX_COPYLIGHT", 0, 0, 0, 432, 0, 52, 12},
-      {u"TEX_COPYLIGHT_EN", 0, 0, 0, 432, 53, 52, 12}, {u"TEX_PAD_ON", 0, 0, 0, 432, 65, 22, 12},
-      {u"TEX_PAD_OFF", 0, 0, 0, 453, 65, 22, 12},      {u"TEX_SOFT1_FRAME", 1, -1, 0, 320, 0, 85, 46},
-      {u"TEX_SOFT2_FRAME", 1, 1, 0, 320, 46, 85, 46},  {u"TEX_AM", 2, 0, 0, 106, 1, 10, 5},
+      {u"TEX_BG_SHOW", 0, 0, 0, 0, 0, 320, 160},
+      {u"TEX_BG_HIDE1", 1, 0, 0, 0, 0, 320, 65},
+      {u"TEX_BG_HIDE2_TOP", 1, 0, 0, 0, 67, 320, 50},
+      {u"TEX_BG_HIDE2_BOTTOM", 1, 0, 0, 0, 118, 320, 90},
+      {u"TEX_BUTTON", 0, 0, 0, 1, 161, 73, 37},
+      {u"TEX_BUTTON_L", 0, -5, -7, 75, 161, 81, 47},
+      {u"TEX_BUTTON_H", 0, -1, 1, 237, 161, 73, 34},
+      {u"TEX_SBUTTON", 0, 0, 0, 0, 198, 38, 20},
+      {u"TEX_SBUTTON_L", 0, -5, -2, 320, 230, 41, 22},
+      {u"TEX_SBUTTON_H", 0, -1, 0, 237, 196, 37, 17},
+      {u"TEX_UP_L", 0, 0, 0, 322, 1, 109, 57},
+      {u"TEX_DOWN_L", 0, 0, 0, 322, 59, 109, 57},
+      {u"TEX_LEFT_L", 0, 0, 0, 322, 117, 56, 109},
+      {u"TEX_RIGHT_L", 0, 0, 0, 379, 117, 56, 109},
+      {u"TEX_SELECT_L", 0, 0, 0, 157, 161, 78, 78},
+      {u"TEX_ARDEL1", 0, 0, 0, 432, 13, 21, 19},
+      {u"TEX_ARDEL2", 0, 0, 0, 454, 13, 20, 19},
+      {u"TEX_COPYLIGHT", 0, 0, 0, 432, 0, 52, 12},
+      {u"TEX_COPYLIGHT_EN", 0, 0, 0, 432, 53, 52, 12},
+      {u"TEX_PAD_ON", 0, 0, 0, 432, 65, 22, 12},
+      {u"TEX_PAD_OFF", 0, 0, 0, 453, 65, 22, 12},
+      {u"TEX_SOFT1_FRAME", 1, -1, 0, 320, 0, 85, 46},
+      {u"TEX_SOFT2_FRAME", 1, 1, 0, 320, 46, 85, 46},
+      {u"TEX_AM", 2, 0, 0, 106, 1, 10, 5},
       {u"TEX_PM", 2, 0, 0, 106, 7, 10, 5},
   }};
   static constexpr std::u16string_view digits[] = {u"TEX_0", u"TEX_1", u"TEX_2", u"TEX_3", u"TEX_4",
@@ -42,8 +54,8 @@ std::array<FormEditorGamePad::Texture, 51> BuildTextures() {
   for (int32_t d = 0; d < 10; ++d) t[static_cast<size_t>(25 + d)] = {digits[d], 2, 0, 0, 2 + 10 * d, 1, 8, 10};
   t[35] = {u"TEX_COLON", 2, 0, 0, 102, 1, 3, 10};
   static constexpr std::u16string_view battery[] = {
-      u"TEX_BATTERY0", u"TEX_BATTERY1", u"TEX_BATTERY2",  u"TEX_BATTERY3",  u"TEX_BATTERY4",
-      u"TEX_BATTERY5", u"TEX_BATTERY6", u"TEX_BATTERY7",  u"TEX_BATTERY8",  u"TEX_BATTERY9",
+      u"TEX_BATTERY0",  u"TEX_BATTERY1",  u"TEX_BATTERY2",  u"TEX_BATTERY3", u"TEX_BATTERY4",
+      u"TEX_BATTERY5",  u"TEX_BATTERY6",  u"TEX_BATTERY7",  u"TEX_BATTERY8", u"TEX_BATTERY9",
       u"TEX_BATTERY10", u"TEX_BATTERY11", u"TEX_BATTERY12", u"TEX_BATTERY13"};
   for (int32_t b = 0; b < 14; ++b)
     t[static_cast<size_t>(36 + b)] = {battery[b], 2, 0, 0, 21 * (b % 5), 15 + 12 * (b / 5), 21, 11};
@@ -118,17 +130,28 @@ String FormEditorGamePad::Caption(ID id) {
       String label = host->ShownSoftLabel(2);
       return label.IsNull() ? host->ShownSoftLabel(3) : label;
     }
-    case ID::DEBUG: return u"debug";
-    case ID::SKIP: return u"skip";
-    case ID::DIALOG: return u"dialog";
-    case ID::HITTEST: return u"hittest";
-    case ID::SLOW: return u"slow";
-    case ID::LAYOUT: return u"layout";
-    case ID::CAPTCHA: return u"captcha";
-    case ID::HIDE: return u"hide";
-    case ID::INFO: return u"info";
-    case ID::PROFILE: return u"profile";
-    case ID::PAUSE: return host->IsFormManagerPaused() ? u"play" : u"pause";
+    case ID::DEBUG:
+      return u"debug";
+    case ID::SKIP:
+      return u"skip";
+    case ID::DIALOG:
+      return u"dialog";
+    case ID::HITTEST:
+      return u"hittest";
+    case ID::SLOW:
+      return u"slow";
+    case ID::LAYOUT:
+      return u"layout";
+    case ID::CAPTCHA:
+      return u"captcha";
+    case ID::HIDE:
+      return u"hide";
+    case ID::INFO:
+      return u"info";
+    case ID::PROFILE:
+      return u"profile";
+    case ID::PAUSE:
+      return host->IsFormManagerPaused() ? u"play" : u"pause";
     case ID::OPTION: {
       auto pad = surface::GamePad::GetInstance();
       return String::FromUtf8(std::to_string(pad->GetOptionPage() + 1) + " / " +
@@ -146,15 +169,27 @@ const std::array<FormEditorGamePad::Texture, 51>& FormEditorGamePad::TEXTURES() 
 
 const std::array<int32_t, 7>& FormEditorGamePad::Component(ID id) {
   switch (id) {
-    case ID::SOFT1: case ID::SOFT3: case ID::WEB: return kSoftLeft;
-    case ID::SOFT2: case ID::SOFT4: return kSoftRight;
-    case ID::SOFTM: return kSoftM;
-    case ID::UP: return kUp;
-    case ID::DOWN: return kDown;
-    case ID::LEFT: return kLeft;
-    case ID::RIGHT: return kRight;
-    case ID::SELECT: return kSelect;
-    default: return kSmall;
+    case ID::SOFT1:
+    case ID::SOFT3:
+    case ID::WEB:
+      return kSoftLeft;
+    case ID::SOFT2:
+    case ID::SOFT4:
+      return kSoftRight;
+    case ID::SOFTM:
+      return kSoftM;
+    case ID::UP:
+      return kUp;
+    case ID::DOWN:
+      return kDown;
+    case ID::LEFT:
+      return kLeft;
+    case ID::RIGHT:
+      return kRight;
+    case ID::SELECT:
+      return kSelect;
+    default:
+      return kSmall;
   }
 }
 
@@ -162,8 +197,8 @@ FormEditorGamePad::Area FormEditorGamePad::TouchArea(ID id, float x, float y) {
   const auto& row = Component(id);
   if (row[C_TEX_ON] == -1) return {0, 0, 0, 0};
   const auto& t = TEXTURES()[static_cast<size_t>(row[C_TEX_ON])];
-  return {game::ScreenInt(x + t.x - row[C_L]), game::ScreenInt(y + t.y - row[C_T]),
-          t.w + row[C_L] + row[C_R] - t.x, t.h + row[C_T] + row[C_B] - t.y};
+  return {game::ScreenInt(x + t.x - row[C_L]), game::ScreenInt(y + t.y - row[C_T]), t.w + row[C_L] + row[C_R] - t.x,
+          t.h + row[C_T] + row[C_B] - t.y};
 }
 
 void FormEditorGamePad::AddTouch(stage::ui::Graphics* g, float x, float y, ID id, int32_t value, bool enable) {

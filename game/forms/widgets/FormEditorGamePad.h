@@ -19,8 +19,32 @@ namespace ardel::RuDoviRediro {
 class FormEditorGamePad {
  public:
   enum class ID : int32_t {
-    SOFT1 = 0, SOFT2, SOFT3, SOFT4, SOFTM, WEB, UP, DOWN, LEFT, RIGHT, SELECT, DEBUG, SKIP, DIALOG, HITTEST,
-    SLOW, OPTION, LAYOUT, PAUSE, CAPTCHA, HIDE, PAD_ON, PAD_OFF, INFO, PROFILE, MAX
+    SOFT1 = 0,
+    SOFT2,
+    SOFT3,
+    SOFT4,
+    SOFTM,
+    WEB,
+    UP,
+    DOWN,
+    LEFT,
+    RIGHT,
+    SELECT,
+    DEBUG,
+    SKIP,
+    DIALOG,
+    HITTEST,
+    SLOW,
+    OPTION,
+    LAYOUT,
+    PAUSE,
+    CAPTCHA,
+    HIDE,
+    PAD_ON,
+    PAD_OFF,
+    INFO,
+    PROFILE,
+    MAX
   };
   struct Texture {
     std::u16string_view name;

@@ -70,9 +70,12 @@ struct InlinePicture {
   int32_t seb, frame, x, y;
 };
 constexpr InlinePicture kPictures[] = {
-    {u"money", game::Res::RESGAME_SEB::ICON_MONEY, 0, 0, -2},    {u"pts1", game::Res::RESGAME_SEB::ICON_PTS, 0, 0, -5},
-    {u"pts2", game::Res::RESGAME_SEB::ICON_PTS, 1, 0, -5},       {u"pts3", game::Res::RESGAME_SEB::ICON_PTS, 2, 0, -5},
-    {u"pts4", game::Res::RESGAME_SEB::ICON_PTS, 3, 0, -5},       {u"rebuilding", game::Res::RESGAME_SEB::REBUILDING, 0, 8, 6},
+    {u"money", game::Res::RESGAME_SEB::ICON_MONEY, 0, 0, -2},
+    {u"pts1", game::Res::RESGAME_SEB::ICON_PTS, 0, 0, -5},
+    {u"pts2", game::Res::RESGAME_SEB::ICON_PTS, 1, 0, -5},
+    {u"pts3", game::Res::RESGAME_SEB::ICON_PTS, 2, 0, -5},
+    {u"pts4", game::Res::RESGAME_SEB::ICON_PTS, 3, 0, -5},
+    {u"rebuilding", game::Res::RESGAME_SEB::REBUILDING, 0, 8, 6},
 };
 
 }  // namespace

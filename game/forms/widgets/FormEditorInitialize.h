@@ -18,8 +18,8 @@ struct FormEditorConfig {
 class FormEditorInitialize {
  public:
   // Columns of the key states' touch parameters (Key::TOUCHPARAMS).
-  static constexpr int32_t TPARAM_LEFT = 0, TPARAM_RIGHT = 1, TPARAM_TOP = 2, TPARAM_BOTTOM = 3,
-                           TPARAM_COLLISION = 4, TPARAM_SCREEN = 5;
+  static constexpr int32_t TPARAM_LEFT = 0, TPARAM_RIGHT = 1, TPARAM_TOP = 2, TPARAM_BOTTOM = 3, TPARAM_COLLISION = 4,
+                           TPARAM_SCREEN = 5;
   // Once per process: the defaults, the key states' touch ids, the platform id.
   // Any thread may call it (the boot's loader does, after the first screen
   // has): the first call does the work and later ones wait for it to end.

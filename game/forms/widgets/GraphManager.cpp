@@ -47,9 +47,9 @@ float MyGraphData::GetValue(int32_t index) const {
 
 GraphManager::GraphManager(int32_t uid, int32_t width, int32_t height, int32_t colorScaleLine, int32_t colorScaleText,
                            int32_t colorBg, int32_t colorSelect, int32_t graphHorizontalNum, bool isEnableSelect,
-                           bool isVisibleSplitLine, int32_t splitNum, int32_t colorSplitLine,
-                           bool isVisibleFrameLine, int32_t colorFrameLine, int32_t splitLineNumYoko,
-                           int32_t fontSizeScale, int32_t firstSelectId)
+                           bool isVisibleSplitLine, int32_t splitNum, int32_t colorSplitLine, bool isVisibleFrameLine,
+                           int32_t colorFrameLine, int32_t splitLineNumYoko, int32_t fontSizeScale,
+                           int32_t firstSelectId)
     : Width(width),
       Height(height),
       ColorScaleLine(colorScaleLine),
@@ -190,7 +190,8 @@ int32_t GraphManager::Draw(Graphics& g, float x, float y, int32_t frameCounter, 
     g.FillRect(sx, y, w, H);
     const auto finger = FingerImage ? FingerImage : game::GameDataServices::Get()->GetFormEditorImage(IMG_FINGER_DOWN);
     if (finger)
-      g.DrawImage(finger, sx + (w - static_cast<float>(finger->Width())) / 2, FingerY(y, finger->Height(), frameCounter));
+      g.DrawImage(finger, sx + (w - static_cast<float>(finger->Width())) / 2,
+                  FingerY(y, finger->Height(), frameCounter));
   }
   return -1;
 }
@@ -198,13 +199,13 @@ int32_t GraphManager::Draw(Graphics& g, float x, float y, int32_t frameCounter, 
 void GraphManager::DrawGraphComponentScale(Graphics& g, const MyGraphData& data, int32_t value, float leftX,
                                            float lineY) {
   if (data.IsDispScaleLine) g.DrawLine(leftX, lineY, leftX + static_cast<float>(Width - 1), lineY, 1, ColorScaleLine);
-  if (data.ScaleTextPlace != MyGraphData::SCALE_TEXT_PLACE::左 && data.ScaleTextPlace != MyGraphData::SCALE_TEXT_PLACE::右)
+  if (data.ScaleTextPlace != MyGraphData::SCALE_TEXT_PLACE::左 &&
+      data.ScaleTextPlace != MyGraphData::SCALE_TEXT_PLACE::右)
     return;
   const bool left = data.ScaleTextPlace == MyGraphData::SCALE_TEXT_PLACE::左;
   g.PushFont(FontSizeScale);
   g.SetColor(ColorScaleText);
-  g.DrawString(Utility::Comma(value), left ? leftX - 2 : leftX + static_cast<float>(Width) + 2, lineY,
-               left ? 36 : 33);
+  g.DrawString(Utility::Comma(value), left ? leftX - 2 : leftX + static_cast<float>(Width) + 2, lineY, left ? 36 : 33);
   g.PopFont();
 }
 

@@ -18,15 +18,45 @@ namespace ardel::RuDoviRediro {
 
 struct Key {
   enum class ID : int32_t {
-    _0 = 0, _1, _2, _3, _4, _5, _6, _7, _8, _9,
-    ASTERISK = 10, POUND = 11,
-    LEFT = 16, UP = 17, RIGHT = 18, DOWN = 19, SELECT = 20,
-    SOFT1 = 21, SOFT2 = 22, SOFT3 = 23, SOFT4 = 24,
-    USER1 = 25, USER2 = 26, USER3 = 27, BACK = 28,
-    CUSTOM = 29, SCROLL_LIST_DRAG = 30, SCROLL_LIST = 31,
+    _0 = 0,
+    _1,
+    _2,
+    _3,
+    _4,
+    _5,
+    _6,
+    _7,
+    _8,
+    _9,
+    ASTERISK = 10,
+    POUND = 11,
+    LEFT = 16,
+    UP = 17,
+    RIGHT = 18,
+    DOWN = 19,
+    SELECT = 20,
+    SOFT1 = 21,
+    SOFT2 = 22,
+    SOFT3 = 23,
+    SOFT4 = 24,
+    USER1 = 25,
+    USER2 = 26,
+    USER3 = 27,
+    BACK = 28,
+    CUSTOM = 29,
+    SCROLL_LIST_DRAG = 30,
+    SCROLL_LIST = 31,
     MAX = 32
   };
-  enum class STATE : int32_t { CUSTOM_1 = 0, KEYCLICK = 4, KEYPRESS = 5, KEYDOWN = 6, KEYUP = 7, KEYENTER = 8, MAX = 9 };
+  enum class STATE : int32_t {
+    CUSTOM_1 = 0,
+    KEYCLICK = 4,
+    KEYPRESS = 5,
+    KEYDOWN = 6,
+    KEYUP = 7,
+    KEYENTER = 8,
+    MAX = 9
+  };
 
   // The touch parameters of the kinds of touch area (margins, collision,
   // screen; columns named by FormEditorInitialize::TPARAM_*). Only which

@@ -19,11 +19,16 @@ using K = Key::ID;
 
 int32_t DirIndex(K k) {
   switch (k) {
-    case K::LEFT: return 0;
-    case K::RIGHT: return 1;
-    case K::UP: return 2;
-    case K::DOWN: return 3;
-    default: return -1;
+    case K::LEFT:
+      return 0;
+    case K::RIGHT:
+      return 1;
+    case K::UP:
+      return 2;
+    case K::DOWN:
+      return 3;
+    default:
+      return -1;
   }
 }
 
@@ -31,7 +36,12 @@ int32_t DirIndex(K k) {
 
 KeyFocusRect::KeyFocusRect(float x, float y, int32_t width, int32_t height, int32_t uid, Key::ID keyId,
                            CUSTOM_KEY_ID customKeyId)
-    : x_(game::ScreenInt(x)), y_(game::ScreenInt(y)), width_(width), height_(height), uId_(uid), keyId_(keyId),
+    : x_(game::ScreenInt(x)),
+      y_(game::ScreenInt(y)),
+      width_(width),
+      height_(height),
+      uId_(uid),
+      keyId_(keyId),
       customKeyId_(customKeyId) {}
 
 KeyFocusRect::KeyFocusRect(float x, float y, int32_t width, int32_t height, int32_t uid, ScrollList* scrollList,
@@ -41,9 +51,8 @@ KeyFocusRect::KeyFocusRect(float x, float y, int32_t width, int32_t height, int3
                            CUSTOM_KEY_ID forceOnTouchCustomKeyIdRight, Key::ID forceOnTouchKeyIdLeft,
                            CUSTOM_KEY_ID forceOnTouchCustomKeyIdLeft, bool isSelectByFocus,
                            bool isEnableMoveToOtherFocusRight, bool isEnableMoveToOtherFocusLeft,
-                           bool isEnableMoveToOtherFocusUp, bool isEnableMoveToOtherFocusDown,
-                           bool isHiddenFocusAlways, bool isHiddenFingerAlways, FINGER_POS fingerPos,
-                           int32_t scaleForScreenYoko)
+                           bool isEnableMoveToOtherFocusUp, bool isEnableMoveToOtherFocusDown, bool isHiddenFocusAlways,
+                           bool isHiddenFingerAlways, FINGER_POS fingerPos, int32_t scaleForScreenYoko)
     : x_(game::ScreenInt(x)),
       y_(game::ScreenInt(y)),
       width_(width),
@@ -71,7 +80,11 @@ KeyFocusRect::KeyFocusRect(float x, float y, int32_t width, int32_t height, int3
       fingerPos_(fingerPos) {}
 
 KeyFocusRect::KeyFocusRect(float x, float y, int32_t width, int32_t height, int32_t uid, GraphManager* graphManager)
-    : x_(game::ScreenInt(x)), y_(game::ScreenInt(y)), width_(width), height_(height), uId_(uid),
+    : x_(game::ScreenInt(x)),
+      y_(game::ScreenInt(y)),
+      width_(width),
+      height_(height),
+      uId_(uid),
       graphManager_(graphManager) {}
 
 bool KeyFocusRect::IsEnableMoveToOtherFocus(Key::ID k) const {

@@ -76,9 +76,8 @@ struct KeyFocusRect {
                bool isForceNextPageOnTouchLeft, Key::ID forceOnTouchKeyIdRight,
                CUSTOM_KEY_ID forceOnTouchCustomKeyIdRight, Key::ID forceOnTouchKeyIdLeft,
                CUSTOM_KEY_ID forceOnTouchCustomKeyIdLeft, bool isSelectByFocus, bool isEnableMoveToOtherFocusRight,
-               bool isEnableMoveToOtherFocusLeft, bool isEnableMoveToOtherFocusUp,
-               bool isEnableMoveToOtherFocusDown, bool isHiddenFocusAlways, bool isHiddenFingerAlways,
-               FINGER_POS fingerPos, int32_t scaleForScreenYoko);
+               bool isEnableMoveToOtherFocusLeft, bool isEnableMoveToOtherFocusUp, bool isEnableMoveToOtherFocusDown,
+               bool isHiddenFocusAlways, bool isHiddenFingerAlways, FINGER_POS fingerPos, int32_t scaleForScreenYoko);
   // A graph: no keys, every move allowed.
   KeyFocusRect(float x, float y, int32_t width, int32_t height, int32_t uid, GraphManager* graphManager);
 
@@ -143,9 +142,7 @@ class KeyFocus {
   void UpdateFinger() {
     if (IsAutoHideFinger && fingerCounter_ < FINGER_HIDE_FRAME) ++fingerCounter_;
   }
-  bool IsFingerShown() const {
-    return isVisible_ && isShowFinger_ && rectFocus_ && fingerCounter_ < FINGER_HIDE_FRAME;
-  }
+  bool IsFingerShown() const { return isVisible_ && isShowFinger_ && rectFocus_ && fingerCounter_ < FINGER_HIDE_FRAME; }
   bool IsForceNextPageOnTouchRight() const { return rectFocus_ && rectFocus_->IsForcedNextPageOnTouchRight; }
   bool IsForceNextPageOnTouchLeft() const { return rectFocus_ && rectFocus_->IsForceNextPageOnTouchLeft; }
   bool IsSelectingScrollBar() const { return isSelectingScrollBar_; }

@@ -16,8 +16,10 @@ int32_t CountLineBreaks(const String& text) {
   int32_t n = 0;
   const std::u16string_view s = text.IsNull() ? std::u16string_view() : text.view();
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == u'\n') ++n;
-    else if (s.compare(i, 4, u"<br>") == 0) ++n;
+    if (s[i] == u'\n')
+      ++n;
+    else if (s.compare(i, 4, u"<br>") == 0)
+      ++n;
   }
   return n;
 }
@@ -119,8 +121,7 @@ void MyBalloon::Flush() {
 }
 
 void MyBalloon::SetClip(int32_t x, int32_t y, int32_t width, int32_t height) {
-  clip_ = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
-           static_cast<float>(y + height)};
+  clip_ = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width), static_cast<float>(y + height)};
   isClip_ = true;
 }
 

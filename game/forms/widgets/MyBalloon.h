@@ -122,9 +122,9 @@ class MyBalloon {
   };
   // Where one draw puts the frame, the tail and the text.
   struct Placement {
-    float boxX = 0, boxY = 0;    // (J, H): the text box
-    int32_t boxW = 0, boxH = 0;  // (M, O) without a layout
-    float frameX = 0, frameY = 0;  // (w, u)
+    float boxX = 0, boxY = 0;        // (J, H): the text box
+    int32_t boxW = 0, boxH = 0;      // (M, O) without a layout
+    float frameX = 0, frameY = 0;    // (w, u)
     int32_t frameW = 0, frameH = 0;  // (M, C)
     int32_t tailCell = 0;
     float tailX = 0, tailY = 0;

@@ -46,8 +46,10 @@ int32_t TextWidth(stage::ui::Graphics& g, const String& text) {
 bool HasTag(const String& text) { return text.OrEmpty().find(u'<') != std::u16string::npos; }
 
 void DrawLine(stage::ui::Graphics& g, const String& text, float x, float y) {
-  if (HasTag(text)) g.DrawString2(text, x, y, 17);
-  else g.DrawString(text, x, y, 17);
+  if (HasTag(text))
+    g.DrawString2(text, x, y, 17);
+  else
+    g.DrawString(text, x, y, 17);
 }
 
 // The left edge of a box M wide at x for the anchor's horizontal bits.
@@ -100,12 +102,18 @@ MyBalloon::Placement MyBalloon::Place(const Metrics& m, float x, float y, int32_
     dx = -4;
     dy = (anchor & kBalloonTop) != 0 ? 0 : -7;
   }
-  if ((anchor & kBalloonLeft) != 0) dx -= marginLeft;
-  else if ((anchor & kBalloonRight) != 0) dx += marginRight;
-  else dx += (marginRight - marginLeft) / 2;
-  if ((anchor & kBalloonBottom) != 0) dy += marginBottom;
-  else if ((anchor & kBalloonTop) != 0) dy -= marginTop;
-  else dy += (marginBottom - marginTop) / 2;
+  if ((anchor & kBalloonLeft) != 0)
+    dx -= marginLeft;
+  else if ((anchor & kBalloonRight) != 0)
+    dx += marginRight;
+  else
+    dx += (marginRight - marginLeft) / 2;
+  if ((anchor & kBalloonBottom) != 0)
+    dy += marginBottom;
+  else if ((anchor & kBalloonTop) != 0)
+    dy -= marginTop;
+  else
+    dy += (marginBottom - marginTop) / 2;
   p.tailX = x + static_cast<float>(dx);
   p.tailY = y + static_cast<float>(dy);
   p.textX = p.boxX + static_cast<float>(m.l0) - halfSlack + static_cast<float>(leftSpace_);
@@ -239,16 +247,18 @@ void MyBalloon::DrawSpaces(Graphics& g, const Placement& p, const Metrics& m) {
     return px;
   };
   drawPicture(leftSpaceSeb_, leftSpaceSebFrame_, p.frameX);
-  const float rightStart = p.boxX + static_cast<float>(p.boxW - m.r2 - rightSpace_) +
-                           static_cast<float>(m.tw - p.t) * 0.5f + 1;
+  const float rightStart =
+      p.boxX + static_cast<float>(p.boxW - m.r2 - rightSpace_) + static_cast<float>(m.tw - p.t) * 0.5f + 1;
   const float rightX = drawPicture(rightSpaceSeb_, rightSpaceSebFrame_, rightStart);
   if (!render_ && !render2_) return;
   const float top = p.frameY + static_cast<float>(m.h0 - 4);
   const float bottom = p.frameY + static_cast<float>(p.frameH - 3);
   leftSpaceRect_ = {p.frameX, top, p.frameX + static_cast<float>(leftSpace_), bottom};
   rightSpaceRect_ = {rightX, top, rightX + static_cast<float>(rightSpace_), bottom};
-  if (render2_) render2_(g, p.frameY, leftSpaceRect_, rightSpaceRect_, Frame);
-  else render_(g, p.frameY, leftSpaceRect_, rightSpaceRect_);
+  if (render2_)
+    render2_(g, p.frameY, leftSpaceRect_, rightSpaceRect_, Frame);
+  else
+    render_(g, p.frameY, leftSpaceRect_, rightSpaceRect_);
 }
 
 bool MyBalloon::ApplyMasks(const Matrix& matrix, RectF& box, RectF& clip) const {
@@ -274,10 +284,14 @@ bool MyBalloon::ApplyMasks(const Matrix& matrix, RectF& box, RectF& clip) const 
     const bool overlaps = k.left < box.right && box.left < k.right && k.top < box.bottom && box.top < k.bottom;
     if (!overlaps) {
       // Wholly on one side: the clip's edge on that side comes in to it.
-      if (k.right <= box.left) clip.left = std::max(clip.left, k.right);
-      else if (k.left >= box.right) clip.right = std::min(clip.right, k.left);
-      else if (k.bottom <= box.top) clip.top = std::max(clip.top, k.bottom);
-      else if (k.top >= box.bottom) clip.bottom = std::min(clip.bottom, k.top);
+      if (k.right <= box.left)
+        clip.left = std::max(clip.left, k.right);
+      else if (k.left >= box.right)
+        clip.right = std::min(clip.right, k.left);
+      else if (k.bottom <= box.top)
+        clip.top = std::max(clip.top, k.bottom);
+      else if (k.top >= box.bottom)
+        clip.bottom = std::min(clip.bottom, k.top);
       continue;
     }
     const bool left = k.left <= box.left, right = k.right >= box.right, top = k.top <= box.top,
@@ -286,9 +300,12 @@ bool MyBalloon::ApplyMasks(const Matrix& matrix, RectF& box, RectF& clip) const 
       clip.top = std::max(clip.top, k.bottom);
     } else if (bottom && (left + right + top) == 2) {
       // Cut back on the side the mask leaves uncovered.
-      if (!left) box.right = clip.right = std::min(clip.right, k.left);
-      else if (!right) box.left = clip.left = std::max(clip.left, k.right);
-      else box.bottom = clip.bottom = std::min(clip.bottom, k.top);
+      if (!left)
+        box.right = clip.right = std::min(clip.right, k.left);
+      else if (!right)
+        box.left = clip.left = std::max(clip.left, k.right);
+      else
+        box.bottom = clip.bottom = std::min(clip.bottom, k.top);
     } else {
       return false;
     }

@@ -11,14 +11,13 @@ namespace ardel::RuDoviRediro {
 MyEffect::EffectRef MyEffect::AddEffect(int32_t id, int32_t x, int32_t y, int32_t imgId, const TouchComponent* c,
                                         EFFECT_VECTOR effectVectorX, EFFECT_VECTOR effectVectorY) {
   if (imgId != -1) return nullptr;
-  return ButtonEffectManager::GetInstance().AddEffect(surface::GameView::GetInstance().get(), id,
-                                                      static_cast<float>(x), static_cast<float>(y), c, nullptr,
-                                                      effectVectorX, effectVectorY);
+  return ButtonEffectManager::GetInstance().AddEffect(surface::GameView::GetInstance().get(), id, static_cast<float>(x),
+                                                      static_cast<float>(y), c, nullptr, effectVectorX, effectVectorY);
 }
 
-MyEffect::EffectRef MyEffect::AddButtonEffect(const TouchComponent& c, std::shared_ptr<stage::ui::Image> img,
-                                              int32_t u, int32_t v, int32_t width, int32_t height, int32_t scale,
-                                              int32_t addX, int32_t addY, int32_t swidth, int32_t sheight,
+MyEffect::EffectRef MyEffect::AddButtonEffect(const TouchComponent& c, std::shared_ptr<stage::ui::Image> img, int32_t u,
+                                              int32_t v, int32_t width, int32_t height, int32_t scale, int32_t addX,
+                                              int32_t addY, int32_t swidth, int32_t sheight,
                                               EFFECT_VECTOR effectVectorX, EFFECT_VECTOR effectVectorY,
                                               int32_t flipMode) {
   if (!img) return nullptr;
@@ -43,8 +42,8 @@ MyEffect::EffectRef MyEffect::AddButtonEffect(const TouchComponent& c, stage::ui
   auto img = seb.GetImage(tex);
   if (!img) return nullptr;
   const int32_t w = sp[stage::ui::Seb::SP_W], h = sp[stage::ui::Seb::SP_H];
-  return AddButtonEffect(c, std::move(img), sp[stage::ui::Seb::SP_U], sp[stage::ui::Seb::SP_V], w, h, scale, 0, 0, w,
-                         h, EFFECT_VECTOR::BOTH, EFFECT_VECTOR::BOTH, flipMode);
+  return AddButtonEffect(c, std::move(img), sp[stage::ui::Seb::SP_U], sp[stage::ui::Seb::SP_V], w, h, scale, 0, 0, w, h,
+                         EFFECT_VECTOR::BOTH, EFFECT_VECTOR::BOTH, flipMode);
 }
 
 }  // namespace ardel::RuDoviRediro

@@ -45,8 +45,8 @@ class MyMath {
                                                     int32_t areaW, int32_t areaH, int32_t anchor);
   // Centred in the game view.
   static const std::array<int32_t, 2>& GetAnchorPos(int32_t objectW, int32_t objectH);
-  static const std::array<int32_t, 2>& SetOffsetPosCenter(Graphics& g, int32_t objectW, int32_t objectH,
-                                                          int32_t offY, int32_t areaH);
+  static const std::array<int32_t, 2>& SetOffsetPosCenter(Graphics& g, int32_t objectW, int32_t objectH, int32_t offY,
+                                                          int32_t areaH);
   static const std::array<int32_t, 2>& SetOffsetPosCenter(Graphics& g, int32_t objectW, int32_t objectH);
   static const std::array<int32_t, 2>& SetOffsetPosCenter(Graphics& g, int32_t objectW, int32_t objectH, int32_t offY);
 
@@ -56,7 +56,8 @@ class MyMath {
   static float GetPosByCos(int32_t maxFrame, int32_t counter, float startPos, float endPos);
   static int64_t GetPosByCos(int32_t maxFrame, int32_t counter, int64_t startPos, int64_t endPos);
   static Pos GetPosByCos(int32_t maxFrame, int32_t counter, Pos startPos, Pos endPos) {
-    return Pos(GetPosByCos(maxFrame, counter, startPos.x, endPos.x), GetPosByCos(maxFrame, counter, startPos.y, endPos.y));
+    return Pos(GetPosByCos(maxFrame, counter, startPos.x, endPos.x),
+               GetPosByCos(maxFrame, counter, startPos.y, endPos.y));
   }
   static Vector3D GetPosByCos(int32_t maxFrame, int32_t counter, const Vector3D& startPos, const Vector3D& endPos);
   static float GetPosByCosMaxToMinSpeed(int32_t maxFrame, int32_t counter, float startPos, float endPos);

@@ -11,8 +11,8 @@
 
 namespace ardel::RuDoviRediro {
 
-using stage::ui::Seb;
 using stage::surface::TouchEvent;
+using stage::ui::Seb;
 
 MySprite::MySprite(const ImageRef& image) { SetImage(image); }
 
@@ -89,8 +89,10 @@ bool MySprite::Update(const TouchEvents* touchEvents) {
     if (!e || !e->component) continue;
     if (e->component->id != static_cast<int32_t>(touchId_) || e->component->value != touchValue_) continue;
     if (bButton_) {
-      if (e->type == TouchEvent::TYPE_DOWN) bPushing_ = true;
-      else if (e->type == TouchEvent::TYPE_LOST) bPushing_ = false;
+      if (e->type == TouchEvent::TYPE_DOWN)
+        bPushing_ = true;
+      else if (e->type == TouchEvent::TYPE_LOST)
+        bPushing_ = false;
     }
     if (e->type == TouchEvent::TYPE_CLICK) clicked = true;
   }
@@ -110,8 +112,10 @@ void MySprite::Draw(Graphics& g) {
     g.DrawScaledImage(image_, x, y, static_cast<float>(width_), static_cast<float>(height_), static_cast<float>(u_),
                       static_cast<float>(v_), static_cast<float>(uW_), static_cast<float>(vH_));
   } else if (seb_) {
-    if (bButton_) seb_->SetCurFrame(bPushing_ ? buttonFramePushing_ : buttonFrame_);
-    else if (sebFrame_ != -1) seb_->SetCurFrame(sebFrame_);
+    if (bButton_)
+      seb_->SetCurFrame(bPushing_ ? buttonFramePushing_ : buttonFrame_);
+    else if (sebFrame_ != -1)
+      seb_->SetCurFrame(sebFrame_);
     if (seb_->GetMaxFrame() > 0) seb_->DrawFrame(g, x, y, &images_, seb_->GetCurFrame(), -1);
   }
   DrawCaption(g);

@@ -19,8 +19,7 @@ class MyTextLayout : public stage::ui::TextLayout {
   // Fitting to the box on unless the language is Japanese; localised font
   // scaling on.
   MyTextLayout() = default;
-  explicit MyTextLayout(bool autoScale, bool localizeFontEnable = true)
-      : TextLayout(autoScale, localizeFontEnable) {}
+  explicit MyTextLayout(bool autoScale, bool localizeFontEnable = true) : TextLayout(autoScale, localizeFontEnable) {}
 
   // The text with its box's top-left at (dx, dy); -1 leaves an option out.
   // The first rule that applies is the one carried out:

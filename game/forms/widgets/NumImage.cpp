@@ -33,8 +33,7 @@ int32_t SpriteField(Seb& sheet, int32_t frame, int32_t layer, int32_t field) {
 }
 
 // One glyph: frame `frame` of layer `lineNo` (-1 every layer) at (x, y).
-void Glyph(Graphics& g, Seb& sheet, float x, float y, int32_t frame, int32_t lineNo,
-           const Seb::CustomImageTable* map) {
+void Glyph(Graphics& g, Seb& sheet, float x, float y, int32_t frame, int32_t lineNo, const Seb::CustomImageTable* map) {
   if (frame < 0 || lineNo < -1 || lineNo >= sheet.GetLayersNum()) return;
   sheet.DrawFrame(g, x, y, sheet.img(), map, frame, lineNo);
 }
@@ -114,18 +113,18 @@ int32_t NumImage::Draw(Graphics& g, int32_t seb, int64_t value, float x, float y
 int32_t NumImage::Draw(Graphics& g, int32_t seb, int64_t value, float x, float y, int32_t padding, int32_t anchor,
                        ResourcePack& rm, float scale, int32_t w, int32_t h, int32_t lineNo, int32_t imageId,
                        const Array<int32_t>& plusYs, const Array<bool>& isVisibleChars, int32_t decimalPoint,
-                       int32_t commaPoint, int32_t minusPoint, bool isShowUnit, int32_t plusCommaX,
-                       int32_t plusCommaY, int32_t unitX, int32_t unitY) {
-  return Draw(g, seb, String::Empty(), value, String::Empty(), x, y, padding, anchor, rm, scale, w, h, lineNo,
-              imageId, plusYs, isVisibleChars, decimalPoint, commaPoint, minusPoint, isShowUnit, plusCommaX,
-              plusCommaY, unitX, unitY);
+                       int32_t commaPoint, int32_t minusPoint, bool isShowUnit, int32_t plusCommaX, int32_t plusCommaY,
+                       int32_t unitX, int32_t unitY) {
+  return Draw(g, seb, String::Empty(), value, String::Empty(), x, y, padding, anchor, rm, scale, w, h, lineNo, imageId,
+              plusYs, isVisibleChars, decimalPoint, commaPoint, minusPoint, isShowUnit, plusCommaX, plusCommaY, unitX,
+              unitY);
 }
 
 int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& header, int64_t value, const String& footer, float x,
                        float y, int32_t padding, int32_t anchor, ResourcePack& rm, int32_t scale, int32_t w, int32_t h,
-                       int32_t lineNo, int32_t imageId, const Array<int32_t>& plusYs,
-                       const Array<bool>& isVisibleChars, int32_t decimalPoint, int32_t commaPoint,
-                       int32_t minusPoint, bool isShowUnit, int32_t plusCommaX, int32_t plusCommaY) {
+                       int32_t lineNo, int32_t imageId, const Array<int32_t>& plusYs, const Array<bool>& isVisibleChars,
+                       int32_t decimalPoint, int32_t commaPoint, int32_t minusPoint, bool isShowUnit,
+                       int32_t plusCommaX, int32_t plusCommaY) {
   return Draw(g, seb, header, value, footer, x, y, padding, anchor, rm, static_cast<float>(scale) / 100.0f, w, h,
               lineNo, imageId, plusYs, isVisibleChars, decimalPoint, commaPoint, minusPoint, isShowUnit, plusCommaX,
               plusCommaY);
@@ -133,10 +132,9 @@ int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& header, int64_t v
 
 int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& header, int64_t value, const String& footer, float x,
                        float y, int32_t padding, int32_t anchor, ResourcePack& rm, float scale, int32_t w, int32_t h,
-                       int32_t lineNo, int32_t imageId, const Array<int32_t>& plusYs,
-                       const Array<bool>& isVisibleChars, int32_t /*decimalPoint*/, int32_t /*commaPoint*/,
-                       int32_t minusPoint, bool isShowUnit, int32_t /*plusCommaX*/, int32_t /*plusCommaY*/,
-                       int32_t unitX, int32_t unitY) {
+                       int32_t lineNo, int32_t imageId, const Array<int32_t>& plusYs, const Array<bool>& isVisibleChars,
+                       int32_t /*decimalPoint*/, int32_t /*commaPoint*/, int32_t minusPoint, bool isShowUnit,
+                       int32_t /*plusCommaX*/, int32_t /*plusCommaY*/, int32_t unitX, int32_t unitY) {
   Seb* sheet = SheetOf(rm, seb);
   if (!sheet) return 0;
   if (w == -1) w = SpriteField(*sheet, 0, 0, Seb::SP_W);
@@ -154,10 +152,14 @@ int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& header, int64_t v
                         static_cast<int32_t>(foot.size());
   const int32_t width = count * advance - padding;
 
-  if ((anchor & ANCHOR_CENTER) != 0) x -= static_cast<float>(game::ScreenInt(width * 0.5));
-  else if ((anchor & ANCHOR_RIGHT) != 0) x -= static_cast<float>(width);
-  if ((anchor & ANCHOR_MIDDLE) != 0) y -= static_cast<float>(cellH / 2);
-  else if ((anchor & ANCHOR_BOTTOM) != 0) y -= static_cast<float>(cellH);
+  if ((anchor & ANCHOR_CENTER) != 0)
+    x -= static_cast<float>(game::ScreenInt(width * 0.5));
+  else if ((anchor & ANCHOR_RIGHT) != 0)
+    x -= static_cast<float>(width);
+  if ((anchor & ANCHOR_MIDDLE) != 0)
+    y -= static_cast<float>(cellH / 2);
+  else if ((anchor & ANCHOR_BOTTOM) != 0)
+    y -= static_cast<float>(cellH);
 
   Matrix scaling = Matrix::Scale(scale, scale, 0, 0);
   g.PushMatrix(&scaling);
@@ -196,19 +198,19 @@ int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& header, int64_t v
   return count;
 }
 
-int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& value, float x, float y, int32_t padding,
-                       int32_t anchor, ResourcePack& rm, int32_t scale, int32_t w, int32_t h, int32_t lineNo,
-                       int32_t imageId, const Array<int32_t>& plusYs, const Array<bool>& isVisibleChars,
-                       int32_t decimalPoint, int32_t commaPoint, bool isShowUnit) {
+int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& value, float x, float y, int32_t padding, int32_t anchor,
+                       ResourcePack& rm, int32_t scale, int32_t w, int32_t h, int32_t lineNo, int32_t imageId,
+                       const Array<int32_t>& plusYs, const Array<bool>& isVisibleChars, int32_t decimalPoint,
+                       int32_t commaPoint, bool isShowUnit) {
   return Draw(g, seb, value, x, y, padding, anchor, rm, static_cast<float>(scale) / 100.0f, w, h, lineNo, imageId,
               plusYs, isVisibleChars, decimalPoint, commaPoint, 11, isShowUnit);
 }
 
-int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& value, float x, float y, int32_t padding,
-                       int32_t anchor, ResourcePack& rm, float scale, int32_t w, int32_t h, int32_t lineNo,
-                       int32_t imageId, const Array<int32_t>& plusYs, const Array<bool>& isVisibleChars,
-                       int32_t decimalPoint, int32_t commaPoint, int32_t minusPoint, bool isShowUnit,
-                       int32_t plusCommaX, int32_t plusCommaY, int32_t unitX, int32_t unitY) {
+int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& value, float x, float y, int32_t padding, int32_t anchor,
+                       ResourcePack& rm, float scale, int32_t w, int32_t h, int32_t lineNo, int32_t imageId,
+                       const Array<int32_t>& plusYs, const Array<bool>& isVisibleChars, int32_t decimalPoint,
+                       int32_t commaPoint, int32_t minusPoint, bool isShowUnit, int32_t plusCommaX, int32_t plusCommaY,
+                       int32_t unitX, int32_t unitY) {
   Seb* sheet = SheetOf(rm, seb);
   if (!sheet || value.IsNull()) return 0;
   if (w == -1) w = SpriteField(*sheet, 0, 0, Seb::SP_W);
@@ -216,13 +218,17 @@ int32_t NumImage::Draw(Graphics& g, int32_t seb, const String& value, float x, f
   const int32_t w0 = SpriteField(*sheet, 0, 0, Seb::SP_W);
   const int32_t cellH = game::ScreenInt(static_cast<double>(static_cast<float>(h) * scale));
   const std::u16string_view text = value.view();
-  const int32_t width = Glyphs(text) * (game::ScreenInt(static_cast<double>(static_cast<float>(w) * scale)) + padding) -
-                        padding;
+  const int32_t width =
+      Glyphs(text) * (game::ScreenInt(static_cast<double>(static_cast<float>(w) * scale)) + padding) - padding;
 
-  if ((anchor & ANCHOR_CENTER) != 0) x -= static_cast<float>(width / 2);
-  else if ((anchor & ANCHOR_RIGHT) != 0) x -= static_cast<float>(width);
-  if ((anchor & ANCHOR_MIDDLE) != 0) y -= static_cast<float>(cellH / 2);
-  else if ((anchor & ANCHOR_BOTTOM) != 0) y -= static_cast<float>(cellH);
+  if ((anchor & ANCHOR_CENTER) != 0)
+    x -= static_cast<float>(width / 2);
+  else if ((anchor & ANCHOR_RIGHT) != 0)
+    x -= static_cast<float>(width);
+  if ((anchor & ANCHOR_MIDDLE) != 0)
+    y -= static_cast<float>(cellH / 2);
+  else if ((anchor & ANCHOR_BOTTOM) != 0)
+    y -= static_cast<float>(cellH);
 
   Matrix scaling = Matrix::Scale(scale, scale, 0, 0);
   g.PushMatrix(&scaling);

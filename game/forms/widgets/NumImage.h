@@ -45,29 +45,27 @@ class NumImage {
                       float y, int32_t padding, int32_t anchor, ResourcePack& rm, int32_t scale = 100, int32_t w = -1,
                       int32_t h = -1, int32_t lineNo = -1, int32_t imageId = -1, const Array<int32_t>& plusYs = {},
                       const Array<bool>& isVisibleChars = {}, int32_t decimalPoint = 14, int32_t commaPoint = 14,
-                      int32_t minusPoint = 11, bool isShowUnit = false, int32_t plusCommaX = 0,
-                      int32_t plusCommaY = 0);
+                      int32_t minusPoint = 11, bool isShowUnit = false, int32_t plusCommaX = 0, int32_t plusCommaY = 0);
   // The value form itself: answers the number of cells.
   static int32_t Draw(Graphics& g, int32_t seb, const String& header, int64_t value, const String& footer, float x,
                       float y, int32_t padding, int32_t anchor, ResourcePack& rm, float scale, int32_t w = -1,
                       int32_t h = -1, int32_t lineNo = -1, int32_t imageId = -1, const Array<int32_t>& plusYs = {},
                       const Array<bool>& isVisibleChars = {}, int32_t decimalPoint = 14, int32_t commaPoint = 14,
-                      int32_t minusPoint = 11, bool isShowUnit = false, int32_t plusCommaX = 0,
-                      int32_t plusCommaY = 0, int32_t unitX = 0, int32_t unitY = 0);
+                      int32_t minusPoint = 11, bool isShowUnit = false, int32_t plusCommaX = 0, int32_t plusCommaY = 0,
+                      int32_t unitX = 0, int32_t unitY = 0);
 
   // ---- Text forms ----
-  static int32_t Draw(Graphics& g, int32_t seb, const String& value, float x, float y, int32_t padding,
-                      int32_t anchor, ResourcePack& rm, int32_t scale = 100, int32_t w = -1, int32_t h = -1,
-                      int32_t lineNo = -1, int32_t imageId = -1, const Array<int32_t>& plusYs = {},
-                      const Array<bool>& isVisibleChars = {}, int32_t decimalPoint = 14, int32_t commaPoint = 14,
-                      bool isShowUnit = false);
+  static int32_t Draw(Graphics& g, int32_t seb, const String& value, float x, float y, int32_t padding, int32_t anchor,
+                      ResourcePack& rm, int32_t scale = 100, int32_t w = -1, int32_t h = -1, int32_t lineNo = -1,
+                      int32_t imageId = -1, const Array<int32_t>& plusYs = {}, const Array<bool>& isVisibleChars = {},
+                      int32_t decimalPoint = 14, int32_t commaPoint = 14, bool isShowUnit = false);
   // The text form itself: answers the width.
-  static int32_t Draw(Graphics& g, int32_t seb, const String& value, float x, float y, int32_t padding,
-                      int32_t anchor, ResourcePack& rm, float scale, int32_t w = -1, int32_t h = -1,
-                      int32_t lineNo = -1, int32_t imageId = -1, const Array<int32_t>& plusYs = {},
-                      const Array<bool>& isVisibleChars = {}, int32_t decimalPoint = 14, int32_t commaPoint = 14,
-                      int32_t minusPoint = 11, bool isShowUnit = false, int32_t plusCommaX = 0,
-                      int32_t plusCommaY = 0, int32_t unitX = 0, int32_t unitY = 0);
+  static int32_t Draw(Graphics& g, int32_t seb, const String& value, float x, float y, int32_t padding, int32_t anchor,
+                      ResourcePack& rm, float scale, int32_t w = -1, int32_t h = -1, int32_t lineNo = -1,
+                      int32_t imageId = -1, const Array<int32_t>& plusYs = {}, const Array<bool>& isVisibleChars = {},
+                      int32_t decimalPoint = 14, int32_t commaPoint = 14, int32_t minusPoint = 11,
+                      bool isShowUnit = false, int32_t plusCommaX = 0, int32_t plusCommaY = 0, int32_t unitX = 0,
+                      int32_t unitY = 0);
 
   // ---- Strip forms: picture `imageId` cut into `splitNum` columns ----
   static int32_t DrawImage(Graphics& g, int32_t imageId, const String& value, float x, float y, int32_t padding,

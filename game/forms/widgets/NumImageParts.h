@@ -18,27 +18,34 @@ constexpr int32_t ANCHOR_BOTTOM = 64;
 
 // The glyph of a character: lower-case letters from frame 0 on, anything
 // else its code minus 48 ("0"-"9" give 0-9).
-inline int32_t CharFrame(char16_t c) {
-  return c > 96 ? static_cast<int32_t>(c) - 97 : static_cast<int32_t>(c) - 48;
-}
+inline int32_t CharFrame(char16_t c) { return c > 96 ? static_cast<int32_t>(c) - 97 : static_cast<int32_t>(c) - 48; }
 // With the marks of the text form.
 inline int32_t FrameOf(char16_t c, int32_t commaPoint, int32_t minusPoint, int32_t decimalPoint) {
   switch (c) {
-    case u'/': return 10;
-    case u',': return commaPoint;
-    case u'-': return minusPoint;
-    case u'.': return decimalPoint;
-    default: return CharFrame(c);
+    case u'/':
+      return 10;
+    case u',':
+      return commaPoint;
+    case u'-':
+      return minusPoint;
+    case u'.':
+      return decimalPoint;
+    default:
+      return CharFrame(c);
   }
 }
 // The horizontal shift of a glyph gw pixels wide: the slash one pixel right,
 // the point a quarter and the comma half of a cell and a quarter left.
 inline int32_t Shift(char16_t c, int32_t padding, int32_t gw) {
   switch (c) {
-    case u'/': return 1;
-    case u'.': return -((padding + gw + gw / 4) / 4);
-    case u',': return -((padding + gw + gw / 4) / 2);
-    default: return 0;
+    case u'/':
+      return 1;
+    case u'.':
+      return -((padding + gw + gw / 4) / 4);
+    case u',':
+      return -((padding + gw + gw / 4) / 2);
+    default:
+      return 0;
   }
 }
 // Characters that take a cell (every one but the comma).

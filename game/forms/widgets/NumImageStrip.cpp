@@ -35,10 +35,14 @@ int32_t NumImage::DrawImage(Graphics& g, int32_t imageId, const String& value, f
   const std::u16string_view text = value.view();
   const int32_t width = (padding + a) * Glyphs(text) - padding;
 
-  if ((anchor & ANCHOR_CENTER) != 0) x -= static_cast<float>(width / 2);
-  else if ((anchor & ANCHOR_RIGHT) != 0) x -= static_cast<float>(width);
-  if ((anchor & ANCHOR_MIDDLE) != 0) y -= static_cast<float>(b / 2);
-  else if ((anchor & ANCHOR_BOTTOM) != 0) y -= static_cast<float>(b);
+  if ((anchor & ANCHOR_CENTER) != 0)
+    x -= static_cast<float>(width / 2);
+  else if ((anchor & ANCHOR_RIGHT) != 0)
+    x -= static_cast<float>(width);
+  if ((anchor & ANCHOR_MIDDLE) != 0)
+    y -= static_cast<float>(b / 2);
+  else if ((anchor & ANCHOR_BOTTOM) != 0)
+    y -= static_cast<float>(b);
 
   Matrix scaling = Matrix::Scale(scale, scale, 0, 0);
   g.PushMatrix(&scaling);
@@ -60,9 +64,12 @@ int32_t NumImage::DrawImage(Graphics& g, int32_t imageId, const String& value, f
       commaPending = true;
       continue;
     }
-    if (c == u'-') column(minusPoint, x, y);
-    else if (c == u'/') column(10, x + 1, y);
-    else column(CharFrame(c), x, y);
+    if (c == u'-')
+      column(minusPoint, x, y);
+    else if (c == u'/')
+      column(10, x + 1, y);
+    else
+      column(CharFrame(c), x, y);
     if (commaPending) {
       column(commaPoint, e + static_cast<float>(commaPlusX), d + static_cast<float>(commaPlusY));
       commaPending = false;

@@ -7,9 +7,8 @@
 
 namespace ardel::RuDoviRediro {
 
-Particle::Particle(int32_t startX, int32_t startY, float radian, int32_t maxFrame, int32_t maxRotate,
-                   int32_t maxScale, int32_t maxAlpha, int32_t childId, int32_t endX, int32_t endY, int32_t id,
-                   bool isRandomReverse)
+Particle::Particle(int32_t startX, int32_t startY, float radian, int32_t maxFrame, int32_t maxRotate, int32_t maxScale,
+                   int32_t maxAlpha, int32_t childId, int32_t endX, int32_t endY, int32_t id, bool isRandomReverse)
     : endX_(endX),
       endY_(endY),
       radian_(radian),

@@ -58,10 +58,10 @@ int32_t ResourceManagerExtension::ReadySebPictures(ResourcePack& source, int32_t
   return static_cast<int32_t>(readied.size());
 }
 
-int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, float baseX, float baseY,
-                                             int32_t sebId, int32_t frame, int32_t imgId, int32_t layer, float scale,
-                                             int32_t anchor, int32_t flipMode, SEB_ORIGIN_KIND sebOriginKind,
-                                             float scaleW, float scaleH) {
+int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, float baseX, float baseY, int32_t sebId,
+                                             int32_t frame, int32_t imgId, int32_t layer, float scale, int32_t anchor,
+                                             int32_t flipMode, SEB_ORIGIN_KIND sebOriginKind, float scaleW,
+                                             float scaleH) {
   const int32_t result = game::ScreenInt(static_cast<double>(scale * 100.0f));
   Seb* seb = SebOf(source, sebId);
   if (!seb) return result;
@@ -98,11 +98,15 @@ int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, 
 
     std::shared_ptr<Image> image = ImageOf(source, index);
     if (unscaled) {
-      if ((anchor & kAnchorCenter) != 0) d -= static_cast<float>(w / 2);
-      else if ((anchor & kAnchorRight) != 0) d -= static_cast<float>(w);
+      if ((anchor & kAnchorCenter) != 0)
+        d -= static_cast<float>(w / 2);
+      else if ((anchor & kAnchorRight) != 0)
+        d -= static_cast<float>(w);
       float e = baseY;
-      if ((anchor & kAnchorMiddle) != 0) e = baseY - static_cast<float>((h - ty) / 2);
-      else if ((anchor & kAnchorBottom) != 0) e = baseY - static_cast<float>(h - ty);
+      if ((anchor & kAnchorMiddle) != 0)
+        e = baseY - static_cast<float>((h - ty) / 2);
+      else if ((anchor & kAnchorBottom) != 0)
+        e = baseY - static_cast<float>(h - ty);
       if (!image) {
         Log::Info(u"error");
         continue;
@@ -133,23 +137,22 @@ int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, 
   return result;
 }
 
-int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, float baseX, float baseY,
-                                             int32_t sebId, int32_t frame, int32_t imgId, int32_t layer,
-                                             int32_t scale, int32_t anchor, int32_t flipMode,
-                                             SEB_ORIGIN_KIND sebOriginKind) {
+int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, float baseX, float baseY, int32_t sebId,
+                                             int32_t frame, int32_t imgId, int32_t layer, int32_t scale, int32_t anchor,
+                                             int32_t flipMode, SEB_ORIGIN_KIND sebOriginKind) {
   return DrawSebImg(source, g, baseX, baseY, sebId, frame, imgId, layer, static_cast<float>(scale) / 100.0f, anchor,
                     flipMode, sebOriginKind, 1.0f, 1.0f);
 }
 
-int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, float baseX, float baseY,
-                                             int32_t sebId, int32_t frame, int32_t layerId, int32_t imageId,
-                                             FLIP_MODE flipMode, SEB_ORIGIN_KIND sebOriginKind) {
+int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, float baseX, float baseY, int32_t sebId,
+                                             int32_t frame, int32_t layerId, int32_t imageId, FLIP_MODE flipMode,
+                                             SEB_ORIGIN_KIND sebOriginKind) {
   return DrawSebImg(source, g, baseX, baseY, sebId, frame, imageId, layerId, 100, 17, static_cast<int32_t>(flipMode),
                     sebOriginKind);
 }
 
-int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, float baseX, float baseY,
-                                             int32_t sebId, int32_t frame, int32_t imageId, FLIP_MODE flipMode,
+int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, float baseX, float baseY, int32_t sebId,
+                                             int32_t frame, int32_t imageId, FLIP_MODE flipMode,
                                              SEB_ORIGIN_KIND sebOriginKind) {
   return DrawSebImg(source, g, baseX, baseY, sebId, frame, imageId, -1, 100, 17, static_cast<int32_t>(flipMode),
                     sebOriginKind);
@@ -166,8 +169,7 @@ void ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, int
 }
 
 void ResourceManagerExtension::DrawSebEx(ResourcePack& source, Graphics& g, int32_t x, int32_t y, int32_t sebId,
-                                         int32_t frame, int32_t scale, int32_t anchor,
-                                         SEB_ORIGIN_KIND sebOriginKind) {
+                                         int32_t frame, int32_t scale, int32_t anchor, SEB_ORIGIN_KIND sebOriginKind) {
   if (frame == -1) {
     Seb* seb = SebOf(source, sebId);
     if (!seb) return;
@@ -184,8 +186,10 @@ void ResourceManagerExtension::DrawScaledSeb(ResourcePack& source, Graphics& g, 
   const int64_t magnitude = std::llabs(static_cast<int64_t>(frame));
   const int32_t count = seb->GetMaxFrame();
   int32_t spriteFrame = 0;
-  if (count == 0) spriteFrame = static_cast<int32_t>(std::min<int64_t>(magnitude, std::numeric_limits<int32_t>::max()));
-  else if (count > 0) spriteFrame = static_cast<int32_t>(magnitude % count);
+  if (count == 0)
+    spriteFrame = static_cast<int32_t>(std::min<int64_t>(magnitude, std::numeric_limits<int32_t>::max()));
+  else if (count > 0)
+    spriteFrame = static_cast<int32_t>(magnitude % count);
   const std::vector<int32_t*>& records = seb->GetSprites(spriteFrame);
   const int32_t layers = static_cast<int32_t>(records.size());
   for (int32_t l = layer == -1 ? 0 : layer; l <= (layer == -1 ? layers - 1 : layer); ++l) {
@@ -213,10 +217,14 @@ void ResourceManagerExtension::DrawScaledSeb(ResourcePack& source, Graphics& g, 
 const ResourceManagerExtension::AnimationTransform& ResourceManagerExtension::PopOut(int32_t frame) {
   thread_local AnimationTransform animationTrans;
   int32_t value;
-  if (frame <= 6) value = stage::graph::Graph::Easing(60, 110, 5, frame - 2, 80);
-  else if (frame <= 8) value = stage::graph::Graph::Easing(110, 95, 2, frame - 7, 80);
-  else if (frame <= 10) value = stage::graph::Graph::Easing(95, 106, 2, frame - 9, 80);
-  else value = stage::graph::Graph::Easing(106, 100, 7, frame - 11, 0);
+  if (frame <= 6)
+    value = stage::graph::Graph::Easing(60, 110, 5, frame - 2, 80);
+  else if (frame <= 8)
+    value = stage::graph::Graph::Easing(110, 95, 2, frame - 7, 80);
+  else if (frame <= 10)
+    value = stage::graph::Graph::Easing(95, 106, 2, frame - 9, 80);
+  else
+    value = stage::graph::Graph::Easing(106, 100, 7, frame - 11, 0);
   animationTrans.x = animationTrans.y = animationTrans.angle = 0;
   animationTrans.scaleX = animationTrans.scaleY = value;
   return animationTrans;

@@ -82,12 +82,12 @@ class BaseScrollBar {
 
 class ScrollBar : public BaseScrollBar {
  public:
-  ScrollBar(OrientationId orientation, int32_t width, int32_t height, int32_t maxNum, int32_t colorBar,
-            int32_t colorBg, int32_t colorBorder);
+  ScrollBar(OrientationId orientation, int32_t width, int32_t height, int32_t maxNum, int32_t colorBar, int32_t colorBg,
+            int32_t colorBorder);
   int32_t MaxNum() const override { return maxNum_; }
   void SetMaxNum(int32_t value) override;
-  void Draw(Graphics& g, float x, float y, int32_t touchPaddingLeft, int32_t touchPaddingTop,
-            int32_t touchPaddingRight, int32_t touchPaddingBottom) override;
+  void Draw(Graphics& g, float x, float y, int32_t touchPaddingLeft, int32_t touchPaddingTop, int32_t touchPaddingRight,
+            int32_t touchPaddingBottom) override;
   bool AddScroll(int32_t addNum) { return StepsChange(addNum); }
   // The track and the knob of the resting step; pos and lineHeight unused.
   void DrawScrollBar(Graphics& g, float x, float y, int32_t width, int32_t height, int32_t maxNum, int32_t numView,
@@ -105,8 +105,8 @@ class TabScrollBar : public BaseScrollBar {
   TabScrollBar(int32_t width, int32_t height, int32_t maxNum, int32_t colorBg, int32_t colorBgSelect,
                int32_t colorFrame, int32_t colorFrameSelect);
   bool Update() override;
-  void Draw(Graphics& g, float x, float y, int32_t touchPaddingLeft, int32_t touchPaddingTop,
-            int32_t touchPaddingRight, int32_t touchPaddingBottom) override;
+  void Draw(Graphics& g, float x, float y, int32_t touchPaddingLeft, int32_t touchPaddingTop, int32_t touchPaddingRight,
+            int32_t touchPaddingBottom) override;
   bool AddScroll(int32_t addNum) { return StepsChange(addNum); }
 
   int32_t ColorBg, ColorBgSelect, ColorFrame, ColorFrameSelect;

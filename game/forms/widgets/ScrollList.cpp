@@ -42,8 +42,7 @@ void ScrollList::CheckGrid(int32_t xNum, int32_t yNum, int32_t allNum) {
 void ScrollList::CheckTouchIds(int32_t startId, int32_t allNum) const {
   if (startId < 0) throw ArgumentException("scroll list: negative start id");
   const int64_t count = std::max<int64_t>(int64_t{XNum_} * YNum_, allNum);
-  if (startId + count > MAX_TOUCH_ID)
-    throw ArgumentException("scroll list: start id plus element index reaches 4096");
+  if (startId + count > MAX_TOUCH_ID) throw ArgumentException("scroll list: start id plus element index reaches 4096");
 }
 
 ScrollList::ScrollList(const Args& a)
@@ -94,9 +93,7 @@ void ScrollList::SetKeyFocus(KeyFocus* keyFocus) {
   keyFocus_ = keyFocus;
 }
 
-void ScrollList::InitEffect() {
-  effectData_.assign(static_cast<size_t>(dispYNum_), game::SubFormEx::EffectData{});
-}
+void ScrollList::InitEffect() { effectData_.assign(static_cast<size_t>(dispYNum_), game::SubFormEx::EffectData{}); }
 
 // ---- set-up ----
 
@@ -278,8 +275,8 @@ bool ScrollList::AddScroll(int32_t addNum) {
 int32_t ScrollList::GetScrollBarSize(int32_t height, int32_t maxNum, int32_t numView) {
   // In floats: a step count of 0 gives an infinity, which the conversion
   // turns into the lowest int and the floor of 1 catches.
-  const int32_t k = game::ScreenInt(static_cast<double>(static_cast<float>(height) / static_cast<float>(maxNum) *
-                                                        static_cast<float>(numView)));
+  const int32_t k = game::ScreenInt(
+      static_cast<double>(static_cast<float>(height) / static_cast<float>(maxNum) * static_cast<float>(numView)));
   return std::max(k, 1);
 }
 
@@ -333,7 +330,8 @@ bool ScrollList::StateAutoScroll() {
   const int32_t pos = game::ScreenInt(MyMath::GetPosByCosMaxToMinSpeed(16, c, static_cast<float>(startAutoScroll_),
                                                                        static_cast<float>(endAutoScroll_)));
   // Floats round offsets near the int range; the coast stays between its ends.
-  touchScroll_ = std::clamp(pos, std::min(startAutoScroll_, endAutoScroll_), std::max(startAutoScroll_, endAutoScroll_));
+  touchScroll_ =
+      std::clamp(pos, std::min(startAutoScroll_, endAutoScroll_), std::max(startAutoScroll_, endAutoScroll_));
   state_.counter_ = game::NextCount(c);
   if (state_.counter_ >= 16) {
     requestScroll_ = -1;

@@ -18,9 +18,7 @@ bool Overlaps(int64_t x, int64_t y, int64_t w, int64_t h, const Rect& r) {
   return x < int64_t{r.x} + r.width && r.x < x + w && y < int64_t{r.y} + r.height && r.y < y + h;
 }
 
-int32_t Narrow(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
+int32_t Narrow(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
@@ -40,10 +38,10 @@ void ScrollList::AddTouch(Graphics& g, bool isExistWindow) {
   }
   if (touchRect_) {
     const Rect& r = *touchRect_;
-    surface::GameView::AddTouch(
-        g, id, Narrow((int64_t{r.x} - MarginTouchLeft) * 100 / scale - ox), r.y - MarginTouchTop - oy,
-        r.width + MarginTouchLeft + MarginTouchRight, r.height + MarginTouchTop + MarginTouchBottom, VALUE_DRAG,
-        TouchOption::Drag(1.0f, 1.0f, touchOption_ ? touchOption_->flag : 0));
+    surface::GameView::AddTouch(g, id, Narrow((int64_t{r.x} - MarginTouchLeft) * 100 / scale - ox),
+                                r.y - MarginTouchTop - oy, r.width + MarginTouchLeft + MarginTouchRight,
+                                r.height + MarginTouchTop + MarginTouchBottom, VALUE_DRAG,
+                                TouchOption::Drag(1.0f, 1.0f, touchOption_ ? touchOption_->flag : 0));
   }
   if (LineCount() > VisibleLines() && VisibleLines() >= 1 && isScrollEnable_)
     surface::GameView::AddTouch(g, id, touchRectBar_.x - ox, touchRectBar_.y - oy, touchRectBar_.width,
@@ -66,8 +64,7 @@ void ScrollList::AddTouch(Graphics& g, bool isExistWindow) {
     for (int32_t i = from; i < to; ++i) DrawTouch(g, i, false, scale);
   } else if (selectedId_ != -1) {
     selectEffectCounter_ = selectEffectCounter_ + 1 >= 60 ? 0 : selectEffectCounter_ + 1;
-    const int32_t alpha =
-        128 + game::ScreenInt(32 * std::sin(selectEffectCounter_ * std::numbers::pi / 30));
+    const int32_t alpha = 128 + game::ScreenInt(32 * std::sin(selectEffectCounter_ * std::numbers::pi / 30));
     selectColor_ = Graphics::GetColorOfRGB(0, 255, 0, alpha);
     g.SetColor(selectColor_);
     DrawTouch(g, selectedId_, true, scale);
@@ -101,9 +98,8 @@ void ScrollList::DrawTouch(Graphics& g, int32_t selectId, bool isShowSelectEffec
     down = MarginTouchBottom;
   if (!Overlaps(ox + X * std::max(scale, 1) / 100, oy + Y, cw, ch, r)) return;
   if (selectId < allNum_)
-    surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, Narrow(X - left), Narrow(Y - up),
-                                cw + left + right, ch + up + down,
-                                selectId + startTouchId_ + Key::VALUE_KEY_SCROLL_LIST, touchOption_);
+    surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, Narrow(X - left), Narrow(Y - up), cw + left + right,
+                                ch + up + down, selectId + startTouchId_ + Key::VALUE_KEY_SCROLL_LIST, touchOption_);
   if (isShowSelectEffect) {
     effectSelect_.SetVisible(true);
     effectSelect_.x = Narrow(X + paddingLeft_), effectSelect_.y = Narrow(Y + paddingTop_);
@@ -122,8 +118,8 @@ void ScrollList::Draw(Graphics& g, bool isTopForm, bool isDrawEffect, float scro
     // Clipped to the list area along the scroll axis.
     int32_t& pos = IsVertical() ? f.y : f.x;
     int32_t& len = IsVertical() ? f.height : f.width;
-    const int32_t lo = Narrow(IsVertical() ? int64_t{touchRect_->y} - g.GetOriginY()
-                                           : int64_t{touchRect_->x} - g.GetOriginX());
+    const int32_t lo =
+        Narrow(IsVertical() ? int64_t{touchRect_->y} - g.GetOriginY() : int64_t{touchRect_->x} - g.GetOriginX());
     const int32_t hi = Narrow(int64_t{lo} + (IsVertical() ? touchRect_->height : touchRect_->width));
     if (int64_t{pos} + len > hi) {
       len = Narrow(int64_t{hi} - pos);
@@ -153,8 +149,8 @@ void ScrollList::DrawScrollBar(Graphics& g, float x, float y, int32_t colorBar, 
                   colorBorder, lineHeight_);
   } else {
     width = listAreaWidthMax_, height = ScrollBarSize;
-    DrawHorizontalScrollBar(g, x, y, width, height, XNum_, dispXNum_, -touchScroll_, scrollBarAlpha_, colorBar,
-                            colorBg, colorBorder);
+    DrawHorizontalScrollBar(g, x, y, width, height, XNum_, dispXNum_, -touchScroll_, scrollBarAlpha_, colorBar, colorBg,
+                            colorBorder);
   }
   touchRectBar_ = Rect(game::ScreenInt(static_cast<double>(x) - touchPaddingLeft + g.GetOriginX()),
                        game::ScreenInt(static_cast<double>(y) - touchPaddingTop + g.GetOriginY()),

@@ -374,8 +374,8 @@ bool ScrollList::IsOutsideFocusId() const {
 int32_t ScrollList::GetElementY(int32_t elementId) const {
   if (!AllRect) return 0;
   const int64_t ch = AllRect->height / dispYNum_;
-  const int64_t y = IsVertical() ? AllRect->y + (elementId / XNum_) * ch + touchScroll_
-                                 : AllRect->y + (elementId % YNum_) * ch;
+  const int64_t y =
+      IsVertical() ? AllRect->y + (elementId / XNum_) * ch + touchScroll_ : AllRect->y + (elementId % YNum_) * ch;
   return static_cast<int32_t>(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX));
 }
 

@@ -234,8 +234,7 @@ int32_t ScrollList::GetTouchId(const TouchEvent& e, int32_t scale) const {
       if (j == 0) y -= MarginTouchTop, h += MarginTouchTop;
       if (j == rows - 1 && j != 0) h += MarginTouchBottom;
       if (!(px > x && px < x + w && py > y && py < y + h)) continue;
-      const int64_t index =
-          vertical ? (int64_t{first} + j) * dispXNum_ + i : (int64_t{first} + i) * dispYNum_ + j;
+      const int64_t index = vertical ? (int64_t{first} + j) * dispXNum_ + i : (int64_t{first} + i) * dispYNum_ + j;
       return index >= allNum_ || index < 0 ? -1 : static_cast<int32_t>(index);
     }
   }

@@ -49,8 +49,7 @@ void SebImage::Draw(ResourcePack& source, Graphics& g, float baseX, float baseY,
   const int32_t count = seb->GetMaxFrame();
   if (count > 0) frame %= count;
   if (imgId == nullptr) {
-    Ext::DrawSebImg(source, g, baseX, baseY, sebId, frame, -1, -1, scale, anchor, flipMode, originKind, scaleW,
-                    scaleH);
+    Ext::DrawSebImg(source, g, baseX, baseY, sebId, frame, -1, -1, scale, anchor, flipMode, originKind, scaleW, scaleH);
     return;
   }
   const int32_t layers = std::min(imgId.Length(), seb->GetLayersNum());

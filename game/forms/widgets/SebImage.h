@@ -42,8 +42,7 @@ class SebImage {
   // E: D with the origin kind before the visibility array.
   static void Draw(ResourcePack& source, Graphics& g, float baseX, float baseY, int32_t sebId, int32_t frame,
                    const Array<int32_t>& imgId, float scale, int32_t anchor, int32_t flipMode,
-                   SEB_ORIGIN_KIND originKind, const Array<bool>& isVisibleLayers, float scaleW = 1,
-                   float scaleH = 1);
+                   SEB_ORIGIN_KIND originKind, const Array<bool>& isVisibleLayers, float scaleW = 1, float scaleH = 1);
   // F: D with scale / 100 and origin kind CENTER.
   static void Draw(ResourcePack& source, Graphics& g, float baseX, float baseY, int32_t sebId, int32_t frame,
                    const Array<int32_t>& imgId, int32_t scale, int32_t anchor = 17, int32_t flipMode = 0,

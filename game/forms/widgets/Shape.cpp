@@ -149,12 +149,14 @@ void Shape::DrawBoxRoundedCorners(Graphics& g, float x, float y, float width, fl
     float cx, cy, from, sx, sy;
   };
   const double pi = std::numbers::pi;
+  // clang-format off
   const Corner corners[] = {
       {UP_LEFT, x + r, y + r, static_cast<float>(pi), x, y},
       {UP_RIGHT, x + width - r, y + r, static_cast<float>(pi / 2), x + width - r, y},
       {DOWN_LEFT, x + r, y + height - r, static_cast<float>(3 * pi / 2), x, y + height - r},
       {DOWN_RIGHT, x + width - r, y + height - r, 0.0f, x + width - r, y + height - r},
   };
+  // clang-format on
   for (const Corner& c : corners) {
     if (roundedCornerId & c.bit)
       MyMath::DrawCircle(g, c.cx, c.cy, 4, radius, c.from, static_cast<float>(pi / 2), F, E);

@@ -52,14 +52,15 @@ class Shape {
                                             int32_t topChipHeight = -1, int32_t bottomChipHeight = -1);
   static std::array<Piece, 9> NineSlicePieceArray(int32_t imageW, int32_t imageH, float x, float y, float width,
                                                   float height, int32_t u, int32_t v, int32_t swidth, int32_t sheight,
-                                                  int32_t rightChipWidth, int32_t leftChipWidth,
-                                                  int32_t topChipHeight, int32_t bottomChipHeight);
+                                                  int32_t rightChipWidth, int32_t leftChipWidth, int32_t topChipHeight,
+                                                  int32_t bottomChipHeight);
   static void DrawNineSlice(Graphics& g, const ImageRef& image, float x, float y, float width, float height,
                             int32_t u = 0, int32_t v = 0, int32_t swidth = -1, int32_t sheight = -1, float expand = 0,
                             int32_t rightChipWidth = -1, int32_t leftChipWidth = -1, int32_t topChipHeight = -1,
                             int32_t bottomChipHeight = -1);
 
-  static std::vector<BoxPart> BoxParts(float x, float y, float w, float h, bool isFillRect, const Array<int32_t>& colors);
+  static std::vector<BoxPart> BoxParts(float x, float y, float w, float h, bool isFillRect,
+                                       const Array<int32_t>& colors);
   static void DrawBox(Graphics& g, float x, float y, float w, float h, const Array<int32_t>& colors) {
     DrawBox(g, x, y, w, h, true, colors);
   }

@@ -46,9 +46,9 @@ void TouchEffect::Draw(stage::ui::Graphics& g, const std::shared_ptr<stage::ui::
 
 void TouchEffectControler::Update() {
   if (!isDrawed_) return;
-  listTouchEffects_.erase(std::remove_if(listTouchEffects_.begin(), listTouchEffects_.end(),
-                                         [](TouchEffect& e) { return e.Update(); }),
-                          listTouchEffects_.end());
+  listTouchEffects_.erase(
+      std::remove_if(listTouchEffects_.begin(), listTouchEffects_.end(), [](TouchEffect& e) { return e.Update(); }),
+      listTouchEffects_.end());
   isDrawed_ = false;
   float x = 0, y = 0;
   if (PointerWentDown(x, y)) AddTouchEffect();

@@ -19,7 +19,10 @@ class AppPluginServices {
   virtual ~AppPluginServices() = default;
 
   // plugin.Config.init(language, log).
-  virtual void Init(int32_t language, bool log) { ARDEL_DEFAULT_SERVED(); (void)language, (void)log; }
+  virtual void Init(int32_t language, bool log) {
+    ARDEL_DEFAULT_SERVED();
+    (void)language, (void)log;
+  }
   // plugin.Config.finish().
   virtual void Finish() { ARDEL_DEFAULT_SERVED(); }
   // plugin.Utility.showPurchaseLog(title, num, text, log).

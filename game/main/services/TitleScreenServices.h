@@ -35,10 +35,16 @@ class TitleScreenServices {
     (void)g, (void)onChanged, (void)id;
   }
   // Gives the touch to the language button first; true when it took it.
-  virtual bool OnLanguageTouch(stage::surface::TouchEvent& e) { ARDEL_DEFAULT_SERVED(); return (void)e, false; }
+  virtual bool OnLanguageTouch(stage::surface::TouchEvent& e) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)e, false;
+  }
   // The language button's touch area as last drawn (x, y, width, height on
   // the game view), for the title's keys and pad; none while none is drawn.
-  virtual std::optional<std::array<int32_t, 4>> LanguageButtonArea() { ARDEL_DEFAULT_SERVED(); return std::nullopt; }
+  virtual std::optional<std::array<int32_t, 4>> LanguageButtonArea() {
+    ARDEL_DEFAULT_SERVED();
+    return std::nullopt;
+  }
   // Opens the language chooser, as a release on the button does.
   virtual void OpenLanguage() { ARDEL_DEFAULT_SERVED(); }
   // Opens the maker's portal site.

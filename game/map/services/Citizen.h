@@ -36,18 +36,18 @@ class CitizenParam : public BaseGame {
   int32_t GetValue() const { return value_; }
 };
 
-#define ARDEL_CITIZEN_FRIEND_SAVED_FIELDS(X)               \
-  X(public, std::shared_ptr<CitizenData>, data_, nullptr)  \
-  X(public, String, citizenId_, String())                  \
-  X(public, int32_t, friendship_, 0)                       \
-  X(public, int32_t, addFriendship_, 0)                    \
-  X(public, bool, isProposeNG_, false)                     \
-  X(public, bool, isExecuteProposeEvent_, false)           \
-  X(public, bool, isExecuteProposePopup_, false)           \
-  X(public, int32_t, proposeWait_, 0)                      \
-  X(public, bool, isPartner_, false)                       \
-  X(public, int32_t, partnerPeriod_, 0)                    \
-  X(public, bool, isExecuteMarryEvent_, false)             \
+#define ARDEL_CITIZEN_FRIEND_SAVED_FIELDS(X)              \
+  X(public, std::shared_ptr<CitizenData>, data_, nullptr) \
+  X(public, String, citizenId_, String())                 \
+  X(public, int32_t, friendship_, 0)                      \
+  X(public, int32_t, addFriendship_, 0)                   \
+  X(public, bool, isProposeNG_, false)                    \
+  X(public, bool, isExecuteProposeEvent_, false)          \
+  X(public, bool, isExecuteProposePopup_, false)          \
+  X(public, int32_t, proposeWait_, 0)                     \
+  X(public, bool, isPartner_, false)                      \
+  X(public, int32_t, partnerPeriod_, 0)                   \
+  X(public, bool, isExecuteMarryEvent_, false)            \
   X(public, int32_t, letter_, -1)
 
 // A friend, seen from the resident.
@@ -108,16 +108,16 @@ class CitizenLetter : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(CitizenLetter)
 };
 
-#define ARDEL_CITIZEN_DIARY_SAVED_FIELDS(X)                       \
-  X(public, std::shared_ptr<CitizenDiaryData>, data_, nullptr)    \
-  X(public, std::shared_ptr<ChipModelData>, modelData_, nullptr)  \
-  X(public, int32_t, value_, 0)                                   \
-  X(public, std::shared_ptr<CitizenData>, citizenData_, nullptr)  \
-  X(public, int32_t, age_, 0)                                     \
-  X(public, String, name_, String())                              \
-  X(public, int32_t, year_, 0)                                    \
-  X(public, int32_t, season_, 0)                                  \
-  X(public, bool, isHoliday_, false)                              \
+#define ARDEL_CITIZEN_DIARY_SAVED_FIELDS(X)                      \
+  X(public, std::shared_ptr<CitizenDiaryData>, data_, nullptr)   \
+  X(public, std::shared_ptr<ChipModelData>, modelData_, nullptr) \
+  X(public, int32_t, value_, 0)                                  \
+  X(public, std::shared_ptr<CitizenData>, citizenData_, nullptr) \
+  X(public, int32_t, age_, 0)                                    \
+  X(public, String, name_, String())                             \
+  X(public, int32_t, year_, 0)                                   \
+  X(public, int32_t, season_, 0)                                 \
+  X(public, bool, isHoliday_, false)                             \
   X(public, int32_t, addHappiness_, 0)
 
 // One diary entry.
@@ -158,8 +158,15 @@ class CitizenGeneration : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(CitizenGeneration)
   struct TYPE {
     enum : int32_t {
-      FATHER_GRAND_FATHER = 0, FATHER_GRAND_MOTHER = 1, MOTHER_GRAND_FATHER = 2, MOTHER_GRAND_MOTHER = 3,
-      FATHER = 4, MOTHER = 5, PARTNER = 6, CHILD = 7, MAX = 8,
+      FATHER_GRAND_FATHER = 0,
+      FATHER_GRAND_MOTHER = 1,
+      MOTHER_GRAND_FATHER = 2,
+      MOTHER_GRAND_MOTHER = 3,
+      FATHER = 4,
+      MOTHER = 5,
+      PARTNER = 6,
+      CHILD = 7,
+      MAX = 8,
     };
   };
 };
@@ -277,9 +284,7 @@ class Citizen : public BaseGame {
   int32_t GetGender() const { return data_ ? data_->GetGender() : -1; }
   bool IsPossibleWork() const { return age_ == CitizenData::AGE::ADULT || age_ == CitizenData::AGE::AGED; }
   bool IsPossibleUseVehicle() const { return IsPossibleWork(); }
-  CitizenParam* GetParam(int32_t id) const {
-    return id >= 0 && id < param_.Length() ? param_[id].get() : nullptr;
-  }
+  CitizenParam* GetParam(int32_t id) const { return id >= 0 && id < param_.Length() ? param_[id].get() : nullptr; }
   // Whether a friend entry holds that resident's id.
   bool HasFriend(const String& citizenId) const {
     for (const auto& f : friendList_) {

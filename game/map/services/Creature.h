@@ -56,8 +56,7 @@ class Creature : public BaseGame {
  public:
   // The balloon blue, ARGB 255, 12, 69, 251.
   static constexpr int32_t FUKI_BLUE = static_cast<int32_t>(0xFF0C45FBu);
-  static constexpr int32_t DIR_FRONT_RIGHT = 0, DIR_FRONT_LEFT = 1, DIR_BACK_RIGHT = 2, DIR_BACK_LEFT = 3,
-                           DIR_MAX = 4;
+  static constexpr int32_t DIR_FRONT_RIGHT = 0, DIR_FRONT_LEFT = 1, DIR_BACK_RIGHT = 2, DIR_BACK_LEFT = 3, DIR_MAX = 4;
 
   ARDEL_FIELDS(Creature, ARDEL_CREATURE_SAVED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(Creature)
@@ -72,9 +71,7 @@ class Creature : public BaseGame {
   bool isView() const { return render_ < 255; }
   bool isSpeaking() const { return fukiFrame_ != 0; }
   POS GetCrntPos() const { return crntPos_ ? POS(crntPos_->X, crntPos_->Y) : POS(); }
-  bool isCrntOn(int32_t xi, int32_t yi) const {
-    return xi != -1 && yi != -1 && crntPos_ && crntPos_->Equals(xi, yi);
-  }
+  bool isCrntOn(int32_t xi, int32_t yi) const { return xi != -1 && yi != -1 && crntPos_ && crntPos_->Equals(xi, yi); }
   // (crntX - x)^2 + (crntY - y)^2 < 2 distance^2.
   bool CheckLot(int32_t x, int32_t y, int32_t distance) const {
     const int64_t dx = crntX_ - x, dy = crntY_ - y;
@@ -130,12 +127,22 @@ class Human : public Creature {
   static constexpr int32_t HEIGHT = 45, WIDTH = 36;
   struct ICON {
     enum : int32_t {
-      NONE = -1, NO_MONEY = 0, BORING = 1, NO_JOB = 2, BAD_CONDITION = 3, PROPOSE = 4, TIRED = 5, INFORM = 6,
+      NONE = -1,
+      NO_MONEY = 0,
+      BORING = 1,
+      NO_JOB = 2,
+      BAD_CONDITION = 3,
+      PROPOSE = 4,
+      TIRED = 5,
+      INFORM = 6,
       MAX = 7,
     };
   };
 
-  virtual int32_t GetHeight() const { ARDEL_DEFAULT_SERVED(); return HEIGHT; }
+  virtual int32_t GetHeight() const {
+    ARDEL_DEFAULT_SERVED();
+    return HEIGHT;
+  }
   bool IsMotion(int32_t motionId) const { return motionData_ && motionData_->id_ == motionId; }
   bool IsHouseMotion() const { return motionData_ && motionData_->isHouseMotion_; }
   static bool IsBringMotion(const MotionData* m) {

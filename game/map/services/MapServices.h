@@ -50,14 +50,20 @@ class MapServices {
 
   // ---- Screen runtime and town screen ----
   // The game pad's full-screen (landscape) layout.
-  virtual bool IsFullScreen() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsFullScreen() {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   // The town screen redraws its static layer (asked of the town screen's
   // own services, so a building finished by the town tick is drawn again
   // as it now stands).
   virtual void ResetOffscreen();
   // The pointer's cell position on the town screen in its main state as a
   // map pixel point; none otherwise.
-  virtual std::optional<std::array<int32_t, 2>> GetPointerMapPoint() { ARDEL_DEFAULT_SERVED(); return std::nullopt; }
+  virtual std::optional<std::array<int32_t, 2>> GetPointerMapPoint() {
+    ARDEL_DEFAULT_SERVED();
+    return std::nullopt;
+  }
 
   // ---- Screens a finished building opens ----
   // The celebration ("SubFormNewBuildingSub", the type's id), pushed by
@@ -116,9 +122,15 @@ class MapServices {
   }
   // One logic frame of a walker (its motion, balloon, fading and one step of
   // its queue); off the device nothing moves.
-  virtual void UpdatePsnger(Psnger& walker) { ARDEL_DEFAULT_SERVED(); (void)walker; }
+  virtual void UpdatePsnger(Psnger& walker) {
+    ARDEL_DEFAULT_SERVED();
+    (void)walker;
+  }
   // A new walker's first steps by its kind, then one step.
-  virtual void InitPsngerScript(Psnger& walker) { ARDEL_DEFAULT_SERVED(); (void)walker; }
+  virtual void InitPsngerScript(Psnger& walker) {
+    ARDEL_DEFAULT_SERVED();
+    (void)walker;
+  }
 
   // ---- Houses and population ----
   // A walker set up as (kind, category, type record, person id, age stage,
@@ -128,7 +140,10 @@ class MapServices {
                                             const String& citizenId, int32_t age, const POS& pos,
                                             std::shared_ptr<Citizen> citizen);
   // The walker's visit chain (visits left and at the start of the outing).
-  virtual void SetPsngerChain(Psnger& walker, int32_t chain) { ARDEL_DEFAULT_SERVED(); (void)walker, (void)chain; }
+  virtual void SetPsngerChain(Psnger& walker, int32_t chain) {
+    ARDEL_DEFAULT_SERVED();
+    (void)walker, (void)chain;
+  }
   // `buddy` walks with `walker` (its base is `walker`).
   virtual void SetPsngerBuddy(Psnger& walker, const std::shared_ptr<Psnger>& buddy) {
     ARDEL_DEFAULT_SERVED();
@@ -146,7 +161,10 @@ class MapServices {
   virtual int32_t PsngerAge(const Psnger& walker);
   // The default walker stands in the sleep motion (4), so the night's wait
   // for residents still awake ends off the device.
-  virtual int32_t PsngerMotionId(const Psnger& walker) { ARDEL_DEFAULT_SERVED(); return (void)walker, 4; }
+  virtual int32_t PsngerMotionId(const Psnger& walker) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)walker, 4;
+  }
   // The resident record the walker carries, or none.
   virtual std::shared_ptr<Citizen> PsngerCitizen(const Psnger& walker);
 
@@ -166,44 +184,89 @@ class MapServices {
     (void)g, (void)text, (void)x, (void)y, (void)frame, (void)color;
   }
   virtual std::shared_ptr<Bird> NewBird(Map& map, std::shared_ptr<Bird> spare);
-  virtual void UpdateBird(Bird& bird) { ARDEL_DEFAULT_SERVED(); (void)bird; }
+  virtual void UpdateBird(Bird& bird) {
+    ARDEL_DEFAULT_SERVED();
+    (void)bird;
+  }
   // A ship moored on the cell with the facing; its tick.
   virtual std::shared_ptr<Ship> NewShip(Map& map, const POS& pos, int32_t direct);
-  virtual void UpdateShip(Ship& ship) { ARDEL_DEFAULT_SERVED(); (void)ship; }
+  virtual void UpdateShip(Ship& ship) {
+    ARDEL_DEFAULT_SERVED();
+    (void)ship;
+  }
   // A phone call between two residents (caller first); its tick; whether it
   // is over; whether a resident takes part.
   virtual std::shared_ptr<Phone> NewPhone(const Citizen& caller, const Citizen& callee);
-  virtual void UpdatePhone(Phone& phone) { ARDEL_DEFAULT_SERVED(); (void)phone; }
-  virtual bool IsPhoneOver(const Phone& phone) { ARDEL_DEFAULT_SERVED(); return (void)phone, true; }
-  virtual bool IsPhoneDeleted(const Phone& phone) { ARDEL_DEFAULT_SERVED(); return (void)phone, false; }
+  virtual void UpdatePhone(Phone& phone) {
+    ARDEL_DEFAULT_SERVED();
+    (void)phone;
+  }
+  virtual bool IsPhoneOver(const Phone& phone) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)phone, true;
+  }
+  virtual bool IsPhoneDeleted(const Phone& phone) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)phone, false;
+  }
   virtual bool PhoneContains(const Phone& phone, const String& citizenId) {
     ARDEL_DEFAULT_SERVED();
     return phone.Contains(citizenId);
   }
-  virtual void PetUpdate(Pet& pet) { ARDEL_DEFAULT_SERVED(); (void)pet; }
+  virtual void PetUpdate(Pet& pet) {
+    ARDEL_DEFAULT_SERVED();
+    (void)pet;
+  }
   // The pet is hidden (its render value is 255).
-  virtual bool IsPetHidden(const Pet& pet) { ARDEL_DEFAULT_SERVED(); return (void)pet, true; }
+  virtual bool IsPetHidden(const Pet& pet) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)pet, true;
+  }
 
   // A new resident of that type, age stage, id and family name (the default
   // fills only those).
   virtual std::shared_ptr<Citizen> NewCitizen(int32_t citizenDataId, int32_t age, const String& citizenId,
                                               const String& familyName);
   // A returning resident starts anew (friends, periods, money).
-  virtual void ResetCitizen(Citizen& citizen) { ARDEL_DEFAULT_SERVED(); (void)citizen; }
-  virtual void CitizenTimeZoneEvent(Citizen& citizen) { ARDEL_DEFAULT_SERVED(); (void)citizen; }
-  virtual void CitizenDailyEvent(Citizen& citizen) { ARDEL_DEFAULT_SERVED(); (void)citizen; }
-  virtual void CitizenMonthlyEvent(Citizen& citizen) { ARDEL_DEFAULT_SERVED(); (void)citizen; }
+  virtual void ResetCitizen(Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    (void)citizen;
+  }
+  virtual void CitizenTimeZoneEvent(Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    (void)citizen;
+  }
+  virtual void CitizenDailyEvent(Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    (void)citizen;
+  }
+  virtual void CitizenMonthlyEvent(Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    (void)citizen;
+  }
   // Sick period 1 or more.
-  virtual bool IsCitizenSick(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, false; }
-  virtual bool HasCitizenRequest(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, false; }
+  virtual bool IsCitizenSick(const Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)citizen, false;
+  }
+  virtual bool HasCitizenRequest(const Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)citizen, false;
+  }
   // Re-evaluates the resident's request (one without an open request).
-  virtual void UpdateCitizenRequest(Citizen& citizen) { ARDEL_DEFAULT_SERVED(); (void)citizen; }
+  virtual void UpdateCitizenRequest(Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    (void)citizen;
+  }
   // Single and older than a child.
   virtual bool IsPossibleMakeFriend(const Citizen& citizen) {
     ARDEL_DEFAULT_SERVED();
     return citizen.age_ > CitizenData::AGE::CHILD;
   }
-  virtual bool IsFamily(const Citizen& a, const Citizen& b) { ARDEL_DEFAULT_SERVED(); return (void)a, (void)b, false; }
+  virtual bool IsFamily(const Citizen& a, const Citizen& b) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)a, (void)b, false;
+  }
   // Whether the resident can get from cell (fromX, fromY) to the entrance of
   // the building on (goalX, goalY): by road, else through the sky when it
   // may fly. Without the people, only the road counts.
@@ -213,7 +276,10 @@ class MapServices {
   // Each gets a friend entry for the other.
   virtual void MakeFriends(Citizen& a, Citizen& b);
   // Engaged long enough to a resident still in town and not yet married.
-  virtual bool IsPossibleMarried(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, false; }
+  virtual bool IsPossibleMarried(const Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)citizen, false;
+  }
   // The resident's partner (engaged) when its wedding is not under way, or
   // none.
   virtual std::shared_ptr<Citizen> GetMarryPartner(const Citizen& citizen) {
@@ -221,19 +287,34 @@ class MapServices {
     return (void)citizen, nullptr;
   }
   // Both partner entries have the wedding under way.
-  virtual void StartMarryEvent(Citizen& a, Citizen& b) { ARDEL_DEFAULT_SERVED(); (void)a, (void)b; }
-  virtual bool IsMarried(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, false; }
+  virtual void StartMarryEvent(Citizen& a, Citizen& b) {
+    ARDEL_DEFAULT_SERVED();
+    (void)a, (void)b;
+  }
+  virtual bool IsMarried(const Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)citizen, false;
+  }
   // Neither engaged nor married.
-  virtual bool IsSingle(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return !IsMarried(citizen); }
+  virtual bool IsSingle(const Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    return !IsMarried(citizen);
+  }
   // The married partner's id ("" for none).
-  virtual String GetMarriedPartnerId(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, String(); }
+  virtual String GetMarriedPartnerId(const Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)citizen, String();
+  }
   virtual bool HasProduct(const Citizen& citizen, int32_t productId) {
     ARDEL_DEFAULT_SERVED();
     return (void)citizen, (void)productId, false;
   }
   // Friends who are in town; the partner's id when engaged ("" none).
   virtual std::vector<String> GetFriendIdsInTown(const Citizen& citizen);
-  virtual String GetPartnerId(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, String(); }
+  virtual String GetPartnerId(const Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)citizen, String();
+  }
   // A single resident's proposal at hour 11 in its house (the residents in
   // `handled` are out of it); false ends the house's pass (no candidate, or
   // the candidate was handled or is no friend of the resident).
@@ -262,7 +343,10 @@ class MapServices {
     bool isUnique = false;
     bool isSatisfactionMax = false;
   };
-  virtual std::vector<PreCitizenEntry> GetPreCitizens() { ARDEL_DEFAULT_SERVED(); return {}; }
+  virtual std::vector<PreCitizenEntry> GetPreCitizens() {
+    ARDEL_DEFAULT_SERVED();
+    return {};
+  }
   // The same written into `out` (emptied first), whose storage is kept: an
   // arrival at a transport building reads them into a list it keeps.
   virtual void ReadPreCitizens(std::vector<PreCitizenEntry>& out) {
@@ -275,7 +359,8 @@ class MapServices {
   virtual int32_t CountWaitingPreCitizens() {
     ARDEL_DEFAULT_SERVED();
     int32_t n = 0;
-    for (const auto& e : GetPreCitizens()) n += e.type == 0 /* CitizenData::TYPE::CITIZEN */ && e.isSatisfactionMax && !e.isLiving ? 1 : 0;
+    for (const auto& e : GetPreCitizens())
+      n += e.type == 0 /* CitizenData::TYPE::CITIZEN */ && e.isSatisfactionMax && !e.isLiving ? 1 : 0;
     return n;
   }
   // The resident's life at its age stage is over (the default: its life

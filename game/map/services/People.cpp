@@ -164,9 +164,9 @@ bool MapServices::HasCitizenRoute(Map& map, const Citizen& citizen, int32_t from
   if (!map.CheckLot(front.X, front.Y)) return false;
   if (front.X == fromX && front.Y == fromY) return true;
   const MapChip& start = map.GetChip(fromX, fromY);
-  const MapBase::ROUTE route = map.GetRoute(MapBase::ROUTE_TYPE::ONLY_DISTANCE, map.GetChip(front.X, front.Y),
-                                            start.GetCenterX(), start.GetCenterY() + start.GetDrawZ(), nullptr,
-                                            &map.directWalkableList_);
+  const MapBase::ROUTE route =
+      map.GetRoute(MapBase::ROUTE_TYPE::ONLY_DISTANCE, map.GetChip(front.X, front.Y), start.GetCenterX(),
+                   start.GetCenterY() + start.GetDrawZ(), nullptr, &map.directWalkableList_);
   return route.distance_ > 0;
 }
 

@@ -24,8 +24,8 @@ namespace ardel::game {
 class Map;
 class MapBuilding;
 
-#define ARDEL_MOVER_STEP_SAVED_FIELDS(X)    \
-  X(public, int32_t, id_, 0)                \
+#define ARDEL_MOVER_STEP_SAVED_FIELDS(X) \
+  X(public, int32_t, id_, 0)             \
   X(public, ArenaList<int32_t>, value_, {})
 
 // One queued step of a pet: its id and its values.
@@ -35,10 +35,10 @@ class PetScript : public BaseGame {
   int32_t Value(size_t i) const { return i < value_.size() ? value_[i] : 0; }
 };
 
-#define ARDEL_PET_SAVED_FIELDS(X)                                 \
-  X(public, int32_t, sebId_, 24)                                  \
-  X(public, int32_t, motion_, 1)                                  \
-  X(public, ArenaList<std::shared_ptr<PetScript>>, script_, {})   \
+#define ARDEL_PET_SAVED_FIELDS(X)                               \
+  X(public, int32_t, sebId_, 24)                                \
+  X(public, int32_t, motion_, 1)                                \
+  X(public, ArenaList<std::shared_ptr<PetScript>>, script_, {}) \
   X(public, ArenaList<std::shared_ptr<PetScript>>, bkScript_, {})
 
 // A household's pet: the one kept at home (hidden, waiting or sleeping) or
@@ -58,7 +58,15 @@ class Pet : public Creature {
   };
   struct SCRIPT_ID {
     enum : int32_t {
-      WAIT = 0, WALK = 1, HIDE = 2, VIEW = 3, DISAPPEAR = 4, SET_POS = 5, SET_GOAL = 6, SET_DIR = 7, STAY_HOME = 8,
+      WAIT = 0,
+      WALK = 1,
+      HIDE = 2,
+      VIEW = 3,
+      DISAPPEAR = 4,
+      SET_POS = 5,
+      SET_GOAL = 6,
+      SET_DIR = 7,
+      STAY_HOME = 8,
       MOTION_WAIT = 9,
     };
   };
@@ -80,7 +88,9 @@ class Pet : public Creature {
   }
   // Keeps a step let go of (dropped from the kept history) for the next
   // AddScript of any pet.
-  static void KeepSpareScript(std::shared_ptr<PetScript> s) { KeepSpare(SpareScripts(), std::move(s), SPARE_SCRIPT_MAX); }
+  static void KeepSpareScript(std::shared_ptr<PetScript> s) {
+    KeepSpare(SpareScripts(), std::move(s), SPARE_SCRIPT_MAX);
+  }
 
  private:
   static constexpr size_t SPARE_SCRIPT_MAX = 64;
@@ -105,8 +115,8 @@ class Pet : public Creature {
   }
 };
 
-#define ARDEL_SHIP_SAVED_FIELDS(X)                                 \
-  X(public, ArenaList<std::shared_ptr<ShipScript>>, script_, {})   \
+#define ARDEL_SHIP_SAVED_FIELDS(X)                               \
+  X(public, ArenaList<std::shared_ptr<ShipScript>>, script_, {}) \
   X(public, ArenaList<std::shared_ptr<ShipScript>>, bkScript_, {})
 
 #define ARDEL_SHIP_STEP_SAVED_FIELDS(X) \
@@ -143,9 +153,9 @@ class Ship : public Creature {
   }
 };
 
-#define ARDEL_BIRD_SAVED_FIELDS(X)               \
-  X(public, int32_t, imgId_, -1)                 \
-  X(public, int32_t, seCount_, -1)               \
+#define ARDEL_BIRD_SAVED_FIELDS(X) \
+  X(public, int32_t, imgId_, -1)   \
+  X(public, int32_t, seCount_, -1) \
   X(public, ArenaList<int32_t>, IMG_ID_LIST, {})
 
 // A bird crossing the map from one edge to the opposite one; it fades out
@@ -193,7 +203,18 @@ class Phone : public BaseGame {
   };
   // Talk turns: A the caller, B the receiver; S a line's start, E its end.
   struct RTP_ID {
-    enum : int32_t { NONE = 0, A_1_S = 1, A_1_E = 2, B_1_S = 3, B_1_E = 4, A_2_S = 5, A_2_E = 6, B_2_S = 7, B_2_E = 8, MAX = 9 };
+    enum : int32_t {
+      NONE = 0,
+      A_1_S = 1,
+      A_1_E = 2,
+      B_1_S = 3,
+      B_1_E = 4,
+      A_2_S = 5,
+      A_2_E = 6,
+      B_2_S = 7,
+      B_2_E = 8,
+      MAX = 9
+    };
   };
   bool IsState(int32_t state) const { return state_ == state; }
   bool Contains(const String& citizenId) const {

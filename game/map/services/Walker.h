@@ -14,8 +14,8 @@
 #include "framework/base/String.h"
 #include "game/data/TownData.h"
 #include "game/map/services/Creature.h"
-#include "game/state/Parabola.h"
 #include "game/state/BlockPool.h"
+#include "game/state/Parabola.h"
 #include "game/state/Spares.h"
 
 namespace ardel::game {
@@ -38,11 +38,11 @@ class PsngerScript : public BaseGame {
   int32_t Value(size_t index) const { return index < value_.size() ? value_[index] : 0; }
 };
 
-#define ARDEL_PSNGER_GOAL_SAVED_FIELDS(X)                        \
-  X(public, std::shared_ptr<POS>, pos_, nullptr)                 \
-  X(public, int32_t, buildingAction_, -1)                        \
-  X(public, int32_t, buildingStayTimeMax_, 0)                    \
-  X(public, int32_t, buildingStayTime_, 0)                       \
+#define ARDEL_PSNGER_GOAL_SAVED_FIELDS(X)        \
+  X(public, std::shared_ptr<POS>, pos_, nullptr) \
+  X(public, int32_t, buildingAction_, -1)        \
+  X(public, int32_t, buildingStayTimeMax_, 0)    \
+  X(public, int32_t, buildingStayTime_, 0)       \
   X(public, bool, isSuccess_, false)
 
 // Where a walker heads and how long it stays (the building by its index in
@@ -55,11 +55,11 @@ class PsngerGoal : public BaseGame {
   std::shared_ptr<MapBuilding> GetBuilding() const { return goalBuilding_.lock(); }
 };
 
-#define ARDEL_PSNGER_ROAD_EFFECT_SAVED_FIELDS(X)    \
-  X(public, bool, delete_, false)                   \
-  X(public, int32_t, type_, 0)                      \
-  X(public, std::shared_ptr<POS>, pos_, nullptr)    \
-  X(public, int32_t, frame_, 0)                     \
+#define ARDEL_PSNGER_ROAD_EFFECT_SAVED_FIELDS(X) \
+  X(public, bool, delete_, false)                \
+  X(public, int32_t, type_, 0)                   \
+  X(public, std::shared_ptr<POS>, pos_, nullptr) \
+  X(public, int32_t, frame_, 0)                  \
   X(public, int32_t, value_, 0)
 
 // What a resident picked up from one road cell on its walk.
@@ -69,8 +69,8 @@ class PsngerRoadEffect : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(PsngerRoadEffect)
 };
 
-#define ARDEL_PSNGER_BALL_SAVED_FIELDS(X)                                      \
-  X(public, std::shared_ptr<Parabola>, parabola_, nullptr)                     \
+#define ARDEL_PSNGER_BALL_SAVED_FIELDS(X)                  \
+  X(public, std::shared_ptr<Parabola>, parabola_, nullptr) \
   X(public, int32_t, pts_, 0)
 
 // A ball thrown during an invitation: its flight and the points it carries.
@@ -99,25 +99,25 @@ class PsngerPopUpOption : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(PsngerPopUpOption)
 };
 
-#define ARDEL_PSNGER_POP_UP_SAVED_FIELDS(X)                                 \
-  X(public, bool, delete_, false)                                           \
-  X(public, int32_t, baseX_, 0)                                             \
-  X(public, int32_t, baseY_, 0)                                             \
-  X(public, int32_t, x_, 0)                                                 \
-  X(public, int32_t, y_, 0)                                                 \
-  X(public, float, value1_, 0.0f)                                           \
-  X(public, float, value2_, 0.0f)                                           \
-  X(public, float, value3_, 0.0f)                                           \
-  X(public, float, value4_, 0.0f)                                           \
-  X(public, float, value5_, 0.0f)                                           \
-  X(public, float, fValue_, 0.0f)                                           \
-  X(public, int32_t, wait_, 0)                                              \
-  X(public, int32_t, index_, 0)                                             \
-  X(public, int32_t, type_, 0)                                              \
-  X(public, int32_t, frame_, 0)                                             \
-  X(public, int32_t, frameMax_, 0)                                          \
-  X(public, int32_t, effect_, 0)                                            \
-  X(public, int32_t, effectFrame_, 0)                                       \
+#define ARDEL_PSNGER_POP_UP_SAVED_FIELDS(X) \
+  X(public, bool, delete_, false)           \
+  X(public, int32_t, baseX_, 0)             \
+  X(public, int32_t, baseY_, 0)             \
+  X(public, int32_t, x_, 0)                 \
+  X(public, int32_t, y_, 0)                 \
+  X(public, float, value1_, 0.0f)           \
+  X(public, float, value2_, 0.0f)           \
+  X(public, float, value3_, 0.0f)           \
+  X(public, float, value4_, 0.0f)           \
+  X(public, float, value5_, 0.0f)           \
+  X(public, float, fValue_, 0.0f)           \
+  X(public, int32_t, wait_, 0)              \
+  X(public, int32_t, index_, 0)             \
+  X(public, int32_t, type_, 0)              \
+  X(public, int32_t, frame_, 0)             \
+  X(public, int32_t, frameMax_, 0)          \
+  X(public, int32_t, effect_, 0)            \
+  X(public, int32_t, effectFrame_, 0)       \
   X(public, ArenaList<std::shared_ptr<PsngerPopUpOption>>, optionList_, {})
 
 // A pop-up rising over a walker.
@@ -227,7 +227,9 @@ class Psnger : public Human {
   // Queue a step at the tail with its ints.
   void AddScript(int32_t id, int32_t value) { NewScript(id).value_.assign(1, value); }
   void AddScript(int32_t id, std::initializer_list<int32_t> values) { NewScript(id).value_.assign(values); }
-  void AddScript(int32_t id, const std::vector<int32_t>& values) { NewScript(id).value_.assign(values.begin(), values.end()); }
+  void AddScript(int32_t id, const std::vector<int32_t>& values) {
+    NewScript(id).value_.assign(values.begin(), values.end());
+  }
   // Keeps a step let go of (dropped from the back list) for the next
   // AddScript of any walker, so that the town's steady day makes no new
   // steps.

@@ -50,7 +50,7 @@ class PeopleScreenServices {
   // the screen the outcome is drawn at once against the rate.
   virtual void PushProposeTop(Form* form, Citizen& citizen, Citizen& partner, int32_t successRate,
                               std::function<void(int32_t)> callback) {
-                                ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)form;
     ScreenRequest request{String(u"SubFormProposeTopSub"), {successRate}, citizen.id_ + String(u"\t") + partner.id_};
     request.answer = [callback](const std::vector<int64_t>& numbers, const String&) {
@@ -62,7 +62,7 @@ class PeopleScreenServices {
   // "SubFormTalkSub": one line of a resident.
   virtual void PushTalk(std::shared_ptr<CitizenData> data, int32_t age, const String& name, const String& text,
                         bool isNotFound) {
-                          ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     Record(u"SubFormTalkSub", {data ? data->id_ : -1, age, isNotFound ? 1 : 0}, name + String(u"\t") + text);
   }
   // "SubFormMarryEventSub": the wedding scene; display only. The request's
@@ -75,9 +75,8 @@ class PeopleScreenServices {
   // they keep, answered once as the player confirms (the request's text is
   // the two ids; its answer the family name and 0 or 1 for whose house).
   // Without the screen the proposer's family name and house are kept at once.
-  virtual void PushMarry(Citizen& citizen1, Citizen& citizen2,
-                         std::function<void(const String&, Citizen&)> callback) {
-                           ARDEL_DEFAULT_SERVED();
+  virtual void PushMarry(Citizen& citizen1, Citizen& citizen2, std::function<void(const String&, Citizen&)> callback) {
+    ARDEL_DEFAULT_SERVED();
     const String id1 = citizen1.id_, id2 = citizen2.id_;
     ScreenRequest request{String(u"SubFormMarrySub"), {}, id1 + String(u"\t") + id2};
     request.answer = [callback, id1, id2](const std::vector<int64_t>& numbers, const String& familyName) {
@@ -106,7 +105,7 @@ class PeopleScreenServices {
   // "SubFormCitizenRecruitSub": plays an interview (`ret` 1 a failure).
   virtual void PushCitizenRecruit(Form* form, int32_t ret, std::shared_ptr<ChipModel> chipModel, Citizen& citizen,
                                   int32_t successRate, std::function<void()> callback) {
-                                    ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)form, (void)chipModel;
     Record(u"SubFormCitizenRecruitSub", {ret, successRate}, citizen.lastName_);
     if (callback) callback();
@@ -129,12 +128,12 @@ class PeopleScreenServices {
   // screen not made at once.
   virtual void PushRecruitList(Form* form, Citizen& citizen, const std::vector<std::shared_ptr<MapBuilding>>& list,
                                std::function<void()> callback) {
-                                 ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)form;
-    ScreenRequest request{String(u"SubFormRecruitListSub"), {static_cast<int64_t>(list.size())}, citizen.id_,
-                          [callback](bool) {
-                            if (callback) callback();
-                          }};
+    ScreenRequest request{
+        String(u"SubFormRecruitListSub"), {static_cast<int64_t>(list.size())}, citizen.id_, [callback](bool) {
+          if (callback) callback();
+        }};
     if (ScriptScreenServices::Get()->Push(request) == nullptr && callback) callback();
   }
   // "SubFormTownMeetingInfoSub" and "SubFormContestTopSub": whether it
@@ -143,14 +142,15 @@ class PeopleScreenServices {
                                    const std::vector<std::shared_ptr<TownMeeting>>& meetings,
                                    const std::vector<std::shared_ptr<Citizen>>& citizens,
                                    std::function<void(bool)> callback) {
-                                     ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)form;
     // The made screen reports through the request's notice; a screen not
     // made reports at once that nothing was held.
-    ScreenRequest request{String(u"SubFormTownMeetingInfoSub"),
-                          {static_cast<int64_t>(meetings.size()), static_cast<int64_t>(citizens.size()),
-                           MeetingId(meeting)},
-                          String(), callback};
+    ScreenRequest request{
+        String(u"SubFormTownMeetingInfoSub"),
+        {static_cast<int64_t>(meetings.size()), static_cast<int64_t>(citizens.size()), MeetingId(meeting)},
+        String(),
+        callback};
     if (!ScriptScreenServices::Get()->Push(request) && callback) callback(false);
   }
   virtual void PushContestTop(Form* form, Citizen& citizen, std::function<void(bool)> callback) {
@@ -175,7 +175,7 @@ class PeopleScreenServices {
   // when the player backs out, which the default does).
   virtual void PushItemCount(Form* form, std::shared_ptr<Item> item, int32_t selectNum, int32_t selectMax,
                              std::function<void(int32_t)> callback) {
-                               ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)form;
     // The picker in the use mode reports the count only when one is chosen.
     ScreenRequest request{String(u"SubFormPurchaseItemSelectSub"), {ItemId(item), selectNum, selectMax, 1}, String()};
@@ -189,20 +189,20 @@ class PeopleScreenServices {
   // of friendship may go to) or for every resident concerned.
   virtual void PushUseItem(Form* form, std::shared_ptr<Item> item, Citizen& citizen, int32_t itemNum,
                            const std::vector<CitizenFriend*>* friendList, std::function<void()> callback) {
-                             ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)form;
     // The item's id, the count and the mode (1: with the resident's single
     // friends), the resident by its id; the made screen answers as the
     // items act, a screen not made at once.
-    ScreenRequest request{String(u"SubFormUseItemCitizenSub"), {ItemId(item), itemNum, friendList ? 1 : 0},
-                          citizen.id_};
+    ScreenRequest request{
+        String(u"SubFormUseItemCitizenSub"), {ItemId(item), itemNum, friendList ? 1 : 0}, citizen.id_};
     if (callback) request.answer = [callback](const std::vector<int64_t>&, const String&) { callback(); };
     if (!ScriptScreenServices::Get()->Push(request) && callback) callback();
   }
   virtual void PushUseItemAll(Form* form, std::shared_ptr<Item> item,
                               const std::vector<std::shared_ptr<Citizen>>& citizens, int32_t itemNum,
                               std::function<void()> callback) {
-                                ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)form;
     // Mode 2: every resident concerned, their ids tab separated.
     String ids;
@@ -221,9 +221,11 @@ class PeopleScreenServices {
   // (through the request's notice), at once when no screen was made.
   virtual void PushInviteResult(bool failed, std::shared_ptr<CitizenData> data, int32_t satisfaction,
                                 std::function<void()> callback) {
-                                  ARDEL_DEFAULT_SERVED();
-    ScreenRequest request{String(u"SubFormInviteResultSub"), {failed ? 1 : 0, data ? data->id_ : -1, satisfaction},
-                          String(), [callback](bool) {
+    ARDEL_DEFAULT_SERVED();
+    ScreenRequest request{String(u"SubFormInviteResultSub"),
+                          {failed ? 1 : 0, data ? data->id_ : -1, satisfaction},
+                          String(),
+                          [callback](bool) {
                             if (callback) callback();
                           }};
     if (!ScriptScreenServices::Get()->Push(request) && callback) callback();

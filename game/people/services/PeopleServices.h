@@ -21,7 +21,10 @@ class PeopleServices {
     return 0;
   }
   // Frames of the sparkle over a walker.
-  virtual int32_t GetSparkleFrameCount() { ARDEL_DEFAULT_SERVED(); return 1; }
+  virtual int32_t GetSparkleFrameCount() {
+    ARDEL_DEFAULT_SERVED();
+    return 1;
+  }
   // Sound `se` at map point (x, y) when it is on screen, at `volumeScale`
   // (-1: the sound's own volume), after `delay` frames.
   virtual void PlaySeInScreen(int32_t x, int32_t y, int32_t se, int32_t volumeScale, int32_t delay) {

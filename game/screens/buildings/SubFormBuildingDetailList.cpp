@@ -4,8 +4,8 @@
 #include "game/screens/buildings/SubFormBuildingDetailList.h"
 
 #include "framework/base/NumberText.h"
-#include "game/data/CitizenTables.h"
 #include "game/data/ChipModelData.h"
+#include "game/data/CitizenTables.h"
 #include "game/data/TownData.h"
 #include "game/forms/SubForm.h"
 #include "game/map/Building.h"

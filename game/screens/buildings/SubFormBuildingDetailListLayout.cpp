@@ -36,6 +36,7 @@ constexpr Element Digits(int16_t uid, int8_t page, int16_t x, int16_t y, int16_t
 }
 constexpr Ref kHead = {F::CITIZEN_HEAD_IMG_ID_LIST};
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -5, .dy = -34, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -73,6 +74,7 @@ constexpr Element kRows[] = {
     Header(114, 2, 147, 42, u"希望者"),
     Header(116, 1, 127, 43, u"地価"),
 };
+// clang-format on
 
 // The coordinates' header on the pages that show them, at its own place on
 // each.
@@ -83,12 +85,14 @@ constexpr Key kKeys[] = {
 };
 
 // One frame event per column page, added in the order p3, p2, p1, p4.
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 2, .eventId = 2, .gotoEventId = NONE, .isStop = true},
     {.frame = 1, .eventId = 1, .gotoEventId = NONE, .isStop = true},
     {.frame = 0, .eventId = 0, .gotoEventId = NONE, .isStop = true},
     {.frame = 3, .eventId = 3, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 
 // One column of seven 211 x 21 rows, the selected one in (255, 221, 141),
 // framed in (245, 245, 245); one touch decides a row.

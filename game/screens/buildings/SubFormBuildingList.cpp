@@ -77,8 +77,7 @@ SubFormBuildingList::SubFormBuildingList() : LayoutScreen(layout::kSubFormBuildi
 bool SubFormBuildingList::Init() {
   const bool ok = LayoutScreen::Init();
   // The search button's press picture.
-  RegisterKeyImage(KeyID::_1, layout::PACK::GAME, Res::RESGAME_IMG::RESEARCH_ON, 40, 30, 0, 0,
-                   false, -1, -1, false);
+  RegisterKeyImage(KeyID::_1, layout::PACK::GAME, Res::RESGAME_IMG::RESEARCH_ON, 40, 30, 0, 0, false, -1, -1, false);
   return ok;
 }
 
@@ -267,8 +266,7 @@ bool SubFormBuildingListSub::OnSelectedScrollList(int32_t id) {
 
 bool SubFormBuildingListSub::OnClick(KeyID keyId) {
   if (keyId == KeyID::_1) {
-    std::weak_ptr<SubFormBuildingListSub> self =
-        std::static_pointer_cast<SubFormBuildingListSub>(shared_from_this());
+    std::weak_ptr<SubFormBuildingListSub> self = std::static_pointer_cast<SubFormBuildingListSub>(shared_from_this());
     ConstructionHost::Get()->PushSortDialog(*this, [self](int32_t result, const String& text) {
       if (auto list = self.lock()) list->OnNameFilter(result, text);
     });

@@ -30,19 +30,38 @@ class SubFormBuildingList : public LayoutScreen {
   };
   static constexpr int32_t kBoxes = 5;
   enum FIELD : int16_t {
-    TITLE, PAGE_SHOWN, BUILDING_NAME_LIST, BUILDING_RANK_LIST, BUILDING_NUM_LIST, BUILDING_LEVEL_LIST,
-    HAS_LEVEL_LIST, IS_BUILDING_LEVEL_LOCK_LIST, BUILDING_POPULAR_LIST, LAND_PRICE_TEXT_LIST, SALES_TEXT_LIST,
-    COST_TEXT_LIST, VISIT_PRICE_TEXT_LIST, VIEW_WORKER_ICON_LIST, WORKER_NUM_LIST, IS_POSSIBLE_REBUILDING_LIST,
-    VIEW_PRESENT_BOX_LIST1, PRESENT_BOX_FRAME_LIST1 = VIEW_PRESENT_BOX_LIST1 + kBoxes,
-    IS_BUILDING_LIST_ZERO = PRESENT_BOX_FRAME_LIST1 + kBoxes, TOTAL_MODEL_NUM, TOTAL_SALES_TEXT, PRESENT_BOX_NUM,
-    PRESENT_BOX_MAX, PRESENT_RECEIVABLE_NUM, BUILDING_NUM_TEXT_LIST,
+    TITLE,
+    PAGE_SHOWN,
+    BUILDING_NAME_LIST,
+    BUILDING_RANK_LIST,
+    BUILDING_NUM_LIST,
+    BUILDING_LEVEL_LIST,
+    HAS_LEVEL_LIST,
+    IS_BUILDING_LEVEL_LOCK_LIST,
+    BUILDING_POPULAR_LIST,
+    LAND_PRICE_TEXT_LIST,
+    SALES_TEXT_LIST,
+    COST_TEXT_LIST,
+    VISIT_PRICE_TEXT_LIST,
+    VIEW_WORKER_ICON_LIST,
+    WORKER_NUM_LIST,
+    IS_POSSIBLE_REBUILDING_LIST,
+    VIEW_PRESENT_BOX_LIST1,
+    PRESENT_BOX_FRAME_LIST1 = VIEW_PRESENT_BOX_LIST1 + kBoxes,
+    IS_BUILDING_LIST_ZERO = PRESENT_BOX_FRAME_LIST1 + kBoxes,
+    TOTAL_MODEL_NUM,
+    TOTAL_SALES_TEXT,
+    PRESENT_BOX_NUM,
+    PRESENT_BOX_MAX,
+    PRESENT_RECEIVABLE_NUM,
+    BUILDING_NUM_TEXT_LIST,
   };
   SubFormBuildingList();
   bool Init() override;
 
   Array<String> buildingNameList_;
-  Array<int32_t> buildingRankList_, buildingNumList_, buildingVisitPriceList_, buildingLevelList_,
-      buildingPopularList_, buildingLandPriceList_, buildingCostList_, workerNumList_;
+  Array<int32_t> buildingRankList_, buildingNumList_, buildingVisitPriceList_, buildingLevelList_, buildingPopularList_,
+      buildingLandPriceList_, buildingCostList_, workerNumList_;
   // Sales sums, and the totals below, in 64 bits: three buildings at the
   // daily cap already pass 32.
   Array<int64_t> buildingSalesList_;

@@ -41,6 +41,7 @@ constexpr Element Box(int16_t uid, int16_t parent, int8_t k) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 213, .dy = -30, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -110,8 +111,10 @@ constexpr Element kRows[] = {
      .width = 40, .height = 30, .key = 1, .focusUid = 123, .pack = PACK::GAME, .image = Res::RESGAME_IMG::RESEARCH,
      .pressedImage = Res::RESGAME_IMG::RESEARCH_ON},
 };
+// clang-format on
 
 // One frame event per page, each stopping the timeline on its frame.
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = 0, .gotoEventId = NONE, .isStop = true},
     {.frame = 1, .eventId = 1, .gotoEventId = NONE, .isStop = true},
@@ -119,6 +122,7 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 3, .eventId = 3, .gotoEventId = NONE, .isStop = true},
     {.frame = 4, .eventId = 4, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 
 // One column of seven 209 x 21 rows, the selected one in (255, 221, 141),
 // framed in (230, 216, 197); one touch decides a row.

@@ -21,10 +21,14 @@ constexpr int32_t kCategories = 4;
 bool InCategory(const MapBuilding& b, int32_t category) {
   if (!b.modelData_) return false;
   switch (category) {
-    case 0: return b.IsBuilding();
-    case 1: return b.IsHouse();
-    case 2: return b.IsNature();
-    default: return b.modelData_->isModelType(ChipModelData::TYPE::DECORATION);
+    case 0:
+      return b.IsBuilding();
+    case 1:
+      return b.IsHouse();
+    case 2:
+      return b.IsNature();
+    default:
+      return b.modelData_->isModelType(ChipModelData::TYPE::DECORATION);
   }
 }
 

@@ -10,6 +10,7 @@ namespace building_type_list {
 using F = SubFormBuildingTypeList::FIELD;
 constexpr int16_t kRow = 1000;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 24, .dy = -5, .width = 240, .height = 300},
     {.uid = 16, .kind = KIND::SPRITE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .dx = -40, .dy = -50,
@@ -33,6 +34,7 @@ constexpr Element kRows[] = {
     {.uid = 11, .kind = KIND::TEXT, .parent = 5, .dx = 5, .dy = 133, .width = 134, .height = 9,
      .text = u"確認したい建物を選んで下さい", .fontSize = 8, .anchor = 66, .inBox = true},
 };
+// clang-format on
 
 // One column of four 131 x 31 rows; one touch chooses a row.
 constexpr List kLists[] = {{.uid = 6,

@@ -26,6 +26,7 @@ constexpr Element NameText(int16_t uid, int16_t parent) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -90, .dy = -4, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 235, .height = 178, .pack = PACK::WINDOW,
@@ -46,6 +47,7 @@ constexpr Element kRows[] = {
     {.uid = 13, .kind = KIND::TEXT, .parent = 16, .place = PLACE::CENTRE, .width = 24, .height = 12,
      .text = u"決定", .fontSize = 12, .anchor = 34, .inBox = true},
 };
+// clang-format on
 }  // namespace chip_model_rename
 
 const Layout kSubFormChipModelRename{.name = u"SubFormChipModelRename",

@@ -14,6 +14,7 @@ constexpr int16_t kRow = 1000;
 // The clips of the window and of a row's picture frame.
 constexpr int16_t kWindowClip = 1001, kFrameClip = 1002;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -7, .dy = -101, .width = 240, .height = 300},
     {.uid = 8, .kind = KIND::NINE_SLICE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .width = 170, .height = 150,
@@ -39,6 +40,7 @@ constexpr Element kRows[] = {
     {.uid = 10, .kind = KIND::SPRITE, .parent = kWindowClip, .dx = 16, .dy = 148, .width = 30, .height = 30,
      .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::CHARA_WAIT},
 };
+// clang-format on
 
 // One column of three 150 x 35 rows: a first touch marks a row, a second
 // (or the select key) chooses it; the focus may leave the list.

@@ -19,7 +19,8 @@ std::shared_ptr<BuildInfoPanel> BuildInfoPanel::Make(const TownBuildInfoArgs& ar
   } else {
     // The map belongs to the town; the display only reads it while it is made.
     std::shared_ptr<Map> map(std::shared_ptr<Map>(), args.map);
-    std::shared_ptr<ChipModel> model = args.chipModel != nullptr ? ChipModel::GetInstance(args.chipModel->id_) : nullptr;
+    std::shared_ptr<ChipModel> model =
+        args.chipModel != nullptr ? ChipModel::GetInstance(args.chipModel->id_) : nullptr;
     sub = SubForm::Create<SubFormUIBuildInfoSub>(page, map, model, args.pos, args.excludePos, args.preMatchingNum,
                                                  args.calcPostBuildBonuses, args.getOverrideIntro);
     sub->map_ = nullptr;

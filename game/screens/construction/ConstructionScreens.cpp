@@ -1,24 +1,24 @@
 // The construction screens' makers by class name.
 #include "game/screens/construction/ConstructionScreens.h"
 
+#include "game/data/BuildingData.h"
+#include "game/data/Data.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/layout/Res.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
-#include "game/screens/construction/ConstructionHost.h"
-#include "game/state/AppData.h"
-#include "game/town/GameForm.h"
 #include "game/screens/construction/BuildInfoPanel.h"
+#include "game/screens/construction/ConstructionHost.h"
 #include "game/screens/construction/SubFormBuildingRankUpSub.h"
 #include "game/screens/construction/SubFormBuildingTargetAllCompleteSub.h"
 #include "game/screens/construction/SubFormBuildingTargetCompleteSub.h"
 #include "game/screens/construction/SubFormChipModelListSub.h"
-#include "game/data/BuildingData.h"
-#include "game/data/Data.h"
 #include "game/screens/construction/SubFormNewBuildingSub.h"
 #include "game/screens/construction/SubFormRebuilding.h"
 #include "game/screens/construction/SubFormRebuildingList.h"
+#include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
+#include "game/town/GameForm.h"
 
 namespace ardel::game {
 
@@ -72,11 +72,12 @@ void RegisterConstructionScreens() {
     return SubForm::Create<SubFormBuildingTargetCompleteSub>(*model, *target, result);
   });
   // The notice that every target of a type (its id) is achieved.
-  ScreenRegistry::Register(u"SubFormBuildingTargetAllCompleteSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    auto model = r.args.empty() ? nullptr : ChipModel::GetInstance(static_cast<int32_t>(r.args[0]));
-    if (!model || !model->data_) return nullptr;
-    return SubForm::Create<SubFormBuildingTargetAllCompleteSub>(*model);
-  });
+  ScreenRegistry::Register(
+      u"SubFormBuildingTargetAllCompleteSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+        auto model = r.args.empty() ? nullptr : ChipModel::GetInstance(static_cast<int32_t>(r.args[0]));
+        if (!model || !model->data_) return nullptr;
+        return SubForm::Create<SubFormBuildingTargetAllCompleteSub>(*model);
+      });
   // The rank-up of a type (its id) whose rank has just been raised.
   ScreenRegistry::Register(u"SubFormBuildingRankUpSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     auto model = r.args.empty() ? nullptr : ChipModel::GetInstance(static_cast<int32_t>(r.args[0]));

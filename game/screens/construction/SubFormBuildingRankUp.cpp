@@ -38,12 +38,14 @@ void SubFormBuildingRankUp::OnDrawHook(Graphics& g, ElementState& e, int32_t hoo
   const float cx = static_cast<float>(e.x) + 16, cy = static_cast<float>(e.y) + 16;
   if (hook == OLD_BADGE) {
     lastBadgeWidth_ = static_cast<float>(std::sin(a * kPi / 7));
-    if (pack) RuDoviRediro::SebImage::Draw(*pack, g, cx, cy, Res::RESCOM_SEB::RANK, prevRankFrame_, -1, -1, 100, 17, 0,
-                                           lastBadgeWidth_, 1.0f);
+    if (pack)
+      RuDoviRediro::SebImage::Draw(*pack, g, cx, cy, Res::RESCOM_SEB::RANK, prevRankFrame_, -1, -1, 100, 17, 0,
+                                   lastBadgeWidth_, 1.0f);
   } else {
     lastBadgeDrop_ = static_cast<float>(2 * std::sin(a * kPi / 10));
-    if (pack) RuDoviRediro::SebImage::Draw(*pack, g, cx, cy + lastBadgeDrop_, Res::RESCOM_SEB::RANK, nextRankFrame_, -1,
-                                           -1, 100, 17, 0, 1.0f, 1.0f);
+    if (pack)
+      RuDoviRediro::SebImage::Draw(*pack, g, cx, cy + lastBadgeDrop_, Res::RESCOM_SEB::RANK, nextRankFrame_, -1, -1,
+                                   100, 17, 0, 1.0f, 1.0f);
   }
 }
 

@@ -16,8 +16,14 @@ extern const Layout kSubFormBuildingRankUp;
 
 class SubFormBuildingRankUp : public LayoutScreen {
  public:
-  enum FIELD : int16_t { BUILDING_NAME, BUILDING_RANK_NAME, PREV_RANK_FRAME, NEXT_RANK_FRAME, BUILDING_SEB_ID,
-                         BUILDING_IMG_ID };
+  enum FIELD : int16_t {
+    BUILDING_NAME,
+    BUILDING_RANK_NAME,
+    PREV_RANK_FRAME,
+    NEXT_RANK_FRAME,
+    BUILDING_SEB_ID,
+    BUILDING_IMG_ID
+  };
   enum TimeLineEventId : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, MAX_ID = 2 };
   // The two rank badges, drawn by their hooks.
   enum HOOK : int16_t { OLD_BADGE, NEW_BADGE };

@@ -33,6 +33,7 @@ constexpr Element Piece(int16_t uid, int16_t x, int16_t y) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 59, .dy = -52, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 259, .height = 152, .pack = PACK::WINDOW,
@@ -70,7 +71,9 @@ constexpr Element kRows[] = {
      .height = 24, .text = u"施設ランク", .fontSize = 18, .anchor = 34, .color = static_cast<int32_t>(0xFFFFFF00u),
      .bold = true},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 39, .softLabels = {kNone, kNone, 43}, .touch = false},
     {.uid = 2, .start = 39, .length = 1, .softLabels = {kNone, kModoru, 43}, .touch = true},
@@ -87,6 +90,7 @@ constexpr Key kKeys[] = {
     {.uid = 26, .start = 20, .length = 1, .x = 0, .y = -1, .alpha = 0},
     {.uid = 26, .start = 21, .length = 18, .tween = true, .x = 0, .y = -1, .alpha = 255},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 38, .eventId = R::p1, .gotoEventId = R::MAX_ID, .waitFrames = 10},

@@ -51,7 +51,8 @@ SubFormBuildingRoadSub::SubFormBuildingRoadSub(std::vector<std::shared_ptr<ChipM
 bool SubFormBuildingRoadSub::Update() {
   if (const ScrollList* list = List()) {
     const int32_t id = list->GetSelectId(true);
-    if (id >= 0 && id < static_cast<int32_t>(chipModelList_.size())) chipModelIntro_ = chipModelList_[id]->data_->intro_;
+    if (id >= 0 && id < static_cast<int32_t>(chipModelList_.size()))
+      chipModelIntro_ = chipModelList_[id]->data_->intro_;
   }
   SubFormBuildingRoad::Update();
   return true;

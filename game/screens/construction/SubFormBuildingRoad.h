@@ -26,8 +26,14 @@ extern const Layout kSubFormBuildingRoad;
 class SubFormBuildingRoad : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    CHIP_MODEL_NAME_LIST, CHIP_MODEL_SEB_ID_LIST, CHIP_MODEL_IMG_ID_LIST, IS_NEW_LIST, IS_WALKABLE,
-    VIEW_COST_LIST, COST_LIST, CHIP_MODEL_INTRO,
+    CHIP_MODEL_NAME_LIST,
+    CHIP_MODEL_SEB_ID_LIST,
+    CHIP_MODEL_IMG_ID_LIST,
+    IS_NEW_LIST,
+    IS_WALKABLE,
+    VIEW_COST_LIST,
+    COST_LIST,
+    CHIP_MODEL_INTRO,
   };
   static constexpr int32_t LIST_UID = 5;
 

@@ -11,6 +11,7 @@ using F = SubFormBuildingRoad::FIELD;
 constexpr int16_t kRow = 1000;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 238, .height = 194},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 238, .height = 194, .pack = PACK::WINDOW,
@@ -39,6 +40,7 @@ constexpr Element kRows[] = {
     {.uid = 7, .kind = KIND::TEXT_LAYOUT, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 168, .width = 223,
      .height = 20, .text = u"<0>", .args = {{F::CHIP_MODEL_INTRO}}, .fontSize = 10, .anchor = 34},
 };
+// clang-format on
 
 // Four columns, 4 x 3 cells of 55 x 47 visible (at least twelve cells),
 // the selected cell (255, 221, 141), the others (211, 211, 211), frames

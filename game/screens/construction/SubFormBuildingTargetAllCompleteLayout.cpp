@@ -12,6 +12,7 @@ using F = SubFormBuildingTargetAllComplete::FIELD;
 constexpr int16_t kSoft2 = static_cast<int16_t>(RuDoviRediro::Key::ID::SOFT2);
 constexpr int16_t kHakusyu = 54;  // CHARA_HAKUSYU of the game pack
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -36,6 +37,7 @@ constexpr Element kRows[] = {
     {.uid = 5, .kind = KIND::TEXT_LAYOUT, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 157, .width = 208,
      .height = 45, .text = u"すべての目標を達成しました", .fontSize = 11, .anchor = 34, .reveal = REVEAL::TIMED},
 };
+// clang-format on
 }  // namespace target_all_complete
 
 const Layout kSubFormBuildingTargetAllComplete{.name = u"SubFormBuildingTargetAllComplete",

@@ -17,8 +17,17 @@ extern const Layout kSubFormBuildingTargetComplete;
 class SubFormBuildingTargetComplete : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    TARGET_NAME, TARGET_RESULT_NAME, MODEL_SEB_ID, MODEL_IMG_ID, TARGET_ICON_FRAME, PRODUCT_NAME, PRODUCT_SEB_ID,
-    PRODUCT_IMG_ID, VIEW_PRODUCT_VEHICLE, VIEW_PRODUCT_PET, VIEW_PRODUCT_ITEM,
+    TARGET_NAME,
+    TARGET_RESULT_NAME,
+    MODEL_SEB_ID,
+    MODEL_IMG_ID,
+    TARGET_ICON_FRAME,
+    PRODUCT_NAME,
+    PRODUCT_SEB_ID,
+    PRODUCT_IMG_ID,
+    VIEW_PRODUCT_VEHICLE,
+    VIEW_PRODUCT_PET,
+    VIEW_PRODUCT_ITEM,
   };
   // The timeline's events: a plain notice rests on `normal`, a product
   // notice waits on `souvenir` and then plays the product in.

@@ -16,6 +16,7 @@ constexpr int16_t kSoft2 = static_cast<int16_t>(RuDoviRediro::Key::ID::SOFT2);
 // Sprite sets of the game and people packs.
 constexpr int16_t kHakusyu = 54, kIcon = 22, kPetWaitFront = 24, kItem = 278;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -68,10 +69,12 @@ constexpr Element kRows[] = {
      .height = 45, .text = u"<0>", .args = {{F::TARGET_RESULT_NAME}}, .fontSize = 12, .lineSpace = 6, .anchor = 34,
      .reveal = REVEAL::TIMED},
 };
+// clang-format on
 
 // The product: the building slides from x 112 to 90, the frame from just
 // past the picture's right edge in to x 40, the stamp fades, the product
 // shows from frame 9.
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 7, .start = 2, .length = 1, .x = 112, .y = 102, .width = 96, .height = 200, .alpha = 255},
     {.uid = 7, .start = 3, .length = 10, .tween = true, .x = 90, .y = 102, .width = 96, .height = 200, .alpha = 255},
@@ -82,6 +85,7 @@ constexpr Key kKeys[] = {
     {.uid = 11, .start = 3, .length = 10, .tween = true, .x = 111 - 23, .y = 44 - 12, .width = 47, .height = 24,
      .alpha = 0},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = T::normal, .gotoEventId = T::MAX_ID, .isStop = true},

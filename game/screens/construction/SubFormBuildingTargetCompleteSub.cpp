@@ -26,8 +26,7 @@ SubFormBuildingTargetCompleteSub::SubFormBuildingTargetCompleteSub(const ChipMod
   InitTargetComplete(targetResultData, nullptr);
 }
 
-SubFormBuildingTargetCompleteSub::SubFormBuildingTargetCompleteSub(const ChipModel& chipModel,
-                                                                   const String& targetName,
+SubFormBuildingTargetCompleteSub::SubFormBuildingTargetCompleteSub(const ChipModel& chipModel, const String& targetName,
                                                                    const BuildingTargetResultData* targetResultData,
                                                                    const ProductData* productData)
     : chipModel_(&chipModel) {
@@ -59,13 +58,18 @@ void SubFormBuildingTargetCompleteSub::InitTargetComplete(const BuildingTargetRe
   productImgId_ = product->imgId_;
   switch (product->type_) {
     case ProductData::TYPE::FOOD:
-    case ProductData::TYPE::GOODS: viewProductItem_ = true; break;
+    case ProductData::TYPE::GOODS:
+      viewProductItem_ = true;
+      break;
     case ProductData::TYPE::VEHICLE:
       viewProductVehicle_ = true;
       productSebId_ = product->sebId1_;
       break;
-    case ProductData::TYPE::PET: viewProductPet_ = true; break;
-    default: break;
+    case ProductData::TYPE::PET:
+      viewProductPet_ = true;
+      break;
+    default:
+      break;
   }
   SubFormEx::GotoTimeLineFrame(souvenir, false);
 }

@@ -12,6 +12,7 @@ using ID = RuDoviRediro::Key::ID;
 constexpr auto K1 = static_cast<int16_t>(ID::_1), K2 = static_cast<int16_t>(ID::_2), K3 = static_cast<int16_t>(ID::_3);
 constexpr float kExpand = 0.945f;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 181, .height = 180},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 181, .height = 180, .pack = PACK::WINDOW,
@@ -49,6 +50,7 @@ constexpr Element kRows[] = {
     {.uid = 16, .kind = KIND::SPRITE, .parent = 14, .dx = 10, .dy = 10, .pack = PACK::COM,
      .sebId = Res::RESCOM_SEB::YAZIRUSI, .frame = 2},
 };
+// clang-format on
 }  // namespace
 
 const Layout kSubFormChangeLayerSelect{.name = u"SubFormChangeLayerSelect",

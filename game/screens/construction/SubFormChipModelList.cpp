@@ -99,8 +99,24 @@ void SubFormChipModelList::DrawCancelOverTabs(Graphics& g) {
   if (!cancelButtonShown_) return;
   const ElementState& window = Elem(3);
   const ImageRef defaultPicture;
-  const WindowPicture picture{&defaultPicture, &defaultPicture, 0, 0, CANCEL_SCALE, &buttonEffect_, window.drawn.width,
-                              window.drawn.height, 0, 0, 15, 15, 5, 15, 40, 40, 40, 40};
+  const WindowPicture picture{&defaultPicture,
+                              &defaultPicture,
+                              0,
+                              0,
+                              CANCEL_SCALE,
+                              &buttonEffect_,
+                              window.drawn.width,
+                              window.drawn.height,
+                              0,
+                              0,
+                              15,
+                              15,
+                              5,
+                              15,
+                              40,
+                              40,
+                              40,
+                              40};
   g.PushOrigin(static_cast<float>(window.x), static_cast<float>(window.y), true);
   DrawCancelButtonPicture(g, picture, window.drawn.width);
   g.PopOrigin();
@@ -121,8 +137,8 @@ void SubFormChipModelList::OnDrawHook(Graphics& g, ElementState& e, int32_t hook
   auto pack = LayoutResourceServices::Get()->GetPack(e.def->pack);
   if (!pack) return;
   const int32_t seb = chipModelSebIdList_[row];
-  const int32_t image = !chipModelImgIdList_.IsNull() && row < chipModelImgIdList_.Length() ? chipModelImgIdList_[row]
-                                                                                            : -1;
+  const int32_t image =
+      !chipModelImgIdList_.IsNull() && row < chipModelImgIdList_.Length() ? chipModelImgIdList_[row] : -1;
   // Our building pictures are taller than a tile: one that would reach the
   // name strip (its box, object 72, along the cell's top) is drawn smaller,
   // so that the name reads over the card and not over the roof.

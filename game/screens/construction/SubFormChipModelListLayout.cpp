@@ -34,6 +34,7 @@ constexpr Element Param(int16_t uid, int8_t k, bool faded) {
   return Icon(uid, Res::RESGAME_SEB::ICON_PARAM, kParamX[k], 15, 100, k, faded, F::VIEW_PARAM_LIST);
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 105, .dy = 6, .width = 240, .height = 300},
     // The window, its cancel button the back key.
@@ -190,6 +191,7 @@ constexpr Element kRows[] = {
      .width = 40, .height = 30, .key = static_cast<int16_t>(ID::_5), .touchLeft = 5, .touchGrowW = 10,
      .focusUid = 148, .pack = PACK::GAME, .image = Res::RESGAME_IMG::RESEARCH},
 };
+// clang-format on
 
 // Two columns, 2 x 3 cells of 111 x 47 visible, four 22-high tabs (the
 // pad's focus on a tab is the tab as drawn); the cells draw their own

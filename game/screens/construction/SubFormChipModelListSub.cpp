@@ -35,9 +35,9 @@ struct Special {
   int32_t seb, img;
 };
 constexpr Special kSpecials[] = {
-    {TYPE::DESTROY, CS::OTHER, CI::OTHER01}, {TYPE::REPLACE, CS::OTHER, CI::OTHER02},
+    {TYPE::DESTROY, CS::OTHER, CI::OTHER01},      {TYPE::REPLACE, CS::OTHER, CI::OTHER02},
     {TYPE::CHANGE_LAYER, CS::OTHER, CI::OTHER03}, {TYPE::ROAD, CS::OTHER, CI::OTHER07},
-    {TYPE::SLOPE, kSlopeSeb, kSlopeImg}, {TYPE::ANALYTICS, CS::OTHER, CI::OTHER08},
+    {TYPE::SLOPE, kSlopeSeb, kSlopeImg},          {TYPE::ANALYTICS, CS::OTHER, CI::OTHER08},
 };
 
 bool IsRoadOrSlope(const ChipModel& m) {
@@ -51,9 +51,8 @@ bool HasModelType(const std::vector<std::shared_ptr<ChipModel>>& list, int32_t t
 }
 
 int32_t CountModelType(const std::vector<std::shared_ptr<ChipModel>>& list, int32_t type) {
-  return static_cast<int32_t>(std::count_if(list.begin(), list.end(), [&](const std::shared_ptr<ChipModel>& m) {
-    return m->data_->isModelType(type);
-  }));
+  return static_cast<int32_t>(std::count_if(
+      list.begin(), list.end(), [&](const std::shared_ptr<ChipModel>& m) { return m->data_->isModelType(type); }));
 }
 
 // One character folded for the name search: full-width ASCII to ASCII,
@@ -71,7 +70,8 @@ char16_t Fold(char16_t c, bool ignoreKana) {
 
 // Half-width katakana U+FF61..U+FF9F to their full-width forms.
 constexpr char16_t kHalfKana[] =
-    u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
+    u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリ"
+    u"ルレロワン゛゜";
 
 std::u16string Folded(const String& s, bool ignoreKana) {
   std::u16string out;
@@ -151,13 +151,26 @@ void SubFormChipModelListSub::InitStructChipModelList() {
       for (const Special& s : kSpecials) {
         bool present = false;
         switch (s.type) {
-          case TYPE::DESTROY: present = app.SaveI(AppData::SAVEI_UNLOCK_DESTROY) == 1; break;
-          case TYPE::REPLACE: present = app.SaveI(AppData::SAVEI_UNLOCK_REPLACE) == 1; break;
-          case TYPE::CHANGE_LAYER: present = app.SaveI(AppData::SAVEI_UNLOCK_CHANGE_LAYER) == 1; break;
-          case TYPE::ROAD: present = HasModelType(chipModelList_, MODEL_TYPE::ROAD, false); break;
-          case TYPE::SLOPE: present = HasModelType(chipModelList_, MODEL_TYPE::SLOPE, false); break;
-          case TYPE::ANALYTICS: present = app.SaveI(AppData::SAVEI_UNLOCK_ANALYTICS) == 1; break;
-          default: break;
+          case TYPE::DESTROY:
+            present = app.SaveI(AppData::SAVEI_UNLOCK_DESTROY) == 1;
+            break;
+          case TYPE::REPLACE:
+            present = app.SaveI(AppData::SAVEI_UNLOCK_REPLACE) == 1;
+            break;
+          case TYPE::CHANGE_LAYER:
+            present = app.SaveI(AppData::SAVEI_UNLOCK_CHANGE_LAYER) == 1;
+            break;
+          case TYPE::ROAD:
+            present = HasModelType(chipModelList_, MODEL_TYPE::ROAD, false);
+            break;
+          case TYPE::SLOPE:
+            present = HasModelType(chipModelList_, MODEL_TYPE::SLOPE, false);
+            break;
+          case TYPE::ANALYTICS:
+            present = app.SaveI(AppData::SAVEI_UNLOCK_ANALYTICS) == 1;
+            break;
+          default:
+            break;
         }
         if (present) entries.push_back(StructChipModel{s.type, nullptr});
       }
@@ -310,7 +323,8 @@ bool SubFormChipModelListSub::Update() {
                        LT(u"+<0>%", Rate(1)) + u" / " + LT(u"住み心地") + LT(u"+<0>%", Rate(2));
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   SubFormChipModelList::Update();
@@ -363,8 +377,12 @@ bool SubFormChipModelListSub::OnSelectedScrollList(int32_t id) {
   const std::weak_ptr<SubFormChipModelListSub> self =
       std::static_pointer_cast<SubFormChipModelListSub>(shared_from_this());
   switch (entry.type_) {
-    case TYPE::DESTROY: GameFormChangeState(GameForm::STATE_DESTROY); break;
-    case TYPE::REPLACE: GameFormChangeState(GameForm::STATE_REPLACE); break;
+    case TYPE::DESTROY:
+      GameFormChangeState(GameForm::STATE_DESTROY);
+      break;
+    case TYPE::REPLACE:
+      GameFormChangeState(GameForm::STATE_REPLACE);
+      break;
     case TYPE::CHANGE_LAYER: {
       auto choice = SubForm::Create<SubFormChangeLayerSelectSub>([self](GameForm::CHANGE_LAYER_MODE mode) {
         if (auto menu = self.lock()) menu->GameFormChangeState(GameForm::STATE_CHANGE_LAYER);
@@ -388,7 +406,9 @@ bool SubFormChipModelListSub::OnSelectedScrollList(int32_t id) {
       host->PushAbove(*this, chooser);
       break;
     }
-    case TYPE::ANALYTICS: GameFormChangeState(GameForm::STATE_ANALYTICS); break;
+    case TYPE::ANALYTICS:
+      GameFormChangeState(GameForm::STATE_ANALYTICS);
+      break;
     case TYPE::CHIP: {
       if (id >= isPossibleList_.Length() || !isPossibleList_[id]) break;
       const auto town = host->TownForm();
@@ -402,7 +422,8 @@ bool SubFormChipModelListSub::OnSelectedScrollList(int32_t id) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
   SubFormChipModelList::OnSelectedScrollList(id);
   return false;

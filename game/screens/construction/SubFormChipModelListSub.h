@@ -19,8 +19,16 @@ class SubFormChipModelListSub : public SubFormChipModelList {
  public:
   static constexpr int32_t TAB_MAX = 4;
   struct StructChipModel {
-    enum class TYPE : int32_t { DESTROY = 0, REPLACE = 1, CHANGE_LAYER = 2, ROAD = 3, SLOPE = 4, ANALYTICS = 5,
-                                CHIP = 6, MAX = 7 };
+    enum class TYPE : int32_t {
+      DESTROY = 0,
+      REPLACE = 1,
+      CHANGE_LAYER = 2,
+      ROAD = 3,
+      SLOPE = 4,
+      ANALYTICS = 5,
+      CHIP = 6,
+      MAX = 7
+    };
     TYPE type_ = TYPE::CHIP;
     std::shared_ptr<ChipModel> chipModel_;
   };

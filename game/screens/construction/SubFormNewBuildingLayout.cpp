@@ -60,6 +60,7 @@ constexpr Element Number(int16_t i) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -31, .dy = 7, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 245, .height = 152, .pack = PACK::WINDOW,
@@ -94,28 +95,49 @@ constexpr Element kRows[] = {
      .args = {{F::PARAM_NAME}, {F::PARAM_VALUE}, {F::BUILDING_NAME}}, .fontSize = 10, .lineSpace = 3,
      .anchor = 34, .reveal = REVEAL::TYPING, .speed = 1000},
 };
+// clang-format on
 
 constexpr Key SlotKey(int16_t i) {
-  return {.uid = static_cast<int16_t>(11 + 2 * i), .start = 0, .length = static_cast<int16_t>(13 + 2 * i),
-          .visible = false, .layerOffsets = 6};
+  return {.uid = static_cast<int16_t>(11 + 2 * i),
+          .start = 0,
+          .length = static_cast<int16_t>(13 + 2 * i),
+          .visible = false,
+          .layerOffsets = 6};
 }
 constexpr Key IconKey(int16_t i, bool rising) {
   const auto from = static_cast<int16_t>(13 + 2 * i);
-  return rising ? Key{.uid = static_cast<int16_t>(24 + 2 * i), .start = from, .length = 10, .tween = true, .x = -11,
+  return rising ? Key{.uid = static_cast<int16_t>(24 + 2 * i),
+                      .start = from,
+                      .length = 10,
+                      .tween = true,
+                      .x = -11,
                       .y = kIconY}
-                : Key{.uid = static_cast<int16_t>(24 + 2 * i), .start = 0, .length = from, .x = -11,
+                : Key{.uid = static_cast<int16_t>(24 + 2 * i),
+                      .start = 0,
+                      .length = from,
+                      .x = -11,
                       .y = kIconY + kIconRise};
 }
 constexpr Key NumberKey(int16_t i, bool rising) {
   const auto from = static_cast<int16_t>(13 + 2 * i);
-  return rising ? Key{.uid = static_cast<int16_t>(35 + 2 * i), .start = from, .length = 10, .tween = true, .x = kNumberX,
-                      .y = kNumberY, .scale = 80}
-                : Key{.uid = static_cast<int16_t>(35 + 2 * i), .start = 0, .length = from, .x = kNumberX,
-                      .y = kNumberY + kNumberRise, .scale = 80};
+  return rising ? Key{.uid = static_cast<int16_t>(35 + 2 * i),
+                      .start = from,
+                      .length = 10,
+                      .tween = true,
+                      .x = kNumberX,
+                      .y = kNumberY,
+                      .scale = 80}
+                : Key{.uid = static_cast<int16_t>(35 + 2 * i),
+                      .start = 0,
+                      .length = from,
+                      .x = kNumberX,
+                      .y = kNumberY + kNumberRise,
+                      .scale = 80};
 }
 
 // Root, window, boxes, panel, building frame, then per slot the slot, its
 // icon, its number, and after slot 0 the balloon.
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 23, .softLabels = {kNone, kNone, 43}, .touch = false},
     {.uid = 3, .start = 0, .length = 1, .width = 245, .height = 70},
@@ -134,6 +156,7 @@ constexpr Key kKeys[] = {
     SlotKey(4), IconKey(4, false), IconKey(4, true), NumberKey(4, false), NumberKey(4, true),
     SlotKey(5), IconKey(5, false), IconKey(5, true), NumberKey(5, false), NumberKey(5, true),
 };
+// clang-format on
 
 // One stop at frame 33, with no event id (MAX_ID 0) and no jump.
 constexpr FrameEvent kEvents[] = {{.frame = 33, .eventId = 0, .gotoEventId = 0, .isStop = true}};

@@ -156,7 +156,8 @@ SubFormRebuildingSub::SubFormRebuildingSub(Map& map, std::shared_ptr<MapBuilding
   if (includeHint) {
     for (const auto& r : AppData::GetInstance().rebuildingList_) {
       if (!r || !r->data_ || r->data_->beforeModelId_ != model.id_) continue;
-      const bool listed = std::any_of(dictionary_->begin(), dictionary_->end(), [&](const auto& e) { return e.first == r; });
+      const bool listed =
+          std::any_of(dictionary_->begin(), dictionary_->end(), [&](const auto& e) { return e.first == r; });
       const bool spent = r->data_->once_ && r->rebuildCount_ >= 1;
       if (!listed && r->isPossibleViewCond_ && !spent) dictionary_->emplace_back(r, false);
     }

@@ -60,6 +60,7 @@ constexpr Element Panel(int16_t uid, int16_t height, bool house) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -230, .dy = 82, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .dy = -5, .width = 236, .height = 232, .pack = PACK::WINDOW,
@@ -181,6 +182,7 @@ constexpr Element kRows[] = {
     {.uid = 140, .kind = KIND::PAGE_ARROWS, .parent = 3, .dy = 100, .width = 140, .touchLeft = 40, .touchTop = 20,
      .touchGrowW = 80, .touchGrowH = 40},
 };
+// clang-format on
 }  // namespace rebuilding
 
 const Layout kSubFormRebuilding{.name = u"SubFormRebuilding",

@@ -24,8 +24,15 @@ extern const Layout kSubFormRebuildingList;
 class SubFormRebuildingList : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    CHIP_MODEL_NAMES, CHIP_MODEL_SEB_IDS, CHIP_MODEL_IMG_IDS, BUILT_NUMS, IS_FIND_LIST, LOCK_NUM_LIST, DATA_COUNTS,
-    VIEW_LOCK_LIST, FOOTER_TEXT,
+    CHIP_MODEL_NAMES,
+    CHIP_MODEL_SEB_IDS,
+    CHIP_MODEL_IMG_IDS,
+    BUILT_NUMS,
+    IS_FIND_LIST,
+    LOCK_NUM_LIST,
+    DATA_COUNTS,
+    VIEW_LOCK_LIST,
+    FOOTER_TEXT,
   };
   SubFormRebuildingList();
 

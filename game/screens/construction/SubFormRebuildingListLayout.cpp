@@ -14,6 +14,7 @@ constexpr int32_t Rgb(uint32_t rgb, uint32_t alpha = 0xFF) { return static_cast<
 constexpr int16_t kFooterPanel = 9, kLockPicture = 38, kSecretarySeb = 34, kSecretaryPicture = 40;
 constexpr int32_t kGrey = Rgb(0x5B5B5B);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 220, .height = 224, .pack = PACK::WINDOW,
@@ -54,6 +55,7 @@ constexpr Element kRows[] = {
     {.uid = 29, .kind = KIND::IMAGE, .parent = 3, .dx = 183, .dy = 22, .width = 12, .height = 12, .pack = PACK::GAME,
      .image = kLockPicture},
 };
+// clang-format on
 
 // One column of 190 x 27 rows, six visible; the scroll bar always drawn
 // just right of the list; at least six cells.

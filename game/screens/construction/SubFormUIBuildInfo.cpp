@@ -127,16 +127,19 @@ SubFormUIBuildInfoSub::SubFormUIBuildInfoSub(PAGE page, std::shared_ptr<Map> map
       if (viewComfortableLiving_) comfortableLiving_ = Predict(B::COMFORTABLE_LIVING);
       isWalkable_ = type.isWalkable_;
       const auto& matchings = AppData::GetInstance().matchingList_;
-      viewMatchingNum_ = std::any_of(matchings.begin(), matchings.end(),
-                                     [&](const auto& m) { return m && m->HasModel(type.id_); });
+      viewMatchingNum_ =
+          std::any_of(matchings.begin(), matchings.end(), [&](const auto& m) { return m && m->HasModel(type.id_); });
       if (viewMatchingNum_) matchingNum_ = Matching::GetMatchingNum(type);
       viewPreMachingNum_ = preMatchingNum >= 1;
       if (viewPreMachingNum_) preMatchingNum_ = preMatchingNum;
       GotoTimeLineFrame(TimeLineEventId::p1, false);
       break;
     }
-    case PAGE::CHANGE_LAYER: GotoTimeLineFrame(TimeLineEventId::p4, false); break;
-    default: break;
+    case PAGE::CHANGE_LAYER:
+      GotoTimeLineFrame(TimeLineEventId::p4, false);
+      break;
+    default:
+      break;
   }
 }
 

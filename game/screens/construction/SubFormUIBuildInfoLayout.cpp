@@ -33,9 +33,10 @@ constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int
 }
 // Cell k with its labels: the "低" under it (cells 0..8, never shown) and
 // the "高" over it (cells 1..9, never shown; cell 0's is shown).
-#define LEGEND_CELL(k, low, high) Cell(k), Label(low, kCell[k], 0, 2, 18, u"低", false), \
-                                  Label(high, kCell[k], 0, 1, 17, u"高", k == 0)
+#define LEGEND_CELL(k, low, high) \
+  Cell(k), Label(low, kCell[k], 0, 2, 18, u"低", false), Label(high, kCell[k], 0, 1, 17, u"高", k == 0)
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -111, .dy = -18, .width = 420, .height = 240},
     // The strip (placed from the screen's corner in OnDrawData).
@@ -110,8 +111,10 @@ constexpr Element kRows[] = {
     {.uid = 86, .kind = KIND::TEXT, .parent = 85, .dx = 16, .dy = 17 - SubFormUIBuildInfo::kTownIconDrop,
      .text = u"<0>件", .args = {{F::PRE_MATCHING_NUM}}, .fontSize = 10, .anchor = LEFT},
 };
+// clang-format on
 #undef LEGEND_CELL
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 44, .start = 6, .length = 1, .x = 0, .y = 0, .width = 140, .height = 10,
      .text = u"<0>の高さを表したデータです"},
@@ -139,8 +142,10 @@ constexpr Key kKeys[] = {
     {.uid = 23, .start = 0, .length = 1, .x = 9, .y = -42, .width = 49, .height = 9,
      .text = u"ｺﾝﾎﾞ適用 <0>件", .variable = true},
 };
+// clang-format on
 
 // Eight events on frames 0..7, each stopping the timeline.
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = 0, .gotoEventId = NONE, .isStop = true},
     {.frame = 1, .eventId = 1, .gotoEventId = NONE, .isStop = true},
@@ -151,6 +156,7 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 6, .eventId = 6, .gotoEventId = NONE, .isStop = true},
     {.frame = 7, .eventId = 7, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 }  // namespace build_info
 
 const Layout kSubFormUIBuildInfo{.name = u"SubFormUIBuildInfo",

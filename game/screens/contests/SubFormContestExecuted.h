@@ -21,14 +21,41 @@ extern const Layout kSubFormContestExecuted;
 class SubFormContestExecuted : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    CONTEST_NAME, JDG_POINT, RANK_FRAME, HOBBY_FRAME, TROPHY_FRAME, JUDGE_FRAME_LIST, IS_GALLERY_FAST,
-    PARAM_FRAME_LIST, SCORE_GAUGE_FRAME, JUDGE_FUKIDASHI, VIEW_JUDGE_FUKIDASHI_LIST, MC_TEXT, VIEW_CITIZEN_FUKIDASHI,
-    CITIZEN_FUKIDASHI, PARAMS,
+    CONTEST_NAME,
+    JDG_POINT,
+    RANK_FRAME,
+    HOBBY_FRAME,
+    TROPHY_FRAME,
+    JUDGE_FRAME_LIST,
+    IS_GALLERY_FAST,
+    PARAM_FRAME_LIST,
+    SCORE_GAUGE_FRAME,
+    JUDGE_FUKIDASHI,
+    VIEW_JUDGE_FUKIDASHI_LIST,
+    MC_TEXT,
+    VIEW_CITIZEN_FUKIDASHI,
+    CITIZEN_FUKIDASHI,
+    PARAMS,
   };
   struct TimeLineEventId {
     enum : int32_t {
-      NONE_ID = -1, p1 = 0, p2, p3, p4, p5, success, success_e, failed, failed_e, end_1, end_2, p6, perform,
-      perform_e, ranking, MAX_ID
+      NONE_ID = -1,
+      p1 = 0,
+      p2,
+      p3,
+      p4,
+      p5,
+      success,
+      success_e,
+      failed,
+      failed_e,
+      end_1,
+      end_2,
+      p6,
+      perform,
+      perform_e,
+      ranking,
+      MAX_ID
     };
   };
   static constexpr int32_t JUDGE_NUM = 3, PARAM_LENGTH = 2;

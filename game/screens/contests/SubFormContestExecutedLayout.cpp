@@ -30,6 +30,7 @@ constexpr Element JudgeBalloon(int16_t uid, int16_t judge, int8_t k) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -81, .dy = -24, .width = 240, .height = 300},
     // The curtain across the view, behind the window, while this is the top form.
@@ -103,12 +104,22 @@ constexpr Element kRows[] = {
      .text = u"大賞", .fontSize = 26, .anchor = 34, .color = static_cast<int32_t>(0xFFFFCF3Fu), .bold = true,
      .outline = static_cast<int32_t>(0xFFFF5A33u)},
 };
+// clang-format on
 
 constexpr Key Line(int16_t start, int16_t length, const char16_t* text, bool visible = true) {
-  return {.uid = SubFormContestExecuted::MC_LINE, .start = start, .length = length, .x = 0, .y = -6, .width = 221,
-          .height = 41, .visible = visible, .alpha = 255, .text = text};
+  return {.uid = SubFormContestExecuted::MC_LINE,
+          .start = start,
+          .length = length,
+          .x = 0,
+          .y = -6,
+          .width = 221,
+          .height = 41,
+          .visible = visible,
+          .alpha = 255,
+          .text = text};
 }
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 4, .start = 2, .length = 11, .x = 0, .y = 0, .width = 240, .height = 224, .alpha = 145,
      .imageId = Res::RESEVENT_IMG::EVENT_CONTEST},
@@ -134,7 +145,9 @@ constexpr Key kKeys[] = {
     {.uid = 91, .start = 14, .length = 1, .x = 0, .y = -22, .width = 240, .height = 90, .alpha = 150, .red = 0,
      .green = 0, .blue = 0},
 };
+// clang-format on
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = E::p1, .gotoEventId = NONE, .waitFrames = 50},
     {.frame = 11, .eventId = E::perform, .gotoEventId = NONE, .isStop = true},
@@ -149,11 +162,23 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 13, .eventId = E::p5, .gotoEventId = NONE, .isStop = true},
     {.frame = 10, .eventId = E::p3, .gotoEventId = NONE, .waitFrames = 30},
 };
+// clang-format on
 
-constexpr List kLists[] = {{.uid = SubFormContestExecuted::ROW, .count = {F::PARAMS}, .columns = 2,
-                            .visibleColumns = 2, .visibleRows = 1, .cellWidth = 64, .cellHeight = 17,
-                            .rowTemplate = 1000, .twoStep = false, .focusLeaves = true, .barOffset = 4,
-                            .cellBackground = false, .cellFrame = false, .listFrame = false, .noFocus = true}};
+constexpr List kLists[] = {{.uid = SubFormContestExecuted::ROW,
+                            .count = {F::PARAMS},
+                            .columns = 2,
+                            .visibleColumns = 2,
+                            .visibleRows = 1,
+                            .cellWidth = 64,
+                            .cellHeight = 17,
+                            .rowTemplate = 1000,
+                            .twoStep = false,
+                            .focusLeaves = true,
+                            .barOffset = 4,
+                            .cellBackground = false,
+                            .cellFrame = false,
+                            .listFrame = false,
+                            .noFocus = true}};
 }  // namespace contest_executed
 
 const Layout kSubFormContestExecuted{.name = u"SubFormContestExecuted",

@@ -54,7 +54,8 @@ SubFormContestExecutedSub::SubFormContestExecutedSub(RESULT result, const std::s
     hobbyFrame_ = data.hobbyId_;
     rankFrame_ = data.citizenLevelId_;
     if (const TrophyData* trophy = contest_->GetTrophyData()) trophyFrame_ = trophy->iconFrame_;
-    if (const HobbyData* hobby = Data::GetInstance().hobbyData().TryAt(data.hobbyId_)) citizenFukidashi_ = hobby->GetBalloonText();
+    if (const HobbyData* hobby = Data::GetInstance().hobbyData().TryAt(data.hobbyId_))
+      citizenFukidashi_ = hobby->GetBalloonText();
   }
   if (citizen_) {
     citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(citizen_->age_);
@@ -149,7 +150,8 @@ void SubFormContestExecutedSub::UpdateOnce() {
   humanFrame_ = humanFrame_ == INT32_MAX ? 0 : humanFrame_ + 1;
   auto res = LayoutResourceServices::Get();
   const int32_t judges = res ? res->SpriteFrameCount(layout::PACK::EVENT, Res::RESEVENT_SEB::CONTEST_JUDGES_00) : 0;
-  for (int32_t j = 0; j < JUDGE_NUM; ++j) judgeFrameList_[j] = judges > 0 ? (update_ + JUDGE_OFFSET_FRAMES[j]) % judges : 0;
+  for (int32_t j = 0; j < JUDGE_NUM; ++j)
+    judgeFrameList_[j] = judges > 0 ? (update_ + JUDGE_OFFSET_FRAMES[j]) % judges : 0;
   if (judgeFukidashiCount_ > 0) --judgeFukidashiCount_;
   if (judgeFukidashiCount_ == 0)
     for (int32_t j = 0; j < JUDGE_NUM; ++j) viewJudgeFukidashiList_[j] = false;

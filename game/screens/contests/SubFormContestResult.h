@@ -19,7 +19,12 @@ extern const Layout kSubFormContestResult;
 class SubFormContestResult : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    CONTEST_NAME, CONTEST_RANK_FRAME, TROPHY_FRAME, CITIZEN_SEB_ID, CITIZEN_HEAD_IMG_ID, CITIZEN_BODY_IMG_ID,
+    CONTEST_NAME,
+    CONTEST_RANK_FRAME,
+    TROPHY_FRAME,
+    CITIZEN_SEB_ID,
+    CITIZEN_HEAD_IMG_ID,
+    CITIZEN_BODY_IMG_ID,
     CITIZEN_ARM_IMG_ID,
   };
   struct TimeLineEventId {

@@ -15,6 +15,7 @@ constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t kBlue = static_cast<int32_t>(0xFF0C45FBu);
 constexpr int16_t kWin = E::win, kLose = E::lose;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -110, .dy = -22, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -78,8 +79,10 @@ constexpr Element kRows[] = {
     {.uid = 39, .kind = KIND::SPRITE, .parent = 21, .place = PLACE::CENTRE, .dx = 81, .dy = 8, .width = 32, .height = 32,
      .pack = PACK::COM, .sebId = Res::RESCOM_SEB::RANK, .scale = 50, .frameRef = {F::CONTEST_RANK_FRAME}},
 };
+// clang-format on
 
 // One key frame each, one frame long: the scene's own elements.
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 20, .start = kLose, .x = 1, .y = 0, .width = 212, .height = 106, .alpha = 80, .red = 20, .green = 22,
      .blue = 40},
@@ -101,6 +104,7 @@ constexpr Key kKeys[] = {
     {.uid = 26, .start = kLose, .x = 184, .y = 31, .width = 167, .height = 11, .alpha = 255, .red = 0, .green = 0,
      .blue = 0},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = E::win, .gotoEventId = NONE, .isStop = true},

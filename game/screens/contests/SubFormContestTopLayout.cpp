@@ -16,6 +16,7 @@ constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t kBlue = static_cast<int32_t>(0xFF0C45FBu);
 constexpr int32_t kGrey = static_cast<int32_t>(0xFF6E6E6Eu);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -39, .dy = 32, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 230, .pack = PACK::FORM_EDITOR,
@@ -102,11 +103,22 @@ constexpr Element kRows[] = {
     {.uid = 13, .kind = KIND::BALLOON, .parent = 3, .dx = 39, .dy = 162, .width = 135, .height = 9, .text = u"<0>",
      .args = {{F::INTRO}}, .fontSize = 9, .anchor = 33, .color = kBlue},
 };
+// clang-format on
 
-constexpr List kLists[] = {{.uid = SubFormContestTop::LIST, .count = {F::PARAMS}, .columns = 2, .visibleColumns = 2,
-                            .visibleRows = 1, .cellWidth = 57, .cellHeight = 18, .rowTemplate = 1000,
-                            .twoStep = false, .focusLeaves = true, .barOffset = 4, .cellBackground = false,
-                            .cellFrame = false, .listFrame = false}};
+constexpr List kLists[] = {{.uid = SubFormContestTop::LIST,
+                            .count = {F::PARAMS},
+                            .columns = 2,
+                            .visibleColumns = 2,
+                            .visibleRows = 1,
+                            .cellWidth = 57,
+                            .cellHeight = 18,
+                            .rowTemplate = 1000,
+                            .twoStep = false,
+                            .focusLeaves = true,
+                            .barOffset = 4,
+                            .cellBackground = false,
+                            .cellFrame = false,
+                            .listFrame = false}};
 }  // namespace contest_top
 
 const Layout kSubFormContestTop{.name = u"SubFormContestTop",

@@ -177,7 +177,7 @@ int32_t SubFormContestTopSub::GetWinRatio(int32_t score) {
 }
 
 SubFormContestTopSub::RESULT SubFormContestTopSub::GetContestResult(int32_t conditionId, const int32_t levels[2],
-                                                                     int32_t scores[2], int32_t count) {
+                                                                    int32_t scores[2], int32_t count) {
   const int32_t rate = Define::CONTEST_CONDITION_RATE[static_cast<size_t>(std::clamp(conditionId, 0, 3))];
   count = std::clamp(count, 0, 2);
   for (int32_t i = 0; i < 2; ++i) {
@@ -229,9 +229,10 @@ void SubFormContestTopSub::Depart() {
   contest_->AddJoinCount();
   result_ = GetContestResult(conditionFrame_, paramLevels_, paramScores_, paramNum_);
   auto self = std::static_pointer_cast<SubFormContestTopSub>(shared_from_this());
-  auto show = SubForm::Create<SubFormContestExecutedSub>(
-      result_ == RESULT::SUCCESS ? SubFormContestExecutedSub::RESULT::SUCCESS : SubFormContestExecutedSub::RESULT::FAILED,
-      contest_, citizen_, paramScores_, paramFrameList_, nullptr);
+  auto show =
+      SubForm::Create<SubFormContestExecutedSub>(result_ == RESULT::SUCCESS ? SubFormContestExecutedSub::RESULT::SUCCESS
+                                                                            : SubFormContestExecutedSub::RESULT::FAILED,
+                                                 contest_, citizen_, paramScores_, paramFrameList_, nullptr);
   std::weak_ptr<SubFormContestExecutedSub> weak = show;
   show->SetCallback([self, weak] {
     if (auto s = weak.lock()) self->AfterPerformance(*s);

@@ -9,6 +9,7 @@ namespace ardel::game::layout {
 namespace marathon_executed {
 using F = SubFormMarathonExecuted::FIELD;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -15, .dy = -76, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -29,11 +30,21 @@ constexpr Element kRows[] = {
      .text = u"<0>", .args = {{F::TEXT_LIST}}, .fontSize = 10, .anchor = 40, .inBox = true,
      .colorRef = {F::TEXT_COLOR_LIST}},
 };
+// clang-format on
 
-constexpr List kLists[] = {{.uid = SubFormMarathonExecuted::LIST, .count = {F::CITIZEN_NAME}, .visibleRows = 5,
-                            .cellWidth = 123, .cellHeight = 18, .rowTemplate = 1000, .twoStep = false,
-                            .focusLeaves = true, .barOffset = 4, .cellBackground = false, .cellFrame = false,
-                            .listFrame = false, .minCells = 5}};
+constexpr List kLists[] = {{.uid = SubFormMarathonExecuted::LIST,
+                            .count = {F::CITIZEN_NAME},
+                            .visibleRows = 5,
+                            .cellWidth = 123,
+                            .cellHeight = 18,
+                            .rowTemplate = 1000,
+                            .twoStep = false,
+                            .focusLeaves = true,
+                            .barOffset = 4,
+                            .cellBackground = false,
+                            .cellFrame = false,
+                            .listFrame = false,
+                            .minCells = 5}};
 }  // namespace marathon_executed
 
 const Layout kSubFormMarathonExecuted{.name = u"SubFormMarathonExecuted",

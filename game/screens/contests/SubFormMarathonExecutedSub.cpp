@@ -257,7 +257,7 @@ void SubFormMarathonExecutedSub::RenderCourse(Graphics& g, int32_t ox, int32_t o
   auto game = res->GetPack(layout::PACK::GAME);
   auto human = res->GetPack(layout::PACK::HUMAN);
   if (game) {
-    const int32_t seb = me.isGoal_ ? Res::RESGAME_SEB::CHARA_HAKUSYU_U
+    const int32_t seb = me.isGoal_      ? Res::RESGAME_SEB::CHARA_HAKUSYU_U
                         : me.isRetired_ ? Res::RESGAME_SEB::CHARA_SAD
                                         : Res::RESGAME_SEB::CHARA_WAIT;
     const int32_t n = res->SpriteFrameCount(layout::PACK::GAME, seb);

@@ -10,16 +10,16 @@
 #include "framework/io/runtime/Log.h"
 #include "game/forms/SubForm.h"
 #include "game/map/Building.h"
+#include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/screens/TappedBuilding.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
 #include "game/screens/facilities/SubFormChipModelInfo.h"
-#include "game/screens/TappedBuilding.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/facilities/SubFormMatchingList.h"
 #include "game/screens/facilities/SubFormPlantZone.h"
 #include "game/screens/facilities/SubFormRealState.h"
 #include "game/screens/facilities/SubFormTouristInfo.h"
-#include "game/map/ChipModel.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {

@@ -145,8 +145,8 @@ bool SubFormBuildingInfo::Init() {
 bool SubFormBuildingInfo::Update() {
   Derive();
   const auto state = GetState();
-  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && state != STATE::HIDE && isTouchEnableEx_ &&
-      IsTopForm() && maxPage_ > 1) {
+  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && state != STATE::HIDE && isTouchEnableEx_ && IsTopForm() &&
+      maxPage_ > 1) {
     auto host = surface::ScreenHostServices::Get();
     if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) {
       MinusPage();
@@ -189,7 +189,8 @@ void SubFormBuildingInfo::Derive() {
     derivedPage_ = pageNum_, derivedMaxPage_ = maxPage_;
     derivedBaseName_ = buildingBaseName_, derivedLanguage_ = code;
     String title = LT(buildingBaseName_);
-    if (isDispPageNumber_ && maxPage_ > 0) title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
+    if (isDispPageNumber_ && maxPage_ > 0)
+      title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
     title_ = title;
   }
   const int32_t amounts[4] = {buildingRemainExp_, buildingYearlySales_, buildingCost_, buildingSalary_};
@@ -217,9 +218,10 @@ void SubFormBuildingInfo::OnDrawHook(Graphics& g, ElementState& e, int32_t hook)
     const int32_t id = At(productImgIdList_, CurrentRow());
     if (id < 0) return;
     auto image = LayoutResourceServices::Get()->GetImage(layout::PACK::HUMAN, id);
-    if (image) g.DrawScaledImage(image, static_cast<float>(e.x), static_cast<float>(e.y),
-                                 static_cast<float>(e.drawn.width), static_cast<float>(e.drawn.height), 0, 0,
-                                 static_cast<float>(image->GetWidth()), static_cast<float>(image->GetHeight()));
+    if (image)
+      g.DrawScaledImage(image, static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.drawn.width),
+                        static_cast<float>(e.drawn.height), 0, 0, static_cast<float>(image->GetWidth()),
+                        static_cast<float>(image->GetHeight()));
   }
 }
 
@@ -336,8 +338,8 @@ void SubFormBuildingInfoSub::InitBuildingInfo() {
       expParamId_ = type.expCondParamId_;
       expParamValue_ = chipModel_->GetCondParamValueToGetExp();
       const int32_t next = chipModel_->GetNextExp();
-      buildingExpGauge_ = isBuildingLevelLock_ || next <= 0 ? 0.0f
-                                                            : static_cast<float>(chipModel_->exp_) / static_cast<float>(next);
+      buildingExpGauge_ =
+          isBuildingLevelLock_ || next <= 0 ? 0.0f : static_cast<float>(chipModel_->exp_) / static_cast<float>(next);
     }
     buildingYearlySales_ = building->yearlySales_;
     step = 11;
@@ -375,7 +377,8 @@ void SubFormBuildingInfoSub::InitBuildingInfo() {
             workerName_ = LT(u"募集中");
           } else {
             viewWorker_ = true;
-            workerHeadImgId_ = worker->data_ ? worker->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, worker->age_) : 0;
+            workerHeadImgId_ =
+                worker->data_ ? worker->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, worker->age_) : 0;
             workerName_ = Resident::GetName(*worker);
           }
         } else {

@@ -21,9 +21,8 @@ constexpr int16_t kTargetRow = 1000, kProductCell = 1001;
 constexpr int16_t kTab1 = 178, kTab2 = 236, kTab3 = 179, kTab4 = 183;
 
 // A plain label in its box, placed there by its anchor.
-constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, int16_t h,
-                        const char16_t* text, int8_t size, int16_t anchor, Ref arg = {}, Ref show = {},
-                        int32_t color = kBlack) {
+constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, int16_t h, const char16_t* text,
+                        int8_t size, int16_t anchor, Ref arg = {}, Ref show = {}, int32_t color = kBlack) {
   Element e{};
   e.uid = uid, e.kind = KIND::TEXT, e.parent = parent, e.dx = dx, e.dy = dy, e.width = w, e.height = h;
   e.text = text, e.args[0] = arg, e.fontSize = size, e.anchor = anchor, e.color = color, e.inBox = true;
@@ -87,13 +86,13 @@ constexpr Element PointBox(int8_t k) {
   return e;
 }
 constexpr int16_t kParamNames[] = {63, 65, 67, 69}, kPointNames[] = {86, 94, 102, 110};
-#define ARDEL_PARAM_ROW(k)                                                                                  \
-  ParamBox(k), Icon(314 + (k), 310 + (k), 8, 10, PACK::GAME, G::ICON_PARAM, k, 100),                        \
-      Label(kParamNames[k], 310 + (k), 17, 2, 58, 16, u"<0>", 10, 33, {F::PARAM_NAME_LIST, k}),            \
+#define ARDEL_PARAM_ROW(k)                                                                      \
+  ParamBox(k), Icon(314 + (k), 310 + (k), 8, 10, PACK::GAME, G::ICON_PARAM, k, 100),            \
+      Label(kParamNames[k], 310 + (k), 17, 2, 58, 16, u"<0>", 10, 33, {F::PARAM_NAME_LIST, k}), \
       Gain(318 + (k), 310 + (k), 98, 10, 36, {F::ADD_PARAM_VALUE_LIST, k}, {F::VIEW_PARAM_LIST, k})
-#define ARDEL_POINT_ROW(k)                                                                                  \
-  PointBox(k), Icon(326 + (k), 322 + (k), 9, 10, PACK::GAME, G::ICON_PTS, k, 80),                           \
-      Label(kPointNames[k], 322 + (k), 19, 2, 56, 15, u"<0>", 10, 33, {F::POINT_NAME_LIST, k}),            \
+#define ARDEL_POINT_ROW(k)                                                                      \
+  PointBox(k), Icon(326 + (k), 322 + (k), 9, 10, PACK::GAME, G::ICON_PTS, k, 80),               \
+      Label(kPointNames[k], 322 + (k), 19, 2, 56, 15, u"<0>", 10, 33, {F::POINT_NAME_LIST, k}), \
       Gain(330 + (k), 322 + (k), 98, (k) == 0 ? 4 : 5, 20, {F::ADD_POINT_VALUE_LIST, k}, {F::VIEW_POINT_LIST, k})
 // Tab 4's chemistry row r: its band, the men's and the women's gauge each
 // after a head.
@@ -117,6 +116,7 @@ constexpr Element Head(int16_t uid, int16_t parent, int16_t x, int16_t y, int8_t
 }
 constexpr int32_t kMen = Rgb(0x4A8AE0), kWomen = Rgb(0xF07AA0);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -19, .dy = 19, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -301,11 +301,13 @@ constexpr Element kRows[] = {
     {.uid = 271, .kind = KIND::BOX, .parent = 3, .dx = 97, .dy = 189, .width = 135, .height = 25,
      .show = {F::VIEW_WORKER_TOUCH}, .key = 2, .focusUid = 271, .keyByKeyFrame = true, .boxOuter = kWhite},
 };
+// clang-format on
 #undef ARDEL_PARAM_ROW
 #undef ARDEL_POINT_ROW
 
 // Each tab's panel shows on its own frame; the employee's area moves and
 // takes touches on tab 3.
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = kTab1, .start = 0, .x = 11, .y = 45, .width = 215, .height = 146},
     {.uid = kTab2, .start = 1, .x = 11, .y = 46, .width = 215, .height = 144},
@@ -313,24 +315,45 @@ constexpr Key kKeys[] = {
     {.uid = kTab4, .start = 3, .x = 11, .y = 46, .width = 215, .height = 144},
     {.uid = 271, .start = 2, .x = 102, .y = 192, .width = 126, .height = 22, .touch = true, .variable = true},
 };
+// clang-format on
 
 // One event a tab, each stopping the timeline on its frame.
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 1, .eventId = 1, .gotoEventId = NONE, .isStop = true},
     {.frame = 3, .eventId = 3, .gotoEventId = NONE, .isStop = true},
     {.frame = 2, .eventId = 2, .gotoEventId = NONE, .isStop = true},
     {.frame = 0, .eventId = 0, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 
 // The targets, five rows seen; the souvenirs, three cells across.
 constexpr List kLists[] = {
-    {.uid = 237, .count = {F::TARGET_NAME_LIST}, .visibleRows = 5, .cellWidth = 206, .cellHeight = 27,
-     .rowTemplate = kTargetRow, .barColor = 0xFFFFFF, .barBorder = 0xE2E2E2, .barBackground = 0xC9B591,
-     .barOffset = 14, .selectedColor = static_cast<int32_t>(0xFFFFFFFFu),
-     .frameColor = static_cast<int32_t>(0xFFE9E9E9u), .minCells = 5},
-    {.uid = 135, .count = {F::PRODUCT_NAME_LIST}, .visibleColumns = 3, .cellWidth = 65, .cellHeight = 28,
-     .rowTemplate = kProductCell, .barOffset = 4, .cellBackground = false, .listFrame = false,
-     .frameColor = static_cast<int32_t>(0xFFFFFFFFu), .minCells = 3, .horizontal = true},
+    {.uid = 237,
+     .count = {F::TARGET_NAME_LIST},
+     .visibleRows = 5,
+     .cellWidth = 206,
+     .cellHeight = 27,
+     .rowTemplate = kTargetRow,
+     .barColor = 0xFFFFFF,
+     .barBorder = 0xE2E2E2,
+     .barBackground = 0xC9B591,
+     .barOffset = 14,
+     .selectedColor = static_cast<int32_t>(0xFFFFFFFFu),
+     .frameColor = static_cast<int32_t>(0xFFE9E9E9u),
+     .minCells = 5},
+    {.uid = 135,
+     .count = {F::PRODUCT_NAME_LIST},
+     .visibleColumns = 3,
+     .cellWidth = 65,
+     .cellHeight = 28,
+     .rowTemplate = kProductCell,
+     .barOffset = 4,
+     .cellBackground = false,
+     .listFrame = false,
+     .frameColor = static_cast<int32_t>(0xFFFFFFFFu),
+     .minCells = 3,
+     .horizontal = true},
 };
 }  // namespace building_info
 

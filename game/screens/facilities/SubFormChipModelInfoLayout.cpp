@@ -25,16 +25,17 @@ constexpr Element Text(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int1
 }
 // Area-bonus row r: its label and its rate, white when the rate is not 0
 // and grey when it is.
-#define ARDEL_RATE_ROW(r, label)                                                                                 \
-  Text(static_cast<int16_t>(30 + 4 * (r)), 28, 0, static_cast<int16_t>(2 + 11 * (r)), 40, 8, label, 6, 36, {},   \
-       {F::AREA_BONUS_ON, r}, false, kWhite),                                                                    \
+#define ARDEL_RATE_ROW(r, label)                                                                                   \
+  Text(static_cast<int16_t>(30 + 4 * (r)), 28, 0, static_cast<int16_t>(2 + 11 * (r)), 40, 8, label, 6, 36, {},     \
+       {F::AREA_BONUS_ON, r}, false, kWhite),                                                                      \
       Text(static_cast<int16_t>(31 + 4 * (r)), 28, 0, static_cast<int16_t>(2 + 11 * (r)), 40, 8, label, 6, 36, {}, \
-           {F::AREA_BONUS_ON, r}, true, kGrey),                                                                  \
+           {F::AREA_BONUS_ON, r}, true, kGrey),                                                                    \
       Text(static_cast<int16_t>(32 + 4 * (r)), 28, 37, static_cast<int16_t>(2 + 11 * (r)), 20, 8, u"+<0>%", 6, 36, \
-           {F::AREA_BONUS, r}, {F::AREA_BONUS_ON, r}, false, kWhite),                                            \
+           {F::AREA_BONUS, r}, {F::AREA_BONUS_ON, r}, false, kWhite),                                              \
       Text(static_cast<int16_t>(33 + 4 * (r)), 28, 37, static_cast<int16_t>(2 + 11 * (r)), 20, 8, u"+<0>%", 6, 36, \
            {F::AREA_BONUS, r}, {F::AREA_BONUS_ON, r}, true, kGrey)
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 217},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -66,6 +67,7 @@ constexpr Element kRows[] = {
     Text(21, 20, 6, 0, 40, 20, u"維持費", 10, 33),
     Text(22, 20, 0, 0, 94, 20, u"<0>万", 10, 36, {F::COST}),
 };
+// clang-format on
 #undef ARDEL_RATE_ROW
 
 // The second frame offers the commands.

@@ -35,12 +35,12 @@ namespace {
 constexpr int32_t kHouseParams = 4;
 
 // A figure cell's text: the blue label and the black value.
-String CellCaption(const char16_t *label, const String &value) {
+String CellCaption(const char16_t* label, const String& value) {
   return String(u"<co=0070BE>") + MyFormBase::LT(label) + u"</co> <co=000000>" + value + u"</co>";
 }
 
 template <class T>
-T RowAt(const Array<T> &a, int32_t i) {
+T RowAt(const Array<T>& a, int32_t i) {
   return !a.IsNull() && i >= 0 && i < a.Length() ? a[i] : T{};
 }
 
@@ -160,7 +160,7 @@ void SubFormHouse::Derive() {
 
 std::vector<std::shared_ptr<MapBuilding>> SubFormHouseSub::OccupiedHouses() {
   std::vector<std::shared_ptr<MapBuilding>> out;
-  for (const auto &b : Map::GetAllBuildingList(false))
+  for (const auto& b : Map::GetAllBuildingList(false))
     if (b != nullptr && b->IsHouse() && !b->IsEmpty()) out.push_back(b);
   return out;
 }
@@ -182,7 +182,7 @@ std::shared_ptr<MapBuilding> SubFormHouseSub::Shown() const {
 void SubFormHouseSub::InitHouse() {
   const auto h = Shown();
   if (h == nullptr || h->modelData_ == nullptr) return;
-  const ChipModelData &m = *h->modelData_;
+  const ChipModelData& m = *h->modelData_;
   buildingSebId_ = m.GetPrevSebId();
   buildingImgId_ = m.GetImageId();
   isAbsence_ = h->IsAbsence();
@@ -204,12 +204,12 @@ void SubFormHouseSub::InitHouse() {
   letterNum_ = static_cast<int32_t>(h->letterList_.size());
   viewPet_ = h->pet_ != nullptr;
   if (viewPet_) {
-    const ProductData *pet = PetSteps::GetData(*h->pet_);
+    const ProductData* pet = PetSteps::GetData(*h->pet_);
     petImgId_ = pet != nullptr ? pet->imgId_ : -1;
   }
   hasPartner_ = false;
   if (isLivingAlone_) {
-    const Citizen &c = *citizenList_.front();
+    const Citizen& c = *citizenList_.front();
     hasPartner_ = Friendship::HasPartner(c);
     if (hasPartner_) {
       const auto partner = Friendship::FriendCitizen(*Friendship::GetPartner(c));
@@ -228,22 +228,22 @@ void SubFormHouseSub::InitHouse() {
   citizenNameList_ = Array<String>(n), fukidashiList_ = Array<String>(n);
   citizenSebIdList_ = Array<int32_t>(n), citizenHeadImgIdList_ = Array<int32_t>(n);
   citizenArmImgIdList_ = Array<int32_t>(n), citizenBodyImgIdList_ = Array<int32_t>(n);
-  Array<int32_t> *params[kHouseParams] = {&citizenParam1List_, &citizenParam2List_, &citizenParam3List_,
-                                     &citizenParam4List_};
-  Array<bool> *paramMax[kHouseParams] = {&isCitizenParam1MaxList_, &isCitizenParam2MaxList_, &isCitizenParam3MaxList_,
-                                    &isCitizenParam4MaxList_};
+  Array<int32_t>* params[kHouseParams] = {&citizenParam1List_, &citizenParam2List_, &citizenParam3List_,
+                                          &citizenParam4List_};
+  Array<bool>* paramMax[kHouseParams] = {&isCitizenParam1MaxList_, &isCitizenParam2MaxList_, &isCitizenParam3MaxList_,
+                                         &isCitizenParam4MaxList_};
   for (int32_t k = 0; k < kHouseParams; ++k) *params[k] = Array<int32_t>(n), *paramMax[k] = Array<bool>(n);
   citizenHappinessGaugeList_ = Array<float>(n), isCitizenHappinessMaxList_ = Array<bool>(n);
   citizenLevelList_ = Array<int32_t>(n);
-  Array<bool> *views[5] = {&viewIconList1_, &viewIconList2_, &viewIconList3_, &viewIconList4_, &viewIconList5_};
-  Array<int32_t> *frames[5] = {&iconFrameList1_, &iconFrameList2_, &iconFrameList3_, &iconFrameList4_,
+  Array<bool>* views[5] = {&viewIconList1_, &viewIconList2_, &viewIconList3_, &viewIconList4_, &viewIconList5_};
+  Array<int32_t>* frames[5] = {&iconFrameList1_, &iconFrameList2_, &iconFrameList3_, &iconFrameList4_,
                                &iconFrameList5_};
   for (int32_t k = 0; k < 5; ++k) *views[k] = Array<bool>(n), *frames[k] = Array<int32_t>(n);
   hasRequestList_ = Array<bool>(n), viewHobbyIconList_ = Array<bool>(n), hobbyIconFrameList_ = Array<int32_t>(n);
   // The wait motion's figure (none when the motion table lacks it).
-  const MotionData *wait = Data::GetInstance().motionData().TryAt(MotionData::ID::WAIT);
+  const MotionData* wait = Data::GetInstance().motionData().TryAt(MotionData::ID::WAIT);
   for (int32_t i = 0; i < n; ++i) {
-    const Citizen &c = *citizenList_[static_cast<size_t>(i)];
+    const Citizen& c = *citizenList_[static_cast<size_t>(i)];
     citizenNameList_[i] = Resident::GetName(c);
     citizenSebIdList_[i] = wait != nullptr ? wait->GetSebId(c.age_) : -1;
     if (c.data_ != nullptr) {
@@ -252,7 +252,7 @@ void SubFormHouseSub::InitHouse() {
       citizenBodyImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, c.age_);
     }
     for (int32_t k = 0; k < kHouseParams; ++k) {
-      const CitizenParam *p = c.GetParam(k);
+      const CitizenParam* p = c.GetParam(k);
       (*params[k])[i] = p != nullptr ? p->GetValue() : 0;
       // The mark of a parameter at its level's maximum (none without one).
       (*paramMax[k])[i] = p != nullptr && Resident::GetParamValueMax(c, k) > 0 && Resident::IsParamValueMax(c, k);
@@ -276,7 +276,7 @@ void SubFormHouseSub::InitHouse() {
 // Drawn only while it or its own command pop-up is on top; the first draw
 // on top again gathers afresh (a screen above may have changed requests,
 // money or happiness).
-void SubFormHouseSub::Draw(Graphics &g) {
+void SubFormHouseSub::Draw(Graphics& g) {
   if (!IsTopForm()) {
     isUpdate_ = true;
     if (commandSub_ != nullptr && surface::ScreenHostServices::Get()->TopForm() == commandSub_) SubFormHouse::Draw(g);
@@ -301,15 +301,15 @@ void SubFormHouseSub::UpdatePage() {
 bool SubFormHouseSub::OnSelectedScrollList(int32_t id) {
   SubFormHouse::OnSelectedScrollList(id);
   if (id < 0 || id >= static_cast<int32_t>(citizenList_.size())) return false;
-  const auto &c = citizenList_[static_cast<size_t>(id)];
+  const auto& c = citizenList_[static_cast<size_t>(id)];
   AppData::PlaySe(AppData::SeClickAndOpen);
   String ids = c->id_;
   if (RowAt(hasRequestList_, id)) {
-    for (const auto &r : Map::GetAllCitizenList())
+    for (const auto& r : Map::GetAllCitizenList())
       if (r != nullptr && Requests::HasAnyRequest(*r)) ids = ids + u"," + r->id_;
     ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenRequestListSub", {}, ids});
   } else {
-    for (const auto &r : Map::GetAllCitizenList())
+    for (const auto& r : Map::GetAllCitizenList())
       if (r != nullptr) ids = ids + u"," + r->id_;
     ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenInfoSub", {}, ids});
   }

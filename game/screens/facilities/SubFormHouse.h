@@ -125,9 +125,9 @@ class SubFormHouse : public LayoutScreen {
   Array<bool> isCitizenParam1MaxList_, isCitizenParam2MaxList_, isCitizenParam3MaxList_, isCitizenParam4MaxList_;
 
   // The title as drawn ("住宅 1 / 3"), worked out from the page.
-  const String &Title() const { return title_; }
+  const String& Title() const { return title_; }
   // The balloon text the one-resident view shows.
-  const String &Balloon() const { return balloon_; }
+  const String& Balloon() const { return balloon_; }
 
  protected:
   // The rebuild mark is drawn only while this screen is the top form.
@@ -151,7 +151,7 @@ class SubFormHouseSub : public SubFormHouse {
   SubFormHouseSub(std::shared_ptr<Map> map, std::vector<std::shared_ptr<MapBuilding>> buildingList,
                   std::shared_ptr<MapBuilding> building);
 
-  void Draw(Graphics &g) override;
+  void Draw(Graphics& g) override;
   void UpdatePage() override;
   bool OnSelectedScrollList(int32_t id) override;
   bool OnTouch(KeyID keyId) override;

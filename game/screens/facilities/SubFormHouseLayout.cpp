@@ -21,9 +21,8 @@ constexpr int32_t Argb(uint8_t a, uint32_t rgb) { return static_cast<int32_t>((u
 constexpr int32_t kWhite = Rgb(0xFFFFFF), kBlack = Rgb(0x000000), kYellow = Rgb(0xFFFF00), kRed = Rgb(0xFF0000);
 constexpr int16_t kRoom = 20, kRow = 1000, kAloneRow = 1001, kAlonePanel = 120;
 
-constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, int16_t h,
-                        const char16_t* text, int8_t size, int16_t anchor, Ref arg = {}, Ref show = {},
-                        int32_t color = kBlack) {
+constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, int16_t h, const char16_t* text,
+                        int8_t size, int16_t anchor, Ref arg = {}, Ref show = {}, int32_t color = kBlack) {
   Element e{};
   e.uid = uid, e.kind = KIND::TEXT, e.parent = parent, e.dx = dx, e.dy = dy, e.width = w, e.height = h;
   e.text = text, e.args[0] = arg, e.fontSize = size, e.anchor = anchor, e.color = color, e.inBox = true;
@@ -80,24 +79,25 @@ constexpr Element Gauge(int16_t uid, int16_t parent, int16_t x, int16_t y, int8_
   return e;
 }
 // Top slot i: its parameter column and its figure box (slot 0 leftmost).
-#define ARDEL_TOP_SLOT(i)                                                                                      \
-  Box(static_cast<int16_t>(30 + (i)), kRoom, static_cast<int16_t>(41 + 50 * (i)), 20, 45, 63, Rgb(0x995656),   \
-      Argb(171, 0xFFFFFF), {F::TOP_SLOT, i}),                                                                   \
-      Icon(static_cast<int16_t>(400 + 10 * (i)), 30 + (i), 9, 8, PACK::GAME, G::ICON_PARAM, 0, 70),            \
-      Digits(static_cast<int16_t>(401 + 10 * (i)), 30 + (i), 42, 3, {F::PARAM1_LIST, i}),                       \
-      Icon(static_cast<int16_t>(402 + 10 * (i)), 30 + (i), 9, 23, PACK::GAME, G::ICON_PARAM, 1, 70),           \
-      Digits(static_cast<int16_t>(403 + 10 * (i)), 30 + (i), 42, 18, {F::PARAM2_LIST, i}),                      \
-      Icon(static_cast<int16_t>(404 + 10 * (i)), 30 + (i), 9, 38, PACK::GAME, G::ICON_PARAM, 2, 70),           \
-      Digits(static_cast<int16_t>(405 + 10 * (i)), 30 + (i), 42, 33, {F::PARAM3_LIST, i}),                      \
-      Icon(static_cast<int16_t>(406 + 10 * (i)), 30 + (i), 9, 53, PACK::GAME, G::ICON_PARAM, 3, 70),           \
-      Digits(static_cast<int16_t>(407 + 10 * (i)), 30 + (i), 42, 48, {F::PARAM4_LIST, i}),                      \
-      Box(static_cast<int16_t>(40 + (i)), kRoom, static_cast<int16_t>(47 + 50 * (i)), 76, 37, 42, kWhite, 0,    \
-          {F::TOP_SLOT, i}),                                                                                    \
-      Figure(static_cast<int16_t>(440 + (i)), 40 + (i), 18, 33, i, {F::IS_BABY, i}, true),                      \
+#define ARDEL_TOP_SLOT(i)                                                                                          \
+  Box(static_cast<int16_t>(30 + (i)), kRoom, static_cast<int16_t>(41 + 50 * (i)), 20, 45, 63, Rgb(0x995656),       \
+      Argb(171, 0xFFFFFF), {F::TOP_SLOT, i}),                                                                      \
+      Icon(static_cast<int16_t>(400 + 10 * (i)), 30 + (i), 9, 8, PACK::GAME, G::ICON_PARAM, 0, 70),                \
+      Digits(static_cast<int16_t>(401 + 10 * (i)), 30 + (i), 42, 3, {F::PARAM1_LIST, i}),                          \
+      Icon(static_cast<int16_t>(402 + 10 * (i)), 30 + (i), 9, 23, PACK::GAME, G::ICON_PARAM, 1, 70),               \
+      Digits(static_cast<int16_t>(403 + 10 * (i)), 30 + (i), 42, 18, {F::PARAM2_LIST, i}),                         \
+      Icon(static_cast<int16_t>(404 + 10 * (i)), 30 + (i), 9, 38, PACK::GAME, G::ICON_PARAM, 2, 70),               \
+      Digits(static_cast<int16_t>(405 + 10 * (i)), 30 + (i), 42, 33, {F::PARAM3_LIST, i}),                         \
+      Icon(static_cast<int16_t>(406 + 10 * (i)), 30 + (i), 9, 53, PACK::GAME, G::ICON_PARAM, 3, 70),               \
+      Digits(static_cast<int16_t>(407 + 10 * (i)), 30 + (i), 42, 48, {F::PARAM4_LIST, i}),                         \
+      Box(static_cast<int16_t>(40 + (i)), kRoom, static_cast<int16_t>(47 + 50 * (i)), 76, 37, 42, kWhite, 0,       \
+          {F::TOP_SLOT, i}),                                                                                       \
+      Figure(static_cast<int16_t>(440 + (i)), 40 + (i), 18, 33, i, {F::IS_BABY, i}, true),                         \
       Icon(static_cast<int16_t>(443 + (i)), 40 + (i), 14, 34, PACK::HUMAN, H::MT_OBJ_00, 0, 100, {F::IS_BABY, i}), \
-      Gauge(static_cast<int16_t>(446 + (i)), 40 + (i), 3, 34, i),                                               \
+      Gauge(static_cast<int16_t>(446 + (i)), 40 + (i), 3, 34, i),                                                  \
       Max(static_cast<int16_t>(449 + (i)), 40 + (i), 13, 31, {F::IS_HAPPINESS_MAX, i})
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 236, .height = 232},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 236, .height = 232, .pack = PACK::FORM_EDITOR,
@@ -234,17 +234,34 @@ constexpr Element kRows[] = {
     {.uid = 150, .kind = KIND::SPRITE, .parent = 2, .place = PLACE::SCREEN_BOTTOM_LEFT, .dx = 10, .dy = -34,
      .show = {F::SHOW_REBUILD}, .pack = PACK::GAME, .sebId = G::REBUILDING},
 };
+// clang-format on
 #undef ARDEL_TOP_SLOT
 
 // The residents, three rows seen, one touch choosing; the one resident,
 // a first touch marking the row and a second choosing it.
 constexpr List kLists[] = {
-    {.uid = 8, .count = {F::NAME_LIST}, .visibleRows = 3, .cellWidth = 216, .cellHeight = 26, .rowTemplate = kRow,
-     .twoStep = false, .mouseOver = false, .selectedColor = Rgb(0xFFB85C), .frameColor = Rgb(0xDFDFDF),
+    {.uid = 8,
+     .count = {F::NAME_LIST},
+     .visibleRows = 3,
+     .cellWidth = 216,
+     .cellHeight = 26,
+     .rowTemplate = kRow,
+     .twoStep = false,
+     .mouseOver = false,
+     .selectedColor = Rgb(0xFFB85C),
+     .frameColor = Rgb(0xDFDFDF),
      .minCells = 3},
-    {.uid = 209, .count = {F::NAME_LIST}, .visibleRows = 1, .cellWidth = 216, .cellHeight = 31,
-     .rowTemplate = kAloneRow, .mouseOver = false, .barOffset = 4, .selectedColor = kWhite,
-     .frameColor = Rgb(0xE2E2E2), .minCells = 1},
+    {.uid = 209,
+     .count = {F::NAME_LIST},
+     .visibleRows = 1,
+     .cellWidth = 216,
+     .cellHeight = 31,
+     .rowTemplate = kAloneRow,
+     .mouseOver = false,
+     .barOffset = 4,
+     .selectedColor = kWhite,
+     .frameColor = Rgb(0xE2E2E2),
+     .minCells = 1},
 };
 }  // namespace house
 

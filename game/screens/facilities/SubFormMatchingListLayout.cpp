@@ -40,6 +40,7 @@ constexpr Element Value(int16_t uid, int16_t right, Ref value) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 216},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -75,11 +76,21 @@ constexpr Element kRows[] = {
      .text = u"コンボは施設を移動しても効果があります", .fontSize = 10, .anchor = 34, .color = kBlack,
      .inBox = true},
 };
+// clang-format on
 
 // Eight rows seen, up and down scrolling; a touch only moves the selection.
 constexpr List kLists[] = {
-    {.uid = 5, .count = {F::NAME0_LIST}, .visibleRows = 8, .cellWidth = 219, .cellHeight = 19, .rowTemplate = kRow,
-     .twoStep = true, .mouseOver = false, .cellBackground = false, .cellFrame = false, .listFrame = false,
+    {.uid = 5,
+     .count = {F::NAME0_LIST},
+     .visibleRows = 8,
+     .cellWidth = 219,
+     .cellHeight = 19,
+     .rowTemplate = kRow,
+     .twoStep = true,
+     .mouseOver = false,
+     .cellBackground = false,
+     .cellFrame = false,
+     .listFrame = false,
      .minCells = 8},
 };
 }  // namespace matching_list

@@ -94,7 +94,8 @@ void SubFormPlantZone::OnDrawElement(Graphics& g, ElementState& e) {
 }
 
 void SubFormPlantZone::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
-  if (hook == HOOK_GROUND) OnDrawGround(g, e.x, e.y + static_cast<int32_t>(std::lround(12 * kPreviewScale)), kPreviewScale);
+  if (hook == HOOK_GROUND)
+    OnDrawGround(g, e.x, e.y + static_cast<int32_t>(std::lround(12 * kPreviewScale)), kPreviewScale);
 }
 
 // ---- The rules ----
@@ -118,7 +119,10 @@ SubFormPlantZoneSub::SubFormPlantZoneSub(std::vector<std::shared_ptr<MapBuilding
     : buildingList_(std::move(buildingList)) {
   const auto at = std::find(buildingList_.begin(), buildingList_.end(), building);
   if (at == buildingList_.end() && building != nullptr) buildingList_.insert(buildingList_.begin(), building);
-  pageNum_ = at == buildingList_.end() ? 0 : static_cast<int32_t>(std::find(buildingList_.begin(), buildingList_.end(), building) - buildingList_.begin());
+  pageNum_ = at == buildingList_.end()
+                 ? 0
+                 : static_cast<int32_t>(std::find(buildingList_.begin(), buildingList_.end(), building) -
+                                        buildingList_.begin());
   maxPage_ = static_cast<int32_t>(buildingList_.size());
   InitPlantZone();
 }

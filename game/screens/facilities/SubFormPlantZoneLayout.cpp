@@ -47,6 +47,7 @@ constexpr Element Thumb(int16_t uid, bool found) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .dy = -3, .width = 235, .height = 229, .pack = PACK::FORM_EDITOR,
@@ -127,9 +128,11 @@ constexpr Element kRows[] = {
      .text = u"<0>個", .args = {{F::SELECT_ITEM_HAVE}}, .fontSize = 10, .anchor = 36, .color = kBlack, .inBox = true,
      .comma = true},
 };
+// clang-format on
 
 // The second page hides the seed list and shows the crop; the guide
 // cheers the crop on.
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 5, .start = 1, .length = 1, .visible = false},
     {.uid = 116, .start = 1, .length = 1, .text = u"大きくなーれ"},
@@ -137,15 +140,25 @@ constexpr Key kKeys[] = {
      .sebId = Res::RESGAME_SEB::CHARA_NURSERY_CHEER},
     {.uid = 89, .start = 0, .length = 1, .x = 7, .y = 5, .width = 222, .height = 221, .visible = false},
 };
+// clang-format on
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = 0, .gotoEventId = NONE, .isStop = true},
     {.frame = 1, .eventId = 1, .gotoEventId = NONE, .isStop = true},
 };
 // Five seeds seen; a first touch highlights, a second plants.
 constexpr List kLists[] = {
-    {.uid = 10, .count = {F::MODEL_NAME_LIST}, .visibleRows = 5, .cellWidth = 142, .cellHeight = 35,
-     .rowTemplate = kRow, .twoStep = true, .barOffset = 1, .selectedColor = Rgb(0xFFDD8D), .otherColor = kWhite,
-     .frameColor = Rgb(0xCECECE), .minCells = 5},
+    {.uid = 10,
+     .count = {F::MODEL_NAME_LIST},
+     .visibleRows = 5,
+     .cellWidth = 142,
+     .cellHeight = 35,
+     .rowTemplate = kRow,
+     .twoStep = true,
+     .barOffset = 1,
+     .selectedColor = Rgb(0xFFDD8D),
+     .otherColor = kWhite,
+     .frameColor = Rgb(0xCECECE),
+     .minCells = 5},
 };
 }  // namespace plant_zone
 

@@ -77,7 +77,8 @@ SubFormRealStateSub::SubFormRealStateSub(std::shared_ptr<MapBuilding> building, 
     }
     if (!h->citizenList_.empty() && h->citizenList_[0] != nullptr) familyNameList_[i] = h->citizenList_[0]->familyName_;
     for (int32_t k = 0; k < SLOTS && k < static_cast<int32_t>(h->citizenList_.size()); ++k)
-      if (h->citizenList_[static_cast<size_t>(k)] != nullptr) InitCitizen(*h->citizenList_[static_cast<size_t>(k)], i, k);
+      if (h->citizenList_[static_cast<size_t>(k)] != nullptr)
+        InitCitizen(*h->citizenList_[static_cast<size_t>(k)], i, k);
   }
   stockMax_ = REAL_STATE_STOCK_MAX;
   remainNum_ = n;
@@ -111,7 +112,8 @@ bool SubFormRealStateSub::Update() {
 bool SubFormRealStateSub::OnSelectedScrollList(int32_t id) {
   const auto& households = Households();
   GameForm* town = GameForm::current_;
-  if (town != nullptr && id >= 0 && id < static_cast<int32_t>(households.size()) && households[static_cast<size_t>(id)]) {
+  if (town != nullptr && id >= 0 && id < static_cast<int32_t>(households.size()) &&
+      households[static_cast<size_t>(id)]) {
     const std::shared_ptr<BackupHouse> chosen = households[static_cast<size_t>(id)];
     town->ChangeState(GameForm::STATE_RESTORE_HOUSE);
     town->bkHouse_ = chosen;

@@ -37,6 +37,7 @@ constexpr Element Figure(int32_t k) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 216},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -69,12 +70,22 @@ constexpr Element kRows[] = {
     {.uid = 24, .kind = KIND::TEXT, .parent = 3, .dx = 163, .dy = 27, .width = 60, .height = 20, .text = u"<0>/<1>",
      .args = {{S::REMAIN}, {S::STOCK_MAX}}, .fontSize = 10, .anchor = 36, .color = kBlack, .inBox = true},
 };
+// clang-format on
 
 // Four households seen; a first touch highlights, a second calls back.
 constexpr List kLists[] = {
-    {.uid = 5, .count = {S::FAMILY_NAME_LIST}, .visibleRows = 4, .cellWidth = 209, .cellHeight = 38,
-     .rowTemplate = kRow, .twoStep = true, .barOffset = 4, .selectedColor = Rgb(0xFFDD8D), .otherColor = kWhite,
-     .frameColor = Rgb(0xD1D1D1), .minCells = 4},
+    {.uid = 5,
+     .count = {S::FAMILY_NAME_LIST},
+     .visibleRows = 4,
+     .cellWidth = 209,
+     .cellHeight = 38,
+     .rowTemplate = kRow,
+     .twoStep = true,
+     .barOffset = 4,
+     .selectedColor = Rgb(0xFFDD8D),
+     .otherColor = kWhite,
+     .frameColor = Rgb(0xD1D1D1),
+     .minCells = 4},
 };
 }  // namespace real_state
 

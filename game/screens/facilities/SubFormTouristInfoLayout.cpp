@@ -65,10 +65,11 @@ constexpr Element Sparkle(int32_t k) {
   e.sebId = Res::RESEFFECT_SEB::KIRARIN_0, e.frameRef = Ref{S::SPARKLE_FRAME, static_cast<int8_t>(k)};
   return e;
 }
-#define ARDEL_TOURIST_SLOT(k)                                                                              \
+#define ARDEL_TOURIST_SLOT(k)                                                                                   \
   Slot(k), Panel(k, true), Panel(k, false), Picture(k, true), Picture(k, false), Mark(k, true), Mark(k, false), \
       Label(k, true), Label(k, false), Sparkle(k)
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 245, .height = 236, .pack = PACK::WINDOW,
@@ -80,13 +81,23 @@ constexpr Element kRows[] = {
      .rows = ROWS::DATA, .text = u"<0>に影響ある施設", .args = {{S::NAME_LIST}}, .fontSize = 9, .anchor = 34,
      .color = kBlack, .inBox = true},
 };
+// clang-format on
 #undef ARDEL_TOURIST_SLOT
 
 // Four kinds seen; one touch chooses a kind; the bar only past four.
 constexpr List kLists[] = {
-    {.uid = 5, .count = {S::NAME_LIST}, .visibleRows = 4, .cellWidth = 233, .cellHeight = 52, .rowTemplate = kRow,
-     .twoStep = false, .barOffset = 4, .selectedColor = Rgb(0xFFDD8D), .otherColor = kWhite,
-     .frameColor = Rgb(0xE6E2DA), .minCells = 4},
+    {.uid = 5,
+     .count = {S::NAME_LIST},
+     .visibleRows = 4,
+     .cellWidth = 233,
+     .cellHeight = 52,
+     .rowTemplate = kRow,
+     .twoStep = false,
+     .barOffset = 4,
+     .selectedColor = Rgb(0xFFDD8D),
+     .otherColor = kWhite,
+     .frameColor = Rgb(0xE6E2DA),
+     .minCells = 4},
 };
 }  // namespace tourist_info
 

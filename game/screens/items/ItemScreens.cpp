@@ -153,7 +153,7 @@ ScreenRegistry::FormRef MakeItemBuildingList(const ScreenRequest& r) {
 ScreenRegistry::FormRef MakeCountPicker(const ScreenRequest& r) {
   if (r.args.size() < 3) return nullptr;
   const auto mode = r.args.size() > 3 && r.args[3] == 1 ? SubFormPurchaseItemSelectSub::Mode::Use
-                                                         : SubFormPurchaseItemSelectSub::Mode::Purchase;
+                                                        : SubFormPurchaseItemSelectSub::Mode::Purchase;
   auto answer = r.answer;
   SubFormPurchaseItemSelectSub::callback cb;
   if (answer) cb = [answer](int32_t value) { answer({value}, String()); };
@@ -174,7 +174,8 @@ ScreenRegistry::FormRef MakeItemDevelopList(const ScreenRequest& r) {
   SubFormItemDevelopListSub::Schools schools;
   for (const auto& b : Map::GetAllBuildingList(false))
     if (b && b->modelData_ && b->modelData_->IsModelCategory(ChipModelData::CATEGORY::SCHOOL)) schools.push_back(b);
-  if (std::find(schools.begin(), schools.end(), at.building) == schools.end()) schools.insert(schools.begin(), at.building);
+  if (std::find(schools.begin(), schools.end(), at.building) == schools.end())
+    schools.insert(schools.begin(), at.building);
   auto start = [](const std::shared_ptr<Item>& item, const std::shared_ptr<MapBuilding>& school) {
     if (!item || !item->data_ || !school) return;
     auto develop = std::make_shared<Item::Develop>();

@@ -36,7 +36,8 @@ using CHOICE_CAT = ItemData::CATEGORY;
 constexpr int32_t kChoiceToastNoneHeld = 9, kChoiceToastCannotUse = 10;
 void ChoiceSound(int32_t id) { GameSoundServices::Get()->PlaySe(id, -1, 0); }
 bool IsBonusCategory(int32_t c) {
-  return c == CHOICE_CAT::BUILDING_LAND_PRICE || c == CHOICE_CAT::BUILDING_POPULAR || c == CHOICE_CAT::BUILDING_COMFORTABLE_LIVING;
+  return c == CHOICE_CAT::BUILDING_LAND_PRICE || c == CHOICE_CAT::BUILDING_POPULAR ||
+         c == CHOICE_CAT::BUILDING_COMFORTABLE_LIVING;
 }
 }  // namespace
 
@@ -201,9 +202,9 @@ bool SubFormItemBuildingListSub::OnSelectedScrollList(int32_t row) {
       return false;
     }
     CommonScreenServices::Get()->PushAbove(
-        *this, SubForm::Create<SubFormBuildingDetailListSub>(
-                   std::vector<SubFormBuildingDetailListSub::Buildings>{std::move(buildings)}, 0, item_,
-                   AfterUseLater()));
+        *this,
+        SubForm::Create<SubFormBuildingDetailListSub>(
+            std::vector<SubFormBuildingDetailListSub::Buildings>{std::move(buildings)}, 0, item_, AfterUseLater()));
     return false;
   }
   ChoiceSound(AppData::SeClickAndOpen);
@@ -216,10 +217,11 @@ bool SubFormItemBuildingListSub::OnSelectedScrollList(int32_t row) {
   std::weak_ptr<SubFormItemBuildingListSub> self =
       std::static_pointer_cast<SubFormItemBuildingListSub>(shared_from_this());
   CommonScreenServices::Get()->PushAbove(
-      *this, SubForm::Create<SubFormPurchaseItemSelectSub>(
-                 item_, 1, n, SubFormPurchaseItemSelectSub::Mode::Use, [self, model](int32_t count) {
-                   if (auto screen = self.lock()) screen->ExecuteUseItem(model, count);
-                 }));
+      *this, SubForm::Create<SubFormPurchaseItemSelectSub>(item_, 1, n, SubFormPurchaseItemSelectSub::Mode::Use,
+                                                           [self, model](int32_t count) {
+                                                             if (auto screen = self.lock())
+                                                               screen->ExecuteUseItem(model, count);
+                                                           }));
   return false;
 }
 

@@ -24,6 +24,7 @@ constexpr Element Target(int16_t uid, int16_t x, int16_t view, int16_t frame) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 232, .pack = PACK::FORM_EDITOR,
@@ -81,6 +82,7 @@ constexpr Element kRows[] = {
     {.uid = 20, .kind = KIND::SPRITE, .parent = 17, .dx = 1 + 8, .dy = -1 + 8, .width = 16, .height = 16,
      .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ITEM_ICON_0, .frameRef = {F::ITEM_ICON, 0}},
 };
+// clang-format on
 
 // One column of 219 x 23 rows, seven shown; at least seven row frames.
 constexpr List kLists[] = {{.uid = SubFormItemBuildingList::LIST_UID,

@@ -145,7 +145,8 @@ bool SubFormItemDevelopListSub::OnSelectedScrollList(int32_t id) {
   std::weak_ptr<SubFormItemDevelopListSub> self =
       std::static_pointer_cast<SubFormItemDevelopListSub>(shared_from_this());
   CommonScreenServices::Get()->PushAbove(
-      *this, SubForm::Create<SubFormDialogSub>(DIALOG_CONFIRM, String::Empty(), [self, id](SubFormDialogSub::PUSH answer) {
+      *this,
+      SubForm::Create<SubFormDialogSub>(DIALOG_CONFIRM, String::Empty(), [self, id](SubFormDialogSub::PUSH answer) {
         if (auto screen = self.lock()) screen->Confirm(answer == SubFormDialogSub::PUSH::YES, id);
       }));
   SubFormItemDevelopList::OnSelectedScrollList(id);

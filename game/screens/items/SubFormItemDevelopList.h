@@ -30,8 +30,24 @@ class SubFormItemDevelopList : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   enum FIELD : int16_t {
-    TITLE, NAMES, ICONS, IS_NEW, COST_1, COST_2, COST_3, COST_4, VIEW_COST_1, VIEW_COST_2, VIEW_COST_3,
-    VIEW_COST_4, COST_IMG_1, COST_IMG_2, COST_IMG_3, COST_IMG_4, IS_DEVELOPING, POINTS,
+    TITLE,
+    NAMES,
+    ICONS,
+    IS_NEW,
+    COST_1,
+    COST_2,
+    COST_3,
+    COST_4,
+    VIEW_COST_1,
+    VIEW_COST_2,
+    VIEW_COST_3,
+    VIEW_COST_4,
+    COST_IMG_1,
+    COST_IMG_2,
+    COST_IMG_3,
+    COST_IMG_4,
+    IS_DEVELOPING,
+    POINTS,
   };
   static constexpr int32_t LIST_UID = 5, SHOWN = 6, KINDS = 4;
   // The cost digits' pictures: points enough, points short.

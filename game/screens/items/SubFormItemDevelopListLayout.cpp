@@ -44,6 +44,7 @@ constexpr Element Cost(int16_t uid, int16_t x, int16_t cost, int16_t view, int16
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 232, .pack = PACK::FORM_EDITOR,
@@ -94,6 +95,7 @@ constexpr Element kRows[] = {
     {.uid = 63, .kind = KIND::TEXT_LAYOUT, .parent = 62, .place = PLACE::CENTRE, .width = 92, .height = 10,
      .text = u"開発中", .fontSize = 10, .anchor = 34},
 };
+// clang-format on
 
 // One column of 219 x 23 rows, six shown; at least six row frames.
 constexpr List kLists[] = {{.uid = SubFormItemDevelopList::LIST_UID,

@@ -6,25 +6,25 @@
 #include <string>
 #include <utility>
 
+#include "game/data/BuildingData.h"
 #include "game/data/ChipModelData.h"
 #include "game/data/CitizenTables.h"
-#include "game/data/EventTables.h"
-#include "game/data/BuildingData.h"
-#include "game/forms/widgets/ScrollList.h"
 #include "game/data/Data.h"
+#include "game/data/EventTables.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/services/CommonScreenServices.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/forms/widgets/ScrollList.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Requests.h"
-#include "game/screens/buildings/SubFormChipModelRename.h"
 #include "game/people/Resident.h"
+#include "game/screens/buildings/SubFormChipModelRename.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Toast.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -107,8 +107,11 @@ SubFormItemListSub::SubFormItemListSub() : allItemList_(FoundItems()) {
 }
 
 SubFormItemListSub::SubFormItemListSub(std::shared_ptr<Citizen> citizen, std::vector<ItemRef> itemList, callback cb)
-    : callback_(std::move(cb)), allItemList_(std::move(itemList)), citizen_(std::move(citizen)),
-      type_(TYPE::CITIZEN), tab_(CITIZEN) {
+    : callback_(std::move(cb)),
+      allItemList_(std::move(itemList)),
+      citizen_(std::move(citizen)),
+      type_(TYPE::CITIZEN),
+      tab_(CITIZEN) {
   std::erase(allItemList_, nullptr);
   InitItemList();
   InitIntro();
@@ -129,10 +132,14 @@ SubFormItemListSub::SubFormItemListSub(std::shared_ptr<MapBuilding> building, st
 bool SubFormItemListSub::BelongsTo(const Item& item, int32_t tab) const {
   const ItemData& d = *item.data_;
   switch (tab) {
-    case BUILDING: return d.IsBuildingItem();
-    case CITIZEN: return d.IsCitizenItem();
-    case PLANT: return d.IsType(ItemData::TYPE::SEEDS);
-    default: return true;
+    case BUILDING:
+      return d.IsBuildingItem();
+    case CITIZEN:
+      return d.IsCitizenItem();
+    case PLANT:
+      return d.IsType(ItemData::TYPE::SEEDS);
+    default:
+      return true;
   }
 }
 
@@ -146,7 +153,8 @@ bool SubFormItemListSub::UsableHere(const Item& item) const {
       static const NoChipModel none;
       return item.IsPossibleUseChipModelItem(chipModel_ ? static_cast<const ItemChipModelTarget&>(*chipModel_) : none);
     }
-    default: return item.data_->IsPossibleUse();
+    default:
+      return item.data_->IsPossibleUse();
   }
 }
 
@@ -345,9 +353,14 @@ bool SubFormItemListSub::OnSelectedScrollList(int32_t row) {
         ExecuteCitizenItem(item);
       }
       break;
-    case CITIZEN: ExecuteCitizenItem(item); break;
-    case BUILDING: ExecuteBuildingItem(item); break;
-    default: break;
+    case CITIZEN:
+      ExecuteCitizenItem(item);
+      break;
+    case BUILDING:
+      ExecuteBuildingItem(item);
+      break;
+    default:
+      break;
   }
   return false;
 }

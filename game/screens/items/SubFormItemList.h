@@ -29,8 +29,16 @@ class SubFormItemList : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   enum FIELD : int16_t {
-    ITEM_NAMES, ITEM_HAVE_NUM, ICONS, IS_GRAY_OUT, IS_SELECT_TAB, TAB_HAVE_NUM, VIEW_TAB_HAVE_NUM, INTRO,
-    IS_LIST_ZERO, TAB_NAMES,
+    ITEM_NAMES,
+    ITEM_HAVE_NUM,
+    ICONS,
+    IS_GRAY_OUT,
+    IS_SELECT_TAB,
+    TAB_HAVE_NUM,
+    VIEW_TAB_HAVE_NUM,
+    INTRO,
+    IS_LIST_ZERO,
+    TAB_NAMES,
   };
   static constexpr int32_t LIST_UID = 5;
   // Rows shown before the list scrolls.

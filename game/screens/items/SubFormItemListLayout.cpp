@@ -14,6 +14,7 @@ constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | 
 constexpr int32_t kBlack = Rgb(0x000000), kGrey = Rgb(0x808080);
 constexpr int32_t kGreyRow = static_cast<int32_t>(0x11000000u);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -61,6 +62,7 @@ constexpr Element kRows[] = {
     {.uid = 62, .kind = KIND::TEXT_LAYOUT, .parent = 22, .place = PLACE::CENTRE, .width = 99, .height = 10,
      .show = {F::IS_LIST_ZERO}, .text = u"アイテムがありません", .fontSize = 10, .anchor = 34},
 };
+// clang-format on
 
 // One column of 216 x 24 rows, six shown, four 24-high tabs 54 apart on
 // top; a tab switches on touch-down. At least six row frames are drawn.

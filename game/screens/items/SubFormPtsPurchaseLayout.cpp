@@ -54,6 +54,7 @@ constexpr Element Price(int16_t uid, int16_t dy, int8_t kind) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -101,6 +102,7 @@ constexpr Element kRows[] = {
     Price(119, 77, 2),
     Price(133, 109, 3),
 };
+// clang-format on
 }  // namespace pts_purchase
 
 const Layout kSubFormPtsPurchase{.name = u"SubFormPtsPurchase",

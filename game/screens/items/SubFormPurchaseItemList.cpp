@@ -134,7 +134,8 @@ void SubFormPurchaseItemListSub::Sell() {
   }
   const auto& points = AppData::GetInstance().pointList_;
   for (int32_t p = 0; p < POINT_KINDS && p < static_cast<int32_t>(points.size()); ++p)
-    if (points[static_cast<size_t>(p)] && totalPointList_[p] != 0) points[static_cast<size_t>(p)]->AddValue(totalPointList_[p]);
+    if (points[static_cast<size_t>(p)] && totalPointList_[p] != 0)
+      points[static_cast<size_t>(p)]->AddValue(totalPointList_[p]);
   GameSoundServices::Get()->PlaySe(AppData::SePayMoney, -1, 0);
   if (sold) Toast::Add(TOAST_SOLD, this);
   UpdatePage();

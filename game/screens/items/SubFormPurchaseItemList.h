@@ -24,7 +24,15 @@ class SubFormPurchaseItemList : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, MAX_ID = 2 };
   enum FIELD : int16_t {
-    ICONS, NAMES, HAVE_NUMS, SELECT_NUMS, VIEW_SELECT, POINT_FRAMES, POINT_VALUES, TOTALS, IS_LIST_ZERO,
+    ICONS,
+    NAMES,
+    HAVE_NUMS,
+    SELECT_NUMS,
+    VIEW_SELECT,
+    POINT_FRAMES,
+    POINT_VALUES,
+    TOTALS,
+    IS_LIST_ZERO,
   };
   static constexpr int32_t LIST_UID = 5, DECIDE_UID = 11, SHOWN = 7, POINT_KINDS = 4;
   static constexpr KeyID KEY_SELL = KeyID::_1;

@@ -36,6 +36,7 @@ constexpr Element Total(int16_t uid, int16_t parent, int8_t kind) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 232, .pack = PACK::FORM_EDITOR,
@@ -97,6 +98,7 @@ constexpr Element kRows[] = {
     TotalIcon(31, 46, 3),
     Total(33, 46, 3),
 };
+// clang-format on
 
 // One column of 154 x 23 cells, seven shown, filled and framed by the list;
 // at least seven cell backgrounds.

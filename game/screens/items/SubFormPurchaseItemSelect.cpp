@@ -74,8 +74,8 @@ void SubFormPurchaseItemSelect::OnDrawHook(Graphics& g, ElementState& e, int32_t
   if (!isTouchEnableEx_) return;
   GameView::AddTouch(g, GameView::ID_KEYPRESS, e.x, e.y, kAreaWidth, h, GameView::VALUE_MINUS);
   GameView::AddTouch(g, GameView::ID_KEYPRESS, e.x + kPlusX, e.y, kAreaWidth, h, GameView::VALUE_PLUS);
-  RuDoviRediro::KeyFocusRect rect(static_cast<float>(e.x + g.GetOriginX()), static_cast<float>(e.y + g.GetOriginY()),
-                                  w, h, CONTROL_UID, CONTROL_KEY);
+  RuDoviRediro::KeyFocusRect rect(static_cast<float>(e.x + g.GetOriginX()), static_cast<float>(e.y + g.GetOriginY()), w,
+                                  h, CONTROL_UID, CONTROL_KEY);
   // Left and right step the count; they do not move the focus away.
   rect.moveAllowed_[0] = rect.moveAllowed_[1] = false;
   keyFocus_->Add(rect);

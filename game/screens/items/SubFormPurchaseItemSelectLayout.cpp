@@ -15,6 +15,7 @@ using K = RuDoviRediro::Key::ID;
 constexpr int16_t kSoft2 = static_cast<int16_t>(K::SOFT2), kUse = static_cast<int16_t>(K::_2);
 constexpr int32_t kYellow = static_cast<int32_t>(0xFFFFFF00u), kRed = static_cast<int32_t>(0xFFFF0000u);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 188, .height = 159},
     // Our window picture is a nine-slice one (10-pixel corners): drawn in
@@ -48,14 +49,17 @@ constexpr Element kRows[] = {
     {.uid = 16, .kind = KIND::TEXT, .parent = 4, .dx = 117, .dy = 98, .show = {F::IS_MAX}, .text = u"MAX",
      .fontSize = 10, .anchor = 34, .color = kYellow, .bold = true, .outline = kRed},
 };
+// clang-format on
 
 // Each button shows (and takes touches) on its own frame only.
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 9, .start = 0, .length = 1, .x = 0, .y = -5, .width = 94, .height = 24, .alpha = 255, .touch = true},
     {.uid = 9, .start = 1, .length = 1, .visible = false},
     {.uid = 13, .start = 0, .length = 1, .visible = false},
     {.uid = 13, .start = 1, .length = 1, .x = 0, .y = -5, .width = 94, .height = 24, .alpha = 255, .touch = true},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = SubFormPurchaseItemSelect::Purchase, .gotoEventId = NONE, .isStop = true},

@@ -16,6 +16,7 @@ constexpr int16_t kRow = 1000;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int16_t kSoft2 = static_cast<int16_t>(RuDoviRediro::Key::ID::SOFT2);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 200, .height = 224, .pack = PACK::WINDOW,
@@ -48,6 +49,7 @@ constexpr Element kRows[] = {
      .height = 30, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::CHARA_FROMT_WAIT, .clipSprite = true,
      .clipLeft = 10, .clipTop = 30, .clipGrowW = 10, .clipGrowH = -11},
 };
+// clang-format on
 
 // One column of 182 x 22 rows, eight shown; the scroll bar always drawn 4
 // pixels right of the list.

@@ -23,9 +23,24 @@ class SubFormShop : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   enum FIELD : int16_t {
-    NAMES, COST_TYPES, COSTS, ICON_FRAMES, STOCK_NUMS, HAVE_NUMS, IS_NEW, VIEW_CHIP_MODEL, CHIP_MODEL_SEB_IDS,
-    CHIP_MODEL_IMG_IDS, VIEW_ITEM_ICON, ITEM_ICON_FRAMES, IS_GRAY_OUT, IS_LIST_ZERO, IS_SALE, SHOP_LEVEL,
-    VIEW_FUKIDASHI, INTRO,
+    NAMES,
+    COST_TYPES,
+    COSTS,
+    ICON_FRAMES,
+    STOCK_NUMS,
+    HAVE_NUMS,
+    IS_NEW,
+    VIEW_CHIP_MODEL,
+    CHIP_MODEL_SEB_IDS,
+    CHIP_MODEL_IMG_IDS,
+    VIEW_ITEM_ICON,
+    ITEM_ICON_FRAMES,
+    IS_GRAY_OUT,
+    IS_LIST_ZERO,
+    IS_SALE,
+    SHOP_LEVEL,
+    VIEW_FUKIDASHI,
+    INTRO,
   };
   // The goods listed at most (the point-kind column's size).
   static constexpr int32_t LIST_MAX = 250;

@@ -16,6 +16,7 @@ constexpr int32_t kBlack = Rgb(0x000000), kWhite = Rgb(0xFFFFFF), kColumn = Rgb(
 constexpr int32_t kBalloonBlue = Rgb(0x0C45FB);
 constexpr int32_t kSoldOut = static_cast<int32_t>(0x82000000u);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 232, .pack = PACK::FORM_EDITOR,
@@ -81,6 +82,7 @@ constexpr Element kRows[] = {
      .text = u"SALE", .fontSize = 12, .anchor = 34, .color = Rgb(0xFFFF00), .bold = true,
      .outline = Rgb(0x1A1A1A)},
 };
+// clang-format on
 
 // One column of 217 x 31 cells, five shown; the selected cell filled.
 constexpr List kLists[] = {{.uid = 5,

@@ -7,8 +7,8 @@
 #include "game/screens/items/SubFormUseItemBuilding.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -35,7 +35,8 @@ constexpr int32_t kUsePreviewBox = 81;
 int32_t UseClamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
-SubFormUseItemBuilding::SubFormUseItemBuilding() : UseItemScene(layout::kSubFormUseItemBuilding, DROP_UID, SPARKLES_UID) {
+SubFormUseItemBuilding::SubFormUseItemBuilding()
+    : UseItemScene(layout::kSubFormUseItemBuilding, DROP_UID, SPARKLES_UID) {
   Bind(BUILDING_NAME, buildingName_);
   Bind(VALUE_NAME, valueName_);
   Bind(VALUE_TEXT, valueText_);
@@ -61,7 +62,10 @@ void SubFormUseItemBuilding::OnDrawData(Graphics& g, ElementState& e) {
 
 SubFormUseItemBuildingSub::SubFormUseItemBuildingSub(std::shared_ptr<Item> item, std::shared_ptr<ChipModel> chipModel,
                                                      int32_t itemNum, callback cb)
-    : item_(std::move(item)), itemNum_(std::max(itemNum, 1)), chipModel_(std::move(chipModel)), callback_(std::move(cb)) {
+    : item_(std::move(item)),
+      itemNum_(std::max(itemNum, 1)),
+      chipModel_(std::move(chipModel)),
+      callback_(std::move(cb)) {
   if (chipModel_ && chipModel_->data_) {
     const ChipModelData& d = *chipModel_->data_;
     buildingName_ = d.name_;
@@ -88,7 +92,8 @@ void SubFormUseItemBuildingSub::InitUseItemBuilding(bool isAfter) {
   if (!item_ || !item_->data_ || !chipModel_) return;
   const int32_t column = isAfter ? 1 : 0;
   const int32_t c = item_->data_->category_;
-  if (c == USE_CAT::BUILDING_LAND_PRICE || c == USE_CAT::BUILDING_POPULAR || c == USE_CAT::BUILDING_COMFORTABLE_LIVING) {
+  if (c == USE_CAT::BUILDING_LAND_PRICE || c == USE_CAT::BUILDING_POPULAR ||
+      c == USE_CAT::BUILDING_COMFORTABLE_LIVING) {
     const int32_t t = item_->GetBonusType();
     if (t >= 0 && t < 3) valueName_ = String(AreaBonusData::TYPE_NAME[static_cast<size_t>(t)]);
     values_[0][column] = chipModel_->GetBonus(t);
@@ -113,7 +118,8 @@ void SubFormUseItemBuildingSub::InitUseItemBuilding(bool isAfter) {
 void SubFormUseItemBuildingSub::UpdateValueText(int32_t value) {
   if (!item_ || !item_->data_) return;
   const int32_t c = item_->data_->category_;
-  if (c == USE_CAT::BUILDING_LAND_PRICE || c == USE_CAT::BUILDING_POPULAR || c == USE_CAT::BUILDING_COMFORTABLE_LIVING) {
+  if (c == USE_CAT::BUILDING_LAND_PRICE || c == USE_CAT::BUILDING_POPULAR ||
+      c == USE_CAT::BUILDING_COMFORTABLE_LIVING) {
     valueText_ = item_->GetBonusType() == 0 ? YEN(value) : String::FromUtf8(std::to_string(value));
   } else if (c == USE_CAT::BUILDING_VISIT_PRICE) {
     valueText_ = YEN(value);
@@ -139,7 +145,8 @@ void SubFormUseItemBuildingSub::Apply() {
     for (const auto& map : Map::MapList())
       if (map) map->UpdateBuildingBonuses(*chipModel_);
   };
-  if (c == USE_CAT::BUILDING_LAND_PRICE || c == USE_CAT::BUILDING_POPULAR || c == USE_CAT::BUILDING_COMFORTABLE_LIVING) {
+  if (c == USE_CAT::BUILDING_LAND_PRICE || c == USE_CAT::BUILDING_POPULAR ||
+      c == USE_CAT::BUILDING_COMFORTABLE_LIVING) {
     chipModel_->AddBonus(item_->GetBonusType(), addValue_);
     update();
   } else if (c == USE_CAT::BUILDING_VISIT_PRICE) {
@@ -175,8 +182,7 @@ bool SubFormUseItemBuildingSub::Update() {
 // (size + 1) x (size + 1) ground tiles 13 scaled pixels under the building.
 void SubFormUseItemBuildingSub::OnDrawBackGround(const ModelDrawData& d) {
   if (!d.g || !groundModel_ || !chipModel_ || !chipModel_->data_) return;
-  RuDoviRediro::LibPreview::DrawGroundUnder(*d.g, d.x, d.y, groundModel_, chipModel_->data_->size_ + 1,
-                                            buildingScale_);
+  RuDoviRediro::LibPreview::DrawGroundUnder(*d.g, d.x, d.y, groundModel_, chipModel_->data_->size_ + 1, buildingScale_);
 }
 
 }  // namespace ardel::game

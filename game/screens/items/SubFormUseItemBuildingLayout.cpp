@@ -16,6 +16,7 @@ using U = SubFormUseItemBuilding;
 using namespace use_item_scene;
 static_assert(U::CHARA_UID == kCharaUid);
 
+// clang-format off
 constexpr Element kRows[] = {
     Root(),
     Window(u"建物の強化"),
@@ -64,19 +65,27 @@ constexpr Element kRows[] = {
     {.uid = U::PLUS_UID, .kind = KIND::HOOK, .parent = 3, .place = PLACE::CENTRE, .dx = 36, .dy = 72, .width = 10,
      .height = 10, .hook = U::PLUS_VALUE_HOOK},
 };
+// clang-format on
 
 constexpr Key kKeys[] = {
     RootKey(false),
     RootKey(true),
     {.uid = U::DROP_UID, .start = 1, .length = 3, .x = -3, .y = -20, .width = 17, .height = 69, .visible = false},
-    {.uid = U::SPARKLES_UID, .start = 0, .length = 1, .x = -4, .y = 12, .width = 36, .height = 24, .visible = false,
+    {.uid = U::SPARKLES_UID,
+     .start = 0,
+     .length = 1,
+     .x = -4,
+     .y = 12,
+     .width = 36,
+     .height = 24,
+     .visible = false,
      .alpha = 255},
     CharacterRise(),
 };
 
 }  // namespace use_item_building
 
-constinit const Layout kSubFormUseItemBuilding = use_item_scene::SceneLayout(u"SubFormUseItemBuilding", use_item_building::kRows,
-                                                                  use_item_building::kKeys);
+constinit const Layout kSubFormUseItemBuilding =
+    use_item_scene::SceneLayout(u"SubFormUseItemBuilding", use_item_building::kRows, use_item_building::kKeys);
 
 }  // namespace ardel::game::layout

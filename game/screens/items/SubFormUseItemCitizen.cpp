@@ -198,7 +198,8 @@ void SubFormUseItemCitizenSub::InitUseItemCitizen(bool isAfter) {
     if (personality && !personality->addParamList_.IsNull() && p < personality->addParamList_.Length())
       bonusValue_ = CitizenClamp32(static_cast<int64_t>(personality->addParamList_[p]) * itemNum_);
   } else if (cat == CIT_CAT::CITIZEN_FRIENDSHIP) {
-    for (size_t i = 0; i < friendList_.size(); ++i) values_[static_cast<int32_t>(i)][column] = friendList_[i]->friendship_;
+    for (size_t i = 0; i < friendList_.size(); ++i)
+      values_[static_cast<int32_t>(i)][column] = friendList_[i]->friendship_;
   } else if (cat == CIT_CAT::CITIZEN_MONEY) {
     valueName_ = LT(u"貯金");
     values_[0][column] = citizen_->money_;
@@ -207,7 +208,8 @@ void SubFormUseItemCitizenSub::InitUseItemCitizen(bool isAfter) {
   if (!hasFriendList_) {
     UpdateValueText(values_[0][column]);
   } else {
-    for (size_t i = 0; i < friendList_.size(); ++i) heartGaugeList_[static_cast<int32_t>(i)] = values_[static_cast<int32_t>(i)][column];
+    for (size_t i = 0; i < friendList_.size(); ++i)
+      heartGaugeList_[static_cast<int32_t>(i)] = values_[static_cast<int32_t>(i)][column];
   }
 }
 

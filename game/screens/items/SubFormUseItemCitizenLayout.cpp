@@ -86,6 +86,7 @@ constexpr Element FriendGauge(int8_t k) {
 }
 #define ARDEL_FRIEND(k) FriendCell(k), FriendHead(k), FriendGauge(k)
 
+// clang-format off
 constexpr Element kRows[] = {
     Root(),
     Window(u"住民の強化"),
@@ -147,19 +148,27 @@ constexpr Element kRows[] = {
     {.uid = 23, .kind = KIND::TEXT_LAYOUT, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 40, .width = 190,
      .height = 14, .text = u"<0>", .args = {{F::CITIZEN_NAME}}, .fontSize = 12, .anchor = 34},
 };
+// clang-format on
 
 constexpr Key kKeys[] = {
     RootKey(false),
     RootKey(true),
     {.uid = U::DROP_UID, .start = 1, .length = 3, .x = -7 - 8, .y = 6, .width = 1, .height = 70, .visible = false},
-    {.uid = U::SPARKLES_UID, .start = 0, .length = 1, .x = 0, .y = 27, .width = 36, .height = 24, .visible = false,
+    {.uid = U::SPARKLES_UID,
+     .start = 0,
+     .length = 1,
+     .x = 0,
+     .y = 27,
+     .width = 36,
+     .height = 24,
+     .visible = false,
      .alpha = 255},
     CharacterRise(),
 };
 
 }  // namespace use_item_citizen
 
-constinit const Layout kSubFormUseItemCitizen = use_item_scene::SceneLayout(u"SubFormUseItemCitizen", use_item_citizen::kRows,
-                                                                 use_item_citizen::kKeys);
+constinit const Layout kSubFormUseItemCitizen =
+    use_item_scene::SceneLayout(u"SubFormUseItemCitizen", use_item_citizen::kRows, use_item_citizen::kKeys);
 
 }  // namespace ardel::game::layout

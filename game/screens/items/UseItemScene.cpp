@@ -59,17 +59,18 @@ void UseItemScene::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
   if (hook == ICON_DROP && dropAge_) {
     auto pack = res->GetPack(layout::PACK::GAME);
     const int32_t y = e.y + RuDoviRediro::MyMath::GetPosConstSpeed(DROP_LIFE, *dropAge_, 0, e.drawn.height);
-    if (pack) RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x + 8), static_cast<float>(y + 8),
-                                           Res::RESGAME_SEB::ITEM_ICON_0, itemIcon_, -1);
+    if (pack)
+      RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x + 8), static_cast<float>(y + 8),
+                                   Res::RESGAME_SEB::ITEM_ICON_0, itemIcon_, -1);
   } else if (hook == SPARKLES) {
     auto pack = res->GetPack(layout::PACK::EFFECT);
     const int32_t frames = res->SpriteFrameCount(layout::PACK::EFFECT, Res::RESEFFECT_SEB::KIRARIN_0);
     for (const auto& s : sparkles_) {
       const int32_t frame = frames > 0 && s.age >= frames ? 0 : s.age;
       // Offset by the particle picture's (-2, -6); the sparkle's 60 x 60 centred there.
-      if (pack) RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x + s.x - 2 + 30),
-                                             static_cast<float>(e.y + s.y - 6 + 30), Res::RESEFFECT_SEB::KIRARIN_0,
-                                             frame, -1);
+      if (pack)
+        RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x + s.x - 2 + 30),
+                                     static_cast<float>(e.y + s.y - 6 + 30), Res::RESEFFECT_SEB::KIRARIN_0, frame, -1);
     }
   }
 }

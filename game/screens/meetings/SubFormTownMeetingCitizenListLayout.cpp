@@ -52,6 +52,7 @@ constexpr Element HeadIcon(int8_t k) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -55, .dy = 2, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -106,10 +107,18 @@ constexpr Element kRows[] = {
      .text = u"能力が高いとアイディアが出せます。", .args = {{F::AGREE_NUM}}, .fontSize = 8, .anchor = 33,
      .color = static_cast<int32_t>(0xFF0C45FBu)},
 };
+// clang-format on
 
-constexpr List kLists[] = {{.uid = 13, .count = {F::IS_EXIST_LIST}, .visibleRows = 7, .cellWidth = 208,
-                            .cellHeight = 19, .rowTemplate = 1000, .twoStep = false, .barOffset = 2,
-                            .frameColor = static_cast<int32_t>(0xFFBEBEBEu), .minCells = 7}};
+constexpr List kLists[] = {{.uid = 13,
+                            .count = {F::IS_EXIST_LIST},
+                            .visibleRows = 7,
+                            .cellWidth = 208,
+                            .cellHeight = 19,
+                            .rowTemplate = 1000,
+                            .twoStep = false,
+                            .barOffset = 2,
+                            .frameColor = static_cast<int32_t>(0xFFBEBEBEu),
+                            .minCells = 7}};
 }  // namespace meeting_citizens
 
 const Layout kSubFormTownMeetingCitizenList{.name = u"SubFormTownMeetingCitizenList",

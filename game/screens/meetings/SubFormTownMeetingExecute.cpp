@@ -34,10 +34,17 @@ void SubFormTownMeetingExecute::OnDrawData(Graphics& g, ElementState& e) {
 void SubFormTownMeetingExecute::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
   ModelDrawData arg{.g = &g, .x = e.x, .y = e.y, .width = 16, .height = 12};
   switch (hook) {
-    case 0: OnDrawChairs0(g, e.x, e.y), OnDrawChairs0(arg); break;
-    case 1: OnDrawChairs1(g, e.x, e.y), OnDrawChairs1(arg); break;
-    case 2: OnDrawChairs2(g, e.x, e.y), OnDrawChairs2(arg); break;
-    default: break;
+    case 0:
+      OnDrawChairs0(g, e.x, e.y), OnDrawChairs0(arg);
+      break;
+    case 1:
+      OnDrawChairs1(g, e.x, e.y), OnDrawChairs1(arg);
+      break;
+    case 2:
+      OnDrawChairs2(g, e.x, e.y), OnDrawChairs2(arg);
+      break;
+    default:
+      break;
   }
 }
 

@@ -56,11 +56,12 @@ constexpr Element ChairRow(int16_t uid, int16_t dy, int16_t hook) {
 }
 
 #define ARDEL_SEAT(s) Voter(s), ChairFront(s), Marker(s, true), Marker(s, false)
-#define ARDEL_SEAT_ROW(r)                                                                                    \
-  ARDEL_SEAT(r * 10 + 0), ARDEL_SEAT(r * 10 + 1), ARDEL_SEAT(r * 10 + 2), ARDEL_SEAT(r * 10 + 3),              \
-      ARDEL_SEAT(r * 10 + 4), ARDEL_SEAT(r * 10 + 5), ARDEL_SEAT(r * 10 + 6), ARDEL_SEAT(r * 10 + 7),          \
+#define ARDEL_SEAT_ROW(r)                                                                             \
+  ARDEL_SEAT(r * 10 + 0), ARDEL_SEAT(r * 10 + 1), ARDEL_SEAT(r * 10 + 2), ARDEL_SEAT(r * 10 + 3),     \
+      ARDEL_SEAT(r * 10 + 4), ARDEL_SEAT(r * 10 + 5), ARDEL_SEAT(r * 10 + 6), ARDEL_SEAT(r * 10 + 7), \
       ARDEL_SEAT(r * 10 + 8), ARDEL_SEAT(r * 10 + 9)
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -26, .dy = -19, .width = 240, .height = 300},
     // Moved to the form's corner and sized to the game view as it draws.
@@ -97,16 +98,34 @@ constexpr Element kRows[] = {
     {.uid = 263, .kind = KIND::IMAGE, .parent = 3, .place = PLACE::BOTTOM_LEFT, .dx = 10, .dy = -14, .width = 202,
      .height = 30, .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::HALL_RAIL, .u = 23, .swidth = 202},
 };
+// clang-format on
 #undef ARDEL_SEAT_ROW
 #undef ARDEL_SEAT
 
 constexpr Key Speech(int16_t frame, const char16_t* text, bool visible = true) {
-  return {.uid = S::SPEECH, .start = frame, .length = 1, .x = 131, .y = 16, .width = 117, .height = 53,
-          .visible = visible, .alpha = 255, .text = text};
+  return {.uid = S::SPEECH,
+          .start = frame,
+          .length = 1,
+          .x = 131,
+          .y = 16,
+          .width = 117,
+          .height = 53,
+          .visible = visible,
+          .alpha = 255,
+          .text = text};
 }
 constexpr Key kKeys[] = {
-    {.uid = 73, .start = E::vote, .length = 1, .x = 127, .y = 12, .width = 123, .height = 62, .alpha = 130,
-     .red = 0, .green = 176, .blue = 240},
+    {.uid = 73,
+     .start = E::vote,
+     .length = 1,
+     .x = 127,
+     .y = 12,
+     .width = 123,
+     .height = 62,
+     .alpha = 130,
+     .red = 0,
+     .green = 176,
+     .blue = 240},
     Speech(E::p1, u"第<0>回<br><1><br>町内会を始めます"),
     Speech(E::p2, u"今回みなさんと話し合う<br>議題はこちらです"),
     Speech(E::p3, u"", false),
@@ -114,16 +133,30 @@ constexpr Key kKeys[] = {
     Speech(E::agree, u"見事に解決案が<br>見つかったので<br>実行に移ります！"),
     Speech(E::disagree, u"少しアイディアが<br>足りませんでした…<br>また挑戦しましょう"),
     Speech(E::end, u"みなさんご協力<br>ありがとうございました"),
-    {.uid = S::TOPIC, .start = E::p3, .length = 1, .x = 129, .y = 16, .width = 120, .height = 53, .alpha = 255,
+    {.uid = S::TOPIC,
+     .start = E::p3,
+     .length = 1,
+     .x = 129,
+     .y = 16,
+     .width = 120,
+     .height = 53,
+     .alpha = 255,
      .text = u"<0>"},
-    {.uid = S::TOPIC, .start = E::vote, .length = 1, .x = 129, .y = 16, .width = 120, .height = 37, .alpha = 255,
+    {.uid = S::TOPIC,
+     .start = E::vote,
+     .length = 1,
+     .x = 129,
+     .y = 16,
+     .width = 120,
+     .height = 37,
+     .alpha = 255,
      .text = u"<0>"},
 };
 
 // Frame n carries event n and stops there.
 constexpr FrameEvent Stop(int16_t n) { return {.frame = n, .eventId = n, .gotoEventId = NONE, .isStop = true}; }
-constexpr FrameEvent kEvents[] = {Stop(E::p1),    Stop(E::p2),    Stop(E::p3),       Stop(E::p4),
-                                  Stop(E::vote),  Stop(E::agree), Stop(E::disagree), Stop(E::end)};
+constexpr FrameEvent kEvents[] = {Stop(E::p1),   Stop(E::p2),    Stop(E::p3),       Stop(E::p4),
+                                  Stop(E::vote), Stop(E::agree), Stop(E::disagree), Stop(E::end)};
 }  // namespace meeting_execute
 
 const Layout kSubFormTownMeetingExecute{.name = u"SubFormTownMeetingExecute",

@@ -105,8 +105,8 @@ SubFormTownMeetingExecuteSub::SubFormTownMeetingExecuteSub(std::shared_ptr<TownM
     v.index_ = static_cast<int32_t>(i);
     v.delay_ = LibRandom::GetRand(10, 25);
     v.townMeeting_ = townMeeting_;
-    v.answer_ = townMeeting_ && Requests::IsTownMeetingAgree(*v.citizen_, *townMeeting_) ? ANSWER::AGREE
-                                                                                         : ANSWER::DISAGREE;
+    v.answer_ =
+        townMeeting_ && Requests::IsTownMeetingAgree(*v.citizen_, *townMeeting_) ? ANSWER::AGREE : ANSWER::DISAGREE;
     voteList_.push_back(std::move(v));
   }
   const auto countAgree = [&] {
@@ -123,7 +123,8 @@ SubFormTownMeetingExecuteSub::SubFormTownMeetingExecuteSub(std::shared_ptr<TownM
     }
   }
   agreeNum_ = countAgree();
-  const bool extended = std::any_of(voteList_.begin(), voteList_.end(), [](const VOTE& v) { return v.delayExtend_ >= 0; });
+  const bool extended =
+      std::any_of(voteList_.begin(), voteList_.end(), [](const VOTE& v) { return v.delayExtend_ >= 0; });
   voteSpan_ = VOTE_SPAN + FIXED_SPAN + (extended ? EXTEND_SPAN : 0);
 
   // 4. The layout.
@@ -209,8 +210,9 @@ void SubFormTownMeetingExecuteSub::Vote() {
     resultShown_ = true;
     const bool success = IsMeetingSuccess();
     auto result = SubForm::Create<SubFormTownMeetingResultSub>(
-        rewardChipModel_, success ? SubFormTownMeetingResultSub::RESULT::SUCCESS : SubFormTownMeetingResultSub::RESULT::FAILED,
-        agreeNum_, needAgreeNum_, [this, success] {
+        rewardChipModel_,
+        success ? SubFormTownMeetingResultSub::RESULT::SUCCESS : SubFormTownMeetingResultSub::RESULT::FAILED, agreeNum_,
+        needAgreeNum_, [this, success] {
           soft2LockCount_ = 10;
           GotoTimeLineFrame(success ? E::agree : E::disagree, false);
         });
@@ -241,12 +243,19 @@ void SubFormTownMeetingExecuteSub::Advance() {
 void SubFormTownMeetingExecuteSub::NextFrame() {
   const int32_t event = GetTimeLineEventId();
   switch (event) {
-    case E::end: CloseMeeting(); return;
+    case E::end:
+      CloseMeeting();
+      return;
     case E::agree:
-    case E::disagree: GotoTimeLineFrame(E::end, false); return;
+    case E::disagree:
+      GotoTimeLineFrame(E::end, false);
+      return;
     case E::vote:
-    case E::MAX_ID: return;
-    default: GotoTimeLineFrame(event + 1, false); return;
+    case E::MAX_ID:
+      return;
+    default:
+      GotoTimeLineFrame(event + 1, false);
+      return;
   }
 }
 
@@ -273,8 +282,8 @@ void SubFormTownMeetingExecuteSub::CloseMeeting() {
       AppData::GetInstance().ExecuteScript(data->execScript_, String(), Array<int32_t>(), 0, false);
     } else {
       const float need = static_cast<float>(std::max(needAgreeNum_, 1));
-      const auto carry = static_cast<int32_t>(
-          std::ceil(static_cast<float>(agreeNum_) * static_cast<float>(data->carryRate_) / need));
+      const auto carry =
+          static_cast<int32_t>(std::ceil(static_cast<float>(agreeNum_) * static_cast<float>(data->carryRate_) / need));
       const std::string log = "救済 " + std::to_string(agreeNum_) + "/" + std::to_string(needAgreeNum_) + " * " +
                               std::to_string(data->carryRate_) + "(CARRY_RATE) = " + std::to_string(carry) + "pts.";
       stage::util::Log::Info(String(String::FromUtf8(log).OrEmpty()));

@@ -82,6 +82,7 @@ constexpr Element Figure(int8_t i) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 232, .pack = PACK::FORM_EDITOR,
@@ -143,6 +144,7 @@ constexpr Element kRows[] = {
     {.uid = 140, .kind = KIND::PAGE_ARROWS, .parent = 3, .dy = 120, .width = 250, .touchLeft = 20, .touchTop = 20,
      .touchGrowW = 40, .touchGrowH = 40},
 };
+// clang-format on
 #undef ARDEL_ABILITY
 }  // namespace meeting_info
 

@@ -10,8 +10,8 @@
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
-#include "game/people/Requests.h"
 #include "game/people/MeetingCitizens.h"
+#include "game/people/Requests.h"
 #include "game/screens/meetings/SubFormTownMeetingCitizenListSub.h"
 #include "game/screens/meetings/SubFormTownMeetingExecuteSub.h"
 #include "game/state/AppData.h"
@@ -101,8 +101,10 @@ void SubFormTownMeetingInfoSub::InitTownMeetingInfo() {
   MeetingCitizens views;
   String debug;
   resultText_ = topic->GetResultText(&views.Of(citizenList_), debug, true);
-  debugText_ = debug + String(String::FromUtf8(", momentum = " + std::to_string(momentumValue_) + "/" +
-                                               std::to_string(d->carryRate_)).OrEmpty());
+  debugText_ =
+      debug +
+      String(String::FromUtf8(", momentum = " + std::to_string(momentumValue_) + "/" + std::to_string(d->carryRate_))
+                 .OrEmpty());
 }
 
 bool SubFormTownMeetingInfoSub::Update() {

@@ -12,6 +12,7 @@ namespace meeting_result {
 using F = SubFormTownMeetingResult::FIELD;
 using E = SubFormTownMeetingResult::TimeLineEventId;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -36, .dy = 20, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 166, .height = 179, .pack = PACK::WINDOW,
@@ -48,25 +49,49 @@ constexpr Element kRows[] = {
     {.uid = 6, .kind = KIND::TEXT, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -14, .width = 45, .height = 10,
      .text = u"集計中...", .fontSize = 10, .anchor = 34, .inBox = true, .keyTextColor = true},
 };
+// clang-format on
 
 // The building (x 72) and the generic picture (x 71) move and fade alike.
-#define ARDEL_MODEL_KEYS(U, X)                                                                               \
-  {.uid = U, .start = 0, .length = 1, .x = X, .y = 70, .alpha = 0, .autoAnimation = false, .variable = true}, \
-  {.uid = U, .start = 1, .length = 30, .tween = true, .x = X, .y = 108, .alpha = 0,          \
-   .autoAnimation = false, .variable = true},                                                                                    \
-  {.uid = U, .start = 31, .length = 13, .x = X, .y = 108, .alpha = 0, .autoAnimation = false, .variable = true}, \
-  {.uid = U, .start = 44, .length = 25, .tween = true, .x = X, .y = 108, .alpha = 255,       \
-   .autoAnimation = false, .variable = true},                                                                                    \
-  {.uid = U, .start = 69, .length = 22, .x = X, .y = 108, .alpha = 255, .autoAnimation = false, .variable = true}, \
-  {.uid = U, .start = 91, .length = 1, .x = X, .y = 108, .alpha = 0, .autoAnimation = false, .variable = true}, \
-  {.uid = U, .start = 92, .length = 33, .tween = true, .x = X, .y = 240, .alpha = 0,         \
-   .autoAnimation = false, .variable = true}
+#define ARDEL_MODEL_KEYS(U, X)                                                                                         \
+  {.uid = U, .start = 0, .length = 1, .x = X, .y = 70, .alpha = 0, .autoAnimation = false, .variable = true},          \
+      {.uid = U,                                                                                                       \
+       .start = 1,                                                                                                     \
+       .length = 30,                                                                                                   \
+       .tween = true,                                                                                                  \
+       .x = X,                                                                                                         \
+       .y = 108,                                                                                                       \
+       .alpha = 0,                                                                                                     \
+       .autoAnimation = false,                                                                                         \
+       .variable = true},                                                                                              \
+      {.uid = U, .start = 31, .length = 13, .x = X, .y = 108, .alpha = 0, .autoAnimation = false, .variable = true},   \
+      {.uid = U,                                                                                                       \
+       .start = 44,                                                                                                    \
+       .length = 25,                                                                                                   \
+       .tween = true,                                                                                                  \
+       .x = X,                                                                                                         \
+       .y = 108,                                                                                                       \
+       .alpha = 255,                                                                                                   \
+       .autoAnimation = false,                                                                                         \
+       .variable = true},                                                                                              \
+      {.uid = U, .start = 69, .length = 22, .x = X, .y = 108, .alpha = 255, .autoAnimation = false, .variable = true}, \
+      {.uid = U, .start = 91, .length = 1, .x = X, .y = 108, .alpha = 0, .autoAnimation = false, .variable = true}, {  \
+    .uid = U, .start = 92, .length = 33, .tween = true, .x = X, .y = 240, .alpha = 0, .autoAnimation = false,          \
+    .variable = true                                                                                                   \
+  }
 
 constexpr Key Caption(int16_t start, int16_t length, const char16_t* text, int16_t r, int16_t g, int16_t b) {
-  return {.uid = SubFormTownMeetingResult::CAPTION, .start = start, .length = length, .width = 130, .height = 80,
-          .text = text, .red = r, .green = g, .blue = b};
+  return {.uid = SubFormTownMeetingResult::CAPTION,
+          .start = start,
+          .length = length,
+          .width = 130,
+          .height = 80,
+          .text = text,
+          .red = r,
+          .green = g,
+          .blue = b};
 }
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 23, .start = 0, .length = 17, .alpha = 0},
     {.uid = 23, .start = 17, .length = 26, .tween = true, .alpha = 255},
@@ -83,8 +108,10 @@ constexpr Key kKeys[] = {
     Caption(43, 48, u"アイディアが形になりました", 0, 0, 0),
     Caption(91, 34, u"ダメでした・・・", 255, 0, 0),
 };
+// clang-format on
 #undef ARDEL_MODEL_KEYS
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 90, .eventId = NONE, .gotoEventId = NONE, .isStop = true, .isEnd = true},
     {.frame = 124, .eventId = NONE, .gotoEventId = NONE, .isStop = true, .isEnd = true},
@@ -93,6 +120,7 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 43, .eventId = E::success, .gotoEventId = NONE, .waitFrames = 1},
     {.frame = 91, .eventId = E::failed, .gotoEventId = NONE, .waitFrames = 1},
 };
+// clang-format on
 }  // namespace meeting_result
 
 const Layout kSubFormTownMeetingResult{.name = u"SubFormTownMeetingResult",

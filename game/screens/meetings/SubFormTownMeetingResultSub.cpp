@@ -40,8 +40,7 @@ SubFormTownMeetingResultSub::SubFormTownMeetingResultSub(std::shared_ptr<ChipMod
 bool SubFormTownMeetingResultSub::Update() {
   if (!IsOpenEffect()) {
     ++gaugeFrame_;
-    const float ratio =
-        needAgreeNum_ >= 1 ? static_cast<float>(agreeNum_) / static_cast<float>(needAgreeNum_) : 1.0f;
+    const float ratio = needAgreeNum_ >= 1 ? static_cast<float>(agreeNum_) / static_cast<float>(needAgreeNum_) : 1.0f;
     gaugeValue_ = std::min(GaugeEase(ratio, gaugeFrame_), 1.0f);
   }
   SubFormTownMeetingResult::Update();

@@ -18,9 +18,9 @@ void RegisterMissionScreens() {
   // The notice of a completed mission (its record id); none, with a logged
   // error, for an id without a mission.
   ScreenRegistry::Register(u"SubFormMissionCompleteSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    const Mission* mission =
-        r.args.empty() || r.args[0] < INT32_MIN || r.args[0] > INT32_MAX ? nullptr
-                                                                         : Mission::Get(static_cast<int32_t>(r.args[0]));
+    const Mission* mission = r.args.empty() || r.args[0] < INT32_MIN || r.args[0] > INT32_MAX
+                                 ? nullptr
+                                 : Mission::Get(static_cast<int32_t>(r.args[0]));
     if (!mission) {
       stage::util::Log::HostLog(u"MissionComplete: no mission with this id; no notice");
       return nullptr;

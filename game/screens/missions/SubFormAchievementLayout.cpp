@@ -29,6 +29,7 @@ constexpr Element Piece(int16_t uid, int16_t x, int16_t y) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 236, .height = 237, .pack = PACK::WINDOW,
@@ -82,7 +83,9 @@ constexpr Element kRows[] = {
      .pack = PACK::GAME, .image = Res::RESGAME_IMG::CHARA_02, .sebId = Res::RESGAME_SEB::CHARA_HAKUSYU,
      .flipMode = 1, .anim = ANIM::LOOP},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 40, .start = 2, .length = 59, .x = 0, .y = 0, .width = 240, .height = 140},
     {.uid = 30, .start = 2, .length = 1, .x = 0, .y = 89, .width = 32, .height = 30},
@@ -93,17 +96,28 @@ constexpr Key kKeys[] = {
     {.uid = 32, .start = 20, .length = 41, .x = 17, .y = 29, .width = 30, .height = 30},
     {.uid = 33, .start = 20, .length = 41, .x = 212, .y = 28, .width = 30, .height = 30, .flipMode = 1},
 };
+// clang-format on
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = E::p1, .gotoEventId = E::MAX_ID, .isStop = true},
     {.frame = 1, .eventId = E::p2, .gotoEventId = E::MAX_ID, .isStop = true},
     {.frame = 2, .eventId = E::completed, .gotoEventId = E::MAX_ID},
     {.frame = 60, .eventId = E::MAX_ID, .gotoEventId = E::MAX_ID, .isStop = true},
 };
+// clang-format on
 
-constexpr List kLists[] = {{.uid = 12, .count = {F::NAMES}, .visibleRows = 7, .cellWidth = 216, .cellHeight = 17,
-                            .rowTemplate = kRow, .barOffset = 4, .selectedColor = Rgb(0xFFDD8D),
-                            .otherColor = kWhite, .frameColor = Rgb(0xDADADA), .minCells = 7}};
+constexpr List kLists[] = {{.uid = 12,
+                            .count = {F::NAMES},
+                            .visibleRows = 7,
+                            .cellWidth = 216,
+                            .cellHeight = 17,
+                            .rowTemplate = kRow,
+                            .barOffset = 4,
+                            .selectedColor = Rgb(0xFFDD8D),
+                            .otherColor = kWhite,
+                            .frameColor = Rgb(0xDADADA),
+                            .minCells = 7}};
 }  // namespace achievement
 
 const Layout kSubFormAchievement{.name = u"SubFormAchievement",

@@ -104,9 +104,9 @@ SubFormAchivementHIntSub::SubFormAchivementHIntSub(int32_t id) {
         gaugeList_[i] = max > 0 ? static_cast<int32_t>(std::clamp<int64_t>(
                                       static_cast<int64_t>(pc.satisfaction_) * kGaugeScale / max, 0, kGaugeScale))
                                 : kGaugeScale;
-        gaugeImgIdList_[i] = r.isSpecial_ ? Res::RESGAUGE_IMG::CHARA_GAUGE_2
+        gaugeImgIdList_[i] = r.isSpecial_                             ? Res::RESGAUGE_IMG::CHARA_GAUGE_2
                              : r.IsGender(CitizenData::GENDER::WOMAN) ? Res::RESGAUGE_IMG::CHARA_GAUGE_1
-                                                                       : Res::RESGAUGE_IMG::CHARA_GAUGE_0;
+                                                                      : Res::RESGAUGE_IMG::CHARA_GAUGE_0;
       }
       if (pc.isVisible_ || pc.isSatisfactionMax_) {
         citizenHeadImgIdList_[i] = r.GetImgId(CitizenData::IMG_ID_PARTS::HEAD, CitizenData::AGE::ADULT);

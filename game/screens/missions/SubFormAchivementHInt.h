@@ -23,7 +23,18 @@ extern const Layout kSubFormAchivementHInt;
 class SubFormAchivementHInt : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    VIEW_CHIP, VIEW_CITIZEN, TAGS, NAMES, REMAIN, CHIP_SEBS, CHIP_IMGS, HEADS, ARMS, BODIES, VIEW_GAUGE, GAUGES,
+    VIEW_CHIP,
+    VIEW_CITIZEN,
+    TAGS,
+    NAMES,
+    REMAIN,
+    CHIP_SEBS,
+    CHIP_IMGS,
+    HEADS,
+    ARMS,
+    BODIES,
+    VIEW_GAUGE,
+    GAUGES,
   };
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   static constexpr int16_t kList = 5, kRemain = 15, kChip = 9, kCitizen = 11, kGauge = 12, kSatisfied = 13,

@@ -12,6 +12,7 @@ using F = SubFormAchivementHInt::FIELD;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int16_t kRow = 1000;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 4, .kind = KIND::NINE_SLICE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .width = 210, .height = 180,
@@ -48,11 +49,19 @@ constexpr Element kRows[] = {
      .height = 12, .text = u"残り <0>", .args = {{F::REMAIN}}, .fontSize = 10, .anchor = 36,
      .color = Rgb(0x3C3C3C), .inBox = true},
 };
+// clang-format on
 
 // Eight 19-high rows seen; the selected row keeps the list's own colour.
-constexpr List kLists[] = {{.uid = 5, .count = {F::NAMES}, .visibleRows = 8, .cellWidth = 190, .cellHeight = 19,
-                            .rowTemplate = kRow, .barOffset = 4, .otherColor = Rgb(0xFFFFFF),
-                            .frameColor = Rgb(0x959595), .minCells = 8}};
+constexpr List kLists[] = {{.uid = 5,
+                            .count = {F::NAMES},
+                            .visibleRows = 8,
+                            .cellWidth = 190,
+                            .cellHeight = 19,
+                            .rowTemplate = kRow,
+                            .barOffset = 4,
+                            .otherColor = Rgb(0xFFFFFF),
+                            .frameColor = Rgb(0x959595),
+                            .minCells = 8}};
 }  // namespace achievement_hint
 
 const Layout kSubFormAchivementHInt{.name = u"SubFormAchivementHInt",

@@ -16,18 +16,53 @@ constexpr int16_t kSparkle = Res::RESEFFECT_SEB::KIRARIN_0;
 constexpr int32_t kYellow = Rgb(0xFFFF00), kWhite = Rgb(0xFFFFFF);
 
 // A rank's grey icon, its colour icon with its sparkle, and its count.
-#define ARDEL_MEDAL_RANK(R, GREY, COLOUR, SPARK, COUNT, X, LX, PULSE_MIN)                                        \
-  {.uid = GREY, .kind = KIND::SPRITE, .parent = 29, .dx = X, .dy = 46, .width = 60, .height = 30, .alpha = 160,   \
-   .show = {F::VIEW_TOTALS, R}, .showNot = true, .pack = PACK::GAME, .sebId = kIcon, .frame = 5 + (R), .scale = 80}, \
-  {.uid = COLOUR, .kind = KIND::SPRITE, .parent = 27, .dx = X, .dy = 46, .width = 60, .height = 30,               \
-   .show = {F::VIEW_TOTALS, R}, .pack = PACK::GAME, .sebId = kIcon, .frame = 5 + (R), .pulseMove = 20,            \
-   .pulseMin = PULSE_MIN},                                                                                        \
-  {.uid = SPARK, .kind = KIND::SPRITE, .parent = COLOUR, .place = PLACE::CENTRE, .dx = -19, .dy = 7, .width = 32, \
-   .height = 32, .show = {F::VIEW_TOTALS, R}, .pack = PACK::EFFECT, .sebId = kSparkle, .anim = ANIM::ONCE},       \
-  {.uid = COUNT, .kind = KIND::TEXT, .parent = 27, .dx = LX, .dy = 67, .width = 10, .height = 10,                \
-   .show = {F::VIEW_TOTALS, R}, .text = u"+<0>", .args = {{F::TOTALS, R}}, .fontSize = 10, .anchor = 34,          \
-   .color = kYellow, .bold = true}
+#define ARDEL_MEDAL_RANK(R, GREY, COLOUR, SPARK, COUNT, X, LX, PULSE_MIN)                                 \
+  {.uid = GREY,                                                                                           \
+   .kind = KIND::SPRITE,                                                                                  \
+   .parent = 29,                                                                                          \
+   .dx = X,                                                                                               \
+   .dy = 46,                                                                                              \
+   .width = 60,                                                                                           \
+   .height = 30,                                                                                          \
+   .alpha = 160,                                                                                          \
+   .show = {F::VIEW_TOTALS, R},                                                                           \
+   .showNot = true,                                                                                       \
+   .pack = PACK::GAME,                                                                                    \
+   .sebId = kIcon,                                                                                        \
+   .frame = 5 + (R),                                                                                      \
+   .scale = 80},                                                                                          \
+      {.uid = COLOUR,                                                                                     \
+       .kind = KIND::SPRITE,                                                                              \
+       .parent = 27,                                                                                      \
+       .dx = X,                                                                                           \
+       .dy = 46,                                                                                          \
+       .width = 60,                                                                                       \
+       .height = 30,                                                                                      \
+       .show = {F::VIEW_TOTALS, R},                                                                       \
+       .pack = PACK::GAME,                                                                                \
+       .sebId = kIcon,                                                                                    \
+       .frame = 5 + (R),                                                                                  \
+       .pulseMove = 20,                                                                                   \
+       .pulseMin = PULSE_MIN},                                                                            \
+      {.uid = SPARK,                                                                                      \
+       .kind = KIND::SPRITE,                                                                              \
+       .parent = COLOUR,                                                                                  \
+       .place = PLACE::CENTRE,                                                                            \
+       .dx = -19,                                                                                         \
+       .dy = 7,                                                                                           \
+       .width = 32,                                                                                       \
+       .height = 32,                                                                                      \
+       .show = {F::VIEW_TOTALS, R},                                                                       \
+       .pack = PACK::EFFECT,                                                                              \
+       .sebId = kSparkle,                                                                                 \
+       .anim = ANIM::ONCE},                                                                               \
+  {                                                                                                       \
+    .uid = COUNT, .kind = KIND::TEXT, .parent = 27, .dx = LX, .dy = 67, .width = 10, .height = 10,        \
+    .show = {F::VIEW_TOTALS, R}, .text = u"+<0>", .args = {{F::TOTALS, R}}, .fontSize = 10, .anchor = 34, \
+    .color = kYellow, .bold = true                                                                        \
+  }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 232, .height = 227, .pack = PACK::WINDOW,
@@ -66,13 +101,23 @@ constexpr Element kRows[] = {
     {.uid = 10, .kind = KIND::TEXT_LAYOUT, .parent = 9, .place = PLACE::CENTRE, .width = 90, .height = 17,
      .text = u"受け取る", .anchor = 34},
 };
+// clang-format on
 #undef ARDEL_MEDAL_RANK
 
 // Three 34-high rows seen; the rows take no focus and draw no cell of
 // their own.
-constexpr List kLists[] = {{.uid = 4, .count = {F::MEDAL_NAMES}, .visibleRows = 3, .cellWidth = 206, .cellHeight = 34,
-                            .rowTemplate = kRow, .focusLeaves = true, .barOffset = 4, .cellBackground = false,
-                            .cellFrame = false, .listFrame = false, .noFocus = true}};
+constexpr List kLists[] = {{.uid = 4,
+                            .count = {F::MEDAL_NAMES},
+                            .visibleRows = 3,
+                            .cellWidth = 206,
+                            .cellHeight = 34,
+                            .rowTemplate = kRow,
+                            .focusLeaves = true,
+                            .barOffset = 4,
+                            .cellBackground = false,
+                            .cellFrame = false,
+                            .listFrame = false,
+                            .noFocus = true}};
 }  // namespace medal_get_list
 
 const Layout kSubFormMedalGetList{.name = u"SubFormMedalGetList",

@@ -130,8 +130,8 @@ bool SubFormMedalListSub::Update() {
   if (row != introRow_ || introBuild_ != build_) {
     introRow_ = row, introBuild_ = build_;
     // Copied into the text's own room, made at construction.
-    intro_ = row >= 0 && row < static_cast<int32_t>(introList_.size()) ? introList_[static_cast<size_t>(row)]
-                                                                      : blankIntro_;
+    intro_ =
+        row >= 0 && row < static_cast<int32_t>(introList_.size()) ? introList_[static_cast<size_t>(row)] : blankIntro_;
   }
   if (!noticeMedalList_.empty()) {
     std::weak_ptr<FormBase> self = shared_from_this();

@@ -25,8 +25,19 @@ extern const Layout kSubFormMedalList;
 class SubFormMedalList : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    MEDAL_NAMES, VALUES, MAXES, GAUGES, REMAINS, FRAMES, IS_NEW, IS_COND_OK, IS_COMPLETE, IS_FAVORITE, RATE,
-    VIEW_RECEIVE_BTN, INTRO,
+    MEDAL_NAMES,
+    VALUES,
+    MAXES,
+    GAUGES,
+    REMAINS,
+    FRAMES,
+    IS_NEW,
+    IS_COND_OK,
+    IS_COMPLETE,
+    IS_FAVORITE,
+    RATE,
+    VIEW_RECEIVE_BTN,
+    INTRO,
   };
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   static constexpr int16_t kList = 5, kReceiveAll = 18, kNew = 17, kHint = 29, kPlate = 27;

@@ -16,6 +16,7 @@ constexpr int16_t kRow = 1000;
 constexpr int16_t kIcon = Res::RESGAME_SEB::ICON_MEDALLIST, kToggle = Res::RESGAME_SEB::TOGGLE_00;
 constexpr int32_t kBlack = Rgb(0x000000), kWhite = Rgb(0xFFFFFF), kGold = Rgb(0xFFF580), kSlot = Rgb(0xF2F2F2);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 238, .pack = PACK::WINDOW,
@@ -93,11 +94,19 @@ constexpr Element kRows[] = {
      .width = 42, .height = 12, .show = {F::IS_COMPLETE}, .rows = ROWS::DATA, .text = u"称号獲得", .fontSize = 8,
      .anchor = 36, .color = kGold, .bold = true},
 };
+// clang-format on
 
 // Seven 24-high rows seen, seven white slots at least.
-constexpr List kLists[] = {{.uid = 5, .count = {F::MEDAL_NAMES}, .visibleRows = 7, .cellWidth = 224,
-                            .cellHeight = 24, .rowTemplate = kRow, .selectedColor = kWhite, .otherColor = kWhite,
-                            .frameColor = kSlot, .minCells = 7}};
+constexpr List kLists[] = {{.uid = 5,
+                            .count = {F::MEDAL_NAMES},
+                            .visibleRows = 7,
+                            .cellWidth = 224,
+                            .cellHeight = 24,
+                            .rowTemplate = kRow,
+                            .selectedColor = kWhite,
+                            .otherColor = kWhite,
+                            .frameColor = kSlot,
+                            .minCells = 7}};
 }  // namespace medal_list
 
 const Layout kSubFormMedalList{.name = u"SubFormMedalList",

@@ -25,12 +25,24 @@ extern const Layout kSubFormMission;
 class SubFormMission : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    TITLE, MISSION_NAME, MISSION_COST, MISSION_COST_COLOR, MISSION_INTRO, VIEW_CITIZEN, CITIZEN_HEAD, CITIZEN_ARM,
-    CITIZEN_BODY, VIEW_CHARACTER, CHARACTER_IMG, VIEW_BUILDING, BUILDING_SEB, BUILDING_IMG,
+    TITLE,
+    MISSION_NAME,
+    MISSION_COST,
+    MISSION_COST_COLOR,
+    MISSION_INTRO,
+    VIEW_CITIZEN,
+    CITIZEN_HEAD,
+    CITIZEN_ARM,
+    CITIZEN_BODY,
+    VIEW_CHARACTER,
+    CHARACTER_IMG,
+    VIEW_BUILDING,
+    BUILDING_SEB,
+    BUILDING_IMG,
   };
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
-  static constexpr int16_t kWindow = 3, kIntro = 10, kButton = 14, kCost = 8, kName = 5, kCitizen = 20,
-                           kCharacter = 13, kBuilding = 22;
+  static constexpr int16_t kWindow = 3, kIntro = 10, kButton = 14, kCost = 8, kName = 5, kCitizen = 20, kCharacter = 13,
+                           kBuilding = 22;
 
   SubFormMission();
   bool Init() override;

@@ -12,6 +12,7 @@ using F = SubFormMissionComplete::FIELD;
 constexpr int16_t kSoft2 = 22;
 constexpr int32_t kBalloonBlue = static_cast<int32_t>(0xFF0C45FBu);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 201, .height = 93, .pack = PACK::WINDOW,
@@ -36,6 +37,7 @@ constexpr Element kRows[] = {
     {.uid = 8, .kind = KIND::TEXT_LAYOUT, .parent = 7, .place = PLACE::CENTRE, .width = 123, .height = 17,
      .text = u"役場からのお知らせ", .fontSize = 12, .anchor = 34},
 };
+// clang-format on
 
 // The back label once the name is whole (the captions wait while it is
 // uncovered).

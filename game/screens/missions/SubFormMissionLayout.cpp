@@ -12,6 +12,7 @@ using F = SubFormMission::FIELD;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int32_t kWhite = Rgb(0xFFFFFF);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 210, .pack = PACK::WINDOW,
@@ -56,6 +57,7 @@ constexpr Element kRows[] = {
     {.uid = 5, .kind = KIND::TEXT_LAYOUT, .parent = 19, .place = PLACE::CENTRE, .width = 190, .height = 14,
      .text = u"<0>", .args = {{F::MISSION_NAME}}, .fontSize = 10, .anchor = 34},
 };
+// clang-format on
 }  // namespace mission
 
 const Layout kSubFormMission{.name = u"SubFormMission",

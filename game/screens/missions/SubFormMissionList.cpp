@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/base/NumberText.h"
 #include <memory>
+#include "framework/base/NumberText.h"
 
 #include "game/data/ChipModelData.h"
 #include "game/data/CitizenTables.h"
@@ -107,12 +107,12 @@ void SubFormMissionListSub::InitMissionList() {
   const auto n = static_cast<int32_t>(missionList_.size());
   missionIntroList_ = Array<String>(n);
   missionCostList_ = Array<String>(n);
-  for (Array<bool>* a : {&isMissionExecuteList_, &isNewList_, &isGrayOutList_, &viewCitizenList_,
-                         &viewCharacterList_, &viewOwnerDealList_, &viewBuildingList_, &viewBuildingNumList_})
+  for (Array<bool>* a : {&isMissionExecuteList_, &isNewList_, &isGrayOutList_, &viewCitizenList_, &viewCharacterList_,
+                         &viewOwnerDealList_, &viewBuildingList_, &viewBuildingNumList_})
     *a = Array<bool>(n);
-  for (Array<int32_t>* a : {&missionGaugeList_, &missionCostColorList_, &citizenHeadImgIdList_,
-                            &citizenArmImgIdList_, &citizenBodyImgIdList_, &characterImgIdList_,
-                            &ownerGaugeValueList_, &buildingSebIdList_, &buildingImgIdList_, &buildingNumList_})
+  for (Array<int32_t>* a : {&missionGaugeList_, &missionCostColorList_, &citizenHeadImgIdList_, &citizenArmImgIdList_,
+                            &citizenBodyImgIdList_, &characterImgIdList_, &ownerGaugeValueList_, &buildingSebIdList_,
+                            &buildingImgIdList_, &buildingNumList_})
     *a = Array<int32_t>(n);
   buildingScaleList_.assign(static_cast<size_t>(n), 1.0f);
   const std::shared_ptr<Map> map = TownMap();
@@ -129,8 +129,8 @@ void SubFormMissionListSub::InitMissionList() {
     if (m.state_ == Mission::STAT::RUNNING) {
       isGrayOutList_[i] = false;
       isMissionExecuteList_[i] = true;
-      missionGaugeList_[i] = static_cast<int32_t>(std::lround(std::clamp(m.GetTimeProgress(), 0.0f, 1.0f) *
-                                                              static_cast<float>(kGaugeScale)));
+      missionGaugeList_[i] = static_cast<int32_t>(
+          std::lround(std::clamp(m.GetTimeProgress(), 0.0f, 1.0f) * static_cast<float>(kGaugeScale)));
     }
     if (d.humanType_ == MissionData::HUMAN_TYPE::CHARACTER) {
       if (const CharacterData* c = data.characterData().TryAt(d.humanDataId_)) {
@@ -165,7 +165,8 @@ void SubFormMissionListSub::InitMissionList() {
         buildingScaleList_[static_cast<size_t>(i)] = RuDoviRediro::LibPreview::GetBuildingScale(model->size_, 38, 80);
         int32_t count = 0;
         if (map) {
-          for (const auto& b : map->GetBuildingList(false)) count += b && b->modelData_ && b->modelData_->id_ == model->id_;
+          for (const auto& b : map->GetBuildingList(false))
+            count += b && b->modelData_ && b->modelData_->id_ == model->id_;
         }
         buildingNumList_[i] = count;
       }

@@ -26,13 +26,34 @@ extern const Layout kSubFormMissionList;
 class SubFormMissionList : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    TITLE, IS_LIST_ZERO, INTROS, IS_EXECUTE, GAUGES, COSTS, COST_COLORS, IS_NEW, MISSION_REMAIN, IS_MISSION_MAX,
-    IS_GRAY_OUT, VIEW_CITIZEN, HEADS, ARMS, BODIES, VIEW_CHARACTER, CHARACTER_IMGS, VIEW_OWNER_DEAL, OWNER_GAUGES,
-    VIEW_BUILDING, BUILDING_SEBS, BUILDING_IMGS, VIEW_BUILDING_NUM, BUILDING_NUMS,
+    TITLE,
+    IS_LIST_ZERO,
+    INTROS,
+    IS_EXECUTE,
+    GAUGES,
+    COSTS,
+    COST_COLORS,
+    IS_NEW,
+    MISSION_REMAIN,
+    IS_MISSION_MAX,
+    IS_GRAY_OUT,
+    VIEW_CITIZEN,
+    HEADS,
+    ARMS,
+    BODIES,
+    VIEW_CHARACTER,
+    CHARACTER_IMGS,
+    VIEW_OWNER_DEAL,
+    OWNER_GAUGES,
+    VIEW_BUILDING,
+    BUILDING_SEBS,
+    BUILDING_IMGS,
+    VIEW_BUILDING_NUM,
+    BUILDING_NUMS,
   };
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
-  static constexpr int16_t kWindow = 3, kList = 7, kEmpty = 9, kRemain = 17, kBusy = 21, kBuilding = 35,
-                           kCost = 11, kVeil = 22, kNew = 15, kRunning = 27;
+  static constexpr int16_t kWindow = 3, kList = 7, kEmpty = 9, kRemain = 17, kBusy = 21, kBuilding = 35, kCost = 11,
+                           kVeil = 22, kNew = 15, kRunning = 27;
   // Gauges are in thousandths.
   static constexpr int32_t kGaugeScale = 1000;
 

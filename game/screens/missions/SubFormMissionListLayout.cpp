@@ -14,6 +14,7 @@ constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | 
 constexpr int16_t kRow = 1000;
 constexpr int32_t kWhite = Rgb(0xFFFFFF), kBalloonBlue = static_cast<int32_t>(0xFF0C45FBu);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 240, .pack = PACK::WINDOW,
@@ -85,10 +86,19 @@ constexpr Element kRows[] = {
      .show = {F::IS_MISSION_MAX}, .text = u"ただいま手がいっぱいです", .fontSize = 9, .anchor = 33,
      .color = kBalloonBlue},
 };
+// clang-format on
 
-constexpr List kLists[] = {{.uid = 7, .count = {F::INTROS}, .visibleRows = 4, .cellWidth = 214, .cellHeight = 48,
-                            .rowTemplate = kRow, .barOffset = 4, .barAlways = true,
-                            .selectedColor = Rgb(0xFFDD8D), .otherColor = kWhite, .frameColor = Rgb(0xF0F0F0)}};
+constexpr List kLists[] = {{.uid = 7,
+                            .count = {F::INTROS},
+                            .visibleRows = 4,
+                            .cellWidth = 214,
+                            .cellHeight = 48,
+                            .rowTemplate = kRow,
+                            .barOffset = 4,
+                            .barAlways = true,
+                            .selectedColor = Rgb(0xFFDD8D),
+                            .otherColor = kWhite,
+                            .frameColor = Rgb(0xF0F0F0)}};
 }  // namespace mission_list
 
 const Layout kSubFormMissionList{.name = u"SubFormMissionList",

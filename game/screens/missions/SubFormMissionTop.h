@@ -25,8 +25,7 @@ class SubFormMissionTop : public LayoutScreen {
  public:
   enum FIELD : int16_t { TAB_NAMES, NUMS, ICONS, IS_ZERO, IS_MISSION_MAX, MAN_NUM, WOMAN_NUM, IS_NEW };
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
-  static constexpr int16_t kWindow = 3, kList = 4, kBusy = 12, kReady = 5, kResidents = 13, kNew = 24,
-                           kCellPlate = 19;
+  static constexpr int16_t kWindow = 3, kList = 4, kBusy = 12, kReady = 5, kResidents = 13, kNew = 24, kCellPlate = 19;
 
   SubFormMissionTop();
 

@@ -12,6 +12,7 @@ using F = SubFormMissionTop::FIELD;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int16_t kCell = 1000;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::WINDOW,
@@ -59,11 +60,21 @@ constexpr Element kRows[] = {
      .pack = PACK::GAME, .image = Res::RESGAME_IMG::CHARA_16, .sebId = Res::RESGAME_SEB::CHARA_WAIT,
      .anim = ANIM::LOOP},
 };
+// clang-format on
 
 // Two columns of two rows seen; the cells draw their own plates.
-constexpr List kLists[] = {{.uid = 4, .count = {F::TAB_NAMES}, .columns = 2, .visibleColumns = 2,
-                            .visibleRows = 2, .cellWidth = 114, .cellHeight = 63, .rowTemplate = kCell,
-                            .barOffset = 4, .cellBackground = false, .cellFrame = false, .listFrame = false}};
+constexpr List kLists[] = {{.uid = 4,
+                            .count = {F::TAB_NAMES},
+                            .columns = 2,
+                            .visibleColumns = 2,
+                            .visibleRows = 2,
+                            .cellWidth = 114,
+                            .cellHeight = 63,
+                            .rowTemplate = kCell,
+                            .barOffset = 4,
+                            .cellBackground = false,
+                            .cellFrame = false,
+                            .listFrame = false}};
 }  // namespace mission_top
 
 const Layout kSubFormMissionTop{.name = u"SubFormMissionTop",

@@ -22,15 +22,54 @@ extern const Layout kSubFormOwnerDeal;
 
 class SubFormOwnerDeal : public LayoutScreen {
  public:
-  enum FIELD : int16_t { CITIZEN_HEAD_IMG_ID, CITIZEN_ARM_IMG_ID, CITIZEN_BODY_IMG_ID, OWNER_IMG_ID,
-                         GREETING_FUKIDASHI, VIEW_HEART, CITIZEN_DRAW_SEB_ID, COMMAND_NAME_LIST, COMMAND_COST_LIST,
-                         COMMAND_ADD_SATISFACTION_LIST, CURRENT_SATISFACTION, SATISFACTION_GAUGE, VIEW_SATISFACTION,
-                         VIEW_COMMAND_UP_ARW, IS_COMMAND_GRAY_OUT, APPEAL_NUMBER, COMMAND_FUKIDASHI, OWNER_FUKIDASHI,
-                         CITIZEN_NAME, CITIZEN_PERSONALITY_NAME, CHARA_SEB_ID, CHARA_FRAME, VIEW_PLUS, PLUS_VALUE,
-                         VIEW_ITEM, ITEM_IMG_ID, VIEW_CITIZEN };
-  enum TimeLineEventId : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, p3 = 2, p4 = 3, p5 = 4, p6 = 5, p7 = 6, p8 = 7,
-                                   p9 = 8, branch = 9, command_end = 10, normal = 11, normal_end = 12, critical = 13,
-                                   critical_end = 14, MAX_ID = 15 };
+  enum FIELD : int16_t {
+    CITIZEN_HEAD_IMG_ID,
+    CITIZEN_ARM_IMG_ID,
+    CITIZEN_BODY_IMG_ID,
+    OWNER_IMG_ID,
+    GREETING_FUKIDASHI,
+    VIEW_HEART,
+    CITIZEN_DRAW_SEB_ID,
+    COMMAND_NAME_LIST,
+    COMMAND_COST_LIST,
+    COMMAND_ADD_SATISFACTION_LIST,
+    CURRENT_SATISFACTION,
+    SATISFACTION_GAUGE,
+    VIEW_SATISFACTION,
+    VIEW_COMMAND_UP_ARW,
+    IS_COMMAND_GRAY_OUT,
+    APPEAL_NUMBER,
+    COMMAND_FUKIDASHI,
+    OWNER_FUKIDASHI,
+    CITIZEN_NAME,
+    CITIZEN_PERSONALITY_NAME,
+    CHARA_SEB_ID,
+    CHARA_FRAME,
+    VIEW_PLUS,
+    PLUS_VALUE,
+    VIEW_ITEM,
+    ITEM_IMG_ID,
+    VIEW_CITIZEN
+  };
+  enum TimeLineEventId : int32_t {
+    NONE_ID = -1,
+    p1 = 0,
+    p2 = 1,
+    p3 = 2,
+    p4 = 3,
+    p5 = 4,
+    p6 = 5,
+    p7 = 6,
+    p8 = 7,
+    p9 = 8,
+    branch = 9,
+    command_end = 10,
+    normal = 11,
+    normal_end = 12,
+    critical = 13,
+    critical_end = 14,
+    MAX_ID = 15
+  };
   static constexpr int32_t kList = 102, kGauge = 121, kResident = 48, kLight = 133;
 
   SubFormOwnerDeal();

@@ -13,6 +13,7 @@ constexpr int32_t Rgb(uint32_t rgb, uint32_t alpha = 0xFF) { return static_cast<
 constexpr int32_t kLabelBorder = Rgb(0x9BADCC), kLabelFill = Rgb(0xCDE1FF), kDarkGrey = Rgb(0x343434);
 constexpr int32_t kBlack = Rgb(0x000000), kWhite = Rgb(0xFFFFFF);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 236, .height = 224, .pack = PACK::WINDOW,
@@ -76,6 +77,7 @@ constexpr Element kRows[] = {
     {.uid = 74, .kind = KIND::TEXT, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -5, .width = 215, .height = 12,
      .text = u"趣味と性格が合うと有利かも", .fontSize = 9, .anchor = 34, .color = kBlack, .inBox = true},
 };
+// clang-format on
 
 // One column of 214 x 22 cells, six visible; at least six cells; the bar
 // only with more than six rows.

@@ -34,6 +34,7 @@ constexpr Element Onlooker(int16_t uid, int16_t x, int16_t image) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -123,7 +124,9 @@ constexpr Element kRows[] = {
      .text = u"性格<0>がハマった\n会心のアピールだ！", .args = {{F::CITIZEN_PERSONALITY_NAME}}, .fontSize = 12,
      .lineSpace = 2, .anchor = 33, .color = kWhite},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 2, .touch = true},
     {.uid = 2, .start = 2, .length = 1, .touch = false},
@@ -144,7 +147,9 @@ constexpr Key kKeys[] = {
     {.uid = 134, .start = 7, .length = 1, .x = 245, .y = 20},
     {.uid = 134, .start = 8, .length = 8, .tween = true, .x = -3, .y = 20},
 };
+// clang-format on
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = T::p1, .gotoEventId = T::MAX_ID, .waitFrames = 45},
     {.frame = 1, .eventId = T::p2, .gotoEventId = T::MAX_ID, .waitFrames = 45},
@@ -157,6 +162,7 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 15, .eventId = T::MAX_ID, .gotoEventId = T::MAX_ID, .waitFrames = 50},
     {.frame = 16, .eventId = T::critical_end, .gotoEventId = T::MAX_ID, .isStop = true},
 };
+// clang-format on
 
 // One column of three 210 x 28 rows; one touch chooses; the bar only with
 // more than three rows.

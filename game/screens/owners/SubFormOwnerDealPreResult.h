@@ -19,11 +19,29 @@ extern const Layout kSubFormOwnerDealPreResult;
 
 class SubFormOwnerDealPreResult : public LayoutScreen {
  public:
-  enum FIELD : int16_t { OWNER_IMG_ID, SATISFACTION_GAUGE, SATISFACTION, CITIZEN_ARM_IMG_ID, CITIZEN_BODY_IMG_ID,
-                         CITIZEN_HEAD_IMG_ID, OWNER_FUKIDASHI, VIEW_OWNER_FUKIDASHI, CITIZEN_SEB_ID, IS_CONFIRMED,
-                         VIEW_ARROW };
-  enum TimeLineEventId : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, end = 2, game = 3, game_end = 4, nogame = 5,
-                                   MAX_ID = 6 };
+  enum FIELD : int16_t {
+    OWNER_IMG_ID,
+    SATISFACTION_GAUGE,
+    SATISFACTION,
+    CITIZEN_ARM_IMG_ID,
+    CITIZEN_BODY_IMG_ID,
+    CITIZEN_HEAD_IMG_ID,
+    OWNER_FUKIDASHI,
+    VIEW_OWNER_FUKIDASHI,
+    CITIZEN_SEB_ID,
+    IS_CONFIRMED,
+    VIEW_ARROW
+  };
+  enum TimeLineEventId : int32_t {
+    NONE_ID = -1,
+    p1 = 0,
+    p2 = 1,
+    end = 2,
+    game = 3,
+    game_end = 4,
+    nogame = 5,
+    MAX_ID = 6
+  };
   static constexpr int32_t kScene = 19, kOwner = 4, kGauge = 27, kArrow = 14;
 
   SubFormOwnerDealPreResult();

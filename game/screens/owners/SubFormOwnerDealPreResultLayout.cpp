@@ -23,6 +23,7 @@ constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int16_t kOwnerScale = 140, kOwnerY = 82, kOwnerBalloonDy = -40;
 constexpr int16_t kGaugeW = 188, kGaugeH = 40;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -56,7 +57,9 @@ constexpr Element kRows[] = {
      .show = {F::IS_CONFIRMED}, .showNot = true, .text = u"悩んでいるようです", .fontSize = 12, .anchor = 34,
      .color = kBlack, .inBox = true},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 1, .softLabels = {kNone, kNone, kUnset}, .touch = true},
     {.uid = 2, .start = 1, .length = 1, .softLabels = {kNone, kNext, kUnset}, .touch = true},
@@ -64,6 +67,7 @@ constexpr Key kKeys[] = {
     {.uid = 4, .start = 1, .length = 2, .y = kOwnerY, .scale = kOwnerScale,
      .sebId = Res::RESGAME_SEB::CHARA_FROMT_WAIT},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = T::p1, .gotoEventId = T::MAX_ID, .isStop = true},

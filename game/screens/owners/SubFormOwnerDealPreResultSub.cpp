@@ -50,8 +50,8 @@ SubFormOwnerDealPreResultSub::SubFormOwnerDealPreResultSub(const Owner& owner, s
   arrowPositionX_ = 88;
   // The stop phase: both sides have the same sine; the side decides from
   // where the pointer comes in and how long it swings.
-  const float reach = std::clamp(2.0f * static_cast<float>(decisionValue) / static_cast<float>(satisfactionMax_) - 1.0f,
-                                 -1.0f, 1.0f);
+  const float reach =
+      std::clamp(2.0f * static_cast<float>(decisionValue) / static_cast<float>(satisfactionMax_) - 1.0f, -1.0f, 1.0f);
   const int32_t a = Lib::Asin(reach);
   const int32_t side = Lib::Random(100);
   const int32_t phase = side >= 50 ? a : 180 - a;

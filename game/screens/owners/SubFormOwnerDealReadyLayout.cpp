@@ -21,6 +21,7 @@ constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u);
 // the balloon over the head.
 constexpr int16_t kFigureScale = 140;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 235, .height = 121, .pack = PACK::WINDOW,
@@ -35,6 +36,7 @@ constexpr Element kRows[] = {
     {.uid = 7, .kind = KIND::TEXT, .parent = 9, .width = 226, .height = 19, .text = u"<0>のオーナーがお待ちかねです",
      .args = {{F::OWNER_NAME}}, .fontSize = 11, .anchor = 34, .color = kBlack, .inBox = true},
 };
+// clang-format on
 
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 24, .softLabels = {kNone, kNone, kUnset}, .touch = false},

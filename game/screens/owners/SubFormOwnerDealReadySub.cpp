@@ -24,8 +24,8 @@ bool SubFormOwnerDealReadySub::Update() {
 // Closing keys count only while the right caption reads "次へ" (frames 24
 // and 25); earlier ones go to the layout and the notice stays.
 bool SubFormOwnerDealReadySub::OnTouch(KeyID keyId) {
-  const bool closes = (keyId == KeyID::SELECT || keyId == KeyID::SOFT2 || keyId == KeyID::BACK) &&
-                      softId2_ == SOFT::NEXT;
+  const bool closes =
+      (keyId == KeyID::SELECT || keyId == KeyID::SOFT2 || keyId == KeyID::BACK) && softId2_ == SOFT::NEXT;
   if (closes) {
     if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeClickHigh, -1, 0);
     return true;

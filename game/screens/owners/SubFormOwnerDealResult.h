@@ -22,10 +22,26 @@ extern const Layout kSubFormOwnerDealResult;
 
 class SubFormOwnerDealResult : public LayoutScreen {
  public:
-  enum FIELD : int16_t { OWNER_IMG_ID, CITIZEN_BODY_IMG_ID, CITIZEN_HEAD_IMG_ID, CITIZEN_ARM_IMG_ID, OWNER_FUKIDASHI,
-                         CHARA_FUKIDASHI_LIST, VIEW_CHARA_FUKIDASHI_LIST, CITIZEN_SEB_ID, VIEW_OWNER_FUKIDASHI };
-  enum TimeLineEventId : int32_t { NONE_ID = -1, failed_s = 0, failed_e = 1, suc_s = 2, suc_e = 3, changeDir = 4,
-                                   MAX_ID = 5 };
+  enum FIELD : int16_t {
+    OWNER_IMG_ID,
+    CITIZEN_BODY_IMG_ID,
+    CITIZEN_HEAD_IMG_ID,
+    CITIZEN_ARM_IMG_ID,
+    OWNER_FUKIDASHI,
+    CHARA_FUKIDASHI_LIST,
+    VIEW_CHARA_FUKIDASHI_LIST,
+    CITIZEN_SEB_ID,
+    VIEW_OWNER_FUKIDASHI
+  };
+  enum TimeLineEventId : int32_t {
+    NONE_ID = -1,
+    failed_s = 0,
+    failed_e = 1,
+    suc_s = 2,
+    suc_e = 3,
+    changeDir = 4,
+    MAX_ID = 5
+  };
   static constexpr int32_t CHARA_NUM = 3;
 
   SubFormOwnerDealResult();

@@ -26,6 +26,7 @@ constexpr Ref kOwnerPicture{F::OWNER_IMG_ID};
 // The layers of our people's sprites: shadow, body, arm, head.
 constexpr Ref kLayers[4] = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}};
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -93,7 +94,9 @@ constexpr Element kRows[] = {
      .text = u"交渉成立", .fontSize = 16, .anchor = 34, .color = kYellow, .bold = true, .reveal = REVEAL::TIMED,
      .noEndArrow = true, .revealMillis = 1500},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 1, .softLabels = {kNone, kNone, kUnset}, .touch = false},
     {.uid = 2, .start = 1, .length = 1, .softLabels = {kNone, kModoru, kUnset}, .touch = true},
@@ -103,7 +106,9 @@ constexpr Key kKeys[] = {
     {.uid = 7, .start = 0, .length = 3, .x = 8, .y = 29, .width = 225, .height = 184, .alpha = 255},
     {.uid = 8, .start = 3, .length = 3, .x = 7, .y = 30, .width = 224, .height = 181, .alpha = 255},
 };
+// clang-format on
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = T::failed_s, .gotoEventId = T::MAX_ID, .waitFrames = 25},
     {.frame = 1, .eventId = T::changeDir, .gotoEventId = T::MAX_ID, .waitFrames = 70},
@@ -112,6 +117,7 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 4, .eventId = T::MAX_ID, .gotoEventId = T::MAX_ID, .waitFrames = 80},
     {.frame = 5, .eventId = T::suc_e, .gotoEventId = T::MAX_ID, .isStop = true, .isEnd = true},
 };
+// clang-format on
 }  // namespace owner_deal_result
 
 const Layout kSubFormOwnerDealResult{.name = u"SubFormOwnerDealResult",

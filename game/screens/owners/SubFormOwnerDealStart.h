@@ -16,8 +16,14 @@ extern const Layout kSubFormOwnerDealStart;
 
 class SubFormOwnerDealStart : public LayoutScreen {
  public:
-  enum FIELD : int16_t { VIEW_CITIZEN, CITIZEN_SEB_ID, CITIZEN_BODY_IMG_ID, CITIZEN_ARM_IMG_ID, CITIZEN_HEAD_IMG_ID,
-                         CITIZEN_NAME };
+  enum FIELD : int16_t {
+    VIEW_CITIZEN,
+    CITIZEN_SEB_ID,
+    CITIZEN_BODY_IMG_ID,
+    CITIZEN_ARM_IMG_ID,
+    CITIZEN_HEAD_IMG_ID,
+    CITIZEN_NAME
+  };
   enum TimeLineEventId : int32_t { NONE_ID = -1, wait = 0, walk = 1, MAX_ID = 2 };
 
   SubFormOwnerDealStart();

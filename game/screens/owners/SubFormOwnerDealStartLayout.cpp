@@ -17,6 +17,7 @@ constexpr int16_t kEventRe04 = 9;  // EVENT_RE_04 of the event pack
 constexpr int8_t kNone = 0, kNext = 14, kUnset = 43;
 constexpr int16_t kResidentY = 72;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 234, .height = 122, .pack = PACK::WINDOW,
@@ -36,7 +37,9 @@ constexpr Element kRows[] = {
      .text = u"<0>が会場に向かっています", .args = {{F::CITIZEN_NAME}}, .fontSize = 10, .anchor = 34,
      .color = static_cast<int32_t>(0xFF000000u), .inBox = true},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 28, .softLabels = {kNone, kNone, kUnset}, .touch = false},
     {.uid = 2, .start = 28, .length = 52, .softLabels = {kNone, kNext, kUnset}, .touch = true},
@@ -50,6 +53,7 @@ constexpr Key kKeys[] = {
     {.uid = 10, .start = 29, .length = 25, .y = -26},
     {.uid = 10, .start = 54, .length = 26, .visible = false},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 38, .eventId = T::wait, .gotoEventId = T::MAX_ID},

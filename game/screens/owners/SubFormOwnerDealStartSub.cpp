@@ -43,8 +43,8 @@ void SubFormOwnerDealStartSub::OnTimeLineEventId(int32_t eventId) {
 
 // The skip counts only while the right caption reads "次へ" (frame 28 on).
 bool SubFormOwnerDealStartSub::OnTouch(KeyID keyId) {
-  const bool closes = (keyId == KeyID::SELECT || keyId == KeyID::SOFT2 || keyId == KeyID::BACK) &&
-                      softId2_ == SOFT::NEXT;
+  const bool closes =
+      (keyId == KeyID::SELECT || keyId == KeyID::SOFT2 || keyId == KeyID::BACK) && softId2_ == SOFT::NEXT;
   if (closes) {
     if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeClickHigh, -1, 0);
     return true;

@@ -12,11 +12,11 @@
 #include "game/data/lib/Lib.h"
 #include "game/data/lib/LibPreview.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
-#include "game/forms/layout/Res.h"
 #include "game/map/ChipModel.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
@@ -106,7 +106,8 @@ void SubFormOwnerDealSub::InitCommandList() {
       isCommandGrayOut_[id] = true;
     }
     // The price in its colour (the row's text layout reads the markup).
-    commandCostList_[id] = commandCostColorList_[id] == kRed ? String(u"<co=ff0000>") + label + String(u"</co>") : label;
+    commandCostList_[id] =
+        commandCostColorList_[id] == kRed ? String(u"<co=ff0000>") + label + String(u"</co>") : label;
     if (id == COMMAND_TRICK && !HasHobby()) isCommandGrayOut_[id] = true;
     const int32_t v = std::max(c.addSatisfaction_ - AppData::GetRateValue(20, c.addSatisfaction_) * c.count_, 0);
     commandAddSatisfactionList_[id] = v;
@@ -291,7 +292,9 @@ void SubFormOwnerDealSub::OnDrawData(Graphics& g, ElementState& e) {
 
 void SubFormOwnerDealSub::OnTimeLineEventId(int32_t eventId) {
   switch (eventId) {
-    case p1: viewSatisfaction_ = true; break;
+    case p1:
+      viewSatisfaction_ = true;
+      break;
     case p2:
       ownerFukidashi_ = MyFormBase::LT(u"よろしく");
       AddSatisfaction(OWNER_DEAL_INITIAL_BONUS, true, 0);
@@ -321,7 +324,8 @@ void SubFormOwnerDealSub::OnTimeLineEventId(int32_t eventId) {
         ExecuteResult();
       }
       break;
-    default: break;
+    default:
+      break;
   }
   SubFormOwnerDeal::OnTimeLineEventId(eventId);
 }
@@ -333,8 +337,8 @@ void SubFormOwnerDealSub::PushAboveThis(const std::shared_ptr<stage::form::FormB
 void SubFormOwnerDealSub::ExecuteResult() {
   if (cantFastForward_ || !owner_) return;
   decisionValue_ = Lib::Random(100);
-  PushAboveThis(
-      SubForm::Create<SubFormOwnerDealPreResultSub>(*owner_, citizen_, satisfaction_, satisfactionMax_, decisionValue_));
+  PushAboveThis(SubForm::Create<SubFormOwnerDealPreResultSub>(*owner_, citizen_, satisfaction_, satisfactionMax_,
+                                                              decisionValue_));
   AcceptResult(decisionValue_ >= satisfaction_);
   cantFastForward_ = true;
   Pop(false);

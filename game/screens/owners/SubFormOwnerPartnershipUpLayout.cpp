@@ -13,6 +13,7 @@ using T = SubFormOwnerPartnershipUp::TimeLineEventId;
 constexpr int16_t kSoft2 = static_cast<int16_t>(RuDoviRediro::Key::ID::SOFT2);
 constexpr int16_t kEventRe04 = 9;  // EVENT_RE_04 of the event pack
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -27,6 +28,7 @@ constexpr Element kRows[] = {
      .height = 48, .text = u"<0>のオーナーと\nさらに仲良くなった", .args = {{F::BUILDING_NAME}}, .fontSize = 10,
      .lineSpace = 3, .anchor = 34, .reveal = REVEAL::TYPING, .speed = 1000, .inputWhileTyping = true},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = T::p1, .gotoEventId = T::MAX_ID, .isStop = true},

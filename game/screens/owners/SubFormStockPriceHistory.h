@@ -20,8 +20,17 @@ extern const Layout kSubFormStockPriceHistory;
 class SubFormStockPriceHistory : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    TEXT_LIST, VALUE_LIST, VALUE_IMG_ID_LIST, IS_PLUS_LIST, IS_MINUS_LIST, HAVE_STOCK_NUM, TOTAL, TOTAL_IMG_ID,
-    TOTAL_PLUS, TOTAL_MINUS, TOTAL_NONE,
+    TEXT_LIST,
+    VALUE_LIST,
+    VALUE_IMG_ID_LIST,
+    IS_PLUS_LIST,
+    IS_MINUS_LIST,
+    HAVE_STOCK_NUM,
+    TOTAL,
+    TOTAL_IMG_ID,
+    TOTAL_PLUS,
+    TOTAL_MINUS,
+    TOTAL_NONE,
   };
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   static constexpr int32_t VISIBLE_ROWS = 7;

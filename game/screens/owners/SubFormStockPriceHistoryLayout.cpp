@@ -12,6 +12,7 @@ constexpr int16_t kRow = 1000;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int32_t kWhite = Rgb(0xFFFFFF), kBlack = Rgb(0x000000);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -47,6 +48,7 @@ constexpr Element kRows[] = {
     {.uid = 16, .kind = KIND::NUMBER, .parent = 14, .dx = 140, .dy = 6, .show = {F::TOTAL_NONE}, .anchor = 20,
      .sebId = Res::RESNUM_SEB::NUM_8X10, .imageRef = {F::TOTAL_IMG_ID}, .value = {F::TOTAL}, .suffix = u"q"},
 };
+// clang-format on
 
 // One column of 191 x 21 cells, seven visible; at least seven cells; the
 // bar only with more than seven rows.

@@ -19,6 +19,7 @@ constexpr int32_t Rgb(uint32_t rgb, uint32_t alpha = 0xFF) { return static_cast<
 constexpr int32_t kWhite = Rgb(0xFFFFFF), kBlack = Rgb(0x000000), kPink = Rgb(0xFFC6D2), kYellow = Rgb(0xFFFF00);
 constexpr int32_t kLight = Rgb(0xEBEBEB);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 58, .dy = -27, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .dy = -1, .width = 236, .height = 230, .pack = PACK::WINDOW,
@@ -129,6 +130,7 @@ constexpr Element kRows[] = {
     {.uid = 36, .kind = KIND::BALLOON, .parent = 81, .dx = 2, .dy = -27, .text = u"株の売買ができます", .fontSize = 9,
      .anchor = 66},
 };
+// clang-format on
 
 // Three pages, each a stop of its own frame.
 constexpr FrameEvent kEvents[] = {

@@ -5,7 +5,8 @@
 
 namespace ardel::game {
 
-SubFormStockPriceList::SubFormStockPriceList() : LayoutScreen(layout::kSubFormStockPriceList, SOFT::MODORU, SOFT::NONE) {
+SubFormStockPriceList::SubFormStockPriceList()
+    : LayoutScreen(layout::kSubFormStockPriceList, SOFT::MODORU, SOFT::NONE) {
   Bind(BUILDING_NAME_LIST, buildingNameList_);
   Bind(BUILDING_SEB_ID_LIST, buildingSebIdList_);
   Bind(BUILDING_IMG_ID_LIST, buildingImgIdList_);

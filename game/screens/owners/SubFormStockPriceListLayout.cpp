@@ -13,6 +13,7 @@ constexpr int16_t kRow = 1000;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int32_t kWhite = Rgb(0xFFFFFF), kBlack = Rgb(0x000000), kYellow = Rgb(0xFFFF00), kRed = Rgb(0xFF0000);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 236, .height = 236, .pack = PACK::WINDOW,
@@ -74,6 +75,7 @@ constexpr Element kRows[] = {
     {.uid = 23, .kind = KIND::BALLOON, .parent = 22, .dx = 114, .dy = -20,
      .text = u"株を保有すると売上の一部が配当されます", .fontSize = 9, .anchor = 34},
 };
+// clang-format on
 
 // One column of 219 x 48 cells, four visible, one touch choosing; at least
 // four cells; the bar only with more than four rows.

@@ -163,8 +163,8 @@ void SubFormStockPriceSub::Sell() {
   if (monthlyStockPrice_ <= 0) return Refuse(TOAST_NOT_NOW);
   AppData::GetInstance().AddMoney(price_, true);
   s.AddHaveStockNum(-selectStockNum_);
-  s.AddStockPriceHistory(OwnerStockPriceHistory::TYPE::SELL,
-                         static_cast<int32_t>(std::min<int64_t>(price_, INT32_MAX)), selectStockNum_);
+  s.AddStockPriceHistory(OwnerStockPriceHistory::TYPE::SELL, static_cast<int32_t>(std::min<int64_t>(price_, INT32_MAX)),
+                         selectStockNum_);
   Toast::Add(TOAST_SOLD, this);
   InitStockPrice();
   if (callback_) callback_();

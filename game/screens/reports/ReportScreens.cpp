@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-#include "game/forms/SubForm.h"
+#include "framework/io/runtime/Log.h"
 #include "game/data/Data.h"
+#include "game/forms/SubForm.h"
 #include "game/screens/reports/SubFormEndingSub.h"
 #include "game/screens/reports/SubFormEventMsgSub.h"
 #include "game/screens/reports/SubFormFeverSub.h"
@@ -15,7 +16,6 @@
 #include "game/state/AppData.h"
 #include "game/state/TownRevitalization.h"
 #include "game/state/services/ScreenRegistry.h"
-#include "framework/io/runtime/Log.h"
 
 namespace ardel::game {
 
@@ -45,14 +45,15 @@ void RegisterReportScreens() {
     return SubForm::Create<SubFormFeverSub>(r.text);
   });
   // The start notice of the project with that record id; none without it.
-  ScreenRegistry::Register(u"SubFormTownRevitalizationExecuteSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    if (r.args.empty()) return nullptr;
-    for (const auto& t : AppData::GetInstance().townRevitalizationList_) {
-      if (t && t->data_ && t->data_->id_ == r.args[0])
-        return SubForm::Create<SubFormTownRevitalizationExecuteSub>(*t, nullptr);
-    }
-    return nullptr;
-  });
+  ScreenRegistry::Register(u"SubFormTownRevitalizationExecuteSub",
+                           [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+                             if (r.args.empty()) return nullptr;
+                             for (const auto& t : AppData::GetInstance().townRevitalizationList_) {
+                               if (t && t->data_ && t->data_->id_ == r.args[0])
+                                 return SubForm::Create<SubFormTownRevitalizationExecuteSub>(*t, nullptr);
+                             }
+                             return nullptr;
+                           });
   // The ending (no arguments), pushed by the ending start once it has marked
   // the save.
   ScreenRegistry::Register(u"SubFormEndingSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {

@@ -21,8 +21,8 @@ class SubFormEnding : public LayoutScreen {
  public:
   enum FIELD : int16_t { SCORE };
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
-  static constexpr int16_t kBackground = 5, kWindow = 3, kConfetti = 12, kJumper = 10, kBalloon = 20,
-                           kButton = 6, kScoreBar = 8, kScore = 22, kTitle = 28;
+  static constexpr int16_t kBackground = 5, kWindow = 3, kConfetti = 12, kJumper = 10, kBalloon = 20, kButton = 6,
+                           kScoreBar = 8, kScore = 22, kTitle = 28;
 
   SubFormEnding();
 

@@ -35,6 +35,7 @@ constexpr Element Paper(int16_t uid, int16_t dx, int16_t scale, int8_t step) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 5, .kind = KIND::PATTERN, .parent = 2, .width = 245, .height = 299, .pack = PACK::WINDOW,
@@ -75,7 +76,9 @@ constexpr Element kRows[] = {
     {.uid = 28, .kind = KIND::TEXT_LAYOUT, .parent = 27, .place = PLACE::CENTRE, .dy = -1, .width = 85,
      .height = 14, .text = u"エンディング", .fontSize = 14, .anchor = 34, .color = kTitleYellow},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 49, .softLabels = {kNone, kNone, kNone}, .touch = false},
     {.uid = 2, .start = 49, .length = 1, .softLabels = {kNone, kModoru, kNone}, .touch = true},
@@ -105,6 +108,7 @@ constexpr Key kKeys[] = {
     {.uid = 28, .start = 27, .length = 1, .alpha = 66},
     {.uid = 28, .start = 28, .length = 5, .tween = true, .alpha = 255},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 49, .eventId = NONE, .gotoEventId = NONE, .isStop = true, .waitFrames = 1},

@@ -15,6 +15,7 @@ constexpr int16_t kSoft2 = 22;
 // out for, so they stand at 140 % where those stood at 200 %.
 constexpr int16_t kFigureScale = 140;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -44,7 +45,9 @@ constexpr Element kRows[] = {
     {.uid = 14, .kind = KIND::BALLOON, .parent = 13, .dx = -2, .dy = -44, .width = 50, .height = 9,
      .text = u"めざせ1位！", .fontSize = 9, .anchor = 66, .color = kBalloonColor},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 6, .start = 0, .length = 1, .x = 64, .y = 131, .scale = kFigureScale,
      .sebId = Res::RESGAME_SEB::CHARA_JUMP},
@@ -58,6 +61,7 @@ constexpr Key kKeys[] = {
     {.uid = 10, .start = 0, .length = 1},
     {.uid = 13, .start = 2, .length = 1},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = E::happy, .gotoEventId = NONE, .isStop = true, .waitFrames = 1},

@@ -14,6 +14,7 @@ constexpr auto kNone = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::NONE);
 constexpr auto kModoru = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::MODORU);
 constexpr int16_t kSoft2 = 22;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 216, .height = 67, .pack = PACK::WINDOW,
@@ -45,7 +46,9 @@ constexpr Element kRows[] = {
      .text = u"<0>", .args = {{F::START_TEXT}}, .fontSize = 12, .anchor = 34, .reveal = REVEAL::TYPING,
      .speed = 500},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 2, .softLabels = {kNone, kNone, 43}, .touch = false},
     {.uid = 2, .start = 2, .length = 1, .softLabels = {kNone, kModoru, 43}, .touch = true},
@@ -53,6 +56,7 @@ constexpr Key kKeys[] = {
     {.uid = 17, .start = 0, .length = 1, .visible = false},
     {.uid = 5, .start = 1, .length = 2, .visible = false},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = NONE, .gotoEventId = NONE, .waitFrames = 40},

@@ -19,11 +19,29 @@ extern const Layout kSubFormHighScore;
 class SubFormHighScore : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    PTS, VIEW_CHARA, RANK_FRAME, VIEW_BEST, VIEW_HIGHEST_RANK, VIEW_NOT_HIGHEST_RANK, VIEW_SYSTEM_SCORE,
-    VIEW_PREV_SCORE, VIEW_BOTH_SCORE, SYSTEM_SCORE, SYSTEM_RANK_FRAME, PREV_SCORE, PREV_RANK_FRAME,
+    PTS,
+    VIEW_CHARA,
+    RANK_FRAME,
+    VIEW_BEST,
+    VIEW_HIGHEST_RANK,
+    VIEW_NOT_HIGHEST_RANK,
+    VIEW_SYSTEM_SCORE,
+    VIEW_PREV_SCORE,
+    VIEW_BOTH_SCORE,
+    SYSTEM_SCORE,
+    SYSTEM_RANK_FRAME,
+    PREV_SCORE,
+    PREV_RANK_FRAME,
   };
   enum TimeLineEventId : int32_t {
-    NONE_ID = -1, end = 0, chara = 1, p1 = 2, count = 3, count_end = 4, rank_end = 5, MAX_ID = 6,
+    NONE_ID = -1,
+    end = 0,
+    chara = 1,
+    p1 = 2,
+    count = 3,
+    count_end = 4,
+    rank_end = 5,
+    MAX_ID = 6,
   };
 
   SubFormHighScore();

@@ -31,6 +31,7 @@ struct Chara {
   bool flip;
   int16_t fromX, fromY, length;
 };
+// clang-format off
 constexpr Chara kCharas[10] = {
     {5, 89, 90, Res::RESGAME_SEB::CHARA_HAKUSYU, NONE, false, -22, 90, 12},
     {9, 132, 91, Res::RESGAME_SEB::CHARA_HAKUSYU, Res::RESGAME_IMG::CHARA_01, true, 254, 91, 10},
@@ -43,6 +44,7 @@ constexpr Chara kCharas[10] = {
     {24, 112, 110, Res::RESGAME_SEB::CHARA_HOP, Res::RESGAME_IMG::CHARA_02, false, 112, -5, 12},
     {27, 20, 33, Res::RESGAME_SEB::CHARA_FROMT_WAIT, Res::RESGAME_IMG::CHARA_02, false, 20, 61, 12},
 };
+// clang-format on
 constexpr Element CharaRow(int8_t i, int16_t parent) {
   const Chara& c = kCharas[i];
   Element e{};
@@ -53,13 +55,24 @@ constexpr Element CharaRow(int8_t i, int16_t parent) {
 }
 constexpr Key CharaFrom(int8_t i) {
   const Chara& c = kCharas[i];
-  return {.uid = c.uid, .start = 36, .length = 1, .x = c.fromX, .y = c.fromY, .flipMode = c.flip ? int8_t{1} : int8_t{0},
+  return {.uid = c.uid,
+          .start = 36,
+          .length = 1,
+          .x = c.fromX,
+          .y = c.fromY,
+          .flipMode = c.flip ? int8_t{1} : int8_t{0},
           .variable = true};
 }
 constexpr Key CharaTo(int8_t i) {
   const Chara& c = kCharas[i];
-  return {.uid = c.uid, .start = 37, .length = c.length, .tween = true, .x = c.x, .y = c.y,
-          .flipMode = c.flip ? int8_t{1} : int8_t{0}, .variable = true};
+  return {.uid = c.uid,
+          .start = 37,
+          .length = c.length,
+          .tween = true,
+          .x = c.x,
+          .y = c.y,
+          .flipMode = c.flip ? int8_t{1} : int8_t{0},
+          .variable = true};
 }
 
 // A score text of a panel: "<0>pt" of a field, right-aligned.
@@ -76,8 +89,8 @@ constexpr Element Caption(int16_t uid, int16_t parent, PLACE place, int16_t dx, 
   e.height = size <= 8 ? 12 : 14, e.text = text, e.fontSize = size, e.anchor = anchor;
   return e;
 }
-constexpr Element Emblem(int16_t uid, int16_t parent, PLACE place, int16_t dx, int16_t dy, int16_t scale,
-                         int16_t field, bool visible = true) {
+constexpr Element Emblem(int16_t uid, int16_t parent, PLACE place, int16_t dx, int16_t dy, int16_t scale, int16_t field,
+                         bool visible = true) {
   Element e{};
   e.visible = visible;
   e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent, e.place = place, e.dx = dx, e.dy = dy, e.width = 50;
@@ -86,6 +99,7 @@ constexpr Element Emblem(int16_t uid, int16_t parent, PLACE place, int16_t dx, i
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 196, .pack = PACK::FORM_EDITOR,
@@ -148,7 +162,9 @@ constexpr Element kRows[] = {
     Score(77, 67, PLACE::TOP_RIGHT, -24, 1, 11, F::PREV_SCORE),
     Caption(75, 67, PLACE::BOTTOM_LEFT, 3, -1, 98, 8, 33, u"エンディングまでの記録："),
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 48, .softLabels = {kNone, kNone, kNone}, .touch = false},
     {.uid = 2, .start = 48, .length = 1, .softLabels = {kNone, kModoru, kNone}, .touch = true},
@@ -163,7 +179,9 @@ constexpr Key kKeys[] = {
     {.uid = 36, .start = 48, .length = 1},
     CharaFrom(9), CharaTo(9),
 };
+// clang-format on
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = E::p1, .gotoEventId = NONE, .waitFrames = 10},
     {.frame = 1, .eventId = E::count, .gotoEventId = NONE, .waitFrames = 35},
@@ -172,6 +190,7 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 36, .eventId = E::chara, .gotoEventId = NONE},
     {.frame = 48, .eventId = E::end, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 }  // namespace high_score
 
 const Layout kSubFormHighScore{.name = u"SubFormHighScore",

@@ -17,6 +17,7 @@ constexpr int16_t kKey0 = 0;
 constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t kYellow = static_cast<int32_t>(0xFFFFFF00u);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     // ---- the news window (29, 30) ----
@@ -72,7 +73,9 @@ constexpr Element kRows[] = {
     {.uid = 9, .kind = KIND::NINE_SLICE, .parent = 12, .width = 200, .height = 151, .pack = PACK::WINDOW,
      .image = Res::RESWINDOW_IMG::TV_FRAME, .chips = 12},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 28, .softLabels = {kNone, kNone, 43}, .touch = false},
     {.uid = 2, .start = 28, .length = 3, .softLabels = {kNone, kModoru, 43}, .touch = true},
@@ -86,6 +89,7 @@ constexpr Key kKeys[] = {
     {.uid = 19, .start = 1, .length = 10, .tween = true, .alpha = 0},
     {.uid = 19, .start = 11, .length = 20, .visible = false},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 28, .eventId = E::TV, .gotoEventId = NONE, .isStop = true},

@@ -41,8 +41,8 @@ SubFormNewsSub::SubFormNewsSub(int32_t newsId) : textList_(Pages(newsId)) {
 }
 
 void SubFormNewsSub::InitNews() {
-  newsText_ = pageNum_ >= 0 && pageNum_ < static_cast<int32_t>(textList_.size()) ? textList_[pageNum_]
-                                                                                  : String::Empty();
+  newsText_ =
+      pageNum_ >= 0 && pageNum_ < static_cast<int32_t>(textList_.size()) ? textList_[pageNum_] : String::Empty();
 }
 
 void SubFormNewsSub::UpdatePage() {
@@ -58,8 +58,10 @@ bool SubFormNewsSub::Update() {
   // Left and right turn the pages round in every stage, the intro included.
   auto host = surface::ScreenHostServices::Get();
   if (!closing_ && maxPage_ > 1) {
-    if (host->IsKeyRepeat(stage::ui::Canvas::KEY_LEFT)) MinusPage();
-    else if (host->IsKeyRepeat(stage::ui::Canvas::KEY_RIGHT)) PlusPage();
+    if (host->IsKeyRepeat(stage::ui::Canvas::KEY_LEFT))
+      MinusPage();
+    else if (host->IsKeyRepeat(stage::ui::Canvas::KEY_RIGHT))
+      PlusPage();
   }
   SubFormNews::Update();
   return true;

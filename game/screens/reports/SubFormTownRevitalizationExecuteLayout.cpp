@@ -10,6 +10,7 @@ namespace revitalization_execute {
 using F = SubFormTownRevitalizationExecute::FIELD;
 constexpr int16_t kSoft2 = 22;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 230, .height = 136, .pack = PACK::WINDOW,
@@ -23,6 +24,7 @@ constexpr Element kRows[] = {
     {.uid = 7, .kind = KIND::SPRITE, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 22, .width = 102, .height = 66,
      .pack = PACK::EVENT, .anim = ANIM::LOOP, .sebRef = {F::SEB_ID}},
 };
+// clang-format on
 }  // namespace revitalization_execute
 
 const Layout kSubFormTownRevitalizationExecute{.name = u"SubFormTownRevitalizationExecute",

@@ -20,8 +20,19 @@ extern const Layout kSubFormYearlyEvent;
 class SubFormYearlyEvent : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    YEAR, NAME_LIST, RESULT_LIST, PTS_LIST, ARW_FRAME, VIEW_ITEM_LIST, VIEW_ARROW_LIST, POSITION_LIST,
-    CURRENT_TOTAL, IS_BEST_PTS, VIEW_PREV_BEST, PREV_BEST, PREV_BEST_WIDTH,
+    YEAR,
+    NAME_LIST,
+    RESULT_LIST,
+    PTS_LIST,
+    ARW_FRAME,
+    VIEW_ITEM_LIST,
+    VIEW_ARROW_LIST,
+    POSITION_LIST,
+    CURRENT_TOTAL,
+    IS_BEST_PTS,
+    VIEW_PREV_BEST,
+    PREV_BEST,
+    PREV_BEST_WIDTH,
   };
   // The timeline's named events.
   enum TimeLineEventId : int32_t { NONE_ID = -1, calculation = 0, calculation_end = 1, fix = 2, MAX_ID = 3 };

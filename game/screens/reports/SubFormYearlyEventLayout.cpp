@@ -20,6 +20,7 @@ constexpr auto kNone = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::NONE);
 constexpr auto kModoru = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::MODORU);
 constexpr int16_t kRow = 1000;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     // The still tiled background over the whole view (sized as it draws).
@@ -103,7 +104,9 @@ constexpr Element kRows[] = {
     {.uid = 51, .kind = KIND::SPRITE, .parent = 47, .width = 32, .height = 32, .pack = PACK::EFFECT,
      .sebId = Res::RESEFFECT_SEB::KIRARIN_0},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 33, .length = 1, .softLabels = {kNone, kModoru, 43}, .touch = true},
     {.uid = 3, .start = 0, .length = 23, .visible = false},
@@ -119,16 +122,27 @@ constexpr Key kKeys[] = {
     {.uid = 46, .start = 0, .length = 1, .x = 0, .y = -36},
     {.uid = 46, .start = 1, .length = 22, .tween = true, .x = 0, .y = 2},
 };
+// clang-format on
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 22, .eventId = NONE, .gotoEventId = NONE, .waitFrames = 60},
     {.frame = 23, .eventId = E::calculation, .gotoEventId = NONE, .isStop = true},
     {.frame = 24, .eventId = E::calculation_end, .gotoEventId = NONE},
     {.frame = 33, .eventId = E::fix, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 
-constexpr List kLists[] = {{.uid = 5, .count = {F::NAME_LIST}, .visibleRows = 6, .cellWidth = 214, .cellHeight = 26,
-                            .rowTemplate = kRow, .barOffset = 1, .selectedColor = kWhite, .otherColor = kWhite, .frameColor = kRowLine,
+constexpr List kLists[] = {{.uid = 5,
+                            .count = {F::NAME_LIST},
+                            .visibleRows = 6,
+                            .cellWidth = 214,
+                            .cellHeight = 26,
+                            .rowTemplate = kRow,
+                            .barOffset = 1,
+                            .selectedColor = kWhite,
+                            .otherColor = kWhite,
+                            .frameColor = kRowLine,
                             .minCells = 6}};
 }  // namespace yearly_event
 

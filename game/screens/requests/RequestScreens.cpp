@@ -12,13 +12,13 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/people/Requests.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/screens/requests/SubFormCitizenRecruit.h"
 #include "game/screens/requests/SubFormCitizenRecruitExecute.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"
 #include "game/screens/requests/SubFormFriendList.h"
 #include "game/screens/requests/SubFormNewFriendList.h"
-#include "game/people/Requests.h"
 #include "game/screens/requests/SubFormPropose.h"
 #include "game/screens/requests/SubFormProposeMotionList.h"
 #include "game/screens/requests/SubFormProposeTop.h"
@@ -107,11 +107,11 @@ void RegisterRequestScreens() {
     const auto who = CitizensOf(r);
     if (who.empty() || !who[0] || r.args.size() < 3) return nullptr;
     auto notice = r.notice;
-    return SubForm::Create<SubFormCitizenRecruitSub>(
-        static_cast<int32_t>(r.args[0]), ChipModel::GetInstance(static_cast<int32_t>(r.args[2])), who[0],
-        static_cast<int32_t>(r.args[1]), [notice] {
-          if (notice) notice(true);
-        });
+    return SubForm::Create<SubFormCitizenRecruitSub>(static_cast<int32_t>(r.args[0]),
+                                                     ChipModel::GetInstance(static_cast<int32_t>(r.args[2])), who[0],
+                                                     static_cast<int32_t>(r.args[1]), [notice] {
+                                                       if (notice) notice(true);
+                                                     });
   });
   // The resident, then the residents paged through, comma-separated ids
   // (the house and the command pop-up); the answer's report goes back
@@ -142,10 +142,9 @@ void RegisterRequestScreens() {
   ScreenRegistry::Register(u"SubFormProposeSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     const auto who = CitizensOf(r);
     if (who.size() < 2 || !who[0] || !who[1] || r.args.size() < 2) return nullptr;
-    const ProposeSceneData* scene =
-        r.args[1] < INT32_MIN || r.args[1] > INT32_MAX
-            ? nullptr
-            : Data::GetInstance().proposeSceneData().Find(static_cast<int32_t>(r.args[1]));
+    const ProposeSceneData* scene = r.args[1] < INT32_MIN || r.args[1] > INT32_MAX
+                                        ? nullptr
+                                        : Data::GetInstance().proposeSceneData().Find(static_cast<int32_t>(r.args[1]));
     if (!scene) return nullptr;
     auto answer = r.answer;
     return SubForm::Create<SubFormProposeSub>(static_cast<int32_t>(r.args[0]), *scene, who[0], who[1],

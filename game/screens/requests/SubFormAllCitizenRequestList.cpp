@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
+#include "framework/text/Language.h"
 #include "game/data/CitizenTables.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
 #include "game/screens/requests/RequestRow.h"
 #include "game/state/AppData.h"
-#include "framework/text/Language.h"
-#include "game/forms/services/CommonScreenServices.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -57,7 +57,8 @@ void SubFormAllCitizenRequestList::OnCreateScrollList(ScrollList& list, int32_t 
 }
 
 SubFormAllCitizenRequestListSub::SubFormAllCitizenRequestListSub(PAGE page, std::vector<int64_t> buildingArgs)
-    : SubFormAllCitizenRequestList(page == PAGE::POST ? SOFT::DETAILS : SOFT::NONE), page_(page),
+    : SubFormAllCitizenRequestList(page == PAGE::POST ? SOFT::DETAILS : SOFT::NONE),
+      page_(page),
       buildingArgs_(std::move(buildingArgs)) {
   fontSize_ = stage::util::Language::GetLanguage() == stage::util::Languages::Russian ? 6 : 7;
   InitAllCitizenRequestList();

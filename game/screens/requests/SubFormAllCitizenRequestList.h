@@ -26,13 +26,34 @@ class SubFormAllCitizenRequestList : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, MAX_ID = 2 };
   enum FIELD : int16_t {
-    CITIZEN_NAME_LIST, CITIZEN_HEAD_IMG_ID_LIST, CITIZEN_ARM_IMG_ID_LIST, CITIZEN_BODY_IMG_ID_LIST,
-    CITIZEN_REQUEST_TEXT_LIST, VIEW_REQUEST_COST_LIST, REQUEST_COST_LIST, REQUEST_COST_COLOR_LIST,
-    IS_PROPOSE_LIST, IS_RECRUIT_LIST, IS_TOWN_MEETING_LIST, IS_CONTEST_LIST, IS_GRAY_OUT_LIST,
-    FRIEND_NAME_LIST, FRIEND_HEAD_IMG_ID_LIST, FRIEND_GAUGE_PERCENT_LIST, RECRUIT_RESULT_TEXT_LIST,
-    TOWN_MEETING_RESULT_TEXT_LIST, CONTEST_RANK_FRAME_LIST, CONTEST_PARAM_ICON_FRAME_LIST1,
-    CONTEST_MARK_ICON_FRAME_LIST1, CONTEST_PARAM_ICON_FRAME_LIST2, CONTEST_MARK_ICON_FRAME_LIST2,
-    VIEW_TAB_NUM_LIST, TAB_NUM_LIST, IS_SELECT_TAB_LIST, TAB_NAMES, IS_LIST_ZERO,
+    CITIZEN_NAME_LIST,
+    CITIZEN_HEAD_IMG_ID_LIST,
+    CITIZEN_ARM_IMG_ID_LIST,
+    CITIZEN_BODY_IMG_ID_LIST,
+    CITIZEN_REQUEST_TEXT_LIST,
+    VIEW_REQUEST_COST_LIST,
+    REQUEST_COST_LIST,
+    REQUEST_COST_COLOR_LIST,
+    IS_PROPOSE_LIST,
+    IS_RECRUIT_LIST,
+    IS_TOWN_MEETING_LIST,
+    IS_CONTEST_LIST,
+    IS_GRAY_OUT_LIST,
+    FRIEND_NAME_LIST,
+    FRIEND_HEAD_IMG_ID_LIST,
+    FRIEND_GAUGE_PERCENT_LIST,
+    RECRUIT_RESULT_TEXT_LIST,
+    TOWN_MEETING_RESULT_TEXT_LIST,
+    CONTEST_RANK_FRAME_LIST,
+    CONTEST_PARAM_ICON_FRAME_LIST1,
+    CONTEST_MARK_ICON_FRAME_LIST1,
+    CONTEST_PARAM_ICON_FRAME_LIST2,
+    CONTEST_MARK_ICON_FRAME_LIST2,
+    VIEW_TAB_NUM_LIST,
+    TAB_NUM_LIST,
+    IS_SELECT_TAB_LIST,
+    TAB_NAMES,
+    IS_LIST_ZERO,
   };
   static constexpr int32_t LIST_UID = 5;
   // Rows seen before the list scrolls.
@@ -45,8 +66,7 @@ class SubFormAllCitizenRequestList : public LayoutScreen {
   Array<int32_t> friendHeadImgIdList_, friendGaugePercentList_, contestRankFrameList_;
   Array<int32_t> contestParamIconFrameList1_, contestMarkIconFrameList1_, contestParamIconFrameList2_,
       contestMarkIconFrameList2_;
-  Array<bool> viewRequestCostList_, isProposeList_, isRecruitList_, isTownMeetingList_, isContestList_,
-      isGrayOutList_;
+  Array<bool> viewRequestCostList_, isProposeList_, isRecruitList_, isTownMeetingList_, isContestList_, isGrayOutList_;
   Array<float> friendGaugeValueList_;
   Array<bool> viewTabNumList_ = Array<bool>(4), isSelectTabList_ = Array<bool>(4);
   Array<int32_t> tabNumList_ = Array<int32_t>(4);

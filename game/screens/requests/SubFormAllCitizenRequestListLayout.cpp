@@ -13,6 +13,7 @@ constexpr int16_t kRow = 1000, kTab = 1001;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int32_t kGrey = Rgb(0x9A9A9A), kLabel = Rgb(0x999999), kWhite = Rgb(0xFFFFFF), kInk = Rgb(0x343333);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 236, .pack = PACK::FORM_EDITOR,
@@ -106,6 +107,7 @@ constexpr Element kRows[] = {
     {.uid = 74, .kind = KIND::TEXT, .parent = 3, .place = PLACE::CENTRE, .width = 100, .height = 10,
      .show = {F::IS_LIST_ZERO}, .text = u"相談は届いていません", .fontSize = 10, .anchor = 34, .inBox = true},
 };
+// clang-format on
 
 // One column of four 221 x 41 rows under four 24-high tabs 55 apart; at
 // least four row frames are drawn.

@@ -172,8 +172,8 @@ void SubFormCitizenRecruitSub::ExecTalkEvent(int32_t eventId, const std::shared_
     if (row.IsNull() || row.Length() < 2 || row[0] != Script::Type::Talk) continue;
     SubFormTalkSub::Speaker speaker;
     if (citizen) speaker = {citizen->data_.get(), citizen->age_, Resident::GetName(*citizen)};
-    auto talk = SubForm::Create<SubFormTalkSub>(row[1], String(u""), SubFormTalkSub::callback(),
-                                                citizen ? &speaker : nullptr);
+    auto talk =
+        SubForm::Create<SubFormTalkSub>(row[1], String(u""), SubFormTalkSub::callback(), citizen ? &speaker : nullptr);
     if (top) top->PushAbove(above, talk);
   }
 }

@@ -26,11 +26,33 @@ extern const Layout kSubFormCitizenRecruit;
 class SubFormCitizenRecruit : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t {
-    NONE_ID = -1, p1 = 0, p2 = 1, p3 = 2, success_s = 3, success_e = 4, failed_s = 5, failed_e = 6, MAX_ID = 7
+    NONE_ID = -1,
+    p1 = 0,
+    p2 = 1,
+    p3 = 2,
+    success_s = 3,
+    success_e = 4,
+    failed_s = 5,
+    failed_e = 6,
+    MAX_ID = 7
   };
   enum FIELD : int16_t {
-    BUILDING_SEB, BUILDING_IMG, BUILDING_NAME, BODY, ARM, HEAD, CITIZEN_NAME, COND_OK, COND_SHORT, PARAM_NAMES,
-    PARAMS, SUCCESS_RATE, PARAM_IDS, CITIZEN_SEB, SICK_SEB, NEW_FRIEND_SEB
+    BUILDING_SEB,
+    BUILDING_IMG,
+    BUILDING_NAME,
+    BODY,
+    ARM,
+    HEAD,
+    CITIZEN_NAME,
+    COND_OK,
+    COND_SHORT,
+    PARAM_NAMES,
+    PARAMS,
+    SUCCESS_RATE,
+    PARAM_IDS,
+    CITIZEN_SEB,
+    SICK_SEB,
+    NEW_FRIEND_SEB
   };
   static constexpr int32_t FRAMES = 82;
 

@@ -15,6 +15,7 @@ constexpr int32_t kBalloonColor = static_cast<int32_t>(0xFF0C45FBu);
 constexpr int8_t kNone = 0, kNext = 14;
 constexpr int16_t kAbove = 66;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -185, .dy = -66, .width = 240, .height = 300},
     {.uid = 11, .kind = KIND::BOX, .parent = 2, .width = 241, .height = 300,
@@ -36,6 +37,7 @@ constexpr Element kRows[] = {
     {.uid = 8, .kind = KIND::BALLOON, .parent = 5, .dx = -1, .dy = -26, .width = 27, .height = 9, .text = u"<0>",
      .args = {{F::BALLOON_TEXT}}, .fontSize = 9, .anchor = kAbove, .color = kBalloonColor},
 };
+// clang-format on
 
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 1, .softLabels = {kNone, kNone, 43}, .touch = false},

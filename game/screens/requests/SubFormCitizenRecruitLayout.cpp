@@ -39,6 +39,7 @@ constexpr Element Balloon(int16_t uid, int16_t parent, int16_t dx, int16_t dy, i
 // The ability panel's cell template: cell `id` shows parameter `id`.
 constexpr int16_t kCell = 1000;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -39, .dy = -26, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 224, .pack = PACK::WINDOW,
@@ -126,13 +127,22 @@ constexpr Element kRows[] = {
     {.uid = 268, .kind = KIND::BALLOON, .parent = 255, .dx = -2, .dy = -23, .width = 32, .height = 9,
      .text = u"確率 <0>%", .args = {{F::SUCCESS_RATE, 0}}, .fontSize = 9, .anchor = kAbove, .color = kBalloonColor},
 };
+// clang-format on
 
 // Two columns of two 108 x 28 cells, white (the focused one in the list's
 // focus colour) and outlined like the list.
-constexpr List kLists[] = {{.uid = 256, .count = {F::PARAM_NAMES}, .columns = 2, .visibleColumns = 2,
-                            .visibleRows = 2, .cellWidth = 108, .cellHeight = 28, .rowTemplate = kCell,
-                            .mouseOver = false, .frameColor = static_cast<int32_t>(0xFFDFD1CBu)}};
+constexpr List kLists[] = {{.uid = 256,
+                            .count = {F::PARAM_NAMES},
+                            .columns = 2,
+                            .visibleColumns = 2,
+                            .visibleRows = 2,
+                            .cellWidth = 108,
+                            .cellHeight = 28,
+                            .rowTemplate = kCell,
+                            .mouseOver = false,
+                            .frameColor = static_cast<int32_t>(0xFFDFD1CBu)}};
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 243, .start = 1, .length = 81, .visible = false},
     {.uid = 245, .start = 0, .length = 1, .visible = false},
@@ -157,7 +167,9 @@ constexpr Key kKeys[] = {
     {.uid = 5, .start = 81, .length = 1, .width = 113, .height = 18,
      .text = u"ちょっと実力が足りないね。<br>また来てね。"},
 };
+// clang-format on
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = T::p1, .gotoEventId = NONE, .waitFrames = 70},
     {.frame = 1, .eventId = T::p2, .gotoEventId = NONE},
@@ -167,6 +179,7 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 80, .eventId = T::failed_s, .gotoEventId = NONE, .waitFrames = 80},
     {.frame = 81, .eventId = T::failed_e, .gotoEventId = NONE, .isStop = true, .isEnd = true},
 };
+// clang-format on
 }  // namespace citizenrecruit
 
 const Layout kSubFormCitizenRecruit{.name = u"SubFormCitizenRecruit",

@@ -3,23 +3,23 @@
 // shared row rules; a chosen row answered by the request's own screen,
 // after which the list closes and reports; the details button leads to the
 // resident's information screen.
-#include "game/screens/requests/SidePaging.h"
 #include "game/screens/requests/SubFormCitizenRequestList.h"
+#include "game/screens/requests/SidePaging.h"
 
 #include <algorithm>
 
 #include "framework/base/NumberText.h"
 #include "framework/text/Language.h"
 #include "game/data/CitizenTables.h"
-#include "game/map/Map.h"
-#include "game/map/services/Citizen.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/services/CommonScreenServices.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
 #include "game/screens/items/SubFormItemList.h"
-#include "game/state/Item.h"
 #include "game/screens/requests/RequestRow.h"
 #include "game/state/AppData.h"
+#include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {

@@ -21,6 +21,7 @@ constexpr int16_t kRoomTop = 26, kRoomHeight = 56, kListTop = 84;
 // The two buttons' centres either side of the window's middle.
 constexpr int16_t kButtonApart = 53;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 233, .height = 226, .pack = PACK::FORM_EDITOR,
@@ -133,6 +134,7 @@ constexpr Element kRows[] = {
     {.uid = 71, .kind = KIND::BOX, .parent = kRow, .place = PLACE::CENTRE, .width = 205, .height = 36,
      .show = {F::IS_GRAY_OUT_LIST}, .boxFill = Rgb(0xCACACA, 128)},
 };
+// clang-format on
 
 // One column of three 216 x 36 rows; at least three row frames are drawn.
 constexpr List kLists[] = {{.uid = 5,

@@ -2,8 +2,8 @@
 // a page's candidates by friendship, highest first (equal ones in the
 // friend list's order), with the friendship both ways; a chosen candidate
 // handed to the confession, and the report once it is played out.
-#include "game/screens/requests/SidePaging.h"
 #include "game/screens/requests/SubFormFriendList.h"
+#include "game/screens/requests/SidePaging.h"
 
 #include <algorithm>
 

@@ -26,9 +26,26 @@ extern const Layout kSubFormFriendList;
 class SubFormFriendList : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
-  enum FIELD : int16_t { TITLE, CITIZEN_NAME, CITIZEN_BODY, CITIZEN_ARM, CITIZEN_HEAD, CITIZEN_GENERATION,
-                         CITIZEN_LEVEL, NAMES, BODIES, ARMS, HEADS, GENERATIONS, LEVELS, FRIENDSHIPS, GAUGES,
-                         FRIENDSHIPS_BACK, GAUGES_BACK, GRAY_OUTS };
+  enum FIELD : int16_t {
+    TITLE,
+    CITIZEN_NAME,
+    CITIZEN_BODY,
+    CITIZEN_ARM,
+    CITIZEN_HEAD,
+    CITIZEN_GENERATION,
+    CITIZEN_LEVEL,
+    NAMES,
+    BODIES,
+    ARMS,
+    HEADS,
+    GENERATIONS,
+    LEVELS,
+    FRIENDSHIPS,
+    GAUGES,
+    FRIENDSHIPS_BACK,
+    GAUGES_BACK,
+    GRAY_OUTS
+  };
   static constexpr int32_t SHOWN = 4;
   SubFormFriendList();
 

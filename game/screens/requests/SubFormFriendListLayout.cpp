@@ -49,6 +49,7 @@ constexpr Element HeartNumber(int16_t uid, int16_t parent, Ref value) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -103,6 +104,7 @@ constexpr Element kRows[] = {
      .pack = PACK::COM, .sebId = Res::RESCOM_SEB::RANK, .scale = 50, .frameRef = {F::CITIZEN_LEVEL}},
     {.uid = 60, .kind = KIND::PAGE_ARROWS, .parent = 3, .dy = 14, .width = 140},
 };
+// clang-format on
 
 constexpr List kLists[] = {{.uid = 5,
                             .count = {F::NAMES},

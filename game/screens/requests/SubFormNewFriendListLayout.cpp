@@ -30,6 +30,7 @@ constexpr Element Name(int16_t uid, PLACE place, int16_t dx, int16_t dy, F names
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -50,6 +51,7 @@ constexpr Element kRows[] = {
     {.uid = 7, .kind = KIND::BALLOON, .parent = 6, .dx = 13, .dy = -17, .width = 161, .height = 9,
      .text = u"町で新しい出会いがあったようです", .fontSize = 9, .anchor = 33, .color = kBalloon},
 };
+// clang-format on
 
 // Five rows of 200 x 26 seen; nothing selected at first; a row's frame is
 // its own picture.

@@ -28,18 +28,54 @@ extern const Layout kSubFormPropose;
 class SubFormPropose : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t {
-    NONE_ID = -1, p1 = 0, p2 = 1, p3 = 2, p4 = 3, judge_s = 4, judge_e = 5, success_s = 6, success_e = 7,
-    failed_s = 8, failed_e = 9, sns_jdg_s = 10, sns_jdg_e = 11, sns_failed_s = 12, sns_failed_e = 13,
-    sns_success_s = 14, sns_success_e = 15, success_jingle = 16, failed_jingle = 17, retry = 18, sns_retry = 19,
+    NONE_ID = -1,
+    p1 = 0,
+    p2 = 1,
+    p3 = 2,
+    p4 = 3,
+    judge_s = 4,
+    judge_e = 5,
+    success_s = 6,
+    success_e = 7,
+    failed_s = 8,
+    failed_e = 9,
+    sns_jdg_s = 10,
+    sns_jdg_e = 11,
+    sns_failed_s = 12,
+    sns_failed_e = 13,
+    sns_success_s = 14,
+    sns_success_e = 15,
+    success_jingle = 16,
+    failed_jingle = 17,
+    retry = 18,
+    sns_retry = 19,
     MAX_ID = 20
   };
-  enum FIELD : int16_t { HEADS, BODIES, ARMS, SCENE_IMG, NAMES, FUKIDASHI, ANSWER, DISMAY, REFUSAL, ACCEPTANCE,
-                         SHOWN };
+  enum FIELD : int16_t { HEADS, BODIES, ARMS, SCENE_IMG, NAMES, FUKIDASHI, ANSWER, DISMAY, REFUSAL, ACCEPTANCE, SHOWN };
   // What the timeline's frames show, one flag each (SHOWN's entries).
   enum SHOW : int8_t {
-    STAND, PARTNER, PARTNER_ANSWER, PARTNER_HAPPY, CONFESSOR_FAILED, CONFESSOR_HAPPY, MOTION, LINE, DISMAY_LINE,
-    ZANNEN, PHONE, TYPING, REFUSED, ACCEPTED, MESSAGE1, MESSAGE2, MESSAGE3, PAUSE1, PAUSE2, REFUSAL_LINE,
-    ACCEPTANCE_LINE, SHOW_MAX
+    STAND,
+    PARTNER,
+    PARTNER_ANSWER,
+    PARTNER_HAPPY,
+    CONFESSOR_FAILED,
+    CONFESSOR_HAPPY,
+    MOTION,
+    LINE,
+    DISMAY_LINE,
+    ZANNEN,
+    PHONE,
+    TYPING,
+    REFUSED,
+    ACCEPTED,
+    MESSAGE1,
+    MESSAGE2,
+    MESSAGE3,
+    PAUSE1,
+    PAUSE2,
+    REFUSAL_LINE,
+    ACCEPTANCE_LINE,
+    SHOW_MAX
   };
   static constexpr int32_t FRAMES = 25;
   // The person drawn by the rules: the confessor performing the motion.
@@ -73,8 +109,7 @@ class SubFormProposeSub : public SubFormPropose {
   // SUCCESS 0 or FAILED 1.
   using Callback = std::function<void(int32_t result)>;
   SubFormProposeSub(int32_t successRate, const ProposeSceneData& scene, std::shared_ptr<Citizen> citizen1,
-                    std::shared_ptr<Citizen> citizen2,
-                    Callback callback);
+                    std::shared_ptr<Citizen> citizen2, Callback callback);
 
   bool Update() override;
   bool OnTouch(KeyID keyId) override;

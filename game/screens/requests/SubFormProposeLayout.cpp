@@ -35,8 +35,8 @@ constexpr Element Sender(int16_t uid, int16_t x, int8_t who, S shown) {
   e.show = {F::SHOWN, shown};
   return e;
 }
-constexpr Element Message(int16_t uid, int16_t parent, int16_t dx, int16_t w, int16_t h, const char16_t* text,
-                          Ref arg, int16_t anchor) {
+constexpr Element Message(int16_t uid, int16_t parent, int16_t dx, int16_t w, int16_t h, const char16_t* text, Ref arg,
+                          int16_t anchor) {
   Element e{};
   e.uid = uid, e.kind = KIND::BALLOON, e.parent = parent, e.dx = dx, e.dy = 1, e.width = w, e.height = h;
   e.text = text, e.args[0] = arg, e.fontSize = 9, e.anchor = anchor, e.color = kBlack;
@@ -44,6 +44,7 @@ constexpr Element Message(int16_t uid, int16_t parent, int16_t dx, int16_t w, in
 }
 constexpr int16_t kTopLeft = 17, kTopRight = 20, kAbove = 66;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 44, .kind = KIND::PATTERN, .parent = 2, .width = 241, .height = 300, .pack = PACK::WINDOW,
@@ -104,7 +105,9 @@ constexpr Element kRows[] = {
      .anchor = 34, .color = static_cast<int32_t>(0xFF46C3FFu), .bold = true, .inBox = true,
      .outline = static_cast<int32_t>(0xFF1C43E2u)},
 };
+// clang-format on
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = T::p1, .gotoEventId = NONE, .waitFrames = 30},
     {.frame = 1, .eventId = T::p2, .gotoEventId = NONE, .isStop = true},
@@ -131,6 +134,7 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 23, .eventId = T::success_jingle, .gotoEventId = NONE, .waitFrames = 120},
     {.frame = 24, .eventId = T::sns_success_e, .gotoEventId = NONE, .isStop = true, .isEnd = true},
 };
+// clang-format on
 }  // namespace propose
 
 const Layout kSubFormPropose{.name = u"SubFormPropose",

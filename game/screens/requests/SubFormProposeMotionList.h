@@ -39,8 +39,7 @@ class SubFormProposeMotionList : public LayoutScreen {
 class SubFormProposeMotionListSub : public SubFormProposeMotionList {
  public:
   using Callback = std::function<void(int32_t motionId)>;
-  SubFormProposeMotionListSub(std::shared_ptr<Citizen> citizen1, std::shared_ptr<Citizen> citizen2,
-                              Callback callback);
+  SubFormProposeMotionListSub(std::shared_ptr<Citizen> citizen1, std::shared_ptr<Citizen> citizen2, Callback callback);
 
   bool Init() override;
   bool Update() override;

@@ -12,6 +12,7 @@ using F = SubFormProposeMotionList::FIELD;
 constexpr int16_t kRow = 1000;
 constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 39, .kind = KIND::BOX, .parent = 2, .width = 241, .height = 300,
@@ -38,6 +39,7 @@ constexpr Element kRows[] = {
     {.uid = 25, .kind = KIND::BOX, .parent = kRow, .place = PLACE::CENTRE, .width = 216, .height = 18,
      .show = {F::GRAY_OUTS}, .boxFill = static_cast<int32_t>(0x5A000000u)},
 };
+// clang-format on
 
 constexpr List kLists[] = {{.uid = 5,
                             .count = {F::MOTION_NAMES},

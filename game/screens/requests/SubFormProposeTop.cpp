@@ -2,8 +2,8 @@
 // page (0 unless both are single, at most 100), the decide with its money
 // test and charge, the scene's outcome counted and handed on, and the back
 // key that reports nothing done.
-#include "game/screens/requests/SidePaging.h"
 #include "game/screens/requests/SubFormProposeTop.h"
+#include "game/screens/requests/SidePaging.h"
 
 #include <algorithm>
 
@@ -62,7 +62,9 @@ bool SubFormProposeTop::Init() {
 
 SubFormProposeTopSub::SubFormProposeTopSub(std::shared_ptr<Citizen> citizen, std::shared_ptr<Citizen> partner,
                                            int32_t successRate, Callback callback)
-    : citizen_(std::move(citizen)), partner_(std::move(partner)), baseSuccessRate_(successRate),
+    : citizen_(std::move(citizen)),
+      partner_(std::move(partner)),
+      baseSuccessRate_(successRate),
       callback_(std::move(callback)) {
   successRate_ = successRate;
   using P = CitizenData::IMG_ID_PARTS;

@@ -23,8 +23,21 @@ extern const Layout kSubFormProposeTop;
 class SubFormProposeTop : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
-  enum FIELD : int16_t { TITLE, SUCCESS_RATE, CITIZEN_HEAD, CITIZEN_BODY, CITIZEN_ARM, CITIZEN_NAME, PARTNER_HEAD,
-                         PARTNER_BODY, PARTNER_ARM, PARTNER_NAME, COST, COST_COLOR, SCENE_NAME };
+  enum FIELD : int16_t {
+    TITLE,
+    SUCCESS_RATE,
+    CITIZEN_HEAD,
+    CITIZEN_BODY,
+    CITIZEN_ARM,
+    CITIZEN_NAME,
+    PARTNER_HEAD,
+    PARTNER_BODY,
+    PARTNER_ARM,
+    PARTNER_NAME,
+    COST,
+    COST_COLOR,
+    SCENE_NAME
+  };
   static constexpr KeyID KEY_DECIDE = KeyID::_4;
   SubFormProposeTop();
   bool Init() override;

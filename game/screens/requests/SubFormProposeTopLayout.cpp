@@ -13,6 +13,7 @@ constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u), kWhite = static_ca
 constexpr int32_t Rgb(uint32_t rgb, uint32_t alpha = 0xFF) { return static_cast<int32_t>((alpha << 24) | rgb); }
 constexpr int16_t kDecide = static_cast<int16_t>(SubFormProposeTop::KEY_DECIDE);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -67,6 +68,7 @@ constexpr Element kRows[] = {
     {.uid = 46, .kind = KIND::BOX, .parent = 3, .dx = 220, .dy = 68, .width = 19, .height = 60, .blink = true,
      .boxOuter = Rgb(0xF2EE35), .boxInner = Rgb(0xF3EE36)},
 };
+// clang-format on
 }  // namespace propose_top
 
 const Layout kSubFormProposeTop{.name = u"SubFormProposeTop",

@@ -4,15 +4,15 @@
 // strip of the highlighted shop's work conditions; the choice refused for
 // a shop tried or a fee not held, confirmed, paid and interviewed; and the
 // list closed on a pass, rebuilt after either outcome.
-#include "game/screens/requests/SidePaging.h"
 #include "game/screens/requests/SubFormRecruitList.h"
+#include "game/screens/requests/SidePaging.h"
 
 #include <algorithm>
 
 #include "framework/base/NumberText.h"
 #include "game/data/BuildingData.h"
-#include "game/data/CitizenTables.h"
 #include "game/data/ChipModelData.h"
+#include "game/data/CitizenTables.h"
 #include "game/data/MotionTables.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/services/CommonScreenServices.h"
@@ -45,7 +45,9 @@ Point* RecruitFeePoint(int32_t kind) {
   auto& points = AppData::GetInstance().pointList_;
   return kind >= 0 && static_cast<size_t>(kind) < points.size() ? points[static_cast<size_t>(kind)].get() : nullptr;
 }
-int32_t ParamValue(const Citizen& c, int32_t p) { return c.param_[static_cast<size_t>(p)] ? c.param_[static_cast<size_t>(p)]->value_ : 0; }
+int32_t ParamValue(const Citizen& c, int32_t p) {
+  return c.param_[static_cast<size_t>(p)] ? c.param_[static_cast<size_t>(p)]->value_ : 0;
+}
 }  // namespace
 
 SubFormRecruitList::SubFormRecruitList() : LayoutScreen(layout::kSubFormRecruitList, SOFT::MODORU, SOFT::NONE) {
@@ -159,8 +161,7 @@ void SubFormRecruitListSub::InitBottom() {
   viewBottom_ = r && id >= 0 && id < static_cast<int32_t>(buildingList_.size());
   if (!viewBottom_) return;
   const auto& model = buildingList_[static_cast<size_t>(id)]->modelData_;
-  for (int32_t p = 0; p < 4; ++p)
-    paramResultFrames_[p] = model && ParamValue(*r, p) >= model->GetWorkCond(p) ? 1 : 3;
+  for (int32_t p = 0; p < 4; ++p) paramResultFrames_[p] = model && ParamValue(*r, p) >= model->GetWorkCond(p) ? 1 : 3;
 }
 
 bool SubFormRecruitListSub::Update() {
@@ -193,7 +194,8 @@ bool SubFormRecruitListSub::OnSelectedScrollList(int32_t id) {
   const int32_t fee = pointList_[id];
   std::weak_ptr<SubFormRecruitListSub> self = std::static_pointer_cast<SubFormRecruitListSub>(shared_from_this());
   CommonScreenServices::Get()->PushAbove(
-      *this, SubForm::Create<SubFormDialogSub>(kDialogInterview, String(), [self, shop, fee](SubFormDialogSub::PUSH push) {
+      *this,
+      SubForm::Create<SubFormDialogSub>(kDialogInterview, String(), [self, shop, fee](SubFormDialogSub::PUSH push) {
         auto list = self.lock();
         if (!list || push != SubFormDialogSub::PUSH::YES) return;
         if (Point* held = RecruitFeePoint(FeeOf(*shop).first)) held->AddValue(-fee);

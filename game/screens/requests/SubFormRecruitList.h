@@ -28,9 +28,24 @@ extern const Layout kSubFormRecruitList;
 class SubFormRecruitList : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
-  enum FIELD : int16_t { TITLE, BASE_NAMES, NAMES, GRAY_OUTS, RATES, SALARIES, POINT_ICONS, POINTS, CITIZEN_SEB,
-                         CITIZEN_BODY, CITIZEN_ARM, CITIZEN_HEAD, CITIZEN_NAME, VIEW_BOTTOM, PARAM_FRAMES,
-                         POINTS_SHORT };
+  enum FIELD : int16_t {
+    TITLE,
+    BASE_NAMES,
+    NAMES,
+    GRAY_OUTS,
+    RATES,
+    SALARIES,
+    POINT_ICONS,
+    POINTS,
+    CITIZEN_SEB,
+    CITIZEN_BODY,
+    CITIZEN_ARM,
+    CITIZEN_HEAD,
+    CITIZEN_NAME,
+    VIEW_BOTTOM,
+    PARAM_FRAMES,
+    POINTS_SHORT
+  };
   static constexpr int32_t SHOWN = 5;
   SubFormRecruitList();
 

@@ -34,6 +34,7 @@ constexpr Element Mark(int16_t uid, int16_t parent, int8_t p) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -82,6 +83,7 @@ constexpr Element kRows[] = {
      .text = u"がんばります", .fontSize = 9, .anchor = 33, .color = Rgb(0x0C45FB)},
     {.uid = 60, .kind = KIND::PAGE_ARROWS, .parent = 3, .dy = 14, .width = 140},
 };
+// clang-format on
 
 constexpr List kLists[] = {{.uid = 5,
                             .count = {F::BASE_NAMES},

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "game/data/CitizenTables.h"
 #include "framework/base/NumberText.h"
+#include "game/data/CitizenTables.h"
 #include "game/forms/MyFormBase.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
@@ -39,7 +39,9 @@ DiaryRows::DiaryRows(const ArenaList<std::shared_ptr<CitizenDiary>>& diary, int3
       case ID::OUT:
       case ID::VISIT:
       case ID::RECRUIT:
-      case ID::FIRST_VISIT: effect[i] = Resident::GetDiaryEffectText(d); break;
+      case ID::FIRST_VISIT:
+        effect[i] = Resident::GetDiaryEffectText(d);
+        break;
       case ID::COMMUNICATION:
       case ID::PROPOSE:
       case ID::PROPOSED:
@@ -51,7 +53,8 @@ DiaryRows::DiaryRows(const ArenaList<std::shared_ptr<CitizenDiary>>& diary, int3
         viewHead[i] = d.citizenData_ != nullptr;
         if (d.citizenData_) head[i] = d.citizenData_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, d.age_);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -103,7 +103,8 @@ void RegisterResidentScreens() {
   // with a first argument of 1 the residents whose ids the text lists, their
   // BEST marks shown (the year's end).
   ScreenRegistry::Register(u"SubFormCitizenRetireListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    if (r.args.empty()) return SubForm::Create<SubFormCitizenRetireListSub>(AppData::GetInstance().retireCitizenList_, false);
+    if (r.args.empty())
+      return SubForm::Create<SubFormCitizenRetireListSub>(AppData::GetInstance().retireCitizenList_, false);
     return SubForm::Create<SubFormCitizenRetireListSub>(residents::CitizensOf(r), r.args[0] == 1);
   });
   // The information of the resident whose id comes first in the text

@@ -38,9 +38,7 @@ class SubFormCitizenDiaryListSub : public SubFormCitizenDiaryList {
   explicit SubFormCitizenDiaryListSub(const ArenaList<std::shared_ptr<CitizenDiary>>& diaryList);
   bool OnTouch(KeyID keyId) override { return SubFormCitizenDiaryList::OnTouch(keyId), false; }
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormCitizenDiaryList::OnTouch(keyId), false; }
-  bool OnSelectedScrollList(int32_t id) override {
-    return SubFormCitizenDiaryList::OnSelectedScrollList(id), false;
-  }
+  bool OnSelectedScrollList(int32_t id) override { return SubFormCitizenDiaryList::OnSelectedScrollList(id), false; }
 };
 
 }  // namespace ardel::game

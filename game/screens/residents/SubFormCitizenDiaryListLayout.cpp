@@ -12,6 +12,7 @@ using F = SubFormCitizenDiaryList::FIELD;
 constexpr int16_t kRow = 1000;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -43, .dy = 68, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -38,6 +39,7 @@ constexpr Element kRows[] = {
     {.uid = 11, .kind = KIND::TEXT, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dx = 1, .dy = -5, .width = 220,
      .height = 13, .text = u"毎日楽しく過ごしています", .fontSize = 10, .anchor = 34, .inBox = true},
 };
+// clang-format on
 
 constexpr List kLists[] = {{.uid = 5,
                             .count = {F::NAME},

@@ -60,8 +60,6 @@ int32_t ImgId(const Citizen& c, int32_t part) { return c.data_ ? c.data_->GetImg
 
 }  // namespace citizen_info
 
-
-
 // ---- The generated class ----
 
 SubFormCitizenInfo::SubFormCitizenInfo() : LayoutScreen(layout::kSubFormCitizenInfo, SOFT::MODORU, SOFT::COMMAND) {
@@ -164,8 +162,8 @@ bool SubFormCitizenInfo::Init() {
 bool SubFormCitizenInfo::Update() {
   Derive();
   const auto state = GetState();
-  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && state != STATE::HIDE && isTouchEnableEx_ &&
-      IsTopForm() && maxPage_ > 1) {
+  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && state != STATE::HIDE && isTouchEnableEx_ && IsTopForm() &&
+      maxPage_ > 1) {
     auto host = surface::ScreenHostServices::Get();
     if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) {
       MinusPage();
@@ -198,12 +196,14 @@ void SubFormCitizenInfo::Derive() {
   hobbyPercent_ = citizen_info::Hundredths(hobbyGauge_);
   conditionPercent_ = citizen_info::Hundredths(conditionGaugeValue_);
   const int32_t friends = friendshipGaugeList_.IsNull() ? 0 : friendshipGaugeList_.Length();
-  if (friendshipPercent_.IsNull() || friendshipPercent_.Length() != friends) friendshipPercent_ = Array<int32_t>(friends);
+  if (friendshipPercent_.IsNull() || friendshipPercent_.Length() != friends)
+    friendshipPercent_ = Array<int32_t>(friends);
   for (int32_t i = 0; i < friends; ++i) friendshipPercent_[i] = citizen_info::Hundredths(friendshipGaugeList_[i]);
   if (derivedPage_ != pageNum_ || derivedMaxPage_ != maxPage_ || title_.IsNull()) {
     derivedPage_ = pageNum_, derivedMaxPage_ = maxPage_;
     String title = LT(u"住民情報");
-    if (isDispPageNumber_ && maxPage_ > 0) title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
+    if (isDispPageNumber_ && maxPage_ > 0)
+      title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
     title_ = title;
   }
 }
@@ -305,8 +305,8 @@ void SubFormCitizenInfoSub::InitCitizenInfo() {
   conditionName_ = condition >= 0 && condition < 4 ? String(CitizenCondition::CONDITION_TEXT[condition]) : String();
   conditionGaugeValue_ = 1.0f;
   if (r.condition_ && r.condition_->max_ > 0)
-    conditionGaugeValue_ =
-        std::clamp(1.0f - static_cast<float>(r.condition_->value_) / static_cast<float>(r.condition_->max_), 0.0f, 1.0f);
+    conditionGaugeValue_ = std::clamp(
+        1.0f - static_cast<float>(r.condition_->value_) / static_cast<float>(r.condition_->max_), 0.0f, 1.0f);
   auto work = r.workBuilding_.lock();
   workPlaceName_ = work ? citizen_info::TypeName(*work) : LT(u"なし");
   InitIcon();
@@ -375,7 +375,8 @@ void SubFormCitizenInfoSub::InitCitizenInfo() {
   const auto& vehicles = ProductData::GetTypeDataList(ProductData::TYPE::VEHICLE);
   const auto nv = static_cast<int32_t>(vehicles.size());
   vehicleNameList_ = Array<String>(nv), viewVehicleList_ = Array<bool>(nv), isVehicleFindList_ = Array<bool>(nv);
-  isVehicleGrayOutList_ = Array<bool>(nv), vehicleSebIdList_ = Array<int32_t>(nv), vehicleImgIdList_ = Array<int32_t>(nv);
+  isVehicleGrayOutList_ = Array<bool>(nv), vehicleSebIdList_ = Array<int32_t>(nv),
+  vehicleImgIdList_ = Array<int32_t>(nv);
   const auto& products = AppData::GetInstance().productList_;
   for (int32_t k = 0; k < nv; ++k) {
     const ProductData* v = vehicles[static_cast<size_t>(k)].get();
@@ -444,8 +445,8 @@ void SubFormCitizenInfoSub::InitGeneration() {
     put(t, g->name_);
     // The relative's age: its own while it lives in the town.
     int32_t age = t <= TYPE::MOTHER_GRAND_MOTHER ? CitizenData::AGE::AGED
-                  : t == TYPE::CHILD              ? CitizenData::AGE::CHILD
-                                                  : CitizenData::AGE::ADULT;
+                  : t == TYPE::CHILD             ? CitizenData::AGE::CHILD
+                                                 : CitizenData::AGE::ADULT;
     if (auto c = Map::GetCitizen(g->citizenId_)) age = c->age_;
     generationHeadImgIdList_[t] = g->data_ ? g->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, age) : 0;
   }
@@ -542,8 +543,7 @@ bool SubFormCitizenInfoSub::OnTouch(KeyID keyId) {
   const SOFT left = softId1_ == SOFT::MAX ? defaultSoftId1_ : softId1_;
   if (keyId == KeyID::SOFT1 && left == SOFT::COMMAND) {
     if (const auto shown = Shown()) {
-      std::weak_ptr<SubFormCitizenInfoSub> weak =
-          std::static_pointer_cast<SubFormCitizenInfoSub>(shared_from_this());
+      std::weak_ptr<SubFormCitizenInfoSub> weak = std::static_pointer_cast<SubFormCitizenInfoSub>(shared_from_this());
       commandSub_ = SubFormCommandSub::Open(*this, SubForm::Create<SubFormCommandSub>(citizenList_, shown, [weak] {
         if (auto screen = weak.lock()) screen->Pop(false);
       }));

@@ -80,25 +80,43 @@ constexpr Element Slice(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int
   return e;
 }
 // One state bubble of the profile: a white box with its icon and text.
-#define ARDEL_BUBBLE(pBox, pText, pIcon, pDx, pDy, pW, pTw, pLabel, pFrame, pEntry, pBlinks, pAlpha)        \
-  Element{.uid = pBox, .kind = KIND::BOX, .parent = kP1, .dx = pDx, .dy = pDy, .width = pW, .height = 14,     \
-          .alpha = pAlpha, .show = {F::VIEW_ICON, pEntry}, .blink = pBlinks, .boxFill = kWhite},             \
-      Text(pText, pBox, 18, 3, pTw, 8, pLabel, 8, 33),                                                       \
+#define ARDEL_BUBBLE(pBox, pText, pIcon, pDx, pDy, pW, pTw, pLabel, pFrame, pEntry, pBlinks, pAlpha) \
+  Element{.uid = pBox,                                                                               \
+          .kind = KIND::BOX,                                                                         \
+          .parent = kP1,                                                                             \
+          .dx = pDx,                                                                                 \
+          .dy = pDy,                                                                                 \
+          .width = pW,                                                                               \
+          .height = 14,                                                                              \
+          .alpha = pAlpha,                                                                           \
+          .show = {F::VIEW_ICON, pEntry},                                                            \
+          .blink = pBlinks,                                                                          \
+          .boxFill = kWhite},                                                                        \
+      Text(pText, pBox, 18, 3, pTw, 8, pLabel, 8, 33),                                               \
       Sprite(pIcon, pBox, 8, 7, PACK::GAME, G::ICON, 75, {}, {}, pFrame)
 // A node of the family tree: its box, the relation under it, the head of
 // the relative and the name over the box's lower half.
-#define ARDEL_NODE(pNode, pX, pY, pRel, pRelText, pRelDy, pRelW, pHead, pHeadImage, pShow, pName, pNameDx,   \
-                   pNameDy, pNameRef)                                                                          \
-  Slice(pNode, kP3, pX, pY, 31, 23, W::NINE_SLICE_20),                                                         \
-      Text(pRel, pNode, (31 - (pRelW)) / 2, (pRelDy) + 23 - 10, pRelW, 10, pRelText, 8, 34),                   \
-      Element{.uid = pHead, .kind = KIND::SPRITE, .parent = pNode, .dx = 16, .dy = 12, .show = pShow,          \
-              .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::ICON_HEAD, .scale = 100, .imageRef = pHeadImage}, \
+#define ARDEL_NODE(pNode, pX, pY, pRel, pRelText, pRelDy, pRelW, pHead, pHeadImage, pShow, pName, pNameDx, pNameDy, \
+                   pNameRef)                                                                                        \
+  Slice(pNode, kP3, pX, pY, 31, 23, W::NINE_SLICE_20),                                                              \
+      Text(pRel, pNode, (31 - (pRelW)) / 2, (pRelDy) + 23 - 10, pRelW, 10, pRelText, 8, 34),                        \
+      Element{.uid = pHead,                                                                                         \
+              .kind = KIND::SPRITE,                                                                                 \
+              .parent = pNode,                                                                                      \
+              .dx = 16,                                                                                             \
+              .dy = 12,                                                                                             \
+              .show = pShow,                                                                                        \
+              .pack = PACK::HUMAN,                                                                                  \
+              .sebId = Res::RESHUMAN_SEB::ICON_HEAD,                                                                \
+              .scale = 100,                                                                                         \
+              .imageRef = pHeadImage},                                                                              \
       Point(pName, pNode, pNameDx, pNameDy, u"<0>", 6, 34, pNameRef)
 // A line of the tree: a one-pixel black box.
 constexpr Element Line(int16_t uid, int16_t x, int16_t y, int16_t w, int16_t h) {
   return Box(uid, kP3, x, y, w, h, kBlack);
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -33, .dy = -13, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -338,12 +356,14 @@ constexpr Element kRows[] = {
     {.uid = 375, .kind = KIND::NUMBER, .parent = 374, .dx = 22, .dy = 12, .pack = PACK::NUM, .anchor = 20,
      .sebId = Res::RESNUM_SEB::NUM_6X8, .value = {F::REQUEST_NUM}},
 };
+// clang-format on
 #undef ARDEL_BUBBLE
 #undef ARDEL_NODE
 
 // Each page's container on its own frame; the savings give way on pages 5
 // and 6, the arrow shows on page 1 only, each caption on its page only, and
 // the workplace key widens over the first page's line.
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 142, .start = 4, .length = 2, .visible = false},
     {.uid = 334, .start = 1, .length = 5, .visible = false},
@@ -358,8 +378,10 @@ constexpr Key kKeys[] = {
     {.uid = 239, .start = 5, .length = 1, .visible = false},
     {.uid = 377, .start = 0, .x = 102, .y = 83, .width = 118, .height = 20, .touch = true, .variable = true},
 };
+// clang-format on
 
 // One frame event per page, each stopping the timeline on its frame.
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = 0, .gotoEventId = NONE, .isStop = true},
     {.frame = 1, .eventId = 1, .gotoEventId = NONE, .isStop = true},
@@ -368,12 +390,14 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 2, .eventId = 2, .gotoEventId = NONE, .isStop = true},
     {.frame = 5, .eventId = 5, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 
 constexpr int32_t kBar = 0xEA7A00, kBarBorder = 0xE2E2E2, kBarBack = 0xC9B591;
 // The parameters (2 x 2), friends (2 x 4), diary (1 x 5), vehicles (6 x 5)
 // and belongings (6 x 6); nothing is chosen in them, they only scroll, and
 // the key focus leaves each at its edges (on the profile, down from the
 // parameters reaches the item button).
+// clang-format off
 constexpr List kLists[] = {
     {.uid = 42, .count = {F::PARAM_NAME_LIST}, .columns = 2, .visibleColumns = 2, .visibleRows = 2, .cellWidth = 107,
      .cellHeight = 21, .rowTemplate = kParamRow, .focusLeaves = true, .barColor = kBar, .barBorder = kBarBorder, .barBackground = kBarBack,
@@ -394,6 +418,7 @@ constexpr List kLists[] = {
      .barBackground = kBarBack, .barOffset = 4, .selectedColor = Rgb(0xFFFFFF), .frameColor = Rgb(0xEEEEEE),
      .minCells = 36},
 };
+// clang-format on
 }  // namespace citizen_info
 
 const Layout kSubFormCitizenInfo{.name = u"SubFormCitizenInfo",

@@ -12,6 +12,8 @@
 #include "game/data/EventTables.h"
 #include "game/data/TownData.h"
 #include "game/forms/layout/Res.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/ScreenHostServices.h"
 #include "game/hud/NameSearch.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
@@ -24,8 +26,6 @@
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Toast.h"
-#include "game/forms/services/GameSoundServices.h"
-#include "game/forms/services/ScreenHostServices.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 
@@ -107,7 +107,8 @@ bool SubFormCitizenList::Init() {
 void SubFormCitizenList::ShowPage() {
   for (int32_t p = 0; p < PAGES; ++p) pageShown_[p] = p == pageNum_;
   title_ = LT(u"住民一覧");
-  if (isDispPageNumber_ && maxPage_ > 0) title_ = title_ + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
+  if (isDispPageNumber_ && maxPage_ > 0)
+    title_ = title_ + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
 }
 
 void SubFormCitizenList::FormatRows() {
@@ -127,17 +128,25 @@ int32_t SubFormCitizenListSub::StartPageOf(int32_t itemCategory) {
   using CAT = ItemData::CATEGORY;
   switch (itemCategory) {
     case CAT::BUILDING_LAND_PRICE:
-    case CAT::BUILDING_COMFORTABLE_LIVING: return EV::p5;
-    case CAT::CITIZEN_CURE: return EV::p2;
+    case CAT::BUILDING_COMFORTABLE_LIVING:
+      return EV::p5;
+    case CAT::CITIZEN_CURE:
+      return EV::p2;
     case CAT::CITIZEN_FRIENDSHIP:
-    case CAT::CITIZEN_FIRED: return EV::p4;
-    case CAT::CITIZEN_MONEY: return EV::p6;
-    default: return EV::p1;
+    case CAT::CITIZEN_FIRED:
+      return EV::p4;
+    case CAT::CITIZEN_MONEY:
+      return EV::p6;
+    default:
+      return EV::p1;
   }
 }
 
 SubFormCitizenListSub::SubFormCitizenListSub(Citizens citizenList, std::shared_ptr<Item> item, callback onUpdate)
-    : callback_(std::move(onUpdate)), allCitizenList_(std::move(citizenList)), map_(roster::TownMap()), item_(std::move(item)) {
+    : callback_(std::move(onUpdate)),
+      allCitizenList_(std::move(citizenList)),
+      map_(roster::TownMap()),
+      item_(std::move(item)) {
   pageNum_ = 0;
   maxPage_ = PAGES;
   if (item_ && item_->data_) {
@@ -245,8 +254,7 @@ bool SubFormCitizenListSub::Update() {
 // Left and right (with repeat) turn the column pages.
 bool SubFormCitizenList::Update() {
   const auto state = GetState();
-  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && state != STATE::HIDE && isTouchEnableEx_ &&
-      IsTopForm()) {
+  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && state != STATE::HIDE && isTouchEnableEx_ && IsTopForm()) {
     auto host = surface::ScreenHostServices::Get();
     if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) {
       MinusPage();

@@ -92,6 +92,7 @@ constexpr Element Label(int16_t uid, int8_t page, int16_t dx, int16_t dy, const 
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 32, .dy = -5, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 232, .pack = PACK::FORM_EDITOR,
@@ -181,8 +182,10 @@ constexpr Element kRows[] = {
      .dx = 7, .dy = -5, .width = 40, .height = 30, .key = 1, .focusUid = SubFormCitizenList::UID_SEARCH,
      .pack = PACK::GAME, .image = Res::RESGAME_IMG::RESEARCH, .pressedImage = Res::RESGAME_IMG::RESEARCH_ON},
 };
+// clang-format on
 
 // One frame event per page, each stopping the timeline on its frame.
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = 0, .gotoEventId = NONE, .isStop = true},
     {.frame = 1, .eventId = 1, .gotoEventId = NONE, .isStop = true},
@@ -191,6 +194,7 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 4, .eventId = 4, .gotoEventId = NONE, .isStop = true},
     {.frame = 5, .eventId = 5, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 
 // One column of seven 223 x 23 rows, the selected one in (255, 221, 141),
 // the others white, framed in (230, 230, 230); one touch decides a row.

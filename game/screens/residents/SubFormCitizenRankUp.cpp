@@ -22,8 +22,7 @@
 
 namespace ardel::game {
 
-SubFormCitizenRankUp::SubFormCitizenRankUp()
-    : LayoutScreen(layout::kSubFormCitizenRankUp, SOFT::NONE, SOFT::NONE) {
+SubFormCitizenRankUp::SubFormCitizenRankUp() : LayoutScreen(layout::kSubFormCitizenRankUp, SOFT::NONE, SOFT::NONE) {
   Bind(NAME, citizenName_);
   Bind(SEB, citizenSebId_);
   Bind(BODY, citizenBodyImgId_);

@@ -29,6 +29,7 @@ constexpr Element Jumper(int16_t uid, int16_t dx, int16_t picture) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -22, .dy = -49, .width = 240, .height = 300},
     {.uid = 12, .kind = KIND::IMAGE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .width = 480, .height = 480,
@@ -74,7 +75,9 @@ constexpr Element kRows[] = {
      .text = u"住民ランク", .fontSize = 18, .anchor = 34, .color = kYellow, .bold = true,
      .inBox = true},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 39, .softLabels = {kNone, kNone, kUnset}, .touch = false},
     {.uid = 2, .start = 39, .length = 1, .softLabels = {kNone, kModoru, kUnset}, .touch = true},
@@ -94,6 +97,7 @@ constexpr Key kKeys[] = {
     {.uid = 26, .start = 20, .alpha = 0, .text = u"ランクアップ"},
     {.uid = 26, .start = 21, .length = 18, .tween = true, .alpha = 255},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 39, .eventId = T::p2, .gotoEventId = T::MAX_ID, .isStop = true},

@@ -28,7 +28,8 @@ constexpr Element NameText(int16_t uid, int16_t parent, F field) {
   return e;
 }
 // "姓" and "名": white with a black outline, right-aligned in their box.
-constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, int16_t h, const char16_t* text) {
+constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, int16_t h,
+                        const char16_t* text) {
   Element e{};
   e.uid = uid, e.kind = KIND::TEXT, e.parent = parent, e.dx = dx, e.dy = dy, e.width = w, e.height = h;
   e.text = text, e.fontSize = 12, e.anchor = 36, e.color = static_cast<int32_t>(0xFFFFFFFFu), e.bold = true;
@@ -36,6 +37,7 @@ constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 18, .dy = 34, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 235, .height = 178, .pack = PACK::WINDOW,
@@ -64,6 +66,7 @@ constexpr Element kRows[] = {
     {.uid = 13, .kind = KIND::TEXT, .parent = 16, .place = PLACE::CENTRE, .width = 24, .height = 12,
      .text = u"決定", .fontSize = 12, .anchor = 34, .inBox = true},
 };
+// clang-format on
 
 // In English (frame 1) the family name is the lower row, the given name the upper.
 constexpr Key kKeys[] = {

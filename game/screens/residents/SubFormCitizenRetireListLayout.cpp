@@ -13,6 +13,7 @@ using F = SubFormCitizenRetireList::FIELD;
 constexpr int16_t kRow = 1000;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 72, .dy = -79, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 232, .pack = PACK::FORM_EDITOR,
@@ -59,6 +60,7 @@ constexpr Element kRows[] = {
      .text = u"町を去った住民からコメントが届いてます", .fontSize = 9, .anchor = 33,
      .color = Rgb(0x0C45FB)},
 };
+// clang-format on
 
 // One column of four 219 x 44 rows, white, outlined in (165, 154, 132).
 constexpr List kLists[] = {{.uid = 6,

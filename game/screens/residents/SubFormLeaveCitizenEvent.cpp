@@ -163,7 +163,8 @@ bool SubFormLeaveCitizenEventSub::OnTouch(KeyID keyId) {
 }
 
 bool SubFormLeaveCitizenEventSub::OnTouchEvent(stage::surface::TouchEvent& e) {
-  RuDoviRediro::LibPreview::UpdateTouchState(e, static_cast<int32_t>(KeyID::_0), [this](bool down) { isTouch_ = down; });
+  RuDoviRediro::LibPreview::UpdateTouchState(e, static_cast<int32_t>(KeyID::_0),
+                                             [this](bool down) { isTouch_ = down; });
   return SubFormLeaveCitizenEvent::OnTouchEvent(e);
 }
 

@@ -10,6 +10,7 @@ namespace leave_event {
 using F = SubFormLeaveCitizenEvent::FIELD;
 constexpr int16_t kTap = static_cast<int16_t>(RuDoviRediro::Key::ID::_0);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 70, .dy = -151, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -26,6 +27,7 @@ constexpr Element kRows[] = {
     {.uid = 5, .kind = KIND::TEXT_LAYOUT, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -5, .width = 222,
      .height = 50, .text = u"<0>", .args = {{F::TEXT}}, .fontSize = 11, .lineSpace = 6, .anchor = 34},
 };
+// clang-format on
 }  // namespace leave_event
 
 const Layout kSubFormLeaveCitizenEvent{.name = u"SubFormLeaveCitizenEvent",

@@ -17,10 +17,10 @@ class Map;
 struct RentHouse {
   int32_t typeId = 0;
   String name;
-  int32_t rate = 0;    // the rank's rent rate, percent
-  int32_t bonus = 0;   // the house's land-price bonus
+  int32_t rate = 0;   // the rank's rent rate, percent
+  int32_t bonus = 0;  // the house's land-price bonus
   int32_t residents = 0;
-  int32_t headImgId = -1;  // head picture of its first resident
+  int32_t headImgId = -1;          // head picture of its first resident
   int32_t sebId = -1, imgId = -1;  // the type's preview sprite and season picture
 };
 

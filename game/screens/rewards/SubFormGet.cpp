@@ -39,8 +39,7 @@ SubFormGetSub::SubFormGetSub(std::shared_ptr<Item> item, int32_t num) : item_(st
   GotoTimeLineFrame(SubFormGet::item, false);
 }
 
-SubFormGetSub::SubFormGetSub(int32_t propertyType, int32_t propertyValue, bool isReward)
-    : propertyType_(propertyType) {
+SubFormGetSub::SubFormGetSub(int32_t propertyType, int32_t propertyValue, bool isReward) : propertyType_(propertyType) {
   value_ = propertyValue;
   isReward_ = isReward;
   AppData::GetInstance().AddProperty(propertyType, propertyValue);

@@ -56,7 +56,6 @@ class SubFormGetSub : public SubFormGet {
 
   int32_t propertyType_ = -1;
   std::shared_ptr<Item> item_;
-
 };
 
 // Registers the reward notice's maker under "SubFormGetSub" (the game

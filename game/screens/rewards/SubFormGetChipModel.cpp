@@ -102,7 +102,8 @@ void SubFormGetChipModelSub::OnDrawHook(Graphics& g, ElementState& e, int32_t ho
   const float x = static_cast<float>(clip.x + 23 + (clip.drawn.width - 48) / 2);
   const float y = static_cast<float>(clip.y) + groundPosition_;
   const int32_t size = chipModel_ && chipModel_->data_ ? chipModel_->data_->size_ + 1 : 1;
-  const int32_t firstImage = groundModel_->img_.IsNull() || groundModel_->img_.Length() == 0 ? -1 : groundModel_->img_[0];
+  const int32_t firstImage =
+      groundModel_->img_.IsNull() || groundModel_->img_.Length() == 0 ? -1 : groundModel_->img_[0];
   RuDoviRediro::LibPreview::DrawGround(g, x, y, groundModel_->prevSeb_, firstImage, size, e.drawn.alpha,
                                        chipModelScale_);
 }
@@ -119,8 +120,6 @@ ScreenRegistry::FormRef MakeGetChipModel(const ScreenRequest& r) {
 
 }  // namespace
 
-void RegisterChipModelRewardScreen() {
-  ScreenRegistry::Register(String(u"SubFormGetChipModelSub"), MakeGetChipModel);
-}
+void RegisterChipModelRewardScreen() { ScreenRegistry::Register(String(u"SubFormGetChipModelSub"), MakeGetChipModel); }
 
 }  // namespace ardel::game

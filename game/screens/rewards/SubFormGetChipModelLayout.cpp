@@ -13,9 +13,10 @@ namespace ardel::game::layout {
 namespace {
 using CF = SubFormGetChipModel::FIELD;
 constexpr int16_t kChipSoft2 = static_cast<int16_t>(RuDoviRediro::Key::ID::SOFT2);
-constexpr int16_t kCurtain = 68, kBgRankUp = 22, kHakusyu = 54;  // CURTAIN00, BG_RANKUP, CHARA_HAKUSYU
+constexpr int16_t kCurtain = 68, kBgRankUp = 22, kHakusyu = 54;           // CURTAIN00, BG_RANKUP, CHARA_HAKUSYU
 constexpr int16_t kNineSlice04 = 13, kNineSlice14 = 25, kLightEff0 = 51;  // LIGHT_EFF_0 of the event set
 
+// clang-format off
 constexpr Element kChipRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -52, .dy = -43, .width = 240, .height = 300},
     // The curtain: placed over the game view as it draws.
@@ -56,9 +57,11 @@ constexpr Element kChipRows[] = {
     {.uid = 18, .kind = KIND::TEXT_LAYOUT, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -38, .width = 207,
      .height = 34, .text = u"建築してみましょう！", .fontSize = 12, .anchor = 34},
 };
+// clang-format on
 
 // The frame, the scene and the clip grow open over frames 1 to 8; the
 // model fades in over frames 7 to 19.
+// clang-format off
 constexpr Key kChipKeys[] = {
     {.uid = 20, .start = 0, .length = 1, .x = 0, .y = 10, .width = 90, .height = 60, .alpha = 40},
     {.uid = 20, .start = 1, .length = 8, .tween = true, .x = 0, .y = 10, .width = 133, .height = 96, .alpha = 255},
@@ -73,6 +76,7 @@ constexpr Key kChipKeys[] = {
     {.uid = 22, .start = 0, .length = 1, .x = 0, .y = 2, .width = 30, .height = 30, .visible = false, .rotate = 315},
     {.uid = 22, .start = 1, .length = 8, .x = 0, .y = 2, .width = 120, .height = 120, .visible = false, .rotate = 89},
 };
+// clang-format on
 
 constexpr FrameEvent kChipEvents[] = {
     {.frame = 19, .eventId = SubFormGetChipModel::MAX_ID, .gotoEventId = SubFormGetChipModel::MAX_ID, .isStop = true},

@@ -57,7 +57,6 @@ class SubFormGetDividendSub : public SubFormGetDividend {
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormGetDividend::OnTouch(keyId), false; }
   bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
 
-
   DividendFigures figures_;
   int32_t barGraphFrame_ = 0;
 

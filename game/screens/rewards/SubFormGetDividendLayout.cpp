@@ -17,6 +17,7 @@ constexpr int16_t kDivTap = static_cast<int16_t>(RuDoviRediro::Key::ID::_0);
 constexpr int16_t kDividendNineSlice04 = 13;
 constexpr const char16_t* kNoStock = u"株を保有していません";
 
+// clang-format off
 constexpr Element kDivRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 30, .dy = 10, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 235, .height = 232, .pack = PACK::WINDOW,
@@ -68,6 +69,7 @@ constexpr Element kDivRows[] = {
      .text = u"所有している株の\n配当のお知らせが届きました", .fontSize = 12, .lineSpace = 6, .anchor = 34,
      .reveal = REVEAL::TYPING, .speed = 2000, .endArrow = true},
 };
+// clang-format on
 
 constexpr List kDivLists[] = {
     {.uid = 5,
@@ -93,6 +95,7 @@ constexpr List kDivLists[] = {
 
 // The notice on frame 0, the window on frame 1; the root's key frames give
 // the soft keys (none, then back).
+// clang-format off
 constexpr Key kDivKeys[] = {
     {.uid = 2, .start = 0, .length = 1, .softLabels = {0, 0, 43}, .touch = true},
     {.uid = 2, .start = 1, .length = 1, .softLabels = {0, 3, 43}, .touch = true},
@@ -101,6 +104,7 @@ constexpr Key kDivKeys[] = {
     {.uid = 26, .start = 0, .length = 1, .x = 0, .y = 0, .width = 209, .height = 90, .alpha = 255},
     {.uid = 26, .start = 1, .length = 1, .visible = false},
 };
+// clang-format on
 
 // P1 waits 50 frames, P2 stops the timeline.
 constexpr FrameEvent kDivEvents[] = {

@@ -15,6 +15,7 @@ constexpr int32_t kBalloonColor = static_cast<int32_t>(0xFF0C45FBu);
 constexpr int16_t kBgHome = 2, kNineSlice00A = 42;
 constexpr int8_t kNone = 0, kBack = 3, kUnset = 43;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -45,7 +46,9 @@ constexpr Element kRows[] = {
     {.uid = 13, .kind = KIND::SPRITE, .parent = 91, .dx = 104, .dy = 83, .show = {F::KIRARIN, 0},
      .pack = PACK::EFFECT, .sebId = Res::RESEFFECT_SEB::KIRARIN_0, .anim = ANIM::ONCE},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 26, .softLabels = {kNone, kNone, kUnset}, .touch = false},
     {.uid = 2, .start = 26, .length = 1, .softLabels = {kNone, kBack, kUnset}, .touch = true},
@@ -56,6 +59,7 @@ constexpr Key kKeys[] = {
     {.uid = 8, .start = 18, .length = 1, .alpha = 25},
     {.uid = 8, .start = 19, .length = 7, .tween = true, .alpha = 255},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 18, .eventId = SubFormGetHobby::start, .gotoEventId = SubFormGetHobby::MAX_ID},

@@ -13,6 +13,7 @@ using F = SubFormGet::FIELD;
 constexpr int32_t kGetWhite = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int16_t kGetSoft2 = static_cast<int16_t>(RuDoviRediro::Key::ID::SOFT2);
 
+// clang-format off
 constexpr Element kGetRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 42, .dy = -80, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 234, .height = 126, .pack = PACK::WINDOW,
@@ -58,8 +59,10 @@ constexpr Element kGetRows[] = {
     {.uid = 6, .kind = KIND::TEXT, .parent = 8, .place = PLACE::CENTRE, .text = u"受け取る", .fontSize = 12,
      .anchor = 34},
 };
+// clang-format on
 
 // Each kind's sparkle and icon show on its own timeline frame only.
+// clang-format off
 constexpr Key kGetKeys[] = {
     {.uid = 23, .start = 0, .length = 1, .x = 78, .y = 46, .width = 32, .height = 32, .alpha = 255},
     {.uid = 13, .start = 0, .length = 1, .x = 0, .y = 32, .width = 16, .height = 16, .alpha = 255},
@@ -68,6 +71,7 @@ constexpr Key kGetKeys[] = {
     {.uid = 19, .start = 2, .length = 1, .x = 0, .y = 30, .width = 18, .height = 18, .alpha = 255,
      .autoAnimation = false, .sebFrame = 1},
 };
+// clang-format on
 
 // money, pts and item: each stops the timeline on its own frame.
 constexpr FrameEvent kGetEvents[] = {

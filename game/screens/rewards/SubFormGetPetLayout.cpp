@@ -15,6 +15,7 @@ constexpr int16_t kBgHome = 2, kNineSlice00A = 42, kPetWaitFront = 24;
 constexpr int8_t kNone = 0, kBack = 3, kUnset = 43;
 constexpr Ref kPet = {F::PET_IMG, 0};
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -47,7 +48,9 @@ constexpr Element kRows[] = {
     {.uid = 13, .kind = KIND::SPRITE, .parent = 91, .dx = 139, .dy = 84, .visible = false, .pack = PACK::EFFECT,
      .sebId = Res::RESEFFECT_SEB::KIRARIN_0, .anim = ANIM::ONCE},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 24, .softLabels = {kNone, kNone, kUnset}, .touch = false},
     {.uid = 2, .start = 24, .length = 1, .softLabels = {kNone, kBack, kUnset}, .touch = true},
@@ -61,6 +64,7 @@ constexpr Key kKeys[] = {
     {.uid = 8, .start = 13, .length = 1, .alpha = 25},
     {.uid = 8, .start = 14, .length = 6, .tween = true, .alpha = 255},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 24, .eventId = SubFormGetPet::MAX_ID, .gotoEventId = SubFormGetPet::MAX_ID, .isStop = true},

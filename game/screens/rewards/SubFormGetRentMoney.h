@@ -29,7 +29,7 @@ class SubFormGetRentMoney : public LayoutScreen {
     RENT_PRICE_LIST,
     CITIZEN_NUM,
     TOTAL_RENT_PRICE,
-    VIEW_HEAD_1,  // ... VIEW_HEAD_5
+    VIEW_HEAD_1,                   // ... VIEW_HEAD_5
     HEAD_IMG_1 = VIEW_HEAD_1 + 5,  // ... HEAD_IMG_5
     CITIZEN_REMINE_LIST = HEAD_IMG_1 + 5,
     HOUSE_SEB_ID_LIST,

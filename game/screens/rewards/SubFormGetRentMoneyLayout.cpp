@@ -25,6 +25,7 @@ constexpr Element RentHead(int16_t uid, int16_t parent, int8_t k) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRentRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -29, .dy = 40, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 236, .height = 238, .pack = PACK::WINDOW,
@@ -62,23 +63,24 @@ constexpr Element kRentRows[] = {
      .args = {{RF::TOTAL_RENT_PRICE}}, .fontSize = 12, .anchor = 36, .color = kRentWhite, .bold = true,
      .outline = kRentBlack},
 };
+// clang-format on
 
 // One column of five 217 x 38 rows; white cells with a light frame, the
 // scroll bar 4 right of the list. The rows are only shown: the list takes
 // no key focus, so Return, like "戻る", closes the report.
 constexpr List kRentLists[] = {{.uid = 8,
-                            .count = {RF::BUILDING_NAME_LIST},
-                            .visibleRows = 5,
-                            .cellWidth = 217,
-                            .cellHeight = 38,
-                            .rowTemplate = kRentRow,
-                            .barColor = 0xEA7A00,
-                            .barBorder = 0xE2E2E2,
-                            .barBackground = 0xC9B591,
-                            .barOffset = 4,
-                            .frameColor = RentRgb(0xF2F2F2),
-                            .minCells = 5,
-                            .noFocus = true}};
+                                .count = {RF::BUILDING_NAME_LIST},
+                                .visibleRows = 5,
+                                .cellWidth = 217,
+                                .cellHeight = 38,
+                                .rowTemplate = kRentRow,
+                                .barColor = 0xEA7A00,
+                                .barBorder = 0xE2E2E2,
+                                .barBackground = 0xC9B591,
+                                .barOffset = 4,
+                                .frameColor = RentRgb(0xF2F2F2),
+                                .minCells = 5,
+                                .noFocus = true}};
 }  // namespace
 
 const Layout kSubFormGetRentMoney{.name = u"SubFormGetRentMoney",

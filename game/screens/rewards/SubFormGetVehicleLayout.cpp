@@ -14,6 +14,7 @@ constexpr int16_t kNineSlice00A = 42;
 constexpr int8_t kNone = 0, kBack = 3, kUnset = 43;
 constexpr Ref kVehicle = {F::VEHICLE_IMG, 0};
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -46,7 +47,9 @@ constexpr Element kRows[] = {
     {.uid = 16, .kind = KIND::SPRITE, .parent = 91, .dx = 145, .dy = 78, .visible = false, .pack = PACK::EFFECT,
      .sebId = Res::RESEFFECT_SEB::KIRARIN_0, .anim = ANIM::ONCE},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 23, .softLabels = {kNone, kNone, kUnset}, .touch = false},
     {.uid = 2, .start = 23, .length = 1, .softLabels = {kNone, kNone, kUnset}, .touch = true},
@@ -61,6 +64,7 @@ constexpr Key kKeys[] = {
     {.uid = 8, .start = 13, .length = 1, .alpha = 30},
     {.uid = 8, .start = 14, .length = 6, .tween = true, .alpha = 255},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 24, .eventId = SubFormGetVehicle::MAX_ID, .gotoEventId = SubFormGetVehicle::MAX_ID, .isStop = true},

@@ -5,15 +5,15 @@
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/standing/StandingTownHud.h"
 #include "game/screens/standing/SubFormAreaBonus.h"
 #include "game/screens/standing/SubFormRanking.h"
 #include "game/screens/standing/SubFormRankingList.h"
-#include "game/state/AppData.h"
-#include "game/town/GameForm.h"
-#include "game/screens/standing/StandingTownHud.h"
 #include "game/screens/standing/SubFormTownInfo.h"
 #include "game/screens/standing/SubFormTownRank.h"
+#include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
+#include "game/town/GameForm.h"
 
 namespace ardel::game {
 

@@ -21,10 +21,25 @@ extern const Layout kSubFormAreaBonus;
 class SubFormAreaBonus : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    RECEIVE_NAME, IS_RECEIVE, IS_NOT_RECEIVE, NAMES, BOTTOM_TEXT,
+    RECEIVE_NAME,
+    IS_RECEIVE,
+    IS_NOT_RECEIVE,
+    NAMES,
+    BOTTOM_TEXT,
     // Per kind (land price, popularity, comfort): the rate texts and whether
     // each row's rate is above, at or below zero.
-    RATES_0, RATES_1, RATES_2, PLUS_0, PLUS_1, PLUS_2, ZERO_0, ZERO_1, ZERO_2, MINUS_0, MINUS_1, MINUS_2,
+    RATES_0,
+    RATES_1,
+    RATES_2,
+    PLUS_0,
+    PLUS_1,
+    PLUS_2,
+    ZERO_0,
+    ZERO_1,
+    ZERO_2,
+    MINUS_0,
+    MINUS_1,
+    MINUS_2,
   };
   struct TimeLineEventId {
     enum : int32_t { NONE_ID = -1, MAX_ID = 0 };

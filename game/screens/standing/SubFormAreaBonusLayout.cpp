@@ -27,6 +27,7 @@ constexpr Element Rate(int16_t uid, int16_t x, int8_t kind, int8_t sign) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 23, .dy = -50, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 232, .pack = PACK::WINDOW,
@@ -54,11 +55,19 @@ constexpr Element kRows[] = {
     {.uid = 19, .kind = KIND::TEXT_LAYOUT, .parent = 3, .place = PLACE::TOP_CENTRE, .dx = 35, .dy = 31, .width = 42,
      .height = 12, .text = u"人気", .fontSize = 10, .anchor = 34, .color = kHeading},
 };
+// clang-format on
 
 // Twelve 14-high rows seen, at least twelve white slots framed light grey.
-constexpr List kLists[] = {{.uid = 4, .count = {F::NAMES}, .visibleRows = 12, .cellWidth = 218, .cellHeight = 14,
-                            .rowTemplate = kRow, .barOffset = 5, .otherColor = Rgb(0xFFFFFF),
-                            .frameColor = Rgb(0xF2F2F2), .minCells = 12}};
+constexpr List kLists[] = {{.uid = 4,
+                            .count = {F::NAMES},
+                            .visibleRows = 12,
+                            .cellWidth = 218,
+                            .cellHeight = 14,
+                            .rowTemplate = kRow,
+                            .barOffset = 5,
+                            .otherColor = Rgb(0xFFFFFF),
+                            .frameColor = Rgb(0xF2F2F2),
+                            .minCells = 12}};
 }  // namespace area_bonus
 
 const Layout kSubFormAreaBonus{.name = u"SubFormAreaBonus",

@@ -13,6 +13,7 @@ constexpr int32_t Rgb(uint32_t rgb, uint32_t alpha = 0xFF) { return static_cast<
 constexpr int16_t kJump = Res::RESGAME_SEB::CHARA_JUMP;
 constexpr int16_t kChara = Res::RESGAME_IMG::CHARA_01;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 420, .height = 240},
     // The town can rank up.
@@ -36,6 +37,7 @@ constexpr Element kRows[] = {
     {.uid = 16, .kind = KIND::SPRITE, .parent = 10, .dx = 134, .dy = 30, .width = 30, .height = 30,
      .pack = PACK::GAME, .image = kChara, .sebId = kJump, .frame = 0},
 };
+// clang-format on
 
 // Frame 0 waits 70 updates and raises nothing; frame 1 raises the end and stops.
 constexpr FrameEvent kEvents[] = {

@@ -118,7 +118,8 @@ void SubFormRanking::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
   const int32_t shift = -(wallPaperY_ % th);
   g.BeginFill();
   for (int32_t y = e.y + shift - th; y < e.y + e.drawn.height; y += th)
-    for (int32_t x = e.x; x < e.x + e.drawn.width; x += tw) g.DrawImage(tile, static_cast<float>(x), static_cast<float>(y));
+    for (int32_t x = e.x; x < e.x + e.drawn.width; x += tw)
+      g.DrawImage(tile, static_cast<float>(x), static_cast<float>(y));
   g.EndFill();
 }
 
@@ -413,8 +414,8 @@ void SubFormRankingSub::OnDrawCitizens(Graphics& g, int32_t x, int32_t y) {
     }
     if (!pack) continue;
     RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x + CITIZENS_WIDTH / 2 + chara.sign_ * chara.posX_),
-                                 static_cast<float>(y + chara.posY_), chara.sebId_, frame, chara.layerImages_, 0.9f,
-                                 17, chara.sign_ < 0 ? 1 : 0);
+                                 static_cast<float>(y + chara.posY_), chara.sebId_, frame, chara.layerImages_, 0.9f, 17,
+                                 chara.sign_ < 0 ? 1 : 0);
   }
 }
 

@@ -41,8 +41,8 @@ constexpr Element BarBuilding(int16_t uid, int16_t window, int8_t i) {
   e.scale = 75, e.sebRef = {F::SEB_IDS, i}, e.imageRef = {F::IMG_IDS, i}, e.modelHooks = true;
   return e;
 }
-constexpr Element BarText(int16_t uid, int16_t bar, PLACE place, int16_t dx, int16_t dy, int16_t w, int16_t h,
-                          Ref arg, int8_t size, int16_t anchor) {
+constexpr Element BarText(int16_t uid, int16_t bar, PLACE place, int16_t dx, int16_t dy, int16_t w, int16_t h, Ref arg,
+                          int8_t size, int16_t anchor) {
   Element e{};
   e.uid = uid, e.kind = KIND::TEXT, e.parent = bar, e.place = place, e.dx = dx, e.dy = dy, e.width = w, e.height = h;
   e.text = u"<0>", e.args[0] = arg, e.fontSize = size, e.anchor = anchor, e.color = kWhite, e.bold = true;
@@ -96,6 +96,7 @@ constexpr Element CardRank(int16_t uid, int16_t parent, PLACE place, int16_t dx,
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -37, .dy = -48, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::WINDOW,
@@ -253,7 +254,9 @@ constexpr Element kRows[] = {
     {.uid = 224, .kind = KIND::IMAGE, .parent = 3, .place = PLACE::BOTTOM_LEFT, .width = 240, .height = 16,
      .pack = PACK::WINDOW, .image = kBottom},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 20, .start = 0, .length = 4, .x = 0, .y = 0, .width = 240, .height = 216},
     {.uid = 214, .start = 1, .length = 2, .x = 0, .y = 61, .width = 180, .height = 40},
@@ -286,7 +289,9 @@ constexpr Key kKeys[] = {
     {.uid = 17, .start = 59, .length = 2, .x = 17, .y = 35, .width = 30, .height = 30},
     {.uid = 18, .start = 59, .length = 2, .visible = false},
 };
+// clang-format on
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = NONE, .gotoEventId = NONE, .isStop = true},
     {.frame = 1, .eventId = R::p2, .gotoEventId = NONE, .isStop = true},
@@ -303,12 +308,22 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 59, .eventId = R::reward, .gotoEventId = NONE},
     {.frame = 60, .eventId = R::end, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 
 // The entries' cells: three 60 x 40 columns, one row seen, three cells at least.
-constexpr List kLists[] = {{.uid = 214, .count = {F::CELL_NAMES}, .columns = 3, .visibleColumns = 3, .visibleRows = 1,
-                            .cellWidth = 60, .cellHeight = 40, .rowTemplate = kCell, .mouseOver = false,
-                            .selectedColor = Rgb(0xE4E4E4, 159), .otherColor = Rgb(0xE4E4E4, 159),
-                            .frameColor = Rgb(0x716761), .minCells = 3}};
+constexpr List kLists[] = {{.uid = 214,
+                            .count = {F::CELL_NAMES},
+                            .columns = 3,
+                            .visibleColumns = 3,
+                            .visibleRows = 1,
+                            .cellWidth = 60,
+                            .cellHeight = 40,
+                            .rowTemplate = kCell,
+                            .mouseOver = false,
+                            .selectedColor = Rgb(0xE4E4E4, 159),
+                            .otherColor = Rgb(0xE4E4E4, 159),
+                            .frameColor = Rgb(0x716761),
+                            .minCells = 3}};
 }  // namespace ranking
 
 const Layout kSubFormRanking{.name = u"SubFormRanking",

@@ -23,8 +23,18 @@ extern const Layout kSubFormRankingList;
 class SubFormRankingList : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    NAMES, IS_FOUND, VIEW_ACTIVE, VIEW_NORMAL, VIEW_WIN, VIEW_BEST_RANK, BEST_RANKS, VIEW_MODEL, MODEL_SEB_IDS,
-    MODEL_IMG_IDS, VIEW_PREV, VIEW_NEXT,
+    NAMES,
+    IS_FOUND,
+    VIEW_ACTIVE,
+    VIEW_NORMAL,
+    VIEW_WIN,
+    VIEW_BEST_RANK,
+    BEST_RANKS,
+    VIEW_MODEL,
+    MODEL_SEB_IDS,
+    MODEL_IMG_IDS,
+    VIEW_PREV,
+    VIEW_NEXT,
   };
   struct TimeLineEventId {
     enum : int32_t { NONE_ID = -1, kiran = 0, next_rank = 1, next_rank_end = 2, browse = 3, MAX_ID = 4 };

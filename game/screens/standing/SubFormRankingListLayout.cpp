@@ -18,6 +18,7 @@ constexpr int16_t kLock = 38, kClap = 54;
 constexpr int16_t kWonMark = Res::RESGAME_SEB::ACHIVEMENT_TROPHY, kKiran = Res::RESEFFECT_SEB::CELL_EFFECT_B;
 constexpr int32_t kLabel = Rgb(0x707175), kWhite = Rgb(0xFFFFFF), kBlack = Rgb(0x000000);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 36, .kind = KIND::PATTERN, .parent = 2, .width = 321, .height = 240, .pack = PACK::WINDOW,
@@ -101,7 +102,9 @@ constexpr Element kRows[] = {
     {.uid = 38, .kind = KIND::SPRITE, .parent = 37, .dx = 19, .dy = 36, .pack = PACK::GAME, .sebId = kClap,
      .anim = ANIM::LOOP},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 15, .start = 0, .length = 34, .x = 0, .y = 0, .width = 210, .height = 30},
     {.uid = 16, .start = 0, .length = 1, .x = 170 + 12, .y = 12},
@@ -112,7 +115,9 @@ constexpr Key kKeys[] = {
     {.uid = 31, .start = 34, .length = 1, .x = 0, .y = 32},
     {.uid = 31, .start = 35, .length = 25, .tween = true, .x = 0, .y = 0},
 };
+// clang-format on
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 19, .eventId = 0, .gotoEventId = NONE},
     {.frame = 33, .eventId = NONE, .gotoEventId = NONE, .waitFrames = 15},
@@ -120,11 +125,20 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 59, .eventId = 2, .gotoEventId = NONE},
     {.frame = 60, .eventId = 3, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 
 // Five 32-high rows seen, at least five cells.
-constexpr List kLists[] = {{.uid = 4, .count = {F::NAMES}, .visibleRows = 5, .cellWidth = 210, .cellHeight = 32,
-                            .rowTemplate = kRow, .barOffset = 4, .cellBackground = false, .cellFrame = false,
-                            .listFrame = false, .minCells = 5}};
+constexpr List kLists[] = {{.uid = 4,
+                            .count = {F::NAMES},
+                            .visibleRows = 5,
+                            .cellWidth = 210,
+                            .cellHeight = 32,
+                            .rowTemplate = kRow,
+                            .barOffset = 4,
+                            .cellBackground = false,
+                            .cellFrame = false,
+                            .listFrame = false,
+                            .minCells = 5}};
 }  // namespace ranking_list
 
 const Layout kSubFormRankingList{.name = u"SubFormRankingList",

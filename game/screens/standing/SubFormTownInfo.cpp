@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "framework/base/NumberText.h"
-#include "game/data/CitizenTables.h"
 #include "game/data/ChipModelData.h"
+#include "game/data/CitizenTables.h"
 #include "game/data/OwnerTables.h"
 #include "game/data/lib/LibPreview.h"
 #include "game/forms/SubForm.h"
@@ -78,8 +78,8 @@ SubFormTownInfo::SubFormTownInfo() : LayoutScreen(layout::kSubFormTownInfo) {
 // The tier-list button's press picture.
 bool SubFormTownInfo::Init() {
   const bool result = LayoutScreen::Init();
-  RegisterKeyImage(static_cast<KeyID>(KEY_RANKING_LIST), layout::PACK::WINDOW, Res::RESWINDOW_IMG::NINE_SLICE_07_A,
-                   54, 16, 0, 0, true, 30, 30, true);
+  RegisterKeyImage(static_cast<KeyID>(KEY_RANKING_LIST), layout::PACK::WINDOW, Res::RESWINDOW_IMG::NINE_SLICE_07_A, 54,
+                   16, 0, 0, true, 30, 30, true);
   return result;
 }
 
@@ -132,8 +132,8 @@ void SubFormTownInfo::OnDrawData(Graphics& g, ElementState& e) {
 
 // ---- The rules ----
 
-const char16_t* const SubFormTownInfoSub::NAME_LIST[ID::MAX] = {u"合計地価", u"最高地価", u"最高売上",
-                                                                 u"建築物の数", u"住民の数", u"発見趣味数"};
+const char16_t* const SubFormTownInfoSub::NAME_LIST[ID::MAX] = {u"合計地価",   u"最高地価", u"最高売上",
+                                                                u"建築物の数", u"住民の数", u"発見趣味数"};
 
 SubFormTownInfoSub::SubFormTownInfoSub() {
   AppData& app = AppData::GetInstance();
@@ -154,9 +154,8 @@ SubFormTownInfoSub::SubFormTownInfoSub() {
       }
     }
   }
-  rankingText_ = standing && standing->data_
-                     ? standing->data_->name_ + u" / " + LT(u"<0>位", standing->bestRank_)
-                     : LT(u"圏外");
+  rankingText_ =
+      standing && standing->data_ ? standing->data_->name_ + u" / " + LT(u"<0>位", standing->bestRank_) : LT(u"圏外");
   // The top list: the ranked buildings, land price highest first.
   auto ranked = Map::GetRankingBuildingList();
   if (ranked.size() > static_cast<size_t>(kListMaxNum)) ranked.resize(static_cast<size_t>(kListMaxNum));
@@ -180,7 +179,8 @@ SubFormTownInfoSub::SubFormTownInfoSub() {
       rankingSebIdList_[i] = b.modelData_->GetPrevSebId();
       // A type without pictures draws none.
       rankingImgIdList_[i] = b.modelData_->img_.IsNull() ? -1 : b.modelData_->GetImageId();
-      rankingScaleList_[static_cast<size_t>(i)] = RuDoviRediro::LibPreview::GetBuildingScale(b.modelData_->size_, 78, 100);
+      rankingScaleList_[static_cast<size_t>(i)] =
+          RuDoviRediro::LibPreview::GetBuildingScale(b.modelData_->size_, 78, 100);
     } else {
       rankingSebIdList_[i] = rankingImgIdList_[i] = -1;
     }

@@ -23,9 +23,25 @@ extern const Layout kSubFormTownInfo;
 class SubFormTownInfo : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    TITLE, TOWN_NAME, TOWN_RANK, TOWN_RANK_NAME, RANKING_TEXT, RANKING_NUM, IS_RANKING_EMPTY, RANKING_RANKS,
-    RANKING_PRICES, RANKING_BASE_NAMES, RANKING_NAMES, RANKING_SEB_IDS, RANKING_IMG_IDS, INFO_NAMES, INFO_VALUES,
-    IS_MAX_LIST, GENERATION_NUMS, TROPHY_NUMS, RANKING_RANK_TEXTS,
+    TITLE,
+    TOWN_NAME,
+    TOWN_RANK,
+    TOWN_RANK_NAME,
+    RANKING_TEXT,
+    RANKING_NUM,
+    IS_RANKING_EMPTY,
+    RANKING_RANKS,
+    RANKING_PRICES,
+    RANKING_BASE_NAMES,
+    RANKING_NAMES,
+    RANKING_SEB_IDS,
+    RANKING_IMG_IDS,
+    INFO_NAMES,
+    INFO_VALUES,
+    IS_MAX_LIST,
+    GENERATION_NUMS,
+    TROPHY_NUMS,
+    RANKING_RANK_TEXTS,
   };
   struct TimeLineEventId {
     enum : int32_t { NONE_ID = -1, top = 0, landPrice = 1, citizen = 2, MAX_ID = 3 };
@@ -65,8 +81,13 @@ class SubFormTownInfoSub : public SubFormTownInfo {
  public:
   struct ID {
     enum : int32_t {
-      TOTAL_LAND_PRICE = 0, BEST_LAND_PRICE = 1, BEST_SEASON_SALES = 2, ALL_BUILDING_NUM = 3, ALL_CITIZEN_NUM = 4,
-      FOUND_HOBBY_NUM = 5, MAX = 6,
+      TOTAL_LAND_PRICE = 0,
+      BEST_LAND_PRICE = 1,
+      BEST_SEASON_SALES = 2,
+      ALL_BUILDING_NUM = 3,
+      ALL_CITIZEN_NUM = 4,
+      FOUND_HOBBY_NUM = 5,
+      MAX = 6,
     };
   };
   static const char16_t* const NAME_LIST[ID::MAX];

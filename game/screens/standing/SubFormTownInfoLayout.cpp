@@ -92,6 +92,7 @@ constexpr Element InfoMax(int8_t r) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 224, .pack = PACK::WINDOW,
@@ -209,6 +210,7 @@ constexpr Element kRows[] = {
     {.uid = 5, .kind = KIND::PAGE_ARROWS, .parent = 3, .dy = 112, .width = 252, .touchLeft = 20, .touchTop = 20,
      .touchGrowW = 40, .touchGrowH = 40},
 };
+// clang-format on
 
 // Each page is shown only on its own timeline frame.
 constexpr Key kKeys[] = {
@@ -226,9 +228,17 @@ constexpr FrameEvent kEvents[] = {
 
 // The land-price list: 3 of 40-high rows seen, at least three framed.
 constexpr List kLists[] = {
-    {.uid = 154, .count = {F::RANKING_BASE_NAMES}, .visibleRows = 3, .cellWidth = 200, .cellHeight = 40,
-     .rowTemplate = kPriceRow, .barOffset = 4, .selectedColor = Rgb(0xFFDD8D), .otherColor = Rgb(0xFFFFFF),
-     .frameColor = Rgb(0x8D8D8D), .minCells = 3},
+    {.uid = 154,
+     .count = {F::RANKING_BASE_NAMES},
+     .visibleRows = 3,
+     .cellWidth = 200,
+     .cellHeight = 40,
+     .rowTemplate = kPriceRow,
+     .barOffset = 4,
+     .selectedColor = Rgb(0xFFDD8D),
+     .otherColor = Rgb(0xFFFFFF),
+     .frameColor = Rgb(0x8D8D8D),
+     .minCells = 3},
 };
 }  // namespace town_info
 

@@ -40,8 +40,8 @@ SubFormTownRank::SubFormTownRank() : LayoutScreen(layout::kSubFormTownRank) {
 
 bool SubFormTownRank::Init() {
   const bool result = LayoutScreen::Init();
-  RegisterKeyImage(static_cast<KeyID>(KEY_APPLY), layout::PACK::WINDOW, Res::RESWINDOW_IMG::BUTTON_01_A, 100, 28, 0,
-                   0, true, 30, 30, true);
+  RegisterKeyImage(static_cast<KeyID>(KEY_APPLY), layout::PACK::WINDOW, Res::RESWINDOW_IMG::BUTTON_01_A, 100, 28, 0, 0,
+                   true, 30, 30, true);
   return result;
 }
 

@@ -22,8 +22,16 @@ extern const Layout kSubFormTownRank;
 class SubFormTownRank : public LayoutScreen {
  public:
   enum FIELD : int16_t {
-    TOWN_RANK, TOWN_RANK_NAME, COND_NAMES, CURRENT_VALUE_TEXTS, IS_COND_OK_LIST, IS_POSSIBLE_RANK_UP, IS_LIST_ZERO,
-    VIEW_LIST, VIEW_BTN, IS_NOT_POSSIBLE_RANK_UP,
+    TOWN_RANK,
+    TOWN_RANK_NAME,
+    COND_NAMES,
+    CURRENT_VALUE_TEXTS,
+    IS_COND_OK_LIST,
+    IS_POSSIBLE_RANK_UP,
+    IS_LIST_ZERO,
+    VIEW_LIST,
+    VIEW_BTN,
+    IS_NOT_POSSIBLE_RANK_UP,
   };
   struct TimeLineEventId {
     enum : int32_t { NONE_ID = -1, p1 = 0, max = 1, MAX_ID = 2 };

@@ -14,6 +14,7 @@ constexpr int16_t kRow = 1000;
 constexpr int16_t kPlate = 63;  // the row decoration
 constexpr int16_t kMarks = Res::RESCOM_SEB::LEARNING3;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 21, .kind = KIND::BOX, .parent = 2, .width = 321, .height = 240, .alpha = 70, .boxFill = Rgb(0x000000)},
@@ -85,10 +86,17 @@ constexpr Element kRows[] = {
     {.uid = 18, .kind = KIND::TEXT_LAYOUT, .parent = 31, .dx = 6, .dy = 5, .width = 188, .height = 58, .visible = false,
      .text = u"おめでとう", .fontSize = 12, .lineSpace = 5, .anchor = 34},
 };
+// clang-format on
 
 constexpr Key kKeys[] = {
     {.uid = 31, .start = 1, .length = 1, .x = 20, .y = 116, .width = 200, .height = 69},
-    {.uid = 18, .start = 1, .length = 1, .x = 6, .y = 5, .width = 188, .height = 58,
+    {.uid = 18,
+     .start = 1,
+     .length = 1,
+     .x = 6,
+     .y = 5,
+     .width = 188,
+     .height = 58,
      .text = u"最高の町ランクに<br>達しました！"},
 };
 
@@ -98,9 +106,17 @@ constexpr FrameEvent kEvents[] = {
 };
 
 // Four 28-high rows seen, at least four framed.
-constexpr List kLists[] = {{.uid = 4, .count = {F::COND_NAMES}, .visibleRows = 4, .cellWidth = 224, .cellHeight = 28,
-                            .rowTemplate = kRow, .barOffset = 4, .selectedColor = Rgb(0xF5E4B6),
-                            .otherColor = Rgb(0xF5E4B5), .frameColor = Rgb(0xAF8E4D), .minCells = 4}};
+constexpr List kLists[] = {{.uid = 4,
+                            .count = {F::COND_NAMES},
+                            .visibleRows = 4,
+                            .cellWidth = 224,
+                            .cellHeight = 28,
+                            .rowTemplate = kRow,
+                            .barOffset = 4,
+                            .selectedColor = Rgb(0xF5E4B6),
+                            .otherColor = Rgb(0xF5E4B5),
+                            .frameColor = Rgb(0xAF8E4D),
+                            .minCells = 4}};
 }  // namespace town_rank
 
 const Layout kSubFormTownRank{.name = u"SubFormTownRank",

@@ -33,6 +33,7 @@ constexpr Element Piece(int16_t uid, int16_t x, int16_t y) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 12, .kind = KIND::IMAGE, .parent = 2, .width = 321, .height = 240, .pack = PACK::WINDOW, .image = kCurtain},
@@ -72,7 +73,9 @@ constexpr Element kRows[] = {
      .height = 20, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_TOWN_RANK, .scale = 300,
      .frameRef = {F::TOWN_RANK_FRAME}},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 71, .softLabels = {kNone, kNone, 43}, .touch = false},
     {.uid = 2, .start = 71, .length = 1, .softLabels = {kNone, kModoru, 43}, .touch = true},
@@ -90,6 +93,7 @@ constexpr Key kKeys[] = {
     {.uid = 28, .start = 1, .length = 12, .tween = true, .x = 10, .y = 10, .alpha = 255, .scale = 300},
     {.uid = 28, .start = 13, .length = 15, .tween = true, .x = 10, .y = 15, .alpha = 255, .scale = 300},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 71, .eventId = R::p2, .gotoEventId = R::MAX_ID, .isStop = true},

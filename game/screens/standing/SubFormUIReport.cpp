@@ -8,8 +8,8 @@
 
 #include "framework/base/NumberText.h"
 #include "framework/base/graph/Graph.h"
-#include "game/data/CitizenTables.h"
 #include "game/data/ChipModelData.h"
+#include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/OwnerTables.h"
 #include "game/map/Building.h"
@@ -33,7 +33,9 @@ int32_t ColumnOf(const int32_t (&uids)[8], int32_t uid) {
     if (uids[k] == uid) return k;
   return -1;
 }
-String Signed(const String& digits, bool plus) { return plus ? MyFormBase::Replace(MyFormBase::LT(u"+<0>"), digits) : digits; }
+String Signed(const String& digits, bool plus) {
+  return plus ? MyFormBase::Replace(MyFormBase::LT(u"+<0>"), digits) : digits;
+}
 }  // namespace
 
 SubFormUIReport::SubFormUIReport() : LayoutScreen(layout::kSubFormUIReport, SOFT::NONE, SOFT::NONE) {
@@ -74,7 +76,8 @@ void SubFormUIReport::OnDrawData(Graphics& g, ElementState& e) {
   (void)g;
   const int32_t uid = e.def->uid;
   if (const int32_t k = ColumnOf(kRising, uid); k >= 0) {
-    const int32_t h = static_cast<int32_t>(kRisingHeight * std::clamp(plusGaugeList_[static_cast<size_t>(k)], 0.0f, 1.0f));
+    const int32_t h =
+        static_cast<int32_t>(kRisingHeight * std::clamp(plusGaugeList_[static_cast<size_t>(k)], 0.0f, 1.0f));
     e.y += kRisingHeight - h;
     e.drawn.height = h;
     e.drawn.alpha = brightList_[k];
@@ -94,8 +97,10 @@ SubFormUIReportSub::SubFormUIReportSub() {
   int32_t up = 20, down = -20;
   for (const auto& r : reports) {
     if (!r) continue;
-    if (r->value_ >= 0) up = std::max(up, r->value_);
-    else down = std::min(down, r->value_);
+    if (r->value_ >= 0)
+      up = std::max(up, r->value_);
+    else
+      down = std::min(down, r->value_);
   }
   currentReportIx_ = static_cast<int32_t>(reports.size()) - 1;
   const auto& months = AppData::MONTH_TEXT();
@@ -190,8 +195,8 @@ void SubFormUIReportSub::InitOwnerList(int32_t ownerPage) {
     ownerPriceTextList_[i] = Replace(LT(u"<0>万"), FormatInt(p.newPrice_));
     ownerStockPriceArw_[i] = p.oldPrice_ < p.newPrice_ ? 0 : (p.newPrice_ < p.oldPrice_ ? 1 : 2);
   }
-  stockPageText_ = pageLength_ < 4 ? String(u" ")
-                                   : LT(u"<0>/<1>", FormatInt(ownerPage + 1) + u"\t" + FormatInt(pageLength_ - 2));
+  stockPageText_ =
+      pageLength_ < 4 ? String(u" ") : LT(u"<0>/<1>", FormatInt(ownerPage + 1) + u"\t" + FormatInt(pageLength_ - 2));
 }
 
 bool SubFormUIReportSub::Update() {

@@ -60,6 +60,7 @@ constexpr Element Figure(int8_t k, bool white) {
 }
 
 // The plates stand 5 above the view's middle, clear of the town's top bar.
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 141, .dy = -2, .width = 420, .height = 240},
     // ---- the balance ----
@@ -133,7 +134,9 @@ constexpr Element kRows[] = {
      .height = 14, .rows = ROWS::DATA, .pack = PACK::COM, .sebId = Res::RESCOM_SEB::YAZIRUSI,
      .frameRef = {F::OWNER_ARROWS}},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 62, .start = 1, .length = 3, .visible = false},
     {.uid = 121, .start = 0, .length = 1, .visible = false},
@@ -141,22 +144,42 @@ constexpr Key kKeys[] = {
     {.uid = 153, .start = 0, .length = 2, .visible = false},
     {.uid = 153, .start = 3, .length = 1, .visible = false},
 };
+// clang-format on
 
 // One stopping event a frame; the rules move the timeline.
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = 0, .gotoEventId = NONE, .isStop = true},
     {.frame = 1, .eventId = 1, .gotoEventId = NONE, .isStop = true},
     {.frame = 2, .eventId = 2, .gotoEventId = NONE, .isStop = true},
     {.frame = 3, .eventId = 3, .gotoEventId = NONE, .isStop = true},
 };
+// clang-format on
 
 constexpr List kLists[] = {
-    {.uid = 123, .count = {F::VIEW_BUILDINGS}, .columns = 3, .visibleColumns = 3, .visibleRows = 1, .cellWidth = 54,
-     .cellHeight = 52, .rowTemplate = kPlace, .mouseOver = false, .cellBackground = false,
+    {.uid = 123,
+     .count = {F::VIEW_BUILDINGS},
+     .columns = 3,
+     .visibleColumns = 3,
+     .visibleRows = 1,
+     .cellWidth = 54,
+     .cellHeight = 52,
+     .rowTemplate = kPlace,
+     .mouseOver = false,
+     .cellBackground = false,
      .frameColor = Rgb(0xAFAFAF)},
-    {.uid = 154, .count = {F::OWNER_NAMES}, .columns = 2, .visibleColumns = 2, .visibleRows = 4, .cellWidth = 94,
-     .cellHeight = 19, .rowTemplate = kOwner, .mouseOver = false, .cellBackground = false,
-     .frameColor = Rgb(0xD3D3D3), .minCells = 8},
+    {.uid = 154,
+     .count = {F::OWNER_NAMES},
+     .columns = 2,
+     .visibleColumns = 2,
+     .visibleRows = 4,
+     .cellWidth = 94,
+     .cellHeight = 19,
+     .rowTemplate = kOwner,
+     .mouseOver = false,
+     .cellBackground = false,
+     .frameColor = Rgb(0xD3D3D3),
+     .minCells = 8},
 };
 }  // namespace ui_report
 

@@ -37,8 +37,8 @@ void ProgramPeopleScreens::PushProposeTop(Form* form, Citizen& citizen, Citizen&
 
 void ProgramPeopleScreens::PushTalk(std::shared_ptr<CitizenData> data, int32_t age, const String& name,
                                     const String& text, bool isNotFound) {
-  Ask(ScreenRequest{String(u"SubFormTalkSub"), {data ? data->id_ : -1, age, isNotFound ? 1 : 0},
-                    name + String(u"\t") + text});
+  Ask(ScreenRequest{
+      String(u"SubFormTalkSub"), {data ? data->id_ : -1, age, isNotFound ? 1 : 0}, name + String(u"\t") + text});
 }
 
 void ProgramPeopleScreens::PushMarryEvent(Citizen& citizen1, Citizen& citizen2) {
@@ -75,8 +75,8 @@ void ProgramPeopleScreens::PushCitizenRecruit(Form* form, int32_t ret, std::shar
     return PeopleScreenServices::PushCitizenRecruit(form, ret, std::move(chipModel), citizen, successRate,
                                                     std::move(callback));
   const int64_t modelId = chipModel && chipModel->data_ ? chipModel->data_->id_ : -1;
-  if (!Ask(ScreenRequest{String(u"SubFormCitizenRecruitSub"), {ret, successRate, modelId}, citizen.id_,
-                         Once(callback)}) &&
+  if (!Ask(ScreenRequest{
+          String(u"SubFormCitizenRecruitSub"), {ret, successRate, modelId}, citizen.id_, Once(callback)}) &&
       callback)
     callback();
 }
@@ -91,8 +91,8 @@ void ProgramPeopleScreens::PushRecruitList(Form* form, Citizen& citizen,
                                            std::function<void()> callback) {
   if (!Built(u"SubFormRecruitListSub"))
     return PeopleScreenServices::PushRecruitList(form, citizen, list, std::move(callback));
-  if (!Ask(ScreenRequest{String(u"SubFormRecruitListSub"), {static_cast<int64_t>(list.size())}, citizen.id_,
-                         Once(callback)}) &&
+  if (!Ask(ScreenRequest{
+          String(u"SubFormRecruitListSub"), {static_cast<int64_t>(list.size())}, citizen.id_, Once(callback)}) &&
       callback)
     callback();
 }
@@ -104,7 +104,8 @@ void ProgramPeopleScreens::PushTownMeetingInfo(Form* form, std::shared_ptr<TownM
   (void)form;
   ScreenRequest r{String(u"SubFormTownMeetingInfoSub"),
                   {static_cast<int64_t>(meetings.size()), static_cast<int64_t>(citizens.size()), MeetingId(meeting)},
-                  String(), callback};
+                  String(),
+                  callback};
   if (!Ask(std::move(r)) && callback) callback(false);
 }
 
@@ -162,8 +163,10 @@ void ProgramPeopleScreens::PushUseItemAll(Form* form, std::shared_ptr<Item> item
 
 void ProgramPeopleScreens::PushInviteResult(bool failed, std::shared_ptr<CitizenData> data, int32_t satisfaction,
                                             std::function<void()> callback) {
-  if (!Ask(ScreenRequest{String(u"SubFormInviteResultSub"), {failed ? 1 : 0, data ? data->id_ : -1, satisfaction},
-                         String(), Once(callback)}) &&
+  if (!Ask(ScreenRequest{String(u"SubFormInviteResultSub"),
+                         {failed ? 1 : 0, data ? data->id_ : -1, satisfaction},
+                         String(),
+                         Once(callback)}) &&
       callback)
     callback();
 }

@@ -48,7 +48,11 @@ void SubFormInviteResult::ResetSparkle() {
 
 SubFormInviteResultSub::SubFormInviteResultSub(RESULT result, std::shared_ptr<CitizenData> citizenData,
                                                int32_t satisfaction, callback cb)
-    : TOTAL_SPAN(50), IDLE_SPAN(5), FIXED_SPAN(20), callback_(std::move(cb)), result_(result),
+    : TOTAL_SPAN(50),
+      IDLE_SPAN(5),
+      FIXED_SPAN(20),
+      callback_(std::move(cb)),
+      result_(result),
       citizenData_(std::move(citizenData)) {
   RuDoviRediro::Sound::StopBgm();
   satisfaction_ = satisfaction;
@@ -119,11 +123,11 @@ void RegisterInviteResultScreens() {
       return nullptr;
     }
     auto notice = r.notice;
-    return SubForm::Create<SubFormInviteResultSub>(failed != 0 ? SubFormInviteResultSub::RESULT::FAILED
-                                                               : SubFormInviteResultSub::RESULT::SUCCESS,
-                                                   std::move(data), satisfaction, [notice] {
-                                                     if (notice) notice(true);
-                                                   });
+    return SubForm::Create<SubFormInviteResultSub>(
+        failed != 0 ? SubFormInviteResultSub::RESULT::FAILED : SubFormInviteResultSub::RESULT::SUCCESS, std::move(data),
+        satisfaction, [notice] {
+          if (notice) notice(true);
+        });
   });
 }
 

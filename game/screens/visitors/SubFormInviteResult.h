@@ -25,7 +25,14 @@ extern const Layout kSubFormInviteResult;
 class SubFormInviteResult : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t {
-    NONE_ID = -1, p1 = 0, p2 = 1, success = 2, success_e = 3, failed = 4, failed_e = 5, MAX_ID = 6,
+    NONE_ID = -1,
+    p1 = 0,
+    p2 = 1,
+    success = 2,
+    success_e = 3,
+    failed = 4,
+    failed_e = 5,
+    MAX_ID = 6,
   };
   enum FIELD : int16_t { HEAD, ARM, BODY, GAUGE, SATISFACTION, SATISFACTION_MAX, SPARKLE_FRAME };
   // The gauge's fill in thousandths (the layout's bars count whole steps).
@@ -51,8 +58,7 @@ class SubFormInviteResultSub : public SubFormInviteResult {
   enum class RESULT : int32_t { SUCCESS = 0, FAILED = 1 };
   using callback = std::function<void()>;
 
-  SubFormInviteResultSub(RESULT result, std::shared_ptr<CitizenData> citizenData, int32_t satisfaction,
-                         callback cb);
+  SubFormInviteResultSub(RESULT result, std::shared_ptr<CitizenData> citizenData, int32_t satisfaction, callback cb);
 
   bool Update() override;
   bool OnTouch(KeyID keyId) override;

@@ -22,6 +22,7 @@ constexpr const char16_t* kAsk = u"この町を\n気に入ってくれたでし�
 constexpr const char16_t* kLiked = u"気に入ってくれたようです<br>大成功です";
 constexpr const char16_t* kNotLiked = u"残念・・・<br>失敗に終わりました";
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -68,9 +69,11 @@ constexpr Element kRows[] = {
     {.uid = 5, .kind = KIND::TEXT_LAYOUT, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 40, .width = 200,
      .height = 43, .text = u" ", .fontSize = 11, .lineSpace = 6, .anchor = 34, .color = kBlack},
 };
+// clang-format on
 
 // The scenes by timeline frame: 0 and 1 the question, 2 and 3 the success,
 // 4 and 5 the failure; 3 and 5 show the back key and close on a tap.
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 3, .softLabels = {kNone, kNone, kUnset}},
     {.uid = 2, .start = 3, .length = 1, .softLabels = {kNone, kBack, kUnset}, .touch = true},
@@ -100,7 +103,9 @@ constexpr Key kKeys[] = {
     {.uid = 5, .start = 2, .length = 2, .text = kLiked},
     {.uid = 5, .start = 4, .length = 2, .text = kNotLiked},
 };
+// clang-format on
 
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = T::p1, .gotoEventId = T::MAX_ID, .isStop = true},
     {.frame = 1, .eventId = T::p2, .gotoEventId = T::MAX_ID, .isStop = true},
@@ -109,6 +114,7 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 4, .eventId = T::failed, .gotoEventId = T::MAX_ID, .waitFrames = 50},
     {.frame = 5, .eventId = T::failed_e, .gotoEventId = T::MAX_ID, .isStop = true},
 };
+// clang-format on
 }  // namespace invite_result
 
 const Layout kSubFormInviteResult{.name = u"SubFormInviteResult",

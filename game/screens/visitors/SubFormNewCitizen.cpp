@@ -9,9 +9,11 @@
 #include <climits>
 #include <vector>
 
+#include "framework/io/runtime/Log.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/LibRandom.h"
 #include "game/data/MotionTables.h"
+#include "game/forms/SubForm.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Map.h"
@@ -20,8 +22,6 @@
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
-#include "game/forms/SubForm.h"
-#include "framework/io/runtime/Log.h"
 
 namespace ardel::game {
 
@@ -63,8 +63,7 @@ SubFormNewCitizenSub::SubFormNewCitizenSub(std::shared_ptr<Citizen> newCitizen, 
   // The town's residents in random order: a fresh key each, sorted by the keys.
   std::vector<std::pair<int32_t, std::shared_ptr<Citizen>>> shuffled;
   for (const auto& c : Map::GetAllCitizenList()) shuffled.emplace_back(LibRandom::Random(INT_MAX), c);
-  std::stable_sort(shuffled.begin(), shuffled.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(shuffled.begin(), shuffled.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   totalCitizenNum_ = static_cast<int32_t>(shuffled.size()) + 1;
   const int32_t n = GetMotionMaxFrame();
   for (int32_t i = 0; i < kCrowd && i < static_cast<int32_t>(shuffled.size()); ++i) {

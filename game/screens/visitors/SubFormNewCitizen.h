@@ -27,8 +27,20 @@ class SubFormNewCitizen : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   enum FIELD : int16_t {
-    NEW_HEAD, NEW_BODY, NEW_ARM, NEW_NAME, NEW_GENDER, TOTAL, VIEW_LIST, HEAD_LIST, ARM_LIST, BODY_LIST,
-    FRAME_LIST, SEB_LIST, NEW_SEB, IS_FIRST_GENERATION,
+    NEW_HEAD,
+    NEW_BODY,
+    NEW_ARM,
+    NEW_NAME,
+    NEW_GENDER,
+    TOTAL,
+    VIEW_LIST,
+    HEAD_LIST,
+    ARM_LIST,
+    BODY_LIST,
+    FRAME_LIST,
+    SEB_LIST,
+    NEW_SEB,
+    IS_FIRST_GENERATION,
   };
   static constexpr KeyID KEY_RENAME = KeyID::_1;
   static constexpr int32_t kCrowd = 10;

@@ -25,14 +25,15 @@ constexpr Element Crowd(int8_t i, int16_t x, int16_t y, bool mirrored) {
   e.layers[1] = {F::BODY_LIST, i}, e.layers[2] = {F::ARM_LIST, i}, e.layers[3] = {F::HEAD_LIST, i};
   return e;
 }
-constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, int16_t h,
-                        const char16_t* text, int16_t anchor, Ref arg = {}) {
+constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, int16_t h, const char16_t* text,
+                        int16_t anchor, Ref arg = {}) {
   Element e{};
   e.uid = uid, e.kind = KIND::TEXT, e.parent = parent, e.dx = dx, e.dy = dy, e.width = w, e.height = h;
   e.text = text, e.args[0] = arg, e.fontSize = 10, e.anchor = anchor, e.color = kBlack, e.inBox = true;
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 35, .kind = KIND::PATTERN, .parent = 2, .place = PLACE::SCREEN_CENTRE, .width = 2000, .height = 2000,
@@ -78,6 +79,7 @@ constexpr Element kRows[] = {
      .pressedImage = W::BUTTON_00_A},
     Label(53, 52, 0, 0, 96, 23, u"OK", 34),
 };
+// clang-format on
 }  // namespace new_citizen
 
 const Layout kSubFormNewCitizen{.name = u"SubFormNewCitizen",

@@ -23,6 +23,7 @@ constexpr int8_t kNone = 0, kUnset = 43;
 // mail icon and the event pack's candidate scene.
 constexpr int16_t kMailWindow1 = 67, kMailIcon = 112, kScene = 50;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 193, .height = 110, .pack = PACK::WINDOW,
@@ -73,7 +74,9 @@ constexpr Element kRows[] = {
     {.uid = 11, .kind = KIND::IMAGE, .parent = 20, .dx = 113, .dy = 71, .width = 19, .height = 13, .pack = PACK::GAME,
      .image = kMailIcon},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     // Nothing closes it before frame 48.
     {.uid = 2, .start = 0, .length = 48, .softLabels = {kNone, kNone, kUnset}, .touch = false},
@@ -85,6 +88,7 @@ constexpr Key kKeys[] = {
     {.uid = 44, .start = 18, .length = 32, .visible = false},
     {.uid = 37, .start = 0, .length = 18, .visible = false},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 48, .eventId = T::MAX_ID, .gotoEventId = T::MAX_ID, .waitFrames = 100},

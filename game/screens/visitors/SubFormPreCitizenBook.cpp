@@ -57,7 +57,8 @@ bool LivesInTown(int32_t id) {
 }
 }  // namespace
 
-SubFormPreCitizenBook::SubFormPreCitizenBook() : LayoutScreen(layout::kSubFormPreCitizenBook, SOFT::MODORU, SOFT::NONE) {
+SubFormPreCitizenBook::SubFormPreCitizenBook()
+    : LayoutScreen(layout::kSubFormPreCitizenBook, SOFT::MODORU, SOFT::NONE) {
   Bind(HEAD_LIST, preCitizenHeadImgIdList_);
   Bind(ARM_LIST, preCitizenArmImgIdList_);
   Bind(BODY_LIST, preCitizenBodyImgIdList_);
@@ -238,7 +239,7 @@ void SubFormPreCitizenBookSub::InitCandidates() {
     if (c.isFind_) {
       viewGaugeList_[i] = true;
       gaugeList_[static_cast<size_t>(i)] = Ratio(c);
-      gaugeImgIdList_[i] = d.isSpecial_                           ? Res::RESGAUGE_IMG::CHARA_GAUGE_2
+      gaugeImgIdList_[i] = d.isSpecial_                             ? Res::RESGAUGE_IMG::CHARA_GAUGE_2
                            : d.IsGender(CitizenData::GENDER::WOMAN) ? Res::RESGAUGE_IMG::CHARA_GAUGE_1
                                                                     : Res::RESGAUGE_IMG::CHARA_GAUGE_0;
       if (map_)
@@ -299,11 +300,20 @@ void SubFormPreCitizenBookSub::InitProducts() {
 void SubFormPreCitizenBookSub::InitPreCitizenBook() {
   int32_t count = 0;
   switch (Page()) {
-    case p1: count = static_cast<int32_t>(preCitizens_.size()); break;
-    case p2: count = vehicleNameList_.IsNull() ? 0 : vehicleNameList_.Length(); break;
-    case p3: count = petNameList_.IsNull() ? 0 : petNameList_.Length(); break;
-    case p4: count = goodsNameList_.IsNull() ? 0 : goodsNameList_.Length(); break;
-    default: break;
+    case p1:
+      count = static_cast<int32_t>(preCitizens_.size());
+      break;
+    case p2:
+      count = vehicleNameList_.IsNull() ? 0 : vehicleNameList_.Length();
+      break;
+    case p3:
+      count = petNameList_.IsNull() ? 0 : petNameList_.Length();
+      break;
+    case p4:
+      count = goodsNameList_.IsNull() ? 0 : goodsNameList_.Length();
+      break;
+    default:
+      break;
   }
   list_ = Array<int32_t>(count);
 }
@@ -355,8 +365,7 @@ bool SubFormPreCitizenBookSub::Update() {
   const int32_t selected = SelectedCell();
   UpdateFooter(selected);
   if (selected >= 0 && Page() == p3 && !petSebIdList_.IsNull()) {
-    const int32_t count =
-        LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::HUMAN, HS::MT_PET_WALK_FRONT);
+    const int32_t count = LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::HUMAN, HS::MT_PET_WALK_FRONT);
     for (int32_t j = 0; j < petSebIdList_.Length(); ++j) {
       const bool walking = j == selected;
       petSebIdList_[j] = walking ? HS::MT_PET_WALK_FRONT : HS::MT_PET_WAIT_FRONT;
@@ -376,8 +385,7 @@ void SubFormPreCitizenBookSub::OnSelectedTab0(int32_t id) {
 
 // A found vehicle at 60 % with the first resident type riding it, moving
 // only while its cell is selected.
-void SubFormPreCitizenBookSub::OnDrawFront109(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h,
-                                              int32_t index) {
+void SubFormPreCitizenBookSub::OnDrawFront109(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t index) {
   (void)w;
   if (Page() != p2 || index < 0 || index >= static_cast<int32_t>(vehicles_.size())) return;
   if (isVehicleFindList_.IsNull() || index >= isVehicleFindList_.Length() || !isVehicleFindList_[index]) return;

@@ -69,6 +69,7 @@ constexpr Element Gauge(int16_t uid, F show, uint32_t fill) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -96, .dy = -24, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 232, .pack = PACK::WINDOW,
@@ -176,6 +177,7 @@ constexpr Element kRows[] = {
      .imageRef = {F::GOODS_IMG_ID_LIST}, .firstLayerOnly = true},
     Fill(118, 113, kDark, {F::IS_GOODS_FIND_LIST}, true),
 };
+// clang-format on
 
 // 5 x 4 cells of 44 x 41 (always four full lines), four 18-high tabs; the
 // selected cell in (255, 221, 141), others white, each outlined in
@@ -200,12 +202,14 @@ constexpr List kLists[] = {{.uid = 4,
                             .tabSize = 18}};
 
 // One frame a page; reaching it stops the timeline there.
+// clang-format off
 constexpr FrameEvent kEvents[] = {
     {.frame = 0, .eventId = SubFormPreCitizenBook::p1, .gotoEventId = SubFormPreCitizenBook::MAX_ID, .isStop = true},
     {.frame = 1, .eventId = SubFormPreCitizenBook::p2, .gotoEventId = SubFormPreCitizenBook::MAX_ID, .isStop = true},
     {.frame = 2, .eventId = SubFormPreCitizenBook::p3, .gotoEventId = SubFormPreCitizenBook::MAX_ID, .isStop = true},
     {.frame = 3, .eventId = SubFormPreCitizenBook::p4, .gotoEventId = SubFormPreCitizenBook::MAX_ID, .isStop = true},
 };
+// clang-format on
 }  // namespace pre_citizen_book
 
 const Layout kSubFormPreCitizenBook{.name = u"SubFormPreCitizenBook",

@@ -14,9 +14,9 @@
 #include "game/hud/SubFormCommand.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
-#include "game/people/services/MoveInServices.h"
 #include "game/people/PeopleRecords.h"
 #include "game/people/Resident.h"
+#include "game/people/services/MoveInServices.h"
 #include "game/screens/TappedBuilding.h"
 #include "game/screens/visitors/SubFormInviteResult.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
@@ -30,7 +30,8 @@
 
 namespace ardel::game {
 
-SubFormPreCitizenList::SubFormPreCitizenList() : LayoutScreen(layout::kSubFormPreCitizenList, SOFT::MODORU, SOFT::COMMAND) {
+SubFormPreCitizenList::SubFormPreCitizenList()
+    : LayoutScreen(layout::kSubFormPreCitizenList, SOFT::MODORU, SOFT::COMMAND) {
   Bind(CITIZEN1_HEAD_IMG_ID_LIST, citizen1HeadImgIdList_);
   Bind(CITIZEN1_LEVEL_LIST, citizen1LevelList_);
   Bind(LIVING_BONUS_TEXT_LIST, livingBonusTextList_);

@@ -36,6 +36,7 @@ constexpr Element Laid(Element e) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 8, .dy = 63, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 232, .pack = PACK::WINDOW,
@@ -109,6 +110,7 @@ constexpr Element kRows[] = {
      .touchGrowH = 50, .focusUid = 43, .pack = PACK::WINDOW, .image = W::BUTTON_01, .pressedImage = W::BUTTON_01_A},
     Label(44, 43, PLACE::CENTRE, 0, 0, 70, 10, u"アイテムを使う", 10, 34),
 };
+// clang-format on
 
 // One column of four 213 x 42 rows, decided by one touch; the bar shows
 // only for five groups or more; the cells white, the chosen one

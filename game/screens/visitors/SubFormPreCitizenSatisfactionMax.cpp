@@ -58,15 +58,16 @@ void SubFormPreCitizenSatisfactionMaxSub::OnFinish() {
 }
 
 void RegisterSatisfactionMaxScreens() {
-  ScreenRegistry::Register(u"SubFormPreCitizenSatisfactionMaxSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    const int32_t typeId = r.args.empty() ? -1 : static_cast<int32_t>(r.args[0]);
-    auto pre = PreCitizen::Get(typeId);
-    if (!pre || !pre->data_) {
-      stage::util::Log::HostLog(u"PreCitizenSatisfactionMax: no candidate of that resident type");
-      return nullptr;
-    }
-    return SubForm::Create<SubFormPreCitizenSatisfactionMaxSub>(*pre);
-  });
+  ScreenRegistry::Register(
+      u"SubFormPreCitizenSatisfactionMaxSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+        const int32_t typeId = r.args.empty() ? -1 : static_cast<int32_t>(r.args[0]);
+        auto pre = PreCitizen::Get(typeId);
+        if (!pre || !pre->data_) {
+          stage::util::Log::HostLog(u"PreCitizenSatisfactionMax: no candidate of that resident type");
+          return nullptr;
+        }
+        return SubForm::Create<SubFormPreCitizenSatisfactionMaxSub>(*pre);
+      });
 }
 
 }  // namespace ardel::game

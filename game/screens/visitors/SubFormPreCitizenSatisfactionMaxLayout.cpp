@@ -17,6 +17,7 @@ using T = SubFormPreCitizenSatisfactionMax::TimeLineEventId;
 constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u), kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int8_t kNone = 0, kBack = 3, kUnset = 43;
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -14, .dy = -16, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 231, .height = 107, .pack = PACK::WINDOW,
@@ -42,7 +43,9 @@ constexpr Element kRows[] = {
     {.uid = 18, .kind = KIND::BALLOON, .parent = 3, .dx = 204, .dy = 66, .width = 63, .height = 9,
      .text = u"気に入りました", .fontSize = 9, .anchor = 68, .color = static_cast<int32_t>(0xFF0C45FBu)},
 };
+// clang-format on
 
+// clang-format off
 constexpr Key kKeys[] = {
     // Frame 28: the back label, and the whole screen is a tap.
     {.uid = 2, .start = 28, .length = 1, .softLabels = {kNone, kBack, kUnset}, .touch = true},
@@ -54,6 +57,7 @@ constexpr Key kKeys[] = {
     {.uid = 18, .start = 0, .length = 17, .visible = false},
     {.uid = 18, .start = 28, .length = 2, .visible = false},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 28, .eventId = T::wait, .gotoEventId = T::MAX_ID, .waitFrames = 60},

@@ -10,6 +10,7 @@ using F = SubFormUIInvite::FIELD;
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr const char16_t* kText = u"招待したい場所を選んでください";
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 40},
     {.uid = 3, .kind = KIND::BOX, .parent = 2, .place = PLACE::SCREEN_BOTTOM_CENTRE, .dy = -37, .width = 240,
@@ -23,6 +24,7 @@ constexpr Element kRows[] = {
     {.uid = 6, .kind = KIND::TEXT, .parent = 5, .place = PLACE::CENTRE, .width = 193, .height = 24, .text = kText,
      .fontSize = 11, .anchor = 34, .inBox = true},
 };
+// clang-format on
 }  // namespace invite
 
 const Layout kSubFormUIInvite{.name = u"SubFormUIInvite",

@@ -13,6 +13,7 @@ constexpr int16_t kRow = 1000;
 constexpr int32_t kBalloonBlue = static_cast<int32_t>(0xFF0C45FBu);
 constexpr int32_t kSelected = static_cast<int32_t>(0xFFFFDD8Du);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -48,6 +49,7 @@ constexpr Element kRows[] = {
     {.uid = 8, .kind = KIND::BALLOON, .parent = 3, .place = PLACE::BOTTOM_LEFT, .dx = 25, .dy = -14, .width = 100,
      .height = 9, .text = u"恋人同士の住民一覧です", .fontSize = 9, .anchor = 33, .color = kBalloonBlue},
 };
+// clang-format on
 
 // Two columns of 106 x 52 cells, three rows shown; one touch chooses.
 constexpr List kLists[] = {{.uid = 5,

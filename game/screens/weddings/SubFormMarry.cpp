@@ -5,8 +5,8 @@
 #include "game/data/ChipModelData.h"
 #include "game/data/TownData.h"
 #include "game/forms/SubForm.h"
-#include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/Key.h"
 #include "game/map/Building.h"
@@ -113,11 +113,20 @@ bool SubFormMarrySub::Update() {
 
 bool SubFormMarrySub::OnClick(KeyID keyId) {
   switch (keyId) {
-    case KeyID::_1: selectFamilyNameIndex_ = 0, InitMarry(); break;
-    case KeyID::_2: selectFamilyNameIndex_ = 1, InitMarry(); break;
-    case KeyID::_3: selectHouseIndex_ = 0, InitMarry(); break;
-    case KeyID::_4: selectHouseIndex_ = 1, InitMarry(); break;
-    default: break;
+    case KeyID::_1:
+      selectFamilyNameIndex_ = 0, InitMarry();
+      break;
+    case KeyID::_2:
+      selectFamilyNameIndex_ = 1, InitMarry();
+      break;
+    case KeyID::_3:
+      selectHouseIndex_ = 0, InitMarry();
+      break;
+    case KeyID::_4:
+      selectHouseIndex_ = 1, InitMarry();
+      break;
+    default:
+      break;
   }
   return SubFormMarry::OnClick(keyId);
 }
@@ -131,13 +140,15 @@ void SubFormMarrySub::Decide() {
 bool SubFormMarrySub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU) {
     std::weak_ptr<SubFormMarrySub> self = std::static_pointer_cast<SubFormMarrySub>(shared_from_this());
-    CommonScreenServices::Get()->PushAbove(*this, SubForm::Create<SubFormDialogSub>(DIALOG_CONFIRM, String::Empty(), [self](SubFormDialogSub::PUSH answer) {
-      auto screen = self.lock();
-      if (!screen || answer != SubFormDialogSub::PUSH::YES) return;
-      screen->Decide();
-      screen->callback_ = nullptr;
-      screen->Pop(false);
-    }));
+    CommonScreenServices::Get()->PushAbove(
+        *this,
+        SubForm::Create<SubFormDialogSub>(DIALOG_CONFIRM, String::Empty(), [self](SubFormDialogSub::PUSH answer) {
+          auto screen = self.lock();
+          if (!screen || answer != SubFormDialogSub::PUSH::YES) return;
+          screen->Decide();
+          screen->callback_ = nullptr;
+          screen->Pop(false);
+        }));
   }
   SubFormMarry::OnTouch(keyId);
   return false;

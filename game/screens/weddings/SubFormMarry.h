@@ -28,8 +28,21 @@ class SubFormMarry : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   enum FIELD : int16_t {
-    FAMILY_NAMES, NAMES, SEBS, HEADS, ARMS, BODIES, BUILDING_SEBS, BUILDING_IMGS, VIEW_PETS, PET_IMGS,
-    LAND_PRICES, COMFORTS, IS_SELECT_FAMILY_NAME, IS_SELECT_HOUSE, IS_GOLD,
+    FAMILY_NAMES,
+    NAMES,
+    SEBS,
+    HEADS,
+    ARMS,
+    BODIES,
+    BUILDING_SEBS,
+    BUILDING_IMGS,
+    VIEW_PETS,
+    PET_IMGS,
+    LAND_PRICES,
+    COMFORTS,
+    IS_SELECT_FAMILY_NAME,
+    IS_SELECT_HOUSE,
+    IS_GOLD,
   };
   SubFormMarry();
 

@@ -18,6 +18,7 @@ constexpr Element Confetti(int16_t uid, int8_t frameStep) {
   return e;
 }
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     // The curtain: over the whole game view as it draws.
@@ -49,9 +50,11 @@ constexpr Element kRows[] = {
      .pack = PACK::HUMAN, .sebRef = {F::SEBS, 0},
      .layers = {{}, {F::BODIES, 0}, {F::ARMS, 0}, {F::HEADS, 0}}},
 };
+// clang-format on
 
 constexpr const char16_t* kOpening = u"<0>と<1>が<br>結婚しました";
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 24, .softLabels = {kNone, kNone, kNone}, .touch = false},
     {.uid = 2, .start = 24, .length = 30, .softLabels = {kNone, kBack, kNone}, .touch = true},
@@ -78,6 +81,7 @@ constexpr Key kKeys[] = {
     {.uid = 5, .start = 12, .length = 10, .tween = true, .x = 140, .y = 98, .alpha = 255, .autoAnimation = false,
      .flipMode = 1},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 35, .eventId = SubFormMarryEvent::loop, .gotoEventId = NONE},

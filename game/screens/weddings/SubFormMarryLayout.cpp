@@ -23,8 +23,8 @@ constexpr Element Bar(int16_t uid, int16_t parent, PLACE place, int16_t dy, int8
   return e;
 }
 // A choice button: a white box with a grey frame.
-constexpr Element Choice(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t key, int16_t left,
-                         int16_t top, int16_t growH) {
+constexpr Element Choice(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t key, int16_t left, int16_t top,
+                         int16_t growH) {
   Element e{};
   e.uid = uid, e.kind = KIND::BOX, e.parent = parent, e.dx = dx, e.dy = dy, e.width = 77, e.height = 24;
   e.key = key, e.touchLeft = left, e.touchTop = top, e.touchGrowW = 37, e.touchGrowH = growH, e.focusUid = uid;
@@ -49,12 +49,14 @@ constexpr Element House(int16_t uid, int16_t parent, int16_t dx, int8_t index, b
   Element e{};
   e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent, e.dx = dx, e.dy = 67, e.width = 96, e.height = 200;
   e.alpha = static_cast<uint8_t>(chosen ? 255 : 90), e.show = Ref{F::IS_SELECT_HOUSE, index}, e.showNot = !chosen;
-  e.pack = PACK::CHIPS, e.scale = 80, e.sebRef = Ref{F::BUILDING_SEBS, index}, e.imageRef = Ref{F::BUILDING_IMGS, index};
+  e.pack = PACK::CHIPS, e.scale = 80, e.sebRef = Ref{F::BUILDING_SEBS, index},
+  e.imageRef = Ref{F::BUILDING_IMGS, index};
   return e;
 }
 
 constexpr Ref kPet0 = {F::PET_IMGS, 0}, kPet1 = {F::PET_IMGS, 1};
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .dy = 1, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
@@ -134,6 +136,7 @@ constexpr Element kRows[] = {
     {.uid = 51, .kind = KIND::TEXT, .parent = 50, .dx = 50, .dy = 16, .text = u"決定", .fontSize = 12,
      .anchor = 34},
 };
+// clang-format on
 }  // namespace marry
 
 const Layout kSubFormMarry{.name = u"SubFormMarry",

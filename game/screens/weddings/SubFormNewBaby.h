@@ -27,8 +27,7 @@ class SubFormNewBaby : public LayoutScreen {
   enum FIELD : int16_t { FAMILY_NAME, BABY_NAME, BABY_GENDER, SEBS, BODIES, ARMS, HEADS, NAMES };
   SubFormNewBaby();
 
-  String familyName_ = MyFormBase::LT(u"0"), babyName_ = MyFormBase::LT(u"0"),
-         babyGender_ = MyFormBase::LT(u"0");
+  String familyName_ = MyFormBase::LT(u"0"), babyName_ = MyFormBase::LT(u"0"), babyGender_ = MyFormBase::LT(u"0");
   Array<int32_t> citizenSebIdList_, citizenBodyImgIdList_, citizenArmImgIdList_, citizenHeadImgIdList_;
   Array<String> citizenNameList_;
 

@@ -15,6 +15,7 @@ constexpr int16_t kCombination = 23;  // the game pack's label plate
 constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int16_t kSoft2 = static_cast<int16_t>(RuDoviRediro::Key::ID::SOFT2);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 10, .kind = KIND::IMAGE, .parent = 2, .width = 240, .height = 300, .pack = PACK::WINDOW,
@@ -59,9 +60,11 @@ constexpr Element kRows[] = {
     {.uid = 17, .kind = KIND::TEXT, .parent = 16, .dx = 47, .dy = 12, .text = u"改名", .fontSize = 12,
      .anchor = 34},
 };
+// clang-format on
 
 constexpr const char16_t* kOpening = u"<0>家に<br><1>が誕生しました";
 
+// clang-format off
 constexpr Key kKeys[] = {
     {.uid = 2, .start = 0, .length = 35, .softLabels = {kNone, kNone, kNone}, .touch = false},
     {.uid = 2, .start = 35, .length = 5, .softLabels = {kNone, kBack, kNone}, .touch = true},
@@ -95,6 +98,7 @@ constexpr Key kKeys[] = {
     {.uid = 17, .start = 31, .length = 1, .alpha = 25},
     {.uid = 17, .start = 32, .length = 8, .tween = true, .alpha = 255},
 };
+// clang-format on
 
 constexpr FrameEvent kEvents[] = {
     {.frame = 39, .eventId = NONE, .gotoEventId = NONE, .isStop = true},

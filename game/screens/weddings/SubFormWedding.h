@@ -21,8 +21,18 @@ class SubFormWedding : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   enum FIELD : int16_t {
-    CITIZEN_NAME, PARTNER_NAME, CITIZEN_SEB, PARTNER_SEB, CITIZEN_HEAD, CITIZEN_ARM, CITIZEN_BODY, PARTNER_HEAD,
-    PARTNER_ARM, PARTNER_BODY, HALL_SEB, HALL_IMG,
+    CITIZEN_NAME,
+    PARTNER_NAME,
+    CITIZEN_SEB,
+    PARTNER_SEB,
+    CITIZEN_HEAD,
+    CITIZEN_ARM,
+    CITIZEN_BODY,
+    PARTNER_HEAD,
+    PARTNER_ARM,
+    PARTNER_BODY,
+    HALL_SEB,
+    HALL_IMG,
   };
   SubFormWedding();
 

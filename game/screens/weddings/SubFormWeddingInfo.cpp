@@ -9,8 +9,8 @@
 #include "game/data/ChipModelData.h"
 #include "game/data/CitizenTables.h"
 #include "game/forms/SubForm.h"
-#include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/layout/Res.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/Key.h"
 #include "game/map/Building.h"
@@ -63,8 +63,8 @@ SubFormWeddingInfo::SubFormWeddingInfo() : LayoutScreen(layout::kSubFormWeddingI
 
 bool SubFormWeddingInfo::Init() {
   const bool r = LayoutScreen::Init();
-  RegisterKeyImage(kCoupleKey, layout::PACK::WINDOW, Res::RESWINDOW_IMG::NINE_SLICE_10_A, 130, 32, 30, 20, true, 30,
-                   30, true);
+  RegisterKeyImage(kCoupleKey, layout::PACK::WINDOW, Res::RESWINDOW_IMG::NINE_SLICE_10_A, 130, 32, 30, 20, true, 30, 30,
+                   true);
   return r;
 }
 
@@ -171,11 +171,11 @@ bool SubFormWeddingInfoSub::OnClick(KeyID keyId) {
     } else {
       GameSoundServices::Get()->PlaySe(AppData::SeClickAndOpen, -1, 0);
       choosing_ = hall;
-      std::weak_ptr<SubFormWeddingInfoSub> self =
-          std::static_pointer_cast<SubFormWeddingInfoSub>(shared_from_this());
-      CommonScreenServices::Get()->PushAbove(*this, SubForm::Create<SubFormCoupleListSub>(coupleList_, [self](const Couple& couple) {
-        if (auto screen = self.lock()) screen->Book(screen->choosing_, couple);
-      }));
+      std::weak_ptr<SubFormWeddingInfoSub> self = std::static_pointer_cast<SubFormWeddingInfoSub>(shared_from_this());
+      CommonScreenServices::Get()->PushAbove(
+          *this, SubForm::Create<SubFormCoupleListSub>(coupleList_, [self](const Couple& couple) {
+            if (auto screen = self.lock()) screen->Book(screen->choosing_, couple);
+          }));
     }
   }
   return SubFormWeddingInfo::OnClick(keyId);

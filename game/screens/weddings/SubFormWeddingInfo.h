@@ -28,8 +28,22 @@ class SubFormWeddingInfo : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   enum FIELD : int16_t {
-    IS_WEDDING, IS_NONE_COUPLE, COST, CITIZEN_NAME, PARTNER_NAME, CITIZEN_SEB, PARTNER_SEB, CITIZEN_HEAD,
-    CITIZEN_ARM, CITIZEN_BODY, PARTNER_HEAD, PARTNER_ARM, PARTNER_BODY, WINDOW_TITLE, HALL_SEB, HALL_IMG,
+    IS_WEDDING,
+    IS_NONE_COUPLE,
+    COST,
+    CITIZEN_NAME,
+    PARTNER_NAME,
+    CITIZEN_SEB,
+    PARTNER_SEB,
+    CITIZEN_HEAD,
+    CITIZEN_ARM,
+    CITIZEN_BODY,
+    PARTNER_HEAD,
+    PARTNER_ARM,
+    PARTNER_BODY,
+    WINDOW_TITLE,
+    HALL_SEB,
+    HALL_IMG,
   };
   SubFormWeddingInfo();
   bool Init() override;

@@ -11,6 +11,7 @@ namespace wedding_info {
 using F = SubFormWeddingInfo::FIELD;
 constexpr int32_t kBalloonBlue = static_cast<int32_t>(0xFF0C45FBu);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -57,6 +58,7 @@ constexpr Element kRows[] = {
     {.uid = 20, .kind = KIND::BALLOON, .parent = 22, .place = PLACE::TOP_CENTRE, .dy = 8, .width = 61, .height = 9,
      .text = u"<0>万", .args = {{F::COST, 0}}, .fontSize = 9, .anchor = 66, .color = kBalloonBlue},
 };
+// clang-format on
 }  // namespace wedding_info
 
 const Layout kSubFormWeddingInfo{.name = u"SubFormWeddingInfo",

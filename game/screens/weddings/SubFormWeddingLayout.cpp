@@ -12,6 +12,7 @@ using F = SubFormWedding::FIELD;
 constexpr int32_t kBalloonBlue = static_cast<int32_t>(0xFF0C45FBu);
 constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -50,6 +51,7 @@ constexpr Element kRows[] = {
     {.uid = 11, .kind = KIND::BALLOON, .parent = 7, .dy = -28 - 15, .width = 36, .height = 9, .text = u"たのしみ",
      .fontSize = 9, .anchor = 66, .color = kBalloonBlue},
 };
+// clang-format on
 }  // namespace wedding
 
 const Layout kSubFormWedding{.name = u"SubFormWedding",

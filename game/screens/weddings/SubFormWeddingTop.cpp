@@ -33,8 +33,8 @@ SubFormWeddingTop::SubFormWeddingTop() : LayoutScreen(layout::kSubFormWeddingTop
 
 bool SubFormWeddingTop::Init() {
   const bool r = LayoutScreen::Init();
-  RegisterKeyImage(KeyID::_2, layout::PACK::WINDOW, Res::RESWINDOW_IMG::NINE_SLICE_04_A, 134, 27, 40, 30, true, 30,
-                   30, true);
+  RegisterKeyImage(KeyID::_2, layout::PACK::WINDOW, Res::RESWINDOW_IMG::NINE_SLICE_04_A, 134, 27, 40, 30, true, 30, 30,
+                   true);
   return r;
 }
 

@@ -25,8 +25,17 @@ class SubFormWeddingTop : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   enum FIELD : int16_t {
-    CITIZEN_NAME, PARTNER_NAME, CITIZEN_SEB, PARTNER_SEB, CITIZEN_HEAD, CITIZEN_ARM, CITIZEN_BODY, PARTNER_HEAD,
-    PARTNER_ARM, PARTNER_BODY, COST,
+    CITIZEN_NAME,
+    PARTNER_NAME,
+    CITIZEN_SEB,
+    PARTNER_SEB,
+    CITIZEN_HEAD,
+    CITIZEN_ARM,
+    CITIZEN_BODY,
+    PARTNER_HEAD,
+    PARTNER_ARM,
+    PARTNER_BODY,
+    COST,
   };
   SubFormWeddingTop();
   bool Init() override;

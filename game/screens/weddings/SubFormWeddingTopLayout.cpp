@@ -11,6 +11,7 @@ using F = SubFormWeddingTop::FIELD;
 constexpr int32_t kBalloonBlue = static_cast<int32_t>(0xFF0C45FBu);
 constexpr int32_t kPlate = static_cast<int32_t>(0xBEFFFFFFu);
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
@@ -44,6 +45,7 @@ constexpr Element kRows[] = {
     {.uid = 14, .kind = KIND::BALLOON, .parent = 15, .dx = 63, .dy = 5, .width = 79, .height = 9,
      .text = u"費用 <0>万", .args = {{F::COST, 0}}, .fontSize = 9, .anchor = 66, .color = kBalloonBlue},
 };
+// clang-format on
 }  // namespace wedding_top
 
 const Layout kSubFormWeddingTop{.name = u"SubFormWeddingTop",

@@ -47,16 +47,17 @@ void ApplyTask::Init(BillingItem* item, const std::string& gift, int32_t type, b
   const BillingItem *same = nullptr, *large = nullptr, *rest = nullptr;
   for (const BillingItem* p : store->GetItemListAll()) {
     if (p->GetProvisionType() != provisionType_) continue;
-    if (p->GetProvisionValueText() == provisionValueS_) same = p;
-    else if (p->GetProvisionValue() >= 2 && provisionValueI_ >= 2) large = p;
-    else rest = p;
+    if (p->GetProvisionValueText() == provisionValueS_)
+      same = p;
+    else if (p->GetProvisionValue() >= 2 && provisionValueI_ >= 2)
+      large = p;
+    else
+      rest = p;
   }
   if (const BillingItem* p = same ? same : large ? large : rest) name_ = p->GetName();
 }
 
-bool ApplyTask::IsGameApply() const {
-  return !gift_.empty() || (item_ && item_->Check(BillingItem::FLAG_GAMEONLY));
-}
+bool ApplyTask::IsGameApply() const { return !gift_.empty() || (item_ && item_->Check(BillingItem::FLAG_GAMEONLY)); }
 
 bool ApplyTask::Equals(const ApplyTask& o) const {
   if (item_ && o.item_) return item_ == o.item_ && type_ == o.type_;

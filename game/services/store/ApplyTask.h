@@ -16,11 +16,8 @@ class ApplyTask {
   ApplyTask(BillingItem* item, int32_t type, bool notice, const BillingManager* store = nullptr) {
     Init(item, "", type, notice, store);
   }
-  ApplyTask(const std::string& gift, const BillingManager* store) {
-    Init(nullptr, gift, TYPE_PROVISION, true, store);
-  }
-  void Init(BillingItem* item, const std::string& gift, int32_t type, bool notice,
-            const BillingManager* store);
+  ApplyTask(const std::string& gift, const BillingManager* store) { Init(nullptr, gift, TYPE_PROVISION, true, store); }
+  void Init(BillingItem* item, const std::string& gift, int32_t type, bool notice, const BillingManager* store);
   bool Enable() const { return item_ || !gift_.empty(); }
   bool IsItem() const { return item_ != nullptr; }
   bool IsGift() const { return !gift_.empty(); }

@@ -54,16 +54,13 @@ void BillingManager::Init(const Table& data) {
         }
       for (size_t pass = 0; pass + 1 < group.size(); ++pass)
         for (size_t k = group.size() - 1; k > pass; --k)
-          if (group[k - 1]->GetSeriesNumber() > group[k]->GetSeriesNumber())
-            std::swap(group[k - 1], group[k]);
+          if (group[k - 1]->GetSeriesNumber() > group[k]->GetSeriesNumber()) std::swap(group[k - 1], group[k]);
     }
     itemGroup_.push_back(std::move(group));
   }
 }
 
-BillingItem* BillingManager::GetItem(int32_t id) const {
-  return id < 0 || id >= SLOTS ? nullptr : items_[id];
-}
+BillingItem* BillingManager::GetItem(int32_t id) const { return id < 0 || id >= SLOTS ? nullptr : items_[id]; }
 
 BillingItem* BillingManager::GetItem(const std::string& productId) const {
   for (BillingItem* p : itemList_)
@@ -99,8 +96,7 @@ std::vector<ApplyTask> BillingManager::GetApplyTaskList(bool game) const {
 
 int32_t BillingManager::SearchApplyTask(const BillingItem* item, int32_t type) const {
   for (size_t i = 0; i < applyTaskList_.size(); ++i)
-    if (applyTaskList_[i].item_ == item && applyTaskList_[i].type_ == type)
-      return static_cast<int32_t>(i);
+    if (applyTaskList_[i].item_ == item && applyTaskList_[i].type_ == type) return static_cast<int32_t>(i);
   return -1;
 }
 
@@ -136,8 +132,8 @@ bool BillingManager::CheckRegistApply(const BillingItem* item, int32_t type) con
   if (type == ApplyTask::TYPE_PROVISION)
     return (item->GetState() == BillingItem::STATE_PURCHASED || item->IsConsuming()) &&
            (item->Check(BillingItem::FLAG_CONSUME) || !item->GetProvision());
-  return !item->Check(BillingItem::FLAG_CONSUME) &&
-         item->GetState() != BillingItem::STATE_PURCHASED && item->GetProvision();
+  return !item->Check(BillingItem::FLAG_CONSUME) && item->GetState() != BillingItem::STATE_PURCHASED &&
+         item->GetProvision();
 }
 
 bool BillingManager::Consume(BillingItem* item) {
@@ -231,8 +227,10 @@ void BillingManager::UpdateApplyTask(bool notice) {
 }
 
 bool BillingManager::ExecuteApplyTask(const ApplyTask& task) {
-  if (task.type_ == ApplyTask::TYPE_CANCEL) Cancel(task);
-  else if (task.type_ == ApplyTask::TYPE_PROVISION) Provisioning(task);
+  if (task.type_ == ApplyTask::TYPE_CANCEL)
+    Cancel(task);
+  else if (task.type_ == ApplyTask::TYPE_PROVISION)
+    Provisioning(task);
   return true;
 }
 

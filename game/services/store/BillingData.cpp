@@ -46,10 +46,18 @@ std::string ResolveEscapes(const std::string& s) {
     }
     char c = s[++i];
     switch (c) {
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      default: out += c; break;
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        out += c;
+        break;
     }
   }
   return out;
@@ -99,8 +107,8 @@ std::vector<unsigned char> DecodeBase64(const std::string& text, bool* ok) {
   *ok = false;
   if (clean.empty() || clean.size() % 4 != 0) return {};
   std::vector<unsigned char> out(clean.size() / 4 * 3);
-  int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
-                          static_cast<int>(clean.size()));
+  int n =
+      EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
   if (n < 0) return {};
   size_t pad = 0;
   if (clean.back() == '=') ++pad;
@@ -119,14 +127,13 @@ std::optional<std::string> Json::ReadJSon(const std::optional<std::string>& json
   return Search(*json, *key, '=');
 }
 
-std::optional<std::string> Json::ReadJSonColon(const std::optional<std::string>& json,
-                                               const std::string& key) {
+std::optional<std::string> Json::ReadJSonColon(const std::optional<std::string>& json, const std::string& key) {
   if (!json) return std::nullopt;
   return Search(*json, key, ':');
 }
 
-std::string Json::Record(const std::string& type, const std::optional<std::string>& value,
-                         const std::string& tag, std::vector<std::string>* log) {
+std::string Json::Record(const std::string& type, const std::optional<std::string>& value, const std::string& tag,
+                         std::vector<std::string>* log) {
   std::string text;
   if (!value || value->empty()) {
     if (log) {
@@ -150,9 +157,9 @@ std::string Json::AdjustJson(const std::string& receipt) {
   std::string bare;
   for (char c : receipt)
     if (c != '\\') bare += c;
-  static const char* const names[] = {"orderId", "packageName", "productId",
+  static const char* const names[] = {"orderId",      "packageName",   "productId",
                                       "purchaseTime", "purchaseState", "developerPayload",
-                                      "token", "purchaseToken", "signature"};
+                                      "token",        "purchaseToken", "signature"};
   std::vector<std::string> records;
   for (const char* name : names) {
     auto v = ReadJSon(bare, std::string(name));
@@ -161,8 +168,7 @@ std::string Json::AdjustJson(const std::string& receipt) {
   return MakeJson(records);
 }
 
-SkuDetails::SkuDetails(const std::string& itemType, const std::string& json)
-    : mItemType(itemType), mJson(json) {
+SkuDetails::SkuDetails(const std::string& itemType, const std::string& json) : mItemType(itemType), mJson(json) {
   mSku = Json::ReadJSonColon(json, "productId");
   mType = Json::ReadJSonColon(json, "type");
   mPrice = Json::ReadJSonColon(json, "price");
@@ -170,8 +176,7 @@ SkuDetails::SkuDetails(const std::string& itemType, const std::string& json)
   mDescription = Json::ReadJSonColon(json, "description");
 }
 
-Purchase::Purchase(const std::string& itemType, const std::string& json,
-                   const std::string& signature)
+Purchase::Purchase(const std::string& itemType, const std::string& json, const std::string& signature)
     : mItemType(itemType), mOriginalJson(json) {
   auto read = [&](const char* key) { return Json::ReadJSonColon(json, key); };
   mOrderId = read("orderId").value_or("");
@@ -232,14 +237,12 @@ bool VerifyPurchaseSignature(const std::string& publicKeyBase64, const std::stri
   std::vector<unsigned char> sig = DecodeBase64(signatureBase64, &ok);
   if (!ok || sig.empty()) return false;
   const unsigned char* p = der.data();
-  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-      d2i_PUBKEY(nullptr, &p, static_cast<long>(der.size())), EVP_PKEY_free);
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(d2i_PUBKEY(nullptr, &p, static_cast<long>(der.size())),
+                                                          EVP_PKEY_free);
   if (!key) return false;
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha1(), nullptr, key.get()) != 1)
-    return false;
-  return EVP_DigestVerify(ctx.get(), sig.data(), sig.size(),
-                          reinterpret_cast<const unsigned char*>(signedData.data()),
+  if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha1(), nullptr, key.get()) != 1) return false;
+  return EVP_DigestVerify(ctx.get(), sig.data(), sig.size(), reinterpret_cast<const unsigned char*>(signedData.data()),
                           signedData.size()) == 1;
 }
 

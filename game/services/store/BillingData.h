@@ -26,11 +26,10 @@ class Json {
   static std::optional<std::string> ReadJSon(const std::optional<std::string>& json,
                                              const std::optional<std::string>& key);
   // The colon form alone.
-  static std::optional<std::string> ReadJSonColon(const std::optional<std::string>& json,
-                                                  const std::string& key);
+  static std::optional<std::string> ReadJSonColon(const std::optional<std::string>& json, const std::string& key);
   // One member; `log` receives the two lines written for an empty value.
-  static std::string Record(const std::string& type, const std::optional<std::string>& value,
-                            const std::string& tag, std::vector<std::string>* log = nullptr);
+  static std::string Record(const std::string& type, const std::optional<std::string>& value, const std::string& tag,
+                            std::vector<std::string>* log = nullptr);
   static std::string MakeJson(const std::vector<std::string>& records);
   static std::string AdjustJson(const std::string& receipt);
 };

@@ -9,9 +9,9 @@
 
 namespace ardel::game::store {
 
-void BillingItem::Init(int32_t id, int32_t flag, const std::string& productId,
-                       const std::string& name, const std::optional<std::string>& price,
-                       int32_t type, const std::optional<std::string>& explain) {
+void BillingItem::Init(int32_t id, int32_t flag, const std::string& productId, const std::string& name,
+                       const std::optional<std::string>& price, int32_t type,
+                       const std::optional<std::string>& explain) {
   id_ = id;
   flag_ = flag;
   productId_ = productId;

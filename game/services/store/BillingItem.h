@@ -20,8 +20,7 @@ class BillingItem {
 
   virtual ~BillingItem() = default;
   virtual void Init(int32_t id, int32_t flag, const std::string& productId, const std::string& name,
-                    const std::optional<std::string>& price, int32_t type,
-                    const std::optional<std::string>& explain);
+                    const std::optional<std::string>& price, int32_t type, const std::optional<std::string>& explain);
 
   bool Check(int32_t bit) const { return (flag_ & bit) != 0; }
   void On(int32_t bit) { flag_ |= bit; }

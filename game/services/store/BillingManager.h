@@ -30,23 +30,24 @@ struct StoreHost {
   // The paid-currency balance, -1 when it cannot be fetched.
   std::function<int32_t()> paymentBalance;
   std::function<void(const std::string& title, const std::string& text)> errorDialog;
-  std::function<std::string()> httpErrorText;              // the last request's error text
+  std::function<std::string()> httpErrorText;  // the last request's error text
   std::function<void(const std::string& name)> accessCounter;
   std::function<void(bool enable)> reserveSaveEnable;
   // The stored restore request (-1 never decided, 0 no, 1 at the next start).
   std::function<int32_t()> getRestoreRequest;
   std::function<void(int32_t)> setRestoreRequest;
-  std::function<bool()> japanese;                          // the display language
-  std::function<bool()> hasUserId;                         // the service knows its user
-  std::function<bool()> playingGame;                       // a game is being played
-  std::function<int64_t()> seconds;                        // time of a log entry
+  std::function<bool()> japanese;                                      // the display language
+  std::function<bool()> hasUserId;                                     // the service knows its user
+  std::function<bool()> playingGame;                                   // a game is being played
+  std::function<int64_t()> seconds;                                    // time of a log entry
   std::function<void(const std::vector<PurchaseRecord*>&)> reportLog;  // the server report
-  std::function<void(bool game)> reserveSave;              // a save is due
+  std::function<void(bool game)> reserveSave;                          // a save is due
   // Credits a payment to the paid-currency ledger; false when it was not.
-  std::function<bool(const std::string& productId, const std::string& orderId,
-                     const std::string& token, int32_t amount)> creditLedger;
-  std::function<void()> save;                              // the service's save
-  std::function<void()> saveAll;                           // the system and game saves
+  std::function<bool(const std::string& productId, const std::string& orderId, const std::string& token,
+                     int32_t amount)>
+      creditLedger;
+  std::function<void()> save;     // the service's save
+  std::function<void()> saveAll;  // the system and game saves
 };
 
 class BillingManager {
@@ -110,8 +111,7 @@ class BillingManager {
   bool CheckPaymentMaintenance();
   // Starts a purchase of a product on sale; false when none was started.
   bool LaunchPurchaseFlow(BillingItem* item);
-  void AddPurchaseLog(const std::string& productId, int32_t state,
-                      const std::optional<Purchase>& purchase);
+  void AddPurchaseLog(const std::string& productId, int32_t state, const std::optional<Purchase>& purchase);
   const std::vector<PurchaseRecord>& GetPurchaseLog() const { return purchaseLog_; }
   void ClearPurchaseLog() { purchaseLog_.clear(); }
   void ConnectRegistMarketPurchase();

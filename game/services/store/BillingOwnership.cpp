@@ -33,8 +33,7 @@ void BillingManager::UpdateBillingItems(bool detail, bool marketPHP) {
   bool changed = false;
   for (BillingItem* p : itemList_) {
     const Purchase* bought = inventory.GetPurchase(p->GetProductId());
-    if (bought && !VerifyPurchaseSignature(BASE64_PUBLIC_KEY, bought->GetOriginalJson(),
-                                           bought->GetSignature()))
+    if (bought && !VerifyPurchaseSignature(BASE64_PUBLIC_KEY, bought->GetOriginalJson(), bought->GetSignature()))
       bought = nullptr;  // a purchase that does not verify grants nothing
     if (bought) {
       p->SetRecovery(false);
@@ -60,8 +59,7 @@ void BillingManager::UpdateBillingItems(bool detail, bool marketPHP) {
       p->ChangeState(BillingItem::STATE_SALE);
       RemoveApplyTask(p, ApplyTask::TYPE_PROVISION);
     }
-    if (p->GetState() == BillingItem::STATE_SALE && p->GetProvision() &&
-        !p->Check(BillingItem::FLAG_CONSUME))
+    if (p->GetState() == BillingItem::STATE_SALE && p->GetProvision() && !p->Check(BillingItem::FLAG_CONSUME))
       AddApplyTask(ApplyTask(p, ApplyTask::TYPE_CANCEL, false, this), false);
   }
   if (pending || detail) RefreshDetails();
@@ -87,8 +85,10 @@ void BillingManager::RefreshDetails() {
     }
     for (size_t i = start; i < start + count; ++i) {
       BillingItem* leader = itemGroup_[i].front();
-      if (const SkuDetails* d = inventory.GetSkuDetails(leader->GetProductId())) leader->SetDetails(*d);
-      else if (!leader->Check(BillingItem::FLAG_NOTSALE)) retry.push_back(leader);
+      if (const SkuDetails* d = inventory.GetSkuDetails(leader->GetProductId()))
+        leader->SetDetails(*d);
+      else if (!leader->Check(BillingItem::FLAG_NOTSALE))
+        retry.push_back(leader);
     }
     start += count;
   }
@@ -100,8 +100,10 @@ void BillingManager::RefreshDetails() {
     } catch (const std::exception&) {
       continue;
     }
-    if (const SkuDetails* d = inventory.GetSkuDetails(p->GetProductId())) p->SetDetails(*d);
-    else if (!missing) missing = p->GetProductId();
+    if (const SkuDetails* d = inventory.GetSkuDetails(p->GetProductId()))
+      p->SetDetails(*d);
+    else if (!missing)
+      missing = p->GetProductId();
   }
   for (const auto& group : itemGroup_)
     for (size_t i = 1; i < group.size(); ++i) group[i]->CopyDetails(*group.front());
@@ -171,8 +173,7 @@ bool BillingManager::LaunchPurchaseFlow(BillingItem* item) {
 
 void BillingManager::AddPurchaseLog(const std::string& productId, int32_t state,
                                     const std::optional<Purchase>& purchase) {
-  const std::optional<std::string> order =
-      purchase ? std::optional<std::string>(purchase->GetOrderId()) : std::nullopt;
+  const std::optional<std::string> order = purchase ? std::optional<std::string>(purchase->GetOrderId()) : std::nullopt;
   const int64_t ms = host_.seconds ? host_.seconds() * 1000 : 0;
   auto change = [&](PurchaseRecord& r) {
     const int64_t at = state == PurchaseRecord::PURCHASE && purchase ? purchase->GetPurchaseTime() : ms;

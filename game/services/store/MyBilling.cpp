@@ -4,8 +4,7 @@
 namespace ardel::game::store {
 
 BillingManager::Table MyBilling::GetBillingTable(bool japanese) {
-  auto row = [japanese](const char* id, const char* flags, const char* product, const char* ja,
-                        const char* en) {
+  auto row = [japanese](const char* id, const char* flags, const char* product, const char* ja, const char* en) {
     return std::vector<std::string>{id, flags, product, japanese ? ja : en, "", "0", ""};
   };
   return {row("00", "0000", "ad_off_case0", "広告OFF+横回転", "Remove ads"),

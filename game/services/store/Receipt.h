@@ -16,7 +16,9 @@ class Receipt {
   static constexpr int32_t TYPE_CONSUMABLE = 0, TYPE_NON_CONSUMABLE = 1, TYPE_SUBSCRIPTION = 2;
   Receipt() = default;
   Receipt(std::string productId, std::string receipt, int32_t productType, int64_t purchaseTime)
-      : productID_(std::move(productId)), receipt_(std::move(receipt)), productType_(productType),
+      : productID_(std::move(productId)),
+        receipt_(std::move(receipt)),
+        productType_(productType),
         purchaseTime_(purchaseTime) {}
   const std::string& GetProductID() const { return productID_; }
   const std::string& GetReceipt() const { return receipt_; }

@@ -6,8 +6,7 @@
 
 namespace ardel::game::store {
 
-std::optional<std::vector<std::string>> ReceiptText::GetSplitReceipt(const std::string& json,
-                                                                     const std::string& key) {
+std::optional<std::vector<std::string>> ReceiptText::GetSplitReceipt(const std::string& json, const std::string& key) {
   const size_t at = json.find(key);
   if (at == std::string::npos) return std::nullopt;
   std::vector<std::string> objects;

@@ -129,12 +129,10 @@ void BillingManager::ProcessIncompletePayments() {
     const SavesPaused paused{*this};
     const Purchase purchase = receipt.GetPurchase();
     // Nothing is credited or granted for a purchase that does not verify.
-    if (!VerifyPurchaseSignature(BASE64_PUBLIC_KEY, purchase.GetOriginalJson(), purchase.GetSignature()))
-      continue;
+    if (!VerifyPurchaseSignature(BASE64_PUBLIC_KEY, purchase.GetOriginalJson(), purchase.GetSignature())) continue;
     item->SetProvision(false);
-    if (!host_.creditLedger ||
-        !host_.creditLedger(item->GetProductId(), purchase.GetOrderId(), purchase.GetToken(),
-                            item->GetProvisionValue()))
+    if (!host_.creditLedger || !host_.creditLedger(item->GetProductId(), purchase.GetOrderId(), purchase.GetToken(),
+                                                   item->GetProvisionValue()))
       continue;  // still pending: the next pass tries again
     for (Receipt& r : receipts_)
       if (r.GetOrderId() == purchase.GetOrderId()) r.paymentComplete_ = true;

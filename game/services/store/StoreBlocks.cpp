@@ -145,7 +145,8 @@ void MoveReceipt(Io& io, R& r) {
 
 template <class Io, class L>
 void MoveReceipts(Io& io, L& list) {
-  MoveList<int32_t>(io, list, [](auto& i, auto& r) { MoveReceipt(i, r); }, "negative receipt count");
+  MoveList<int32_t>(
+      io, list, [](auto& i, auto& r) { MoveReceipt(i, r); }, "negative receipt count");
 }
 
 // The system block as it stands in the bytes.
@@ -185,7 +186,8 @@ struct GameBlock {
 template <class Io, class B>
 void MoveGame(Io& io, B& b) {
   Move(io, b.confirm);
-  MoveList<int32_t>(io, b.products, [](auto& i, auto& e) { MoveGameEntry(i, e); }, "negative product count");
+  MoveList<int32_t>(
+      io, b.products, [](auto& i, auto& e) { MoveGameEntry(i, e); }, "negative product count");
   MoveList<int16_t>(io, b.tasks, [](auto& i, auto& t) { MoveTask(i, t); });
 }
 
@@ -244,8 +246,8 @@ std::vector<uint8_t> BillingManager::Write() const {
 
 void BillingManager::Load(const std::vector<uint8_t>& data) {
   // Read in full first, so a damaged block changes nothing.
-  SystemBlock b = ReadBlock<SystemBlock>(data, [](auto& io, auto& block) { MoveSystem(io, block); },
-                                         "store block with bytes left over");
+  SystemBlock b = ReadBlock<SystemBlock>(
+      data, [](auto& io, auto& block) { MoveSystem(io, block); }, "store block with bytes left over");
   for (const ProductEntry& e : b.products)
     if (e.id < 0 || e.id >= SLOTS) throw StoreBlockError("product id out of range");
   std::vector<ApplyTask> tasks = Tasks(b.tasks, *this);
@@ -283,8 +285,8 @@ std::vector<uint8_t> BillingManager::WriteGame() const {
 }
 
 void BillingManager::LoadGame(const std::vector<uint8_t>& data) {
-  GameBlock b = ReadBlock<GameBlock>(data, [](auto& io, auto& block) { MoveGame(io, block); },
-                                     "game store block with bytes left over");
+  GameBlock b = ReadBlock<GameBlock>(
+      data, [](auto& io, auto& block) { MoveGame(io, block); }, "game store block with bytes left over");
   for (const GameEntry& e : b.products)
     if (e.id < 0) throw StoreBlockError("negative product id");
   std::vector<ApplyTask> tasks = Tasks(b.tasks, *this);

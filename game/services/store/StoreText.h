@@ -55,8 +55,7 @@ inline std::tm Civil(int64_t seconds, int64_t offsetMs) {
 
 inline std::string Format(const char* pattern, const std::tm& t) {
   char text[64];
-  std::snprintf(text, sizeof text, pattern, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
-                t.tm_sec);
+  std::snprintf(text, sizeof text, pattern, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
   return text;
 }
 

@@ -38,24 +38,63 @@ class SavePassServices {
 
   // Each takes the pass mode: 0 new game, 1 load, 2 save; the map's also
   // 3 and 4, the final map passes of load and save.
-  virtual void SaveProc_ChipModel(int32_t type) { ARDEL_DEFAULT_SERVED(); (void)type; }
-  virtual void SaveProc_Map(int32_t type) { ARDEL_DEFAULT_SERVED(); (void)type; }
-  virtual void SaveProc_PreCitizen(int32_t type) { ARDEL_DEFAULT_SERVED(); (void)type; }
-  virtual void SaveProc_Hobby(int32_t type) { ARDEL_DEFAULT_SERVED(); (void)type; }
-  virtual void SaveProc_RetireCitizen(int32_t type) { ARDEL_DEFAULT_SERVED(); (void)type; }
-  virtual void SaveProc_Treasure(int32_t type) { ARDEL_DEFAULT_SERVED(); (void)type; }
-  virtual void SaveProc_Matching(int32_t type) { ARDEL_DEFAULT_SERVED(); (void)type; }
-  virtual void SaveProc_Tourist(int32_t type) { ARDEL_DEFAULT_SERVED(); (void)type; }
-  virtual void SaveProc_Recruit(int32_t type) { ARDEL_DEFAULT_SERVED(); (void)type; }
-  virtual void SaveProc_Rebuilding(int32_t type) { ARDEL_DEFAULT_SERVED(); (void)type; }
+  virtual void SaveProc_ChipModel(int32_t type) {
+    ARDEL_DEFAULT_SERVED();
+    (void)type;
+  }
+  virtual void SaveProc_Map(int32_t type) {
+    ARDEL_DEFAULT_SERVED();
+    (void)type;
+  }
+  virtual void SaveProc_PreCitizen(int32_t type) {
+    ARDEL_DEFAULT_SERVED();
+    (void)type;
+  }
+  virtual void SaveProc_Hobby(int32_t type) {
+    ARDEL_DEFAULT_SERVED();
+    (void)type;
+  }
+  virtual void SaveProc_RetireCitizen(int32_t type) {
+    ARDEL_DEFAULT_SERVED();
+    (void)type;
+  }
+  virtual void SaveProc_Treasure(int32_t type) {
+    ARDEL_DEFAULT_SERVED();
+    (void)type;
+  }
+  virtual void SaveProc_Matching(int32_t type) {
+    ARDEL_DEFAULT_SERVED();
+    (void)type;
+  }
+  virtual void SaveProc_Tourist(int32_t type) {
+    ARDEL_DEFAULT_SERVED();
+    (void)type;
+  }
+  virtual void SaveProc_Recruit(int32_t type) {
+    ARDEL_DEFAULT_SERVED();
+    (void)type;
+  }
+  virtual void SaveProc_Rebuilding(int32_t type) {
+    ARDEL_DEFAULT_SERVED();
+    (void)type;
+  }
 
   // A load rebuilds the lists; these take the lists standing before it and
   // put them back when it fails, so a failed load changes nothing.
-  virtual std::shared_ptr<void> TakeLists() { ARDEL_DEFAULT_SERVED(); return nullptr; }
-  virtual void PutBackLists(std::shared_ptr<void> lists) { ARDEL_DEFAULT_SERVED(); (void)lists; }
+  virtual std::shared_ptr<void> TakeLists() {
+    ARDEL_DEFAULT_SERVED();
+    return nullptr;
+  }
+  virtual void PutBackLists(std::shared_ptr<void> lists) {
+    ARDEL_DEFAULT_SERVED();
+    (void)lists;
+  }
 
   // Carry-over: a new, empty set of the lists above.
-  virtual std::unique_ptr<LoopLists> NewLoopLists() { ARDEL_DEFAULT_SERVED(); return std::make_unique<LoopLists>(); }
+  virtual std::unique_ptr<LoopLists> NewLoopLists() {
+    ARDEL_DEFAULT_SERVED();
+    return std::make_unique<LoopLists>();
+  }
   // Refreshes `lists` from the current game (`previous`: the loop's own
   // lists before the refresh).
   virtual void SaveLoop(LoopLists& lists, const LoopLists& previous) {
@@ -63,7 +102,10 @@ class SavePassServices {
     (void)lists, (void)previous;
   }
   // Applies them to a new game.
-  virtual void RestoreLoop(const LoopLists& lists) { ARDEL_DEFAULT_SERVED(); (void)lists; }
+  virtual void RestoreLoop(const LoopLists& lists) {
+    ARDEL_DEFAULT_SERVED();
+    (void)lists;
+  }
 
   static std::shared_ptr<SavePassServices> Get() { return Service<SavePassServices>::Get(); }
 };

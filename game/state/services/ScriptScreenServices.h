@@ -49,7 +49,10 @@ class ScriptScreenServices {
   virtual FormRef Push(const ScreenRequest& request);
   // The rent income screen's total (the rent of every house): what the
   // rent screen made last handed over (rentTotal_), taken once.
-  virtual int64_t GetRentTotal() { ARDEL_DEFAULT_SERVED(); return std::exchange(rentTotal_, 0); }
+  virtual int64_t GetRentTotal() {
+    ARDEL_DEFAULT_SERVED();
+    return std::exchange(rentTotal_, 0);
+  }
   // The year's total as the yearly report computes it when it is made: the
   // points of every yearly-score category.
   virtual int64_t GetYearlyTotal();

@@ -70,8 +70,14 @@ class StateServices {
   virtual void PushFeverNotice(const String& text);
   virtual void PushEnding();
   // Width and height of the pop-up notice frame.
-  virtual int32_t GetPopUpWidth() { ARDEL_DEFAULT_SERVED(); return 0; }
-  virtual int32_t GetPopUpHeight() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t GetPopUpWidth() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
+  virtual int32_t GetPopUpHeight() {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // A resident's head centred at (x, y), and a head picture by number (the
   // people draw them; off the town, nothing).
   virtual void DrawPopUpHead(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age) {

@@ -34,18 +34,30 @@ class TownHudPanel {
   // One logic pass of the panel.
   virtual void Update() { ARDEL_DEFAULT_SERVED(); }
   // The panel's drawing (its buttons poll their touches here).
-  virtual void Draw(stage::ui::Graphics& g) { ARDEL_DEFAULT_SERVED(); (void)g; }
+  virtual void Draw(stage::ui::Graphics& g) {
+    ARDEL_DEFAULT_SERVED();
+    (void)g;
+  }
   // The panel's timeline has played to its end (a banner is then dropped).
-  virtual bool IsEnd() const { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsEnd() const {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
 };
 
 // The top bar.
 class TownTopBar : public TownHudPanel {
  public:
   // The bar's layout height (`height3_`); pop-ups hang below it.
-  virtual int32_t GetHeight3() const { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t GetHeight3() const {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // The favourite-medal line is shown under the bar.
-  virtual bool IsFavoriteLineShown() const { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual bool IsFavoriteLineShown() const {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
 };
 
 // The sky and time-of-day background.
@@ -63,15 +75,24 @@ class TownSky : public TownHudPanel {
 class TownBottomBar : public TownHudPanel {
  public:
   // The base cell of the building it shows.
-  virtual POS GetPos() const { ARDEL_DEFAULT_SERVED(); return POS{-1, -1}; }
+  virtual POS GetPos() const {
+    ARDEL_DEFAULT_SERVED();
+    return POS{-1, -1};
+  }
   // The bar's height in screen pixels.
-  virtual int32_t GetBarHeight() const { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t GetBarHeight() const {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
   // The town screen's touch values go to the bar first.
   virtual int32_t GetTouchValue(int32_t type, int32_t index) {
     ARDEL_DEFAULT_SERVED();
     return (void)type, (void)index, 0;
   }
-  virtual void SetTouchValue(int32_t type, int32_t value) { ARDEL_DEFAULT_SERVED(); (void)type, (void)value; }
+  virtual void SetTouchValue(int32_t type, int32_t value) {
+    ARDEL_DEFAULT_SERVED();
+    (void)type, (void)value;
+  }
 };
 
 // The placement and analytics information panel.
@@ -85,13 +106,25 @@ class TownBuildInfoPanel : public TownHudPanel {
     enum : int32_t { P1 = 0, P2 = 1, P3 = 2, P4 = 3, P5 = 4, P6 = 5, P7 = 6, P8 = 7 };
   };
   // The cell it shows (none for a page without a cell).
-  virtual std::optional<POS> GetPos() const { ARDEL_DEFAULT_SERVED(); return std::nullopt; }
+  virtual std::optional<POS> GetPos() const {
+    ARDEL_DEFAULT_SERVED();
+    return std::nullopt;
+  }
   // Switches to the timeline event `id` unless it is already current.
-  virtual void ChangeTimeLine(int32_t id) { ARDEL_DEFAULT_SERVED(); (void)id; }
+  virtual void ChangeTimeLine(int32_t id) {
+    ARDEL_DEFAULT_SERVED();
+    (void)id;
+  }
   // The timeline event current (-1 before any).
-  virtual int32_t GetTimeLine() const { ARDEL_DEFAULT_SERVED(); return -1; }
+  virtual int32_t GetTimeLine() const {
+    ARDEL_DEFAULT_SERVED();
+    return -1;
+  }
   // The name of the value the distribution map shows (its page only).
-  virtual void SetAnalyticsName(const String& name) { ARDEL_DEFAULT_SERVED(); (void)name; }
+  virtual void SetAnalyticsName(const String& name) {
+    ARDEL_DEFAULT_SERVED();
+    (void)name;
+  }
 };
 
 // What the information panel is made with.
@@ -119,7 +152,10 @@ class TownHudServices {
 
   // Each maker answers none when the panel cannot be made; `form` is the
   // town screen that holds the panel.
-  virtual std::shared_ptr<TownTopBar> MakeTopBar(GameForm& form) { ARDEL_DEFAULT_SERVED(); return (void)form, nullptr; }
+  virtual std::shared_ptr<TownTopBar> MakeTopBar(GameForm& form) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)form, nullptr;
+  }
   virtual std::shared_ptr<TownSky> MakeSky(GameForm& form, int32_t timeZone, const WeatherData* weather) {
     ARDEL_DEFAULT_SERVED();
     return (void)form, (void)timeZone, (void)weather, nullptr;
@@ -167,11 +203,15 @@ class TownHudChain : public TownHudServices {
   std::shared_ptr<TownBuildInfoPanel> MakeBuildInfo(GameForm& form, const TownBuildInfoArgs& args) override {
     return next_ ? next_->MakeBuildInfo(form, args) : nullptr;
   }
-  std::shared_ptr<TownHudPanel> MakeReport(GameForm& form) override { return next_ ? next_->MakeReport(form) : nullptr; }
+  std::shared_ptr<TownHudPanel> MakeReport(GameForm& form) override {
+    return next_ ? next_->MakeReport(form) : nullptr;
+  }
   std::shared_ptr<TownHudPanel> MakeRankUpReport(GameForm& form) override {
     return next_ ? next_->MakeRankUpReport(form) : nullptr;
   }
-  std::shared_ptr<TownHudPanel> MakeInvite(GameForm& form) override { return next_ ? next_->MakeInvite(form) : nullptr; }
+  std::shared_ptr<TownHudPanel> MakeInvite(GameForm& form) override {
+    return next_ ? next_->MakeInvite(form) : nullptr;
+  }
 
  protected:
   std::shared_ptr<TownHudServices> next_;

@@ -29,7 +29,7 @@ class TownPeopleServices {
   // gameH) shifted by (offX, offY); darkened outside the focus set.
   virtual void InsertWalkers(Map& map, DrawList& list, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH,
                              const std::vector<bool>* focusChips) {
-                               ARDEL_DEFAULT_SERVED();
+    ARDEL_DEFAULT_SERVED();
     (void)map, (void)list, (void)offX, (void)offY, (void)gameW, (void)gameH, (void)focusChips;
   }
 
@@ -42,9 +42,9 @@ class TownPeopleServices {
   // What is drawn over the list: balloons, icons and pop-ups of the walkers
   // on screen (only while `top`, the town screen on top), then the birds on
   // screen, with the same offset and visible size as the insertion.
-  virtual void DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, int32_t offY, int32_t gameW,
-                            int32_t gameH, bool top) {
-                              ARDEL_DEFAULT_SERVED();
+  virtual void DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH,
+                            bool top) {
+    ARDEL_DEFAULT_SERVED();
     (void)g, (void)map, (void)offX, (void)offY, (void)gameW, (void)gameH, (void)top;
   }
 
@@ -61,9 +61,8 @@ class TownPeopleServices {
   }
   // Draws the pet kept in a house of a house-pet record (its id the house's
   // base cell, x + 100 y), at the record's x and y.
-  virtual void DrawHousePet(stage::ui::Graphics &g, Map &map,
-                            const std::array<int32_t, 10> &record) {
-                              ARDEL_DEFAULT_SERVED();
+  virtual void DrawHousePet(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) {
+    ARDEL_DEFAULT_SERVED();
     (void)g, (void)map, (void)record;
   }
 

@@ -18,6 +18,7 @@ TEST(BundleTest, TextFormGivesKeysAndValues) {
     const char16_t* key;
     const char16_t* value;
   };
+  // clang-format off
   const Case cases[] = {
       {u"a=1, b=\"x y\"", u"b", u"x y"},
       {u"a=1, b=\"x y\"", u"a", u"1"},
@@ -27,6 +28,7 @@ TEST(BundleTest, TextFormGivesKeysAndValues) {
       {u"k\u3000v", u"k", u"v"},
       {u"k=1 k=2", u"k", u"2"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Bundle b(c.text);
     EXPECT_EQ(b.GetString(c.key), c.value) << String(c.text).ToUtf8();

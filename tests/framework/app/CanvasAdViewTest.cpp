@@ -36,7 +36,9 @@ class FakeAds : public native::AdViewServices {
   String screenHeight = String::Empty();
   bool refuse = false;
   std::vector<std::shared_ptr<FakeView>> views;
-  String GetParam(const String& name) override { return name == u"ADMOB_SCREEN_HEIGHT" ? screenHeight : String::Empty(); }
+  String GetParam(const String& name) override {
+    return name == u"ADMOB_SCREEN_HEIGHT" ? screenHeight : String::Empty();
+  }
   std::shared_ptr<native::AdView> CreateAdMobView(int32_t size, const String& unit, int32_t location) override {
     made.push_back(std::to_string(size) + " " + unit.ToUtf8() + " " + std::to_string(location));
     if (refuse) return nullptr;

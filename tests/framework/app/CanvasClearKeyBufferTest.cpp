@@ -121,11 +121,8 @@ TEST_F(CanvasClearKeyBufferTest, TheBlockEndsOnlyWithNoFingerAndTheLeftButtonUp)
     bool finger, left, right;
     bool blocked;
   } cases[] = {
-      {true, false, false, true},
-      {false, true, false, true},
-      {true, true, false, true},
-      {false, false, true, false},
-      {false, false, false, false},
+      {true, false, false, true},  {false, true, false, true},   {true, true, false, true},
+      {false, false, true, false}, {false, false, false, false},
   };
   for (const Case& c : cases) {
     canvas->ClearKeyBuffer();

@@ -144,8 +144,8 @@ TEST_F(CanvasControllerTest, ControllerKeysAnswerTheirButton) {
 }
 
 TEST_F(CanvasControllerTest, DpadAndTriggersCountAsHeldPastHalfAndZlPressesKeypadZero) {
-  pads->axes[u"dpad1_vertical"] = -0.7f;            // down
-  pads->axes[u"joystick1_right_trigger"] = -0.6f;   // the left trigger
+  pads->axes[u"dpad1_vertical"] = -0.7f;           // down
+  pads->axes[u"joystick1_right_trigger"] = -0.6f;  // the left trigger
   Frame();
   EXPECT_TRUE(canvas->GetJoystickPress(CanvasController::JOYSTICK_INDEX_Down));
   EXPECT_FALSE(canvas->GetJoystickPress(CanvasController::JOYSTICK_INDEX_Up));

@@ -43,7 +43,8 @@ class HeldPad : public ControllerHostServices {
 
 class NamedForm : public FormServices {
  public:
-  NamedForm(String text, String left, String right) : text_(std::move(text)), left_(std::move(left)), right_(std::move(right)) {}
+  NamedForm(String text, String left, String right)
+      : text_(std::move(text)), left_(std::move(left)), right_(std::move(right)) {}
   int32_t GetProcessMode() const override { return 2; }
   String GetTypeName() override { return u"NamedForm"; }
   String GetFormText() override { return text_; }

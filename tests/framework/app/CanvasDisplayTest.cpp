@@ -72,11 +72,9 @@ TEST(CanvasDisplayTest, VibrationsRunTheirPatternsOnTimes) {
     std::vector<int64_t> pattern;
     std::vector<int64_t> want;
   } cases[] = {
-      {{0, 300}, {300}},
-      {{100, 200, 50, 30}, {230}},  // the pause and the gap are not vibrated
-      {{500}, {}},                  // a pause alone
-      {{}, {}},
-      {{0, -5}, {}},
+      {{0, 300}, {300}}, {{100, 200, 50, 30}, {230}},  // the pause and the gap are not vibrated
+      {{500}, {}},                                     // a pause alone
+      {{}, {}},          {{0, -5}, {}},
   };
   for (const auto& c : cases) {
     host->vibrations.clear();

@@ -27,7 +27,8 @@ TEST(CanvasPaintTest, ThePaintResetsTheScreenContextAndClosesItsBatch) {
   EXPECT_EQ(canvas.BeginPaint(), nullptr) << "a paint is open already";
   EXPECT_EQ(Graphics::GetCurrent(), g.get());
   EXPECT_EQ(g->GetColor(), Graphics::BLACK);
-  EXPECT_EQ(g->ClipRect(), (std::array<float, 4>{0, 0, static_cast<float>(g->Width()), static_cast<float>(g->Height())}));
+  EXPECT_EQ(g->ClipRect(),
+            (std::array<float, 4>{0, 0, static_cast<float>(g->Width()), static_cast<float>(g->Height())}));
   g->BeginGLRender(false);
   canvas.EndPaint();
   EXPECT_FALSE(g->IsGLRender());

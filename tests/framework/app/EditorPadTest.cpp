@@ -35,22 +35,23 @@ class Pads : public ControllerHostServices {
 
 TEST(EditorPadTest, LinesGiveZeroBasedButtonsOrTheirTextAndSkipTheRest) {
   EditorPad pad;
-  pad.Parse(u"A = 1\r\n"
-            u"B=0\n"          // button 0 does not exist: skipped
-            u"Up = 12\n"
-            u"Mode = Fire\n"  // not a number: kept as written
-            u"Left =   \n"    // empty value: skipped
-            u"junk line\n"
-            u"Num3 = 4\n"
-            u"Other = 5\n"    // no such role
-            u"Right = 2 = 9\n"  // only the first two parts count
-            u"Down = -3\n");
+  pad.Parse(
+      u"A = 1\r\n"
+      u"B=0\n"  // button 0 does not exist: skipped
+      u"Up = 12\n"
+      u"Mode = Fire\n"  // not a number: kept as written
+      u"Left =   \n"    // empty value: skipped
+      u"junk line\n"
+      u"Num3 = 4\n"
+      u"Other = 5\n"      // no such role
+      u"Right = 2 = 9\n"  // only the first two parts count
+      u"Down = -3\n");
   struct Case {
     const String& field;
     const char* expected;
   };
-  const Case cases[] = {{pad.A, "0"},    {pad.Up, "11"},   {pad.Mode, "Fire"}, {pad.Num[3], "3"},
-                        {pad.Right, "1"}, {pad.Down, "-4"}};
+  const Case cases[] = {{pad.A, "0"},      {pad.Up, "11"},   {pad.Mode, "Fire"},
+                        {pad.Num[3], "3"}, {pad.Right, "1"}, {pad.Down, "-4"}};
   for (const Case& c : cases) EXPECT_EQ(c.field.ToUtf8(), c.expected);
   EXPECT_TRUE(pad.B.IsNullOrEmpty());
   EXPECT_TRUE(pad.Left.IsNullOrEmpty());
@@ -118,8 +119,8 @@ TEST_F(EditorPadCanvasTest, TheFilesButtonsPressTheirRowsInTheEditor) {
     int32_t button;  // 1-based, as the file names it
     int32_t key;
   };
-  for (const Case& c : {Case{1, Canvas::KEY_SELECT}, Case{5, Canvas::KEY_UP}, Case{8, Canvas::KEY_7},
-                        Case{2, Canvas::KEY_B_BACK}}) {
+  for (const Case& c :
+       {Case{1, Canvas::KEY_SELECT}, Case{5, Canvas::KEY_UP}, Case{8, Canvas::KEY_7}, Case{2, Canvas::KEY_B_BACK}}) {
     pads_->held = {ControllerHostServices::JOYSTICK_BUTTON_0 + c.button - 1};
     Frame(*canvas);
     EXPECT_TRUE(canvas->CheckKeyState(c.key)) << "button " << c.button;

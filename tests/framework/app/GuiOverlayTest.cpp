@@ -73,6 +73,7 @@ TEST_F(GuiOverlayTest, InputKeysAndTheFocusedNegativeButton) {
     std::vector<int32_t> keys;
     int32_t result;
   };
+  // clang-format off
   const Case cases[] = {
       {{Canvas::KEY_SELECT}, 1},
       {{Canvas::KEY_DOWN, Canvas::KEY_SELECT}, 2},
@@ -80,6 +81,7 @@ TEST_F(GuiOverlayTest, InputKeysAndTheFocusedNegativeButton) {
       {{Canvas::KEY_RIGHT, Canvas::KEY_SELECT}, 1},  // with the field focused right changes nothing
       {{Canvas::KEY_B_BACK}, 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     overlay.StartGUI_Input(u"名前", u"太郎", 2, u"OK", u"Cancel");
     EXPECT_TRUE(gui->textInput);

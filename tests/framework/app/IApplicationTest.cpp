@@ -81,7 +81,7 @@ TEST_F(IApplicationTest, OnTheUiThreadWorkRunsAtOnce) {
 
 TEST_F(IApplicationTest, FailuresOnTheUiThreadAreRaisedOnlyWhenWaiting) {
   TestHost host;
-  auto failingFunction = [] () -> int { throw FormatException("bad number"); };
+  auto failingFunction = []() -> int { throw FormatException("bad number"); };
   auto failingAction = [] { throw IOException("no disk"); };
 
   EXPECT_EQ(IApplication::RunOnUiThread(failingFunction, false), 0);
@@ -227,7 +227,13 @@ TEST_F(IApplicationTest, WithoutWaitingTheWorkerGoesOnAndTheDrainRunsInOrder) {
   TestHost host;
   std::vector<int> order;  // touched on the UI thread only
   std::thread worker([&] {
-    EXPECT_EQ(IApplication::RunOnUiThread([&] { order.push_back(1); return 11; }, false), 0);
+    EXPECT_EQ(IApplication::RunOnUiThread(
+                  [&] {
+                    order.push_back(1);
+                    return 11;
+                  },
+                  false),
+              0);
     IApplication::RunOnUiThread([] { throw IOException("lost"); }, false);
     IApplication::RunOnUiThread(
         [&] {

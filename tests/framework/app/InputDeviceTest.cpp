@@ -4,13 +4,13 @@
 // which decides the console texts).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "framework/app/Canvas.h"
@@ -22,9 +22,9 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
 #include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/text/Language.h"
-#include "framework/io/runtime/Config.h"
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/app/ScriptedPointers.h"
 
@@ -160,10 +160,11 @@ TEST_F(InputDeviceTest, PointingOutsideTheViewCountsAsKeyboardOnlyWhileUnknown) 
 TEST_F(InputDeviceTest, ConsoleTextsApplyWhileGamePadGlyphsAreShown) {
   using stage::util::Language;
   namespace io = stage::io;
-  const std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                     ("ardel-console-" + std::to_string(::getpid()));
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("ardel-console-" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "Data");
-  std::ofstream(root / "Data" / "console_en.txt") << "// touch texts and their game-pad forms\nTap to start\nPress A to start\n";
+  std::ofstream(root / "Data" / "console_en.txt")
+      << "// touch texts and their game-pad forms\nTap to start\nPress A to start\n";
   io::PackagedAssetStore::SetRoot(root);
   Config::ResetToDefaults();
   Language::ResetState();

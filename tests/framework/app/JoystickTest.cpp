@@ -105,7 +105,7 @@ TEST_F(JoystickTest, ScaleIsAThirdOfTheRatio) {
 
 TEST_F(JoystickTest, StoredListSkipsEmptyAndDamagedLines) {
   stage::io::PreferenceStore::Instance()->SetString(Joystick::ONCEBUTTON_PREF_KEY,
-                                              u"0,Title_a,1\n\nx,Title_b,1\n3,broken\n2,Title_c,0\n");
+                                                    u"0,Title_a,1\n\nx,Title_b,1\n3,broken\n2,Title_c,0\n");
   Joystick::UnloadOnceButtons();
   std::vector<Joystick::OnceButton>& list = Joystick::GetOnceButtons();
   ASSERT_EQ(list.size(), 2u);
@@ -162,8 +162,11 @@ TEST(JoystickEmulationTest, EditorEmulatingAControllerShowsPicturesAndKeepsHints
     const char16_t* setting;
     bool shown;
   };
-  const Case cases[] = {{true, u"joystick", true}, {true, u"JOYSTICK", true}, {true, u"keyboard", false},
-                        {true, u"", false}, {false, u"joystick", false}};
+  const Case cases[] = {{true, u"joystick", true},
+                        {true, u"JOYSTICK", true},
+                        {true, u"keyboard", false},
+                        {true, u"", false},
+                        {false, u"joystick", false}};
   const bool editor = Config::STAGE_EDITOR;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(String(c.setting).ToUtf8()) + (c.editor ? " editor" : " device"));

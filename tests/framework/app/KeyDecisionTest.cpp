@@ -358,7 +358,11 @@ TEST_F(KeyDecisionTest, ASidewaysWheelStepLocksTheWheelToTheTopForm) {
       {"a key ends the lock", true, {'q'}, false, false, Canvas::KEY_DOWN},
       {"locks again", false, {}, false, false, Canvas::KEY_RIGHT},
       {"the pad ends the lock", true, {}, true, false, Canvas::KEY_DOWN},
-      {"sideways with the chord does not lock", false, {Canvas::KEYCODE_LSHIFT, Canvas::KEYCODE_LCTRL}, false, false,
+      {"sideways with the chord does not lock",
+       false,
+       {Canvas::KEYCODE_LSHIFT, Canvas::KEYCODE_LCTRL},
+       false,
+       false,
        Canvas::KEY_RIGHT},
       {"so the wheel is vertical again", true, {}, false, false, Canvas::KEY_DOWN},
   };

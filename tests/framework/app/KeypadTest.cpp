@@ -145,6 +145,7 @@ TEST_F(KeypadTest, KeyRowsSetTheirBits) {
     std::vector<int32_t> codes;
     int32_t bit;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {{'w'}, Canvas::KEY_UP},
       {{Canvas::KEYCODE_LEFT}, Canvas::KEY_LEFT},
@@ -152,6 +153,7 @@ TEST_F(KeypadTest, KeyRowsSetTheirBits) {
       {{Canvas::KEYCODE_BACKSPACE}, Canvas::KEY_B_BACK},
       {{'3'}, Canvas::KEY_3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     host->held = std::set<int32_t>(c.codes.begin(), c.codes.end());
     Frame();
@@ -174,6 +176,7 @@ TEST_F(KeypadTest, ScreenCursorSkipsTheMovingAndConfirmingCodes) {
     int32_t bit;
     bool pressed;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {'w', Canvas::KEY_UP, false},
       {Canvas::KEYCODE_UP, Canvas::KEY_UP, false},
@@ -185,6 +188,7 @@ TEST_F(KeypadTest, ScreenCursorSkipsTheMovingAndConfirmingCodes) {
       {'z', Canvas::KEY_SELECT, true},
       {'3', Canvas::KEY_3, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     host->held = {c.code};
     Frame();
@@ -252,8 +256,9 @@ TEST_F(KeypadTest, BrowserOpensOnlyWebPagesWithTheLanguageAdded) {
       {u"market://details?id=com.example.town",
        "https://play.google.com/store/apps/details?id=com.example.town"
        "&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_campaign%3Dgm25"},
-      {u"market://details?id=a<b>_c", "https://play.google.com/store/apps/details?id=a%3Cb%3E_c"
-                                      "&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_campaign%3Dgm25"},
+      {u"market://details?id=a<b>_c",
+       "https://play.google.com/store/apps/details?id=a%3Cb%3E_c"
+       "&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_campaign%3Dgm25"},
       {u"file:///etc/passwd", nullptr},
       {u"javascript:alert(1)", nullptr},
       {u"market://details?id=", nullptr},
@@ -281,9 +286,10 @@ TEST_F(KeypadTest, TheSiteOpensAsTheStorePageWhenAsked) {
   Config::JUMP_TO_PLAY_STORE = true;
   Canvas::OpenBrowser(u"https://site.invalid/?pid=25");
   Canvas::OpenBrowser(u"https://other.invalid/");
-  EXPECT_EQ(host->pages, (std::vector<std::string>{"https://site.invalid/?pid=25&_lh=ja",
-                                                   "https://play.google.com/store/apps/details?id=com.example.town&_lh=ja",
-                                                   "https://other.invalid/?_lh=ja"}));
+  EXPECT_EQ(host->pages,
+            (std::vector<std::string>{"https://site.invalid/?pid=25&_lh=ja",
+                                      "https://play.google.com/store/apps/details?id=com.example.town&_lh=ja",
+                                      "https://other.invalid/?_lh=ja"}));
 }
 
 TEST_F(KeypadTest, ScreenPaintOpensOnceAndReusesTheScreenContext) {
@@ -310,7 +316,8 @@ TEST_F(KeypadTest, ScreenPaintOpensOnceAndReusesTheScreenContext) {
 }
 
 TEST_F(KeypadTest, InsertedValuesArePercentEncoded) {
-  EXPECT_EQ(Canvas::WithLanguageParameter(u"https://e.invalid/#f", u"zh&x=1#"), u"https://e.invalid/?_lh=zh%26x%3D1%23#f");
+  EXPECT_EQ(Canvas::WithLanguageParameter(u"https://e.invalid/#f", u"zh&x=1#"),
+            u"https://e.invalid/?_lh=zh%26x%3D1%23#f");
   EXPECT_EQ(Canvas::BrowserPage(u"https://e.invalid/", u"pt-BR"), u"https://e.invalid/?_lh=pt-BR");
 }
 

@@ -10,21 +10,21 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/PointerInput.h"
+#include "framework/app/ShellClock.h"
 #include "framework/app/TestHost.h"
+#include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/app/services/PluginShellServices.h"
 #include "framework/app/services/StatusBarServices.h"
-#include "framework/io/services/DisplayMetricsServices.h"
-#include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/SurfaceServices.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/component/UIComponent.h"
 #include "framework/graphics/layer/Offscreen.h"
-#include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
-#include "tests/framework/app/FakeHost.h"
-#include "framework/app/ShellClock.h"
+#include "framework/io/services/DisplayMetricsServices.h"
 #include "framework/io/time/TickStopwatch.h"
+#include "tests/framework/app/FakeHost.h"
 #include "tests/framework/app/ScriptedPointers.h"
 
 namespace pointer_input_test {
@@ -338,7 +338,9 @@ TEST_F(PointerInputTest, PrimaryWentDownOnlyInTheFrameOfTheMouseOrTouchDown) {
 
 TEST_F(PointerInputTest, PrimaryHeldAndWentUpFollowTheMouseAndTheFingers) {
   ScopedService<HostServices> screen(std::make_shared<HostServices>());
-  struct State { bool held, up; };
+  struct State {
+    bool held, up;
+  };
   auto sample = [this](bool left) {
     host->mouse = HostMouse{left, false, 5, 5, true};
     input.UpdateZoom();

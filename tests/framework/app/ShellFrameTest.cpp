@@ -403,7 +403,8 @@ TEST_F(ShellFrameTest, GameOverEndsTheApplicationOffTheConsoles) {
 
 TEST_F(ShellFrameTest, ThePendingCaptureIsPickedUpAfterTheUpdate) {
   forms->top = std::make_shared<NamedForm>(u"GameForm");
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ardel-capture-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("ardel-capture-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path was = std::filesystem::current_path();
   std::filesystem::current_path(dir);

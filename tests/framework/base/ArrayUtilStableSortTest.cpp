@@ -71,7 +71,8 @@ TEST(ArrayUtilStableSortTest, AgreesWithTheStandardStableSort) {
 
 TEST(ArrayUtilStableSortTest, ARangeSortsOnlyItsElements) {
   const std::vector<Keyed> source = RandomKeyed(300, 7, 10);
-  for (auto [index, length] : std::vector<std::pair<int32_t, int32_t>>{{0, 300}, {5, 100}, {299, 1}, {250, -1}, {17, 283}}) {
+  for (auto [index, length] :
+       std::vector<std::pair<int32_t, int32_t>>{{0, 300}, {5, 100}, {299, 1}, {250, -1}, {17, 283}}) {
     std::vector<Keyed> v = source;
     ArrayUtil::Sort(v, index, length, kByKey, nullptr);
     const int32_t len = length == -1 ? 300 - index : length;
@@ -91,15 +92,16 @@ TEST(ArrayUtilStableSortTest, TheChangeCallbackReachesTheSameOrder) {
       parallel.push_back(k.second);
     }
     int32_t calls = 0;
-    ArrayUtil::Sort(keys, 3, n - 3 < 0 ? 0 : n - 3,
-                    [](const int32_t& a, const int32_t& b) -> int64_t { return static_cast<int64_t>(a) - b; },
-                    [&](int32_t i, int32_t j) {
-                      ASSERT_LT(i, j);
-                      ASSERT_GE(i, 3);
-                      std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
-                      std::swap(parallel[static_cast<std::size_t>(i)], parallel[static_cast<std::size_t>(j)]);
-                      ++calls;
-                    });
+    ArrayUtil::Sort(
+        keys, 3, n - 3 < 0 ? 0 : n - 3,
+        [](const int32_t& a, const int32_t& b) -> int64_t { return static_cast<int64_t>(a) - b; },
+        [&](int32_t i, int32_t j) {
+          ASSERT_LT(i, j);
+          ASSERT_GE(i, 3);
+          std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
+          std::swap(parallel[static_cast<std::size_t>(i)], parallel[static_cast<std::size_t>(j)]);
+          ++calls;
+        });
     const std::vector<Keyed> expected = n > 3 ? Expected(source, 3, n - 3) : source;
     for (int32_t i = 0; i < n; ++i) {
       ASSERT_EQ(keys[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)].first);
@@ -114,8 +116,9 @@ TEST(ArrayUtilStableSortTest, ASelfContradictingComparisonEndsWithAPermutation) 
   std::mt19937 random(3);
   std::vector<int32_t> v(2000);
   for (int32_t i = 0; i < 2000; ++i) v[static_cast<std::size_t>(i)] = i;
-  ArrayUtil::Sort(v, [&random](const int32_t&, const int32_t&) -> int64_t { return static_cast<int64_t>(random() % 3) - 1; },
-                  nullptr);
+  ArrayUtil::Sort(
+      v, [&random](const int32_t&, const int32_t&) -> int64_t { return static_cast<int64_t>(random() % 3) - 1; },
+      nullptr);
   std::sort(v.begin(), v.end());
   for (int32_t i = 0; i < 2000; ++i) ASSERT_EQ(v[static_cast<std::size_t>(i)], i);
 }
@@ -124,12 +127,13 @@ TEST(ArrayUtilStableSortTest, ASelfContradictingComparisonEndsWithAPermutation) 
 TEST(ArrayUtilStableSortTest, AFailingComparisonLeavesTheList) {
   std::vector<int32_t> v = {5, 4, 3, 2, 1, 0};
   int32_t calls = 0;
-  EXPECT_THROW(ArrayUtil::Sort(v,
-                               [&calls](const int32_t& a, const int32_t& b) -> int64_t {
-                                 if (++calls == 4) throw InvalidOperationException("stop");
-                                 return static_cast<int64_t>(a) - b;
-                               },
-                               nullptr),
+  EXPECT_THROW(ArrayUtil::Sort(
+                   v,
+                   [&calls](const int32_t& a, const int32_t& b) -> int64_t {
+                     if (++calls == 4) throw InvalidOperationException("stop");
+                     return static_cast<int64_t>(a) - b;
+                   },
+                   nullptr),
                InvalidOperationException);
   EXPECT_EQ(v, (std::vector<int32_t>{5, 4, 3, 2, 1, 0}));
 }
@@ -144,11 +148,11 @@ TEST(StableMergeSortScratchTest, SortsAPrefixThroughAKeptScratch) {
     std::vector<std::shared_ptr<Keyed>> v;
     for (const Keyed& k : keyed) v.push_back(std::make_shared<Keyed>(k));
     std::vector<Keyed> expected(keyed.begin(), keyed.begin() + n);
-    std::stable_sort(expected.begin(), expected.end(), [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
-    ardel::stage::util::detail::StableMergeSort(v.data(), static_cast<size_t>(n), scratch,
-                                               [](const std::shared_ptr<Keyed>& a, const std::shared_ptr<Keyed>& b) {
-                                                 return a->first > b->first;
-                                               });
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
+    ardel::stage::util::detail::StableMergeSort(
+        v.data(), static_cast<size_t>(n), scratch,
+        [](const std::shared_ptr<Keyed>& a, const std::shared_ptr<Keyed>& b) { return a->first > b->first; });
     for (int32_t i = 0; i < n; ++i) EXPECT_EQ(*v[static_cast<size_t>(i)], expected[static_cast<size_t>(i)]) << n;
     for (size_t i = static_cast<size_t>(n); i < v.size(); ++i) EXPECT_EQ(*v[i], keyed[i]) << "beyond the prefix";
     for (const auto& p : scratch) EXPECT_EQ(p, nullptr);

@@ -53,7 +53,8 @@ TEST(ArrayUtilSortTest, BubbleSortIsStable) {
   // Many equal keys keep their first order.
   std::vector<std::pair<int32_t, int32_t>> pairs;
   for (int32_t i = 0; i < 200; ++i) pairs.emplace_back(i % 5, i);
-  ArrayUtil::Sort(pairs, [](const auto& x, const auto& y) -> int64_t { return x.first - y.first; }, nullptr);
+  ArrayUtil::Sort(
+      pairs, [](const auto& x, const auto& y) -> int64_t { return x.first - y.first; }, nullptr);
   for (std::size_t i = 1; i < pairs.size(); ++i) {
     ASSERT_TRUE(pairs[i - 1].first < pairs[i].first ||
                 (pairs[i - 1].first == pairs[i].first && pairs[i - 1].second < pairs[i].second));
@@ -158,7 +159,8 @@ TEST(ArrayUtilSortTest, ASortInsideAComparisonKeepsTheOuterOne) {
 TEST(ArrayUtilSortTest, AComparisonThatContradictsItselfFails) {
   // "Greater" as a bool: it calls a smaller first element equal.
   std::vector<int32_t> list = RandomInts(50, 5, 1000);
-  EXPECT_THROW(ArrayUtil::QuickSort(list, [](const int32_t& a, const int32_t& b) -> int64_t { return a > b; }, nullptr),
+  EXPECT_THROW(ArrayUtil::QuickSort(
+                   list, [](const int32_t& a, const int32_t& b) -> int64_t { return a > b; }, nullptr),
                InvalidOperationException);
   // The same list sorts afterwards: the range stack is clean again.
   ArrayUtil::QuickSort(list, kAscending, nullptr);
@@ -361,8 +363,8 @@ TEST(ArrayUtilIntTest, HighAndLow) {
 
 TEST(ArrayUtilIntTest, TrimArea) {
   EXPECT_TRUE(ArrayUtil::GetTrimArea(3, 2, [](int32_t, int32_t) { return true; }).Equals(Rect(-1, -1, 1, 1)));
-  EXPECT_TRUE(ArrayUtil::GetTrimArea(3, 2, [](int32_t x, int32_t y) { return !(x == 2 && y == 1); })
-                  .Equals(Rect(2, 1, 1, 1)));
+  EXPECT_TRUE(
+      ArrayUtil::GetTrimArea(3, 2, [](int32_t x, int32_t y) { return !(x == 2 && y == 1); }).Equals(Rect(2, 1, 1, 1)));
   // The inked cells (1, 3) and (4, 1) of a 6 × 5 picture.
   auto inked = [](int32_t x, int32_t y) { return !((x == 1 && y == 3) || (x == 4 && y == 1)); };
   EXPECT_TRUE(ArrayUtil::GetTrimArea(6, 5, inked).Equals(Rect(1, 1, 4, 3)));

@@ -121,6 +121,7 @@ struct Utf8Case {
 };
 
 TEST(Utf8Test, DecodesWithReplacementOfMaximalSubparts) {
+  // clang-format off
   const Utf8Case cases[] = {
       {"abc", u"abc"},
       {"\xE3\x81\x82", u"あ"},
@@ -131,6 +132,7 @@ TEST(Utf8Test, DecodesWithReplacementOfMaximalSubparts) {
       {"\xFF", u"\uFFFD"},
       {"\xE3", u"\uFFFD"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(Utf8ToUtf16(c.bytes), c.units) << c.bytes;
   }

@@ -142,7 +142,7 @@ TEST(FastVectorTest, SetSizeAndTrimToSize) {
 TEST(FastVectorTest, SlotAccessIsCheckedAgainstTheBufferOnly) {
   Items it;
   FastVector<Text> v = Make({it.a, it.b, it.c});  // buffer of 4
-  EXPECT_EQ(v.ElementAt(3), nullptr);           // past the count, inside the buffer
+  EXPECT_EQ(v.ElementAt(3), nullptr);             // past the count, inside the buffer
   v.SetElementAt(it.x, 3);
   EXPECT_EQ(v.Size(), 3);
   EXPECT_EQ(v.LastIndexOf(it.x, 3), 3);  // searches past the count too
@@ -151,6 +151,7 @@ TEST(FastVectorTest, SlotAccessIsCheckedAgainstTheBufferOnly) {
     const char* name;
     std::function<void(FastVector<Text>&)> call;
   };
+  // clang-format off
   const Case outside[] = {
       {"ElementAt buffer", [](FastVector<Text>& w) { w.ElementAt(4); }},
       {"ElementAt -1", [](FastVector<Text>& w) { w.ElementAt(-1); }},
@@ -163,6 +164,7 @@ TEST(FastVectorTest, SlotAccessIsCheckedAgainstTheBufferOnly) {
       {"LastIndexOf buffer", [](FastVector<Text>& w) { w.LastIndexOf(nullptr, 4); }},
       {"LastIndexOfFast buffer", [](FastVector<Text>& w) { w.LastIndexOfFast(nullptr, 4); }},
   };
+  // clang-format on
   for (const Case& c : outside) {
     SCOPED_TRACE(c.name);
     FastVector<Text> w = Make({it.a, it.b, it.c});

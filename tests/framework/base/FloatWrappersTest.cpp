@@ -17,9 +17,8 @@ TEST(FloatWrappersTest, ParseAcceptsTheInvariantPlainForm) {
     const char16_t* text;
     double value;
   } cases[] = {
-      {u"1,234.5", 1234.5}, {u"5-", -5},         {u"  -2.25  ", -2.25}, {u"+3", 3},
-      {u".5", 0.5},         {u"5.", 5},          {u"1,,2,", 12},        {u"7 -", -7},
-      {u"0.1", 0.1},        {u"\t42\n", 42},     {u"-0", 0},
+      {u"1,234.5", 1234.5}, {u"5-", -5},  {u"  -2.25  ", -2.25}, {u"+3", 3},      {u".5", 0.5}, {u"5.", 5},
+      {u"1,,2,", 12},       {u"7 -", -7}, {u"0.1", 0.1},         {u"\t42\n", 42}, {u"-0", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(JDouble::ParseDouble(c.text), c.value) << String(c.text);
 
@@ -41,9 +40,8 @@ TEST(FloatWrappersTest, ParseAcceptsTheInvariantPlainForm) {
 
 TEST(FloatWrappersTest, ParseRejectsOtherForms) {
   const char16_t* cases[] = {
-      u"",     u" ",    u".",     u"-",     u"1e3",  u"1E3",   u"0x10",  u"(5)",
-      u"$5",   u"- 5",  u"-5-",   u"+5-",   u",5",   u"1.2.3", u"1.2,3", u"NaN",
-      u"Infinity", u"5 5", u"\uFF15",  // full-width digit
+      u"",    u" ",   u".",  u"-",     u"1e3",   u"1E3", u"0x10",     u"(5)", u"$5",     u"- 5",
+      u"-5-", u"+5-", u",5", u"1.2.3", u"1.2,3", u"NaN", u"Infinity", u"5 5", u"\uFF15",  // full-width digit
   };
   for (const char16_t* text : cases) {
     EXPECT_THROW(JDouble::ParseDouble(text), FormatException) << String(text);

@@ -26,8 +26,8 @@ namespace {
 // Milliseconds since 1970 of a UTC date and time.
 int64_t Utc(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
   auto day = date::sys_days{date::year{y} / mo / d};
-  auto t = day + std::chrono::hours{h} + std::chrono::minutes{mi} + std::chrono::seconds{s} +
-           std::chrono::milliseconds{ms};
+  auto t =
+      day + std::chrono::hours{h} + std::chrono::minutes{mi} + std::chrono::seconds{s} + std::chrono::milliseconds{ms};
   return t.time_since_epoch().count();
 }
 
@@ -58,9 +58,16 @@ TEST_F(JCalendarTest, FieldsAreReadInZoneTime) {
     int32_t field;
     int32_t value;
   };
-  for (Case c : std::vector<Case>{{C::YEAR, 2024}, {C::MONTH, C::FEBRUARY}, {C::DAY_OF_MONTH, 1},
-                                  {C::DAY_OF_YEAR, 32}, {C::DAY_OF_WEEK, C::THURSDAY}, {C::AM_PM, C::AM},
-                                  {C::HOUR, 5}, {C::HOUR_OF_DAY, 5}, {C::MINUTE, 0}, {C::SECOND, 0},
+  for (Case c : std::vector<Case>{{C::YEAR, 2024},
+                                  {C::MONTH, C::FEBRUARY},
+                                  {C::DAY_OF_MONTH, 1},
+                                  {C::DAY_OF_YEAR, 32},
+                                  {C::DAY_OF_WEEK, C::THURSDAY},
+                                  {C::AM_PM, C::AM},
+                                  {C::HOUR, 5},
+                                  {C::HOUR_OF_DAY, 5},
+                                  {C::MINUTE, 0},
+                                  {C::SECOND, 0},
                                   {C::MILLISECOND, 0}}) {
     EXPECT_EQ(cal->Get(c.field), c.value) << "field " << c.field;
   }
@@ -83,6 +90,7 @@ TEST_F(JCalendarTest, SetAddsTheDifferenceForEveryField) {
     int32_t value;
     const char16_t* expected;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {C::YEAR, 2023, u"2023-03-15 16:20:30.250"},
       {C::YEAR, 9999, u"9999-03-15 16:20:30.250"},
@@ -120,6 +128,7 @@ TEST_F(JCalendarTest, SetAddsTheDifferenceForEveryField) {
       {C::MILLISECOND, 1000, u"2024-03-15 16:20:31.000"},
       {C::MILLISECOND, -1, u"2024-03-15 16:20:29.999"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto cal = TokyoAt(2024, 3, 15, 16, 20, 30, 250);
     cal->Set(c.field, c.value);
@@ -134,6 +143,7 @@ TEST_F(JCalendarTest, YearsAndMonthsClampToTheMonthEnd) {
     int32_t field, value;
     const char16_t* expected;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {2024, 1, 31, C::MONTH, C::FEBRUARY, u"2024-02-29 10:00:00.000"},
       {2023, 1, 31, C::MONTH, C::FEBRUARY, u"2023-02-28 10:00:00.000"},
@@ -143,6 +153,7 @@ TEST_F(JCalendarTest, YearsAndMonthsClampToTheMonthEnd) {
       {2024, 3, 31, C::MONTH, -11, u"2023-02-28 10:00:00.000"},
       {2024, 1, 30, C::MONTH, C::FEBRUARY, u"2024-02-29 10:00:00.000"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto cal = TokyoAt(c.y, c.mo, c.d, 10);
     cal->Set(c.field, c.value);
@@ -326,6 +337,7 @@ TEST_F(JCalendarTest, TemplateTokens) {
     const char16_t* format;
     const char16_t* expected;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {u"[YYYY] [YY] [MM] [M] [DD] [D]", u"0987 87 12 12 09 9"},
       {u"[HH] [H] [hh] [h] [ap]", u"12 12 00 0 PM"},
@@ -337,6 +349,7 @@ TEST_F(JCalendarTest, TemplateTokens) {
       {u"[D]/[D] [x] [YYY] no tokens", u"9/9 [x] [YYY] no tokens"},
       {u"", u""},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(cal->GetString(c.format), c.expected) << String(c.format).ToUtf8();
   EXPECT_EQ(cal->GetString(String()), String());
 
@@ -379,9 +392,9 @@ TEST_F(JCalendarTest, ClearNeverFailsOnADeviceInTheRealTokyoZone) {
     int64_t expected;
   };
   const Case cases[] = {
-      {u"Asia/Tokyo", Utc(1, 1, 1)},                   // 09:00 local
-      {u"UTC", Utc(1, 1, 1)},                          // 00:00 local
-      {u"Australia/Brisbane", Utc(1, 1, 1, 0, 41, 1)}, // 10:00 local
+      {u"Asia/Tokyo", Utc(1, 1, 1)},                    // 09:00 local
+      {u"UTC", Utc(1, 1, 1)},                           // 00:00 local
+      {u"Australia/Brisbane", Utc(1, 1, 1, 0, 41, 1)},  // 10:00 local
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(String(c.zone).ToUtf8());

@@ -78,12 +78,14 @@ TEST_F(JDateTest, LocalDateTimesAreReadByTheDeviceRules) {
     LocalDateTime local;
     UtcDateTime utc;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {Local(2024, 1, 15, 12), At(2024, 1, 15, 17)},        // standard time, -05:00
       {Local(2024, 7, 15, 12), At(2024, 7, 15, 16)},        // daylight saving, -04:00
       {Local(2024, 3, 10, 2, 30), At(2024, 3, 10, 7, 30)},  // skipped: the offset before
       {Local(2024, 11, 3, 1, 30), At(2024, 11, 3, 6, 30)},  // twice: the later, standard
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(JDate(c.local).GetDateTime(), c.utc);
 
   // A local reading whose UTC instant leaves the range fails.

@@ -41,9 +41,13 @@ TEST(JIntegerTest, DecimalParseAcceptsBlanksAndOneLeadingSign) {
     const char16_t* text;
     int32_t value;
   } cases[] = {
-      {u" 42 ", 42},       {u"+7", 7},          {u"-0", 0},
-      {u"007", 7},         {u"\t\r\n-15\v\f", -15},
-      {u"2147483647", JInteger::MAX_VALUE},     {u"-2147483648", JInteger::MIN_VALUE},
+      {u" 42 ", 42},
+      {u"+7", 7},
+      {u"-0", 0},
+      {u"007", 7},
+      {u"\t\r\n-15\v\f", -15},
+      {u"2147483647", JInteger::MAX_VALUE},
+      {u"-2147483648", JInteger::MIN_VALUE},
       {u"-000000000000000000002147483648", JInteger::MIN_VALUE},
   };
   for (const auto& c : cases) {
@@ -55,6 +59,7 @@ TEST(JIntegerTest, DecimalParseAcceptsBlanksAndOneLeadingSign) {
 }
 
 TEST(JIntegerTest, DecimalParseRejectsEverythingElse) {
+  // clang-format off
   const BadText cases[] = {
       {u"", Fails::Format},          {u"   ", Fails::Format},        {u"+", Fails::Format},
       {u"1,000", Fails::Format},     {u"0x10", Fails::Format},       {u"1.0", Fails::Format},
@@ -66,6 +71,7 @@ TEST(JIntegerTest, DecimalParseRejectsEverythingElse) {
       {u"99999999999999999999999999", Fails::Overflow},
       {u"99999999999x", Fails::Format},  // malformed text is a format error first
   };
+  // clang-format on
   for (const auto& c : cases) ExpectFailure(c, 10);
   EXPECT_THROW(JInteger::ParseInt(String()), ArgumentNullException);
   EXPECT_THROW(JInteger::ParseInt(String(), 16), ArgumentNullException);
@@ -76,18 +82,24 @@ TEST(JIntegerTest, HexParseReadsTheBitPattern) {
     const char16_t* text;
     int32_t value;
   } cases[] = {
-      {u"ff", 255},        {u"FF", 255},         {u"FFFFFFFF", -1},
-      {u"80000000", JInteger::MIN_VALUE},        {u"7fffffff", JInteger::MAX_VALUE},
-      {u"0", 0},           {u"00000000000000aB", 0xab},
+      {u"ff", 255},
+      {u"FF", 255},
+      {u"FFFFFFFF", -1},
+      {u"80000000", JInteger::MIN_VALUE},
+      {u"7fffffff", JInteger::MAX_VALUE},
+      {u"0", 0},
+      {u"00000000000000aB", 0xab},
   };
   for (const auto& c : cases) EXPECT_EQ(JInteger::ParseInt(c.text, 16), c.value) << String(c.text);
 
+  // clang-format off
   const BadText bad[] = {
       {u"", Fails::Format},    {u" ff", Fails::Format},  {u"ff ", Fails::Format},
       {u"-1", Fails::Format},  {u"+1", Fails::Format},   {u"0x10", Fails::Format},
       {u"fg", Fails::Format},  {u"100000000", Fails::Overflow},
       {u"1000000000000000000000", Fails::Overflow},
   };
+  // clang-format on
   for (const auto& c : bad) ExpectFailure(c, 16);
 }
 

@@ -45,6 +45,7 @@ TEST(JLocaleTest, ConstantsAndTheirTexts) {
     const char16_t* country;
     const char16_t* text;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {JLocale::CANADA, u"en", u"CA", u"en-CA"},
       {JLocale::CANADA_FRENCH, u"fr", u"CA", u"fr-CA"},
@@ -69,6 +70,7 @@ TEST(JLocaleTest, ConstantsAndTheirTexts) {
       {JLocale::UK, u"en", u"GB", u"en-GB"},
       {JLocale::US, u"en", u"US", u"en-US"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(c.locale.GetLanguage(), c.language);
     EXPECT_EQ(c.locale.GetCountry(), c.country);

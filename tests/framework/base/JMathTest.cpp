@@ -41,8 +41,7 @@ TEST(JMathTest, ClampLimitsToMaxThenRaisesToMin) {
   for (const auto& c : cases) {
     EXPECT_EQ(JMath::Clamp(c.val, c.min, c.max), c.result);
     EXPECT_EQ(JMath::Clamp(int64_t{c.val}, int64_t{c.min}, int64_t{c.max}), c.result);
-    EXPECT_EQ(JMath::Clamp(static_cast<float>(c.val), static_cast<float>(c.min), static_cast<float>(c.max)),
-              c.result);
+    EXPECT_EQ(JMath::Clamp(static_cast<float>(c.val), static_cast<float>(c.min), static_cast<float>(c.max)), c.result);
     EXPECT_EQ(JMath::Clamp(static_cast<double>(c.val), static_cast<double>(c.min), static_cast<double>(c.max)),
               c.result);
   }

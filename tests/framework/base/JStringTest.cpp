@@ -100,6 +100,7 @@ TEST(SjisDecoderTest, DecodesEachCodeToOneUnit) {
     std::initializer_list<uint8_t> bytes;
     std::u16string units;
   };
+  // clang-format off
   const Case cases[] = {
       {{0x41, 0x42, 0x43}, u"ABC"},
       {{0x5C, 0x7E}, u"\\~"},  // no yen sign, no overline
@@ -116,6 +117,7 @@ TEST(SjisDecoderTest, DecodesEachCodeToOneUnit) {
       {{0x00}, std::u16string(1, u'\0')},
       {{}, u""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ByteArray b(c.bytes);
     EXPECT_EQ(Units(JString::GetSJIS(b, 0, b.Length())), c.units);
@@ -200,6 +202,7 @@ TEST(JStringValueOfTest, UntypedElementsGiveTheHeldValuesText) {
     Object obj;
     const char16_t* expected;
   };
+  // clang-format off
   const Case cases[] = {
       {Object(), u"null"},
       {Object(String()), u"null"},
@@ -212,6 +215,7 @@ TEST(JStringValueOfTest, UntypedElementsGiveTheHeldValuesText) {
       {Object(u'あ'), u"あ"},
       {Object(std::make_shared<java::lang::JInteger>(8)), u"8"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(JString::ValueOf(c.obj), c.expected);
 }
 

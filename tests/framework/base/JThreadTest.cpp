@@ -101,8 +101,8 @@ TEST_F(JThreadTest, StartRunsTheBodyOnceAndOnlyOnce) {
 
 TEST_F(JThreadTest, SleepCounts) {
   EXPECT_THROW(JThread::Sleep(-2), ArgumentOutOfRangeException);
-  EXPECT_THROW(JThread::Sleep(0xFFFFFFFEll), ArgumentOutOfRangeException);  // low 32 bits: -2
-  EXPECT_NO_THROW(JThread::Sleep(INT64_MIN));                              // low 32 bits: 0
+  EXPECT_THROW(JThread::Sleep(0xFFFFFFFEll), ArgumentOutOfRangeException);   // low 32 bits: -2
+  EXPECT_NO_THROW(JThread::Sleep(INT64_MIN));                                // low 32 bits: 0
   EXPECT_THROW(JThread::Sleep(0x1FFFFFFFEll), ArgumentOutOfRangeException);  // low 32 bits: -2
   EXPECT_NO_THROW(JThread::Sleep(0x100000000ll));                            // low 32 bits: 0
   EXPECT_NO_THROW(JThread::Sleep(1));

@@ -18,10 +18,16 @@ TEST(NumberTextTest, GeneralFloatForms) {
     double value;
     const char16_t* dbl;
   } cases[] = {
-      {2.0, u"2"},          {1.5, u"1.5"},       {-0.0, u"0"},
-      {0.0001, u"0.0001"},  {0.00001, u"1E-05"}, {1e14, u"100000000000000"},
-      {1e15, u"1E+15"},     {1.0 / 3, u"0.333333333333333"},
-      {std::nan(""), u"NaN"}, {-INFINITY, u"-Infinity"},
+      {2.0, u"2"},
+      {1.5, u"1.5"},
+      {-0.0, u"0"},
+      {0.0001, u"0.0001"},
+      {0.00001, u"1E-05"},
+      {1e14, u"100000000000000"},
+      {1e15, u"1E+15"},
+      {1.0 / 3, u"0.333333333333333"},
+      {std::nan(""), u"NaN"},
+      {-INFINITY, u"-Infinity"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatDouble(c.value), c.dbl) << c.value;
   EXPECT_EQ(FormatFloat(1.05f), u"1.05");

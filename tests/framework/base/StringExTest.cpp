@@ -14,8 +14,8 @@ TEST(StringExTest, StartsWithAtAnOffset) {
     bool expected;
   };
   const Case cases[] = {
-      {u"", 10, true}, {u"bc", 1, true}, {u"cd", 2, false}, {u"abc", 0, true},
-      {u"abcd", 0, false}, {u"A", 0, false}, {u"c", 3, false}, {u"", 3, true},
+      {u"", 10, true},     {u"bc", 1, true}, {u"cd", 2, false}, {u"abc", 0, true},
+      {u"abcd", 0, false}, {u"A", 0, false}, {u"c", 3, false},  {u"", 3, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StringEx::StartsWith(u"abc", c.prefix, c.offset), c.expected) << String(c.prefix) << " @" << c.offset;

@@ -20,7 +20,8 @@ namespace {
 String MarkerByMarker(const String& value, const String& args) {
   const Array<String> parts = StringUtil::Split(args, u"\t", false, false, false);
   String result = value;
-  for (int32_t i = 0; i < parts.Length(); ++i) result = StringUtil::Replace(result, String(u"<") + FormatInt(i) + u">", parts[i]);
+  for (int32_t i = 0; i < parts.Length(); ++i)
+    result = StringUtil::Replace(result, String(u"<") + FormatInt(i) + u">", parts[i]);
   return result;
 }
 
@@ -34,10 +35,11 @@ std::u16string RandomText(std::mt19937& random, const std::vector<std::u16string
 
 TEST(StringUtilFillTest, OnePassAgreesWithMarkerByMarker) {
   std::mt19937 random(5);
-  const std::vector<std::u16string> textPieces = {u"<0>", u"<1>", u"<2>", u"<3>", u"<10>", u"<01>", u"<",  u">",
-                                                  u"1",   u"0",   u"住民", u"x",   u"<<1>", u"<1>>", u"<12", u" ",
-                                                  u"<0", u"3>", u"<<0>x"};
-  const std::vector<std::u16string> partPieces = {u"a", u"町", u"1", u"0", u"<", u">", u"<2>", u"<1>", u"\t", u"", u"9"};
+  const std::vector<std::u16string> textPieces = {u"<0>", u"<1>", u"<2>", u"<3>",  u"<10>", u"<01>", u"<",
+                                                  u">",   u"1",   u"0",   u"住民", u"x",    u"<<1>", u"<1>>",
+                                                  u"<12", u" ",   u"<0",  u"3>",   u"<<0>x"};
+  const std::vector<std::u16string> partPieces = {u"a",   u"町",  u"1",  u"0", u"<", u">",
+                                                  u"<2>", u"<1>", u"\t", u"",  u"9"};
   for (int round = 0; round < 20000; ++round) {
     const String value(RandomText(random, textPieces, 1 + static_cast<int>(random() % 12)));
     // Mostly plain parts (the one pass), sometimes parts with brackets.
@@ -64,6 +66,7 @@ TEST(StringUtilFillTest, KnownFillings) {
     const char16_t* args;
     const char16_t* filled;
   };
+  // clang-format off
   const Case cases[] = {
       {u"<0>さんが<1>を買いました", u"島民\t魚", u"島民さんが魚を買いました"},
       {u"<1><0><1>", u"a\tb", u"bab"},
@@ -76,5 +79,7 @@ TEST(StringUtilFillTest, KnownFillings) {
       {u"<01><2><10>", u"a\tb\tc", u"<01>c<10>"},  // no marker for 10 with three parts
       {u"no markers", u"a", u"no markers"},
   };
-  for (const Case& c : cases) EXPECT_EQ(StringUtil::Replace(String(c.value), String(c.args)), String(c.filled)) << String(c.value).ToUtf8();
+  // clang-format on
+  for (const Case& c : cases)
+    EXPECT_EQ(StringUtil::Replace(String(c.value), String(c.args)), String(c.filled)) << String(c.value).ToUtf8();
 }

@@ -14,7 +14,8 @@ using ardel::stage::util::StringUtil;
 
 namespace {
 
-std::vector<std::u16string> PlainSplit(const std::u16string& t, const std::u16string& s, bool trim, bool skip, bool escape) {
+std::vector<std::u16string> PlainSplit(const std::u16string& t, const std::u16string& s, bool trim, bool skip,
+                                       bool escape) {
   std::vector<std::u16string> out;
   if (t.empty()) return out;
   std::u16string pending;
@@ -51,7 +52,8 @@ std::vector<std::u16string> PlainSplit(const std::u16string& t, const std::u16st
 
 TEST(StringUtilSplitTest, AgreesWithAPlainCut) {
   std::mt19937 random(58);
-  const std::vector<std::u16string> pieces = {u",", u"\t", u"\\", u"\\\\", u"\\,", u" ", u"\n", u"a", u"島民", u"\\t", u",,"};
+  const std::vector<std::u16string> pieces = {u",",  u"\t", u"\\",   u"\\\\", u"\\,", u" ",
+                                              u"\n", u"a",  u"島民", u"\\t",  u",,"};
   const std::u16string separators[] = {u",", u"\t", u",,"};
   for (int round = 0; round < 6000; ++round) {
     std::u16string text;
@@ -62,7 +64,8 @@ TEST(StringUtilSplitTest, AgreesWithAPlainCut) {
     const Array<String> got = StringUtil::Split(String(text), String(sep), trim, skip, escape);
     const std::vector<std::u16string> want = PlainSplit(text, sep, trim, skip, escape);
     ASSERT_EQ(static_cast<std::size_t>(got.Length()), want.size()) << String(text).ToUtf8();
-    for (int32_t i = 0; i < got.Length(); ++i) ASSERT_EQ(got[i].str(), want[static_cast<std::size_t>(i)]) << String(text).ToUtf8();
+    for (int32_t i = 0; i < got.Length(); ++i)
+      ASSERT_EQ(got[i].str(), want[static_cast<std::size_t>(i)]) << String(text).ToUtf8();
   }
 }
 
@@ -71,7 +74,8 @@ TEST(StringUtilSplitTest, AgreesWithAPlainCut) {
 // bytes also occur in other units, and texts shorter than one step.
 TEST(StringUtilSplitTest, LongTextsAgreeWithAPlainCut) {
   std::mt19937 random(59);
-  const std::vector<std::u16string> pieces = {u",", u"、", u" ", u"a", u"島民", u"\u3001\u3001", u"\u0130", u"x,y", u"\t"};
+  const std::vector<std::u16string> pieces = {u",",      u"、",  u" ", u"a", u"島民", u"\u3001\u3001",
+                                              u"\u0130", u"x,y", u"\t"};
   const std::u16string separators[] = {u",", u"、", u"\u0130"};
   for (int round = 0; round < 3000; ++round) {
     std::u16string text;
@@ -82,6 +86,7 @@ TEST(StringUtilSplitTest, LongTextsAgreeWithAPlainCut) {
     const Array<String> got = StringUtil::Split(String(text), String(sep), trim, skip, false);
     const std::vector<std::u16string> want = PlainSplit(text, sep, trim, skip, false);
     ASSERT_EQ(static_cast<std::size_t>(got.Length()), want.size()) << String(text).ToUtf8();
-    for (int32_t i = 0; i < got.Length(); ++i) ASSERT_EQ(got[i].str(), want[static_cast<std::size_t>(i)]) << String(text).ToUtf8();
+    for (int32_t i = 0; i < got.Length(); ++i)
+      ASSERT_EQ(got[i].str(), want[static_cast<std::size_t>(i)]) << String(text).ToUtf8();
   }
 }

@@ -64,6 +64,7 @@ TEST_F(StringUtilReplaceTest, FillsPlaceholdersInOrder) {
   struct Case {
     String value, args, expected;
   };
+  // clang-format off
   const Case cases[] = {
       {u"<0>さんと<1>", u"A\tB", u"AさんとB"},
       {u"<0>と<0>", u"A", u"AとA"},
@@ -76,6 +77,7 @@ TEST_F(StringUtilReplaceTest, FillsPlaceholdersInOrder) {
       {u"<0>", u"", u"<0>"},
       {String(), u"A", String()},
   };
+  // clang-format on
   // Filled into a kept text as well, one that held a longer text before,
   // and into the value itself.
   String kept(u"a kept text longer than every result here");
@@ -244,8 +246,16 @@ TEST(StringUtilTest, Join) {
 
 TEST(StringUtilTest, JoinTakesUntypedElementsOfMixedKinds) {
   using java::util::Object;
-  const Array<Object> args{u"",   u"a",  String(), 5, 2.5, true, std::make_shared<java::lang::JInteger>(7),
-                           Array<int32_t>{1, 2}, Array<Object>{u"x", int64_t{3}}, Array<String>()};
+  const Array<Object> args{u"",
+                           u"a",
+                           String(),
+                           5,
+                           2.5,
+                           true,
+                           std::make_shared<java::lang::JInteger>(7),
+                           Array<int32_t>{1, 2},
+                           Array<Object>{u"x", int64_t{3}},
+                           Array<String>()};
   EXPECT_EQ(StringUtil::Join(u",", args), u"a,,5,2.5,True,7,1,2,x,3,");
   std::u16string sb;
   StringUtil::Join(sb, u"/", Array<Object>{Object(), u'c', u"d"});
@@ -261,6 +271,7 @@ TEST(StringUtilTest, PaddingToAUtf8Width) {
     bool left;
     String expected;
   };
+  // clang-format off
   const Case cases[] = {
       {u"12", 5, u' ', false, u"   12"},
       {u"あ", 5, u'0', false, u"00あ"},
@@ -272,6 +283,7 @@ TEST(StringUtilTest, PaddingToAUtf8Width) {
       {u"", 0, u'x', false, u""},
       {u"a", -3, u'x', false, u"a"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(StringUtil::FormatString(c.value, c.len, c.padding, c.left), c.expected) << c.value << " " << c.len;
   }
@@ -300,6 +312,7 @@ TEST(StringUtilTest, EncodingDetection) {
     const char16_t* code;
     std::u16string text;
   };
+  // clang-format off
   const Case cases[] = {
       {{}, u"UTF-8", u""},
       {{0xE3, 0x81, 0x82, 0x61}, u"UTF-8", u"あa"},
@@ -311,6 +324,7 @@ TEST(StringUtilTest, EncodingDetection) {
       {{0x82, 0xA0, 0x82}, u"UTF-8", u"\uFFFD\uFFFD\uFFFD"},
       {{0x61, 0xE3}, u"UTF-8", u"a\uFFFD"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ByteArray b = ByteArray::FromVector(c.bytes);
     EXPECT_EQ(StringUtil::GetCode(b), c.code) << ::testing::PrintToString(c.bytes);

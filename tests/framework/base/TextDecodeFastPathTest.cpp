@@ -88,6 +88,7 @@ std::vector<uint8_t> Mixed(std::mt19937& random, const std::vector<std::vector<u
 TEST(TextDecodeFastPathTest, Utf8AgreesWithAPlainReading) {
   std::mt19937 random(41);
   // Well-formed sequences of every length, and broken or truncated ones.
+  // clang-format off
   const std::vector<std::vector<uint8_t>> pieces = {
       {0xC3, 0xA9}, {0xE3, 0x81, 0x82}, {0xE0, 0xA0, 0x80}, {0xED, 0x9F, 0xBF}, {0xED, 0xA0, 0x80}, {0xEF, 0xBF, 0xBF},
       {0xF0, 0x9F, 0x98, 0x80}, {0xF4, 0x8F, 0xBF, 0xBF}, {0xF4, 0x90, 0x80, 0x80}, {0xE3, 0x81}, {0xE3}, {0x80},
@@ -96,6 +97,7 @@ TEST(TextDecodeFastPathTest, Utf8AgreesWithAPlainReading) {
       {0xE3, 0x81, 0x82, 0xE3, 0x81, 0x84, 0xE6, 0x97, 0xA5, 0xE3, 0x81, 0x86},
       {0xE3, 0x81, 0x82, 0xE3, 0x80, 0xE3, 0x81, 0x84}, {0xE3, 0x81, 0x82, 0xE0, 0x9F, 0x80, 0xE3, 0x81, 0x82},
       {0xE3, 0x81, 0x82, 0xED, 0xA0, 0x80, 0xEF, 0xBF, 0xBD, 0xC3, 0xA9}};
+  // clang-format on
   for (int round = 0; round < 3000; ++round) {
     std::vector<uint8_t> bytes = Mixed(random, pieces, 1 + round % 12);
     // Sometimes cut anywhere, so sequences end at the text's end.
@@ -105,7 +107,8 @@ TEST(TextDecodeFastPathTest, Utf8AgreesWithAPlainReading) {
     // The form that also tells whether a U+FFFD was written.
     std::u16string units(bytes.size(), u'\0');
     bool replaced = true;
-    units.resize(static_cast<std::size_t>(Utf8ToUtf16(bytes.data(), bytes.size(), units.data(), replaced) - units.data()));
+    units.resize(
+        static_cast<std::size_t>(Utf8ToUtf16(bytes.data(), bytes.size(), units.data(), replaced) - units.data()));
     ASSERT_EQ(units, plain) << round;
     ASSERT_EQ(replaced, plain.find(u'\uFFFD') != std::u16string::npos) << round;
   }
@@ -122,16 +125,18 @@ TEST(TextDecodeFastPathTest, Utf8AgreesWithAPlainReading) {
 // broken, cut, two- or four-byte, ASCII, or U+FFFD itself) at every place of
 // a block, and runs cut at every length.
 TEST(TextDecodeFastPathTest, Utf8ThreeByteRunsAgreeWithAPlainReading) {
-  const std::vector<std::vector<uint8_t>> odd = {
-      {0xE0, 0xA0, 0x80}, {0xED, 0x9F, 0xBF}, {0xED, 0xA0, 0x80}, {0xE3, 0x41, 0x82}, {0xE3, 0x81, 0xC2},
-      {0xE3, 0x81},       {0xC3, 0xA9},       {0xF0, 0x9F, 0x98, 0x80}, {0x41}, {0xEF, 0xBF, 0xBD},
-      {0xEF, 0xBF, 0xBF}, {0xE1, 0x80, 0x80}, {0xF3, 0x81, 0x82}, {0x80, 0x81, 0x82}};
+  const std::vector<std::vector<uint8_t>> odd = {{0xE0, 0xA0, 0x80}, {0xED, 0x9F, 0xBF},       {0xED, 0xA0, 0x80},
+                                                 {0xE3, 0x41, 0x82}, {0xE3, 0x81, 0xC2},       {0xE3, 0x81},
+                                                 {0xC3, 0xA9},       {0xF0, 0x9F, 0x98, 0x80}, {0x41},
+                                                 {0xEF, 0xBF, 0xBD}, {0xEF, 0xBF, 0xBF},       {0xE1, 0x80, 0x80},
+                                                 {0xF3, 0x81, 0x82}, {0x80, 0x81, 0x82}};
   auto check = [](const std::vector<uint8_t>& bytes, const std::string& what) {
     const std::u16string plain = PlainUtf8(bytes);
     ASSERT_EQ(Utf8ToUtf16(bytes.data(), bytes.size()), plain) << what;
     std::u16string units(bytes.size() + 1, u'\0');
     bool replaced = true;
-    units.resize(static_cast<std::size_t>(Utf8ToUtf16(bytes.data(), bytes.size(), units.data(), replaced) - units.data()));
+    units.resize(
+        static_cast<std::size_t>(Utf8ToUtf16(bytes.data(), bytes.size(), units.data(), replaced) - units.data()));
     ASSERT_EQ(units, plain) << what;
     ASSERT_EQ(replaced, plain.find(u'\uFFFD') != std::u16string::npos) << what;
   };
@@ -182,7 +187,8 @@ TEST(TextDecodeFastPathTest, ShiftJisAgreesWithTheCodeTable) {
     std::u16string out;
     for (std::size_t i = 0; i < b.size(); ++i) {
       uint16_t code = b[i];
-      if ((b[i] >= 0x81 && b[i] <= 0x9F) || (b[i] >= 0xE0 && b[i] <= 0xEA)) code = static_cast<uint16_t>(code * 256 + b[++i]);
+      if ((b[i] >= 0x81 && b[i] <= 0x9F) || (b[i] >= 0xE0 && b[i] <= 0xEA))
+        code = static_cast<uint16_t>(code * 256 + b[++i]);
       out.push_back(static_cast<char16_t>(JString::GetUnicode(code)));
     }
     return out;
@@ -191,7 +197,8 @@ TEST(TextDecodeFastPathTest, ShiftJisAgreesWithTheCodeTable) {
   std::vector<uint8_t> all;
   for (int lead = 0x81; lead <= 0xEA; ++lead) {
     if (lead > 0x9F && lead < 0xE0) continue;
-    for (int trail = 0; trail < 256; ++trail) all.insert(all.end(), {static_cast<uint8_t>(lead), static_cast<uint8_t>(trail)});
+    for (int trail = 0; trail < 256; ++trail)
+      all.insert(all.end(), {static_cast<uint8_t>(lead), static_cast<uint8_t>(trail)});
   }
   for (int b = 0; b < 256; ++b) {
     if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEA)) continue;
@@ -201,8 +208,8 @@ TEST(TextDecodeFastPathTest, ShiftJisAgreesWithTheCodeTable) {
   EXPECT_EQ(JString::GetSJIS(allBytes, 0, allBytes.Length()).str(), plain(all));
 
   std::mt19937 random(43);
-  const std::vector<std::vector<uint8_t>> pieces = {{0x82, 0xA0}, {0x93, 0x87}, {0xE0, 0x40}, {0x81, 0x5C},
-                                                    {0xA0}, {0xDF}, {0xFD}, {0x5C}, {0x7E}, {0x80}};
+  const std::vector<std::vector<uint8_t>> pieces = {{0x82, 0xA0}, {0x93, 0x87}, {0xE0, 0x40}, {0x81, 0x5C}, {0xA0},
+                                                    {0xDF},       {0xFD},       {0x5C},       {0x7E},       {0x80}};
   for (int round = 0; round < 2000; ++round) {
     std::vector<uint8_t> bytes = Mixed(random, pieces, 1 + round % 10);
     bytes.push_back('z');  // a start inside a code never leaves a lead byte last

@@ -67,9 +67,11 @@ TEST(TextEncodeFastPathTest, Utf8AgreesWithAPlainEncoding) {
   // Units of every width, both ends of each range, surrogates paired, lone,
   // reversed and at the text's end.
   // (Surrogates are written as unit values: a literal cannot hold one alone.)
-  const std::vector<std::u16string> pieces = {
-      {0x00E9}, {0x07FF}, {0x0800}, u"島", {0xD7FF}, {0xE000}, {0xFFFF}, u"\U0001F600", {0xD800}, {0xDC00},
-      {0xDBFF, 0xDFFF}, {0xDC00, 0xD800}, {0x0000}, {0x007F}, {0x0080}, u"島の町に新しい住民", u"ｱ"};
+  const std::vector<std::u16string> pieces = {{0x00E9}, {0x07FF}, {0x0800},         u"島",
+                                              {0xD7FF}, {0xE000}, {0xFFFF},         u"\U0001F600",
+                                              {0xD800}, {0xDC00}, {0xDBFF, 0xDFFF}, {0xDC00, 0xD800},
+                                              {0x0000}, {0x007F}, {0x0080},         u"島の町に新しい住民",
+                                              u"ｱ"};
   for (int round = 0; round < 4000; ++round) {
     std::u16string units;
     const int count = 1 + round % 14;
@@ -104,7 +106,8 @@ TEST(TextEncodeFastPathTest, Utf8ThreeByteRunsAgreeWithAPlainEncoding) {
       out += static_cast<char16_t>(unit);
     }
   };
-  const std::vector<std::u16string> odd = {{0x07FF}, {0x0041}, {0xD83D, 0xDE00}, {0xD800}, {0xDFFF}, {0x0000}, {0x0080}};
+  const std::vector<std::u16string> odd = {{0x07FF}, {0x0041}, {0xD83D, 0xDE00}, {0xD800},
+                                           {0xDFFF}, {0x0000}, {0x0080}};
   for (const auto& piece : odd) {
     for (int before = 0; before < 17; ++before) {
       std::u16string units;
@@ -131,9 +134,12 @@ TEST(TextEncodeFastPathTest, Utf8MixedWidthBlocksAgreeWithAPlainEncoding) {
   std::mt19937 random(60);
   auto unitOfWidth = [&random](int width) -> char16_t {
     switch (width) {
-      case 0: return static_cast<char16_t>(random() % 0x80);
-      case 1: return static_cast<char16_t>(0x80 + random() % (0x800 - 0x80));
-      default: return static_cast<char16_t>(random() % 2 ? 0x0800 + random() % (0xD800 - 0x0800) : 0xE000 + random() % 0x2000);
+      case 0:
+        return static_cast<char16_t>(random() % 0x80);
+      case 1:
+        return static_cast<char16_t>(0x80 + random() % (0x800 - 0x80));
+      default:
+        return static_cast<char16_t>(random() % 2 ? 0x0800 + random() % (0xD800 - 0x0800) : 0xE000 + random() % 0x2000);
     }
   };
   auto expectInPlace = [](const std::u16string& units, int round) {

@@ -13,6 +13,7 @@ TEST(URLEncoderTest, Encode) {
   struct Case {
     String in, out;
   };
+  // clang-format off
   const Case cases[] = {
       {u"a b*-._~", u"%61+%62*-._%7E"},
       {u"A0", u"%41%30"},
@@ -21,6 +22,7 @@ TEST(URLEncoderTest, Encode) {
       {u"\U0001F600", u"%EF%BF%BD%EF%BF%BD"},  // each surrogate unit alone has no UTF-8 form
       {u"", u""},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(URLEncoder::Encode(c.in), c.out) << c.in;
   EXPECT_EQ(URLEncoder::Encode(u"あ", u"Shift_JIS"), u"%82%A0");
 }
@@ -29,6 +31,7 @@ TEST(URLDecoderTest, Decode) {
   struct Case {
     String in, out;
   };
+  // clang-format off
   const Case cases[] = {
       {u"%61+%62", u"a b"},
       {u"%e3%81%82", u"あ"},
@@ -39,6 +42,7 @@ TEST(URLDecoderTest, Decode) {
       {u"%FF", u"\uFFFD"},  // bytes that are no UTF-8 decode to the replacement
       {u"", u""},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(URLDecoder::Decode(c.in), c.out) << c.in;
   EXPECT_EQ(URLDecoder::Decode(URLEncoder::Encode(u"町 の*名前")), u"町 の*名前");
   EXPECT_EQ(URLDecoder::Decode(u"%82%A0+", u"Shift_JIS"), u"あ ");

@@ -46,6 +46,7 @@ TEST(VectorTest, OutOfRangeCallsFailAndLeaveTheVectorUnchanged) {
     const char* name;
     std::function<void(Vector<int>&)> call;
   };
+  // clang-format off
   const Case cases[] = {
       {"InsertElementAt size+1", [](Vector<int>& v) { v.InsertElementAt(9, v.Size() + 1); }},
       {"InsertElementAt -1", [](Vector<int>& v) { v.InsertElementAt(9, -1); }},
@@ -62,6 +63,7 @@ TEST(VectorTest, OutOfRangeCallsFailAndLeaveTheVectorUnchanged) {
       {"LastIndexOf from -1", [](Vector<int>& v) { v.LastIndexOf(1, -1); }},
       {"SetSize -1", [](Vector<int>& v) { v.SetSize(-1); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Vector<int> v = Make({1, 2, 3});
@@ -239,7 +241,7 @@ TEST(VectorTest, AbsentVector) {
   EXPECT_FALSE(none == Vector<int>());
   EXPECT_THROW(none.Size(), NullReferenceException);
   EXPECT_THROW(none.AddElement(1), NullReferenceException);
-  EXPECT_THROW(for (int x : none) (void)x, NullReferenceException);
+  EXPECT_THROW(for (int x : none)(void) x, NullReferenceException);
 }
 
 TEST(VectorTest, EnumerationYieldsTheElementsThenEnds) {
@@ -271,6 +273,7 @@ TEST(VectorTest, EnumerationFailsFastAfterAChange) {
     std::function<void(Vector<int>&)> change;
     bool fails;
   };
+  // clang-format off
   const Case cases[] = {
       {"remove", [](Vector<int>& v) { v.RemoveElementAt(0); }, true},
       {"replace", [](Vector<int>& v) { v.SetElementAt(9, 0); }, true},
@@ -279,6 +282,7 @@ TEST(VectorTest, EnumerationFailsFastAfterAChange) {
       {"trim", [](Vector<int>& v) { v.TrimToSize(); }, false},
       {"ensure capacity", [](Vector<int>& v) { v.EnsureCapacity(64); }, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Vector<int> v = Make({1, 2, 3});

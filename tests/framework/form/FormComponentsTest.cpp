@@ -92,9 +92,9 @@ TEST_F(FormComponentsTest, LookupsSeeOwnComponentsAndOtherFormsFloatingOnes) {
   auto floating = std::make_shared<Widget>(u"floating");
   lower->AddComponent(floating, DisplayModes::Float, 0);
 
-  EXPECT_EQ(top->GetComponent<Button>(), own);           // its own, though floating
-  EXPECT_EQ(top->GetComponent<Widget>(), own);           // a subclass counts
-  EXPECT_EQ(top->GetComponent(typeid(Widget)), floating);  // the exact type: the lower form's floating one
+  EXPECT_EQ(top->GetComponent<Button>(), own);              // its own, though floating
+  EXPECT_EQ(top->GetComponent<Widget>(), own);              // a subclass counts
+  EXPECT_EQ(top->GetComponent(typeid(Widget)), floating);   // the exact type: the lower form's floating one
   EXPECT_EQ(top->GetComponent(String(u"plain")), nullptr);  // not floating on another form
   EXPECT_EQ(lower->GetComponent(String(u"own")), own);
   EXPECT_EQ(top->GetComponents<Widget>(), (std::vector<std::shared_ptr<Widget>>{own, floating}));

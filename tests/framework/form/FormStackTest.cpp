@@ -22,21 +22,21 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/ShellClock.h"
 #include "framework/app/TestHost.h"
+#include "framework/app/services/OnlineShellServices.h"
 #include "framework/base/Exceptions.h"
-#include "framework/base/ScopeExit.h"
 #include "framework/base/JThread.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/library/Ardellib.h"
+#include "framework/graphics/Font.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
-#include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/services/MainWindowServices.h"
 #include "framework/graphics/sound/SoundPlayer.h"
-#include "framework/app/services/OnlineShellServices.h"
-#include "framework/graphics/Font.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Profiler.h"
@@ -446,8 +446,11 @@ TEST_F(FormStackTest, BackgroundChangeShowsTheLoadingOverlayInsteadOfTheForms) {
   FormManagerBase::Install(manager);
 
   // "Loading" is 7 units at 8 px: 28 px wide in the recording context.
-  const std::vector<std::string> expected = {"SetColor(ff000000)", "FillRect(0,0,1080,1920) ff000000", "PushFont(8)",
-                                             "SetColor(ffffffff)", "DrawString(Loading,1048,1916,64) ffffffff 8px",
+  const std::vector<std::string> expected = {"SetColor(ff000000)",
+                                             "FillRect(0,0,1080,1920) ff000000",
+                                             "PushFont(8)",
+                                             "SetColor(ffffffff)",
+                                             "DrawString(Loading,1048,1916,64) ffffffff 8px",
                                              "PopFont()"};
   ASSERT_EQ(calls.size(), expected.size() * 2);
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -914,8 +917,8 @@ TEST_F(FormRepaintTest, ComponentsAreDrawnAfterTheRegistrationCloses) {
   host->graphics->ClearCalls();
   manager->OnDraw();
   manager->SetPrintForm(nullptr);
-  EXPECT_EQ(order, (std::vector<std::string>{"begin registration", "surface", "form", "print form",
-                                             "end registration", "components"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"begin registration", "surface", "form", "print form", "end registration",
+                                             "components"}));
   EXPECT_TRUE(printRegistering);
   // The rectangle in screen pixels: the surface's place plus its own.
   EXPECT_GT(IndexOf("FillRect(40,60,50,60) ff00ffff"), IndexOf("FillRect(0,0,10,10) 00000000"));

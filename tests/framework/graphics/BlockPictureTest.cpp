@@ -46,7 +46,10 @@ std::vector<int32_t> PartAt(const int32_t* p) { return p ? std::vector<int32_t>(
 TEST(BlockPictureTest, BlockFormTablesAndCompactAccess) {
   Image picture;
   picture.LoadOptimize(OptBytes()
-                           .U8(64).U8(64).U8(2).U8(1)
+                           .U8(64)
+                           .U8(64)
+                           .U8(2)
+                           .U8(1)
                            .Parts({{-1, 0, 0, 0, 0, 64, 64}})
                            .Parts({{0, 0, 0, 64, 0, 32, 64}, {1, 32, 0, 0, 0, 32, 64}})
                            .Bytes(),
@@ -65,8 +68,8 @@ TEST(BlockPictureTest, BlockFormTablesAndCompactAccess) {
 
   // A value beyond a byte moves the part to the short table.
   Image wide;
-  wide.LoadOptimize(OptBytes().U8(64).U8(64).U8(1).U8(1).Parts({{0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 300, 0, 8, 8}}).Bytes(),
-                    nullptr);
+  wide.LoadOptimize(
+      OptBytes().U8(64).U8(64).U8(1).U8(1).Parts({{0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 300, 0, 8, 8}}).Bytes(), nullptr);
   const BlockPicture& w = *wide.GetOptimize();
   EXPECT_EQ(w.CompactAccess(), (std::vector<int8_t>{0, static_cast<int8_t>(0x80)}));
   EXPECT_EQ(PartAt(w.GetOptimize(0, 0, 1))[BlockPicture::OPT_SRCX], 300);
@@ -159,12 +162,15 @@ TEST(BlockPictureTest, DamagedFilesFailAndBadReferencesAreSkipped) {
   auto other = std::make_shared<Image>();
   std::vector<std::shared_ptr<Image>> images{other, nullptr};
   Image picture;
-  picture.LoadOptimize(OptBytes()
-                           .U8(8).U8(8).U8(1).U8(1)
-                           .Parts({{5, 0, 0, 0, 0, 8, 8}, {1, 0, 0, 0, 0, 8, 8}, {-2, 0, 0, 0, 0, 8, 8},
-                                   {0, 0, 0, 0, 0, 8, 8}})
-                           .Bytes(),
-                       &images);
+  picture.LoadOptimize(
+      OptBytes()
+          .U8(8)
+          .U8(8)
+          .U8(1)
+          .U8(1)
+          .Parts({{5, 0, 0, 0, 0, 8, 8}, {1, 0, 0, 0, 0, 8, 8}, {-2, 0, 0, 0, 0, 8, 8}, {0, 0, 0, 0, 0, 8, 8}})
+          .Bytes(),
+      &images);
   std::vector<BlockPicture::PartDraw> drawn;
   picture.GetOptimize()->PlaceParts(&picture, 0, 0, 8, 8, 0, 0, 8, 8, 0, 0, [&](const auto& d) { drawn.push_back(d); });
   ASSERT_EQ(drawn.size(), 1u);

@@ -78,9 +78,9 @@ TEST_F(FontMeasureTest, LocalisedReductionTable) {
     bool asia;
     const char16_t* code;
     int32_t used, reduced;
-  } cases[] = {{false, u"en", 6, 5},    {false, u"en", 9, 8},     {false, u"en", 10, 8},    {false, u"en", 12, 10},
-               {false, u"en", 24, 20},  {false, u"en", 30, 25},   {true, u"ko-KR", 10, 9},  {true, u"ZH-cn", 12, 11},
-               {true, u"zh", 24, 23},   {true, u"fr", 24, 20},    {false, u"ko", 24, 20}};
+  } cases[] = {{false, u"en", 6, 5},   {false, u"en", 9, 8},   {false, u"en", 10, 8},   {false, u"en", 12, 10},
+               {false, u"en", 24, 20}, {false, u"en", 30, 25}, {true, u"ko-KR", 10, 9}, {true, u"ZH-cn", 12, 11},
+               {true, u"zh", 24, 23},  {true, u"fr", 24, 20},  {false, u"ko", 24, 20}};
   for (const Case& c : cases) {
     Config::ASIA_FONT_SCALE = c.asia;
     lang_->code = c.code;
@@ -118,9 +118,9 @@ TEST_F(FontMeasureTest, DefaultFontFollowsTheLanguageDownToTheDefault) {
     const char16_t* code;
     bool japanese;
     const char* font;
-  } cases[] = {{u"ja", true, "Fonts/default-ja"},       {u"ja-JP", true, "Fonts/default-ja"},
-               {u"", true, "Fonts/default-ja"},         {u" KO-kr ", false, "Fonts/default-ko"},
-               {u"fr-FR", false, "Fonts/default"},      {u"", false, "Fonts/default"},
+  } cases[] = {{u"ja", true, "Fonts/default-ja"},    {u"ja-JP", true, "Fonts/default-ja"},
+               {u"", true, "Fonts/default-ja"},      {u" KO-kr ", false, "Fonts/default-ko"},
+               {u"fr-FR", false, "Fonts/default"},   {u"", false, "Fonts/default"},
                {u"xx-yy-zz", false, "Fonts/default"}};
   for (const Case& c : cases) {
     Font::ResetGuiFonts();

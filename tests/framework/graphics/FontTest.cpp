@@ -24,8 +24,8 @@ TEST_F(FontTest, PresetsAndPixelSizesUnderTheGlobalScale) {
     int32_t scale, size;
     bool preset;
     int32_t used;
-  } cases[] = {{100, 0, true, 12}, {100, 2, true, 30}, {100, 2, false, 2}, {100, 40, true, 40}, {150, 1, true, 36},
-               {75, 13, false, 9}};
+  } cases[] = {{100, 0, true, 12},  {100, 2, true, 30}, {100, 2, false, 2},
+               {100, 40, true, 40}, {150, 1, true, 36}, {75, 13, false, 9}};
   for (const Case& c : cases) {
     Font::requestFontScale_ = c.scale;
     Font f;

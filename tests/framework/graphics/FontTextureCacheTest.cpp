@@ -43,7 +43,8 @@ TEST_F(FontTextureCacheTest, AlphaDoesNotMakeANewPictureButColourAndOutlineDo) {
   EXPECT_EQ(plugin_->lastOutline, 2);
   EXPECT_EQ(plugin_->made, 3);
   FontTextureCache::Get(String(), false, 24, {1, 0, 0, 1}, 2);
-  EXPECT_EQ(FontTextureCache::Get(u"null", false, 24, {1, 0, 0, 1}, 2), FontTextureCache::Get(String(), false, 24, {1, 0, 0, 1}, 2));
+  EXPECT_EQ(FontTextureCache::Get(u"null", false, 24, {1, 0, 0, 1}, 2),
+            FontTextureCache::Get(String(), false, 24, {1, 0, 0, 1}, 2));
 }
 
 TEST_F(FontTextureCacheTest, PicturesUnusedForMoreThanFortyFramesExpire) {
@@ -58,7 +59,8 @@ TEST_F(FontTextureCacheTest, PicturesUnusedForMoreThanFortyFramesExpire) {
 }
 
 TEST_F(FontTextureCacheTest, ARecentlyUsedCacheGrowsTo102Records) {
-  for (int i = 0; i < 101; ++i) FontTextureCache::Get(String::FromUtf8(std::to_string(i)), false, 24, {1, 1, 1, 1}, 100 - i % 5);
+  for (int i = 0; i < 101; ++i)
+    FontTextureCache::Get(String::FromUtf8(std::to_string(i)), false, 24, {1, 1, 1, 1}, 100 - i % 5);
   FontTextureCache::Get(u"new", false, 24, {1, 1, 1, 1}, 100);
   EXPECT_EQ(FontTextureCache::Size(), 102u);
   // Once the oldest is 6 frames old a miss evicts exactly one record.

@@ -31,8 +31,8 @@ struct RecordingLabels : GuiLabelServices {
   std::vector<std::string> events;
   void DrawLabel(const GuiLabel& label) override { events.push_back("label " + label.text.ToUtf8()); }
   void BeginGroup(float x, float y, float w, float h) override {
-    events.push_back("group " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) +
-                     "," + std::to_string(static_cast<int>(w)) + "," + std::to_string(static_cast<int>(h)));
+    events.push_back("group " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + "," +
+                     std::to_string(static_cast<int>(w)) + "," + std::to_string(static_cast<int>(h)));
   }
   void EndGroup() override { events.push_back("end"); }
 };
@@ -218,7 +218,7 @@ TEST_F(GraphicsClipTest, QueuedTextsDrawAtTheFlushUnderTheClipsTheyWereQueuedWit
   g.SetClip(1, 2, 3, 4);
   g.EndGLRender(false);
   EXPECT_EQ(labels_->events, (std::vector<std::string>{"group 0,0,10,10", "label a", "end", "group 5,5,10,10",
-                                                        "label b", "end", "group 1,2,3,4"}));
+                                                       "label b", "end", "group 1,2,3,4"}));
   EXPECT_EQ(g.GLTextCount(), 0);
   EXPECT_EQ(g.ClipRect(), (std::array<float, 4>{1, 2, 3, 4}));  // the clip is put back
   // A new batch starts with an empty queue; the slots are reused.

@@ -290,8 +290,8 @@ TEST_F(GraphicsImageTest, ABlockOptimisedPictureDrawsBlockByBlockFromItsParts) {
   // 16 x 8 in two 8 x 8 blocks: block 0 shows the right half, block 1 the left.
   auto p = Picture(16, 8);
   std::vector<uint8_t> b{8, 8, 2, 1};
-  for (const std::array<int32_t, 7>& part : {std::array<int32_t, 7>{-1, 0, 0, 8, 0, 8, 8},
-                                             std::array<int32_t, 7>{-1, 0, 0, 0, 0, 8, 8}}) {
+  for (const std::array<int32_t, 7>& part :
+       {std::array<int32_t, 7>{-1, 0, 0, 8, 0, 8, 8}, std::array<int32_t, 7>{-1, 0, 0, 0, 0, 8, 8}}) {
     b.push_back(1);
     for (int32_t v : part) b.push_back(static_cast<uint8_t>(v >> 8)), b.push_back(static_cast<uint8_t>(v));
   }
@@ -345,7 +345,8 @@ TEST_F(GraphicsImageTest, AnImageClipOnASpriteOptimisedPictureIsToastedOnce) {
   auto sprite = Picture(16, 16);
   std::vector<std::shared_ptr<Image>> images{sprite};
   std::vector<uint8_t> b{0xFF, 1, 1, 0, 0, 16, 16};
-  for (int32_t v : {0, 0, 0, 0, 0, 16, 16}) b.push_back(static_cast<uint8_t>(v >> 8)), b.push_back(static_cast<uint8_t>(v));
+  for (int32_t v : {0, 0, 0, 0, 0, 16, 16})
+    b.push_back(static_cast<uint8_t>(v >> 8)), b.push_back(static_cast<uint8_t>(v));
   sprite->LoadOptimize(ByteArray::FromVector(b), &images);
   ASSERT_TRUE(sprite->HasOptimize() && sprite->GetOptimize()->SpriteForm());
   g_->SetImageClip(0, 0, 4, 4);

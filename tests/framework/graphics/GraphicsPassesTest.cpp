@@ -35,8 +35,8 @@ class GraphicsPassesTest : public ::testing::Test {
   static std::vector<P> Describe(std::span<RenderPass> passes) {
     std::vector<P> out;
     for (const RenderPass& p : passes)
-      out.push_back({p.RenderOperator, p.RenderSrcRatio, p.RenderDstRatio, p.ColorRatio(), p.AlphaRatio(),
-                     p.OpaqueTransOrder()});
+      out.push_back(
+          {p.RenderOperator, p.RenderSrcRatio, p.RenderDstRatio, p.ColorRatio(), p.AlphaRatio(), p.OpaqueTransOrder()});
     return out;
   }
   std::shared_ptr<backend::RecordingBackend> recording_;
@@ -60,9 +60,9 @@ TEST_F(GraphicsPassesTest, RenderModesBecomePasses) {
   };
   for (const Case& c : cases) {
     g_->SetRenderMode(c.op, c.src, c.dst);
-    EXPECT_EQ((std::array<int32_t, 3>{g_->GetRenderModeOperator(), g_->GetRenderModeSrcRatio(),
-                                      g_->GetRenderModeDstRatio()}),
-              c.stored)
+    EXPECT_EQ(
+        (std::array<int32_t, 3>{g_->GetRenderModeOperator(), g_->GetRenderModeSrcRatio(), g_->GetRenderModeDstRatio()}),
+        c.stored)
         << c.op << " " << c.src << " " << c.dst;
     EXPECT_EQ(Describe(g_->GetRenderPass()), c.passes) << c.op << " " << c.src << " " << c.dst;
   }
@@ -78,9 +78,10 @@ TEST_F(GraphicsPassesTest, SplitPictureInABatchDoublesThePasses) {
   g_->SetRenderMode(Graphics::OP_ADD, 200, 200);
   EXPECT_EQ(g_->GetRenderPass(picture).size(), 2u);  // the immediate path draws it whole
   g_->BeginGLRender(true);
-  EXPECT_EQ(Describe(g_->GetRenderPass(picture)),
-            (std::vector<P>{{1, 0, 200, 255, 55, 1}, {1, 200, 255, 255, 200, 1}, {1, 0, 200, 255, 55, 2},
-                            {1, 200, 255, 255, 200, 2}}));
+  EXPECT_EQ(
+      Describe(g_->GetRenderPass(picture)),
+      (std::vector<P>{
+          {1, 0, 200, 255, 55, 1}, {1, 200, 255, 255, 200, 1}, {1, 0, 200, 255, 55, 2}, {1, 200, 255, 255, 200, 2}}));
   g_->EndGLRender(true);
 }
 
@@ -146,8 +147,7 @@ TEST_F(GraphicsPassesTest, BatchNestsAndFlushesAtTheOutermostEnd) {
   g_->EndGLRender(false);
   EXPECT_TRUE(g_->IsGLRender());
   EXPECT_EQ(g_->GLRenderCount(), 1);
-  EXPECT_TRUE(recording_->CallsOf({Kind::Draw}).empty() ||
-              recording_->CallsOf({Kind::Draw}).back().label != "Batched");
+  EXPECT_TRUE(recording_->CallsOf({Kind::Draw}).empty() || recording_->CallsOf({Kind::Draw}).back().label != "Batched");
   g_->EndGLRender(true);
   EXPECT_FALSE(g_->IsGLRender());
   int batched = 0;
@@ -213,7 +213,7 @@ TEST_F(GraphicsPassesTest, PictureClearsDrawTheirCachedQuadAtTheFarDepth) {
   EXPECT_NEAR(far.g, 0x66 / 255.0f, 1e-6f);
   // A depth-only clear keeps the colour the quad was given.
   EXPECT_EQ(meshes[1].vertices, meshes[0].vertices);
-  EXPECT_NE(meshes[0].label, meshes[1].label);  // another clear material
+  EXPECT_NE(meshes[0].label, meshes[1].label);             // another clear material
   EXPECT_TRUE(recording_->CallsOf({Kind::Draw}).empty());  // nothing immediate on a picture
 }
 

@@ -44,9 +44,7 @@ class GraphicsPolygonTest : public ::testing::Test {
       if (c.label.find("Clear/") == std::string::npos && c.label.find("/Clip/") == std::string::npos) out.push_back(c);
     return out;
   }
-  static Array<float> Square() {
-    return Array<float>::FromVector({0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0});
-  }
+  static Array<float> Square() { return Array<float>::FromVector({0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0}); }
   static Array<int32_t> Quad() { return Array<int32_t>::FromVector({0, 1, 2, 0, 2, 3}); }
   std::shared_ptr<backend::RecordingBackend> recording_;
   std::unique_ptr<Graphics> g_;
@@ -109,9 +107,9 @@ TEST_F(GraphicsPolygonTest, BadIndexListsRaiseAndLeaveTheContextBalanced) {
                IndexOutOfRangeException);
   EXPECT_THROW(g_->DrawPolygons(nullptr, Array<float>(), Array<float>(), Array<int32_t>(), Quad(), Array<float>()),
                ArgumentNullException);
-  EXPECT_THROW(g_->DrawPolygons(nullptr, Square(), Array<float>(), Array<int32_t>::FromVector({-1, -1}), Quad(),
-                                Array<float>()),
-               ArgumentException);
+  EXPECT_THROW(
+      g_->DrawPolygons(nullptr, Square(), Array<float>(), Array<int32_t>::FromVector({-1, -1}), Quad(), Array<float>()),
+      ArgumentException);
   EXPECT_TRUE(Draws().empty());
   EXPECT_EQ(g_->RenderOperator(), 0);
 }

@@ -177,6 +177,7 @@ TEST_F(GraphicsShapesTest, InsideALineGraphAWidthOneLineIsABandOnTheBSide) {
 
 TEST_F(GraphicsShapesTest, ColourFormsDrawInTheirColourAndPutTheCurrentOneBack) {
   const int32_t red = Graphics::RED;
+  // clang-format off
   const std::vector<std::pair<const char*, std::function<void(Graphics&)>>> forms = {
       {"FillRect", [&](Graphics& g) { g.FillRect(1, 1, 4, 4, red); }},
       {"FillRectPoint", [&](Graphics& g) { g.FillRectPoint(1, 1, 5, 5, red); }},
@@ -189,6 +190,7 @@ TEST_F(GraphicsShapesTest, ColourFormsDrawInTheirColourAndPutTheCurrentOneBack) 
       {"FillArc", [&](Graphics& g) { g.FillArc(1, 1, 8, 8, 0, 90, red); }},
       {"FillRoundRect", [&](Graphics& g) { g.FillRoundRect(1, 1, 12, 12, 3, red); }},
   };
+  // clang-format on
   for (const auto& [name, draw] : forms) {
     recording_->ClearCalls();
     g_->SetColor(Graphics::BLUE);
@@ -197,7 +199,8 @@ TEST_F(GraphicsShapesTest, ColourFormsDrawInTheirColourAndPutTheCurrentOneBack) 
     const auto shapes = Shapes();
     ASSERT_FALSE(shapes.empty()) << name;
     for (const auto& s : shapes)
-      for (const auto& v : s) EXPECT_EQ((std::array<float, 4>{v.r, v.g, v.b, v.a}), (std::array<float, 4>{1, 0, 0, 1})) << name;
+      for (const auto& v : s)
+        EXPECT_EQ((std::array<float, 4>{v.r, v.g, v.b, v.a}), (std::array<float, 4>{1, 0, 0, 1})) << name;
   }
 }
 
@@ -240,6 +243,7 @@ TEST_F(GraphicsShapesTest, DrawCallsAreLoggedOnTheScreenPathAndShapesCounted) {
 
 TEST_F(GraphicsShapesTest, DegenerateAndHugeSizesDrawWithoutHangingOrFailing) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  // clang-format off
   const std::vector<std::pair<const char*, std::function<void(Graphics&)>>> draws = {
       {"empty rect", [](Graphics& g) { g.FillRect(3, 3, 0, 0); }},
       {"mirrored rect", [](Graphics& g) { g.FillRect(3, 3, -5, -2); }},
@@ -253,6 +257,7 @@ TEST_F(GraphicsShapesTest, DegenerateAndHugeSizesDrawWithoutHangingOrFailing) {
       {"huge arc", [=](Graphics& g) { g.DrawArc(0, 0, 1e30f, 1e30f, 0, 360, 1); }},
       {"infinite arc", [=](Graphics& g) { g.DrawArc(0, 0, inf, inf, 10, 20, 1); }},
   };
+  // clang-format on
   for (const auto& [name, draw] : draws) {
     SCOPED_TRACE(name);
     EXPECT_NO_THROW(draw(*g_));

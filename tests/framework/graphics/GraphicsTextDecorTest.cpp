@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
-#include "framework/base/services/LanguageServices.h"
 #include "framework/io/runtime/Config.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
 

@@ -16,9 +16,9 @@
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/mesh/MeshManager.h"
+#include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
-#include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/FontTextureServices.h"
 #include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
@@ -187,7 +187,7 @@ TEST_F(GraphicsTextTargetsTest, APicturesTextTasksAreDrawnOverItOnTheScreen) {
   EXPECT_EQ(l.text, u"over");
   EXPECT_EQ(l.size, 24);
   EXPECT_EQ(labels_->groups[0], (std::array<float, 4>{100, 50, 128, 128}));  // cut to the picture
-  EXPECT_NEAR(l.x, 20, 0.01);  // 100 + 2 × 10, from the group's corner
+  EXPECT_NEAR(l.x, 20, 0.01);                                                // 100 + 2 × 10, from the group's corner
   EXPECT_NEAR(l.y, 40, 0.01);
   EXPECT_NEAR(l.color[0], 1, 1e-6);
   EXPECT_EQ(g.GetColor(), Graphics::BLUE);

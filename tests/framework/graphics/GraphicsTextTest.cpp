@@ -91,8 +91,9 @@ TEST_F(GraphicsTextTest, AnchorsTestCentreAndMiddleFirst) {
   struct Case {
     int32_t anchor;
     float dx, dy;
-  } cases[] = {{17, 0, 0}, {Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, -w, 0}, {6 | 16, -w / 2, 0},
-               {96 | 1, 0, -6}, {64 | 1, 0, -12}, {2 | 32, -w / 2, -6}};
+  } cases[] = {{17, 0, 0},          {Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, -w, 0},
+               {6 | 16, -w / 2, 0}, {96 | 1, 0, -6},
+               {64 | 1, 0, -12},    {2 | 32, -w / 2, -6}};
   for (const Case& c : cases) {
     labels_->drawn.clear();
     g.DrawString(u"Anchor", 100, 50, c.anchor);

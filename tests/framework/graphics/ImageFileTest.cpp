@@ -25,8 +25,19 @@ std::vector<uint8_t> Png(uint32_t w, uint32_t h) {
 
 // A GIF header of `w` × `h` with flags byte 10, then `rest` from offset 13.
 std::vector<uint8_t> Gif(uint8_t flags, std::vector<uint8_t> rest = {}, uint16_t w = 3, uint16_t h = 2) {
-  std::vector<uint8_t> v{'G', 'I', 'F', '8', '9', 'a', static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8),
-                         static_cast<uint8_t>(h), static_cast<uint8_t>(h >> 8), flags, 0, 0};
+  std::vector<uint8_t> v{'G',
+                         'I',
+                         'F',
+                         '8',
+                         '9',
+                         'a',
+                         static_cast<uint8_t>(w),
+                         static_cast<uint8_t>(w >> 8),
+                         static_cast<uint8_t>(h),
+                         static_cast<uint8_t>(h >> 8),
+                         flags,
+                         0,
+                         0};
   v.insert(v.end(), rest.begin(), rest.end());
   return v;
 }
@@ -64,8 +75,10 @@ TEST(ImageFileTest, FormatsSizesAndAlphaTypesOfHeaders) {
     SCOPED_TRACE(c.what);
     const ByteArray b = Bytes(c.bytes);
     const String format = ImageFile::GetFileFormat(b);
-    if (c.format) EXPECT_EQ(format, String(c.format));
-    else EXPECT_TRUE(format.IsNull());
+    if (c.format)
+      EXPECT_EQ(format, String(c.format));
+    else
+      EXPECT_TRUE(format.IsNull());
     const Array<int32_t>& size = ImageFile::GetAreaSize(b);
     EXPECT_EQ(size[0], c.width);
     EXPECT_EQ(size[1], c.height);

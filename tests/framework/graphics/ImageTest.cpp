@@ -75,8 +75,8 @@ class ImageTest : public ::testing::Test {
   void WriteAsset(const std::string& name, const std::vector<uint8_t>& bytes) const {
     const std::filesystem::path folder = assets_ / ("Data/" + Config::ROOT_FOLDER.ToUtf8());
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                           static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   static std::vector<uint8_t> Vec(const ByteArray& b) { return std::vector<uint8_t>(b.data(), b.data() + b.Length()); }
 
@@ -84,7 +84,9 @@ class ImageTest : public ::testing::Test {
   std::filesystem::path assets_;
 };
 
-uint32_t Gradient(int32_t x, int32_t y) { return static_cast<uint32_t>(x * 40) << 24 | static_cast<uint32_t>(y * 50) << 16 | 0x80FF; }
+uint32_t Gradient(int32_t x, int32_t y) {
+  return static_cast<uint32_t>(x * 40) << 24 | static_cast<uint32_t>(y * 50) << 16 | 0x80FF;
+}
 
 }  // namespace
 
@@ -100,6 +102,7 @@ TEST_F(ImageTest, PicturesFromBytesFilesSizesAndOtherPictures) {
   WriteAsset("pic.png", Vec(png));
   const uint8_t palette[4][3] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
   const imagebytes::Bytes gif = imagebytes::Gif(2, 2, palette, {1, 2, 3, 0}, 0);
+  // clang-format off
   Case cases[] = {
       {"png bytes", std::make_shared<Image>(png, Image::Format::Default, Image::Filter::Default), 5, 3, 5, 3, -1},
       {"gif bytes", std::make_shared<Image>(ByteArray::FromVector(gif), Image::Format::Default, Image::Filter::Default),
@@ -108,6 +111,7 @@ TEST_F(ImageTest, PicturesFromBytesFilesSizesAndOtherPictures) {
        240, 240, 5, 3, -1},
       {"created", Image::CreateImage(7, 9, Image::Format::Default, Image::Filter::Default), 7, 9, 7, 9, -1},
   };
+  // clang-format on
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.image->GetWidth(), c.widthBefore);
@@ -236,7 +240,8 @@ TEST_F(ImageTest, ABlockOptimisedPictureDrawnEveryPassAndItsPartsPictureAreLoade
   // height, blocks across and down, then the block's one part (REF, X, Y,
   // SRCX, SRCY, SRCW, SRCH as 16-bit values).
   std::vector<uint8_t> opt{4, 4, 1, 1, 1};
-  for (int32_t v : {0, 0, 0, 2, 2, 4, 4}) opt.push_back(static_cast<uint8_t>(v >> 8)), opt.push_back(static_cast<uint8_t>(v));
+  for (int32_t v : {0, 0, 0, 2, 2, 4, 4})
+    opt.push_back(static_cast<uint8_t>(v >> 8)), opt.push_back(static_cast<uint8_t>(v));
   cut->LoadOptimize(ByteArray::FromVector(opt), &pack);
   ASSERT_TRUE(cut->HasOptimize());
   Graphics g;
@@ -381,7 +386,8 @@ TEST_F(ImageTest, CapacityEvictionTakesTheLongestUndrawnAndAtEqualAgeTheSmallerL
 TEST_F(ImageTest, TheListOfLivePicturesFollowsDisposalsInAnyOrder) {
   const std::size_t before = Image::All().size();
   std::vector<std::shared_ptr<Image>> pictures;
-  for (int i = 0; i < 40; ++i) pictures.push_back(std::make_shared<Image>(String(u"p.png"), Image::Format::Default, Image::Filter::Default));
+  for (int i = 0; i < 40; ++i)
+    pictures.push_back(std::make_shared<Image>(String(u"p.png"), Image::Format::Default, Image::Filter::Default));
   auto live = [&] {
     const std::vector<Image*>& all = Image::All();
     std::size_t count = 0;
@@ -456,8 +462,7 @@ TEST_F(ImageTest, BadInputGetsItsFailures) {
   EXPECT_FALSE(missing->GetImage());
   // Too few colour values: no picture.
   const std::size_t before = Image::All().size();
-  EXPECT_THROW(Image(Array<int32_t>{1, 2, 3}, 2, 2, Image::Format::Default, Image::Filter::Default),
-               ArgumentException);
+  EXPECT_THROW(Image(Array<int32_t>{1, 2, 3}, 2, 2, Image::Format::Default, Image::Filter::Default), ArgumentException);
   EXPECT_EQ(Image::All().size(), before);
   // A render texture is no Texture2D.
   auto layer = std::make_shared<Image>(std::make_shared<RenderTexture>(8, 8, 24));
@@ -554,8 +559,8 @@ TEST_F(ImageTest, TransparentColourOnAndOff) {
     const char* what;
     Image::Format format;
     bool enabled;
-    bool alphaAfter;       // the texture has alpha afterwards
-    uint32_t key, other;   // the two pixels read back
+    bool alphaAfter;      // the texture has alpha afterwards
+    uint32_t key, other;  // the two pixels read back
     int32_t alphaType;
   } cases[] = {
       {"alpha picture, on", Image::Format::ARGB32, true, true, 0x00FF00FFu, 0x80102030u, 1},

@@ -304,7 +304,8 @@ TEST_F(MaterialManagerTest, ANewPicturesMaterialTakesItsStatesKeptKey) {
 // Room made ahead for pictures drawn for the first time: their entries and
 // materials take it, and a picture let go of gives its lists back.
 TEST_F(MaterialManagerTest, PicturesFirstDrawnIntoReadiedRoomMakeTheirMaterialsWithoutAllocating) {
-  if (!ardel::testing::NewCounted() || MaterialManager::Slots::FROM_HEAP) GTEST_SKIP() << "allocations are not counted here";
+  if (!ardel::testing::NewCounted() || MaterialManager::Slots::FROM_HEAP)
+    GTEST_SKIP() << "allocations are not counted here";
   Graphics g;
   for (int32_t q = 0; q < 2; ++q) {
     g.SetRenderQueue(q);

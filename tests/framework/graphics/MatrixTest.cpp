@@ -8,8 +8,8 @@
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Matrix.h"
 
-using ardel::Array;
 using ardel::ArgumentException;
+using ardel::Array;
 using ardel::NullReferenceException;
 using ardel::stage::ui::Matrix;
 

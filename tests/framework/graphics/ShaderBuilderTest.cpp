@@ -50,6 +50,7 @@ std::string Name(const NameCase& c) {
 
 TEST(ShaderBuilderTest, NamesOfDrawingStates) {
   const EngineColor white{1, 1, 1, 1}, halfRed{0.5f, 1, 1, 1};
+  // clang-format off
   const NameCase cases[] = {
       {"Ardel/Unc/Texture-Opaque", {}, 0, {white, white}, 1},
       {"Ardel/Texture-Opaque", {}, 0, {halfRed}, 1},
@@ -78,6 +79,7 @@ TEST(ShaderBuilderTest, NamesOfDrawingStates) {
       {"Ardel/Unc/Texture-AlphaOT1", {}, 3, {}, 1, false, 1},
       {"Ardel/Texture-Alpha", {}, 0, {}, 0.005f},  // below 0.01 an opaque picture is alpha-tested
   };
+  // clang-format on
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.expected);
     EXPECT_EQ(Name(c), c.expected);
@@ -108,9 +110,13 @@ TEST(ShaderBuilderTest, GeneratedStateOfTheNamedShaders) {
       {B::NAMEBIT_UNTICOLOR | B::NAMEBIT_TEXTURE | B::NAMEBIT_OPAQUE, RenderQueue::GEOMETRY, true, {}},
       {B::NAMEBIT_ADD | B::NAMEBIT_INDEX0 | B::NAMEBIT_TRANSPARENT, RenderQueue::TRANSPARENT, false, over},
       {B::NAMEBIT_SUB | B::NAMEBIT_INDEX2 | B::NAMEBIT_TRANSPARENT, RenderQueue::TRANSPARENT - 1, false, keepTarget},
-      {B::NAMEBIT_ADD | B::NAMEBIT_INDEX1 | B::NAMEBIT_TRANSPARENT, RenderQueue::TRANSPARENT, false,
+      {B::NAMEBIT_ADD | B::NAMEBIT_INDEX1 | B::NAMEBIT_TRANSPARENT,
+       RenderQueue::TRANSPARENT,
+       false,
        {true, F::SrcAlpha, F::One, F::SrcAlpha, F::One}},
-      {B::NAMEBIT_SUB | B::NAMEBIT_INDEX0 | B::NAMEBIT_TRANSPARENT, RenderQueue::TRANSPARENT, false,
+      {B::NAMEBIT_SUB | B::NAMEBIT_INDEX0 | B::NAMEBIT_TRANSPARENT,
+       RenderQueue::TRANSPARENT,
+       false,
        {true, F::SrcAlpha, F::One, F::One, F::OneMinusSrcAlpha, BlendEquation::ReverseSubtract,
         BlendEquation::ReverseSubtract}},
       {B::NAMEBIT_TEXTURE | B::NAMEBIT_ALPHATEST, RenderQueue::ALPHA_TEST, true, over},
@@ -173,8 +179,10 @@ TEST(ShaderBuilderTest, AlphaTestsBecomeDiscards) {
   for (const Case& c : cases) {
     const ShaderSource s = ShaderBuilder::GetSource(c.bits);
     SCOPED_TRACE(s.name);
-    if (c.discard) EXPECT_NE(s.fragment.find(c.discard), std::string::npos);
-    else EXPECT_EQ(s.fragment.find("discard"), std::string::npos);
+    if (c.discard)
+      EXPECT_NE(s.fragment.find(c.discard), std::string::npos);
+    else
+      EXPECT_EQ(s.fragment.find("discard"), std::string::npos);
   }
 }
 

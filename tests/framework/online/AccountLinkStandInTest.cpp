@@ -28,9 +28,9 @@ namespace {
 using ardel::ScopedService;
 using ardel::Service;
 using ardel::String;
+using ardel::stage::Config;
 using ardel::stage::system::ArdelAccount;
 using online_test::StandInFixture;
-using ardel::stage::Config;
 
 // The system browser's side: the pages handed to it.
 struct Browser : ardel::stage::ui::HostServices {
@@ -125,8 +125,9 @@ TEST_F(AccountLinkStandInTest, TheLoginPageOpensForAWorkerThatWaitsForThePlayers
   const String key = ArdelAccount::Key();
   auto worker = std::async(std::launch::async, [] { return ArdelAccount::OpenLoginPage(); });
   ASSERT_TRUE(Frames([&] { return browser->Count() == 1; }));
-  const std::string page = host + "html/login.html?keyword1=" +
-                           ardel::java::net::URLEncoder::Encode(u"enc0(169)").ToUtf8() + "&keyword2=" + key.ToUtf8();
+  const std::string page = host +
+                           "html/login.html?keyword1=" + ardel::java::net::URLEncoder::Encode(u"enc0(169)").ToUtf8() +
+                           "&keyword2=" + key.ToUtf8();
   // The browser's rules put https in front and the language after it.
   const auto noScheme = [](const std::string& a) { return a.substr(a.find("://") + 3); };
   EXPECT_EQ(noScheme(browser->opened[0]).rfind(noScheme(page), 0), 0u) << browser->opened[0];

@@ -167,12 +167,13 @@ TEST_F(AdsTest, TheOverlaysAreDrawnOnlyWhileTheyWait) {
   EXPECT_TRUE(has(") 80000000")) << "the shaded box";
   EXPECT_TRUE(has("DrawString(広告読み込み中")) << "the loading text, in white";
   bool white = false;
-  for (const std::string& c : drawn) white |= c.rfind("DrawString(広告読み込み中", 0) == 0 && c.find("ffffffff") != std::string::npos;
+  for (const std::string& c : drawn)
+    white |= c.rfind("DrawString(広告読み込み中", 0) == 0 && c.find("ffffffff") != std::string::npos;
   EXPECT_TRUE(white);
   // Centred: the text's left edge at half the game width less half its width ("..." included).
   const int32_t w = static_cast<int32_t>(String(u"広告読み込み中...").Length()) * 10 / 2;
   const int32_t x = static_cast<int32_t>(800 * 100.0f / s * 0.5f) - w / 2;
-  EXPECT_TRUE(has("DrawString(広告読み込み中")) ;
+  EXPECT_TRUE(has("DrawString(広告読み込み中"));
   bool placed = false;
   for (const std::string& c : drawn) placed |= c.find("," + std::to_string(x) + ",") != std::string::npos;
   EXPECT_TRUE(placed) << "at x " << x;
@@ -198,7 +199,8 @@ TEST_F(AdsTest, TheOverlaysAreDrawnOnlyWhileTheyWait) {
   g.ClearCalls();
   InterstitialAd::DrawLoading(g);
   bool countdown = false;
-  for (const std::string& c : g.Calls()) countdown |= c.rfind("DrawString(広告まで 4秒", 0) == 0 || c.rfind("DrawString(広告まで 3秒", 0) == 0;
+  for (const std::string& c : g.Calls())
+    countdown |= c.rfind("DrawString(広告まで 4秒", 0) == 0 || c.rfind("DrawString(広告まで 3秒", 0) == 0;
   EXPECT_TRUE(countdown) << (g.Calls().empty() ? "" : g.Calls().back());
   ASSERT_TRUE(Eventually([&] { return plugin->next->shows.load() == 1; }));
   EXPECT_FALSE(InterstitialAd::IsShowCountDown()) << "the countdown ends before the ad shows";

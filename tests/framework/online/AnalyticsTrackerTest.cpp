@@ -52,7 +52,7 @@ class AnalyticsTrackerTest : public ::testing::Test {
     stage::io::PreferenceStore::Install(std::make_shared<stage::io::MemoryPreferenceStore>());
     Config::ResetToDefaults();
     Config::PRINT = false;
-    Config::DEBUG = true;  // no "noreferrer" hit unless a test asks for it
+    Config::DEBUG = true;          // no "noreferrer" hit unless a test asks for it
     Config::STAGE_EDITOR = false;  // the editor sends no hits
     Config::ANALYTICS_COLLECTOR = u"https://collector.example.invalid/";
     AnalyticsTracker::ResetForTesting();
@@ -66,7 +66,9 @@ class AnalyticsTrackerTest : public ::testing::Test {
     Config::ResetToDefaults();
     stage::io::PreferenceStore::Install(nullptr);
   }
-  static std::string Stored() { return stage::io::PlayerPrefs::GetString(AnalyticsTracker::ANALYTICS_KEY, u"").ToUtf8(); }
+  static std::string Stored() {
+    return stage::io::PlayerPrefs::GetString(AnalyticsTracker::ANALYTICS_KEY, u"").ToUtf8();
+  }
   // A new process: the queue in memory is gone, the store keeps its text.
   static void Restart() { AnalyticsTracker::ResetForTesting(); }
 
@@ -87,7 +89,8 @@ TEST_F(AnalyticsTrackerTest, AHitCarriesItsFieldsWithThePathAndPortalPercentEnco
   ASSERT_EQ(queue.size(), 2u);
   const std::string url = queue[0].Url.ToUtf8();
   const std::regex form(
-      "https://collector\\.example\\.invalid/collect\\?&v=1&tid=UA-61094352-18&cid=([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-"
+      "https://collector\\.example\\.invalid/"
+      "collect\\?&v=1&tid=UA-61094352-18&cid=([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-"
       "[0-9a-f]{4}-[0-9a-f]{12})&t=pageview&dl=https%3A%2F%2Fwww\\.example\\.invalid&an=isle"
       "&dp=%2Fjp\\.example\\.isle%2Fit-IT%2FPorto%20Nuovo&z=([0-9]+)");
   std::smatch a, b;
@@ -110,7 +113,8 @@ TEST_F(AnalyticsTrackerTest, PagePathsEncodingAndTheApplicationName) {
                {true, {}, u"/jp.example.isle/"},
                {true, {u"a", u"b"}, u"/jp.example.isle/a/b"},
                {false, {}, u"/"}};
-  for (const Case& c : cases) EXPECT_EQ(AnalyticsTracker::PagePath(c.packageName, c.parts), String(c.path)) << String(c.path);
+  for (const Case& c : cases)
+    EXPECT_EQ(AnalyticsTracker::PagePath(c.packageName, c.parts), String(c.path)) << String(c.path);
   EXPECT_EQ(AnalyticsTracker::Encode(u"a b/ü~-._&="), u"a%20b%2F%C3%BC~-._%26%3D");
   EXPECT_EQ(AnalyticsTracker::GetApplicationName(), u"isle");
 }

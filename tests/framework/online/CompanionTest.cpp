@@ -63,9 +63,7 @@ class CompanionTest : public ::testing::Test {
     Config::PRINT = false;
     Config::PID = 169;
   }
-  void TearDown() override {
-    Config::ResetToDefaults();
-  }
+  void TearDown() override { Config::ResetToDefaults(); }
   std::shared_ptr<RecordingCompanion> plugin = std::make_shared<RecordingCompanion>();
   ScopedService<stage::system::CompanionPluginServices> pluginScope{plugin};
 };
@@ -86,7 +84,8 @@ TEST_F(CompanionTest, OnlyAJapaneseDeviceOrAGlobalGameOpensTheSocialApp) {
     const char16_t* country;
     bool global;
     bool enabled;
-  } cases[] = {{u"JP", false, true}, {u"JP", true, true}, {u"US", false, false}, {u"US", true, true}, {u"", false, false}};
+  } cases[] = {
+      {u"JP", false, true}, {u"JP", true, true}, {u"US", false, false}, {u"US", true, true}, {u"", false, false}};
   for (const Case& c : cases) {
     Game g(c.country);
     g.global = c.global;

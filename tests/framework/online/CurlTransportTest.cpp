@@ -117,8 +117,7 @@ std::string MessageOf(const std::function<void()>& f) {
 }
 
 TEST(CurlTransportTest, GetsABodyAndReportsErrorStatusesByNumber) {
-  LoopbackServer server({Reply("200 OK", "1750000000000"), Reply("404 Not Found", "gone"),
-                         Reply("302 Found", "")});
+  LoopbackServer server({Reply("200 OK", "1750000000000"), Reply("404 Not Found", "gone"), Reply("302 Found", "")});
   ASSERT_TRUE(server.Ok());
   auto transport = CurlTransport::ForLoopbackTests();
 
@@ -140,8 +139,8 @@ TEST(CurlTransportTest, AReplyBeyondTheLimitIsAnIOException) {
   auto unstated = [](const std::string& body) {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + body;
   };
-  LoopbackServer server({Reply("200 OK", limit), Reply("200 OK", limit + "7"), Reply("200 OK", over),
-                         unstated(limit), unstated(limit + "7"), unstated(over)});
+  LoopbackServer server({Reply("200 OK", limit), Reply("200 OK", limit + "7"), Reply("200 OK", over), unstated(limit),
+                         unstated(limit + "7"), unstated(over)});
   ASSERT_TRUE(server.Ok());
   auto transport = CurlTransport::ForLoopbackTests();
   const String url = String::FromUtf8(server.Url("/time.php"));

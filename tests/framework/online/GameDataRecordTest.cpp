@@ -62,12 +62,21 @@ TEST(GameDataRecordTest, ColumnTypesFollowTheNamePrefix) {
     const char16_t* column;
     int32_t type;
   } cases[] = {
-      {u"t_gamedata", u"  s3_title  ", 1}, {u"t_gamedata", u"s", 1},      {u"t_gamedata", u"str_a", 1},
-      {u"t_gamedata", u"country", 1},      {u"t_gamedata", u"d_blob", 2}, {u"t_gamedata", u"d12", 2},
-      {u"t_gamedata", u"dat_x", 2},        {u"t_gamedata", u"dx_1", 0},   {u"t_gamedata", u"v0", 0},
-      {u"t_user", u"name", 1},             {u"t_user", u"v0", -1},        {u"other", u"s", -1},
+      {u"t_gamedata", u"  s3_title  ", 1},
+      {u"t_gamedata", u"s", 1},
+      {u"t_gamedata", u"str_a", 1},
+      {u"t_gamedata", u"country", 1},
+      {u"t_gamedata", u"d_blob", 2},
+      {u"t_gamedata", u"d12", 2},
+      {u"t_gamedata", u"dat_x", 2},
+      {u"t_gamedata", u"dx_1", 0},
+      {u"t_gamedata", u"v0", 0},
+      {u"t_user", u"name", 1},
+      {u"t_user", u"v0", -1},
+      {u"other", u"s", -1},
   };
-  for (const auto& c : cases) EXPECT_EQ(ServiceClient::GetColumnType(c.table, c.column), c.type) << String(c.column).ToUtf8();
+  for (const auto& c : cases)
+    EXPECT_EQ(ServiceClient::GetColumnType(c.table, c.column), c.type) << String(c.column).ToUtf8();
   EXPECT_EQ(ServiceClient::GetColumnType(String(), u"s"), -1);
   EXPECT_THROW(ServiceClient::GetColumnType(u"t_gamedata", u"  "), Exception);
 }
@@ -194,7 +203,12 @@ TEST_F(GameDataRequestTest, TheShorterSearchAndRankingFormsSendTheFullFormsDefau
        {{"get", "friendid,number,v0"}, {"value", "v1,77"}, {"low", "0"}, {"high", "0"}}},
       {"ranking without a table",
        [&] { client->ConnectGameDataRanking(u"9", String(), String(), u"v0", String(), false, String()); },
-       {{"mode", "rank"}, {"tbname", ""}, {"friendid", "9"}, {"top", "0"}, {"self", "0"}, {"order", "DESC"},
+       {{"mode", "rank"},
+        {"tbname", ""},
+        {"friendid", "9"},
+        {"top", "0"},
+        {"self", "0"},
+        {"order", "DESC"},
         {"where", "pid=" + std::to_string(Config::PID) + ",ban=0,is_alive=1"}}},
   };
   for (const Case& c : cases) {

@@ -12,10 +12,10 @@
 
 #include "framework/app/TestHost.h"
 #include "framework/io/runtime/ArdelException.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/UiThread.h"
 #include "framework/io/services/DialogServices.h"
-#include "framework/io/runtime/Config.h"
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpThreads.h"
 #include "tests/framework/online/OnlineTestSupport.h"
@@ -73,9 +73,12 @@ TEST(HttpObjectTest, FailedRequestsCarryTheirCodeTextAndAddress) {
   } cases[] = {
       {"error reply", "NG\n5\nfirst|second", "", 5, "first\nsecond", "http error"},
       {"error reply without text", "NG\n7", "", 7, nullptr, "http error"},
-      {"error code not a number", "NG\n<b>down</b>\nnow", "", -98, "サーバーの応答を読み取れませんでした\n((b)down(/b) now)",
-       "http error"},
-      {"binary noise: the own words and a short printable excerpt", "NG\n\x1b\x01\x02" "ab" + std::string(300, 'x'),
+      {"error code not a number", "NG\n<b>down</b>\nnow", "", -98,
+       "サーバーの応答を読み取れませんでした\n((b)down(/b) now)", "http error"},
+      {"binary noise: the own words and a short printable excerpt",
+       "NG\n\x1b\x01\x02"
+       "ab" +
+           std::string(300, 'x'),
        "", -98, excerpt.c_str(), "http error"},
       {"noise alone: the own words", "NG\n\x01\x02\x7f", "", -98, "サーバーの応答を読み取れませんでした", "http error"},
       {"the service's text bounded, controls dropped", "NG\n9\nbad\x07 " + std::string(250, 'y'), "", 9,
@@ -116,8 +119,7 @@ TEST(HttpObjectTest, FailedRequestsCarryTheirCodeTextAndAddress) {
         << c.name;
     EXPECT_EQ(http.GetErrorUrl().ToUtf8().rfind("https://h.example.invalid/gm/cgi/x.php?a=1&_ts=", 0), 0u) << c.name;
     if (c.transportFailure.empty()) {
-      EXPECT_EQ(String(http.GetErrorText2().OrEmpty()).ToUtf8(), c.reply.substr(0, 2) == "NG" ? c.reply : "")
-          << c.name;
+      EXPECT_EQ(String(http.GetErrorText2().OrEmpty()).ToUtf8(), c.reply.substr(0, 2) == "NG" ? c.reply : "") << c.name;
     }
   }
 }
@@ -204,8 +206,10 @@ TEST(HttpFacadeTest, TheThreadListIsTrimmedAtTwentyOneEntries) {
 
 TEST(HttpFacadeTest, SecureTransportRewritesPlainAddresses) {
   Config::HTTPS = true;
-  EXPECT_EQ(sio::Http::GetHttpsUrl(u"http://a.example.invalid/x?u=http://b").ToUtf8(), "https://a.example.invalid/x?u=https://b");
-  EXPECT_EQ(sio::Http::GetHttpsUrl(u"http://www.service.example.invalid/").ToUtf8(), "https://secure.service.example.invalid/");
+  EXPECT_EQ(sio::Http::GetHttpsUrl(u"http://a.example.invalid/x?u=http://b").ToUtf8(),
+            "https://a.example.invalid/x?u=https://b");
+  EXPECT_EQ(sio::Http::GetHttpsUrl(u"http://www.service.example.invalid/").ToUtf8(),
+            "https://secure.service.example.invalid/");
   EXPECT_EQ(sio::Http::GetHttpsUrl(u"http://127.0.0.1:8431/gm1/cgi/x").ToUtf8(), "http://127.0.0.1:8431/gm1/cgi/x")
       << "the service on this machine as configured";
   Config::HTTPS = false;

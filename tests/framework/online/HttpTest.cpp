@@ -19,7 +19,9 @@ using ardel::stage::system::HttpTransport;
 namespace {
 
 ByteArray Bytes(const std::string& s) { return ByteArray::FromRange(s.begin(), s.end()); }
-std::string Str(const ByteArray& b) { return b.IsNull() ? std::string() : std::string(b.data(), b.data() + b.Length()); }
+std::string Str(const ByteArray& b) {
+  return b.IsNull() ? std::string() : std::string(b.data(), b.data() + b.Length());
+}
 
 class TableTransport : public HttpTransport {
  public:

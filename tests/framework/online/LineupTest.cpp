@@ -59,18 +59,18 @@ class LineupTest : public ::testing::Test {
 TEST_F(LineupTest, AnEntrysWeightComesFromItsPairsForThisApp) {
   struct Case {
     const char* field;
-    int32_t pid;        // this app
-    int32_t game;       // the entry's app
+    int32_t pid;   // this app
+    int32_t game;  // the entry's app
     std::vector<int32_t> listed;
     int32_t weight;
   } cases[] = {
       {"Bay@http://b/@@0@0,5&42,-1&42,20", 42, 7, {7}, 20},
       {"Bay@http://b/@@0@0,5&42,-1&42,20", 40, 7, {7}, 5},
       {"Bay@http://b/@@0@0,-3", 40, 7, {7}, 0},
-      {"Bay@http://b/@@0@0,5", 40, 7, {8}, 0},   // not in the app list
+      {"Bay@http://b/@@0@0,5", 40, 7, {8}, 0},    // not in the app list
       {"Bay@http://b/@@0@0,5", 40, 40, {40}, 0},  // this app itself
       {"@http://b/@@0@0,5", 40, 7, {7}, 0},       // no explanation
-      {"Bay@@@0@0,5", 40, 7, {7}, 0},              // no link
+      {"Bay@@@0@0,5", 40, 7, {7}, 0},             // no link
   };
   for (const Case& c : cases) {
     Config::PID = c.pid;
@@ -118,13 +118,14 @@ TEST_F(LineupTest, TheUsableEntriesFallBackToTheNearestLowerLanguageAndABarePack
   std::ofstream(folders.Root() / "assets" / "Data" / "lineup.dat", std::ios::binary) << Str(ardel::testing::JarOf({}));
   stage::io::AssetReader::ResetToDefaults();
   auto client = std::make_shared<ServiceClient>(std::make_shared<ListTransport>(), u"https://h.example.invalid/");
-  LineupManager::PutPreferences(u"list.bin", stage::util::Compressor::Compress(Bytes(
-                                                 "41\tCove@jp.example.cove@@1@0,5\n42\tBay@http://b/@@1@0,5")));
+  LineupManager::PutPreferences(u"list.bin", stage::util::Compressor::Compress(
+                                                 Bytes("41\tCove@jp.example.cove@@1@0,5\n42\tBay@http://b/@@1@0,5")));
   stage::util::Language::priorityLanguage_ = 2;  // entries only for language 0
   LineupManager m(client);
   const auto usable = m.GetLineups();
   ASSERT_EQ(usable.size(), 2u);
-  EXPECT_EQ(usable[0]->GetURL().ToUtf8().rfind("market://details?id=jp.example.cove&referrer=utm_source%3Dappli", 0), 0u);
+  EXPECT_EQ(usable[0]->GetURL().ToUtf8().rfind("market://details?id=jp.example.cove&referrer=utm_source%3Dappli", 0),
+            0u);
   EXPECT_EQ(usable[1]->GetURL(), u"http://b/");
   stage::io::AssetReader::ResetToDefaults();
 }

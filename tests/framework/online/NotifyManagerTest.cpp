@@ -179,7 +179,8 @@ TEST_F(NotifyManagerTest, DeliveredValuesAreTakenOnceAndStored) {
   EXPECT_EQ(game->GetValuesNum(), 2);
   EXPECT_EQ(game->received, 1);
   EXPECT_EQ(plugin->removals, 1);
-  EXPECT_EQ(stage::io::PreferenceStore::Instance()->GetString(NotifyManager::NOTIFY_DATA_PREFS, u""), u"reward=3\ngift=7");
+  EXPECT_EQ(stage::io::PreferenceStore::Instance()->GetString(NotifyManager::NOTIFY_DATA_PREFS, u""),
+            u"reward=3\ngift=7");
   NotifyManager next;
   EXPECT_EQ(next.GetValue(1), u"gift=7") << "kept for the next start";
 }

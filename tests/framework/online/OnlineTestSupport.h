@@ -17,8 +17,8 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/URLDecoder.h"
-#include "framework/io/codec/Base64.h"
 #include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/codec/Base64.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/storage/DataFolder.h"
@@ -134,8 +134,9 @@ class TempFolders {
     fs::create_directories(root_ / "assets" / "Data");
     ardel::stage::io::DataFolder::Set(root_ / "data");
     ardel::stage::io::PackagedAssetStore::SetRoot(root_ / "assets");
-    ardel::stage::util::Encrypter::SetEncryptionKey(ByteArray::FromRange(
-        ardel::stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(), ardel::stage::util::Encrypter::DEFAULT_RECORD_KEY.end()));
+    ardel::stage::util::Encrypter::SetEncryptionKey(
+        ByteArray::FromRange(ardel::stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(),
+                             ardel::stage::util::Encrypter::DEFAULT_RECORD_KEY.end()));
   }
   ~TempFolders() {
     ardel::stage::io::RecordStore::ResetToDefaults();

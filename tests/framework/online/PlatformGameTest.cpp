@@ -59,8 +59,9 @@ TEST_F(PlatformGameTest, AnAchievementsProgressIsClampedAndItsUnlockTimeKeptOnce
     int32_t id, progress;
     bool once;
     std::vector<std::pair<std::string, int64_t>> sent;  // what this step sends
-    bool unlocked;                                        // entry id unlocked after it
+    bool unlocked;                                      // entry id unlocked after it
   };
+  // clang-format off
   const Step steps[] = {
       {1, 40, true, {{"ach.second", 40}}, false},
       {0, 150, true, {{"ach.first", 100}}, true},
@@ -69,6 +70,7 @@ TEST_F(PlatformGameTest, AnAchievementsProgressIsClampedAndItsUnlockTimeKeptOnce
       {2, 100, false, {}, false},                     // an empty key sends nothing
       {7, 100, false, {}, false},                     // outside the table
   };
+  // clang-format on
   for (const Step& s : steps) {
     SCOPED_TRACE(std::to_string(s.id) + " / " + std::to_string(s.progress));
     platform->sent.clear();

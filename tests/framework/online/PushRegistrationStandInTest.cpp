@@ -74,8 +74,8 @@ TEST_F(PushRegistrationStandInTest, TheTokenArrivesEncodedWithoutTheEndMarkAndIs
   const String lang = locale.GetLanguage().IsNullOrEmpty() ? code : locale.GetLanguage();
   // The framework's encoder leaves only "*", "-", "." and "_" as they are.
   auto enc = [](const String& s) { return ardel::java::net::URLEncoder::Encode(s).ToUtf8(); };
-  EXPECT_EQ(bodies[0], "fcm=%74%6F%6B%2B%2F%3D%31+%26%78&adid=&country=" + enc(country) + "&pkg=&pid=" +
-                           enc(String::FromUtf8(std::to_string(Config::PID))) + "&lang=" + enc(lang))
+  EXPECT_EQ(bodies[0], "fcm=%74%6F%6B%2B%2F%3D%31+%26%78&adid=&country=" + enc(country) +
+                           "&pkg=&pid=" + enc(String::FromUtf8(std::to_string(Config::PID))) + "&lang=" + enc(lang))
       << "the whole body as it came: no end mark after it";
   EXPECT_EQ(store->GetString(NotifyManager::GCM_ID_PREFS).ToUtf8(), "tok+/=1 &x");
 

@@ -26,9 +26,9 @@ namespace {
 constexpr const char16_t* BACKUP_HOST = u"https://h.example.invalid/";
 
 void ClearBackupPrefs() {
-  for (const char16_t* key : {ServiceClient::BACKUP_AUTO_PREF, ServiceClient::BACKUP_INTERVAL_PREF,
-                              ServiceClient::BACKUP_LASTTIME_PREF, ServiceClient::BACKUP_RESERVE_PREF,
-                              ServiceClient::BACKUP_LASTDATE_PREF}) {
+  for (const char16_t* key :
+       {ServiceClient::BACKUP_AUTO_PREF, ServiceClient::BACKUP_INTERVAL_PREF, ServiceClient::BACKUP_LASTTIME_PREF,
+        ServiceClient::BACKUP_RESERVE_PREF, ServiceClient::BACKUP_LASTDATE_PREF}) {
     PlayerPrefs::DeleteKey(key);
   }
 }
@@ -76,10 +76,10 @@ TEST_F(ServiceBackupTest, CompressionTagsOnlyWhatShrinksAndExpandsItBack) {
     const char* name;
     std::string data;
   } unchanged[] = {{"empty", ""}, {"one byte", "x"}, {"every byte once", [] {
-                                                       std::string s;
-                                                       for (int i = 0; i < 256; ++i) s += static_cast<char>(i);
-                                                       return s;
-                                                     }()}};
+                                                        std::string s;
+                                                        for (int i = 0; i < 256; ++i) s += static_cast<char>(i);
+                                                        return s;
+                                                      }()}};
   for (const auto& c : unchanged) {
     EXPECT_EQ(Str(ServiceClient::Compress(Bytes(c.data), true)), c.data) << c.name;
     EXPECT_EQ(Str(ServiceClient::Compress(Bytes(c.data), false)), c.data) << c.name;
@@ -137,7 +137,8 @@ TEST_F(ServiceBackupTest, TheDueCheckFollowsTheIntervalOnTheTrustedClock) {
       break;
     }
   }
-  EXPECT_TRUE(transport->Urls().empty()) << "nothing to send: " << (transport->Urls().empty() ? "" : transport->Urls()[0]);
+  EXPECT_TRUE(transport->Urls().empty()) << "nothing to send: "
+                                         << (transport->Urls().empty() ? "" : transport->Urls()[0]);
 }
 
 TEST_F(ServiceBackupTest, NoDueCheckRunsWithoutAStartOrAMethodOrWithAutomaticBackupOff) {

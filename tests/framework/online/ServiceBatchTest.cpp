@@ -44,7 +44,8 @@ TEST_F(ServiceBatchTest, TheReadableAddressDropsRepeatsAndTheDigest) {
   EXPECT_EQ(ServiceClient::DecodeUrl(u"path?b=1&a=2&b=1&_2=x").ToUtf8(), "path?b=1&a=2");
   EXPECT_EQ(ServiceClient::DecodeUrl(u"path?a=%41&hl=ja&log=1").ToUtf8(), "path?a=A");
   const String url = client->MakeUrl(u"gamedata.php?mode=get", ByteArray());
-  EXPECT_EQ(ServiceClient::DecodeUrl(url).ToUtf8().find("gamedata.php?mode=get&"), 0u + url.ToUtf8().find("gamedata.php"))
+  EXPECT_EQ(ServiceClient::DecodeUrl(url).ToUtf8().find("gamedata.php?mode=get&"),
+            0u + url.ToUtf8().find("gamedata.php"))
       << ServiceClient::DecodeUrl(url).ToUtf8();
 }
 

@@ -106,7 +106,8 @@ TEST_F(ServiceClientTest, AsksTheTimeScriptOfTheConfiguredHostOverHttps) {
 TEST_F(ServiceClientTest, SetsTheClockToTheServersTime) {
   transport_->Push({"1750000000000"});
   client_.ConnectTime();
-  EXPECT_EQ(transport_->Urls(), std::vector<std::string>{"https://service-dev.example.invalid/android/gm25/cgi/time.php"});
+  EXPECT_EQ(transport_->Urls(),
+            std::vector<std::string>{"https://service-dev.example.invalid/android/gm25/cgi/time.php"});
   EXPECT_TRUE(ClockTime::IsSetTime());
   EXPECT_EQ(ClockTime::GetTime(), 1'750'000'000'000);
 }
@@ -122,10 +123,12 @@ TEST_F(ServiceClientTest, RejectsRepliesThatAreNoTrustworthyTime) {
       {"", true},
       {"OK", true},
       {"1750000000000ms", true},
-      {"\xEF\xBB\xBF" "1750000000000", true},
-      {"1404000000000", false},   // 2014
+      {"\xEF\xBB\xBF"
+       "1750000000000",
+       true},
+      {"1404000000000", false},  // 2014
       {"-1750000000000", false},
-      {"4102444800000", false},   // 2100
+      {"4102444800000", false},  // 2100
       {"99999999999999999999", false},
   };
   for (const Case& c : cases) {
@@ -157,8 +160,8 @@ TEST_F(ServiceClientTest, TheTimeRequestTakesAShortReplyOnly) {
   ClockTime::ResetForTesting();
   EXPECT_THROW(client_.ConnectTime(), IOException);
   EXPECT_FALSE(ClockTime::IsSetTime());
-  EXPECT_EQ(transport_->Limits(), (std::vector<int32_t>{ServiceClient::MAX_TIME_REPLY_BYTES,
-                                                         ServiceClient::MAX_TIME_REPLY_BYTES}));
+  EXPECT_EQ(transport_->Limits(),
+            (std::vector<int32_t>{ServiceClient::MAX_TIME_REPLY_BYTES, ServiceClient::MAX_TIME_REPLY_BYTES}));
 }
 
 TEST_F(ServiceClientTest, PassesTransportFailuresOn) {

@@ -29,7 +29,9 @@ using CoinLog = std::vector<std::array<int64_t, 2>>;
 
 std::string CoinTotals(const std::vector<std::array<int64_t, 3>>& totals) {
   std::string s;
-  for (const auto& t : totals) s += Int32(static_cast<uint32_t>(t[0] / 1000)) + Int32(static_cast<uint32_t>(t[1])) + Int32(static_cast<uint32_t>(t[2]));
+  for (const auto& t : totals)
+    s += Int32(static_cast<uint32_t>(t[0] / 1000)) + Int32(static_cast<uint32_t>(t[1])) +
+         Int32(static_cast<uint32_t>(t[2]));
   return s;
 }
 
@@ -70,12 +72,20 @@ TEST_F(ServiceCoinLogTest, ChangesAddUpToDailyTotalsOfTokyoDays) {
     std::vector<std::array<int64_t, 3>> totals;
   } cases[] = {
       {"one day", {{COIN_DAY + COIN_H, 5}, {COIN_DAY + 2 * COIN_H, -3}}, {{COIN_DAY + COIN_H, 5, 3}}},
-      {"after midnight in Tokyo", {{COIN_DAY + 23 * COIN_H, 5}, {COIN_DAY + 24 * COIN_H, 2}}, {{COIN_DAY + 23 * COIN_H, 5, 0}, {COIN_DAY + 24 * COIN_H, 2, 0}}},
-      {"a zero change is left out", {{COIN_DAY + COIN_H, 0}, {COIN_DAY + 2 * COIN_H, 4}}, {{COIN_DAY + 2 * COIN_H, 4, 0}}},
-      {"a large gain", {{COIN_DAY + COIN_H, 1200000000}}, {{COIN_DAY + COIN_H, 1000000000, 0}, {COIN_DAY + COIN_H, 200000000, 0}}},
-      {"a larger spending", {{COIN_DAY + COIN_H, -2500000000}},
+      {"after midnight in Tokyo",
+       {{COIN_DAY + 23 * COIN_H, 5}, {COIN_DAY + 24 * COIN_H, 2}},
+       {{COIN_DAY + 23 * COIN_H, 5, 0}, {COIN_DAY + 24 * COIN_H, 2, 0}}},
+      {"a zero change is left out",
+       {{COIN_DAY + COIN_H, 0}, {COIN_DAY + 2 * COIN_H, 4}},
+       {{COIN_DAY + 2 * COIN_H, 4, 0}}},
+      {"a large gain",
+       {{COIN_DAY + COIN_H, 1200000000}},
+       {{COIN_DAY + COIN_H, 1000000000, 0}, {COIN_DAY + COIN_H, 200000000, 0}}},
+      {"a larger spending",
+       {{COIN_DAY + COIN_H, -2500000000}},
        {{COIN_DAY + COIN_H, 0, 1000000000}, {COIN_DAY + COIN_H, 0, 1000000000}, {COIN_DAY + COIN_H, 0, 500000000}}},
-      {"out of time order", {{COIN_DAY + COIN_H, 1}, {COIN_DAY + 30 * COIN_H, 1}, {COIN_DAY + 2 * COIN_H, 1}},
+      {"out of time order",
+       {{COIN_DAY + COIN_H, 1}, {COIN_DAY + 30 * COIN_H, 1}, {COIN_DAY + 2 * COIN_H, 1}},
        {{COIN_DAY + COIN_H, 1, 0}, {COIN_DAY + 30 * COIN_H, 1, 0}, {COIN_DAY + 2 * COIN_H, 1, 0}}},
   };
   for (const auto& c : cases) {

@@ -6,8 +6,8 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/app/TestHost.h"
@@ -103,8 +103,8 @@ TEST_F(ServiceCoreTest, EndpointsBecomeTheirAddresses) {
       {u"x.php&mode=a", "https://h.example.invalid/android/gm25/cgi/x.php",
        "mode=a&pid=%32%35&ver=%31%30%30&userid=%37"},
       {u"x.php?userid=99", "https://h.example.invalid/android/gm25/cgi/x.php", "userid=99&pid=%32%35&ver=%31%30%30"},
-      {u"https://other.example.invalid/com/cgi/appli.php?mode=update", "https://other.example.invalid/com/cgi/appli.php",
-       "mode=update&pid=%32%35&ver=%31%30%30&userid=%37"},
+      {u"https://other.example.invalid/com/cgi/appli.php?mode=update",
+       "https://other.example.invalid/com/cgi/appli.php", "mode=update&pid=%32%35&ver=%31%30%30&userid=%37"},
       {u"a/gm12/cgi/y.php", "https://h.example.invalid/a/gm12/cgi/y.php", "pid=%32%35&ver=%31%30%30&userid=%37"},
   };
   for (const Case& c : cases) {
@@ -112,8 +112,9 @@ TEST_F(ServiceCoreTest, EndpointsBecomeTheirAddresses) {
     EXPECT_EQ(url.substr(0, url.find('?')), c.base) << url;
     EXPECT_EQ(PlainQuery(url), c.query) << url;
   }
-  EXPECT_NE(ServiceClient::MakeUrl(nullptr, 100, u"7", HOST, u"pay.php?tag=startUpSync", ByteArray()).ToUtf8().find("&sus=1"),
-            std::string::npos);
+  EXPECT_NE(
+      ServiceClient::MakeUrl(nullptr, 100, u"7", HOST, u"pay.php?tag=startUpSync", ByteArray()).ToUtf8().find("&sus=1"),
+      std::string::npos);
   EXPECT_THROW(ServiceClient::MakeUrl(nullptr, 100, u"7", HOST, u"NULLGWDOCOMO/x.php", ByteArray()), ArgumentException);
   struct Name {
     const char16_t* cgi;
@@ -202,7 +203,8 @@ TEST_F(ServiceCoreTest, AVersionZeroRecordHasNoCoinTime) {
 
 TEST_F(ServiceCoreTest, CountsAndAttemptsStayWithinTheirOneByteCounts) {
   client->Init(148, HOST, HOST, ByteArray(), ServiceClient::NETLEVEL_LOW);
-  for (int i = 0; i < 200; ++i) client->AccessCounter(ServiceClient::ACCESSCOUNT_USER, String::FromUtf8("n" + std::to_string(i)), 1, false);
+  for (int i = 0; i < 200; ++i)
+    client->AccessCounter(ServiceClient::ACCESSCOUNT_USER, String::FromUtf8("n" + std::to_string(i)), 1, false);
   EXPECT_EQ(client->AccessCounts(ServiceClient::ACCESSCOUNT_USER).size(), 127u);
   auto copy = std::make_shared<ServiceClient>(transport, HOST);
   copy->Load(client->Write());
@@ -228,7 +230,8 @@ TEST_F(ServiceCoreTest, TheOutboxKeepsAFailedRequestWithinItsLimits) {
   EXPECT_EQ(client->GetAsyncConnectNum(), 0);
 
   // The second of three fails: the third waits, the failed one goes last.
-  for (const char16_t* n : {u"log.php?n=a", u"log.php?n=b", u"log.php?n=c"}) client->AddConnectTask(n, ByteArray(), 3, 1);
+  for (const char16_t* n : {u"log.php?n=a", u"log.php?n=b", u"log.php?n=c"})
+    client->AddConnectTask(n, ByteArray(), 3, 1);
   transport->Push("OK\n");
   transport->Push("NG\n-5\nlater");
   const size_t before = transport->Urls().size();
@@ -301,7 +304,9 @@ TEST_F(ServiceCoreTest, TheLoginReplyFillsTheIdsAndArguments) {
   // reply; a mark after the status is skipped.
   EXPECT_FALSE(client->ConnectLogin(false, false));
   EXPECT_FALSE(client->IsLogin());
-  transport->Push("OK\n\xEF\xBB\xBF" "150\n1700000000000\n42\n4242\n3\n\n0x1F,12,word");
+  transport->Push(
+      "OK\n\xEF\xBB\xBF"
+      "150\n1700000000000\n42\n4242\n3\n\n0x1F,12,word");
   ASSERT_TRUE(client->ConnectLogin(false, false));
   EXPECT_TRUE(client->IsLogin());
   EXPECT_EQ(client->GetLatestVersion(), 150);
@@ -397,7 +402,8 @@ std::string AppListData(int32_t date, const std::string& text) {
 
 TEST_F(ServiceCoreTest, TheAppListIsReadThroughItsHeader) {
   int32_t date = 0;
-  auto list = ServiceClient::LoadAppList(Bytes(AppListData(7, "2,0,1,12\nTown,12, JA ,-5\nSea,13,en,-1\nSky,14,,0")), date);
+  auto list =
+      ServiceClient::LoadAppList(Bytes(AppListData(7, "2,0,1,12\nTown,12, JA ,-5\nSea,13,en,-1\nSky,14,,0")), date);
   EXPECT_EQ(date, 7);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].Name.ToUtf8(), "Town");

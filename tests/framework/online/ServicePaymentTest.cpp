@@ -99,8 +99,8 @@ TEST_F(ServicePaymentTest, TheLedgerReportsAPurchaseAndAUse) {
   } cases[] = {
       {"a purchase answered with a text", [&] { return client->AddPaymentMoney(u"gem", u"o1", u"tok", 5, 1, false); },
        "OK\nbalance=40", true, "2,o1,gem,,5,1,", ",tok,1"},
-      {"a use answered with a text", [&] { return client->UsePaymentMoney(3, 2); }, "OK\nbalance=37", true,
-       "3,,,,3,2,", ",ex"},
+      {"a use answered with a text", [&] { return client->UsePaymentMoney(3, 2); }, "OK\nbalance=37", true, "3,,,,3,2,",
+       ",ex"},
   };
   for (const auto& c : cases) {
     transport->Push(c.reply);

@@ -64,7 +64,12 @@ TEST_F(ServiceRequestsTest, OfflineEachRequestAnswersItsFixedValueWithoutSending
       {"transfer state", [&] { return std::to_string(c.ConnectMigrationState(u"pw")); }, "-1"},
       {"transfer check", [&] { return std::to_string(c.ConnectMigrationCheck(u"pw", 3)); }, "-1"},
       {"user report", [&] { return std::string(c.ConnectUserReport(u"delete", u"") ? "true" : "false"); }, "true"},
-      {"push message", [&] { c.ConnectNotificationSend(u"9", u"hi", u"k"); return std::string("sent"); }, "sent"},
+      {"push message",
+       [&] {
+         c.ConnectNotificationSend(u"9", u"hi", u"k");
+         return std::string("sent");
+       },
+       "sent"},
   };
   for (const auto& k : cases) EXPECT_EQ(k.answer(), k.expected) << k.name;
   const int64_t before = ardel::java::lang::JSystem::CurrentTimeMillis();

@@ -28,14 +28,15 @@
 #include "framework/app/services/OnlineShellServices.h"
 #include "framework/base/JLocale.h"
 #include "framework/base/Service.h"
+#include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/codec/Compressor.h"
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Extensions.h"
-#include "framework/io/codec/Compressor.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/services/PreferenceStore.h"
@@ -44,7 +45,6 @@
 #include "framework/io/storage/Storage.h"
 #include "framework/io/time/ClockTime.h"
 #include "framework/io/time/TickStopwatch.h"
-#include "framework/form/FormManagerBase.h"
 #include "framework/online/AnalyticsTracker.h"
 #include "framework/online/CurlTransport.h"
 #include "framework/online/HttpObject.h"
@@ -58,9 +58,9 @@
 #include "platform/image/StbImageCodec.h"
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/online/OnlineTestSupport.h"
-#include "tests/support/standin/StandInFixture.h"
 #include "tests/framework/text/TranslatorFixture.h"
 #include "tests/support/JarBytes.h"
+#include "tests/support/standin/StandInFixture.h"
 
 using namespace ardel;
 using namespace online_test;
@@ -71,7 +71,6 @@ using ardel::stage::system::CurlTransport;
 using ardel::stage::system::ServiceClient;
 
 namespace {
-
 
 std::string StandInAppList(int32_t date, const std::string& text) {
   return Int32(static_cast<uint32_t>(date)) + Int32(static_cast<uint32_t>(text.size())) + text;
@@ -121,7 +120,8 @@ TEST_F(ServiceStandInTest, TheStartUpSequenceLogsInCountsAndFetchesTheAppList) {
   // The app list came and was cached.
   EXPECT_EQ(c->AppListDate(), 30);
   ASSERT_EQ(c->GetAppList(false, false).size(), 2u);
-  EXPECT_FALSE(stage::io::Storage::Read(stage::io::Storage::MEDIA_DATAFOLDER, true, ServiceClient::APPLIST_FILE).IsNull());
+  EXPECT_FALSE(
+      stage::io::Storage::Read(stage::io::Storage::MEDIA_DATAFOLDER, true, ServiceClient::APPLIST_FILE).IsNull());
   // Every request's protected query checked out at the service.
   EXPECT_EQ(state.One("SELECT COUNT(*) FROM requests WHERE tag = ?1 AND body_digest_ok = 0", {tag}), "0");
   EXPECT_EQ(state.One("SELECT COUNT(*) FROM requests WHERE tag = ?1", {tag}), "3") << "login, counter, appli";
@@ -142,8 +142,9 @@ TEST_F(ServiceStandInTest, TheStartUpSequenceLogsInCountsAndFetchesTheAppList) {
   EXPECT_EQ(state.One("SELECT COUNT(*) FROM users WHERE tag = ?1", {tag}), "1");
   EXPECT_EQ(state.One("SELECT CAST(value AS TEXT) FROM counters WHERE tag = ?1 AND name = 'boot'", {tag}), "2");
   EXPECT_EQ(state.One("SELECT CAST(value AS TEXT) FROM counters WHERE tag = ?1 AND name = 'first_boot'", {tag}), "1");
-  EXPECT_EQ(state.One("SELECT CAST(value AS TEXT) FROM counters WHERE tag = ?1 AND kind = 1 AND name = 'played'", {tag}),
-            "3");
+  EXPECT_EQ(
+      state.One("SELECT CAST(value AS TEXT) FROM counters WHERE tag = ?1 AND kind = 1 AND name = 'played'", {tag}),
+      "3");
   EXPECT_EQ(next->AppListDate(), 30) << "from the cache; the service had nothing newer";
 
   // The game block of the logged-in service reads back as the same bytes.
@@ -197,7 +198,8 @@ TEST_F(FaultStandInTest, EachFaultEndsItsRequestWithItsCodeAndTheOutboxKeepsIt) 
     }
     EXPECT_EQ(message.rfind(k.message, 0), 0u) << message;
     EXPECT_EQ(sio::Http::GetErrorCode(), k.code);
-    EXPECT_EQ(sio::Http::GetErrorText().ToUtf8(), k.text ? std::string(k.text) : stage::io::HttpObject::DefaultErrorText().ToUtf8());
+    EXPECT_EQ(sio::Http::GetErrorText().ToUtf8(),
+              k.text ? std::string(k.text) : stage::io::HttpObject::DefaultErrorText().ToUtf8());
     EXPECT_EQ(sio::Http::GetErrorUrl().ToUtf8().rfind(host, 0), 0u);
     // The request's thread has ended.
     EXPECT_TRUE(WaitFor([] { return WebRequest::LiveThreads() == 0; }));
@@ -289,7 +291,8 @@ TEST_F(LoadStandInTest, TwoHundredRequestsFromEightThreadsArriveOnceEach) {
     workers.emplace_back([&, t] {
       for (int i = 0; i < each; ++i) {
         try {
-          c->AddConnectTask(String::FromUtf8("log.php?n=" + std::to_string(t) + "_" + std::to_string(i)), ByteArray(), 2, 1);
+          c->AddConnectTask(String::FromUtf8("log.php?n=" + std::to_string(t) + "_" + std::to_string(i)), ByteArray(),
+                            2, 1);
           if (i % 5 == 4) c->ExecuteAsyncConnects();
         } catch (...) {
           ++failures;
@@ -422,8 +425,8 @@ TEST_F(GameDataStandInTest, RowsAreSetFetchedCountedSearchedAndRanked) {
   b->ConnectGameData(GameDataRecord(fb, 0, u"v0=20,s_name=Bay", true));
 
   // Fetched back: the values as they were set, binary and quoted text included.
-  auto got = a->ConnectGameData(std::vector<GameDataRecord>{GameDataRecord(fa, 0, u"v0,s_name,d_map", true),
-                                                            GameDataRecord(fa, 7, u"v0", true)});
+  auto got = a->ConnectGameData(
+      std::vector<GameDataRecord>{GameDataRecord(fa, 0, u"v0,s_name,d_map", true), GameDataRecord(fa, 7, u"v0", true)});
   ASSERT_EQ(got.size(), 2u);
   EXPECT_TRUE(got[0].Exist());
   EXPECT_EQ(got[0].GetInteger(u"v0"), 30);
@@ -544,9 +547,10 @@ TEST_F(LedgerStandInTest, PurchasesAndUsesMoveTheBalanceTheLedgerKeeps) {
   c->paymentPause_ = [](int64_t) {};
   const std::string user = c->GetUserId().ToUtf8();
   auto balance = [this, &user] {
-    return state.One("SELECT CAST(COALESCE(SUM(CASE mode WHEN 2 THEN amount ELSE -amount END), 0) AS TEXT) "
-                     "FROM ledger WHERE tag = ?1 AND userid = ?2",
-                     {tag, user});
+    return state.One(
+        "SELECT CAST(COALESCE(SUM(CASE mode WHEN 2 THEN amount ELSE -amount END), 0) AS TEXT) "
+        "FROM ledger WHERE tag = ?1 AND userid = ?2",
+        {tag, user});
   };
   {
     ScopedService<stage::ui::UiThreadServices> worker(std::make_shared<WorkerThread>());
@@ -591,9 +595,10 @@ TEST_F(CoinStandInTest, DailyTotalsReachTheCoinLogOnceEach) {
   const int64_t day = 1709600400000;
   c->SendCoinLog({{day, 5}, {day + 10 * 3600000LL, -3}, {day + 15 * 3600000LL, 12}}, false);
   auto rows = [this] {
-    return state.Column("SELECT CAST(time AS TEXT) || ':' || gained || ':' || spent FROM coins WHERE tag = ?1 "
-                        "ORDER BY rowid",
-                        {tag});
+    return state.Column(
+        "SELECT CAST(time AS TEXT) || ':' || gained || ':' || spent FROM coins WHERE tag = ?1 "
+        "ORDER BY rowid",
+        {tag});
   };
   const std::string first = std::to_string(day / 1000);
   const std::string second = std::to_string((day + 15 * 3600000LL) / 1000);
@@ -652,7 +657,8 @@ class LangPackStandInTest : public StandInFixture {
   }
   // The stored copy of the installed custom pack ("" for none).
   static std::string StoredPack() {
-    if (!stage::io::Storage::Exists(stage::io::Storage::MEDIA_DATAFOLDER, stage::util::LanguageStartup::CUSTOM_LANG_FILE))
+    if (!stage::io::Storage::Exists(stage::io::Storage::MEDIA_DATAFOLDER,
+                                    stage::util::LanguageStartup::CUSTOM_LANG_FILE))
       return {};
     return Str(stage::io::Storage::Read(stage::io::Storage::MEDIA_DATAFOLDER, false,
                                         stage::util::LanguageStartup::CUSTOM_LANG_FILE));
@@ -853,7 +859,9 @@ class AnalyticsStandInTest : public StandInFixture {
     stage::io::PreferenceStore::Install(nullptr);
     StandInFixture::TearDown();
   }
-  std::vector<std::string> Hits() { return state.Column("SELECT query FROM hits WHERE tag = ?1 ORDER BY rowid", {tag}); }
+  std::vector<std::string> Hits() {
+    return state.Column("SELECT query FROM hits WHERE tag = ?1 ORDER BY rowid", {tag});
+  }
 };
 
 TEST_F(AnalyticsStandInTest, HitsReachTheCollectorAndADownCollectorLeavesTheQueueForTheNextStart) {
@@ -908,7 +916,8 @@ class LineupStandInTest : public StandInFixture {
     stage::ui::backend::RenderBackend::Install(std::make_shared<stage::ui::backend::RecordingBackend>());
     stage::util::StageEngine::Install(std::make_shared<stage::util::StageEngine>(nullptr, codec));
     // The packaged archive, without list or pictures of its own.
-    std::ofstream(folders.Root() / "assets" / "Data" / "lineup.dat", std::ios::binary) << Str(ardel::testing::JarOf({}));
+    std::ofstream(folders.Root() / "assets" / "Data" / "lineup.dat", std::ios::binary)
+        << Str(ardel::testing::JarOf({}));
     stage::io::AssetReader::ResetToDefaults();
     // Apps 41, 42 and 43 released; 44 not.
     state.Column("INSERT INTO applist VALUES(?1, 30, ?2)",
@@ -992,9 +1001,9 @@ TEST_F(LineupStandInTest, TheListAndPicturesComeFromTheServiceAreCachedAndADamag
   EXPECT_EQ(Fetches("gm41a.png"), 2) << "fetched again";
   EXPECT_EQ(Fetches("gm42.png"), 1) << "drawn from the cache";
   EXPECT_EQ(Cached(u"gm41a.png"), cove) << "cached anew";
-  EXPECT_EQ(state.One("SELECT COUNT(*) FROM requests WHERE tag = ?1 AND script = 'lineup' AND query LIKE '%time=s1%'",
-                      {tag}),
-            "1")
+  EXPECT_EQ(
+      state.One("SELECT COUNT(*) FROM requests WHERE tag = ?1 AND script = 'lineup' AND query LIKE '%time=s1%'", {tag}),
+      "1")
       << "asked with the cached stamp";
 
   // Three wanted, two pictures to be had: nothing is shown.

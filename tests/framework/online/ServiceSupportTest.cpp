@@ -78,7 +78,8 @@ TEST_F(ServiceSupportTest, DataIsCutIntoPiecesOfOneMebibyteBehindTheHeader) {
   struct Case {
     int32_t bytes;
     std::vector<int32_t> pieces;
-  } cases[] = {{0, {}}, {1, {1}}, {1048576, {1048576}}, {1048577, {1048576, 1}}, {2 * 1048576 + 5, {1048576, 1048576, 5}}};
+  } cases[] = {
+      {0, {}}, {1, {1}}, {1048576, {1048576}}, {1048577, {1048576, 1}}, {2 * 1048576 + 5, {1048576, 1048576, 5}}};
   for (const auto& c : cases) {
     ByteArray data(c.bytes);
     for (int32_t i = 0; i < c.bytes; ++i) data[i] = static_cast<uint8_t>(i * 7);

@@ -22,9 +22,7 @@ class PluginBridgeTest : public ::testing::Test {
   ScopedService<JavaPluginServices> javaScope_;
   ScopedService<ArdelPluginServices> pluginScope_;
   ScopedService<DisplayMetricsServices> densityScope_;
-  void TearDown() override {
-    ArdelPlugin::SetRootFolder(u"");
-  }
+  void TearDown() override { ArdelPlugin::SetRootFolder(u""); }
 };
 
 // A preference store kept in memory, in insertion order.
@@ -76,6 +74,7 @@ TEST_F(PluginBridgeTest, UtcOffsetsComeFromTheBuiltInTable) {
     const char16_t* id;
     int32_t offset;
   };
+  // clang-format off
   const Case cases[] = {
       {u"Asia/Tokyo", 32400000},        {u"JST", 32400000},
       {u"America/Caracas", -16200000},  {u"Asia/Chita", 28800000},
@@ -90,6 +89,7 @@ TEST_F(PluginBridgeTest, UtcOffsetsComeFromTheBuiltInTable) {
       {u"Asia/Tomsk", 0},               {u"asia/tokyo", 0},
       {u"No/Such_Zone", 0},             {u"", 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(String(c.id).ToUtf8());
     EXPECT_EQ(JavaPlugin::GetUtcOffset(c.id), c.offset);

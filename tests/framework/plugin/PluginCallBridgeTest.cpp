@@ -8,8 +8,8 @@
 #include <atomic>
 #include <thread>
 
-#include "framework/plugin/PluginBase.h"
 #include "framework/io/runtime/StageUtil.h"
+#include "framework/plugin/PluginBase.h"
 #include "tests/framework/plugin/FakeAndroid.h"
 
 using namespace ardel;
@@ -78,7 +78,8 @@ TEST_F(CallBridgeTest, SeveralWorkersWaitAtOnceAndEachGetsItsOwnAnswer) {
   std::vector<int32_t> got(4, -1);
   OnWorker(*host_, *fake_, [&] {
     std::vector<std::thread> more;
-    for (size_t i = 0; i < got.size(); ++i) more.emplace_back([&, i] { got[i] = JavaPlugin::GetUtcOffset(u"Asia/Tokyo"); });
+    for (size_t i = 0; i < got.size(); ++i)
+      more.emplace_back([&, i] { got[i] = JavaPlugin::GetUtcOffset(u"Asia/Tokyo"); });
     for (auto& t : more) t.join();
   });
   for (int32_t v : got) EXPECT_EQ(v, 32400000);

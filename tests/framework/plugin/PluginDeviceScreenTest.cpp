@@ -82,8 +82,9 @@ TEST_F(DeviceScreenTest, ReleaseNumbersVersionsAndSoundStopModels) {
     const char16_t* number;
     int32_t value;
   } releases[] = {
-      {u"9", u"9", 900},           {u"Oreo", u"7.0", 700},   {u"4.4.2", u"4.4.2", 442}, {u"4.3", u"4.3", 430},
-      {u"10-beta1", u"101", 10100}, {u"5..1", u"5..1", 501}, {u"6.", u"6.", 600},
+      {u"9", u"9", 900},     {u"Oreo", u"7.0", 700},       {u"4.4.2", u"4.4.2", 442},
+      {u"4.3", u"4.3", 430}, {u"10-beta1", u"101", 10100}, {u"5..1", u"5..1", 501},
+      {u"6.", u"6.", 600},
   };
   for (const Release& r : releases) {
     SCOPED_TRACE(String(r.release).ToUtf8());
@@ -99,7 +100,8 @@ TEST_F(DeviceScreenTest, ReleaseNumbersVersionsAndSoundStopModels) {
     const char16_t* text;
     bool stops;
   } platforms[] = {{u"samsung SM-A225F", true}, {u"sm-a225f", false}, {u"SCV48", true}, {u"Pixel 7", false}};
-  for (const Platform& p : platforms) EXPECT_EQ(ArdelPlugin::IsSoundStopModel(p.text), p.stops) << String(p.text).ToUtf8();
+  for (const Platform& p : platforms)
+    EXPECT_EQ(ArdelPlugin::IsSoundStopModel(p.text), p.stops) << String(p.text).ToUtf8();
   EXPECT_FALSE(ArdelPlugin::IsSoundStopModel(String()));
 }
 

@@ -41,15 +41,17 @@ TEST(PluginIntentTextTest, TheInstallReferrerIsReadByName) {
       EXPECT_TRUE(got.IsNull()) << String(c.referrer).ToUtf8() << " / " << String(c.key).ToUtf8();
     }
   }
-  EXPECT_EQ(ArdelPlugin::ParseInstallReferrer(u"utm_source=abc&utm_medium=x", String()), u"utm_source=abc&utm_medium=x");
+  EXPECT_EQ(ArdelPlugin::ParseInstallReferrer(u"utm_source=abc&utm_medium=x", String()),
+            u"utm_source=abc&utm_medium=x");
   EXPECT_TRUE(ArdelPlugin::ParseInstallReferrer(String(), u"a").IsNull());
 }
 
 TEST(PluginIntentTextTest, TheResultTextIsTheBundlesForm) {
   EXPECT_EQ(ArdelPlugin::SetResultText(Array<Array<String>>(0)), u"");
   EXPECT_EQ(ArdelPlugin::SetResultText(Array<Array<String>>{Array<String>{u"k", u"v"}}), u"k = \"v\" ");
-  EXPECT_EQ(ArdelPlugin::SetResultText(Array<Array<String>>{Array<String>{u"a", u"say \"hi\""}, Array<String>{u"b", u"2"}}),
-            u"a = \"say \\\"hi\\\"\"  , b = \"2\" ");
+  EXPECT_EQ(
+      ArdelPlugin::SetResultText(Array<Array<String>>{Array<String>{u"a", u"say \"hi\""}, Array<String>{u"b", u"2"}}),
+      u"a = \"say \\\"hi\\\"\"  , b = \"2\" ");
   EXPECT_THROW(ArdelPlugin::SetResultText(Array<Array<String>>{Array<String>{u"only"}}), ArgumentException);
 }
 
@@ -89,9 +91,9 @@ TEST_F(PluginIntentTest, TheDeviceIsAskedAndItsAnswersPassed) {
     bool throws;
     size_t keys;
   };
-  for (const Extras& k : {Extras{JavaValue(String(u"mode = \"open\" , id = \"7\"")), false, 2},
-                          Extras{JavaValue(String()), false, 0}, Extras{JavaValue(String(u"")), false, 0},
-                          Extras{JavaValue(String(u"a = 1 , b")), true, 0}}) {
+  for (const Extras& k :
+       {Extras{JavaValue(String(u"mode = \"open\" , id = \"7\"")), false, 2}, Extras{JavaValue(String()), false, 0},
+        Extras{JavaValue(String(u"")), false, 0}, Extras{JavaValue(String(u"a = 1 , b")), true, 0}}) {
     a["ardel.android.plugin.Utility.getIntentExtras"] = k.answer;
     if (k.throws) {
       EXPECT_THROW(ArdelPlugin::GetIntentExtras(), Exception);
@@ -163,7 +165,8 @@ TEST_F(PluginIntentTest, TheCompanionAppsAccountAndItsDataAddress) {
 TEST_F(PluginIntentTest, NotificationsReachTheDeviceAndAnswerNothingElsewhere) {
   Start();
   auto& a = fake_->answers;
-  for (const char* m : {"sendNotification", "cancelNotifications", "setNotificationBackground", "removeNotificationData"}) {
+  for (const char* m :
+       {"sendNotification", "cancelNotifications", "setNotificationBackground", "removeNotificationData"}) {
     a[std::string("ardel.android.plugin.Utility.") + m] = JavaValue();
   }
   a["ardel.android.plugin.Utility.getNotificationData"] = JavaValue(Array<String>{u"d1"});

@@ -60,12 +60,14 @@ TEST_F(PluginShareLaunchTest, TheShareChooserIsGivenTheTextTheAddressAndThePictu
     String shared;  // none: no text extra
     bool stream;
   };
+  // clang-format off
   const Case cases[] = {
       {String(), u"https://a.example/x", String(), u"text/plain", u"\thttps://a.example/x", false},
       {u"hi", String(), String(), u"text/plain", u"hi", false},
       {u"", u"", String(), u"text/plain", String(), false},
       {u"look", u"https://b.example/", u"/data/pic.png", u"image/png", u"look\thttps://b.example/", true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shared.IsNull() ? std::string("(no text)") : c.shared.ToUtf8());
     fake_->Forget();
@@ -122,7 +124,8 @@ TEST_F(PluginShareLaunchTest, TheSocialAppsIntentAndItsLaunch) {
     JavaRef intent = ArdelPlugin::CreateLobiIntent(u"packed", c.type, 9);
     ASSERT_TRUE(intent);
     const auto calls = fake_->Calls();
-    auto made = std::find_if(calls.begin(), calls.end(), [](auto& r) { return r.member == "android.content.Intent.setClassName"; });
+    auto made = std::find_if(calls.begin(), calls.end(),
+                             [](auto& r) { return r.member == "android.content.Intent.setClassName"; });
     ASSERT_NE(made, calls.end());
     EXPECT_EQ(Text(made->args[0]), u"net.ardelworks.android.zariroriv");
     EXPECT_EQ(Text(made->args[1]), u"net.ardelworks.android.zariroriv.LobiMain");
@@ -147,7 +150,8 @@ TEST_F(PluginShareLaunchTest, TheSocialAppsIntentAndItsLaunch) {
   ArdelPlugin::LaunchLobi(u"packed", 0, 0);
   EXPECT_TRUE(CallsOf("android.app.Activity.startActivity").empty());
   ASSERT_EQ(screen_->opened.size(), 1u);
-  EXPECT_NE(screen_->opened[0].ToUtf8().find("android/zariroriv/guide"), std::string::npos) << screen_->opened[0].ToUtf8();
+  EXPECT_NE(screen_->opened[0].ToUtf8().find("android/zariroriv/guide"), std::string::npos)
+      << screen_->opened[0].ToUtf8();
   EXPECT_EQ(screen_->opened[0].ToUtf8().rfind("https://", 0), 0u);
   EXPECT_EQ(fake_->Live(), live);
   // One answers: it is started with the intent.
@@ -180,7 +184,9 @@ TEST_F(PluginShareLaunchTest, TheBrowserTabAndThePluginsOwnView) {
       if (n == WebBoxPlugin::SUPPORT_BUILDER) throw JavaException("java.lang.ClassNotFoundException");
       return inner->New(n, a);
     }
-    JavaValue CallStatic(const JavaRef& c, const String& m, const JavaArgs& a) override { return inner->CallStatic(c, m, a); }
+    JavaValue CallStatic(const JavaRef& c, const String& m, const JavaArgs& a) override {
+      return inner->CallStatic(c, m, a);
+    }
     JavaValue Call(const JavaRef& o, const String& m, const JavaArgs& a) override { return inner->Call(o, m, a); }
     JavaValue GetStatic(const JavaRef& c, const String& f) override { return inner->GetStatic(c, f); }
     void SetStatic(const JavaRef& c, const String& f, const JavaValue& v) override { inner->SetStatic(c, f, v); }
@@ -192,7 +198,8 @@ TEST_F(PluginShareLaunchTest, TheBrowserTabAndThePluginsOwnView) {
   Service<JavaBridgeServices>::Install(older);
   ASSERT_TRUE(WebBoxPlugin::Create()) << "the newer builder serves";
   auto calls = device->Calls();
-  auto pkg = std::find_if(calls.begin(), calls.end(), [](auto& r) { return r.member == "android.content.Intent.setPackage"; });
+  auto pkg =
+      std::find_if(calls.begin(), calls.end(), [](auto& r) { return r.member == "android.content.Intent.setPackage"; });
   ASSERT_NE(pkg, calls.end());
   EXPECT_EQ(pkg->args[0].As<String>(), u"com.browser");
   WebBoxPlugin::LoadUrl(u"https://page.example/");

@@ -33,7 +33,8 @@ TEST(SqlRecordsTest, EachTagPacksToItsBytes) {
       {"string", {{u"a", String(u"hi")}}, {0, 0, 0, 1, 'a', 1, 0, 0, 0, 2, 'h', 'i'}},
       {"bytes", {{u"b", Bytes({9, 8})}}, {0, 0, 0, 1, 'b', 2, 0, 0, 0, 2, 9, 8}},
       {"null name", {{String(), int32_t{-1}}}, {0xff, 0xff, 0xff, 0xff, 0, 0xff, 0xff, 0xff, 0xff}},
-      {"two entries in order", {{u"b", int32_t{1}}, {u"a", std::monostate{}}},
+      {"two entries in order",
+       {{u"b", int32_t{1}}, {u"a", std::monostate{}}},
        {0, 0, 0, 1, 'b', 0, 0, 0, 0, 1, 0, 0, 0, 1, 'a', 3}},
       {"no entries", {}, {}},
   };
@@ -71,8 +72,12 @@ TEST(SqlRecordsTest, OnlyThePackableKindsArePacked) {
     SqlValue value;
     bool packed;
   } cases[] = {
-      {"32-bit integer", int32_t{3}, true}, {"64-bit integer", int64_t{3}, false}, {"double", 1.5, false},
-      {"boolean", true, false},             {"string", String(u"s"), true},        {"null", std::monostate{}, true},
+      {"32-bit integer", int32_t{3}, true},
+      {"64-bit integer", int64_t{3}, false},
+      {"double", 1.5, false},
+      {"boolean", true, false},
+      {"string", String(u"s"), true},
+      {"null", std::monostate{}, true},
   };
   for (const Case& c : cases) {
     const SqlRow row{{u"ok", int32_t{1}}, {u"v", c.value}};

@@ -51,9 +51,13 @@ TEST_F(PluginStorageClockTest, PreferencesReachThePluginByFullKey) {
     JavaValue reply;
     std::vector<std::u16string> keys;
   } cases[] = {
-      {u"", JavaValue(stage::native::util::StringUtil::GetString(Array<String>{u"0000", u"0001", u"ADMOB_POSITION", u"sub/0000"})),
+      {u"",
+       JavaValue(
+           stage::native::util::StringUtil::GetString(Array<String>{u"0000", u"0001", u"ADMOB_POSITION", u"sub/0000"})),
        {u"0000", u"0001", u"ADMOB_POSITION"}},
-      {u"sub/", JavaValue(stage::native::util::StringUtil::GetString(Array<String>{u"0000", u"sub/0000"})), {u"sub/0000"}},
+      {u"sub/",
+       JavaValue(stage::native::util::StringUtil::GetString(Array<String>{u"0000", u"sub/0000"})),
+       {u"sub/0000"}},
       {u"", JavaValue(String(u"")), {}},
       {u"", JavaValue(), {}},
   };

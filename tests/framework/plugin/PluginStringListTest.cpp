@@ -30,13 +30,13 @@ TEST(PluginStringListTest, OneLevelListsDecodeAsTheirPiecesSay) {
     const char16_t* text;
     L want;
   } cases[] = {
-      {u"\"a\\,b\",\"c\"", {u"a,b", u"c"}},           // an escaped comma inside an item
-      {u"", {std::nullopt}},                           // one null entry
-      {u"\"\"", {u""}},                                // one empty text
-      {u"\"x\",", {u"x", std::nullopt}},               // a trailing comma: a null last piece
-      {u"\"say \"hi\"\"", {u"say \"hi\""}},            // a double quote stays as it is
-      {u"\"", {u""}},                                  // a single code unit: empty, not none
-      {u"\"a\\&b\\@c\\\\d\"", {u"a&b@c\\d"}},          // every escape character
+      {u"\"a\\,b\",\"c\"", {u"a,b", u"c"}},    // an escaped comma inside an item
+      {u"", {std::nullopt}},                   // one null entry
+      {u"\"\"", {u""}},                        // one empty text
+      {u"\"x\",", {u"x", std::nullopt}},       // a trailing comma: a null last piece
+      {u"\"say \"hi\"\"", {u"say \"hi\""}},    // a double quote stays as it is
+      {u"\"", {u""}},                          // a single code unit: empty, not none
+      {u"\"a\\&b\\@c\\\\d\"", {u"a&b@c\\d"}},  // every escape character
       {u",\"b\",,", {std::nullopt, u"b", std::nullopt, std::nullopt}},
       {u"\"名前\",\"値\"", {u"名前", u"値"}},
   };

@@ -67,8 +67,9 @@ TEST(OptimizeLanguagePackTest, RepeatedNamesReferToTheFirst) {
       u"\"#00003\",\"Gasthaus\"\n\"#00004\",\"Gasthaus\"";
   const auto o = LangPackRewrite::OptimizeLanguagePack(pack, tmpl, false, nullptr, u"de-DE");
   EXPECT_EQ(o.fullCount - o.optimisedCount, 7 + 8);
-  EXPECT_EQ(o.main, u"\"@title\",\"Deutsch\"\n\"@language\",\"de-DE\"\n\"#00001\",\"Laden 1\"\n"
-                    u"\"#00002\",\"=MID(#00001,1,-1)&'2'\"\n\"#00003\",\"Gasthaus\"\n\"#00004\",\"=#00003\"");
+  EXPECT_EQ(o.main,
+            u"\"@title\",\"Deutsch\"\n\"@language\",\"de-DE\"\n\"#00001\",\"Laden 1\"\n"
+            u"\"#00002\",\"=MID(#00001,1,-1)&'2'\"\n\"#00003\",\"Gasthaus\"\n\"#00004\",\"=#00003\"");
   EXPECT_EQ(o.copy, u"");
   // The reference evaluates back to the name.
   LangPackRecords r;

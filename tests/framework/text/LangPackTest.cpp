@@ -12,7 +12,8 @@ namespace {
 // A template whose records 1 to 9 are single lines of "text".
 LangPackRecords Records(int count = 10) {
   std::u16string t;
-  for (int i = 1; i < count; ++i) t += text::Decimal(i) + u",text," + text::Decimal(i) + u"-0,Source " + text::Decimal(i) + u"\n";
+  for (int i = 1; i < count; ++i)
+    t += text::Decimal(i) + u",text," + text::Decimal(i) + u"-0,Source " + text::Decimal(i) + u"\n";
   LangPackRecords records;
   LangPack::ReadTemplate(String(t), records);
   return records;
@@ -24,8 +25,10 @@ TEST(LangPackTest, MidExpressions) {
   struct Case {
     const char16_t* row;
     const char16_t* result;
-  } cases[] = {{u"=MID(#3,2)", u"aris"},           {u"=MID(#3,-2)", u"is"},
-               {u"=MID(#3,1,-1)&'e'", u"Parie"},    {u"= mid( #00003 , 1 , 3 ) & 'x'", u"Parx"},
+  } cases[] = {{u"=MID(#3,2)", u"aris"},
+               {u"=MID(#3,-2)", u"is"},
+               {u"=MID(#3,1,-1)&'e'", u"Parie"},
+               {u"= mid( #00003 , 1 , 3 ) & 'x'", u"Parx"},
                {u"=MID(Paris,1,1)&'-'MID(#3,5)", u"P-s"}};
   for (const Case& c : cases) {
     LangPackRecords r = Records();
@@ -101,7 +104,8 @@ TEST(LangPackTest, HeaderRowsOfTheLoader) {
   }
   LangPackRecords r = Records();
   PackHeader h;
-  LangPack::ReadRows(u"\"@language\",\"fr_fr\"\n\"@title\",\"Français\"\n\"@author\",\"A\"\n\"@appli\",\"25 - x\"", r, h);
+  LangPack::ReadRows(u"\"@language\",\"fr_fr\"\n\"@title\",\"Français\"\n\"@author\",\"A\"\n\"@appli\",\"25 - x\"", r,
+                     h);
   EXPECT_EQ(h.code, u"frfr");
   EXPECT_EQ(LangPack::NormaliseCode(h.code), u"frfr");
   EXPECT_EQ(LangPack::NormaliseCode(u"FR-fr"), u"fr-FR");
@@ -136,8 +140,8 @@ TEST(LangPackTest, TemplateAndLineIndex) {
 // Record and position numbers size the record table and the line index: a
 // short line must not ask for gigabytes, nor wrap a size.
 TEST(LangPackTest, TemplateNumbersAreBounded) {
-  const char16_t* refused[] = {u"133333331,,,", u"2147483647,,,", u"1000001,text,0-0,a",
-                               u"1,,99999999-0,", u"1,,2147483647-0,", u"1,text,0-2147483647,a",
+  const char16_t* refused[] = {u"133333331,,,",          u"2147483647,,,",    u"1000001,text,0-0,a",
+                               u"1,,99999999-0,",        u"1,,2147483647-0,", u"1,text,0-2147483647,a",
                                u"1,text,0-0&1000001-0,a"};
   for (const char16_t* line : refused) {
     LangPackRecords r;

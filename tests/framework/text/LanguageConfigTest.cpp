@@ -27,8 +27,7 @@ class LanguageConfigTest : public ::testing::Test {
 };
 
 TEST_F(LanguageConfigTest, GlobalSectionsFollowTheBuildTag) {
-  const std::u16string file =
-      u"[global settings]\nflag = switch\n[global settings en]\nflag = create\n";
+  const std::u16string file = u"[global settings]\nflag = switch\n[global settings en]\nflag = create\n";
   struct Case {
     int32_t language;
     int32_t flag;

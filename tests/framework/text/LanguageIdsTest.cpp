@@ -16,11 +16,16 @@ TEST(LanguageIdsTest, GetLanguageByCode) {
   struct Case {
     String code;
     Languages id;
-  } cases[] = {{u"zh-CN", Languages::Chinese},           {u"zh-cn", Languages::Chinese},
-               {u"zh-TW", Languages::TraditionalChinese}, {u"zh", Languages::TraditionalChinese},
-               {u"pt-BR", Languages::Portuguese},        {u"nl", Languages::Other},
-               {u"", Languages::Japanese},               {String(), Languages::Japanese},
-               {u"EN-us", Languages::English},           {u"hi-IN", Languages::Hindi}};
+  } cases[] = {{u"zh-CN", Languages::Chinese},
+               {u"zh-cn", Languages::Chinese},
+               {u"zh-TW", Languages::TraditionalChinese},
+               {u"zh", Languages::TraditionalChinese},
+               {u"pt-BR", Languages::Portuguese},
+               {u"nl", Languages::Other},
+               {u"", Languages::Japanese},
+               {String(), Languages::Japanese},
+               {u"EN-us", Languages::English},
+               {u"hi-IN", Languages::Hindi}};
   for (const Case& c : cases) EXPECT_EQ(LanguageIds::GetLanguage(c.code), c.id) << c.code;
 }
 
@@ -39,9 +44,9 @@ TEST(LanguageIdsTest, Titles) {
   struct Case {
     const char16_t* code;
     String title;
-  } cases[] = {{u"ja-JP", u"日本語"},      {u"en", u"English"},          {u"en-US", u"English"},
-               {u"en-GB", String()},     {u"zh-SG", u"中文(简体)"},     {u"zh-HK", u"中文(香港繁體)"},
-               {u"zh-MO", u"中文(繁體)"}, {u"zh", u"中文(繁體)"},        {u"KO-kr", u"한국어"},
+  } cases[] = {{u"ja-JP", u"日本語"},     {u"en", u"English"},       {u"en-US", u"English"},
+               {u"en-GB", String()},      {u"zh-SG", u"中文(简体)"}, {u"zh-HK", u"中文(香港繁體)"},
+               {u"zh-MO", u"中文(繁體)"}, {u"zh", u"中文(繁體)"},    {u"KO-kr", u"한국어"},
                {u"fr-FR", String()}};
   for (const Case& c : cases) EXPECT_EQ(LanguageIds::GetTitle(c.code), c.title) << String(c.code);
 }
@@ -53,8 +58,11 @@ TEST(LanguageIdsTest, BaseLanguageRule) {
     JLocale locale;
     bool enabled;
     int32_t base;
-  } cases[] = {{JLocale(u"ja", u"JP"), true, 0}, {JLocale(u"ja"), true, 0},       {JLocale(u"ja", u"US"), true, 1},
-               {JLocale(u"fr", u"FR"), true, 1}, {JLocale(u"fr", u"FR"), false, 0}};
+  } cases[] = {{JLocale(u"ja", u"JP"), true, 0},
+               {JLocale(u"ja"), true, 0},
+               {JLocale(u"ja", u"US"), true, 1},
+               {JLocale(u"fr", u"FR"), true, 1},
+               {JLocale(u"fr", u"FR"), false, 0}};
   for (const Case& c : cases) {
     Config::LANG_EN_ENABLE = c.enabled;
     Config::TRANSLATE = true;

@@ -11,8 +11,8 @@ TEST(NameElementTest, SplitsTheUntranslatedSuffix) {
     const char16_t* name;
     const char16_t* text;
     const char16_t* footer;
-  } cases[] = {{u"Route-66", u"Route", u"-66"}, {u"Tower Ⅱ", u"Tower ", u"Ⅱ"}, {u"Shop", u"Shop", u""},
-               {u"123", u"", u"123"}};
+  } cases[] = {
+      {u"Route-66", u"Route", u"-66"}, {u"Tower Ⅱ", u"Tower ", u"Ⅱ"}, {u"Shop", u"Shop", u""}, {u"123", u"", u"123"}};
   for (const Case& c : cases) {
     NameElement e(u"id", c.name);
     EXPECT_EQ(e.Text, String(c.text)) << String(c.name);

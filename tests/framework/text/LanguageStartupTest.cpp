@@ -10,11 +10,11 @@
 #include "TranslatorFixture.h"
 #include "framework/base/Exceptions.h"
 #include "framework/io/archive/AssetReader.h"
-#include "framework/io/archive/ResourceModule.h"
 #include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/archive/ResourceModule.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/PlayerPrefs.h"
-#include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/text/TextOps.h"
 #include "tests/support/JarBytes.h"
@@ -238,8 +238,8 @@ TEST_F(LanguageStartupTest, StoredCustomPackKeepsItsFixedName) {
   io::DataFolder::Set(folder);
   Start(JLocale(u"fr", u"FR"));
   const String location = u"https://example.invalid/../../evil.csv";
-  ASSERT_TRUE(LanguageStartup::SetLanguagePack(location, text::EncodeUtf8(u"\"@language\",\"it-IT\"\n\"#1\",\"Negozio\""),
-                                               true));
+  ASSERT_TRUE(LanguageStartup::SetLanguagePack(location,
+                                               text::EncodeUtf8(u"\"@language\",\"it-IT\"\n\"#1\",\"Negozio\""), true));
   EXPECT_EQ(LanguageStartup::GetCustomLanguagePackLocation(), location);
   EXPECT_TRUE(io::Storage::Exists(io::Storage::MEDIA_DATAFOLDER, LanguageStartup::CUSTOM_LANG_FILE));
   // The next start loads it from the stored file.
@@ -293,8 +293,8 @@ TEST_F(LanguageStartupTest, IsUSAOnlyForAnEnglishBaseInAmericanEnglishWithTransl
     const char16_t* code;  // the loaded pack's code; none: no pack
     bool translate, usa;
   } cases[] = {
-      {"Japanese base", 0, nullptr, true, false},  {"English base", 1, nullptr, true, true},
-      {"American pack", 1, u"en-US", true, true},  {"French pack", 1, u"fr-FR", true, false},
+      {"Japanese base", 0, nullptr, true, false},    {"English base", 1, nullptr, true, true},
+      {"American pack", 1, u"en-US", true, true},    {"French pack", 1, u"fr-FR", true, false},
       {"translation off", 1, nullptr, false, false},
   };
   for (const Case& c : cases) {

@@ -25,9 +25,7 @@ std::vector<String> Texts(const char16_t* stem, int32_t n) {
 // their own results and the expired ones are not. Past the room kept, the
 // expired entries simply go.
 TEST(TranslateCacheTableTest, TextsStoredAsOthersExpireTakeUpTheirRoom) {
-  const struct {
-    int32_t first, next;
-  } cases[] = {{1, 1}, {8, 8}, {8, 3}, {80, 80}};
+  const struct { int32_t first, next; } cases[] = {{1, 1}, {8, 8}, {8, 3}, {80, 80}};
   const String noArgs;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);

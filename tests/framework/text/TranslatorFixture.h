@@ -10,7 +10,6 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/text/Language.h"
-#include "framework/text/Language.h"
 #include "framework/text/TranslatorServices.h"
 #include "framework/text/services/LanguageHostServices.h"
 

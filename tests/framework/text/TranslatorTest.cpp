@@ -22,7 +22,8 @@ TEST_F(TranslatorTest, PlaceholdersAreFilledWithTranslatedItems) {
 TEST_F(TranslatorTest, AnErrorFillsThePlaceholderWithItsText) {
   Language::SetTextTable({{u"読み込みに失敗しました:<0>", u"Loading failed: <0>"}});
   const InvalidOperationException error(u"no data");
-  EXPECT_EQ(Language::LT(u"読み込みに失敗しました:<0>", error), String(u"Loading failed: ") + Log::ExceptionText(error));
+  EXPECT_EQ(Language::LT(u"読み込みに失敗しました:<0>", error),
+            String(u"Loading failed: ") + Log::ExceptionText(error));
   EXPECT_NE(Log::ExceptionText(error).str().find(u"no data"), std::u16string::npos);
 }
 
@@ -41,8 +42,8 @@ TEST_F(TranslatorTest, FixedAnswers) {
 
 TEST_F(TranslatorTest, ColourNotationsMatchEachOther) {
   Language::SetTextTable({{u"<co=60,100,200>青</co>", u"<co=60,100,200>blue</co>"},
-                            {u"<co=3C64C8>赤</co>", u"red"},
-                            {u"<co=0070FF>緑", u"green"}});
+                          {u"<co=3C64C8>赤</co>", u"red"},
+                          {u"<co=0070FF>緑", u"green"}});
   EXPECT_EQ(Language::TranslateText(u"<co=3C64C8>青</co>", true), u"<co=60,100,200>blue</co>");
   EXPECT_EQ(Language::TranslateText(u"<co=60,100,200>赤</co>", true), u"red");
   // The row leaves "<co=" open; the caller closes it.

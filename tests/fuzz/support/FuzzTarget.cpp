@@ -28,9 +28,7 @@ ByteArray Bytes(const uint8_t* data, std::size_t size) {
   return bytes;
 }
 
-ByteArray Bytes(const std::string& text) {
-  return Bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-}
+ByteArray Bytes(const std::string& text) { return Bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size()); }
 
 String Units(const ByteArray& input) {
   std::u16string units(static_cast<std::size_t>(input.Length() / 2), u'\0');

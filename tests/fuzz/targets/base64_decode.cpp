@@ -28,9 +28,9 @@ void One(const ByteArray& input) {
   const String text = Base64::Encode(decoded);
   ardel::fuzz::Check(Base64::Decode(text).Length() == decoded.Length(), "decoded bytes encode and decode back");
   const std::string again = text.ToUtf8();
-  ardel::fuzz::Check(again.size() == static_cast<std::size_t>(input.Length()) &&
-                         std::equal(again.begin(), again.end(), input.begin()),
-                     "a valid text is the one text of its bytes");
+  ardel::fuzz::Check(
+      again.size() == static_cast<std::size_t>(input.Length()) && std::equal(again.begin(), again.end(), input.begin()),
+      "a valid text is the one text of its bytes");
 }
 
 }  // namespace fuzz_base64_decode

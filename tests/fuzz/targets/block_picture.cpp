@@ -34,7 +34,14 @@ class Option {
 };
 
 ardel::fuzz::Seeds Seeds() {
-  return {Option().U8(64).U8(64).U8(2).U8(1).Parts({{-1, 0, 0, 0, 0, 64, 64}}).Parts({{0, 2, 3, 300, 0, 8, 8}, {1, 0, 0, 1, 1, 2, 2}}).Bytes(),
+  return {Option()
+              .U8(64)
+              .U8(64)
+              .U8(2)
+              .U8(1)
+              .Parts({{-1, 0, 0, 0, 0, 64, 64}})
+              .Parts({{0, 2, 3, 300, 0, 8, 8}, {1, 0, 0, 1, 1, 2, 2}})
+              .Bytes(),
           Option().U8(0xFF).U8(2).U8(1).U8(0).U8(0).U8(16).U8(16).Parts({}).U8(1).U8(255).U8(4).U8(8).U8(8).Bytes(),
           Option().U8(0xFF).U8(1).U8(1).U8(0).U8(0).U8(16).U8(16).Parts({{0, 0, 0, 10, 10, 16, 16}}).Bytes()};
 }
@@ -51,7 +58,8 @@ void One(const ByteArray& input) {
       for (int32_t p = 0; p < t.Pass(); ++p) t.GetOptimize(bx, by, p);
   for (int32_t i = 0; i < t.SebCount() && i < 16; ++i) t.GetOptimizeSeb(i);
   auto draw = [](const BlockPicture::PartDraw&) {};
-  for (const std::array<float, 4>& src : {std::array<float, 4>{0, 0, 64, 64}, {32, 0, 64, 64}, {255, 4, 8, 8}, {1, 1, 1000, 3}})
+  for (const std::array<float, 4>& src :
+       {std::array<float, 4>{0, 0, 64, 64}, {32, 0, 64, 64}, {255, 4, 8, 8}, {1, 1, 1000, 3}})
     t.PlaceParts(self.get(), 0, 0, src[2], src[3], src[0], src[1], src[2], src[3], 0, 0, draw);
 }
 

@@ -20,7 +20,8 @@ ByteArray Table(const ardel::Array<String>& lines) {
 
 ardel::fuzz::Seeds Seeds() {
   return {Table(DefaultCaptureTable(1280, 720, true)), Table(DefaultCaptureTable(720, 1280, false)),
-          Table(DefaultCaptureTable(2048, 1536, false)), ardel::fuzz::UnitBytes(u"1242:2208,_6.5inch\n, _plain\n640:0\n")};
+          Table(DefaultCaptureTable(2048, 1536, false)),
+          ardel::fuzz::UnitBytes(u"1242:2208,_6.5inch\n, _plain\n640:0\n")};
 }
 
 void One(const ByteArray& input) {

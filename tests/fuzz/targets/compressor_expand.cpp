@@ -27,9 +27,9 @@ void One(const ByteArray& input) {
   const ByteArray out = Compressor::Expand(input);
   if (out.IsNull() || out.Length() == 0 || out.Length() > 1 << 16) return;
   const ByteArray again = Compressor::Expand(Compressor::Compress(out));
-  ardel::fuzz::Check(!again.IsNull() && again.Length() == out.Length() &&
-                         std::equal(out.begin(), out.end(), again.begin()),
-                     "expanded bytes compress and expand back");
+  ardel::fuzz::Check(
+      !again.IsNull() && again.Length() == out.Length() && std::equal(out.begin(), out.end(), again.begin()),
+      "expanded bytes compress and expand back");
 }
 
 }  // namespace fuzz_compressor_expand

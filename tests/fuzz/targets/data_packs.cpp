@@ -28,8 +28,7 @@ class DecodingPack : public ResourcePack {
   std::shared_ptr<Image> LoadImage(const ByteArray& data, Image::Format, Image::Filter) override {
     const RgbaPixels pixels = ardel::platform::StbImageCodec().Decode(data);
     ardel::fuzz::Check(pixels.width >= 0 && pixels.height >= 0 &&
-                           static_cast<int64_t>(pixels.data.Length()) >=
-                               int64_t{4} * pixels.width * pixels.height,
+                           static_cast<int64_t>(pixels.data.Length()) >= int64_t{4} * pixels.width * pixels.height,
                        "a decoded picture holds its pixels");
     return std::make_shared<Image>();
   }

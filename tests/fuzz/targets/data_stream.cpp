@@ -45,17 +45,39 @@ void One(const ByteArray& input) {
   DataInputStream d(in);
   for (int step = 0; step < 64; ++step) {
     switch ((plan + step * (plan | 1)) % 12) {
-      case 0: d.ReadUTF(); break;
-      case 1: d.ReadInt(); break;
-      case 2: d.ReadLong(); break;
-      case 3: d.ReadDouble(); break;
-      case 4: d.ReadFloat(); break;
-      case 5: d.ReadChar(); break;
-      case 6: d.ReadShort(); break;
-      case 7: d.ReadUnsignedShort(); break;
-      case 8: d.ReadBoolean(); break;
-      case 9: d.ReadIntLE(); break;
-      case 10: d.SkipBytes(plan % 7); break;
+      case 0:
+        d.ReadUTF();
+        break;
+      case 1:
+        d.ReadInt();
+        break;
+      case 2:
+        d.ReadLong();
+        break;
+      case 3:
+        d.ReadDouble();
+        break;
+      case 4:
+        d.ReadFloat();
+        break;
+      case 5:
+        d.ReadChar();
+        break;
+      case 6:
+        d.ReadShort();
+        break;
+      case 7:
+        d.ReadUnsignedShort();
+        break;
+      case 8:
+        d.ReadBoolean();
+        break;
+      case 9:
+        d.ReadIntLE();
+        break;
+      case 10:
+        d.SkipBytes(plan % 7);
+        break;
       default: {
         ByteArray buf(plan % 17);
         d.ReadFully(buf, 0, buf.Length());

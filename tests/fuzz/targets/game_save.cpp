@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/io/runtime/Config.h"
 #include "framework/io/serial/Property.h"
 #include "game/data/Data.h"
 #include "game/map/MapSavePasses.h"
 #include "game/state/AppData.h"
-#include "framework/io/runtime/Config.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
 namespace fuzz_game_save {

@@ -13,8 +13,8 @@ using ardel::stage::util::IntentUtil;
 
 ardel::fuzz::Seeds Seeds() {
   ardel::fuzz::Seeds seeds;
-  for (const std::string& text : {std::string(""), std::string("x"), std::string("friend code 1234-5678"),
-                                  std::string(200, 'z')}) {
+  for (const std::string& text :
+       {std::string(""), std::string("x"), std::string("friend code 1234-5678"), std::string(200, 'z')}) {
     seeds.push_back(ardel::fuzz::Bytes(IntentUtil::PackSendData(ardel::fuzz::Bytes(text)).ToUtf8()));
   }
   return seeds;

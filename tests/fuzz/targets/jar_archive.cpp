@@ -48,8 +48,7 @@ ByteArray Archive(const std::vector<std::pair<std::string, std::string>>& entrie
 }
 
 ardel::fuzz::Seeds Seeds() {
-  return {Archive({}),
-          Archive({{"a.txt", "alpha"}}),
+  return {Archive({}), Archive({{"a.txt", "alpha"}}),
           Archive({{"Data/Table.csv", "1,2,3\n"}, {"data/table.csv", "4"}, {"map/m01.map", std::string(40, '\1')}}),
           Archive({{"\xEF\xBB\xBFname.bin", ""}, {"z.dat", "zz"}}, 1)};
 }

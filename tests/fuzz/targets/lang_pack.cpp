@@ -27,11 +27,12 @@ ByteArray Seed(const std::string& rows) {
 }
 
 ardel::fuzz::Seeds Seeds() {
-  return {Seed("\"@title\",\"Deutsch\"\n\"@language\",\"de-DE\"\n\"@scale\",\"85%\"\n\"#00001\",\"Laden\"\n,\"zweite\"\n"
-               "\"#00002\",\"<po=c>Platz\"\n\"#00003\",\"Zurück\"\n\"#00004\",\"Paris\"\n\"#00005\",\"Stadt\"\n"),
-          Seed("\"@language\",\"fr-fr\"\n\"#00001\",\"=#00004\"\n\"#00002\",\"=MID(#4,2)&'x'\"\n\"#00005\",\"=#00001\"\n"
-               "\"#00004\",\"Paris\"\n"),
-          ardel::fuzz::Bytes(std::string(kTemplate) + '\0' + "#1,=#2\n#2,=#1\n#3,=MID(#3,1,-1)\n")};
+  return {
+      Seed("\"@title\",\"Deutsch\"\n\"@language\",\"de-DE\"\n\"@scale\",\"85%\"\n\"#00001\",\"Laden\"\n,\"zweite\"\n"
+           "\"#00002\",\"<po=c>Platz\"\n\"#00003\",\"Zurück\"\n\"#00004\",\"Paris\"\n\"#00005\",\"Stadt\"\n"),
+      Seed("\"@language\",\"fr-fr\"\n\"#00001\",\"=#00004\"\n\"#00002\",\"=MID(#4,2)&'x'\"\n\"#00005\",\"=#00001\"\n"
+           "\"#00004\",\"Paris\"\n"),
+      ardel::fuzz::Bytes(std::string(kTemplate) + '\0' + "#1,=#2\n#2,=#1\n#3,=MID(#3,1,-1)\n")};
 }
 
 void One(const ByteArray& input) {

@@ -85,9 +85,7 @@ std::shared_ptr<ServiceClient> Client() {
   return client;
 }
 
-ByteArray Packed(const std::string& text) {
-  return ardel::stage::util::Compressor::Compress(ardel::fuzz::Bytes(text));
-}
+ByteArray Packed(const std::string& text) { return ardel::stage::util::Compressor::Compress(ardel::fuzz::Bytes(text)); }
 
 ardel::fuzz::Seeds Seeds() {
   return {Packed("41\tCove@jp.example.cove@@1@0,5\n42\tBay@http://b/@@1@0,5&40,9\tBaie@http://b/@_fr@0@0,3"),

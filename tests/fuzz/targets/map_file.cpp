@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "framework/io/runtime/Config.h"
 #include "game/data/Data.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
-#include "framework/io/runtime/Config.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
 namespace fuzz_map_file {

@@ -63,8 +63,8 @@ void One(const ByteArray& input) {
     }
   };
   switch (table) {
-#define ARDEL_FUZZ_PARSE(n, Class, accessor, file)                  \
-  case n:                                                           \
+#define ARDEL_FUZZ_PARSE(n, Class, accessor, file)            \
+  case n:                                                     \
     placed(Data::ParseTable<ardel::game::Class>(file, text)); \
     break;
     ARDEL_MASTER_TABLES(ARDEL_FUZZ_PARSE)

@@ -23,17 +23,21 @@ ByteArray Tagged(uint8_t tag, const String& text) {
 }
 
 ardel::fuzz::Seeds Seeds() {
-  return {Tagged(0, JString::ValueOf(int32_t{-2147483647 - 1})), Tagged(1 + 16 * 8, u"7fffffff"),
-          Tagged(2, JString::ValueOf(int64_t{1} << 62)),         Tagged(3 + 16 * 15, u"-zz"),
-          Tagged(4, JString::ValueOf(1.5e-7f)),                  Tagged(5, JString::ValueOf(-0.1)),
-          Tagged(4, u" NaN"),                                    Tagged(5, u"0x1.8p3"),
+  return {Tagged(0, JString::ValueOf(int32_t{-2147483647 - 1})),
+          Tagged(1 + 16 * 8, u"7fffffff"),
+          Tagged(2, JString::ValueOf(int64_t{1} << 62)),
+          Tagged(3 + 16 * 15, u"-zz"),
+          Tagged(4, JString::ValueOf(1.5e-7f)),
+          Tagged(5, JString::ValueOf(-0.1)),
+          Tagged(4, u" NaN"),
+          Tagged(5, u"0x1.8p3"),
           Tagged(5, u"１２３")};
 }
 
 void One(const ByteArray& input) {
   if (input.Length() == 0) return;
   const String text = ardel::fuzz::Units(ByteArray::FromRange(input.begin() + 1, input.end()));
-  const int32_t radix = input[0] / 16 + 2;         // 2 to 17 for ints
+  const int32_t radix = input[0] / 16 + 2;          // 2 to 17 for ints
   const int32_t longRadix = input[0] / 16 * 2 + 6;  // 6 to 36 for longs
   switch (input[0] % 6) {
     case 0: {
@@ -41,15 +45,22 @@ void One(const ByteArray& input) {
       ardel::fuzz::Check(ardel::java::lang::JInteger::ParseInt(JString::ValueOf(v)) == v, "an int's text parses back");
       break;
     }
-    case 1: ardel::java::lang::JInteger::ParseInt(text, radix); break;
+    case 1:
+      ardel::java::lang::JInteger::ParseInt(text, radix);
+      break;
     case 2: {
       const int64_t v = ardel::java::lang::JLong::ParseLong(text);
       ardel::fuzz::Check(ardel::java::lang::JLong::ParseLong(JString::ValueOf(v)) == v, "a long's text parses back");
       break;
     }
-    case 3: ardel::java::lang::JLong::ParseLong(text, longRadix); break;
-    case 4: ardel::java::lang::JFloat::ParseFloat(text); break;
-    default: ardel::java::lang::JDouble::ParseDouble(text);
+    case 3:
+      ardel::java::lang::JLong::ParseLong(text, longRadix);
+      break;
+    case 4:
+      ardel::java::lang::JFloat::ParseFloat(text);
+      break;
+    default:
+      ardel::java::lang::JDouble::ParseDouble(text);
   }
 }
 

@@ -33,20 +33,27 @@ ByteArray Pack(std::vector<std::pair<std::string, std::string>> files) {
     if (!given) files.emplace_back(list, "");
   }
   std::vector<ardel::tools::archive::ArchiveEntry> entries;
-  for (const auto& [name, content] : files) entries.push_back({name, std::vector<uint8_t>(content.begin(), content.end())});
+  for (const auto& [name, content] : files)
+    entries.push_back({name, std::vector<uint8_t>(content.begin(), content.end())});
   return ByteArray::FromVector(ardel::tools::archive::WriteArchive(entries));
 }
 
 ardel::fuzz::Seeds Seeds() {
   using namespace ardel::tools::sprites;
   SebFile one{.frames = 2};
-  one.layers.push_back(SebLayer{{SebKey{.frame = 0, .tex = 0, .w = 8, .h = 8}, SebKey{.frame = 1, .tex = 1, .w = 8, .h = 8, .x = 2}}});
+  one.layers.push_back(
+      SebLayer{{SebKey{.frame = 0, .tex = 0, .w = 8, .h = 8}, SebKey{.frame = 1, .tex = 1, .w = 8, .h = 8, .x = 2}}});
   const std::vector<uint8_t> seb = WriteSeb(one);
   const std::string sebText(seb.begin(), seb.end());
   return {Pack({}),
-          Pack({{"img.inf", "a.png\n3\tb.png,@1\n../up/c.png,bin,565\n"}, {"a.png", "x"}, {"b.png", "y"},
-                {"seb.inf", "walk.seb\nwalk.seb,u,c4\n7\trun.seb,v\n"}, {"walk.seb", sebText}, {"run.seb", sebText},
-                {"snd.inf", "bgm.ogg\nse.wav\n"}, {"fig.inf", "0\tfig\n"}}),
+          Pack({{"img.inf", "a.png\n3\tb.png,@1\n../up/c.png,bin,565\n"},
+                {"a.png", "x"},
+                {"b.png", "y"},
+                {"seb.inf", "walk.seb\nwalk.seb,u,c4\n7\trun.seb,v\n"},
+                {"walk.seb", sebText},
+                {"run.seb", sebText},
+                {"snd.inf", "bgm.ogg\nse.wav\n"},
+                {"fig.inf", "0\tfig\n"}}),
           Pack({{"img.inf", "p.png,q,4444\n"}, {"p.png", "z"}, {"p.opt", std::string("\x40\x40\x01\x01\x00", 5)}})};
 }
 

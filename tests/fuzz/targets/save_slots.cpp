@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/io/codec/Encrypter.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/serial/Property.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
@@ -22,7 +23,6 @@
 #include "game/main/AppSetup.h"
 #include "game/map/MapSavePasses.h"
 #include "game/state/AppData.h"
-#include "framework/io/runtime/Config.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
 namespace fuzz_save_slots {
@@ -83,7 +83,8 @@ std::vector<uint8_t> Read(const fs::path& p) {
 }
 
 void Write(const fs::path& p, const uint8_t* data, size_t n) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(n));
+  std::ofstream(p, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(n));
 }
 
 // The two files as the store writes the records `slot` and `backup`.
@@ -112,7 +113,8 @@ ardel::fuzz::Seeds Seeds() {
 void One(const ByteArray& input) {
   Folder();
   if (input.Length() < 2) return;
-  const size_t first = std::min<size_t>(static_cast<size_t>(input[0]) << 8 | input[1], static_cast<size_t>(input.Length()) - 2);
+  const size_t first =
+      std::min<size_t>(static_cast<size_t>(input[0]) << 8 | input[1], static_cast<size_t>(input.Length()) - 2);
   const uint8_t* bytes = input.data() + 2;
   Write(FileOf(AppData::RSSYS_SAVE1), bytes, first);
   Write(FileOf(AppData::RSSYS_SAVE1_BACKUP), bytes + first, static_cast<size_t>(input.Length()) - 2 - first);

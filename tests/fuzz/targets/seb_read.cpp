@@ -19,12 +19,14 @@ ardel::fuzz::Seeds Seeds() {
   SebLayer body, shadow;
   for (int32_t f = 0; f < 12; f += 3)
     body.keys.push_back(SebKey{.frame = f, .tex = 0, .u = 4 * f, .v = 8, .w = 16, .h = 24, .x = f - 8, .y = -24});
-  shadow.keys.push_back(SebKey{.frame = 0, .tex = -2, .w = 20, .h = 6, .x = -10, .y = -3, .blend = 1, .argb = 0x80000000});
+  shadow.keys.push_back(
+      SebKey{.frame = 0, .tex = -2, .w = 20, .h = 6, .x = -10, .y = -3, .blend = 1, .argb = 0x80000000});
   shadow.keys.push_back(SebKey{.frame = 6, .tex = -1});
   walk.layers = {body, shadow};
   SebFile wide{.frames = 3};
-  wide.layers.push_back(SebLayer{{SebKey{.frame = 0, .tex = 300, .u = 400, .v = 2, .w = 300, .h = 9, .x = -200, .mirrorU = true},
-                                  SebKey{.frame = 2, .tex = 1, .w = 1, .h = 1, .blend = 2, .argb = 0x40FF0000}}});
+  wide.layers.push_back(
+      SebLayer{{SebKey{.frame = 0, .tex = 300, .u = 400, .v = 2, .w = 300, .h = 9, .x = -200, .mirrorU = true},
+                SebKey{.frame = 2, .tex = 1, .w = 1, .h = 1, .blend = 2, .argb = 0x40FF0000}}});
   ByteArray withRects = Written(walk);
   std::vector<uint8_t> bytes(withRects.begin(), withRects.end());
   const uint8_t rect[] = {0, 0, 0, 14, 'R', 'E', 'C', 'T', 0, 1, 0, 1, 0, 2, 0, 3, 0, 4};

@@ -26,7 +26,8 @@ class Answering : public HttpTransport {
 ardel::fuzz::Seeds Seeds() {
   using ardel::fuzz::Bytes;
   return {Bytes("1750000000000"), Bytes(" 1577836800000\r\n"), Bytes("4102444800000"), Bytes("OK"),
-          Bytes("\xEF\xBB\xBF" "1750000000000")};
+          Bytes("\xEF\xBB\xBF"
+                "1750000000000")};
 }
 
 void One(const ByteArray& input) {
@@ -38,8 +39,9 @@ void One(const ByteArray& input) {
     client.ConnectTime();
     // The clock runs on from the taken time (an hour's slack for a slow run).
     const int64_t time = ardel::stage::util::ClockTime::GetTime();
-    ardel::fuzz::Check(time >= ServiceClient::EARLIEST_SERVER_TIME && time < ServiceClient::LATEST_SERVER_TIME + 3600000,
-                       "a taken time lies in the accepted range");
+    ardel::fuzz::Check(
+        time >= ServiceClient::EARLIEST_SERVER_TIME && time < ServiceClient::LATEST_SERVER_TIME + 3600000,
+        "a taken time lies in the accepted range");
   } catch (const ardel::Exception&) {
   }
   ardel::stage::util::ClockTime::ResetForTesting();

@@ -25,8 +25,12 @@ ardel::fuzz::Seeds Seeds() {
           Bytes(std::string("OK\n\0\0\0\2ab\0\0\0\0", 13)),
           Bytes(std::string("OK\n\0\0\x10\0ab", 9)),
           Bytes("NG\n5\nfirst|second"),
-          Bytes(std::string("\0\0\0\x07\0\0\0\x0b" "2,0\nTown,12", 19)),
-          Bytes(std::string("\1\0\0\0\1" "5\0\0\0\0\1\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\4\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 41))};
+          Bytes(std::string("\0\0\0\x07\0\0\0\x0b"
+                            "2,0\nTown,12",
+                            19)),
+          Bytes(std::string("\1\0\0\0\1"
+                            "5\0\0\0\0\1\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\4\0\0\0\0\0\0\0\0\0\0\0\0\0\0",
+                            41))};
 }
 
 void One(const ByteArray& input) {

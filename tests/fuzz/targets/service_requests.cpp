@@ -102,12 +102,12 @@ void One(const ByteArray& input) {
       [&] { (void)client.ConnectGetScore(u"0"); },
       [&] { (void)client.ConnectRanking(u"0", u"1", u"0"); },
       [&] { (void)client.ConnectGameData(record); },
-      [&] { (void)client.ConnectGameData(std::vector<GameDataRecord>{record, GameDataRecord(4, false)}); },
+      [&] {
+        (void)client.ConnectGameData(std::vector<GameDataRecord>{record, GameDataRecord(4, false)});
+      },
       [&] { (void)client.ConnectGameDataNumbers(String()); },
       [&] { (void)client.ConnectGameDataSearch(u"name,score", u"score>10", u"score", u"10", 0); },
-      [&] {
-        (void)client.ConnectGameDataRanking(u"9", u"name,score", String(), u"score", u"10", true, u"score");
-      },
+      [&] { (void)client.ConnectGameDataRanking(u"9", u"name,score", String(), u"score", u"10", true, u"score"); },
       [&] { (void)client.ConnectPaymemtMoney(ServiceClient::PAY_MODE_GET, payments, false); },
       [&] { (void)client.ConnectPaymemtMoney(ServiceClient::PAY_MODE_ADD, payments, false); },
       [&] { (void)client.GetPaymentMoney(); },

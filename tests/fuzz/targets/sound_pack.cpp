@@ -31,9 +31,7 @@ namespace fs = std::filesystem;
 
 const fs::path kPack = fs::path(ARDEL_GAME_DATA_DIR) / "packs" / "sound";
 
-fs::path Root() {
-  return fs::temp_directory_path() / ("ardel-fuzz-sounds-" + std::to_string(::getpid()));
-}
+fs::path Root() { return fs::temp_directory_path() / ("ardel-fuzz-sounds-" + std::to_string(::getpid())); }
 
 // The asset root of short tones and the decoder, made once.
 void Prepare() {

@@ -15,11 +15,11 @@ using ardel::ByteArray;
 std::string Text(const ByteArray& b) { return std::string(b.begin(), b.end()); }
 
 ardel::fuzz::Seeds Seeds() {
-  return {ardel::fuzz::Bytes(
-              R"({"orderId":"GPA.1234-5678","packageName":"jp.example.island","productId":"coin_100",)"
-              R"("purchaseTime":1425719102000,"purchaseState":0,"purchaseToken":"tok","signature":"c2ln"})"),
-          ardel::fuzz::Bytes(R"({"productId" : "payment_pack", "price_amount_micros": 1200000, "signature":""})"),
-          ardel::fuzz::Bytes(R"({"orderId":"a","signature":"x" , "developerPayload":"p"})")};
+  return {
+      ardel::fuzz::Bytes(R"({"orderId":"GPA.1234-5678","packageName":"jp.example.island","productId":"coin_100",)"
+                         R"("purchaseTime":1425719102000,"purchaseState":0,"purchaseToken":"tok","signature":"c2ln"})"),
+      ardel::fuzz::Bytes(R"({"productId" : "payment_pack", "price_amount_micros": 1200000, "signature":""})"),
+      ardel::fuzz::Bytes(R"({"orderId":"a","signature":"x" , "developerPayload":"p"})")};
 }
 
 void One(const ByteArray& input) {

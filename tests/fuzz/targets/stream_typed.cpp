@@ -58,9 +58,13 @@ const std::vector<Reader>& Readers() {
   static const std::vector<Reader> readers = {
       {[](OutputStream& os) { StreamUtil::WriteString(os, u"島の町"); },
        [](InputStream& s) { StreamUtil::ReadString(s); }},
-      {[](OutputStream& os) { StreamUtil::Write(os, ByteArray{1, 2, 3}, true); },
+      {[](OutputStream& os) {
+         StreamUtil::Write(os, ByteArray{1, 2, 3}, true);
+       },
        [](InputStream& s) { StreamUtil::Read(s, true); }},
-      {[](OutputStream& os) { StreamUtil::WriteArray(os, Array<int32_t>{1, -1, 7}, 4); },
+      {[](OutputStream& os) {
+         StreamUtil::WriteArray(os, Array<int32_t>{1, -1, 7}, 4);
+       },
        [](InputStream& s) { StreamUtil::ReadArray<Array<int32_t>>(s, 4); }},
       {[](OutputStream& os) {
          StreamUtil::WriteArray(os, Array<Array<String>>{Array<String>{u"a", String()}, Array<String>()}, 1);
@@ -75,15 +79,18 @@ const std::vector<Reader>& Readers() {
          StreamUtil::WriteArray(os, Array<std::shared_ptr<Chain>>{c, nullptr}, 2);
        },
        [](InputStream& s) { StreamUtil::ReadArray<Array<std::shared_ptr<Chain>>>(s, 2); }},
-      {[](OutputStream& os) {
-         StreamUtil::WriteArray(os, Array<stage::type::Point>{stage::type::Point(1, 2, 3)}, 4);
-       },
+      {[](OutputStream& os) { StreamUtil::WriteArray(os, Array<stage::type::Point>{stage::type::Point(1, 2, 3)}, 4); },
        [](InputStream& s) { StreamUtil::ReadArray<Array<stage::type::Point>>(s, 4); }},
-      {[](OutputStream& os) { StreamUtil::WriteArray(os, Array<String>{u"p", u"q", u"r"}, 4); },
+      {[](OutputStream& os) {
+         StreamUtil::WriteArray(os, Array<String>{u"p", u"q", u"r"}, 4);
+       },
        [](InputStream& s) { StreamUtil::ReadArray(s, Array<String>(2), 4); }},
       {[](OutputStream& os) { StreamUtil::WriteValue(os, Array<Array<uint8_t>>{Array<uint8_t>{9}}); },
        [](InputStream& s) { StreamUtil::ReadValue<Array<Array<uint8_t>>>(s); }},
-      {[](OutputStream& os) { StreamUtil::WriteVersion(os, 3); StreamUtil::WriteInt(os, 5); },
+      {[](OutputStream& os) {
+         StreamUtil::WriteVersion(os, 3);
+         StreamUtil::WriteInt(os, 5);
+       },
        [](InputStream& s) {
          auto version = StreamUtil::ReadVersion(s);
          StreamUtil::ReadInt(s);
@@ -117,12 +124,13 @@ const std::vector<Reader>& Readers() {
          EnumStrs<Kind> b;
          b.Deserialize(s);
        }},
-      {[](OutputStream& os) { StreamUtil::WriteDoubleIntArray(os, Array<Array<int32_t>>{Array<int32_t>{1, 2}}); },
+      {[](OutputStream& os) {
+         StreamUtil::WriteDoubleIntArray(os, Array<Array<int32_t>>{Array<int32_t>{1, 2}});
+       },
        [](InputStream& s) { StreamUtil::ReadValue<Array<Array<int32_t>>>(s); }},
   };
   return readers;
 }
-
 
 ardel::fuzz::Seeds Seeds() {
   ardel::fuzz::Seeds seeds;

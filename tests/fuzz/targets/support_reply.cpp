@@ -30,8 +30,8 @@ class Answering : public ardel::stage::system::HttpTransport {
 
 ardel::fuzz::Seeds Seeds() {
   using ardel::fuzz::Bytes;
-  return {Bytes("5\nabcde"), Bytes("NG\n-200\nno data"), Bytes("3\nNG\n-7\nx"), Bytes("0\n"), Bytes("4\nab"),
-          Bytes("99999999999\n")};
+  return {Bytes("5\nabcde"), Bytes("NG\n-200\nno data"), Bytes("3\nNG\n-7\nx"), Bytes("0\n"),
+          Bytes("4\nab"),    Bytes("99999999999\n")};
 }
 
 void One(const ByteArray& input) {

@@ -86,9 +86,9 @@ ardel::fuzz::Seeds Seeds() {
     payload->value = 42;
     payload->text = u"広場";
     payload->inner = std::make_shared<Payload>();
-    auto first = std::make_shared<Task>(Id(3), Array<int32_t>({1, 2}), Array<int64_t>({5000000000LL}),
-                                        Array<float>({0.5f}), Array<String>({u"a", String()}),
-                                        ardel::java::util::Object(payload));
+    auto first =
+        std::make_shared<Task>(Id(3), Array<int32_t>({1, 2}), Array<int64_t>({5000000000LL}), Array<float>({0.5f}),
+                               Array<String>({u"a", String()}), ardel::java::util::Object(payload));
     first->Frame = 4;
     first->Paint = std::make_shared<Task::PaintInfo>(false);
     first->Paint->SetSeb(8, 9);

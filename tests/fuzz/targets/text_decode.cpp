@@ -13,8 +13,8 @@
 namespace fuzz_text_decode {
 
 using ardel::ByteArray;
-using ardel::java::lang::JString;
 using ardel::String;
+using ardel::java::lang::JString;
 using ardel::stage::util::StringUtil;
 
 ardel::fuzz::Seeds Seeds() {

@@ -47,8 +47,10 @@ const fs::path& HashFile() {
   static const fs::path file = [] {
     const fs::path root = ardel::fuzz::RunFolder("ardel-fuzz-pictures-");
     ardel::stage::ui::backend::RenderBackend::Install(std::make_shared<ardel::stage::ui::backend::RecordingBackend>());
-    ardel::stage::util::StageEngine::Install(std::make_shared<ardel::stage::util::StageEngine>(nullptr, std::make_shared<SizeCodec>()));
-    const fs::path folder = root / ("Data/" + ardel::stage::Config::ROOT_FOLDER.ToUtf8()) / GraphicsFont::GetFolder().ToUtf8();
+    ardel::stage::util::StageEngine::Install(
+        std::make_shared<ardel::stage::util::StageEngine>(nullptr, std::make_shared<SizeCodec>()));
+    const fs::path folder =
+        root / ("Data/" + ardel::stage::Config::ROOT_FOLDER.ToUtf8()) / GraphicsFont::GetFolder().ToUtf8();
     fs::create_directories(folder);
     std::ofstream(folder / "p.png", std::ios::binary).write("\0\4\2", 3);
     const fs::path hash = folder / "p_hash.txt";
@@ -64,8 +66,13 @@ ardel::fuzz::Seeds Seeds() {
   GraphicsFont::Data request(u"p", u"島の町", 20, 1, ardel::Array<int32_t>({-1}), ardel::Array<int32_t>({0, 100}), 0,
                              ardel::Array<int32_t>());
   const std::string hash = std::to_string(request.GetHashCode());
-  return {ardel::fuzz::Bytes(hash), ardel::fuzz::Bytes(" " + hash + "\r\n"), ardel::fuzz::Bytes("-2147483648"),
-          ardel::fuzz::Bytes("2147483648"), ardel::fuzz::Bytes("not a number"), ardel::fuzz::Bytes("\xEF\xBB\xBF" "12")};
+  return {ardel::fuzz::Bytes(hash),
+          ardel::fuzz::Bytes(" " + hash + "\r\n"),
+          ardel::fuzz::Bytes("-2147483648"),
+          ardel::fuzz::Bytes("2147483648"),
+          ardel::fuzz::Bytes("not a number"),
+          ardel::fuzz::Bytes("\xEF\xBB\xBF"
+                             "12")};
 }
 
 void One(const ByteArray& input) {

@@ -25,8 +25,8 @@ ardel::fuzz::Seeds Seeds() {
   ardel::stage::util::Property pending = Migration::Defaults();
   pending.ints[Migration::MIGSAVEI_MIGRATION_STATE] = 0;
   pending.strs[Migration::MIGSAVES_MIGRATION_CODE] = u"M123456";
-  return {Upload({"system save", "slot one"}), Upload({"system save", "slot one", "slot two"}),
-          Upload({"system save"}), Migration::Defaults().ToByteArray(), pending.ToByteArray()};
+  return {Upload({"system save", "slot one"}), Upload({"system save", "slot one", "slot two"}), Upload({"system save"}),
+          Migration::Defaults().ToByteArray(), pending.ToByteArray()};
 }
 
 void One(const ByteArray& input) {
@@ -37,9 +37,9 @@ void One(const ByteArray& input) {
     ardel::fuzz::Check(!blocks[k].IsNull() && blocks[k].Length() > 0, "the system save and the first slot are there");
   Migration state;
   state.Load(input);
-  ardel::fuzz::Check(state.Save().ints.Length() >= Migration::MIGSAVEI_END &&
-                         state.Save().strs.Length() >= Migration::MIGSAVES_END,
-                     "the state block keeps its entries");
+  ardel::fuzz::Check(
+      state.Save().ints.Length() >= Migration::MIGSAVEI_END && state.Save().strs.Length() >= Migration::MIGSAVES_END,
+      "the state block keeps its entries");
 }
 
 }  // namespace fuzz_transfer_blocks

@@ -104,7 +104,7 @@ class LineWriter {
   void Put(bool v) { out_ += v ? "0" : "1"; }
   void Put(const String& v) { out_ += v.IsNull() ? "" : v.ToUtf8(); }
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Put(E v) {
     const int32_t n = static_cast<int32_t>(v);
     Put(n == static_cast<int32_t>(E::MAX_ID) ? -1 : n);

@@ -36,7 +36,9 @@ std::string LoadError(const TableSource& source, int32_t& progress) {
 
 TEST(DataLoad, CrlfLoadsLikeLfAndATrailingLfAddsNoRecord) {
   const std::string lf = "0\t1\tハイ\n1\t0\tいいえ\n";
-  const std::string crlf = "\xEF\xBB\xBF" "0\t1\tハイ\r\n1\t0\tいいえ\r\n\n";
+  const std::string crlf =
+      "\xEF\xBB\xBF"
+      "0\t1\tハイ\r\n1\t0\tいいえ\r\n\n";
   const std::string noEnd = "0\t1\tハイ\n1\t0\tいいえ";
   for (const std::string& text : {lf, crlf, noEnd}) {
     testing::LoadAndInit(MemoryTables().Set("Dialog.txt", text));
@@ -51,8 +53,9 @@ TEST(DataLoad, CrlfLoadsLikeLfAndATrailingLfAddsNoRecord) {
 TEST(DataLoad, RecordsSitAtTheirIdsAndCompactedTablesLoseTheGaps) {
   testing::LoadAndInit(MemoryTables()
                            .Set("Toast.txt", "5\tf\n0\ta\n2\tc\n2\tlast wins\n")
-                           .Set("Talk.txt", "5\t1\t0\t\t-1\t\t-1\t1\t-1\t0\n0\t1\t0\t\t-1\t\t-1\t1\t-1\t0\n"
-                                            "2\t1\t0\t\t-1\t\t-1\t1\t-1\t0\n"));
+                           .Set("Talk.txt",
+                                "5\t1\t0\t\t-1\t\t-1\t1\t-1\t0\n0\t1\t0\t\t-1\t\t-1\t1\t-1\t0\n"
+                                "2\t1\t0\t\t-1\t\t-1\t1\t-1\t0\n"));
   const auto& toasts = Data::GetInstance().toastData();
   ASSERT_EQ(toasts.Length(), 6);
   for (int32_t empty : {1, 3, 4}) EXPECT_EQ(toasts.TryAt(empty), nullptr) << empty;
@@ -183,6 +186,7 @@ TEST(DataLoad, FailuresNameTheFileTheLineAndTheFieldAndCountTheTablesDone) {
     int32_t progress;
     const char* message;
   };
+  // clang-format off
   const Case cases[] = {
       {"Dialog.txt", "0\t1\tok\n1\tx\tbad", 1, "Dialog.txt line 2, field warnSe_, column 2 is not a decimal number: \"x\""},
       {"Dialog.txt", "0\t\tok", 1, "Dialog.txt line 1, field warnSe_, column 2 is not a decimal number: \"\""},
@@ -192,6 +196,7 @@ TEST(DataLoad, FailuresNameTheFileTheLineAndTheFieldAndCountTheTablesDone) {
       {"TownRank.txt", "0\tname\tx", 20, "TownRank.txt line 1, field condList_, column 3 is not a decimal number"},
       {"Owner.txt", "0\tn\t0\t0\t0\t0\t0\t0\t-1\ttext\t1\t-1", 14, "Owner.txt line 1, field baseStockPrice_, column 12 is a negative count"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     int32_t progress = -1;
     const std::string m = LoadError(MemoryTables().Set(c.file, c.text), progress);
@@ -219,8 +224,9 @@ TEST(DataLoad, AFailedLoadKeepsTheTablesTheRegistryHad) {
 TEST(DataLoad, ATableOfAFewLinesAtFarIdsIsRefusedInsteadOfSizedAfterThem) {
   int32_t progress = -1;
   const std::string far = LoadError(MemoryTables().Set("Toast.txt", "999999\tfar\n"), progress);
-  EXPECT_EQ(far.rfind("Toast.txt: the id 999999 needs 1000000 slots, more than a table of 1 records may have (131072)", 0),
-            0u)
+  EXPECT_EQ(
+      far.rfind("Toast.txt: the id 999999 needs 1000000 slots, more than a table of 1 records may have (131072)", 0),
+      0u)
       << far;
   EXPECT_EQ(progress, 3);
   const std::string many = LoadError(MemoryTables().Set("Toast.txt", "0\ta\n1\tb\n400000\tc\n"), progress);
@@ -265,11 +271,13 @@ TEST(DataLoad, TheRoadLineOfTheDataPageReadsEveryColumn) {
   // The road record written column by column for the 123 fields: reading it
   // must use exactly its 181 columns.
   const std::string road =
-      "1\tRoad\t0\t0\t0\t5\t-1\t-1\t\t0\t-1\t4\t1\t-1\t-1\t-1\t-1\t-1\t0\t1\t0\t0\t-1\t1\t0\t0\t1\t1\t0\t1\t1\t1\t1\t1\t1"
+      "1\tRoad\t0\t0\t0\t5\t-1\t-1\t\t0\t-1\t4\t1\t-1\t-1\t-1\t-1\t-1\t0\t1\t0\t0\t-"
+      "1\t1\t0\t0\t1\t1\t0\t1\t1\t1\t1\t1\t1"
       "\t1\t1\t1\t-1\t1\t0\t0\t0\t3\t0\t0\t0\t0\t0\t0\t0\t0\t0\t3\t0\t0\t0\t3\t-1\t-1\t-1\t1\t1\t0\t-1\t0\t-1\t0\t0\t-1"
       "\t0\t1\t0\t0\t0\t3\t0\t0\t0\t-1\t0\t0\t0\t0\t4\t2\t0\t0\t2\t0\t0\t2\t0\t0\t2\t0\t0\t0\t0\t1\t1\t1\t0\t0\t2\t0\t0"
       "\t0\t4\t0\t0\t0\t0\t4\t2\t0\t0\t2\t0\t0\t2\t0\t0\t2\t0\t0\t-1\t0\t0\t-1\t0\t0\t-1\t-1\t0\t-1\t0\t0\t0\t0\t-1\t-1"
-      "\t1\t0\t0\t0\t0\t1\t0\t-1\t0\t-1\t-1\t\t-1\t-1\t0\t\t-1\t-1\t0\t-1\t-1\t4\t2\t0\t0\t2\t0\t0\t2\t0\t0\t2\t0\t0\t0\t0"
+      "\t1\t0\t0\t0\t0\t1\t0\t-1\t0\t-1\t-1\t\t-1\t-1\t0\t\t-1\t-1\t0\t-1\t-"
+      "1\t4\t2\t0\t0\t2\t0\t0\t2\t0\t0\t2\t0\t0\t0\t0"
       "\t-1\tA road.\t1";
   StringArrayStream s(road);
   ChipModelData c;
@@ -315,6 +323,7 @@ TEST(DataLoad, TablesLackingWhatTheCodeNeedsAreRefusedByName) {
     std::function<void()> edit;
     const char* starts;
   };
+  // clang-format off
   const Case cases[] = {
       // A building-type table of one record: the town would be bare grass.
       {"one building type", [&](testing::MemoryTables& t) { t.Set("ChipModel.txt", chips.substr(0, chips.find('\n') + 1)); },
@@ -334,6 +343,7 @@ TEST(DataLoad, TablesLackingWhatTheCodeNeedsAreRefusedByName) {
        },
        "Mission.txt record 14, field humanDataId_: names Citizen.txt id 999, which is missing"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     testing::MemoryTables tables;
     for (int32_t n = 0; n < Data::num; ++n) tables.Set(Data::FileName(n), *bundled.Read(Data::FileName(n)));
@@ -415,10 +425,8 @@ class RegistryDigest {
   void Add(int32_t v) { Bytes(&v, sizeof v); }
   void Add(bool v) { Add(static_cast<int32_t>(v ? 1 : 0)); }
   template <class E>
-    requires std::is_enum_v<E>
-  void Add(E v) {
-    Add(static_cast<int32_t>(v));
-  }
+  requires std::is_enum_v<E>
+  void Add(E v) { Add(static_cast<int32_t>(v)); }
   void Add(const String& s) {
     Add(s.IsNull());
     if (s.IsNull()) return;
@@ -498,12 +506,14 @@ TEST(DataLoad, EveryBundledItemThatRaisesAParameterNamesItByItsLabel) {
     const char* name;
     int32_t param;
   };
+  // clang-format off
   const Raises kRaises[] = {
       {3, "算数ドリル", 0},    {7, "百科事典", 0},     {15, "町の図書券", 0},                            // 知性
       {1, "元気ドリンク", 1},  {2, "おにぎり", 1},     {6, "栄養ドリンク", 1}, {14, "町のお祭りセット", 1},  // 筋力
       {4, "手鏡", 2},          {8, "香水", 2},         {17, "町の交流会", 2},                            // 魅力
       {5, "お守り", 3},        {9, "手作りの花束", 3}, {16, "町のアート展", 3},                          // 才能
   };
+  // clang-format on
   std::map<int32_t, int32_t> wanted;
   for (const Raises& r : kRaises) {
     wanted[r.id] = r.param;

@@ -43,12 +43,14 @@ TEST(StringArrayStream, NumberFields) {
     bool ok;
     int32_t value;
   };
+  // clang-format off
   const Case cases[] = {
       {"42", true, 42},   {"-7", true, -7},       {"+5", true, 5},         {" 12 ", true, 12},
       {"\t3", true, 3},   {"", false, 0},         {"1a", false, 0},        {"a", false, 0},
       {"+-1", false, 0},  {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN}, {"1.5", false, 0},
       {"- 1", false, 0},  {"+", false, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     StringArrayStream s(std::string_view(c.text), '|');
     if (c.ok) {
@@ -178,19 +180,58 @@ class PlainLine {
 // UTF-8) so that separators fall everywhere in and across 16-byte blocks.
 std::string RandomField(std::mt19937& rng) {
   static const char* const odd[] = {
-      "",           "-",           "+",          "-0",          "+7",         " 12",        "12 ",
-      "\v9\f",      "007",         "-000000001", "999999999",   "-999999999", "1000000000", "-1000000000",
-      "2147483647", "2147483648",  "-2147483648", "-2147483649", "32767",     "32768",      "-32768",
-      "-32769",     "255",         "256",        "9223372036854775807", "-9223372036854775808",
-      "9223372036854775808", "00000000000000000000001", "1a", "a1", "--1", "1-", "1 2", "0x10",
+      "",
+      "-",
+      "+",
+      "-0",
+      "+7",
+      " 12",
+      "12 ",
+      "\v9\f",
+      "007",
+      "-000000001",
+      "999999999",
+      "-999999999",
+      "1000000000",
+      "-1000000000",
+      "2147483647",
+      "2147483648",
+      "-2147483648",
+      "-2147483649",
+      "32767",
+      "32768",
+      "-32768",
+      "-32769",
+      "255",
+      "256",
+      "9223372036854775807",
+      "-9223372036854775808",
+      "9223372036854775808",
+      "00000000000000000000001",
+      "1a",
+      "a1",
+      "--1",
+      "1-",
+      "1 2",
+      "0x10",
   };
-  static const char* const texts[] = {"a", "abcdefg", "abcdefgh", "喫茶", "道に面して建てましょう",
-                                      "ひと息つける小さな喫茶店。", "mixed 日本 text!", "\xE3\x81", "\xFF\xFE\xFD\xFC\xFB\xFA\xF9\xF8",
+  static const char* const texts[] = {"a",
+                                      "abcdefg",
+                                      "abcdefgh",
+                                      "喫茶",
+                                      "道に面して建てましょう",
+                                      "ひと息つける小さな喫茶店。",
+                                      "mixed 日本 text!",
+                                      "\xE3\x81",
+                                      "\xFF\xFE\xFD\xFC\xFB\xFA\xF9\xF8",
                                       "a long ASCII text that spans two blocks"};
   switch (rng() % 4) {
-    case 0: return odd[rng() % std::size(odd)];
-    case 1: return texts[rng() % std::size(texts)];
-    default: return std::to_string(static_cast<int32_t>(rng() % 2001) - 1000);
+    case 0:
+      return odd[rng() % std::size(odd)];
+    case 1:
+      return texts[rng() % std::size(texts)];
+    default:
+      return std::to_string(static_cast<int32_t>(rng() % 2001) - 1000);
   }
 }
 
@@ -227,9 +268,15 @@ TEST(StringArrayStream, AgreesWithThePlainReadingOnRandomLines) {
       };
       auto same = [](int64_t v) { return v; };
       switch (op) {
-        case 0: expectNumber([&] { return int64_t{fast.GetInt()}; }, INT32_MIN, INT32_MAX, same); break;
-        case 1: expectNumber([&] { return int64_t{fast.GetShort()}; }, INT16_MIN, INT16_MAX, same); break;
-        case 2: expectNumber([&] { return fast.GetLong(); }, INT64_MIN, INT64_MAX, same); break;
+        case 0:
+          expectNumber([&] { return int64_t{fast.GetInt()}; }, INT32_MIN, INT32_MAX, same);
+          break;
+        case 1:
+          expectNumber([&] { return int64_t{fast.GetShort()}; }, INT16_MIN, INT16_MAX, same);
+          break;
+        case 2:
+          expectNumber([&] { return fast.GetLong(); }, INT64_MIN, INT64_MAX, same);
+          break;
         case 3:
           expectNumber([&] { return int64_t{fast.GetByte()}; }, INT32_MIN, INT32_MAX,
                        [](int64_t v) { return int64_t{static_cast<int8_t>(v & 0xFF)}; });
@@ -330,10 +377,10 @@ TEST(StringArrayStream, ReadsATextWhereverItEnds) {
 // and after it, and the field after it reads on unchanged.
 TEST(StringArrayStream, ReadsANumberWhereverItEnds) {
   const char* const forms[] = {
-      "7",        "-7",        "12",         "-0",          "1234567",  "12345678",   "-12345678",
-      "123456789", "-123456789", "1234567890", "2147483647", "-2147483648", "00000001", "0000000000012",
-      "12:",      "1/",        "1\xFA\x32",  "9\xFF",       "5 ",       " 5",         "-",
-      "",         "+12",       "1-2",        "--1",         "1\xE3\x81\x82"};
+      "7",         "-7",         "12",         "-0",         "1234567",      "12345678", "-12345678",
+      "123456789", "-123456789", "1234567890", "2147483647", "-2147483648",  "00000001", "0000000000012",
+      "12:",       "1/",         "1\xFA\x32",  "9\xFF",      "5 ",           " 5",       "-",
+      "",          "+12",        "1-2",        "--1",        "1\xE3\x81\x82"};
   const char* const after[] = {"", "\t", "\t3", "\t1234567", "\txyzxyzxyz", "\t\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"};
   StringArrayStream fast;
   for (const char* lead : {"", "1\t", "abc\t"}) {
@@ -412,8 +459,8 @@ std::string RandomArrayLine(std::mt19937& rng) {
   };
   auto count = [&] { return rng() % 5 == 0 ? -1 : static_cast<int32_t>(rng() % 6); };
   const int32_t flat = count();
-  row(flat);       // an int array
-  row(count());    // a flag array
+  row(flat);     // an int array
+  row(count());  // a flag array
   const int32_t rows = count();
   field(std::to_string(rows));  // a two-level array
   for (int32_t r = 0; r < rows; ++r) row(static_cast<int32_t>(rng() % 4));

@@ -8,8 +8,8 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/sound/SoundPlayer.h"
 #include "framework/text/Language.h"
-#include "framework/text/services/LanguageHostServices.h"
 #include "framework/text/rich/TextFormat.h"
+#include "framework/text/services/LanguageHostServices.h"
 #include "tests/game/forms/ScreenFixture.h"
 
 using namespace ardel;
@@ -39,6 +39,7 @@ TEST_F(MyFormBaseTest, DigitGroups) {
     bool cs;
     const char16_t* text;
   };
+  // clang-format off
   const Case cases[] = {
       {0, true, u"0"},
       {999, true, u"999"},
@@ -51,6 +52,7 @@ TEST_F(MyFormBaseTest, DigitGroups) {
       {std::numeric_limits<int64_t>::min(), true, u"-9,223,372,036,854,775,808"},
       {std::numeric_limits<int64_t>::min(), false, u"-9223372036854775808"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(MyFormBase::Unit(c.value, c.cs), String(c.text)) << c.value;
   EXPECT_EQ(MyFormBase::Comma(1000), String(u"1,000"));
 }
@@ -81,6 +83,7 @@ TEST_F(MyFormBaseTest, VolumeLevelsSetTheChannelAndItsMute) {
     int32_t type, level, channel, volume;
     bool mute;
   };
+  // clang-format off
   const Case cases[] = {
       {GameView::VALUE_BGM_VOLUME, 5, SoundPlayer::TYPE_BGM, 255, false},
       {GameView::VALUE_BGM_VOLUME, 0, SoundPlayer::TYPE_BGM, 0, true},
@@ -88,6 +91,7 @@ TEST_F(MyFormBaseTest, VolumeLevelsSetTheChannelAndItsMute) {
       // A level beyond 5 is held at 5, never a volume beyond the player's 255.
       {GameView::VALUE_SE_VOLUME, 9, SoundPlayer::TYPE_SE, 255, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     plain->SetTouchValue(c.type, c.level);
     EXPECT_EQ(player.GetVolume(c.channel), c.volume) << c.level;

@@ -12,11 +12,22 @@ constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 TEST(ScreenArithTest, FloatToIntTruncatesSaturatesAndTurnsPositiveInfinityNegative) {
-  struct Case { double in; int32_t out; };
+  struct Case {
+    double in;
+    int32_t out;
+  };
   const Case cases[] = {
-      {1.9, 1}, {-1.9, -1}, {0.0, 0}, {-0.5, 0},
-      {3e9, kMax}, {-3e9, kMin}, {2147483647.0, kMax}, {-2147483648.0, kMin},
-      {kInf, kMin}, {-kInf, kMin}, {std::nan(""), 0},
+      {1.9, 1},
+      {-1.9, -1},
+      {0.0, 0},
+      {-0.5, 0},
+      {3e9, kMax},
+      {-3e9, kMin},
+      {2147483647.0, kMax},
+      {-2147483648.0, kMin},
+      {kInf, kMin},
+      {-kInf, kMin},
+      {std::nan(""), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(ScreenInt(c.in), c.out) << c.in;
   EXPECT_EQ(ScreenLong(kInf), std::numeric_limits<int64_t>::min());

@@ -70,8 +70,8 @@ TEST_F(ScreenDrawOrderTest, TheFadeCoversTheFocus) {
     for (size_t q = 0; q + 6 <= c.vertices.size(); q += 6) {
       float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
       for (size_t k = q; k < q + 6; ++k)
-        x0 = std::min(x0, c.vertices[k].x), x1 = std::max(x1, c.vertices[k].x),
-        y0 = std::min(y0, c.vertices[k].y), y1 = std::max(y1, c.vertices[k].y);
+        x0 = std::min(x0, c.vertices[k].x), x1 = std::max(x1, c.vertices[k].x), y0 = std::min(y0, c.vertices[k].y),
+        y1 = std::max(y1, c.vertices[k].y);
       if (std::lround(x1 - x0) == FINGER_W && std::lround(y1 - y0) == FINGER_H) finger = i;
       if (std::lround(x1 - x0) == 240 && std::lround(y1 - y0) == 482) fade = i;
       ++i;

@@ -23,7 +23,7 @@ TEST_F(ScreenDrawTest, WindowOpensOverTheFirstStayingFrames) {
     int32_t alpha, scale;  // -1: no effect
     bool open, cancel;
   } cases[] = {{-1, 100, 80, false, false}, {0, 100, 80, false, false}, {3, 255, 100, false, false},
-               {4, 255, 100, true, false},  {5, -1, -1, true, true},     {9, -1, -1, true, true}};
+               {4, 255, 100, true, false},  {5, -1, -1, true, true},    {9, -1, -1, true, true}};
   for (const auto& c : cases) {
     s->loopCounterEx_ = c.loop;
     EXPECT_EQ(s->DrawWindow(g, SubFormEx::WINDOW_FLAG_CANCEL_BUTTON), c.open) << c.loop;
@@ -99,8 +99,8 @@ TEST_F(ScreenDrawTest, CancelButtonSitsInTheWindowCornerAndInputsBack) {
     std::optional<SubFormEx::EffectData> buttonEffect;
     int32_t touches, x, width, dy;  // x and y relative to the window's corner
   } cases[] = {
-      {3, std::nullopt, 0, 0, 0, 0},   // still opening: no button
-      {5, std::nullopt, 1, 78, 20, 2},  // 100 - 10 - 10 - 2
+      {3, std::nullopt, 0, 0, 0, 0},                                 // still opening: no button
+      {5, std::nullopt, 1, 78, 20, 2},                               // 100 - 10 - 10 - 2
       {6, SubFormEx::EffectData{255, 150, 0, 0, 0}, 1, 73, 30, -3},  // grows about its centre
   };
   for (const auto& c : cases) {
@@ -168,8 +168,8 @@ TEST_F(ScreenDrawTest, PageArrowsStepOutwardEverySixFramesButTheirTouchAreasStay
   for (int32_t frame : {0, 5, 6, 11, 12}) {
     BeginFrame();
     host->loopCounter = frame;
-    s->DrawArrowLR(g, 16, 70, 100, true, nullptr, std::nullopt, RuDoviRediro::Key::STATE::KEYCLICK, 3, 4, 5, 6, 0, 0,
-                   0, 0, 0, 0, 1, -1, -1, 2);
+    s->DrawArrowLR(g, 16, 70, 100, true, nullptr, std::nullopt, RuDoviRediro::Key::STATE::KEYCLICK, 3, 4, 5, 6, 0, 0, 0,
+                   0, 0, 0, 1, -1, -1, 2);
     ASSERT_EQ(view->GetComponentLength(), 2) << frame;
     const auto& left = *view->GetComponent(0);
     const auto& right = *view->GetComponent(1);

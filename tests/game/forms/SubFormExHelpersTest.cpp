@@ -5,11 +5,11 @@
 // callbacks' argument records.
 #include <gtest/gtest.h>
 
-#include "game/forms/layout/Res.h"
 #include "framework/form/surface/TouchEvent.h"
 #include "framework/graphics/Image.h"
 #include "framework/io/runtime/Config.h"
 #include "game/forms/ScreenArgs.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/widgets/MySprite.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "tests/game/forms/SubFormExFixture.h"
@@ -131,8 +131,11 @@ TEST_F(ScreenHelpersTest, GridDragsAndTheCallerLink) {
   struct Step {
     int32_t type;
     bool dragging;
-  } steps[] = {{E::TYPE_GRID_DRAG, true}, {E::TYPE_MOVE, true}, {E::TYPE_UP, false},
-               {E::TYPE_GRID_DRAG, true}, {E::TYPE_LOST, false}};
+  } steps[] = {{E::TYPE_GRID_DRAG, true},
+               {E::TYPE_MOVE, true},
+               {E::TYPE_UP, false},
+               {E::TYPE_GRID_DRAG, true},
+               {E::TYPE_LOST, false}};
   for (const auto& st : steps) {
     E e;
     e.type = st.type;

@@ -61,8 +61,8 @@ TEST_F(ScreenInputRulesTest, SelectWithoutAFocusRectangleActsAsTheRightSoftKey) 
     const char* calls;
   } cases[] = {
       {u"決定", false, true, "touch 22, finish"},
-      {u"決定", true, false, "touch 20"},    // a focus rectangle takes select
-      {u"", false, false, "touch 20"},      // no right caption
+      {u"決定", true, false, "touch 20"},  // a focus rectangle takes select
+      {u"", false, false, "touch 20"},     // no right caption
   };
   for (const auto& c : cases) {
     auto s = Opened();
@@ -81,8 +81,8 @@ TEST_F(ScreenInputRulesTest, TheSoftKeysCaptionsDecideWhetherTheyReachTheScreen)
     const char* calls;
     bool back;
   } cases[] = {
-      {SOFT::NONE, SOFT::NONE, "", false},            // no caption at all: nothing
-      {SOFT::MODORU, SOFT::MODORU, "finish", true},   // the default back caption closes by back
+      {SOFT::NONE, SOFT::NONE, "", false},           // no caption at all: nothing
+      {SOFT::MODORU, SOFT::MODORU, "finish", true},  // the default back caption closes by back
       {SOFT::MAX, SOFT::MAX, "touch 22", false},
   };
   for (const auto& c : cases) {
@@ -103,8 +103,8 @@ TEST_F(ScreenInputRulesTest, TheFocusHidesAfterASelectThatAsksForItAndOnBack) {
   struct Case {
     KeyID key;
     bool hide, hidden;
-  } cases[] = {{KeyID::_1, true, true}, {KeyID::_1, false, false}, {KeyID::SELECT, true, false},
-               {KeyID::LEFT, true, false}};
+  } cases[] = {
+      {KeyID::_1, true, true}, {KeyID::_1, false, false}, {KeyID::SELECT, true, false}, {KeyID::LEFT, true, false}};
   for (const auto& c : cases) {
     auto s = Opened();
     s->KeyFocus_().isVisible_ = true;

@@ -93,7 +93,7 @@ TEST_F(ScreenLifeTest, EndIsReportedOnce) {
   s->finishFrame_ = 1;
   s->DrawWindow(g, 0);  // the closing draw reports END
   s->finishFrame_ = 0;
-  s->Pop(true);         // Pop and Finishing try again
+  s->Pop(true);  // Pop and Finishing try again
   s->OnEndEvent();
   EXPECT_EQ(Count("Test 2"), 1);
   EXPECT_TRUE(s->IsFinished());

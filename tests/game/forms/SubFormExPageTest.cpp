@@ -62,7 +62,8 @@ TEST_F(ScreenPageTest, APageKeyPlaysItsEffectSoundAndClickWhateverThePageCount) 
     auto s = MakePages(pages);
     s->imageByKeyId_[KeyID::RIGHT] = {};
     BeginFrame();
-    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, 20, 20, GameView::VALUE_KEY | static_cast<int32_t>(KeyID::RIGHT));
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, 20, 20,
+                       GameView::VALUE_KEY | static_cast<int32_t>(KeyID::RIGHT));
     EXPECT_TRUE(s->InputKeyIdForPage(KeyID::RIGHT)) << pages;
     EXPECT_EQ(s->pressEffects_, 1) << pages;
     EXPECT_EQ(s->GetTouchId(), KeyID::RIGHT) << pages;
@@ -85,7 +86,9 @@ TEST_F(ScreenPageTest, NextAndPreviousRefreshOnlyWhenThePageMoved) {
     int32_t page;
     const char* calls;
   } cases[] = {
-      {1, 0, true, 0, ""},  {0, 0, false, 0, ""},  {3, 2, true, 0, "update page, page 0"},
+      {1, 0, true, 0, ""},
+      {0, 0, false, 0, ""},
+      {3, 2, true, 0, "update page, page 0"},
       {3, 0, false, 2, "update page, page 2"},
   };
   for (const auto& c : cases) {

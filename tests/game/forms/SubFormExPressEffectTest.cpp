@@ -75,9 +75,9 @@ TEST_F(PressEffectTest, ASpriteKeyStartsTheEffectOfItsFrame) {
   using stage::ui::testing::Key;
   RuDoviRediro::testing::TestPack pack;
   pack.img.push_back(Picture(64, 64));
-  auto seb = std::make_shared<stage::ui::Seb>(stage::ui::testing::SebOf(
-      2, {{Key{.frame = 0, .tex = 0, .u = 4, .v = 2, .w = 10, .h = 6},
-           Key{.frame = 1, .tex = 0, .u = 20, .v = 2, .w = 12, .h = 6}}}));
+  auto seb = std::make_shared<stage::ui::Seb>(
+      stage::ui::testing::SebOf(2, {{Key{.frame = 0, .tex = 0, .u = 4, .v = 2, .w = 10, .h = 6},
+                                     Key{.frame = 1, .tex = 0, .u = 20, .v = 2, .w = 12, .h = 6}}}));
   seb->Images = &pack;
   host->viewport = {300, 300};  // a window is drawn at 80 %
   auto s = Make<PressScreen>();

@@ -9,10 +9,10 @@
 
 #include "game/forms/common/SubFormDialog.h"
 #include "game/hud/MenuSub.h"
-#include "game/state/AppData.h"
-#include "game/state/Item.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/state/AppData.h"
+#include "game/state/Item.h"
 #include "game/state/Menu.h"
 #include "game/state/TownMeeting.h"
 #include "tests/game/screens/ScreenTestFixture.h"
@@ -48,7 +48,7 @@ TEST_F(MenuTest, ANewGameShowsTheEntriesWithoutAFlagAsSeen) {
   EXPECT_EQ(withoutFlag, 14);
 
   auto menu = Make();
-  const std::set<B> locked = {B::TOWN_RANK, B::MISSION,     B::REQUEST,         B::SHOP,
+  const std::set<B> locked = {B::TOWN_RANK,   B::MISSION,     B::REQUEST,         B::SHOP,
                               B::STOCK_PRICE, B::RETIRE_LIST, B::REBUILDING_LIST, B::HIGH_SCORE};
   for (int32_t id = 1; id <= 25; ++id) {
     const auto b = static_cast<B>(id);
@@ -87,7 +87,7 @@ TEST_F(MenuTest, AHiddenNewEntryMarksNoGroup) {
 TEST_F(MenuTest, BadgesCountWhatWaits) {
   for (int i = 0; i < 3; ++i) {
     auto item = std::make_shared<Item>();
-    item->isFind_ = i != 2;      // the third is not found yet
+    item->isFind_ = i != 2;           // the third is not found yet
     item->haveNum_ = i == 1 ? 0 : 4;  // the second is used up
     app->itemList_.push_back(item);
   }
@@ -166,6 +166,7 @@ TEST_F(MenuTest, MenuTypesAndButtonsMapBothWays) {
     B button;
     int32_t id, type;
   };
+  // clang-format off
   const Row table[] = {
       {B::BUILD, 1, 6},          {B::MAIN_1, 2, -1},         {B::TOWN_RANK, 3, 14},      {B::MISSION, 4, 16},
       {B::REQUEST, 5, 24},       {B::ITEM_LIST, 6, 15},      {B::MAIN_4, 7, -1},         {B::SHOP, 8, 12},
@@ -175,6 +176,7 @@ TEST_F(MenuTest, MenuTypesAndButtonsMapBothWays) {
       {B::ARDELPLAZA, 21, 1},    {B::SETTINGS, 22, 2},       {B::MANUAL, 23, 3},         {B::HIGH_SCORE, 24, 4},
       {B::TERMINATE_GAME, 25, 5},
   };
+  // clang-format on
   for (const Row& r : table) {
     EXPECT_EQ(static_cast<int32_t>(r.button), r.id);
     EXPECT_EQ(MenuSub::GetMenuType(r.button), r.type) << r.id;

@@ -109,14 +109,10 @@ TEST_F(SkyTest, EachStateShowsItsLayerWithItsPictures) {
     bool fever;
     std::vector<int32_t> shown;  // among the layers and their pieces
   } cases[] = {
-      {TZ::MORNING, W::SUNNY, false, {3, 8}},
-      {TZ::AFTERNOON, W::SUNNY, false, {4, 9, 11, 13, 15}},
-      {TZ::EVENING, W::SUNNY, false, {5, 10}},
-      {TZ::NIGHT, W::SUNNY, false, {6, 16}},
-      {TZ::MORNING, W::RAINY, false, {17, 46, 18}},
-      {TZ::MORNING, W::SNOW, false, {25, 44, 27}},
-      {TZ::MORNING, W::CLOUD, false, {34, 42}},
-      {TZ::MORNING, W::SUNNY, true, {36, 35}},
+      {TZ::MORNING, W::SUNNY, false, {3, 8}},       {TZ::AFTERNOON, W::SUNNY, false, {4, 9, 11, 13, 15}},
+      {TZ::EVENING, W::SUNNY, false, {5, 10}},      {TZ::NIGHT, W::SUNNY, false, {6, 16}},
+      {TZ::MORNING, W::RAINY, false, {17, 46, 18}}, {TZ::MORNING, W::SNOW, false, {25, 44, 27}},
+      {TZ::MORNING, W::CLOUD, false, {34, 42}},     {TZ::MORNING, W::SUNNY, true, {36, 35}},
   };
   const int32_t pieces[] = {3, 8, 4, 9, 11, 13, 15, 5, 10, 6, 16, 17, 46, 18, 25, 44, 27, 34, 42, 36, 35};
   for (const auto& c : cases) {

@@ -160,11 +160,11 @@ TEST_F(BottomBarTest, ResidentsShowWhereTheyAreAndFreePlacesShowEmpty) {
     std::vector<std::string> want;     // per slot
   } cases[] = {
       {"home, work, no walker", 3, {-3, ChipModelData::ACTION::WORK, -2}, {"在宅中", "仕事中", "不在"}},
-      {"off the island, visit, park", 3,
+      {"off the island, visit, park",
+       3,
        {ChipModelData::ACTION::OUT, ChipModelData::ACTION::VISIT, ChipModelData::ACTION::PARK},
        {"島の外", "散策中", "散策中"}},
-      {"going home, a walker without a goal", 3, {ChipModelData::ACTION::GO_TO_HOME, -1},
-       {"散策中", "不在", "空き"}},
+      {"going home, a walker without a goal", 3, {ChipModelData::ACTION::GO_TO_HOME, -1}, {"散策中", "不在", "空き"}},
       {"capacity 2, one resident", 2, {-3}, {"在宅中", "空き"}},
   };
   int32_t x = 3;
@@ -180,8 +180,10 @@ TEST_F(BottomBarTest, ResidentsShowWhereTheyAreAndFreePlacesShowEmpty) {
                                 std::u16string(1, static_cast<char16_t>(u'0' + x));
       auto r = Resident(id.c_str());
       house.citizenList_.push_back(r);
-      if (c.whereabouts[i] == -3) house.stayCitizenIdList_.push_back(r->id_);
-      else if (c.whereabouts[i] != -2) Walker(id.c_str(), c.whereabouts[i]);
+      if (c.whereabouts[i] == -3)
+        house.stayCitizenIdList_.push_back(r->id_);
+      else if (c.whereabouts[i] != -2)
+        Walker(id.c_str(), c.whereabouts[i]);
     }
     auto bar = Bar(pos);
     std::vector<std::string> slots;

@@ -27,18 +27,14 @@ TEST(NameSearchTest, CaseWidthAndKanaType) {
     const char16_t *name, *text;
     bool japanese, found;
   } cases[] = {
-      {u"Bakery", u"bak", false, true},
-      {u"ＢＡＫＥＲＹ", u"ker", false, true},        // full-width letters, other case
-      {u"Cafe 12", u"１２", false, true},              // full-width digits
-      {u"パン屋", u"ﾊﾟﾝ", false, true},                // half-width katakana with its mark
-      {u"ガラス工房", u"ｶﾞﾗ", true, true},
-      {u"やまだ", u"ヤマ", true, true},                // hiragana found by katakana in Japanese
-      {u"やまだ", u"ヤマ", false, false},              // but not in other languages
-      {u"ヤマダ", u"やま", true, true},
-      {u"Bakery", u"cafe", true, false},
-      {u"a<b>c", u"<b>", false, true},                 // markup matches literally
-      {u"abc", u"<b>", false, false},
-      {u"a\nb", u"\n", false, true},                   // as do control characters
+      {u"Bakery", u"bak", false, true},    {u"ＢＡＫＥＲＹ", u"ker", false, true},  // full-width letters, other case
+      {u"Cafe 12", u"１２", false, true},                                           // full-width digits
+      {u"パン屋", u"ﾊﾟﾝ", false, true},                                             // half-width katakana with its mark
+      {u"ガラス工房", u"ｶﾞﾗ", true, true}, {u"やまだ", u"ヤマ", true, true},  // hiragana found by katakana in Japanese
+      {u"やまだ", u"ヤマ", false, false},                                     // but not in other languages
+      {u"ヤマダ", u"やま", true, true},    {u"Bakery", u"cafe", true, false},
+      {u"a<b>c", u"<b>", false, true},                                     // markup matches literally
+      {u"abc", u"<b>", false, false},      {u"a\nb", u"\n", false, true},  // as do control characters
       {u"ab", u"a\nb", false, false},
   };
   for (const auto& c : cases) {
@@ -64,7 +60,8 @@ TEST(NameSearchTest, TwoHundredNamesNarrowByTwoCharactersInListOrder) {
   EXPECT_EQ(NameSearch::Filter(names, R::CHANGED, String(u"ﾔﾏ")), expected);
   EXPECT_EQ(NameSearch::Filter(names, R::CHANGED, String(u"ヤマ")), expected);
   // NONE and RESET keep the whole list.
-  for (int32_t r : {int32_t{R::NONE}, int32_t{R::RESET}}) EXPECT_EQ(NameSearch::Filter(names, r, String()).size(), 200u);
+  for (int32_t r : {int32_t{R::NONE}, int32_t{R::RESET}})
+    EXPECT_EQ(NameSearch::Filter(names, r, String()).size(), 200u);
 }
 
 TEST(NameSearchTest, TheFieldShowsNoMarkupNorControlCharacters) {

@@ -69,7 +69,9 @@ class TalkTest : public ConstructionScreenTest {
 };
 
 TEST_F(TalkTest, ThreePagesFilledPagedAndCalledBack) {
-  Record({u"<name>へようこそ。ここは海と森にかこまれた小さな島です。道を引いて家を建て、住民を呼びましょう。<np>  <0>さんが来ました  <np><1>と<2>です"}, 5);
+  Record({u"<name>へようこそ。ここは海と森にかこまれた小さな島です。道を引いて家を建て、住民を呼びましょう。<np>  "
+          u"<0>さんが来ました  <np><1>と<2>です"},
+         5);
   int calls = 0;
   auto s = SubForm::Create<SubFormTalkSub>(0, String(u"ハナ\tタロウ"), [&] { ++calls; });
   host->top = s;

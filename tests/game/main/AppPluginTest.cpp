@@ -36,7 +36,9 @@ class RecordingPlugin : public AppPluginServices {
     bool log = false;
     std::thread::id thread;
   };
-  void Init(int32_t language, bool log) override { calls.push_back({"init", language, log, std::this_thread::get_id()}); }
+  void Init(int32_t language, bool log) override {
+    calls.push_back({"init", language, log, std::this_thread::get_id()});
+  }
   void Finish() override {
     calls.push_back({"finish", -1, false, std::this_thread::get_id()});
     loaderRunningAtFinish = AppSetup::frmBoot_ && AppSetup::frmBoot_->IsLoading();

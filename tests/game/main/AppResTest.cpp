@@ -47,7 +47,8 @@ class AppResTest : public storage_test::StorageFixture {
     StorageFixture::SetUp();
     AppData::Create();
     SoundPlayer::Init(true);
-    auto pack = std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto pack =
+        std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     for (int32_t i = 0; i < AppRes::SOUND_MAX; ++i) {
       sounds.push_back(std::make_shared<RecordingSound>());
       pack->sound.push_back(sounds.back());
@@ -161,12 +162,18 @@ TEST_F(AppResTest, TheScreenTestHoldsOnEverySideAtFullAndHalfScale) {
     bool inside;
     const char* side;
   } cases[] = {
-      {100, 0, 0, true, "top left corner"},      {100, -1, 0, false, "left"},
-      {100, 0, -1, false, "top"},                {100, w, h, true, "bottom right corner"},
-      {100, w + 1, 0, false, "right"},           {100, 0, h + 1, false, "bottom"},
-      {50, -1, -1, true, "half: top left"},      {50, -2, 0, false, "half: left"},
-      {50, 0, -2, false, "half: top"},           {50, 2 * w + 1, 2 * h + 1, true, "half: bottom right"},
-      {50, 2 * w + 2, 0, false, "half: right"},  {50, 0, 2 * h + 2, false, "half: bottom"},
+      {100, 0, 0, true, "top left corner"},
+      {100, -1, 0, false, "left"},
+      {100, 0, -1, false, "top"},
+      {100, w, h, true, "bottom right corner"},
+      {100, w + 1, 0, false, "right"},
+      {100, 0, h + 1, false, "bottom"},
+      {50, -1, -1, true, "half: top left"},
+      {50, -2, 0, false, "half: left"},
+      {50, 0, -2, false, "half: top"},
+      {50, 2 * w + 1, 2 * h + 1, true, "half: bottom right"},
+      {50, 2 * w + 2, 0, false, "half: right"},
+      {50, 0, 2 * h + 2, false, "half: bottom"},
       {50, w, h, true, "half: the middle"},
   };
   for (const Case& c : cases) {
@@ -188,7 +195,7 @@ TEST_F(AppResTest, TheTownThemeIsTheFeversMusicElseTheTownRanksAndDoesNotRestart
   struct Case {
     bool fever;
     int32_t rank, music;
-  } cases[] = {{false, 0, 2}, {false, 2, 4}, {false, 5, 9}, {false, 9, 11},
+  } cases[] = {{false, 0, 2},   {false, 2, 4},  {false, 5, 9}, {false, 9, 11},
                {false, 15, 11}, {false, -1, 2}, {true, 3, 12}};
   for (const Case& c : cases) {
     for (const auto& s : sounds) {

@@ -27,8 +27,13 @@ TEST(AppUtilTest, CommaSeparateGroupsTheDigitsOfTheMagnitude) {
   struct Case {
     int64_t value;
     const char16_t* text;
-  } cases[] = {{1234567, u"1,234,567"}, {-1000, u"-1,000"}, {0, u"0"},     {-12, u"-12"},
-               {999, u"999"},           {1000, u"1,000"},   {INT64_MIN, u"-9,223,372,036,854,775,808"}};
+  } cases[] = {{1234567, u"1,234,567"},
+               {-1000, u"-1,000"},
+               {0, u"0"},
+               {-12, u"-12"},
+               {999, u"999"},
+               {1000, u"1,000"},
+               {INT64_MIN, u"-9,223,372,036,854,775,808"}};
   for (const Case& c : cases) EXPECT_EQ(AppUtil::CommaSeparate(c.value), String(c.text)) << c.value;
 }
 

@@ -10,17 +10,17 @@
 #include "framework/base/Service.h"
 #include "framework/form/FormBase.h"
 #include "framework/io/runtime/ArdelException.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/ScriptedDialogs.h"
 #include "framework/io/storage/RecordStore.h"
+#include "game/forms/SubForm.h"
 #include "game/forms/services/GameDataServices.h"
+#include "game/main/AppIds.h"
 #include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
 #include "game/main/MyConfig.h"
-#include "framework/io/runtime/Config.h"
-#include "game/forms/SubForm.h"
-#include "game/main/AppIds.h"
 #include "game/state/AppData.h"
 #include "game/town/GameForm.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
@@ -151,8 +151,8 @@ TEST_F(CrashGuardTest, WithoutDebugTheDialogShowsNoExceptionText) {
 TEST_F(CrashGuardTest, ARefusedPermissionSaysTheGameCannotStartAndLogsNothing) {
   Main::gameSaveExists_ = true;
   FormManager::GetInstance()->Push(std::make_shared<NamedForm>(u"BootForm:0"));
-  app->OnFrameException(
-      stage::util::NotPermitException(stage::util::NotPermitException::PermissionType::Storage, u"ストレージ", nullptr));
+  app->OnFrameException(stage::util::NotPermitException(stage::util::NotPermitException::PermissionType::Storage,
+                                                        u"ストレージ", nullptr));
   const auto shown = dialogs->ShownDialogs();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, String(u"確認"));

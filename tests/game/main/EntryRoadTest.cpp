@@ -16,9 +16,9 @@
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/serial/Property.h"
-#include "framework/io/stream/OutputStream.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
+#include "framework/io/stream/OutputStream.h"
 #include "game/data/Data.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/common/SubFormLoading.h"
@@ -393,6 +393,7 @@ TEST_F(EntryRoadTest, StartingOverAsksItsQuestionsInOrderAndOpensTheSetupOnlyOnY
     bool setup;                 // the new-game setup opened
     bool doLoop;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"no carry-over, yes", false, {PUSH::YES}, {5}, true, false},
       {"no carry-over, no", false, {PUSH::NO}, {5}, false, false},
@@ -400,6 +401,7 @@ TEST_F(EntryRoadTest, StartingOverAsksItsQuestionsInOrderAndOpensTheSetupOnlyOnY
       {"carry-over, no and yes", true, {PUSH::NO, PUSH::YES}, {4, 5}, true, false},
       {"carry-over, yes and no", true, {PUSH::YES, PUSH::NO}, {4, 5}, false, false},
   };
+  // clang-format on
   NewGameAndSave(0, u"再開町", false);
   const auto record = Record(AppData::RSSYS_SAVE1);
   const auto date = AppData::GetInstance().SysSaveI(AppData::SYSSAVEI_SAVE1_DATE);

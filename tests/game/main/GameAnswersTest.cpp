@@ -155,7 +155,6 @@ TEST_F(GameAnswersTest, ThePlainDialogsBoxIsTheHelpersFramedBox) {
   EXPECT_TRUE(filled) << "the last colour fills the box";
 }
 
-
 // An id of one pack is not an id of another, nor of the other kind of the
 // same pack, and no plain number is an id: the typed look-ups take only
 // their own pack's ids.
@@ -204,6 +203,7 @@ TEST_F(GameAnswersTest, EachPacksCountsAreItsEnumerationsMaxIds) {
     const char* pack;
     int32_t pictures, spriteSets;
   };
+  // clang-format off
   const Case cases[] = {
       {"chips", Res::RESCHIPS_IMG::MAX_ID, Res::RESCHIPS_SEB::MAX_ID},
       {"com", Res::RESCOM_IMG::MAX_ID, Res::RESCOM_SEB::MAX_ID},
@@ -218,6 +218,7 @@ TEST_F(GameAnswersTest, EachPacksCountsAreItsEnumerationsMaxIds) {
       {"title", Res::RESTITLE_IMG::MAX_ID, Res::RESTITLE_SEB::MAX_ID},
       {"window", Res::RESWINDOW_IMG::MAX_ID, Res::RESWINDOW_SEB::MAX_ID},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pack);
     const auto pack = BuiltPack(c.pack);

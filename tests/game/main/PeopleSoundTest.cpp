@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "game/forms/layout/Res.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/graphics/sound/SoundBase.h"
@@ -20,6 +19,7 @@
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "game/data/Data.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
@@ -83,7 +83,8 @@ class PeopleSoundTest : public ::testing::Test {
     AppRes::resChips_ = ardel::testing::LoadBuiltPack(assets + "/Data", "chips");
     ASSERT_TRUE(AppRes::resGame_ && AppRes::resHuman_ && AppRes::resChips_);
     SoundPlayer::Init(true);
-    auto pack = std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto pack =
+        std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     for (int32_t i = 0; i < AppRes::SOUND_MAX; ++i) {
       sounds_.push_back(std::make_shared<HeardSound>());
       pack->sound.push_back(sounds_.back());
@@ -199,6 +200,7 @@ TEST_F(PeopleSoundTest, AWalkersStepsAreHeardAtTheirVolumesWhileTheWalkerIsOnScr
     std::vector<int32_t> ints;
     int32_t se, scale, passes;  // the effect, its volume scale (-1 its own), the passes until it sounds
   };
+  // clang-format off
   const Case cases[] = {
       {"parameter pop-up", ID::VIEW_POP_UP, {POP::ADD_PARAM, 0, 0, 30, 1, 5}, 37, 30, 1},
       {"point pop-up", ID::VIEW_POP_UP, {POP::ADD_POINT, 0, 0, 30, 1, 5}, 37, 30, 1},
@@ -209,6 +211,7 @@ TEST_F(PeopleSoundTest, AWalkersStepsAreHeardAtTheirVolumesWhileTheWalkerIsOnScr
       {"happy motion", ID::START_MOTION, {MotionData::ID::HAPPY, 0}, 53, -1, 11},
       {"first visit motion", ID::START_MOTION, {MotionData::ID::FIRST_VISIT, 0}, 62, -1, 10},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (bool onScreen : {true, false}) {
@@ -221,8 +224,8 @@ TEST_F(PeopleSoundTest, AWalkersStepsAreHeardAtTheirVolumesWhileTheWalkerIsOnScr
         EXPECT_TRUE(Heard(c.passes - 1)[static_cast<size_t>(c.se)].empty());
       }
       const auto heard = Heard();
-      EXPECT_EQ(heard[static_cast<size_t>(c.se)], onScreen ? std::vector<int32_t>{Volume(c.se, c.scale)}
-                                                           : std::vector<int32_t>{})
+      EXPECT_EQ(heard[static_cast<size_t>(c.se)],
+                onScreen ? std::vector<int32_t>{Volume(c.se, c.scale)} : std::vector<int32_t>{})
           << (onScreen ? "on screen" : "off screen");
       map_->psnger_.clear();
     }
@@ -354,8 +357,8 @@ TEST_F(PeopleSoundTest, ANewbornAppearsAtItsSpotInTheHouse) {
   const POS at = built.at;
   const auto& house = built.house;
   const auto& type = built.type;
-  map_->AddNewCitizen(*house,
-                      Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::ADULT, String(u"m1"), String()));
+  map_->AddNewCitizen(
+      *house, Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::ADULT, String(u"m1"), String()));
   map_->AddNewCitizen(*house,
                       Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::BABY, String(u"b1"), String()));
   const auto spot = map_->GetPosition(at.X, at.Y, 1, type->visitTransPosLayer_);

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -24,15 +24,18 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/Joystick.h"
 #include "framework/base/JThread.h"
+#include "framework/graphics/sound/SoundBase.h"
 #include "framework/io/archive/PackagedAssetStore.h"
-#include "framework/io/runtime/Config.h"
-#include "framework/io/storage/DataFolder.h"
 #include "framework/io/codec/Encrypter.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/serial/Property.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
-#include "framework/graphics/sound/SoundBase.h"
 #include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
 #include "game/main/BootForm.h"
@@ -42,9 +45,6 @@
 #include "game/main/TitleForm.h"
 #include "game/state/AppData.h"
 #include "game/state/HighScore.h"
-#include "framework/io/serial/StreamUtil.h"
-#include "framework/io/stream/InputStream.h"
-#include "framework/io/stream/OutputStream.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
@@ -430,7 +430,8 @@ TEST_F(ProgramTest, TheBuiltProgramIsThePlayersConfigurationAndDebugDrawsTheDeve
       std::ifstream in(capture, std::ios::binary);
       captures[debug ? 1 : 0].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
       if (const char* keep = std::getenv("ARDEL_CONFIGURATION_CAPTURES"); keep && *keep)
-        fs::copy_file(capture, fs::path(keep) / ((seenNotice ? "title-" : "notice-") + fs::path(capture).filename().string()),
+        fs::copy_file(capture,
+                      fs::path(keep) / ((seenNotice ? "title-" : "notice-") + fs::path(capture).filename().string()),
                       fs::copy_options::overwrite_existing);
     }
     const fs::path player = folder_ / "player.png", debug = folder_ / "debug.png";
@@ -612,10 +613,10 @@ TEST_F(ProgramTest, WithTheCopyDamagedTooTheDefaultsAreWritten) {
   const auto& running = AppData::GetInstance().sysSave_;
   struct Case {
     int32_t index, value;
-  } cases[] = {{AppData::SYSSAVEI_BGM_LEVEL, 3},         {AppData::SYSSAVEI_SE_LEVEL, 3},
-               {AppData::SYSSAVEI_SAVE1_DATE, -1},       {AppData::SYSSAVEI_SAVE2_DATE, -1},
+  } cases[] = {{AppData::SYSSAVEI_BGM_LEVEL, 3},           {AppData::SYSSAVEI_SE_LEVEL, 3},
+               {AppData::SYSSAVEI_SAVE1_DATE, -1},         {AppData::SYSSAVEI_SAVE2_DATE, -1},
                {AppData::SYSSAVEI_SCREEN_ORIENTATION, -1}, {AppData::SYSSAVEI_PLAY_SOUND, 1},
-               {AppData::SYSSAVEI_AUTO_SAVE, 1},          {AppData::SYSSAVEI_VER, 148}};
+               {AppData::SYSSAVEI_AUTO_SAVE, 1},           {AppData::SYSSAVEI_VER, 148}};
   // Written to record 0 and running: the damaged copy lent nothing.
   for (const Case& c : cases) {
     EXPECT_EQ(record0.ints[c.index], c.value) << "integer " << c.index << " in record 0";
@@ -870,7 +871,8 @@ TEST_F(ProgramTest, EachCompletionFlagShowsOnlyItsTrophyWithItsSparkles) {
         // The pad's left soft key in the corner runs with the clock.
         if (x < 24 * scale && y >= none.height - 24 * scale) continue;
         const int32_t i = (y * none.width + x) * 4;
-        if (with.data[i] == none.data[i] && with.data[i + 1] == none.data[i + 1] && with.data[i + 2] == none.data[i + 2])
+        if (with.data[i] == none.data[i] && with.data[i + 1] == none.data[i + 1] &&
+            with.data[i + 2] == none.data[i + 2])
           continue;
         b.left = std::min(b.left, x), b.top = std::min(b.top, y);
         b.right = std::max(b.right, x), b.bottom = std::max(b.bottom, y);
@@ -961,8 +963,8 @@ TEST(BootLoadTest, TheBootScreenRunsTwentyStepsASecondAndCatchesUpAtMostTwenty) 
     int64_t elapsed;
     int32_t steps;
     int64_t baseAfter;
-  } cases[] = {{0, 0, 0},       {49, 0, 0},         {50, 1, 50},       {120, 2, 100},
-               {1049, 20, 1000}, {1050, 20, 1050},  {5000, 20, 5000},  {-30, 0, 0}};
+  } cases[] = {{0, 0, 0},        {49, 0, 0},       {50, 1, 50},      {120, 2, 100},
+               {1049, 20, 1000}, {1050, 20, 1050}, {5000, 20, 5000}, {-30, 0, 0}};
   for (const Case& c : cases) {
     int64_t base = 0;
     EXPECT_EQ(BootForm::PacedSteps(base, c.elapsed), c.steps) << c.elapsed;

@@ -18,8 +18,10 @@ TEST(StatusTest, TheCurvesNeedTheirWorkedValues) {
   struct Case {
     TYPE type;
     int32_t base, lv, need;
-  } cases[] = {{TYPE::A, 10, 1, 5},  {TYPE::A, 10, 2, 20}, {TYPE::A, 10, 3, 45}, {TYPE::B, 10, 1, 3},
-               {TYPE::B, 10, 2, 10}, {TYPE::B, 10, 3, 23}, {TYPE::A, 10, 0, 0},  {TYPE::B, 10, 0, 0},
+  } cases[] = {{TYPE::A, 10, 1, 5},  {TYPE::A, 10, 2, 20},
+               {TYPE::A, 10, 3, 45}, {TYPE::B, 10, 1, 3},
+               {TYPE::B, 10, 2, 10}, {TYPE::B, 10, 3, 23},
+               {TYPE::A, 10, 0, 0},  {TYPE::B, 10, 0, 0},
                {TYPE::B, 1, 1, 0},   {static_cast<TYPE>(7), 10, 3, 0}};
   for (const auto& c : cases) {
     const Status::Exp exp(c.type, c.base);

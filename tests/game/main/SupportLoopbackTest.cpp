@@ -65,7 +65,8 @@ TEST_F(SupportLoopbackTest, TheWholeStoreGoesUpAndComesBackByItsInquiryCode) {
   EXPECT_EQ(sys.strs[AppData::SYSSAVES_SAVE2_NAME], u"やま");
   EXPECT_EQ(sys.ints[AppData::SYSSAVEI_SAVE2_DATE], 70109);
   bool asked = false;
-  for (const std::string& t : server.Targets()) asked |= t.find("&load=%61%62%31.%62%69%6E&size=1") != std::string::npos;
+  for (const std::string& t : server.Targets())
+    asked |= t.find("&load=%61%62%31.%62%69%6E&size=1") != std::string::npos;
   EXPECT_TRUE(asked);
 }
 

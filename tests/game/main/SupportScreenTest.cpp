@@ -6,19 +6,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/services/LibraryScreenServices.h"
-#include "framework/io/runtime/Config.h"
 #include "framework/base/Service.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/ScriptedDialogs.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
@@ -153,7 +153,8 @@ TEST_F(SupportScreenTest, FromTheTitleTwoRowsAndTheKeysWrapAround) {
   });
   EXPECT_EQ(labels, (std::vector<std::string>{"全てのﾃﾞｰﾀを送信", "お問合せコードを入力"}));
   EXPECT_EQ(height, 86);
-  EXPECT_EQ(selects, (std::vector<int32_t>{0, 1, 0})) << "up from the first row is the last; down from the last the first";
+  EXPECT_EQ(selects, (std::vector<int32_t>{0, 1, 0}))
+      << "up from the first row is the last; down from the last the first";
 }
 
 // The shell's support key on the title (the pad's site key held) pushes the
@@ -225,22 +226,24 @@ TEST_F(SupportScreenTest, AfterACrashTheErrorTextIsTheMiddleRowAndUploadsAreCras
 // the screen closes; the log went out without the absolute path.
 TEST_F(SupportScreenTest, AConfirmedUploadSendsEverythingAndEmptiesTheErrorLog) {
   int32_t stage = 0;
-  Run([&](const Form& top) {
-    if (stage == 0 && top == AppSetup::frmTitle_) {
-      GameDataServices::Get()->PushSupportForm();
-      stage = 1;
-    } else if (stage == 1 && Support(top)) {
-      Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
-      stage = 2;
-    } else if (stage == 2 && !Support(top) && std::dynamic_pointer_cast<MyFormBase>(top) &&
-               top != AppSetup::frmTitle_) {
-      std::dynamic_pointer_cast<MyFormBase>(top)->Pop(0);  // "はい"
-      stage = 3;
-    } else if (stage == 3 && top == AppSetup::frmTitle_) {
-      return true;  // the screen closed
-    }
-    return false;
-  }, 3000);
+  Run(
+      [&](const Form& top) {
+        if (stage == 0 && top == AppSetup::frmTitle_) {
+          GameDataServices::Get()->PushSupportForm();
+          stage = 1;
+        } else if (stage == 1 && Support(top)) {
+          Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+          stage = 2;
+        } else if (stage == 2 && !Support(top) && std::dynamic_pointer_cast<MyFormBase>(top) &&
+                   top != AppSetup::frmTitle_) {
+          std::dynamic_pointer_cast<MyFormBase>(top)->Pop(0);  // "はい"
+          stage = 3;
+        } else if (stage == 3 && top == AppSetup::frmTitle_) {
+          return true;  // the screen closed
+        }
+        return false;
+      },
+      3000);
   ASSERT_EQ(stage, 3);
   ASSERT_EQ(transport->requests.size(), 2u);
   const std::string info = AsText(transport->requests[0].body);
@@ -259,25 +262,27 @@ TEST_F(SupportScreenTest, ADecidedInquiryCodeWritesTheDownloadedGameBack) {
   };
   int32_t stage = 0;
   bool restart = false, unchangedBeforeYes = false;
-  Run([&](const Form& top) {
-    if (stage == 0 && top == AppSetup::frmTitle_) {
-      GameDataServices::Get()->PushSupportForm();
-      stage = 1;
-    } else if (stage == 1 && Support(top)) {
-      Support(top)->DecideInquiryCode(u"");
-      stage = 2;
-    } else if (stage == 2 && !Support(top) && std::dynamic_pointer_cast<MyFormBase>(top) &&
-               top != AppSetup::frmTitle_) {
-      // The overwrite question: nothing is written before the yes.
-      unchangedBeforeYes = Vec(stage::io::RecordStore::ReadRecord(0, 1)) != Vec(game);
-      std::dynamic_pointer_cast<MyFormBase>(top)->Pop(0);  // "はい"
-      stage = 3;
-    } else if (stage == 3 && std::dynamic_pointer_cast<SubFormDialogOKSub>(top)) {
-      restart = true;
-      return true;
-    }
-    return false;
-  }, 3000);
+  Run(
+      [&](const Form& top) {
+        if (stage == 0 && top == AppSetup::frmTitle_) {
+          GameDataServices::Get()->PushSupportForm();
+          stage = 1;
+        } else if (stage == 1 && Support(top)) {
+          Support(top)->DecideInquiryCode(u"");
+          stage = 2;
+        } else if (stage == 2 && !Support(top) && std::dynamic_pointer_cast<MyFormBase>(top) &&
+                   top != AppSetup::frmTitle_) {
+          // The overwrite question: nothing is written before the yes.
+          unchangedBeforeYes = Vec(stage::io::RecordStore::ReadRecord(0, 1)) != Vec(game);
+          std::dynamic_pointer_cast<MyFormBase>(top)->Pop(0);  // "はい"
+          stage = 3;
+        } else if (stage == 3 && std::dynamic_pointer_cast<SubFormDialogOKSub>(top)) {
+          restart = true;
+          return true;
+        }
+        return false;
+      },
+      3000);
   EXPECT_TRUE(unchangedBeforeYes) << "the download waits for the player's yes";
   EXPECT_TRUE(restart) << "the restart message shows";
   ASSERT_FALSE(transport->requests.empty());

@@ -52,7 +52,9 @@ class FakeTransport : public ardel::stage::system::HttpTransport {
   std::function<ByteArray(const Request&)> answer = [](const Request&) { return Bytes("OK\n"); };
   std::vector<Request> requests;
 
-  ByteArray Get(const String& url, int32_t maxBytes) override { return Do({false, WithoutTimeStamp(url), {}}, maxBytes); }
+  ByteArray Get(const String& url, int32_t maxBytes) override {
+    return Do({false, WithoutTimeStamp(url), {}}, maxBytes);
+  }
   ByteArray Post(const String& url, const ByteArray& body, int32_t maxBytes) override {
     return Do({true, WithoutTimeStamp(url), body}, maxBytes);
   }

@@ -130,7 +130,10 @@ TEST(SupportPackageTest, TheDateStampReadsTheProgramsClockInLocalTime) {
   java::lang::JSystem::AdvanceSteppedClock(3'600'000 + 60'000);
   EXPECT_EQ(SupportPackage::DateStamp().ToUtf8(), "2026.12.20_00.06.09");
   java::lang::JSystem::StopSteppedClock();
-  if (oldTz) setenv("TZ", savedTz.c_str(), 1); else unsetenv("TZ");
+  if (oldTz)
+    setenv("TZ", savedTz.c_str(), 1);
+  else
+    unsetenv("TZ");
   tzset();
 }
 
@@ -139,10 +142,15 @@ TEST_F(SupportTransferTest, ASingleGamePackageCarriesTheSlotItNames) {
     int32_t id;
     const char* name;
     int32_t record;
-  } cases[] = {{0, "save1", 1}, {1, "save2", 2}, {11, "auto2", 2},
+  } cases[] = {{0, "save1", 1},
+               {1, "save2", 2},
+               {11, "auto2", 2},
                // A slot above 2 has no record of its own: the first slot's
                // game, never the system backup or a slot's backup.
-               {2, "save3", 1}, {12, "auto3", 1}, {3, "save4", 1}, {19, "auto10", 1}};
+               {2, "save3", 1},
+               {12, "auto3", 1},
+               {3, "save4", 1},
+               {19, "auto10", 1}};
   for (const Case& c : cases) {
     transport->requests.clear();
     transfer->Reset();
@@ -222,8 +230,8 @@ TEST_F(SupportTransferTest, BadDownloadRepliesFailWithTheirCode) {
       {"twelve", "", 0},
       {"-5", "", 0},
       {"16777217", "", 0},
-      {"4", "abcde", 0},                             // longer than the room
-      {"4", "abc", 0},                               // shorter than asked for
+      {"4", "abcde", 0},  // longer than the room
+      {"4", "abc", 0},    // shorter than asked for
       {"4", "NG\n-7\nbroken", -7},
   };
   for (const Case& c : cases) {
@@ -359,23 +367,23 @@ TEST_F(SupportTransferTest, ADamagedPackageWritesNothing) {
   ByteArray negative = SupportPackage::Pack(2, -1, {sys});
   for (int32_t i = 7; i < 11; ++i) negative[i] = 0xF0;
   const ByteArray cases[] = {
-      cut,                                                           // a block cut short
-      SupportPackage::Pack(2, -1, {sys, game, game}),                // fewer records than the store
-      SupportPackage::Pack(2, -1, {sys, Bytes("garbage!"), game, sys, game, ByteArray(0)}),  // a slot that does not read
-      SupportPackage::Pack(2, -1, {ByteArray(0), game, game, sys, game, ByteArray(0)}),      // no system save
-      SupportPackage::Pack(2, -1, {sys, ByteArray(), game, sys, game, ByteArray(0)}),        // a missing block
-      negative,
-      SupportPackage::Pack(2, 0, {}),                                // a game package without its record
-      SupportPackage::Pack(2, -3, {game}),                           // a kind with nowhere to go
+      cut,                                             // a block cut short
+      SupportPackage::Pack(2, -1, {sys, game, game}),  // fewer records than the store
+      SupportPackage::Pack(2, -1,
+                           {sys, Bytes("garbage!"), game, sys, game, ByteArray(0)}),     // a slot that does not read
+      SupportPackage::Pack(2, -1, {ByteArray(0), game, game, sys, game, ByteArray(0)}),  // no system save
+      SupportPackage::Pack(2, -1, {sys, ByteArray(), game, sys, game, ByteArray(0)}),    // a missing block
+      negative, SupportPackage::Pack(2, 0, {}),  // a game package without its record
+      SupportPackage::Pack(2, -3, {game}),       // a kind with nowhere to go
       SupportPackage::Pack(2, -128, {sys, game}),
-      Bytes("not a save"),                                           // a bare record that does not read
+      Bytes("not a save"),  // a bare record that does not read
       // Records whose frame reads but whose contents do not load.
-      SupportPackage::Pack(2, -1, {sys, game, UnloadableGame(), sys, game, ByteArray(0)}),  // a slot's lists
-      SupportPackage::Pack(2, -1, {sys, game, game, sys, UnloadableGame(), ByteArray(0)}),  // a backup's lists
+      SupportPackage::Pack(2, -1, {sys, game, UnloadableGame(), sys, game, ByteArray(0)}),     // a slot's lists
+      SupportPackage::Pack(2, -1, {sys, game, game, sys, UnloadableGame(), ByteArray(0)}),     // a backup's lists
       SupportPackage::Pack(2, -1, {UnloadableSystem(), game, game, sys, game, ByteArray(0)}),  // the high scores
       SupportPackage::Pack(2, -1, {sys, game, game, UnloadableSystem(), game, ByteArray(0)}),  // the copy's
-      SupportPackage::Pack(2, 1, {UnloadableGame()}),                // a game package
-      UnloadableGame(),                                              // a bare record
+      SupportPackage::Pack(2, 1, {UnloadableGame()}),                                          // a game package
+      UnloadableGame(),                                                                        // a bare record
   };
   const auto before = Records();
   const String logBefore = AppData::GetInstance().sysSave_.strs[AppData::SYSSAVES_ERROR];
@@ -396,7 +404,8 @@ TEST(LegacyUploadTest, TheDataGoesInChunksAfterTheHeaderChunk) {
     size_t chunks;
   } cases[] = {{51200, 2}, {51201, 3}, {1, 2}};
   for (const Case& c : cases) {
-    const auto chunks = LegacyUpload::Chunks(u"みなと", LegacyUpload::HeaderText(u"dev1", u"note", true), ByteArray(c.length));
+    const auto chunks =
+        LegacyUpload::Chunks(u"みなと", LegacyUpload::HeaderText(u"dev1", u"note", true), ByteArray(c.length));
     ASSERT_EQ(chunks.size(), c.chunks) << c.length;
     EXPECT_EQ(AsText(chunks[0].bytes), "みなと\ndev=dev1\nver=148\nnote\nAllSp");
     EXPECT_EQ(chunks[0].file, u"info");
@@ -436,7 +445,8 @@ class LegacyUploadLoopTest : public SupportStoreFixture {
 TEST_F(LegacyUploadLoopTest, TheSlotInPlayGoesOutAndTheLogIsClearedAfterTheLastChunk) {
   LegacyUpload::SendSaveData(u"ERR[x]");
   ASSERT_EQ(transport->requests.size(), 2u);
-  EXPECT_NE(transport->requests[0].url.find("https://legacy.example.invalid/save.php?uid=VPOXHZEJSSXS&gm=13&ver=148&file=info&index=0&date=("),
+  EXPECT_NE(transport->requests[0].url.find(
+                "https://legacy.example.invalid/save.php?uid=VPOXHZEJSSXS&gm=13&ver=148&file=info&index=0&date=("),
             std::string::npos);
   std::vector<uint8_t> data = Vec(transport->requests[1].body);
   data.resize(data.size() - 4);  // the end mark
@@ -463,6 +473,7 @@ TEST(SupportAddressTest, TheScreensAddressIsTheOnlineClientsSupportAddress) {
   ardel::stage::Config::SUPPORT_HOST = u"sp.example.invalid";
   EXPECT_EQ(ardel::game::SupportTransfer::SupportUrl().ToUtf8(), "https://sp.example.invalid/Rz5kQe2N/save.php?pid=25");
   ardel::stage::Config::DEBUG = true;
-  EXPECT_EQ(ardel::game::SupportTransfer::SupportUrl().ToUtf8(), "https://sp.example.invalid/Rz5kQe2N/save_debug.php?pid=25");
+  EXPECT_EQ(ardel::game::SupportTransfer::SupportUrl().ToUtf8(),
+            "https://sp.example.invalid/Rz5kQe2N/save_debug.php?pid=25");
   ardel::stage::Config::ResetToDefaults();
 }

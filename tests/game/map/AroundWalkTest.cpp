@@ -51,7 +51,8 @@ TEST_F(AroundWalkTest, EachBuildingOnceInTheOrderOfItsFirstCellAsTheListHasThem)
     POS pos;
     int32_t size, range;
   };
-  const Case cases[] = {{POS(6, 6), 0, 3}, {POS(4, 4), 2, 2}, {POS(9, 9), 1, 6}, {POS(0, 0), 0, 20}, {POS(13, 13), 0, 1}};
+  const Case cases[] = {
+      {POS(6, 6), 0, 3}, {POS(4, 4), 2, 2}, {POS(9, 9), 1, 6}, {POS(0, 0), 0, 20}, {POS(13, 13), 0, 1}};
   for (const Case& c : cases) {
     const auto walked = Walked(*map, c.pos, c.size, c.range);
     EXPECT_EQ(walked, Listed(*map, c.pos, c.size, c.range)) << c.pos.X << "," << c.pos.Y << " range " << c.range;

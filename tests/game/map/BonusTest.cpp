@@ -155,7 +155,7 @@ TEST_F(BonusTest, ARecomputeOrAChangedAreaBonusRechecksTheBuildingsTargets) {
   struct Case {
     const char* what;
     int32_t model, size;
-    bool parks;  // five overlapping parks around it (land price + 100)
+    bool parks;         // five overlapping parks around it (land price + 100)
     int32_t landPrice;  // the target
     bool before, after;
   } cases[] = {

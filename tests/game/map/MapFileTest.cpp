@@ -82,9 +82,9 @@ TEST_F(MapFileTest, LaterOverlappingFootprintLeavesOnlyTheLaterBuilding) {
 TEST_F(MapFileTest, ALayoutStandsAsItsBuildingsBuiltOneByOneWithTheirFinalPass) {
   Layout l(12, 12);
   const std::vector<std::array<int32_t, 3>> tops = {
-      {1, 1, ids::SHOP}, {2, 1, ids::SHOP},  {4, 4, ids::BIG},      {6, 1, ids::PARK},  {7, 1, ids::PARK},
-      {9, 9, ids::HUGE}, {9, 8, ids::SHOP},  {10, 10, ids::BIG},    {3, 8, ids::HARBOR}, {1, 5, ids::SHOP},
-      {5, 4, ids::BIG},  {8, 1, ids::PARK},  {11, 11, ids::SHOP},   {1, 11, ids::PARK}};
+      {1, 1, ids::SHOP}, {2, 1, ids::SHOP}, {4, 4, ids::BIG},    {6, 1, ids::PARK},   {7, 1, ids::PARK},
+      {9, 9, ids::HUGE}, {9, 8, ids::SHOP}, {10, 10, ids::BIG},  {3, 8, ids::HARBOR}, {1, 5, ids::SHOP},
+      {5, 4, ids::BIG},  {8, 1, ids::PARK}, {11, 11, ids::SHOP}, {1, 11, ids::PARK}};
   for (const auto& t : tops) l.Cell(t[0], t[1], ids::GRASS, t[2]);
   struct Built {
     std::vector<uint8_t> bytes;
@@ -153,6 +153,7 @@ struct BadLayout {
 
 TEST_F(MapFileTest, DamagedLayoutsFailWithTheLineBeforeAnythingChanges) {
   const std::string cell = "0\t-1,-1\t0\t0\t-1\t0\n";
+  // clang-format off
   const std::vector<BadLayout> cases = {
       {"missing field", "2\t1\n" + cell + "0\t-1,-1\t0\t0\t-1\n", "line 3"},
       {"not a number", "2\t1\n" + cell + "0\t-1,x\t0\t0\t-1\t0\n", "line 3"},
@@ -165,6 +166,7 @@ TEST_F(MapFileTest, DamagedLayoutsFailWithTheLineBeforeAnythingChanges) {
       {"missing height", "2\n" + cell, "line 1"},
       {"footprint leaves", "2\t1\n0\t4000,-1\t0\t0\t-1\t0\n" + cell, "footprint"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Map map;
     try {

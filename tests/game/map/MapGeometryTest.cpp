@@ -57,9 +57,9 @@ TEST_F(MapGeometryTest, FourQuarterTurnsAreTheIdentity) {
       for (int32_t x = 0; x < 6; ++x) {
         const MapChip& c = map->GetChip(x, y);
         const bool base = c.topModelID_ != -1;
-        cells.push_back({c.xi_ * 100 + c.yi_, c.drawX_, c.drawY_, c.modelID_, c.topModelID_,
-                         base ? c.GetDirect() : -1, c.location_ * 10 + c.layer_,
-                         c.basePos_ ? c.basePos_->X : -1, c.basePos_ ? c.basePos_->Y : -1});
+        cells.push_back({c.xi_ * 100 + c.yi_, c.drawX_, c.drawY_, c.modelID_, c.topModelID_, base ? c.GetDirect() : -1,
+                         c.location_ * 10 + c.layer_, c.basePos_ ? c.basePos_->X : -1,
+                         c.basePos_ ? c.basePos_->Y : -1});
       }
     }
     for (const auto& b : map->buildingList_) cells.push_back({b->pos_->X, b->pos_->Y, b->modelData_->id_});

@@ -274,6 +274,7 @@ TEST(CitizenLookupTest, AnswersTheFirstEntryOfTheIdAfterEveryChangeOfTheLists) {
   };
   const std::vector<String> ids = {u"a", u"b", u"c", u"e", u"f", u"x"};
   using Change = std::function<void(CitizenDictionary&, CitizenDictionary&)>;
+  // clang-format off
   const std::vector<std::pair<const char*, Change>> changes = {
       {"appended", [&](CitizenDictionary& l, CitizenDictionary&) { l.emplace_back(u"a", people[0]); }},
       {"appended, same id", [&](CitizenDictionary& l, CitizenDictionary&) { l.emplace_back(u"a", people[3]); }},
@@ -297,6 +298,7 @@ TEST(CitizenLookupTest, AnswersTheFirstEntryOfTheIdAfterEveryChangeOfTheLists) {
          o.clear();
        }},
   };
+  // clang-format on
   for (const auto& [what, change] : changes) {
     for (const String& id : ids) (void)Map::GetCitizen(id);  // the index built
     change(map->dictionaryCitizenList_, second->dictionaryCitizenList_);

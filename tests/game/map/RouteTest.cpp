@@ -41,10 +41,10 @@ TEST_F(RouteTest, OpenFlatGridRouteHasHalfStepsAndEndsAtTheTargetCentre) {
     EXPECT_EQ(std::abs(h[0] - c[0]), 12);
     EXPECT_EQ(std::abs(h[1] - c[1]), 6);
   }
-  EXPECT_EQ(map->GetRoute(MapBase::ROUTE_TYPE::ONLY_DISTANCE, map->GetChip(2, 1), 24, 12, nullptr,
-                          &map->directWalkableList_)
-                .distance_,
-            3);
+  EXPECT_EQ(
+      map->GetRoute(MapBase::ROUTE_TYPE::ONLY_DISTANCE, map->GetChip(2, 1), 24, 12, nullptr, &map->directWalkableList_)
+          .distance_,
+      3);
   // Start inside the target: no route.
   EXPECT_TRUE(Route(*map, 2, 1, 2, 1).moveList_.empty());
 }
@@ -83,9 +83,8 @@ TEST_F(RouteTest, ASearchFollowsTheGridItIsHandedAfterARebuildAndBetweenGrids) {
   EXPECT_EQ(Route(*map, 0, 1, 4, 1).distance_, 6);
   const WalkableGrid open = map->GetDirectWalkableList(false);
   const auto start = map->GetCellCenter(0, 1);
-  EXPECT_EQ(map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(4, 1), start[0], start[1], nullptr, &open)
-                .distance_,
-            4);
+  EXPECT_EQ(
+      map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(4, 1), start[0], start[1], nullptr, &open).distance_, 4);
   EXPECT_EQ(Route(*map, 0, 1, 4, 1).distance_, 6);
   map->GetChip(2, 1).modelID_ = ids::GRASS;
   map->InitDirectWalkableMap();
@@ -114,7 +113,9 @@ std::vector<std::pair<int32_t, int32_t>> PlainPath(const Map& map, int32_t fx, i
     return d < 0 ? r.CENTER : r.Get(d);
   };
   std::vector<int32_t> heap;
-  auto less = [&](int32_t a, int32_t b) { return nodes[static_cast<size_t>(a)].cost < nodes[static_cast<size_t>(b)].cost; };
+  auto less = [&](int32_t a, int32_t b) {
+    return nodes[static_cast<size_t>(a)].cost < nodes[static_cast<size_t>(b)].cost;
+  };
   auto push = [&](int32_t n) {
     heap.push_back(n);
     for (size_t i = heap.size() - 1; i > 0 && less(heap[i], heap[(i - 1) / 2]); i = (i - 1) / 2) {
@@ -275,7 +276,8 @@ TEST_F(RouteTest, RoutesMatchThePlainSearchOverManySeedsShapesAndGrids) {
       const WalkableGrid* grid = gridKind == 0 ? &map->directWalkableList_ : gridKind == 1 ? &oneWay : nullptr;
       const auto want = PlainPath(*map, fx, fy, tx, ty, exclude, grid, gridKind == 2);
       const auto start = map->GetCellCenter(fx, fy);
-      const auto r = map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(tx, ty), start[0], start[1], exclude, grid);
+      const auto r =
+          map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(tx, ty), start[0], start[1], exclude, grid);
       ASSERT_EQ(r.distance_, static_cast<int32_t>(want.size())) << seed << ":" << k << " grid " << gridKind;
       ASSERT_EQ(r.moveList_.size(), 2 * want.size()) << seed << ":" << k;
       for (size_t i = 0; i < want.size(); ++i) {
@@ -302,7 +304,8 @@ class KeyEndMap : public Map {
 TEST_F(RouteTest, RoutesStayTheSameWhenTheSearchKeysStartAgain) {
   Layout l(30, 30);
   std::mt19937 rng(5);
-  for (int32_t i = 0; i < 120; ++i) l.Cell(static_cast<int32_t>(rng() % 30), static_cast<int32_t>(rng() % 30), ids::WALL);
+  for (int32_t i = 0; i < 120; ++i)
+    l.Cell(static_cast<int32_t>(rng() % 30), static_cast<int32_t>(rng() % 30), ids::WALL);
   l.Cell(0, 0, ids::GRASS).Cell(28, 29, ids::GRASS).Cell(29, 29, ids::GRASS).Cell(15, 15, ids::WALL);
   auto map = std::make_shared<KeyEndMap>();
   AppData::GetInstance().mapList_.push_back(map);
@@ -339,14 +342,16 @@ struct SlopeCase {
 // A flat cell at (1, 1) on layer 0 and its neighbour (2, 1), which lies in
 // direction FRONT_RIGHT.
 TEST_F(RouteTest, SlopeConnectivity) {
-  const int32_t toward = MapChipBase::DIRECT::BACK_LEFT;   // faces the flat cell
-  const int32_t away = MapChipBase::DIRECT::FRONT_RIGHT;    // faces away from it
+  const int32_t toward = MapChipBase::DIRECT::BACK_LEFT;  // faces the flat cell
+  const int32_t away = MapChipBase::DIRECT::FRONT_RIGHT;  // faces away from it
+  // clang-format off
   const std::vector<SlopeCase> cases = {
       {"slope on layer 0 facing it", 0, true, toward, true},
       {"slope on layer 1 facing away", 1, true, away, true},
       {"flat cell on layer 1", 1, false, 0, false},
       {"flat cell on layer 0", 0, false, 0, true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Layout l(4, 3);
     const auto ft = MapChipBase::GetFlipTurn(c.slopeDirect);
@@ -427,8 +432,8 @@ TEST_F(RouteTest, AHarboursFrontCellMustBeLevelSea) {
     int32_t x, y;
     bool harbour;
   } cases[] = {
-      {"level sea", 1, 1, true},        {"sea a layer up", 2, 1, false}, {"a slope on the sea", 3, 1, false},
-      {"grass", 4, 1, false},           {"outside the grid", 6, 1, false}, {"outside, negative", -1, 1, false},
+      {"level sea", 1, 1, true}, {"sea a layer up", 2, 1, false},   {"a slope on the sea", 3, 1, false},
+      {"grass", 4, 1, false},    {"outside the grid", 6, 1, false}, {"outside, negative", -1, 1, false},
   };
   for (const Case& c : cases) EXPECT_EQ(map->CheckFrontPosHarbor(base, c.x, c.y), c.harbour) << c.what;
 }

@@ -226,12 +226,13 @@ TEST_F(BuildingGridTest, ReservingAndHoldersHoldEveryBuildingWithAPlaceOrTheResi
   struct Case {
     const char* what;
     // Takes someone in at building b, lets them go, tells whether b holds anyone.
-    std::function<void(MapBuilding& b, const char16_t* id)> takeIn, letGo;
+    std::function<void(MapBuilding&b, const char16_t*id)> takeIn, letGo;
     std::function<bool(const MapBuilding& b)> holds;
     std::function<std::vector<int32_t>(const BuildingGrid&)> answer;
   };
   const Case cases[] = {
-      {"a reserved place", [](MapBuilding& b, const char16_t* id) { b.AddReserveQueue(id, CitizenData::TYPE::CITIZEN); },
+      {"a reserved place",
+       [](MapBuilding& b, const char16_t* id) { b.AddReserveQueue(id, CitizenData::TYPE::CITIZEN); },
        [](MapBuilding& b, const char16_t* id) { b.LeaveQueue(b.reserveQueueList_, id); },
        [](const MapBuilding& b) { return !b.reserveQueueList_.empty(); },
        [](const BuildingGrid& g) { return g.Reserving(); }},
@@ -242,8 +243,7 @@ TEST_F(BuildingGridTest, ReservingAndHoldersHoldEveryBuildingWithAPlaceOrTheResi
          b.AddCitizen(c);
        },
        [](MapBuilding& b, const char16_t* id) { b.Leave(id); },
-       [](const MapBuilding& b) { return !b.citizenList_.empty(); },
-       HoldersOfAB},
+       [](const MapBuilding& b) { return !b.citizenList_.empty(); }, HoldersOfAB},
   };
   for (const Case& c : cases) {
     auto map = StartMap(Layout(20, 20));
@@ -319,7 +319,8 @@ TEST_F(BuildingGridTest, TheHouseOfAResidentInTheWalkersPassIsTheOneFoundOutside
   auto pass = std::make_shared<HouseServices>();
   ScopedService<MapServices> scope{pass};
   auto map = StartMap(Layout(20, 20));
-  for (int32_t x = 2; x < 14; x += 2) map->Build(POS(x, 3), 0, x % 4 == 0 ? ids::HOUSE : ids::SHOP, false, 0, 0, false, true);
+  for (int32_t x = 2; x < 14; x += 2)
+    map->Build(POS(x, 3), 0, x % 4 == 0 ? ids::HOUSE : ids::SHOP, false, 0, 0, false, true);
   map->FinalSetTopModelId(false);
   auto& list = map->buildingList_;
   ASSERT_EQ(list.size(), 6u);

@@ -14,8 +14,8 @@
 #include "game/map/Rebuilding.h"
 #include "game/state/Fever.h"
 #include "game/state/Item.h"
-#include "game/state/TownRank.h"
 #include "game/state/TownDriver.h"
+#include "game/state/TownRank.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/support/CountedNew.h"
@@ -174,8 +174,8 @@ class TownLifeTest : public ::testing::Test {
       w.useProductRate_ = Array<int32_t>(0);
       weathers += ToLine(w) + "\n";
     }
-    const auto recipe = [](int32_t id, int32_t before, int32_t after, int32_t cost, int32_t period,
-                           int32_t ground, int32_t range) {
+    const auto recipe = [](int32_t id, int32_t before, int32_t after, int32_t cost, int32_t period, int32_t ground,
+                           int32_t range) {
       RebuildingData r;
       r.id_ = id;
       r.beforeModelId_ = before;
@@ -196,7 +196,8 @@ class TownLifeTest : public ::testing::Test {
                                 recipe(2, ids::HOTEL, more::TEMP, 100, 0, ids::ROAD, 2);
     ItemData item;
     item.id_ = 7;
-    LoadTypes({house, shop, vacant, temp, hall, plant, paid, port, villa, smallEmpty, smallHouse}, "", TouristTable(2, 3, 4), 500, 5,
+    LoadTypes({house, shop, vacant, temp, hall, plant, paid, port, villa, smallEmpty, smallHouse}, "",
+              TouristTable(2, 3, 4), 500, 5,
               {{"BuildingRank.txt", ToLine(rank) + "\n"},
                {"TownRank.txt", ToLine(townRank) + "\n" + ToLine(next) + "\n"},
                {"Vacant.txt", ToLine(v) + "\n"},
@@ -627,10 +628,11 @@ TEST_F(TownLifeTest, AnEmptiedWaitingLineKeepsItsIdsRoomForTheNextDaysLine) {
 // held in the way they are the plain turn.
 TEST_F(TownLifeTest, ASeatStillHeldIsPassedOverAndOtherwiseTheSeatTurns) {
   struct Case {
-    const char* steps;  // pairs: '+' or '-' and the visitor
+    const char* steps;           // pairs: '+' or '-' and the visitor
     std::vector<int32_t> seats;  // the seat of each newcomer in turn
     bool plain;                  // no seat held in the way: the plain turn
   };
+  // clang-format off
   const Case cases[] = {
       {"+a+b+c-a+d-b+e", {1, 2, 0, 1, 2}, true},
       {"+a-a+b-b+c+d", {1, 2, 0, 1}, true},
@@ -639,6 +641,7 @@ TEST_F(TownLifeTest, ASeatStillHeldIsPassedOverAndOtherwiseTheSeatTurns) {
       {"+a+b-b+c+d-a+e", {1, 2, 0, 2, 1}, false}, // e passes over c's seat 0
       {"+a+b+c-b-c+d+e", {1, 2, 0, 2, 0}, false}, // d passes over a's seat 1
   };
+  // clang-format on
   for (const Case& k : cases) {
     auto shop = At(2, 2, ids::SHOP);
     shop->modelData_->visitMax_ = 3;
@@ -1182,7 +1185,8 @@ TEST_F(TownLifeTest, SeasonAndYearEndsSendGrownChildrenAwayAndRetireOldResidents
   House(4, 4, {grown, young, adult});
   House(8, 4, {old, fit});
   AppData& app = AppData::GetInstance();
-  for (int32_t i = 0; i < AppData::RETIRE_CITIZEN_MAX; ++i) app.retireCitizenList_.push_back(std::make_shared<Citizen>());
+  for (int32_t i = 0; i < AppData::RETIRE_CITIZEN_MAX; ++i)
+    app.retireCitizenList_.push_back(std::make_shared<Citizen>());
   const auto first = app.retireCitizenList_[1];
   auto screens = std::make_shared<ScriptScreenServices>();
   ScopedService<ScriptScreenServices> screenScope(screens);

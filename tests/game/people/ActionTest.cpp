@@ -20,8 +20,8 @@ using A = ChipModelData::ACTION;
 
 std::shared_ptr<Citizen> Adult() {
   auto c = std::make_shared<Citizen>();
-  Resident::Init(*c, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT, String(u"r1"),
-                 String(), nullptr, Array<String>(0));
+  Resident::Init(*c, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT, String(u"r1"), String(),
+                 nullptr, Array<String>(0));
   return c;
 }
 
@@ -81,7 +81,8 @@ TEST_F(ActionTest, ASickResidentIsOfferedOnlyPharmacies) {
   p->chainNum_ = 1;
   auto ids = [&](int32_t distance) {
     std::vector<int32_t> out;
-    for (const auto& b : Action::GetBuildingList(*p, A::VISIT, distance, nullptr, true)) out.push_back(b->modelData_->id_);
+    for (const auto& b : Action::GetBuildingList(*p, A::VISIT, distance, nullptr, true))
+      out.push_back(b->modelData_->id_);
     return out;
   };
   EXPECT_EQ(ids(-1), std::vector<int32_t>{pids::SHOP});
@@ -261,7 +262,8 @@ TEST_F(ChoiceTest, AJobRequestOffersOnlyTheShopsWithAVacancy) {
     std::sort(offered.begin(), offered.end());
     EXPECT_EQ(offered, k.offered);
     bool asks = false;
-    for (const CitizenRequest& r : Requests::GetRequestList(*c_)) asks = asks || r.type_ == CitizenRequest::TYPE::RECRUIT;
+    for (const CitizenRequest& r : Requests::GetRequestList(*c_))
+      asks = asks || r.type_ == CitizenRequest::TYPE::RECRUIT;
     EXPECT_EQ(asks, !k.offered.empty());
   }
 }
@@ -278,6 +280,7 @@ TEST_F(ChoiceTest, AResidentsDayDecidesWhereItGoes) {
     int32_t result, action, x, stay;
     std::function<void(ChoiceTest&)> check = nullptr;
   };
+  // clang-format off
   const Case cases[] = {
       {"a job not yet done today", [](ChoiceTest& t) { t.Employ(); }, R::SUCCESS, A::WORK, 5, 100},
       {"the day's work done", [](ChoiceTest& t) {
@@ -343,6 +346,7 @@ TEST_F(ChoiceTest, AResidentsDayDecidesWhereItGoes) {
          t.c_->workOutNum_ = 1;
        }, R::SUCCESS, A::VISIT, kAnyShop, 40},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Street();

@@ -125,6 +125,7 @@ TEST_F(CoupleListTest, TheCouplesThatMayMarryNow) {
     shop->reserveQueueList_.push_back(std::make_shared<MapQueue>(who.id_, 0, 0));
   };
   const int32_t ready = Define::CITIZEN_PARTNER_PERIOD_MARRIED;
+  // clang-format off
   const Case cases[] = {
       {"a wedding under way", [&](Citizen& a, Citizen& b) { Engage(a, b, ready, true); }, 1},
       {"engaged, no wedding", [&](Citizen& a, Citizen& b) { Engage(a, b, ready, false); }, 0},
@@ -172,6 +173,7 @@ TEST_F(CoupleListTest, TheCouplesThatMayMarryNow) {
        },
        0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Town();

@@ -77,8 +77,8 @@ TEST_F(FriendshipTest, OnlyTheOneWhoLikesMoreMayProposeAndOnATieTheMan) {
     int32_t manToWoman, womanToMan;
     bool manMay, womanMay;
   };
-  for (const Case& k : {Case{30, 30, true, false}, Case{31, 30, true, false}, Case{30, 31, false, true},
-                        Case{19, 19, false, false}}) {
+  for (const Case& k :
+       {Case{30, 30, true, false}, Case{31, 30, true, false}, Case{30, 31, false, true}, Case{19, 19, false, false}}) {
     auto man = Person(u"m", GENDER::MAN);
     auto woman = Person(u"w", GENDER::WOMAN);
     Befriend(*man, k.manToWoman, *woman, k.womanToMan);

@@ -48,8 +48,8 @@ constexpr int32_t kSpots[4][2] = {{-9, -2}, {-3, 1}, {4, -1}, {10, 2}};
 class HousePoints : public LayoutResourceServices {
  public:
   HousePoints()
-      : pack_(std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                          nullptr)) {
+      : pack_(
+            std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)) {
     std::vector<Key> none{Key{0, -1, 0, 0, 0, 0, 1, 1}};
     std::vector<Key> spots[4];
     for (int32_t i = 0; i < 4; ++i) spots[i].push_back(Key{0, -1, kSpots[i][0], kSpots[i][1], 0, 0, 1, 1});
@@ -91,8 +91,8 @@ class HomeMotionTest : public PeopleTest {
     static const char16_t* const kIds[4] = {u"m0", u"m1", u"m2", u"m3"};
     for (int32_t i = 0; i < members; ++i) {
       auto c = std::make_shared<Citizen>();
-      Resident::Init(*c, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT,
-                     String(kIds[i]), String(), nullptr, Array<String>(0));
+      Resident::Init(*c, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT, String(kIds[i]),
+                     String(), nullptr, Array<String>(0));
       house_->citizenList_.push_back(c);
     }
     citizen_ = house_->citizenList_[static_cast<size_t>(place)];
@@ -125,6 +125,7 @@ TEST_F(HomeMotionTest, TheMotionAtHomeFollowsLettersProductsHealthAndHours) {
   };
   auto sick = [](HomeMotionTest& t) { t.citizen_->condition_->sickPeriod_ = 2; };
   auto night = [] { AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 11); };
+  // clang-format off
   const std::vector<Case> cases = {
       {"a letter waiting comes before everything", [](HomeMotionTest& t, Psnger& p) {
          t.Hold(kGoods);
@@ -159,6 +160,7 @@ TEST_F(HomeMotionTest, TheMotionAtHomeFollowsLettersProductsHealthAndHours) {
          night();
        }, MotionData::ID::SLEEP, -1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();

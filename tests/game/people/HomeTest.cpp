@@ -204,8 +204,7 @@ TEST_F(HomeTest, AReservationThatCannotBeReachedIsSaidWithTheBuildingsName) {
   app.SetSaveI(AppData::SAVEI_HOUR, 5);
   ASSERT_TRUE(app.IsTimeZone(AppData::TIME_ZONE::AFTERNOON));
   ASSERT_TRUE(map_->IsOpen(*shop));
-  const std::string unreachable =
-      stage::util::Language::LT(String(u"<0>に行けない"), shop->GetBaseName()).ToUtf8();
+  const std::string unreachable = stage::util::Language::LT(String(u"<0>に行けない"), shop->GetBaseName()).ToUtf8();
   for (const bool reserved : {true, false}) {
     shop->reserveQueueList_.clear();
     if (reserved) shop->reserveQueueList_.push_back(std::make_shared<MapQueue>(String(u"r1"), 0));
@@ -264,8 +263,8 @@ TEST_F(HomeTest, MembersLeaveThroughTheExitLineAndThePetGoesAlongSixTimesInTen) 
   EXPECT_EQ(citizen_->goOutNum_, 1);
   std::vector<int32_t> queued;
   for (const auto& s : walker_->script_) queued.push_back(s->id_);
-  EXPECT_EQ(queued, (std::vector<int32_t>{ID::HIDE, ID::SET_POS, ID::SET_GOAL, ID::VIEW, ID::WALK,
-                                          ID::GO_TO_BUILDING}));
+  EXPECT_EQ(queued,
+            (std::vector<int32_t>{ID::HIDE, ID::SET_POS, ID::SET_GOAL, ID::VIEW, ID::WALK, ID::GO_TO_BUILDING}));
   // The pet's chance over many outings.
   LibRandom::SetRandSeed(7);
   const int32_t counted = AppData::GetInstance().SaveI(AppData::SAVEI_WITH_PET_COUNT);
@@ -308,8 +307,7 @@ TEST_F(HomeTest, AResidentStayingInByDayShowsItsStatusIcon) {
     int32_t money;
     std::vector<int32_t> icons;
   };
-  for (const Case& k : {Case{"a request", true, false, 10, {I::INFORM}},
-                        Case{"bored", false, false, 10, {I::BORING}},
+  for (const Case& k : {Case{"a request", true, false, 10, {I::INFORM}}, Case{"bored", false, false, 10, {I::BORING}},
                         Case{"bored and broke", false, false, 0, {I::NO_MONEY, I::BORING}},
                         Case{"sick", false, true, 10, {I::BORING, I::BAD_CONDITION}}}) {
     SCOPED_TRACE(k.name);
@@ -354,8 +352,8 @@ TEST_F(HomeTest, AResidentSetsOutWithTheAuraWhileItsRevitalizationWorks) {
   Step();
   std::vector<int32_t> queued;
   for (const auto& s : walker_->script_) queued.push_back(s->id_);
-  EXPECT_EQ(queued, (std::vector<int32_t>{ID::START_MOTION, ID::START_MOTION, ID::FUKIDASHI, ID::WAIT,
-                                          ID::EXIT_HOUSE, ID::GO_OUT_HOUSE}));
+  EXPECT_EQ(queued, (std::vector<int32_t>{ID::START_MOTION, ID::START_MOTION, ID::FUKIDASHI, ID::WAIT, ID::EXIT_HOUSE,
+                                          ID::GO_OUT_HOUSE}));
   ASSERT_EQ(walker_->script_.size(), 6u);
   EXPECT_EQ(walker_->script_[0]->Value(0), MotionData::ID::HANDS_UP);
   EXPECT_EQ(walker_->script_[2]->Value(0), FukidashiData::ID::Aura);
@@ -364,7 +362,6 @@ TEST_F(HomeTest, AResidentSetsOutWithTheAuraWhileItsRevitalizationWorks) {
   ASSERT_TRUE(walker_->goal_);
   EXPECT_EQ(walker_->goal_->GetBuilding(), map_->FindBuilding(5, 3));
 }
-
 
 // A resident leaving the town from its house: a grown child (kind 1) and an
 // old resident (kind 2) at the end of their stage go quietly, the child

@@ -28,8 +28,8 @@ class LaterPlayer : public MoveInServices {
 
 std::shared_ptr<Citizen> Newcomer(const String& id) {
   auto c = std::make_shared<Citizen>();
-  Resident::Init(*c, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT, id, String(),
-                 nullptr, Array<String>(0));
+  Resident::Init(*c, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT, id, String(), nullptr,
+                 Array<String>(0));
   return c;
 }
 

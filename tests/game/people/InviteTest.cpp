@@ -90,7 +90,7 @@ TEST_F(InviteTest, AGuestHoveringOverABuildingJudgesWithoutLookingAround) {
 }
 
 class BallSounds : public GameSoundServices {
-public:
+ public:
   void PlaySe(int32_t se, int32_t, int32_t) override { effects.push_back(se); }
   std::vector<int32_t> effects;
 };
@@ -102,17 +102,15 @@ public:
 // its arc passes the guest.
 TEST_F(InviteTest, ABallFliesToTheGuestAndAddsOnlyWhatTheGuestAccepts) {
   struct Case {
-    const char *name;
-    int32_t classification; // the kind of building the guest asks for; -1 any
+    const char* name;
+    int32_t classification;  // the kind of building the guest asks for; -1 any
     int32_t gain;
     int32_t sound;
   };
   PeopleLayout l(6, 3);
-  for (int32_t x = 0; x < 6; ++x)
-    l.Cell(x, 1, pids::ROAD);
+  for (int32_t x = 0; x < 6; ++x) l.Cell(x, 1, pids::ROAD);
   l.Cell(4, 0, pids::GRASS, pids::SHOP);
-  for (const Case &c :
-       {Case{"accepted", -1, 7, 62}, Case{"refused", 99, 0, 55}}) {
+  for (const Case& c : {Case{"accepted", -1, 7, 62}, Case{"refused", 99, 0, 55}}) {
     SCOPED_TRACE(c.name);
     map_ = StartMap(l);
     map_->invite_ = std::make_shared<MapInvite>();
@@ -137,8 +135,8 @@ TEST_F(InviteTest, ABallFliesToTheGuestAndAddsOnlyWhatTheGuestAccepts) {
     ASSERT_EQ(guest_->ballList_.size(), 1u);
     const auto ball = guest_->ballList_[0];
     ASSERT_NE(ball->parabola_, nullptr);
-    const Parabola &arc = *ball->parabola_;
-    const MapChip &shop = map_->GetChip(POS(4, 0));
+    const Parabola& arc = *ball->parabola_;
+    const MapChip& shop = map_->GetChip(POS(4, 0));
     EXPECT_EQ(arc.offset.x, static_cast<float>(shop.GetCenterX()));
     EXPECT_EQ(arc.offset.y, static_cast<float>(shop.GetCenterY()));
     EXPECT_EQ(arc.offset.x + arc.target.x, static_cast<float>(guest_->crntX_));
@@ -148,29 +146,23 @@ TEST_F(InviteTest, ABallFliesToTheGuestAndAddsOnlyWhatTheGuestAccepts) {
 
     // The flight: one step of 6 px across per update until it passes the
     // guest; the arc starts upwards.
-    const int32_t steps =
-        static_cast<int32_t>(std::abs(arc.target.x) / 6.0f) + 2;
+    const int32_t steps = static_cast<int32_t>(std::abs(arc.target.x) / 6.0f) + 2;
     bool rose = false;
     int32_t updates = 0;
     while (!guest_->ballList_.empty() && updates < 1000) {
       Walker::Update(*guest_);
       ++updates;
-      if (!guest_->ballList_.empty() && arc.crntPos.y < arc.offset.y)
-        rose = true;
+      if (!guest_->ballList_.empty() && arc.crntPos.y < arc.offset.y) rose = true;
       if (!guest_->ballList_.empty()) {
-        EXPECT_EQ(pre_->satisfaction_, 0)
-            << "before landing, update " << updates;
+        EXPECT_EQ(pre_->satisfaction_, 0) << "before landing, update " << updates;
       }
     }
     EXPECT_TRUE(rose);
     EXPECT_EQ(updates, steps);
     EXPECT_TRUE(ball->isArrived());
     EXPECT_EQ(pre_->satisfaction_, c.gain);
-    EXPECT_EQ(
-        std::count(sounds->effects.begin(), sounds->effects.end(), c.sound), 1);
-    EXPECT_EQ(std::count(sounds->effects.begin(), sounds->effects.end(),
-                         c.sound == 62 ? 55 : 62),
-              0);
+    EXPECT_EQ(std::count(sounds->effects.begin(), sounds->effects.end(), c.sound), 1);
+    EXPECT_EQ(std::count(sounds->effects.begin(), sounds->effects.end(), c.sound == 62 ? 55 : 62), 0);
     Service<GameSoundServices>::Install(nullptr);
     ChipModel::GetInstance(pids::SHOP)->SetLevel(nullptr);
     AppData::GetInstance().mapList_.clear();

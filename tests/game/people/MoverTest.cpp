@@ -158,8 +158,8 @@ TEST_F(MoverTest, AGoalOfMinusOneIsRefusedAndKeepsTheWaypoints) {
   EXPECT_FALSE(Mover::SetGoal(*p, -1, 2, true));
   EXPECT_EQ(p->move_.size(), 1u);
   // A goal walled off gives no waypoints.
-  auto walled = StartMap(PeopleLayout(4, 4).Cell(2, 0, pids::WALL).Cell(2, 1, pids::WALL).Cell(2, 2, pids::WALL)
-                             .Cell(2, 3, pids::WALL));
+  auto walled = StartMap(
+      PeopleLayout(4, 4).Cell(2, 0, pids::WALL).Cell(2, 1, pids::WALL).Cell(2, 2, pids::WALL).Cell(2, 3, pids::WALL));
   auto q = Place(*walled, 0, 0);
   EXPECT_FALSE(Mover::SetGoal(*q, 3, 3, true));
   EXPECT_TRUE(q->move_.empty());
@@ -213,9 +213,8 @@ TEST_F(MoverTest, AWalkRoundACornerChangesCellAtEachEdgeAndTurnsAtTheCorner) {
     if (p->script_.empty()) finished = f;
   }
   const std::vector<Change> want{
-      {1, 1, 1, Creature::DIR_FRONT_RIGHT}, {7, 2, 1, Creature::DIR_FRONT_RIGHT},
-      {19, 3, 1, Creature::DIR_FRONT_RIGHT}, {25, 3, 1, Creature::DIR_FRONT_LEFT},
-      {31, 3, 2, Creature::DIR_FRONT_LEFT}, {43, 3, 3, Creature::DIR_FRONT_LEFT},
+      {1, 1, 1, Creature::DIR_FRONT_RIGHT}, {7, 2, 1, Creature::DIR_FRONT_RIGHT}, {19, 3, 1, Creature::DIR_FRONT_RIGHT},
+      {25, 3, 1, Creature::DIR_FRONT_LEFT}, {31, 3, 2, Creature::DIR_FRONT_LEFT}, {43, 3, 3, Creature::DIR_FRONT_LEFT},
   };
   EXPECT_EQ(changes.size(), want.size());
   for (size_t i = 0; i < std::min(changes.size(), want.size()); ++i) {
@@ -249,7 +248,8 @@ TEST_F(MoverTest, AReachedRouteIsSavedAsAListOfFourIntWaypoints) {
   const auto a = os.ToByteArray();
   const std::vector<uint8_t> bytes(a.begin(), a.end());
   auto be = [](std::vector<uint8_t>& out, int32_t v) {
-    for (int32_t shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> shift));
+    for (int32_t shift = 24; shift >= 0; shift -= 8)
+      out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> shift));
   };
   std::vector<uint8_t> list{1};
   be(list, 2);

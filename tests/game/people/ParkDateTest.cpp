@@ -55,12 +55,14 @@ TEST_F(ParkDateTest, ADateNeedsAWayFromEachHouseDoorToThePark) {
     bool heliMan, heliWoman;
     bool date;
   };
+  // clang-format off
   const Case cases[] = {
       {"open grass to the park", false, false, false, true},
       {"a wall between the houses and the park", true, false, false, false},
       {"across the wall, one of them flies", true, true, false, false},
       {"across the wall, both fly", true, true, true, true},
   };
+  // clang-format on
   // The park revitalization makes every park try a date each day.
   RunRevitalization(EnumData::TownRevitalizationGroup::Park, 1);
   for (const Case& c : cases) {

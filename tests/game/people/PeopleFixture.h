@@ -98,8 +98,8 @@ inline void LoadPeopleTables(const std::function<void(MemoryTables&)>& extra = n
     shop->visitMax_ = 2;
     shop->visitTime_ = 40;
     shop->isPossibleSightseeing_ = true;
-    shop->visitChemistryList_ = Array<Array<int32_t>>{Array<int32_t>{1, 1}, Array<int32_t>{1, 1},
-                                                      Array<int32_t>{1, 1}, Array<int32_t>{1, 1}};
+    shop->visitChemistryList_ =
+        Array<Array<int32_t>>{Array<int32_t>{1, 1}, Array<int32_t>{1, 1}, Array<int32_t>{1, 1}, Array<int32_t>{1, 1}};
     if (id == pids::PHARMACY) shop->category_ = ChipModelData::CATEGORY::PHARMACY;
     shop->buildingRankDataId_ = 0;
     shop->isBigPurchase_ = id == pids::SHOP;
@@ -231,17 +231,17 @@ inline void LoadPeopleTables(const std::function<void(MemoryTables&)>& extra = n
   }
   MemoryTables tables;
   tables.Set("CitizenResult.txt", results)
-                  .Set("Trophy.txt", trophies)
-                  .Set("Citizen.txt", ToLine(kind) + "\n")
-                  .Set("ChipModel.txt", chips)
-                  .Set("CitizenLevel.txt", levels)
-                  .Set("CitizenParam.txt", params)
-                  .Set("CitizenPersonaliry.txt", ToLine(pers) + "\n")
-                  .Set("Motion.txt", motions)
-                  .Set("Vehicle.txt", vehicles)
-                  .Set("Product.txt", products)
-                  .Set("Pet.txt", pets)
-                  .Set("Fukidashi.txt", balloons);
+      .Set("Trophy.txt", trophies)
+      .Set("Citizen.txt", ToLine(kind) + "\n")
+      .Set("ChipModel.txt", chips)
+      .Set("CitizenLevel.txt", levels)
+      .Set("CitizenParam.txt", params)
+      .Set("CitizenPersonaliry.txt", ToLine(pers) + "\n")
+      .Set("Motion.txt", motions)
+      .Set("Vehicle.txt", vehicles)
+      .Set("Product.txt", products)
+      .Set("Pet.txt", pets)
+      .Set("Fukidashi.txt", balloons);
   SetBuildingLevels(tables, 1, 100);
   if (extra) extra(tables);
   LoadAndInit(tables);

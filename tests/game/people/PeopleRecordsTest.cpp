@@ -62,8 +62,8 @@ TEST_F(PeopleRecordsTest, AKindSpawnsOnItsOwnMapOrAnywhereOnceCarriedOver) {
     int32_t mapId;
     int32_t spawn;
   };
-  for (const Case& k : {Case{-1, PreCitizen::SPAWN::FIRST}, Case{2, PreCitizen::SPAWN::FIRST},
-                        Case{3, PreCitizen::SPAWN::NONE}}) {
+  for (const Case& k :
+       {Case{-1, PreCitizen::SPAWN::FIRST}, Case{2, PreCitizen::SPAWN::FIRST}, Case{3, PreCitizen::SPAWN::NONE}}) {
     kind->mapId_ = k.mapId;
     p.Init(kind);
     EXPECT_EQ(p.IsPossibleSpawn(), k.spawn) << k.mapId;

@@ -210,7 +210,8 @@ TEST_F(PetStepsTest, PetsAndShipsComeBackFromTheirSavedBytes) {
   // then its motion.
   ASSERT_GE(bytes.size(), 8u);
   const auto sheet = static_cast<uint8_t>(pet->sebId_), motion = static_cast<uint8_t>(pet->motion_);
-  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8), (std::vector<uint8_t>{0, 0, 0, sheet, 0, 0, 0, motion}));
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8),
+            (std::vector<uint8_t>{0, 0, 0, sheet, 0, 0, 0, motion}));
   Pet loaded;
   java::io::ByteArrayInputStream in(ByteArray::FromVector(bytes));
   loaded.Deserialize(in);

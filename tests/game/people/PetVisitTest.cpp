@@ -18,36 +18,33 @@ using ID = Walker::ID;
 using PetID = Pet::SCRIPT_ID;
 using A = ChipModelData::ACTION;
 
-std::shared_ptr<Citizen> Resident1(const String &id) {
+std::shared_ptr<Citizen> Resident1(const String& id) {
   auto c = std::make_shared<Citizen>();
-  Resident::Init(*c, Data::GetInstance().citizenData().Slots().at(0),
-                 CitizenData::AGE::ADULT, id, String(), nullptr,
+  Resident::Init(*c, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT, id, String(), nullptr,
                  Array<String>(0));
   c->money_ = 500;
   return c;
 }
 
-std::vector<int32_t> PetSteps_(const Pet &pet) {
+std::vector<int32_t> PetSteps_(const Pet& pet) {
   std::vector<int32_t> out;
-  for (const auto &s : pet.script_)
-    out.push_back(s->id_);
+  for (const auto& s : pet.script_) out.push_back(s->id_);
   return out;
 }
 
 class PetVisitTest : public PeopleTest {
-protected:
+ protected:
   void SetUp() override {
     PeopleTest::SetUp();
     AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 1);
     PeopleLayout l(8, 3);
-    for (int32_t x = 0; x < 8; ++x)
-      l.Cell(x, 1, pids::ROAD);
+    for (int32_t x = 0; x < 8; ++x) l.Cell(x, 1, pids::ROAD);
     l.Cell(4, 0, pids::GRASS, pids::SHOP);
     map_ = StartMap(l);
     shop_ = map_->FindBuilding(4, 0);
   }
   // A resident walker on (x, 1) with a pet walking along.
-  std::shared_ptr<Psnger> Owner(int32_t x, const String &id) {
+  std::shared_ptr<Psnger> Owner(int32_t x, const String& id) {
     auto p = Place(*map_, x, 1, CitizenData::TYPE::CITIZEN);
     p->citizenId_ = id;
     residents_.push_back(Resident1(id));
@@ -78,27 +75,22 @@ TEST_F(PetVisitTest, APetGoesInAndOutOfAShopWithItsOwner) {
       ownerInside = true;
       petHiddenInside = petHiddenInside || p->pet_->render_ == 255;
     }
-    if (head == ID::OUT_OF_BUILDING)
-      break;
+    if (head == ID::OUT_OF_BUILDING) break;
     Walker::Update(*p);
   }
   ASSERT_LT(f, 800);
   EXPECT_TRUE(ownerInside);
   EXPECT_TRUE(petHiddenInside);
   // Out again: the pet follows to the front cell and is seen there.
-  for (int32_t i = 0; i < 200 && !p->pet_->script_.empty(); ++i)
-    Walker::Update(*p);
+  for (int32_t i = 0; i < 200 && !p->pet_->script_.empty(); ++i) Walker::Update(*p);
   ASSERT_NE(p->pet_, nullptr);
   EXPECT_TRUE(p->pet_->script_.empty());
   EXPECT_TRUE(p->pet_->crntPos_->Equals(4, 1));
   EXPECT_LT(p->pet_->render_, 255);
-  const auto &done = p->pet_->bkScript_;
+  const auto& done = p->pet_->bkScript_;
   std::vector<int32_t> last;
-  for (size_t i = done.size() >= 5 ? done.size() - 5 : 0; i < done.size(); ++i)
-    last.push_back(done[i]->id_);
-  EXPECT_EQ(last,
-            (std::vector<int32_t>{PetID::WAIT, PetID::SET_POS, PetID::SET_GOAL,
-                                  PetID::VIEW, PetID::WALK}));
+  for (size_t i = done.size() >= 5 ? done.size() - 5 : 0; i < done.size(); ++i) last.push_back(done[i]->id_);
+  EXPECT_EQ(last, (std::vector<int32_t>{PetID::WAIT, PetID::SET_POS, PetID::SET_GOAL, PetID::VIEW, PetID::WALK}));
 }
 
 // The pet waits as long as its owner's motion lasts: the first visit of a
@@ -106,13 +98,13 @@ TEST_F(PetVisitTest, APetGoesInAndOutOfAShopWithItsOwner) {
 // (10 frames more).
 TEST_F(PetVisitTest, APetWaitsThroughItsOwnersMotions) {
   struct Case {
-    const char *name;
+    const char* name;
     int32_t motion, extra;
   };
   const Case cases[] = {{"first visit", MotionData::ID::FIRST_VISIT, 0},
                         {"start of work", MotionData::ID::HANDS_UP, 0},
                         {"interview passed", MotionData::ID::HAPPY, 10}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto p = Owner(4, String(u"w1"));
     if (c.motion == MotionData::ID::FIRST_VISIT) {
@@ -130,14 +122,10 @@ TEST_F(PetVisitTest, APetWaitsThroughItsOwnersMotions) {
       p->recruitResult_ = Psnger::RECRUIT_RESULT::SUCCESS;
       Visit::Script_OutOfBuilding(*p, 1);
     }
-    const auto &steps = p->pet_->script_;
-    const auto wait =
-        std::find_if(steps.begin(), steps.end(),
-                     [](const auto &s) { return s->id_ == PetID::WAIT; });
+    const auto& steps = p->pet_->script_;
+    const auto wait = std::find_if(steps.begin(), steps.end(), [](const auto& s) { return s->id_ == PetID::WAIT; });
     ASSERT_NE(wait, steps.end());
-    EXPECT_EQ((*wait)->value_[0],
-              MotionData::GetMaxFrame(c.motion, CitizenData::AGE::ADULT) +
-                  c.extra);
+    EXPECT_EQ((*wait)->value_[0], MotionData::GetMaxFrame(c.motion, CitizenData::AGE::ADULT) + c.extra);
     EXPECT_GT((*wait)->value_[0], 0);
     shop_->workQueueList_.clear();
     shop_->workerList_.clear();
@@ -156,11 +144,10 @@ TEST_F(PetVisitTest, APetStepsDownWithItsOwnerAndStopsForATalk) {
   p->productVehicleData_ = Product(pids::CAR);
   p->dir_ = Creature::DIR_FRONT_LEFT;
   p->AddScript(ID::GET_OFF, 0);
-  for (int32_t i = 0; i < 20 && !p->script_.empty(); ++i)
-    Walker::ExecuteScript(*p);
+  for (int32_t i = 0; i < 20 && !p->script_.empty(); ++i) Walker::ExecuteScript(*p);
   ASSERT_TRUE(p->script_.empty());
   EXPECT_FALSE(p->isUseVehicle());
-  Pet &pet = *p->pet_;
+  Pet& pet = *p->pet_;
   EXPECT_TRUE(pet.crntPos_->Equals(2, 1));
   EXPECT_EQ(pet.crntX_, p->crntX_);
   EXPECT_EQ(pet.crntY_, p->crntY_);
@@ -187,9 +174,8 @@ TEST_F(PetVisitTest, APetStepsDownWithItsOwnerAndStopsForATalk) {
 // finds the line full and turns away.
 TEST_F(PetVisitTest, AFullShopKeepsAWaitingLineAtItsDoor) {
   shop_->modelData_->visitWaitingMax_ = 1;
-  shop_->visitQueueList_ = {
-      std::make_shared<MapQueue>(String(u"x1"), CitizenData::TYPE::CITIZEN, 0),
-      std::make_shared<MapQueue>(String(u"x2"), CitizenData::TYPE::CITIZEN, 1)};
+  shop_->visitQueueList_ = {std::make_shared<MapQueue>(String(u"x1"), CitizenData::TYPE::CITIZEN, 0),
+                            std::make_shared<MapQueue>(String(u"x2"), CitizenData::TYPE::CITIZEN, 1)};
   auto first = Owner(4, String(u"q1"));
   Action::InitGoal(*first, shop_, 4, 0, A::VISIT, 10);
   first->AddScript(ID::INTO_BUILDING, 0);
@@ -210,25 +196,20 @@ TEST_F(PetVisitTest, AFullShopKeepsAWaitingLineAtItsDoor) {
 
   // While the shop is full the first one stands short of the door.
   const int32_t startY = first->crntY_;
-  for (int32_t i = 0; i < 100; ++i)
-    Walker::ExecuteScript(*first);
+  for (int32_t i = 0; i < 100; ++i) Walker::ExecuteScript(*first);
   EXPECT_EQ(first->script_.front()->id_, ID::WAIT_BUILDING);
   EXPECT_FALSE(first->move_.empty());
   EXPECT_NE(first->crntY_, startY);
   // A place frees: it walks the rest, leaves the line and goes in.
   shop_->visitQueueList_.pop_back();
-  for (int32_t i = 0;
-       i < 100 && first->script_.front()->id_ == ID::WAIT_BUILDING; ++i)
-    Walker::ExecuteScript(*first);
+  for (int32_t i = 0; i < 100 && first->script_.front()->id_ == ID::WAIT_BUILDING; ++i) Walker::ExecuteScript(*first);
   EXPECT_TRUE(first->move_.empty());
   EXPECT_TRUE(shop_->waitingList_.empty());
   ASSERT_EQ(shop_->visitQueueList_.size(), 2u);
   EXPECT_EQ(shop_->visitQueueList_.back()->citizenId_, String(u"q1"));
   std::vector<int32_t> next;
-  for (const auto &s : first->script_)
-    next.push_back(s->id_);
-  EXPECT_NE(std::find(next.begin(), next.end(), ID::ARRIVE_BUILDING),
-            next.end());
+  for (const auto& s : first->script_) next.push_back(s->id_);
+  EXPECT_NE(std::find(next.begin(), next.end(), ID::ARRIVE_BUILDING), next.end());
   EXPECT_EQ(first->pet_->script_.back()->id_, PetID::HIDE);
 }
 
@@ -237,7 +218,7 @@ TEST_F(PetVisitTest, AFullShopKeepsAWaitingLineAtItsDoor) {
 // follow time, so it does not walk on alone.
 TEST_F(PetVisitTest, ALostOwnersPetDropsItsStepsAndWaitsItsFollowTime) {
   auto p = Owner(0, String(u"r1"));
-  Pet &pet = *p->pet_;
+  Pet& pet = *p->pet_;
   pet.id_ = pids::SLOW_PET;
   ASSERT_EQ(PetSteps::FollowStep(pet), 12);
   ASSERT_TRUE(Mover::SetGoal(*p, 6, 1, true));
@@ -257,5 +238,5 @@ TEST_F(PetVisitTest, ALostOwnersPetDropsItsStepsAndWaitsItsFollowTime) {
   EXPECT_EQ(pet.wait_, 0);
 }
 
-} // namespace
-} // namespace ardel::game::testing
+}  // namespace
+}  // namespace ardel::game::testing

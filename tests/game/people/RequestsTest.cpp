@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/people/MeetingCitizens.h"
 #include "game/state/Event.h"
 #include "game/state/Item.h"
 #include "game/state/Records.h"
 #include "game/state/TownMeeting.h"
-#include "game/people/MeetingCitizens.h"
 #include "tests/game/people/RulesFixture.h"
 #include "tests/support/CountedNew.h"
 
@@ -184,8 +184,8 @@ TEST_F(RequestsTest, TheWeddingCostRisesByTenAWeddingUpToThreeThousand) {
   struct Case {
     int32_t weddings, cost;
   };
-  for (const Case& k : {Case{0, 20}, Case{1, 30}, Case{5, 70}, Case{297, 2990}, Case{298, 3000}, Case{400, 3000},
-                        Case{999, 3000}}) {
+  for (const Case& k :
+       {Case{0, 20}, Case{1, 30}, Case{5, 70}, Case{297, 2990}, Case{298, 3000}, Case{400, 3000}, Case{999, 3000}}) {
     AppData::GetInstance().SetSaveI(AppData::SAVEI_WEDDING_NUM, k.weddings);
     EXPECT_EQ(Requests::GetMarriedCost(), k.cost) << k.weddings;
   }

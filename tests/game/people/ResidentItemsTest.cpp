@@ -54,6 +54,7 @@ TEST_F(ResidentItemsTest, AResidentTakesWhatItLacksAndUsingTheItemsChangesIt) {
     int32_t useful;
     std::function<void(const Citizen&)> after;
   };
+  // clang-format off
   const Case cases[] = {
       {"parameter 4 at 25 of 50, items of 10", CAT::CITIZEN_PARAM_4, 10, 7, [](Citizen& c) { SetParam(c, 3, 25); }, 3,
        [](const Citizen& c) { EXPECT_EQ(c.GetParam(3)->value_, 50); }},
@@ -70,6 +71,7 @@ TEST_F(ResidentItemsTest, AResidentTakesWhatItLacksAndUsingTheItemsChangesIt) {
        [](const Citizen& c) { EXPECT_EQ(c.money_, 95); }},
       {"a resident without a workplace", CAT::CITIZEN_FIRED, 1, 3, [](Citizen&) {}, 0, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto r = Person(u"r", 0);
     ASSERT_TRUE(r->condition_ && r->GetParam(3)) << c.name;

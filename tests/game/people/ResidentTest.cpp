@@ -9,8 +9,8 @@
 
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
-#include "game/people/Resident.h"
 #include "game/data/LibRandom.h"
+#include "game/people/Resident.h"
 #include "tests/game/people/PeopleFixture.h"
 #include "tests/support/CountedNew.h"
 #include "tests/support/ScopedEnglish.h"

@@ -68,8 +68,8 @@ TEST_F(StepsTest, SubStepsPerFrameBySpeedAndNight) {
     int32_t subSteps;
   };
   const Case cases[] = {
-      {1, false, -1, 1}, {12, false, -1, 4}, {1, false, pids::CAR, 2}, {12, true, pids::HELI, 6},
-      {1, true, pids::HELI, 2},
+      {1, false, -1, 1},         {12, false, -1, 4},       {1, false, pids::CAR, 2},
+      {12, true, pids::HELI, 6}, {1, true, pids::HELI, 2},
   };
   for (const auto& k : cases) {
     SetHour(k.hour);

@@ -75,6 +75,7 @@ TEST_F(TalkTest, FriendsOfTheOtherGenderTalkOnceADayAndNeverAfterADate) {
     std::function<void(Citizen& man, Citizen& woman)> arrange;
     bool possible;
   };
+  // clang-format off
   const Case cases[] = {
       {"friends who have not met today", [](Citizen&, Citizen&) {}, true},
       {"talked today already", [](Citizen& man, Citizen& woman) { man.talkList_.push_back(woman.id_); }, false},
@@ -94,6 +95,7 @@ TEST_F(TalkTest, FriendsOfTheOtherGenderTalkOnceADayAndNeverAfterADate) {
        },
        false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();

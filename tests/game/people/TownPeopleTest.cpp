@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game/people/PeopleRecords.h"
 #include "game/people/PeopleSetup.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/state/TownMeeting.h"
-#include "game/people/PeopleRecords.h"
 #include "game/state/services/SavePassServices.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/StateServices.h"

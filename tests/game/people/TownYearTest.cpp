@@ -19,8 +19,8 @@
 #include "game/state/Medal.h"
 #include "game/state/Menu.h"
 #include "game/state/Mission.h"
-#include "game/state/TownRank.h"
 #include "game/state/TownDriver.h"
+#include "game/state/TownRank.h"
 #include "tests/game/people/PeopleRunFixture.h"
 
 namespace ardel::game::testing {
@@ -79,8 +79,8 @@ class TownYearTest : public PeopleRunFixture {
         std::string bk;
         for (const auto& sc : w->bkScript_) bk += std::to_string(sc->id_) + " ";
         ADD_FAILURE() << "type " << w->type_ << " motion " << (w->motionData_ ? w->motionData_->id_ : -1) << " at "
-                      << w->GetCrntPos().X << "," << w->GetCrntPos().Y << " queue " << q << " back " << bk
-                      << " rest " << w->restFrame_ << " wait " << w->wait_ << " hour " << app.GetHour();
+                      << w->GetCrntPos().X << "," << w->GetCrntPos().Y << " queue " << q << " back " << bk << " rest "
+                      << w->restFrame_ << " wait " << w->wait_ << " hour " << app.GetHour();
       }
     }
     EXPECT_EQ(app.GetYear(), 2);
@@ -101,7 +101,6 @@ class TownYearTest : public PeopleRunFixture {
     app.SaveGame(false, true);
     return StoredRecord(AppData::RSSYS_SAVE1);
   }
-
 };
 
 // The bundled town as the program runs it (every people service and save
@@ -207,7 +206,8 @@ class FamilyYearTest : public PeopleServicesFixture {
     // The player: the town-rank entry opened (as the town's event opens
     // it), the town hall's first mission started (it costs nothing), and
     // the rank raised from the town-rank screen once every condition holds.
-    app.SetSaveI(AppData::SAVEI_MENU_UNLOCK_FLAG, app.SaveI(AppData::SAVEI_MENU_UNLOCK_FLAG) | 1 << Menu::FLAG::TOWN_RANK);
+    app.SetSaveI(AppData::SAVEI_MENU_UNLOCK_FLAG,
+                 app.SaveI(AppData::SAVEI_MENU_UNLOCK_FLAG) | 1 << Menu::FLAG::TOWN_RANK);
     Mission::Update();
     Mission* first = Mission::Get(0);
     EXPECT_TRUE(first && first->isFind_) << "the first mission is on offer from the start";
@@ -311,8 +311,8 @@ TEST_F(FamilyYearTest, AFamilyYearHasAWeddingABirthADateAndAMoveInAndRepeatsByte
   // The first medal (the first resident) is earned and waits to be received.
   EXPECT_TRUE(first.medalEarned);
   // The save round-trips: the loaded year saved again gives the same bytes.
-  EXPECT_TRUE(first.saveAgain == first.save) << "the loaded year saves " << first.saveAgain.size() << " bytes, not "
-                                             << first.save.size();
+  EXPECT_TRUE(first.saveAgain == first.save)
+      << "the loaded year saves " << first.saveAgain.size() << " bytes, not " << first.save.size();
   EXPECT_EQ(RunFamilyYear(2026).save, first.save);
 }
 

@@ -32,12 +32,13 @@ constexpr int32_t kVisitDir = 2, kWorkDir = 3;
 
 class ChipPoints : public LayoutResourceServices {
  public:
-  ChipPoints() : pack_(std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                                   nullptr)) {
+  ChipPoints()
+      : pack_(
+            std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)) {
     std::vector<Key> layers[4];
     for (int32_t i = 0; i < 4; ++i) layers[i].push_back(Key{0, -1, kPoints[i][0], kPoints[i][1], 0, 0, 1, 1});
-    auto seb = std::make_shared<stage::ui::Seb>(
-        stage::ui::testing::SebOf(1, {layers[0], layers[1], layers[2], layers[3]}));
+    auto seb =
+        std::make_shared<stage::ui::Seb>(stage::ui::testing::SebOf(1, {layers[0], layers[1], layers[2], layers[3]}));
     pack_->seb.push_back(seb);
   }
   PackRef GetPack(PACK pack) override { return pack == PACK::CHIPS ? pack_ : nullptr; }
@@ -86,7 +87,8 @@ class VisitArrivalTest : public RulesTest {
   // Both partners hold a reservation, are in the shop's visit queue and
   // step into it next.
   void Pair(Psnger& a, Psnger& b) {
-    for (const auto* id : {u"a", u"b"}) shop_->reserveQueueList_.push_back(std::make_shared<MapQueue>(String(id), 0, 0));
+    for (const auto* id : {u"a", u"b"})
+      shop_->reserveQueueList_.push_back(std::make_shared<MapQueue>(String(id), 0, 0));
     for (Psnger* p : {&a, &b}) {
       Visit::AddVisitHistory(*p, *shop_);
       p->script_.clear();
@@ -127,6 +129,7 @@ TEST_F(VisitArrivalTest, AnArrivalPutsTheWalkerAtItsPointInItsMotion) {
     int32_t dir;
     std::vector<int32_t> next;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"a worker at the second place of the work queue", A::WORK,
        [](Psnger& p, MapBuilding& b) {
@@ -168,6 +171,7 @@ TEST_F(VisitArrivalTest, AnArrivalPutsTheWalkerAtItsPointInItsMotion) {
       {"a visitor without a place inside", A::VISIT, [](Psnger&, MapBuilding&) {}, -1, MotionData::ID::WAIT, 0,
        kLeave},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -201,6 +205,7 @@ TEST_F(VisitArrivalTest, AnInterviewAtTheDoorDecidesTheStaffAndTheBalloonOutside
     bool hired;
     int32_t balloon;  // after the walk out; -1 none
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"a sure success", 100, [](Citizen&, MapBuilding&) {}, true, true, FukidashiData::ID::Recruit_Success},
       {"a sure failure", 0, [](Citizen&, MapBuilding&) {}, true, false, FukidashiData::ID::Recruit_Failed},
@@ -215,6 +220,7 @@ TEST_F(VisitArrivalTest, AnInterviewAtTheDoorDecidesTheStaffAndTheBalloonOutside
       {"a resident with a workplace", 100,
        [this](Citizen& c, MapBuilding&) { c.workBuilding_ = shop_; }, false, false, -1},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     SetUp();
@@ -233,9 +239,9 @@ TEST_F(VisitArrivalTest, AnInterviewAtTheDoorDecidesTheStaffAndTheBalloonOutside
     EXPECT_EQ(shop_->recuruitHistory_.size() - history, k.interviewed ? 1u : 0u);
     EXPECT_EQ(shop_->IsWorker(c->id_), k.hired);
     EXPECT_EQ(Queue(*p), std::vector<int32_t>{ID::GO_OUT_BUILDING});
-    EXPECT_EQ(p->recruitResult_, !k.interviewed ? Psnger::RECRUIT_RESULT::NONE
-                                                : (k.hired ? Psnger::RECRUIT_RESULT::SUCCESS
-                                                           : Psnger::RECRUIT_RESULT::FAILED));
+    EXPECT_EQ(p->recruitResult_, !k.interviewed
+                                     ? Psnger::RECRUIT_RESULT::NONE
+                                     : (k.hired ? Psnger::RECRUIT_RESULT::SUCCESS : Psnger::RECRUIT_RESULT::FAILED));
     // Out of the door: the balloon of the result, then the next choice.
     int32_t balloon = -1;
     for (int32_t f = 0; f < 200 && !p->script_.empty() && p->script_[0]->id_ != ID::GET_ACTION; ++f) {

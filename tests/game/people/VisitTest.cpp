@@ -2,10 +2,10 @@
 // a park, and a whole visit from the choice to the way out.
 #include <gtest/gtest.h>
 
+#include "game/forms/MyFormBase.h"
 #include "game/people/Action.h"
 #include "game/people/Resident.h"
 #include "game/people/Visit.h"
-#include "game/forms/MyFormBase.h"
 #include "tests/game/people/PeopleFixture.h"
 
 namespace ardel::game::testing {
@@ -17,8 +17,8 @@ using A = ChipModelData::ACTION;
 
 std::shared_ptr<Citizen> Adult(int32_t money) {
   auto c = std::make_shared<Citizen>();
-  Resident::Init(*c, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT, String(u"r1"),
-                 String(), nullptr, Array<String>(0));
+  Resident::Init(*c, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT, String(u"r1"), String(),
+                 nullptr, Array<String>(0));
   c->money_ = money;
   return c;
 }
@@ -150,13 +150,14 @@ TEST_F(VisitTest, AWalkerGivingUpItsGoalLeavesTheQueuesOfItsActionAndOnlyItsOwnE
     int32_t action;
     bool visit, work, recruit, reserve, waiting;  // whether r1 stays there
   } cases[] = {
-      {A::WORK, true, false, true, true, true},     {A::WEDDING, false, true, true, true, true},
-      {A::RECRUIT, true, true, false, true, true},  {A::VISIT, false, true, true, false, false},
-      {A::PARK, false, true, true, false, false},   {A::OUT, true, true, true, true, true},
+      {A::WORK, true, false, true, true, true},       {A::WEDDING, false, true, true, true, true},
+      {A::RECRUIT, true, true, false, true, true},    {A::VISIT, false, true, true, false, false},
+      {A::PARK, false, true, true, false, false},     {A::OUT, true, true, true, true, true},
       {A::POST_LETTER, true, true, true, true, true},
   };
   for (const Case& k : cases) {
-    for (auto* q : {&shop->visitQueueList_, &shop->workQueueList_, &shop->recruitQueueList_, &shop->reserveQueueList_}) {
+    for (auto* q :
+         {&shop->visitQueueList_, &shop->workQueueList_, &shop->recruitQueueList_, &shop->reserveQueueList_}) {
       q->clear();
       for (const char16_t* id : {u"r2", u"r1", u"r3"}) q->push_back(std::make_shared<MapQueue>(String(id), 0, 0));
     }
@@ -194,8 +195,8 @@ TEST_F(VisitTest, AResidentVisitsAShopAndComesOutAgain) {
     if (head == ID::OUT_OF_BUILDING) break;
   }
   auto has = [&](int32_t id) { return std::find(seen.begin(), seen.end(), id) != seen.end(); };
-  for (int32_t id : {ID::GO_TO_BUILDING, ID::WALK, ID::INTO_BUILDING, ID::ARRIVE_BUILDING, ID::STAY_BUILDING,
-                     ID::PAY, ID::FINISH_BUILDING, ID::EXIT_BUILDING, ID::GO_OUT_BUILDING, ID::OUT_OF_BUILDING}) {
+  for (int32_t id : {ID::GO_TO_BUILDING, ID::WALK, ID::INTO_BUILDING, ID::ARRIVE_BUILDING, ID::STAY_BUILDING, ID::PAY,
+                     ID::FINISH_BUILDING, ID::EXIT_BUILDING, ID::GO_OUT_BUILDING, ID::OUT_OF_BUILDING}) {
     EXPECT_TRUE(has(id)) << id;
   }
   EXPECT_FALSE(p->goal_);
@@ -269,8 +270,22 @@ TEST_F(VisitTest, LeavingABuildingRestartsItsWaitAndAWeddingFreesTheLeaversPlace
 TEST_F(VisitTest, TheDiaryShowsEachEntryWithItsNameAndWhatItBrought) {
   LoadPeopleTables([](MemoryTables& t) {
     std::string rows;
-    const char16_t* texts[] = {u"<0>で働いた", u"<0>で外で働いた", u"<0>に行った", u"<0>の面接", u"", u"", u"", u"",
-                               u"", u"", u"", u"<0>から手紙", u"", u"", u"", u"特別な日"};
+    const char16_t* texts[] = {u"<0>で働いた",
+                               u"<0>で外で働いた",
+                               u"<0>に行った",
+                               u"<0>の面接",
+                               u"",
+                               u"",
+                               u"",
+                               u"",
+                               u"",
+                               u"",
+                               u"",
+                               u"<0>から手紙",
+                               u"",
+                               u"",
+                               u"",
+                               u"特別な日"};
     for (int32_t id = 0; id < 16; ++id) {
       CitizenDiaryData d;
       d.id_ = id;
@@ -296,6 +311,7 @@ TEST_F(VisitTest, TheDiaryShowsEachEntryWithItsNameAndWhatItBrought) {
   struct Line {
     std::string text, effect;
   };
+  // clang-format off
   const std::vector<Line> expected = {
       {"<co=0,0,255>カフェ</co>に行った", " "},
       {"<co=0,0,255>山田 太郎</co>から手紙", " "},
@@ -304,6 +320,7 @@ TEST_F(VisitTest, TheDiaryShowsEachEntryWithItsNameAndWhatItBrought) {
       {"<co=0,0,255>カフェ</co>の面接", "採用"},
       {"特別な日", " "},
   };
+  // clang-format on
   ASSERT_EQ(c->diaryList_.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(Resident::GetDiaryText(*c->diaryList_[i]).ToUtf8(), expected[i].text) << i;

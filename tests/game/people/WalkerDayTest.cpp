@@ -22,25 +22,21 @@ struct WalkerState {
   String id;
   int32_t type, x, y, cellX, cellY;
   std::vector<int32_t> steps;
-  bool operator==(const WalkerState &) const = default;
+  bool operator==(const WalkerState&) const = default;
 };
 
-void PrintTo(const WalkerState &s, std::ostream *os) {
-  *os << s.id.ToUtf8() << " type " << s.type << " at " << s.x << "," << s.y
-      << " cell " << s.cellX << "," << s.cellY << " steps";
-  for (int32_t id : s.steps)
-    *os << " " << id;
+void PrintTo(const WalkerState& s, std::ostream* os) {
+  *os << s.id.ToUtf8() << " type " << s.type << " at " << s.x << "," << s.y << " cell " << s.cellX << "," << s.cellY
+      << " steps";
+  for (int32_t id : s.steps) *os << " " << id;
 }
 
-std::vector<WalkerState> StatesOf(const Map &map) {
+std::vector<WalkerState> StatesOf(const Map& map) {
   std::vector<WalkerState> out;
-  for (const auto &w : map.psnger_) {
-    if (!w)
-      continue;
-    WalkerState s{w->citizenId_,     w->type_,          w->crntX_, w->crntY_,
-                  w->GetCrntPos().X, w->GetCrntPos().Y, {}};
-    for (const auto &step : w->script_)
-      s.steps.push_back(step->id_);
+  for (const auto& w : map.psnger_) {
+    if (!w) continue;
+    WalkerState s{w->citizenId_, w->type_, w->crntX_, w->crntY_, w->GetCrntPos().X, w->GetCrntPos().Y, {}};
+    for (const auto& step : w->script_) s.steps.push_back(step->id_);
     out.push_back(std::move(s));
   }
   return out;
@@ -48,15 +44,14 @@ std::vector<WalkerState> StatesOf(const Map &map) {
 
 class WalkerDayTest : public PeopleRunFixture {};
 
-TEST_F(WalkerDayTest,
-       WalkersWalkTheRoadsForADayAndAMidDaySaveLoadsBackToTheSameWalkers) {
+TEST_F(WalkerDayTest, WalkersWalkTheRoadsForADayAndAMidDaySaveLoadsBackToTheSameWalkers) {
   LibRandom::SetRandSeed(7);
   int32_t guid = 0;
   Map::GuidSource() = [&guid](String& id) { id = String::FromUtf8("resident-" + std::to_string(++guid)); };
-  AppData &app = NewGameOnBundledMap();
-  Map &map = *app.mapList_.front();
-  auto &people = *Service<MapServices>::Get();
-  for (const POS &at : {POS(8, 16), POS(8, 19)}) {
+  AppData& app = NewGameOnBundledMap();
+  Map& map = *app.mapList_.front();
+  auto& people = *Service<MapServices>::Get();
+  for (const POS& at : {POS(8, 16), POS(8, 19)}) {
     map.Build(at, 2, kDayHouseModel, false, 0, 0, false, true);
     auto house = map.FindBuilding(at.X, at.Y);
     ASSERT_TRUE(house);
@@ -64,8 +59,8 @@ TEST_F(WalkerDayTest,
       const String id = Map::GetNewCitizenId();
       auto c = people.NewCitizen(k, CitizenData::AGE::ADULT, id, String());
       map.AddNewCitizen(*house, c);
-      map.AddPsnger(CitizenData::TYPE::CITIZEN, CitizenData::CATEGORY::NONE, k,
-                    id, CitizenData::AGE::ADULT, at, c, nullptr);
+      map.AddPsnger(CitizenData::TYPE::CITIZEN, CitizenData::CATEGORY::NONE, k, id, CitizenData::AGE::ADULT, at, c,
+                    nullptr);
     }
   }
   // The day's end saves on its own; the slot keeps the mid-day save.
@@ -82,13 +77,10 @@ TEST_F(WalkerDayTest,
     driver.Pass(true);
     driver.Frame();
     newDay = newDay || app.GetHour() < hour;
-    for (const auto &w : map.psnger_) {
-      ASSERT_LT(w->stackFrame_, 30)
-          << "a walker got stuck at " << w->GetCrntPos().X << ","
-          << w->GetCrntPos().Y << " in hour " << app.GetHour();
-      if (w->type_ == CitizenData::TYPE::CITIZEN && !w->isInside_ &&
-          w->isView())
-        walkedOut = true;
+    for (const auto& w : map.psnger_) {
+      ASSERT_LT(w->stackFrame_, 30) << "a walker got stuck at " << w->GetCrntPos().X << "," << w->GetCrntPos().Y
+                                    << " in hour " << app.GetHour();
+      if (w->type_ == CitizenData::TYPE::CITIZEN && !w->isInside_ && w->isView()) walkedOut = true;
     }
     // In the middle of the day, with residents out: save.
     if (!saved && walkedOut && app.GetHour() >= startHour + 3) {
@@ -103,13 +95,12 @@ TEST_F(WalkerDayTest,
   ASSERT_TRUE(saved);
   ASSERT_FALSE(midDay.empty());
   int32_t residents = 0;
-  for (const auto &w : map.psnger_)
-    residents += w->type_ == CitizenData::TYPE::CITIZEN ? 1 : 0;
+  for (const auto& w : map.psnger_) residents += w->type_ == CitizenData::TYPE::CITIZEN ? 1 : 0;
   EXPECT_EQ(residents, 4);
 
   // Restore the mid-day save into a fresh game state and save it again.
   Map::GuidSource() = [&guid](String& id) { id = String::FromUtf8("resident-" + std::to_string(++guid)); };
-  AppData &loaded = FreshState();
+  AppData& loaded = FreshState();
   loaded.LoadGame(0);
   ASSERT_FALSE(loaded.mapList_.empty());
   EXPECT_EQ(StatesOf(*loaded.mapList_.front()), before);
@@ -117,5 +108,5 @@ TEST_F(WalkerDayTest,
   EXPECT_EQ(StoredRecord(AppData::RSSYS_SAVE1), midDay);
 }
 
-} // namespace
-} // namespace ardel::game::testing
+}  // namespace
+}  // namespace ardel::game::testing

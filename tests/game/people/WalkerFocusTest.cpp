@@ -26,8 +26,8 @@ class WalkerFocusTest : public PeopleTest {
     map_ = StartMap(l);
     house_ = map_->FindBuilding(1, 1);
     citizen_ = std::make_shared<Citizen>();
-    Resident::Init(*citizen_, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT,
-                   String(u"r1"), String(), nullptr, Array<String>(0));
+    Resident::Init(*citizen_, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT, String(u"r1"),
+                   String(), nullptr, Array<String>(0));
     house_->citizenList_.push_back(citizen_);
     walker_ = Place(*map_, 1, 2, CitizenData::TYPE::CITIZEN);
     walker_->citizen_ = citizen_;
@@ -65,6 +65,7 @@ TEST_F(WalkerFocusTest, TheDestinationsAreTheReachableBuildingsWithinTheResident
     std::vector<int32_t> shops;
     int32_t cells;  // -1: no cell list
   };
+  // clang-format off
   const std::vector<Case> cases = {
       // 3 cells around the one-cell house: x 0..4, y 0..3.
       {"on foot, three cells", [](WalkerFocusTest& t) { t.Reach(3); }, {3}, 20},
@@ -76,6 +77,7 @@ TEST_F(WalkerFocusTest, TheDestinationsAreTheReachableBuildingsWithinTheResident
        }, {3, 6, 9}, -1},
       {"a visitor", [](WalkerFocusTest& t) { t.walker_->type_ = CitizenData::TYPE::TOURIST; }, {}, -1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();

@@ -2,9 +2,9 @@
 // stuck rule, first steps, and both save passes.
 #include <gtest/gtest.h>
 
+#include "framework/io/serial/StreamUtil.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
-#include "framework/io/serial/StreamUtil.h"
 #include "game/people/Action.h"
 #include "game/people/WalkerDraw.h"
 #include "tests/game/people/PeopleFixture.h"

@@ -101,115 +101,116 @@ class CelebrationGameTest : public ::testing::Test {
   // kept as `keep`), else the celebration is tapped until it closes and the
   // run ends in the town.
   void RunGame(bool quitOnCelebration, const char* keep, int32_t shownFrames = 45) {
-  const std::string capture = (folder_ / "frame.png").string();
-  stage::io::DataFolder::Set(folder_);
-  stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
-  // As the program starts.
-  RegisterCommonScreens();
-  SetUpGameScreens();
-  Main app;
-  platform::HostOptions o;
-  o.headless = true;
-  o.frames = 4000;
-  o.capture = capture;
-  std::shared_ptr<platform::SdlHost> host;
+    const std::string capture = (folder_ / "frame.png").string();
+    stage::io::DataFolder::Set(folder_);
+    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+    // As the program starts.
+    RegisterCommonScreens();
+    SetUpGameScreens();
+    Main app;
+    platform::HostOptions o;
+    o.headless = true;
+    o.frames = 4000;
+    o.capture = capture;
+    std::shared_ptr<platform::SdlHost> host;
 
-  int32_t waited = 0;
-  bool titled = false;
-  stage = 0;
-  o.beforeFrame = [&](int32_t) {
-    auto top = FormManager::GetInstance()->GetTopForm();
-    if (top && top == AppSetup::frmTitle_) titled = true;
-    if (!titled) return;
-    if (auto c = As<SubFormNewBuildingSub>(top)) celebrations.insert(c.get());
-    if (stage == 0 && top == AppSetup::frmTitle_ && AppSetup::frmTitle_->TitleSub()) {
-      AppSetup::frmTitle_->TitleSub()->OnTouch(SubFormEx::KeyID::_0);
-      stage = 1;
-    } else if (stage == 1 && Ready(top) && As<SubFormSaveSlotSelectSub>(top)) {
-      As<SubFormSaveSlotSelectSub>(top)->OnSelectedScrollList(0);
-      stage = 2;
-    } else if (stage == 2 && Ready(top) && As<SubFormGameStartSub>(top)) {
-      As<SubFormGameStartSub>(top)->OnSelectedScrollList(0);
-      As<SubFormGameStartSub>(top)->mapName_ = u"いわし島";
-      stage = 3;
-    } else if (stage == 3 && Ready(top) && As<SubFormGameStartSub>(top)) {
-      As<SubFormGameStartSub>(top)->OnClick(SubFormEx::KeyID::_6);
-      stage = 4;
-    } else if (stage == 4 && townHook) {
-      // The run is another test's: the town is its own from here.
-      if (top == AppSetup::frmGame_ && ++waited > 5 && townHook(*AppSetup::frmGame_, waited - 6)) host->Quit();
-    } else if (stage == 4 && top == AppSetup::frmGame_ && ++waited > 5) {
-      // The town: the cafe is found and paid for, and placed on the first
-      // cell that takes it.
-      GameForm& town = *AppSetup::frmGame_;
-      auto cafe = ChipModel::GetInstance(CAFE);
-      ASSERT_NE(cafe, nullptr);
-      ASSERT_TRUE(cafe->isNewBuilding_);
-      paramId = cafe->data_->newBuildingParamId_;
-      bonus = cafe->data_->newBuildingParamValue_;
-      cafe->isFind_ = true;
-      AppData::GetInstance().AddMoney(1000000, false);
-      // Three residents (two adults and a baby) move into a new house.
-      auto houseType = ChipModel::GetInstance(HOUSE);
-      ASSERT_NE(houseType, nullptr);
-      houseType->isFind_ = true;
-      POS home;
-      ASSERT_TRUE(Place(town, houseType, home)) << "no cell took the house";
-      auto house = town.map_->FindBuilding(home.X, home.Y);
-      int32_t n = 0;
-      for (int32_t age : {CitizenData::AGE::ADULT, CitizenData::AGE::ADULT, CitizenData::AGE::BABY}) {
-        std::shared_ptr<CitizenData> type;
-        for (const auto& d : Data::GetInstance().citizenData().Slots())
-          if (d && !type && d->type_ == CitizenData::TYPE::CITIZEN) type = d;
-        ASSERT_NE(type, nullptr);
-        auto c = Service<MapServices>::Get()->NewCitizen(type->id_, age, Map::GetNewCitizenId(), u"");
-        ASSERT_NE(c->GetParam(paramId), nullptr);
-        c->GetParam(paramId)->value_ = n++;
-        town.map_->AddNewCitizen(*house, c);
+    int32_t waited = 0;
+    bool titled = false;
+    stage = 0;
+    o.beforeFrame = [&](int32_t) {
+      auto top = FormManager::GetInstance()->GetTopForm();
+      if (top && top == AppSetup::frmTitle_) titled = true;
+      if (!titled) return;
+      if (auto c = As<SubFormNewBuildingSub>(top)) celebrations.insert(c.get());
+      if (stage == 0 && top == AppSetup::frmTitle_ && AppSetup::frmTitle_->TitleSub()) {
+        AppSetup::frmTitle_->TitleSub()->OnTouch(SubFormEx::KeyID::_0);
+        stage = 1;
+      } else if (stage == 1 && Ready(top) && As<SubFormSaveSlotSelectSub>(top)) {
+        As<SubFormSaveSlotSelectSub>(top)->OnSelectedScrollList(0);
+        stage = 2;
+      } else if (stage == 2 && Ready(top) && As<SubFormGameStartSub>(top)) {
+        As<SubFormGameStartSub>(top)->OnSelectedScrollList(0);
+        As<SubFormGameStartSub>(top)->mapName_ = u"いわし島";
+        stage = 3;
+      } else if (stage == 3 && Ready(top) && As<SubFormGameStartSub>(top)) {
+        As<SubFormGameStartSub>(top)->OnClick(SubFormEx::KeyID::_6);
+        stage = 4;
+      } else if (stage == 4 && townHook) {
+        // The run is another test's: the town is its own from here.
+        if (top == AppSetup::frmGame_ && ++waited > 5 && townHook(*AppSetup::frmGame_, waited - 6)) host->Quit();
+      } else if (stage == 4 && top == AppSetup::frmGame_ && ++waited > 5) {
+        // The town: the cafe is found and paid for, and placed on the first
+        // cell that takes it.
+        GameForm& town = *AppSetup::frmGame_;
+        auto cafe = ChipModel::GetInstance(CAFE);
+        ASSERT_NE(cafe, nullptr);
+        ASSERT_TRUE(cafe->isNewBuilding_);
+        paramId = cafe->data_->newBuildingParamId_;
+        bonus = cafe->data_->newBuildingParamValue_;
+        cafe->isFind_ = true;
+        AppData::GetInstance().AddMoney(1000000, false);
+        // Three residents (two adults and a baby) move into a new house.
+        auto houseType = ChipModel::GetInstance(HOUSE);
+        ASSERT_NE(houseType, nullptr);
+        houseType->isFind_ = true;
+        POS home;
+        ASSERT_TRUE(Place(town, houseType, home)) << "no cell took the house";
+        auto house = town.map_->FindBuilding(home.X, home.Y);
+        int32_t n = 0;
+        for (int32_t age : {CitizenData::AGE::ADULT, CitizenData::AGE::ADULT, CitizenData::AGE::BABY}) {
+          std::shared_ptr<CitizenData> type;
+          for (const auto& d : Data::GetInstance().citizenData().Slots())
+            if (d && !type && d->type_ == CitizenData::TYPE::CITIZEN) type = d;
+          ASSERT_NE(type, nullptr);
+          auto c = Service<MapServices>::Get()->NewCitizen(type->id_, age, Map::GetNewCitizenId(), u"");
+          ASSERT_NE(c->GetParam(paramId), nullptr);
+          c->GetParam(paramId)->value_ = n++;
+          town.map_->AddNewCitizen(*house, c);
+        }
+        for (const auto& c : Map::GetAllCitizenList()) before[c->id_.OrEmpty()] = {c->GetParam(paramId)->value_, 0};
+        ASSERT_TRUE(Place(town, cafe, site)) << "no cell took the cafe";
+        stage = 5;
+      } else if (stage == 5) {
+        // The builders work through the town's own updates; a few ticks more
+        // per frame keep the test short.
+        Map& map = *AppSetup::frmGame_->map_;
+        if (!shown && map.GetChip(site).isConstructing()) {
+          for (int32_t i = 0; i < 50 && map.GetChip(site).isConstructing(); ++i) map.UpdateChips();
+        }
+        // Those ticks run outside the town's own update, so the first cafe's
+        // reward notices (its completion script's and its matching's) stand
+        // over the celebration: each is taken as the player takes it.
+        if (auto reward = As<SubFormGetSub>(top)) {
+          reward->ClickEvent();
+          ++rewardFrames;
+          return;
+        }
+        // So do the tourist guides the first cafe opens by itself (one for
+        // each tourist kind that lists it): each is closed by its back key.
+        if (auto guide = As<SubFormTouristInfoSub>(top)) {
+          if (Ready(top) && guide->CheckUsable()) guide->SelectBack();
+          guides.insert(guide.get());
+          return;
+        }
+        if (auto c = As<SubFormNewBuildingSub>(top)) {
+          shown = c;
+          ++celebrationFrames;
+          if (onCelebration) onCelebration(host->Device()->ReadScreen(), *c);
+          // Kept to look at: the run ends here.
+          if (quitOnCelebration && celebrationFrames >= shownFrames) host->Quit();
+          // A tap now and then, as a player taps, until it closes.
+          if (!quitOnCelebration && celebrationFrames >= 45 && celebrationFrames % 5 == 0)
+            c->OnClick(SubFormEx::KeyID::_0);
+        } else if (shown && ++townFramesAfter > 10) {
+          host->Quit();
+        }
       }
-      for (const auto& c : Map::GetAllCitizenList()) before[c->id_.OrEmpty()] = {c->GetParam(paramId)->value_, 0};
-      ASSERT_TRUE(Place(town, cafe, site)) << "no cell took the cafe";
-      stage = 5;
-    } else if (stage == 5) {
-      // The builders work through the town's own updates; a few ticks more
-      // per frame keep the test short.
-      Map& map = *AppSetup::frmGame_->map_;
-      if (!shown && map.GetChip(site).isConstructing()) {
-        for (int32_t i = 0; i < 50 && map.GetChip(site).isConstructing(); ++i) map.UpdateChips();
-      }
-      // Those ticks run outside the town's own update, so the first cafe's
-      // reward notices (its completion script's and its matching's) stand
-      // over the celebration: each is taken as the player takes it.
-      if (auto reward = As<SubFormGetSub>(top)) {
-        reward->ClickEvent();
-        ++rewardFrames;
-        return;
-      }
-      // So do the tourist guides the first cafe opens by itself (one for
-      // each tourist kind that lists it): each is closed by its back key.
-      if (auto guide = As<SubFormTouristInfoSub>(top)) {
-        if (Ready(top) && guide->CheckUsable()) guide->SelectBack();
-        guides.insert(guide.get());
-        return;
-      }
-      if (auto c = As<SubFormNewBuildingSub>(top)) {
-        shown = c;
-        ++celebrationFrames;
-        if (onCelebration) onCelebration(host->Device()->ReadScreen(), *c);
-        // Kept to look at: the run ends here.
-        if (quitOnCelebration && celebrationFrames >= shownFrames) host->Quit();
-        // A tap now and then, as a player taps, until it closes.
-        if (!quitOnCelebration && celebrationFrames >= 45 && celebrationFrames % 5 == 0) c->OnClick(SubFormEx::KeyID::_0);
-      } else if (shown && ++townFramesAfter > 10) {
-        host->Quit();
-      }
+    };
+    host = std::make_shared<platform::SdlHost>(o);
+    {
+      platform::HostStartup startup(host, folder_);
+      host->Run(app);
     }
-  };
-  host = std::make_shared<platform::SdlHost>(o);
-  {
-    platform::HostStartup startup(host, folder_);
-    host->Run(app);
-  }
     if (fs::exists(capture)) {
       kept = fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / keep;
       fs::copy_file(capture, kept, fs::copy_options::overwrite_existing);
@@ -307,8 +308,8 @@ TEST_F(CelebrationGameTest, TheBalloonTheFrameAndTheGroundAsTheyShow) {
   const auto [x0, y0, x1, y1] = BalloonBox(p, k, *shown);
   ASSERT_GT(x1 - x0, 30 * k) << "no balloon over the first resident";
   ASSERT_GT(y1 - y0, 8 * k);
-  const int32_t warm =
-      ardel::testing::PixelsWhere(p, x0 + k, y0 + k, x1 - k, y1 - k, [](int32_t r, int32_t, int32_t b) { return r > b + 30; });
+  const int32_t warm = ardel::testing::PixelsWhere(p, x0 + k, y0 + k, x1 - k, y1 - k,
+                                                   [](int32_t r, int32_t, int32_t b) { return r > b + 30; });
   EXPECT_EQ(warm, 0) << "a resident is drawn over the balloon";
   // The building's frame: its border runs down its left edge.
   const auto& frame = shown->Elem(10);
@@ -402,10 +403,9 @@ TEST_F(CelebrationGameTest, TheBonusDigitsAndTheBalloonsTextStayClearOfEachOther
     const Box box = BalloonBox(p, k, c);
     look.balloonFound = box.x1 - box.x0 > 30 * k && box.y1 - box.y0 > 8 * k;
     if (look.balloonFound)
-      look.inText = ardel::testing::PixelsWhere(p, box.x0 + k, box.y0 + 4 * k, box.x1, box.y1 - 2 * k,
-                                                [&](int32_t r, int32_t g, int32_t b) {
-                                                  return Digit(r, g, b) && !(r == 172 && g == 172);
-                                                });
+      look.inText = ardel::testing::PixelsWhere(
+          p, box.x0 + k, box.y0 + 4 * k, box.x1, box.y1 - 2 * k,
+          [&](int32_t r, int32_t g, int32_t b) { return Digit(r, g, b) && !(r == 172 && g == 172); });
     balloonFrames.push_back(look);
   };
   RunGame(true, "construction-celebration-rest.png", 45);
@@ -454,8 +454,9 @@ TEST_F(CelebrationGameTest, ThePriceWhilePlacingStandsClearOfTheCursorAndTheArro
   const int32_t x0 = static_cast<int32_t>(label.drawnX), y0 = static_cast<int32_t>(label.drawnY);
   const int32_t x1 = x0 + 8 * 4, y1 = y0 + 10;  // "NNN万": four glyphs of 8 x 10
   // The label's own gold digits show there.
-  EXPECT_GT(ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
-                                     [](int32_t r, int32_t g, int32_t b) { return r > 120 && r - b > 80 && g > 100 && g < 175; }),
+  EXPECT_GT(ardel::testing::PixelsIn(
+                p, k, x0, y0, x1, y1,
+                [](int32_t r, int32_t g, int32_t b) { return r > 120 && r - b > 80 && g > 100 && g < 175; }),
             20)
       << "no price drawn";
   // No pixel of the cursor (its greys and its red cross) or of an arrow
@@ -464,7 +465,8 @@ TEST_F(CelebrationGameTest, ThePriceWhilePlacingStandsClearOfTheCursorAndTheArro
     return (r == 168 && g == 172 && b == 178) || (r == 92 && g == 94 && b == 97) || (r == 224 && g == 72 && b == 72);
   };
   const auto Arrow = [](int32_t r, int32_t g, int32_t b) {
-    return (r >= 246 && r <= 248 && g >= 181 && g <= 182 && b == 50) || (r >= 138 && r <= 140 && g >= 101 && g <= 102 && b == 28);
+    return (r >= 246 && r <= 248 && g >= 181 && g <= 182 && b == 50) ||
+           (r >= 138 && r <= 140 && g >= 101 && g <= 102 && b == 28);
   };
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, x0, y0, x1, y1, Cursor), 0) << "the cursor over the price";
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, x0, y0, x1, y1, Arrow), 0) << "an arrow over the price";

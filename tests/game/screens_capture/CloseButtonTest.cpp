@@ -57,9 +57,9 @@ std::optional<Area> BackArea() {
 }
 
 struct Seen {
-  bool backArea = false;   // the ✕'s area was registered
-  bool closed = false;     // the screen closed after the click
-  bool openBefore = false; // it stood open until the click
+  bool backArea = false;    // the ✕'s area was registered
+  bool closed = false;      // the screen closed after the click
+  bool openBefore = false;  // it stood open until the click
 };
 
 class CloseButtonTest : public ardel::testing::ProgramFolderTest {
@@ -123,7 +123,8 @@ class CloseButtonTest : public ardel::testing::ProgramFolderTest {
         PushMouse(SDL_MOUSEBUTTONUP, (area->x + area->width / 2) * s, (area->y + area->height / 2) * s);
       }
       if (frames == 60) {
-        seen.closed = manager->GetTopForm() == AppSetup::frmTitle_ && shown->GetProcessMode() == stage::form::FormModes::MODE_FINISH;
+        seen.closed = manager->GetTopForm() == AppSetup::frmTitle_ &&
+                      shown->GetProcessMode() == stage::form::FormModes::MODE_FINISH;
         host->Quit();
       }
     };
@@ -199,7 +200,8 @@ TEST_F(CloseButtonTest, TheNewGameSetupAndTheManualHaveNoCross) {
   const std::vector<Case> cases = {
       {"the new game's setup",
        [] { return std::static_pointer_cast<stage::form::FormBase>(SubForm::Create<SubFormGameStartSub>(0, false)); }},
-      {"the manual", [] { return std::static_pointer_cast<stage::form::FormBase>(SubForm::Create<SubFormManualSub>()); }},
+      {"the manual",
+       [] { return std::static_pointer_cast<stage::form::FormBase>(SubForm::Create<SubFormManualSub>()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

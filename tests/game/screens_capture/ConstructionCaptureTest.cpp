@@ -17,9 +17,10 @@
 
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
+#include "game/data/BuildingData.h"
 #include "game/data/Data.h"
-#include "game/forms/common/SubFormDialog.h"
 #include "game/forms/MyFormBase.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/main/AppSetup.h"
 #include "game/main/BootForm.h"
@@ -28,18 +29,17 @@
 #include "game/main/SubFormBoot.h"
 #include "game/main/TitleForm.h"
 #include "game/map/ChipModel.h"
+#include "game/map/Map.h"
+#include "game/map/Rebuilding.h"
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/construction/SubFormBuildingRankUpSub.h"
-#include "game/screens/construction/SubFormBuildingTargetAllCompleteSub.h"
 #include "game/screens/construction/SubFormBuildingRoad.h"
+#include "game/screens/construction/SubFormBuildingTargetAllCompleteSub.h"
 #include "game/screens/construction/SubFormBuildingTargetCompleteSub.h"
 #include "game/screens/construction/SubFormChipModelListSub.h"
 #include "game/screens/construction/SubFormRebuilding.h"
 #include "game/screens/construction/SubFormRebuildingList.h"
 #include "game/screens/construction/SubFormUIBuildInfo.h"
-#include "game/map/Map.h"
-#include "game/map/Rebuilding.h"
-#include "game/data/BuildingData.h"
 #include "game/state/AppData.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
@@ -261,7 +261,9 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOpensWithNoFocusAndTheToggleShowsWho
   const auto Face = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0xF4D0AA); };
   // (Her hair is bluish black: the caption's grey edges are not.)
   const auto Hair = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0x2A2030) && b - g >= 8; };
-  const auto Her = [&](int32_t r, int32_t g, int32_t b) { return Face(r, g, b) || Hair(r, g, b) || Near(r, g, b, 0x3A5AA8); };
+  const auto Her = [&](int32_t r, int32_t g, int32_t b) {
+    return Face(r, g, b) || Hair(r, g, b) || Near(r, g, b, 0x3A5AA8);
+  };
   const auto& box = menu->Elem(214);
   const int32_t bx = box.x, by = box.y, bw = box.drawn.width, bh = box.drawn.height;
   EXPECT_GT(ardel::testing::PixelsIn(p, k, bx + 1, by + 1, bx + 24, by + bh - 1, Face), 20 * k * k) << "no face";
@@ -270,7 +272,9 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOpensWithNoFocusAndTheToggleShowsWho
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, bx, by + bh, bx + bw, ty + th, Her), 0) << "the secretary below her box";
   // No finger: none left of the first row, none beside the toggle, none
   // over the tabs; no row chosen, so no strip.
-  const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
+  const auto Skin = [](int32_t r, int32_t g, int32_t b) {
+    return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75;
+  };
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, std::max(0, list.x - 30), list.y, list.x, list.y + 47, Skin), 0)
       << "a finger at the first row";
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, std::max(0, tx - 30), ty, tx, ty + th, Skin), 0) << "a finger at the toggle";
@@ -405,15 +409,20 @@ TEST_F(ConstructionCaptureTest, TheKeyFocusFrameFitsTheFocusedTab) {
   ASSERT_GE(top, 8);
   // The frame's dark and bright rings (it breathes 2 pixels in and out
   // from 4 outside the rectangle).
-  const auto Frame = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0xD86A10, 8) || Near(r, g, b, 0xFFC840, 8); };
+  const auto Frame = [](int32_t r, int32_t g, int32_t b) {
+    return Near(r, g, b, 0xD86A10, 8) || Near(r, g, b, 0xFFC840, 8);
+  };
   EXPECT_GT(ardel::testing::PixelsIn(p, k, x - 6, top, x, bottom, Frame), 20 * k * k) << "no frame left of the tab";
   EXPECT_GT(ardel::testing::PixelsIn(p, k, x + w, top, x + w + 6, bottom, Frame), 20 * k * k)
       << "no frame right of the tab";
-  EXPECT_EQ(ardel::testing::PixelsIn(p, k, x - 6, 0, x + w + 6, top - 6, Frame), 0) << "the frame reaches above the tab";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, x - 6, 0, x + w + 6, top - 6, Frame), 0)
+      << "the frame reaches above the tab";
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, x - 6, bottom + 6, x + w + 6, bottom + 20, Frame), 0)
       << "the frame reaches down over the cells";
   // The finger points at the tab from its left, within its height.
-  const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
+  const auto Skin = [](int32_t r, int32_t g, int32_t b) {
+    return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75;
+  };
   EXPECT_GT(ardel::testing::PixelsIn(p, k, 0, top, x, bottom, Skin), 20) << "no finger";
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, 0, 0, x, top, Skin), 0) << "the finger points above the tab";
   menu.reset();
@@ -484,7 +493,9 @@ TEST_F(ConstructionCaptureTest, ThePadsScrollBarArrowsBesideTheBuildMenusList) {
   // (The grey disc is bluish; the arrows' dark rims are neutral.)
   const auto Grey = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0xA0A8B0) && b - r >= 10; };
   const auto Lit = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0x3A70C0); };
-  const auto In = [&](int32_t x, int32_t y, const auto& is) { return ardel::testing::PixelsIn(p, k, x, y, x + 16, y + 16, is); };
+  const auto In = [&](int32_t x, int32_t y, const auto& is) {
+    return ardel::testing::PixelsIn(p, k, x, y, x + 16, y + 16, is);
+  };
   EXPECT_GT(In(a[0], a[1], Grey), 60 * k * k) << "the way back is not drawn grey";
   EXPECT_EQ(In(a[0], a[1], Lit), 0) << "the way back is lit at the list's top";
   EXPECT_GT(In(a[2], a[3], Lit), 60 * k * k) << "the way on is not lit";
@@ -549,7 +560,9 @@ TEST_F(ConstructionCaptureTest, TheGroundChoosersFingerPointsAtTheFocusedCell) {
   EXPECT_EQ(chooser->chipModelNameList_[1].ToUtf8(), "道");
   const auto& list = chooser->Elem(SubFormBuildingRoad::LIST_UID);
   ASSERT_TRUE(chooser->KeyFocus_().IsFingerShown()) << "no finger";
-  const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
+  const auto Skin = [](int32_t r, int32_t g, int32_t b) {
+    return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75;
+  };
   // The focused cell, 55 x 47, second in the first line.
   const int32_t cx = list.x + 55, cy = list.y;
   const int32_t skin = ardel::testing::PixelsIn(p, k, cx - 30, cy, cx + 55 + 30, cy + 47, Skin);

@@ -105,11 +105,14 @@ TEST_F(ContestCaptureTest, TheEntryShowsTheResidentAgainstTheContest) {
       "contest-entry.png", 40);
   ASSERT_GE(k, 1) << "nothing was captured";
   const auto& backdrop = top->Elem(8);
-  EXPECT_GT(ardel::testing::ColoursIn(p, backdrop.x * k, backdrop.y * k, (backdrop.x + 226) * k, (backdrop.y + 120) * k),
-            40u);
+  EXPECT_GT(
+      ardel::testing::ColoursIn(p, backdrop.x * k, backdrop.y * k, (backdrop.x + 226) * k, (backdrop.y + 120) * k),
+      40u);
   // The cost's digits, right of the point icon, are red.
   const auto& cost = top->Elem(22);
-  EXPECT_GT(Count(cost.x, cost.y - 6, cost.x + 20, cost.y + 6, [](int r, int g, int b) { return r > 180 && g < 110 && b < 110; }), 4);
+  EXPECT_GT(Count(cost.x, cost.y - 6, cost.x + 20, cost.y + 6,
+                  [](int r, int g, int b) { return r > 180 && g < 110 && b < 110; }),
+            4);
 }
 
 // The performance during the show (the row of cells up) and at the grand
@@ -186,7 +189,9 @@ TEST_F(ContestCaptureTest, TheResultAnnouncesTheOutcome) {
     {
       SCOPED_TRACE("the judges' view shows its judge's head whole, below the view's top");
       const auto& view = result->Elem(65);
-      const auto skin = [](int32_t r, int32_t g, int32_t b) { return r > 240 && g > 200 && g < 235 && b > 170 && b < 215; };
+      const auto skin = [](int32_t r, int32_t g, int32_t b) {
+        return r > 240 && g > 200 && g < 235 && b > 170 && b < 215;
+      };
       EXPECT_GT(Count(view.x + 1, view.y + 1, view.x + 70, view.y + 45, skin), 80 * k * k);
       EXPECT_EQ(Count(view.x + 1, view.y + 1, view.x + 70, view.y + 2, skin), 0);
     }
@@ -241,7 +246,8 @@ TEST_F(ContestCaptureTest, TheRaceWindowHoldsItsBox) {
       "contest-race.png", 30);
   ASSERT_GE(k, 1) << "nothing was captured";
   const auto& box = race->Elem(4);
-  EXPECT_GT(Count(box.x + 2, box.y + 2, box.x + 220, box.y + 115, [](int r, int g, int b) { return r > 250 && g > 250 && b > 250; }),
+  EXPECT_GT(Count(box.x + 2, box.y + 2, box.x + 220, box.y + 115,
+                  [](int r, int g, int b) { return r > 250 && g > 250 && b > 250; }),
             200 * 100 * k * k / 2);
 }
 

@@ -31,19 +31,19 @@
 
 #include "framework/form/FormBase.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/Language.h"
+#include "game/data/Data.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/SubFormTalk.h"
-#include "game/data/Data.h"
-#include "framework/text/Language.h"
 #include "game/main/AppSetup.h"
 #include "game/main/SubFormBoot.h"
+#include "game/main/SubFormGameStart.h"
+#include "game/main/SubFormSaveSlotSelect.h"
 #include "game/main/SubFormTitle.h"
 #include "game/main/TitleForm.h"
 #include "game/map/services/Citizen.h"
 #include "game/state/AppData.h"
 #include "game/state/TownRevitalization.h"
-#include "game/main/SubFormGameStart.h"
-#include "game/main/SubFormSaveSlotSelect.h"
 #include "tests/game/screens_capture/TitleCapture.h"
 
 using namespace ardel;
@@ -89,7 +89,8 @@ int32_t WhiteIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t x1, int32_t 
 // The mean of the three channels of a pixel.
 int32_t Light(const stage::ui::RgbaPixels& p, int32_t x, int32_t y) {
   const int32_t i = static_cast<int32_t>(p.Offset(x, y));
-  return (static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) + static_cast<uint8_t>(p.data[i + 2])) / 3;
+  return (static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) + static_cast<uint8_t>(p.data[i + 2])) /
+         3;
 }
 
 // A caption's pixels in a box of game pixels: its letters' (those whose
@@ -139,8 +140,8 @@ void ExpectKeyWithinTheEdge(const stage::ui::RgbaPixels& p, int32_t k, bool left
 }
 
 TEST_F(EntryScreensCaptureTest, AnEmptySlotsStartButtonShowsItsWhiteCaptionOnADarkFill) {
-  const auto slots = ShotOf<SubFormSaveSlotSelectSub>([] { return SubForm::Create<SubFormSaveSlotSelectSub>(); },
-                                                      "save-slots.png");
+  const auto slots =
+      ShotOf<SubFormSaveSlotSelectSub>([] { return SubForm::Create<SubFormSaveSlotSelectSub>(); }, "save-slots.png");
   ASSERT_TRUE(slots);
   const auto& p = p_;
   const int32_t k = k_;
@@ -148,8 +149,8 @@ TEST_F(EntryScreensCaptureTest, AnEmptySlotsStartButtonShowsItsWhiteCaptionOnADa
   // caption's white and a fill dark enough to read it on.
   const auto& button = slots->Elem(49);
   ASSERT_GT(button.x, 0) << "no start button was drawn";
-  const Letters caption = LettersIn(p, k, button.x + 5, button.y + 4, button.x + 94, button.y + 16,
-                                    [](int32_t l) { return l > 230; });
+  const Letters caption =
+      LettersIn(p, k, button.x + 5, button.y + 4, button.x + 94, button.y + 16, [](int32_t l) { return l > 230; });
   EXPECT_GT(caption.letters, 20 * k * k) << "no caption";
   ASSERT_GT(caption.ground, 0);
   EXPECT_LT(caption.GroundLight(), 170) << "the white caption stands on a pale fill";
@@ -280,7 +281,8 @@ class FocusedSetup : public SubFormGameStartSub {
 // The key focus frame's dark and bright rings (form-editor picture 3).
 bool FocusFrame(int32_t r, int32_t g, int32_t b) {
   const auto Near = [&](uint32_t rgb) {
-    return std::abs(r - static_cast<int32_t>(rgb >> 16)) <= 8 && std::abs(g - static_cast<int32_t>((rgb >> 8) & 0xFF)) <= 8 &&
+    return std::abs(r - static_cast<int32_t>(rgb >> 16)) <= 8 &&
+           std::abs(g - static_cast<int32_t>((rgb >> 8) & 0xFF)) <= 8 &&
            std::abs(b - static_cast<int32_t>(rgb & 0xFF)) <= 8;
   };
   return Near(0xD86A10) || Near(0xFFC840);
@@ -318,11 +320,14 @@ TEST_F(EntryScreensCaptureTest, TheSetUpPagesKeyFocusRingsTheTownNamesFieldAsDra
       EXPECT_EQ(setup->KeyFocus_().GetFocusUId(), 59) << "select on a picker does not move on";
       EXPECT_EQ(In(0, 0, p.width / k, p.height / k), 0) << "a frame rings the picker";
       const auto& picker = setup->Elem(59);
-      const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
+      const auto Skin = [](int32_t r, int32_t g, int32_t b) {
+        return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75;
+      };
       EXPECT_EQ(ardel::testing::PixelsIn(p, k, picker.x - 40, picker.y, picker.x + 16, picker.y + 30, Skin), 0)
           << "a finger points at the picker";
       const auto Lit = [](int32_t r, int32_t g, int32_t b) { return r == 0xFF && g == 0xDD && b == 0x8D; };
-      EXPECT_GT(ardel::testing::PixelsIn(p, k, picker.x + 20, picker.y, picker.x + 150, picker.y + 30, Lit), 1000 * k * k)
+      EXPECT_GT(ardel::testing::PixelsIn(p, k, picker.x + 20, picker.y, picker.x + 150, picker.y + 30, Lit),
+                1000 * k * k)
           << "the picker's bar does not show the focus";
     } else {
       EXPECT_EQ(setup->KeyFocus_().GetFocusUId(), 32);
@@ -412,8 +417,8 @@ TEST_F(EntryScreensCaptureTest, TheSiteKeysLogoStaysLeftOfItsCaption) {
   EXPECT_LE(logoRight, captionLeft + k) << "the logo covers the caption's first letter";
 }
 
-// The town's first talk opens on its intro: the visitor's scene with the caption "お話のある人が訪れました" in black over
-// it. The caption stands on a light part of the scene, so it reads.
+// The town's first talk opens on its intro: the visitor's scene with the caption "お話のある人が訪れました" in black
+// over it. The caption stands on a light part of the scene, so it reads.
 TEST_F(EntryScreensCaptureTest, TheTalksIntroCaptionStandsInBlackOnALightPartOfItsScene) {
   static std::shared_ptr<SubFormTalkSub> talk;
   const auto p = Shot(
@@ -430,8 +435,8 @@ TEST_F(EntryScreensCaptureTest, TheTalksIntroCaptionStandsInBlackOnALightPartOfI
   ASSERT_GT(caption.y, 0) << "the caption was not drawn";
   // The caption's box (197 x 23): its letters' black, and the scene around
   // them light.
-  const Letters text = LettersIn(p, k, caption.x, caption.y, caption.x + 197, caption.y + 23,
-                                 [](int32_t l) { return l < 60; });
+  const Letters text =
+      LettersIn(p, k, caption.x, caption.y, caption.x + 197, caption.y + 23, [](int32_t l) { return l < 60; });
   EXPECT_GT(text.letters, 40 * k * k) << "no black caption";
   ASSERT_GT(text.ground, 0);
   EXPECT_GT(text.GroundLight(), 180) << "the black caption stands on a dark scene";
@@ -529,9 +534,10 @@ TEST_F(EntryScreensCaptureTest, AResidentsTalkShowsItInTheRunningProjectsOutfit)
   for (int32_t y = (e.y - 40) * k_; y < (e.y + 8) * k_; ++y)
     for (int32_t x = (e.x - 20) * k_; x < (e.x + 20) * k_; ++x) {
       const size_t i = dressed.p.Offset(x, y);
-      const int32_t d = std::abs(static_cast<uint8_t>(dressed.p.data[i]) - static_cast<uint8_t>(plain.p.data[i])) +
-                        std::abs(static_cast<uint8_t>(dressed.p.data[i + 1]) - static_cast<uint8_t>(plain.p.data[i + 1])) +
-                        std::abs(static_cast<uint8_t>(dressed.p.data[i + 2]) - static_cast<uint8_t>(plain.p.data[i + 2]));
+      const int32_t d =
+          std::abs(static_cast<uint8_t>(dressed.p.data[i]) - static_cast<uint8_t>(plain.p.data[i])) +
+          std::abs(static_cast<uint8_t>(dressed.p.data[i + 1]) - static_cast<uint8_t>(plain.p.data[i + 1])) +
+          std::abs(static_cast<uint8_t>(dressed.p.data[i + 2]) - static_cast<uint8_t>(plain.p.data[i + 2]));
       differ += d > 60;
       drawn += Light(dressed.p, x, y) < 200;
     }

@@ -28,7 +28,7 @@ TEST_F(ItemDevelopCaptureTest, ASchoolsPageWithOneItemUnderDevelopment) {
     auto s = SubForm::Create<SubFormItemDevelopList>();
     s->title_ = u"アイテム開発 1 / 2";
     s->nameList_ = Array<String>{u"算数ドリル", u"元気ドリンク", u"おにぎり", u"手鏡",
-                                 u"お守り", u"栄養ドリンク", u"百科事典", u"香水"};
+                                 u"お守り",     u"栄養ドリンク", u"百科事典", u"香水"};
     s->iconFrameList_ = Array<int32_t>{3, 1, 2, 4, 5, 6, 7, 8};
     s->isNewList_ = Array<bool>{false, true, false, false, true, false, false, false};
     s->isDevelopingList_ = Array<bool>{true, false, false, false, false, false, false, false};
@@ -47,7 +47,8 @@ TEST_F(ItemDevelopCaptureTest, ASchoolsPageWithOneItemUnderDevelopment) {
     }
     return s;
   };
-  const auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, "item-develop-list.png", 30));
+  const auto p =
+      ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, "item-develop-list.png", 30));
   const int32_t across = surface::GameView::GetInstance()->GetGameWidth();
   const int32_t k = p.width > 0 && across > 0 ? p.width / across : 0;
   ASSERT_GE(k, 1) << "nothing was captured";

@@ -14,13 +14,13 @@
 #include "game/data/OwnerTables.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/map/ChipModel.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/meetings/MeetingScreens.h"
 #include "game/screens/meetings/SubFormTownMeetingCitizenListSub.h"
 #include "game/screens/meetings/SubFormTownMeetingExecuteSub.h"
 #include "game/screens/meetings/SubFormTownMeetingInfoSub.h"
 #include "game/screens/meetings/SubFormTownMeetingResultSub.h"
-#include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
 #include "game/state/TownMeeting.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -123,8 +123,8 @@ TEST_F(MeetingCaptureTest, TheProposalShowsItsTopic) {
   // over it.
   const auto& talent = info->Elem(30);
   const int32_t x0 = talent.x + 1, x1 = talent.x + 86, y0 = talent.y + 1, y1 = talent.y + 14;
-  const int32_t light = ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
-                                                 [](int32_t r, int32_t g, int32_t b) { return r > 225 && g > 210 && b > 120; });
+  const int32_t light = ardel::testing::PixelsIn(
+      p, k, x0, y0, x1, y1, [](int32_t r, int32_t g, int32_t b) { return r > 225 && g > 210 && b > 120; });
   EXPECT_EQ(light, (x1 - x0) * (y1 - y0) * k * k) << talent.x << "," << talent.y;
 }
 
@@ -143,9 +143,8 @@ TEST_F(MeetingCaptureTest, TheResultShowsTheRewardBuilding) {
           }
         }
         const int32_t model = Data::GetInstance().townMeetingData().Slots()[0]->modelId_;
-        result = SubForm::Create<SubFormTownMeetingResultSub>(ChipModel::GetInstance(model),
-                                                              SubFormTownMeetingResultSub::RESULT::SUCCESS, 3, 2,
-                                                              nullptr);
+        result = SubForm::Create<SubFormTownMeetingResultSub>(
+            ChipModel::GetInstance(model), SubFormTownMeetingResultSub::RESULT::SUCCESS, 3, 2, nullptr);
         return result;
       },
       "meeting-result.png", 80);
@@ -154,15 +153,17 @@ TEST_F(MeetingCaptureTest, TheResultShowsTheRewardBuilding) {
   EXPECT_TRUE(result->viewBuilding_);
   EXPECT_GT(result->groundFadeFrame_, 1);
   const auto& b = result->Elem(SubFormTownMeetingResult::BUILDING);
-  EXPECT_TRUE(b.shownThisFrame) << b.x << "," << b.y << " a" << b.drawn.alpha << " s" << b.drawn.scale << " seb" << result->buildingSebId_ << " img" << result->buildingImgId_ << " frame " << result->currentTimeLineFrameId_;
+  EXPECT_TRUE(b.shownThisFrame) << b.x << "," << b.y << " a" << b.drawn.alpha << " s" << b.drawn.scale << " seb"
+                                << result->buildingSebId_ << " img" << result->buildingImgId_ << " frame "
+                                << result->currentTimeLineFrameId_;
   // The count ("3 / 2") is written over the filled meter card: it reads on
   // the card's white label, not on its green.
   const auto& count = result->Elem(14);
   const int32_t x0 = count.x + 1, x1 = count.x + 23, y0 = count.y, y1 = count.y + 10;
-  const int32_t green = ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
-                                                 [](int32_t r, int32_t g, int32_t b) { return g > r + 60 && g > b + 20; });
-  const int32_t white = ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
-                                                 [](int32_t r, int32_t g, int32_t b) { return r > 230 && g > 230 && b > 230; });
+  const int32_t green = ardel::testing::PixelsIn(
+      p, k, x0, y0, x1, y1, [](int32_t r, int32_t g, int32_t b) { return g > r + 60 && g > b + 20; });
+  const int32_t white = ardel::testing::PixelsIn(
+      p, k, x0, y0, x1, y1, [](int32_t r, int32_t g, int32_t b) { return r > 230 && g > 230 && b > 230; });
   EXPECT_GT(white, 8 * green) << "white " << white << ", green " << green;
 }
 

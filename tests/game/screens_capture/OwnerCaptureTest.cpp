@@ -2,7 +2,8 @@
 // real packs and fonts): the owner's waiting notice during its hold, the
 // negotiator choice with three residents and the partnership-up notice. The
 // pictures are written beside the build's data (owner-deal-ready.png,
-// owner-deal-citizen-list.png, owner-partnership-up.png) to be looked at; the tests check that something was drawn where they stand.
+// owner-deal-citizen-list.png, owner-partnership-up.png) to be looked at; the tests check that something was drawn
+// where they stand.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,8 +17,8 @@
 #include "game/map/services/Citizen.h"
 #include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/owners/SubFormOwnerDealCitizenListSub.h"
-#include "game/screens/owners/SubFormOwnerDealReadySub.h"
 #include "game/screens/owners/SubFormOwnerDealPreResultSub.h"
+#include "game/screens/owners/SubFormOwnerDealReadySub.h"
 #include "game/screens/owners/SubFormOwnerDealResultSub.h"
 #include "game/screens/owners/SubFormOwnerDealSub.h"
 #include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"

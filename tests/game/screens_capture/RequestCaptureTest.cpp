@@ -56,7 +56,8 @@ TEST_F(RequestCaptureTest, TheNewFriendsNoticeWithTwoPairs) {
     s->citizen2NameList_ = Array<String>{u"浜辺 花", u"星野 空"};
     std::shared_ptr<CitizenData> man, woman;
     for (const auto& d : Data::GetInstance().citizenData().Slots()) {
-      if (!d || d->type_ != CitizenData::TYPE::CITIZEN || d->adultImgId_.IsNull() || d->adultImgId_.Length() < 4) continue;
+      if (!d || d->type_ != CitizenData::TYPE::CITIZEN || d->adultImgId_.IsNull() || d->adultImgId_.Length() < 4)
+        continue;
       if (!man && d->gender_ == CitizenData::GENDER::MAN) man = d;
       if (!woman && d->gender_ == CitizenData::GENDER::WOMAN) woman = d;
     }
@@ -86,7 +87,8 @@ TEST_F(RequestCaptureTest, OneResidentsRequestsWithTheItemButton) {
     s->windowTitle_ = u"住民からの相談 1 / 2";
     s->citizenName_ = u"潮見 海斗";
     for (const auto& d : Data::GetInstance().citizenData().Slots()) {
-      if (!d || d->type_ != CitizenData::TYPE::CITIZEN || d->adultImgId_.IsNull() || d->adultImgId_.Length() < 4) continue;
+      if (!d || d->type_ != CitizenData::TYPE::CITIZEN || d->adultImgId_.IsNull() || d->adultImgId_.Length() < 4)
+        continue;
       using P = CitizenData::IMG_ID_PARTS;
       s->citizenHeadImgId_ = d->GetImgId(P::HEAD, CitizenData::AGE::ADULT);
       s->citizenArmImgId_ = d->GetImgId(P::ARM, CitizenData::AGE::ADULT);

@@ -22,8 +22,8 @@ class ReviewCaptureTest : public ardel::testing::ProgramFolderTest {
 };
 
 TEST_F(ReviewCaptureTest, TheCelebrationSceneShowsItsPicture) {
-  const auto p = ardel::testing::CapturePixels(
-      ardel::testing::CaptureOverTitle(folder_, [] { return std::make_shared<SubFormReviewSub>(); }, "review.png", 40));
+  const auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(
+      folder_, [] { return std::make_shared<SubFormReviewSub>(); }, "review.png", 40));
   ASSERT_EQ(p.width, 640) << "nothing was captured";
   // The scene's string of pennants across its top (screen rows 84 to 116
   // at the game's scale of 2): each of its four colours, and the lawn's

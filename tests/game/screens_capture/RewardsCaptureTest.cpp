@@ -24,7 +24,6 @@
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/TownData.h"
-#include "game/map/services/Citizen.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/hud/SubFormSort.h"
 #include "game/main/AppSetup.h"
@@ -34,6 +33,7 @@
 #include "game/main/SubFormBoot.h"
 #include "game/main/TitleForm.h"
 #include "game/map/ChipModel.h"
+#include "game/map/services/Citizen.h"
 #include "game/screens/rewards/ResidentNotice.h"
 #include "game/screens/rewards/SubFormGetChipModel.h"
 #include "game/screens/rewards/SubFormGetDividend.h"
@@ -160,8 +160,8 @@ TEST_F(RewardsCaptureTest, TheRentReport) {
 }
 
 TEST_F(RewardsCaptureTest, TheBuildingTypeNotice) {
-  const std::string png = Capture([] { return SubForm::Create<SubFormGetChipModelSub>(Type(1001), 1); },
-                                  "rewards-chip-model.png");
+  const std::string png =
+      Capture([] { return SubForm::Create<SubFormGetChipModelSub>(Type(1001), 1); }, "rewards-chip-model.png");
   const auto p = Pixels(png);
   ASSERT_GT(p.width, 0);
   EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 20u);

@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "framework/io/runtime/Config.h"
 #include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/storage/DataFolder.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/main/AppSetup.h"

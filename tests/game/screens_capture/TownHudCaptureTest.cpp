@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/io/runtime/Config.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/serial/Property.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
@@ -122,12 +122,11 @@ std::vector<Drawn> Strings(const stage::ui::RecordingGraphics& g) {
   return out;
 }
 
-
 // The pixels of a region (clipped to the capture) that `match` accepts.
 int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
               const std::function<bool(int32_t r, int32_t g, int32_t b)>& match) {
-  return ardel::testing::PixelsWhere(p, std::max(0, x0), std::max(0, y0), std::min(p.width, x1),
-                                     std::min(p.height, y1), match);
+  return ardel::testing::PixelsWhere(p, std::max(0, x0), std::max(0, y0), std::min(p.width, x1), std::min(p.height, y1),
+                                     match);
 }
 // Near a colour given as 0xRRGGBB.
 std::function<bool(int32_t, int32_t, int32_t)> Near(uint32_t rgb, int32_t tolerance) {
@@ -321,6 +320,7 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
       }
     };
   };
+  // clang-format off
   std::vector<Shot> shots = {
       {"town-sky-morning.png", hour(0, WeatherData::ID::SUNNY, false), 5},
       {"town-sky-afternoon.png", hour(4, WeatherData::ID::SUNNY, false), 5},
@@ -334,6 +334,7 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
       {"town-panel-shop.png", cursorOn(1), 20},
       {"town-panel-road.png", cursorOn(2), 20},
   };
+  // clang-format on
   int32_t frames = 0;
   size_t shot = 0;
   int32_t waitUntil = -1;
@@ -503,16 +504,15 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   const auto foreign = [&](int32_t r, int32_t g, int32_t b) { return !inkOrBody(r, g, b); };
   for (const auto& [face, word] : slots) {
     SCOPED_TRACE(face.x);
-    EXPECT_EQ(Count(shop, word.x * scale, word.y * scale, (word.x + word.w) * scale, (word.y + word.h) * scale,
-                    foreign),
-              0)
+    EXPECT_EQ(
+        Count(shop, word.x * scale, word.y * scale, (word.x + word.w) * scale, (word.y + word.h) * scale, foreign), 0)
         << "the face reaches into its word";
     EXPECT_GT(Count(shop, (face.x - 8) * scale, lowerHalf.y * scale, word.x * scale,
                     (lowerHalf.y + lowerHalf.h) * scale, foreign),
               20 * scale * scale)
         << "the face";
-    EXPECT_EQ(Count(shop, (face.x - 8) * scale, (lowerHalf.y + 1) * scale, word.x * scale,
-                    (lowerHalf.y + 2) * scale, foreign),
+    EXPECT_EQ(Count(shop, (face.x - 8) * scale, (lowerHalf.y + 1) * scale, word.x * scale, (lowerHalf.y + 2) * scale,
+                    foreign),
               0)
         << "the head is cut at the top";
   }
@@ -545,35 +545,37 @@ TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteB
   };
   std::vector<Box> labels;
   int32_t gameWidth = 0, gameHeight = 0, frames = 0, shown = -1;
-  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
-    (void)town;
-    if (++frames == 20) {
-      // A building type found since the build menu was last looked at.
-      for (const auto& m : AppData::GetInstance().chipModelList_) {
-        if (!m || !m->data_ || !m->isFind_ || !m->data_->isOnLineup_) continue;
-        m->isNew_ = true;
-        break;
-      }
-      ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
-    }
-    auto menu = std::dynamic_pointer_cast<MenuSub>(FormManager::GetInstance()->GetTopForm());
-    if (menu == nullptr || frames < 20) return frames > 200;
-    if (shown < 0) {
-      shown = frames;
-      menu->SetNum(RuDoviRediro::MENU_BUTTON_ID::MAIN_1, 7);
-    }
-    if (frames < shown + 30) return false;
-    shot = last;
-    auto view = surface::GameView::GetInstance();
-    gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
-    auto panel = std::dynamic_pointer_cast<SubFormMenu>(menu->subFormBg_);
-    if (panel == nullptr) return true;
-    for (const int32_t uid : {108, 114, 120, 126, 132, 104, 110, 116, 122, 128, 134}) {
-      auto& e = panel->Elem(uid);
-      labels.push_back({uid, e.x, e.y, e.drawn.width, e.drawn.height, uid == 104 || uid % 6 == 2});
-    }
-    return true;
-  }, true);
+  const bool reached = RunIntoTown(
+      [&](GameForm& town, const stage::ui::RgbaPixels& last) {
+        (void)town;
+        if (++frames == 20) {
+          // A building type found since the build menu was last looked at.
+          for (const auto& m : AppData::GetInstance().chipModelList_) {
+            if (!m || !m->data_ || !m->isFind_ || !m->data_->isOnLineup_) continue;
+            m->isNew_ = true;
+            break;
+          }
+          ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
+        }
+        auto menu = std::dynamic_pointer_cast<MenuSub>(FormManager::GetInstance()->GetTopForm());
+        if (menu == nullptr || frames < 20) return frames > 200;
+        if (shown < 0) {
+          shown = frames;
+          menu->SetNum(RuDoviRediro::MENU_BUTTON_ID::MAIN_1, 7);
+        }
+        if (frames < shown + 30) return false;
+        shot = last;
+        auto view = surface::GameView::GetInstance();
+        gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
+        auto panel = std::dynamic_pointer_cast<SubFormMenu>(menu->subFormBg_);
+        if (panel == nullptr) return true;
+        for (const int32_t uid : {108, 114, 120, 126, 132, 104, 110, 116, 122, 128, 134}) {
+          auto& e = panel->Elem(uid);
+          labels.push_back({uid, e.x, e.y, e.drawn.width, e.drawn.height, uid == 104 || uid % 6 == 2});
+        }
+        return true;
+      },
+      true);
   ASSERT_TRUE(reached);
   ASSERT_GT(gameWidth, 0);
   ASSERT_EQ(labels.size(), 11u) << "the menu opened with its status panel";
@@ -706,8 +708,7 @@ TEST_F(TownHudCaptureTest, ThePlacingButtonsKeepToTheirBoxesAboveTheInformationP
         if (!AppData::GetInstance().popUpList_.empty() || since % 5 != 0) return false;
         shot = last;
         buttons = town.GetBtnList();
-        fullScreenPad =
-            surface::GamePad::PeekInstance() != nullptr && surface::GamePad::PeekInstance()->IsFullScreen();
+        fullScreenPad = surface::GamePad::PeekInstance() != nullptr && surface::GamePad::PeekInstance()->IsFullScreen();
         auto view = surface::GameView::GetInstance();
         gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
         return true;
@@ -740,37 +741,39 @@ TEST_F(TownHudCaptureTest, TheTitleEarnedNoticeShowsItsWholeMedal) {
   stage::ui::RgbaPixels shot;
   int32_t gameWidth = 0, frames = 0, townFrames = 0;
   bool earned = false;
-  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
-    (void)town;
-    if (++frames == 20) {
-      // The first shown title counted by a saved figure is reached.
-      AppData& app = AppData::GetInstance();
-      using T = MedalData::TYPE;
-      const std::pair<int32_t, int32_t> counts[] = {{T::GO_OUT_NUM, AppData::SAVEI_GO_OUT_NUM},
-                                                    {T::EATING_NUM, AppData::SAVEI_EATING_NUM},
-                                                    {T::LIVING_COUNT, AppData::SAVEI_LIVING_COUNT}};
-      for (Medal* m : Medal::GetMedalList()) {
-        const auto count = std::find_if(std::begin(counts), std::end(counts),
-                                        [&](const auto& c) { return c.first == m->data_->type_; });
-        if (!m->CheckTerm() || count == std::end(counts)) continue;
-        app.SetSaveI(count->second, m->data_->cond_);
-        earned = true;
-        break;
-      }
-    }
-    // The reward and the secretary's talks are closed; the notice shows
-    // while the town is the top form.
-    const auto top = FormManager::GetInstance()->GetTopForm();
-    if (Ready(top) && frames % 10 == 0) {
-      if (auto talk = As<SubFormTalkSub>(top)) talk->ClickEvent();
-      if (auto reward = As<SubFormGetSub>(top)) reward->ClickEvent();
-    }
-    if (top != AppSetup::frmGame_) return frames > 3000;
-    if (frames < 20 || ++townFrames < 40) return false;
-    shot = last;
-    gameWidth = surface::GameView::GetInstance()->GetGameWidth();
-    return true;
-  }, true);
+  const bool reached = RunIntoTown(
+      [&](GameForm& town, const stage::ui::RgbaPixels& last) {
+        (void)town;
+        if (++frames == 20) {
+          // The first shown title counted by a saved figure is reached.
+          AppData& app = AppData::GetInstance();
+          using T = MedalData::TYPE;
+          const std::pair<int32_t, int32_t> counts[] = {{T::GO_OUT_NUM, AppData::SAVEI_GO_OUT_NUM},
+                                                        {T::EATING_NUM, AppData::SAVEI_EATING_NUM},
+                                                        {T::LIVING_COUNT, AppData::SAVEI_LIVING_COUNT}};
+          for (Medal* m : Medal::GetMedalList()) {
+            const auto count = std::find_if(std::begin(counts), std::end(counts),
+                                            [&](const auto& c) { return c.first == m->data_->type_; });
+            if (!m->CheckTerm() || count == std::end(counts)) continue;
+            app.SetSaveI(count->second, m->data_->cond_);
+            earned = true;
+            break;
+          }
+        }
+        // The reward and the secretary's talks are closed; the notice shows
+        // while the town is the top form.
+        const auto top = FormManager::GetInstance()->GetTopForm();
+        if (Ready(top) && frames % 10 == 0) {
+          if (auto talk = As<SubFormTalkSub>(top)) talk->ClickEvent();
+          if (auto reward = As<SubFormGetSub>(top)) reward->ClickEvent();
+        }
+        if (top != AppSetup::frmGame_) return frames > 3000;
+        if (frames < 20 || ++townFrames < 40) return false;
+        shot = last;
+        gameWidth = surface::GameView::GetInstance()->GetGameWidth();
+        return true;
+      },
+      true);
   ASSERT_TRUE(reached);
   ASSERT_TRUE(earned) << "a title counted by a saved figure";
   ASSERT_GT(gameWidth, 0);
@@ -806,8 +809,8 @@ TEST_F(TownHudCaptureTest, ABonusPopUpsArrowStandsAboveItsChangeAndPlate) {
       for (const auto& b : town.map_->buildingList_) {
         if (!b->IsBuilding() || !b->pos_) continue;
         town.InitCameraPosition_Main(b->pos_->X, b->pos_->Y);
-        b->AddViewEffPopup(EffectPopUp::TYPE::BONUS, MyFormBase::LT(u"地価"),
-                           {AreaBonusData::TYPE::LAND_PRICE, 5, 16}, 0, false, 0);
+        b->AddViewEffPopup(EffectPopUp::TYPE::BONUS, MyFormBase::LT(u"地価"), {AreaBonusData::TYPE::LAND_PRICE, 5, 16},
+                           0, false, 0);
         added = true;
         break;
       }

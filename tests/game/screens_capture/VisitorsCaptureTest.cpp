@@ -86,10 +86,10 @@ TEST_F(VisitorsCaptureTest, TheCandidateNoticesOnTheirClosingWaits) {
     c.data_ = Kind();
     return std::static_pointer_cast<stage::form::FormBase>(SubForm::Create<SubFormNewPreCitizenSub>(c, false));
   };
-  const auto a = ardel::testing::CapturePixels(
-      ardel::testing::CaptureOverTitle(folder_, satisfied, "visitors-satisfied.png", 60));
-  const auto b = ardel::testing::CapturePixels(
-      ardel::testing::CaptureOverTitle(folder_, found, "visitors-new-candidate.png", 90));
+  const auto a =
+      ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, satisfied, "visitors-satisfied.png", 60));
+  const auto b =
+      ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, found, "visitors-new-candidate.png", 90));
   ardel::testing::CaptureOverTitle(folder_, found, "visitors-new-candidate-asking.png", 20);
   // The event form: the candidate's silhouette on the card's pattern.
   auto card = [] {

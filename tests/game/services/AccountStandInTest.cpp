@@ -7,13 +7,13 @@
 // server down each step fails with its code and nothing stored is lost.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 #include <thread>
-#include <chrono>
+#include <vector>
 
 #include "framework/app/TestHost.h"
 #include "framework/base/Service.h"
@@ -22,15 +22,15 @@
 #include "framework/form/surface/TouchEvent.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/online/CurlFormPoster.h"
+#include "game/main/Main.h"
 #include "game/main/services/AccountKeyServices.h"
+#include "game/main/services/TitleScreenServices.h"
 #include "game/services/ArdAccntForm.h"
+#include "game/services/ArdelService.h"
 #include "game/services/LoginForm.h"
 #include "game/services/RankingForm.h"
 #include "game/services/ServerRoutine.h"
-#include "game/services/ArdelService.h"
 #include "game/services/ServiceSetup.h"
-#include "game/main/Main.h"
-#include "game/main/services/TitleScreenServices.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 #include "tests/support/standin/StandInFixture.h"
 
@@ -81,9 +81,7 @@ class AccountStandInTest : public StandInFixture {
     stage::io::PreferenceStore::Install(nullptr);
     StandInFixture::TearDown();
   }
-  void Link(const std::string& usr) {
-    state.Column("INSERT INTO accounts VALUES(?1, ?2, ?3)", {tag, key, usr});
-  }
+  void Link(const std::string& usr) { state.Column("INSERT INTO accounts VALUES(?1, ?2, ?3)", {tag, key, usr}); }
   void Run(const std::shared_ptr<ServerRoutine>& r) { ServerRoutine::RunToEnd(*r); }
   std::vector<std::string> Posts(const std::string& script) {
     return state.Column("SELECT fields FROM account_posts WHERE tag = ?1 AND script = ?2 ORDER BY rowid",
@@ -103,7 +101,8 @@ TEST_F(AccountStandInTest, TheButtonFetchesTheLinkThenOpensTheLoginPageOrTheMyPa
   // Not linked: the id is asked for the key, then the login page opens.
   Run(LoginForm::CheckOpenPage());
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], host + "html/login.html?keyword1=" + E("enc0(169)") + "&keyword2=" + key + "&keyword3=" + E("enc4()"));
+  EXPECT_EQ(opened[0],
+            host + "html/login.html?keyword1=" + E("enc0(169)") + "&keyword2=" + key + "&keyword3=" + E("enc4()"));
   EXPECT_TRUE(LoginForm::isOpenLoginPage());
   EXPECT_FALSE(LoginForm::IsLogined());
   EXPECT_EQ(Posts("getUsrObjId.php"), std::vector<std::string>{key});
@@ -117,7 +116,8 @@ TEST_F(AccountStandInTest, TheButtonFetchesTheLinkThenOpensTheLoginPageOrTheMyPa
   EXPECT_EQ(opened[1], host + "acc/mypage.php?keyword=" + E("enc3(U77)") + "&keyword1=" + E("enc0(169)") +
                            "&keyword2=" + key + "&keyword3=" + E("enc4()"));
   Run(LoginForm::OpenFriendSearch());
-  EXPECT_EQ(opened.back(), host + "acc/friend_find.php?keyword=" + E("enc3(U77)") + "&keyword1=" + E("enc0(169)") + "&keyword2=" + key);
+  EXPECT_EQ(opened.back(), host + "acc/friend_find.php?keyword=" + E("enc3(U77)") + "&keyword1=" + E("enc0(169)") +
+                               "&keyword2=" + key);
   EXPECT_TRUE(LoginForm::msg_.IsNull()) << "no step failed";
 }
 

@@ -133,10 +133,18 @@ TEST(FriendRefreshTest, TheFriendsMinutesAddToTheBonusBase) {
   } cases[] = {
       {"a new friend adds all its minutes", {}, {Friend(u"1", u"A", 3, 100, 0)}, 100, true, {{100, 3}}},
       {"a new request adds nothing", {}, {Friend(u"1", u"A", 1, 100, 0)}, 0, true, {}},
-      {"minutes going down add nothing and are kept", {{u"1", 90, 3}}, {Friend(u"1", u"A", 3, 40, 0)}, 0, false,
+      {"minutes going down add nothing and are kept",
+       {{u"1", 90, 3}},
+       {Friend(u"1", u"A", 3, 40, 0)},
+       0,
+       false,
        {{40, 3}}},
       {"minutes going up add the difference", {{u"1", 90, 3}}, {Friend(u"1", u"A", 3, 130, 0)}, 40, false, {{130, 3}}},
-      {"a friend no longer listed is marked", {{u"1", 90, 3}, {u"2", 5, 3}}, {Friend(u"2", u"B", 3, 5, 0)}, 0, false,
+      {"a friend no longer listed is marked",
+       {{u"1", 90, 3}, {u"2", 5, 3}},
+       {Friend(u"2", u"B", 3, 5, 0)},
+       0,
+       false,
        {{90, -1}, {5, 3}}},
   };
   for (const Case& c : cases) {
@@ -207,7 +215,7 @@ TEST(FriendNameTest, ARegisteredNamesChecks) {
     int32_t max;
     bool ok;
   } cases[] = {
-      {u"", -1, false},          {u"   ", -1, false},       {u"ひまわり", -1, true},
+      {u"", -1, false},          {u"   ", -1, false},         {u"ひまわり", -1, true},
       {u"abcdefghij", 10, true}, {u"abcdefghijk", 10, false}, {u" Taro ", -1, true},
   };
   for (const Case& c : cases) EXPECT_EQ(FriendData::IsEffectiveRegistName(c.name, c.max), c.ok) << U(c.name);

@@ -69,8 +69,10 @@ class InstallBonusTest : public ::testing::Test {
     InstallManager::pushForm_ = nullptr;
     IbHelper::plugin_ = nullptr;
     MyInstall::Dispose();
-    if (hadTz) setenv("TZ", keptTz.c_str(), 1);
-    else unsetenv("TZ");
+    if (hadTz)
+      setenv("TZ", keptTz.c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
     stage::Config::ResetToDefaults();
   }
@@ -261,7 +263,8 @@ TEST_F(InstallBonusTest, EachAnswerOfTheCompanionApp) {
     EXPECT_EQ(m->SearchInstallDataInfo(77) != nullptr, c.applied || c.rewardedBefore) << c.name;
     bool guide = false;
     for (const auto& f : pushed)
-      if (auto form = std::dynamic_pointer_cast<InstallForm>(f)) guide = guide || form->Type() == InstallForm::TYPE_NO_INSTALL;
+      if (auto form = std::dynamic_pointer_cast<InstallForm>(f))
+        guide = guide || form->Type() == InstallForm::TYPE_NO_INSTALL;
     EXPECT_EQ(guide, c.guide) << c.name;
     EXPECT_FALSE(reserveDuring) << "deferred saves are off during the flow: " << c.name;
     client->SetReserveSave(false);

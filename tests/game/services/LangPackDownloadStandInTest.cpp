@@ -72,7 +72,8 @@ class LangPackDownloadStandInTest : public StandInFixture {
 TEST_F(LangPackDownloadStandInTest, ALargePackComesWholeSurvivesARestartAndADamagedDownloadLeavesIt) {
   auto c = NewClient();
   // A pack of 1.5 MiB: its second record is long.
-  const std::string big = "\"@language\",\"it-IT\"\n\"#1\",\"Negozio\"\n\"#2\",\"" + std::string(1536 * 1024, 'a') + "\"";
+  const std::string big =
+      "\"@language\",\"it-IT\"\n\"#1\",\"Negozio\"\n\"#2\",\"" + std::string(1536 * 1024, 'a') + "\"";
   c->ConnectLangPackSet(u"big.csv", 148, 1, String::FromUtf8(big));
   const std::string url = host + "packs/big.csv";
   EXPECT_ANY_THROW(stage::io::Http::Connect(String::FromUtf8(url), ByteArray(), false))

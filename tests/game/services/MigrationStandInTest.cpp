@@ -272,7 +272,8 @@ TEST_F(MigrationStandInTest, ATransferWhoseBlocksDoNotLoadIsRefusedAndChangesNot
     const std::vector<std::string> mine = records();
     reboots = 0;
     auto form = Run(MigrationForm::THMODE_MIG_READ, code);
-    EXPECT_EQ(form->FailureText().ToUtf8(), "受け取ったデータはセーブデータとして\n読み込めないため、データ移行を中止しました")
+    EXPECT_EQ(form->FailureText().ToUtf8(),
+              "受け取ったデータはセーブデータとして\n読み込めないため、データ移行を中止しました")
         << c.name;
     EXPECT_EQ(records(), mine) << "the saves and their backups, byte for byte: " << c.name;
     EXPECT_EQ(Journal(), "") << c.name;

@@ -24,9 +24,9 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/serial/Property.h"
 #include "framework/io/serial/StreamUtil.h"
-#include "framework/io/stream/OutputStream.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
+#include "framework/io/stream/OutputStream.h"
 #include "framework/online/ServiceClient.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/services/ScreenHostServices.h"
@@ -44,7 +44,6 @@ using ardel::stage::io::RecordStore;
 namespace fs = std::filesystem;
 
 namespace {
-
 
 // The top form the hooks see.
 class TopHost : public surface::ScreenHostServices {
@@ -152,8 +151,7 @@ TEST_F(MigrationTest, TheStatePollRunsOnlyOnTopAndAtMostEveryTenSeconds) {
       {11000, true, 0},   // exactly ten seconds: not more than
       {11001, false, 0},  // another screen on top
       {11001, true, 1},   // a poll of the code's state
-      {15000, true, 1},
-      {21002, true, 2},
+      {15000, true, 1},  {21002, true, 2},
   };
   for (const Step& s : steps) {
     now = s.at;
@@ -251,8 +249,10 @@ TEST_F(MigrationTest, TheAccountDataDatePadsAllButTheYear) {
   setenv("TZ", "UTC", 1);
   tzset();
   EXPECT_EQ(MigrationForm::FormatDate(1425719102).ToUtf8(), "2015/03/07 09:05:02");
-  if (was) setenv("TZ", kept.c_str(), 1);
-  else unsetenv("TZ");
+  if (was)
+    setenv("TZ", kept.c_str(), 1);
+  else
+    unsetenv("TZ");
   tzset();
 }
 
@@ -293,12 +293,9 @@ TEST_F(ReceiveKilledTest, AWriteEndedAnywhereLeavesTheOldSavesOrTheWholeTransfer
     int32_t killAt;  // -1: before anything is written
     bool received;
   } cases[] = {
-      {"before the journal", -1, false},
-      {"after the journal", 0, true},
-      {"after the system save", 1, true},
-      {"after the first slot", 2, true},
-      {"after the second slot", 3, true},
-      {"after the journal's removal", MigrationRecords::STEP_WRITTEN, true},
+      {"before the journal", -1, false},  {"after the journal", 0, true},
+      {"after the system save", 1, true}, {"after the first slot", 2, true},
+      {"after the second slot", 3, true}, {"after the journal's removal", MigrationRecords::STEP_WRITTEN, true},
   };
   for (const Case& c : cases) {
     for (int32_t k = 0; k < 3; ++k) RecordStore::WriteRecord(0, k, online_test::Bytes(before[static_cast<size_t>(k)]));
@@ -339,15 +336,22 @@ TEST_F(ReceiveKilledTest, TheReplacedRecordsAreKeptAsBackupsAndASetOfTwoEmptiesT
     std::vector<std::string> received;  // the blocks
     std::vector<std::string> after;     // records 0 to 5
   } cases[] = {
-      {"three blocks: every old record kept as its backup", {sys, old1, old2, "b0", "b1", "b2"},
-       {"new 0", "new 1", "new 2"}, {"new 0", "new 1", "new 2", sys, old1, old2}},
-      {"two blocks: the own second slot kept as its backup and emptied", {sys, old1, old2, "b0", "b1", "b2"},
-       {"new 0", "new 1"}, {"new 0", "new 1", "", sys, old1, old2}},
-      {"records that do not load leave the older backups", {"junk", "junk", "junk", "b0", "b1", "b2"},
-       {"new 0", "new 1", "new 2"}, {"new 0", "new 1", "new 2", "b0", "b1", "b2"}},
+      {"three blocks: every old record kept as its backup",
+       {sys, old1, old2, "b0", "b1", "b2"},
+       {"new 0", "new 1", "new 2"},
+       {"new 0", "new 1", "new 2", sys, old1, old2}},
+      {"two blocks: the own second slot kept as its backup and emptied",
+       {sys, old1, old2, "b0", "b1", "b2"},
+       {"new 0", "new 1"},
+       {"new 0", "new 1", "", sys, old1, old2}},
+      {"records that do not load leave the older backups",
+       {"junk", "junk", "junk", "b0", "b1", "b2"},
+       {"new 0", "new 1", "new 2"},
+       {"new 0", "new 1", "new 2", "b0", "b1", "b2"}},
   };
   for (const Case& c : cases) {
-    for (int32_t k = 0; k < 6; ++k) RecordStore::WriteRecord(0, k, online_test::Bytes(c.before[static_cast<size_t>(k)]));
+    for (int32_t k = 0; k < 6; ++k)
+      RecordStore::WriteRecord(0, k, online_test::Bytes(c.before[static_cast<size_t>(k)]));
     std::vector<ByteArray> blocks;
     for (const auto& b : c.received) blocks.push_back(online_test::Bytes(b));
     MigrationRecords::Write(blocks);
@@ -393,7 +397,8 @@ TEST_F(ReceiveKilledTest, ABlockThatDoesNotLoadAsItsRecordIsRefusedNamingIt) {
       {"a system save and a game", {sys, game}, ""},
       {"with the second slot", {sys, game, game}, ""},
       {"a game save as the system save", {game::AppData::NewGameSave().ToByteArray(), game}, "system save (block 0)"},
-      {"cut system save", {ByteArray::FromRange(sys.begin(), sys.begin() + sys.Length() / 2), game},
+      {"cut system save",
+       {ByteArray::FromRange(sys.begin(), sys.begin() + sys.Length() / 2), game},
        "system save (block 0)"},
       {"noise as the first slot", {sys, online_test::Bytes("noise")}, "game save (block 1)"},
       {"noise as the second slot", {sys, game, online_test::Bytes("noise")}, "game save (block 2)"},
@@ -417,7 +422,8 @@ TEST_F(ReceiveKilledTest, ABlockThatDoesNotLoadAsItsRecordIsRefusedNamingIt) {
 }
 
 TEST_F(ReceiveKilledTest, ADamagedJournalIsLeftOutAndTheSavesStay) {
-  RecordStore::WriteRecord(MigrationRecords::JOURNAL_STORE, MigrationRecords::JOURNAL_RECORD, online_test::Bytes(std::string("\0\0\0\5x", 5)));
+  RecordStore::WriteRecord(MigrationRecords::JOURNAL_STORE, MigrationRecords::JOURNAL_RECORD,
+                           online_test::Bytes(std::string("\0\0\0\5x", 5)));
   EXPECT_FALSE(MigrationRecords::Recover());
   EXPECT_EQ(Records(), (std::vector<std::string>{"old 0", "old 1", "old 2"}));
 }

@@ -109,8 +109,10 @@ TEST_F(ServiceBlocksTest, TheRecordReadsTheTransferBlockOnlyWhenItsBitIsSet) {
   for (const Case& c : cases) {
     loaded.clear();
     auto s = Made();
-    if (c.bit) s->On(ArdelService::FLAG_MIGRATION_SYSTEM_SAVE_DATA);
-    else s->Off(ArdelService::FLAG_MIGRATION_SYSTEM_SAVE_DATA);
+    if (c.bit)
+      s->On(ArdelService::FLAG_MIGRATION_SYSTEM_SAVE_DATA);
+    else
+      s->Off(ArdelService::FLAG_MIGRATION_SYSTEM_SAVE_DATA);
     java::io::ByteArrayOutputStream out;
     for (const std::string& b : c.blocks) stage::util::StreamUtil::Write(out, Bytes(b), true);
     java::io::ByteArrayInputStream in(out.ToByteArray());

@@ -15,19 +15,19 @@
 namespace ardel::game::testing {
 namespace {
 
-#define SAMPLE_FIELDS(X)          \
-  X(public, int32_t, count_, 0)   \
-  X(public, String, name_, {})    \
+#define SAMPLE_FIELDS(X)        \
+  X(public, int32_t, count_, 0) \
+  X(public, String, name_, {})  \
   X(public, std::vector<int32_t>, list_, {})
 class Sample : public BaseGame {
   ARDEL_FIELDS(Sample, SAMPLE_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(Sample)
 };
 
-#define VALUES_FIELDS(X)       \
-  X(public, int32_t, a_, 0)    \
-  X(public, int32_t, b_, 0)    \
-  X(public, int32_t, c_, 0)    \
+#define VALUES_FIELDS(X)        \
+  X(public, int32_t, a_, 0)     \
+  X(public, int32_t, b_, 0)     \
+  X(public, int32_t, c_, 0)     \
   X(public, bool, flag_, false) \
   X(public, int32_t, cache_, 0, .NotSaved())
 class Values : public BaseGame {
@@ -42,7 +42,7 @@ class RecordRef : public BaseGame {
 };
 
 // A constructor that fills its list and its text.
-#define FILLED_FIELDS(X)                                   \
+#define FILLED_FIELDS(X)                                               \
   X(public, std::vector<int32_t>, list_, (std::vector<int32_t>{1, 2})) \
   X(public, String, text_, (String(u"")))
 class Filled : public BaseGame {
@@ -51,7 +51,7 @@ class Filled : public BaseGame {
 };
 
 // A base with a private and a public field, and a class derived from it.
-#define BASE_FIELDS(X)          \
+#define BASE_FIELDS(X)           \
   X(public, int32_t, shared_, 0) \
   X(private, int32_t, secret_, 0)
 class Base : public BaseGame {
@@ -70,7 +70,7 @@ class Derived : public Base {
   ARDEL_SAVED_GAME_OBJECT(Derived)
 };
 
-#define HOLDER_FIELDS(X)                                \
+#define HOLDER_FIELDS(X)                                   \
   X(public, std::vector<std::shared_ptr<Base>>, list_, {}) \
   X(public, int32_t, after_, 0)
 class Holder : public BaseGame {
@@ -78,8 +78,8 @@ class Holder : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(Holder)
 };
 
-#define JAGGED_FIELDS(X)                         \
-  X(public, Array<Array<int32_t>>, rows_, {})   \
+#define JAGGED_FIELDS(X)                      \
+  X(public, Array<Array<int32_t>>, rows_, {}) \
   X(public, std::vector<Array<int32_t>>, lists_, {})
 class Jagged : public BaseGame {
   ARDEL_FIELDS(Jagged, JAGGED_FIELDS)
@@ -88,23 +88,23 @@ class Jagged : public BaseGame {
 
 // The same four-int entries held at a fixed length and as sized arrays.
 using Quad = std::array<int32_t, 4>;
-#define FIXED_FIELDS(X)         \
-  X(public, Quad, one_, {})     \
+#define FIXED_FIELDS(X)     \
+  X(public, Quad, one_, {}) \
   X(public, std::vector<Quad>, list_, {})
 class Fixed : public BaseGame {
   ARDEL_FIELDS(Fixed, FIXED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(Fixed)
 };
-#define SIZED_FIELDS(X)                   \
-  X(public, Array<int32_t>, one_, {})     \
+#define SIZED_FIELDS(X)               \
+  X(public, Array<int32_t>, one_, {}) \
   X(public, std::vector<Array<int32_t>>, list_, {})
 class Sized : public BaseGame {
   ARDEL_FIELDS(Sized, SIZED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(Sized)
 };
 
-#define DOUBLE_FIELDS(X)           \
-  X(public, double, ratio_, 0.0)   \
+#define DOUBLE_FIELDS(X)         \
+  X(public, double, ratio_, 0.0) \
   X(public, int32_t, after_, 0)
 class WithDouble : public BaseGame {
   ARDEL_FIELDS(WithDouble, DOUBLE_FIELDS)
@@ -113,11 +113,11 @@ class WithDouble : public BaseGame {
 
 // Arrays of each number kind, for the run of numbers written at once.
 enum class Kind : int32_t { None = 0, Far = -3, Near = 70000 };
-#define NUMBERS_FIELDS(X)                           \
-  X(public, std::vector<int32_t>, ints_, {})        \
-  X(public, Array<int64_t>, longs_, {})             \
-  X(public, std::vector<float>, floats_, {})        \
-  X(public, std::vector<Kind>, kinds_, {})          \
+#define NUMBERS_FIELDS(X)                    \
+  X(public, std::vector<int32_t>, ints_, {}) \
+  X(public, Array<int64_t>, longs_, {})      \
+  X(public, std::vector<float>, floats_, {}) \
+  X(public, std::vector<Kind>, kinds_, {})   \
   X(public, int32_t, after_, 0)
 class Numbers : public BaseGame {
   ARDEL_FIELDS(Numbers, NUMBERS_FIELDS)
@@ -150,8 +150,8 @@ std::vector<uint8_t> SampleBytes() {
 }
 
 TEST(BaseGameTest, WritesEachFieldInOrderWithTheDocumentedBytes) {
-  EXPECT_EQ(SampleBytes(), (std::vector<uint8_t>{0, 0, 0, 5, 1, 0, 0, 0, 2, 0x61, 0x62, 1, 1, 0, 0, 0, 1, 1, 0, 0,
-                                                 0, 7}));
+  EXPECT_EQ(SampleBytes(),
+            (std::vector<uint8_t>{0, 0, 0, 5, 1, 0, 0, 0, 2, 0x61, 0x62, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 7}));
   Sample back;
   Read(back, SampleBytes());
   EXPECT_EQ(back.count_, 5);
@@ -379,12 +379,14 @@ TEST(BaseGameTest, ArraysOfNumbersWriteTheSameBytesInOneRunAsOneByOne) {
   small.floats_ = {1.5f};
   small.kinds_ = {Kind::Far};
   small.after_ = 9;
+  // clang-format off
   const std::vector<uint8_t> expected = {
       1, 1, 0, 0, 0, 2, 1, 1, 0xFF, 0xFF, 0xFF, 0xFE, 0, 0, 1, 2,  // ints (a list: present, then the array)
       1, 0, 0, 0, 1, 1, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0,           // longs (an array)
       1, 1, 0, 0, 0, 1, 1, 0x3F, 0xC0, 0, 0,                       // floats
       1, 1, 0, 0, 0, 1, 1, 0xFF, 0xFF, 0xFF, 0xFD,                 // kinds
       0, 0, 0, 9};
+  // clang-format on
   Numbers large;
   for (int32_t i = 0; i < 5000; ++i) large.ints_.push_back(i * 7919 - 20000);
   large.kinds_.assign(300, Kind::Near);
@@ -450,6 +452,7 @@ TEST(BaseGameTest, AFixedLengthArrayOfAnyOtherLengthIsRefusedAndTheFieldIsNamed)
     std::vector<Array<int32_t>> list;
     const char* field;
   };
+  // clang-format off
   const Case cases[] = {
       {"three in a list", Array<int32_t>{1, 2, 3, 4}, {Array<int32_t>{1, 2, 3}}, "[ERR] list_"},
       {"five in a list", Array<int32_t>{1, 2, 3, 4}, {Array<int32_t>{1, 2, 3, 4}, Array<int32_t>{1, 2, 3, 4, 5}},
@@ -457,6 +460,7 @@ TEST(BaseGameTest, AFixedLengthArrayOfAnyOtherLengthIsRefusedAndTheFieldIsNamed)
       {"absent in a list", Array<int32_t>{1, 2, 3, 4}, {Array<int32_t>()}, "[ERR] list_"},
       {"absent alone", Array<int32_t>(), {}, "[ERR] one_"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedLogCapture log;
@@ -516,8 +520,8 @@ TEST(BaseGameTest, ACountBeyondTheBytesLeftIsRefusedAndTheFieldIsNamed) {
 namespace ardel::game::testing {
 namespace {
 
-#define SPARSE_FIELDS(X)                                      \
-  X(public, Array<String>, texts_, {})                        \
+#define SPARSE_FIELDS(X)               \
+  X(public, Array<String>, texts_, {}) \
   X(public, std::vector<std::shared_ptr<ToastData>>, refs_, {})
 class Sparse : public BaseGame {
   ARDEL_FIELDS(Sparse, SPARSE_FIELDS)

@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "game/data/Data.h"
 #include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
 #include "game/data/EventTables.h"
 #include "game/data/MotionTables.h"
 #include "game/data/Script.h"
@@ -54,7 +54,8 @@ TEST_F(BundledContentTest, EveryMissionConditionIsARowTheEngineEvaluates) {
     if (!m->isFind_) {
       EXPECT_GT(m->termScript_.Length(), 0) << "mission " << m->id_;
     }
-    for (const auto& [field, script] : {std::pair{"termScript_", m->termScript_}, {"viewTermScript_", m->viewTermScript_}}) {
+    for (const auto& [field, script] :
+         {std::pair{"termScript_", m->termScript_}, {"viewTermScript_", m->viewTermScript_}}) {
       for (int32_t r = 0; r < script.Length(); ++r) {
         ScopedLogCapture log;
         app_->CheckTerm(script[r], false, 0);
@@ -233,8 +234,7 @@ TEST_F(BundledContentTest, EveryBuildingTypeStandsUnderTheTabThatNamesIt) {
   int32_t transport = 0, greenery = 0;
   for (const auto& chip : D().chipModelData()) {
     if (!chip) continue;
-    const bool moves = chip->type_ == TYPE::PUBLIC_TRANSPORT ||
-                       chip->IsModelCategory(ChipModelData::CATEGORY::HARBOR);
+    const bool moves = chip->type_ == TYPE::PUBLIC_TRANSPORT || chip->IsModelCategory(ChipModelData::CATEGORY::HARBOR);
     const bool green = chip->type_ == TYPE::NATURE || chip->type_ == TYPE::DECORATION;
     if (moves) {
       ++transport;
@@ -374,12 +374,14 @@ TEST_F(BundledContentTest, EveryPersonalityOffersTheDefaultMotionAndOnesToBuy) {
 // and the project's notice, added when it ends, says so.
 TEST_F(BundledContentTest, EveryNoticesTextNamesOnlyWhatItIsGiven) {
   using ID = PopUpData::ID;
+  // clang-format off
   const std::map<int32_t, int32_t> given = {
       {ID::LIVING_CITIZEN, 1},   {ID::PAY_BUILDING_COST, 1},   {ID::NEW_PROPOSE, 1},     {ID::LEAVE_CITIZEN, 1},
       {ID::PROPOSE_SUCCESS, 2},  {ID::TOWN_REVITALIZATION, 1}, {ID::CONDITION_BAD_HEALTH, 0},
       {ID::NEW_MISSION, 1},      {ID::NEW_PRE_CITIZEN, 0},     {ID::BUILDING_LEVEL_UP, 2}, {ID::GET_PLANT, 1},
       {ID::FIND_NEW_PRE_CITIZEN, 0}, {ID::ITEM_DEVELOP_FINISH, 1}, {ID::CITIZEN_GET_HOBBY, 2},
       {ID::GET_ITEM_POP, 1},     {ID::SHOP_REFLESH, 0},        {ID::START_WEDDING, 2}};
+  // clang-format on
   ASSERT_EQ(static_cast<int32_t>(given.size()), ID::COUNT);
   for (const auto& [id, args] : given) {
     const auto record = D().popUpData().Find(id);

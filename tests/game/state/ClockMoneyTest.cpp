@@ -21,6 +21,7 @@ struct ClockCase {
 };
 
 TEST(ClockMoneyTest, UpdateTimeMovesThroughHoursZonesDaysSeasonsAndYears) {
+  // clang-format off
   const ClockCase cases[] = {
       {"day end on a weekday", 1, 0, 12, 199, 0, 25, 1, 0, 0, 1},
       {"year end on the last holiday", 999, 3, 12, 199, 1, 31, 1, 0, 0, 0},
@@ -29,6 +30,7 @@ TEST(ClockMoneyTest, UpdateTimeMovesThroughHoursZonesDaysSeasonsAndYears) {
       {"an hour inside the afternoon", 1, 0, 4, 199, 0, 1, 1, 0, 5, 0},
       {"a frame inside the hour", 1, 0, 4, 10, 0, 0, 1, 0, 4, 0},
   };
+  // clang-format on
   for (const ClockCase& c : cases) {
     AppData& app = FreshState();
     app.SetSaveI(AppData::SAVEI_YEAR, c.year);

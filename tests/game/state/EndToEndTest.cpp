@@ -106,8 +106,8 @@ class EndToEndTest : public GameRunFixture {
     auto town = TownServices::Get();
     town->FindPreCitizen(kFirstKind);
     town->FillPreCitizenSatisfaction(kFirstKind);
-    auto citizen = Service<MapServices>::Get()->NewCitizen(kFirstKind, CitizenData::AGE::ADULT,
-                                                           Map::GetNewCitizenId(), String());
+    auto citizen =
+        Service<MapServices>::Get()->NewCitizen(kFirstKind, CitizenData::AGE::ADULT, Map::GetNewCitizenId(), String());
     ASSERT_TRUE(citizen);
     for (const auto& b : map.GetBuildingList(true)) {
       if (!b->IsPTransport() || !b->pos_) continue;

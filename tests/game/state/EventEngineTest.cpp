@@ -101,11 +101,10 @@ TEST_F(EventEngineTest, TheDelayBlobHasItsDocumentedForm) {
   app().SerializeEvents();
   const auto bytes = Bytes(app().save_.bins[AppData::SAVEB_DELAY_EVENTS]);
   const std::vector<uint8_t> expected{0, 0, 0, 1,               // count
-                                      0, 0, 0, 1, 0, 0, 0, 2,   // line, wait
+                                      0, 0, 0, 1, 0, 0, 0,  2,  // line, wait
                                       0, 0, 0, 0, 2,            // present, two rows
-                                      0, 0, 0, 0, 2, 0, 0, 0, 11, 0, 0, 0, 2,
-                                      0, 0, 0, 0, 2, 0, 0, 0, 19, 0, 0, 0, 4,
-                                      0xff, 0xff, 0xff, 0xff};  // no override row
+                                      0, 0, 0, 0, 2, 0, 0,  0, 11, 0, 0, 0,    2,    0,    0,
+                                      0, 0, 2, 0, 0, 0, 19, 0, 0,  0, 4, 0xff, 0xff, 0xff, 0xff};  // no override row
   EXPECT_EQ(bytes, expected);
 }
 
@@ -145,6 +144,7 @@ struct TermCase {
 
 TEST_F(EventEngineTest, ConditionRows) {
   app().SetMoney(999999999999LL);
+  // clang-format off
   const TermCase cases[] = {
       {"money is 64-bit", {T::Money, 999999999, Script::COMPARA_OVER}, true},
       {"money below", {T::Money, 999999999, Script::COMPARA_LESS}, false},
@@ -165,6 +165,7 @@ TEST_F(EventEngineTest, ConditionRows) {
       {"year at least 1", {T::GameYear, 1, Script::COMPARA_OVER}, true},
       {"menu flag locked", {T::UnlockMenu, Menu::FLAG::SHOP}, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(app().CheckTerm(Rows({c.row}), false), c.passes) << c.name;
   }
@@ -204,8 +205,14 @@ TEST_F(EventEngineTest, CompareAndLibCompTakeTheirOperandsInOppositeOrder) {
 TEST_F(EventEngineTest, BadActionRowsDoNothing) {
   app().SetMoney(7);
   UseEvents(app(), {EventRecord(0, Rows({}),
-                                Rows({{T::Money}, {T::Talk}, {500, 1}, {T::GameYear, 1, 1}, {T::OwnerSales, 1},
-                                      {}, {T::Delay}, {T::Money, 1}}))});
+                                Rows({{T::Money},
+                                      {T::Talk},
+                                      {500, 1},
+                                      {T::GameYear, 1, 1},
+                                      {T::OwnerSales, 1},
+                                      {},
+                                      {T::Delay},
+                                      {T::Money, 1}}))});
   EXPECT_EQ(app().ExecEvent(0, String()), nullptr);
   EXPECT_TRUE(services_.screens->requested.empty());
   // The short Delay row ends the pass without queueing.

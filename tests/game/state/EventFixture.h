@@ -85,7 +85,9 @@ class FakeTown : public TownServices {
   }
   int32_t AppearPreCitizenWalkerCount() override { return walkers; }
   bool HasChipModel(int32_t id) override { return bonus.count(id) != 0; }
-  std::vector<int32_t> BonusBuildingTypes(int32_t kind) override { return kind == 0 ? buildings : std::vector<int32_t>{}; }
+  std::vector<int32_t> BonusBuildingTypes(int32_t kind) override {
+    return kind == 0 ? buildings : std::vector<int32_t>{};
+  }
   void AddChipModelBonus(int32_t id, int32_t kind, int32_t amount) override {
     if (kind == 0 && bonus.count(id)) bonus[id] = std::min(bonus[id] + amount, bonusMax);
   }
@@ -98,12 +100,9 @@ class FakeTown : public TownServices {
   std::vector<int32_t> buildings;
 };
 
-
 // The two stand-ins installed for one test.
 struct EventServicesScope {
-  EventServicesScope()
-      : screens(std::make_shared<RecordingScreens>()),
-        town(std::make_shared<FakeTown>()) {
+  EventServicesScope() : screens(std::make_shared<RecordingScreens>()), town(std::make_shared<FakeTown>()) {
     Service<ScriptScreenServices>::Install(screens);
     Service<TownServices>::Install(town);
   }

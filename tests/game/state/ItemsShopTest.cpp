@@ -71,6 +71,7 @@ TEST(ItemTest, UsefulCountsAreTheItemsNeededToFillTheTarget) {
     int32_t category, value, held;
     int32_t expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"a parameter item of value 10, 25 missing, 7 held", ItemData::CATEGORY::CITIZEN_PARAM_2, 10, 7, 3},
       {"the same with 2 held", ItemData::CATEGORY::CITIZEN_PARAM_2, 10, 2, 2},
@@ -81,6 +82,7 @@ TEST(ItemTest, UsefulCountsAreTheItemsNeededToFillTheTarget) {
       {"an item without an effect value", ItemData::CATEGORY::CITIZEN_PARAM_1, 0, 5, 0},
       {"an item with no rule", ItemData::CATEGORY::BUILDING_VISIT_PRICE, 5, 5, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Item item;
     item.Init(MakeItem(c.category, c.value, c.held));

@@ -28,9 +28,7 @@ class LoopTest : public GameRunFixture {
 };
 
 TEST_F(LoopTest, MoneyCarriesOnePercentRoundedBothWays) {
-  const struct {
-    int64_t held, carried;
-  } cases[] = {{12345, 123}, {-500, -5}, {50, 1}, {49, 0}};
+  const struct { int64_t held, carried; } cases[] = {{12345, 123}, {-500, -5}, {50, 1}, {49, 0}};
   for (const auto& c : cases) {
     AppData& app = NewGameOnBundledMap();
     app.SetMoney(c.held);

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/form/FormBase.h"
-#include "framework/io/stream/OutputStream.h"
 #include "framework/graphics/RecordingGraphics.h"
+#include "framework/io/stream/OutputStream.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/state/Fever.h"
@@ -64,7 +64,8 @@ TEST(FeverTest, AFullGaugeStartsAFeverAtFrameTwentyOfTheFirstHour) {
   MadeScreens made({u"SubFormFeverSub"});
   fever._update();
   fever._update();
-  EXPECT_EQ(made.made, std::vector<std::string>{"SubFormFeverSub:町の幸福度が高まり・・・"}) << "the notice is made once";
+  EXPECT_EQ(made.made, std::vector<std::string>{"SubFormFeverSub:町の幸福度が高まり・・・"})
+      << "the notice is made once";
 }
 
 TEST(FeverTest, AFeverStartedAtHourFiveEndsAtHourFiveOfTheNextDay) {

@@ -21,11 +21,11 @@
 #include "game/state/Owner.h"
 #include "game/state/Records.h"
 #include "game/state/Shop.h"
+#include "game/state/TownDriver.h"
 #include "game/state/TownMeeting.h"
+#include "game/state/TownRank.h"
 #include "game/state/TownRevitalization.h"
 #include "game/state/Tutorial.h"
-#include "game/state/TownDriver.h"
-#include "game/state/TownRank.h"
 #include "tests/game/state/GameRunFixture.h"
 
 namespace ardel::game::testing {
@@ -183,8 +183,7 @@ TEST_F(SavePassesTest, ADamagedSlotFailsAndItsBackupLoadsAndIsWrittenBack) {
     std::filesystem::copy_file(RecordFile(AppData::RSSYS_SYSSAVE), file,
                                std::filesystem::copy_options::overwrite_existing);
   };
-  const std::vector<std::function<void(const std::filesystem::path&)>> damages{&FlipByte, &Truncate,
-                                                                               systemRecordOver};
+  const std::vector<std::function<void(const std::filesystem::path&)>> damages{&FlipByte, &Truncate, systemRecordOver};
   for (const auto& damage : damages) {
     AppData& app = NewGameOnBundledMap();
     app.SetMoney(111);
@@ -234,10 +233,18 @@ ByteArray WithSection(const ByteArray& record, int32_t type, int32_t delta) {
     case stage::util::Property::TYPE_PRO:
       p.pros = Resized(p.pros, n, [] { return std::make_shared<stage::util::Property>(); });
       break;
-    case stage::util::Property::TYPE_INT: p.ints = Resized(p.ints, n, [] { return 9; }); break;
-    case stage::util::Property::TYPE_LNG: p.lngs = Resized(p.lngs, n, [] { return int64_t{9}; }); break;
-    case stage::util::Property::TYPE_STR: p.strs = Resized(p.strs, n, [] { return String(u"extra"); }); break;
-    default: p.bins = Resized(p.bins, n, [] { return ToByteArray({9}); }); break;
+    case stage::util::Property::TYPE_INT:
+      p.ints = Resized(p.ints, n, [] { return 9; });
+      break;
+    case stage::util::Property::TYPE_LNG:
+      p.lngs = Resized(p.lngs, n, [] { return int64_t{9}; });
+      break;
+    case stage::util::Property::TYPE_STR:
+      p.strs = Resized(p.strs, n, [] { return String(u"extra"); });
+      break;
+    default:
+      p.bins = Resized(p.bins, n, [] { return ToByteArray({9}); });
+      break;
   }
   return p.ToByteArray();
 }
@@ -247,6 +254,7 @@ struct SectionCase {
   int32_t type;
   int32_t delta;
 };
+// clang-format off
 constexpr SectionCase kSectionCases[] = {
     {"no nested", stage::util::Property::TYPE_PRO, -1},    {"more nested", stage::util::Property::TYPE_PRO, 2},
     {"fewer ints", stage::util::Property::TYPE_INT, -10},  {"more ints", stage::util::Property::TYPE_INT, 6},
@@ -254,6 +262,7 @@ constexpr SectionCase kSectionCases[] = {
     {"fewer texts", stage::util::Property::TYPE_STR, -1},  {"more texts", stage::util::Property::TYPE_STR, 1},
     {"fewer blobs", stage::util::Property::TYPE_BIN, -1},  {"more blobs", stage::util::Property::TYPE_BIN, 3},
 };
+// clang-format on
 
 // A record written with fewer or more entries in a section than today's
 // defaults loads from the data folder: stored entries beyond the defaults
@@ -291,9 +300,8 @@ TEST_F(SavePassesTest, RecordsOfOtherSectionLengthsLoadAsTheMergeReadsThem) {
     EXPECT_EQ(sys.ints.Length(), AppData::SYSSAVEI_END);
     EXPECT_EQ(sys.strs.Length(), AppData::SYSSAVES_END);
     EXPECT_EQ(sys.ints[AppData::SYSSAVEI_SAVE1_DATE], date);
-    EXPECT_EQ(sys.ints[lastSysInt], c.type == stage::util::Property::TYPE_INT && fewer
-                                        ? systemDefaults.ints[lastSysInt]
-                                        : 1);
+    EXPECT_EQ(sys.ints[lastSysInt],
+              c.type == stage::util::Property::TYPE_INT && fewer ? systemDefaults.ints[lastSysInt] : 1);
     EXPECT_EQ(sys.strs[AppData::SYSSAVES_ERROR],
               c.type == stage::util::Property::TYPE_STR && fewer ? String::Empty() : String(u"エラー"));
     EXPECT_EQ(sys.strs[AppData::SYSSAVES_SAVE1_MONEY], String(u"111"));
@@ -326,7 +334,8 @@ TEST_F(SavePassesTest, RecordsOfOtherSectionLengthsLoadAsTheMergeReadsThem) {
       case stage::util::Property::TYPE_BIN:
         EXPECT_EQ(Bytes(game.bins[AppData::SAVEB_END - 1]), lastBlob);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -341,10 +350,12 @@ TEST_F(SavePassesTest, ARecordOfTheOtherKindIsRefusedWhateverItsLengths) {
   const ByteArray slot = store->ReadRecord(AppData::RSSYS_SAVE1);
   const ByteArray system = store->ReadRecord(AppData::RSSYS_SYSSAVE);
   using stage::util::Property;
-  for (const ByteArray& other : {WithSection(system, Property::TYPE_INT, 20), WithSection(system, Property::TYPE_BIN, 30)}) {
+  for (const ByteArray& other :
+       {WithSection(system, Property::TYPE_INT, 20), WithSection(system, Property::TYPE_BIN, 30)}) {
     EXPECT_THROW(AppData::LoadGameSave(other), stage::util::IllegalFileException);
   }
-  for (const ByteArray& other : {WithSection(slot, Property::TYPE_INT, -20), WithSection(slot, Property::TYPE_STR, 4)}) {
+  for (const ByteArray& other :
+       {WithSection(slot, Property::TYPE_INT, -20), WithSection(slot, Property::TYPE_STR, 4)}) {
     EXPECT_THROW(AppData::LoadSystemSave(other), stage::util::IllegalFileException);
   }
   EXPECT_NO_THROW(AppData::LoadGameSave(WithSection(slot, Property::TYPE_INT, -23)));
@@ -377,7 +388,7 @@ TEST_F(SavePassesTest, UntrustedSaveDataFailsWithoutHalfLoading) {
   auto save = AppData::LoadGameSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1));
   const std::vector<int32_t> lists{AppData::SAVEB_EVENT, AppData::SAVEB_ITEM, AppData::SAVEB_MAP,
                                    AppData::SAVEB_RANKING};
-  const std::vector<int32_t> all{AppData::SAVEB_EVENT, AppData::SAVEB_ITEM, AppData::SAVEB_MAP,
+  const std::vector<int32_t> all{AppData::SAVEB_EVENT,   AppData::SAVEB_ITEM,  AppData::SAVEB_MAP,
                                  AppData::SAVEB_RANKING, AppData::SAVEB_FEVER, AppData::SAVEB_TOWN_RANK};
   app.SetMoney(31);
   const auto items = app.itemList_;

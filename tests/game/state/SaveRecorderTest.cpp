@@ -115,8 +115,11 @@ TEST(SaveRecorderTest, PackingOnTheCallingThreadHandsOverTheRecordAndKeepsTheBlo
   p.SetData(Array<ByteArray>{ByteArray{1}, ByteArray{2}});
   ByteArray saved;
   r.SaveGame(
-      false, p, [](int32_t id) { return ByteArray{static_cast<uint8_t>(10 + id), 0}; }, nullptr,
-      [&](const ByteArray& b) { saved = b; }, nullptr, nullptr, false);
+      false, p,
+      [](int32_t id) {
+        return ByteArray{static_cast<uint8_t>(10 + id), 0};
+      },
+      nullptr, [&](const ByteArray& b) { saved = b; }, nullptr, nullptr, false);
   stage::util::Property back;
   back.Load(saved);
   ASSERT_EQ(back.bins.Length(), 2);
@@ -288,7 +291,8 @@ TEST(SaveRecorderBackground, ARequestWhileOneRunsMakesItStartOverOnTheSameThread
   auto write = [&](const ByteArray&) { ++writes; };
   r.SaveGame(true, p, packMethod, nullptr, write, nullptr, nullptr, false);
   while (!entered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  r.SaveGame(true, p, [](int32_t) { return ByteArray{2}; }, nullptr, write, nullptr, nullptr, false);
+  r.SaveGame(
+      true, p, [](int32_t) { return ByteArray{2}; }, nullptr, write, nullptr, nullptr, false);
   gate = true;
   ASSERT_TRUE(r.Finish());
   EXPECT_EQ(r.preSaves, 2) << "started over";
@@ -316,8 +320,9 @@ TEST(SaveRecorderBackground, CancelStopsARunningSaveAndWaitsForItsEnd) {
   EXPECT_EQ(writes, 0);
   // A manual save through the same entry packs at once on the calling thread.
   ByteArray saved;
-  r.SaveGame(false, p, [](int32_t) { return ByteArray{5}; }, nullptr, [&](const ByteArray& b) { saved = b; }, nullptr,
-             nullptr, false);
+  r.SaveGame(
+      false, p, [](int32_t) { return ByteArray{5}; }, nullptr, [&](const ByteArray& b) { saved = b; }, nullptr, nullptr,
+      false);
   EXPECT_FALSE(saved.IsNull());
   EXPECT_FALSE(r.IsAutoSaveRunning());
 }

@@ -21,9 +21,9 @@ TEST(SaveRecordsTest, AFreshGameSaveHoldsTheDefaults) {
   ASSERT_EQ(p.strs.Length(), 1);
   ASSERT_EQ(p.bins.Length(), 32);
   ASSERT_EQ(p.pros.Length(), 1);
-  const std::map<int32_t, int32_t> set{{AppData::SAVEI_YEAR, 1},        {AppData::SAVEI_SCALE, 100},
-                                       {AppData::SAVEI_ROTATE_IDX, 2},  {AppData::SAVEI_SHOP_LEVEL, 1},
-                                       {AppData::SAVEI_SHOP_LINEUP_MAX, 7}, {AppData::SAVEI_RECRUIT_FORM, 1}};
+  const std::map<int32_t, int32_t> set{
+      {AppData::SAVEI_YEAR, 1},       {AppData::SAVEI_SCALE, 100},         {AppData::SAVEI_ROTATE_IDX, 2},
+      {AppData::SAVEI_SHOP_LEVEL, 1}, {AppData::SAVEI_SHOP_LINEUP_MAX, 7}, {AppData::SAVEI_RECRUIT_FORM, 1}};
   for (int32_t i = 0; i < 74; ++i) {
     auto it = set.find(i);
     EXPECT_EQ(p.ints[i], it == set.end() ? 0 : it->second) << "int " << i;
@@ -40,10 +40,10 @@ TEST(SaveRecordsTest, AFreshSystemSaveHoldsTheDefaults) {
   EXPECT_EQ(p.lngs.Length(), 0);
   ASSERT_EQ(p.strs.Length(), 5);
   ASSERT_EQ(p.bins.Length(), 2);
-  const std::map<int32_t, int32_t> set{{AppData::SYSSAVEI_VER, 148},         {AppData::SYSSAVEI_BGM_LEVEL, 3},
-                                       {AppData::SYSSAVEI_SE_LEVEL, 3},      {AppData::SYSSAVEI_SAVE1_DATE, -1},
-                                       {AppData::SYSSAVEI_SAVE2_DATE, -1},   {AppData::SYSSAVEI_SCREEN_ORIENTATION, -1},
-                                       {AppData::SYSSAVEI_PLAY_SOUND, 1},    {AppData::SYSSAVEI_AUTO_SAVE, 1}};
+  const std::map<int32_t, int32_t> set{{AppData::SYSSAVEI_VER, 148},       {AppData::SYSSAVEI_BGM_LEVEL, 3},
+                                       {AppData::SYSSAVEI_SE_LEVEL, 3},    {AppData::SYSSAVEI_SAVE1_DATE, -1},
+                                       {AppData::SYSSAVEI_SAVE2_DATE, -1}, {AppData::SYSSAVEI_SCREEN_ORIENTATION, -1},
+                                       {AppData::SYSSAVEI_PLAY_SOUND, 1},  {AppData::SYSSAVEI_AUTO_SAVE, 1}};
   for (int32_t i = 0; i < 27; ++i) {
     auto it = set.find(i);
     EXPECT_EQ(p.ints[i], it == set.end() ? 0 : it->second) << "int " << i;

@@ -52,7 +52,8 @@ TEST_F(ScreenRegistryTest, ARegisteredScreenIsMadeWithItsRequestAndAnswered) {
 }
 
 TEST_F(ScreenRegistryTest, AnUnregisteredOrRemovedScreenIsRecordedAndAnswersNone) {
-  ScreenRegistry::Register(String(u"SubFormShopSub"), [](const ScreenRequest&) { return std::make_shared<FormBase>(2); });
+  ScreenRegistry::Register(String(u"SubFormShopSub"),
+                           [](const ScreenRequest&) { return std::make_shared<FormBase>(2); });
   ScreenRegistry::Register(String(u"SubFormShopSub"), nullptr);
   EXPECT_EQ(ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormShopSub"), {}, String()}), nullptr);
   // A maker that makes nothing answers none as well.

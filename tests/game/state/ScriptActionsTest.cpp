@@ -119,6 +119,7 @@ struct FlagCase {
 };
 
 TEST_F(ScriptActionsTest, UnlockRowsSetTheirSaveFlags) {
+  // clang-format off
   const FlagCase cases[] = {
       {T::UnlockTourist, AppData::SAVEI_UNLOCK_TOURIST},   {T::UnlockRanking, AppData::SAVEI_UNLOCK_RANKING},
       {T::UnlockRecruit, AppData::SAVEI_UNLOCK_RECRUIT},   {T::UnlockWorkOut, AppData::SAVEI_UNLOCK_WORK_OUT},
@@ -126,6 +127,7 @@ TEST_F(ScriptActionsTest, UnlockRowsSetTheirSaveFlags) {
       {T::UnlockReplace, AppData::SAVEI_UNLOCK_REPLACE},   {T::UnlockAnalytics, AppData::SAVEI_UNLOCK_ANALYTICS},
       {T::UnlockChangeLayer, AppData::SAVEI_UNLOCK_CHANGE_LAYER},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(app().SaveI(c.saveIndex), 0) << c.type;
     Run(Rows({{c.type}}));

@@ -80,6 +80,7 @@ TEST_F(TownAnswersTest, ConditionRowsReadTheTownAndTheBuildingTypeRecords) {
     std::vector<int32_t> row;
     bool passes;
   };
+  // clang-format off
   const Case before[] = {
       {{T::LonelyManNum, 1, kEqual}, true},
       {{T::LonelyWomanNum, 1, kEqual}, true},
@@ -95,6 +96,7 @@ TEST_F(TownAnswersTest, ConditionRowsReadTheTownAndTheBuildingTypeRecords) {
       {{T::RecruitBuildingNum, 0, kEqual}, true},
       {{T::MatchingCompleteNum, 0, kEqual}, true},
   };
+  // clang-format on
   for (const Case& c : before) EXPECT_EQ(Term(c.row), c.passes) << "row type " << c.row[0];
 
   auto partner = std::make_shared<CitizenFriend>();
@@ -109,6 +111,7 @@ TEST_F(TownAnswersTest, ConditionRowsReadTheTownAndTheBuildingTypeRecords) {
   ASSERT_FALSE(app_->matchingList_.empty());
   app_->matchingList_.front()->isComplete_ = true;
   cafe->SetLevel(Data::GetInstance().buildingLevelData().Slots().back());
+  // clang-format off
   const Case after[] = {
       {{T::LonelyWomanNum, 0, kEqual}, true},
       {{T::LonelyManNum, 1, kEqual}, true},
@@ -116,6 +119,7 @@ TEST_F(TownAnswersTest, ConditionRowsReadTheTownAndTheBuildingTypeRecords) {
       {{T::RecruitBuildingNum, 1, kEqual}, true},
       {{T::MatchingCompleteNum, 1, kEqual}, true},
   };
+  // clang-format on
   for (const Case& c : after) EXPECT_EQ(Term(c.row), c.passes) << "row type " << c.row[0];
   // Every type with levels at its top: the house too.
   EXPECT_FALSE(Term({T::AllBuildingLvMax}));

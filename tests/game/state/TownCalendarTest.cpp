@@ -100,8 +100,8 @@ TEST_F(TownCalendarTest, APassAcrossTheYearsEndRunsEveryHandlerInOrderWithTheMap
   BeforeSeasonEnd(true);
   RecordingDriver driver;
   driver.Pass(true);
-  const std::vector<std::string> expected{"frame",  "map frame",  "hour", "map hour",  "zone",      "map zone",
-                                          "day",    "map day",    "season", "map season", "year",  "map year",
+  const std::vector<std::string> expected{"frame",      "map frame", "hour",       "map hour",     "zone", "map zone",
+                                          "day",        "map day",   "season",     "map season",   "year", "map year",
                                           "final zone", "final day", "map update", "people update"};
   EXPECT_EQ(calls_, expected);
   EXPECT_EQ(app_->GetYear(), 2);

@@ -58,6 +58,7 @@ struct MenuStep {
 };
 
 TEST_F(TownProgressEventsTest, EachMenuOpensWhenTheTownReachesItsStepAndNotBefore) {
+  // clang-format off
   const MenuStep steps[] = {
       {"the town rank with the second resident", Menu::FLAG::TOWN_RANK, [](auto& t) { t.Residents(1); },
        [](auto& t) { t.Residents(2); }},
@@ -69,6 +70,7 @@ TEST_F(TownProgressEventsTest, EachMenuOpensWhenTheTownReachesItsStepAndNotBefor
        [](auto& t) { t.Residents(3); },
        [](auto&) { AppData::GetInstance().ExecEvent(EventData::ID::OPEN_REQUEST_MENU, String()); }},
   };
+  // clang-format on
   for (const MenuStep& step : steps) {
     SCOPED_TRACE(step.what);
     TearDown();

@@ -192,8 +192,8 @@ class TutorialDrawTest : public TutorialTest {
   }
   ScopedService<LayoutResourceServices> packs_{std::make_shared<HintPacks>()};
   // Glyphs of a fixed advance, so the text lays out as on a device.
-  std::optional<ScopedService<stage::ui::FontEngineServices>> fonts_{
-      std::in_place, std::make_shared<stage::ui::FixedAdvanceEngine>()};
+  std::optional<ScopedService<stage::ui::FontEngineServices>> fonts_{std::in_place,
+                                                                     std::make_shared<stage::ui::FixedAdvanceEngine>()};
 };
 
 // The hint's text stands 25 pixels into the frame, in size 8; standing the

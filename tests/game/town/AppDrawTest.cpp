@@ -2,8 +2,8 @@
 // rows, the straight glide.
 #include <gtest/gtest.h>
 
-#include "game/state/AppDraw.h"
 #include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
 
 namespace ardel::game {
 namespace {
@@ -33,8 +33,8 @@ TEST(DrawNumImage, SignsOfOwnWidthAdvanceByTheirFrameWhileTheWidthCountsDigitSte
   EXPECT_EQ(glyphs[2].frame, 15);
   EXPECT_EQ(glyphs[2].x, 12.0f);
   // Middle and bottom anchors lift by the cell height (half of it, whole pixels).
-  AppDraw::LayoutNumImage(NUM::NUM_5X7_O, 5, 7, u"1", 0, 50, 0, AppDraw::ANCHOR_MIDDLE, [](int32_t) { return 5; },
-                          glyphs);
+  AppDraw::LayoutNumImage(
+      NUM::NUM_5X7_O, 5, 7, u"1", 0, 50, 0, AppDraw::ANCHOR_MIDDLE, [](int32_t) { return 5; }, glyphs);
   EXPECT_EQ(glyphs[0].y, 47.0f);
 }
 

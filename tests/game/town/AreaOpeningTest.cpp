@@ -133,8 +133,8 @@ TEST_F(AreaOpeningTest, TheBuilderOpensTheAreaOnceTheCameraHasArrivedAndTheScree
   EXPECT_EQ(map_->GetChip(1, 1).location_, 5);
   EXPECT_EQ(map_->GetChip(9, 9).effectFrame_, -1);
   // The builder's two calls, then the opening.
-  EXPECT_EQ(sounds_->played, (std::vector<int32_t>{GameForm::SePreOpenNewArea, GameForm::SePreOpenNewArea,
-                                                   GameForm::SeOpenNewArea}));
+  EXPECT_EQ(sounds_->played,
+            (std::vector<int32_t>{GameForm::SePreOpenNewArea, GameForm::SePreOpenNewArea, GameForm::SeOpenNewArea}));
   ASSERT_EQ(made_.size(), 1u);
   EXPECT_EQ(made_[0].args, std::vector<int64_t>{0});
 }

@@ -58,6 +58,7 @@ TEST_F(CoupleCountTest, OnlyCouplesWhoseWeddingIsUnderWayAndNotYetReservedCount)
     std::function<void(Citizen&, Citizen&, MapBuilding& home, MapBuilding& other)> setUp;
     int32_t couples;
   };
+  // clang-format off
   const Case cases[] = {
       {"a wedding under way", [](Citizen& a, Citizen& b, MapBuilding&, MapBuilding&) { Partners(a, b, true); }, 1},
       {"partners without a wedding", [](Citizen& a, Citizen& b, MapBuilding&, MapBuilding&) { Partners(a, b, false); },
@@ -101,6 +102,7 @@ TEST_F(CoupleCountTest, OnlyCouplesWhoseWeddingIsUnderWayAndNotYetReservedCount)
        },
        1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     map_ = StartMap(Layout(12, 12));

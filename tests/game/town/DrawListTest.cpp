@@ -20,12 +20,14 @@ TEST(DrawListDepth, MapDepthsBecomeFixedPointTruncatedTowardZeroAndSaturate) {
     float depth;
     int32_t fixed;
   };
+  // clang-format off
   const Case cases[] = {
       {12.5f, 2500}, {-1.0f, -199}, {0.0f, 0}, {252.0f - 3.0f - 1.0f, 49600},
       {std::numeric_limits<float>::infinity(), std::numeric_limits<int32_t>::max()},
       {-std::numeric_limits<float>::infinity(), std::numeric_limits<int32_t>::min()},
       {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<int32_t>::min()},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(DrawList::FixedDepth(c.depth), c.fixed) << c.depth;
 }
 

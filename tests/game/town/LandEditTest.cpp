@@ -231,6 +231,7 @@ TEST_F(LandEditTest, LandPricesPerCellByModeLayerAndGround) {
     LAYER_MODE mode;
     int32_t cost;
   };
+  // clang-format off
   const Case cases[] = {
       {{1, 1}, 0, LAYER_MODE::UP, 20},   {{3, 3}, 0, LAYER_MODE::UP, 5},    {{3, 3}, 1, LAYER_MODE::UP, 10},
       {{3, 3}, 2, LAYER_MODE::UP, 30},   {{3, 3}, 3, LAYER_MODE::UP, 50},   {{3, 3}, 4, LAYER_MODE::UP, 0},
@@ -238,6 +239,7 @@ TEST_F(LandEditTest, LandPricesPerCellByModeLayerAndGround) {
       {{1, 1}, 0, LAYER_MODE::DOWN, 0},  {{3, 3}, 0, LAYER_MODE::FLAT, 0},  {{3, 3}, 3, LAYER_MODE::FLAT, 20},
       {{1, 1}, 0, LAYER_MODE::FLAT, 20}, {{3, 3}, 2, LAYER_MODE::NONE, 0},
   };
+  // clang-format on
   Enter(GameForm::STATE_CHANGE_LAYER);
   for (const Case& c : cases) {
     map_->GetChip(c.cell).layer_ = c.layer;
@@ -462,7 +464,7 @@ TEST_F(LandEditTest, ATapHarvestsARipePlotAndCollectsAFinishedSchoolItem) {
   auto b = map_->FindBuilding(10, 3);
   auto item = std::make_shared<ItemData>();
   item->id_ = 77;
-  AppData &app = AppData::GetInstance();
+  AppData& app = AppData::GetInstance();
   app.itemList_.clear();
   for (int32_t i = 0; i < 3; ++i) {
     app.itemList_.push_back(std::make_shared<Item>());
@@ -471,12 +473,13 @@ TEST_F(LandEditTest, ATapHarvestsARipePlotAndCollectsAFinishedSchoolItem) {
     app.itemList_.back()->data_ = d;
   }
   struct Case {
-    const char *name;
+    const char* name;
     int32_t category;
     bool done;
-    const char16_t *screen;
+    const char16_t* screen;
     std::vector<int64_t> args;
   };
+  // clang-format off
   const Case cases[] = {
       {"ripe plot",
        ChipModelData::CATEGORY::PLANT_ZONE,
@@ -499,7 +502,8 @@ TEST_F(LandEditTest, ATapHarvestsARipePlotAndCollectsAFinishedSchoolItem) {
        u"SubFormItemDevelopListSub",
        {10, 3, 0}},
   };
-  for (const Case &c : cases) {
+  // clang-format on
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     b->modelData_->category_ = c.category;
     if (c.category == ChipModelData::CATEGORY::PLANT_ZONE) {
@@ -512,11 +516,10 @@ TEST_F(LandEditTest, ATapHarvestsARipePlotAndCollectsAFinishedSchoolItem) {
     }
     std::vector<ScreenRequest> made;
     ScreenRegistry::Clear();
-    ScreenRegistry::Register(
-        c.screen, [&](const ScreenRequest &r) -> ScreenRegistry::FormRef {
-          made.push_back(r);
-          return std::make_shared<GameForm>();
-        });
+    ScreenRegistry::Register(c.screen, [&](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+      made.push_back(r);
+      return std::make_shared<GameForm>();
+    });
     EXPECT_TRUE(form_.openBuilding_(*b));
     ScreenRegistry::Clear();
     ASSERT_EQ(made.size(), 1u);

@@ -140,7 +140,8 @@ TEST_F(TownRenderTest, TheDynamicWalkVisitsOnlyCellsThatCanBeInView) {
     const MapChip& chip = map_->GetChip(c.Xi, c.Yi);
     const bool inView = chip.drawX_ + 48 > 0 && chip.drawX_ < 96 && chip.drawY_ + 24 > 100 && chip.drawY_ < 148;
     if (!inView) continue;
-    EXPECT_TRUE(std::any_of(visible.begin(), visible.end(), [&](const auto& v) { return v.Xi == c.Xi && v.Yi == c.Yi; }))
+    EXPECT_TRUE(
+        std::any_of(visible.begin(), visible.end(), [&](const auto& v) { return v.Xi == c.Xi && v.Yi == c.Yi; }))
         << c.Xi << "," << c.Yi;
   }
 }

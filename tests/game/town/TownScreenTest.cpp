@@ -5,10 +5,10 @@
 // counts as a tap.
 #include <gtest/gtest.h>
 
-#include "game/forms/layout/Res.h"
 #include "framework/app/Canvas.h"
 #include "framework/form/surface/TouchEvent.h"
 #include "framework/graphics/Graphics.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
@@ -54,7 +54,9 @@ class InfoPanel : public CountingPanel<TownBuildInfoPanel> {
 
 class Hud : public TownHudServices {
  public:
-  std::shared_ptr<TownTopBar> MakeTopBar(GameForm&) override { return std::make_shared<CountingPanel<TownTopBar>>(top); }
+  std::shared_ptr<TownTopBar> MakeTopBar(GameForm&) override {
+    return std::make_shared<CountingPanel<TownTopBar>>(top);
+  }
   std::shared_ptr<TownSky> MakeSky(GameForm&, int32_t, const WeatherData*) override {
     return std::make_shared<CountingPanel<TownSky>>(sky);
   }
@@ -205,6 +207,7 @@ TEST_F(TownScreenTest, ThePlacementButtonsFollowTheStateAndTheRange) {
     bool started;
     std::vector<int32_t> buttons;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {GameForm::STATE_BUILD, ids::GRASS, false, {BTN::START, BTN::DECIDE}},
       {GameForm::STATE_BUILD, ids::GRASS, true, {BTN::DECIDE}},
@@ -216,6 +219,7 @@ TEST_F(TownScreenTest, ThePlacementButtonsFollowTheStateAndTheRange) {
       {GameForm::STATE_RESTORE_HOUSE, -1, false, {BTN::DECIDE, BTN::ROTATE}},
       {GameForm::STATE_MAIN, -1, false, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     form_.ChangeState(c.state);
     form_.map_ = map_;
@@ -402,7 +406,9 @@ TEST_F(TownScreenTest, ASlopeFitsOnlyWhereTheLandRisesAndTurnsOnlyThroughThoseDi
   EXPECT_TRUE(form_.IsCancel(map_->GetChip(9, 9)));
 
   // The slope rises towards a fitting direction; ROTATE alternates them.
-  const auto rising = [&] { return MapChipBase::GetReverseDirect(MapChipBase::GetDirect(form_.buildFlip_, form_.buildTurn_)); };
+  const auto rising = [&] {
+    return MapChipBase::GetReverseDirect(MapChipBase::GetDirect(form_.buildFlip_, form_.buildTurn_));
+  };
   form_.CheckSlopeDirect(&form_.curCelPos_);
   EXPECT_EQ(rising(), 1);
   std::vector<int32_t> seen;
@@ -423,10 +429,19 @@ TEST_F(TownScreenTest, CursorKeysSpeedUpTheLongerTheyAreHeldAndDiagonalsFollowTh
     std::array<int32_t, 2> step;
   };
   const Case cases[] = {
-      {U, 1, {0, -3}},    {D, 3, {0, 3}},      {R, 4, {6, 0}},      {L, 20, {-6, 0}},  {L, 21, {-12, 0}},
-      {R | U, 1, {4, -2}}, {R | D, 10, {8, 4}}, {U | L, 30, {-10, -5}}, {D | L, 1, {-4, 2}},
+      {U, 1, {0, -3}},
+      {D, 3, {0, 3}},
+      {R, 4, {6, 0}},
+      {L, 20, {-6, 0}},
+      {L, 21, {-12, 0}},
+      {R | U, 1, {4, -2}},
+      {R | D, 10, {8, 4}},
+      {U | L, 30, {-10, -5}},
+      {D | L, 1, {-4, 2}},
       // Other combinations: the first single key of up, down, right, left.
-      {U | D, 1, {0, -3}}, {R | L, 1, {3, 0}}, {0, 1, {0, 0}},
+      {U | D, 1, {0, -3}},
+      {R | L, 1, {3, 0}},
+      {0, 1, {0, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(GameForm::KeyStep(c.keys, c.count), c.step) << c.keys << " @" << c.count;
 
@@ -471,7 +486,8 @@ TEST_F(TownScreenTest, AGrownTreeShowsItsEffectInFrontOfItsCell) {
   const auto effect = find(Res::RESCHIPS_SEB::NATURE_MOTION);
   ASSERT_TRUE(effect.has_value());
   EXPECT_EQ((*effect)[DrawList::GOBJP_ID], 5);
-  EXPECT_EQ((*effect)[DrawList::GOBJP_DEPTH], DrawList::FixedDepth(static_cast<float>(map_->GetDepth(map_->GetChip(4, 4)) + 1)));
+  EXPECT_EQ((*effect)[DrawList::GOBJP_DEPTH],
+            DrawList::FixedDepth(static_cast<float>(map_->GetDepth(map_->GetChip(4, 4)) + 1)));
 }
 
 TEST_F(TownScreenTest, TheNoticesCountTheHousesWithApplicantsAndTheDebugListingHasItsThirteenLines) {

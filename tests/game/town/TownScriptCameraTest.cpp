@@ -98,12 +98,14 @@ TEST_F(TownScriptCameraTest, TheCameraHumanEventRowFindsTheFirstWalkerOfItsKind)
     std::shared_ptr<Psnger> walker;
     int32_t state;
   };
+  // clang-format off
   const Case cases[] = {
       {0, withAura, GameForm::STATE_FOCUS},
       {1, baby, GameForm::STATE_FOCUS},
       {2, guest, GameForm::STATE_MAIN},
       {3, lost, GameForm::STATE_FOCUS},
   };
+  // clang-format on
   for (const Case& c : cases) {
     form_.ChangeState(GameForm::STATE_MAIN);
     app_->SetSaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING, 0);

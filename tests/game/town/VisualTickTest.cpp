@@ -45,12 +45,14 @@ TEST_F(VisualTickTest, AnEffectEndsAfterAsManyFramesAsItsSheetHoldsWhateverTheSt
   struct Case {
     int32_t state, effect, frames;
   };
+  // clang-format off
   const Case cases[] = {
       {GameForm::STATE_MAIN, MapChip::EFFECT::A_1, 5},
       {GameForm::STATE_BUILD, MapChip::EFFECT::A_00_SECCHI, 5},
       {GameForm::STATE_DESTROY, MapChip::EFFECT::B_0, 3},
       {GameForm::STATE_CHANGE_LAYER, MapChip::EFFECT::B_01_MINUS, 3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "state " << c.state << " effect " << c.effect);
     Enter(c.state);
@@ -120,6 +122,7 @@ TEST_F(VisualTickTest, EffectsTakeTheirSheetAndPictureFromTheirKind) {
   struct Case {
     int32_t effect, seb, img;
   };
+  // clang-format off
   const Case cases[] = {
       {MapChip::EFFECT::A_0, 1, 2},          {MapChip::EFFECT::A_4, 1, 9},
       {MapChip::EFFECT::B_0, 2, 1},          {MapChip::EFFECT::B_1, 2, 4},
@@ -127,6 +130,7 @@ TEST_F(VisualTickTest, EffectsTakeTheirSheetAndPictureFromTheirKind) {
       {MapChip::EFFECT::B_01_KOUKA_ARI, 2, 13}, {MapChip::EFFECT::B_01_MINUS, 2, 16},
       {77, 1, -1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(MapChip::GetEffectSebId(c.effect), c.seb) << c.effect;
     EXPECT_EQ(MapChip::GetEffectImg(c.effect), c.img) << c.effect;

@@ -39,13 +39,20 @@ class BuiltPacks : public game::LayoutResourceServices {
  public:
   PackRef GetPack(PACK pack) override {
     switch (pack) {
-      case PACK::CHIPS: return chips;
-      case PACK::GAME: return game;
-      case PACK::NUM: return num;
-      case PACK::HUMAN: return human;
-      case PACK::EFFECT: return effect;
-      case PACK::GAUGE: return gauge;
-      default: return nullptr;
+      case PACK::CHIPS:
+        return chips;
+      case PACK::GAME:
+        return game;
+      case PACK::NUM:
+        return num;
+      case PACK::HUMAN:
+        return human;
+      case PACK::EFFECT:
+        return effect;
+      case PACK::GAUGE:
+        return gauge;
+      default:
+        return nullptr;
     }
   }
   int32_t SpriteFrameCount(PACK pack, int32_t sebId) override {

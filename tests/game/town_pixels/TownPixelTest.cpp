@@ -9,64 +9,64 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <functional>
-#include <string>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
 
 #include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
+#include "framework/form/surface/TouchEvent.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/services/RgbaPixels.h"
-#include "framework/form/surface/TouchEvent.h"
+#include "framework/text/rich/Balloon.h"
+#include "framework/text/rich/TextLayout.h"
 #include "game/data/Define.h"
 #include "game/data/LibRandom.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
-#include "game/map/services/MapServices.h"
-#include "game/state/AppData.h"
-#include "game/state/AppDraw.h"
-#include "game/state/PopUp.h"
-#include "game/state/Item.h"
 #include "game/map/Matching.h"
-#include "framework/graphics/seb/Seb.h"
-#include "framework/text/rich/Balloon.h"
-#include "framework/text/rich/TextLayout.h"
-#include "platform/fonts/FreeTypeFontEngine.h"
+#include "game/map/services/MapServices.h"
 #include "game/people/BirdFlight.h"
-#include "game/people/HumanDraw.h"
-#include "game/people/PeopleSetup.h"
-#include "game/state/services/SavePassServices.h"
-#include "game/state/services/StateServices.h"
-#include "game/state/services/TownServices.h"
 #include "game/people/Friendship.h"
+#include "game/people/HumanDraw.h"
 #include "game/people/Mover.h"
+#include "game/people/PeopleMapServices.h"
 #include "game/people/PeopleRecords.h"
+#include "game/people/PeopleSetup.h"
+#include "game/people/PetSteps.h"
 #include "game/people/PreCitizenSteps.h"
 #include "game/people/Walker.h"
 #include "game/people/WalkerDraw.h"
+#include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
+#include "game/state/Item.h"
+#include "game/state/PopUp.h"
+#include "game/state/services/SavePassServices.h"
+#include "game/state/services/StateServices.h"
+#include "game/state/services/TownServices.h"
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
-#include "game/people/PetSteps.h"
-#include "game/people/PeopleMapServices.h"
+#include "platform/fonts/FreeTypeFontEngine.h"
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/map/FreeGrass.h"
 #include "tests/game/town_pixels/BuiltPacks.h"
-#include "tests/support/CountedNew.h"
 #include "tests/platform/gl/GlBackendFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game {
 namespace {
@@ -210,7 +210,8 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     // The back end's rows run from the bottom.
     for (int32_t y = 0; y < kViewH; ++y) {
       for (int32_t x = 0; x < kViewW * 4; ++x) {
-        out.data[(y * kViewW) * 4 + x] = static_cast<int8_t>(px[static_cast<size_t>((kViewH - 1 - y) * kViewW * 4 + x)]);
+        out.data[(y * kViewW) * 4 + x] =
+            static_cast<int8_t>(px[static_cast<size_t>((kViewH - 1 - y) * kViewW * 4 + x)]);
       }
     }
     be.SetRenderTarget(nullptr);
@@ -218,8 +219,10 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
   }
   static std::array<int32_t, 4> At(const stage::ui::RgbaPixels& p, int32_t x, int32_t y) {
     const int64_t o = p.Offset(x, y);
-    return {static_cast<uint8_t>(p.data[static_cast<int32_t>(o)]), static_cast<uint8_t>(p.data[static_cast<int32_t>(o + 1)]),
-            static_cast<uint8_t>(p.data[static_cast<int32_t>(o + 2)]), static_cast<uint8_t>(p.data[static_cast<int32_t>(o + 3)])};
+    return {static_cast<uint8_t>(p.data[static_cast<int32_t>(o)]),
+            static_cast<uint8_t>(p.data[static_cast<int32_t>(o + 1)]),
+            static_cast<uint8_t>(p.data[static_cast<int32_t>(o + 2)]),
+            static_cast<uint8_t>(p.data[static_cast<int32_t>(o + 3)])};
   }
   // Screen point of a cell's foot (the bottom corner of its top face) at
   // the current camera.
@@ -375,7 +378,8 @@ TEST_F(TownPixelTest, TheIslandShowsItsSeaGroundAndBuildingsWhereTheMapPutsThem)
   // And ground, not the sea, lies under it.
   const auto ground = At(empty, foot[0], foot[1] - 4);
   EXPECT_EQ(ground[3], 255);
-  EXPECT_FALSE(ground[2] > ground[0] + 40 && ground[2] > ground[1]) << ground[0] << "," << ground[1] << "," << ground[2];
+  EXPECT_FALSE(ground[2] > ground[0] + 40 && ground[2] > ground[1])
+      << ground[0] << "," << ground[1] << "," << ground[2];
 }
 
 TEST_F(TownPixelTest, ABuildingInFrontCoversTheOneBehindIt) {
@@ -661,41 +665,33 @@ TEST_F(TownPixelTest, AHousesPetStandsAtThePetPointOfTheHouse) {
 TEST_F(TownPixelTest, AThrownBallIsDrawnOnItsArcUntilItLands) {
   const auto from = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(from.has_value());
-  const std::optional<POS> to = map_->CheckLot(from->X + 3, from->Y)
-                                    ? POS(from->X + 3, from->Y)
-                                    : POS(from->X - 3, from->Y);
+  const std::optional<POS> to =
+      map_->CheckLot(from->X + 3, from->Y) ? POS(from->X + 3, from->Y) : POS(from->X - 3, from->Y);
   ASSERT_TRUE(map_->CheckLot(to->X, to->Y));
   LookAt(from->X + 1, from->Y);
-  auto walker = AddWalker(0, CitizenData::AGE::ADULT, to->X, to->Y,
-                          Creature::DIR_FRONT_RIGHT);
+  auto walker = AddWalker(0, CitizenData::AGE::ADULT, to->X, to->Y, Creature::DIR_FRONT_RIGHT);
   walker->Hide(true);
   const stage::ui::RgbaPixels empty = Render();
   auto ball = std::make_shared<PsngerBall>();
   ball->parabola_ = std::make_shared<Parabola>();
-  const MapChip &a = map_->GetChip(*from);
-  ball->parabola_->Set(static_cast<float>(a.GetCenterX()),
-                       static_cast<float>(a.GetCenterY()),
-                       static_cast<float>(walker->crntX_),
-                       static_cast<float>(walker->crntY_), 60, 6);
+  const MapChip& a = map_->GetChip(*from);
+  ball->parabola_->Set(static_cast<float>(a.GetCenterX()), static_cast<float>(a.GetCenterY()),
+                       static_cast<float>(walker->crntX_), static_cast<float>(walker->crntY_), 60, 6);
   walker->ballList_.push_back(ball);
   std::array<stage::ui::RgbaPixels, 2> shown;
   for (int32_t pts : {1, 0}) {
     SCOPED_TRACE(pts);
     ball->pts_ = pts;
-    for (int32_t i = 0; i < 4; ++i)
-      ball->parabola_->Step();
+    for (int32_t i = 0; i < 4; ++i) ball->parabola_->Step();
     ASSERT_FALSE(ball->isArrived());
     const stage::ui::RgbaPixels frame = Render();
     if (pts == 1) {
-      platform::StbImageCodec().WritePng(
-          frame, String::FromUtf8((kData / "town-ball.png").string()));
+      platform::StbImageCodec().WritePng(frame, String::FromUtf8((kData / "town-ball.png").string()));
     }
     const auto box = DiffBox(empty, frame);
     ASSERT_GE(box[2], 0) << "no ball was drawn";
-    const int32_t bx =
-        static_cast<int32_t>(ball->parabola_->crntPos.x) - form_->camX_;
-    const int32_t by =
-        static_cast<int32_t>(ball->parabola_->crntPos.y) - form_->camY_;
+    const int32_t bx = static_cast<int32_t>(ball->parabola_->crntPos.x) - form_->camX_;
+    const int32_t by = static_cast<int32_t>(ball->parabola_->crntPos.y) - form_->camY_;
     EXPECT_LE(box[0], bx + 2);
     EXPECT_GE(box[2], bx - 2);
     EXPECT_LE(box[1], by + 2);
@@ -706,10 +702,8 @@ TEST_F(TownPixelTest, AThrownBallIsDrawnOnItsArcUntilItLands) {
     EXPECT_LT(ball->parabola_->crntPos.y, static_cast<float>(a.GetCenterY()));
     shown[static_cast<size_t>(1 - pts)] = frame;
   }
-  EXPECT_GE(DiffBox(shown[0], shown[1])[2], 0)
-      << "a ball with points looks like one without";
-  for (int32_t i = 0; i < 200 && !ball->isArrived(); ++i)
-    ball->parabola_->Step();
+  EXPECT_GE(DiffBox(shown[0], shown[1])[2], 0) << "a ball with points looks like one without";
+  for (int32_t i = 0; i < 200 && !ball->isArrived(); ++i) ball->parabola_->Step();
   ASSERT_TRUE(ball->isArrived());
   EXPECT_LT(DiffBox(empty, Render())[2], 0) << "a landed ball is still drawn";
 }
@@ -900,6 +894,7 @@ TEST_F(TownPixelTest, AWalkersGaugePopUpsAreSmallBarsFilledByTheirValue) {
   };
   using POP = WalkerPopUp::TYPE;
   const int32_t head = resident * 100 + CitizenData::AGE::ADULT;
+  // clang-format off
   const Case cases[] = {
       {"happiness a quarter", POP::HAPPINESS, 25, 100, 0, 15, 40, 36, {0xf0, 0x8c, 0x28}},
       {"happiness half", POP::HAPPINESS, 50, 100, 0, 15, 40, 36, {0xf0, 0x8c, 0x28}},
@@ -908,6 +903,7 @@ TEST_F(TownPixelTest, AWalkersGaugePopUpsAreSmallBarsFilledByTheirValue) {
       {"sweetheart's friendship", POP::NAKAYOSHI, head, Friendship::HEART_ROMANCE, 75, -8, 32, 28, {0xff, 0x7a, 0xb4}},
       {"family's friendship", POP::NAKAYOSHI, head, Friendship::HEART_FAMILY, 25, -8, 32, 28, {0x5c, 0xc0, 0x70}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     p->popUpList_.clear();
@@ -961,7 +957,6 @@ TEST_F(TownPixelTest, AWalkersGaugePopUpsAreSmallBarsFilledByTheirValue) {
     }
   }
 }
-
 
 // ---- A prospective resident's satisfaction gauge ----
 
@@ -1031,6 +1026,7 @@ TEST_F(TownPixelTest, AProspectiveResidentWalkerShowsItsSatisfactionAsABarOverIt
   constexpr std::array<int32_t, 3> kBlue{0x3a, 0x90, 0xe0}, kPink{0xe8, 0x6a, 0x8a}, kGold{0xf0, 0xc0, 0x30};
   // A maximum of 3 scales the sheet (134 of frame, 120 of fill) to 0.3;
   // the fill is 36 x the share in whole percent.
+  // clang-format off
   const Case cases[] = {
       {"a man not yet satisfied", 0, false, 3, 0, 0, false, 40, 0, kBlue},
       {"a man a third of the way", 0, false, 3, 1, 0, false, 40, 11, kBlue},
@@ -1042,6 +1038,7 @@ TEST_F(TownPixelTest, AProspectiveResidentWalkerShowsItsSatisfactionAsABarOverIt
       {"flying 16 high", 0, false, 3, 2, 16, false, 40, 23, kBlue},
       {"riding a car", 1, false, 3, 2, 0, true, 40, 23, kPink},
   };
+  // clang-format on
   const std::shared_ptr<ProductData> car = ProductData::GetTypeDataList(ProductData::TYPE::VEHICLE).front();
   ASSERT_EQ(car->sebId2_, -1);
   for (const Case& c : cases) {
@@ -1068,7 +1065,8 @@ TEST_F(TownPixelTest, AProspectiveResidentWalkerShowsItsSatisfactionAsABarOverIt
     const stage::ui::RgbaPixels with = Render();
     record->isSpecial_ = wasSpecial, record->satisfactionMax_ = wasMax;
     std::string file = std::string("town-satisfaction-") + c.name + ".png";
-    std::replace_if(file.begin(), file.end(), [](char ch) { return ch == ' ' || ch == ':'; }, '-');
+    std::replace_if(
+        file.begin(), file.end(), [](char ch) { return ch == ' ' || ch == ':'; }, '-');
     platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / file).string()));
 
     // Centred over the walker, its top 35 above the walker's point and its
@@ -1234,8 +1232,8 @@ TEST_F(TownPixelTest, RaisingACellLiftsItsTopFaceTwelvePixelsAndLoweringItBackRe
   change(GameForm::CHANGE_LAYER_MODE::DOWN);
   EXPECT_EQ(map_->GetChip(*at).layer_, 0);
   const auto back = DiffBox(before, Render());
-  EXPECT_LT(back[2], 0) << "lowering did not restore the frame: " << back[0] << "," << back[1] << " " << back[2]
-                        << "," << back[3];
+  EXPECT_LT(back[2], 0) << "lowering did not restore the frame: " << back[0] << "," << back[1] << " " << back[2] << ","
+                        << back[3];
 }
 
 TEST_F(TownPixelTest, AMovedHouseTakesItsResidentsAndIsDrawnAtItsNewPlace) {
@@ -1449,6 +1447,7 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
   ASSERT_TRUE(home.has_value());
   const Couple couple = MoveInCouple(*map_, *home);
 
+  // clang-format off
   const MarkCase cases[] = {
       {"park meeting", kCafe, GameForm::STATE_MAIN,
        [&](GameForm&, Map&, MapBuilding& b) {
@@ -1568,57 +1567,59 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
        },
        {-32, -62, 32, 8}},
   };
+  // clang-format on
   // A picture drawn for the first time is uploaded in the middle of the
   // frame, which shifts the edges of the buildings drawn around it; so every
   // case runs once to upload its pictures and is checked on its second run.
   const auto houseType = map_->FindBuilding(home->X, home->Y)->modelData_;
   for (int32_t run = 0; run < 2; ++run)
-  for (const MarkCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    map_->FindBuilding(home->X, home->Y)->modelData_ = houseType;
-    const auto site = PlaceMarkSite(c.modelId, c.state, c.modelId == kBusStop);
-    ASSERT_TRUE(site.has_value());
-    const auto& [type, at, b, walker, camX, camY] = *site;
-    Render();  // the first frame of a state settles its view
-    form_->camX_ = camX, form_->camY_ = camY;
-    const stage::ui::RgbaPixels before = Render();
-    c.on(*form_, *map_, *b);
-    form_->camX_ = camX, form_->camY_ = camY;
-    form_->outrange_ = true;
-    const stage::ui::RgbaPixels after = Render();
-    const auto box = StrongDiffBox(before, after);
-    const MapChip& cell = map_->GetChip(at);
-    const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
-    if (run == 0) {
-      // Only the pictures' upload.
-    } else if (c.box == std::array<int32_t, 4>{}) {
-      EXPECT_LT(box[2], 0) << "changed " << box[0] - v << "," << box[1] - w << " .. " << box[2] - v << "," << box[3] - w;
-    } else {
-      ASSERT_GE(box[2], 0) << "nothing was drawn";
-      constexpr int32_t slack = 3;
-      EXPECT_GE(box[0] - v, c.box[0] - slack);
-      EXPECT_GE(box[1] - w, c.box[1] - slack);
-      EXPECT_LE(box[2] - v, c.box[2] + slack);
-      EXPECT_LE(box[3] - w, c.box[3] + slack);
-      std::string file = std::string("town-mark-") + c.name + ".png";
-      std::replace(file.begin(), file.end(), ' ', '-');
-      std::replace(file.begin(), file.end(), '\'', '-');
-      std::replace(file.begin(), file.end(), ',', '-');
-      platform::StbImageCodec().WritePng(after, String::FromUtf8((kData / file).string()));
+    for (const MarkCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      map_->FindBuilding(home->X, home->Y)->modelData_ = houseType;
+      const auto site = PlaceMarkSite(c.modelId, c.state, c.modelId == kBusStop);
+      ASSERT_TRUE(site.has_value());
+      const auto& [type, at, b, walker, camX, camY] = *site;
+      Render();  // the first frame of a state settles its view
+      form_->camX_ = camX, form_->camY_ = camY;
+      const stage::ui::RgbaPixels before = Render();
+      c.on(*form_, *map_, *b);
+      form_->camX_ = camX, form_->camY_ = camY;
+      form_->outrange_ = true;
+      const stage::ui::RgbaPixels after = Render();
+      const auto box = StrongDiffBox(before, after);
+      const MapChip& cell = map_->GetChip(at);
+      const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
+      if (run == 0) {
+        // Only the pictures' upload.
+      } else if (c.box == std::array<int32_t, 4>{}) {
+        EXPECT_LT(box[2], 0) << "changed " << box[0] - v << "," << box[1] - w << " .. " << box[2] - v << ","
+                             << box[3] - w;
+      } else {
+        ASSERT_GE(box[2], 0) << "nothing was drawn";
+        constexpr int32_t slack = 3;
+        EXPECT_GE(box[0] - v, c.box[0] - slack);
+        EXPECT_GE(box[1] - w, c.box[1] - slack);
+        EXPECT_LE(box[2] - v, c.box[2] + slack);
+        EXPECT_LE(box[3] - w, c.box[3] + slack);
+        std::string file = std::string("town-mark-") + c.name + ".png";
+        std::replace(file.begin(), file.end(), ' ', '-');
+        std::replace(file.begin(), file.end(), '\'', '-');
+        std::replace(file.begin(), file.end(), ',', '-');
+        platform::StbImageCodec().WritePng(after, String::FromUtf8((kData / file).string()));
+      }
+      // Take the building away again for the next case.
+      if (walker) map_->psnger_.erase(std::find(map_->psnger_.begin(), map_->psnger_.end(), walker));
+      form_->focusBuildingList_.clear();
+      couple.a->hasRequest_ = false;
+      couple.a->friendList_.clear();
+      couple.b->friendList_.clear();
+      map_->GetChip(at).StopEffect();
+      map_->GetChip(at).coinList_.clear();
+      map_->GetChip(at).ResetFuki();
+      form_->ChangeState(GameForm::STATE_MAIN);
+      map_->Destroy(at, type->size_, true);
+      for (MapChip* cell : map_->GetChipList(at, type->size_)) cell->StopEffect();
     }
-    // Take the building away again for the next case.
-    if (walker) map_->psnger_.erase(std::find(map_->psnger_.begin(), map_->psnger_.end(), walker));
-    form_->focusBuildingList_.clear();
-    couple.a->hasRequest_ = false;
-    couple.a->friendList_.clear();
-    couple.b->friendList_.clear();
-    map_->GetChip(at).StopEffect();
-    map_->GetChip(at).coinList_.clear();
-    map_->GetChip(at).ResetFuki();
-    form_->ChangeState(GameForm::STATE_MAIN);
-    map_->Destroy(at, type->size_, true);
-    for (MapChip* cell : map_->GetChipList(at, type->size_)) cell->StopEffect();
-  }
 
   // At home, each resident's head carries its condition: a tired resident's
   // battery runs down.
@@ -1673,6 +1674,7 @@ TEST_F(TownPixelTest, TheMarksTextsAreDrawnWhereTheirMarksPutThem) {
   ChipModelData& cafeRecord = *ChipModelData::FindData(kCafe);
   const int32_t cafeCategory = cafeRecord.category_;
 
+  // clang-format off
   const MarkText cases[] = {
       {"wedding reservation", kCafe, GameForm::STATE_MAIN,
        [&](GameForm&, Map&, MapBuilding& b) {
@@ -1748,6 +1750,7 @@ TEST_F(TownPixelTest, TheMarksTextsAreDrawnWhereTheirMarksPutThem) {
        // balloon, 25 up to its tail.
        "建替え 0件", 0, -54, -2},
   };
+  // clang-format on
   for (const MarkText& c : cases) {
     SCOPED_TRACE(c.name);
     const auto site = PlaceMarkSite(c.modelId, c.state, c.modelId == kBusStop);
@@ -1951,7 +1954,9 @@ TEST_F(TownPixelTest, AFadingWalkerFadesAsOneFigureThroughItsOwnPicture) {
     int32_t render;
     int32_t least, most;  // the share faded, in percent
   };
-  const Case cases[] = {{"a quarter faded", 64, 20, 80}, {"half faded", 128, 40, 90}, {"mostly faded", 192, 60, 97},
+  const Case cases[] = {{"a quarter faded", 64, 20, 80},
+                        {"half faded", 128, 40, 90},
+                        {"mostly faded", 192, 60, 97},
                         {"all but gone", 250, 95, 100}};
   int32_t before = 0;
   for (const Case& c : cases) {
@@ -2190,6 +2195,7 @@ TEST_F(TownPixelTest, ARoadEffectPlaysOverTheResidentWhileItIsPickedUp) {
     std::vector<Effect> effects;
     int32_t top;  // the 24 x 24 picture's top over (x - 12, y - 30); none: nothing drawn
   };
+  // clang-format off
   const Case cases[] = {
       {"money, first frame", {{T::CITIZEN_MONEY, 0, false}}, -12},
       {"money, third frame", {{T::CITIZEN_MONEY, 2, false}}, -18},
@@ -2199,6 +2205,7 @@ TEST_F(TownPixelTest, ARoadEffectPlaysOverTheResidentWhileItIsPickedUp) {
       {"the first not used up", {{T::CITIZEN_MONEY, 3, true}, {T::CITIZEN_SPEED, 0, false},
                                  {T::CITIZEN_CONDITION, 0, false}, {T::CITIZEN_MONEY, 0, false}}, -24},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     p->roadEffectList_.clear();
@@ -2354,9 +2361,7 @@ TEST_F(TownPixelTest, TheDebugViewMarksAWalkersRouteAndAResidentsCondition) {
   // Two points on the cells to the right: the second cell one layer up.
   const POS first(at->X + 1, at->Y), second(at->X + 2, at->Y);
   ASSERT_TRUE(map_->CheckLot(second.X, second.Y));
-  const auto centre = [](const POS& c) {
-    return Waypoint{(c.X - c.Y) * 24 + 24, (c.X + c.Y) * 12 + 12, c.X, c.Y};
-  };
+  const auto centre = [](const POS& c) { return Waypoint{(c.X - c.Y) * 24 + 24, (c.X + c.Y) * 12 + 12, c.X, c.Y}; };
   p->move_ = {centre(first), centre(second)};
   MapChip& raised = map_->GetChip(second.X, second.Y);
   const int32_t layer = raised.layer_;
@@ -2385,9 +2390,11 @@ TEST_F(TownPixelTest, TheDebugViewMarksAWalkersRouteAndAResidentsCondition) {
     const stage::ui::RgbaPixels shown = Render();
     for (const POS& c : {first, second}) {
       const Waypoint w = centre(c);
-      const int32_t cx = w[0] - form_->camX_, cy = w[1] - MapChip::LAYER_HIGHT * map_->GetChip(c.X, c.Y).layer_ - form_->camY_;
+      const int32_t cx = w[0] - form_->camX_,
+                    cy = w[1] - MapChip::LAYER_HIGHT * map_->GetChip(c.X, c.Y).layer_ - form_->camY_;
       const auto box = redBox(usual, shown, cx - 6, cy - 6, cx + 6, cy + 6);
-      EXPECT_EQ(box, (std::array<int32_t, 4>{cx - 2, cy - 2, cx + 2, cy + 2})) << "the square of " << c.X << ", " << c.Y;
+      EXPECT_EQ(box, (std::array<int32_t, 4>{cx - 2, cy - 2, cx + 2, cy + 2}))
+          << "the square of " << c.X << ", " << c.Y;
     }
     // The value's text, queued for the layer's text renderer, its top left
     // at (px, py - 30).
@@ -2420,19 +2427,21 @@ TEST_F(TownPixelTest, AGaugesFillIsItsShareOfTheMaximumAndEmptyWithoutOne) {
     bool rightAlign;
     int32_t first, last;  // the fill's columns from the gauge's left, -1 for none
   };
+  // clang-format off
   const Case cases[] = {
       {"half", 50, 100, false, 2, 19},          {"the least value", 1, 1000, false, 2, 2},
       {"nothing", 0, 1000, false, -1, -1},      {"no maximum", 5, 0, false, -1, -1},
       {"no maximum, nothing", 0, 0, false, -1, -1}, {"over the maximum", 300, 100, false, 2, 37},
       {"a quarter from the right", 25, 100, true, 29, 37},
   };
+  // clang-format on
   constexpr int32_t gx = 100, gy = 60;
   const Case* current = nullptr;
   auto layer = Offscreen::CreateOffscreen(
       [&current](Graphics& g, Offscreen& o) {
         o.Clear(0, 0, 0, 0);
-        AppDraw::DrawGauge(g, gx, gy, 0, -1, current->val, current->max, 1.0f, AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP,
-                           current->rightAlign);
+        AppDraw::DrawGauge(g, gx, gy, 0, -1, current->val, current->max, 1.0f,
+                           AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP, current->rightAlign);
         return true;
       },
       [](Graphics&, Offscreen&) { return true; },
@@ -2466,7 +2475,6 @@ TEST_F(TownPixelTest, AGaugesFillIsItsShareOfTheMaximumAndEmptyWithoutOne) {
   }
   layer->Dispose();
 }
-
 
 // The cafe's staff at its counter, insides shown: with nobody at work and
 // the cafe open (or a visitor waiting), its default worker stands at its
@@ -2505,12 +2513,14 @@ TEST_F(TownPixelTest, TheCafesDefaultWorkerStandsAtItsWorkPlaceWhileNobodyWorksT
     bool atWork, waiting;
     bool shown;
   };
+  // clang-format off
   const Case cases[] = {
       {"open, nobody at work", 2, false, false, true},
       {"open, a resident at work", 2, true, false, false},
       {"shut at night, nobody waiting", 12, false, false, false},
       {"shut at night, a visitor waiting", 12, false, true, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     app.SetSaveI(AppData::SAVEI_HOUR, c.hour);
@@ -2528,7 +2538,8 @@ TEST_F(TownPixelTest, TheCafesDefaultWorkerStandsAtItsWorkPlaceWhileNobodyWorksT
       EXPECT_LT(box[2], 0) << "a worker drawn at " << box[0] << "," << box[1];
       continue;
     }
-    if (c.hour == 2) platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / "town-cafe-worker.png").string()));
+    if (c.hour == 2)
+      platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / "town-cafe-worker.png").string()));
     ASSERT_GE(box[2], 0) << "no worker at the counter";
     // A person's figure stands on the place: 18 either side of it, its
     // head 42 above it.
@@ -2547,7 +2558,8 @@ TEST_F(TownPixelTest, TheCafesDefaultWorkerStandsAtItsWorkPlaceWhileNobodyWorksT
   cafe->bowFukidashi_ = String(u"いらっしゃいませ");
   frame();
   std::vector<DrawnText> texts = Texts();
-  const auto bow = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "いらっしゃいませ"; });
+  const auto bow =
+      std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "いらっしゃいませ"; });
   ASSERT_NE(bow, texts.end()) << "no bow balloon; the frame's texts:" << Listed(texts, px, py);
   EXPECT_NEAR(bow->x, static_cast<float>(px), 40.0f);
   EXPECT_LT(bow->y, static_cast<float>(py));
@@ -2639,7 +2651,8 @@ TEST_F(TownPixelTest, TheTownsPictureIsDrawnOnlyAsFarAsTheScreenShowsIt) {
     be.SetRenderTarget(nullptr);
     int64_t n = 0;
     for (int32_t y = 0; y < target->Height(); ++y) {
-      for (int32_t x = std::max(from, 0); x < target->Width(); ++x) n += px[(static_cast<size_t>(y) * target->Width() + x) * 4 + 3] != 0;
+      for (int32_t x = std::max(from, 0); x < target->Width(); ++x)
+        n += px[(static_cast<size_t>(y) * target->Width() + x) * 4 + 3] != 0;
     }
     return n;
   };
@@ -2664,8 +2677,7 @@ namespace figures {
 // decoded as it loads), in place of the pack's.
 class ReadOnUse {
  public:
-  explicit ReadOnUse(ResourcePack& pack, const char* file = "human.dat")
-      : pack_(pack), jar_(PackBytes(file)) {}
+  explicit ReadOnUse(ResourcePack& pack, const char* file = "human.dat") : pack_(pack), jar_(PackBytes(file)) {}
   std::shared_ptr<stage::ui::Image> Take(int32_t id) {
     const auto built = pack_.GetImage(id);
     if (built == nullptr) return nullptr;
@@ -2738,7 +2750,8 @@ TEST_F(TownPixelTest, AFoundKindsFirstWalkerDecodesNoPictureReadAtTheTownsStart)
   WalkerDraw::ReadyFigurePictures();
   for (const auto& picture : pictures) EXPECT_NE(picture->GetImage(), nullptr) << picture->GetName().ToUtf8();
   figures::SweepAfter(11);
-  for (const auto& picture : pictures) EXPECT_EQ(picture->GetImage(), nullptr) << "swept: " << picture->GetName().ToUtf8();
+  for (const auto& picture : pictures)
+    EXPECT_EQ(picture->GetImage(), nullptr) << "swept: " << picture->GetName().ToUtf8();
 
   const auto at = testing::FirstFreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
@@ -2749,7 +2762,8 @@ TEST_F(TownPixelTest, AFoundKindsFirstWalkerDecodesNoPictureReadAtTheTownsStart)
   p->type_ = CitizenData::TYPE::TOURIST;
   const stage::ui::RgbaPixels shown = Render();
   EXPECT_GE(StrongDiffBox(bare, shown)[2], 0) << "the tourist was not drawn";
-  for (const auto& picture : pictures) EXPECT_NE(picture->GetImage(), nullptr) << "drawn: " << picture->GetName().ToUtf8();
+  for (const auto& picture : pictures)
+    EXPECT_NE(picture->GetImage(), nullptr) << "drawn: " << picture->GetName().ToUtf8();
   EXPECT_EQ(stage::ui::Image::SourceLoads() - decodes, 0) << "a picture of its figure was decoded as it was drawn";
 }
 

@@ -3,6 +3,7 @@
 // no device opens, and a packaged clip played through the sound player.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <map>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/sound/AudioEngine.h"
@@ -137,8 +137,8 @@ TEST(VorbisClipDecoderTest, AStatedLengthBeyondTheBytesReservesOnlyWhatTheBytesC
   const std::vector<uint8_t> quiet = testing::EncodeTone(20.0, 8000, 1, 440.0, 0.0f);
   std::shared_ptr<AudioClip> silence = VorbisClipDecoder().Decode(ToBytes(quiet), u"x");
   ASSERT_NE(silence, nullptr);
-  EXPECT_GT(static_cast<int64_t>(silence->samples.size()), static_cast<int64_t>(quiet.size()) *
-                                                               VorbisClipDecoder::FRAMES_PER_BYTE)
+  EXPECT_GT(static_cast<int64_t>(silence->samples.size()),
+            static_cast<int64_t>(quiet.size()) * VorbisClipDecoder::FRAMES_PER_BYTE)
       << "the silent stream holds more frames than its reservation";
   EXPECT_NEAR(silence->Length(), 20.0, 0.001);
 }
@@ -162,7 +162,8 @@ TEST(SoundPackTest, LinesNamingOneSoundShareItsClipAndAPacksSoundsAreBounded) {
   auto packOf = [](const std::string& list) {
     std::map<std::string, std::string> files{{"snd.inf", list}};
     for (const char* l : {"img.inf", "seb.inf", "fig.inf", "act.inf", "tex.inf", "grp.inf"}) files.emplace(l, "");
-    auto pack = std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto pack =
+        std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     pack->LoadBytes(ardel::testing::JarOf(files));
     return pack;
   };

@@ -46,7 +46,8 @@ inline std::vector<uint8_t> EncodeTone(double seconds, int32_t rate, int32_t cha
     } else {
       float** buffer = vorbis_analysis_buffer(&dsp, chunk);
       for (int32_t i = 0; i < chunk; ++i) {
-        const float s = amplitude * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(done + i) / rate));
+        const float s =
+            amplitude * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(done + i) / rate));
         for (int32_t c = 0; c < channels; ++c) buffer[c][i] = s;
       }
       vorbis_analysis_wrote(&dsp, chunk);

@@ -37,8 +37,11 @@ class FilledSprite : public BalloonSpriteServices {
       const int32_t h[10] = {7, 7, 7, 4, 4, 4, 8, 8, 8, 6};
       std::vector<Key> keys;
       for (int32_t f = 0; f < 10; ++f) {
-        keys.push_back(Key{.frame = f, .tex = kColours[f] ? Seb::TEXID_FRECT : Seb::TEXID_NONE, .w = w[f],
-                           .h = h[f], .argb = kColours[f]});
+        keys.push_back(Key{.frame = f,
+                           .tex = kColours[f] ? Seb::TEXID_FRECT : Seb::TEXID_NONE,
+                           .w = w[f],
+                           .h = h[f],
+                           .argb = kColours[f]});
       }
       seb_ = std::make_shared<Seb>(SebOf(10, {keys}));
     }

@@ -40,8 +40,8 @@ TEST_F(FontEngineTest, EveryScriptOfTheChainHasItsGlyphs) {
     const char16_t* text;
     const char* script;
   } cases[] = {
-      {u"Hello, world", "Latin"},     {u"日本語のテキスト", "Japanese"}, {u"ภาษาไทย", "Thai"},
-      {u"हिन्दी भाषा", "Devanagari"}, {u"اللغة العربية", "Arabic"},     {u"한국어 텍스트", "Korean"},
+      {u"Hello, world", "Latin"},    {u"日本語のテキスト", "Japanese"}, {u"ภาษาไทย", "Thai"},
+      {u"हिन्दी भाषा", "Devanagari"}, {u"اللغة العربية", "Arabic"},      {u"한국어 텍스트", "Korean"},
   };
   for (int32_t font : {latin_, ja_}) {
     for (const Case& c : cases) {
@@ -76,8 +76,11 @@ TEST_F(FontEngineTest, CachedWidthsAnswerOnlyTheirOwnFontSizeStyleAndText) {
     int32_t style;
   };
   // Each case differs from the first in one part of the key.
-  const Case cases[] = {{latin_, u"Wide", 12, 0}, {latin_, u"Wide", 30, 0}, {latin_, u"Wide", 12, 1},
-                        {ja_, u"Wide", 12, 0},    {latin_, u"Wid", 12, 0}};
+  const Case cases[] = {{latin_, u"Wide", 12, 0},
+                        {latin_, u"Wide", 30, 0},
+                        {latin_, u"Wide", 12, 1},
+                        {ja_, u"Wide", 12, 0},
+                        {latin_, u"Wid", 12, 0}};
   std::vector<float> first;
   for (const Case& c : cases) first.push_back(engine_.MeasureWidth(c.font, c.text, c.size, c.style));
   for (size_t i = 1; i < first.size(); ++i) EXPECT_NE(first[i], first[0]) << "case " << i;
@@ -108,7 +111,7 @@ TEST_F(FontEngineTest, LogicalWidthsStayAtAnyDpiAndTheCacheIsBounded) {
   EXPECT_EQ(engine_.Dpi(), 192);
   EXPECT_NEAR(engine_.MeasureWidth(latin_, u"Scaled text", 12, 0), at96, 0.05);
   EXPECT_EQ(engine_.Render(latin_, u"M", 12, 0).height, height24);  // twice the device pixels
-  engine_.SetDpi(0);  // no dpi reported: the default
+  engine_.SetDpi(0);                                                // no dpi reported: the default
   EXPECT_EQ(engine_.Dpi(), 96);
   for (int i = 0; i < 500; ++i) engine_.MeasureWidth(latin_, String::FromUtf8("text " + std::to_string(i)), 12, 0);
   EXPECT_EQ(engine_.CacheSize(), 64u);

@@ -362,7 +362,8 @@ TEST_F(TextLabelPixelTest, ABatchLeavesThePixelsOfLabelsDrawnOneByOne) {
   std::vector<stage::ui::GuiLabel> labels(40);
   for (int i = 0; i < 40; ++i) {
     auto& l = labels[static_cast<size_t>(i)];
-    l.text = i % 2 ? String(u"Villager " + std::u16string(1, static_cast<char16_t>(u'A' + i))) : String(u"住民はご機嫌です");
+    l.text =
+        i % 2 ? String(u"Villager " + std::u16string(1, static_cast<char16_t>(u'A' + i))) : String(u"住民はご機嫌です");
     l.font = i % 2 ? latin : japanese;
     l.size = 12 + (i % 3) * 6;
     l.x = static_cast<float>(i * 37 % 200);

@@ -73,12 +73,14 @@ TEST_F(TextLayoutPairsTest, JapaneseAndEnglishLayOutAlikeBothWays) {
   std::u16string english;
   const char16_t* words[] = {u"AVATAR", u"office", u"Toyota", u"affluent", u"WAVE", u"fjord", u"Tj", u"ffi"};
   for (int k = 0; k < 120; ++k) english += std::u16string(words[k % 8]) + u" ";
+  // clang-format off
   const Case cases[] = {
       {true, japanese, 240, -1, 12},       {true, japanese, 240, 72, 24},
       {true, u"<si=20>ＡＶ</si>Ｔｏ島<co=ff0000>ToTo</co>", -1, -1, 16},
       {false, english, 320, -1, 14},       {false, english, 320, 90, 24},
       {false, u"AVAVAV <st=1>office</st> To Ta Tj", -1, -1, 18},
   };
+  // clang-format on
   for (const Case& c : cases) {
     UseLanguage(c.japanese);
     const Laid pairs = LayOut(c.text, c.w, c.h, c.size, true);

@@ -273,7 +273,8 @@ TEST_F(GLBatchPixelTest, AClearLeavesTheDepthOfItsQuadAndAnEmptyStencil) {
   };
   RenderState markStencil;
   markStencil.colorMask = {false, false, false, false};
-  markStencil.stencil = {true, CompareFunction::Always, 1, 0xFF, 0xFF, StencilOperation::Replace, StencilOperation::Keep};
+  markStencil.stencil = {
+      true, CompareFunction::Always, 1, 0xFF, 0xFF, StencilOperation::Replace, StencilOperation::Keep};
   RenderState lessEqual, less, marked;
   less.depth.function = CompareFunction::Less;
   marked.depth.test = false;

@@ -18,8 +18,7 @@ class GeneratedShadersTest : public ardel::test::GlBackendSuite {};
 TEST_F(GeneratedShadersTest, EveryExportedShaderCompilesAndLinks) {
   auto backend = ardel::test::SharedGlBackend();
   std::set<std::string> exported;
-  ShaderBuilder::OutputShaders(
-      [&](const ardel::String& name, const std::string&) { exported.insert(name.ToUtf8()); });
+  ShaderBuilder::OutputShaders([&](const ardel::String& name, const std::string&) { exported.insert(name.ToUtf8()); });
   // The same walk by name bits builds each program once.
   std::set<std::string> built;
   std::function<void(const B::Node&, int32_t)> walk = [&](const B::Node& node, int32_t flag) {

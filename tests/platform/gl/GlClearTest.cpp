@@ -123,16 +123,15 @@ TEST_F(GlClearTest, EveryPixelTakesTheClearsValueWhateverWasDrawnBefore) {
   } cases[] = {
       {"a small quad's depth at a fraction of a pixel",
        [&] { Draw(Quad(3.4f, 7.7f, 5.2f, 4.1f, -0.5f, 1, 0, 0), DepthWriting()); }, true},
-      {"a moved and scaled quad's depth",
-       [&] { Draw(Quad(10, 10, 9, 9, -0.5f, 1, 0, 0), DepthWriting(), moved); }, true},
+      {"a moved and scaled quad's depth", [&] { Draw(Quad(10, 10, 9, 9, -0.5f, 1, 0, 0), DepthWriting(), moved); },
+       true},
       {"depth drawn in a viewport off the origin",
        [&] {
          backend_->SetViewport(40, 30, 16, 16);
          Draw(Quad(0, 0, kSide, kSide, -0.5f, 1, 0, 0), DepthWriting());
        },
        true},
-      {"depth over most of the target",
-       [&] { Draw(Quad(1, 1, 60, 61, -0.5f, 1, 0, 0), DepthWriting()); }, true},
+      {"depth over most of the target", [&] { Draw(Quad(1, 1, 60, 61, -0.5f, 1, 0, 0), DepthWriting()); }, true},
       {"depth written with the colour masked",
        [&] {
          RenderState s = DepthWriting();
@@ -154,11 +153,10 @@ TEST_F(GlClearTest, EveryPixelTakesTheClearsValueWhateverWasDrawnBefore) {
       {"a stencil mark of a line",
        [&] {
          Draw({{5, 60.5f, 0, 0, 0, 1, 1, 1, 1}, {20, 60.5f, 0, 0, 0, 1, 1, 1, 1}}, StencilMarking(1), pixels,
-                PrimitiveType::Lines);
+              PrimitiveType::Lines);
        },
        false},
-      {"a stencil mark of a small quad", [&] { Draw(Quad(44, 44, 2, 2, 0, 1, 1, 1), StencilMarking(1)); },
-       false},
+      {"a stencil mark of a small quad", [&] { Draw(Quad(44, 44, 2, 2, 0, 1, 1, 1), StencilMarking(1)); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -21,13 +21,13 @@
 #include "platform/image/StbImageCodec.h"
 
 using namespace ardel;
-using ardel::stage::ui::GraphicsDeviceException;
-using ardel::stage::ui::ITexture;
-using ardel::stage::ui::RgbaPixels;
 using ardel::platform::GlContextOptions;
 using ardel::platform::GlDevice;
 using ardel::platform::GlTexture;
 using ardel::platform::StbImageCodec;
+using ardel::stage::ui::GraphicsDeviceException;
+using ardel::stage::ui::ITexture;
+using ardel::stage::ui::RgbaPixels;
 
 namespace {
 

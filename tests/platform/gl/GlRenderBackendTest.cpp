@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "framework/io/services/IGraphicsDevice.h"
 #include "framework/graphics/backend/Matrix4.h"
+#include "framework/io/services/IGraphicsDevice.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 #include "tests/support/CountedNew.h"
 
@@ -84,7 +84,8 @@ TEST_F(GlRenderBackendTest, BlendTableMapsToSeparateFunctionsAndEquations) {
       {"S*a + T*(1-a), alpha S + T*(1-a)",
        {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One, BlendFactor::OneMinusSrcAlpha},
        {128, 0, 100, 255}},
-      {"S*a + T", {true, BlendFactor::SrcAlpha, BlendFactor::One, BlendFactor::SrcAlpha, BlendFactor::One},
+      {"S*a + T",
+       {true, BlendFactor::SrcAlpha, BlendFactor::One, BlendFactor::SrcAlpha, BlendFactor::One},
        {128, 0, 200, 255}},
       {"reverse subtract T - S*a",
        {true, BlendFactor::SrcAlpha, BlendFactor::One, BlendFactor::SrcAlpha, BlendFactor::One,
@@ -132,8 +133,10 @@ TEST_F(GlRenderBackendTest, DepthTestKeepsTheNearerDraw) {
 
 TEST_F(GlRenderBackendTest, MeshesDrawTheirIndexedTriangles) {
   std::shared_ptr<IBackendMesh> mesh = backend_->CreateMesh();
-  const std::vector<Vertex> corners{{0, 0, 0, 0, 0, 0, 0, 1, 1}, {8, 0, 0, 1, 0, 0, 0, 1, 1},
-                                    {8, 8, 0, 1, 1, 0, 0, 1, 1}, {0, 8, 0, 0, 1, 0, 0, 1, 1}};
+  const std::vector<Vertex> corners{{0, 0, 0, 0, 0, 0, 0, 1, 1},
+                                    {8, 0, 0, 1, 0, 0, 0, 1, 1},
+                                    {8, 8, 0, 1, 1, 0, 0, 1, 1},
+                                    {0, 8, 0, 0, 1, 0, 0, 1, 1}};
   const std::vector<uint32_t> indices{0, 1, 2, 0, 2, 3};
   mesh->SetData(corners, indices);
   EXPECT_EQ(mesh->IndexCount(), 6);
@@ -204,7 +207,8 @@ TEST_F(GlRenderBackendTest, ARunOfLikeDrawsIsOneGlDrawWithTheSeparateDrawsPixels
   blended.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
                    BlendFactor::OneMinusSrcAlpha};
   RenderState stencilled = blended;
-  stencilled.stencil = {true, CompareFunction::Always, 1, 0xFF, 0xFF, StencilOperation::Replace, StencilOperation::Keep};
+  stencilled.stencil = {
+      true, CompareFunction::Always, 1, 0xFF, 0xFF, StencilOperation::Replace, StencilOperation::Keep};
   // Overlapping quads, so that a wrong order or a lost draw shows.
   struct Step {
     const IBackendTexture* texture;
@@ -218,6 +222,7 @@ TEST_F(GlRenderBackendTest, ARunOfLikeDrawsIsOneGlDrawWithTheSeparateDrawsPixels
     std::vector<Step> steps;
     int64_t glDraws;
   };
+  // clang-format off
   const Case cases[] = {
       {"three of one texture", {{red.get(), blended}, {red.get(), blended}, {red.get(), blended}}, 1},
       {"the viewport set again between", {{red.get(), blended}, {red.get(), blended, {0, 0, -1, -1}, false, true}}, 1},
@@ -226,6 +231,7 @@ TEST_F(GlRenderBackendTest, ARunOfLikeDrawsIsOneGlDrawWithTheSeparateDrawsPixels
       {"another scissor", {{red.get(), blended}, {red.get(), blended, {0, 0, 5, 5}}}, 2},
       {"the texture uploaded between", {{blue.get(), blended}, {blue.get(), blended, {0, 0, -1, -1}, true}}, 2},
   };
+  // clang-format on
   std::vector<uint8_t> greenPixels(8 * 8 * 4);
   for (std::size_t i = 0; i < greenPixels.size(); i += 4) greenPixels[i + 1] = 255, greenPixels[i + 3] = 120;
   for (const Case& c : cases) {
@@ -272,7 +278,8 @@ TEST_F(GlRenderBackendTest, ARunOfLikeDrawsIsOneGlDrawWithTheSeparateDrawsPixels
 TEST_F(GlRenderBackendTest, ADrawJoinsAnEarlierLikeDrawOverDrawsBetweenOnOtherPixelsOnly) {
   auto solid = [this](uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     std::vector<uint8_t> pixels(8 * 8 * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = r, pixels[i + 1] = g, pixels[i + 2] = b, pixels[i + 3] = a;
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+      pixels[i] = r, pixels[i + 1] = g, pixels[i + 2] = b, pixels[i + 3] = a;
     std::shared_ptr<IBackendTexture> t = backend_->CreateTexture(8, 8);
     t->Upload(8, 8, pixels.data());
     return t;
@@ -282,7 +289,8 @@ TEST_F(GlRenderBackendTest, ADrawJoinsAnEarlierLikeDrawOverDrawsBetweenOnOtherPi
   blended.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
                    BlendFactor::OneMinusSrcAlpha};
   RenderState stencilled = blended;
-  stencilled.stencil = {true, CompareFunction::Always, 1, 0xFF, 0xFF, StencilOperation::Replace, StencilOperation::Keep};
+  stencilled.stencil = {
+      true, CompareFunction::Always, 1, 0xFF, 0xFF, StencilOperation::Replace, StencilOperation::Keep};
   RenderState stencilTested = blended;
   stencilTested.stencil = {true, CompareFunction::Equal, 1, 0xFF, 0x00, StencilOperation::Keep, StencilOperation::Keep};
   struct Step {
@@ -297,6 +305,7 @@ TEST_F(GlRenderBackendTest, ADrawJoinsAnEarlierLikeDrawOverDrawsBetweenOnOtherPi
     int64_t inRow;    // joining draws in a row only
   };
   // The target is 8 x 8; a draw's box reaches a pixel past its quad.
+  // clang-format off
   const Case cases[] = {
       {"a draw between on other pixels",
        {{red.get(), 0, 0, 2, 2, blended}, {blue.get(), 5, 5, 3, 3, blended}, {red.get(), 0, 4, 2, 2, blended}}, 2, 3},
@@ -324,6 +333,7 @@ TEST_F(GlRenderBackendTest, ADrawJoinsAnEarlierLikeDrawOverDrawsBetweenOnOtherPi
       {"a draw between of another state on its pixels",
        {{red.get(), 0, 0, 4, 4, blended}, {red.get(), 2, 2, 4, 4, stencilled}, {red.get(), 3, 3, 4, 4, blended}}, 3, 3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::vector<uint8_t> pixels[3];
     int64_t draws[3] = {0, 0, 0};
@@ -376,7 +386,8 @@ TEST_F(GlRenderBackendTest, ManyHeldDrawsOnOtherPixelsGoOutInTheirOrder) {
       for (int32_t i = 0; i < 9; ++i) {
         const int32_t k = round == 0 ? i : 8 - i;
         const float x = static_cast<float>(k % 3) * 3, y = static_cast<float>(k / 3) * 3;
-        backend_->Draw(PrimitiveType::Triangles, Quad(x, y, 1, 1), Call(textures[static_cast<size_t>(k)].get(), blended));
+        backend_->Draw(PrimitiveType::Triangles, Quad(x, y, 1, 1),
+                       Call(textures[static_cast<size_t>(k)].get(), blended));
         if (separate) Pixel(0, 0);
       }
     }
@@ -483,8 +494,8 @@ TEST_F(GlRenderBackendTest, AHeldScreenIsDrawnWhenReadWithWhatItsDrawsUsedThen) 
   backend_->SetRenderTarget(nullptr);
   const int32_t w = backend_->ScreenWidth(), h = backend_->ScreenHeight();
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-  const std::vector<uint8_t> red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
-      yellow{255, 255, 0, 255}, white{255, 255, 255, 255}, black{0, 0, 0, 255};
+  const std::vector<uint8_t> red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255},
+      white{255, 255, 255, 255}, black{0, 0, 0, 255};
   auto at = [&](const std::vector<uint8_t>& screen, float x, float y) {
     const std::size_t i = (static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)) * 4;
     return std::vector<uint8_t>(screen.begin() + i, screen.begin() + i + 4);

@@ -51,8 +51,7 @@ class LayerClipPixelTest : public ardel::test::GlBackendSuite {
     texture_ = std::make_shared<RenderTexture>(32, 32, 24);
     RenderBackend::Current()->SetRenderTarget(texture_->Target());
     camera_ = Camera{32, 32};
-    g_ = std::make_unique<Graphics>(
-        Graphics::LayerTarget{std::make_shared<Image>(texture_), &camera_, true, &layer_});
+    g_ = std::make_unique<Graphics>(Graphics::LayerTarget{std::make_shared<Image>(texture_), &camera_, true, &layer_});
     layer_.g = g_.get();
     g_->ResetRender();
     g_->BeginMeshAll();
@@ -82,7 +81,8 @@ class LayerClipPixelTest : public ardel::test::GlBackendSuite {
 TEST_F(LayerClipPixelTest, TheClearQuadCoversTheWholeTarget) {
   RenderBackend::Current()->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
   g_->GLClear(true, true, true, Graphics::GetColorOfRGB(200, 0, 0));
-  for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}, {16, 16}}) EXPECT_EQ(Red(x, y), 200) << x << "," << y;
+  for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}, {16, 16}})
+    EXPECT_EQ(Red(x, y), 200) << x << "," << y;
 }
 
 TEST_F(LayerClipPixelTest, TheClipIsWrittenThroughTheLayersBatch) {

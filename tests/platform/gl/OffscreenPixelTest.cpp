@@ -85,8 +85,8 @@ TEST_F(OffscreenPixelTest, LayerPaintedRedDrawsRedOnTheScreen) {
   auto program = be.CreateProgram({"Test/Copy", VERTEX_PROGRAM_WITH_COLOUR, kCopyFragment});
   // The layer's 32 x 32 texture at (4, 4) of a 64 x 64 screen, y up in GL.
   const float l = 4, r = 36, t = 60, b = 28;
-  const std::array<Vertex, 6> quad{{{l, b, 0, 0, 0}, {r, b, 0, 1, 0}, {r, t, 0, 1, 1},
-                                    {l, b, 0, 0, 0}, {r, t, 0, 1, 1}, {l, t, 0, 0, 1}}};
+  const std::array<Vertex, 6> quad{
+      {{l, b, 0, 0, 0}, {r, b, 0, 1, 0}, {r, t, 0, 1, 1}, {l, b, 0, 0, 0}, {r, t, 0, 1, 1}, {l, t, 0, 0, 1}}};
   DrawCall call;
   call.program = program.get();
   const std::shared_ptr<IBackendTexture> texture = layer->GetImage()->GetImage()->Gpu();
@@ -204,8 +204,8 @@ TEST_F(OffscreenPixelTest, TheDisplaySetUpStoresTheDepthPrecision) {
     const char* name;
     bool supports24, lowDepthTest;
     int32_t bits;
-  } cases[] = {{"deep buffer", true, false, 0}, {"no 24-bit support", false, false, 16},
-               {"low-depth setting", true, true, 16}};
+  } cases[] = {
+      {"deep buffer", true, false, 0}, {"no 24-bit support", false, false, 16}, {"low-depth setting", true, true, 16}};
   using stage::Config;
   const bool savedLow = Config::LOWDEPTH_TEST;
   ScopeExit restore{[savedLow] {
@@ -220,8 +220,10 @@ TEST_F(OffscreenPixelTest, TheDisplaySetUpStoresTheDepthPrecision) {
     Graphics::DepthBits = 0;
     Offscreen::DepthBits = 0;
     Offscreen::SetUpDepthBits();
-    if (c.bits != 0) EXPECT_EQ(Graphics::DepthBits, c.bits) << c.name;
-    else EXPECT_TRUE(Graphics::DepthBits == 16 || Graphics::DepthBits == 24) << c.name;
+    if (c.bits != 0)
+      EXPECT_EQ(Graphics::DepthBits, c.bits) << c.name;
+    else
+      EXPECT_TRUE(Graphics::DepthBits == 16 || Graphics::DepthBits == 24) << c.name;
     EXPECT_EQ(Offscreen::DepthBits, Graphics::DepthBits) << c.name;
     EXPECT_TRUE(Offscreen::List().empty()) << c.name;  // the probe's layer is gone
   }
@@ -244,17 +246,17 @@ TEST_F(OffscreenPixelTest, AKeptStaticMeshDrawsItsPictureAfterThePictureWasRelea
   picture->Use();
   ASSERT_TRUE(picture->GetImage());
   int32_t staticPaints = 0;
-  std::shared_ptr<Offscreen> layer = Offscreen::CreateOffscreen(
-      [](Graphics&, Offscreen&) { return true; },
-      [&](Graphics& g, Offscreen&) {
-        ++staticPaints;
-        g.DrawImage(picture, 0, 0);
-        return true;
-      },
-      [](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& m) {
-        w = 32, h = 32, f = Image::Format::ARGB32, m = Image::Filter::Point;
-      },
-      0, 1);
+  std::shared_ptr<Offscreen> layer =
+      Offscreen::CreateOffscreen([](Graphics&, Offscreen&) { return true; },
+                                 [&](Graphics& g, Offscreen&) {
+                                   ++staticPaints;
+                                   g.DrawImage(picture, 0, 0);
+                                   return true;
+                                 },
+                                 [](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& m) {
+                                   w = 32, h = 32, f = Image::Format::ARGB32, m = Image::Filter::Point;
+                                 },
+                                 0, 1);
   IRenderBackend& be = *RenderBackend::Current();
   const std::array<uint8_t, 4> kGreen{0, 255, 0, 255};
   layer->Render();

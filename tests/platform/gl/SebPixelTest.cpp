@@ -90,7 +90,8 @@ TEST_F(SebPixelTest, PicturesDrawUprightAndMirrored) {
   for (const Case& c : cases) {
     RenderBackend::Current()->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
     g_->ResetRender();
-    Seb seb(SebOf(1, {{Key{.frame = 0, .tex = 0, .x = 8, .y = 8, .u = 0, .v = 0, .w = 16, .h = 16, .flags = c.flags}}}));
+    Seb seb(
+        SebOf(1, {{Key{.frame = 0, .tex = 0, .x = 8, .y = 8, .u = 0, .v = 0, .w = 16, .h = 16, .flags = c.flags}}}));
     seb.DrawFrame(*g_, 0, 0, &table, 0, -1);
     EXPECT_EQ(Pixel(10, 10), c.topLeft) << c.flags;
     EXPECT_EQ(Pixel(21, 10), c.topRight) << c.flags;
@@ -101,8 +102,9 @@ TEST_F(SebPixelTest, PicturesDrawUprightAndMirrored) {
 }
 
 TEST_F(SebPixelTest, TranslucentRectangleBlendsWithItsAlpha) {
-  Seb seb(SebOf(1, {{Key{.frame = 0, .tex = Seb::TEXID_FRECT, .x = 0, .y = 0, .w = 32, .h = 32, .blend = 1,
-                         .argb = 0x80FF0000u}}}));
+  Seb seb(SebOf(
+      1,
+      {{Key{.frame = 0, .tex = Seb::TEXID_FRECT, .x = 0, .y = 0, .w = 32, .h = 32, .blend = 1, .argb = 0x80FF0000u}}}));
   seb.DrawFrame(*g_, 0, 0, nullptr, 0, -1);
   const uint32_t p = Pixel(16, 16);
   EXPECT_NEAR(static_cast<int32_t>((p >> 16) & 0xFF), 128, 2);

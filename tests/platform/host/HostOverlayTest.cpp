@@ -200,8 +200,8 @@ TEST_F(HostOverlayTest, RowLettersTypeIntoTheNameInsteadOfClosingIt) {
     if (auto p = stage::panel::FepPanel::Current()) p->Update();
     selects.push_back(GuiOverlay::Instance().Select());
   };
-  const std::vector<std::pair<SDL_Keycode, const char*>> typed = {
-      {SDLK_z, "z"}, {SDLK_SPACE, " "}, {SDLK_s, "s"}, {SDLK_w, "w"}, {SDLK_a, "a"}, {SDLK_d, "d"}};
+  const std::vector<std::pair<SDL_Keycode, const char*>> typed = {{SDLK_z, "z"}, {SDLK_SPACE, " "}, {SDLK_s, "s"},
+                                                                  {SDLK_w, "w"}, {SDLK_a, "a"},     {SDLK_d, "d"}};
   HostOptions o;
   o.headless = true;
   o.frames = 4 + 2 * static_cast<int32_t>(typed.size()) + 4;

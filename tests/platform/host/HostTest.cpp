@@ -20,13 +20,13 @@
 #include "framework/app/desktop/SteamInputManager.h"
 #include "framework/base/Exceptions.h"
 #include "framework/form/FormManagerBase.h"
+#include "framework/form/library/Ardellib.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
-#include "framework/io/storage/DataFolder.h"
-#include "framework/io/services/PreferenceStore.h"
-#include "framework/form/library/Ardellib.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/pack/ResourcePack.h"
+#include "framework/io/services/PreferenceStore.h"
+#include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/text/LanguageStartup.h"
 #include "platform/host/HostStartup.h"
@@ -52,7 +52,8 @@ namespace {
 // A form that fills a rectangle in its colour and hands its updates to a hook.
 class PaintForm : public FormBase {
  public:
-  PaintForm(int32_t color, float x, float y, float w, float h) : FormBase(1), color_(color), x_(x), y_(y), w_(w), h_(h) {}
+  PaintForm(int32_t color, float x, float y, float w, float h)
+      : FormBase(1), color_(color), x_(x), y_(y), w_(w), h_(h) {}
   std::function<void()> onUpdate;
   std::function<void()> onInit;
   // Drawn after the rectangle when set: a blend only the drawing layer does.
@@ -160,8 +161,12 @@ TEST_F(HostTest, KeysArriveAsSdlKeyEvents) {
   o.frames = 8;
   o.beforeFrame = [](int32_t frame) {
     switch (frame) {
-      case 1: PushKey(SDLK_w, true); break;
-      case 2: PushKey(SDLK_w, false); break;
+      case 1:
+        PushKey(SDLK_w, true);
+        break;
+      case 2:
+        PushKey(SDLK_w, false);
+        break;
       case 3:
         PushKey(SDLK_SPACE, true);
         PushKey(SDLK_RETURN, true);
@@ -172,9 +177,14 @@ TEST_F(HostTest, KeysArriveAsSdlKeyEvents) {
         PushKey(SDLK_RETURN, false);
         PushKey(SDLK_z, false);
         break;
-      case 5: PushKey(SDLK_ESCAPE, true); break;
-      case 6: PushKey(SDLK_ESCAPE, false); break;
-      default: break;
+      case 5:
+        PushKey(SDLK_ESCAPE, true);
+        break;
+      case 6:
+        PushKey(SDLK_ESCAPE, false);
+        break;
+      default:
+        break;
     }
   };
   EXPECT_EQ(RunHeadless(app, o), 8);
@@ -370,8 +380,7 @@ TEST_F(HostTest, CreationLoadsTheFrameworkLibraryPack) {
       // The shell's resource and the desktop's mouse-button picture are the pack's.
       shellPack = stage::ui::IApplication::GetResource() == pack;
       const auto picture = stage::ui::SteamInputManager::GetMouseButtonImage(1);
-      rightClick = picture != nullptr &&
-                   std::find(pack->img.begin(), pack->img.end(), picture) != pack->img.end();
+      rightClick = picture != nullptr && std::find(pack->img.begin(), pack->img.end(), picture) != pack->img.end();
     }
   };
   app.forms.push_back(probe);
@@ -396,9 +405,9 @@ TEST_F(HostTest, TheDisplaySetUpStoresTheDepthPrecisionForEveryContext) {
   probe->onInit = [&] {
     Graphics screen;
     screenBits = screen.GetDepthBits();
-    Graphics picture(stage::ui::Image::CreateImage(4, 4, stage::ui::Image::Format::ARGB32,
-                                                   stage::ui::Image::Filter::Point),
-                     nullptr);
+    Graphics picture(
+        stage::ui::Image::CreateImage(4, 4, stage::ui::Image::Format::ARGB32, stage::ui::Image::Filter::Point),
+        nullptr);
     pictureBits = picture.GetDepthBits();
   };
   app.forms.push_back(probe);
@@ -441,7 +450,9 @@ TEST_F(HostTest, TheLoadingSpriteIsTheFrameworkPacksTurnedAboutItsPivot) {
   ByteArray data(static_cast<int32_t>(bytes.size()));
   for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
   const stage::ui::RgbaPixels pic = platform::StbImageCodec().Decode(data);
-  auto red = [&](int32_t x, int32_t y) { return pic.data[static_cast<int32_t>((static_cast<int64_t>(y) * pic.width + x) * 4)]; };
+  auto red = [&](int32_t x, int32_t y) {
+    return pic.data[static_cast<int32_t>((static_cast<int64_t>(y) * pic.width + x) * 4)];
+  };
   EXPECT_GT(red(320, 268), 200) << "the bright dot, turned below the pivot";
   EXPECT_LT(red(320, 212), 200) << "no bright dot where the unturned one would be (a dim one turned there)";
 }
@@ -458,7 +469,8 @@ std::vector<int> CapturedRgb(const std::string& file, int32_t x, int32_t y) {
   for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
   const stage::ui::RgbaPixels pic = platform::StbImageCodec().Decode(data);
   const int64_t o = (static_cast<int64_t>(y) * pic.width + x) * 4;
-  return {pic.data[static_cast<int32_t>(o)], pic.data[static_cast<int32_t>(o + 1)], pic.data[static_cast<int32_t>(o + 2)]};
+  return {pic.data[static_cast<int32_t>(o)], pic.data[static_cast<int32_t>(o + 1)],
+          pic.data[static_cast<int32_t>(o + 2)]};
 }
 
 }  // namespace
@@ -476,7 +488,8 @@ TEST_F(HostTest, EachTurnRunsTheLayersAfterTheUpdatesAndBeforeTheRepaint) {
     log.push_back("draw");
     g.DrawImage(layer->GetImage(), 100, 100);
   };
-  auto updated = std::make_shared<const std::function<void(IApplication&)>>([&](IApplication&) { log.push_back("updated"); });
+  auto updated =
+      std::make_shared<const std::function<void(IApplication&)>>([&](IApplication&) { log.push_back("updated"); });
   app.onCreate = [&] {
     app.AddUpdatedEvent(updated);
     layer = Offscreen::CreateOffscreen(

@@ -17,10 +17,14 @@ TEST(SdlControllersTest, ButtonsAnswerAsHostKeyCodes) {
   struct Case {
     SDL_GameControllerButton button;
     int32_t code;
-  } cases[] = {{SDL_CONTROLLER_BUTTON_A, B0},         {SDL_CONTROLLER_BUTTON_B, B0 + 1},
-               {SDL_CONTROLLER_BUTTON_Y, B0 + 2},     {SDL_CONTROLLER_BUTTON_X, B0 + 3},
-               {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, B0 + 4}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, B0 + 5},
-               {SDL_CONTROLLER_BUTTON_BACK, B0 + 6},  {SDL_CONTROLLER_BUTTON_START, B0 + 7}};
+  } cases[] = {{SDL_CONTROLLER_BUTTON_A, B0},
+               {SDL_CONTROLLER_BUTTON_B, B0 + 1},
+               {SDL_CONTROLLER_BUTTON_Y, B0 + 2},
+               {SDL_CONTROLLER_BUTTON_X, B0 + 3},
+               {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, B0 + 4},
+               {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, B0 + 5},
+               {SDL_CONTROLLER_BUTTON_BACK, B0 + 6},
+               {SDL_CONTROLLER_BUTTON_START, B0 + 7}};
   for (const Case& c : cases) {
     PadState s;
     s.buttons[c.button] = true;

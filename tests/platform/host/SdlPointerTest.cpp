@@ -21,11 +21,11 @@ using namespace ardel;
 using ardel::platform::HostOptions;
 using ardel::platform::HostStartup;
 using ardel::platform::SdlHost;
+using ardel::stage::Config;
 using ardel::stage::form::FormBase;
 using ardel::stage::form::FormManagerBase;
 using ardel::stage::surface::MotionEvent;
 using ardel::stage::ui::IApplication;
-using ardel::stage::Config;
 
 namespace {
 

@@ -98,8 +98,8 @@ inline Bytes ZlibZeros(std::size_t count) {
   auto code = [&](uint32_t value, int n) {  // Huffman codes go most significant bit first
     for (int i = n - 1; i >= 0; --i) put((value >> i) & 1u, 1);
   };
-  put(1, 1);  // final block
-  put(1, 2);  // fixed Huffman codes
+  put(1, 1);      // final block
+  put(1, 2);      // fixed Huffman codes
   code(0x30, 8);  // literal 0
   std::size_t left = count - 1;
   for (; left >= 258; left -= 258) {
@@ -168,6 +168,7 @@ inline Bytes Gif(uint32_t width, uint32_t height, const uint8_t (&palette)[4][3]
 inline Bytes ProgressiveJpeg() {
   Bytes out = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
   out.insert(out.end(), 64, 1);
+  // clang-format off
   const Bytes rest = {
       0xFF, 0xC2, 0x00, 0x11, 0x08, 0x00, 0x10, 0x00, 0x10, 0x03, 0x01, 0x11, 0x00, 0x02, 0x11, 0x00, 0x03, 0x11, 0x00,
       // DC table 0: one code of length 1 for category 0.
@@ -181,6 +182,7 @@ inline Bytes ProgressiveJpeg() {
       0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x01, 0x3F, 0x01, 0x63, 0x18, 0xCF,
       0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x01, 0x3F, 0x10, 0x00, 0x0F,
       0xFF, 0xD9};
+  // clang-format on
   out.insert(out.end(), rest.begin(), rest.end());
   return out;
 }

@@ -25,10 +25,10 @@
 #pragma GCC diagnostic pop
 
 using namespace ardel;
+using ardel::imagebytes::Bytes;
+using ardel::platform::StbImageCodec;
 using ardel::stage::ui::ImageFormatException;
 using ardel::stage::ui::RgbaPixels;
-using ardel::platform::StbImageCodec;
-using ardel::imagebytes::Bytes;
 
 namespace {
 
@@ -197,13 +197,15 @@ TEST(StbImageCodecTest, DecodesProgressiveJpeg) {
 TEST(StbImageCodecTest, DecodesPngOfOtherKindsToRgba) {
   const StbImageCodec codec;
   // 2 × 1 grey, 8 bits: values 0x10 and 0xF0.
-  const RgbaPixels grey = codec.Decode(ToArray(imagebytes::Png(2, 1, 8, 0, 0, imagebytes::ZlibStored({0, 0x10, 0xF0}))));
+  const RgbaPixels grey =
+      codec.Decode(ToArray(imagebytes::Png(2, 1, 8, 0, 0, imagebytes::ZlibStored({0, 0x10, 0xF0}))));
   EXPECT_EQ(PixelAt(grey, 0, 0), (std::vector<uint8_t>{0x10, 0x10, 0x10, 255}));
   EXPECT_EQ(PixelAt(grey, 1, 0), (std::vector<uint8_t>{0xF0, 0xF0, 0xF0, 255}));
 
   // 16-bit RGBA pictures, interlaced: the heaviest kind the decoder meets.
   const std::vector<uint8_t> pixel = {0xAB, 0xCD, 0x12, 0x34, 0x80, 0, 0xFF, 0xFF};
-  const RgbaPixels deep = codec.Decode(ToArray(imagebytes::Png(300, 200, 16, 6, 1, imagebytes::ZlibStored(Adam7(300, 200, pixel)))));
+  const RgbaPixels deep =
+      codec.Decode(ToArray(imagebytes::Png(300, 200, 16, 6, 1, imagebytes::ZlibStored(Adam7(300, 200, pixel)))));
   ASSERT_EQ(deep.width, 300);
   ASSERT_EQ(deep.height, 200);
   EXPECT_EQ(PixelAt(deep, 299, 199), (std::vector<uint8_t>{0xAB, 0x12, 0x80, 0xFF}));
@@ -264,15 +266,15 @@ TEST(StbImageCodecTest, DamagedBytesGiveTheFormatError) {
   }();
   const std::vector<Bytes> damaged = {
       {'h', 'e', 'l', 'l', 'o'},
-      Bytes(png.begin(), png.begin() + 8),                     // signature only
-      Bytes(png.begin(), png.begin() + 33),                    // header, no data
-      Bytes(png.begin(), png.end() - 20),                      // data cut short
-      imagebytes::Png(4, 4, 8, 6, 0, {0x78, 0x01, 0xFF, 0xFF}),   // broken deflate stream
-      imagebytes::Png(4, 4, 8, 6, 0, imagebytes::ZlibZeros(10)),     // too few pixels
-      imagebytes::Png(4, 4, 7, 6, 0, imagebytes::ZlibZeros(100)),    // impossible bit depth
-      Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0},         // GIF cut in its header
-      Bytes{0xFF, 0xD8, 0xFF, 0xC0, 0x00},                     // JPEG cut in its frame header
-      Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},     // a format we do not decode
+      Bytes(png.begin(), png.begin() + 8),                         // signature only
+      Bytes(png.begin(), png.begin() + 33),                        // header, no data
+      Bytes(png.begin(), png.end() - 20),                          // data cut short
+      imagebytes::Png(4, 4, 8, 6, 0, {0x78, 0x01, 0xFF, 0xFF}),    // broken deflate stream
+      imagebytes::Png(4, 4, 8, 6, 0, imagebytes::ZlibZeros(10)),   // too few pixels
+      imagebytes::Png(4, 4, 7, 6, 0, imagebytes::ZlibZeros(100)),  // impossible bit depth
+      Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0},             // GIF cut in its header
+      Bytes{0xFF, 0xD8, 0xFF, 0xC0, 0x00},                         // JPEG cut in its frame header
+      Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},         // a format we do not decode
   };
   for (std::size_t i = 0; i < damaged.size(); ++i) {
     SCOPED_TRACE("case " + std::to_string(i));
@@ -288,7 +290,8 @@ TEST(StbImageCodecTest, DamagedBytesGiveTheFormatError) {
 
 Bytes FromHex(const std::string& hex) {
   Bytes out;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
   return out;
 }
 
@@ -297,8 +300,7 @@ TEST(StbImageCodecTest, AnEmptyDataChunkIsSkipped) {
   // A 5 x 3 RGBA header, then an IDAT of length 0 and nothing more: the
   // decoder once copied 0 bytes into its absent data buffer here (a
   // sanitizer build stopped); now it is the format error.
-  const Bytes cut = FromHex(
-      "89504e470d0a1a0a0000000d49484452000000050000000308060000002836c5f80000000049444154");
+  const Bytes cut = FromHex("89504e470d0a1a0a0000000d49484452000000050000000308060000002836c5f80000000049444154");
   EXPECT_THROW(codec.Decode(ToArray(cut)), ImageFormatException);
 
   // Empty IDAT chunks before, between and after the data change nothing.
@@ -420,8 +422,7 @@ TEST(StbImageCodecTest, WritePngWritesTheEncodedFile) {
   const RgbaPixels second = Pattern(2, 2);
   codec.WritePng(second, String::FromUtf8(file.string()));
   ExpectSamePixels(second, codec.Decode(ToArray(ReadFile(file))));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(StbImageCodecTest, WritePngFailuresAreErrors) {
@@ -433,6 +434,5 @@ TEST(StbImageCodecTest, WritePngFailuresAreErrors) {
   EXPECT_THROW(codec.WritePng(p, String::FromUtf8((dir.path() / "missing" / "a.png").string())), IOException);
   std::filesystem::create_directories(dir.path() / "folder");
   EXPECT_THROW(codec.WritePng(p, String::FromUtf8((dir.path() / "folder").string())), IOException);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }

@@ -2,10 +2,10 @@
 // controls of both overlays at their scale, a mouse press on the positive
 // button and on a dialog button, typed text reaching the shell's input, and
 // the composition state from text-editing events.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <imgui_internal.h>
-#include <SDL.h>
 
 #include <cstring>
 

@@ -38,9 +38,11 @@ TEST(WideCharactersTest, EachTextComesBackAsItWentInAndHoldsOnlyCharactersTheLib
       {"𠮷", true},
       {"𠮷野家", true},
       {"𩸽と𠮷と𩸽", true},
-      {"\xef\xb7\x90", true},             // U+FDD0, of the stand-ins' range itself
-      {"\xef\xb7\xaf" "a", true},         // U+FDEF, the first stand-in given
-      {"\xee\x80\x80", false},            // U+E000, private use: the library's filter is its own
+      {"\xef\xb7\x90", true},  // U+FDD0, of the stand-ins' range itself
+      {"\xef\xb7\xaf"
+       "a",
+       true},                   // U+FDEF, the first stand-in given
+      {"\xee\x80\x80", false},  // U+E000, private use: the library's filter is its own
       {"😀 smile", true},
   };
   for (const auto& c : cases) {

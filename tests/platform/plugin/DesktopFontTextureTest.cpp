@@ -62,7 +62,8 @@ Texture Read(const ByteArray& bytes) {
   Texture r;
   r.width = stage::util::StreamUtil::ReadInt(in);
   r.height = stage::util::StreamUtil::ReadInt(in);
-  for (int64_t i = 0; i < int64_t{r.width} * r.height; ++i) r.pixels.push_back(static_cast<uint32_t>(stage::util::StreamUtil::ReadInt(in)));
+  for (int64_t i = 0; i < int64_t{r.width} * r.height; ++i)
+    r.pixels.push_back(static_cast<uint32_t>(stage::util::StreamUtil::ReadInt(in)));
   EXPECT_EQ(in.Available(), 0) << "nothing after the pixels";
   return r;
 }
@@ -76,7 +77,8 @@ TEST_F(DesktopFontTextureTest, AJapaneseTextHasTheTextDrawingsGlyphPixels) {
   ASSERT_GE(font, 0);
   const stage::ui::FontBitmap drawn = engine_->Render(font, text, size * 96.0f / engine_->Dpi(), 0);
   ASSERT_GT(drawn.width, 0);
-  const Texture reply = Read(Reply(u"makeFontTexture", {JavaValue(text), JavaValue(int32_t(0xFF3366CCu)), JavaValue(size)}));
+  const Texture reply =
+      Read(Reply(u"makeFontTexture", {JavaValue(text), JavaValue(int32_t(0xFF3366CCu)), JavaValue(size)}));
   ASSERT_EQ(reply.width, drawn.width);
   ASSERT_EQ(reply.height, drawn.height);
   int32_t inked = 0;
@@ -106,9 +108,11 @@ TEST_F(DesktopFontTextureTest, AJapaneseTextHasTheTextDrawingsGlyphPixels) {
 TEST_F(DesktopFontTextureTest, TheOutlineMarginAndTheSize) {
   const String text = u"あ";
   const int32_t size = 20, outline = 2;
-  const Texture plain = Read(Reply(u"makeFontTexture", {JavaValue(text), JavaValue(int32_t(0xFFFFFFFFu)), JavaValue(size)}));
-  const Texture bold = Read(Reply(u"makeFontTextureBold", {JavaValue(text), JavaValue(int32_t(0xFFFFFFFFu)), JavaValue(size),
-                                                         JavaValue(outline), JavaValue(int32_t{1})}));
+  const Texture plain =
+      Read(Reply(u"makeFontTexture", {JavaValue(text), JavaValue(int32_t(0xFFFFFFFFu)), JavaValue(size)}));
+  const Texture bold =
+      Read(Reply(u"makeFontTextureBold", {JavaValue(text), JavaValue(int32_t(0xFFFFFFFFu)), JavaValue(size),
+                                          JavaValue(outline), JavaValue(int32_t{1})}));
   ASSERT_EQ(bold.width, plain.width + 2 * outline);
   ASSERT_EQ(bold.height, plain.height + 2 * outline);
   int32_t dark = 0;
@@ -128,7 +132,9 @@ TEST_F(DesktopFontTextureTest, TheOutlineMarginAndTheSize) {
   EXPECT_GT(dark, 0) << "an outline around the glyph";
   const stage::type::SizeF measured = ArdelPlugin::GetFontTextureSize(u"島の暮らし", 24);
   const int32_t font = stage::ui::Font::GetDefaultGUIFont();
-  EXPECT_NEAR(measured.Width, engine_->MeasureWidth(font, u"島の暮らし", 24 * 96.0f / engine_->Dpi(), 0) * engine_->Dpi() / 96.0f, 0.01);
+  EXPECT_NEAR(measured.Width,
+              engine_->MeasureWidth(font, u"島の暮らし", 24 * 96.0f / engine_->Dpi(), 0) * engine_->Dpi() / 96.0f,
+              0.01);
   EXPECT_GT(measured.Height, 20.0f);
   EXPECT_EQ(ArdelPlugin::GetFontTextureSize(u"", 24).Width, 0.0f);
 }

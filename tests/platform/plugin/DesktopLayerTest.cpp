@@ -8,8 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -142,7 +142,8 @@ TEST_F(DesktopLayerTest, ACallMadeAgainAllocatesNothing) {
   const JavaRef display = bridge.Call(windows, getDefaultDisplay, {}).As<JavaRef>();
   const JavaRef metrics = bridge.New(metricsClass, {});
   const JavaArgs metricsArg{JavaValue(metrics)};
-  const JavaArgs ratioArgs{JavaValue(int32_t{240}), JavaValue(int32_t{240}), JavaValue(int32_t{0}), JavaValue(int32_t{0})};
+  const JavaArgs ratioArgs{JavaValue(int32_t{240}), JavaValue(int32_t{240}), JavaValue(int32_t{0}),
+                           JavaValue(int32_t{0})};
   bridge.Call(display, getMetrics, metricsArg);
   const int32_t live = layer_->Live();
   // An object made, released and let go, as the refresh does with each.
@@ -158,10 +159,12 @@ TEST_F(DesktopLayerTest, ACallMadeAgainAllocatesNothing) {
       {"android.app.Activity.getWindowManager",
        [&] { madeAndLetGo(bridge.Call(activity, getWindowManager, {}).As<JavaRef>()); }},
       {"android.view.Display.getMetrics", [&] { bridge.Call(display, getMetrics, metricsArg); }},
-      {"android.util.DisplayMetrics.densityDpi", [&] { EXPECT_EQ(bridge.Get(metrics, densityDpi).As<int32_t>(), 240); }},
+      {"android.util.DisplayMetrics.densityDpi",
+       [&] { EXPECT_EQ(bridge.Get(metrics, densityDpi).As<int32_t>(), 240); }},
       {"ardel.android.plugin.Utility.getScaleRatio",
        [&] { bridge.CallStatic(ArdelPlugin::UtilityClass(), getScaleRatio, ratioArgs); }},
-      {"android.view.Display.getMetrics", [] {
+      {"android.view.Display.getMetrics",
+       [] {
          DisplayMetrics::Update();
          EXPECT_EQ(DisplayMetrics::WidthPixels(), 1280);
          EXPECT_EQ(DisplayMetrics::HeightPixels(), 720);
@@ -268,7 +271,9 @@ TEST(DesktopDialogTest, TheEditorsToolGetsEachEntryAsItsOwnArgument) {
   const std::vector<std::string> want{"500,430", "ime", "say \"hi\" now"};
   EXPECT_EQ(args, want) << "the null entry skipped, the player's text unchanged in one argument";
   // A "web" call answers none at once and leaves the tool running.
-  EXPECT_TRUE(util::Dialog::ShowStageDialog({java::util::Object(u"web"), java::util::Object(u"https://example.invalid/")}).IsNull());
+  EXPECT_TRUE(
+      util::Dialog::ShowStageDialog({java::util::Object(u"web"), java::util::Object(u"https://example.invalid/")})
+          .IsNull());
   const auto web = util::Dialog::LastProcess();
   ASSERT_NE(web, nullptr);
   while (!web->HasExited()) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // its exit is seen

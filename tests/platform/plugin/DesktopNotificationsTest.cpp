@@ -72,8 +72,8 @@ class NotificationDouble {
       dbus_error_free(&error);
       return;
     }
-    const int owned = dbus_bus_request_name(bus_, platform::DesktopNotifications::SERVICE,
-                                            DBUS_NAME_FLAG_DO_NOT_QUEUE, &error);
+    const int owned =
+        dbus_bus_request_name(bus_, platform::DesktopNotifications::SERVICE, DBUS_NAME_FLAG_DO_NOT_QUEUE, &error);
     if (owned != DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER) {
       dbus_error_free(&error);
       return;
@@ -211,8 +211,8 @@ class DesktopNotificationsTest : public ::testing::Test {
     ArdelPlugin::Reset();
     platform::InstallDesktopPlugin();
     stage::native::PluginServices::Install();
-    layer_ = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(
-        Service<stage::native::JavaBridgeServices>::Installed());
+    layer_ =
+        std::dynamic_pointer_cast<platform::DesktopJavaBridge>(Service<stage::native::JavaBridgeServices>::Installed());
   }
   void TearDown() override {
     layer_.reset();

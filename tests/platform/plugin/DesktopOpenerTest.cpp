@@ -119,12 +119,13 @@ TEST(DesktopDialogTest2, TheDialogsButtonsAndTheLayersAnswers) {
     const char16_t* buttons;
     std::vector<int32_t> codes;
   } cases[] = {
-      {0, nullptr, {1}},       {2, nullptr, {1}},       {3, nullptr, {4, 8}}, {4, nullptr, {4, 8, 2}},
+      {0, nullptr, {1}},           {2, nullptr, {1}},        {3, nullptr, {4, 8}}, {4, nullptr, {4, 8, 2}},
       {3, u"する,しない", {4, 8}}, {7, u"a,b,c", {0, 1, 2}}, {1, u"了解", {1}},
   };
   for (const Case& c : cases) {
     std::vector<int32_t> got;
-    for (const auto& b : DesktopDialogs::Buttons(c.type, c.buttons ? String(c.buttons) : String())) got.push_back(b.code);
+    for (const auto& b : DesktopDialogs::Buttons(c.type, c.buttons ? String(c.buttons) : String()))
+      got.push_back(b.code);
     EXPECT_EQ(got, c.codes) << c.type;
   }
   using namespace ardel::stage::native;

@@ -60,8 +60,8 @@ class DesktopShareLaunchTest : public ::testing::Test {
     stage::native::ArdelPlugin::Reset();
     platform::InstallDesktopPlugin();
     stage::native::PluginServices::Install();
-    layer_ = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(
-        Service<stage::native::JavaBridgeServices>::Installed());
+    layer_ =
+        std::dynamic_pointer_cast<platform::DesktopJavaBridge>(Service<stage::native::JavaBridgeServices>::Installed());
   }
   void TearDown() override {
     stage::system::lobi::LobiManager::SetInstance(nullptr);

@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "framework/app/TestHost.h"
+#include "framework/app/services/HostServices.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/storage/DataFolder.h"
-#include "framework/app/services/HostServices.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/PluginServices.h"
 #include "platform/plugin/DesktopJavaBridge.h"
@@ -73,8 +73,10 @@ TEST_F(DesktopSqlStoreTest, RowsOfTheClubUserTableAreInsertedUpdatedSelectedAndD
   EXPECT_FALSE(ArdelPlugin::ExistsSQL(u"club_user", String())) << "no table yet";
   EXPECT_FALSE(ArdelPlugin::SelectSQL(u"club_user", String(), String()).has_value());
   ArdelPlugin::InsertSQL(u"club_user", SqlRow{{u"id", int32_t{1}}, {u"account", String(u"alice")}});
-  ArdelPlugin::InsertSQL(u"club_user", SqlRow{{u"id", int32_t{2}}, {u"account", String(u"ボブ")},
-                                              {u"icon", ByteArray{1, 2, 3}}, {u"memo", std::monostate{}}});
+  ArdelPlugin::InsertSQL(u"club_user", SqlRow{{u"id", int32_t{2}},
+                                              {u"account", String(u"ボブ")},
+                                              {u"icon", ByteArray{1, 2, 3}},
+                                              {u"memo", std::monostate{}}});
   EXPECT_TRUE(std::filesystem::exists(folder_ / "plugin" / "local.db")) << "in the data folder";
   EXPECT_TRUE(ArdelPlugin::ExistsSQL(u"club_user", String()));
   EXPECT_TRUE(ArdelPlugin::ExistsSQL(u"club_user", u"id=2"));
@@ -107,8 +109,8 @@ TEST_F(DesktopSqlStoreTest, RowsOfTheClubUserTableAreInsertedUpdatedSelectedAndD
 }
 
 TEST_F(DesktopSqlStoreTest, ValuesThatLookLikeSqlAreStoredAsText) {
-  const char16_t* hostile[] = {u"x'); DROP TABLE club_user; --", u"o'brien", u"; DROP TABLE club_user",
-                               u"\" OR 1=1 --", u"1 OR 1=1"};
+  const char16_t* hostile[] = {u"x'); DROP TABLE club_user; --", u"o'brien", u"; DROP TABLE club_user", u"\" OR 1=1 --",
+                               u"1 OR 1=1"};
   int32_t id = 0;
   for (const char16_t* value : hostile) {
     ArdelPlugin::InsertSQL(u"club_user", SqlRow{{u"id", ++id}, {u"account", String(value)}});

@@ -120,20 +120,20 @@ TEST_F(FilePreferenceStoreTest, OpeningRemovesOnlyTheFilesOfKilledSaves) {
 
 TEST_F(FilePreferenceStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   const char* damaged[] = {
-      "",                                              // empty
-      "something else\nend 0\n",                       // not our header
-      "ardel-prefs 1\ni\ta\t1\n",                      // cut before the end line
-      "ardel-prefs 1\ni\ta\t1\nend 2\n",               // wrong count
-      "ardel-prefs 1\ni\ta\t1",                        // cut in a line
-      "ardel-prefs 1\ni\ta\t99999999999\nend 1\n",     // int out of range
-      "ardel-prefs 1\nf\ta\tx\nend 1\n",               // not a float
-      "ardel-prefs 1\nq\ta\t1\nend 1\n",               // unknown type
-      "ardel-prefs 1\ns\ta\tbad\\q\nend 1\n",          // unknown escape
-      "ardel-prefs 1\ns\ta\t\\u12\nend 1\n",           // short escape
-      "ardel-prefs 1\ns\ta\t\xC3\x28\nend 1\n",        // malformed UTF-8
-      "ardel-prefs 1\ns\ta\tx\ts\nend 1\n",            // too many fields
-      "ardel-prefs 1\ni\ta\t1\ni\ta\t2\nend 2\n",      // a key twice
-      "ardel-prefs 1\nend 0\nextra\n",                 // text after the end
+      "",                                           // empty
+      "something else\nend 0\n",                    // not our header
+      "ardel-prefs 1\ni\ta\t1\n",                   // cut before the end line
+      "ardel-prefs 1\ni\ta\t1\nend 2\n",            // wrong count
+      "ardel-prefs 1\ni\ta\t1",                     // cut in a line
+      "ardel-prefs 1\ni\ta\t99999999999\nend 1\n",  // int out of range
+      "ardel-prefs 1\nf\ta\tx\nend 1\n",            // not a float
+      "ardel-prefs 1\nq\ta\t1\nend 1\n",            // unknown type
+      "ardel-prefs 1\ns\ta\tbad\\q\nend 1\n",       // unknown escape
+      "ardel-prefs 1\ns\ta\t\\u12\nend 1\n",        // short escape
+      "ardel-prefs 1\ns\ta\t\xC3\x28\nend 1\n",     // malformed UTF-8
+      "ardel-prefs 1\ns\ta\tx\ts\nend 1\n",         // too many fields
+      "ardel-prefs 1\ni\ta\t1\ni\ta\t2\nend 2\n",   // a key twice
+      "ardel-prefs 1\nend 0\nextra\n",              // text after the end
   };
   for (const char* text : damaged) {
     fs::remove_all(dir);

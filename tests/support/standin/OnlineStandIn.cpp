@@ -76,13 +76,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <httplib.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -118,45 +118,46 @@ class Store {
     }
     if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot open the state");
     sqlite3_busy_timeout(db_, 5000);
-    std::string schema = "PRAGMA journal_mode=WAL;"
-         "CREATE TABLE users(tag TEXT, userid INTEGER PRIMARY KEY AUTOINCREMENT, friendid TEXT);"
-         "CREATE TABLE counters(tag TEXT, kind INTEGER, name TEXT, value INTEGER, PRIMARY KEY(tag, kind, name));"
-         "CREATE TABLE received(tag TEXT, script TEXT, n TEXT);"
-         "CREATE TABLE applist(tag TEXT PRIMARY KEY, date INTEGER, data BLOB);"
-         "CREATE TABLE faults(tag TEXT PRIMARY KEY, mode TEXT, remaining INTEGER);"
-         "CREATE TABLE requests(tag TEXT, script TEXT, query TEXT, body_digest_ok INTEGER);"
-         "CREATE TABLE inquiries(tag TEXT, code TEXT, info BLOB, data BLOB, pieces INTEGER, name TEXT);"
-         "CREATE TABLE support_log(tag TEXT, query TEXT);"
-         "CREATE TABLE backups(tag TEXT, userid TEXT, pkg TEXT, data BLOB);"
-         "CREATE TABLE migrations(tag TEXT, code TEXT, data BLOB, state INTEGER);"
-         "CREATE TABLE hits(tag TEXT, query TEXT);"
-         "CREATE TABLE lineup(tag TEXT PRIMARY KEY, stamp TEXT, list BLOB);"
-         "CREATE TABLE lineup_images(tag TEXT, file TEXT, data BLOB);"
-         "CREATE TABLE lineup_fetches(tag TEXT, file TEXT);"
-         "CREATE TABLE news(tag TEXT, lang TEXT, list BLOB, PRIMARY KEY(tag, lang));"
-         "CREATE TABLE news_images(tag TEXT, file TEXT, data BLOB);"
-         "CREATE TABLE news_fetches(tag TEXT, file TEXT);"
-         "CREATE TABLE account_posts(tag TEXT, script TEXT, fields TEXT);"
-         "CREATE TABLE accounts(tag TEXT, devicekey TEXT, usrobjid TEXT);"
-         "CREATE TABLE rankings(tag TEXT, pid TEXT, usr TEXT, type TEXT, score TEXT);"
-         "CREATE TABLE usrdata(tag TEXT, usr TEXT, reply BLOB);"
-         "CREATE TABLE account_migrations(tag TEXT, usr TEXT, pw TEXT);"
-         "CREATE TABLE ledger(tag TEXT, userid TEXT, orderid TEXT, mode INTEGER, amount INTEGER, sync INTEGER);"
-         "CREATE TABLE coins(tag TEXT, userid TEXT, pkg TEXT, country TEXT, time INTEGER, gained INTEGER,"
-         " spent INTEGER);"
-         "CREATE TABLE langpacks(tag TEXT, file TEXT, ver INTEGER, hash INTEGER, data BLOB,"
-         " PRIMARY KEY(tag, file));"
-         "CREATE TABLE gamedata(tag TEXT, tbname TEXT, friendid INTEGER, number INTEGER, name TEXT, value BLOB,"
-         " PRIMARY KEY(tag, tbname, friendid, number, name));"
-         "CREATE TABLE scores(tag TEXT, userid TEXT, m TEXT, s INTEGER, PRIMARY KEY(tag, userid, m));"
-         "CREATE TABLE friend_names(tag TEXT, userid TEXT, name TEXT, minute INTEGER);"
-         "CREATE TABLE friend_links(tag TEXT, a TEXT, b TEXT, state INTEGER);"
-         "CREATE TABLE install_asks(tag TEXT, pw TEXT, body BLOB, tmzone TEXT, lh TEXT);"
-         "CREATE TABLE install_grants(tag TEXT PRIMARY KEY, reply BLOB);"
-         "CREATE TABLE market(tag TEXT, userid TEXT, product TEXT, orderid TEXT, state INTEGER, stamps TEXT,"
-         " PRIMARY KEY(tag, userid, orderid));"
-         "CREATE TABLE market_reports(tag TEXT, userid TEXT, entry TEXT);"
-         "CREATE TABLE fcm_tokens(tag TEXT, body BLOB);";
+    std::string schema =
+        "PRAGMA journal_mode=WAL;"
+        "CREATE TABLE users(tag TEXT, userid INTEGER PRIMARY KEY AUTOINCREMENT, friendid TEXT);"
+        "CREATE TABLE counters(tag TEXT, kind INTEGER, name TEXT, value INTEGER, PRIMARY KEY(tag, kind, name));"
+        "CREATE TABLE received(tag TEXT, script TEXT, n TEXT);"
+        "CREATE TABLE applist(tag TEXT PRIMARY KEY, date INTEGER, data BLOB);"
+        "CREATE TABLE faults(tag TEXT PRIMARY KEY, mode TEXT, remaining INTEGER);"
+        "CREATE TABLE requests(tag TEXT, script TEXT, query TEXT, body_digest_ok INTEGER);"
+        "CREATE TABLE inquiries(tag TEXT, code TEXT, info BLOB, data BLOB, pieces INTEGER, name TEXT);"
+        "CREATE TABLE support_log(tag TEXT, query TEXT);"
+        "CREATE TABLE backups(tag TEXT, userid TEXT, pkg TEXT, data BLOB);"
+        "CREATE TABLE migrations(tag TEXT, code TEXT, data BLOB, state INTEGER);"
+        "CREATE TABLE hits(tag TEXT, query TEXT);"
+        "CREATE TABLE lineup(tag TEXT PRIMARY KEY, stamp TEXT, list BLOB);"
+        "CREATE TABLE lineup_images(tag TEXT, file TEXT, data BLOB);"
+        "CREATE TABLE lineup_fetches(tag TEXT, file TEXT);"
+        "CREATE TABLE news(tag TEXT, lang TEXT, list BLOB, PRIMARY KEY(tag, lang));"
+        "CREATE TABLE news_images(tag TEXT, file TEXT, data BLOB);"
+        "CREATE TABLE news_fetches(tag TEXT, file TEXT);"
+        "CREATE TABLE account_posts(tag TEXT, script TEXT, fields TEXT);"
+        "CREATE TABLE accounts(tag TEXT, devicekey TEXT, usrobjid TEXT);"
+        "CREATE TABLE rankings(tag TEXT, pid TEXT, usr TEXT, type TEXT, score TEXT);"
+        "CREATE TABLE usrdata(tag TEXT, usr TEXT, reply BLOB);"
+        "CREATE TABLE account_migrations(tag TEXT, usr TEXT, pw TEXT);"
+        "CREATE TABLE ledger(tag TEXT, userid TEXT, orderid TEXT, mode INTEGER, amount INTEGER, sync INTEGER);"
+        "CREATE TABLE coins(tag TEXT, userid TEXT, pkg TEXT, country TEXT, time INTEGER, gained INTEGER,"
+        " spent INTEGER);"
+        "CREATE TABLE langpacks(tag TEXT, file TEXT, ver INTEGER, hash INTEGER, data BLOB,"
+        " PRIMARY KEY(tag, file));"
+        "CREATE TABLE gamedata(tag TEXT, tbname TEXT, friendid INTEGER, number INTEGER, name TEXT, value BLOB,"
+        " PRIMARY KEY(tag, tbname, friendid, number, name));"
+        "CREATE TABLE scores(tag TEXT, userid TEXT, m TEXT, s INTEGER, PRIMARY KEY(tag, userid, m));"
+        "CREATE TABLE friend_names(tag TEXT, userid TEXT, name TEXT, minute INTEGER);"
+        "CREATE TABLE friend_links(tag TEXT, a TEXT, b TEXT, state INTEGER);"
+        "CREATE TABLE install_asks(tag TEXT, pw TEXT, body BLOB, tmzone TEXT, lh TEXT);"
+        "CREATE TABLE install_grants(tag TEXT PRIMARY KEY, reply BLOB);"
+        "CREATE TABLE market(tag TEXT, userid TEXT, product TEXT, orderid TEXT, state INTEGER, stamps TEXT,"
+        " PRIMARY KEY(tag, userid, orderid));"
+        "CREATE TABLE market_reports(tag TEXT, userid TEXT, entry TEXT);"
+        "CREATE TABLE fcm_tokens(tag TEXT, body BLOB);";
     if (keep) {
       for (size_t at = 0; (at = schema.find("CREATE TABLE ", at)) != std::string::npos; at += 27)
         schema.replace(at, 13, "CREATE TABLE IF NOT EXISTS ");
@@ -179,7 +180,8 @@ class Store {
   std::vector<std::vector<std::string>> Query(const std::string& sql, const std::vector<std::string>& params) {
     std::lock_guard<std::mutex> hold(lock_);
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(db_));
     // Texts bind as text; bytes with a zero in them as a blob.
     for (size_t i = 0; i < params.size(); ++i) {
       const int at = static_cast<int>(i + 1);
@@ -275,7 +277,7 @@ std::string RawQuery(const std::string& target) {
 
 // The pairs of the protected query, or none when it does not check out.
 std::optional<std::map<std::string, std::string>> Unprotect(const std::string& rawQuery, const std::string& body,
-                                                             bool& bodyOk) {
+                                                            bool& bodyOk) {
   std::map<std::string, std::string> outer;
   std::stringstream in(rawQuery);
   std::string pair;
@@ -306,7 +308,9 @@ std::string Int32(uint32_t v) {
   return s;
 }
 
-void Ok(httplib::Response& res, const std::string& payload) { res.set_content("OK\n" + payload, "application/octet-stream"); }
+void Ok(httplib::Response& res, const std::string& payload) {
+  res.set_content("OK\n" + payload, "application/octet-stream");
+}
 void Ng(httplib::Response& res, int code, const std::string& text) {
   res.set_content("NG\n" + std::to_string(code) + "\n" + text, "text/plain");
 }
@@ -330,11 +334,12 @@ bool Fault(const std::string& mode, httplib::Response& res) {
     res.set_content("server error", "text/plain");
   } else if (mode == "garbage") {
     constexpr size_t total = 10 * 1024 * 1024;
-    res.set_content_provider(total, "application/octet-stream", [](size_t offset, size_t length, httplib::DataSink& sink) {
-      static const std::string chunk(64 * 1024, '\x7f');
-      (void)offset;
-      return sink.write(chunk.data(), std::min(length, chunk.size()));
-    });
+    res.set_content_provider(total, "application/octet-stream",
+                             [](size_t offset, size_t length, httplib::DataSink& sink) {
+                               static const std::string chunk(64 * 1024, '\x7f');
+                               (void)offset;
+                               return sink.write(chunk.data(), std::min(length, chunk.size()));
+                             });
   } else if (mode == "cut") {
     Ok(res, Int32(4096) + "ab");
   } else if (mode == "code2") {
@@ -405,7 +410,8 @@ class Service {
     }
     bool bodyOk = true;
     auto pairs = Unprotect(RawQuery(req.target), body, bodyOk);
-    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/|(?:acc/)?(?:external_ardelgame|recv_app_data)/)(?:friend/)?([A-Za-z_]+)\.php)");
+    static const std::regex script(
+        R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/|(?:acc/)?(?:external_ardelgame|recv_app_data)/)(?:friend/)?([A-Za-z_]+)\.php)");
     std::smatch m;
     if (!std::regex_match(path, m, script)) return Ng(res, -1, "unknown address");
     const std::string name = m[1];
@@ -419,9 +425,10 @@ class Service {
     if (name == "login") {
       std::string user = p["userid"];
       std::string friendId;
-      auto rows = user.empty() ? decltype(store_.Query("", {})){}
-                               : store_.Query("SELECT friendid FROM users WHERE tag = ?1 AND userid = CAST(?2 AS INTEGER)",
-                                              {tag, user});
+      auto rows =
+          user.empty()
+              ? decltype(store_.Query("", {})){}
+              : store_.Query("SELECT friendid FROM users WHERE tag = ?1 AND userid = CAST(?2 AS INTEGER)", {tag, user});
       if (rows.empty()) {
         const int64_t id = store_.NewUser(tag);
         user = std::to_string(id);
@@ -429,8 +436,9 @@ class Service {
       } else {
         friendId = rows[0][0];
       }
-      const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
+      const auto now =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
       return Ok(res, "149\n" + std::to_string(now) + "\n" + user + "\n" + friendId + "\n7\nunused\n0x1F,12,word");
     }
     if (name == "counter" || name == "user_counter") {
@@ -442,9 +450,10 @@ class Service {
         if (at == std::string::npos || at == 0) return Ng(res, -6, "a count is malformed");
         const std::string counter = item.substr(0, at);
         const std::string value = item.substr(item[at] == '+' ? at + 1 : at);
-        store_.Query("INSERT INTO counters VALUES(?1, CAST(?2 AS INTEGER), ?3, CAST(?4 AS INTEGER)) "
-                     "ON CONFLICT(tag, kind, name) DO UPDATE SET value = value + excluded.value",
-                     {tag, kind, counter, value});
+        store_.Query(
+            "INSERT INTO counters VALUES(?1, CAST(?2 AS INTEGER), ?3, CAST(?4 AS INTEGER)) "
+            "ON CONFLICT(tag, kind, name) DO UPDATE SET value = value + excluded.value",
+            {tag, kind, counter, value});
       }
       return Ok(res, "");
     }
@@ -496,10 +505,10 @@ class Service {
       BodyReader in{body};
       while (in.at < body.size()) {
         const int32_t time = in.Int(), gained = in.Int(), spent = in.Int();
-        store_.Query("INSERT INTO coins VALUES(?1, ?2, ?3, ?4, CAST(?5 AS INTEGER), CAST(?6 AS INTEGER), "
-                     "CAST(?7 AS INTEGER))",
-                     {tag, p["userid"], p["pkg"], p["c"], std::to_string(time), std::to_string(gained),
-                      std::to_string(spent)});
+        store_.Query(
+            "INSERT INTO coins VALUES(?1, ?2, ?3, ?4, CAST(?5 AS INTEGER), CAST(?6 AS INTEGER), "
+            "CAST(?7 AS INTEGER))",
+            {tag, p["userid"], p["pkg"], p["c"], std::to_string(time), std::to_string(gained), std::to_string(spent)});
       }
       return Ok(res, "");
     }
@@ -583,22 +592,23 @@ class Service {
                httplib::Response& res) {
     const std::string me = p["userid"];
     auto userOf = [&](const std::string& friendId) {
-      auto rows = store_.Query("SELECT CAST(userid AS TEXT) FROM users WHERE tag = ?1 AND friendid = ?2", {tag, friendId});
+      auto rows =
+          store_.Query("SELECT CAST(userid AS TEXT) FROM users WHERE tag = ?1 AND friendid = ?2", {tag, friendId});
       return rows.empty() ? std::string() : rows[0][0];
     };
     auto text = [&](const std::string& user, int state) {
-      auto rows = store_.Query("SELECT u.friendid, n.name, CAST(n.minute AS TEXT) FROM users u JOIN friend_names n ON "
-                               "n.tag = u.tag AND n.userid = CAST(u.userid AS TEXT) WHERE u.tag = ?1 AND "
-                               "u.userid = CAST(?2 AS INTEGER)",
-                               {tag, user});
+      auto rows = store_.Query(
+          "SELECT u.friendid, n.name, CAST(n.minute AS TEXT) FROM users u JOIN friend_names n ON "
+          "n.tag = u.tag AND n.userid = CAST(u.userid AS TEXT) WHERE u.tag = ?1 AND "
+          "u.userid = CAST(?2 AS INTEGER)",
+          {tag, user});
       if (rows.empty()) return std::string();
-      const std::string encoded =
-          ardel::java::net::URLEncoder::Encode(ardel::String::FromUtf8(rows[0][1])).ToUtf8();
+      const std::string encoded = ardel::java::net::URLEncoder::Encode(ardel::String::FromUtf8(rows[0][1])).ToUtf8();
       return rows[0][0] + "|" + encoded + "|" + std::to_string(state) + "|" + rows[0][2] + "|0";
     };
     auto friends = [&](const std::string& user) {
-      return std::stoi(store_.Query("SELECT COUNT(*) FROM friend_links WHERE tag = ?1 AND state = 3 AND (a = ?2 OR b = ?2)",
-                                    {tag, user})[0][0]);
+      return std::stoi(store_.Query(
+          "SELECT COUNT(*) FROM friend_links WHERE tag = ?1 AND state = 3 AND (a = ?2 OR b = ?2)", {tag, user})[0][0]);
     };
     auto link = [&](const std::string& a, const std::string& b) {
       auto rows = store_.Query("SELECT CAST(state AS TEXT) FROM friend_links WHERE tag = ?1 AND a = ?2 AND b = ?3",
@@ -621,8 +631,8 @@ class Service {
                                           "AND state = 3 AND (a = ?2 OR b = ?2) ORDER BY rowid",
                                           {tag, me}))
         add(text(row[0], 3));
-      for (const auto& row : store_.Query("SELECT a FROM friend_links WHERE tag = ?1 AND state = 1 AND b = ?2 ORDER BY rowid",
-                                          {tag, me}))
+      for (const auto& row :
+           store_.Query("SELECT a FROM friend_links WHERE tag = ?1 AND state = 1 AND b = ?2 ORDER BY rowid", {tag, me}))
         add(text(row[0], 1));
       return Ok(res, out);
     }
@@ -633,10 +643,11 @@ class Service {
       return Ok(res, text(other, state));
     }
     if (name == "friend_random") {
-      auto rows = store_.Query("SELECT userid FROM friend_names WHERE tag = ?1 AND userid != ?2 AND userid NOT IN "
-                               "(SELECT b FROM friend_links WHERE tag = ?1 AND a = ?2) AND userid NOT IN (SELECT a FROM "
-                               "friend_links WHERE tag = ?1 AND b = ?2) ORDER BY CAST(userid AS INTEGER) LIMIT 1",
-                               {tag, me});
+      auto rows = store_.Query(
+          "SELECT userid FROM friend_names WHERE tag = ?1 AND userid != ?2 AND userid NOT IN "
+          "(SELECT b FROM friend_links WHERE tag = ?1 AND a = ?2) AND userid NOT IN (SELECT a FROM "
+          "friend_links WHERE tag = ?1 AND b = ?2) ORDER BY CAST(userid AS INTEGER) LIMIT 1",
+          {tag, me});
       return Ok(res, rows.empty() ? std::string() : text(rows[0][0], 0));
     }
     const std::string other = userOf(p["friendid"]);
@@ -697,14 +708,16 @@ class Service {
              httplib::Response& res) {
     if (p["m"].empty()) return Ng(res, -6, "no table");
     if (name == "regist_score") {
-      store_.Query("INSERT INTO scores VALUES(?1, ?2, ?3, CAST(?4 AS INTEGER)) "
-                   "ON CONFLICT(tag, userid, m) DO UPDATE SET s = max(s, excluded.s)",
-                   {tag, p["userid"], p["m"], p["s"]});
+      store_.Query(
+          "INSERT INTO scores VALUES(?1, ?2, ?3, CAST(?4 AS INTEGER)) "
+          "ON CONFLICT(tag, userid, m) DO UPDATE SET s = max(s, excluded.s)",
+          {tag, p["userid"], p["m"], p["s"]});
       return Ok(res, "");
     }
-    auto rows = store_.Query("SELECT userid, CAST(s AS TEXT) FROM scores WHERE tag = ?1 AND m = ?2 "
-                             "ORDER BY s DESC, userid LIMIT CAST(?3 AS INTEGER) OFFSET CAST(?4 AS INTEGER)",
-                             {tag, p["m"], p["r"].empty() ? "10" : p["r"], p["p"].empty() ? "0" : p["p"]});
+    auto rows = store_.Query(
+        "SELECT userid, CAST(s AS TEXT) FROM scores WHERE tag = ?1 AND m = ?2 "
+        "ORDER BY s DESC, userid LIMIT CAST(?3 AS INTEGER) OFFSET CAST(?4 AS INTEGER)",
+        {tag, p["m"], p["r"].empty() ? "10" : p["r"], p["p"].empty() ? "0" : p["p"]});
     std::string out;
     for (const auto& row : rows) out += row[0] + "," + row[1] + "\n";
     return Ok(res, out);
@@ -729,7 +742,8 @@ class Service {
       auto last =
           store_.Query("SELECT rowid, pieces, data FROM inquiries WHERE tag = ?1 ORDER BY rowid DESC LIMIT 1", {tag});
       if (last.empty() || last[0][1] != p["index"]) return Ng(res, -7, "a piece out of order");
-      store_.Query("UPDATE inquiries SET data = ?1, pieces = pieces + 1 WHERE rowid = ?2", {last[0][2] + body, last[0][0]});
+      store_.Query("UPDATE inquiries SET data = ?1, pieces = pieces + 1 WHERE rowid = ?2",
+                   {last[0][2] + body, last[0][0]});
       return Ok(res, "");
     }
     const std::string file = p.count("delete") ? p["delete"] : p["load"];
@@ -803,30 +817,34 @@ class Service {
   void GameData(const std::string& tag, std::map<std::string, std::string>& p, const std::string& body,
                 httplib::Response& res) {
     const std::string table = p["tbname"].empty() ? "t_gamedata" : p["tbname"];
-    auto user = store_.Query("SELECT friendid FROM users WHERE tag = ?1 AND userid = CAST(?2 AS INTEGER)",
-                             {tag, p["userid"]});
+    auto user =
+        store_.Query("SELECT friendid FROM users WHERE tag = ?1 AND userid = CAST(?2 AS INTEGER)", {tag, p["userid"]});
     if (user.empty()) return Ng(res, -8, "not logged in");
     const std::string self = user[0][0];
     const std::string mode = p["mode"];
-    auto value = [&](const std::string& f, const std::string& n, const std::string& column) -> std::optional<std::string> {
+    auto value = [&](const std::string& f, const std::string& n,
+                     const std::string& column) -> std::optional<std::string> {
       if (column == "friendid") return f;
       if (column == "number") return n;
-      auto rows = store_.Query("SELECT value FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND friendid = CAST(?3 AS "
-                               "INTEGER) AND number = CAST(?4 AS INTEGER) AND name = ?5",
-                               {tag, table, f, n, column});
+      auto rows = store_.Query(
+          "SELECT value FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND friendid = CAST(?3 AS "
+          "INTEGER) AND number = CAST(?4 AS INTEGER) AND name = ?5",
+          {tag, table, f, n, column});
       if (rows.empty()) return std::nullopt;
       return rows[0][0];
     };
     auto rowsOf = [&]() {
-      return store_.Query("SELECT DISTINCT CAST(friendid AS TEXT), CAST(number AS TEXT) FROM gamedata WHERE tag = ?1 "
-                          "AND tbname = ?2 ORDER BY friendid, number",
-                          {tag, table});
+      return store_.Query(
+          "SELECT DISTINCT CAST(friendid AS TEXT), CAST(number AS TEXT) FROM gamedata WHERE tag = ?1 "
+          "AND tbname = ?2 ORDER BY friendid, number",
+          {tag, table});
     };
     try {
       if (mode == "num") {
-        auto rows = store_.Query("SELECT DISTINCT CAST(number AS TEXT) FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND "
-                                 "friendid = CAST(?3 AS INTEGER) ORDER BY number",
-                                 {tag, table, self});
+        auto rows = store_.Query(
+            "SELECT DISTINCT CAST(number AS TEXT) FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND "
+            "friendid = CAST(?3 AS INTEGER) ORDER BY number",
+            {tag, table, self});
         std::string out;
         for (auto& r : rows) out += (out.empty() ? "" : ",") + r[0];
         return Ok(res, out);
@@ -906,8 +924,9 @@ class Service {
           }
           if (group == "set" || group == "upd") {
             for (auto& [k, v] : named) {
-              store_.Query("INSERT OR REPLACE INTO gamedata VALUES(?1, ?2, CAST(?3 AS INTEGER), CAST(?4 AS INTEGER), ?5, ?6)",
-                           {tag, table, f, n, k, Unquote(v.value_or(""))});
+              store_.Query(
+                  "INSERT OR REPLACE INTO gamedata VALUES(?1, ?2, CAST(?3 AS INTEGER), CAST(?4 AS INTEGER), ?5, ?6)",
+                  {tag, table, f, n, k, Unquote(v.value_or(""))});
             }
           } else if (group == "get") {
             std::string fields;
@@ -918,15 +937,16 @@ class Service {
               fields += Field(std::optional<std::string>(k)) + Field(stored);
               ++held;
             }
-            if (held == 0 && store_.Query("SELECT 1 FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND friendid = "
-                                          "CAST(?3 AS INTEGER) AND number = CAST(?4 AS INTEGER)",
-                                          {tag, table, f, n})
+            if (held == 0 && store_
+                                 .Query("SELECT 1 FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND friendid = "
+                                        "CAST(?3 AS INTEGER) AND number = CAST(?4 AS INTEGER)",
+                                        {tag, table, f, n})
                                  .empty()) {
               continue;
             }
-            const std::string item = Int32(static_cast<uint32_t>(std::stoi(p["userid"]))) +
-                                     Int32(static_cast<uint32_t>(std::stoi(f))) + Int32(static_cast<uint32_t>(std::stoi(n))) +
-                                     Int32(static_cast<uint32_t>(held)) + fields;
+            const std::string item =
+                Int32(static_cast<uint32_t>(std::stoi(p["userid"]))) + Int32(static_cast<uint32_t>(std::stoi(f))) +
+                Int32(static_cast<uint32_t>(std::stoi(n))) + Int32(static_cast<uint32_t>(held)) + fields;
             out += Int32(static_cast<uint32_t>(item.size())) + item;
           }
         }
@@ -971,9 +991,10 @@ class Service {
               httplib::Response& res) {
     const std::string user = p["userid"];
     auto balance = [&] {
-      return std::stoll(store_.Query("SELECT CAST(COALESCE(SUM(CASE mode WHEN 2 THEN amount ELSE -amount END), 0) "
-                                     "AS TEXT) FROM ledger WHERE tag = ?1 AND userid = ?2",
-                                     {tag, user})[0][0]);
+      return std::stoll(
+          store_.Query("SELECT CAST(COALESCE(SUM(CASE mode WHEN 2 THEN amount ELSE -amount END), 0) "
+                       "AS TEXT) FROM ledger WHERE tag = ?1 AND userid = ?2",
+                       {tag, user})[0][0]);
     };
     struct Line {
       int mode;
@@ -998,16 +1019,17 @@ class Service {
     if (now < 0) return Ok(res, Int32(2));
     for (const Line& l : lines) {
       if (l.mode == 1) continue;
-      if (l.mode == 2 && !store_.Query("SELECT 1 FROM ledger WHERE tag = ?1 AND userid = ?2 AND orderid = ?3 AND "
-                                       "mode = 2",
-                                       {tag, user, l.order})
-                             .empty()) {
+      if (l.mode == 2 && !store_
+                              .Query("SELECT 1 FROM ledger WHERE tag = ?1 AND userid = ?2 AND orderid = ?3 AND "
+                                     "mode = 2",
+                                     {tag, user, l.order})
+                              .empty()) {
         continue;
       }
-      store_.Query("INSERT INTO ledger VALUES(?1, ?2, ?3, CAST(?4 AS INTEGER), CAST(?5 AS INTEGER), "
-                   "CAST(?6 AS INTEGER))",
-                   {tag, user, l.order, std::to_string(l.mode), std::to_string(l.amount),
-                    p["startUpSync"] == "1" ? "1" : "0"});
+      store_.Query(
+          "INSERT INTO ledger VALUES(?1, ?2, ?3, CAST(?4 AS INTEGER), CAST(?5 AS INTEGER), "
+          "CAST(?6 AS INTEGER))",
+          {tag, user, l.order, std::to_string(l.mode), std::to_string(l.amount), p["startUpSync"] == "1" ? "1" : "0"});
     }
     Ok(res, "balance=" + std::to_string(balance()));
   }
@@ -1031,9 +1053,11 @@ class Service {
                      {tag, p["file"], p["ver"], p["hash"], body});
         return Ok(res, "");
       }
-      const bool kept = !store_.Query("SELECT 1 FROM langpacks WHERE tag = ?1 AND file = ?2 AND ver = CAST(?3 AS "
-                                      "INTEGER) AND hash = CAST(?4 AS INTEGER)",
-                                      {tag, p["file"], p["ver"], p["hash"]})
+      const bool kept = !store_
+                             .Query(
+                                 "SELECT 1 FROM langpacks WHERE tag = ?1 AND file = ?2 AND ver = CAST(?3 AS "
+                                 "INTEGER) AND hash = CAST(?4 AS INTEGER)",
+                                 {tag, p["file"], p["ver"], p["hash"]})
                              .empty();
       return Ok(res, kept ? "0" : "1");
     }

@@ -89,8 +89,7 @@ class StandInFixture : public ::testing::Test {
     ASSERT_FALSE(base.empty()) << "the stand-in is not running: run these tests through ctest (fixture online_standin)";
     ASSERT_TRUE(state.Ok());
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    tag = std::string(info->name()).substr(0, 40) + "-" + std::to_string(getpid()) + "-" +
-          std::to_string(++serial);
+    tag = std::string(info->name()).substr(0, 40) + "-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
     host = base + tag + "/";
   }
   void TearDown() override {

@@ -40,7 +40,8 @@ class ArchiveToolTest : public ::testing::Test {
   fs::path WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
     const fs::path p = root_ / name;
     fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return p;
   }
 
@@ -49,6 +50,7 @@ class ArchiveToolTest : public ::testing::Test {
 
 TEST_F(ArchiveToolTest, WritesTheStoredFormExactly) {
   const std::vector<uint8_t> bytes = WriteArchive({{"a/b", Content("xy"), 0}, {"c", Content(""), 0}});
+  // clang-format off
   const std::vector<uint8_t> expected = {
       0, 0, 0, 0,              // not interpreted
       0, 0, 0, 10,             // data block: (4 + 2) + (4 + 0)
@@ -61,6 +63,7 @@ TEST_F(ArchiveToolTest, WritesTheStoredFormExactly) {
       0, 0, 0, 2, 'x', 'y',    // data block
       0, 0, 0, 0,
   };
+  // clang-format on
   EXPECT_EQ(bytes, expected);
 }
 
@@ -80,7 +83,7 @@ TEST_F(ArchiveToolTest, EntryNamesMustStayInsideTheTarget) {
     bool safe;
   };
   const Case cases[] = {
-      {"a.txt", true},        {"map/a01.txt", true}, {"a..b/c", true}, {"", false},
+      {"a.txt", true},        {"map/a01.txt", true}, {"a..b/c", true},     {"", false},
       {"/etc/passwd", false}, {"../x", false},       {"a/../../x", false}, {"a//b", false},
       {"./a", false},         {"a/", false},         {"..", false},
   };
@@ -90,7 +93,8 @@ TEST_F(ArchiveToolTest, EntryNamesMustStayInsideTheTarget) {
 
 TEST_F(ArchiveToolTest, ExtractRefusesUnsafeNamesAndWritesNothing) {
   for (const char* bad : {"../escaped.txt", "/tmp/absolute.txt", "ok/../../escaped.txt"}) {
-    const fs::path archive = WriteBytes("bad.dat", WriteArchive({{"first.txt", Content("1"), 0}, {bad, Content("2"), 0}}));
+    const fs::path archive =
+        WriteBytes("bad.dat", WriteArchive({{"first.txt", Content("1"), 0}, {bad, Content("2"), 0}}));
     EXPECT_THROW(Extract(archive, root_ / "out"), std::runtime_error) << bad;
     EXPECT_FALSE(fs::exists(root_ / "out")) << bad;
     EXPECT_FALSE(fs::exists(root_ / "escaped.txt")) << bad;
@@ -128,7 +132,8 @@ TEST_F(ArchiveToolTest, TheCheckTableNamesEachFileWithItsCheckValue) {
 }
 
 TEST_F(ArchiveToolTest, ListShowsSizeFlagAndName) {
-  const fs::path archive = WriteBytes("l.dat", WriteArchive({{"日本語/名前.txt", Content("abcd"), 0}, {"b", Content(""), 2}}));
+  const fs::path archive =
+      WriteBytes("l.dat", WriteArchive({{"日本語/名前.txt", Content("abcd"), 0}, {"b", Content(""), 2}}));
   std::ostringstream out;
   List(archive, out);
   EXPECT_EQ(out.str(), "4\t0\t日本語/名前.txt\n0\t2\tb\n");

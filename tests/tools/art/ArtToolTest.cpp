@@ -47,12 +47,12 @@ TEST(ArtToolTest, MalformedLinesNameTheirLine) {
       "pack p 2 2\npic 0 4 4\ntile 0 0 0 lava\n",              // an unknown ground
       "pack p 2 2\npic 0 4 4\nicon 0 0 4 unicorn ff000000\n",  // an unknown icon
       "pack p 2 2\npic 0 4 4\nbuilding 0 0 0 10 ff000000 ff000000 castle\n",
-      "pack p 2 2\nsprite 0 1 bottom\n",                       // a sprite of an undescribed picture
-      "pack p 2 2\npic 0 4 4\nsprite 0 0 middle\n",            // an anchor
-      "pack p 2 2\nseb 0 2\nlayer\nkey 2 0 0 0 1 1 0 0\n",      // a frame outside the set
-      "pack p 2 2\nmotion 0 2 0,9\n",                          // a pose beyond the sheet
-      "pack p 2 2\npic 0 4 4\nsvg 0 0 4 4 ../x.svg\n",         // a file outside the folder
-      "pack p 2 2\natlas 0 100 64 0 0\n",                      // an atlas not a power of two
+      "pack p 2 2\nsprite 0 1 bottom\n",                    // a sprite of an undescribed picture
+      "pack p 2 2\npic 0 4 4\nsprite 0 0 middle\n",         // an anchor
+      "pack p 2 2\nseb 0 2\nlayer\nkey 2 0 0 0 1 1 0 0\n",  // a frame outside the set
+      "pack p 2 2\nmotion 0 2 0,9\n",                       // a pose beyond the sheet
+      "pack p 2 2\npic 0 4 4\nsvg 0 0 4 4 ../x.svg\n",      // a file outside the folder
+      "pack p 2 2\natlas 0 100 64 0 0\n",                   // an atlas not a power of two
       "pack p 2 2\nfrobnicate\n",
       "pack p 2 2\npic 0 288 216\nperson 0 0 head 1 0 fff2c9a0 ff3a2818 ff3c78c8 ff404858 hat\n",    // a look
       "pack p 2 2\npic 0 288 216\nperson 0 0 head 1 0 fff2c9a0 ff3a2818 ff3c78c8 ff404858 hair4\n",  // a man's cut
@@ -99,7 +99,8 @@ TEST(ArtToolTest, GroundAndBuildingsLookLikeWhatTheyAre) {
   for (int32_t dir = 0; dir < 4; ++dir) {
     for (int32_t pose = 0; pose < 6; ++pose) {
       bool drawn = false;
-      for (int32_t y = 0; y < kPersonH && !drawn; ++y) drawn = person.Pixel(pose * kPersonW + 18, dir * kPersonH + y) != 0;
+      for (int32_t y = 0; y < kPersonH && !drawn; ++y)
+        drawn = person.Pixel(pose * kPersonW + 18, dir * kPersonH + y) != 0;
       EXPECT_TRUE(drawn) << dir << "/" << pose;
     }
   }
@@ -110,8 +111,8 @@ TEST(ArtToolTest, GroundAndBuildingsLookLikeWhatTheyAre) {
 TEST(ArtToolTest, HairCutsAndGlassesChangeAPersonsHead) {
   const std::string colours = " fff2c9a0 ff3a2818 ff3c78c8 ff404858";
   const std::vector<std::pair<int32_t, std::string>> looks = {
-      {0, ""}, {0, " hair1"}, {0, " hair2"}, {0, " hair3"}, {0, " glasses"},
-      {1, ""}, {1, " hair1"}, {1, " hair2"}, {1, " hair3"}, {1, " hair4"}, {1, " glasses hair2"},
+      {0, ""},       {0, " hair1"}, {0, " hair2"}, {0, " hair3"}, {0, " glasses"},       {1, ""},
+      {1, " hair1"}, {1, " hair2"}, {1, " hair3"}, {1, " hair4"}, {1, " glasses hair2"},
   };
   std::string text = "pack p " + std::to_string(looks.size()) + " 0\n";
   for (size_t i = 0; i < looks.size(); ++i) {

@@ -77,7 +77,8 @@ stockPriceChargeRate_ = 7
             "0\tマスター\t3000\t2\t100\t-1\t2\t0\t-1\t\t2\t2\t80\t120\t1\t100\t0\t10\t2\t10\t20\t7\t10\n");
   EXPECT_TRUE(problems.empty()) << All(problems);
 
-  const std::string flags = "[[record]]\nid = 3\nwarnSe_ = true\ntext_ = \"a\"\n[[record]]\nid = 4\nwarnSe_ = false\ntext_ = \"\"\n";
+  const std::string flags =
+      "[[record]]\nid = 3\nwarnSe_ = true\ntext_ = \"a\"\n[[record]]\nid = 4\nwarnSe_ = false\ntext_ = \"\"\n";
   EXPECT_EQ(ConvertTable(TableNumber("Dialog.txt"), flags, problems), "3\t0\ta\n4\t1\t\n");
   const std::string triple = "[[record]]\nid = 0\nbehaviorDataList_ = [[[1, 0, 0]], []]\n";
   EXPECT_EQ(ConvertTable(TableNumber("BehaviorScript.txt"), triple, problems), "0\t2\t1\t3\t1\t0\t0\t0\n");
@@ -90,6 +91,7 @@ TEST(GameDataTool, RefusesWhatTheTablesCannotHold) {
     const char* toml;
     const char* problem;
   };
+  // clang-format off
   const Case cases[] = {
       {"Dialog.txt", "[[record]]\nid = 0\nwarnSe_ = true\n", "Dialog.toml record 0, field text_: is missing"},
       {"Dialog.txt", "[[record]]\nid = 0\nwarnSe_ = 0\ntext_ = \"\"\n", "Dialog.toml record 0, field warnSe_: must be true or false"},
@@ -101,6 +103,7 @@ TEST(GameDataTool, RefusesWhatTheTablesCannotHold) {
       {"Season.txt", "[[record]]\nid = 0\nweatherRate_ = 4\n", "field weatherRate_: must be an array or \"none\""},
       {"Season.txt", "oops = 1\n", "Season.toml: unknown top-level key \"oops\""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Problems problems;
     ConvertTable(TableNumber(c.table), c.toml, problems);
@@ -114,7 +117,8 @@ class BundledData : public ::testing::Test {
     work_ = fs::temp_directory_path() / ("ardel-gamedata-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(work_);
-    const Problems problems = Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls", fs::path(ARDEL_GAME_MAP_LAYOUTS));
+    const Problems problems =
+        Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls", fs::path(ARDEL_GAME_MAP_LAYOUTS));
     ASSERT_TRUE(problems.empty()) << All(problems);
   }
   void TearDown() override { fs::remove_all(work_); }
@@ -169,6 +173,7 @@ TEST_F(BundledData, TheValidatorNamesWhatTheCodeRelieson) {
     const char* to;
     const char* problem;
   };
+  // clang-format off
   const Case cases[] = {
       {"Vacant.txt", "0\t8000\t10", "0\t8999\t10", "Vacant.toml record 0, field chipModelId_: names building type 8999"},
       {"OwnerEvent.txt", "0\t0\t5\t0\t0", "33\t0\t5\t0\t0", "OwnerEvent.toml record 33, field once_: a once-only owner event needs an id below 32"},
@@ -182,6 +187,7 @@ TEST_F(BundledData, TheValidatorNamesWhatTheCodeRelieson) {
       {"Event.txt", "3\t2\t12\t1\t1\t1\t133", "3\t2\t13\t1\t1\t1\t133",
        "Event.toml record 13, field termScript: asks for hour 13, past the day's last hour 12"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     fs::remove_all(work_ / "xls");
     Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls");
@@ -209,8 +215,11 @@ TEST_F(BundledData, EveryPictureAndSoundARecordNamesIsInThePacks) {
     }
   }
   const Problems p = CheckPacks(ARDEL_GAME_PACKS);
-  EXPECT_TRUE(Mentions(p, "ChipModel.toml record 3000, field img_: names picture 13 of the chips pack, which is not drawn")) << All(p);
-  EXPECT_TRUE(Mentions(p, "ChipModel.toml record 3000, field prevSeb_: names sprite set 300 of the chips pack")) << All(p);
+  EXPECT_TRUE(
+      Mentions(p, "ChipModel.toml record 3000, field img_: names picture 13 of the chips pack, which is not drawn"))
+      << All(p);
+  EXPECT_TRUE(Mentions(p, "ChipModel.toml record 3000, field prevSeb_: names sprite set 300 of the chips pack"))
+      << All(p);
   EXPECT_TRUE(Mentions(p, "field adultImgId_: names picture 972 of the human pack")) << All(p);
   EXPECT_TRUE(Mentions(p, "field jingleId_: names sound 72, which the sound pack lacks")) << All(p);
 }
@@ -239,7 +248,9 @@ TEST_F(BundledData, EveryWatchedScreenMustBeAScreenOfTheGame) {
   EXPECT_TRUE(Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls2", {}, game).empty());
   // A sources folder without that screen refuses the name.
   fs::create_directories(work_ / "screens");
-  Write(work_ / "screens" / "Other.h", "class SubFormOther : public SubFormEx {};\nclass SubFormOtherSub : public SubFormOther {};\nclass Helper : public Base {};\n");
+  Write(work_ / "screens" / "Other.h",
+        "class SubFormOther : public SubFormEx {};\nclass SubFormOtherSub : public SubFormOther {};\nclass Helper : "
+        "public Base {};\n");
   EXPECT_EQ(ScreenNames(work_ / "screens"), (std::set<std::string>{"SubFormOther", "SubFormOtherSub"}));
   const Problems p = Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls3", {}, work_ / "screens");
   ASSERT_EQ(p.size(), 1u) << All(p);
@@ -265,7 +276,8 @@ TEST_F(BundledData, EveryRowKindThatOpensAScreenOrUnlocksIsUsedOrListed) {
   const Case cases[] = {
       {"\t2\t2\t12\t5\t1\t69\n", "\t1\t2\t12\t5\n", "row kind UnlockRanking (69)", "UnlockRanking"},
       {"\t2\t2\t12\t11\t2\t19\t6\n", "\t1\t2\t12\t11\n", "menu flag RETIRE_LIST (6)", "RETIRE_LIST"},
-      {"\t3\t2\t12\t6\t1\t73\t1\t93\n", "\t2\t2\t12\t6\t1\t73\n", "row kind UnlockAchievement (93)", "UnlockAchievement"},
+      {"\t3\t2\t12\t6\t1\t73\t1\t93\n", "\t2\t2\t12\t6\t1\t73\n", "row kind UnlockAchievement (93)",
+       "UnlockAchievement"},
   };
   for (const Case& c : cases) {
     fs::remove_all(work_ / "xls");

@@ -71,14 +71,14 @@ TEST(SoundToolTest, EncodedSoundsDecodeThroughTheGamesDecoder) {
 
 TEST(SoundToolTest, FaultyLinesNameTheirLine) {
   const char* bad[] = {
-      "tone 1 X sine 440 440\n",                          // too few values
-      "tone 1 X organ 440 440 0.5\n",                     // an unknown wave
-      "tone 1 X sine 440 440 20\n",                       // too long
-      "notes 1 X 120 sine H4:1\n",                        // a pitch
-      "notes 1 X 120 sine C:1\n",                         // no octave
-      "notes 1 X 120 sine C4:0\n",                        // no length
-      "silent 1 X\nsilent 1 Y\n",                         // a number twice
-      "voice sine 0.5 C4:1\n",                            // a voice outside a music
+      "tone 1 X sine 440 440\n",                                    // too few values
+      "tone 1 X organ 440 440 0.5\n",                               // an unknown wave
+      "tone 1 X sine 440 440 20\n",                                 // too long
+      "notes 1 X 120 sine H4:1\n",                                  // a pitch
+      "notes 1 X 120 sine C:1\n",                                   // no octave
+      "notes 1 X 120 sine C4:0\n",                                  // no length
+      "silent 1 X\nsilent 1 Y\n",                                   // a number twice
+      "voice sine 0.5 C4:1\n",                                      // a voice outside a music
       "music 1 X 120\nvoice sine 0.5 C4:4\nvoice sine 0.5 C4:3\n",  // voices that do not line up
       "beep 1 X\n",
   };

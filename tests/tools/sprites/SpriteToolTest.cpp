@@ -28,9 +28,9 @@ ByteArray Bytes(const std::vector<uint8_t>& v) {
 
 TEST(SpriteToolTest, WrittenSebReadsBackKeyByKey) {
   SebFile file{.frames = 6};
-  file.layers.push_back(SebLayer{{SebKey{.frame = 0, .tex = 3, .u = 300, .v = 2, .w = 40, .h = 20, .x = -200, .y = 5},
-                                  SebKey{.frame = 4, .tex = 3, .u = 1, .v = 2, .w = 8, .h = 8, .x = 0, .y = 0,
-                                         .mirrorU = true}}});
+  file.layers.push_back(
+      SebLayer{{SebKey{.frame = 0, .tex = 3, .u = 300, .v = 2, .w = 40, .h = 20, .x = -200, .y = 5},
+                SebKey{.frame = 4, .tex = 3, .u = 1, .v = 2, .w = 8, .h = 8, .x = 0, .y = 0, .mirrorU = true}}});
   file.layers.push_back(SebLayer{{SebKey{.frame = 1, .tex = -2, .w = 5, .h = 6, .x = 1, .y = 2, .argb = 0x80102030}}});
   file.layers.push_back(SebLayer{});
   Seb seb(Bytes(WriteSeb(file)));
@@ -112,15 +112,15 @@ TEST(SpriteToolTest, RoundedBoxesAreShadedAndCutAtTheCorners) {
 
 TEST(SpriteToolTest, MalformedLinesNameTheirLine) {
   const char* bad[] = {
-      "box 0 0 1 1 ff000000\n",                 // shape before a sheet
-      "sheet 0 a.png 0 4\n",                    // empty sheet
-      "sheet 0 ../a.png 4 4\n",                 // file outside the folder
-      "seb 0 s.seb 2\nkey 0 0 0 0 1 1 0 0\n",   // key outside a layer
-      "seb 0 s.seb 2\nlayer\nkey 2 0 0 0 1 1 0 0\n",  // frame outside the set
-      "seb 0 s.seb 2\nlayer\nnone 1\nnone 1\n",       // frames not rising
-      "sheet 0 a.png 4 4\nbox 0 0 1 1 red\n",          // colour
-      "sheet 0 a.png 4 4\nbox 0 0 1 x1 ff000000\n",    // number
-      "sheet 0 a.png 4 4\nsheet 0 b.png 4 4\n",        // number used twice
+      "box 0 0 1 1 ff000000\n",                           // shape before a sheet
+      "sheet 0 a.png 0 4\n",                              // empty sheet
+      "sheet 0 ../a.png 4 4\n",                           // file outside the folder
+      "seb 0 s.seb 2\nkey 0 0 0 0 1 1 0 0\n",             // key outside a layer
+      "seb 0 s.seb 2\nlayer\nkey 2 0 0 0 1 1 0 0\n",      // frame outside the set
+      "seb 0 s.seb 2\nlayer\nnone 1\nnone 1\n",           // frames not rising
+      "sheet 0 a.png 4 4\nbox 0 0 1 1 red\n",             // colour
+      "sheet 0 a.png 4 4\nbox 0 0 1 x1 ff000000\n",       // number
+      "sheet 0 a.png 4 4\nsheet 0 b.png 4 4\n",           // number used twice
       "sheet 0 a.png 4 4\nrounded 0 0 4 4 1 ff000000\n",  // missing colour
       "frobnicate\n",
   };
@@ -218,8 +218,10 @@ TEST(SpriteToolTest, TheLanguageButtonsTextFitsItsBox) {
   for (int32_t y = 64; y < 96; ++y) {
     for (int32_t x = 0; x < 40; ++x) {
       const bool white = art.Pixel(x, y) == kWhite;
-      if (x < 32) inside += white;
-      else past += white;
+      if (x < 32)
+        inside += white;
+      else
+        past += white;
     }
   }
   EXPECT_GT(inside, 40) << "the text is drawn";

@@ -13,23 +13,25 @@
 #include "PeerRatio.h"
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
-#include "framework/io/runtime/Config.h"
 #include "framework/io/archive/JarInflater.h"
+#include "framework/io/runtime/Config.h"
 #include "tools/archive/ArchiveTool.h"
 
 using ardel::ByteArray;
 using ardel::String;
+using ardel::bench::ReadBigInt;
 using ardel::stage::Config;
 using ardel::stage::util::JarInflater;
 using ardel::tools::archive::ArchiveEntry;
-using ardel::bench::ReadBigInt;
 
 namespace {
 
 constexpr int kEntries = 5000;
 constexpr int kLookups = 10000;
 
-std::string EntryName(int i) { return "drawable-hdpi/Japanese.lproj/pack" + std::to_string(i % 50) + "/Entry" + std::to_string(i) + ".png"; }
+std::string EntryName(int i) {
+  return "drawable-hdpi/Japanese.lproj/pack" + std::to_string(i % 50) + "/Entry" + std::to_string(i) + ".png";
+}
 
 ByteArray ArchiveOf(int count) {
   std::vector<ArchiveEntry> entries;

@@ -54,7 +54,8 @@ ARDEL_PEER_GOAL(BM_CRC64_GetValue, 1.0);
 // With the 16-byte record key, as records are scrambled.
 void BM_Encrypter_Encode_1MiB(benchmark::State& state) {
   const ByteArray data = RandomRecord();
-  const ByteArray key = ByteArray::FromRange(Encrypter::DEFAULT_RECORD_KEY.begin(), Encrypter::DEFAULT_RECORD_KEY.end());
+  const ByteArray key =
+      ByteArray::FromRange(Encrypter::DEFAULT_RECORD_KEY.begin(), Encrypter::DEFAULT_RECORD_KEY.end());
   for (auto _ : state) {
     Encrypter::Encode(data, key);
     benchmark::ClobberMemory();

@@ -8,24 +8,24 @@
 #include <random>
 #include <vector>
 
+#include "BigEndian.h"
+#include "PeerRatio.h"
+#include "bench/framework/base/AllocationCount.h"
 #include "framework/base/Array.h"
+#include "framework/base/Utf.h"
 #include "framework/io/codec/CRC64.h"
 #include "framework/io/codec/EncodeUtil.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/serial/Property.h"
-#include "framework/base/Utf.h"
-#include "BigEndian.h"
-#include "PeerRatio.h"
-#include "bench/framework/base/AllocationCount.h"
 
 using ardel::Array;
 using ardel::ByteArray;
 using ardel::String;
+using ardel::bench::ReadBigInt;
 using ardel::stage::util::CRC64;
 using ardel::stage::util::EncodeUtil;
 using ardel::stage::util::Encrypter;
 using ardel::stage::util::Property;
-using ardel::bench::ReadBigInt;
 
 namespace {
 
@@ -134,7 +134,7 @@ class RawForm {
 };
 
 ByteArray RepeatedNestedForm(int64_t total) {
-  const int32_t small = static_cast<int32_t>(total / 2 / 20);   // 20 bytes per small container
+  const int32_t small = static_cast<int32_t>(total / 2 / 20);    // 20 bytes per small container
   const int32_t repeats = static_cast<int32_t>(total / 2 / 16);  // 16 bytes per repeated section
   RawForm big;
   big.Int(1).Int(Property::TYPE_PRO).Int(small);
@@ -155,7 +155,11 @@ void BM_Property_LoadRepeatedNested(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * form.Length());
 }
-BENCHMARK(BM_Property_LoadRepeatedNested)->Arg(16 << 10)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)
+BENCHMARK(BM_Property_LoadRepeatedNested)
+    ->Arg(16 << 10)
+    ->Arg(64 << 10)
+    ->Arg(256 << 10)
+    ->Arg(1 << 20)
     ->Unit(benchmark::kMillisecond);
 
 // The binary form of save-like containers of 16 KiB, 1 MiB and 16 MiB

@@ -74,9 +74,7 @@ void OpenList(benchmark::State& state, int32_t buildings) {
 void BM_BuildingListOpen(benchmark::State& state) { OpenList(state, static_cast<int32_t>(state.range(0))); }
 BENCHMARK(BM_BuildingListOpen)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // 100, 400 and 1,600 buildings: linear is 16 times the first.
-void BM_BuildingListOpenGrowth(benchmark::State& state) {
-  OpenList(state, 100 * static_cast<int32_t>(state.range(0)));
-}
+void BM_BuildingListOpenGrowth(benchmark::State& state) { OpenList(state, 100 * static_cast<int32_t>(state.range(0))); }
 ARDEL_GROWTH_GOAL(BM_BuildingListOpenGrowth, 24.0);
 
 }  // namespace building_lists_bench

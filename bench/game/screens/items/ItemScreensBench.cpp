@@ -37,7 +37,8 @@ using BlankPictures = bench::BlankPictures<6>;
 void BM_ItemListFrame(benchmark::State& state) {
   bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormItemList>();
-    s->itemNameList_ = Array<String>{u"元気ドリンク", u"おにぎり", u"算数ドリル", u"手鏡", u"お守り", u"香水", u"救急箱"};
+    s->itemNameList_ =
+        Array<String>{u"元気ドリンク", u"おにぎり", u"算数ドリル", u"手鏡", u"お守り", u"香水", u"救急箱"};
     s->itemHaveNum_ = Array<int32_t>{3, 1, 0, 5, 2, 9, 1};
     s->iconList_ = Array<int32_t>{1, 2, 3, 4, 5, 8, 10};
     s->isGrayOut_ = Array<bool>{false, false, true, false, false, false, true};
@@ -212,8 +213,8 @@ BENCHMARK(BM_UseItemCitizenAllFrame);
 void BM_ReceiveFrame(benchmark::State& state) {
   bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormReceive>();
-    s->itemNameList_ = Array<String>{u"貝がら", u"きれいな石", u"古いコイン", u"鳥の羽根", u"木の実", u"花の種",
-                                     u"木の種", u"野菜の種", u"果物の種"};
+    s->itemNameList_ = Array<String>{u"貝がら", u"きれいな石", u"古いコイン", u"鳥の羽根", u"木の実",
+                                     u"花の種", u"木の種",     u"野菜の種",   u"果物の種"};
     s->itemNumList_ = Array<int32_t>{1, 2, 1, 3, 5, 1, 1, 2, 1};
     s->itemIconFrameList_ = Array<int32_t>{32, 33, 34, 35, 0, 28, 29, 30, 31};
     s->locationNameList_ = Array<String>(9);
@@ -231,7 +232,7 @@ void BM_ItemDevelopListFrame(benchmark::State& state) {
     auto s = SubForm::Create<SubFormItemDevelopList>();
     s->title_ = u"アイテム開発 1 / 2";
     s->nameList_ = Array<String>{u"算数ドリル", u"元気ドリンク", u"おにぎり", u"手鏡",
-                                 u"お守り", u"栄養ドリンク", u"百科事典", u"香水"};
+                                 u"お守り",     u"栄養ドリンク", u"百科事典", u"香水"};
     s->iconFrameList_ = Array<int32_t>{3, 1, 2, 4, 5, 6, 7, 8};
     s->isNewList_ = Array<bool>{false, true, false, false, true, false, false, false};
     s->isDevelopingList_ = Array<bool>{true, false, false, false, false, false, false, false};
@@ -254,8 +255,8 @@ void BM_ItemDevelopListFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemDevelopListFrame);
 
-#define ITEM_ALLOC_GOAL(bm, label)                                                                         \
-  [[maybe_unused]] const bool bm##_alloc_goal =                                                            \
+#define ITEM_ALLOC_GOAL(bm, label)              \
+  [[maybe_unused]] const bool bm##_alloc_goal = \
       ::ardel::bench::GameGoal(#bm, label, ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame")
 ITEM_ALLOC_GOAL(BM_ItemListFrame, "a steady frame of the inventory, allocations");
 ITEM_ALLOC_GOAL(BM_ShopFrame, "a steady frame of the shop on a sale day, allocations");

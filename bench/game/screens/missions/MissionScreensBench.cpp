@@ -21,17 +21,17 @@
 #include "framework/base/Service.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/services/LayoutResourceServices.h"
-#include "game/screens/missions/SubFormMedalGetList.h"
-#include "game/screens/missions/SubFormMedalList.h"
 #include "game/screens/missions/SubFormAchievement.h"
 #include "game/screens/missions/SubFormAchivementHInt.h"
+#include "game/screens/missions/SubFormMedalGetList.h"
+#include "game/screens/missions/SubFormMedalList.h"
 #include "game/screens/missions/SubFormMission.h"
 #include "game/screens/missions/SubFormMissionComplete.h"
 #include "game/screens/missions/SubFormMissionList.h"
 #include "game/screens/missions/SubFormMissionTop.h"
-#include "game/state/Mission.h"
 #include "game/state/AppData.h"
 #include "game/state/Medal.h"
+#include "game/state/Mission.h"
 
 namespace mission_screens_bench {
 

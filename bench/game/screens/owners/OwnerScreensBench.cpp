@@ -31,7 +31,8 @@ using BlankPictures = bench::BlankPictures<6>;
 void BM_OwnerDealFrame(benchmark::State& state) {
   bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormOwnerDeal>();
-    s->commandNameList_ = Array<String>{String(u"町の紹介をする"), String(u"一発芸を見せる"), String(u"計画案を伝える")};
+    s->commandNameList_ =
+        Array<String>{String(u"町の紹介をする"), String(u"一発芸を見せる"), String(u"計画案を伝える")};
     s->commandCostList_ = Array<String>{String(u"<pic=pts1> 10"), String(u"<pic=pts2> 10"), String(u"<pic=money> 10")};
     s->commandAddSatisfactionList_ = Array<int32_t>{20, 16, 30};
     s->viewCommandUpArw_ = Array<bool>{false, false, true};

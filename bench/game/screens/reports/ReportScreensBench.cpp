@@ -21,9 +21,9 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/screens/reports/SubFormEnding.h"
 #include "game/screens/reports/SubFormEventMsg.h"
-#include "game/screens/reports/SubFormNews.h"
 #include "game/screens/reports/SubFormFever.h"
 #include "game/screens/reports/SubFormHighScore.h"
+#include "game/screens/reports/SubFormNews.h"
 #include "game/screens/reports/SubFormTownRevitalizationExecute.h"
 #include "game/screens/reports/SubFormYearlyEvent.h"
 

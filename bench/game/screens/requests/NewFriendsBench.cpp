@@ -54,8 +54,8 @@ void BM_CitizenRequestListItemButtonFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CitizenRequestListItemButtonFrame);
 
-#define NEW_FRIENDS_ALLOC_GOAL(bm, label)                                                                  \
-  [[maybe_unused]] const bool bm##_alloc_goal =                                                            \
+#define NEW_FRIENDS_ALLOC_GOAL(bm, label)       \
+  [[maybe_unused]] const bool bm##_alloc_goal = \
       ::ardel::bench::GameGoal(#bm, label, ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame")
 NEW_FRIENDS_ALLOC_GOAL(BM_NewFriendListFrame, "a steady frame of the new friends notice, allocations");
 NEW_FRIENDS_ALLOC_GOAL(BM_CitizenRequestListItemButtonFrame,

@@ -62,9 +62,7 @@ BENCHMARK(BM_CitizenListParamsFrame);
 ARDEL_GAME_GOAL(BM_CitizenListParamsFrame, "the resident roster's steady frame, its parameters' page (allocations)",
                 ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
-void BM_CitizenListHappinessFrame(benchmark::State& state) {
-  Measure(state, SubFormCitizenList::TimeLineEventId::p2);
-}
+void BM_CitizenListHappinessFrame(benchmark::State& state) { Measure(state, SubFormCitizenList::TimeLineEventId::p2); }
 BENCHMARK(BM_CitizenListHappinessFrame);
 ARDEL_GAME_GOAL(BM_CitizenListHappinessFrame, "the resident roster's steady frame, its happiness page (allocations)",
                 ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
@@ -100,10 +98,14 @@ void MeasureInfo(benchmark::State& state, int32_t page) {
   });
 }
 
-void BM_CitizenInfoProfileFrame(benchmark::State& state) { MeasureInfo(state, SubFormCitizenInfo::TimeLineEventId::p1); }
+void BM_CitizenInfoProfileFrame(benchmark::State& state) {
+  MeasureInfo(state, SubFormCitizenInfo::TimeLineEventId::p1);
+}
 BENCHMARK(BM_CitizenInfoProfileFrame);
 
-void BM_CitizenInfoFriendsFrame(benchmark::State& state) { MeasureInfo(state, SubFormCitizenInfo::TimeLineEventId::p2); }
+void BM_CitizenInfoFriendsFrame(benchmark::State& state) {
+  MeasureInfo(state, SubFormCitizenInfo::TimeLineEventId::p2);
+}
 BENCHMARK(BM_CitizenInfoFriendsFrame);
 
 }  // namespace resident_screens_bench

@@ -17,9 +17,9 @@
 #include "game/forms/SubForm.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/screens/standing/SubFormAreaBonus.h"
+#include "game/screens/standing/SubFormRankUpReport.h"
 #include "game/screens/standing/SubFormRanking.h"
 #include "game/screens/standing/SubFormRankingList.h"
-#include "game/screens/standing/SubFormRankUpReport.h"
 #include "game/screens/standing/SubFormTownInfo.h"
 #include "game/screens/standing/SubFormTownRank.h"
 #include "game/screens/standing/SubFormTownRankUp.h"
@@ -74,13 +74,15 @@ void BM_TownInfoLandPriceFrame(benchmark::State& state) {
   bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] { return TownInfo(1); });
 }
 BENCHMARK(BM_TownInfoLandPriceFrame);
-ARDEL_GAME_GOAL(BM_TownInfoLandPriceFrame, "a steady town information frame (land-price page), allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+ARDEL_GAME_GOAL(BM_TownInfoLandPriceFrame, "a steady town information frame (land-price page), allocations",
+                ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_TownInfoCitizenFrame(benchmark::State& state) {
   bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] { return TownInfo(2); });
 }
 BENCHMARK(BM_TownInfoCitizenFrame);
-ARDEL_GAME_GOAL(BM_TownInfoCitizenFrame, "a steady town information frame (residents page), allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+ARDEL_GAME_GOAL(BM_TownInfoCitizenFrame, "a steady town information frame (residents page), allocations",
+                ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_TownRankFrame(benchmark::State& state) {
   bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {
@@ -90,14 +92,16 @@ void BM_TownRankFrame(benchmark::State& state) {
     s->condNameList_ = Array<String>(n);
     s->currentValueTextList_ = Array<String>(n);
     s->isCondOKList_ = Array<bool>{true, false, true, false, false};
-    for (int32_t i = 0; i < n; ++i) s->condNameList_[i] = u"住民を3人にしよう", s->currentValueTextList_[i] = u"現在　2";
+    for (int32_t i = 0; i < n; ++i)
+      s->condNameList_[i] = u"住民を3人にしよう", s->currentValueTextList_[i] = u"現在　2";
     s->viewList_ = s->viewBtn_ = true;
     s->UpdatePage();
     return s;
   });
 }
 BENCHMARK(BM_TownRankFrame);
-ARDEL_GAME_GOAL(BM_TownRankFrame, "a steady town rank frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+ARDEL_GAME_GOAL(BM_TownRankFrame, "a steady town rank frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0,
+                "allocs/frame");
 
 void BM_RankUpReportFrame(benchmark::State& state) {
   bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {
@@ -107,7 +111,8 @@ void BM_RankUpReportFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RankUpReportFrame);
-ARDEL_GAME_GOAL(BM_RankUpReportFrame, "a steady rank-up report frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+ARDEL_GAME_GOAL(BM_RankUpReportFrame, "a steady rank-up report frame, allocations", ::ardel::bench::Goal::CounterAtMost,
+                0, "allocs/frame");
 
 void BM_TownRankUpFrame(benchmark::State& state) {
   bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {
@@ -120,7 +125,8 @@ void BM_TownRankUpFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_TownRankUpFrame);
-ARDEL_GAME_GOAL(BM_TownRankUpFrame, "a steady rank-up celebration frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+ARDEL_GAME_GOAL(BM_TownRankUpFrame, "a steady rank-up celebration frame, allocations",
+                ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_AreaBonusFrame(benchmark::State& state) {
   bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {
@@ -144,7 +150,8 @@ void BM_AreaBonusFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_AreaBonusFrame);
-ARDEL_GAME_GOAL(BM_AreaBonusFrame, "a steady area bonus breakdown frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+ARDEL_GAME_GOAL(BM_AreaBonusFrame, "a steady area bonus breakdown frame, allocations",
+                ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_RankingResultFrame(benchmark::State& state) {
   bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {

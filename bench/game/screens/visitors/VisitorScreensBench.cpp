@@ -84,8 +84,7 @@ BENCHMARK(BM_NewCandidateFrame);
 
 void BM_InviteResultFrame(benchmark::State& state) {
   bench::SteadyFramesOnBlanks(state, [] {
-    return SubForm::Create<Held<SubFormInviteResultSub>>(SubFormInviteResultSub::RESULT::SUCCESS, Kind(3), 2,
-                                                         nullptr);
+    return SubForm::Create<Held<SubFormInviteResultSub>>(SubFormInviteResultSub::RESULT::SUCCESS, Kind(3), 2, nullptr);
   });
 }
 BENCHMARK(BM_InviteResultFrame);
@@ -148,8 +147,8 @@ BENCHMARK(BM_CandidateBookCandidatesFrame);
 void BM_CandidateBookSouvenirsFrame(benchmark::State& state) { Book(state, SubFormPreCitizenBook::p4); }
 BENCHMARK(BM_CandidateBookSouvenirsFrame);
 
-#define VISITOR_ALLOC_GOAL(bm, label)                                                                      \
-  [[maybe_unused]] const bool bm##_alloc_goal =                                                            \
+#define VISITOR_ALLOC_GOAL(bm, label)           \
+  [[maybe_unused]] const bool bm##_alloc_goal = \
       ::ardel::bench::GameGoal(#bm, label, ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame")
 VISITOR_ALLOC_GOAL(BM_SatisfiedCandidateFrame, "a steady frame of the satisfied candidate's notice, allocations");
 VISITOR_ALLOC_GOAL(BM_NewCandidateFrame, "a steady frame of the new candidate's announcement, allocations");

@@ -135,8 +135,8 @@ void BM_WeddingConsultationFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WeddingConsultationFrame);
 
-#define WEDDING_ALLOC_GOAL(bm, label)                                                                      \
-  [[maybe_unused]] const bool bm##_alloc_goal =                                                            \
+#define WEDDING_ALLOC_GOAL(bm, label)           \
+  [[maybe_unused]] const bool bm##_alloc_goal = \
       ::ardel::bench::GameGoal(#bm, label, ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame")
 WEDDING_ALLOC_GOAL(BM_WeddingHallFrame, "a steady frame of the wedding hall, allocations");
 WEDDING_ALLOC_GOAL(BM_CoupleListFrame, "a steady frame of the couple list, allocations");

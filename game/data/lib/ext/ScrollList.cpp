@@ -194,8 +194,8 @@ int32_t ScrollList::SlipScrollRange(int32_t step, int32_t num, int32_t showMax, 
   return static_cast<int32_t>(std::max<int64_t>(0, rows * step));
 }
 
-void ScrollList::AddTouchSlipScroll(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t step,
-                                    int32_t num, int32_t showMax, int32_t div) {
+void ScrollList::AddTouchSlipScroll(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t step, int32_t num,
+                                    int32_t showMax, int32_t div) {
   using stage::surface::TouchOption;
   const int32_t range = SlipScrollRange(step, num, showMax, div);
   if (touchDragCamera_) {

@@ -85,6 +85,7 @@ TEST_F(SplashScreenTest, AFullHdPictureIsLetterboxedWithStretchedEdgesAndNoFade)
   auto splash = SplashScreen::Start();
   splash->Draw();
   // m = 800/1920; e = 450, f = 800; top = 300 - 225 = 75, left = 0.
+  // clang-format off
   const std::vector<Call> expected = {
       {"begin", {}},
       {"pic", {0, 0, 1920, 1, 0, 0, 800, 76}},
@@ -92,6 +93,7 @@ TEST_F(SplashScreenTest, AFullHdPictureIsLetterboxedWithStretchedEdgesAndNoFade)
       {"pic", {0, 0, 1920, 1080, 0, 75, 800, 450}},
       {"end", {}},
   };
+  // clang-format on
   EXPECT_EQ(painter->calls, expected);
 }
 

@@ -133,6 +133,7 @@ TEST_F(MainPanelTest, RefusalsAndTheirWarnings) {
     const char16_t* typed;
     const char16_t* warning;
   };
+  // clang-format off
   const Case cases[] = {
       {u"あいうえおかきくけこ';", u"システムの都合上 '; は使えません"},
       {u"\b ';\b", u"システムの都合上 '; は使えません"},
@@ -140,6 +141,7 @@ TEST_F(MainPanelTest, RefusalsAndTheirWarnings) {
       {u" \b\b ", u"名前を入力して下さい"},
       {u"", u"名前を入力して下さい"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto panel = std::make_shared<MainPanel>(u"名前は？", u"", 8, TextBox::KANA, u"名前");
     const size_t before = Warnings().size();
@@ -157,6 +159,7 @@ TEST_F(MainPanelTest, EndMarkAndTheUnchangedDefault) {
     int32_t mode;
     const char16_t* result;
   };
+  // clang-format off
   const Case cases[] = {
       {u"太郎\b", u"太郎", TextBox::KANA, u"太郎\b"},  // the default exactly as given
       {u"太郎", u"太郎", TextBox::KANA, u"太郎"},
@@ -165,6 +168,7 @@ TEST_F(MainPanelTest, EndMarkAndTheUnchangedDefault) {
       {u"ab\b", u"ab", TextBox::ALPHA, u"ab"},       // no end mark in other modes
       {u"", u"  xy ", TextBox::ALPHA, u"xy"},        // trimmed before the checks
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto panel = std::make_shared<MainPanel>(u"?", c.defaultText, 8, c.mode, u"名前");
     const auto result = Enter(panel, {c.typed});

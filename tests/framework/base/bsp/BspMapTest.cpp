@@ -251,8 +251,8 @@ TEST_F(BspMapTest, ExtremeRectangles) {
   auto home = MakeItem(0, 0, 1, 1);
   map_.Add(home);
   const float inf = std::numeric_limits<float>::infinity();
-  for (auto item : {MakeItem(1e9f, 0, 1, 1), MakeItem(-1e9f, -1e9f, 1, 1), MakeItem(0, 0, inf, 1),
-                    MakeItem(-inf, 0, 1, 1)}) {
+  for (auto item :
+       {MakeItem(1e9f, 0, 1, 1), MakeItem(-1e9f, -1e9f, 1, 1), MakeItem(0, 0, inf, 1), MakeItem(-inf, 0, 1, 1)}) {
     EXPECT_THROW(map_.Add(item), ArgumentOutOfRangeException);
     EXPECT_FALSE(item->key_);
   }

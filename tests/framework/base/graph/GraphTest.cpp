@@ -22,6 +22,7 @@ std::vector<int32_t> Range(int32_t from, int32_t to, int32_t step = 1) {
 }
 
 const std::vector<EasingTable>& EasingTables() {
+  // clang-format off
   static const std::vector<EasingTable> tables = {
       {0, 100, 10, 0, Range(-1, 11), {0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 100}},
       {0, 100, 10, 100, Range(0, 10), {0, 19, 38, 55, 70, 81, 90, 95, 98, 99, 100}},
@@ -29,6 +30,7 @@ const std::vector<EasingTable>& EasingTables() {
       // The contest's winning chance.
       {1, 100, 35, -60, Range(0, 35, 5), {1, 6, 14, 24, 39, 56, 77, 100}},
   };
+  // clang-format on
   return tables;
 }
 
@@ -40,13 +42,11 @@ TEST(GraphTest, EasingTablesInEveryIntegerWidth) {
       const int32_t f = t.frames[i];
       EXPECT_EQ(Graph::Easing(t.v0, t.v1, t.length, f, t.edging), t.expected[i])
           << "edging " << t.edging << " frame " << f;
-      EXPECT_EQ(Graph::Easing(int64_t{t.v0}, int64_t{t.v1}, int64_t{t.length}, int64_t{f}, t.edging),
-                t.expected[i])
+      EXPECT_EQ(Graph::Easing(int64_t{t.v0}, int64_t{t.v1}, int64_t{t.length}, int64_t{f}, t.edging), t.expected[i])
           << "64-bit, edging " << t.edging << " frame " << f;
       // The float form is the same curve without the truncation.
-      const float x = Graph::Easing(static_cast<float>(t.v0), static_cast<float>(t.v1),
-                                    static_cast<float>(t.length), static_cast<float>(f),
-                                    static_cast<float>(t.edging));
+      const float x = Graph::Easing(static_cast<float>(t.v0), static_cast<float>(t.v1), static_cast<float>(t.length),
+                                    static_cast<float>(f), static_cast<float>(t.edging));
       EXPECT_EQ(static_cast<int32_t>(x), t.expected[i]) << "float, edging " << t.edging << " frame " << f;
     }
   }

@@ -23,13 +23,13 @@ TEST(FastMathTest, DegreeTrigonometry) {
     float a;
     float expected;
   } cases[] = {
-      {"Sin", FastMath::Sin, 0, 0},       {"Sin", FastMath::Sin, 30, 0.5f},  {"Sin", FastMath::Sin, 90, 1},
-      {"Sin", FastMath::Sin, -90, -1},    {"Sin", FastMath::Sin, 270, -1},   {"Cos", FastMath::Cos, 0, 1},
-      {"Cos", FastMath::Cos, 60, 0.5f},   {"Cos", FastMath::Cos, 180, -1},   {"Tan", FastMath::Tan, 45, 1},
-      {"Tan", FastMath::Tan, 0, 0},       {"Tan", FastMath::Tan, kInf, 0},   {"Tan", FastMath::Tan, -kInf, 0},
-      {"Tan", FastMath::Tan, kNaN, 0},    {"Asin", FastMath::Asin, 1, 90},   {"Asin", FastMath::Asin, 0.5f, 30},
-      {"Asin", FastMath::Asin, -1, -90},  {"Acos", FastMath::Acos, 0.5f, 60}, {"Acos", FastMath::Acos, -1, 180},
-      {"Atan", FastMath::Atan, 1, 45},    {"Atan", FastMath::Atan, -1, -45},
+      {"Sin", FastMath::Sin, 0, 0},      {"Sin", FastMath::Sin, 30, 0.5f},   {"Sin", FastMath::Sin, 90, 1},
+      {"Sin", FastMath::Sin, -90, -1},   {"Sin", FastMath::Sin, 270, -1},    {"Cos", FastMath::Cos, 0, 1},
+      {"Cos", FastMath::Cos, 60, 0.5f},  {"Cos", FastMath::Cos, 180, -1},    {"Tan", FastMath::Tan, 45, 1},
+      {"Tan", FastMath::Tan, 0, 0},      {"Tan", FastMath::Tan, kInf, 0},    {"Tan", FastMath::Tan, -kInf, 0},
+      {"Tan", FastMath::Tan, kNaN, 0},   {"Asin", FastMath::Asin, 1, 90},    {"Asin", FastMath::Asin, 0.5f, 30},
+      {"Asin", FastMath::Asin, -1, -90}, {"Acos", FastMath::Acos, 0.5f, 60}, {"Acos", FastMath::Acos, -1, 180},
+      {"Atan", FastMath::Atan, 1, 45},   {"Atan", FastMath::Atan, -1, -45},
   };
   for (const auto& c : cases) EXPECT_EQ(c.fn(c.a), c.expected) << c.name << "(" << c.a << ")";
 }
@@ -67,8 +67,9 @@ TEST(FastMathTest, InnerForm) {
     float v;
     int32_t inner;
   } cases[] = {
-      {1.5f, 6144}, {-0.0001f, 0}, {-1.5f, -6144}, {0.00024414062f, 1}, {-524288.0f, INT32_MIN},
-      {524287.96875f, 2147483520}, {kNaN, 0},
+      {1.5f, 6144},        {-0.0001f, 0},           {-1.5f, -6144},
+      {0.00024414062f, 1}, {-524288.0f, INT32_MIN}, {524287.96875f, 2147483520},
+      {kNaN, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(FastMath::FloatToInnerInt(c.v), c.inner) << c.v;
   EXPECT_EQ(FastMath::InnerIntToFloat(2048), 0.5f);

@@ -87,12 +87,8 @@ TEST(TransformTest, RotationsTurnCounterclockwiseAboutTheNormalisedAxis) {
     float ax, ay, az, angle;
     Vector3D in, out;
   } cases[] = {
-      {0, 0, 1, 90, {1, 0, 0}, {0, 1, 0}},
-      {0, 0, 2, 90, {1, 0, 0}, {0, 1, 0}},
-      {1, 0, 0, 90, {0, 1, 0}, {0, 0, 1}},
-      {0, 1, 0, 90, {0, 0, 1}, {1, 0, 0}},
-      {0, 0, 1, -90, {1, 0, 0}, {0, -1, 0}},
-      {1, 1, 1, 120, {1, 0, 0}, {0, 1, 0}},
+      {0, 0, 1, 90, {1, 0, 0}, {0, 1, 0}}, {0, 0, 2, 90, {1, 0, 0}, {0, 1, 0}},   {1, 0, 0, 90, {0, 1, 0}, {0, 0, 1}},
+      {0, 1, 0, 90, {0, 0, 1}, {1, 0, 0}}, {0, 0, 1, -90, {1, 0, 0}, {0, -1, 0}}, {1, 1, 1, 120, {1, 0, 0}, {0, 1, 0}},
   };
   for (const auto& c : cases) {
     Transform t;
@@ -191,9 +187,9 @@ TEST(TransformTest, LookAtFailuresChangeNothing) {
     Vector3D position, look, up;
     bool argument;
   } cases[] = {
-      {{1, 1, 1}, {1, 1, 1}, {0, 1, 0}, false},     // no viewing direction
-      {{0, 0, 0}, {0, 0, 1}, {0, 0, 0}, false},     // no up direction
-      {{kInf, 0, 0}, {0, 0, 1}, {0, 2, 0}, true},   // the translation refuses infinity
+      {{1, 1, 1}, {1, 1, 1}, {0, 1, 0}, false},    // no viewing direction
+      {{0, 0, 0}, {0, 0, 1}, {0, 0, 0}, false},    // no up direction
+      {{kInf, 0, 0}, {0, 0, 1}, {0, 2, 0}, true},  // the translation refuses infinity
   };
   for (const auto& c : cases) {
     Transform t = start;

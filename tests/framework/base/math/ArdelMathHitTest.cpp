@@ -51,8 +51,7 @@ TEST(ArdelMathHitTest, PointInRectangleIsStrict) {
   } cases[] = {{5, 5, true}, {0, 5, false}, {10, 5, false}, {5, 0, false}, {5, 10, false}, {1, 9, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(ArdelMath::CheckHitPointRect(c.x, c.y, 0, 0, 10, 10), c.inside) << c.x << "," << c.y;
-    EXPECT_EQ(ArdelMath::CheckHitPointRect(static_cast<float>(c.x), static_cast<float>(c.y), 0.0f, 0.0f, 10.0f,
-                                           10.0f),
+    EXPECT_EQ(ArdelMath::CheckHitPointRect(static_cast<float>(c.x), static_cast<float>(c.y), 0.0f, 0.0f, 10.0f, 10.0f),
               c.inside);
     EXPECT_EQ(ArdelMath::CheckHitPointRect(Point(c.x, c.y, 0), Rect(0, 0, 10, 10)), c.inside);
     // Empty flags take no part.
@@ -69,8 +68,7 @@ TEST(ArdelMathHitTest, RectanglesOverlapOrTouch) {
   EXPECT_FALSE(ArdelMath::CheckHitRect(0.0f, 0.0f, 10.0f, 10.0f, kNaN, 0.0f, 5.0f, 5.0f));
   EXPECT_TRUE(ArdelMath::CheckHitRect(Array<int32_t>{0, 0, 10, 10}, Array<int32_t>{10, 10, 1, 1}));
   EXPECT_FALSE(ArdelMath::CheckHitRect(Array<int32_t>{0, 0, 10, 10}, Array<int32_t>{10, 11, 1, 1}));
-  EXPECT_THROW(ArdelMath::CheckHitRect(Array<int32_t>{0, 0, 10}, Array<int32_t>{0, 0, 1, 1}),
-               IndexOutOfRangeException);
+  EXPECT_THROW(ArdelMath::CheckHitRect(Array<int32_t>{0, 0, 10}, Array<int32_t>{0, 0, 1, 1}), IndexOutOfRangeException);
   EXPECT_THROW(ArdelMath::CheckHitRect(Array<int32_t>(), Array<int32_t>{0, 0, 1, 1}), NullReferenceException);
   EXPECT_TRUE(ArdelMath::CheckHitRect(RectF(0, 0, 10, 10), RectF(-5, 10, 5, 5, true)));
   EXPECT_FALSE(ArdelMath::CheckHitRect(RectF(0, 0, 10, 10), RectF(-5.5f, 10, 5, 5)));
@@ -102,8 +100,8 @@ TEST(ArdelMathHitTest, TriangleEdgesAndCornersInEitherWinding) {
   struct Case {
     PointF p;
     bool inside;
-  } cases[] = {{PointF(2, 2, 0), true},  {PointF(0, 0, 0), true},  {PointF(10, 0, 0), true},
-               {PointF(5, 0, 0), true},  {PointF(5, 5, 0), true},  {PointF(6, 6, 0), false},
+  } cases[] = {{PointF(2, 2, 0), true},   {PointF(0, 0, 0), true},      {PointF(10, 0, 0), true},
+               {PointF(5, 0, 0), true},   {PointF(5, 5, 0), true},      {PointF(6, 6, 0), false},
                {PointF(-1, 1, 0), false}, {PointF(1, -0.01f, 0), false}};
   for (const Case& k : cases) {
     EXPECT_EQ(ArdelMath::CheckHitPointTriangle(k.p, a, b, c), k.inside) << k.p.X << "," << k.p.Y;

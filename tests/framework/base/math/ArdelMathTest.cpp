@@ -78,7 +78,7 @@ TEST(ArdelMathTest, ConvexPolygonEdges) {
 TEST(ArdelMathTest, DirectionAngles) {
   struct Case {
     float x, z, angle;
-  } cases[] = {{0, 0, 0},   {0, 1, 0},    {1, 1, 45},  {1, 0, 90},    {0, -1, 180},
+  } cases[] = {{0, 0, 0},    {0, 1, 0},     {1, 1, 45},   {1, 0, 90},   {0, -1, 180},
                {-1, 0, 270}, {-1, -1, 225}, {-1, 1, 315}, {1, -1, 135}, {0, 5, 0}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(ArdelMath::VecToAngle(c.x, c.z), c.angle) << c.x << "," << c.z;
 
@@ -120,7 +120,8 @@ TEST(ArdelMathTest, SidesDotsAndNormals) {
   EXPECT_EQ(up.x_, 0.0f);
   EXPECT_EQ(up.y_, -1.0f);
   EXPECT_EQ(up.z_, 0.0f);
-  EXPECT_THROW(ArdelMath::GetNormalVector(Vector3D(0, 0, 0), Vector3D(1, 1, 1), Vector3D(2, 2, 2)), ArithmeticException);
+  EXPECT_THROW(ArdelMath::GetNormalVector(Vector3D(0, 0, 0), Vector3D(1, 1, 1), Vector3D(2, 2, 2)),
+               ArithmeticException);
 
   EXPECT_EQ(ArdelMath::GetDistance(1, 1, 4, 5), 5.0f);
   EXPECT_EQ(ArdelMath::GetDistanceSq(1, 1, 4, 5), 25.0f);
@@ -163,9 +164,9 @@ TEST(ArdelMathTest, TriangleCircles) {
       {ArdelMath::GetInscribedCircle(0, 0, 4, 0, 0, 3), 1, 1, 1},
       {ArdelMath::GetCircumscribedCircle(0, 0, 4, 0, 0, 3), 2, 1.5f, 2.5f},
       {ArdelMath::GetEscribedCircle(0, 0, 4, 0, 0, 3, 1), 6, 6, 6},
-      {ArdelMath::GetEscribedCircle(0, 0, 4, 0, 0, 3), 3, -3, 3},       // beyond AB
-      {ArdelMath::GetEscribedCircle(0, 0, 4, 0, 0, 3, 2), -2, 2, 2},    // beyond CA
-      {ArdelMath::GetEscribedCircle(0, 0, 4, 0, 0, 3, 7), 1, 1, 1},     // no side: inscribed
+      {ArdelMath::GetEscribedCircle(0, 0, 4, 0, 0, 3), 3, -3, 3},     // beyond AB
+      {ArdelMath::GetEscribedCircle(0, 0, 4, 0, 0, 3, 2), -2, 2, 2},  // beyond CA
+      {ArdelMath::GetEscribedCircle(0, 0, 4, 0, 0, 3, 7), 1, 1, 1},   // no side: inscribed
   };
   for (const Case& c : cases) {
     ASSERT_EQ(c.circle.Length(), 3);

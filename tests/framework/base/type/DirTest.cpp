@@ -12,10 +12,17 @@ TEST(DirTest, GetDirect) {
     bool adjacentOnly;
     int32_t dir;
   } cases[] = {
-      {5, 5, 5, 2, false, Dir::UP},  {5, 5, 5, 2, true, -1},      {5, 5, 6, 5, true, Dir::RIGHT},
-      {5, 5, 9, 5, false, Dir::RIGHT}, {5, 5, 5, 6, true, Dir::DOWN}, {5, 5, -100, 5, false, Dir::LEFT},
-      {5, 5, 4, 5, true, Dir::LEFT}, {5, 5, 7, 8, false, -1},     {5, 5, 5, 5, false, -1},
-      {5, 5, 5, 5, true, -1},        {5, 5, 6, 6, true, -1},
+      {5, 5, 5, 2, false, Dir::UP},
+      {5, 5, 5, 2, true, -1},
+      {5, 5, 6, 5, true, Dir::RIGHT},
+      {5, 5, 9, 5, false, Dir::RIGHT},
+      {5, 5, 5, 6, true, Dir::DOWN},
+      {5, 5, -100, 5, false, Dir::LEFT},
+      {5, 5, 4, 5, true, Dir::LEFT},
+      {5, 5, 7, 8, false, -1},
+      {5, 5, 5, 5, false, -1},
+      {5, 5, 5, 5, true, -1},
+      {5, 5, 6, 6, true, -1},
       // One step past the largest column wraps around, as the int arithmetic does.
       {INT32_MAX, 0, INT32_MIN, 0, true, Dir::RIGHT},
   };

@@ -22,11 +22,11 @@ template <class T>
 struct Samples;
 
 #define FIELDS(...) __VA_ARGS__
-#define SAMPLES(T, A, B)                                         \
-  template <>                                                    \
-  struct Samples<T> {                                            \
-    static T First(bool empty) { return T(FIELDS A, empty); }    \
-    static T Second(bool empty) { return T(FIELDS B, empty); }   \
+#define SAMPLES(T, A, B)                                       \
+  template <>                                                  \
+  struct Samples<T> {                                          \
+    static T First(bool empty) { return T(FIELDS A, empty); }  \
+    static T Second(bool empty) { return T(FIELDS B, empty); } \
   };
 
 SAMPLES(Point, (1, 2, 3), (1, 2, 4))
@@ -49,7 +49,7 @@ template <class T>
 class EmptyRuleTest : public ::testing::Test {};
 
 using GeometryTypes = ::testing::Types<Point, PointF, Size, SizeF, Rect, RectF, Padding, PaddingF, Circle, CircleF,
-                                     Cylinder, CylinderF, Location>;
+                                       Cylinder, CylinderF, Location>;
 TYPED_TEST_SUITE(EmptyRuleTest, GeometryTypes);
 
 }  // namespace

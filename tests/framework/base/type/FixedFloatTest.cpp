@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/JBoolean.h"
 #include "framework/base/JFloat.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/JLong.h"
-#include "framework/base/JBoolean.h"
 #include "framework/base/type/FixedFloat.h"
 
 using namespace ardel;
@@ -210,11 +210,22 @@ TEST(FixedFloatTest, Parse) {
     const char16_t* text;
     int64_t raw;
   } cases[] = {
-      {u"-0.50", -50},   {u"-1.05", -105},     {u" 12.34 ", 1234},  {u"3", 300},         {u"1.50", 150},
-      {u"1.5", 105},     {u"1.234", 134},      {u"+2.1", 201},      {u"1.2.x", 102},     {u"-0.00", 0},
-      {u"-0", 0},        {u"0.-5", -5},        {u"\t7\n.\r01 ", 701},
+      {u"-0.50", -50},
+      {u"-1.05", -105},
+      {u" 12.34 ", 1234},
+      {u"3", 300},
+      {u"1.50", 150},
+      {u"1.5", 105},
+      {u"1.234", 134},
+      {u"+2.1", 201},
+      {u"1.2.x", 102},
+      {u"-0.00", 0},
+      {u"-0", 0},
+      {u"0.-5", -5},
+      {u"\t7\n.\r01 ", 701},
       // The hundreds of the integer part do not wrap at 32 bits.
-      {u"30000000.00", 3000000000LL},         {u"-2147483648.00", -214748364800LL},
+      {u"30000000.00", 3000000000LL},
+      {u"-2147483648.00", -214748364800LL},
   };
   for (const auto& c : cases) EXPECT_EQ(FixedFloat::Parse(c.text).Value(), c.raw) << String(c.text);
 }
@@ -231,8 +242,19 @@ TEST(FixedFloatTest, ParseFailures) {
     const char16_t* text;
     int kind;  // 0 format, 1 overflow
   } cases[] = {
-      {u"abc", 0}, {u"", 0}, {u"1.", 0}, {u".5", 0}, {u"1.x", 0}, {u"- 1", 0}, {u"1 2", 0}, {u"1,5", 0},
-      {u"--1", 0}, {u"2147483648", 1}, {u"-2147483649", 1}, {u"1.99999999999", 1}, {u"99999999999999999999", 1},
+      {u"abc", 0},
+      {u"", 0},
+      {u"1.", 0},
+      {u".5", 0},
+      {u"1.x", 0},
+      {u"- 1", 0},
+      {u"1 2", 0},
+      {u"1,5", 0},
+      {u"--1", 0},
+      {u"2147483648", 1},
+      {u"-2147483649", 1},
+      {u"1.99999999999", 1},
+      {u"99999999999999999999", 1},
   };
   for (const auto& c : cases) {
     String text(c.text);

@@ -16,10 +16,9 @@ TEST(RectTest, ContainsTheLeftAndTopEdgesOnly) {
     int32_t x, y;
     bool inside;
   } cases[] = {
-      {Rect(0, 0, 10, 10), 0, 0, true},    {Rect(0, 0, 10, 10), 9, 9, true},
-      {Rect(0, 0, 10, 10), 10, 5, false},  {Rect(0, 0, 10, 10), 5, 10, false},
-      {Rect(0, 0, 10, 10), -1, 5, false},  {Rect(0, 0, 10, 10, true), 5, 5, false},
-      {Rect(5, 5, -2, 3), 4, 6, false},    {Rect(-3, -3, 1, 1), -3, -3, true},
+      {Rect(0, 0, 10, 10), 0, 0, true},   {Rect(0, 0, 10, 10), 9, 9, true},   {Rect(0, 0, 10, 10), 10, 5, false},
+      {Rect(0, 0, 10, 10), 5, 10, false}, {Rect(0, 0, 10, 10), -1, 5, false}, {Rect(0, 0, 10, 10, true), 5, 5, false},
+      {Rect(5, 5, -2, 3), 4, 6, false},   {Rect(-3, -3, 1, 1), -3, -3, true},
   };
   for (const auto& c : cases) EXPECT_EQ(c.r.Contains(c.x, c.y), c.inside) << c.r.ToString() << " " << c.x << "," << c.y;
 

@@ -9,15 +9,15 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/base/Service.h"
+#include "framework/form/FormManagerBase.h"
 #include "framework/form/library/Ardellib.h"
 #include "framework/form/library/ArdellibPainter.h"
-#include "framework/form/FormManagerBase.h"
 #include "framework/form/surface/SurfaceManagerBase.h"
-#include "framework/text/services/ButtonGlyphServices.h"
-#include "tests/framework/form/surface/SurfaceFixture.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/text/services/ButtonGlyphServices.h"
+#include "tests/framework/form/surface/SurfaceFixture.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
 
 using namespace ardel;
@@ -46,8 +46,8 @@ class RecordingPainter : public ArdellibPainter {
     }
     sebs.push_back({set, frame, layer, x, y, g.GetMatrix()[0]});
   }
-  void DrawImage(Graphics&, const std::shared_ptr<stage::ui::Image>&, int32_t, int32_t, int32_t, int32_t, float,
-                 float, float, float) override {
+  void DrawImage(Graphics&, const std::shared_ptr<stage::ui::Image>&, int32_t, int32_t, int32_t, int32_t, float, float,
+                 float, float) override {
     ++images;
   }
 };

@@ -138,8 +138,8 @@ class GraphicsFontFormTest : public ::testing::Test {
   std::shared_ptr<GraphicsFont::Data> Queue(const String& file, const String& text, int32_t outlines) {
     Array<int32_t> o(outlines);
     for (int32_t i = 0; i < outlines; ++i) o[i] = static_cast<int32_t>(0xFF00FF00u);
-    auto d = std::make_shared<GraphicsFont::Data>(file, text, 12, 0, Array<int32_t>({static_cast<int32_t>(0xFFFFFF00u)}),
-                                                  Array<int32_t>(), 0, o);
+    auto d = std::make_shared<GraphicsFont::Data>(
+        file, text, 12, 0, Array<int32_t>({static_cast<int32_t>(0xFFFFFF00u)}), Array<int32_t>(), 0, o);
     GraphicsFont::Create(d, false);
     return d;
   }

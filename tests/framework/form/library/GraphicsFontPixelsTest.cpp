@@ -86,10 +86,10 @@ TEST_F(GraphicsFontPixelsTest, WithoutOutlineTheRedIntensityBecomesAlpha) {
 
 TEST_F(GraphicsFontPixelsTest, OneOutlineMixesByTheRedIntensity) {
   PixelGrid img(4, 1, BLUE);
-  img.At(0, 0) = EngineColor{0, 0, 0, 1};       // outline band
-  img.At(1, 0) = EngineColor{0.5f, 0, 0, 1};    // between outline and body
-  img.At(2, 0) = RED;                           // body
-  img.At(3, 0) = EngineColor{0, 0, 0.25f, 1};   // outline fading into blue
+  img.At(0, 0) = EngineColor{0, 0, 0, 1};      // outline band
+  img.At(1, 0) = EngineColor{0.5f, 0, 0, 1};   // between outline and body
+  img.At(2, 0) = RED;                          // body
+  img.At(3, 0) = EngineColor{0, 0, 0.25f, 1};  // outline fading into blue
   const EngineColor font{1, 1, 0, 1}, outline{0, 0, 1, 1};
   const auto out = GraphicsFontPixels::Convert(Request({font}, {outline}), img);
   ASSERT_TRUE(out);

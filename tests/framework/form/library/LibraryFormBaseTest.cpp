@@ -63,7 +63,7 @@ TEST(LibraryFormBaseTest, SetSplitsThePackedValueAndAppliesExtraValues) {
   va.written.clear();
   LibraryFormBase::Set(va, 5, 7, &c);
   EXPECT_EQ(va.written, (std::vector<std::pair<int32_t, int32_t>>{{LibraryFormBase::VALUE_BOOL, 1},
-                                                                    {LibraryFormBase::VALUE_SELMENU, -2}}));
+                                                                  {LibraryFormBase::VALUE_SELMENU, -2}}));
 }
 
 TEST(LibraryFormBaseTest, SelectionValueAndKeyClicks) {

@@ -9,18 +9,18 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "framework/form/screens/DialogForm.h"
 #include "framework/form/services/LanguageSheetServices.h"
+#include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/ScriptedDialogs.h"
-#include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "tests/framework/form/screens/ScreenFixture.h"
 
@@ -33,7 +33,8 @@ using ardel::stage::ui::Canvas;
 namespace {
 
 Array<String> Languages(int32_t n) {
-  const char16_t* names[] = {u"日本語", u"English", u"한국어", u"中文(简体)", u"中文(繁體)", u"ไทย", u"Français", u"Deutsch"};
+  const char16_t* names[] = {u"日本語",     u"English", u"한국어",   u"中文(简体)",
+                             u"中文(繁體)", u"ไทย",     u"Français", u"Deutsch"};
   Array<String> out(n);
   for (int32_t i = 0; i < n; ++i) out[i] = names[i];
   return out;
@@ -213,8 +214,7 @@ TEST_F(LanguageSelectFormTest, TranslatorToolsOnlyInEditorBuilds) {
   const auto dialog = tools->OpenDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->Title(), u"CSV ERROR");
-  EXPECT_EQ(dialog->Message(),
-            u"下記の設定を見直してください。<br>Config.CSV_ID = \"\"<br>Config.CSV_NAMES = \"\"");
+  EXPECT_EQ(dialog->Message(), u"下記の設定を見直してください。<br>Config.CSV_ID = \"\"<br>Config.CSV_NAMES = \"\"");
   EXPECT_EQ(dialog->number_, LanguageSelectForm::TAG_SETTINGS);
   Frame();
   EXPECT_EQ(manager->GetTopForm(), dialog) << "pushed right above the screen";
@@ -226,9 +226,8 @@ TEST_F(LanguageSelectFormTest, TemplateNamesAndSheetAddress) {
     bool japanese;
     const char16_t* file;
   } cases[] = {
-      {u"日本語", true, u"lang_ja.csv"},      {u"한국어", true, u"lang_ko.csv"},
-      {u"中文(简体)", true, u"lang_SC.csv"}, {u"中文(繁體)", true, u"lang_TC.csv"},
-      {u"English", false, u"lang_ja.csv"},
+      {u"日本語", true, u"lang_ja.csv"},     {u"한국어", true, u"lang_ko.csv"},   {u"中文(简体)", true, u"lang_SC.csv"},
+      {u"中文(繁體)", true, u"lang_TC.csv"}, {u"English", false, u"lang_ja.csv"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LanguageSelectForm::JapaneseTemplate(c.language), c.japanese) << String(c.language).ToUtf8();

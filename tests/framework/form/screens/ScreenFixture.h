@@ -89,8 +89,7 @@ class ScreenFixture : public ::testing::Test {
   std::shared_ptr<ui::Canvas> canvas = std::make_shared<ui::Canvas>();
   std::shared_ptr<FormManagerBase> manager = std::make_shared<FormManagerBase>();
   std::shared_ptr<FormBase> bottom = std::make_shared<FormBase>(1);
-  std::shared_ptr<surface::testing::RecordingSurface> surface =
-      std::make_shared<surface::testing::RecordingSurface>();
+  std::shared_ptr<surface::testing::RecordingSurface> surface = std::make_shared<surface::testing::RecordingSurface>();
   ui::RecordingGraphics g;
 };
 

@@ -125,7 +125,7 @@ TEST_F(BezelTest, LandscapeFrameWithTheHousingOnTheRight) {
   manager.Draw(g);
   const std::vector<Painter::Call> expected = {
       {0, 0, 0, L | T, 2, 2},       {2, 1280, 0, Rt | T, 2, 2},      {1, 0, 720, L | B, 2, 2},
-      {3, 1280, 720, Rt | B, 2, 2},  {5, 1280, 360.5f, Rt | M, 2, 2}, {6, 640, 679, C, 2, 2},
+      {3, 1280, 720, Rt | B, 2, 2}, {5, 1280, 360.5f, Rt | M, 2, 2}, {6, 640, 679, C, 2, 2},
   };
   EXPECT_EQ(painter->calls, expected);
   EXPECT_EQ(g.GetLocalMatrix()[0], 1) << "the scale is taken back";
@@ -138,12 +138,14 @@ TEST_F(BezelTest, PortraitFrameWithTheHousingOnTheLeftAndANarrowIndicator) {
   cutout->housing = 1;
   ui::RecordingGraphics g;
   manager.Draw(g);
+  // clang-format off
   const std::vector<Painter::Call> expected = {
       {1, 0, 1281, L | B, 2, 2},
       {3, 721, 1281, Rt | B, 2, 2},
       {4, 0, 640.5f, L | M, 2, 2},
       {6, 360, 1240, C, 1.4f, 2},
   };
+  // clang-format on
   ASSERT_EQ(painter->calls.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     const Painter::Call& c = painter->calls[i];
@@ -176,10 +178,10 @@ TEST_F(BezelTest, PressNearTheHousingsEdgeMovesItToTheOtherSide) {
     bool editor, bezelless;
     int32_t after;
   } cases[] = {
-      {1, 30, 360, true, true, 3},    {1, 69, 50, true, true, 3},      {1, 70, 360, true, true, 1},
-      {1, 30, 671, true, true, 1},    {1, 30, 670, true, true, 3},     {3, 1210, 400, true, true, 1},
-      {3, 1209, 400, true, true, 3},  {3, 30, 360, true, true, 3},     {1, 30, 360, false, true, 1},
-      {1, 30, 360, true, false, 1},   {2, 30, 360, true, true, 2},
+      {1, 30, 360, true, true, 3},   {1, 69, 50, true, true, 3},  {1, 70, 360, true, true, 1},
+      {1, 30, 671, true, true, 1},   {1, 30, 670, true, true, 3}, {3, 1210, 400, true, true, 1},
+      {3, 1209, 400, true, true, 3}, {3, 30, 360, true, true, 3}, {1, 30, 360, false, true, 1},
+      {1, 30, 360, true, false, 1},  {2, 30, 360, true, true, 2},
   };
   for (const Case& c : cases) {
     cutout->housing = c.housing;

@@ -7,8 +7,8 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
-#include "framework/app/services/HostServices.h"
 #include "framework/app/TestHost.h"
+#include "framework/app/services/HostServices.h"
 #include "framework/app/services/PointerHostServices.h"
 #include "framework/app/services/StatusBarServices.h"
 #include "framework/form/FormBase.h"

@@ -165,8 +165,8 @@ TEST(SurfaceManagerTest, SafeAreaSwitches) {
   struct Case {
     int32_t type, w, h;
     bool draw;
-  } cases[] = {{Config::SAFEAREA_B_NONE, 600, 600, false},  {Config::SAFEAREA_B_PORTRAIT, 600, 600, true},
-               {Config::SAFEAREA_B_PORTRAIT, 800, 600, false}, {Config::SAFEAREA_B_LANDSCAPE, 800, 600, true},
+  } cases[] = {{Config::SAFEAREA_B_NONE, 600, 600, false},      {Config::SAFEAREA_B_PORTRAIT, 600, 600, true},
+               {Config::SAFEAREA_B_PORTRAIT, 800, 600, false},  {Config::SAFEAREA_B_LANDSCAPE, 800, 600, true},
                {Config::SAFEAREA_B_LANDSCAPE, 600, 600, false}, {3, 600, 800, true}};
   for (const Case& c : cases) {
     Config::SAFEAREA_TYPE_BOTTOM = c.type;

@@ -19,8 +19,8 @@
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Profiler.h"
-#include "framework/io/time/TickStopwatch.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/io/time/TickStopwatch.h"
 #include "tests/framework/form/surface/SurfaceFixture.h"
 
 namespace surface_overlay_test {

@@ -34,6 +34,7 @@ TEST_F(TouchPassTest, NineFrameSequence) {
     std::vector<MotionEvent> input;
     const char* delivered;
   };
+  // clang-format off
   const Frame frames[] = {
       {{Touch(ME::ACTION_DOWN, 120, 120)}, "ENTER ON DOWN"},
       {{Touch(ME::ACTION_MOVE, 125, 120)}, "DRAG ON"},
@@ -45,6 +46,7 @@ TEST_F(TouchPassTest, NineFrameSequence) {
       {{Touch(ME::ACTION_MOVE, 162, 150)}, "MOVE ON"},
       {{Touch(ME::ACTION_UP, 162, 150)}, "UP LEAVE"},
   };
+  // clang-format on
   int32_t n = 0;
   for (const Frame& f : frames) {
     ++n;
@@ -68,7 +70,9 @@ TEST_F(TouchPassTest, ReleaseDistanceDecidesClick) {
   struct Case {
     float dx, dy;
     const char* delivered;
-  } cases[] = {{12, 9, "DRAG UP LEAVE LOST"}, {10, 11, "CLICK UP LEAVE LOST"}, {15, 0, "DRAG UP LEAVE LOST"},
+  } cases[] = {{12, 9, "DRAG UP LEAVE LOST"},
+               {10, 11, "CLICK UP LEAVE LOST"},
+               {15, 0, "DRAG UP LEAVE LOST"},
                {14, 0, "CLICK UP LEAVE LOST"}};
   for (const Case& c : cases) {
     rig.Step({Touch(ME::ACTION_DOWN, 120, 120)});

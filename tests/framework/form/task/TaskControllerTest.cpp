@@ -174,8 +174,7 @@ struct Segment {
 
 TEST(TaskFrameCheckerTest, ConsecutiveSegments) {
   const std::vector<Segment> cases = {
-      {0, true, false, -5}, {4, true, false, -1}, {5, false, true, 0},
-      {14, false, true, 9}, {15, false, false, 10},
+      {0, true, false, -5}, {4, true, false, -1}, {5, false, true, 0}, {14, false, true, 9}, {15, false, false, 10},
   };
   for (const Segment& s : cases) {
     Task t;

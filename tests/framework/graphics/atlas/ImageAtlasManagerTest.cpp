@@ -8,10 +8,10 @@
 
 #include <filesystem>
 
+#include "framework/io/runtime/StageEngine.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/Storage.h"
 #include "platform/image/StbImageCodec.h"
-#include "framework/io/runtime/StageEngine.h"
 #include "tests/framework/graphics/atlas/AtlasTestSupport.h"
 
 using namespace ardel;
@@ -37,7 +37,8 @@ class ImageAtlasManagerTest : public ardel::test::AtlasSuite {
   static std::vector<std::shared_ptr<Image>> Pictures(int32_t count, int32_t w, int32_t h) {
     std::vector<std::shared_ptr<Image>> out;
     for (int32_t i = 0; i < count; ++i)
-      out.push_back(SolidPicture(w, h, 0xFF000000u | static_cast<uint32_t>(i), String::FromUtf8("p" + std::to_string(i))));
+      out.push_back(
+          SolidPicture(w, h, 0xFF000000u | static_cast<uint32_t>(i), String::FromUtf8("p" + std::to_string(i))));
     return out;
   }
 };

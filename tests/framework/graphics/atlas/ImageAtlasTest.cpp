@@ -204,12 +204,12 @@ TEST_F(ImageAtlasTest, AHintWithMinusOneKeepsThePictureOut) {
 TEST_F(ImageAtlasTest, DamagedHintTextsLeaveNoHintRegions) {
   auto atlas = Atlas(64);
   const char16_t* damaged[] = {
-      u"x\n",                                    // not a number
-      u"-3\n",                                   // negative count
-      u"2147483647\n0,0",                        // a count beyond the lines
-      u"1\n0,0\n5\nname,0,0,4,4",                // more regions than lines
-      u"1\n0,0\n1\nname,0,zero,4,4",             // not a number in a region
-      u"1\n0,0\n1\nname,0,0",                    // too few fields
+      u"x\n",                         // not a number
+      u"-3\n",                        // negative count
+      u"2147483647\n0,0",             // a count beyond the lines
+      u"1\n0,0\n5\nname,0,0,4,4",     // more regions than lines
+      u"1\n0,0\n1\nname,0,zero,4,4",  // not a number in a region
+      u"1\n0,0\n1\nname,0,0",         // too few fields
       u"",
   };
   for (const char16_t* text : damaged) {

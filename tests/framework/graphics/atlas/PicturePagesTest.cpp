@@ -41,6 +41,7 @@ TEST_F(PicturePagesTest, OnlyPointFilteredClampedPackPicturesThatFitAPageMayShar
     std::function<std::shared_ptr<Image>(PicturePagesTest&)> make;
     bool shares;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"a pack picture", [](PicturePagesTest& t) { return t.PackPicture(16, 16, 0xFF0000); }, true},
       {"as large as a page less its margins", [](PicturePagesTest& t) { return t.PackPicture(62, 62, 0xFF0000); }, true},
@@ -63,6 +64,7 @@ TEST_F(PicturePagesTest, OnlyPointFilteredClampedPackPicturesThatFitAPageMayShar
        },
        false},
   };
+  // clang-format on
   int32_t page = kFirst;
   for (const Case& c : cases) {
     const auto picture = c.make(*this);

@@ -70,8 +70,10 @@ TEST_F(ImmediateModeTest, IncompletePrimitivesAreDroppedAndEmptyDrawsRecordNothi
     ImmediateMode::Mode mode;
     int given;
     std::size_t drawn;  // vertices in the recorded draw; 0 for no draw
-  } cases[] = {{ImmediateMode::Mode::Quads, 3, 0},     {ImmediateMode::Mode::Quads, 9, 12},
-               {ImmediateMode::Mode::Triangles, 5, 3}, {ImmediateMode::Mode::Lines, 3, 2},
+  } cases[] = {{ImmediateMode::Mode::Quads, 3, 0},
+               {ImmediateMode::Mode::Quads, 9, 12},
+               {ImmediateMode::Mode::Triangles, 5, 3},
+               {ImmediateMode::Mode::Lines, 3, 2},
                {ImmediateMode::Mode::Lines, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);
@@ -105,8 +107,13 @@ TEST_F(ImmediateModeTest, ModelStackRestoresAndAnEmptyPopDoesNothing) {
 
 TEST_F(ImmediateModeTest, StateIsRecordedOnlyWhenItChanges) {
   PassBinding pass;
-  pass.state.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
-                      BlendFactor::OneMinusSrcAlpha, BlendEquation::Add, BlendEquation::Add};
+  pass.state.blend = {true,
+                      BlendFactor::SrcAlpha,
+                      BlendFactor::OneMinusSrcAlpha,
+                      BlendFactor::One,
+                      BlendFactor::OneMinusSrcAlpha,
+                      BlendEquation::Add,
+                      BlendEquation::Add};
   for (int i = 0; i < 3; ++i) {
     if (i == 2) pass.state.stencil = {true, CompareFunction::NotEqual, 0, 0xFF, 0xFF};
     im_.SetPass(pass);

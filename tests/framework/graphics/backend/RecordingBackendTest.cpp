@@ -43,12 +43,14 @@ TEST(RecordingBackendTest, FramesWhoseLargeDrawsMoveRecordExactlyWhatTheyDrewAnd
   const std::string longLabel(70, 'L');
   // The large draws change places, labels outgrow the entries' room, and
   // the frames' sizes change, so buffers pass between entries.
+  // clang-format off
   const std::vector<Frame> frames = {
       {{"a", 6}, {longLabel, 300}, {"b", 6}, {"c", 90}},
       {{longLabel, 6}, {"b", 90}, {"a", 300}},
       {{"a", 300}, {"b", 6}, {"c", 6}, {"d", 6}, {longLabel, 90}},
       {{"c", 6}, {"a", 90}, {"b", 300}, {"d", 6}},
   };
+  // clang-format on
   RecordingBackend backend;
   uint64_t settled = 0;
   for (int32_t round = 0; round < 8; ++round) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/base/Service.h"
-#include "framework/graphics/component/UIComponent.h"
 #include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/graphics/component/UIComponent.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;

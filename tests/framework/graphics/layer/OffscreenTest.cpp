@@ -59,8 +59,10 @@ class OffscreenTest : public ::testing::Test {
   std::vector<std::string> Drawn() const {
     std::vector<std::string> out;
     for (const auto& c : recording_->CallsOf({Kind::DrawMesh, Kind::Clear})) {
-      if (c.kind == Kind::DrawMesh) out.push_back(c.label);
-      else if (c.rect[0] == 0 && c.rect[1] == 1 && c.rect[2] == 0) out.push_back("clear");  // depth only
+      if (c.kind == Kind::DrawMesh)
+        out.push_back(c.label);
+      else if (c.rect[0] == 0 && c.rect[1] == 1 && c.rect[2] == 0)
+        out.push_back("clear");  // depth only
     }
     return out;
   }
@@ -399,7 +401,7 @@ TEST_F(OffscreenTest, AFailingCallbackStillEndsItsPaintAndTheFailureIsLogged) {
   ardel::stage::util::Log::SetDebugLogSink(sink);
   const bool print = ardel::stage::Config::PRINT;
   ardel::stage::Config::PRINT = true;  // the log writes only while printing is on
-  o->Render();  // the composition logs and the frame goes on
+  o->Render();                         // the composition logs and the frame goes on
   ardel::stage::Config::PRINT = print;
   ardel::stage::util::Log::SetDebugLogSink(nullptr);
   EXPECT_TRUE(std::any_of(sink->lines.begin(), sink->lines.end(),
@@ -473,12 +475,14 @@ TEST_F(OffscreenTest, MergeOrderTable) {
     std::string order;
     int32_t clears;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {{{{3000, 0}}, {{3000, 0}}}, "0.0 1.0", 0},
       {{{{3000, 0}, {3000, 0}, {103000, 1}}, {{200000, 0}}}, "0.0 0.1 | 0.2 | 1.0", 2},
       {{{{1000, 0}, {5000, 0}}, {{2000, 0}, {2000, 0, false}, {4000, 0}}}, "0.0 1.0 1.2 0.1", 0},
       {{{}, {{10, 1}}}, "1.0", 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::vector<int32_t> lengths, indices(c.lists.size());
     for (const auto& l : c.lists) lengths.push_back(static_cast<int32_t>(l.size()));
@@ -613,11 +617,12 @@ TEST_F(OffscreenTest, DisposalAsksTheDeviceModelOfEachServicesOnce) {
 
 TEST_F(OffscreenTest, AFailingLayoutLeavesTheOtherLayersAndTheFrame) {
   int32_t side = 32, paints = 0;
-  auto bad = Offscreen::CreateOffscreen(nullptr, nullptr,
-                                        [&](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& m) {
-                                          w = side, h = 32, f = Image::Format::ARGB32, m = Image::Filter::Point;
-                                        },
-                                        0, 1);
+  auto bad = Offscreen::CreateOffscreen(
+      nullptr, nullptr,
+      [&](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& m) {
+        w = side, h = 32, f = Image::Format::ARGB32, m = Image::Filter::Point;
+      },
+      0, 1);
   auto good = Offscreen::CreateOffscreen(
       [&](Graphics&, Offscreen&) {
         ++paints;
@@ -625,7 +630,7 @@ TEST_F(OffscreenTest, AFailingLayoutLeavesTheOtherLayersAndTheFrame) {
       },
       nullptr, Layout(32, 32), 1, 1);
   Offscreen::RESOLUTION_MAX = 16384;  // probed already
-  side = 100000;  // beyond every texture
+  side = 100000;                      // beyond every texture
   FrameOrder frame;
   frame.RunFrame();
   EXPECT_EQ(bad->Width(), 32);

@@ -62,7 +62,8 @@ TEST_F(MeshBuilderTest, ScreenPrimitivesStepTowardTheViewer) {
     Quad(builder_, 0);
     Quad(builder_, 2);
     const MeshGroup& g = builder_.CurrentLayer()->Current();
-    EXPECT_NEAR(g.verticies[0].z - g.verticies[4].z, step ? 107.52f : 0.0f, 0.125f) << step;  // float spacing near 1.5e6
+    EXPECT_NEAR(g.verticies[0].z - g.verticies[4].z, step ? 107.52f : 0.0f, 0.125f)
+        << step;  // float spacing near 1.5e6
   }
   // A layer manager with a deep depth buffer steps by 0.1575, a shallow one by 107.52.
   MeshOffscreen layer;

@@ -191,8 +191,8 @@ TEST_F(MeshManagerTest, ABuilderCollectedAndAskedForAgainDrawsAsANewOne) {
     for (const Use& u : uses) {
       manager.SetDepthLayer(u.layer);
       for (int32_t q = 0; q < u.quads; ++q)
-        manager.GetMeshBuilder(m).AddQuad(RectangleF(static_cast<float>(q), static_cast<float>(u.layer), 1, 1), 0, 0,
-                                          1, 1);
+        manager.GetMeshBuilder(m).AddQuad(RectangleF(static_cast<float>(q), static_cast<float>(u.layer), 1, 1), 0, 0, 1,
+                                          1);
     }
     manager.SetDepthLayer(0);
     manager.GetMeshBuilder(steady).AddQuad(RectangleF(5, 5, 1, 1), 0, 0, 1, 1);
@@ -379,23 +379,22 @@ TEST_F(MeshManagerTest, ABuilderLeavingTheFullShelfServesTheNextNewMaterial) {
   struct Use {
     int32_t layer, quads;
   };
-  auto frame = [](MeshManager& manager, const std::vector<std::pair<std::shared_ptr<Material>, std::vector<Use>>>& uses) {
+  auto frame = [](MeshManager& manager,
+                  const std::vector<std::pair<std::shared_ptr<Material>, std::vector<Use>>>& uses) {
     manager.BeginMesh();
     for (const auto& [m, list] : uses)
       for (const Use& u : list) {
         manager.SetDepthLayer(u.layer);
         for (int32_t q = 0; q < u.quads; ++q)
-          manager.GetMeshBuilder(m).AddQuad(RectangleF(static_cast<float>(q), static_cast<float>(u.layer), 1, 1), 0,
-                                            0, 1, 1);
+          manager.GetMeshBuilder(m).AddQuad(RectangleF(static_cast<float>(q), static_cast<float>(u.layer), 1, 1), 0, 0,
+                                            1, 1);
       }
     manager.SetDepthLayer(0);
     manager.EndMesh();
     manager.ClearChanges();
   };
   const std::vector<Use> before = {{0, 3}, {2, 2}, {1, 4}}, after = {{1, 1}, {2, 2}};
-  const struct {
-    bool otherKind;
-  } cases[] = {{false}, {true}};
+  const struct { bool otherKind; } cases[] = {{false}, {true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.otherKind);
     MeshOffscreen layer;
@@ -414,7 +413,7 @@ TEST_F(MeshManagerTest, ABuilderLeavingTheFullShelfServesTheNextNewMaterial) {
     const auto arriving = test::QueueMaterial(2000, "N");
     arriving->UntiColor = c.otherKind;
     const std::vector<std::pair<std::shared_ptr<Material>, std::vector<Use>>> second = {{steady, {{0, 1}}},
-                                                                                       {arriving, after}};
+                                                                                        {arriving, after}};
     const uint64_t allocations = ardel::testing::NewCount();
     frame(reused, second);
     const uint64_t made = ardel::testing::NewCount() - allocations;
@@ -463,8 +462,10 @@ TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) 
       for (int32_t q = 0; q < quads; ++q) {
         MeshBuilder& b = manager.GetMeshBuilder(materials[m]);
         const RectangleF at(static_cast<float>(q), static_cast<float>(m), 1, 1);
-        if (b.HasVertexColor()) b.AddQuad(at, 0, 0, 1, 1, MeshColor{0.5f, 0.25f, 1, 0.75f});
-        else b.AddQuad(at, 0, 0, 1, 1);
+        if (b.HasVertexColor())
+          b.AddQuad(at, 0, 0, 1, 1, MeshColor{0.5f, 0.25f, 1, 0.75f});
+        else
+          b.AddQuad(at, 0, 0, 1, 1);
       }
     manager.EndMesh();
     manager.ClearChanges();
@@ -521,8 +522,8 @@ TEST_F(MeshManagerTest, BuildersLaidByAtOnceServeTheNextPicturesNewMaterials) {
     manager.SetDepthLayer(layer);
     for (size_t m = 0; m < materials.size(); ++m)
       for (int32_t q = 0; q < 2; ++q)
-        manager.GetMeshBuilder(materials[m]).AddQuad(RectangleF(static_cast<float>(q), static_cast<float>(m), 1, 1), 0,
-                                                     0, 1, 1);
+        manager.GetMeshBuilder(materials[m])
+            .AddQuad(RectangleF(static_cast<float>(q), static_cast<float>(m), 1, 1), 0, 0, 1, 1);
     manager.SetDepthLayer(0);
     manager.EndMesh();
     manager.ClearChanges();

@@ -90,7 +90,8 @@ class PackAtlasTest : public ::testing::Test {
 
 TEST_F(PackAtlasTest, PicturesWithAnAtlasIdArePackedAtTheEndOfTheLoad) {
   SolidPack pack;
-  pack.LoadBytes(PackArchive({{"img.inf", "a.png,@1\nb.png,@1\nc.png"}, {"a.png", "A"}, {"b.png", "B"}, {"c.png", "C"}}));
+  pack.LoadBytes(
+      PackArchive({{"img.inf", "a.png,@1\nb.png,@1\nc.png"}, {"a.png", "A"}, {"b.png", "B"}, {"c.png", "C"}}));
   ASSERT_EQ(pack.img.size(), 3u);
   const auto atlas = ImageAtlasManager::GetInstance().GetAtlas(1);
   ASSERT_NE(atlas, nullptr);

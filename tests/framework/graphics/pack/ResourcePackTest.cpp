@@ -20,10 +20,10 @@
 #include "framework/graphics/pack/ResourcePackLoader.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/archive/ResourceModule.h"
-#include "framework/io/stream/InputStream.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/services/UiThreadServices.h"
+#include "framework/io/stream/InputStream.h"
 #include "tests/framework/graphics/seb/ProbeGraphics.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
@@ -50,7 +50,8 @@ std::map<std::string, std::string> PackFiles(std::map<std::string, std::string> 
   return files;
 }
 
-const std::string kSeb = Text(stage::ui::testing::SebOf(3, {{stage::ui::testing::Key{.frame = 0, .tex = 0, .w = 4, .h = 4}}}));
+const std::string kSeb =
+    Text(stage::ui::testing::SebOf(3, {{stage::ui::testing::Key{.frame = 0, .tex = 0, .w = 4, .h = 4}}}));
 
 // A pack whose pictures are empty Image objects and whose sounds are recorded.
 class TestPack : public ResourcePack {
@@ -103,8 +104,8 @@ TEST(ResourcePackTest, ListLinesTakeGivenAndFreeNumbers) {
   };
   for (const Case& c : cases) {
     TestPack pack;
-    pack.LoadBytes(JarOf(PackFiles({{"img.inf", c.list}, {"a.png", "A"}, {"b.png", "B"}, {"c.png", "C"},
-                                    {"x.png", "X"}, {"y.png", "Y"}})));
+    pack.LoadBytes(JarOf(PackFiles(
+        {{"img.inf", c.list}, {"a.png", "A"}, {"b.png", "B"}, {"c.png", "C"}, {"x.png", "X"}, {"y.png", "Y"}})));
     ASSERT_EQ(pack.img.size(), c.names.size()) << c.list;
     for (std::size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(NameOf(pack.img[i]), c.names[i]) << c.list << i;
     EXPECT_TRUE(pack.IsLoaded());
@@ -138,8 +139,8 @@ TEST(ResourcePackTest, PictureOptionsSetEveryField) {
 
   // In a pack the fields reach the picture; a bad number fails that picture only.
   TestPack pack;
-  pack.LoadBytes(JarOf(PackFiles({{"img.inf", "x.png,bi,565,q+5,@2,320x240\ny.png,q+z\nz.png"},
-                                  {"x.png", "X"}, {"y.png", "Y"}, {"z.png", "Z"}})));
+  pack.LoadBytes(JarOf(PackFiles(
+      {{"img.inf", "x.png,bi,565,q+5,@2,320x240\ny.png,q+z\nz.png"}, {"x.png", "X"}, {"y.png", "Y"}, {"z.png", "Z"}})));
   ASSERT_EQ(pack.img.size(), 3u);
   ASSERT_TRUE(pack.img[0]);
   EXPECT_EQ(pack.img[0]->RenderQueue(), 5);
@@ -214,10 +215,13 @@ TEST(ResourcePackTest, SoundsByNameEnding) {
 // An archive stored in a program module, archive bytes read in two steps,
 // and Sebs from a stream load as archive bytes do; sounds come only from files.
 TEST(ResourcePackTest, ModuleArchivesTwoStepBytesAndStreamsLoadLikeArchiveBytes) {
-  const ByteArray jar = JarOf(PackFiles({{"img.inf", "a.png"}, {"seb.inf", "walk.seb"}, {"a.png", "A"}, {"walk.seb", kSeb}}));
+  const ByteArray jar =
+      JarOf(PackFiles({{"img.inf", "a.png"}, {"seb.inf", "walk.seb"}, {"a.png", "A"}, {"walk.seb", kSeb}}));
   struct Module : stage::util::ResourceModule {
     ByteArray jar;
-    Array<String> GetManifestResourceNames() const override { return Array<String>({String(u"Game.packs.town.bytes")}); }
+    Array<String> GetManifestResourceNames() const override {
+      return Array<String>({String(u"Game.packs.town.bytes")});
+    }
     ByteArray GetManifestResource(const String& name) const override {
       return name == u"Game.packs.town.bytes" ? jar : ByteArray();
     }
@@ -238,7 +242,8 @@ TEST(ResourcePackTest, ModuleArchivesTwoStepBytesAndStreamsLoadLikeArchiveBytes)
     pack->DisposePack();
   }
 
-  java::io::ByteArrayInputStream sebStream(stage::ui::testing::SebOf(3, {{stage::ui::testing::Key{.frame = 0, .tex = 0, .w = 4, .h = 4}}}));
+  java::io::ByteArrayInputStream sebStream(
+      stage::ui::testing::SebOf(3, {{stage::ui::testing::Key{.frame = 0, .tex = 0, .w = 4, .h = 4}}}));
   TestPack pack;
   const std::shared_ptr<Seb> fromStream = pack.ResourcePack::LoadSeb(sebStream);
   ASSERT_TRUE(fromStream);
@@ -258,8 +263,12 @@ TEST(ResourcePackTest, ZeroYieldTimeLoadsOneResourcePerSlice) {
   int32_t saved = ResourcePack::YieldTime();
   ResourcePack::SetYieldTime(0);
   TestPack pack;
-  pack.LoadBytes(JarOf(PackFiles({{"img.inf", "a.png\n\nb.png\nc.png"}, {"seb.inf", "walk.seb\nwalk.seb"},
-                                  {"a.png", "A"}, {"b.png", "B"}, {"c.png", "C"}, {"walk.seb", kSeb}})));
+  pack.LoadBytes(JarOf(PackFiles({{"img.inf", "a.png\n\nb.png\nc.png"},
+                                  {"seb.inf", "walk.seb\nwalk.seb"},
+                                  {"a.png", "A"},
+                                  {"b.png", "B"},
+                                  {"c.png", "C"},
+                                  {"walk.seb", kSeb}})));
   ResourcePack::SetYieldTime(saved);
   // The disposal before loading runs three empty task slices; then one slice
   // per loaded resource (5), the last slice also finding nothing more.
@@ -294,7 +303,9 @@ TEST(ResourcePackTest, EntriesLeavingTheRootAreRefused) {
   TestPack pack;
   pack.LoadBytes(JarOf(PackFiles({{"img.inf", "/etc/a.png\nsub/../../a.png\nC:\\a.png\nsub/a.png\na.png,../x.pal"},
                                   {"snd.inf", "../../bgm.ogg\n/abs/bgm.ogg\nsub/../../x.ogg"},
-                                  {"sub/a.png", "S"}, {"a.png", "A"}, {"etc/a.png", "E"}})));
+                                  {"sub/a.png", "S"},
+                                  {"a.png", "A"},
+                                  {"etc/a.png", "E"}})));
   ASSERT_EQ(pack.img.size(), 5u);
   EXPECT_FALSE(pack.img[0]);
   EXPECT_FALSE(pack.img[1]);
@@ -384,7 +395,6 @@ TEST_F(ResourcePackRecordTest, PacksAndCachedArchivesFromRecords) {
   ResourcePack::CloseJarCache();
 }
 
-
 TEST_F(ResourcePackRecordTest, RawBytesOfBinPicturesFromRecordsAreKeptAndReleased) {
   stage::io::RecordStore::WriteRecord(
       1, 3, JarOf(PackFiles({{"img.inf", "a.png,bin\nb.png"}, {"a.png", "AAAA"}, {"b.png", "B"}})));
@@ -424,8 +434,11 @@ class ResourcePackDrawTest : public ::testing::Test {
     const Key second2{.frame = 2, .tex = Seb::TEXID_FRECT, .x = 0, .y = 0, .w = 2, .h = 2};
     const std::string boxes = Text(stage::ui::testing::SebOf(3, {{box0, box2}, {marker, marker2}, {second, second2}}));
     const std::string picture = Text(stage::ui::testing::SebOf(1, {{Key{.frame = 0, .tex = 0, .w = 4, .h = 4}}}));
-    pack_.LoadBytes(JarOf(PackFiles({{"img.inf", "a.png"}, {"a.png", "A"}, {"seb.inf", "box.seb\npic.seb\nnone.seb"},
-                                     {"box.seb", boxes}, {"pic.seb", picture}})));
+    pack_.LoadBytes(JarOf(PackFiles({{"img.inf", "a.png"},
+                                     {"a.png", "A"},
+                                     {"seb.inf", "box.seb\npic.seb\nnone.seb"},
+                                     {"box.seb", boxes},
+                                     {"pic.seb", picture}})));
   }
   void TearDown() override {
     g_.reset();

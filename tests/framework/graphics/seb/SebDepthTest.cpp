@@ -18,8 +18,10 @@ using testing::SebOf;
 Key Picture(int32_t x, int32_t y, int32_t w, int32_t h) { return Key{.tex = 0, .x = x, .y = y, .w = w, .h = h}; }
 
 TEST(SebDepthTest, HiddenRectangleSplitsTheFrame) {
-  Seb seb(SebOf(1, {{Picture(0, 0, 4, 4)}, {Picture(-2, 1, 4, 8)},
-                    {Key{.tex = -9, .x = 10, .y = 20, .w = 6, .h = 5}}, {Picture(1, 1, 2, 2)}}));
+  Seb seb(SebOf(1, {{Picture(0, 0, 4, 4)},
+                    {Picture(-2, 1, 4, 8)},
+                    {Key{.tex = -9, .x = 10, .y = 20, .w = 6, .h = 5}},
+                    {Picture(1, 1, 2, 2)}}));
   const auto* groups = seb.GetDepthInfo(0, 3, 7);
   ASSERT_NE(groups, nullptr);
   ASSERT_EQ(groups->size(), 2u);
@@ -42,8 +44,10 @@ TEST(SebDepthTest, HiddenRectangleSplitsTheFrame) {
 
 TEST(SebDepthTest, MarkerValuesAndIgnoredDepth) {
   // H = 1: the depth is the y offset; a value equal to ignoreDepth is the default.
-  Seb seb(SebOf(1, {{Key{.tex = -9, .y = 30, .w = 2, .h = 1}}, {Picture(0, 0, 1, 1)},
-                    {Key{.tex = -9, .y = 0, .w = 2, .h = 44}}, {Picture(0, 0, 1, 1)}}));
+  Seb seb(SebOf(1, {{Key{.tex = -9, .y = 30, .w = 2, .h = 1}},
+                    {Picture(0, 0, 1, 1)},
+                    {Key{.tex = -9, .y = 0, .w = 2, .h = 44}},
+                    {Picture(0, 0, 1, 1)}}));
   const auto* groups = seb.GetDepthInfo(0, 2, 5, 44);
   ASSERT_EQ(groups->size(), 2u);
   EXPECT_EQ((*groups)[0]->depth, 60);
@@ -52,8 +56,12 @@ TEST(SebDepthTest, MarkerValuesAndIgnoredDepth) {
 }
 
 TEST(SebDepthTest, NoEmptyGroupsAndLeadingEmptyLayersAreLeftOut) {
-  Seb seb(SebOf(1, {{Key{.tex = -1}}, {Key{.tex = -6}}, {Picture(0, 0, 1, 1)},
-                    {Key{.tex = -9, .h = 5}}, {Key{.tex = -9, .h = 6}}, {Picture(0, 0, 1, 1)}}));
+  Seb seb(SebOf(1, {{Key{.tex = -1}},
+                    {Key{.tex = -6}},
+                    {Picture(0, 0, 1, 1)},
+                    {Key{.tex = -9, .h = 5}},
+                    {Key{.tex = -9, .h = 6}},
+                    {Picture(0, 0, 1, 1)}}));
   const auto* groups = seb.GetDepthInfo(0, 1);
   ASSERT_EQ(groups->size(), 2u);
   EXPECT_EQ((*groups)[0]->start, 2);

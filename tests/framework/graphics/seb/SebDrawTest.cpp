@@ -79,6 +79,7 @@ TEST_F(SebDrawTest, BlendedRecordsPushTheirRenderModeAndPopIt) {
     int32_t contextSrc;
     int32_t op, src, dst;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 0x80FFFFFF, 128, Graphics::OP_ADD, 64, 191},   // 128 × 128 ÷ 255, truncated
       {1, 0x80FFFFFF, 255, Graphics::OP_ADD, 128, 127},  // a plain context leaves the alpha
@@ -86,6 +87,7 @@ TEST_F(SebDrawTest, BlendedRecordsPushTheirRenderModeAndPopIt) {
       {3, 0x40FFFFFF, 255, Graphics::OP_SUB, 64, 255},
       {0, 0xFFFFFFFF, 128, Graphics::OP_REPL, 128, 0},  // no blend: the context's own mode
   };
+  // clang-format on
   for (const Case& c : cases) {
     Seb seb(SebOf(1, {{Box(0, 0, 0, 4, 4, c.blend, c.argb)}}));
     g_->fills.clear();
@@ -153,7 +155,8 @@ TEST_F(SebDrawTest, TextureIdsPastTheTableAreLoggedAndDrawNothing) {
   EXPECT_TRUE(Draws().empty());
   bool found = false;
   for (const String& l : sink->lines) {
-    found = found || l.view().find(u"walk.seb のテクスチャIDが画像配列の範囲外を指しています。3/1") != std::u16string_view::npos;
+    found = found ||
+            l.view().find(u"walk.seb のテクスチャIDが画像配列の範囲外を指しています。3/1") != std::u16string_view::npos;
   }
   EXPECT_TRUE(found);
 }
@@ -241,7 +244,8 @@ TEST_F(SebDrawTest, WrapModesScaleAndClamp) {
   seb.Images = &pack;
   auto boxOf = [](const std::vector<backend::Vertex>& v) {
     float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-    for (const auto& p : v) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    for (const auto& p : v)
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     return std::array<float, 2>{x1 - x0, y1 - y0};
   };
   stage::ui::Graphics::SetImageExpand(0);
@@ -296,8 +300,8 @@ TEST_F(SebDrawTest, DepthGroupsDrawAtTheirOwnDepths) {
                     {Box(0, 8, 0, 4, 4)}}));
   seb.Render(*g_, 0, 0, 10.0f, 0);
   ASSERT_EQ(g_->fills.size(), 2u);
-  EXPECT_EQ(g_->fills[0].depth, 10);      // default group
-  EXPECT_EQ(g_->fills[1].depth, 10 + 5);  // the marker's group
+  EXPECT_EQ(g_->fills[0].depth, 10);        // default group
+  EXPECT_EQ(g_->fills[1].depth, 10 + 5);    // the marker's group
   EXPECT_EQ(g_->fills[0].meshDepth, 1000);  // the mesh batch gets the depth in hundredths
   EXPECT_EQ(g_->fills[1].meshDepth, 1500);
   g_->fills.clear();
@@ -355,12 +359,13 @@ TEST_F(SebDrawTest, RenderContentsDrawsTheFrameThenTheCallbackUnderItsBlendMode)
   auto seb = std::make_shared<Seb>(SebOf(1, {{Box(0, -2, -3, 4, 6)}}));
   std::vector<std::array<float, 4>> areas;
   int32_t blendSeen = -1;
-  RenderContents contents(seb, 0,
-                          [&](Graphics& g, const ardel::stage::type::RectF& area) {
-                            areas.push_back({area.X, area.Y, area.Width, area.Height});
-                            blendSeen = g.BlendMode();
-                          },
-                          Graphics::BLEND_LIGHT, static_cast<int32_t>(0xFF808080u));
+  RenderContents contents(
+      seb, 0,
+      [&](Graphics& g, const ardel::stage::type::RectF& area) {
+        areas.push_back({area.X, area.Y, area.Width, area.Height});
+        blendSeen = g.BlendMode();
+      },
+      Graphics::BLEND_LIGHT, static_cast<int32_t>(0xFF808080u));
   contents.Draw(*g_, 10, 20);
   ASSERT_EQ(g_->fills.size(), 1u);
   EXPECT_EQ(g_->fills[0].x, 8);

@@ -29,8 +29,8 @@ TEST(SebLookupTest, OffsetsAreInterpolatedBetweenKeys) {
   EXPECT_EQ(seb.GetSprite(5, 0)[Seb::SP_FRAME_NO], 5);
 
   // Each division truncates toward zero.
-  Seb down(SebOf(4, {{Key{.frame = 0, .tex = 1, .x = 0, .w = 4, .h = 4},
-                      Key{.frame = 3, .tex = 1, .x = -10, .w = 4, .h = 4}}}));
+  Seb down(SebOf(
+      4, {{Key{.frame = 0, .tex = 1, .x = 0, .w = 4, .h = 4}, Key{.frame = 3, .tex = 1, .x = -10, .w = 4, .h = 4}}}));
   EXPECT_EQ(XAt(down, 1), -3);
   EXPECT_EQ(XAt(down, 2), -6);
 }
@@ -118,7 +118,8 @@ TEST(SebLookupTest, MirroredFramesAndFlips) {
 }
 
 TEST(SebLookupTest, TwoSlotCacheKeepsTheMostRecentFrames) {
-  Seb seb(SebOf(4, {{Key{.frame = 0, .tex = 1, .x = 0, .w = 2, .h = 2}, Key{.frame = 3, .tex = 1, .x = 30, .w = 2, .h = 2}}}));
+  Seb seb(SebOf(
+      4, {{Key{.frame = 0, .tex = 1, .x = 0, .w = 2, .h = 2}, Key{.frame = 3, .tex = 1, .x = 30, .w = 2, .h = 2}}}));
   seb.SetCacheSize(2);
   const int32_t* first = seb.GetSprite(1, 0);
   seb.GetSprite(2, 0);
@@ -194,7 +195,8 @@ TEST(SebLookupTest, LayersOutOfRangeRaise) {
 }
 
 TEST(SebLookupTest, SpriteViewsReadTheRecordAndCompareByIdentity) {
-  Seb seb(SebOf(2, {{Key{.frame = 0, .tex = 1, .x = 3, .w = 5, .h = 6}, Key{.frame = 1, .tex = 1, .x = 7, .w = 5, .h = 6}}}));
+  Seb seb(SebOf(
+      2, {{Key{.frame = 0, .tex = 1, .x = 3, .w = 5, .h = 6}, Key{.frame = 1, .tex = 1, .x = 7, .w = 5, .h = 6}}}));
   Sprite a = seb.Get(0)[0];
   EXPECT_EQ(a.X(), 3);
   EXPECT_EQ(a.W(), 5);

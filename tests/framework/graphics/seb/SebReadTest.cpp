@@ -49,6 +49,7 @@ TEST(SebReadTest, HeaderFormsGiveLayerCountAndVersion) {
 // Every value of a key reads back as written, whether it fits the 8-byte
 // form (signed offsets, unsigned sizes) or needs the extended one.
 TEST(SebReadTest, KeysAtThePackingLimitsReadBack) {
+  // clang-format off
   const std::vector<Key> cases = {
       {.tex = 3, .x = 127, .y = -128, .u = 200, .v = 0, .w = 255, .h = 255},  // plain at the limits
       {.tex = 3, .x = 128, .y = 0, .u = 1, .w = 2, .h = 3},                   // x past a byte
@@ -60,6 +61,7 @@ TEST(SebReadTest, KeysAtThePackingLimitsReadBack) {
       {.tex = 3, .x = 1, .y = 2, .u = 3, .v = 4, .w = 5, .h = 6, .blend = 2, .argb = 0x80102030},
       {.tex = 3, .x = 1, .w = 5, .h = 6, .blend = 3, .argb = 0x7F000000, .flags = 3},
   };
+  // clang-format on
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Key& k = cases[i];
     Seb seb(SebOf(1, {{k}}));
@@ -137,8 +139,7 @@ TEST(SebReadTest, TranslucentKeyAtFullAlphaIsStoredOpaque) {
 TEST(SebReadTest, FrameRectanglesAtThePackingLimits) {
   // Widths 127 and 128, x -127 and -128, and an empty frame between them.
   Seb seb(SebOf(5, {{Key{.frame = 0, .tex = 0, .x = 0, .y = -3, .w = 127, .h = 9},
-                     Key{.frame = 1, .tex = 0, .x = 0, .y = 0, .w = 128, .h = 9},
-                     Key{.frame = 2, .tex = -1},
+                     Key{.frame = 1, .tex = 0, .x = 0, .y = 0, .w = 128, .h = 9}, Key{.frame = 2, .tex = -1},
                      Key{.frame = 3, .tex = 0, .x = -127, .y = 5, .w = 20, .h = 9},
                      Key{.frame = 4, .tex = 0, .x = -128, .y = 5, .w = 20, .h = 9}},
                     {Key{.frame = 2, .tex = -9, .x = 50, .y = 50, .w = 5, .h = 5}}}));
@@ -207,8 +208,16 @@ TEST(SebReadTest, ThreeHundredExtendedKeysReadBackEveryKey) {
   // one-byte index would read an earlier key's values.
   std::vector<Key> keys;
   for (int32_t i = 0; i < 300; ++i) {
-    keys.push_back(Key{.frame = i, .tex = i % 7, .x = i, .y = -i, .u = 2 * i, .v = 3, .w = 10 + i, .h = 4,
-                       .blend = 2, .argb = 0x80000000u | static_cast<uint32_t>(i)});
+    keys.push_back(Key{.frame = i,
+                       .tex = i % 7,
+                       .x = i,
+                       .y = -i,
+                       .u = 2 * i,
+                       .v = 3,
+                       .w = 10 + i,
+                       .h = 4,
+                       .blend = 2,
+                       .argb = 0x80000000u | static_cast<uint32_t>(i)});
   }
   SebBytes b;
   b.Header1(1, 300).Layer1(300);
@@ -247,8 +256,12 @@ TEST(SebReadTest, FrameRectanglesMatchTheLookup) {
     b.Layer1(6);
     for (int32_t k = 0; k < 6; ++k) {
       const int32_t tex = (k + l) % 5 == 0 ? -1 : ((k + l) % 7 == 0 ? -9 : k % 3);
-      b.Key1(Key{.frame = 2 + 7 * k - l, .tex = tex, .x = (k * 37 + l * 11) % 90 - 45, .y = (k * 13 - l * 29) % 70,
-                 .w = 3 + k + l, .h = 5 + 2 * k});
+      b.Key1(Key{.frame = 2 + 7 * k - l,
+                 .tex = tex,
+                 .x = (k * 37 + l * 11) % 90 - 45,
+                 .y = (k * 13 - l * 29) % 70,
+                 .w = 3 + k + l,
+                 .h = 5 + 2 * k});
     }
   }
   Seb seb(b.Bytes());
@@ -271,7 +284,8 @@ TEST(SebReadTest, FrameRectanglesMatchTheLookup) {
 }
 
 TEST(SebReadTest, CopySharesTablesAndFlipsOnItsOwn) {
-  Seb source(SebOf(2, {{Key{.frame = 0, .tex = 1, .x = 2, .w = 16, .h = 4}, Key{.frame = 1, .tex = 1, .x = 4, .w = 16, .h = 4}}}));
+  Seb source(SebOf(
+      2, {{Key{.frame = 0, .tex = 1, .x = 2, .w = 16, .h = 4}, Key{.frame = 1, .tex = 1, .x = 4, .w = 16, .h = 4}}}));
   source.SetName(u"walk.seb");
   Seb copy(source);
   copy.Reverse(1, 0);

@@ -15,8 +15,8 @@
 #include "framework/io/codec/CRC64.h"
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/stream/InputStream.h"
-#include "tests/framework/io/storage/StorageTestSupport.h"
 #include "tests/framework/io/archive/AssetLookupFakes.h"
+#include "tests/framework/io/storage/StorageTestSupport.h"
 #include "tests/support/CountedNew.h"
 
 using namespace ardel;
@@ -51,6 +51,7 @@ class AssetReaderTest : public StorageFixture {
 };
 
 TEST_F(AssetReaderTest, DensityClasses) {
+  // clang-format off
   const std::pair<float, int32_t> cases[] = {
       {0.75f, AssetReader::DPI_LDPI},  // 120
       {0.5f, AssetReader::DPI_LDPI},   // 80
@@ -64,6 +65,7 @@ TEST_F(AssetReaderTest, DensityClasses) {
       {1.15f, AssetReader::DPI_LDPI},  // 184: no class, stays as on a fresh start
       {INFINITY, AssetReader::DPI_LDPI}, // the smallest int: no class either
   };
+  // clang-format on
   for (const auto& [density, dpi] : cases) {
     SCOPED_TRACE(density);
     UseDensity(density);
@@ -91,19 +93,18 @@ TEST_F(AssetReaderTest, TheTenCandidatesOfAPictureOnAnHdpiDeviceWithEnglish) {
 
 TEST_F(AssetReaderTest, DensityLoopsAtBothEndsAndTheExtensionMapping) {
   UseDensity(0.75f);
-  EXPECT_EQ(Candidates(u"a.gif"), (std::vector<std::string>{
-                                      "drawable-ldpi/Japanese.lproj/a.png", "drawable-ldpi/a.png",
-                                      "drawable-mdpi/Japanese.lproj/a.png", "drawable-mdpi/a.png",
-                                      "drawable-hdpi/Japanese.lproj/a.png", "drawable-hdpi/a.png",
-                                      "drawable-xhdpi/Japanese.lproj/a.png", "drawable-xhdpi/a.png",
-                                      "Japanese.lproj/a.png", "a.png"}));
+  EXPECT_EQ(Candidates(u"a.gif"),
+            (std::vector<std::string>{
+                "drawable-ldpi/Japanese.lproj/a.png", "drawable-ldpi/a.png", "drawable-mdpi/Japanese.lproj/a.png",
+                "drawable-mdpi/a.png", "drawable-hdpi/Japanese.lproj/a.png", "drawable-hdpi/a.png",
+                "drawable-xhdpi/Japanese.lproj/a.png", "drawable-xhdpi/a.png", "Japanese.lproj/a.png", "a.png"}));
   UseDensity(2.0f);
-  EXPECT_EQ(Candidates(u"a/b/c.txt"), (std::vector<std::string>{
-                                          "a/b/drawable-xhdpi/Japanese.lproj/c.txt", "a/b/drawable-xhdpi/c.txt",
-                                          "a/b/drawable-hdpi/Japanese.lproj/c.txt", "a/b/drawable-hdpi/c.txt",
-                                          "a/b/drawable-mdpi/Japanese.lproj/c.txt", "a/b/drawable-mdpi/c.txt",
-                                          "a/b/drawable-ldpi/Japanese.lproj/c.txt", "a/b/drawable-ldpi/c.txt",
-                                          "a/b/Japanese.lproj/c.txt", "a/b/c.txt"}));
+  EXPECT_EQ(Candidates(u"a/b/c.txt"),
+            (std::vector<std::string>{"a/b/drawable-xhdpi/Japanese.lproj/c.txt", "a/b/drawable-xhdpi/c.txt",
+                                      "a/b/drawable-hdpi/Japanese.lproj/c.txt", "a/b/drawable-hdpi/c.txt",
+                                      "a/b/drawable-mdpi/Japanese.lproj/c.txt", "a/b/drawable-mdpi/c.txt",
+                                      "a/b/drawable-ldpi/Japanese.lproj/c.txt", "a/b/drawable-ldpi/c.txt",
+                                      "a/b/Japanese.lproj/c.txt", "a/b/c.txt"}));
 }
 
 TEST_F(AssetReaderTest, LanguagePackFoldersComeFirstUnlessTheThreadSwitchedThemOff) {
@@ -155,8 +156,10 @@ TEST_F(AssetReaderTest, ALookupMakesNoTextForItsCandidates) {
     const uint64_t before = ardel::testing::NewCount();
     const ByteArray data = AssetReader::GetData(file);
     const uint64_t made = ardel::testing::NewCount() - before;
-    if (expected == nullptr) EXPECT_TRUE(data.IsNull()) << String(file);
-    else EXPECT_TRUE(ElementsEqual(data, BytesOf(expected))) << String(file);
+    if (expected == nullptr)
+      EXPECT_TRUE(data.IsNull()) << String(file);
+    else
+      EXPECT_TRUE(ElementsEqual(data, BytesOf(expected))) << String(file);
     return made;
   };
   read(u"ui/first.png", "first");  // the thread's buffers made
@@ -198,6 +201,7 @@ TEST_F(AssetReaderTest, TopLevelDataFilesAreUnscrambled) {
     bool debug;
     bool unscrambled;
   };
+  // clang-format off
   const Case cases[] = {
       {"Data/language.dat", u"language.dat", true, true},
       {"Data/table.bytes", u"table.bytes", true, true},
@@ -206,6 +210,7 @@ TEST_F(AssetReaderTest, TopLevelDataFilesAreUnscrambled) {
       {"Data/save.bytes", u"save.bytes", true, false},    // test data of a DEBUG build
       {"Data/save.bytes", u"save.bytes", false, true},
   };
+  // clang-format on
   Encrypter::SetEncryptionKey(Bytes({0x11, 0x22, 0x33}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -241,9 +246,10 @@ TEST_F(AssetReaderTest, TheCheckTableRefusesAChangedOrUnlistedDataFileByName) {
   struct Case {
     const char* stored;  // what the store holds for the file now (nullptr: as put above)
     const char16_t* file;
-    const char* refusal; // nullptr: read as stored
+    const char* refusal;  // nullptr: read as stored
     bool cut = false;
   };
+  // clang-format off
   const Case cases[] = {
       {nullptr, u"xls.dat", nullptr},
       {"tablez", u"xls.dat", "the packaged file xls.dat does not match its check value"},
@@ -253,6 +259,7 @@ TEST_F(AssetReaderTest, TheCheckTableRefusesAChangedOrUnlistedDataFileByName) {
       {nullptr, u"map/map.dat", nullptr},
       {nullptr, u"img.inf", nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(String(c.file).ToUtf8());
     if (c.stored) {
@@ -309,9 +316,10 @@ TEST_F(AssetReaderTest, ExistenceByTheShippedFileList) {
   PutAsset("Data/filelist", "title.png\n  ui/title.png \r\n\nsound/bgm\nnot/stored.txt\n");
   PutAsset("Data/btn.png", "stored but not listed");
   const std::pair<const char16_t*, bool> cases[] = {
-      {u"title.png", true}, {u"title.jpg", true},  {u"title", true},       {u"ui/title.png", true},
-      {u"ui/title", true},  {u"sound/bgm.ogg", true}, {u"sound/bgm.mld", true}, {u"not/stored.txt", true},
-      {u"btn.png", false},  {u"ui/btn.png", false},  {u"other/title.png", false},
+      {u"title.png", true},     {u"title.jpg", true},        {u"title", true},
+      {u"ui/title.png", true},  {u"ui/title", true},         {u"sound/bgm.ogg", true},
+      {u"sound/bgm.mld", true}, {u"not/stored.txt", true},   {u"btn.png", false},
+      {u"ui/btn.png", false},   {u"other/title.png", false},
   };
   for (const auto& [name, exists] : cases) {
     SCOPED_TRACE(String(name).ToUtf8());

@@ -14,8 +14,8 @@
 #include "framework/base/Array.h"
 #include "framework/base/Exceptions.h"
 #include "framework/io/archive/JarInflater.h"
-#include "framework/io/runtime/Log.h"
 #include "framework/io/archive/ResourceModule.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/serial/StreamUtil.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
@@ -40,7 +40,8 @@ std::string AsText(const ByteArray& a) { return a.IsNull() ? "<absent>" : std::s
 // A module whose resources are held in memory, in order.
 class MemoryModule : public ResourceModule {
  public:
-  explicit MemoryModule(std::vector<std::pair<std::u16string, std::string>> resources) : resources_(std::move(resources)) {}
+  explicit MemoryModule(std::vector<std::pair<std::u16string, std::string>> resources)
+      : resources_(std::move(resources)) {}
   Array<String> GetManifestResourceNames() const override {
     std::vector<String> names;
     for (const auto& r : resources_) names.emplace_back(r.first);
@@ -121,7 +122,8 @@ TEST_F(JarInflaterAssetTest, AFolderWithoutArchiveServesOnlyItsFilesAndReadsInfA
 TEST_F(JarInflaterAssetTest, AModuleArchiveIsOverriddenByItsAssetFolder) {
   PutAsset("Data/lib/ardellib/title.png", "override picture");
   PutAsset("Data/lib/ardellib/extra.txt", "not in the archive");
-  MemoryModule module({{u"Game.Data.other.bytes", "not an archive"}, {u"Ardel.Framework.ardellib.bytes", FixtureArchive()}});
+  MemoryModule module(
+      {{u"Game.Data.other.bytes", "not an archive"}, {u"Ardel.Framework.ardellib.bytes", FixtureArchive()}});
   JarInflater jar(module, u"ardellib");
   EXPECT_EQ(jar.GetFiles().Length(), 8);
   EXPECT_EQ(AsText(jar.GetData(u"title.png")), "override picture");
@@ -144,8 +146,8 @@ TEST_F(JarInflaterAssetTest, AModuleResourceMatchesByItsDottedName) {
     bool matches;
   };
   const Case cases[] = {
-      {u"Ardel.ardellib.bytes", true},  {u"Ardel.ardellib", true},       {u"Ardel.ardellib.bytes.old", true},
-      {u"ardellib.bytes", false},       {u"Ardel.ardellibx", false},     {u"Ardel.ARDELLIB.bytes", false},
+      {u"Ardel.ardellib.bytes", true}, {u"Ardel.ardellib", true},   {u"Ardel.ardellib.bytes.old", true},
+      {u"ardellib.bytes", false},      {u"Ardel.ardellibx", false}, {u"Ardel.ARDELLIB.bytes", false},
       {u"Ardel.ardellib.txt", false},
   };
   for (const Case& c : cases) {

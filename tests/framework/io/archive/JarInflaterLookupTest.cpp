@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/Service.h"
+#include "framework/base/services/LanguageServices.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/base/Service.h"
-#include "framework/base/services/LanguageServices.h"
 #include "framework/io/services/DisplayMetricsServices.h"
 #include "tests/framework/io/archive/AssetLookupFakes.h"
 
@@ -150,15 +150,16 @@ class SwitchingBase : public LanguageServices {
 }  // namespace
 
 TEST_F(JarInflaterLookupTest, AnswersFollowAFolderThatChangesWithoutAnInstall) {
-  const JarInflater jar(ArchiveOf({"ui/drawable-hdpi/Japanese.lproj/btn.png", "ui/drawable-hdpi/English.lproj/btn.png"}));
+  const JarInflater jar(
+      ArchiveOf({"ui/drawable-hdpi/Japanese.lproj/btn.png", "ui/drawable-hdpi/English.lproj/btn.png"}));
   auto switching = std::make_shared<SwitchingBase>();
   Service<LanguageServices>::Install(switching);
   for (const bool japanese : {true, false, true, false}) {
     switching->japanese = japanese;
     for (int again = 0; again < 2; ++again) {
       EXPECT_EQ(Text(jar.GetData(u"ui/btn.png")), Candidates(u"ui/btn.png").front()) << japanese;
-      EXPECT_EQ(Text(jar.GetData(u"ui/btn.png")), japanese ? "ui/drawable-hdpi/Japanese.lproj/btn.png"
-                                                             : "ui/drawable-hdpi/English.lproj/btn.png");
+      EXPECT_EQ(Text(jar.GetData(u"ui/btn.png")),
+                japanese ? "ui/drawable-hdpi/Japanese.lproj/btn.png" : "ui/drawable-hdpi/English.lproj/btn.png");
     }
   }
   Service<LanguageServices>::Install(nullptr);
@@ -183,7 +184,8 @@ TEST_F(JarInflaterLookupTest, AnswersFollowTheExtensionMapping) {
 TEST_F(JarInflaterLookupTest, AnArchiveWithoutFoldersFindsANameUnderItselfOnly) {
   // Names of 64 and 65 units: short ASCII names are lower-cased in place.
   const std::string long64 = std::string(60, 'a') + ".txt", long65 = std::string(61, 'b') + ".txt";
-  const std::u16string upper64 = u"A" + std::u16string(59, u'a') + u".TXT", upper65 = u"B" + std::u16string(60, u'b') + u".TXT";
+  const std::u16string upper64 = u"A" + std::u16string(59, u'a') + u".TXT",
+                       upper65 = u"B" + std::u16string(60, u'b') + u".TXT";
   const JarInflater jar(ArchiveOf({"pic.png", "table.txt", "表.txt", long64, long65}));
   const struct {
     int32_t appliType;

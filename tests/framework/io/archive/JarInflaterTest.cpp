@@ -101,16 +101,14 @@ class JarInflaterTest : public ::testing::Test {
   // The default for each test; what was installed before comes back after.
   ScopedService<LanguageServices> languageScope_;
   void SetUp() override { log_ = RecordingLog::Install(); }
-  void TearDown() override {
-    RecordingLog::Remove();
-  }
+  void TearDown() override { RecordingLog::Remove(); }
   std::shared_ptr<RecordingLog> log_;
 };
 
 TEST_F(JarInflaterTest, ReadsTheFixtureArchiveThatTheToolWrote) {
   JarInflater jar(ReadFixtureArchive());
   EXPECT_THAT(Names(jar.GetFiles()), ElementsAre("empty.bin", "img.inf", "map/a01.txt", "text.txt", "title.png",
-                                                  "ui/btn.png", "x.png", "日本語/名前.txt"));
+                                                 "ui/btn.png", "x.png", "日本語/名前.txt"));
   EXPECT_EQ(AsText(jar.GetData(u"map/a01.txt")), "w\t3\nh\t2\n0\t1\t0\n");
   EXPECT_EQ(AsText(jar.GetData(u"日本語/名前.txt")), "島の町\n");
   EXPECT_EQ(AsText(jar.GetData(u"empty.bin")), "");
@@ -423,7 +421,6 @@ TEST_F(JarInflaterTest, DamagedAndRandomArchivesNeverCrash) {
   }
 }
 
-
 // The table against a plain reading of the same bytes: every stored name
 // decoded and lower-cased by the full mapping, kept in a map where the later
 // of two alike names wins at the earlier one's place. Random names mix ASCII
@@ -431,8 +428,9 @@ TEST_F(JarInflaterTest, DamagedAndRandomArchivesNeverCrash) {
 // marks and broken UTF-8; every name, in other letter case too, is asked.
 TEST_F(JarInflaterTest, RandomTablesMatchAPlainReading) {
   Config::PRINT = false;
-  const std::vector<std::string> pieces = {"a", "B", "z", "Z", "0", "9", "_", "-", "\xC3\xA9", "\xC3\x89",
-                                           "\xE3\x81\x82", "\xC4\xB0", "\xCE\xA9", "\xFF", "Entry", "PACK"};
+  const std::vector<std::string> pieces = {
+      "a",        "B",        "z",    "Z",     "0",   "9", "_", "-", "\xC3\xA9", "\xC3\x89", "\xE3\x81\x82",
+      "\xC4\xB0", "\xCE\xA9", "\xFF", "Entry", "PACK"};
   std::mt19937 random(17);
   for (int round = 0; round < 60; ++round) {
     std::vector<RawEntry> entries;
@@ -472,7 +470,8 @@ TEST_F(JarInflaterTest, RandomTablesMatchAPlainReading) {
         const String name = String::FromUtf8(stem + ".txt");
         const std::u16string key = java::lang::StringEx::ToLowerCase(name).str();
         EXPECT_EQ(AsText(jar.GetData(name)), plain.at(key)) << stem;
-        EXPECT_EQ(jar.GetSize(java::lang::StringEx::ToUpperCase(name)), static_cast<int64_t>(plain.at(key).size())) << stem;
+        EXPECT_EQ(jar.GetSize(java::lang::StringEx::ToUpperCase(name)), static_cast<int64_t>(plain.at(key).size()))
+            << stem;
       }
       EXPECT_EQ(jar.GetSize(String::FromUtf8("missing" + std::to_string(round) + ".txt")), -1);
     }

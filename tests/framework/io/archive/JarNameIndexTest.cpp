@@ -23,8 +23,8 @@ struct Case {
 };
 
 TEST(JarNameIndexTest, FindsWhatAPlainMapFinds) {
-  for (const Case& c : {Case{"grown from empty", false, 0}, Case{"room made first", false, 3000},
-                        Case{"one hash for all", true, 0}}) {
+  for (const Case& c :
+       {Case{"grown from empty", false, 0}, Case{"room made first", false, 3000}, Case{"one hash for all", true, 0}}) {
     std::mt19937 random(5);
     JarNameIndex index;
     if (c.reserved > 0) index.Reset(c.reserved);

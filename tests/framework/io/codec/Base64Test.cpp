@@ -95,16 +95,16 @@ TEST(Base64Test, DecodeOfBytesReadsThemAsText) {
 
 TEST(Base64Test, InvalidTextsAreAbsentAndNothingIsRaised) {
   const char16_t* invalid[] = {
-      u"Zm9vYmE",     // not whole groups
-      u"Zm9v YmFy",   // a blank
+      u"Zm9vYmE",        // not whole groups
+      u"Zm9v YmFy",      // a blank
       u"Zm9vYm\u00E9=",  // a letter outside the alphabet
       u"Zm9v\u3042mFy",  // a non-ASCII unit
-      u"Zm=vYmFy",    // padding inside
-      u"Zm9vY===",    // three padding characters
-      u"====",        // padding alone
-      u"Zm9vYmF=",    // unused bits not zero
-      u"Zm9vYh==",    // unused bits not zero
-      u"Zm9v-_Fy",    // the URL alphabet
+      u"Zm=vYmFy",       // padding inside
+      u"Zm9vY===",       // three padding characters
+      u"====",           // padding alone
+      u"Zm9vYmF=",       // unused bits not zero
+      u"Zm9vYh==",       // unused bits not zero
+      u"Zm9v-_Fy",       // the URL alphabet
   };
   for (const char16_t* text : invalid) {
     ByteArray out;

@@ -85,9 +85,7 @@ TEST(CRC64Test, AgreesWithIndependentComputations) {
             ComplementedCrc32(std::vector<uint8_t>(9, 0xFF)));
 }
 
-TEST(CRC64Test, AbsentArrayFails) {
-  EXPECT_THROW(CRC64::GetValue(ByteArray()), NullReferenceException);
-}
+TEST(CRC64Test, AbsentArrayFails) { EXPECT_THROW(CRC64::GetValue(ByteArray()), NullReferenceException); }
 
 // Long records go through the folding path in 64-byte steps with 16-byte and
 // single-byte tails: random lengths up to 20 KB (some all 0xFF) agree with

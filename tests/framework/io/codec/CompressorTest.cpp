@@ -197,6 +197,7 @@ TEST_F(CompressorTest, UndecodableBlocksAnswerAbsent) {
     const char* what;
     ByteArray block;
   };
+  // clang-format off
   const Case cases[] = {
       // A leaf root would emit its byte forever without reading a bit.
       {"single leaf root", BlockWriter().Leaf(0x61).Build(1000)},
@@ -213,6 +214,7 @@ TEST_F(CompressorTest, UndecodableBlocksAnswerAbsent) {
       // 512 leaves: more than one per byte value.
       {"more than 256 leaves", BlockWriter().FullTree(9, next).Bit(0).Build()},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_TRUE(Compressor::Expand(c.block).IsNull()) << c.what;
 
   // A chain of inner nodes deeper than any tree of 256 values.
@@ -400,7 +402,8 @@ TEST_F(CompressorTest, DamagedAndRandomBlocksNeverCrashOrHang) {
   for (int round = 0; round < 3000; ++round) {
     ByteArray block = packed.Clone();
     for (int flips = 1 + static_cast<int>(random() % 4); flips > 0; --flips) {
-      block[static_cast<int32_t>(random() % static_cast<uint32_t>(block.Length()))] ^= static_cast<uint8_t>(1u << (random() % 8));
+      block[static_cast<int32_t>(random() % static_cast<uint32_t>(block.Length()))] ^=
+          static_cast<uint8_t>(1u << (random() % 8));
     }
     expandSafely(block);
   }

@@ -37,6 +37,7 @@ TEST(EncodeUtilTest, KnownByteForms) {
     ByteArray big, little;
     std::vector<uint8_t> expectedBig;
   };
+  // clang-format off
   const Case cases[] = {
       {"int 1", EncodeUtil::IntToByteAry(1, true), EncodeUtil::IntToByteAry(1, false), {0, 0, 0, 1}},
       {"int -2", EncodeUtil::IntToByteAry(-2, true), EncodeUtil::IntToByteAry(-2, false), {0xFF, 0xFF, 0xFF, 0xFE}},
@@ -60,6 +61,7 @@ TEST(EncodeUtilTest, KnownByteForms) {
       {"double -2.5", EncodeUtil::DoubleToByteAry(-2.5, true), EncodeUtil::DoubleToByteAry(-2.5, false),
        {0xC0, 0x04, 0, 0, 0, 0, 0, 0}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(Bytes(c.big), c.expectedBig) << c.name;
     EXPECT_EQ(Bytes(c.little), Reversed(c.expectedBig)) << c.name;
@@ -107,8 +109,7 @@ TEST(EncodeUtilTest, BufferFormsFillTheWidthAndAnswerTheBuffer) {
 
   EXPECT_EQ(Bytes(EncodeUtil::DoubleToByteAry(-2.5, ByteArray(8), true)),
             (std::vector<uint8_t>{0xC0, 0x04, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(Bytes(EncodeUtil::IntToByteAry(0x80000000u, ByteArray(4), true)),
-            (std::vector<uint8_t>{0x80, 0, 0, 0}));
+  EXPECT_EQ(Bytes(EncodeUtil::IntToByteAry(0x80000000u, ByteArray(4), true)), (std::vector<uint8_t>{0x80, 0, 0, 0}));
 }
 
 TEST(EncodeUtilTest, ShortArraysAreRefused) {

@@ -10,8 +10,8 @@
 #include "framework/io/codec/Base64.h"
 #include "framework/io/codec/CRC64.h"
 #include "framework/io/codec/Compressor.h"
-#include "framework/io/runtime/Config.h"
 #include "framework/io/codec/IntentUtil.h"
+#include "framework/io/runtime/Config.h"
 
 using namespace ardel;
 using ardel::stage::Config;
@@ -116,10 +116,10 @@ TEST_F(IntentUtilTest, AMismatchedCheckValueIsAnErrorWithoutMessage) {
 
 TEST_F(IntentUtilTest, TextsThatAreNoPayloadAreRefusedWithAReason) {
   const String notPayloads[] = {
-      String(),                                  // absent
-      u"not base64!",                            // not Base64
-      Base64::Encode(ByteArray{1, 2, 3, 4, 5}),  // shorter than the check value
-      PayloadOf({1, 2, 3}),                      // a matching check value, too short to expand
+      String(),                                   // absent
+      u"not base64!",                             // not Base64
+      Base64::Encode(ByteArray{1, 2, 3, 4, 5}),   // shorter than the check value
+      PayloadOf({1, 2, 3}),                       // a matching check value, too short to expand
       PayloadOf({0x00, 0x00, 0x10, 0x00, 0x86}),  // a matching check value, more bits claimed than present
   };
   for (const String& text : notPayloads) {

@@ -19,6 +19,7 @@ TEST(MD5Test, DigestsAgreeWithTheReferenceSuite) {
     std::string input;
     const char16_t* digest;
   };
+  // clang-format off
   const Case cases[] = {
       {"", u"d41d8cd98f00b204e9800998ecf8427e"},
       {"a", u"0cc175b9c0f1b6a831c399e269772661"},
@@ -33,6 +34,7 @@ TEST(MD5Test, DigestsAgreeWithTheReferenceSuite) {
       {"27", u"02e74f10e0327ad868d138f2b4fdd6f0"},
       {"町づくり", u"1697496c93bf94ce5f8ff2cf5fa7355c"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const String digest = MD5::GetValue(Bytes(c.input));
     EXPECT_EQ(digest, c.digest) << c.input;
@@ -46,8 +48,6 @@ TEST(MD5Test, EveryByteValueIsDigested) {
   EXPECT_EQ(MD5::GetValue(all), u"e2c865db4162bed963bfaa9ef6ac18f0");
 }
 
-TEST(MD5Test, AnAbsentArrayIsAnArgumentError) {
-  EXPECT_THROW(MD5::GetValue(ByteArray()), ArgumentException);
-}
+TEST(MD5Test, AnAbsentArrayIsAnArgumentError) { EXPECT_THROW(MD5::GetValue(ByteArray()), ArgumentException); }
 
 }  // namespace

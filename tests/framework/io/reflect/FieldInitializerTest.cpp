@@ -168,9 +168,9 @@ TEST_F(FieldInitializerTest, NullsOfOtherTypesAreKeptAndObjectsAreLeftOut) {
   FieldInitializer::BackupFields(*settingsType);
   auto placed = std::make_shared<Marker>();
   auto replacement = std::make_shared<Marker>();
-  Settings::marker_ = placed;          // was null: set back to null
+  Settings::marker_ = placed;           // was null: set back to null
   Settings::keptMarker_ = replacement;  // held an object: not in the snapshot
-  Settings::fixed_ = 1;                // read-only: not in the snapshot
+  Settings::fixed_ = 1;                 // read-only: not in the snapshot
   FieldInitializer::RestoreFields(*settingsType);
   EXPECT_EQ(Settings::marker_, nullptr);
   EXPECT_EQ(Settings::keptMarker_, replacement);

@@ -20,9 +20,9 @@ struct Settings {
 };
 
 const FieldTable& Table() {
-  static const FieldTable table{{u"flag", &Settings::flag},   {u"number", &Settings::number},
-                                {u"text", &Settings::text},   {u"names", &Settings::names},
-                                {u"bits", &Settings::bits},   {u"key", &Settings::key, false}};
+  static const FieldTable table{{u"flag", &Settings::flag}, {u"number", &Settings::number},
+                                {u"text", &Settings::text}, {u"names", &Settings::names},
+                                {u"bits", &Settings::bits}, {u"key", &Settings::key, false}};
   return table;
 }
 

@@ -49,7 +49,9 @@ class ArdelSoundInterface : public InterfaceBase<ArdelSoundInterface> {
   void SetTitle(String v) { titlesPushed.push_back(v); }
 
   void OnInitFieldAccessor() override {
-    Add(u"muted_", [this] { return Object(muted_); }, [this](const Object& v) { mutedPushed.push_back(v.Cast<bool>()); });
+    Add(
+        u"muted_", [this] { return Object(muted_); },
+        [this](const Object& v) { mutedPushed.push_back(v.Cast<bool>()); });
   }
 
   std::vector<int32_t> levelsPushed;

@@ -7,8 +7,8 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/io/reflect/ClassBuilder.h"
-#include "framework/io/runtime/Config.h"
 #include "framework/io/reflect/ReflectionUtil.h"
+#include "framework/io/runtime/Config.h"
 
 namespace reflection_util_test {
 
@@ -66,7 +66,8 @@ void RegisterOnce() {
         .Field(u"height_", &Texture::height_)
         .StaticField(u"created_", &Texture::created_)
         .StaticField(u"hidden_", &Texture::engine_, MemberFlags().NonPublic())
-        .StaticProperty(u"Engine", [] { return Texture::engine_; }, [](String v) { Texture::engine_ = v; })
+        .StaticProperty(
+            u"Engine", [] { return Texture::engine_; }, [](String v) { Texture::engine_ = v; })
         .Property(u"Label", &Texture::label, &Texture::SetLabel)
         .Property(u"Area", &Texture::Area)
         .Method(u"Resize", static_cast<void (Texture::*)(int32_t, int32_t)>(&Texture::Resize))
@@ -127,6 +128,7 @@ TEST_F(ReflectionUtilTest, MissesCarryTheirMessages) {
     std::function<void()> call;
     String message;
   };
+  // clang-format off
   const Case cases[] = {
       {"unknown module", [] { ReflectionUtil::GetType(u"Nowhere.Thing"); }, u"DLLが見つかりません:Nowhere"},
       {"unknown bracketed module", [] { ReflectionUtil::GetType(u"[Gone] X.Y.Z"); }, u"DLLが見つかりません:Gone"},
@@ -147,13 +149,14 @@ TEST_F(ReflectionUtilTest, MissesCarryTheirMessages) {
       {"value neither field nor property", [] { ReflectionUtil::GetValue(u"Engine.Render.Texture", u"Nothing"); },
        u"プロパティ名が見つかりません:Engine.Render.Texture.Nothing"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(MissMessage(c.call), c.message) << c.what;
 }
 
 TEST_F(ReflectionUtilTest, MethodsMatchSignaturesByArgumentTypes) {
   auto tex = std::make_shared<Texture>();
-  const auto& byInts = ReflectionUtil::GetMethod(u"Engine.Render.Texture", u"Resize(int,int)",
-                                                 {Object(int32_t{8}), Object(int32_t{3})});
+  const auto& byInts =
+      ReflectionUtil::GetMethod(u"Engine.Render.Texture", u"Resize(int,int)", {Object(int32_t{8}), Object(int32_t{3})});
   EXPECT_EQ(byInts.Parameters().size(), 2u);
   ReflectionUtil::Invoke(tex, u"Resize(int,int)", {Object(int32_t{8}), Object(int32_t{3})});
   EXPECT_EQ(tex->Area(), 24);

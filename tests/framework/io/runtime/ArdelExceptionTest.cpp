@@ -24,9 +24,7 @@ namespace {
 // translator.
 class MarkingTranslator : public LanguageServices {
  public:
-  String TranslateText(const String& text, bool) override {
-    return text.IsNull() ? text : u"T(" + text + u")";
-  }
+  String TranslateText(const String& text, bool) override { return text.IsNull() ? text : u"T(" + text + u")"; }
 };
 
 class ArdelExceptionTest : public ::testing::Test {

@@ -12,8 +12,8 @@
 #include <set>
 
 #include "framework/app/TestHost.h"
-#include "framework/io/reflect/FieldTable.h"
 #include "framework/io/codec/Encrypter.h"
+#include "framework/io/reflect/FieldTable.h"
 #include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/ApplicationManager.h"
 #include "framework/io/runtime/Config.h"
@@ -98,10 +98,14 @@ struct DebugGame {
   static inline bool GAME_ONLY = true;
   static inline String platform_ = u"hidden";
 };
-const FieldTable DEBUG_GAME{{u"APPLI_TYPE", &DebugGame::APPLI_TYPE},     {u"DEBUG", &DebugGame::DEBUG},
-                            {u"STAGE_EDITOR", &DebugGame::STAGE_EDITOR}, {u"PRINT", &DebugGame::PRINT},
-                            {u"PID", &DebugGame::PID},                   {u"APPLI_NAME", &DebugGame::APPLI_NAME},
-                            {u"GAME_ONLY", &DebugGame::GAME_ONLY},       {u"platform_", &DebugGame::platform_}};
+const FieldTable DEBUG_GAME{{u"APPLI_TYPE", &DebugGame::APPLI_TYPE},
+                            {u"DEBUG", &DebugGame::DEBUG},
+                            {u"STAGE_EDITOR", &DebugGame::STAGE_EDITOR},
+                            {u"PRINT", &DebugGame::PRINT},
+                            {u"PID", &DebugGame::PID},
+                            {u"APPLI_NAME", &DebugGame::APPLI_NAME},
+                            {u"GAME_ONLY", &DebugGame::GAME_ONLY},
+                            {u"platform_", &DebugGame::platform_}};
 
 TEST_F(ConfigTest, ADebugGameEnablesEveryLanguageAndKeepsTheDeviceType) {
   Config::Create(&DEBUG_GAME);
@@ -206,10 +210,10 @@ TEST_F(ConfigTest, BuildEmulationChoosesTheLanguageMode) {
 
 // The game's configuration declares its settings the way Config does: once,
 // in a list that gives both the fields and their table.
-#define LISTED_GAME_FIELDS(X)          \
-  X(public, int32_t, PID, 88)          \
+#define LISTED_GAME_FIELDS(X)            \
+  X(public, int32_t, PID, 88)            \
   X(public, String, APPLI_NAME, u"isle") \
-  X(public, bool, SHOW_FPS, false)     \
+  X(public, bool, SHOW_FPS, false)       \
   X(private, int32_t, seed_, 4)
 class ListedGame : public Config {
   ARDEL_STATIC_FIELDS(LISTED_GAME_FIELDS)
@@ -267,6 +271,7 @@ TEST_F(ConfigTest, InitSiteAddressFollowsBuildTypeAndPackage) {
     bool japanese, debug;
     const char16_t* site;
   };
+  // clang-format off
   const Case cases[] = {
       {2, 1, false, true, u"https://portal.example.invalid/android/amazon/en/?pid=25&from=on50"},
       {2, 2, true, true, u"https://portal.example.invalid/android/au/?pid=25&from=on50"},
@@ -277,6 +282,7 @@ TEST_F(ConfigTest, InitSiteAddressFollowsBuildTypeAndPackage) {
       {3, 0, false, true, u"https://portal.example.invalid/iphone/en/?pid=25&from=on50"},
       {4, 0, true, true, Config::STEAM_DEVELOPER_PAGE},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Config::ResetToDefaults();
     Config::APPLI_TYPE = c.appliType;
@@ -337,7 +343,7 @@ TEST_F(ConfigTest, PlatformQueries) {
   EXPECT_FALSE(Config::CheckVRAM());
   Config::STAGE_EDITOR = true;
   EXPECT_EQ(Config::Platform(), Config::Platforms::Android);  // no editor platform found
-  EXPECT_TRUE(Config::IsMacEditor());                          // a Unix host
+  EXPECT_TRUE(Config::IsMacEditor());                         // a Unix host
 }
 
 TEST_F(ConfigTest, GetPlatformAsksTheShellOnceAndKeepsTheAnswer) {
@@ -351,8 +357,8 @@ TEST_F(ConfigTest, GetPlatformAsksTheShellOnceAndKeepsTheAnswer) {
 }
 
 TEST_F(ConfigTest, GetConfigValueReadsTheEngineSettingsFile) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("ardel-config-test-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("ardel-config-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / Config::ENGINE_FOLDER);
   {

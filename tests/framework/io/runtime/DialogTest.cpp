@@ -2,9 +2,9 @@
 // headless answers and installed dialog services.
 #include <gtest/gtest.h>
 
+#include "framework/base/services/LanguageServices.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
-#include "framework/base/services/LanguageServices.h"
 
 using namespace ardel;
 using ardel::stage::ui::Dialog;
@@ -41,9 +41,9 @@ TEST(DialogTest, HeadlessDialogsAnswerAtOnce) {
   struct Case {
     int32_t type, button;
   };
-  for (const Case& c : {Case{Dialog::DIALOG_INFO, Dialog::BUTTON_OK}, Case{Dialog::DIALOG_ERROR, Dialog::BUTTON_OK},
-                        Case{Dialog::DIALOG_YESNO, Dialog::BUTTON_NO},
-                        Case{Dialog::DIALOG_YESNOCANCEL, Dialog::BUTTON_CANCEL}}) {
+  for (const Case& c :
+       {Case{Dialog::DIALOG_INFO, Dialog::BUTTON_OK}, Case{Dialog::DIALOG_ERROR, Dialog::BUTTON_OK},
+        Case{Dialog::DIALOG_YESNO, Dialog::BUTTON_NO}, Case{Dialog::DIALOG_YESNOCANCEL, Dialog::BUTTON_CANCEL}}) {
     int32_t pressed = 0;
     Dialog(c.type, u"t").Show([&](int32_t b) { pressed = b; });
     EXPECT_EQ(pressed, c.button) << c.type;
@@ -101,8 +101,8 @@ TEST_F(DialogFacadeTest, AnAddressAfterTheTabOpensOnlyOnAPositiveAnswer) {
     int32_t answer;
     bool opens;
   };
-  for (const Case& c : {Case{Dialog::BUTTON_OK, true}, Case{Dialog::BUTTON_YES, true},
-                        Case{Dialog::BUTTON_NO, false}, Case{Dialog::BUTTON_CANCEL, false}}) {
+  for (const Case& c : {Case{Dialog::BUTTON_OK, true}, Case{Dialog::BUTTON_YES, true}, Case{Dialog::BUTTON_NO, false},
+                        Case{Dialog::BUTTON_CANCEL, false}}) {
     canvas->opened.clear();
     Dialog d(Dialog::DIALOG_YESNOCANCEL, u"t");
     d.SetText(u"  text\thttps://x  ");
@@ -179,12 +179,14 @@ TEST_F(DialogFacadeTest, ButtonRowsOfEachType) {
     std::vector<int32_t> results;
     const char16_t* first;
   };
+  // clang-format off
   const Case cases[] = {
       {0, nullptr, {1}, u"了解"},          {2, u"a,b,c", {1}, u"a"},
       {3, nullptr, {4, 8}, u"はい"},       {3, u"a,b,c", {4, 8}, u"a"},
       {4, nullptr, {4, 8, 2}, u"はい"},    {4, u"a", {4, 8, 2}, u"a"},
       {7, u"x,y,z", {0, 1, 2}, u"x"},      {7, nullptr, {1}, u"了解"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const auto row = DialogButtons::Of(c.type, c.cmds ? String(c.cmds) : String());
     std::vector<int32_t> results;

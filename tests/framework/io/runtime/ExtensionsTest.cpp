@@ -19,6 +19,7 @@ TEST(ExtensionsTest, ToStringPadsTheIntegerPartAndTruncatesTheFraction) {
     int32_t decimals;
     const char16_t* text;
   };
+  // clang-format off
   const Case cases[] = {
       {3.14159, 3, 2, u"  3.14"},
       {123.456, 3, 2, u"123.45"},
@@ -34,6 +35,7 @@ TEST(ExtensionsTest, ToStringPadsTheIntegerPartAndTruncatesTheFraction) {
       {-0.5, 3, 2, u" -0.50"},
       {-2.0, 3, 0, u" -2"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(Extensions::ToString(c.v, c.figures, c.decimals), c.text) << c.v << " " << c.figures << " " << c.decimals;
   }

@@ -13,17 +13,16 @@
 #include "framework/app/TestHost.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/Utf.h"
-#include "framework/io/services/ImageServices.h"
-#include "framework/io/services/MaterialServices.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/services/ImageServices.h"
+#include "framework/io/services/MaterialServices.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 namespace log_test {
 
 using namespace ardel;
-using ::testing::StartsWith;
 using ardel::stage::Config;
 using ardel::stage::io::MemoryPreferenceStore;
 using ardel::stage::io::PreferenceStore;
@@ -34,6 +33,7 @@ using ardel::stage::util::DebugLogSink;
 using ardel::stage::util::Log;
 using ardel::stage::util::LogListener;
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 ARDEL_EXCEPTION_KIND(JarFormatException, Exception)
 ARDEL_EXCEPTION_KIND(ParseError, Exception)
@@ -88,9 +88,8 @@ TEST_F(LogTest, ThrowableNamesDropNamespaceAndSuffixes) {
     const std::exception* e;
     const char16_t* name;
   };
-  for (const Case& c : {Case{&eof, u"EOF"}, Case{&jar, u"JarFormat"}, Case{&parse, u"Parse"},
-                        Case{&decode, u"Decode"}, Case{&error, u""}, Case{&plain, u""},
-                        Case{&runtime, u"runtime_error"}, Case{nullptr, u""}}) {
+  for (const Case& c : {Case{&eof, u"EOF"}, Case{&jar, u"JarFormat"}, Case{&parse, u"Parse"}, Case{&decode, u"Decode"},
+                        Case{&error, u""}, Case{&plain, u""}, Case{&runtime, u"runtime_error"}, Case{nullptr, u""}}) {
     EXPECT_EQ(LogAccess::GetThrowableName(c.e), c.name);
   }
   EXPECT_EQ(LogAccess::GetThrowableLog(u"x", &eof), u"EOF:x");
@@ -224,7 +223,7 @@ TEST_F(LogTest, PersistentLogKeepsItsLastBytesFromALineStart) {
 TEST_F(LogTest, KeepTailCutsAtLineStartsAndNeverInsideAPair) {
   EXPECT_EQ(LogAccess::KeepTail(u"ab\ncd\n", 100), u"ab\ncd\n");
   EXPECT_EQ(LogAccess::KeepTail(u"ab\ncd\n", 5), u"cd\n");
-  EXPECT_EQ(LogAccess::KeepTail(u"abcdef\n", 3), u"ef\n");  // no line start inside: plain tail
+  EXPECT_EQ(LogAccess::KeepTail(u"abcdef\n", 3), u"ef\n");       // no line start inside: plain tail
   EXPECT_EQ(LogAccess::KeepTail(u"a\U0001F600b\n", 4), u"b\n");  // half a pair is dropped
   EXPECT_EQ(LogAccess::KeepTail(u"a\U0001F600b\n", 6), u"\U0001F600b\n");
 }
@@ -269,9 +268,8 @@ TEST_F(LogTest, DrawCallCaptureCountsByName) {
   Log::AddLogDrawCall(std::shared_ptr<MaterialServices>(), 5);
   std::map<String, int32_t>& table = Log::EndLogDrawCall();
   EXPECT_FALSE(Log::IsLoggingDrawCall);
-  const std::map<String, int32_t> expected{{u"btn", 7},       {u"bg", 1},       {u"unknown", 2},
-                                           {u"3000 S : unknown", 2}, {u"2000 T : p", 1}, {u"1 U", 1},
-                                           {u"null", 5}};
+  const std::map<String, int32_t> expected{{u"btn", 7},        {u"bg", 1},  {u"unknown", 2}, {u"3000 S : unknown", 2},
+                                           {u"2000 T : p", 1}, {u"1 U", 1}, {u"null", 5}};
   EXPECT_EQ(table, expected);
   Log::StartLogDrawCall();
   EXPECT_TRUE(table.empty());  // the live table, cleared by the next start
@@ -299,6 +297,7 @@ TEST_F(LogTest, RedactUrlDropsQueriesAndThePortalToken) {
     const char16_t* in;
     const char16_t* out;
   };
+  // clang-format off
   const Case cases[] = {
       {u"https://portal.example.invalid/Tk3nTk3n/gm25/ranking.php?uid=1&pid=25",
        u"https://portal.example.invalid/***/gm25/ranking.php"},
@@ -308,6 +307,7 @@ TEST_F(LogTest, RedactUrlDropsQueriesAndThePortalToken) {
       {u"no-slashes?secret", u"no-slashes"},
       {u"", u""},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Log::RedactUrl(c.in), c.out) << String(c.in);
   EXPECT_TRUE(Log::RedactUrl(String()).IsNull());
   Config::PORTAL_TOKEN = u"";

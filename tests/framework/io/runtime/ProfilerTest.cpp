@@ -66,7 +66,8 @@ class ProfilerTest : public ::testing::Test {
     Profiler::EndSample();
   }
   void Sample(const char16_t* name, int64_t ms) {
-    Sample(name, ms, [] {}, 0);
+    Sample(
+        name, ms, [] {}, 0);
   }
 
   // The rows as "label|time" texts.
@@ -110,7 +111,8 @@ TEST_F(ProfilerTest, ChildTimesInTheThreeModes) {
   for (const Case& c : cases) {
     Profiler::SetMode(c.mode);
     Profiler::FrameUpdate();
-    Sample(u"Parent", 3, [&] { Sample(u"Child", 4); }, 3);
+    Sample(
+        u"Parent", 3, [&] { Sample(u"Child", 4); }, 3);
     Profiler::FrameUpdate();
     Profiler::SecondUpdate();
     EXPECT_EQ(Shown(), c.rows) << static_cast<int>(c.mode);
@@ -159,12 +161,15 @@ TEST_F(ProfilerTest, ReadySampleKeepsNameBuildingOutOfTheEnclosingSample) {
 TEST_F(ProfilerTest, AveragesAreTakenPerFrameOverTheSecond) {
   Profiler::FrameUpdate();
   for (int frame = 0; frame < 4; ++frame) {
-    Sample(u"Update", 2, [&] {
-      Sample(u"Draw", 1);
-      Sample(u"Draw", 1);
-      if (frame == 0) Sample(u"Rare", 3);   // 0.75 ms a frame, under one call
-      if (frame == 1) Sample(u"Heavy", 8);  // 2 ms a frame, under one call
-    }, 0);
+    Sample(
+        u"Update", 2,
+        [&] {
+          Sample(u"Draw", 1);
+          Sample(u"Draw", 1);
+          if (frame == 0) Sample(u"Rare", 3);   // 0.75 ms a frame, under one call
+          if (frame == 1) Sample(u"Heavy", 8);  // 2 ms a frame, under one call
+        },
+        0);
     Profiler::FrameUpdate();
   }
   Profiler::SecondUpdate();
@@ -214,7 +219,8 @@ TEST_F(ProfilerTest, AParentWithoutCallsHidesItsChildrenAndTheyKeepTheirTime) {
 
   // Skipped records keep their accumulators: the averages then cover both
   // frames since their last aggregation.
-  Sample(u"Loop", 0, [&] { Sample(u"Step", 2); }, 0);
+  Sample(
+      u"Loop", 0, [&] { Sample(u"Step", 2); }, 0);
   Profiler::FrameUpdate();
   Profiler::SecondUpdate();
   EXPECT_EQ(Shown(), (Rows{"Loop (0)|  3.00 ms ", "\u3000Step (1)|  3.00 ms "}));
@@ -222,8 +228,10 @@ TEST_F(ProfilerTest, AParentWithoutCallsHidesItsChildrenAndTheyKeepTheirTime) {
 
 TEST_F(ProfilerTest, SampleTimesOfOneNameAddUpOverTheirParents) {
   Profiler::FrameUpdate();
-  Sample(u"A", 0, [&] { Sample(u"Text", 2); }, 1);
-  Sample(u"B", 0, [&] { Sample(u"Text", 3); }, 0);
+  Sample(
+      u"A", 0, [&] { Sample(u"Text", 2); }, 1);
+  Sample(
+      u"B", 0, [&] { Sample(u"Text", 3); }, 0);
   Profiler::FrameUpdate();
   Profiler::SecondUpdate();
   EXPECT_DOUBLE_EQ(Profiler::GetSampleTime(u"Text"), 5.0);
@@ -289,8 +297,8 @@ TEST_F(ProfilerTest, ChangePatternStepsThroughTheOverlayStates) {
     Modes mode;
   };
   const State steps[] = {
-      {true, true, Modes::Normal},  {true, false, Modes::Normal}, {true, true, Modes::Unit},
-      {true, false, Modes::Unit},   {true, true, Modes::Flat},    {true, false, Modes::Flat},
+      {true, true, Modes::Normal},   {true, false, Modes::Normal}, {true, true, Modes::Unit},
+      {true, false, Modes::Unit},    {true, true, Modes::Flat},    {true, false, Modes::Flat},
       {false, false, Modes::Normal}, {true, true, Modes::Normal},
   };
   for (std::size_t i = 0; i < std::size(steps); ++i) {
@@ -317,7 +325,8 @@ class SamplingGraphics : public RecordingGraphics {
 
 TEST_F(ProfilerTest, DrawShowsTheRowsWithoutSamplingItself) {
   Profiler::FrameUpdate();
-  Sample(u"Parent", 6, [&] { Sample(u"Child", 4); }, 0);
+  Sample(
+      u"Parent", 6, [&] { Sample(u"Child", 4); }, 0);
   Profiler::FrameUpdate();
   Profiler::SecondUpdate();
 

@@ -20,11 +20,11 @@
 namespace resource_loader_test {
 
 using namespace ardel;
+using ardel::stage::io::RecordStore;
 using ardel::stage::ui::IApplication;
 using ardel::stage::ui::ResourceManager;
 using ardel::stage::ui::ResourcePackServices;
 using ardel::stage::ui::TestHost;
-using ardel::stage::io::RecordStore;
 using namespace ardel::stage::util;
 using namespace storage_test;
 
@@ -207,8 +207,8 @@ TEST_F(ResourceLoaderTest, InstanceFieldsAndGivenPackObjects) {
   auto given = NewPack();
   ResourceLoader loader;
   loader.Add(PACK, u"boot", images);
-  loader.Add(std::make_shared<LoadTask>(&ResourceLoader::GetField(ObjectRef(), MAPS), String(u"maps"), ObjectRef(),
-                                        given));
+  loader.Add(
+      std::make_shared<LoadTask>(&ResourceLoader::GetField(ObjectRef(), MAPS), String(u"maps"), ObjectRef(), given));
   EXPECT_EQ(StartOnWorker(loader), String());
   ASSERT_NE(images->pack_, nullptr);
   EXPECT_EQ(Images::maps_, given);

@@ -5,10 +5,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -171,8 +171,8 @@ TEST_F(SNSShareUtilTest, AFailingScreenshotCallbackIsLoggedNotFatal) {
 }
 
 TEST_F(SNSShareUtilTest, AnImageShareWaitsForItsFileAndOneMoreFrame) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("sns-share-" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("sns-share-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder / "Android" / "data");
   stage::ui::TestHost host;
   host.dataPath = String::FromUtf8((folder / "Android" / "data").string());

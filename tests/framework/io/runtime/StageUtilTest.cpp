@@ -27,9 +27,7 @@ class StageUtilTest : public ::testing::Test {
   void TearDown() override { StageUtil::SetStageVersion(String()); }
 };
 
-TEST_F(StageUtilTest, ThisBuildIsEngine2021_3_11f1) {
-  EXPECT_EQ(StageUtil::StageVersion(), u"2021.3.11f1");
-}
+TEST_F(StageUtilTest, ThisBuildIsEngine2021_3_11f1) { EXPECT_EQ(StageUtil::StageVersion(), u"2021.3.11f1"); }
 
 TEST_F(StageUtilTest, VersionsAreComparedComponentByComponent) {
   struct Case {
@@ -37,6 +35,7 @@ TEST_F(StageUtilTest, VersionsAreComparedComponentByComponent) {
     const char16_t* version;
     bool atLeast;
   };
+  // clang-format off
   const Case cases[] = {
       {u"2021.3.11f1", u"2021.3.11", true},
       {u"2021.3.11f1", u"2018.1.0", true},
@@ -52,6 +51,7 @@ TEST_F(StageUtilTest, VersionsAreComparedComponentByComponent) {
       {u" 2018.1.0b3 ", u"  2018.1", true},
       {u"2017.4.40f1", u"2018.1.0", false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     StageUtil::SetStageVersion(c.engine);
     EXPECT_EQ(StageUtil::CheckStageVersion(c.version), c.atLeast)
@@ -209,12 +209,14 @@ TEST_F(StageUtilImageTest, EachEngineVersionTakesItsEntries) {
     const char16_t* engineVersion;
     std::vector<std::string> entries;
   };
+  // clang-format off
   const Case cases[] = {
       {u"2017.4.40f1", {"capture:application", "encode:texture", "load:texture", "resize:resize"}},
       {u"2018.1.0f2", {"capture:module", "encode:module", "load:module", "resize:resize"}},
       {u"2021.3.10f1", {"capture:module", "encode:module", "load:module", "resize:resize"}},
       {u"2021.3.11f1", {"capture:module", "encode:module", "load:module", "resize:reinitialize"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     StageUtil::SetStageVersion(c.engineVersion);
     engine->entries.clear();
@@ -322,8 +324,8 @@ TEST_F(StageUtilBuildSettingsTest, EachOperationTakesTheEntryOfTheRunningVersion
     bool architectureSet;
   };
   const Case cases[] = {
-      {u"5.6.3", oldest, false},      {u"5.6.4", middle, true},       {u"2017.4.9f1", middle, true},
-      {u"2018.1.0", newest, true},    {u"2021.3.11f1", newest, true},
+      {u"5.6.3", oldest, false},   {u"5.6.4", middle, true},       {u"2017.4.9f1", middle, true},
+      {u"2018.1.0", newest, true}, {u"2021.3.11f1", newest, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(String(c.engine).ToUtf8());

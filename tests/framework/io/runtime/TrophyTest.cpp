@@ -73,8 +73,8 @@ TEST_F(TrophyTest, UnlockKeepsTheFirstDateAndLogsARepeat) {
   Trophy::Unlock(2, true);
   Trophy::Unlock(2, false);
   EXPECT_EQ(Trophy::GetData()[2]->getDate, first);
-  EXPECT_EQ(sink->entries, (std::vector<std::string>{"Trophy.Unlock(2)", "Trophy.Unlock(2)    ALREADY",
-                                                     "Trophy.Unlock(2)"}));
+  EXPECT_EQ(sink->entries,
+            (std::vector<std::string>{"Trophy.Unlock(2)", "Trophy.Unlock(2)    ALREADY", "Trophy.Unlock(2)"}));
   // Ids at or beyond the limit are ignored, and count as unlocked.
   Trophy::Unlock(6, false);
   EXPECT_EQ(sink->entries.size(), 3u);

@@ -29,13 +29,13 @@ namespace {
 enum class Mood : int8_t { Calm = 0, Happy = 3 };
 
 // A record whose fields are declared and listed in one text.
-#define WALK_RECORD_FIELDS(X)                  \
-  X(public, int32_t, age_, 0)                  \
-  X(public, String, name_, {})                 \
-  X(public, Mood, mood_, Mood::Calm)           \
-  X(public, Array<int32_t>, friends_, {})      \
-  X(public, Point, home_, {})                  \
-  X(private, int32_t, cache_, 0, .NotSaved())  \
+#define WALK_RECORD_FIELDS(X)                 \
+  X(public, int32_t, age_, 0)                 \
+  X(public, String, name_, {})                \
+  X(public, Mood, mood_, Mood::Calm)          \
+  X(public, Array<int32_t>, friends_, {})     \
+  X(public, Point, home_, {})                 \
+  X(private, int32_t, cache_, 0, .NotSaved()) \
   X(protected, bool, busy_, false)
 class WalkRecord {
   ARDEL_FIELDS(WalkRecord, WALK_RECORD_FIELDS)
@@ -55,8 +55,8 @@ WalkRecord Sample() {
 }
 
 // age, name, mood as int32, presence and array, the point inline, busy.
-const Bytes_t kSampleBytes = {0, 0, 0, 5,  0, 0, 0, 2, 'a', 'b', 0, 0, 0, 3, 1, 0, 0, 0, 1, 0, 0, 0, 7,
-                              0, 0, 0, 1,  0, 0, 0, 2, 0,   0,   0, 3, 0};
+const Bytes_t kSampleBytes = {0, 0, 0, 5, 0, 0, 0, 2, 'a', 'b', 0, 0, 0, 3, 1, 0, 0, 0,
+                              1, 0, 0, 0, 7, 0, 0, 0, 1,   0,   0, 0, 2, 0, 0, 0, 3, 0};
 
 TEST(FieldWalkTest, WriterAndReaderShareOneWalk) {
   const WalkRecord written = Sample();
@@ -111,7 +111,8 @@ struct Walker : Creature {
 };
 
 TEST(FieldWalkTest, TheRegistryListsTheSameFieldsWithTheirFlags) {
-  const ReflectedType& record = ClassBuilder<WalkRecord>(u"FieldWalk", u"FieldWalk.WalkRecord").DescribedFields().Register();
+  const ReflectedType& record =
+      ClassBuilder<WalkRecord>(u"FieldWalk", u"FieldWalk.WalkRecord").DescribedFields().Register();
   const auto& fields = record.Fields();
   ASSERT_EQ(fields.size(), 7u);
   EXPECT_EQ(fields[0]->Name(), u"age_");
@@ -139,10 +140,10 @@ TEST(FieldWalkTest, TheRegistryListsTheSameFieldsWithTheirFlags) {
 }
 
 // Settings declared and listed in one text, as the game's configuration is.
-#define WALK_SETTINGS_FIELDS(X)          \
-  X(public, bool, DEBUG, true)           \
-  X(public, int32_t, PID, 25)            \
-  X(public, Array<String>, NAMES, {})    \
+#define WALK_SETTINGS_FIELDS(X)       \
+  X(public, bool, DEBUG, true)        \
+  X(public, int32_t, PID, 25)         \
+  X(public, Array<String>, NAMES, {}) \
   X(private, String, cache_, u"kept")
 class WalkSettings {
   ARDEL_STATIC_FIELDS(WALK_SETTINGS_FIELDS)

@@ -18,12 +18,12 @@
 #include "framework/base/type/FixedFloat.h"
 #include "framework/base/type/Point.h"
 #include "framework/base/type/Rect.h"
-#include "framework/io/stream/BitArrayStream.h"
-#include "framework/io/stream/DataInputStream.h"
 #include "framework/io/serial/EnumInts.h"
 #include "framework/io/serial/Property.h"
 #include "framework/io/serial/SecureProperty.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/BitArrayStream.h"
+#include "framework/io/stream/DataInputStream.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 
 namespace hostile_input_test {
@@ -77,6 +77,7 @@ ByteArray NestedForm(int depth) {
 
 // Every reader of stored bytes, over one input stream.
 const std::vector<std::pair<const char*, std::function<void(InputStream&)>>>& Readers() {
+  // clang-format off
   static const std::vector<std::pair<const char*, std::function<void(InputStream&)>>> readers = {
       {"Property", [](InputStream& s) { Property().Load(s); }},
       {"Property template",
@@ -126,6 +127,7 @@ const std::vector<std::pair<const char*, std::function<void(InputStream&)>>>& Re
        }},
       {"lines", [](InputStream& s) { StringUtil::LoadStringArray(s); }},
   };
+  // clang-format on
   return readers;
 }
 
@@ -159,7 +161,6 @@ Bytes_t SampleForm() {
 
 }  // namespace
 
-
 TEST(HostileInputTest, StoredCountsBeyondTheDataFailBeforeAllocating) {
   const Bytes_t hugeLength = {0x7F, 0xFF, 0xFF, 0xFF, 1, 2, 3};
   const Bytes_t hugeLong = {0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1};
@@ -169,6 +170,7 @@ TEST(HostileInputTest, StoredCountsBeyondTheDataFailBeforeAllocating) {
     std::function<void(InputStream&)> read;
     bool array;  // arrays read nothing from a stream that cannot tell what is left
   };
+  // clang-format off
   const Case cases[] = {
       {"string", hugeLength, [](InputStream& s) { StreamUtil::ReadString(s); }, false},
       {"block", hugeLength, [](InputStream& s) { StreamUtil::Read(s, true); }, false},
@@ -185,6 +187,7 @@ TEST(HostileInputTest, StoredCountsBeyondTheDataFailBeforeAllocating) {
        [](InputStream& s) { Property().Load(s); },
        false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ByteArrayInputStream in(Bytes(c.bytes));

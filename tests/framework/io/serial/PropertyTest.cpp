@@ -83,8 +83,8 @@ class Form {
   ByteArrayOutputStream os_;
 };
 
-const Bytes_t kEmptyForm = {0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0,
-                            0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0};
+const Bytes_t kEmptyForm = {0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0,
+                            0, 2, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0};
 
 Property Sample() {
   auto nested = std::make_shared<Property>();
@@ -118,10 +118,10 @@ TEST(PropertyTest, BinaryFormOfEverySection) {
   const Bytes_t nestedForm = Vec(p.pros[0]->ToByteArray());
   Bytes_t expected = {0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, static_cast<uint8_t>(nestedForm.size())};
   expected.insert(expected.end(), nestedForm.begin(), nestedForm.end());
-  const Bytes_t rest = {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFE,     // ints
-                        0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0,                 // lngs
-                        0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 3, 0xE7, 0x94, 0xBA, 0, 0, 0, 0,  // strs
-                        0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 2, 9, 8, 0, 0, 0, 0};         // bins
+  const Bytes_t rest = {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFE,           // ints
+                        0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 1, 0, 0,    0,    0,    0,              // lngs
+                        0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 3, 0xE7, 0x94, 0xBA, 0,    0, 0, 0,  // strs
+                        0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 2, 9,    8,    0,    0,    0, 0};    // bins
   expected.insert(expected.end(), rest.begin(), rest.end());
   EXPECT_EQ(Vec(p.ToByteArray()), expected);
   ByteArrayOutputStream onStream;
@@ -374,8 +374,11 @@ void RepeatedNestedSectionsMergeInOrder() {
   P one(start);
   one.Load(combined);
   P stepwise(start);
-  for (const std::vector<ByteArray>& items : std::vector<std::vector<ByteArray>>{
-           {sections[0], sections[1]}, {sections[2]}, {sections[3], sections[1]}, {sections[1]}, {sections[2], sections[3]}}) {
+  for (const std::vector<ByteArray>& items : std::vector<std::vector<ByteArray>>{{sections[0], sections[1]},
+                                                                                 {sections[2]},
+                                                                                 {sections[3], sections[1]},
+                                                                                 {sections[1]},
+                                                                                 {sections[2], sections[3]}}) {
     stepwise.Load(Form(1).Pros(items).Done());
   }
   EXPECT_EQ(Vec(one.ToByteArray()), Vec(stepwise.ToByteArray()));
@@ -456,7 +459,8 @@ TEST(PropertyTest, BlockReadsAgreeWithItemReads) {
       ASSERT_EQ(p.lngs.Length(), lngLength);
       for (int32_t i = 0; i < lngLength; ++i) ASSERT_EQ(p.lngs[i], i < 1500 ? lngs[static_cast<std::size_t>(i)] : 0);
       ASSERT_EQ(p.strs.Length(), static_cast<int32_t>(texts.size()));
-      for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(p.strs[static_cast<int32_t>(i)], StringUtil::GetString(texts[i])) << i;
+      for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(p.strs[static_cast<int32_t>(i)], StringUtil::GetString(texts[i])) << i;
     }
   }
   // A cut inside the numbers fails as before and changes nothing.
@@ -476,17 +480,20 @@ template <class P>
 std::string Dump(const P& p) {
   std::string out;
   auto number = [&out](int64_t v) { out += std::to_string(v) + ','; };
-  if (p.ints.IsNull()) out += "ints-;";
+  if (p.ints.IsNull())
+    out += "ints-;";
   else {
     out += "ints" + std::to_string(p.ints.Length()) + ':';
     for (int32_t v : p.ints) number(v);
   }
-  if (p.lngs.IsNull()) out += "lngs-;";
+  if (p.lngs.IsNull())
+    out += "lngs-;";
   else {
     out += "lngs" + std::to_string(p.lngs.Length()) + ':';
     for (int64_t v : p.lngs) number(v);
   }
-  if (p.strs.IsNull()) out += "strs-;";
+  if (p.strs.IsNull())
+    out += "strs-;";
   else {
     out += "strs" + std::to_string(p.strs.Length()) + ':';
     for (const String& s : p.strs) {
@@ -495,7 +502,8 @@ std::string Dump(const P& p) {
       out += '|';
     }
   }
-  if (p.bins.IsNull()) out += "bins-;";
+  if (p.bins.IsNull())
+    out += "bins-;";
   else {
     out += "bins" + std::to_string(p.bins.Length()) + ':';
     for (const ByteArray& b : p.bins) {
@@ -504,7 +512,8 @@ std::string Dump(const P& p) {
       out += '|';
     }
   }
-  if (p.pros.IsNull()) out += "pros-;";
+  if (p.pros.IsNull())
+    out += "pros-;";
   else {
     out += "pros" + std::to_string(p.pros.Length()) + ":(";
     for (const std::shared_ptr<P>& n : p.pros) out += n ? Dump(*n) : std::string("-");
@@ -589,12 +598,24 @@ std::vector<ByteArray> TextBytes() {
     return ByteArray::FromVector(b);
   };
   return {
-      Bytes({0xE5, 0xB3, 0xB6, 0xE3, 0x81, 0xAE, 0xE7, 0x94, 0xBA}), Bytes({0xEF, 0xBB, 0xBF, 'a'}),
-      Bytes({0xEF, 0xBB, 0xBF}), Bytes({0xEF, 0xBF, 0xBD}), Bytes({0x92, 0xAC}), Bytes({0xFF, 0xFE, 0x41}),
-      Bytes({0x82}), ByteArray(0), Bytes({0xF0, 0x9F, 0x8F, 0x9D}), Bytes({0xED, 0xA0, 0x80}),
-      ByteArray::FromVector(std::vector<uint8_t>(100, 'x')), ByteArray::FromVector(std::vector<uint8_t>(256, 'y')),
-      ByteArray::FromVector(std::vector<uint8_t>(257, 'z')), japanese(85, false), japanese(86, false),
-      japanese(84, true), japanese(300, false), japanese(299, true),
+      Bytes({0xE5, 0xB3, 0xB6, 0xE3, 0x81, 0xAE, 0xE7, 0x94, 0xBA}),
+      Bytes({0xEF, 0xBB, 0xBF, 'a'}),
+      Bytes({0xEF, 0xBB, 0xBF}),
+      Bytes({0xEF, 0xBF, 0xBD}),
+      Bytes({0x92, 0xAC}),
+      Bytes({0xFF, 0xFE, 0x41}),
+      Bytes({0x82}),
+      ByteArray(0),
+      Bytes({0xF0, 0x9F, 0x8F, 0x9D}),
+      Bytes({0xED, 0xA0, 0x80}),
+      ByteArray::FromVector(std::vector<uint8_t>(100, 'x')),
+      ByteArray::FromVector(std::vector<uint8_t>(256, 'y')),
+      ByteArray::FromVector(std::vector<uint8_t>(257, 'z')),
+      japanese(85, false),
+      japanese(86, false),
+      japanese(84, true),
+      japanese(300, false),
+      japanese(299, true),
   };
 }
 
@@ -633,7 +654,8 @@ ByteArray RandomForm(std::mt19937& random, int depth) {
       }
       case 4: {
         std::vector<ByteArray> v;
-        for (int32_t i = 0; i < count; ++i) v.push_back(random() % 5 == 0 ? ByteArray() : texts[random() % texts.size()]);
+        for (int32_t i = 0; i < count; ++i)
+          v.push_back(random() % 5 == 0 ? ByteArray() : texts[random() % texts.size()]);
         form.Bins(v);
         break;
       }
@@ -653,6 +675,7 @@ TEST(PropertyTest, MemoryLoadFailsAsTheStreamReadingFails) {
   ByteArray deep = Form(0).Done();
   for (int i = 0; i < StreamUtil::MAX_NESTING + 2; ++i) deep = Form(1).Pros({deep}).Done();
   const ByteArray oneInt = Form(1).Ints({5}).Done();
+  // clang-format off
   const std::vector<std::pair<const char*, ByteArray>> forms = {
       {"nothing", ByteArray(0)},
       {"a cut section count", Bytes({0, 0, 5})},
@@ -681,6 +704,7 @@ TEST(PropertyTest, MemoryLoadFailsAsTheStreamReadingFails) {
          return v;
        }())},
   };
+  // clang-format on
   for (const auto& [name, form] : forms) {
     SCOPED_TRACE(name);
     for (const Property& start : Starts<Property>()) ExpectSameAsStream(start, form);
@@ -787,7 +811,8 @@ TEST(PropertyTest, MemoryLoadedArraysAreEachTheirOwn) {
     blocks.push_back(ByteArray::FromVector(std::vector<uint8_t>(static_cast<std::size_t>(size), 0x11)));
   }
   for (int i = 0; i < 40; ++i) {
-    blocks.push_back(ByteArray::FromVector(std::vector<uint8_t>(static_cast<std::size_t>(3000 + i), static_cast<uint8_t>(i))));
+    blocks.push_back(
+        ByteArray::FromVector(std::vector<uint8_t>(static_cast<std::size_t>(3000 + i), static_cast<uint8_t>(i))));
   }
   blocks.insert(blocks.begin() + 3, ByteArray());
   std::vector<int32_t> manyInts(2000);

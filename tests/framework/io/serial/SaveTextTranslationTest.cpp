@@ -13,8 +13,8 @@
 #include "framework/app/TestHost.h"
 #include "framework/base/Exceptions.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/io/stream/DataInputStream.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/DataInputStream.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 
 using namespace ardel;
@@ -114,8 +114,8 @@ TEST_F(SaveTextTranslationTest, TableIsReadOnTheUiThread) {
 }
 
 TEST_F(SaveTextTranslationTest, EditorCollectsNewTextsIntoTheTableFile) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("ardel-translate-test-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("ardel-translate-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   ardel::stage::ui::TestHost host;
   host.dataPath = String::FromUtf8(dir.string());

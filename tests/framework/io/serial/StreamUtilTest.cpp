@@ -179,6 +179,7 @@ TEST(StreamUtilTest, Strings) {
     String text;
     Bytes_t bytes;
   };
+  // clang-format off
   const Case cases[] = {
       {String(u""), {0, 0, 0, 0}},
       {String(), {0xFF, 0xFF, 0xFF, 0xFF}},
@@ -188,6 +189,7 @@ TEST(StreamUtilTest, Strings) {
       {String(u"\uFFFD"), {0, 0, 0, 3, 0xEF, 0xBF, 0xBD}},
       {String(u"友\uFFFD"), {0, 0, 0, 6, 0xE5, 0x8F, 0x8B, 0xEF, 0xBF, 0xBD}},
   };
+  // clang-format on
   // A memory stream decodes a text where it holds the bytes; a stream that
   // only delivers them reads them out first. Both read the same text and
   // end after it (the next number is read whole).
@@ -248,15 +250,17 @@ TEST(StreamUtilTest, ArrayLengthWidths) {
   EXPECT_EQ(Written([](OutputStream& o) { StreamUtil::WriteArray(o, Array<int32_t>(), 1); }), (Bytes_t{0xFF}));
   EXPECT_EQ(Written([](OutputStream& o) { StreamUtil::WriteArray(o, Array<int32_t>(), 4); }),
             (Bytes_t{0xFF, 0xFF, 0xFF, 0xFF}));
-  EXPECT_EQ(Written([](OutputStream& o) { StreamUtil::WriteArray(o, Array<int32_t>{1, 2}, 2); }),
+  EXPECT_EQ(Written([](OutputStream& o) {
+              StreamUtil::WriteArray(o, Array<int32_t>{1, 2}, 2);
+            }),
             (Bytes_t{0, 2, 0, 0, 0, 1, 0, 0, 0, 2}));
   EXPECT_EQ(Written([](OutputStream& o) { StreamUtil::WriteArray(o, Array<int8_t>{-1}, 8); }),
             (Bytes_t{0, 0, 0, 0, 0, 0, 0, 1, 0xFF}));
 
   EXPECT_TRUE(ReadFrom({0xFF}, [](InputStream& s) { return StreamUtil::ReadArray<Array<int32_t>>(s, 1); }).IsNull());
-  EXPECT_TRUE(ReadFrom({0xFF, 0xFF, 0xFF, 0xFF},
-                       [](InputStream& s) { return StreamUtil::ReadArray<Array<int32_t>>(s, 4); })
-                  .IsNull());
+  EXPECT_TRUE(ReadFrom({0xFF, 0xFF, 0xFF, 0xFF}, [](InputStream& s) {
+                return StreamUtil::ReadArray<Array<int32_t>>(s, 4);
+              }).IsNull());
   EXPECT_THROW(ReadFrom({0x80, 0, 0, 0, 0}, [](InputStream& s) { return StreamUtil::ReadArray<Array<uint8_t>>(s, 1); }),
                OverflowException);
   Array<int32_t> two = ReadFrom({0, 2, 0, 0, 0, 1, 0, 0, 0, 2},
@@ -325,8 +329,8 @@ TEST(StreamUtilTest, ReadingIntoAGivenArray) {
   EXPECT_EQ(three.ToVector(), (std::vector<int32_t>{1, 2, 7}));
 
   // Stored absent: absent, the given array untouched.
-  EXPECT_TRUE(ReadFrom({0xFF, 0xFF, 0xFF, 0xFF}, [&](InputStream& s) { return StreamUtil::ReadArray(s, three, 4); })
-                  .IsNull());
+  EXPECT_TRUE(
+      ReadFrom({0xFF, 0xFF, 0xFF, 0xFF}, [&](InputStream& s) { return StreamUtil::ReadArray(s, three, 4); }).IsNull());
   EXPECT_EQ(three[0], 1);
   EXPECT_THROW(ReadFrom({0}, [](InputStream& s) { return StreamUtil::ReadArray(s, Array<int32_t>(), 4); }),
                ArgumentNullException);
@@ -391,13 +395,13 @@ TEST(StreamUtilTest, TypedValues) {
   EXPECT_TRUE(StreamUtil::WriteValue(os, String(u"x")));
   EXPECT_FALSE(StreamUtil::WriteValue(os, Opaque{}));
   EXPECT_EQ(Vec(os.ToByteArray()),
-            (Bytes_t{1, 0, 0, 0, 1, 0, 0, 0, 3,           // array with its presence byte
-                     0, 0xFF, 0xFF, 0xFF, 0xFF,           // a missing array: 0 and the length -1
-                     0, 0, 0, 0, 0, 0, 0, 200,            // FixedFloat: 8 bytes, no presence byte
-                     0, 0, 0, 5,                          // enum: int32
-                     0xFF, 0xFF,                          // ushort
-                     0,                                   // a missing object
-                     0, 0, 0, 1, 'x'}));
+            (Bytes_t{1,    0,    0,    0,    1,    0, 0, 0,   3,  // array with its presence byte
+                     0,    0xFF, 0xFF, 0xFF, 0xFF,                // a missing array: 0 and the length -1
+                     0,    0,    0,    0,    0,    0, 0, 200,     // FixedFloat: 8 bytes, no presence byte
+                     0,    0,    0,    5,                         // enum: int32
+                     0xFF, 0xFF,                                  // ushort
+                     0,                                           // a missing object
+                     0,    0,    0,    1,    'x'}));
   ByteArrayInputStream in(os.ToByteArray());
   EXPECT_EQ(StreamUtil::ReadValue<Array<int32_t>>(in).ToVector(), (std::vector<int32_t>{3}));
   EXPECT_TRUE(StreamUtil::ReadValue<Array<int32_t>>(in).IsNull());
@@ -477,6 +481,7 @@ TEST(StreamUtilTest, VersionHeader) {
     int32_t version;
     int32_t position;  // where the stream stands after the header
   };
+  // clang-format off
   const Case cases[] = {
       {"version 5", {'V', 'E', 'R', 0, 0, 0, 5, 0xAA}, 5, 7},
       {"1000 is the largest", {'V', 'E', 'R', 0, 0, 3, 0xE8}, 1000, 7},
@@ -485,6 +490,7 @@ TEST(StreamUtilTest, VersionHeader) {
       {"no mark", {'V', 'E', 'X', 0, 0, 0, 5}, 0, 0},
       {"six bytes", {'V', 'E', 'R', 0, 0, 0}, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ByteArrayInputStream in(Bytes(c.bytes));

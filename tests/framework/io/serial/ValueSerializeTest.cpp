@@ -145,6 +145,7 @@ TEST(ValueSerializeTest, EmptyValuesRefuseToBeWritten) {
     std::function<void(OutputStream&)> write;
     int64_t written;  // bytes out before the refusal
   };
+  // clang-format off
   const Case cases[] = {
       {"Point", [](OutputStream& os) { Point::Null.Serialize(os); }, 0},
       {"PointF", [](OutputStream& os) { PointF::Null.Serialize(os); }, 0},
@@ -160,6 +161,7 @@ TEST(ValueSerializeTest, EmptyValuesRefuseToBeWritten) {
       // As an object the presence byte goes out before the value refuses.
       {"as an object", [](OutputStream& os) { StreamUtil::WriteObject(os, Rect::Null); }, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ByteArrayOutputStream os;

@@ -113,8 +113,11 @@ TEST(DataFolderTest, EarlierFoldersMoveOnceIntoTheProgramsFolderAndNeverReplaceA
   struct Case {
     const char* file;
     const char* text;
-  } cases[] = {{"prefs.txt", "preferences"}, {"rs/0000", "system"}, {"rs/0001", "slot 1"},
-               {"Localize/en.pack", "pack"},  {"rs/0002", "new slot 2"}};
+  } cases[] = {{"prefs.txt", "preferences"},
+               {"rs/0000", "system"},
+               {"rs/0001", "slot 1"},
+               {"Localize/en.pack", "pack"},
+               {"rs/0002", "new slot 2"}};
   for (const Case& c : cases) EXPECT_EQ(Read(base / "island" / c.file), c.text) << c.file;
   EXPECT_EQ(first.moved, 4) << "prefs.txt, rs/0000, rs/0001 and Localize";
   ASSERT_EQ(first.kept.size(), 1u);

@@ -6,8 +6,8 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/io/storage/PlayerPrefs.h"
 
 using namespace ardel;
 using ardel::stage::Config;
@@ -25,9 +25,7 @@ class PlayerPrefsTest : public ::testing::Test {
     Config::ResetToDefaults();
     PreferenceStore::Install(store_);
   }
-  void TearDown() override {
-    Config::ResetToDefaults();
-  }
+  void TearDown() override { Config::ResetToDefaults(); }
   std::shared_ptr<MemoryPreferenceStore> store_ = std::make_shared<MemoryPreferenceStore>();
 };
 
@@ -37,12 +35,14 @@ TEST_F(PlayerPrefsTest, KeysCarryTheRootFolderPrefix) {
     bool multiple;
     const char16_t* key;
   };
+  // clang-format off
   const Case cases[] = {
       {u"", false, u"volume"},
       {u"", true, u"root_volume"},
       {u"a/b/", false, u"a_b_volume"},
       {u"a/b/", true, u"a_b_volume"},  // the root folder wins
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(String(c.key).ToUtf8());
     Config::ROOT_FOLDER = c.root;

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/codec/CRC64.h"
+#include "framework/io/runtime/ArdelException.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
 namespace record_store_test {
@@ -164,8 +164,8 @@ TEST_F(RecordStoreTest, OpeningAStoreSweepsWhatKilledWritesLeftBehind) {
   const std::vector<std::string> kept = {
       "0001",
       ".0002." + self + "-3.ardeltmp",  // a write of this process, in progress
-      ".0003.1-2.ardeltmp",              // a process that runs
-      ".notes.ardeltmp",                 // not of our naming: the player's
+      ".0003.1-2.ardeltmp",             // a process that runs
+      ".notes.ardeltmp",                // not of our naming: the player's
       "0004." + dead + "-1.ardeltmp",
       ".0005." + dead + "-x.ardeltmp",
       "." + dead + "-1.ardeltmp",
@@ -249,8 +249,10 @@ TEST_F(RecordStoreTest, RemoveAllRecordDeletesOnlyThatStoresRecords) {
 
   store2->RemoveAllRecord();
   EXPECT_EQ(store2->GetNumRecords(), 0);
-  for (const char* gone : {"2000", "2015", "21000", "2015_backup"}) EXPECT_FALSE(fs::exists(RecordFolder() / gone)) << gone;
-  for (const char* kept : {"0000", "0001", "sub/2001", "2notes.txt"}) EXPECT_TRUE(fs::exists(RecordFolder() / kept)) << kept;
+  for (const char* gone : {"2000", "2015", "21000", "2015_backup"})
+    EXPECT_FALSE(fs::exists(RecordFolder() / gone)) << gone;
+  for (const char* kept : {"0000", "0001", "sub/2001", "2notes.txt"})
+    EXPECT_TRUE(fs::exists(RecordFolder() / kept)) << kept;
   EXPECT_TRUE(ElementsEqual(store0->ReadRecord(1), Bytes({2})));
 }
 

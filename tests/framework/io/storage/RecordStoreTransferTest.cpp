@@ -14,7 +14,6 @@ namespace record_store_transfer_test {
 
 using namespace ardel;
 using namespace storage_test;
-using storage_test::Bytes;  // not the stream tests' helper
 using ardel::java::io::ByteArrayOutputStream;
 using ardel::stage::Config;
 using ardel::stage::io::RecordStore;
@@ -22,6 +21,7 @@ using ardel::stage::ui::Dialog;
 using ardel::stage::ui::DialogServices;
 using ardel::stage::util::IllegalFileException;
 using ardel::stage::util::StreamUtil;
+using storage_test::Bytes;  // not the stream tests' helper
 
 namespace {
 
@@ -48,9 +48,7 @@ class RecordStoreTransferTest : public StorageFixture {
  protected:
   // The default for each test; what was installed before comes back after.
   ScopedService<DialogServices> dialogsScope_;
-  void TearDown() override {
-    StorageFixture::TearDown();
-  }
+  void TearDown() override { StorageFixture::TearDown(); }
   // An export body: (k, payload) pairs after the flag byte 0.
   static ByteArray Export(const std::vector<std::pair<int32_t, ByteArray>>& records) {
     ByteArrayOutputStream out;
@@ -105,7 +103,6 @@ TEST_F(RecordStoreTransferTest, ExportListsEveryRecordWithItsPayload) {
   RecordStore::WriteAllRecords(exported);
   EXPECT_TRUE(ElementsEqual(store->ReadRecord(0), Bytes({0xAA})));
   EXPECT_TRUE(ElementsEqual(store->ReadRecord(1), Bytes({0xBB, 0xCC})));
-
 }
 
 TEST_F(RecordStoreTransferTest, CompressedExportRoundTripsAndDamageWritesNothing) {
@@ -220,7 +217,7 @@ TEST_F(RecordStoreTransferTest, TestDataIsOnlyForDeveloperBuildsAndAnEmptyStoreZ
   RecordStore::OpenRecordStore(0)->WriteRecord(4, Bytes({1}));  // this one asks: the store is empty
   EXPECT_EQ(dialogs->shown, 1);
   RecordStore::ResetToDefaults();
-  RecordStore(0);  // the constructor asks nothing
+  RecordStore(0);                   // the constructor asks nothing
   RecordStore::OpenRecordStore(0);  // records exist now
   EXPECT_EQ(dialogs->shown, 1);
 }
@@ -241,6 +238,7 @@ TEST_F(RecordStoreTransferTest, NoAnswerOrNoTestDataWritesNothing) {
 }
 
 TEST_F(RecordStoreTransferTest, UnsafeOrDamagedTestDataWritesNothing) {
+  // clang-format off
   const std::pair<const char*, ByteArray> cases[] = {
       {"parent folder", TestData({{u"0000", Bytes({1})}, {u"../escaped", Bytes({2})}})},
       {"absolute", TestData({{u"0000", Bytes({1})}, {u"/tmp/escaped", Bytes({2})}})},
@@ -249,6 +247,7 @@ TEST_F(RecordStoreTransferTest, UnsafeOrDamagedTestDataWritesNothing) {
       {"count beyond the entries", TestData({{u"0000", Bytes({1})}}, 5)},
       {"negative count", TestData({}, -1)},
   };
+  // clang-format on
   for (const auto& [name, asset] : cases) {
     SCOPED_TRACE(name);
     RecordStore::ResetToDefaults();

@@ -17,6 +17,7 @@ struct NameCase {
 };
 
 TEST(SafeNameTest, SingleNamesAndRelativePaths) {
+  // clang-format off
   const NameCase cases[] = {
       {u"0001", true, true},
       {u"save.dat", true, true},
@@ -39,6 +40,7 @@ TEST(SafeNameTest, SingleNamesAndRelativePaths) {
       {u"C:x", false, false},           // drive or absolute marker of the storage
       {u"sub/C:/x", false, false},
   };
+  // clang-format on
   for (const NameCase& c : cases) {
     SCOPED_TRACE(String(c.name).ToUtf8());
     EXPECT_EQ(SafeName::IsSafeName(c.name), c.safeName);

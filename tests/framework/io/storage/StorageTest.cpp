@@ -258,6 +258,7 @@ TEST_F(StorageTest, AccessDenialBecomesNotPermitException) {
   std::shared_ptr<FaultyFileSystem> faulty = InstallFaulty();
   faulty->deny = [](const fs::path&) { return true; };
 
+  // clang-format off
   const std::pair<const char*, std::function<void()>> operations[] = {
       {"Read", [&] { s->Read(u"0001"); }},
       {"Exists", [&] { s->Exists(u"0001"); }},
@@ -268,6 +269,7 @@ TEST_F(StorageTest, AccessDenialBecomesNotPermitException) {
       {"GetFiles", [&] { s->GetFiles(); }},
       {"static Read", [&] { Storage::Read(Storage::MEDIA_RECORDSTORE, true, u"0001"); }},
   };
+  // clang-format on
   for (const auto& [name, operation] : operations) {
     SCOPED_TRACE(name);
     try {
@@ -291,9 +293,10 @@ TEST_F(StorageTest, AccessDenialBecomesNotPermitException) {
 
 TEST_F(StorageTest, TheOldShortNameForm) {
   const std::pair<const char16_t*, bool> cases[] = {
-      {u"a", true},          {u"abcdefgh", true},     {u"abcdefghi", false}, {u"", false},
-      {u"abcdefgh.txt", true}, {u"a.b", true},        {u"a.", true},         {u".txt", false},
-      {u"abcdefghi.t", false}, {u"name.text", false}, {u"a.b.cdef", false},  {u"a.b.c", true},
+      {u"a", true},          {u"abcdefgh", true},     {u"abcdefghi", false},
+      {u"", false},          {u"abcdefgh.txt", true}, {u"a.b", true},
+      {u"a.", true},         {u".txt", false},        {u"abcdefghi.t", false},
+      {u"name.text", false}, {u"a.b.cdef", false},    {u"a.b.c", true},
   };
   for (const auto& [name, ok] : cases) {
     SCOPED_TRACE(String(name).ToUtf8());

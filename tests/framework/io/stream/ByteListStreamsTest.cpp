@@ -83,7 +83,7 @@ TEST(BitArrayOutputStreamTest, PendingBitsBecomeOneByte) {
   EXPECT_EQ(out.Size(), 0);
   EXPECT_EQ(Vec(out.ToByteArray()), (std::vector<uint8_t>{0x05}));
   EXPECT_EQ(Vec(out.ToByteArray()), (std::vector<uint8_t>{0x05}));  // nothing pending: nothing added
-  for (int i = 0; i < 8; ++i) out.Write(i == 7 ? 3 : 0);             // only the lowest bit counts
+  for (int i = 0; i < 8; ++i) out.Write(i == 7 ? 3 : 0);            // only the lowest bit counts
   EXPECT_EQ(out.Size(), 2);
   EXPECT_EQ(out.BitCount(), 16);
   EXPECT_EQ(Vec(out.ToByteArray()), (std::vector<uint8_t>{0x05, 0x80}));

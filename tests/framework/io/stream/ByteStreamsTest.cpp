@@ -247,6 +247,7 @@ TEST(DataInputStreamTest, TruncatedDataFailsInsteadOfReadingZeros) {
     std::function<void(DataInputStream&)> read;
     std::vector<uint8_t> bytes;
   };
+  // clang-format off
   const Case cases[] = {
       {"float", [](DataInputStream& d) { d.ReadFloat(); }, {0x3F, 0x80, 0}},
       {"double", [](DataInputStream& d) { d.ReadDouble(); }, {0x3F, 0xF0, 0, 0, 0, 0, 0}},
@@ -255,6 +256,7 @@ TEST(DataInputStreamTest, TruncatedDataFailsInsteadOfReadingZeros) {
       {"UTF count", [](DataInputStream& d) { d.ReadUTF(); }, {0}},
       {"fully", [](DataInputStream& d) { d.ReadFully(ByteArray(4)); }, {1, 2, 3}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Delivered one byte per block read, as slow sources do.

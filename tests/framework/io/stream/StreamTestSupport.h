@@ -51,8 +51,8 @@ class ForwardOnlyStream final : public java::io::SystemStream {
   void SetPosition(int64_t) override { throw NotSupportedException("no position"); }
   int64_t Seek(int64_t, java::io::SeekOrigin) override { throw NotSupportedException("no seek"); }
   int32_t Read(uint8_t* buffer, int32_t count) override {
-    int32_t n = static_cast<int32_t>(std::min<std::size_t>({static_cast<std::size_t>(std::max(count, 0)),
-                                                            static_cast<std::size_t>(chunk_), data_.size() - pos_}));
+    int32_t n = static_cast<int32_t>(std::min<std::size_t>(
+        {static_cast<std::size_t>(std::max(count, 0)), static_cast<std::size_t>(chunk_), data_.size() - pos_}));
     if (n > 0) std::memcpy(buffer, data_.data() + pos_, static_cast<std::size_t>(n));
     pos_ += static_cast<std::size_t>(n);
     return n;

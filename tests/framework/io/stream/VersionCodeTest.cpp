@@ -11,9 +11,9 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/Exceptions.h"
-#include "framework/io/stream/InputStream.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/VersionCode.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
@@ -54,9 +54,10 @@ TEST(VersionCodeTest, DataNewerThanTheProgramIsRefused) {
     code.OpenRead(Bytes({0, 0, 0, 4}));
     ADD_FAILURE() << "newer data was opened";
   } catch (const IOException& e) {
-    EXPECT_EQ(e.Message(),
-              u"書き込まれているバージョンが新しすぎるため読み込めません。アップデートが必要です。データバージョン[4] > "
-              u"アプリバージョン[3]");
+    EXPECT_EQ(
+        e.Message(),
+        u"書き込まれているバージョンが新しすぎるため読み込めません。アップデートが必要です。データバージョン[4] > "
+        u"アプリバージョン[3]");
   }
   EXPECT_EQ(code.Version(), 3);  // nothing pushed
   EXPECT_THROW(code.OpenRead(Bytes({0x7F, 0xFF, 0xFF, 0xFF})), IOException);

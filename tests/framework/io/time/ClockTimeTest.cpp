@@ -332,12 +332,11 @@ TEST_P(ClockRefreshRetryTest, RetriesWithGrowingWaitsUntilItSucceeds) {
   EXPECT_EQ(seam_->StartedThreads(), 2u) << "the refresh reuses the running counter";
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, ClockRefreshRetryTest,
-                         ::testing::Values(RetryCase{"AtOnce", 0, {}},
-                                           RetryCase{"ThreeFailures", 3, {5'000, 15'000, 30'000}},
-                                           RetryCase{"SixFailures", 6,
-                                                     {5'000, 15'000, 30'000, 60'000, 60'000, 60'000}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Waits, ClockRefreshRetryTest,
+    ::testing::Values(RetryCase{"AtOnce", 0, {}}, RetryCase{"ThreeFailures", 3, {5'000, 15'000, 30'000}},
+                      RetryCase{"SixFailures", 6, {5'000, 15'000, 30'000, 60'000, 60'000, 60'000}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClockTimeTest, ARefreshThatRunsStartsNoSecondOne) {
   service_->Push(ScriptedService::Fail<IOException>("HTTP request failed: Couldn't connect to server"));
@@ -384,8 +383,7 @@ TEST_P(ClockRefreshNotFoundTest, A404StopsTheRefreshAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, ClockRefreshNotFoundTest,
-                         ::testing::Values(NotFoundCase{true, {"time.php : HTTP error 404"}},
-                                           NotFoundCase{false, {}}),
+                         ::testing::Values(NotFoundCase{true, {"time.php : HTTP error 404"}}, NotFoundCase{false, {}}),
                          [](const auto& info) { return std::string(info.param.print ? "Print" : "Quiet"); });
 
 }  // namespace

@@ -115,8 +115,8 @@ TEST_F(GraphicsFontTest, DrawScale) {
     int32_t width, widthMax;
     float scale;
   };
-  for (const Case& c : std::vector<Case>{{300, 100, 1.0f / 3.0f}, {300, -1, 0.5f}, {300, 200, 0.5f}, {300, 150, 0.5f},
-                                         {300, 149, 149.0f / 300.0f}}) {
+  for (const Case& c : std::vector<Case>{
+           {300, 100, 1.0f / 3.0f}, {300, -1, 0.5f}, {300, 200, 0.5f}, {300, 150, 0.5f}, {300, 149, 149.0f / 300.0f}}) {
     EXPECT_FLOAT_EQ(GraphicsFont::DrawScale(c.width, c.widthMax), c.scale) << c.width << " " << c.widthMax;
   }
 }
@@ -160,8 +160,8 @@ TEST_F(GraphicsFontTest, HashIsTheFixedStringHashOfTheRequestText) {
   EXPECT_EQ(GraphicsFont::StringHash(u""), 0);
   EXPECT_EQ(GraphicsFont::StringHash(u"abc"), 96354);
   EXPECT_EQ(GraphicsFont::StringHash(u"polygenelubricants"), INT32_MIN);
-  GraphicsFont::Data d(u"t", u"T", 12, 0, Array<int32_t>({static_cast<int32_t>(0xFF000000u)}), Array<int32_t>({3}),
-                       0, Array<int32_t>({static_cast<int32_t>(0xFFFFFFFFu)}));
+  GraphicsFont::Data d(u"t", u"T", 12, 0, Array<int32_t>({static_cast<int32_t>(0xFF000000u)}), Array<int32_t>({3}), 0,
+                       Array<int32_t>({static_cast<int32_t>(0xFFFFFFFFu)}));
   EXPECT_EQ(d.RequestText(),
             u"t,T,12,0,RGBA(0.000, 0.000, 0.000, 0.000),RGBA(0.000, 0.000, 0.000, 1.000),3,"
             u"RGBA(1.000, 1.000, 1.000, 1.000)");

@@ -271,8 +271,8 @@ TEST_F(BalloonTest, TheTemplateHoldsElevenWidthsUsedOnlyOnExactSmallWidths) {
   EXPECT_EQ((std::array<int32_t, 2>{list[0].X, list[0].Y}), (std::array<int32_t, 2>{0, h + 3}));
   EXPECT_EQ((std::array<int32_t, 2>{list[9].X, list[9].Y}), (std::array<int32_t, 2>{11, h + 3}));
 
-  const std::pair<int32_t, int32_t> widths[] = {{10, 10}, {15, -1}, {20, 20}, {24, -1}, {25, 30},
-                                                 {26, 30}, {110, 110}, {111, -1}, {1, -1}};
+  const std::pair<int32_t, int32_t> widths[] = {{10, 10}, {15, -1},   {20, 20},  {24, -1}, {25, 30},
+                                                {26, 30}, {110, 110}, {111, -1}, {1, -1}};
   for (auto [totalW, used] : widths) {
     const int32_t entry = Balloon::TemplateEntry(totalW, h);
     EXPECT_EQ(entry < 0 ? -1 : list[static_cast<size_t>(entry)].Width, used) << totalW;
@@ -288,14 +288,14 @@ TEST_F(BalloonTest, ABoxOfATemplateWidthIsOnePictureCopyAndOtherwiseNinePieces) 
     b.Draw(g, 100, 100);
     return g.fills.size();
   };
-  Balloon exact(u"abcdefgh", Balloon::COLOR_BLUE);  // 36 wide: body 32, box 44
+  Balloon exact(u"abcdefgh", Balloon::COLOR_BLUE);                             // 36 wide: body 32, box 44
   Balloon wide(u"abcdefghijklmnopqrstuvwxyzabcdefghij", Balloon::COLOR_BLUE);  // box 6 + 160 + 6
-  EXPECT_EQ(pieces(exact), 0u);  // one copy of the 50 box
-  EXPECT_EQ(pieces(wide), 5u);   // four corners and the tail (edges tile pictures)
+  EXPECT_EQ(pieces(exact), 0u);                                                // one copy of the 50 box
+  EXPECT_EQ(pieces(wide), 5u);  // four corners and the tail (edges tile pictures)
   exact.SetTail(false);
   EXPECT_EQ(pieces(exact), 4u);
   Balloon tiny(u"a", Balloon::COLOR_BLUE);  // 4 wide: body 0, box 12, no entry of 12
-  EXPECT_EQ(pieces(tiny), 4u);  // the tail does not fit 4 px inside both edges
+  EXPECT_EQ(pieces(tiny), 4u);              // the tail does not fit 4 px inside both edges
 }
 
 TEST_F(BalloonTest, WithoutTheLibraryPackOrWithASpriteLackingPiecesThereIsNoBoxAndNoTemplate) {
@@ -449,9 +449,7 @@ TEST_F(BalloonTest, APictureReadiedForBalloonsQueuesItsFirstOnesWithoutAllocatin
 
 TEST_F(BalloonTest, QueuedBalloonsReplayOverThePictureScaledWithIt) {
   struct Recorder : BalloonServices {
-    void Draw(Graphics&, float x, float y, const backend::Matrix4&) override {
-      calls.push_back({x, y, scale2});
-    }
+    void Draw(Graphics&, float x, float y, const backend::Matrix4&) override { calls.push_back({x, y, scale2}); }
     float Scale2() const override { return scale2; }
     void SetScale2(float s) override { scale2 = s; }
     float scale2 = 1;
@@ -474,10 +472,10 @@ TEST_F(BalloonTest, QueuedBalloonsReplayOverThePictureScaledWithIt) {
 TEST_F(BalloonTest, CallbacksGetTheSideRectanglesAndTheFrame) {
   Balloon b(u"abcdefgh", Balloon::COLOR_BLUE);
   std::vector<std::array<float, 6>> seen;
-  b.SetSpace(10, 12, 0, 0, [&](Graphics&, float y, const graphics::RectangleF& l, const graphics::RectangleF& r,
-                               int32_t frame) {
-    seen.push_back({y, l.left, l.right, r.left, r.right, static_cast<float>(frame)});
-  });
+  b.SetSpace(10, 12, 0, 0,
+             [&](Graphics&, float y, const graphics::RectangleF& l, const graphics::RectangleF& r, int32_t frame) {
+               seen.push_back({y, l.left, l.right, r.left, r.right, static_cast<float>(frame)});
+             });
   BalloonProbe g;
   g.ResetRender();
   b.Draw(g, 100, 100);

@@ -62,9 +62,9 @@ class TextAdvancesTest : public TextLayoutTest {
 };
 
 TEST_F(TextAdvancesTest, PairsLayOutAsWholeBlocksDoWithKerningAndWithLongLigatures) {
-  const std::u16string texts[] = {
-      u"AVAVAV To Town AVToAV office affirms", u"<co=ff0000>AVA</co>VToTo <si=14>AVAV</si> Toffi",
-      u"島のAV住民Toたち offi ce", u"effffiffiffi AVAVAVAVAVAVAVAVAV ToToToToToTo"};
+  const std::u16string texts[] = {u"AVAVAV To Town AVToAV office affirms",
+                                  u"<co=ff0000>AVA</co>VToTo <si=14>AVAV</si> Toffi", u"島のAV住民Toたち offi ce",
+                                  u"effffiffiffi AVAVAVAVAVAVAVAVAV ToToToToToTo"};
   for (bool ligature : {false, true}) {
     auto engine = std::make_shared<ShapingEngine>(ligature);
     ScopedService<FontEngineServices> scope(engine);

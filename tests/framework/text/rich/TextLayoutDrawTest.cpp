@@ -83,8 +83,10 @@ TEST_F(TextLayoutDrawTest, BlocksOutsideTheBoxConsumeTheirCharactersUndrawn) {
     bold->Flush();
     bold->Draw(g_, 0, 0);
     const size_t calls = Drawn().size();
-    if (opaque) EXPECT_GT(calls, 1u) << "outline rings, then the text";
-    else EXPECT_EQ(calls, 1u);
+    if (opaque)
+      EXPECT_GT(calls, 1u) << "outline rings, then the text";
+    else
+      EXPECT_EQ(calls, 1u);
   }
   // Decimal components may stand between spaces, as the screens' outlined
   // texts write them: the rings are drawn in the light grey, not in red.
@@ -96,8 +98,9 @@ TEST_F(TextLayoutDrawTest, BlocksOutsideTheBoxConsumeTheirCharactersUndrawn) {
   const auto& calls = g_.Calls();
   EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
                           [](const std::string& c) { return c.find("SetColor(") == 0 && c.find("d1d1d1") != c.npos; }));
-  EXPECT_FALSE(std::any_of(calls.begin(), calls.end(),
-                           [](const std::string& c) { return c.find("SetColor(") == 0 && c.find("d10000") != c.npos; }));
+  EXPECT_FALSE(std::any_of(calls.begin(), calls.end(), [](const std::string& c) {
+    return c.find("SetColor(") == 0 && c.find("d10000") != c.npos;
+  }));
 }
 
 TEST_F(TextLayoutDrawTest, OneShotTextsReuseTheirLayoutAndTheCacheGrowsRatherThanEvictWhatIsOnScreen) {
@@ -165,8 +168,10 @@ TEST_F(TextLayoutDrawTest, ThePlacementFormat) {
   EXPECT_EQ(TextFormat(String()).GetAnchor(33), 33);
   // Applied in other languages, ignored in Japanese.
   for (bool japanese : {true, false}) {
-    if (japanese) Japanese();
-    else English();
+    if (japanese)
+      Japanese();
+    else
+      English();
     g_.ClearCalls();
     const type::RectF r = TextLayout::Draw(&f, g_, u"ab", 10, 10, 0, 17, false);
     EXPECT_FLOAT_EQ(r.Y, japanese ? 10.f : 5.f) << japanese;

@@ -39,9 +39,9 @@ class TextLayoutPictureTest : public TextLayoutTest {
     g_->ResetRender();
     g_->UpdateGLClip();
     // Three frames, each a 12x12 part of the picture at (0,0), (12,0), (0,12).
-    seb_ = std::make_shared<Seb>(SebOf(3, {{Key{.frame = 0, .tex = 0, .w = 12, .h = 12},
-                                              Key{.frame = 1, .tex = 0, .u = 12, .w = 12, .h = 12},
-                                              Key{.frame = 2, .tex = 0, .v = 12, .w = 12, .h = 12}}}));
+    seb_ = std::make_shared<Seb>(
+        SebOf(3, {{Key{.frame = 0, .tex = 0, .w = 12, .h = 12}, Key{.frame = 1, .tex = 0, .u = 12, .w = 12, .h = 12},
+                   Key{.frame = 2, .tex = 0, .v = 12, .w = 12, .h = 12}}}));
     seb_->Images = &table_;
   }
   void TearDown() override {

@@ -34,8 +34,11 @@ TEST_F(TextLayoutTest, ColourTagsInHexadecimalAndDecimalPartsAreTheSameOpaqueCol
   struct Case {
     const char16_t* text;
     uint32_t color;
-  } cases[] = {{u"<co=ff0000>a", 0xFFFF0000u}, {u"<co=255,0,0>a", 0xFFFF0000u}, {u"<co=0>a", 0xFF000000u},
-               {u"<co=0,128>a", 0xFF008000u}, {u"<co=zz,1x,>a", 0xFF000000u}};
+  } cases[] = {{u"<co=ff0000>a", 0xFFFF0000u},
+               {u"<co=255,0,0>a", 0xFFFF0000u},
+               {u"<co=0>a", 0xFF000000u},
+               {u"<co=0,128>a", 0xFF008000u},
+               {u"<co=zz,1x,>a", 0xFF000000u}};
   for (const Case& c : cases) {
     auto l = Layout(100, 100);
     l->SetColor(0x123456);
@@ -55,9 +58,9 @@ TEST_F(TextLayoutTest, AlignmentTagsAndAnchors) {
     int32_t anchor;
     float x;
   } cases[] = {
-      {u"<po=c>ab", 100, 17, 45},     // centred: 50 - 10 / 2
+      {u"<po=c>ab", 100, 17, 45},       // centred: 50 - 10 / 2
       {u"<po=center>ab", 100, 17, 90},  // "center" holds r (right) and t (top)
-      {u"ab", -1, 2, -5},             // centred without a width: centre at 0
+      {u"ab", -1, 2, -5},               // centred without a width: centre at 0
       {u"ab", -1, 4, -10},
       {u"ab", 100, 4, 90},
   };
@@ -112,9 +115,8 @@ TEST_F(TextLayoutTest, KoreanParticlesFollowTheFinalConsonant) {
   struct Case {
     const char16_t* text;
     const char16_t* laidOut;
-  } cases[] = {{u"사과<kr=2>", u"사과를"}, {u"책<kr=0>", u"책은"}, {u"3<kr=1>", u"3이"},
-               {u"2<kr=1>", u"2가"},    {u"물<kr=3>", u"물으로"}, {u"나<kr=4>", u"나와"},
-               {u"<kr=1>x", u"이x"},    {u"a<kr=9>b", u"ab"}};
+  } cases[] = {{u"사과<kr=2>", u"사과를"}, {u"책<kr=0>", u"책은"}, {u"3<kr=1>", u"3이"}, {u"2<kr=1>", u"2가"},
+               {u"물<kr=3>", u"물으로"},   {u"나<kr=4>", u"나와"}, {u"<kr=1>x", u"이x"}, {u"a<kr=9>b", u"ab"}};
   for (const Case& c : cases) {
     auto l = Layout(-1, -1);
     l->SetText(c.text);
@@ -244,8 +246,25 @@ TEST_F(TextLayoutTest, WordReplacementsAndPlaceholders) {
 
 // The tag-removal patterns, against std::wregex on generated tag soup.
 TEST_F(TextLayoutTest, TagRemovalAgreesWithAnIndependentEngine) {
-  const char16_t* pieces[] = {u"<co=ff0000>", u"</co>", u"<si=2>", u"<po=c>", u"</po>", u"<pic=money,1>", u"<bo=1,2,3>",
-                              u"<br>", u"<st=>", u"<bl=+5>", u"<x>", u"<co=a_b>", u"あ", u"a", u" ", u"<", u">", u"=", u","};
+  const char16_t* pieces[] = {u"<co=ff0000>",
+                              u"</co>",
+                              u"<si=2>",
+                              u"<po=c>",
+                              u"</po>",
+                              u"<pic=money,1>",
+                              u"<bo=1,2,3>",
+                              u"<br>",
+                              u"<st=>",
+                              u"<bl=+5>",
+                              u"<x>",
+                              u"<co=a_b>",
+                              u"あ",
+                              u"a",
+                              u" ",
+                              u"<",
+                              u">",
+                              u"=",
+                              u","};
   const std::wregex all(L"</?(co|si|st|bl|po|pic|bo|br)(=[a-zA-Z0-9\\-\\+,]+)?>");
   const std::wregex position(L"<(po=[a-zA-Z0-9]+|/po)>");
   const std::wregex color(L"<(co=[a-zA-Z0-9,]+|/co)>");

@@ -112,18 +112,18 @@ TEST_F(TextTableTest, SystemFileWithOneLine) {
 }
 
 TEST_F(TextTableTest, SystemFileSkipsMalformedLines) {
-  TextTable::LoadText(Utf8(
-      "1\tt\tone\n"
-      "two tabs missing\n"
-      "2\tonly one tab\n"
-      "x\tt\tnot a number\n"
-      "-3\tt\tnegative\n"
-      "1000000\tt\tuser range\n"
-      "99999999999\tt\ttoo big\n"
-      "\tt\tempty id\n"
-      "4\tt\ttab\tinside\n"
-      "1\tt\treplaced\n"
-      "\n"));
+  TextTable::LoadText(
+      Utf8("1\tt\tone\n"
+           "two tabs missing\n"
+           "2\tonly one tab\n"
+           "x\tt\tnot a number\n"
+           "-3\tt\tnegative\n"
+           "1000000\tt\tuser range\n"
+           "99999999999\tt\ttoo big\n"
+           "\tt\tempty id\n"
+           "4\tt\ttab\tinside\n"
+           "1\tt\treplaced\n"
+           "\n"));
   EXPECT_EQ(TextTable::Get(1), u"replaced");
   EXPECT_TRUE(TextTable::Get(2).IsNull());
   EXPECT_TRUE(TextTable::Get(3).IsNull());
@@ -199,6 +199,7 @@ TEST_F(TextTableTest, DamagedStreamsAreRefused) {
     Bytes bytes;
     bool eof;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"negative id", Bytes().Int(1).Int(-1).Str("t").Str("x"), false},
       {"id no user id can address", Bytes().Int(1).Int(INT32_MAX - TextTable::USERHEAD).Str("t").Str("x"), false},
@@ -207,6 +208,7 @@ TEST_F(TextTableTest, DamagedStreamsAreRefused) {
       {"count beyond the bytes", Bytes().Int(1000000), true},
       {"truncated text", Bytes().Int(1).Int(0).Str("t").Int(10), true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TextTable::SetTag(u"t");
     const int32_t id = TextTable::Regist(u"before");

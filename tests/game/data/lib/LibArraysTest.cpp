@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/base/Exceptions.h"
+#include "framework/io/serial/StreamUtil.h"
 #include "framework/io/stream/DataOutputStream.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
-#include "framework/io/serial/StreamUtil.h"
 #include "game/data/lib/Lib.h"
 
 namespace ardel::RuDoviRediro {
@@ -100,12 +100,14 @@ TEST(LibArrayStreams, DamagedStreamsAreRefused) {
     const char* what;
     std::vector<uint8_t> bytes;
   };
+  // clang-format off
   const std::vector<Case> endsEarly = {
       {"no presence byte", {}},
       {"a count cut short", {0, 0, 0}},
       {"fewer entries than counted", {0, 0, 0, 0, 2, 0, 0, 0, 1}},
       {"a count far beyond the bytes", {0, 0x7F, 0xFF, 0xFF, 0xFF}},
   };
+  // clang-format on
   for (const Case& c : endsEarly) {
     java::io::ByteArrayInputStream in(ByteArray::FromVector(c.bytes));
     EXPECT_THROW(Lib::ReadIntArray(in), EOFException) << c.what;

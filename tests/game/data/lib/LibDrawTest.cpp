@@ -8,9 +8,9 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/RecordingGraphics.h"
-#include "game/forms/surfaces/GameView.h"
 #include "game/data/lib/Lib.h"
 #include "game/data/services/LibServices.h"
+#include "game/forms/surfaces/GameView.h"
 #include "tests/game/forms/widgets/SpriteDrawFixture.h"
 
 namespace ardel::RuDoviRediro {
@@ -137,8 +137,8 @@ TEST_F(LibDrawTest, TheCornerPictureIsMadeInTheNextFrameUpdate) {
 
 TEST_F(LibDrawTest, GaugesAndStrips) {
   AddPictures(1, 128);
-  const int32_t gauge = AddSeb(1, {{Key{.frame = 0, .tex = 0, .w = 40, .h = 8}},
-                                   {Key{.frame = 0, .tex = 0, .x = 2, .v = 8, .w = 36, .h = 4}}});
+  const int32_t gauge = AddSeb(
+      1, {{Key{.frame = 0, .tex = 0, .w = 40, .h = 8}}, {Key{.frame = 0, .tex = 0, .x = 2, .v = 8, .w = 36, .h = 4}}});
   Drawn();
   Lib::DrawMater(*g_, pack_, gauge, 10, 20, 50);
   auto boxes = Drawn();
@@ -152,8 +152,9 @@ TEST_F(LibDrawTest, GaugesAndStrips) {
   boxes = Drawn();
   EXPECT_FLOAT_EQ(boxes[1].x, 10 + 36 + 2 - 9) << "shortened from the left";
 
-  const int32_t strip = AddSeb(3, {{Key{.frame = 0, .tex = 0, .w = 6, .h = 10}, Key{.frame = 1, .tex = 0, .w = 4, .h = 10},
-                                    Key{.frame = 2, .tex = 0, .w = 5, .h = 10}}});
+  const int32_t strip =
+      AddSeb(3, {{Key{.frame = 0, .tex = 0, .w = 6, .h = 10}, Key{.frame = 1, .tex = 0, .w = 4, .h = 10},
+                  Key{.frame = 2, .tex = 0, .w = 5, .h = 10}}});
   Drawn();
   Lib::DrawWide(*g_, pack_, strip, 0, 0, 20);
   boxes = Drawn();

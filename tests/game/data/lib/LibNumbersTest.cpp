@@ -33,7 +33,8 @@ TEST(LibNumbers, RatiosPagesAndLevels) {
     int64_t now, max;
     int32_t range, expected;
   };
-  for (const Case& c : std::initializer_list<Case>{{50, 200, 0, 25}, {300, 200, 0, 100}, {0, 200, 0, 0}, {5, 0, 0, 0}}) {
+  for (const Case& c :
+       std::initializer_list<Case>{{50, 200, 0, 25}, {300, 200, 0, 100}, {0, 200, 0, 0}, {5, 0, 0, 0}}) {
     EXPECT_EQ(Lib::GetRatio(c.now, c.max), c.expected) << c.now << "/" << c.max;
   }
   // The ranged form gives its whole range once the product passes the range
@@ -85,7 +86,8 @@ TEST(FixFloatTest, PackedDecimalsComputeOnAlignedDenominators) {
   EXPECT_EQ(FixFloat::Mul(half, half), FixFloat::Pack(25, 100));
   EXPECT_EQ(FixFloat::Div(a, half), FixFloat::Pack(2, 1));
   EXPECT_EQ(FixFloat::Div(a, FixFloat::Pack(0, 1)), FixFloat::Pack(0, 1));
-  EXPECT_EQ(FixFloat::Add(FixFloat::Pack(7, 0), half), FixFloat::Pack(75, 10)) << "a plain integer counts as n0 over 10";
+  EXPECT_EQ(FixFloat::Add(FixFloat::Pack(7, 0), half), FixFloat::Pack(75, 10))
+      << "a plain integer counts as n0 over 10";
   EXPECT_EQ(FixFloat::Col(9, a, half), FixFloat::Pack(0, 100));
   // The 32-bit numerator wraps, defined.
   EXPECT_EQ(FixFloat::Numerator(FixFloat::Add(FixFloat::Pack(INT32_MAX, 1), FixFloat::Pack(1, 1))), INT32_MIN);

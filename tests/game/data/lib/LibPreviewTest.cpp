@@ -26,8 +26,8 @@ class RecordingLibServices : public LibServices {
   float DrawNumImage(Graphics& g, int32_t fontId, int32_t imgId, const String& text, float x, float y, float padding,
                      int32_t anchor) override {
     (void)padding;
-    nums.push_back({fontId, imgId, text.ToUtf8(), x, y, anchor, g.RenderOperator(), g.RenderSrcRatio(),
-                    g.RenderDstRatio()});
+    nums.push_back(
+        {fontId, imgId, text.ToUtf8(), x, y, anchor, g.RenderOperator(), g.RenderSrcRatio(), g.RenderDstRatio()});
     return 0;
   }
   void PlaySe(int32_t se) override { sounds.push_back(se); }

@@ -51,9 +51,8 @@ TEST(ThreadPoolTest, JobsRunBoundedAndAreCounted) {
 }
 
 TEST(ThreadPoolTest, AThrowingJobIsCountedDoneAndItsErrorKept) {
-  ASSERT_TRUE(ThreadPool::QueueThread([](std::shared_ptr<java::lang::JObject>) {
-    throw InvalidOperationException("atlas job failed");
-  }));
+  ASSERT_TRUE(ThreadPool::QueueThread(
+      [](std::shared_ptr<java::lang::JObject>) { throw InvalidOperationException("atlas job failed"); }));
   WaitIdle();
   EXPECT_EQ(ThreadPool::GetWorkCount(), 0);
   EXPECT_THROW(ThreadPool::IsWork(), InvalidOperationException);
@@ -126,9 +125,9 @@ TEST(ThreadLoadResourceTest, AtlasSizesAreCheckedAndRounded) {
   EXPECT_EQ(list[2][1], 1024);
   EXPECT_THROW(ThreadLoadResource::Init(Array<Array<int32_t>>{Array<int32_t>{1, 128}}, nullptr, nullptr),
                ArgumentException);
-  EXPECT_THROW(ThreadLoadResource::Init(Array<Array<int32_t>>{Array<int32_t>{1, -1}, Array<int32_t>{1, -1}}, nullptr,
-                                        nullptr),
-               ArgumentException);
+  EXPECT_THROW(
+      ThreadLoadResource::Init(Array<Array<int32_t>>{Array<int32_t>{1, -1}, Array<int32_t>{1, -1}}, nullptr, nullptr),
+      ArgumentException);
   EXPECT_EQ(ThreadLoadResource::pow(2, 10), 1024);
   EXPECT_EQ(ThreadLoadResource::pow(7, 0), 1);
 }

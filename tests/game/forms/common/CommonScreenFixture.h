@@ -64,7 +64,9 @@ class FakeCommon : public CommonScreenServices {
   }
   static bool Good(const ByteArray& a) { return a != nullptr && a.Length() > 0 && a[0] == 'G'; }
 
-  DialogRecord GetDialogRecord(int32_t id) override { return dialogs.count(id) ? dialogs[id] : DialogRecord{u"", false}; }
+  DialogRecord GetDialogRecord(int32_t id) override {
+    return dialogs.count(id) ? dialogs[id] : DialogRecord{u"", false};
+  }
   void LoadGame(int32_t slot, const ByteArray& data) override {
     std::lock_guard<std::mutex> g(lock);
     ++loads;

@@ -183,8 +183,8 @@ TEST_F(DialogTest, TheButtonsRegisterTheirTouchAreasAndFocusRectangles) {
 }
 
 TEST_F(DialogTest, TheOneButtonVariantsHideNoAndCentreTheirButton) {
-  std::vector<std::shared_ptr<SubFormDialogSub>> dialogs = {
-      SubForm::Create<SubFormDialogOKSub>(String(u"!"), nullptr), SubForm::Create<SubFormDialogSaveSub>()};
+  std::vector<std::shared_ptr<SubFormDialogSub>> dialogs = {SubForm::Create<SubFormDialogOKSub>(String(u"!"), nullptr),
+                                                            SubForm::Create<SubFormDialogSaveSub>()};
   for (const auto& s : dialogs) {
     host->top = s;
     while (s->LoopCounterEx() <= 8) Frame(*s);
@@ -232,8 +232,8 @@ TEST_F(DialogTest, AFocusedButtonDrawsItsPressedPicture) {
 // A yes/no dialog that notes the keys pressed while drawing.
 class PressDialog : public SubFormDialogSub {
  public:
-  using SubFormDialogSub::SubFormDialogSub;
   using SubFormDialogSub::OnPress;
+  using SubFormDialogSub::SubFormDialogSub;
   std::vector<KeyID> pressed;
   void OnPress(KeyID k) override {
     pressed.push_back(k);
@@ -242,7 +242,7 @@ class PressDialog : public SubFormDialogSub {
 };
 
 TEST_F(DialogTest, ATouchMovesTheFocusToTheButtonAndHoldingItPressesItsKey) {
-  view->SetSize(240, 320);  // the buttons' centres: (60, 221) and (180, 221)
+  view->SetSize(240, 320);                    // the buttons' centres: (60, 221) and (180, 221)
   SubFormEx::IsShowKeyForcusAtFirst = false;  // the focus comes from the touch alone
   struct Case {
     const char* name;
@@ -293,8 +293,11 @@ TEST_F(DialogTest, TheFactoryBuildsTheBareLayoutsByIdAndMakeDialogTheOkMessage) 
   struct Case {
     int32_t id;
     const char* full;
-  } cases[] = {{13, "SubFormDialog"}, {11, "SubFormDialogOK"}, {12, "SubFormDialogSave"},
-               {28, "SubFormMsgBox"}, {22, "SubFormLoading"}};
+  } cases[] = {{13, "SubFormDialog"},
+               {11, "SubFormDialogOK"},
+               {12, "SubFormDialogSave"},
+               {28, "SubFormMsgBox"},
+               {22, "SubFormLoading"}};
   for (const auto& c : cases) {
     auto s = SubFormEx::MakeFormEditor(c.id);
     ASSERT_TRUE(s) << c.id;

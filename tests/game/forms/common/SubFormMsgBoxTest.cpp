@@ -44,7 +44,9 @@ TEST_F(MsgBoxTest, ClosesOnATapOrSelectAndBackOnlySounds) {
     const char* name;
     KeyID key;
     bool closes;
-  } cases[] = {{"tap", KeyID::_0, true}, {"select", KeyID::SELECT, true}, {"direction", KeyID::LEFT, false},
+  } cases[] = {{"tap", KeyID::_0, true},
+               {"select", KeyID::SELECT, true},
+               {"direction", KeyID::LEFT, false},
                {"back", KeyID::BACK, false}};
   for (const auto& c : cases) {
     std::vector<std::string> order;

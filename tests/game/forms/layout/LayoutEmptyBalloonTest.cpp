@@ -17,7 +17,13 @@ enum : int16_t { F_TEXT = 0 };
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
-    {.uid = 3, .kind = KIND::BALLOON, .parent = 2, .dx = 50, .dy = 50, .text = u"<0>", .args = {{F_TEXT}},
+    {.uid = 3,
+     .kind = KIND::BALLOON,
+     .parent = 2,
+     .dx = 50,
+     .dy = 50,
+     .text = u"<0>",
+     .args = {{F_TEXT}},
      .fontSize = 9},
 };
 constexpr Layout kBalloon{.name = u"Balloon", .elements = kRows, .elementCount = CountOf(kRows)};

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/forms/layout/Res.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/Texture.h"
 #include "game/forms/layout/LayoutScreen.h"
+#include "game/forms/layout/Res.h"
 #include "tests/game/forms/common/CommonScreenFixture.h"
 
 using namespace ardel;
@@ -29,6 +29,7 @@ class Frames : public LayoutResourceServices {
 
 enum : int16_t { F_VALUE = 0, F_COUNT = 1 };
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 3, .kind = KIND::SPRITE, .parent = 2, .pack = PACK::GAME, .sebId = 1, .anim = ANIM::LOOP},
@@ -49,19 +50,30 @@ constexpr Element kRows[] = {
      .focusUid = 14},
     {.uid = 15, .kind = KIND::PAGE_ARROWS, .parent = 2, .dy = 120, .width = 160},
 };
+// clang-format on
 constexpr Layout kKinds{.name = u"Kinds", .elements = kRows, .elementCount = CountOf(kRows)};
 constexpr Layout kOwned{.name = u"Owned", .elements = kRows, .elementCount = CountOf(kRows), .owned = true};
 // A window holding a hook, hidden as soon as it is covered.
 constexpr Element kWindowRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
-    {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 200, .height = 150, .pack = PACK::FORM_EDITOR,
-     .image = 7, .text = u""},
+    {.uid = 3,
+     .kind = KIND::WINDOW,
+     .parent = 2,
+     .width = 200,
+     .height = 150,
+     .pack = PACK::FORM_EDITOR,
+     .image = 7,
+     .text = u""},
     {.uid = 4, .kind = KIND::HOOK, .parent = 3, .dx = 3, .dy = 4, .hook = 7},
 };
-constexpr Layout kHidesAtOnce{.name = u"HidesAtOnce", .elements = kWindowRows,
-                              .elementCount = CountOf(kWindowRows), .hideOnceCovered = true};
-constexpr Layout kPaged{.name = u"Paged", .elements = kRows, .elementCount = CountOf(kRows), .pageCount = 2,
-                        .pageKeyLeft = 8, .pageKeyRight = 9};
+constexpr Layout kHidesAtOnce{
+    .name = u"HidesAtOnce", .elements = kWindowRows, .elementCount = CountOf(kWindowRows), .hideOnceCovered = true};
+constexpr Layout kPaged{.name = u"Paged",
+                        .elements = kRows,
+                        .elementCount = CountOf(kRows),
+                        .pageCount = 2,
+                        .pageKeyLeft = 8,
+                        .pageKeyRight = 9};
 
 class KindsScreen : public LayoutScreen {
  public:

@@ -2,8 +2,8 @@
 // frames and particles move: key-framed angles turning an element about its
 // centre (a sprite about its point), particles turning as they age, the
 // layers of a sprite moved apart by its key frame, a sprite clipped to its
-// box, a sprite drawn with its first layer only, a pattern tiled at its scale, the DrawBefore hook ahead of every element, and emitters emptied by
-// a pause of the frame loop or a change of the view's size.
+// box, a sprite drawn with its first layer only, a pattern tiled at its scale, the DrawBefore hook ahead of every
+// element, and emitters emptied by a pause of the frame loop or a change of the view's size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,14 +34,16 @@ class PackResources : public LayoutResourceServices {
  public:
   std::shared_ptr<RuDoviRediro::testing::TestPack> pack = std::make_shared<RuDoviRediro::testing::TestPack>();
   ImageRef GetImage(PACK p, int32_t id) override {
-    return p == PACK::GAME && id >= 0 && id < static_cast<int32_t>(pack->img.size()) ? pack->img[static_cast<size_t>(id)]
-                                                                                     : nullptr;
+    return p == PACK::GAME && id >= 0 && id < static_cast<int32_t>(pack->img.size())
+               ? pack->img[static_cast<size_t>(id)]
+               : nullptr;
   }
   PackRef GetPack(PACK p) override { return p == PACK::GAME ? pack : nullptr; }
   int32_t SpriteFrameCount(PACK p, int32_t sebId) override { return (void)p, sebId == 2 ? 4 : 1; }
 };
 
 // Sprite 0: one 8x6 piece; sprite 1: two layers, 4x4 pieces at (0, 0).
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 3, .kind = KIND::IMAGE, .parent = 2, .dx = 100, .dy = 100, .width = 20, .height = 10, .pack = PACK::GAME,
@@ -56,7 +58,9 @@ constexpr Element kRows[] = {
     {.uid = 9, .kind = KIND::SPRITE, .parent = 2, .dx = 210, .dy = 120, .pack = PACK::GAME, .sebId = 1,
      .firstLayerOnly = true},
 };
+// clang-format on
 // Frames 0-9 turn 3 and 4 by 90 degrees and 6 by 45; from frame 10 nothing turns.
+// clang-format off
 constexpr layout::Key kKeys[] = {
     {.uid = 3, .start = 0, .length = 10, .rotate = 90},
     {.uid = 4, .start = 0, .length = 10, .rotate = 90},
@@ -64,6 +68,7 @@ constexpr layout::Key kKeys[] = {
     {.uid = 3, .start = 10, .length = 10},
     {.uid = 4, .start = 10, .length = 10},
 };
+// clang-format on
 constexpr Layout kMotion{.name = u"Motion",
                          .elements = kRows,
                          .elementCount = CountOf(kRows),
@@ -85,17 +90,39 @@ class MotionScreen : public LayoutScreen {
 // The 64 x 64 picture tiled at half size.
 constexpr Element kPatternRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
-    {.uid = 9, .kind = KIND::PATTERN, .parent = 2, .dx = 0, .dy = 224, .width = 80, .height = 16, .pack = PACK::GAME,
-     .image = 0, .scale = 50},
+    {.uid = 9,
+     .kind = KIND::PATTERN,
+     .parent = 2,
+     .dx = 0,
+     .dy = 224,
+     .width = 80,
+     .height = 16,
+     .pack = PACK::GAME,
+     .image = 0,
+     .scale = 50},
 };
 constexpr Layout kPattern{.name = u"Pattern", .elements = kPatternRows, .elementCount = CountOf(kPatternRows)};
 // The 1 x 1 picture and the 1 x 8 one over the same kind of box.
 constexpr Element kThinPatternRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
-    {.uid = 9, .kind = KIND::PATTERN, .parent = 2, .dx = 0, .dy = 200, .width = 80, .height = 16, .pack = PACK::GAME,
+    {.uid = 9,
+     .kind = KIND::PATTERN,
+     .parent = 2,
+     .dx = 0,
+     .dy = 200,
+     .width = 80,
+     .height = 16,
+     .pack = PACK::GAME,
      .image = 1},
-    {.uid = 10, .kind = KIND::PATTERN, .parent = 2, .dx = 100, .dy = 200, .width = 40, .height = 16,
-     .pack = PACK::GAME, .image = 2},
+    {.uid = 10,
+     .kind = KIND::PATTERN,
+     .parent = 2,
+     .dx = 100,
+     .dy = 200,
+     .width = 40,
+     .height = 16,
+     .pack = PACK::GAME,
+     .image = 2},
 };
 constexpr Layout kThinPattern{
     .name = u"ThinPattern", .elements = kThinPatternRows, .elementCount = CountOf(kThinPatternRows)};
@@ -103,8 +130,17 @@ constexpr Layout kThinPattern{
 // The same tiling drifting left by a twentieth of a pixel at every draw.
 constexpr Element kDriftingPatternRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
-    {.uid = 9, .kind = KIND::PATTERN, .parent = 2, .dx = 0, .dy = 224, .width = 80, .height = 16, .pack = PACK::GAME,
-     .image = 0, .patternDrawSpeedX = -0.05f, .scale = 50},
+    {.uid = 9,
+     .kind = KIND::PATTERN,
+     .parent = 2,
+     .dx = 0,
+     .dy = 224,
+     .width = 80,
+     .height = 16,
+     .pack = PACK::GAME,
+     .image = 0,
+     .patternDrawSpeedX = -0.05f,
+     .scale = 50},
 };
 constexpr Layout kDriftingPattern{
     .name = u"DriftingPattern", .elements = kDriftingPatternRows, .elementCount = CountOf(kDriftingPatternRows)};
@@ -113,8 +149,17 @@ constexpr Layout kDriftingPattern{
 // third update.
 constexpr Element kSwayRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
-    {.uid = 7, .kind = KIND::PARTICLE, .parent = 2, .dx = 100, .dy = 60, .width = 0, .height = 0, .period = 1000,
-     .life = 40, .children = 1, .swingX = 9},
+    {.uid = 7,
+     .kind = KIND::PARTICLE,
+     .parent = 2,
+     .dx = 100,
+     .dy = 60,
+     .width = 0,
+     .height = 0,
+     .period = 1000,
+     .life = 40,
+     .children = 1,
+     .swingX = 9},
     {.uid = 8, .kind = KIND::SPRITE, .parent = 7, .pack = PACK::GAME, .sebId = 2, .frameStep = 3},
 };
 constexpr Layout kSway{.name = u"Sway", .elements = kSwayRows, .elementCount = CountOf(kSwayRows)};
@@ -123,23 +168,54 @@ constexpr Layout kSway{.name = u"Sway", .elements = kSwayRows, .elementCount = C
 // (6 px across, 3 px down, pi / 15 a frame).
 constexpr Element kPetalRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
-    {.uid = 7, .kind = KIND::PARTICLE, .parent = 2, .dx = 100, .dy = 60, .width = 0, .height = 0, .period = 1000,
-     .life = 40, .children = 1, .swingX = 9, .swingRate = 0.15f},
+    {.uid = 7,
+     .kind = KIND::PARTICLE,
+     .parent = 2,
+     .dx = 100,
+     .dy = 60,
+     .width = 0,
+     .height = 0,
+     .period = 1000,
+     .life = 40,
+     .children = 1,
+     .swingX = 9,
+     .swingRate = 0.15f},
     {.uid = 8, .kind = KIND::SPRITE, .parent = 7, .pack = PACK::GAME, .sebId = 2},
 };
 constexpr Layout kPetal{.name = u"Petal", .elements = kPetalRows, .elementCount = CountOf(kPetalRows)};
 constexpr Element kConfettiRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
-    {.uid = 7, .kind = KIND::PARTICLE, .parent = 2, .dx = 100, .dy = 60, .width = 0, .height = 0, .period = 1000,
-     .life = 40, .children = 1, .swingX = 6, .swingRate = 1.0f / 15, .swingY = 3},
+    {.uid = 7,
+     .kind = KIND::PARTICLE,
+     .parent = 2,
+     .dx = 100,
+     .dy = 60,
+     .width = 0,
+     .height = 0,
+     .period = 1000,
+     .life = 40,
+     .children = 1,
+     .swingX = 6,
+     .swingRate = 1.0f / 15,
+     .swingY = 3},
     {.uid = 8, .kind = KIND::SPRITE, .parent = 7, .pack = PACK::GAME, .sebId = 2},
 };
 constexpr Layout kConfetti{.name = u"Confetti", .elements = kConfettiRows, .elementCount = CountOf(kConfettiRows)};
 // A pattern drifting up a fifth of a pixel and left at every draw.
 constexpr Element kRisingPatternRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
-    {.uid = 9, .kind = KIND::PATTERN, .parent = 2, .dx = 0, .dy = 100, .width = 80, .height = 64, .pack = PACK::GAME,
-     .image = 0, .patternDrawSpeedX = -0.37f, .scale = 50, .patternDrawSpeedY = -0.2f},
+    {.uid = 9,
+     .kind = KIND::PATTERN,
+     .parent = 2,
+     .dx = 0,
+     .dy = 100,
+     .width = 80,
+     .height = 64,
+     .pack = PACK::GAME,
+     .image = 0,
+     .patternDrawSpeedX = -0.37f,
+     .scale = 50,
+     .patternDrawSpeedY = -0.2f},
 };
 constexpr Layout kRisingPattern{
     .name = u"RisingPattern", .elements = kRisingPatternRows, .elementCount = CountOf(kRisingPatternRows)};
@@ -248,8 +324,8 @@ class LayoutMotionTest : public CommonScreenTest {
   const float e = 0.01f;
   if (std::abs(b.x - x) < e && std::abs(b.y - y) < e && std::abs(b.w - w) < e && std::abs(b.h - h) < e)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "drawn at " << b.x << "," << b.y << " " << b.w << "x" << b.h << ", not "
-                                       << x << "," << y << " " << w << "x" << h;
+  return ::testing::AssertionFailure() << "drawn at " << b.x << "," << b.y << " " << b.w << "x" << b.h << ", not " << x
+                                       << "," << y << " " << w << "x" << h;
 }
 
 // A quarter turn stands the 20 x 10 picture on end about its centre
@@ -339,8 +415,8 @@ TEST_F(LayoutMotionTest, AParticleSwaysAtItsEmittersRateAndBobsDownWithIt) {
       const auto boxes = Near(DrawAt(*s, 0), 100, 60, 20);
       ASSERT_EQ(boxes.size(), 1u) << age;
       const float angle = static_cast<float>(age) * c.rate * 3.14159265f;
-      EXPECT_NEAR(boxes[0].x - first[0].x, std::trunc(c.across * std::sin(angle)) -
-                                               std::trunc(c.across * std::sin(c.rate * 3.14159265f)), 0.05)
+      EXPECT_NEAR(boxes[0].x - first[0].x,
+                  std::trunc(c.across * std::sin(angle)) - std::trunc(c.across * std::sin(c.rate * 3.14159265f)), 0.05)
           << age;
       EXPECT_NEAR(boxes[0].y, y0 + std::trunc(c.down * std::cos(angle)), 0.05) << age;
     }
@@ -376,11 +452,12 @@ TEST_F(LayoutMotionTest, AFirstLayerOnlySpriteDrawsOneLayer) {
 TEST_F(LayoutMotionTest, AClippedSpriteIsDrawnInsideItsBox) {
   auto s = Open<MotionScreen>();
   DrawAt(*s, 15);
-  const auto sprite = std::count_if(clips_.begin(), clips_.end(),
-                                    [](const DrawnBox& b) { return SameBox(b, 28, 130, 86, 19); });
+  const auto sprite =
+      std::count_if(clips_.begin(), clips_.end(), [](const DrawnBox& b) { return SameBox(b, 28, 130, 86, 19); });
   EXPECT_EQ(sprite, 1) << "the sprite's clip";
   for (const auto& b : clips_)
-    EXPECT_TRUE(SameBox(b, 28, 130, 86, 19) || (b.w >= 240 && b.h >= 240)) << b.x << "," << b.y << " " << b.w << "x" << b.h;
+    EXPECT_TRUE(SameBox(b, 28, 130, 86, 19) || (b.w >= 240 && b.h >= 240))
+        << b.x << "," << b.y << " " << b.w << "x" << b.h;
 }
 
 // DrawBefore runs once a draw, before any element; a screen that is not

@@ -27,6 +27,7 @@ namespace {
 
 enum : int16_t { F_NAME = 0, F_ROWS = 1, F_UNBOUND = 9 };
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 120, .text = u"題"},
@@ -42,10 +43,11 @@ constexpr Element kRows[] = {
     {.uid = 10, .kind = KIND::TEXT_LAYOUT, .parent = 9, .width = 40, .height = 10, .text = u"<0>",
      .args = {{F_ROWS}}},
 };
+// clang-format on
 constexpr Key kKeys[] = {{.uid = 7, .start = 0, .length = 10, .tween = true, .x = 100, .y = 80}};
 constexpr FrameEvent kEvents[] = {{.frame = 15, .eventId = 0, .gotoEventId = NONE, .isStop = true}};
-constexpr List kLists[] = {{.uid = 8, .count = {F_ROWS}, .visibleRows = 2, .cellWidth = 40, .cellHeight = 10,
-                            .rowTemplate = 9}};
+constexpr List kLists[] = {
+    {.uid = 8, .count = {F_ROWS}, .visibleRows = 2, .cellWidth = 40, .cellHeight = 10, .rowTemplate = 9}};
 constexpr Layout kPattern{.name = u"PatternLayout",
                           .elements = kRows,
                           .elementCount = CountOf(kRows),

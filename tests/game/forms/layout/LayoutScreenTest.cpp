@@ -22,6 +22,7 @@ using namespace ardel::game::layout;
 namespace {
 
 constexpr int16_t kKey3 = 3;
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 1, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 2, .kind = KIND::GROUP, .parent = 1, .dx = 10, .dy = 20, .width = 100, .height = 50},
@@ -36,12 +37,15 @@ constexpr Element kRows[] = {
     {.uid = 8, .kind = KIND::SPRITE, .parent = 7, .sebId = 1},
     {.uid = 9, .kind = KIND::BALLOON, .parent = 1, .place = PLACE::SCREEN_CENTRE, .width = 40, .height = 20},
 };
+// clang-format on
+// clang-format off
 constexpr layout::KeyFrame kKeyFrames[] = {
     {.uid = 5, .frame = 0, .dx = 0, .dy = 0, .alpha = 0},
     {.uid = 5, .frame = 10, .dx = 100, .dy = 50, .alpha = 200},
     {.uid = 5, .frame = 20, .dx = 0, .dy = 0, .alpha = 255, .visible = false, .tween = false},
     {.uid = 5, .frame = 30, .dx = 7, .dy = 7},
 };
+// clang-format on
 constexpr layout::FrameEvent kEvents[] = {{.frame = 5, .eventId = 1}, {.frame = 9, .eventId = 2, .isStop = true}};
 const Layout kTest{u"TestLayout", kRows, Count(kRows), kKeyFrames, 4, kEvents, 2, 40, 0, 0};
 
@@ -189,9 +193,9 @@ TEST_F(LayoutEngineTest, KeyFramesAreChosenAndTweened) {
     int32_t frame, dx, dy, alpha;
     bool visible;
   } cases[] = {
-      {-1, 0, 0, 0, true},     {0, 0, 0, 0, true},      {5, 50, 25, 100, true}, {10, 100, 50, 200, true},
-      {15, 50, 25, 227, true}, {20, 0, 0, 255, false},  {25, 0, 0, 255, false}, {30, 7, 7, 255, true},
-      {39, 7, 7, 255, true},
+      {-1, 0, 0, 0, true},      {0, 0, 0, 0, true},      {5, 50, 25, 100, true},
+      {10, 100, 50, 200, true}, {15, 50, 25, 227, true}, {20, 0, 0, 255, false},
+      {25, 0, 0, 255, false},   {30, 7, 7, 255, true},   {39, 7, 7, 255, true},
   };
   // Poses are worked out for the frame being drawn.
   for (const auto& c : cases) {

@@ -24,6 +24,7 @@ namespace layout_tab_bar_test {
 
 enum : int16_t { F_TABS = 0, F_CELLS = 1 };
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 3, .kind = KIND::TAB_BAR, .parent = 2, .dx = 200, .dy = 40, .width = 7, .height = 140, .touchLeft = 10,
@@ -35,10 +36,17 @@ constexpr Element kRows[] = {
     {.uid = 7, .kind = KIND::BOX, .parent = 2, .place = PLACE::SCREEN_BOTTOM_CENTRE, .dy = -5, .width = 100,
      .height = 20, .boxFill = static_cast<int32_t>(0xFFFFFFFFu)},
 };
-constexpr List kLists[] = {{.uid = 4, .count = {F_CELLS}, .visibleColumns = 3, .cellWidth = 50, .cellHeight = 30,
-                            .rowTemplate = 5, .minCells = 3, .horizontal = true}};
-constexpr Layout kTable{.name = u"Tabs", .elements = kRows, .elementCount = CountOf(kRows), .lists = kLists,
-                        .listCount = CountOf(kLists)};
+// clang-format on
+constexpr List kLists[] = {{.uid = 4,
+                            .count = {F_CELLS},
+                            .visibleColumns = 3,
+                            .cellWidth = 50,
+                            .cellHeight = 30,
+                            .rowTemplate = 5,
+                            .minCells = 3,
+                            .horizontal = true}};
+constexpr Layout kTable{
+    .name = u"Tabs", .elements = kRows, .elementCount = CountOf(kRows), .lists = kLists, .listCount = CountOf(kLists)};
 
 class TabsScreen : public LayoutScreen {
  public:

@@ -24,6 +24,7 @@ namespace layout_tabbed_list_test {
 
 enum : int16_t { F_ROWS = 0 };
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 3, .kind = KIND::SCROLL_LIST, .parent = 2, .dx = 20, .dy = 60, .list = 0},
@@ -32,15 +33,32 @@ constexpr Element kRows[] = {
      .args = {{F_ROWS}}},
     {.uid = 6, .kind = KIND::TAB, .parent = 3},
 };
-constexpr List kTwoStep[] = {{.uid = 3, .count = {F_ROWS}, .visibleRows = 3, .cellWidth = 100, .cellHeight = 30,
-                              .rowTemplate = 4, .tabTemplate = 6, .tabNum = 2, .tabHeight = 20, .tabTouchAbove = 10}};
-constexpr List kOneTouch[] = {{.uid = 3, .count = {F_ROWS}, .visibleRows = 3, .cellWidth = 100, .cellHeight = 30,
-                               .rowTemplate = 4, .tabTemplate = 6, .tabNum = 2, .tabHeight = 20, .tabTouchAbove = 10,
+// clang-format on
+constexpr List kTwoStep[] = {{.uid = 3,
+                              .count = {F_ROWS},
+                              .visibleRows = 3,
+                              .cellWidth = 100,
+                              .cellHeight = 30,
+                              .rowTemplate = 4,
+                              .tabTemplate = 6,
+                              .tabNum = 2,
+                              .tabHeight = 20,
+                              .tabTouchAbove = 10}};
+constexpr List kOneTouch[] = {{.uid = 3,
+                               .count = {F_ROWS},
+                               .visibleRows = 3,
+                               .cellWidth = 100,
+                               .cellHeight = 30,
+                               .rowTemplate = 4,
+                               .tabTemplate = 6,
+                               .tabNum = 2,
+                               .tabHeight = 20,
+                               .tabTouchAbove = 10,
                                .twoStep = false}};
-constexpr Layout kTwoStepTable{.name = u"TabbedTwoStep", .elements = kRows, .elementCount = CountOf(kRows),
-                               .lists = kTwoStep, .listCount = 1};
-constexpr Layout kOneTouchTable{.name = u"TabbedOneTouch", .elements = kRows, .elementCount = CountOf(kRows),
-                                .lists = kOneTouch, .listCount = 1};
+constexpr Layout kTwoStepTable{
+    .name = u"TabbedTwoStep", .elements = kRows, .elementCount = CountOf(kRows), .lists = kTwoStep, .listCount = 1};
+constexpr Layout kOneTouchTable{
+    .name = u"TabbedOneTouch", .elements = kRows, .elementCount = CountOf(kRows), .lists = kOneTouch, .listCount = 1};
 
 class TabbedScreen : public LayoutScreen {
  public:

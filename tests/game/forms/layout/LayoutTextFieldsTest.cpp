@@ -19,6 +19,7 @@ enum : int16_t { F_LONG = 0, F_INT = 1 };
 
 constexpr const char16_t* kLong = u"とても長い文がひとつずつ出てきます。とても長い文がひとつずつ出てきます。";
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 3, .kind = KIND::TEXT_LAYOUT, .parent = 2, .width = 100, .height = 20, .text = u"<0>pt",
@@ -30,6 +31,7 @@ constexpr Element kRows[] = {
     {.uid = 6, .kind = KIND::TEXT_LAYOUT, .parent = 2, .dy = 60, .width = 100, .height = 20,
      .text = kLong, .reveal = REVEAL::TYPING, .speed = 20, .inputWhileTyping = true},
 };
+// clang-format on
 constexpr Layout kFlags{.name = u"TextFlagsLayout", .elements = kRows, .elementCount = CountOf(kRows)};
 
 class FlagsScreen : public LayoutScreen {

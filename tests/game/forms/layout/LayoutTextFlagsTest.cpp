@@ -23,6 +23,7 @@ namespace layout_text_flags_test {
 
 enum : int16_t { F_RGB = 0 };
 
+// clang-format off
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 3, .kind = KIND::TEXT, .parent = 2, .dx = 10, .dy = 10, .text = u"keyed",
@@ -33,12 +34,17 @@ constexpr Element kRows[] = {
     {.uid = 6, .kind = KIND::TEXT_LAYOUT, .parent = 2, .dx = 10, .dy = 80, .width = 100, .height = 20,
      .text = u"plain", .reveal = REVEAL::TIMED, .noEndArrow = true},
 };
+// clang-format on
 constexpr layout::Key kKeys[] = {
     {.uid = 3, .start = 0, .length = 1, .red = 255, .green = 0, .blue = 0},
     {.uid = 3, .start = 1, .length = 2, .red = 128, .green = 128, .blue = 128},
 };
-constexpr Layout kFlags{.name = u"Flags", .elements = kRows, .elementCount = CountOf(kRows), .timeLineLength = 4,
-                        .keys = kKeys, .keyCount = CountOf(kKeys)};
+constexpr Layout kFlags{.name = u"Flags",
+                        .elements = kRows,
+                        .elementCount = CountOf(kRows),
+                        .timeLineLength = 4,
+                        .keys = kKeys,
+                        .keyCount = CountOf(kKeys)};
 
 class FlagsScreen : public LayoutScreen {
  public:

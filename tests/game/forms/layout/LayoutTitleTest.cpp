@@ -22,10 +22,14 @@ constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 180, .height = 90, .text = u"題"},
 };
-const Layout kDefaultBand{.name = u"DefaultBand", .elements = kRows, .elementCount = CountOf(kRows),
-                          .windowWidth = 180, .windowHeight = 90};
-const Layout kLowBand{.name = u"LowBand", .elements = kRows, .elementCount = CountOf(kRows), .windowWidth = 180,
-                      .windowHeight = 90, .titleHeight = 20};
+const Layout kDefaultBand{
+    .name = u"DefaultBand", .elements = kRows, .elementCount = CountOf(kRows), .windowWidth = 180, .windowHeight = 90};
+const Layout kLowBand{.name = u"LowBand",
+                      .elements = kRows,
+                      .elementCount = CountOf(kRows),
+                      .windowWidth = 180,
+                      .windowHeight = 90,
+                      .titleHeight = 20};
 
 class Titled : public LayoutScreen {
  public:
@@ -51,7 +55,8 @@ TEST_F(LayoutTitleTest, TheTitleIsCentredInItsBand) {
     int n = 0;
     for (const auto& call : rg.Calls()) {
       float x = 0, y = 0;
-      if (call.rfind("DrawString(題,", 0) == 0 && std::sscanf(call.c_str() + std::string("DrawString(題,").size(), "%f,%f", &x, &y) == 2)
+      if (call.rfind("DrawString(題,", 0) == 0 &&
+          std::sscanf(call.c_str() + std::string("DrawString(題,").size(), "%f,%f", &x, &y) == 2)
         sum += y, ++n;
     }
     ASSERT_GT(n, 0) << "the title was drawn";

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "game/forms/layout/Res.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "game/forms/layout/LayoutScreen.h"
+#include "game/forms/layout/Res.h"
 #include "tests/game/forms/common/CommonScreenFixture.h"
 
 namespace layout_window_test {
@@ -31,7 +31,13 @@ namespace {
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
-    {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .dx = 4, .dy = -6, .width = 180, .height = 90,
+    {.uid = 3,
+     .kind = KIND::WINDOW,
+     .parent = 2,
+     .dx = 4,
+     .dy = -6,
+     .width = 180,
+     .height = 90,
      .image = static_cast<int16_t>(WINDOW_FRAME::LOADING_WINDOW)},
     {.uid = 4, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 10, .dy = 10, .width = 50, .height = 20, .image = 30},
 };
@@ -129,7 +135,7 @@ TEST_F(LayoutWindowTest, TheWindowOpensScaledAboutItsCentreAndThenShowsItsConten
     bool contents;
   } cases[] = {
       {0, {34 + 18, 69 + 9, 144, 72, 9, 100 / 255.0f}, false},  // 80 %: inset (180 - 144) / 2, (90 - 72) / 2
-      {3, {34, 69, 180, 90, 9}, false},           // full size, not yet open
+      {3, {34, 69, 180, 90, 9}, false},                         // full size, not yet open
       {4, {34, 69, 180, 90, 9}, true},
       {9, {34, 69, 180, 90, 9}, true},
   };
@@ -168,13 +174,27 @@ TEST_F(LayoutWindowTest, WithoutItsOwnPictureTheWindowIsTheFormEditorOne) {
 constexpr Element kFaded[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 180, .height = 90},
-    {.uid = 4, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 10, .dy = 10, .width = 40, .height = 20, .alpha = 100,
+    {.uid = 4,
+     .kind = KIND::NINE_SLICE,
+     .parent = 3,
+     .dx = 10,
+     .dy = 10,
+     .width = 40,
+     .height = 20,
+     .alpha = 100,
      .image = 30},
 };
 constexpr Element kButton[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 180, .height = 90},
-    {.uid = 4, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 10, .dy = 10, .width = 40, .height = 20, .key = 0,
+    {.uid = 4,
+     .kind = KIND::NINE_SLICE,
+     .parent = 3,
+     .dx = 10,
+     .dy = 10,
+     .width = 40,
+     .height = 20,
+     .key = 0,
      .image = 31},
 };
 const Layout kFadedLayout{u"Faded", kFaded, Count(kFaded), nullptr, 0, nullptr, 0, 1, 180, 90};

@@ -219,6 +219,7 @@ TEST_F(GamePadTest, TheDebugViewIsOnOnlyInADebugConfigurationWithThePadShownAndN
     const char* name;
     bool debug, ptwConfig, ptw, capturing, padShown, on;
   };
+  // clang-format off
   const Case cases[] = {
       {"debug, pad shown", true, false, false, false, true, true},
       {"debug off", false, false, true, false, true, false},
@@ -228,6 +229,7 @@ TEST_F(GamePadTest, TheDebugViewIsOnOnlyInADebugConfigurationWithThePadShownAndN
       {"PTW configuration, asked for it", true, true, true, false, true, true},
       {"asked for PTW, not that configuration", true, false, true, false, true, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     stage::Config::DEBUG = c.debug;

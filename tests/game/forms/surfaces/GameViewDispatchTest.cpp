@@ -7,10 +7,10 @@
 
 using namespace ardel;
 using namespace ardel::game::testing;
-using ardel::surface::GameView;
 using ardel::stage::surface::TouchComponentRef;
 using ardel::stage::surface::TouchEvent;
 using ardel::stage::surface::TouchOption;
+using ardel::surface::GameView;
 using E = TouchEvent;
 
 namespace {
@@ -29,6 +29,7 @@ TEST_F(GameViewDispatchTest, KeyKindsPressTheirKeys) {
     std::vector<int32_t> events;
     const char* keys;
   };
+  // clang-format off
   const Case cases[] = {
       // A value of 0 names the select key.
       {"click of value 0", GameView::ID_KEYCLICK, 0, {E::TYPE_DOWN, E::TYPE_CLICK, E::TYPE_UP}, "click 100000"},
@@ -46,6 +47,7 @@ TEST_F(GameViewDispatchTest, KeyKindsPressTheirKeys) {
        "down 40000 pulse, down 40000 pulse, up 40000"},
       {"no row for the camera", GameView::ID_CAMERA, 0, {E::TYPE_DOWN, E::TYPE_CLICK, E::TYPE_UP}, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     BeginFrame();
     host->keys.clear();

@@ -9,9 +9,9 @@
 
 using namespace ardel;
 using namespace ardel::game::testing;
-using ardel::surface::GameView;
 using ardel::stage::surface::TouchComponentRef;
 using ardel::stage::surface::TouchOption;
+using ardel::surface::GameView;
 
 namespace {
 
@@ -158,6 +158,7 @@ TEST_F(GameViewRegistrationTest, VerticalScrollThumb) {
     bool none;
     int32_t top, length;
   };
+  // clang-format off
   const Case cases[] = {
       // One item with ten visible: the maximum is taken as 9 and the thumb fills the bar.
       {0, 0, 0, 0, 10, true, 0, 0},
@@ -166,6 +167,7 @@ TEST_F(GameViewRegistrationTest, VerticalScrollThumb) {
       // A thumb that would run past the end is cut at the end.
       {0, 100, 19, 19, 5, false, 95, 5},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const auto* t = view->DrawVerticalScroll(&g, 0, c.y, 5, c.h, c.value, c.maximum, c.largeChange, false, 0);
     if (c.none) {

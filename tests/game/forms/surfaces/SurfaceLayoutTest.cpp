@@ -34,6 +34,7 @@ TEST(SurfaceLayoutTest, PortraitAndLandscapeCanvases) {
   SurfaceLayoutInput layoutMode = Screen(1080, 1920, 450);
   layoutMode.layoutMode = true;
   SurfaceLayoutInput narrowScale = Screen(1080, 1920, 300);
+  // clang-format off
   const Case cases[] = {
       // The view is the scaled design width (450 x 240 / 100 = 1080), as tall as the canvas.
       {"portrait", Screen(1080, 1920, 450), {0, 0, 1080, 1920}, {0, 0, 1080, 1920}},
@@ -42,6 +43,7 @@ TEST(SurfaceLayoutTest, PortraitAndLandscapeCanvases) {
       {"layout mode", layoutMode, {0, 840, 1080, 1080}, {0, 0, 1080, 1920}},
       {"landscape", Screen(1920, 1080, 450), {0, 0, 1920, 1080}, {0, 0, 1920, 1080}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const SurfaceLayoutResult r = ComputeSurfaceLayout(c.in);
     EXPECT_EQ(r.view, c.view) << c.name;

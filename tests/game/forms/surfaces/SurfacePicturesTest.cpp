@@ -112,8 +112,8 @@ TEST_F(SurfacePicturesTest, NoPadRegionIsASingleFlatColourButTheClearEmptyKey) {
       EXPECT_GT(colours.size(), 2u) << "flat region " << t;
     }
   }
-  EXPECT_EQ(outside, (std::vector<std::u16string_view>{u"TEX_COPYLIGHT", u"TEX_COPYLIGHT_EN", u"TEX_PAD_ON",
-                                                        u"TEX_PAD_OFF"}));
+  EXPECT_EQ(outside,
+            (std::vector<std::u16string_view>{u"TEX_COPYLIGHT", u"TEX_COPYLIGHT_EN", u"TEX_PAD_ON", u"TEX_PAD_OFF"}));
 }
 
 TEST_F(SurfacePicturesTest, SetupReadsThePackagedArchive) {

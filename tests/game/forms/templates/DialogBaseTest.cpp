@@ -27,6 +27,7 @@ TEST_F(DialogBaseTest, CaptionsFallBackToTheTranslatedDefaults) {
     std::vector<String> shown;
     std::vector<int32_t> xs;
   };
+  // clang-format off
   const Case cases[] = {
       {T::YES_NO, {}, {u"はい", u"いいえ"}, {13, 106}},
       {T::YES_NO, {u"A"}, {u"はい", u"いいえ"}, {13, 106}},  // fewer than two: the defaults
@@ -34,6 +35,7 @@ TEST_F(DialogBaseTest, CaptionsFallBackToTheTranslatedDefaults) {
       {T::OK, {}, {u"了解"}, {60}},
       {T::OK, {u"閉じる"}, {u"閉じる"}, {60}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto d = std::make_shared<DialogEx>(u"本文", c.type, c.given);
     EXPECT_EQ(d->ButtonCaptions(), c.shown);
@@ -49,6 +51,7 @@ TEST_F(DialogBaseTest, TouchesAndSelectAnswerAndLeftRightToggleEvenWithOneButton
     R result;
     bool closes;
   };
+  // clang-format off
   const Case cases[] = {
       {T::YES_NO, {K::_0}, R::YES, true},
       {T::YES_NO, {K::_1}, R::NO, true},
@@ -59,6 +62,7 @@ TEST_F(DialogBaseTest, TouchesAndSelectAnswerAndLeftRightToggleEvenWithOneButton
       {T::OK, {K::RIGHT, K::SELECT}, R::NO, true},  // the toggle reaches the key without a button
       {T::OK, {K::UP}, R::NONE, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto d = std::make_shared<DialogEx>(u"本文", c.type, std::vector<String>{});
     bool closed = false;
@@ -73,9 +77,7 @@ TEST_F(DialogBaseTest, TouchesAndSelectAnswerAndLeftRightToggleEvenWithOneButton
 class DialogDrawTest : public game::testing::TemplateScreenTest {
  protected:
   static constexpr int32_t YES_X = 33, NO_X = 126, BUTTON_Y = 286;
-  std::shared_ptr<DialogEx> OpenDialog() {
-    return OpenScreen<DialogEx>(u"本文", T::YES_NO, std::vector<String>{});
-  }
+  std::shared_ptr<DialogEx> OpenDialog() { return OpenScreen<DialogEx>(u"本文", T::YES_NO, std::vector<String>{}); }
 };
 
 TEST_F(DialogDrawTest, FrameAndFingerMarkTheSelectedButton) {
@@ -119,8 +121,8 @@ TEST_F(DialogDrawTest, TheMouseSelectsAButtonWhenItComesOverIt) {
       {NO_X + 79, BUTTON_Y + 25, K::LEFT, K::_0, K::_1},  // resting on it does not take the selection back
       {NO_X + 80, BUTTON_Y + 5, K::MAX, K::_0, K::MAX},   // just off its right edge
       {YES_X, BUTTON_Y, K::MAX, K::_0, K::_0},
-      {NO_X + 5, BUTTON_Y + 26, K::MAX, K::_0, K::MAX},   // just below
-      {NO_X + 5, BUTTON_Y + 5, K::MAX, K::_1, K::_1},     // coming back selects again
+      {NO_X + 5, BUTTON_Y + 26, K::MAX, K::_0, K::MAX},  // just below
+      {NO_X + 5, BUTTON_Y + 5, K::MAX, K::_1, K::_1},    // coming back selects again
   };
   for (const Step& st : steps) {
     if (st.key != K::MAX) d->OnTouch(st.key);

@@ -103,7 +103,7 @@ TEST_F(FormEditorCameraTest, PinchingOutHoldsAtOneHundredUntilThePinchPassesOneF
     int32_t accumulator;
     float scale;
   };
-  const Step steps[] = {{20, 120, 100}, {20, 140, 100}, {1, 141, 101}, {59, 200, 160},
+  const Step steps[] = {{20, 120, 100},  {20, 140, 100}, {1, 141, 101}, {59, 200, 160},
                         {200, 240, 200}, {-230, 10, 50}, {-30, 10, 50}};
   for (const Step& s : steps) {
     cam.OnTouchCamera(Pinch(s.pinch));

@@ -86,8 +86,7 @@ TEST_F(KeyPadBaseTest, NoPadWhenTheSideSpaceIsTooSmall) {
     bool drawn;
   };
   // Landscape needs more than 150 beside the area, portrait more than 40 below.
-  const Case cases[] = {{240, 240, false}, {390, 240, false}, {391, 240, true},
-                        {240, 280, false}, {240, 281, true}};
+  const Case cases[] = {{240, 240, false}, {390, 240, false}, {391, 240, true}, {240, 280, false}, {240, 281, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(Areas(pad, c.w, c.h).empty(), !c.drawn) << c.w << "x" << c.h;
   }

@@ -281,8 +281,8 @@ TEST_F(MenuFingerTest, TheFingerPointsBackAtTheDeepestSelectionOnlyWithItsSwitch
     K key;
     Piece finger;  // mirrored on the buttons' right edge, centred on the upper half
   } cases[] = {
-      {K::MAX, {104, 20 - 6, 16, 12, true, 1.0f}},      // BUILD
-      {K::DOWN, {104, 40 + 20 - 6, 16, 12, true, 1.0f}},  // MAIN_1
+      {K::MAX, {104, 20 - 6, 16, 12, true, 1.0f}},         // BUILD
+      {K::DOWN, {104, 40 + 20 - 6, 16, 12, true, 1.0f}},   // MAIN_1
       {K::RIGHT, {204, 40 + 15 - 6, 16, 12, true, 1.0f}},  // into its column: TOWN_RANK
       {K::DOWN, {204, 70 + 15 - 6, 16, 12, true, 1.0f}},   // MISSION
   };

@@ -36,8 +36,8 @@ class OffscreenUtilTest : public game::testing::ScreenTest {
   // A utility on a layer of its own, with the given origins and no blur.
   std::unique_ptr<OffscreenUtil> Make(OX ox, OY oy, OffscreenUtil::RenderCallback dynamic = nullptr,
                                       OffscreenUtil::TouchCallback onTouch = nullptr) {
-    return std::make_unique<OffscreenUtil>(form.get(), false, ox, oy, std::move(dynamic), nullptr, 7, OX::Left,
-                                           OY::Top, std::move(onTouch), nullptr, nullptr);
+    return std::make_unique<OffscreenUtil>(form.get(), false, ox, oy, std::move(dynamic), nullptr, 7, OX::Left, OY::Top,
+                                           std::move(onTouch), nullptr, nullptr);
   }
 };
 
@@ -57,9 +57,8 @@ TEST_F(OffscreenUtilTest, SourceRectanglesFollowTheCameraScaleAndTheOrigins) {
     int32_t wantX, wantY;
   };
   view->SetSize(240, 160);
-  const Case cases[] = {{OX::Right, OY::Top, 200, 10},
-                        {OX::Center, OY::Middle, 160, 90},
-                        {OX::Left, OY::Bottom, 40, 150}};
+  const Case cases[] = {
+      {OX::Right, OY::Top, 200, 10}, {OX::Center, OY::Middle, 160, 90}, {OX::Left, OY::Bottom, 40, 150}};
   for (const Case& c : cases) {
     auto u = Make(c.ox, c.oy);
     r = u->SourceRect(10, 10, 40, 10, 8, 8, false);

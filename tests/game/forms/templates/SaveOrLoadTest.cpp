@@ -264,8 +264,8 @@ TEST_F(SaveOrLoadClassTest, UnknownNamesAndWrongClassesFailAndLeaveTheTarget) {
     const char* name;
     bool wrongClass;
   };
-  for (Case c : {Case{"RuDoviRediro.Nothing", false}, Case{"System.IO.File", false},
-                 Case{"RuDoviRediro.Unrelated", true}}) {
+  for (Case c :
+       {Case{"RuDoviRediro.Nothing", false}, Case{"System.IO.File", false}, Case{"RuDoviRediro.Unrelated", true}}) {
     ByteArrayInputStream in(Bytes().Text(c.name).Array());
     auto keep = std::make_shared<StandInMenuButton>();
     std::shared_ptr<StandInWidget> target = keep;
@@ -280,13 +280,21 @@ TEST_F(SaveOrLoadClassTest, UnknownNamesAndWrongClassesFailAndLeaveTheTarget) {
 
 TEST_F(SaveOrLoadClassTest, ListsAndDictionariesOfObjectsByName) {
   ByteArrayOutputStream os;
-  std::vector<std::shared_ptr<StandInWidget>> list{std::make_shared<StandInMenuButton>(), std::make_shared<StandInMenuButton>()};
+  std::vector<std::shared_ptr<StandInWidget>> list{std::make_shared<StandInMenuButton>(),
+                                                   std::make_shared<StandInMenuButton>()};
   SaveOrLoad::SetWithClassName(os, &list);
   std::map<int32_t, std::shared_ptr<StandInWidget>> dict{{4, std::make_shared<StandInMenuButton>()}, {6, nullptr}};
   SaveOrLoad::SetWithClassName(os, dict);
   const auto want = Bytes()
-                        .I32(2).Text("RuDoviRediro.MenuButton").Text("RuDoviRediro.MenuButton")
-                        .I32(2).Text("RuDoviRediro.MenuButton").I32(-1).I32(2).I32(4).I32(6)
+                        .I32(2)
+                        .Text("RuDoviRediro.MenuButton")
+                        .Text("RuDoviRediro.MenuButton")
+                        .I32(2)
+                        .Text("RuDoviRediro.MenuButton")
+                        .I32(-1)
+                        .I32(2)
+                        .I32(4)
+                        .I32(6)
                         .Get();
   EXPECT_EQ(Of(os), want);
 
@@ -337,12 +345,24 @@ TEST(SaveOrLoadTest, DamagedInputFailsCleanly) {
     std::map<int32_t, int32_t> dict;
     std::vector<Color> enums;
     switch (form) {
-      case 0: SaveOrLoad::Set(in, a); break;
-      case 1: SaveOrLoad::Set(in, l); break;
-      case 2: SaveOrLoad::Set(in, texts); break;
-      case 3: SaveOrLoad::Set(in, nested); break;
-      case 4: SaveOrLoad::Set(in, dict); break;
-      default: SaveOrLoad::Set(in, enums); break;
+      case 0:
+        SaveOrLoad::Set(in, a);
+        break;
+      case 1:
+        SaveOrLoad::Set(in, l);
+        break;
+      case 2:
+        SaveOrLoad::Set(in, texts);
+        break;
+      case 3:
+        SaveOrLoad::Set(in, nested);
+        break;
+      case 4:
+        SaveOrLoad::Set(in, dict);
+        break;
+      default:
+        SaveOrLoad::Set(in, enums);
+        break;
     }
   };
   for (int form = 0; form < 6; ++form) {

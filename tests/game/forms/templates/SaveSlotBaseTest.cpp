@@ -122,10 +122,8 @@ TEST_F(SaveSlotTest, MenuButtonsWithAndWithoutDelete) {
     std::vector<K> moves;
     R result;
   } cases[] = {
-      {true, 3, {K::DOWN, K::DOWN}, R::DELETE},
-      {true, 3, {K::UP}, R::DELETE},
-      {false, 2, {K::DOWN}, R::NEWGAME_OVERWRITE},
-      {false, 2, {K::DOWN, K::DOWN}, R::CONTINUE_MANUAL},
+      {true, 3, {K::DOWN, K::DOWN}, R::DELETE},    {true, 3, {K::UP}, R::DELETE},
+      {false, 2, {K::DOWN}, R::NEWGAME_OVERWRITE}, {false, 2, {K::DOWN, K::DOWN}, R::CONTINUE_MANUAL},
       {false, 2, {K::UP}, R::NEWGAME_OVERWRITE},
   };
   for (const Case& c : cases) {

@@ -36,7 +36,8 @@ class TableScene : public ScriptEx {
   void InitFrame() override {
     ++initFrames;
     scripts_.clear();
-    if (frameNum_ >= 0 && static_cast<size_t>(frameNum_) < steps.size()) scripts_ = steps[static_cast<size_t>(frameNum_)];
+    if (frameNum_ >= 0 && static_cast<size_t>(frameNum_) < steps.size())
+      scripts_ = steps[static_cast<size_t>(frameNum_)];
   }
   void SetEvents(std::vector<std::shared_ptr<ScriptEvent>> events) { scriptEvents_ = std::move(events); }
   void SetMax(int32_t n) { maxFrameNum_ = n; }
@@ -216,7 +217,8 @@ TEST_F(ScriptExTest, MissingTypesAndAnimationsPlayAsStandsWithoutFailing) {
   AddType(STAND, Type(missingAnim, 2));
   TableScene s;
   // Object 0 names a type nobody registered, object 1 a type whose animation is missing.
-  s.steps = {{{0, Line(static_cast<TYPE_ID>(42), 5, 5)}, {1, Line(STAND, 9, 9)}}, {{0, nullptr}, {-1, Line(STAND, 0, 0)}}};
+  s.steps = {{{0, Line(static_cast<TYPE_ID>(42), 5, 5)}, {1, Line(STAND, 9, 9)}},
+             {{0, nullptr}, {-1, Line(STAND, 0, 0)}}};
   s.SetMax(2);
   // Fewer events than steps.
   s.SetEvents({nullptr});

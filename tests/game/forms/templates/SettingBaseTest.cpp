@@ -79,8 +79,11 @@ TEST_F(SettingTest, PadMovesWrapOverTheSixItems) {
     I from;
     K key;
     I to;
-  } cases[] = {{I::BGM, K::UP, I::AUTOSAVE},   {I::AUTOSAVE, K::DOWN, I::BGM}, {I::AUTOSAVE, K::SELECT, I::BGM},
-               {I::SE, K::UP, I::BGM},         {I::SE, K::DOWN, I::ROTATION}};
+  } cases[] = {{I::BGM, K::UP, I::AUTOSAVE},
+               {I::AUTOSAVE, K::DOWN, I::BGM},
+               {I::AUTOSAVE, K::SELECT, I::BGM},
+               {I::SE, K::UP, I::BGM},
+               {I::SE, K::DOWN, I::ROTATION}};
   for (const Case& c : cases) {
     s->ItemIdSelect = c.from;
     Frame(*s, Mask(c.key));
@@ -201,7 +204,7 @@ TEST_F(SettingTest, TheMouseSelectsTheItemWhoseCaptionItComesOver) {
     I selected;
   } steps[] = {
       {14, 107, K::MAX, I::SE},
-      {67, 126, K::UP, I::BGM},  // resting on it does not take the selection back
+      {67, 126, K::UP, I::BGM},   // resting on it does not take the selection back
       {68, 126, K::MAX, I::BGM},  // just off the caption
       {67, 126, K::MAX, I::BGM},  // SE is still the mouse's item
       {14, 107 + 26 * 3, K::MAX, I::SPEED},

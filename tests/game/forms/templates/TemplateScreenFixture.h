@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <ostream>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 

@@ -54,8 +54,10 @@ TEST_F(TemplateTitleTest, TitlesAreWhiteOnABlackOutlineCentredOnTheWindow) {
     int32_t centreX;  // in the window
   };
   const Case cases[] = {
-      {[&] { return OpenScreen<RuDoviRediro::DialogEx>(u"本文", RuDoviRediro::DialogBase::DIALOG_TYPE::OK,
-                                                         std::vector<String>{}); },
+      {[&] {
+         return OpenScreen<RuDoviRediro::DialogEx>(u"本文", RuDoviRediro::DialogBase::DIALOG_TYPE::OK,
+                                                   std::vector<String>{});
+       },
        "メッセージ", 100},
       {[&] { return OpenScreen<Slots>(); }, "セーブスロット 1/1", 112},
       {[&] { return OpenScreen<RuDoviRediro::SettingEx>(); }, "設定", 118},

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "game/forms/layout/Res.h"
 #include "game/forms/SubFormEx.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/templates/DialogBase.h"
 #include "game/forms/templates/SaveSlotBase.h"
 #include "game/forms/templates/SettingEx.h"
@@ -71,8 +71,8 @@ class TemplateWindowTest : public TemplateScreenTest {
 };
 
 TEST_F(TemplateWindowTest, TheDialogDrawsOneWindowOfItsSize) {
-  auto d = OpenScreen<RuDoviRediro::DialogEx>(u"本文", RuDoviRediro::DialogBase::DIALOG_TYPE::OK,
-                                              std::vector<String>{});
+  auto d =
+      OpenScreen<RuDoviRediro::DialogEx>(u"本文", RuDoviRediro::DialogBase::DIALOG_TYPE::OK, std::vector<String>{});
   ExpectNear(WindowBox(*d), Centred(200, 160));
   EXPECT_EQ(counting->gameDataWindows, 0);
 }

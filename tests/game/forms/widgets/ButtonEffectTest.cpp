@@ -79,7 +79,7 @@ TEST_F(ButtonEffectTest, DirectionsAndMirroringDecideHowThePopGrows) {
     int32_t flip;
     float x, y, w, h;
   } cases[] = {
-      {EV::BOTH, EV::BOTH, 1, 12.5f, 27.5f, 45, 25},          // mirrored across: moves the other way
+      {EV::BOTH, EV::BOTH, 1, 12.5f, 27.5f, 45, 25},  // mirrored across: moves the other way
       {EV::BOTH, EV::BOTH, 2, 7.5f, 32.5f, 45, 25},
       {EV::LEFT_OR_UP, EV::NONE, 0, 7.5f, 30, 42.5f, 20},
       {EV::RIGHT_OR_DOWN, EV::RIGHT_OR_DOWN, 0, 10, 30, 42.5f, 22.5f},

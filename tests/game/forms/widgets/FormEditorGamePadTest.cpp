@@ -78,12 +78,11 @@ TEST_F(FormEditorGamePadTest, CaptionsComeFromTheSoftLabelsThePadAndFixedWords) 
     ID id;
     String caption;
   } cases[] = {
-      {ID::SOFT1, u"戻る"}, {ID::WEB, u"戻る"},   {ID::SOFT2, u"OK"},        {ID::SOFT3, String()},
-      {ID::SOFT4, u"四"},   {ID::SOFTM, u"四"},   {ID::DEBUG, u"debug"},     {ID::PAUSE, u"pause"},
+      {ID::SOFT1, u"戻る"},   {ID::WEB, u"戻る"},     {ID::SOFT2, u"OK"},     {ID::SOFT3, String()},
+      {ID::SOFT4, u"四"},     {ID::SOFTM, u"四"},     {ID::DEBUG, u"debug"},  {ID::PAUSE, u"pause"},
       {ID::OPTION, u"1 / 2"}, {ID::SELECT, String()}, {ID::PAD_ON, String()},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(FormEditorGamePad::Caption(c.id), c.caption) << static_cast<int32_t>(c.id);
+  for (const auto& c : cases) EXPECT_EQ(FormEditorGamePad::Caption(c.id), c.caption) << static_cast<int32_t>(c.id);
   // SOFTM takes label 3 only when label 2 is absent.
   host->shownLabels[2] = String(u"三");
   EXPECT_EQ(FormEditorGamePad::Caption(ID::SOFTM), String(u"三"));

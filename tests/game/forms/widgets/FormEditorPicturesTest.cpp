@@ -26,7 +26,8 @@ using K = ardel::RuDoviRediro::Key::ID;
 namespace {
 
 std::shared_ptr<stage::ui::Image> Picture(int32_t w, int32_t h) {
-  return std::make_shared<stage::ui::Image>(std::make_shared<stage::ui::Texture2D>(w, h, stage::ui::TextureFormat::ARGB32));
+  return std::make_shared<stage::ui::Image>(
+      std::make_shared<stage::ui::Texture2D>(w, h, stage::ui::TextureFormat::ARGB32));
 }
 
 class FormEditorPicturesTest : public SpriteDrawTest {

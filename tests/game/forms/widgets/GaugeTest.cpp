@@ -36,7 +36,7 @@ TEST(GaugeValueTest, ValuesAboveOneWrapOnlyOnLoopingGauges) {
     bool loop;
     float want;
   };
-  const Case cases[] = {{1.0f, false, 1.0f}, {1.0f, true, 1.0f},  {2.5f, true, 0.5f},  {2.5f, false, 1.0f},
+  const Case cases[] = {{1.0f, false, 1.0f}, {1.0f, true, 1.0f},   {2.5f, true, 0.5f},    {2.5f, false, 1.0f},
                         {2.0f, true, 0.0f},  {-0.5f, true, -0.5f}, {-3.0f, false, -3.0f}, {0.25f, false, 0.25f}};
   for (const Case& c : cases) {
     Gauge gauge(false, 1, c.loop);
@@ -113,6 +113,7 @@ TEST_F(GaugeDrawTest, TheDifferenceOverlayShowsOnlyBeyondTheBar) {
     float overlayX, overlayW;
   };
   // Width 100, margin 0: the bar at 0.5 is 50 long.
+  // clang-format off
   const Case cases[] = {
       {0.5f, 0.0f, true, 2, 0, 0},     // nothing set: no overlay of negative extent
       {0.5f, 0.25f, true, 2, 0, 0},    // below the bar
@@ -120,6 +121,7 @@ TEST_F(GaugeDrawTest, TheDifferenceOverlayShowsOnlyBeyondTheBar) {
       {0.5f, 0.75f, true, 3, 50, 25},  // beyond, after the bar
       {0.5f, 0.75f, false, 3, 24, 25}, // right-aligned: before the bar (x' - e)
   };
+  // clang-format on
   for (const Case& c : cases) {
     Gauge gauge;
     gauge.SetImage(Picture(100, 20));

@@ -20,7 +20,8 @@ using C = KeyFocusRect::CUSTOM_KEY_ID;
 namespace {
 
 std::shared_ptr<stage::ui::Image> Picture(int32_t w, int32_t h) {
-  return std::make_shared<stage::ui::Image>(std::make_shared<stage::ui::Texture2D>(w, h, stage::ui::TextureFormat::ARGB32));
+  return std::make_shared<stage::ui::Image>(
+      std::make_shared<stage::ui::Texture2D>(w, h, stage::ui::TextureFormat::ARGB32));
 }
 
 // The rectangle a generated screen registers for a list (or its scroll bar).
@@ -300,8 +301,8 @@ TEST(KeyFocusRectTest, ListElementsRunConsecutiveCustomKeys) {
                {C::SETTING_QUALITY_ON, 3, C::SETTING_SPEED_OFF},
                {C::MAX, 3, C::MAX}};
   for (const auto& c : cases) {
-    KeyFocusRect r(0, 0, 10, 10, 1, nullptr, K::MAX, c.base, c.element, false, false, KeyFocusRect::OPTION::NONE,
-                   false, false, K::MAX, C::MAX, K::MAX, C::MAX, false, false, true, true, true, false, false,
+    KeyFocusRect r(0, 0, 10, 10, 1, nullptr, K::MAX, c.base, c.element, false, false, KeyFocusRect::OPTION::NONE, false,
+                   false, K::MAX, C::MAX, K::MAX, C::MAX, false, false, true, true, true, false, false,
                    KeyFocusRect::FINGER_POS::AUTO, 100);
     EXPECT_EQ(r.CustomKeyId(), c.expected) << c.element;
     // The move table follows the constructor's order: right, left, up, down.

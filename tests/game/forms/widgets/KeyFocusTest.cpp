@@ -58,8 +58,7 @@ TEST_F(KeyFocusTest, MovesAndWrapAround) {
   struct Step {
     K key;
     int32_t uid;
-  } steps[] = {{K::LEFT, 3}, {K::LEFT, 2}, {K::DOWN, 4},
-                                                        {K::RIGHT, 3}, {K::RIGHT, 1}, {K::UP, 1}};
+  } steps[] = {{K::LEFT, 3}, {K::LEFT, 2}, {K::DOWN, 4}, {K::RIGHT, 3}, {K::RIGHT, 1}, {K::UP, 1}};
   for (const auto& s : steps) {
     Press(s.key);
     EXPECT_EQ(focus.GetFocusUId(), s.uid) << static_cast<int>(s.key);

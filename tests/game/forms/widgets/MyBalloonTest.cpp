@@ -244,7 +244,6 @@ TEST_F(MyBalloonTest, ASteadyBalloonDrawsTheSameEveryFrame) {
 
 // ---- A full draw with the frame and tail pictures on the recording back end ----
 
-
 namespace ardel::RuDoviRediro {
 namespace {
 

@@ -17,8 +17,8 @@ TEST(MyMathTest, EasedMoves) {
     int32_t maxFrame, counter, start, end, out;
   };
   const Case cases[] = {
-      {10, 5, 0, 100, 50}, {10, 2, 0, 100, 10}, {10, 9, 0, 100, 100},
-      {10, 3, 100, 0, 78},  // 78.4 truncated toward zero
+      {10, 5, 0, 100, 50},  {10, 2, 0, 100, 10},
+      {10, 9, 0, 100, 100}, {10, 3, 100, 0, 78},  // 78.4 truncated toward zero
       {10, 0, 7, 100, 7},   {0, 0, 5, 9, 9},
   };
   for (const Case& c : cases) EXPECT_EQ(MyMath::GetPosByCos(c.maxFrame, c.counter, c.start, c.end), c.out) << c.counter;

@@ -53,6 +53,7 @@ TEST_F(MyTextLayoutTest, EachCombinationOfOptionsTakesItsOwnRule) {
     bool oneShot;  // through the shared cache
   };
   const std::string own = "ff102030", bold = "ff00ff00";
+  // clang-format off
   const Case cases[] = {
       {"plain", false, false, -1, -1, {"abc@0 " + own}, true},
       {"bold without shadow", false, false, kBold, -1, {"abc@0 " + own}, false},
@@ -61,6 +62,7 @@ TEST_F(MyTextLayoutTest, EachCombinationOfOptionsTakesItsOwnRule) {
       {"typewriter", false, true, -1, -1, {"abc@0 " + own}, false},
       {"scroll ignores the rest", true, true, kBold, 0, {"abc@0 " + own}, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     stage::ui::TextLayout::ClearCache();
     auto l = Text(u"abc");

@@ -17,9 +17,7 @@ Particle Aged(Particle p, int32_t age) {
 
 TEST(ParticleTest, ScaleGrowsLinearlyToItsEndValue) {
   const Particle fresh(-1, -1, 0.5f, 25, 90, 200, 255, 1);
-  const struct {
-    int32_t age, scale;
-  } cases[] = {{0, 100}, {12, 148}, {13, 152}, {25, 200}, {26, 200}, {40, 200}};
+  const struct { int32_t age, scale; } cases[] = {{0, 100}, {12, 148}, {13, 152}, {25, 200}, {26, 200}, {40, 200}};
   for (const auto& c : cases) EXPECT_EQ(Aged(fresh, c.age).Scale(), c.scale) << c.age;
 }
 

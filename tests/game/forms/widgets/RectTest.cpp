@@ -20,6 +20,7 @@ TEST(RectTest, HitAndContainsDifferAtTheEdges) {
     int32_t x, y;
     bool hit, contains;
   };
+  // clang-format off
   const Case cases[] = {
       {Rect(10, 20, 5, 4), 10, 21, false, true},  {Rect(10, 20, 5, 4), 11, 21, true, true},
       {Rect(10, 20, 5, 4), 14, 23, true, true},   {Rect(10, 20, 5, 4), 15, 21, false, false},
@@ -27,6 +28,7 @@ TEST(RectTest, HitAndContainsDifferAtTheEdges) {
       {Rect(10, 20, -5, 4), 5, 20, false, true},  {Rect(10, 20, -5, 4), 9, 20, false, true},
       {Rect(10, 20, -5, 4), 10, 20, false, false}, {Rect(10, 20, 0, 4), 10, 21, false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(c.r.IsHit(c.x, c.y), c.hit) << c.x << "," << c.y << " w" << c.r.width;
     EXPECT_EQ(c.r.Contains(c.x, c.y), c.contains) << c.x << "," << c.y << " w" << c.r.width;

@@ -119,6 +119,7 @@ TEST(ScrollBarSetUp, ZeroAndNegativeStepCountsAreRefused) {
     int32_t width, height, maxNum;
     Orientation o;
   };
+  // clang-format off
   const Case cases[] = {
       {"no steps", 5, 100, 0, Orientation::Vertical},
       {"negative steps", 5, 100, -2, Orientation::Vertical},
@@ -126,6 +127,7 @@ TEST(ScrollBarSetUp, ZeroAndNegativeStepCountsAreRefused) {
       {"zero height", 5, 0, 1, Orientation::Vertical},
       {"narrower than the steps across", 3, 100, 4, Orientation::Horizontal},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_THROW(ScrollBar(c.o, c.width, c.height, c.maxNum, 0, 0, 0), ArgumentException) << c.name;
     if (c.o == Orientation::Vertical) {

@@ -93,6 +93,7 @@ TEST(ScrollListModel, SetNumBelowTheSelectionDropsSelectionAndFocus) {
 // Every size the list divides by, at 0 and below: refused when it is set.
 TEST(ScrollListModel, ZeroAndNegativeSetUpsAreRefused) {
   using Change = std::function<void(ScrollList::Args&)>;
+  // clang-format off
   const std::vector<std::pair<const char*, Change>> construction = {
       {"line height 0", [](auto& a) { a.lineHeight = 0; }},
       {"line height -20", [](auto& a) { a.lineHeight = -20; }},
@@ -106,12 +107,14 @@ TEST(ScrollListModel, ZeroAndNegativeSetUpsAreRefused) {
       {"tabs -3", [](auto& a) { a.tabNum = -3; }},
       {"element count -2", [](auto& a) { a.allNum = -2; }},
   };
+  // clang-format on
   for (const auto& [name, change] : construction) {
     auto a = ListArgs(10, 4);
     change(a);
     EXPECT_THROW(ScrollList list(a), ArgumentException) << name;
   }
   auto list = MakeList(ListArgs(10, 4));
+  // clang-format off
   const std::vector<std::pair<const char*, std::function<void()>>> setUps = {
       {"SetNum columns 0", [&] { list->SetNum(0, 10, -1); }},
       {"SetNum rows 0", [&] { list->SetNum(1, 0, -1); }},
@@ -122,6 +125,7 @@ TEST(ScrollListModel, ZeroAndNegativeSetUpsAreRefused) {
       {"SetTabNum 0", [&] { list->SetTabNum(0); }},
       {"SetStartTouchId -1", [&] { list->SetStartTouchId(-1); }},
   };
+  // clang-format on
   for (const auto& [name, setUp] : setUps) EXPECT_THROW(setUp(), ArgumentException) << name;
   // The refused set-ups changed nothing.
   EXPECT_EQ(list->GetMaxScroll(), 120);

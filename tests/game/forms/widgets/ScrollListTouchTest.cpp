@@ -60,6 +60,7 @@ TEST_F(ScrollListTouchTest, ReleaseSnapsToTheNearestLineAndFlingsByWholeLines) {
     bool round;
     int32_t end;
   };
+  // clang-format off
   const Case cases[] = {
       {20, -31, 0, true, -40},   {20, -30, 0, true, -20}, {20, -29, 0, true, -20},
       {17, -7, -7, true, -34},   // -35 cut to two lines
@@ -67,6 +68,7 @@ TEST_F(ScrollListTouchTest, ReleaseSnapsToTheNearestLineAndFlingsByWholeLines) {
       {17, -7, -7, false, -42},  // without rounding: the offset plus 5 steps
       {20, 30, 0, true, 0},      // pulled past the start comes back
   };
+  // clang-format on
   for (const auto& c : cases) {
     auto list = Make(20, c.line);
     list->IsEnableAutoScrollOnRelease = c.round;

@@ -60,6 +60,7 @@ TEST_F(SebImageTest, TheAnchorPlacesOnlyUnscaledPieces) {
     float scale;
     float x, y, w;
   };
+  // clang-format off
   const Case cases[] = {
       {2 + 16, 1.0f, 100 - 15, 52, 31},        // centre: -31 / 2
       {4 + 16, 1.0f, 100 - 31, 52, 31},        // right
@@ -67,6 +68,7 @@ TEST_F(SebImageTest, TheAnchorPlacesOnlyUnscaledPieces) {
       {1 + 64, 1.0f, 100, 50 - 8 + 2, 31},     // bottom
       {2 + 32, 1.5f, 100, 50 + 3, 46.5f},      // scaled: no anchor, the offset scaled
   };
+  // clang-format on
   for (const Case& c : cases) {
     Ext::DrawSebImg(pack_, *g_, 100, 50, seb, 0, -1, -1, c.scale, c.anchor);
     const auto d = Drawn();

@@ -55,8 +55,7 @@ TEST_F(SoundTest, RequestsReachTheGameData) {
   Sound::PlayBgm(4, false);
   Sound::PlayJingle(2);
   Sound::Stop(7);
-  EXPECT_EQ(sounds->calls,
-            (std::vector<std::string>{"se 7 -1 0", "bgm 3 loop", "bgm 4 once", "jingle 2 0 20"}));
+  EXPECT_EQ(sounds->calls, (std::vector<std::string>{"se 7 -1 0", "bgm 3 loop", "bgm 4 once", "jingle 2 0 20"}));
 }
 
 TEST_F(SoundTest, StoppingTheMusicStopsTheEffectsToo) {

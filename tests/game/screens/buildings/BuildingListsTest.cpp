@@ -84,10 +84,10 @@ TEST_F(BuildingListsTest, CategoriesSortTheTownsBuildingsAndMarkTheRebuildableOn
     List buildings;
     int32_t rebuild;
   } rows[] = {
-      {{shop}, 0},               // no rebuild: no mark
-      {{house2, house1}, 1},     // the rebuildable house first
-      {{}, 0},                   // no plant stands: the row stays, unmarked
-      {{park1, park2}, 1},       // decorations keep their map order
+      {{shop}, 0},            // no rebuild: no mark
+      {{house2, house1}, 1},  // the rebuildable house first
+      {{}, 0},                // no plant stands: the row stays, unmarked
+      {{park1, park2}, 1},    // decorations keep their map order
   };
   ASSERT_EQ(s->allbuildingList_.size(), 4u);
   for (int32_t c = 0; c < 4; ++c) {
@@ -100,7 +100,8 @@ TEST_F(BuildingListsTest, CategoriesSortTheTownsBuildingsAndMarkTheRebuildableOn
   DrawList(*s);
   EXPECT_EQ(resources->Count("GAME 176"), 2);
   const auto texts = Texts(*s);
-  for (const char* name : {"建物", "家", "植物", "飾り", "確認したい建物を選んで下さい"}) EXPECT_TRUE(Drew(texts, name)) << name;
+  for (const char* name : {"建物", "家", "植物", "飾り", "確認したい建物を選んで下さい"})
+    EXPECT_TRUE(Drew(texts, name)) << name;
   EXPECT_TRUE(Has(Shown(*s), 16)) << "the secretary while on top";
   // The empty category opens an empty building list and stays beneath it.
   s->OnSelectedScrollList(2);
@@ -389,13 +390,14 @@ TEST_F(BuildingListsTest, TheScreensAreRegisteredByNameAndByFormEditorId) {
   auto choice = ScreenRegistry::Find(String(u"SubFormSelectBuildingListSub"));
   ASSERT_TRUE(categories && choice);
   EXPECT_NE(std::dynamic_pointer_cast<SubFormBuildingTypeListSub>(categories(ScreenRequest{})), nullptr);
-  auto two = std::dynamic_pointer_cast<SubFormSelectBuildingListSub>(choice(ScreenRequest{u"", {0, 0, 4, 4}, String()}));
+  auto two =
+      std::dynamic_pointer_cast<SubFormSelectBuildingListSub>(choice(ScreenRequest{u"", {0, 0, 4, 4}, String()}));
   ASSERT_NE(two, nullptr);
   EXPECT_EQ(two->buildingList_, (std::vector<std::shared_ptr<MapBuilding>>{cafe, house}));
   EXPECT_EQ(choice(ScreenRequest{u"", {0, 0}, String()}), nullptr);
-  EXPECT_NE(std::dynamic_pointer_cast<SubFormBuildingList>(
-                SubFormEx::MakeFormEditor(SubFormEx::FORM_EDITOR::BuildingList)),
-            nullptr);
+  EXPECT_NE(
+      std::dynamic_pointer_cast<SubFormBuildingList>(SubFormEx::MakeFormEditor(SubFormEx::FORM_EDITOR::BuildingList)),
+      nullptr);
   SubFormEx::UnregisterFormEditor(static_cast<int32_t>(SubFormEx::FORM_EDITOR::BuildingList));
   ScreenRegistry::Clear();
 }

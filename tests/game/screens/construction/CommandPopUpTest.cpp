@@ -69,7 +69,8 @@ class CommandPopUpTest : public ConstructionRulesTest {
     }
   }
   void TearDown() override {
-    for (const char16_t* name : {u"SubFormAreaBonusSub", u"SubFormCitizenRequestListSub"}) ScreenRegistry::Register(name, {});
+    for (const char16_t* name : {u"SubFormAreaBonusSub", u"SubFormCitizenRequestListSub"})
+      ScreenRegistry::Register(name, {});
     ConstructionRulesTest::TearDown();
   }
   // A recipe from the house to the villa, possible now unless it waits.
@@ -120,8 +121,12 @@ TEST_F(CommandPopUpTest, EachTargetShowsItsPage) {
     int32_t number;
   } cases[] = {
       {"a type without recipes: follow and influence", {}, false, SubFormCommand::p2, {"8@36", "4@86"}, 0},
-      {"recipes, none on offer: the rebuild button shows 0", {false}, false, SubFormCommand::p1,
-       {"8@19", "6@60", "4@100"}, 0},
+      {"recipes, none on offer: the rebuild button shows 0",
+       {false},
+       false,
+       SubFormCommand::p1,
+       {"8@19", "6@60", "4@100"},
+       0},
       {"two on offer", {true, true}, false, SubFormCommand::p1, {"8@19", "6@60", "4@100"}, 2},
       {"a resident: follow and consult", {}, true, SubFormCommand::p3, {"8@36", "12@86"}, 0},
   };

@@ -30,9 +30,9 @@ class BuildingRoadTest : public ConstructionRulesTest {
       d->buildCost_ = Array<int32_t>{5, 8, 1};  // 5, one more per build, at most 8
       types.push_back(d);
     }
-    types[1]->isStocked_ = true;   // brick: from stock
+    types[1]->isStocked_ = true;    // brick: from stock
     types[2]->isUnlimited_ = true;  // sand: free
-    types[3]->isStocked_ = true;   // gravel: no stock, not for sale
+    types[3]->isStocked_ = true;    // gravel: no stock, not for sale
     types[0]->isWalkable_ = true;
     Start(types);
     TypeRecord(BRICK)->haveNum_ = 3;
@@ -106,8 +106,8 @@ TEST_F(BuildingRoadTest, TheGridWalksTwelveCellsUntilItHoldsMoreAndScrollsOnlyTh
     s->Draw(rg);
     int32_t greys = 0;
     for (const auto& op : rg.Calls())
-      if (op.rfind("FillRect", 0) == 0 && (op.find("ffb2b2b2") != std::string::npos ||
-                                           op.find("FFB2B2B2") != std::string::npos))
+      if (op.rfind("FillRect", 0) == 0 &&
+          (op.find("ffb2b2b2") != std::string::npos || op.find("FFB2B2B2") != std::string::npos))
         ++greys;
     EXPECT_EQ(greys, c.emptyCells) << c.types;
   }

@@ -102,9 +102,8 @@ TEST_F(BuildingTargetTest, TheProductSlidesInAlongTheTimeline) {
   } cases[] = {
       {1, 112, false, false, 0, 255},   // the hold: looks like frame 0
       {2, 112, true, false, 234, 255},  // just past the picture's right edge
-      {8, -1, true, false, -1, -1},  // on the way: -1 checks only that
-      {9, -1, true, true, -1, -1},
-      {12, 90, true, true, 113, 0},
+      {8, -1, true, false, -1, -1},     // on the way: -1 checks only that
+      {9, -1, true, true, -1, -1},     {12, 90, true, true, 113, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frame);
@@ -112,8 +111,10 @@ TEST_F(BuildingTargetTest, TheProductSlidesInAlongTheTimeline) {
     DrawList(*s);
     const auto shown = Shown(*s);
     const auto between = [](int32_t v, int32_t a, int32_t b) { return v > std::min(a, b) && v < std::max(a, b); };
-    if (c.building >= 0) EXPECT_EQ(Rel(*s, 7), c.building);
-    else EXPECT_TRUE(between(Rel(*s, 7), 90, 112)) << Rel(*s, 7);
+    if (c.building >= 0)
+      EXPECT_EQ(Rel(*s, 7), c.building);
+    else
+      EXPECT_TRUE(between(Rel(*s, 7), 90, 112)) << Rel(*s, 7);
     EXPECT_EQ(s->Elem(7).drawn.scale, 100);  // the type's scale, not the key frame's
     EXPECT_EQ(Has(shown, 29), c.frameShown);
     EXPECT_EQ(Has(shown, 31), c.frameShown);  // the name plate rides on the frame
@@ -127,8 +128,10 @@ TEST_F(BuildingTargetTest, TheProductSlidesInAlongTheTimeline) {
     if (c.frameShown && c.frameX < 0) {
       EXPECT_TRUE(between(Rel(*s, 29), 113, 234)) << Rel(*s, 29);
     }
-    if (c.stampAlpha >= 0) EXPECT_EQ(s->Elem(11).drawn.alpha, c.stampAlpha);
-    else EXPECT_TRUE(between(s->Elem(11).drawn.alpha, 0, 255)) << s->Elem(11).drawn.alpha;
+    if (c.stampAlpha >= 0)
+      EXPECT_EQ(s->Elem(11).drawn.alpha, c.stampAlpha);
+    else
+      EXPECT_TRUE(between(s->Elem(11).drawn.alpha, 0, 255)) << s->Elem(11).drawn.alpha;
     // The band, its goal and icons and the result text stay throughout.
     for (int32_t uid : {10, 4, 15, 17, 5, 8, 9}) EXPECT_TRUE(Has(shown, uid)) << uid;
   }
@@ -152,8 +155,8 @@ TEST_F(BuildingTargetTest, EachResultFillsItsFieldsAndTimeline) {
     SCOPED_TRACE(c.result * 10 + c.productType);
     const auto result = Result(c.result);
     const auto product = Product(c.productType);
-    auto s = Open<SubFormBuildingTargetCompleteSub>(*cafe, String(u"goal"), &result,
-                                                    c.productType < 0 ? nullptr : &product);
+    auto s =
+        Open<SubFormBuildingTargetCompleteSub>(*cafe, String(u"goal"), &result, c.productType < 0 ? nullptr : &product);
     EXPECT_EQ(s->targetName_, u"goal");
     EXPECT_EQ(s->targetResultName_, u"result text");
     EXPECT_EQ(s->targetIconFrame_, result.iconFrame_);
@@ -220,8 +223,7 @@ TEST_F(BuildingTargetTest, AProductTargetShowsTheNextProductOfTheTypesList) {
     const auto* target = Data::GetInstance().buildingTargetData().TryAt(d.buildingTargetList_[i]);
     ASSERT_NE(target, nullptr);
     auto s = SubForm::Create<SubFormBuildingTargetCompleteSub>(*m, *target, result);
-    EXPECT_EQ(s->productName_, Data::GetInstance().productData().Find(products[static_cast<int32_t>(k)])->name_)
-        << k;
+    EXPECT_EQ(s->productName_, Data::GetInstance().productData().Find(products[static_cast<int32_t>(k)])->name_) << k;
     EXPECT_EQ(s->targetName_, target->GetText());
   }
   m->targetIndex_ = 0;

@@ -30,10 +30,10 @@ class ChangeLayerSelectTest : public ConstructionScreenTest {
 TEST_F(ChangeLayerSelectTest, TheLayoutAtRest) {
   OpenScreen();
   const std::vector<std::string> want = {
-      "2 0,0 181x180 a255",       "3 29,30 181x180 a255",     "4 57,59 125x32 a255",  "5 57,59 125x32 a255",
-      "6 57,100 125x32 a255",     "7 57,100 125x32 a255",     "8 57,175 125x29 a255", "9 195,204 0x0 a255 f0",
-      "11 45,204 0x0 a255 f0",    "12 69,68 0x0 a255 f0",     "13 68,110 0x0 a255 f1", "14 57,140 125x32 a255",
-      "15 58,140 125x32 a255",    "16 67,150 0x0 a255 f2",
+      "2 0,0 181x180 a255",    "3 29,30 181x180 a255",  "4 57,59 125x32 a255",   "5 57,59 125x32 a255",
+      "6 57,100 125x32 a255",  "7 57,100 125x32 a255",  "8 57,175 125x29 a255",  "9 195,204 0x0 a255 f0",
+      "11 45,204 0x0 a255 f0", "12 69,68 0x0 a255 f0",  "13 68,110 0x0 a255 f1", "14 57,140 125x32 a255",
+      "15 58,140 125x32 a255", "16 67,150 0x0 a255 f2",
   };
   auto drawn = DrawList(*screen);
   std::sort(drawn.begin(), drawn.end());
@@ -50,7 +50,8 @@ TEST_F(ChangeLayerSelectTest, ButtonsRegisterTheirAreasAndFocusInOrder) {
   DrawList(*screen);
   struct Want {
     int32_t value, x, y, w, h, uid;
-  } want[] = {{65537, 23 + 29, 24 + 30, 135, 39, 4}, {65538, 23 + 29, 70 + 30, 135, 37, 6},
+  } want[] = {{65537, 23 + 29, 24 + 30, 135, 39, 4},
+              {65538, 23 + 29, 70 + 30, 135, 37, 6},
               {65539, 23 + 29, 110 + 30, 135, 37, 14}};
   const auto areas = KeyAreas();
   ASSERT_EQ(areas.size(), 3u);
@@ -85,7 +86,8 @@ TEST_F(ChangeLayerSelectTest, EachButtonReportsItsModeOnceBeforeClosing) {
   struct Case {
     SubFormEx::KeyID key;
     MODE mode;
-  } cases[] = {{SubFormEx::KeyID::_1, MODE::UP}, {SubFormEx::KeyID::_2, MODE::DOWN}, {SubFormEx::KeyID::_3, MODE::FLAT}};
+  } cases[] = {
+      {SubFormEx::KeyID::_1, MODE::UP}, {SubFormEx::KeyID::_2, MODE::DOWN}, {SubFormEx::KeyID::_3, MODE::FLAT}};
   for (const auto& c : cases) {
     reports.clear();
     OpenScreen();

@@ -53,7 +53,7 @@ TEST_F(BuildMenuRulesTest, TheLineupPutsNewThenStockedThenBuyableTypesFirstAndKe
     int32_t stock;
     bool buyable;
   };
-  const Case cases[] = {{u"a", false, 0, false}, {u"b", false, 0, true}, {u"c", false, 2, false},
+  const Case cases[] = {{u"a", false, 0, false}, {u"b", false, 0, true},  {u"c", false, 2, false},
                         {u"d", true, 0, false},  {u"e", false, 0, false}, {u"f", true, 3, false}};
   std::vector<std::shared_ptr<ChipModelData>> types;
   for (int32_t i = 0; i < 6; ++i) {
@@ -78,12 +78,14 @@ TEST_F(BuildMenuRulesTest, TheSpecialEntriesHeadTheFirstTabInTheirOrderEachWhile
     bool road, slope;
     std::vector<std::string> head;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, 0, 0, false, false, {}},
       {1, 1, 1, 1, true, true, {"撤去", "配置換え", "土地の高さ", "道", "坂", "分布図"}},
       {2, 1, 0, 1, false, true, {"配置換え", "坂", "分布図"}},
       {0, 0, 1, 0, true, false, {"土地の高さ", "道"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto road = Listed(ROAD3, T::ROAD, 0, u"石畳");
     road->shape_ = ChipModelData::SHAPE::PLANE;
@@ -188,8 +190,10 @@ TEST_F(BuildMenuRulesTest, DecisionsPutTheTownIntoTheirStateAndMakeItTheTopForm)
     const char* entry;
     int32_t state;
   };
-  const Case cases[] = {{"撤去", GameForm::STATE_DESTROY}, {"配置換え", GameForm::STATE_REPLACE},
-                        {"分布図", GameForm::STATE_ANALYTICS}, {"カフェ", GameForm::STATE_BUILD}};
+  const Case cases[] = {{"撤去", GameForm::STATE_DESTROY},
+                        {"配置換え", GameForm::STATE_REPLACE},
+                        {"分布図", GameForm::STATE_ANALYTICS},
+                        {"カフェ", GameForm::STATE_BUILD}};
   for (const Case& c : cases) {
     StartShops();
     AppData& app = AppData::GetInstance();
@@ -272,9 +276,9 @@ TEST_F(BuildMenuRulesTest, TheNameSearchIgnoresCaseAndWidthAndKanaTypeOnlyInJapa
     bool jp, found;
   };
   const Case cases[] = {
-      {u"Cafe Mer", u"cafe", false, true},  {u"Ｃａｆｅ", u"caf", false, true}, {u"ｶﾌｪ", u"カフェ", false, true},
-      {u"カフェ", u"かふぇ", true, true},    {u"カフェ", u"かふぇ", false, false}, {u"パン屋", u"ﾊﾟﾝ", false, true},
-      {u"パン屋", u"ぱん", true, true},       {u"駅", u"えき", true, false},       {u"駅", u"", false, true},
+      {u"Cafe Mer", u"cafe", false, true}, {u"Ｃａｆｅ", u"caf", false, true},   {u"ｶﾌｪ", u"カフェ", false, true},
+      {u"カフェ", u"かふぇ", true, true},  {u"カフェ", u"かふぇ", false, false}, {u"パン屋", u"ﾊﾟﾝ", false, true},
+      {u"パン屋", u"ぱん", true, true},    {u"駅", u"えき", true, false},        {u"駅", u"", false, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SubFormChipModelListSub::NameContains(c.name, c.text, c.jp), c.found)

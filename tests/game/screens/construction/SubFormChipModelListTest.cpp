@@ -71,11 +71,9 @@ TEST_F(ChipModelListTest, CellsUpToTheVisibleCountAndTheScrollBarPastThreeLines)
     int filled, empty;
     bool bar;
   } cases[] = {
-      {0, false, 0, 6, false},  // 6 empty cells and the message
-      {3, false, 3, 3, false},
-      {6, false, 6, 0, false},
-      {7, false, 6, 0, true},  // 8 cells walked, the visible 6 drawn
-      {7, true, 5, 1, true},   // scrolled down: the last cell is empty
+      {0, false, 0, 6, false},                                                   // 6 empty cells and the message
+      {3, false, 3, 3, false}, {6, false, 6, 0, false}, {7, false, 6, 0, true},  // 8 cells walked, the visible 6 drawn
+      {7, true, 5, 1, true},  // scrolled down: the last cell is empty
   };
   for (const auto& c : cases) {
     auto s = Make(c.rows);
@@ -190,9 +188,9 @@ TEST_F(ChipModelListTest, TheDrawListOfTheFixedParts) {
   s->viewBottom1_ = true;
   const auto drawn = DrawList(*s);
   const std::vector<std::string> want = {
-      "2 105,6 240x300 a255",  "195 46,209 74x29 a255", "196 57,214 53x10 a255",   "211 57,226 53x8 a255",
-      "214 47,214 48x22 a255", "203 60,246 30x30 a255", "3 -5,2 250x236 a255",  "13 1,29 238x206 a255",
-      "15 6,30 222x141 a255",  "100 -2,192 231x17 a255", "98 -3,196 45x10 a255",   "140 44,192 187x17 a255",
+      "2 105,6 240x300 a255",   "195 46,209 74x29 a255",     "196 57,214 53x10 a255", "211 57,226 53x8 a255",
+      "214 47,214 48x22 a255",  "203 60,246 30x30 a255",     "3 -5,2 250x236 a255",   "13 1,29 238x206 a255",
+      "15 6,30 222x141 a255",   "100 -2,192 231x17 a255",    "98 -3,196 45x10 a255",  "140 44,192 187x17 a255",
       "141 39,192 175x16 a255", "142 224,221 30x30 a255 f0", "148 3,206 40x30 a255",
   };
   // (The secretary's frame runs: its line is compared without it.)

@@ -7,16 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "game/data/BuildingData.h"
+#include "game/data/EventTables.h"
+#include "game/data/Script.h"
+#include "game/forms/widgets/SoftLabel.h"
 #include "game/map/Building.h"
 #include "game/map/Rebuilding.h"
 #include "game/screens/construction/SubFormRebuilding.h"
 #include "game/state/AppData.h"
+#include "game/state/Event.h"
 #include "game/state/Point.h"
 #include "game/state/Toast.h"
-#include "game/data/EventTables.h"
-#include "game/data/Script.h"
-#include "game/state/Event.h"
-#include "game/forms/widgets/SoftLabel.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/game/screens/construction/ConstructionFixture.h"
 
@@ -226,9 +226,10 @@ TEST_F(RebuildingSubTest, TheDetailsKeyOpensTheBuildingsOwnScreenAndReportsAChan
     SCOPED_TRACE(c.what);
     made.clear();
     reports.clear();
-    auto s = c.modelForm ? Open<SubFormRebuildingSub>(*map, TypeRecord(ids::HOUSE), AppData::GetInstance().rebuildingList_,
-                                                      [this](bool change) { reports.push_back(change); })
-                         : Screen();
+    auto s = c.modelForm
+                 ? Open<SubFormRebuildingSub>(*map, TypeRecord(ids::HOUSE), AppData::GetInstance().rebuildingList_,
+                                              [this](bool change) { reports.push_back(change); })
+                 : Screen();
     sound->se.clear();
     host->shownLabels[0] = RuDoviRediro::SoftLabel::Text(RuDoviRediro::SoftLabel::SOFT::DETAILS);
     Frame(*s, RuDoviRediro::SoftLabelControll::KEY_SOFT1);

@@ -49,6 +49,7 @@ class BuildInfoTest : public ConstructionRulesTest {
 TEST_F(BuildInfoTest, EachEventShowsItsPictureOverTheStripWindowAndBand) {
   Start({Listed(CAFE, T::BUILDING_1x1, 0, u"カフェ")});
   auto s = Road();
+  // clang-format off
   const std::map<int32_t, std::vector<int32_t>> want = {
       {EV::p1, {4, 8, 10, 17, 5, 11, 9}},
       {EV::p2, {4, 8, 10, 12, 18, 22, 13, 14}},
@@ -59,6 +60,7 @@ TEST_F(BuildInfoTest, EachEventShowsItsPictureOverTheStripWindowAndBand) {
       {EV::p7, {4, 8, 10, 44, 43, 24, 42, 45, 82}},
       {EV::p8, {4, 8, 10, 15, 16}},
   };
+  // clang-format on
   for (const auto& [event, shown] : want) {
     s->ChangeTimeLine(event);
     EXPECT_EQ(s->GetTimeLineEventId(), event);
@@ -75,9 +77,12 @@ TEST_F(BuildInfoTest, ThePromptsTakeTheirKeyFramesTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {EV::p2, 13, "どこから<0>を敷きますか？"},        {EV::p3, 13, "どこまで<0>を敷きますか？"},
-      {EV::p4, 16, "未使用"},                           {EV::p5, 16, "土地を上げる範囲を選択して下さい"},
-      {EV::p6, 16, "土地を下げる範囲を選択して下さい"}, {EV::p8, 16, "範囲を指定して高さをリセットできます"},
+      {EV::p2, 13, "どこから<0>を敷きますか？"},
+      {EV::p3, 13, "どこまで<0>を敷きますか？"},
+      {EV::p4, 16, "未使用"},
+      {EV::p5, 16, "土地を上げる範囲を選択して下さい"},
+      {EV::p6, 16, "土地を下げる範囲を選択して下さい"},
+      {EV::p8, 16, "範囲を指定して高さをリセットできます"},
   };
   for (const Case& c : cases) {
     s->ChangeTimeLine(c.event);
@@ -92,8 +97,7 @@ TEST_F(BuildInfoTest, TheStripWindowAndBalloonGroupFollowTheOrientation) {
     int32_t w, h;
     int32_t stripY, window, band, groupY;
   };
-  const Case cases[] = {{240, 320, 320 - 42 - 38, 240, 234, 320 - 100 - 37},
-                        {400, 240, 240 - 42, 280, 274, 240 - 100}};
+  const Case cases[] = {{240, 320, 320 - 42 - 38, 240, 234, 320 - 100 - 37}, {400, 240, 240 - 42, 280, 274, 240 - 100}};
   for (const Case& c : cases) {
     view->SetSize(c.w, c.h);
     auto s = Model();

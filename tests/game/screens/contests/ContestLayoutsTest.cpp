@@ -67,11 +67,11 @@ TEST_F(ContestLayoutsTest, TheResultShowsTheSceneOfItsOutcome) {
     std::vector<int32_t> shown;
     int32_t onlookerSeb, onlookerY, rightFlip;
   };
-  const std::initializer_list<int32_t> all = {19, 10, 25, 16, 23, 22, 13, 20, 40, 72, 65, 53, 54, 26, 21, 18, 39, 14, 15};
-  for (const Case& c : {Case{RE::win, {19, 10, 25, 16, 23, 22, 13, 21, 18, 39, 14, 15},
-                             Res::RESGAME_SEB::CHARA_HAKUSYU, 94, 1},
-                        Case{RE::lose, {20, 40, 72, 65, 53, 54, 26, 21, 18, 39, 14, 15}, Res::RESGAME_SEB::CHARA_SAD,
-                             92, 0}}) {
+  const std::initializer_list<int32_t> all = {19, 10, 25, 16, 23, 22, 13, 20, 40, 72,
+                                              65, 53, 54, 26, 21, 18, 39, 14, 15};
+  for (const Case& c :
+       {Case{RE::win, {19, 10, 25, 16, 23, 22, 13, 21, 18, 39, 14, 15}, Res::RESGAME_SEB::CHARA_HAKUSYU, 94, 1},
+        Case{RE::lose, {20, 40, 72, 65, 53, 54, 26, 21, 18, 39, 14, 15}, Res::RESGAME_SEB::CHARA_SAD, 92, 0}}) {
     SCOPED_TRACE(c.scene);
     auto s = Open<SubFormContestResultSub>(c.scene, contest, citizen);
     EXPECT_EQ(s->GetTimeLineEventId(), c.scene);
@@ -223,16 +223,14 @@ TEST_F(ContestLayoutsTest, ThePerformanceFollowsItsTimeline) {
     int32_t rowY;
     const char16_t* text;
   };
-  for (const Case& c : {Case{0, 255, false, false, false, true, 0, u"読書感想文コンクールのお時間が\nやってまいりました。"},
-                        Case{2, 145, true, true, false, true, 140, u"それでは<br>実演の方をどうぞ！"},
-                        Case{5, 145, true, true, false, true, 137, nullptr},
-                        Case{9, 145, true, true, false, true, 128, nullptr},
-                        Case{11, 145, true, true, false, true, 128, u"さあ"},
-                        Case{12, 145, true, false, false, false, 0, nullptr},
-                        Case{14, 255, true, false, true, true, 0, u"やりました！… 大賞を受賞です"},
-                        Case{15, 255, true, false, false, true, 0, u""},
-                        Case{17, 255, false, false, false, true, 0, u""},
-                        Case{19, 255, false, false, false, true, 0, u"またの機会にお会いしましょう<br>さようなら"}}) {
+  for (const Case& c :
+       {Case{0, 255, false, false, false, true, 0, u"読書感想文コンクールのお時間が\nやってまいりました。"},
+        Case{2, 145, true, true, false, true, 140, u"それでは<br>実演の方をどうぞ！"},
+        Case{5, 145, true, true, false, true, 137, nullptr}, Case{9, 145, true, true, false, true, 128, nullptr},
+        Case{11, 145, true, true, false, true, 128, u"さあ"}, Case{12, 145, true, false, false, false, 0, nullptr},
+        Case{14, 255, true, false, true, true, 0, u"やりました！… 大賞を受賞です"},
+        Case{15, 255, true, false, false, true, 0, u""}, Case{17, 255, false, false, false, true, 0, u""},
+        Case{19, 255, false, false, false, true, 0, u"またの機会にお会いしましょう<br>さようなら"}}) {
     SCOPED_TRACE(c.frame);
     auto s = SubForm::Create<SubFormContestExecuted>();
     s->contestName_ = u"読書感想文コンクール";

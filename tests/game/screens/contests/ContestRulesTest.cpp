@@ -205,10 +205,10 @@ TEST_F(ContestRulesTest, TheEntryShowsTheResidentAgainstItsContest) {
     int32_t costImg, level;
   };
   const int32_t need = contest->data_->paramList_[1];
-  for (const Case& c : {Case{need, 0, 100, false, u"行ってきます", 14, 100},
-                        Case{need, 3, 100, false, u"優勝めざします", 14, 100},
-                        Case{need * 80 / 100, 3, 0, true, u"優勝めざします", 12, 100},
-                        Case{need / 2, 3, 9, false, u"自信なし", 12, 50}}) {
+  for (const Case& c :
+       {Case{need, 0, 100, false, u"行ってきます", 14, 100}, Case{need, 3, 100, false, u"優勝めざします", 14, 100},
+        Case{need * 80 / 100, 3, 0, true, u"優勝めざします", 12, 100},
+        Case{need / 2, 3, 9, false, u"自信なし", 12, 50}}) {
     SCOPED_TRACE(c.param * 10 + c.aura);
     citizen->param_[1]->value_ = c.param;
     citizen->aura_ = c.aura ? 0 : Citizen::AURA::NONE;
@@ -237,7 +237,7 @@ TEST_F(ContestRulesTest, TheEntryShowsTheResidentAgainstItsContest) {
 TEST_F(ContestRulesTest, AnItemUsedAtTheEntryTipsTheJudgement) {
   struct Case {
     const char* name;
-    int32_t gain;  // the item's value, used once
+    int32_t gain;   // the item's value, used once
     int32_t level;  // the judged level after the use
     R result;
   };

@@ -106,8 +106,8 @@ TEST_F(BuildingInfoTest, UpAndDownChooseTheTabsAndEachTabShowsItsPanel) {
   };
   const int32_t down = Mask(KeyID::DOWN), up = Mask(KeyID::UP);
   const int32_t panels[] = {178, 236, 179, 183};
-  for (const Case& c : {Case{0, 0, 178}, Case{down, 1, 236}, Case{down, 2, 179}, Case{down, 3, 183},
-                        Case{down, 3, 183}, Case{up, 2, 179}}) {
+  for (const Case& c : {Case{0, 0, 178}, Case{down, 1, 236}, Case{down, 2, 179}, Case{down, 3, 183}, Case{down, 3, 183},
+                        Case{up, 2, 179}}) {
     if (c.keys != 0) Frame(*s, c.keys);
     Frame(*s);
     Frame(*s);
@@ -128,12 +128,14 @@ TEST_F(BuildingInfoTest, AFacilityWithoutLevelsTargetsOrSouvenirsDrawsEveryEmpty
     int32_t tab;
     std::vector<int32_t> shown, hidden;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {0, {144, 23, 128, 27, 180}, {33, 31, 34, 232, 267, 265, 263, 235}},
       {1, {258}, {237}},
       {2, {257, 119, 218}, {70, 310, 322, 136, 135}},
       {3, {225, 256}, {184, 209}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     while (s->GetTimeLineEventId() != c.tab) {
       Frame(*s, Mask(KeyID::DOWN));
@@ -198,9 +200,9 @@ TEST_F(BuildingInfoTest, TheVisitPriceShownIsWhatTheFacilityChargesWithItsStaffA
     s->Draw(rg);
     const std::string bonuses =
         "DrawString(従業員有 +" + std::to_string(worker) + "万/人気ﾎﾞｰﾅｽ +" + std::to_string(popular) + "万,";
-    EXPECT_TRUE(std::any_of(rg.Calls().begin(), rg.Calls().end(),
-                            [&](const std::string& call) { return call.rfind(bonuses, 0) == 0; }))
-        << bonuses;
+    EXPECT_TRUE(std::any_of(rg.Calls().begin(), rg.Calls().end(), [&](const std::string& call) {
+      return call.rfind(bonuses, 0) == 0;
+    })) << bonuses;
     EXPECT_NE(s->buildingVisitPriceText_.ToUtf8().find(std::to_string(own + worker + popular)), std::string::npos)
         << s->buildingVisitPriceText_.ToUtf8();
   }

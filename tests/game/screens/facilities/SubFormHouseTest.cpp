@@ -31,12 +31,12 @@ class SeenHouse : public House {
   std::vector<std::pair<int32_t, int32_t>> cells;  // uid, row
   int32_t CellsOf(int32_t uid) const {
     int32_t n = 0;
-    for (const auto &c : cells) n += c.first == uid ? 1 : 0;
+    for (const auto& c : cells) n += c.first == uid ? 1 : 0;
     return n;
   }
 
  protected:
-  void OnDrawElement(Graphics &g, ElementState &e) override {
+  void OnDrawElement(Graphics& g, ElementState& e) override {
     House::OnDrawElement(g, e);
     if (CurrentRow() >= 0) cells.emplace_back(e.def->uid, CurrentRow());
   }
@@ -88,7 +88,7 @@ class HouseTest : public ConstructionRulesTest {
     Frame(*s);
     return s;
   }
-  bool Drawn(LayoutScreen &s, int32_t uid) { return s.Elem(uid).shownThisFrame; }
+  bool Drawn(LayoutScreen& s, int32_t uid) { return s.Elem(uid).shownThisFrame; }
   // The base cell of the i-th house built.
   static POS At(int32_t i) { return POS(2 + 3 * (i % 3), 3 + 4 * (i / 3)); }
 };
@@ -121,7 +121,7 @@ TEST_F(HouseTest, TheArrangementFollowsTheNumberOfResidents) {
     int32_t topSlots, rows;
     bool bar;
   };
-  for (const Case &c : {Case{1, true, 0, 1, false}, Case{2, false, 2, 3, false}, Case{3, false, 3, 3, false},
+  for (const Case& c : {Case{1, true, 0, 1, false}, Case{2, false, 2, 3, false}, Case{3, false, 3, 3, false},
                         Case{4, false, 3, 4, true}}) {
     SCOPED_TRACE(c.residents);
     houses.clear();
@@ -146,7 +146,7 @@ TEST_F(HouseTest, TheArrangementFollowsTheNumberOfResidents) {
     EXPECT_EQ(Drawn(*s, 120), c.alone);
     EXPECT_EQ(Drawn(*s, 141), c.alone) << "the one resident's figure";
     // Rows walked: at least the rows shown; past the residents, vacancies.
-    auto *list = s->ListOf(c.alone ? 1 : 0);
+    auto* list = s->ListOf(c.alone ? 1 : 0);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->rows, c.residents);
     EXPECT_EQ(s->List(c.alone ? 1 : 0)->IsDrawScrollBar(), c.bar);
@@ -176,13 +176,13 @@ TEST_F(HouseTest, PagesWrapAndOneHouseHasNoArrows) {
     std::vector<int32_t> residents;
     size_t first;
     std::vector<std::pair<KeyID, int32_t>> steps;
-    const char *title;
+    const char* title;
   };
   const std::vector<Case> cases = {
       {{1}, 0, {{KeyID::LEFT, 0}, {KeyID::RIGHT, 0}}, "住宅 1 / 1"},
       {{1, 0, 2, 3}, 1, {{KeyID::RIGHT, 2}, {KeyID::RIGHT, 0}, {KeyID::LEFT, 2}}, "住宅 2 / 3"},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     houses.clear();
     // The town of this case alone (the pages run over every map).
     AppData::GetInstance().mapList_.clear();
@@ -199,7 +199,7 @@ TEST_F(HouseTest, PagesWrapAndOneHouseHasNoArrows) {
     auto s = OpenOn(c.first);
     EXPECT_EQ(s->Title().ToUtf8(), c.title) << "the empty house is not among the pages";
     EXPECT_EQ(s->maxPage_, static_cast<int32_t>(houses.size()));
-    for (const auto &[key, page] : c.steps) {
+    for (const auto& [key, page] : c.steps) {
       Frame(*s, Mask(key));
       Frame(*s);
       EXPECT_EQ(s->pageNum_, page);
@@ -212,8 +212,8 @@ TEST_F(HouseTest, PagesWrapAndOneHouseHasNoArrows) {
 TEST_F(HouseTest, ChoosingAResidentAsksForTheProfileOrTheRequestListAndTheHouseStays) {
   Houses({3});
   std::vector<ScreenRequest> asked;
-  for (const char16_t *name : {u"SubFormCitizenInfoSub", u"SubFormCitizenRequestListSub"})
-    ScreenRegistry::Register(name, [&asked](const ScreenRequest &r) -> ScreenRegistry::FormRef {
+  for (const char16_t* name : {u"SubFormCitizenInfoSub", u"SubFormCitizenRequestListSub"})
+    ScreenRegistry::Register(name, [&asked](const ScreenRequest& r) -> ScreenRegistry::FormRef {
       asked.push_back(r);
       return nullptr;
     });

@@ -113,6 +113,7 @@ TEST_F(MatchingListTest, TheNamesShowOnceCompletedOrCompletedInTheLastPlaythroug
     std::vector<bool> found;
     std::string count;
   };
+  // clang-format off
   const std::vector<Row> rows = {
       {"nothing completed", {}, -1, 0, {"???", "???", "???"}, {"???", "???", "???"}, {false, false, false}, "0/3"},
       {"one completed", {1}, -1, 0, {"???", "パン屋", "???"}, {"???", "花壇", "???"}, {false, true, false}, "1/3"},
@@ -135,6 +136,7 @@ TEST_F(MatchingListTest, TheNamesShowOnceCompletedOrCompletedInTheLastPlaythroug
       {"the last playthrough's, first playthrough", {}, 2, 0, {"???", "???", "???"}, {"???", "???", "???"},
        {false, false, false}, "0/3"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     AppData& app = AppData::GetInstance();

@@ -103,9 +103,7 @@ class PlantZoneTest : public ConstructionRulesTest {
     Frame(*s);
     return s;
   }
-  static std::string LastToast() {
-    return Toast::Messages().empty() ? "" : Toast::Messages().back().Message.ToUtf8();
-  }
+  static std::string LastToast() { return Toast::Messages().empty() ? "" : Toast::Messages().back().Message.ToUtf8(); }
 };
 
 TEST_F(PlantZoneTest, TheChecksComeInTheirOrder) {
@@ -245,7 +243,8 @@ TEST_F(PlantZoneTest, TheDetailsKeyAndTheTapsMaker) {
   RegisterFacilityScreens();
   const auto maker = ScreenRegistry::Find(u"SubFormPlantZoneSub");
   ASSERT_TRUE(maker);
-  auto made = std::dynamic_pointer_cast<Zone>(maker(ScreenRequest{String(u"SubFormPlantZoneSub"), {6, 6, 0}, String()}));
+  auto made =
+      std::dynamic_pointer_cast<Zone>(maker(ScreenRequest{String(u"SubFormPlantZoneSub"), {6, 6, 0}, String()}));
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Shown(), second);
   EXPECT_EQ(made->buildingList_.size(), 2u);

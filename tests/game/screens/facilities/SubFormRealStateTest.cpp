@@ -76,8 +76,8 @@ class RealStateTest : public ConstructionRulesTest {
     h->modelData_ = TypeRecord(ids::HOUSE)->data_;
     for (int32_t i = 0; i < n; ++i)
       h->citizenList_.push_back(Resident("r" + std::to_string(map->backupHouseList_.size()) + std::to_string(i),
-                                         i == 0 ? family : u"他", i == baby ? CitizenData::AGE::BABY
-                                                                             : CitizenData::AGE::ADULT));
+                                         i == 0 ? family : u"他",
+                                         i == baby ? CitizenData::AGE::BABY : CitizenData::AGE::ADULT));
     map->backupHouseList_.push_back(h);
   }
   std::shared_ptr<SeenOffice> OpenOffice() {
@@ -95,11 +95,8 @@ TEST_F(RealStateTest, TheHouseholdsTheirResidentsAndTheEmptyList) {
     int32_t baby;  // of the first household
     std::string count;
   } cases[] = {
-      {"none", {}, -1, "0/50"},
-      {"one of four", {4}, -1, "1/50"},
-      {"a baby second", {2}, 1, "1/50"},
-      {"three", {1, 2, 3}, -1, "3/50"},
-      {"five", {1, 1, 1, 1, 1}, -1, "5/50"},
+      {"none", {}, -1, "0/50"},         {"one of four", {4}, -1, "1/50"},      {"a baby second", {2}, 1, "1/50"},
+      {"three", {1, 2, 3}, -1, "3/50"}, {"five", {1, 1, 1, 1, 1}, -1, "5/50"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

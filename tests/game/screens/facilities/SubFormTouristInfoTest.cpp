@@ -52,8 +52,7 @@ class SeenInfo : public Info {
 
  protected:
   bool OnDrawOwn(Graphics& g, ElementState& e) override {
-    if (CurrentRow() >= 0)
-      drawn.push_back({e.def->uid, CurrentRow(), g.GetRenderModeSrcRatio(), e.drawn.frame});
+    if (CurrentRow() >= 0) drawn.push_back({e.def->uid, CurrentRow(), g.GetRenderModeSrcRatio(), e.drawn.frame});
     return Info::OnDrawOwn(g, e);
   }
 };
@@ -196,15 +195,16 @@ TEST_F(TouristInfoTest, TheMakersAndTheTownsRequest) {
   auto fromMenu = std::dynamic_pointer_cast<Info>(maker(ScreenRequest{String(u"SubFormTouristInfoSub"), {}, String()}));
   ASSERT_NE(fromMenu, nullptr);
   EXPECT_EQ(fromMenu->newChipModel_, nullptr);
-  auto fromTown = std::dynamic_pointer_cast<Info>(maker(ScreenRequest{String(u"SubFormTouristInfoSub"), {C}, String()}));
+  auto fromTown =
+      std::dynamic_pointer_cast<Info>(maker(ScreenRequest{String(u"SubFormTouristInfoSub"), {C}, String()}));
   ASSERT_NE(fromTown, nullptr);
   EXPECT_EQ(fromTown->newChipModel_, TypeRecord(C));
   // A missing type opens the screen as from the menu.
-  auto missing = std::dynamic_pointer_cast<Info>(maker(ScreenRequest{String(u"SubFormTouristInfoSub"), {77}, String()}));
+  auto missing =
+      std::dynamic_pointer_cast<Info>(maker(ScreenRequest{String(u"SubFormTouristInfoSub"), {77}, String()}));
   ASSERT_NE(missing, nullptr);
   EXPECT_EQ(missing->newChipModel_, nullptr);
 }
-
 
 // Two informations, the second opened over the first (as the town opens one
 // for a type just completed while the menu's is shown): each frame both draw,

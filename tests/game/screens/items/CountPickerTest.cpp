@@ -55,8 +55,7 @@ class CountPickerTest : public ConstructionScreenTest {
     ConstructionScreenTest::TearDown();
   }
   std::shared_ptr<SubFormPurchaseItemSelectSub> Picker(int32_t start, int32_t max, Mode mode) {
-    return Open<SubFormPurchaseItemSelectSub>(drink, start, max, mode,
-                                              [this](int32_t v) { reported.push_back(v); });
+    return Open<SubFormPurchaseItemSelectSub>(drink, start, max, mode, [this](int32_t v) { reported.push_back(v); });
   }
   // One step of minus ('-') or plus ('+') each, released between.
   static std::vector<int32_t> Steps(SubFormPurchaseItemSelectSub& s, const std::string& steps) {
@@ -173,14 +172,15 @@ TEST_F(CountPickerTest, EachModeShowsItsOwnButtonWhoseTouchAreaReachesBesideAndB
     auto s = Picker(1, 5, mode);
     Frame(*s);
     const auto shown = Shown(*s);
-    const int32_t button = mode == Mode::Use ? SubFormPurchaseItemSelect::USE_BUTTON_UID
-                                             : SubFormPurchaseItemSelect::PURCHASE_BUTTON_UID;
-    const int32_t other = mode == Mode::Use ? SubFormPurchaseItemSelect::PURCHASE_BUTTON_UID
-                                            : SubFormPurchaseItemSelect::USE_BUTTON_UID;
+    const int32_t button =
+        mode == Mode::Use ? SubFormPurchaseItemSelect::USE_BUTTON_UID : SubFormPurchaseItemSelect::PURCHASE_BUTTON_UID;
+    const int32_t other =
+        mode == Mode::Use ? SubFormPurchaseItemSelect::PURCHASE_BUTTON_UID : SubFormPurchaseItemSelect::USE_BUTTON_UID;
     EXPECT_TRUE(Has(shown, button));
     EXPECT_FALSE(Has(shown, other));
     const auto& b = s->Elem(button);
-    const int32_t value = surface::GameView::VALUE_KEY | static_cast<int32_t>(mode == Mode::Use ? KeyID::_2 : KeyID::SOFT2);
+    const int32_t value =
+        surface::GameView::VALUE_KEY | static_cast<int32_t>(mode == Mode::Use ? KeyID::_2 : KeyID::SOFT2);
     bool found = false;
     for (const auto& a : KeyAreas()) {
       if (a->value != value) continue;

@@ -45,8 +45,8 @@ class ItemBuildingListTest : public ItemScreenTest {
   void SetUp() override {
     ItemScreenTest::SetUp();
     for (const auto& m : AppData::GetInstance().chipModelList_) m->isFind_ = false;
-    map = StartMap(Layout(10, 10).Cell(2, 2, ids::GRASS, kCafe).Cell(6, 2, ids::GRASS, kCafe).Cell(5, 5, ids::GRASS,
-                                                                                                   kHouse));
+    map = StartMap(
+        Layout(10, 10).Cell(2, 2, ids::GRASS, kCafe).Cell(6, 2, ids::GRASS, kCafe).Cell(5, 5, ids::GRASS, kHouse));
     for (int32_t id : {kHouse, kCafe, kHall, kBakery}) Model(id)->isFind_ = true;
     Toast::Clear();
   }
@@ -55,9 +55,7 @@ class ItemBuildingListTest : public ItemScreenTest {
     for (const auto& m : s.chipModelList_) out.push_back(m->data_->id_);
     return out;
   }
-  std::string LastToast() const {
-    return Toast::Messages().empty() ? "" : Toast::Messages().back().Message.ToUtf8();
-  }
+  std::string LastToast() const { return Toast::Messages().empty() ? "" : Toast::Messages().back().Message.ToUtf8(); }
 };
 
 TEST_F(ItemBuildingListTest, TheCandidateTypesAndTheValueColumnFollowTheItemsCategory) {

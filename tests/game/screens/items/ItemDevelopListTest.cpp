@@ -41,10 +41,8 @@ class ItemDevelopListTest : public ItemScreenTest {
 
   void SetUp() override {
     ItemScreenTest::SetUp();
-    map = StartMap(Layout(12, 12)
-                       .Cell(1, 1, ids::GRASS, kSchool)
-                       .Cell(5, 1, ids::GRASS, kSchool)
-                       .Cell(9, 1, ids::GRASS, kSchool));
+    map = StartMap(
+        Layout(12, 12).Cell(1, 1, ids::GRASS, kSchool).Cell(5, 1, ids::GRASS, kSchool).Cell(9, 1, ids::GRASS, kSchool));
     for (int32_t x : {1, 5, 9}) schools.push_back(map->FindBuilding(x, 1));
     AppData& app = AppData::GetInstance();
     app.pointList_.clear();
@@ -74,9 +72,7 @@ class ItemDevelopListTest : public ItemScreenTest {
       if (s.itemList_[i]->data_->id_ == id) return static_cast<int32_t>(i);
     return -1;
   }
-  static std::string LastToast() {
-    return Toast::Messages().empty() ? "" : Toast::Messages().back().Message.ToUtf8();
-  }
+  static std::string LastToast() { return Toast::Messages().empty() ? "" : Toast::Messages().back().Message.ToUtf8(); }
   std::shared_ptr<SubFormDialogSub> Dialog() const {
     return common->pushed.empty() ? nullptr : std::dynamic_pointer_cast<SubFormDialogSub>(common->pushed.back());
   }
@@ -95,12 +91,14 @@ TEST_F(ItemDevelopListTest, OnlyItemsWithADevelopmentWhoseConditionsHoldAreListe
     std::vector<int32_t> term;  // one row; empty: no conditions
     bool listed;
   };
+  // clang-format off
   const Case cases[] = {
       {"no conditions", true, {}, true},
       {"conditions that hold (money at least 0)", true, {money, 0, 1}, true},
       {"conditions that fail (money at least a billion)", true, {money, 1000000000, 1}, false},
       {"not developable, conditions holding", false, {money, 0, 1}, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto& data = *ItemOf(kDrink)->data_;
@@ -131,12 +129,14 @@ TEST_F(ItemDevelopListTest, CostsShowFromOneAndTheirDigitsSayWhetherThePointsAre
     bool shown;
     int32_t picture;
   };
+  // clang-format off
   const Case cases[] = {
       {kDrink, 0, 10, true, SubFormItemDevelopList::COST_IMG_ENOUGH},     // exactly enough
       {kDrink, 1, 0, false, 0},                                          // a cost of 0: no number
       {kRiceBall, 2, 10, true, SubFormItemDevelopList::COST_IMG_SHORT},  // one short
       {kDrill, 3, 10, true, SubFormItemDevelopList::COST_IMG_ENOUGH},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.item) + " kind " + std::to_string(c.kind));
     const int32_t r = Row(*s, c.item);
@@ -194,10 +194,10 @@ TEST_F(ItemDevelopListTest, PointsShortOnAnyKindRefuseWithNothingPaid) {
 TEST_F(ItemDevelopListTest, TheConfirmationsNoChangesNothingAndYesPaysReportsAndCloses) {
   SetPoints({10, 3, 0, 0});
   std::vector<std::pair<int32_t, MapBuilding*>> told;
-  auto s = Open<SubFormItemDevelopListSub>(schools, schools[0],
-                                           [&](const std::shared_ptr<Item>& item, const std::shared_ptr<MapBuilding>& b) {
-                                             told.emplace_back(item->data_->id_, b.get());
-                                           });
+  auto s = Open<SubFormItemDevelopListSub>(
+      schools, schools[0], [&](const std::shared_ptr<Item>& item, const std::shared_ptr<MapBuilding>& b) {
+        told.emplace_back(item->data_->id_, b.get());
+      });
   const int32_t row = Row(*s, kDrink);
   s->OnSelectedScrollList(row);
   EXPECT_EQ(sound->Count(8), 1);

@@ -11,11 +11,11 @@
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/visitors/PeopleScreens.h"
-#include "game/map/services/Citizen.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Toast.h"
@@ -31,14 +31,14 @@ using namespace ardel::game::testing;
 namespace item_list_test {
 
 // Items of the bundled table by their kind.
-constexpr int32_t kDrink = 1;       // resident, second parameter (筋力)
-constexpr int32_t kFestival = 14;   // all residents, second parameter (筋力)
-constexpr int32_t kDeed = 18;       // building, land price
-constexpr int32_t kPlant = 20;      // building, town comfort (value 10)
-constexpr int32_t kNameTag = 26;    // building and resident, rename
-constexpr int32_t kBell = 27;       // building and resident, no use
-constexpr int32_t kSeed = 28;       // seeds
-constexpr int32_t kShell = 32;      // other
+constexpr int32_t kDrink = 1;      // resident, second parameter (筋力)
+constexpr int32_t kFestival = 14;  // all residents, second parameter (筋力)
+constexpr int32_t kDeed = 18;      // building, land price
+constexpr int32_t kPlant = 20;     // building, town comfort (value 10)
+constexpr int32_t kNameTag = 26;   // building and resident, rename
+constexpr int32_t kBell = 27;      // building and resident, no use
+constexpr int32_t kSeed = 28;      // seeds
+constexpr int32_t kShell = 32;     // other
 constexpr int32_t kHouse = 1002, kShop = 3003;
 
 class ItemListTest : public ConstructionScreenTest {
@@ -71,9 +71,9 @@ class ItemListTest : public ConstructionScreenTest {
     ScreenRegistry::Clear();
     RegisterItemScreens();
     // The screens the inventory opens, as the program names them.
-    for (const char16_t* name : {u"SubFormItemBuildingListSub", u"SubFormCitizenListSub", u"SubFormEventMsgSub",
-                                 u"SubFormPurchaseItemSelectSub", u"SubFormUseItemBuildingSub",
-                                 u"SubFormChipModelRenameSub"}) {
+    for (const char16_t* name :
+         {u"SubFormItemBuildingListSub", u"SubFormCitizenListSub", u"SubFormEventMsgSub",
+          u"SubFormPurchaseItemSelectSub", u"SubFormUseItemBuildingSub", u"SubFormChipModelRenameSub"}) {
       ScreenRegistry::Register(String(name), [this, name](const ScreenRequest& r) -> ScreenRegistry::FormRef {
         std::string line = String(name).ToUtf8();
         for (int64_t a : r.args) line += " " + std::to_string(a);
@@ -111,9 +111,7 @@ class ItemListTest : public ConstructionScreenTest {
     for (int32_t i = 0; i < s.isGrayOut_.Length(); ++i) out.push_back(s.isGrayOut_[i]);
     return out;
   }
-  std::string LastToast() const {
-    return Toast::Messages().empty() ? "" : Toast::Messages().back().Message.ToUtf8();
-  }
+  std::string LastToast() const { return Toast::Messages().empty() ? "" : Toast::Messages().back().Message.ToUtf8(); }
 };
 
 TEST_F(ItemListTest, MenuModeSortsTheFoundItemsIntoTabsGreyingWhatCannotBeUsedHere) {
@@ -135,8 +133,11 @@ TEST_F(ItemListTest, MenuModeSortsTheFoundItemsIntoTabsGreyingWhatCannotBeUsedHe
       {SubFormItemListSub::CITIZEN, {kNameTag, kBell, kDrink}, {false, false, true}, 2, true},
       {SubFormItemListSub::PLANT, {kSeed}, {true}, 1, true},
       // Unusable items last; the all tab never shows its badge.
-      {SubFormItemListSub::ALL, {kDeed, kNameTag, kBell, kDrink, kSeed, kShell},
-       {false, false, false, true, true, true}, 5, false},
+      {SubFormItemListSub::ALL,
+       {kDeed, kNameTag, kBell, kDrink, kSeed, kShell},
+       {false, false, false, true, true, true},
+       5,
+       false},
   };
   auto s = Open<SubFormItemListSub>();
   for (const auto& c : cases) {
@@ -186,10 +187,9 @@ TEST_F(ItemListTest, ChoosingARowIsRefusedRoutedOrAppliedByTheItemAndTheTab) {
       {"of no use", SubFormItemListSub::ALL, kShell, "今は使えません", "", AppData::SeWarn},
       {"a building item", SubFormItemListSub::BUILDING, kDeed, "", "SubFormItemBuildingListSub 18", -1},
       {"a building item on the all tab", SubFormItemListSub::ALL, kDeed, "", "SubFormItemBuildingListSub 18", -1},
-      {"both kinds on the resident tab", SubFormItemListSub::CITIZEN, kNameTag, "", "SubFormCitizenListSub 26",
+      {"both kinds on the resident tab", SubFormItemListSub::CITIZEN, kNameTag, "", "SubFormCitizenListSub 26", -1},
+      {"both kinds on the building tab", SubFormItemListSub::BUILDING, kNameTag, "", "SubFormItemBuildingListSub 26",
        -1},
-      {"both kinds on the building tab", SubFormItemListSub::BUILDING, kNameTag, "",
-       "SubFormItemBuildingListSub 26", -1},
   };
   auto s = Open<SubFormItemListSub>();
   for (const auto& c : cases) {
@@ -236,7 +236,8 @@ TEST_F(ItemListTest, TheTownComfortRisesByTheItemsUsedUpToItsCap) {
     Toast::Clear();
     lastAnswer = nullptr;
     int reloads = 0;
-    auto s = Open<SubFormItemListSub>(map->FindBuilding(2, 2), std::vector<std::shared_ptr<Item>>{}, [&] { ++reloads; });
+    auto s =
+        Open<SubFormItemListSub>(map->FindBuilding(2, 2), std::vector<std::shared_ptr<Item>>{}, [&] { ++reloads; });
     ASSERT_EQ(Ids(*s), std::vector<int32_t>{kPlant});
     EXPECT_EQ(Grey(*s), std::vector<bool>{c.grey});
     s->OnSelectedScrollList(0);
@@ -286,7 +287,8 @@ TEST_F(ItemListTest, BuildingModeOnAHouseOffersOnlyTheTownComfortItems) {
 
 TEST_F(ItemListTest, TheMenuOpensTheInventoryByItsClassName) {
   Hold(kDrink, 1);
-  auto form = ScreenRegistry::Find(String(u"SubFormItemListSub"))(ScreenRequest{String(u"SubFormItemListSub"), {}, String()});
+  auto form =
+      ScreenRegistry::Find(String(u"SubFormItemListSub"))(ScreenRequest{String(u"SubFormItemListSub"), {}, String()});
   auto s = std::dynamic_pointer_cast<SubFormItemListSub>(form);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->type_, SubFormItemListSub::TYPE::NONE);

@@ -29,11 +29,11 @@ using namespace ardel::game::testing;
 
 namespace item_sale_test {
 
-constexpr int32_t kDrink = 1;      // no sale price (-1)
-constexpr int32_t kRiceBall = 2;   // point kind 0, 3 each
-constexpr int32_t kDrill = 3;      // point kind 1, 3 each
-constexpr int32_t kEnergy = 6;     // point kind 0, 8 each
-constexpr int32_t kTrophy = 39;    // point kind 2, 25 each
+constexpr int32_t kDrink = 1;     // no sale price (-1)
+constexpr int32_t kRiceBall = 2;  // point kind 0, 3 each
+constexpr int32_t kDrill = 3;     // point kind 1, 3 each
+constexpr int32_t kEnergy = 6;    // point kind 0, 8 each
+constexpr int32_t kTrophy = 39;   // point kind 2, 25 each
 
 class ItemSaleTest : public ConstructionScreenTest {
  protected:
@@ -108,9 +108,9 @@ TEST_F(ItemSaleTest, OnlyHeldItemsWithASalePriceAreOfferedAndNoneShowsTheEmptyLi
     EXPECT_EQ(sound->Count(AppData::SePayMoney), 1) << "a sale of nothing only sounds";
     EXPECT_TRUE(Toast::Messages().empty());
   }
-  ItemOf(kDrink)->haveNum_ = 4;    // no sale price
+  ItemOf(kDrink)->haveNum_ = 4;  // no sale price
   ItemOf(kRiceBall)->haveNum_ = 5;
-  ItemOf(kDrill)->haveNum_ = 0;    // none held
+  ItemOf(kDrill)->haveNum_ = 0;  // none held
   ItemOf(kTrophy)->haveNum_ = 1;
   auto s = Open<SubFormPurchaseItemListSub>();
   EXPECT_EQ(Ids(*s), (std::vector<int32_t>{kRiceBall, kTrophy}));

@@ -126,7 +126,8 @@ TEST_F(PointSaleTest, TheSettersDrawTheirAreasAndTheScriptsActionOpensIt) {
   RegisterItemScreens();
   auto maker = ScreenRegistry::Find(String(u"SubFormPtsPurchaseSub"));
   ASSERT_TRUE(maker);
-  EXPECT_NE(std::dynamic_pointer_cast<SubFormPtsPurchaseSub>(maker(ScreenRequest{String(u"SubFormPtsPurchaseSub"), {}, String()})),
+  EXPECT_NE(std::dynamic_pointer_cast<SubFormPtsPurchaseSub>(
+                maker(ScreenRequest{String(u"SubFormPtsPurchaseSub"), {}, String()})),
             nullptr);
 }
 

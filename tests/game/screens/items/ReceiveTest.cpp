@@ -99,7 +99,8 @@ TEST_F(ReceiveTest, TheRegistryMakesItForTheTopBar) {
   auto maker = ScreenRegistry::Find(String(u"SubFormReceiveSub"));
   ASSERT_TRUE(maker);
   Found(kShell, 1, kCafe);
-  auto s = std::dynamic_pointer_cast<SubFormReceiveSub>(maker(ScreenRequest{String(u"SubFormReceiveSub"), {}, String()}));
+  auto s =
+      std::dynamic_pointer_cast<SubFormReceiveSub>(maker(ScreenRequest{String(u"SubFormReceiveSub"), {}, String()}));
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->itemNameList_.Length(), 1);
 }

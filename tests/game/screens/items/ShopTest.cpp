@@ -95,9 +95,7 @@ class ShopTest : public ConstructionScreenTest {
     w->saleRate_ = saleRate;
     map->SetWeather(w);
   }
-  std::string LastToast() const {
-    return Toast::Messages().empty() ? "" : Toast::Messages().back().Message.ToUtf8();
-  }
+  std::string LastToast() const { return Toast::Messages().empty() ? "" : Toast::Messages().back().Message.ToUtf8(); }
 };
 
 TEST_F(ShopTest, APurchaseTakesThePointsAndOneOfTheStockOrIsRefusedInItsOrder) {

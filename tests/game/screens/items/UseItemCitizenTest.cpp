@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "game/data/CitizenTables.h"
 #include "framework/app/Canvas.h"
+#include "game/data/CitizenTables.h"
 #include "game/forms/SubForm.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/items/SubFormUseItemCitizen.h"
-#include "game/state/services/ScreenRegistry.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "tests/game/screens/items/ItemScreenFixture.h"
 
 using namespace ardel;
@@ -104,6 +104,7 @@ TEST_F(UseItemCitizenTest, OneResidentsItemsActOnceAtTheUseTakingTheItemsAndTell
     bool fired, cured;      // the short balloon at the settling
   };
   const std::string savings = MyFormBase::YEN(95).ToUtf8();
+  // clang-format off
   const Case cases[] = {
       {"a parameter item of 5 used 3 times, the personality adding 2 each", CAT::CITIZEN_PARAM_1, 5, 3, 2,
        [](Citizen&) {}, [](const Citizen& c) { EXPECT_EQ(c.param_[0]->value_, 10 + 15 + 6); }, "能力1", "31", 6,
@@ -118,6 +119,7 @@ TEST_F(UseItemCitizenTest, OneResidentsItemsActOnceAtTheUseTakingTheItemsAndTell
       {"a cure", CAT::CITIZEN_CURE, 1, 1, 0, [](Citizen& c) { c.condition_->sickPeriod_ = 4; },
        [](const Citizen& c) { EXPECT_EQ(c.condition_->sickPeriod_, 0); }, " ", " ", 0, false, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto r = Resident(c.bonus);

@@ -126,12 +126,14 @@ TEST_F(TownMeetingScreensTest, VotesAreDecidedWhenTheHallIsMade) {
     int32_t agree;  // -1: drawn
     bool extended;
   };
+  // clang-format off
   const Case cases[] = {
       {"sure agreements reach the need: no re-vote", 3, 4, 2, 0, 3, false},
       {"a tie with the need passes", 2, 0, 2, 0, 2, false},
       {"ratio 0 never agrees on reconsidering", 1, 3, 3, 0, 1, true},
       {"a re-vote at ratio 100 turns the result", 1, 3, 3, 120, 4, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     map->dictionaryCitizenList_.clear();
@@ -171,7 +173,8 @@ TEST_F(TownMeetingScreensTest, ThirtySeatsWithFewerOrMoreResidents) {
                             [&](const auto& v) { return Requests::IsTownMeetingAgree(*v.citizen_, *topic); }),
               c.sure);
     DrawList(*s);
-    EXPECT_EQ(resources->Count("EVENT " + std::to_string(Res::RESEVENT_IMG::CHAIR)), 30 - c.seated + c.seated);  // empty chairs plus chair fronts
+    EXPECT_EQ(resources->Count("EVENT " + std::to_string(Res::RESEVENT_IMG::CHAIR)),
+              30 - c.seated + c.seated);  // empty chairs plus chair fronts
   }
 }
 
@@ -328,7 +331,8 @@ TEST_F(TownMeetingScreensTest, TheParticipantsShowTheirAbilitiesAgainstTheNeeds)
   auto shortOne = Resident(30);  // ability 2 at 30 of 50, ability 3 exactly met
   auto baby = Resident(99);
   baby->age_ = CitizenData::AGE::BABY;
-  auto s = Open<SubFormTownMeetingCitizenListSub>(topic, std::vector<std::shared_ptr<Citizen>>{proposer, shortOne, baby});
+  auto s =
+      Open<SubFormTownMeetingCitizenListSub>(topic, std::vector<std::shared_ptr<Citizen>>{proposer, shortOne, baby});
   ASSERT_EQ(s->isExistList_.Length(), 5);
   const bool exist[] = {true, true, true, false, false};
   const bool border[] = {false, false, false, false, true};

@@ -175,7 +175,10 @@ TEST_F(AchievementScreensTest, OnlyAnIncompleteBuildingsOrResidentsRowOpensItsHi
   struct Case {
     int32_t row;
     bool opens;
-  } cases[] = {{ID::BUILDING, false}, {ID::CITIZEN, true}, {ID::TOWN_MEETING, false}, {ID::OWNER, false},
+  } cases[] = {{ID::BUILDING, false},
+               {ID::CITIZEN, true},
+               {ID::TOWN_MEETING, false},
+               {ID::OWNER, false},
                {ID::CITIZEN_GENERATION, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
@@ -309,7 +312,8 @@ TEST_F(AchievementScreensTest, TheAchievementsAreMadeByTheNameTheMenuAsksFor) {
   RegisterMissionScreens();
   const auto maker = ScreenRegistry::Find(String(u"SubFormAchievementSub"));
   ASSERT_TRUE(maker);
-  EXPECT_NE(std::dynamic_pointer_cast<SubFormAchievementSub>(maker(ScreenRequest{String(u"SubFormAchievementSub"), {}, String()})),
+  EXPECT_NE(std::dynamic_pointer_cast<SubFormAchievementSub>(
+                maker(ScreenRequest{String(u"SubFormAchievementSub"), {}, String()})),
             nullptr);
 }
 

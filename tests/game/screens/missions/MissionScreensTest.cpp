@@ -180,11 +180,11 @@ TEST_F(MissionScreensTest, TheTownHallCountsTheTabsMarksAndTheLimit) {
 }
 
 TEST_F(MissionScreensTest, TheListOrdersRunningFirstThenByWeightAndFillsItsRows) {
-  Missions({{.weight = 5, .cost = 100},                         // 0
-            {.weight = 1, .cost = 101},                         // 1 one more than held: red
-            {.weight = 9, .running = true},                     // 2 running
-            {.weight = 1, .cost = 100},                         // 3 same weight as 1: after it
-            {.tab = 1, .weight = 0},                            // 4 another tab
+  Missions({{.weight = 5, .cost = 100},                                      // 0
+            {.weight = 1, .cost = 101},                                      // 1 one more than held: red
+            {.weight = 9, .running = true},                                  // 2 running
+            {.weight = 1, .cost = 100},                                      // 3 same weight as 1: after it
+            {.tab = 1, .weight = 0},                                         // 4 another tab
             {.weight = 3, .costType = 2, .cost = 5, .chipModelId = 8000}});  // 5 points, a building
   app().SetMoney(100);
   app().pointList_.at(1)->value_ = 4;
@@ -280,9 +280,29 @@ TEST_F(MissionScreensTest, StartingAMissionPaysItsCostOnlyWhenTheRulesAllow) {
       {"a deal, without fanfare", {.type = MissionData::TYPE::DEAL}, 0, 0, false, 2, true, 0, 0, 0, "", false},
       {"already running", {.cost = 10, .running = true}, 50, 0, false, 2, false, 50, 0, 0, "", false},
       {"the limit reached", {.cost = 10}, 50, 0, false, 1, false, 50, 0, 1, "ただいま手がいっぱいです", false},
-      {"an invitation while another runs", {.type = MissionData::TYPE::INVITE, .cost = 10}, 50, 0, true, 3, false,
-       50, 0, 1, "招待は同時に1件しか実施できません", false},
-      {"an invitation alone", {.type = MissionData::TYPE::INVITE, .cost = 10}, 50, 0, false, 3, true, 40, 0, 0, "",
+      {"an invitation while another runs",
+       {.type = MissionData::TYPE::INVITE, .cost = 10},
+       50,
+       0,
+       true,
+       3,
+       false,
+       50,
+       0,
+       1,
+       "招待は同時に1件しか実施できません",
+       false},
+      {"an invitation alone",
+       {.type = MissionData::TYPE::INVITE, .cost = 10},
+       50,
+       0,
+       false,
+       3,
+       true,
+       40,
+       0,
+       0,
+       "",
        true},
   };
   for (const auto& c : cases) {
@@ -313,8 +333,7 @@ TEST_F(MissionScreensTest, StartingAMissionPaysItsCostOnlyWhenTheRulesAllow) {
     EXPECT_EQ(LastToast(), c.toast);
     EXPECT_EQ(told, c.started ? 1 : 0);
     EXPECT_EQ(Closing(*s), c.started);
-    const bool fanfare = !reportSound->jingles.empty() &&
-                         reportSound->jingles[0][0] == AppData::JingleMissionStart;
+    const bool fanfare = !reportSound->jingles.empty() && reportSound->jingles[0][0] == AppData::JingleMissionStart;
     EXPECT_EQ(fanfare, c.fanfare);
   }
 }
@@ -394,7 +413,8 @@ TEST_F(MissionScreensTest, TheTownHallIsMadeByTheNameTheMenuAsksFor) {
   RegisterMissionScreens();
   const auto maker = ScreenRegistry::Find(String(u"SubFormMissionTopSub"));
   ASSERT_TRUE(maker);
-  EXPECT_NE(std::dynamic_pointer_cast<SubFormMissionTopSub>(maker(ScreenRequest{String(u"SubFormMissionTopSub"), {}, String()})),
+  EXPECT_NE(std::dynamic_pointer_cast<SubFormMissionTopSub>(
+                maker(ScreenRequest{String(u"SubFormMissionTopSub"), {}, String()})),
             nullptr);
 }
 

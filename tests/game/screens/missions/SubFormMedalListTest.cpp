@@ -69,7 +69,8 @@ class MedalListTest : public ReportScreenTest {
       d->condText_ = String(u"あと<0>回");
       d->intro_ = String::FromUtf8("intro " + std::to_string(id));
       // Hidden: seen only with a fortune of money.
-      if (s.hidden) d->termScript_ = Array<Array<int32_t>>::FromVector({Array<int32_t>::FromVector({5, 1000000000, 1})});
+      if (s.hidden)
+        d->termScript_ = Array<Array<int32_t>>::FromVector({Array<int32_t>::FromVector({5, 1000000000, 1})});
       auto m = std::make_shared<Medal>();
       m->Init(d);
       m->isReceiveReward_ = s.received, m->isFavorite_ = s.favorite, m->isNotice_ = s.notice;
@@ -96,13 +97,13 @@ class MedalListTest : public ReportScreenTest {
 };
 
 TEST_F(MedalListTest, RowsAreOrderedWaitingInProgressReceivedAndFallen) {
-  Medals({{.cond = 10},                                     // 0 in progress
-          {.cond = 3, .priority = 5},                       // 1 waiting, past its target
-          {.cond = 5, .priority = 1, .received = true},     // 2 received, reached
-          {.cond = 2, .priority = 2},                       // 3 waiting
-          {.cond = 0, .priority = 9},                       // 4 waiting, a target of 0
-          {.cond = 20, .received = true},                   // 5 received, fallen below
-          {.cond = 1, .hidden = true}},                     // 6 hidden
+  Medals({{.cond = 10},                                  // 0 in progress
+          {.cond = 3, .priority = 5},                    // 1 waiting, past its target
+          {.cond = 5, .priority = 1, .received = true},  // 2 received, reached
+          {.cond = 2, .priority = 2},                    // 3 waiting
+          {.cond = 0, .priority = 9},                    // 4 waiting, a target of 0
+          {.cond = 20, .received = true},                // 5 received, fallen below
+          {.cond = 1, .hidden = true}},                  // 6 hidden
          5);
   auto s = OpenList();
   EXPECT_EQ(Ids(*s), (std::vector<int32_t>{3, 1, 4, 0, 2, 5}));
@@ -110,9 +111,9 @@ TEST_F(MedalListTest, RowsAreOrderedWaitingInProgressReceivedAndFallen) {
     int32_t value, max, gauge;
     const char* remain;
     bool condOK, complete;
-  } rows[] = {{2, 2, 1000, "あと0回", true, false},  {3, 3, 1000, "あと0回", true, false},
-              {0, 0, 1000, "あと0回", true, false},  {5, 10, 500, "あと5回", false, false},
-              {5, 5, 1000, "あと0回", false, true},  {5, 20, 250, "あと15回", false, true}};
+  } rows[] = {{2, 2, 1000, "あと0回", true, false}, {3, 3, 1000, "あと0回", true, false},
+              {0, 0, 1000, "あと0回", true, false}, {5, 10, 500, "あと5回", false, false},
+              {5, 5, 1000, "あと0回", false, true}, {5, 20, 250, "あと15回", false, true}};
   for (int32_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(s->valueList_[i], rows[i].value) << "clamped to the target";
@@ -163,9 +164,9 @@ TEST_F(MedalListTest, NoMedalSeenDrawsTheHintAndNoButton) {
 
 TEST_F(MedalListTest, ReceivingOneOrAllAndTheFavourite) {
   const std::vector<MedalCase> medals = {{.cond = 1, .priority = 0, .reward = 5, .notice = true},
-                                    {.cond = 2, .priority = 1, .reward = 10, .notice = true},
-                                    {.cond = 3, .priority = 2, .reward = 20, .notice = true},
-                                    {.cond = 9, .priority = 3, .reward = 40}};
+                                         {.cond = 2, .priority = 1, .reward = 10, .notice = true},
+                                         {.cond = 3, .priority = 2, .reward = 20, .notice = true},
+                                         {.cond = 9, .priority = 3, .reward = 40}};
   // Every waiting reward at once: one notice with the sum.
   {
     Medals(medals, 3);
@@ -282,7 +283,8 @@ TEST_F(MedalListTest, TheMenuOpensItByName) {
   RegisterMissionScreens();
   auto make = ScreenRegistry::Find(u"SubFormMedalListSub");
   ASSERT_TRUE(make);
-  auto s = std::dynamic_pointer_cast<SubFormMedalListSub>(make(ScreenRequest{String(u"SubFormMedalListSub"), {}, String()}));
+  auto s =
+      std::dynamic_pointer_cast<SubFormMedalListSub>(make(ScreenRequest{String(u"SubFormMedalListSub"), {}, String()}));
   ASSERT_TRUE(s);
   EXPECT_EQ(s->Medals().size(), 1u);
 }

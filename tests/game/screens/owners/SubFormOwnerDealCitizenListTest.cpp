@@ -63,8 +63,10 @@ class OwnerDealCitizenListTest : public ConstructionScreenTest {
     }
     for (const auto& h : Data::GetInstance().hobbyData().Slots()) {
       if (!h) continue;
-      if (h->id_ == owner->data_->hobbyId_) ownersHobby = h;
-      else if (!otherHobby) otherHobby = h;
+      if (h->id_ == owner->data_->hobbyId_)
+        ownersHobby = h;
+      else if (!otherHobby)
+        otherHobby = h;
     }
     for (const auto& p : Data::GetInstance().citizenPersonaliryData().Slots()) {
       if (!p) continue;
@@ -121,8 +123,7 @@ TEST_F(OwnerDealCitizenListTest, RowsColourTheMatchesOnceTheOwnerIsKnown) {
     auto hobby = c.hobby == OWNERS ? ownersHobby : c.hobby == OTHER ? otherHobby : nullptr;
     auto kind = c.kindMatches ? ownersKind : otherKind;
     auto r = Resident(hobby, kind);
-    auto s = SubForm::Create<SubFormOwnerDealCitizenListSub>(*owner, std::vector<std::shared_ptr<Citizen>>{r},
-                                                             nullptr);
+    auto s = SubForm::Create<SubFormOwnerDealCitizenListSub>(*owner, std::vector<std::shared_ptr<Citizen>>{r}, nullptr);
     ASSERT_EQ(s->citizenNameList_.Length(), 1);
     EXPECT_EQ(s->citizenNameList_[0], Resident::GetName(*r));
     EXPECT_EQ(s->viewHobbyIconList_[0], hobby != nullptr);
@@ -146,7 +147,10 @@ TEST_F(OwnerDealCitizenListTest, TheOwnerPanelHidesTheTraitsOnlyOnTheFirstDeal) 
     bool shown;
     float gauge;
   } cases[] = {
-      {0, 0, 0, false, 0.0f}, {0, 1, 50, true, 0.5f}, {1, 0, 100, true, 1.0f}, {2, 0, 150, true, 1.0f},
+      {0, 0, 0, false, 0.0f},
+      {0, 1, 50, true, 0.5f},
+      {1, 0, 100, true, 1.0f},
+      {2, 0, 150, true, 1.0f},
   };
   auto r = Resident(nullptr, otherKind);
   for (const auto& c : cases) {
@@ -154,8 +158,7 @@ TEST_F(OwnerDealCitizenListTest, TheOwnerPanelHidesTheTraitsOnlyOnTheFirstDeal) 
     owner->dealCount_ = c.dealCount;
     owner->dealSatisfaction_ = c.satisfaction;
     AppData::GetInstance().SetSaveI(AppData::SAVEI_GAME_LOOP_NUM, c.loop);
-    auto s = SubForm::Create<SubFormOwnerDealCitizenListSub>(*owner, std::vector<std::shared_ptr<Citizen>>{r},
-                                                             nullptr);
+    auto s = SubForm::Create<SubFormOwnerDealCitizenListSub>(*owner, std::vector<std::shared_ptr<Citizen>>{r}, nullptr);
     EXPECT_EQ(s->ownerName_, owner->data_->name_);
     EXPECT_EQ(s->ownerImgId_, owner->GetImgId());
     EXPECT_EQ(s->viewOwnerHobbyIcon_, c.shown);
@@ -196,9 +199,9 @@ TEST_F(OwnerDealCitizenListTest, SixSlotsAndTheBarOnlyPastSix) {
 TEST_F(OwnerDealCitizenListTest, TheChoiceReportsTheResidentAndCloses) {
   auto a = Resident(otherHobby, otherKind), b = Resident(ownersHobby, ownersKind);
   std::vector<std::shared_ptr<Citizen>> chosen;
-  auto s = SubForm::Create<SubFormOwnerDealCitizenListSub>(
-      *owner, std::vector<std::shared_ptr<Citizen>>{a, b},
-      [&](const std::shared_ptr<Citizen>& c) { chosen.push_back(c); });
+  auto s =
+      SubForm::Create<SubFormOwnerDealCitizenListSub>(*owner, std::vector<std::shared_ptr<Citizen>>{a, b},
+                                                      [&](const std::shared_ptr<Citizen>& c) { chosen.push_back(c); });
   host->top = s;
   Frame(*s);
   EXPECT_TRUE(notes->bgms.empty());

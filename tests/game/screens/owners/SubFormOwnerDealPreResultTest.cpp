@@ -72,7 +72,8 @@ TEST_F(OwnerDealPreResultTest, WhereAndWhenThePointerStops) {
   for (int32_t satisfaction : {41, 50, 59}) {
     auto s = Roulette(satisfaction, 50);
     const int32_t base = s->targetAngle_ == 0 ? 33 : 49;
-    EXPECT_TRUE(s->targetFrame_ == base + 33 || s->targetFrame_ == base + 66) << satisfaction << ": " << s->targetFrame_;
+    EXPECT_TRUE(s->targetFrame_ == base + 33 || s->targetFrame_ == base + 66)
+        << satisfaction << ": " << s->targetFrame_;
     EXPECT_EQ(s->ownerFukidashi_, R::PreResultText(R::TEXT_CLOSE_CALL));
   }
   EXPECT_NE(R::PreResultText(R::TEXT_STOPPED), String()) << "the record has its four texts";
@@ -126,10 +127,8 @@ TEST_F(OwnerDealPreResultTest, KeysEndTheWaitOnlyOnceStopped) {
     KeyID key;
     bool stopped, closes;
   } cases[] = {
-      {"soft key 2 while swinging", KeyID::SOFT2, false, false},
-      {"select while swinging", KeyID::SELECT, false, false},
-      {"soft key 2 once stopped", KeyID::SOFT2, true, true},
-      {"select once stopped", KeyID::SELECT, true, true},
+      {"soft key 2 while swinging", KeyID::SOFT2, false, false}, {"select while swinging", KeyID::SELECT, false, false},
+      {"soft key 2 once stopped", KeyID::SOFT2, true, true},     {"select once stopped", KeyID::SELECT, true, true},
       {"the back key once stopped", KeyID::BACK, true, true},
   };
   for (const auto& c : cases) {

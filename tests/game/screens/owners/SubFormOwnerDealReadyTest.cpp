@@ -89,9 +89,8 @@ TEST_F(OwnerDealReadyTest, KeysCloseOnlyOnceNextShows) {
     int32_t frame;
     bool closes;
   } cases[] = {
-      {KeyID::SELECT, 23, false}, {KeyID::SOFT2, 23, false}, {KeyID::BACK, 23, false},
-      {KeyID::SELECT, 24, true},  {KeyID::SOFT2, 24, true},  {KeyID::BACK, 24, true},
-      {KeyID::_1, 24, false},
+      {KeyID::SELECT, 23, false}, {KeyID::SOFT2, 23, false}, {KeyID::BACK, 23, false}, {KeyID::SELECT, 24, true},
+      {KeyID::SOFT2, 24, true},   {KeyID::BACK, 24, true},   {KeyID::_1, 24, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.key)) + " at " + std::to_string(c.frame));

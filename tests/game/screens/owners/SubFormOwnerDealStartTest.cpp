@@ -109,9 +109,8 @@ TEST_F(OwnerDealStartTest, TheWalkFollowsItsKeyFrames) {
     int32_t bgAlpha;
   } cases[] = {
       // The eased step: start + (end - start)(3t² - 2t³), t = step / length.
-      {0, 19, false, 255},  {18, 63, false, 255}, {28, 100, false, 255}, {29, 102, true, 255},
-      {36, 115, true, 255}, {45, 115, true, 244}, {53, 120, true, 191},  {54, 122, false, 183},
-      {79, 165, false, 0},
+      {0, 19, false, 255},  {18, 63, false, 255}, {28, 100, false, 255}, {29, 102, true, 255}, {36, 115, true, 255},
+      {45, 115, true, 244}, {53, 120, true, 191}, {54, 122, false, 183}, {79, 165, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frame);

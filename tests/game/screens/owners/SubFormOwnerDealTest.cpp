@@ -225,9 +225,8 @@ TEST_F(OwnerDealTest, ACriticalDoublesTheGainUpTo50) {
     bool critical;
     int32_t added;
   } cases[] = {
-      {30, 0, 29, 30, true, 50}, {30, 0, 30, 30, false, 30}, {30, 0, 0, 24, true, 48},
-      {30, 1, 14, 20, true, 40}, {30, 1, 15, 20, false, 20}, {30, 2, 9, 20, true, 40},
-      {1, 3, 0, 20, true, 40},   {0, 0, 0, 20, false, 20},
+      {30, 0, 29, 30, true, 50},  {30, 0, 30, 30, false, 30}, {30, 0, 0, 24, true, 48}, {30, 1, 14, 20, true, 40},
+      {30, 1, 15, 20, false, 20}, {30, 2, 9, 20, true, 40},   {1, 3, 0, 20, true, 40},  {0, 0, 0, 20, false, 20},
   };
   auto kinds = std::make_shared<CitizenPersonaliryData>(*other);
   citizen->citizenPersonalityData_ = kinds;
@@ -386,8 +385,10 @@ TEST_F(OwnerDealTest, TheBackKeyAsksForTheEarlyEndAtAnyTimeSoftKey2WhileTheListW
   struct Case {
     const char* name;
     bool onList, byBackKey;
-  } cases[] = {{"soft key 2 on the list", true, false}, {"the back key on the list", true, true},
-               {"soft key 2 while greeting", false, false}, {"the back key while greeting", false, true}};
+  } cases[] = {{"soft key 2 on the list", true, false},
+               {"the back key on the list", true, true},
+               {"soft key 2 while greeting", false, false},
+               {"the back key while greeting", false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     common->pushed.clear();

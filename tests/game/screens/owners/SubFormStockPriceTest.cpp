@@ -220,14 +220,32 @@ TEST_F(StockPriceTest, ARefusedTradeChangesNothing) {
     bool dimmed, limited;
   } cases[] = {
       {"the holding at its maximum", {.held = 100}, S::sell, 0, 1000000, S::TOAST_HOLDING_FULL, true, false},
-      {"the allowance used up", {.held = 20, .best = 10, .partnership = 1}, S::sell, 0, 1000000,
-       S::TOAST_HOLDING_FULL, true, true},
+      {"the allowance used up",
+       {.held = 20, .best = 10, .partnership = 1},
+       S::sell,
+       0,
+       1000000,
+       S::TOAST_HOLDING_FULL,
+       true,
+       true},
       {"no count to buy", {}, S::sell, 0, 1000000, S::TOAST_NO_COUNT, false, false},
       {"money one short", {.price = 100}, S::sell, 2, 209, S::TOAST_SHORT, false, false},
-      {"an amount past 32 bits", {.price = 2000000000, .chargeRate = 0}, S::sell, 2, 100000000000LL, S::TOAST_SHORT,
-       false, false},
-      {"no share held (the pause does not hide the selling selector)", {.held = 0}, S::buy, 0, 1000000,
-       S::TOAST_NONE_HELD, true, true},
+      {"an amount past 32 bits",
+       {.price = 2000000000, .chargeRate = 0},
+       S::sell,
+       2,
+       100000000000LL,
+       S::TOAST_SHORT,
+       false,
+       false},
+      {"no share held (the pause does not hide the selling selector)",
+       {.held = 0},
+       S::buy,
+       0,
+       1000000,
+       S::TOAST_NONE_HELD,
+       true,
+       true},
       {"no count to sell", {.held = 5}, S::buy, 0, 1000000, S::TOAST_NO_COUNT, false, false},
   };
   for (const auto& c : cases) {
@@ -315,9 +333,9 @@ TEST_F(StockPriceTest, APurchaseReachingTheConditionRaisesThePartnershipOnce) {
   EXPECT_NE(std::dynamic_pointer_cast<SubFormOwnerPartnershipUpSub>(common->pushed[0]), nullptr);
   EXPECT_EQ(o.stockPrice_->haveStockMax_, o.data_->haveStockMax_[1]) << "the new level's maximum";
   {
-      const String shown = LastToast();
-      EXPECT_EQ(shown, ToastText(S::TOAST_BOUGHT));
-    }
+    const String shown = LastToast();
+    EXPECT_EQ(shown, ToastText(S::TOAST_BOUGHT));
+  }
   // At the highest level a purchase raises nothing and announces nothing.
   common->pushed.clear();
   Set(o, {.price = 100, .held = 0, .max = 10, .best = 10, .partnership = top});
@@ -409,7 +427,8 @@ TEST_F(StockPriceTest, TheMarketClosesOnAHolidayNight) {
     const char* name;
     int32_t holiday;
     bool night, closed;
-  } cases[] = {{"a holiday night", 1, true, true}, {"a weekday night", 0, true, false}, {"a holiday day", 1, false, false}};
+  } cases[] = {
+      {"a holiday night", 1, true, true}, {"a weekday night", 0, true, false}, {"a holiday day", 1, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     app.SetSaveI(AppData::SAVEI_HOLIDAY, c.holiday);

@@ -62,7 +62,8 @@ TEST_F(FeverTest, TheMakerShowsTheStartLine) {
       make(ScreenRequest{String(u"SubFormFeverSub"), {}, String(u"町の幸福度が高まり・・・")}));
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->startText_.ToUtf8(), "町の幸福度が高まり・・・");
-  auto empty = std::dynamic_pointer_cast<SubFormFeverSub>(make(ScreenRequest{String(u"SubFormFeverSub"), {}, String()}));
+  auto empty =
+      std::dynamic_pointer_cast<SubFormFeverSub>(make(ScreenRequest{String(u"SubFormFeverSub"), {}, String()}));
   ASSERT_NE(empty, nullptr);
   EXPECT_TRUE(empty->startText_.IsNullOrEmpty()) << "an empty plate";
 }

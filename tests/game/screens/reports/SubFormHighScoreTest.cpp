@@ -150,7 +150,8 @@ TEST_F(HighScoreTest, TheMenuModeOpensSilentlyOnItsLastFrame) {
   for (const auto& a : KeyAreas()) taps += a->value == (0x10000 | 22) ? 1 : 0;
   EXPECT_EQ(taps, 2) << "the two halves of the view";
   RegisterReportScreens();
-  auto made = ScreenRegistry::Find(u"SubFormHighScoreSub")(ScreenRequest{String(u"SubFormHighScoreSub"), {1, -1, -1}, String()});
+  auto made = ScreenRegistry::Find(u"SubFormHighScoreSub")(
+      ScreenRequest{String(u"SubFormHighScoreSub"), {1, -1, -1}, String()});
   auto menu = std::dynamic_pointer_cast<SubFormHighScoreSub>(made);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->mode_, Mode::Menu);

@@ -145,7 +145,8 @@ TEST_F(NewsTest, TapsTurnThreePagesAndTheLastCloses) {
     int32_t page, event;
     bool close;
     const char* title;
-  } steps[] = {{0, N::MAIN, false, "ニュース 1 / 3"}, {1, N::MAIN, false, "ニュース 2 / 3"},
+  } steps[] = {{0, N::MAIN, false, "ニュース 1 / 3"},
+               {1, N::MAIN, false, "ニュース 2 / 3"},
                {2, N::LAST, true, "ニュース 3 / 3"}};
   for (const auto& st : steps) {
     Press(*s, Mask(KeyID::SELECT));

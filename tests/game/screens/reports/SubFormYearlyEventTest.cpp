@@ -162,7 +162,8 @@ TEST_F(YearlyEventTest, SoftLabelsAndTheMakerByName) {
   for (int i = 0; i < 3; ++i) Frame(*s);
   EXPECT_EQ(s->softId2_, LayoutScreen::SOFT::MODORU);
   RegisterReportScreens();
-  auto made = ScreenRegistry::Find(u"SubFormYearlyEventSub")(ScreenRequest{String(u"SubFormYearlyEventSub"), {}, String()});
+  auto made =
+      ScreenRegistry::Find(u"SubFormYearlyEventSub")(ScreenRequest{String(u"SubFormYearlyEventSub"), {}, String()});
   EXPECT_NE(std::dynamic_pointer_cast<SubFormYearlyEventSub>(made), nullptr);
 }
 

@@ -45,12 +45,14 @@ TEST_F(AllRequestsTest, TheTabsCountTheRequestsOfEveryResidentByKind) {
     bool meeting;       // one more resident holds a town meeting
     std::array<int32_t, 4> counts;
   };
+  // clang-format off
   const Case cases[] = {
       {"no requests", 0, false, {0, 0, 0, 0}},
       {"two confessions", 2, false, {2, 0, 0, 0}},
       {"a meeting in the fourth tab", 0, true, {0, 0, 0, 1}},
       {"both", 1, true, {1, 0, 0, 1}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     map->dictionaryCitizenList_.clear();
@@ -158,8 +160,8 @@ TEST_F(AllRequestsTest, TheMenuAndTheMailBoxOpenItTheMailBoxWithItsDetailsKey) {
     std::vector<int64_t> args;
     All::PAGE page;
   };
-  for (const Case& c : {Case{{0}, All::PAGE::DEFAULT}, Case{{}, All::PAGE::DEFAULT},
-                        Case{{3, 4, 0, 1}, All::PAGE::POST}}) {
+  for (const Case& c :
+       {Case{{0}, All::PAGE::DEFAULT}, Case{{}, All::PAGE::DEFAULT}, Case{{3, 4, 0, 1}, All::PAGE::POST}}) {
     SCOPED_TRACE(c.args.size());
     auto made = ScreenRegistry::Find(u"SubFormAllCitizenRequestListSub")(
         ScreenRequest{u"SubFormAllCitizenRequestListSub", c.args, String()});

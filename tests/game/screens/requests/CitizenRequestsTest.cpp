@@ -36,6 +36,7 @@ TEST_F(CitizenRequestsTest, TheRowsAreTheResidentsRequestsByKind) {
     std::vector<std::string> captions;
     int32_t costColor;  // the meeting's row
   };
+  // clang-format off
   const Case cases[] = {
       {"no requests", false, false, false, 1000, {}, 0},
       {"a confession", false, true, false, 1000, {"告白したい"}, 0},
@@ -44,6 +45,7 @@ TEST_F(CitizenRequestsTest, TheRowsAreTheResidentsRequestsByKind) {
       {"both, in kind order", false, true, true, 1000, {"告白したい", "祭りを開こう"}, 0x000000},
       {"a baby", true, false, false, 1000, {}, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     map->dictionaryCitizenList_.clear();

@@ -110,7 +110,10 @@ class ConfessionScreensTest : public ConstructionScreenTest {
     }
   }
   void PlayOut(const std::shared_ptr<SubFormProposeSub>& s) {
-    PlayOut(s, [](SubFormProposeMotionListSub& c) { ADD_FAILURE() << "no retry here"; (void)c; });
+    PlayOut(s, [](SubFormProposeMotionListSub& c) {
+      ADD_FAILURE() << "no retry here";
+      (void)c;
+    });
   }
 };
 
@@ -119,8 +122,8 @@ TEST_F(ConfessionScreensTest, TheSceneDrawsItsOutcomeAsItIsMadeAndReportsItOnceA
     int32_t rate, place, result;
   };
   auto a = Resident(GENDER::MAN, u"海野"), b = Resident(GENDER::WOMAN, u"山田");
-  for (const Case& c : {Case{100, 0, SUCCESS}, Case{150, 0, SUCCESS}, Case{0, 1, FAILED}, Case{-5, 1, FAILED},
-                        Case{100, 1, SUCCESS}}) {
+  for (const Case& c :
+       {Case{100, 0, SUCCESS}, Case{150, 0, SUCCESS}, Case{0, 1, FAILED}, Case{-5, 1, FAILED}, Case{100, 1, SUCCESS}}) {
     SCOPED_TRACE(::testing::Message() << "rate " << c.rate << " place " << c.place);
     results.clear();
     common->pushed.clear();
@@ -277,7 +280,8 @@ TEST_F(ConfessionScreensTest, TheSetupPagesThePlacesChargesTheCostAndHandsOnTheO
 }
 
 TEST_F(ConfessionScreensTest, TheFriendListPagesTheResidentsWishingToConfessWithTheirCandidatesByFriendship) {
-  auto m1 = Resident(GENDER::MAN, u"海野"), w1 = Resident(GENDER::WOMAN, u"山田"), w2 = Resident(GENDER::WOMAN, u"川上");
+  auto m1 = Resident(GENDER::MAN, u"海野"), w1 = Resident(GENDER::WOMAN, u"山田"),
+       w2 = Resident(GENDER::WOMAN, u"川上");
   auto w3 = Resident(GENDER::WOMAN, u"森"), m2 = Resident(GENDER::MAN, u"空"), w4 = Resident(GENDER::WOMAN, u"星");
   Befriend(*m1, 40, *w1, 30);  // listed, 40 and 30
   Befriend(*m1, 60, *w2, 60);  // a tie counts for a man

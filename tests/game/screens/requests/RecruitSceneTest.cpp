@@ -15,9 +15,9 @@
 #include "framework/graphics/RecordingGraphics.h"
 #include "game/data/ChipModelData.h"
 #include "game/data/Data.h"
+#include "game/forms/layout/Res.h"
 #include "game/map/ChipModel.h"
 #include "game/map/services/Citizen.h"
-#include "game/forms/layout/Res.h"
 #include "game/screens/requests/SubFormCitizenRecruit.h"
 #include "game/screens/requests/SubFormCitizenRecruitExecute.h"
 #include "game/state/AppData.h"
@@ -69,12 +69,14 @@ TEST_F(RecruitSceneTest, AValueEqualToItsConditionIsMetAndOneBelowBlinksShort) {
     int32_t offset[4];
     bool shortOf[4];
   };
+  // clang-format off
   const Case cases[] = {
       {"all equal", {0, 0, 0, 0}, {false, false, false, false}},
       {"one below each", {-1, -1, -1, -1}, {true, true, true, true}},
       {"above, equal, one below, far below", {5, 0, -1, -999}, {false, false, true, true}},
       {"one below, above, equal, one below", {-1, 3, 0, -1}, {true, false, false, true}},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     auto c = std::make_shared<Citizen>();

@@ -100,7 +100,8 @@ class RequestScreensTest : public ConstructionRulesTest {
     return out;
   }
   static bool Has(const std::vector<std::string>& texts, const std::string& t) {
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& c) { return c.find(t) != std::string::npos; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& c) { return c.find(t) != std::string::npos; });
   }
 };
 

@@ -124,8 +124,7 @@ TEST_F(CitizenInfoTest, AResidentWithoutFriendsFamilyDiaryVehiclesOrBelongings) 
   for (const Page& p : {Page{0, {"幸福度", "具合", "職場", "趣味", "性格", "なし"}},
                         Page{1, {"友達はまだいません", "恋人はまだいません", "仲の良い人 全 0人"}},
                         Page{2, {"家系図", "祖父", "外祖母", "配偶者", "自分", "1世代目"}},
-                        Page{3, {"日記", "もっと見る"}},
-                        Page{5, {"所持品", "施設を利用するとたまに入手します"}}}) {
+                        Page{3, {"日記", "もっと見る"}}, Page{5, {"所持品", "施設を利用するとたまに入手します"}}}) {
     SCOPED_TRACE(p.page);
     ShowPage(*s, p.page);
     EXPECT_EQ(s->GetTimeLineEventId(), p.page);
@@ -177,10 +176,10 @@ TEST_F(CitizenInfoTest, AFamilyTreeWithGrandparentsASpouseAndChildrenTurnsItsChi
     bool shown;
     const char* name;
   };
-  for (const Slot& t : {Slot{GEN::FATHER_GRAND_FATHER, true, "森 祖父"}, Slot{GEN::FATHER_GRAND_MOTHER, false, " "},
-                        Slot{GEN::MOTHER_GRAND_FATHER, false, " "}, Slot{GEN::MOTHER_GRAND_MOTHER, true, "林 祖母"},
-                        Slot{GEN::FATHER, true, "森 父"}, Slot{GEN::MOTHER, true, "森 母"},
-                        Slot{GEN::PARTNER, true, "森 妻"}}) {
+  for (const Slot& t :
+       {Slot{GEN::FATHER_GRAND_FATHER, true, "森 祖父"}, Slot{GEN::FATHER_GRAND_MOTHER, false, " "},
+        Slot{GEN::MOTHER_GRAND_FATHER, false, " "}, Slot{GEN::MOTHER_GRAND_MOTHER, true, "林 祖母"},
+        Slot{GEN::FATHER, true, "森 父"}, Slot{GEN::MOTHER, true, "森 母"}, Slot{GEN::PARTNER, true, "森 妻"}}) {
     SCOPED_TRACE(t.type);
     EXPECT_EQ(s->viewGenerationList_[t.type], t.shown);
     EXPECT_EQ(s->generationNameList_[t.type].ToUtf8(), t.name);
@@ -253,15 +252,17 @@ TEST_F(CitizenRenameTest, DecidingWritesBothNamesAndTellsWhetherANameWasEntered)
     std::string given;
   };
   const std::u16string typed = std::u16string(u"ひまわり") + u'\b';
-  for (const Case& c : {Case{"no entry", nullptr, false, "名"}, Case{"the entry left by back", nullptr, false, "名"},
-                        Case{"a name typed", typed.c_str(), true, "ひまわり\b"},
-                        Case{"the same name confirmed", u"名", true, "名"}}) {
+  for (const Case& c :
+       {Case{"no entry", nullptr, false, "名"}, Case{"the entry left by back", nullptr, false, "名"},
+        Case{"a name typed", typed.c_str(), true, "ひまわり\b"}, Case{"the same name confirmed", u"名", true, "名"}}) {
     SCOPED_TRACE(c.what);
     auto r = Resident(u"森", u"名");
     int32_t told = -1;
     auto s = Open<SubFormCitizenRenameSub>(r, [&told](bool changed) { told = changed; });
-    if (c.entered) s->OnGivenNameEntered(String(c.entered));
-    else s->OnGivenNameEntered(String());
+    if (c.entered)
+      s->OnGivenNameEntered(String(c.entered));
+    else
+      s->OnGivenNameEntered(String());
     s->OnClick(SubFormCitizenRename::KEY_DECIDE);
     EXPECT_EQ(told, c.told ? 1 : 0);
     EXPECT_EQ(r->lastName_.ToUtf8(), c.given) << "stored as typed, the end mark kept";
@@ -322,9 +323,8 @@ TEST_F(CitizenInfoTest, TheMakersByNameOpenTheInformationAndTheWholeDiary) {
       << "a resident the town does not hold opens nothing";
   ScreenRegistry::FormRef made;
   const auto real = ScreenRegistry::Find(u"SubFormCitizenDiaryListSub");
-  ScreenRegistry::Register(u"SubFormCitizenDiaryListSub", [&made, real](const ScreenRequest& q) {
-    return made = real(q);
-  });
+  ScreenRegistry::Register(u"SubFormCitizenDiaryListSub",
+                           [&made, real](const ScreenRequest& q) { return made = real(q); });
   auto s = Open<Info>(map, Info::Citizens{r}, r);
   ShowPage(*s, 3);
   s->OnClick(SubFormCitizenInfo::KEY_DIARY);
@@ -345,8 +345,8 @@ TEST_F(CitizenInfoTest, AResidentsScreenAskedForAnUnknownIdOpensNothingAndLogsTh
     void Write(const String& entry) override { lines.push_back(entry.ToUtf8()); }
     std::vector<std::string> lines;
   };
-  for (const char16_t* name :
-       {u"SubFormCitizenInfoSub", u"SubFormCitizenDiaryListSub", u"SubFormCitizenRankUpSub", u"SubFormCitizenRenameSub"}) {
+  for (const char16_t* name : {u"SubFormCitizenInfoSub", u"SubFormCitizenDiaryListSub", u"SubFormCitizenRankUpSub",
+                               u"SubFormCitizenRenameSub"}) {
     SCOPED_TRACE(String(name).ToUtf8());
     auto sink = std::make_shared<Lines>();
     stage::util::Log::SetDebugLogSink(sink);
@@ -410,9 +410,9 @@ TEST_F(CitizenInfoTest, TheRankUpShowsTheOldAndNewBadgesAndClosesOnlyFromItsLast
       stage::ui::RecordingGraphics rg;
       s->Draw(rg);
       const auto& calls = rg.Calls();
-      EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
-                              [](const std::string& c) { return c.find("住民ランク") != std::string::npos; }))
-          << "the top ribbon's text";
+      EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& c) {
+        return c.find("住民ランク") != std::string::npos;
+      })) << "the top ribbon's text";
     }
     EXPECT_TRUE(s->OnTouch(SubFormEx::KeyID::SELECT));
     EXPECT_TRUE(Closing(*s));

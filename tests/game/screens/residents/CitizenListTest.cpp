@@ -170,6 +170,7 @@ TEST_F(CitizenListTest, EachPageShowsItsColumnsAndThePadWrapsThePages) {
     int32_t page;
     std::vector<std::string> titles, rowTexts;
   };
+  // clang-format off
   const Page pages[] = {
       {0, {"名前"}, {}},
       {1, {"相談", "幸福度", "具合"}, {}},
@@ -178,8 +179,9 @@ TEST_F(CitizenListTest, EachPageShowsItsColumnsAndThePadWrapsThePages) {
       {4, {"地価", "住み心地"}, {"0万"}},
       {5, {"貯金", "家"}, {"1,234,567万", "0万"}},
   };
-  const std::vector<std::string> every = {"相談", "幸福度", "具合", "性格", "趣味", "職場", "友達", "地価",
-                                          "住み心地", "貯金", "家", "1,234,567万"};
+  // clang-format on
+  const std::vector<std::string> every = {"相談", "幸福度", "具合",     "性格", "趣味", "職場",
+                                          "友達", "地価",   "住み心地", "貯金", "家",   "1,234,567万"};
   for (const Page& p : pages) {
     SCOPED_TRACE(p.page);
     EXPECT_EQ(s->pageNum_, p.page);
@@ -235,10 +237,10 @@ TEST_F(CitizenListTest, AnItemOpensThePageOfWhatItChangesWithItsFooter) {
   struct Case {
     int32_t category, page, box;
   };
-  for (const Case& c : {Case{CAT::CITIZEN_MONEY, 5, -1}, Case{CAT::CITIZEN_CURE, 1, -1},
-                        Case{CAT::CITIZEN_FRIENDSHIP, 3, -1}, Case{CAT::CITIZEN_FIRED, 3, -1},
-                        Case{CAT::BUILDING_LAND_PRICE, 4, -1}, Case{CAT::BUILDING_COMFORTABLE_LIVING, 4, -1},
-                        Case{CAT::CITIZEN_PARAM_3, 0, 2}, Case{CAT::RENAME, 0, -1}}) {
+  for (const Case& c :
+       {Case{CAT::CITIZEN_MONEY, 5, -1}, Case{CAT::CITIZEN_CURE, 1, -1}, Case{CAT::CITIZEN_FRIENDSHIP, 3, -1},
+        Case{CAT::CITIZEN_FIRED, 3, -1}, Case{CAT::BUILDING_LAND_PRICE, 4, -1},
+        Case{CAT::BUILDING_COMFORTABLE_LIVING, 4, -1}, Case{CAT::CITIZEN_PARAM_3, 0, 2}, Case{CAT::RENAME, 0, -1}}) {
     SCOPED_TRACE(c.category);
     houses.clear();
     map = StartMap(Layout(10, 10));
@@ -264,6 +266,7 @@ TEST_F(CitizenListTest, TheNameSearchFiltersTheRoster) {
     const char16_t* text;
     std::vector<std::string> names;
   };
+  // clang-format off
   const Case cases[] = {
       {Roster::SEARCH_CHANGED, u"ゆき", {}},                       // no match: the empty line
       {Roster::SEARCH_CHANGED, u"サクラ", {"山田 さくら"}},         // katakana finds hiragana
@@ -273,11 +276,13 @@ TEST_F(CitizenListTest, TheNameSearchFiltersTheRoster) {
       {Roster::SEARCH_CHANGED, u"森", {"森 花子"}},
       {Roster::SEARCH_NONE, u"", {"山田 さくら", "川口 Taro", "森 花子"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(String(c.text).ToUtf8());
     s->OnNameFilter(c.result, c.text);
     ASSERT_EQ(s->citizenName_.Length(), static_cast<int32_t>(c.names.size()));
-    for (size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(s->citizenName_[static_cast<int32_t>(i)].ToUtf8(), c.names[i]);
+    for (size_t i = 0; i < c.names.size(); ++i)
+      EXPECT_EQ(s->citizenName_[static_cast<int32_t>(i)].ToUtf8(), c.names[i]);
     EXPECT_EQ(s->isListZero_, c.names.empty());
     EXPECT_EQ(Drew(Texts(*s), "住民がいません"), c.names.empty());
   }
@@ -300,8 +305,8 @@ TEST_F(CitizenListTest, ARowAsksForTheResidentsInformationOverTheShownList) {
   s->OnNameFilter(Roster::SEARCH_CHANGED, u"町");
   EXPECT_FALSE(s->OnSelectedScrollList(1)) << "the roster stays open";
   ASSERT_EQ(asked.size(), 1u);
-  const std::string want = all[1]->id_.ToUtf8() + "," + all[0]->id_.ToUtf8() + "," + all[1]->id_.ToUtf8() + "," +
-                           all[2]->id_.ToUtf8();
+  const std::string want =
+      all[1]->id_.ToUtf8() + "," + all[0]->id_.ToUtf8() + "," + all[1]->id_.ToUtf8() + "," + all[2]->id_.ToUtf8();
   EXPECT_EQ(asked[0].text.ToUtf8(), want) << "the chosen resident, then the roster as shown";
   EXPECT_EQ(sound->se, std::vector<int32_t>{8});
   EXPECT_FALSE(Closing(*s));
@@ -354,8 +359,8 @@ TEST_F(CitizenListTest, TheMakerOpensTheWholeTownOrAnItemsTargets) {
   EXPECT_EQ(menu->citizenName_.Length(), 3);
   EXPECT_FALSE(menu->viewItemHaveNum_);
   // The item list: the residents it names, in its order; unknown ids left out.
-  ScreenRequest r{u"SubFormCitizenListSub", {900 + CAT::CITIZEN_MONEY},
-                  all[2]->id_ + u"\t" + u"nobody" + u"\t" + all[0]->id_};
+  ScreenRequest r{
+      u"SubFormCitizenListSub", {900 + CAT::CITIZEN_MONEY}, all[2]->id_ + u"\t" + u"nobody" + u"\t" + all[0]->id_};
   auto picker = std::dynamic_pointer_cast<Roster>(ScreenRegistry::Find(u"SubFormCitizenListSub")(r));
   ASSERT_NE(picker, nullptr);
   ASSERT_EQ(picker->citizenName_.Length(), 2);

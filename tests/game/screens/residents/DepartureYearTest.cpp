@@ -84,8 +84,10 @@ TEST_F(DepartureYearTest, TheMonthAndYearEndsSeeOffTheResidentsTheRulesChooseAnd
   struct Who {
     int32_t house, age, lifeLeft;  // lifeLeft: months until its life is full (-1: far from it)
   };
-  const Who who[] = {{0, CitizenData::AGE::ADULT, -1}, {0, CitizenData::AGE::ADULT, -1},
-                     {0, CitizenData::AGE::CHILD, 2},  {0, CitizenData::AGE::CHILD, -1},
+  const Who who[] = {{0, CitizenData::AGE::ADULT, -1},
+                     {0, CitizenData::AGE::ADULT, -1},
+                     {0, CitizenData::AGE::CHILD, 2},
+                     {0, CitizenData::AGE::CHILD, -1},
                      {1, CitizenData::AGE::AGED, 0}};
   for (const POS& at : houses) map.Build(at, 2, kHouseModel, false, 0, 0, false, true);
   std::vector<std::shared_ptr<Citizen>> residents;
@@ -148,8 +150,8 @@ TEST_F(DepartureYearTest, TheMonthAndYearEndsSeeOffTheResidentsTheRulesChooseAnd
     EXPECT_EQ(c->isLeave_, left) << "only the leavers leave";
   }
   // The list made by the menu from the saved game shows the retiree.
-  auto list = std::dynamic_pointer_cast<SubFormCitizenRetireListSub>(
-      ScreenRegistry::Find(u"SubFormCitizenRetireListSub")(ScreenRequest{u"SubFormCitizenRetireListSub", {}, String()}));
+  auto list = std::dynamic_pointer_cast<SubFormCitizenRetireListSub>(ScreenRegistry::Find(
+      u"SubFormCitizenRetireListSub")(ScreenRequest{u"SubFormCitizenRetireListSub", {}, String()}));
   ASSERT_TRUE(list);
   ASSERT_EQ(list->citizenList_.size(), 1u);
   EXPECT_EQ(list->citizenList_[0]->id_, aged);

@@ -121,8 +121,8 @@ TEST_F(FamilyTreeYearTest, TheTreeOfAChildBornInTheYearNamesItsParentsAndGrandpa
   EXPECT_EQ(Entry(*mother, GEN::CHILD), child->lastName_.ToUtf8()) << "the mother's saved record";
 
   // The information on the child, turned to its family tree.
-  auto s = SubForm::Create<SubFormCitizenInfoSub>(loaded.mapList_.front(), SubFormCitizenInfoSub::Citizens{father, mother, child},
-                                                  child);
+  auto s = SubForm::Create<SubFormCitizenInfoSub>(loaded.mapList_.front(),
+                                                  SubFormCitizenInfoSub::Citizens{father, mother, child}, child);
   s->OnChangedNumByScrollBar(SubFormCitizenInfo::TimeLineEventId::p3, 0);
   s->Update();
   EXPECT_EQ(s->GetTimeLineEventId(), SubFormCitizenInfo::TimeLineEventId::p3);

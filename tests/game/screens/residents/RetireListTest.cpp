@@ -93,6 +93,7 @@ TEST_F(RetireListTest, TheHappiestComesFirstWithItsVerdictGaugeAndMax) {
     std::vector<int32_t> shown;      // in display order
     std::vector<int32_t> verdicts;   // the result record of each shown row
   };
+  // clang-format off
   const Case cases[] = {
       {{}, {}, {}},
       {{80, 95}, {95, 80}, {9, 8}},
@@ -100,6 +101,7 @@ TEST_F(RetireListTest, TheHappiestComesFirstWithItsVerdictGaugeAndMax) {
       // Above the level's maximum: the last verdict, its comment and trophy.
       {{130, 250}, {250, 130}, {10, 10}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.happiness.size());
     Retired::Citizens list;
@@ -137,8 +139,7 @@ TEST_F(RetireListTest, BestMarksBeatTheKindsStoredBestOnlyWhenAskedFor) {
     int32_t happiness;
     bool best;
   };
-  for (const Case& c : {Case{100, Verdict(10).trophyId_ > Verdict(6).trophyId_}, Case{65, false},
-                        Case{0, false}}) {
+  for (const Case& c : {Case{100, Verdict(10).trophyId_ > Verdict(6).trophyId_}, Case{65, false}, Case{0, false}}) {
     SCOPED_TRACE(c.happiness);
     auto marked = Open<Retired>(Retired::Citizens{Aged(c.happiness)}, true);
     EXPECT_EQ(marked->isHappinesBest_[0], c.best);

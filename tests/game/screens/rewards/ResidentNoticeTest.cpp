@@ -80,9 +80,12 @@ class ResidentNoticeTest : public ConstructionScreenTest {
   }
   std::shared_ptr<ResidentNotice> Make(KINDS k) {
     switch (k) {
-      case KINDS::HOBBY: return SubForm::Create<SubFormGetHobbySub>(citizen, hobby);
-      case KINDS::PET: return SubForm::Create<SubFormGetPetSub>(*citizen, *pet);
-      default: return SubForm::Create<SubFormGetVehicleSub>(*citizen, *vehicle);
+      case KINDS::HOBBY:
+        return SubForm::Create<SubFormGetHobbySub>(citizen, hobby);
+      case KINDS::PET:
+        return SubForm::Create<SubFormGetPetSub>(*citizen, *pet);
+      default:
+        return SubForm::Create<SubFormGetVehicleSub>(*citizen, *vehicle);
     }
   }
   std::shared_ptr<ResidentNotice> OpenNotice(KINDS k) {
@@ -211,9 +214,8 @@ TEST_F(ResidentNoticeTest, TheTapAnywhereAndTheBackLabelComeAtTheirFrames) {
     int32_t frame;
     int clicks, presses;
   } cases[] = {
-      {KINDS::HOBBY, 25, 0, 0}, {KINDS::HOBBY, 26, 2, 0},   {KINDS::PET, 23, 0, 0},
-      {KINDS::PET, 24, 2, 0},   {KINDS::VEHICLE, 22, 0, 0}, {KINDS::VEHICLE, 23, 0, 2},
-      {KINDS::VEHICLE, 24, 0, 2},
+      {KINDS::HOBBY, 25, 0, 0},   {KINDS::HOBBY, 26, 2, 0},   {KINDS::PET, 23, 0, 0},     {KINDS::PET, 24, 2, 0},
+      {KINDS::VEHICLE, 22, 0, 0}, {KINDS::VEHICLE, 23, 0, 2}, {KINDS::VEHICLE, 24, 0, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " frame " + std::to_string(c.frame));
@@ -296,10 +298,10 @@ TEST_F(ResidentNoticeTest, TheMakersFindTheResidentAndTheRecord) {
     const char16_t* who;
     bool made;
   } cases[] = {
-      {u"SubFormGetHobbySub", hobby->id_, u"r1", true},   {u"SubFormGetHobbySub", hobby->id_, u"nobody", false},
-      {u"SubFormGetHobbySub", 99999, u"r1", false},       {u"SubFormGetPetSub", pet->id_, u"r1", true},
-      {u"SubFormGetPetSub", vehicle->id_, u"r1", false},  {u"SubFormGetVehicleSub", vehicle->id_, u"r1", true},
-      {u"SubFormGetVehicleSub", pet->id_, u"r1", false},  {u"SubFormGetVehicleSub", vehicle->id_, u"", false},
+      {u"SubFormGetHobbySub", hobby->id_, u"r1", true},  {u"SubFormGetHobbySub", hobby->id_, u"nobody", false},
+      {u"SubFormGetHobbySub", 99999, u"r1", false},      {u"SubFormGetPetSub", pet->id_, u"r1", true},
+      {u"SubFormGetPetSub", vehicle->id_, u"r1", false}, {u"SubFormGetVehicleSub", vehicle->id_, u"r1", true},
+      {u"SubFormGetVehicleSub", pet->id_, u"r1", false}, {u"SubFormGetVehicleSub", vehicle->id_, u"", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(String(c.name).ToUtf8() + " " + std::to_string(c.id));

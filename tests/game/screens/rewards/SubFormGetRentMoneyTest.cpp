@@ -92,7 +92,8 @@ class NotedReport : public SubFormGetRentMoneySub {
   void OnDrawData(Graphics& g, ElementState& e) override {
     SubFormGetRentMoneySub::OnDrawData(g, e);
     const int32_t uid = e.def->uid;
-    if ((uid >= 14 && uid <= 19) || uid == 21) drawn.push_back(std::to_string(uid) + "@" + std::to_string(CurrentRow()));
+    if ((uid >= 14 && uid <= 19) || uid == 21)
+      drawn.push_back(std::to_string(uid) + "@" + std::to_string(CurrentRow()));
   }
 };
 

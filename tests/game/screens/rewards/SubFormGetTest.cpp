@@ -210,9 +210,8 @@ TEST_F(RewardNoticeTest, ARequestForAnUnknownPropertyTypeIsRefusedWithALoggedErr
     EXPECT_EQ(host->top, below);
     EXPECT_EQ(app->GetMoney(), 500);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(app->pointList_[i]->value_, 0) << i;
-    EXPECT_TRUE(std::any_of(log->lines.begin(), log->lines.end(), [](const std::string& l) {
-      return l.find("no such property type") != std::string::npos;
-    }));
+    EXPECT_TRUE(std::any_of(log->lines.begin(), log->lines.end(),
+                            [](const std::string& l) { return l.find("no such property type") != std::string::npos; }));
   }
   stage::util::Log::SetListener(nullptr);
   EXPECT_NE(screens->PushPropertyReward(AppData::PROPERTY_TYPE::PTS4, 3), nullptr);

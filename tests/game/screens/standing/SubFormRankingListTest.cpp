@@ -64,9 +64,9 @@ TEST_F(RankingListTest, BrowsingShowsEveryTierHighestFirstWithItsState) {
     int32_t id;
     bool found, active, win, best;
     int32_t bright, shown;
-  } rows[] = {{5, false, false, false, false, 128, 0},  {4, false, false, false, false, 128, 0},
-              {3, false, false, false, false, 128, 0},  {2, true, true, false, false, 255, -1},
-              {1, true, false, false, true, 255, 3},    {0, true, false, true, false, 255, 4}};
+  } rows[] = {{5, false, false, false, false, 128, 0}, {4, false, false, false, false, 128, 0},
+              {3, false, false, false, false, 128, 0}, {2, true, true, false, false, 255, -1},
+              {1, true, false, false, true, 255, 3},   {0, true, false, true, false, 255, 4}};
   ASSERT_EQ(s->rankingNameList_.Length(), 6);
   for (int32_t i = 0; i < 6; ++i) {
     const Row& r = rows[i];

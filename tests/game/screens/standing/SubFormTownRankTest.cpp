@@ -92,7 +92,7 @@ TEST_F(TownRankTest, TheConditionsShowTheirTargetsValuesAndMarksAndTheButtonByOp
     for (size_t i = 0; i < c.targets.size(); ++i) {
       const auto k = static_cast<int32_t>(i);
       EXPECT_EQ(s->condNameList_[k], MyFormBase::Replace(MyFormBase::LT(u"お金を<0>円にしよう"),
-                                                        String::FromUtf8(std::to_string(c.targets[i]))));
+                                                         String::FromUtf8(std::to_string(c.targets[i]))));
       EXPECT_EQ(s->currentValueList_[i], 1234567);
       EXPECT_EQ(s->currentValueTextList_[k], MyFormBase::Replace(MyFormBase::LT(u"現在　<0>"), String(u"1,234,567")));
       EXPECT_EQ(s->isCondOKList_[k], i < c.done) << "the latched flag, whatever the value now";

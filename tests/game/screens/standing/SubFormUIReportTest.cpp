@@ -84,8 +84,8 @@ TEST_F(UIReportTest, TheNewestFigureCountsUpToItsBarSignAndColour) {
     EXPECT_FLOAT_EQ(c.rising ? s->plusGaugeList_[k] : s->minusGaugeList_[k], c.fill);
     EXPECT_EQ(s->profitWhite_, c.white);
     const String digits(c.figure);
-    EXPECT_EQ(s->profit_, c.white || digits == String(u"0") ? MyFormBase::Replace(MyFormBase::LT(u"+<0>"), digits)
-                                                             : digits);
+    EXPECT_EQ(s->profit_,
+              c.white || digits == String(u"0") ? MyFormBase::Replace(MyFormBase::LT(u"+<0>"), digits) : digits);
     EXPECT_TRUE(s->viewProfitList_[static_cast<int32_t>(k)]);
     EXPECT_EQ(s->brightList_[static_cast<int32_t>(k)], 255);
     if (k > 0) {
@@ -100,8 +100,8 @@ TEST_F(UIReportTest, ThePagesFollowTheOwnersFoundAndFastModeHalvesThem) {
     bool fast;
     std::vector<int32_t> frames;
   } cases[] = {
-      {0, false, {100, 100}}, {0, true, {50, 50}}, {8, false, {70, 70, 60}}, {8, true, {35, 35, 30}},
-      {9, false, {60, 60, 40, 40}}, {17, false, {50, 50, 33, 33, 33}},
+      {0, false, {100, 100}},  {0, true, {50, 50}},          {8, false, {70, 70, 60}},
+      {8, true, {35, 35, 30}}, {9, false, {60, 60, 40, 40}}, {17, false, {50, 50, 33, 33, 33}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.owners);

@@ -95,7 +95,7 @@ TEST_F(CandidateNoticesTest, TheSatisfiedCandidateWalksInAndTheNoticeShowsItsPar
     bool caption, balloon, message;
   } cases[] = {
       {0, 266, false, false, false}, {6, -1, false, false, false}, {12, 181, false, false, false},
-      {13, 181, true, false, false}, {17, 181, true, true, false},   {24, 181, true, true, true},
+      {13, 181, true, false, false}, {17, 181, true, true, false}, {24, 181, true, true, true},
       {27, 181, true, true, true},   {28, 181, true, false, true},
   };
   for (const auto& c : cases) {

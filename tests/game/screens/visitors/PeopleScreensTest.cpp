@@ -57,7 +57,11 @@ TEST_F(PeopleScreensTest, TheInstalledServicesAreTheProgramsAndReachRegisteredSc
     std::function<void(std::function<void()> done)> push;
   } cases[] = {
       {u"SubFormCitizenRenameSub",
-       [&](std::function<void()> done) { screens->PushRename(nullptr, c, [done](bool changed) { if (changed) done(); }); }},
+       [&](std::function<void()> done) {
+         screens->PushRename(nullptr, c, [done](bool changed) {
+           if (changed) done();
+         });
+       }},
       {u"SubFormCitizenRecruitSub",
        [&](std::function<void()> done) { screens->PushCitizenRecruit(nullptr, 0, nullptr, c, 50, done); }},
       {u"SubFormFriendListSub", [&](std::function<void()> done) { screens->PushFriendList(nullptr, c, done); }},

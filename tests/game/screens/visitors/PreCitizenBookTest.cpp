@@ -167,16 +167,66 @@ TEST_F(PreCitizenBookTest, EachCandidatesCellShowsItsState) {
     bool yellow, gauge, follow, veil, locked, ownPictures, rank;
     int32_t gaugePicture;
   } cases[] = {
-      {"living in the town", {.found = true, .satisfied = true}, true, false, true, false, false, false, false, true,
-       true, 0},
-      {"satisfied, not living", {.found = true, .satisfied = true}, false, false, false, false, false, false, false,
-       true, true, 0},
-      {"visiting, a man", {.found = true, .satisfaction = 2}, false, true, false, true, true, false, false, false,
-       false, 23},
-      {"found, no walker, a woman", {.found = true, .woman = true}, false, false, false, true, false, false, false,
-       false, false, 24},
-      {"found, special, carried over", {.found = true, .visible = true, .special = true, .woman = true}, false,
-       false, false, true, false, false, false, true, true, 25},
+      {"living in the town",
+       {.found = true, .satisfied = true},
+       true,
+       false,
+       true,
+       false,
+       false,
+       false,
+       false,
+       true,
+       true,
+       0},
+      {"satisfied, not living",
+       {.found = true, .satisfied = true},
+       false,
+       false,
+       false,
+       false,
+       false,
+       false,
+       false,
+       true,
+       true,
+       0},
+      {"visiting, a man",
+       {.found = true, .satisfaction = 2},
+       false,
+       true,
+       false,
+       true,
+       true,
+       false,
+       false,
+       false,
+       false,
+       23},
+      {"found, no walker, a woman",
+       {.found = true, .woman = true},
+       false,
+       false,
+       false,
+       true,
+       false,
+       false,
+       false,
+       false,
+       false,
+       24},
+      {"found, special, carried over",
+       {.found = true, .visible = true, .special = true, .woman = true},
+       false,
+       false,
+       false,
+       true,
+       false,
+       false,
+       false,
+       true,
+       true,
+       25},
       {"unfound, may appear", {}, false, false, false, false, false, true, false, false, false, 0},
       {"unfound, seen before", {.visible = true}, false, false, false, false, false, true, false, true, true, 0},
       {"unfound, another map", {.mapId = 2}, false, false, false, false, false, true, true, false, false, 0},
@@ -237,10 +287,8 @@ TEST_F(PreCitizenBookTest, TheFooterDescribesTheSelectedCandidate) {
     std::shared_ptr<PreCitizen> pre;
     std::vector<int32_t> shown, hidden;
   } cases[] = {
-      {visiting, {91, 92, 95, 97}, {77, 85}},
-      {living, {77, 74, 76, 79, 80, 82}, {83, 91, 85}},
-      {notLiving, {77, 83}, {82, 76, 91}},
-      {mayAppear, {85, 88, 89}, {86, 90}},
+      {visiting, {91, 92, 95, 97}, {77, 85}}, {living, {77, 74, 76, 79, 80, 82}, {83, 91, 85}},
+      {notLiving, {77, 83}, {82, 76, 91}},    {mayAppear, {85, 88, 89}, {86, 90}},
       {elsewhere, {85, 86, 87}, {88, 90}},
   };
   for (const auto& c : cases) {
@@ -291,8 +339,9 @@ TEST_F(PreCitizenBookTest, TheTabsTurnThePages) {
     if (c.page != Book::p1) {
       EXPECT_FALSE(b->viewFooter_) << "the footer only on the candidates' page";
     }
-    const Array<String>& names = c.page == Book::p2 ? b->vehicleNameList_ : c.page == Book::p3 ? b->petNameList_
-                                                                                                : b->goodsNameList_;
+    const Array<String>& names = c.page == Book::p2   ? b->vehicleNameList_
+                                 : c.page == Book::p3 ? b->petNameList_
+                                                      : b->goodsNameList_;
     for (size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(String(names[static_cast<int32_t>(i)]).ToUtf8(), c.names[i]);
     DrawList(*b);
     const auto shown = b->InCell(0);

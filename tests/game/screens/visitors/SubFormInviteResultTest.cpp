@@ -166,8 +166,10 @@ TEST_F(InviteResultTest, TheMakerFindsTheTypeAndRunsTheNoticeAsItCloses) {
   int notices = 0;
   auto maker = ScreenRegistry::Find(String(u"SubFormInviteResultSub"));
   ASSERT_TRUE(maker);
-  auto made = maker(ScreenRequest{String(u"SubFormInviteResultSub"), {0, kind->id_, kind->satisfactionMax_}, String(),
-                                  [&notices](bool) { ++notices; }});
+  auto made = maker(ScreenRequest{
+      String(u"SubFormInviteResultSub"), {0, kind->id_, kind->satisfactionMax_}, String(), [&notices](bool) {
+        ++notices;
+      }});
   auto s = std::dynamic_pointer_cast<SubFormInviteResultSub>(made);
   ASSERT_TRUE(s);
   EXPECT_EQ(s->Result(), R::SUCCESS);

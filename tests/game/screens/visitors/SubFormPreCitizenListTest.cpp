@@ -13,13 +13,13 @@
 #include "game/data/ChipModelData.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
+#include "game/hud/SubFormCommand.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/people/Action.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
-#include "game/hud/SubFormCommand.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/game/data/DataFixture.h"
@@ -76,7 +76,7 @@ class PreCitizenListTest : public ConstructionScreenTest {
     house->preCitizenList_.push_back(group);
   }
   std::shared_ptr<SubFormPreCitizenListSub> Open(const std::vector<std::shared_ptr<MapBuilding>>& houses,
-                                                  const std::shared_ptr<MapBuilding>& shown) {
+                                                 const std::shared_ptr<MapBuilding>& shown) {
     auto s = SubForm::Create<SubFormPreCitizenListSub>(map, houses, shown);
     host->top = s;
     for (int i = 0; i < 12; ++i) Frame(*s);
@@ -96,8 +96,10 @@ TEST_F(PreCitizenListTest, TheRowsFollowTheHousesGroups) {
     ++n;
     ASSERT_TRUE(house);
     for (size_t i = 0; i < c.pairs.size(); ++i)
-      Applicant(house, (u"g" + std::u16string(1, static_cast<char16_t>(u'a' + i)) +
-                        std::u16string(1, static_cast<char16_t>(u'0' + n))).c_str(),
+      Applicant(house,
+                (u"g" + std::u16string(1, static_cast<char16_t>(u'a' + i)) +
+                 std::u16string(1, static_cast<char16_t>(u'0' + n)))
+                    .c_str(),
                 c.pairs[i]);
     auto s = Open({house}, house);
     const int32_t rows = static_cast<int32_t>(c.pairs.size());
@@ -113,8 +115,7 @@ TEST_F(PreCitizenListTest, TheRowsFollowTheHousesGroups) {
     EXPECT_EQ(s->comfortableLiving_, house->GetBonus(ChipModel::BONUS::COMFORTABLE_LIVING));
     for (int32_t i = 0; i < rows; ++i) {
       EXPECT_EQ(s->viewCitizen2List_[i], c.pairs[static_cast<size_t>(i)]) << "the partner of row " << i;
-      EXPECT_EQ(s->citizen1HeadImgIdList_[i],
-                kind->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, CitizenData::AGE::ADULT));
+      EXPECT_EQ(s->citizen1HeadImgIdList_[i], kind->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, CitizenData::AGE::ADULT));
       const auto bonus = s->livingBonusList_[static_cast<size_t>(i)];
       EXPECT_EQ(String(s->livingBonusTextList_[i]).ToUtf8(),
                 String(AppData::GetPropertyString(bonus.type_ == MoveIn::LIVING_BONUS_TYPE::PTS
@@ -236,8 +237,10 @@ TEST_F(PreCitizenListTest, UpFromTheDeclineButtonLandsOnTheLastRow) {
     ++n;
     ASSERT_TRUE(house);
     for (int32_t i = 0; i < groups; ++i)
-      Applicant(house, (u"u" + std::u16string(1, static_cast<char16_t>(u'0' + n)) +
-                        std::u16string(1, static_cast<char16_t>(u'a' + i))).c_str(),
+      Applicant(house,
+                (u"u" + std::u16string(1, static_cast<char16_t>(u'0' + n)) +
+                 std::u16string(1, static_cast<char16_t>(u'a' + i)))
+                    .c_str(),
                 false);
     auto s = Open({house}, house);
     auto& focus = s->KeyFocus_();

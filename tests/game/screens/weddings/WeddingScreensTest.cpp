@@ -68,8 +68,8 @@ class WeddingScreenTest : public ConstructionScreenTest {
     ConstructionScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
-    map = StartMap(Layout(10, 10).Cell(2, 2, ids::GRASS, kHallId).Cell(5, 5, ids::GRASS, kHouseA).Cell(
-        7, 7, ids::GRASS, kHouseB));
+    map = StartMap(
+        Layout(10, 10).Cell(2, 2, ids::GRASS, kHallId).Cell(5, 5, ids::GRASS, kHouseA).Cell(7, 7, ids::GRASS, kHouseB));
     hall = map->FindBuilding(2, 2);
     houseA = map->FindBuilding(5, 5);
     houseB = map->FindBuilding(7, 7);
@@ -84,8 +84,7 @@ class WeddingScreenTest : public ConstructionScreenTest {
     ConstructionScreenTest::TearDown();
   }
   std::shared_ptr<Citizen> Person(const char16_t* id, int32_t gender, const char16_t* family, const char16_t* given,
-                                  const std::shared_ptr<MapBuilding>& house,
-                                  int32_t age = CitizenData::AGE::ADULT) {
+                                  const std::shared_ptr<MapBuilding>& house, int32_t age = CitizenData::AGE::ADULT) {
     auto c = std::make_shared<Citizen>();
     for (const auto& d : Data::GetInstance().citizenData().Slots())
       if (d && !c->data_ && d->gender_ == gender) c->data_ = d;
@@ -432,9 +431,8 @@ TEST_F(WeddingScreenTest, TheRegistrationReportsTheChosenFamilyNameAndHouseOnCon
     int reports = 0;
     String family;
     Citizen* keeper = nullptr;
-    auto s = Open<SubFormMarrySub>(man, woman, [&](const String& f, Citizen& k) {
-      ++reports, family = f, keeper = &k;
-    });
+    auto s =
+        Open<SubFormMarrySub>(man, woman, [&](const String& f, Citizen& k) { ++reports, family = f, keeper = &k; });
     common->pushed.clear();
     for (KeyID k : c.keys) Frame(*s, Mask(k));
     Frame(*s);
@@ -492,8 +490,8 @@ TEST_F(WeddingScreenTest, TheRegistrationMarksTheLargerValuesAndShowsNoHouseForA
 TEST_F(WeddingScreenTest, TheBirthNamesTheHouseAndTheBabysSexAndClosesFromFrameThirtyFive) {
   for (int32_t gender : {GENDER::MAN, GENDER::WOMAN}) {
     SCOPED_TRACE(gender);
-    auto baby = Person(gender == GENDER::MAN ? u"b1" : u"b2", gender, u"山田", u"一郎", nullptr,
-                       CitizenData::AGE::BABY);
+    auto baby =
+        Person(gender == GENDER::MAN ? u"b1" : u"b2", gender, u"山田", u"一郎", nullptr, CitizenData::AGE::BABY);
     auto child = Person(u"c1", GENDER::MAN, u"山田", u"次郎", nullptr, CitizenData::AGE::CHILD);
     const std::vector<std::shared_ptr<Citizen>> house = {man, woman, child, baby};
     auto s = Open<SubFormNewBabySub>(house);
@@ -580,9 +578,8 @@ TEST_F(WeddingScreenTest, ThePeoplesMarriageRequestIsAnsweredByTheRegistration) 
     int answers = 0;
     String family;
     Citizen* keeper = nullptr;
-    PeopleScreenServices().PushMarry(*man, *woman, [&](const String& f, Citizen& k) {
-      ++answers, family = f, keeper = &k;
-    });
+    PeopleScreenServices().PushMarry(*man, *woman,
+                                     [&](const String& f, Citizen& k) { ++answers, family = f, keeper = &k; });
     if (c.registered) {
       ASSERT_NE(made, nullptr);
       EXPECT_EQ(seen.text, String(u"m1\tw1"));

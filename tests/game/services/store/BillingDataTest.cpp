@@ -22,6 +22,7 @@ TEST(BillingJsonTest, ReadsMembersByPattern) {
     const char* key;
     std::optional<std::string> want;
   };
+  // clang-format off
   const Case cases[] = {
       {R"({"title" :  "Ten tickets"})", "title", "Ten tickets"},
       {R"({"price":12.5})", "price", "12.5"},
@@ -37,6 +38,7 @@ TEST(BillingJsonTest, ReadsMembersByPattern) {
       {R"({"n":  "open)", "n", ""},
       {"{\"n\"\n:\t\"a\nb\"}", "n", "a\nb"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Json::ReadJSon(std::string(c.json), std::string(c.key)), c.want) << c.json;
   EXPECT_EQ(Json::ReadJSon(std::nullopt, std::string("a")), std::nullopt);
 }
@@ -46,8 +48,7 @@ TEST(BillingJsonTest, RecordsWriteNumbersUnquoted) {
     const char* value;
     const char* want;
   };
-  const Case cases[] = {{"007", R"("n":7)"}, {"1.50", R"("n":1.50)"}, {"abc", R"("n":"abc")"},
-                        {"", R"("n":"")"}};
+  const Case cases[] = {{"007", R"("n":7)"}, {"1.50", R"("n":1.50)"}, {"abc", R"("n":"abc")"}, {"", R"("n":"")"}};
   for (const Case& c : cases) {
     std::vector<std::string> log;
     EXPECT_EQ(Json::Record("n", std::string(c.value), "tag", &log), c.want) << c.value;
@@ -60,16 +61,18 @@ TEST(BillingJsonTest, RecordsWriteNumbersUnquoted) {
 }
 
 TEST(BillingJsonTest, AdjustsReceipts) {
-  EXPECT_EQ(Json::AdjustJson(R"({ "productId" : "ticket_1_case0", "purchaseTime": 17, "extra":"x", "purchaseState":0})"),
-            R"({"productId":"ticket_1_case0","purchaseTime":17,"purchaseState":0})");
+  EXPECT_EQ(
+      Json::AdjustJson(R"({ "productId" : "ticket_1_case0", "purchaseTime": 17, "extra":"x", "purchaseState":0})"),
+      R"({"productId":"ticket_1_case0","purchaseTime":17,"purchaseState":0})");
   // An escaped quote inside a value cuts the value there.
   EXPECT_EQ(Json::AdjustJson(R"({"developerPayload":"ab\"cd"})"), R"({"developerPayload":"ab"})");
 }
 
 TEST(BillingPurchaseTest, ReadsPurchaseTexts) {
-  const Purchase p(IabHelper::ITEM_TYPE_INAPP,
-                   R"({"orderId":"GPA.1","productId":"ad_off_case0","purchaseTime":1700000000000,"purchaseState":0,"purchaseToken":"t.1"})",
-                   "sig");
+  const Purchase p(
+      IabHelper::ITEM_TYPE_INAPP,
+      R"({"orderId":"GPA.1","productId":"ad_off_case0","purchaseTime":1700000000000,"purchaseState":0,"purchaseToken":"t.1"})",
+      "sig");
   EXPECT_EQ(p.GetOrderId(), "GPA.1");
   EXPECT_EQ(p.GetSku(), "ad_off_case0");
   EXPECT_EQ(p.GetPurchaseTime(), 1700000000000);
@@ -77,9 +80,11 @@ TEST(BillingPurchaseTest, ReadsPurchaseTexts) {
   EXPECT_EQ(p.GetSignature(), "sig");
   const Purchase sub(IabHelper::ITEM_TYPE_SUBS, R"({"purchaseTime":1,"purchaseState":0,"token":"abc.def"})", "");
   EXPECT_EQ(sub.GetOrderId(), "abc");
-  for (const char* bad : {R"({"purchaseState":0})", R"({"purchaseTime":1})", R"({"purchaseTime":1.5,"purchaseState":0})"})
+  for (const char* bad :
+       {R"({"purchaseState":0})", R"({"purchaseTime":1})", R"({"purchaseTime":1.5,"purchaseState":0})"})
     EXPECT_THROW(Purchase(IabHelper::ITEM_TYPE_INAPP, bad, ""), PurchaseFormatError) << bad;
-  const SkuDetails d(R"({"productId":"ticket_1_case0","type":"inapp","price":"¥120","title":"Ticket","description":"One"})");
+  const SkuDetails d(
+      R"({"productId":"ticket_1_case0","type":"inapp","price":"¥120","title":"Ticket","description":"One"})");
   EXPECT_EQ(d.GetSku(), "ticket_1_case0");
   EXPECT_EQ(d.GetPrice(), "¥120");
   EXPECT_EQ(d.GetDescription(), "One");
@@ -114,9 +119,17 @@ std::string PatternSignedText(const std::string& receipt) {
 // Receipts cut from pieces of real ones: the readers give what the
 // expressions gave.
 TEST(BillingReceiptTest, TheScannersReadShortTextsAsTheExpressionsDid) {
-  const std::vector<std::string> pieces{"{", "}", "\"", ",", ":", "=", " ", "\t", "\n", "\"signature\"",
-                                        "\"orderId\"", "\"purchaseTime\"", "GPA.12", "170", "0.5", "-3",
-                                        "true", "\\\"", "abc", "ticket_1_case0", "  ,  "};
+  const std::vector<std::string> pieces{"{",           "}",
+                                        "\"",          ",",
+                                        ":",           "=",
+                                        " ",           "\t",
+                                        "\n",          "\"signature\"",
+                                        "\"orderId\"", "\"purchaseTime\"",
+                                        "GPA.12",      "170",
+                                        "0.5",         "-3",
+                                        "true",        "\\\"",
+                                        "abc",         "ticket_1_case0",
+                                        "  ,  "};
   std::vector<std::string> texts{
       R"({"orderId":"GPA.1","productId":"ticket_1_case0","purchaseTime":17,"purchaseState":0,"signature":"c2ln"})",
       R"({"signature" : "c2ln" , "orderId" : 12, "purchaseTime":1,"purchaseState":0})",
@@ -189,8 +202,9 @@ TEST(BillingReceiptTest, ALongValueAndALongBlankRunAreReadInOnePass) {
   EXPECT_NE(adjusted.find(R"("purchaseTime":)" + digits), std::string::npos);
 
   const std::string blanks(200000, ' ');
-  const Receipt spaced("ticket_1_case0", R"({"purchaseTime":1,"purchaseState":0)" + blanks + "," + blanks +
-                                             R"("signature")" + blanks + ":" + blanks + R"("c2ln"})",
+  const Receipt spaced("ticket_1_case0",
+                       R"({"purchaseTime":1,"purchaseState":0)" + blanks + "," + blanks + R"("signature")" + blanks +
+                           ":" + blanks + R"("c2ln"})",
                        Receipt::TYPE_CONSUMABLE, 0);
   EXPECT_EQ(spaced.SignedText(), R"({"purchaseTime":1,"purchaseState":0})");
   EXPECT_EQ(spaced.GetPurchase().GetSignature(), "c2ln");
@@ -209,6 +223,7 @@ TEST(BillingSignatureTest, OnlyTheStoreKeyVerifies) {
     std::string publicKey, data, signature;
     bool want;
   };
+  // clang-format off
   const Case cases[] = {
       {"signed with the key", key.PublicBase64(), text, key.Sign(text), true},
       {"text changed", key.PublicBase64(), text + " ", key.Sign(text), false},
@@ -219,6 +234,7 @@ TEST(BillingSignatureTest, OnlyTheStoreKeyVerifies) {
       {"no signature", key.PublicBase64(), text, "", false},
       {"signature not base64", key.PublicBase64(), text, "@@@@", false},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(VerifyPurchaseSignature(c.publicKey, c.data, c.signature), c.want) << c.what;
 }
 

@@ -18,8 +18,7 @@ namespace ardel::game::store::testing {
 
 inline std::string Base64(const std::vector<unsigned char>& bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                          static_cast<int>(bytes.size()));
+  int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
   out.resize(static_cast<size_t>(n));
   return out;
 }
@@ -38,11 +37,9 @@ class TestKey {
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, key_.get());
     size_t len = 0;
-    EVP_DigestSign(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(data.data()),
-                   data.size());
+    EVP_DigestSign(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(data.data()), data.size());
     std::vector<unsigned char> sig(len);
-    EVP_DigestSign(ctx.get(), sig.data(), &len, reinterpret_cast<const unsigned char*>(data.data()),
-                   data.size());
+    EVP_DigestSign(ctx.get(), sig.data(), &len, reinterpret_cast<const unsigned char*>(data.data()), data.size());
     sig.resize(len);
     return Base64(sig);
   }
@@ -87,10 +84,11 @@ class FakeBillingLink : public BillingLink {
   // A purchase as the service reports it, signed with `key` (the test key by default).
   void Buy(const std::string& productId, const TestKey* key = nullptr) {
     const std::string order = std::to_string(++orders_);
-    const std::string json = "{\"orderId\":\"GPA." + order +
-                             "\",\"packageName\":\"jp.ardel.island\",\"productId\":\"" +
-                             productId + "\",\"purchaseTime\":1700000000000,\"purchaseState\":0,"
-                             "\"purchaseToken\":\"tok." + order + "\"}";
+    const std::string json = "{\"orderId\":\"GPA." + order + "\",\"packageName\":\"jp.ardel.island\",\"productId\":\"" +
+                             productId +
+                             "\",\"purchaseTime\":1700000000000,\"purchaseState\":0,"
+                             "\"purchaseToken\":\"tok." +
+                             order + "\"}";
     owned_.emplace_back(IabHelper::ITEM_TYPE_INAPP, json, (key ? *key : SharedKey()).Sign(json));
   }
   // A purchase delivered as a receipt: its text carries the signature.
@@ -103,12 +101,14 @@ class FakeBillingLink : public BillingLink {
   }
   void BuyForged(const std::string& productId) {
     Buy(productId);
-    owned_.back() = Purchase(IabHelper::ITEM_TYPE_INAPP,
-                             owned_.back().GetOriginalJson(), SharedKey().Sign("other text"));
+    owned_.back() =
+        Purchase(IabHelper::ITEM_TYPE_INAPP, owned_.back().GetOriginalJson(), SharedKey().Sign("other text"));
   }
   void SetPending(const std::string& productId, bool pending) {
-    if (pending) pending_.insert(productId);
-    else pending_.erase(productId);
+    if (pending)
+      pending_.insert(productId);
+    else
+      pending_.erase(productId);
   }
   void CancelNextPurchase() { cancelNext_ = true; }
   int Consumed() const { return consumed_; }

@@ -118,7 +118,7 @@ TEST(StoreBlockBytesTest, OlderVersionsReadAsBefore) {
   const size_t listBytes = (both.size() - kVersionAt - 4) / 2;
   struct Case {
     uint8_t version;
-    int32_t choice;  // the restore choice version 101 carries; -1 none
+    int32_t choice;   // the restore choice version 101 carries; -1 none
     int32_t request;  // the restore request after the load (never decided before)
   };
   const Case cases[] = {{100, -1, 1}, {101, 0, 0}, {101, 1, 1}, {101, 7, 0}};

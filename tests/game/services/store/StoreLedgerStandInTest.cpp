@@ -39,7 +39,8 @@ class WorkerThread : public stage::ui::UiThreadServices {
 std::string LedgerBalance(const std::string& tag, const std::string& user) {
   sqlite3* db = nullptr;
   std::string out;
-  if (sqlite3_open_v2(online_test::StandInState().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return out;
+  if (sqlite3_open_v2(online_test::StandInState().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    return out;
   sqlite3_busy_timeout(db, 10000);
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db,
@@ -81,8 +82,8 @@ class StoreLedgerStandInTest : public ::testing::Test {
     store.BASE64_PUBLIC_KEY = testing::SharedKey().PublicBase64();
     store.Init({{"30", "0000", "payment_100_case0", "Gems", "", "0", ""}});
     store.SetLink(&link);
-    store.Host().creditLedger = [this](const std::string& product, const std::string& order,
-                                       const std::string& token, int32_t amount) {
+    store.Host().creditLedger = [this](const std::string& product, const std::string& order, const std::string& token,
+                                       int32_t amount) {
       return client->AddPaymentMoney(String::FromUtf8(product), String::FromUtf8(order), String::FromUtf8(token),
                                      amount, 1, false);
     };

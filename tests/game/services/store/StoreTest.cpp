@@ -138,8 +138,10 @@ TEST(StoreApplyTaskTest, GiftNames) {
     const char* gift;
     const char* name;
   };
-  const Case cases[] = {{"ticket_1", "Ticket||Ticket"}, {"ticket_3", "Tickets||Tickets"},
-                        {"ticket_0", "Tickets||Tickets"}, {"ticket_2,Present", "Present"}};
+  const Case cases[] = {{"ticket_1", "Ticket||Ticket"},
+                        {"ticket_3", "Tickets||Tickets"},
+                        {"ticket_0", "Tickets||Tickets"},
+                        {"ticket_2,Present", "Present"}};
   for (const Case& c : cases) EXPECT_EQ(ApplyTask(c.gift, &store).name_, c.name) << c.gift;
   const ApplyTask talk("12\tHello", &store);
   EXPECT_EQ(talk.talkCharaId_, 12);
@@ -175,6 +177,7 @@ TEST(StorePurchaseTest, OwnershipFromTheBillingLayer) {
     int tickets;
     int state20;
   };
+  // clang-format off
   const Case cases[] = {
       {"a signed purchase", [](auto& l) { l.Buy("ticket_10_case0_00"); }, 10, BillingItem::STATE_PURCHASED},
       {"a forged signature", [](auto& l) { l.BuyForged("ticket_10_case0_00"); }, 0, BillingItem::STATE_SALE},
@@ -182,6 +185,7 @@ TEST(StorePurchaseTest, OwnershipFromTheBillingLayer) {
       {"a pending payment", [](auto& l) { l.Buy("ticket_10_case0_00"); l.SetPending("ticket_10_case0_00", true); }, 0, BillingItem::STATE_SALE},
       {"a cancelled purchase", [](auto& l) { l.CancelNextPurchase(); }, 0, BillingItem::STATE_SALE},
   };
+  // clang-format on
   for (const Case& c : cases) {
     testing::FakeBillingLink link;
     TicketStore store;
@@ -308,7 +312,8 @@ TEST(StoreSaveBlockTest, RoundTripsByteForByte) {
   other.Load(fresh.Write());
   other.LoadGame(fresh.WriteGame());
   EXPECT_EQ(other.Write(), fresh.Write());
-  EXPECT_EQ(fresh.WriteGame(), (std::vector<uint8_t>{0, 0, 0, 0, 3, 0, 0, 0, 10, 0, 0, 0, 0, 20, 0, 0, 0, 0, 21, 0, 0, 0}));
+  EXPECT_EQ(fresh.WriteGame(),
+            (std::vector<uint8_t>{0, 0, 0, 0, 3, 0, 0, 0, 10, 0, 0, 0, 0, 20, 0, 0, 0, 0, 21, 0, 0, 0}));
 }
 
 TEST(StoreSaveBlockTest, DamagedBlocksLeaveTheLastGoodSave) {
@@ -459,6 +464,7 @@ TEST(StoreServerListTest, RecoversConsumablesFromTheServersList) {
   const auto fail = [](const char* message) {
     return [message]() -> std::optional<std::string> { throw StoreIoError(message); };
   };
+  // clang-format off
   const Case cases[] = {
       {"rows", [] { return std::optional<std::string>("\xEF\xBB\xBFticket_1,GPA.9,x\nad_off,GPA.8\n"); },
        BillingItem::STATE_PURCHASED, BillingItem::STATE_SALE, false},
@@ -467,6 +473,7 @@ TEST(StoreServerListTest, RecoversConsumablesFromTheServersList) {
       {"an empty reply", [] { return std::optional<std::string>(""); }, BillingItem::STATE_SALE,
        BillingItem::STATE_SALE, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     BillingManager store;
     store.Init({R("1", "1000", "ticket_1"), R("2", "0000", "ad_off")});
@@ -475,8 +482,10 @@ TEST(StoreServerListTest, RecoversConsumablesFromTheServersList) {
       ++asked;
       return c.reply();
     };
-    if (c.throws) EXPECT_THROW(store.UpdateBillingItems(false), StoreIoError) << c.what;
-    else EXPECT_NO_THROW(store.UpdateBillingItems(false)) << c.what;
+    if (c.throws)
+      EXPECT_THROW(store.UpdateBillingItems(false), StoreIoError) << c.what;
+    else
+      EXPECT_NO_THROW(store.UpdateBillingItems(false)) << c.what;
     EXPECT_EQ(store.GetItem(1)->GetState(), c.state1) << c.what;
     EXPECT_EQ(store.GetItem(2)->GetState(), c.state2) << c.what;  // a non-consumable row changes nothing
     if (c.state1 == BillingItem::STATE_PURCHASED) {
@@ -565,8 +574,8 @@ TEST(StoreRestoreTest, RequestFlowAndOlderBlocks) {
     int32_t extra;  // the int version 101 adds (none: -2)
     int32_t before, after;
   };
-  const Case cases[] = {{100, -2, -1, 1}, {100, -2, 0, 0}, {101, 1, -1, 1}, {101, 0, -1, 0}, {101, 1, 0, 0},
-                        {103, -2, -1, -1}, {102, -2, -1, -1}};
+  const Case cases[] = {{100, -2, -1, 1}, {100, -2, 0, 0},   {101, 1, -1, 1},  {101, 0, -1, 0},
+                        {101, 1, 0, 0},   {103, -2, -1, -1}, {102, -2, -1, -1}};
   for (const Case& c : cases) {
     std::vector<uint8_t> b = block;
     b[versionAt + 3] = static_cast<uint8_t>(c.version);
@@ -635,12 +644,14 @@ TEST(StorePaymentTest, PurchaseFlowChecksTheLedgerFirst) {
     h.reserveSaveEnable = [&](bool e) { events.push_back(e ? "enable" : "disable"); };
     h.save = [&] { events.push_back("save"); };
     bool started = false;
-    if (c.started) started = store.LaunchPurchaseFlow(store.GetItem(2));
-    else EXPECT_THROW(store.LaunchPurchaseFlow(store.GetItem(2)), StoreIoError);
+    if (c.started)
+      started = store.LaunchPurchaseFlow(store.GetItem(2));
+    else
+      EXPECT_THROW(store.LaunchPurchaseFlow(store.GetItem(2)), StoreIoError);
     EXPECT_EQ(started, c.started) << c.what;
-    const std::vector<std::string> expected =
-        c.started ? std::vector<std::string>{"disable", "count shop", "save", "enable"}
-                  : std::vector<std::string>{"dialog ｴﾗｰ 通信に失敗しました"};
+    const std::vector<std::string> expected = c.started
+                                                  ? std::vector<std::string>{"disable", "count shop", "save", "enable"}
+                                                  : std::vector<std::string>{"dialog ｴﾗｰ 通信に失敗しました"};
     EXPECT_EQ(events, expected) << c.what;
     EXPECT_EQ(link.QueryInventory({"ad_off"}).HasPurchase("ad_off"), c.started) << c.what;
   }
@@ -679,8 +690,9 @@ TEST(StoreReceiptTest, PaymentProductsAndReceiptTexts) {
   EXPECT_NE(store.SearchReceipt(Json::AdjustJson(paid.GetReceipt())), nullptr);
   EXPECT_EQ(store.SearchReceipt("{}"), nullptr);
 
-  const std::string apple = "{\"receipt\":{\"in_app\":[{\"transaction_id\":\"7\",\"product_id\":\"a\"},"
-                            "{,\"transaction_id\":\"8\",\"product_id\":\"b\"}]}}";
+  const std::string apple =
+      "{\"receipt\":{\"in_app\":[{\"transaction_id\":\"7\",\"product_id\":\"a\"},"
+      "{,\"transaction_id\":\"8\",\"product_id\":\"b\"}]}}";
   EXPECT_EQ(ReceiptText::GetSplitReceipt(apple, "in_app"),
             (std::vector<std::string>{"\"transaction_id\":\"7\",\"product_id\":\"a\"",
                                       "\"transaction_id\":\"8\",\"product_id\":\"b\""}));
