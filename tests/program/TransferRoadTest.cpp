@@ -45,7 +45,9 @@ class TransferRoadTest : public PushedInputTest {
     game::MigrationRecords::WaitForSender();
     MyMigration::Dispose();
     stage::io::Http::SetTransport(nullptr);
-    if (service_) EXPECT_EQ(service_->Stop(SIGTERM), 0);
+    if (service_) {
+      EXPECT_EQ(service_->Stop(SIGTERM), 0);
+    }
     fs::remove_all(serviceDir_);
     PushedInputTest::TearDown();
     // The first installation's folder (the run's own is the second's).
