@@ -28,29 +28,11 @@ namespace ardel::testing::pushed {
 using replay::ReadFile;
 
 // The record files a kept session of the second road starts from, as its
-// recording carries them after its passes (a version, a count of passes of
-// 31 bytes each, then the files).
+// recording carries them after its passes.
 inline std::vector<RecordFile> KeptSessionStore(int32_t session) {
-  const std::vector<uint8_t> in =
-      ReadFile(fs::path(ARDEL_GOLDEN_DIR) / ("second-road-year-" + std::to_string(session) + ".bin"));
-  size_t at = 0;
-  auto int32 = [&] {
-    uint32_t v = 0;
-    for (int i = 0; i < 4 && at < in.size(); ++i) v = (v << 8) | in[at++];
-    return static_cast<int32_t>(v);
-  };
-  (void)int32();
-  at += static_cast<size_t>(int32()) * 31;
-  std::vector<RecordFile> files(static_cast<size_t>(std::max(int32(), 0)));
-  for (RecordFile& f : files) {
-    const auto len = static_cast<size_t>(int32());
-    f.name.assign(in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + len));
-    at += len;
-    const auto size = static_cast<size_t>(int32());
-    f.bytes.assign(in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + size));
-    at += size;
-  }
-  return files;
+  return replay::ParseReplay(
+             ReadFile(fs::path(ARDEL_GOLDEN_DIR) / ("second-road-year-" + std::to_string(session) + ".bin")))
+      .files;
 }
 
 inline std::string TopName() {

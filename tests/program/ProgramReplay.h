@@ -127,6 +127,52 @@ inline std::vector<uint8_t> ReplayFile(const std::vector<ActionReplay::Record>& 
   return out;
 }
 
+// The passes and the record files of a replay file (as the input recorder
+// reads the form ReplayFile writes).
+struct Replay {
+  std::vector<ActionReplay::Record> records;
+  std::vector<RecordFile> files;
+};
+inline Replay ParseReplay(const std::vector<uint8_t>& in) {
+  Replay r;
+  size_t at = 0;
+  auto int32 = [&] {
+    uint32_t v = 0;
+    for (int i = 0; i < 4 && at < in.size(); ++i) v = (v << 8) | in[at++];
+    return static_cast<int32_t>(v);
+  };
+  auto f32 = [&] {
+    const auto u = static_cast<uint32_t>(int32());
+    float f = 0;
+    std::memcpy(&f, &u, 4);
+    return f;
+  };
+  auto byte = [&] { return at < in.size() && in[at++] != 0; };
+  (void)int32();
+  const int32_t n = int32();
+  for (int32_t i = 0; i < n && at < in.size(); ++i) {
+    ActionReplay::Record rec;
+    rec.scrollDelta_[0] = f32(), rec.scrollDelta_[1] = f32();
+    for (float& p : rec.position_) p = f32();
+    rec.wheel_ = f32();
+    rec.capture_ = byte();
+    for (int b = 0; b < 2; ++b) rec.button_[b] = byte(), rec.buttonDown_[b] = byte(), rec.buttonUp_[b] = byte();
+    r.records.push_back(rec);
+  }
+  const int32_t files = int32();
+  for (int32_t i = 0; i < files && at < in.size(); ++i) {
+    RecordFile f;
+    const auto len = static_cast<size_t>(int32());
+    f.name.assign(in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + len));
+    at += len;
+    const auto size = static_cast<size_t>(int32());
+    f.bytes.assign(in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + size));
+    at += size;
+    r.files.push_back(std::move(f));
+  }
+  return r;
+}
+
 inline std::vector<uint8_t> ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
