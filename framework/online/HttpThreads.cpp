@@ -6,6 +6,7 @@
 
 #include "framework/base/StringUtil.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/online/CurlRequest.h"
 #include "framework/online/CurlTransport.h"
 
 namespace ardel::stage::io {
@@ -65,7 +66,7 @@ void Http::SetIsRetryEnable(bool enable) { retryEnable.store(enable); }
 String Http::GetHttpsUrl(const String& url) {
   if (!Config::HTTPS || url.IsNull()) return url;
   // The service on this machine (loopback) is reached as it is configured.
-  if (url.OrEmpty().starts_with(u"http://127.0.0.1") || url.OrEmpty().starts_with(u"http://[::1]")) return url;
+  if (system::curl::ParseAddress(url.ToUtf8()).loopbackHttp) return url;
   String out = url;
   for (const auto& pair : HTTP_TO_HTTPS) out = util::StringUtil::Replace(out, pair[0], pair[1]);
   return util::StringUtil::Replace(out, u"http://", u"https://");
