@@ -1,10 +1,11 @@
-// The marathon race's rules. The course is drawn straight into the race
-// box (which clips it) rather than through a layer of its own.
+// The marathon race's rules. The course is drawn into a layer of its own,
+// which the race box (clipping it) shows at its corner.
 #include "game/screens/contests/SubFormMarathonExecutedSub.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "framework/graphics/layer/Offscreen.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
@@ -46,12 +47,18 @@ bool SubFormMarathonExecutedSub::Player::CheckAura(AURA aura) {
 SubFormMarathonExecutedSub::SubFormMarathonExecutedSub(const std::shared_ptr<Contest>& contest,
                                                        const std::shared_ptr<Citizen>& citizen)
     : contest_(contest), citizen_(citizen) {
+  offGameScreen_ = stage::ui::Offscreen::CreateOffscreen(
+      [this](Graphics& g, stage::ui::Offscreen& o) { return RenderGameScreen(g, o); },
+      [](Graphics&, stage::ui::Offscreen&) { return true; }, &SubFormMarathonExecutedSub::GameScreenLayout, 0, 1);
   CreatePlayer(citizen, Player::TYPE::CITIZEN, 85);
-  // The rivals: a record of the character table (its last when the table
-  // is shorter), adults whose parameters are 0.
+  // The rivals: adults whose parameters are 0, of the character table's
+  // rival record (at its fixed place; a shorter table holds it as its
+  // first walker of the other kind, else its last record stands in).
   const auto& slots = Data::GetInstance().citizenData().Slots();
   std::shared_ptr<CitizenData> rival;
   if (static_cast<size_t>(RIVAL_DATA_INDEX) < slots.size()) rival = slots[RIVAL_DATA_INDEX];
+  for (auto it = slots.begin(); !rival && it != slots.end(); ++it)
+    if (*it && (*it)->IsType(CitizenData::TYPE::OTHER)) rival = *it;
   for (auto it = slots.rbegin(); !rival && it != slots.rend(); ++it) rival = *it;
   for (float y : {100.0f, 115.0f}) {
     auto c = std::make_shared<Citizen>();
@@ -61,6 +68,32 @@ SubFormMarathonExecutedSub::SubFormMarathonExecutedSub(const std::shared_ptr<Con
     CreatePlayer(c, Player::TYPE::RIVAL, y);
   }
   ChangeScene(SCENE::READY);
+}
+
+SubFormMarathonExecutedSub::~SubFormMarathonExecutedSub() {
+  if (offGameScreen_) offGameScreen_->Dispose();
+}
+
+bool SubFormMarathonExecutedSub::Finish() {
+  if (offGameScreen_) offGameScreen_->Dispose();
+  offGameScreen_ = nullptr;
+  return SubFormMarathonExecuted::Finish();
+}
+
+void SubFormMarathonExecutedSub::GameScreenLayout(int32_t& width, int32_t& height, stage::ui::Image::Format& format,
+                                                  stage::ui::Image::Filter& filter) {
+  auto view = surface::GameView::GetInstance();
+  width = view ? view->GetGameWidth() : VIEW_W;
+  height = view ? view->GetGameHeight() : VIEW_H;
+  format = stage::ui::Image::Format::ARGB32;
+  filter = stage::ui::Image::Filter::Point;
+}
+
+bool SubFormMarathonExecutedSub::RenderGameScreen(Graphics& g, stage::ui::Offscreen& offscreen) {
+  offscreen.Clear(0, 0, 0, 0);
+  if (auto view = surface::GameView::GetInstance()) VIEW_W = view->GetGameWidth(), VIEW_H = view->GetGameHeight();
+  RenderCourse(g);
+  return true;
 }
 
 void SubFormMarathonExecutedSub::CreatePlayer(const std::shared_ptr<Citizen>& citizen, Player::TYPE type, float y) {
@@ -198,13 +231,18 @@ bool SubFormMarathonExecutedSub::Update() {
   return SubFormMarathonExecuted::Update();
 }
 
-// The course at the box's corner, then the band, the course bar with the
+// The course's layer at the box's corner, then the band, the course bar with the
 // sweeper and the runners' heads, and the caption.
 void SubFormMarathonExecutedSub::OnDrawBox(const ModelDrawData& data) {
   if (!data.g) return;
   Graphics& g = *data.g;
   const int32_t x = data.x, y = data.y, w = data.width, h = data.height;
-  RenderCourse(g, x, y);
+  if (offGameScreen_) {
+    if (const auto& image = offGameScreen_->GetImage()) {
+      const float vw = static_cast<float>(VIEW_W), vh = static_cast<float>(VIEW_H);
+      g.DrawScaledImage(image, static_cast<float>(x), static_cast<float>(y), vw, vh, 0, 0, vw, vh);
+    }
+  }
   g.PushRenderMode();
   g.SetRenderMode(1, 127, 128);
   g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
@@ -241,10 +279,10 @@ void SubFormMarathonExecutedSub::OnDrawBox(const ModelDrawData& data) {
   }
 }
 
-void SubFormMarathonExecutedSub::RenderCourse(Graphics& g, int32_t ox, int32_t oy) {
+void SubFormMarathonExecutedSub::RenderCourse(Graphics& g) {
   auto res = LayoutResourceServices::Get();
   if (!res) return;
-  const float c = static_cast<float>(ox) - camX_, d = static_cast<float>(oy) - camY_;
+  const float c = -camX_, d = -camY_;
   if (auto bg = res->GetImage(layout::PACK::EVENT, Res::RESEVENT_IMG::EVENT_RE_03)) {
     for (int32_t i = 0; i < 15; ++i)
       g.DrawScaledImage(bg, c + static_cast<float>(i * bgW_), d, static_cast<float>(bgW_), static_cast<float>(bgH_), 0,

@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "framework/base/String.h"
+#include "framework/graphics/Image.h"
 #include "game/screens/contests/SubFormMarathonExecuted.h"
+
+namespace ardel::stage::ui {
+class Offscreen;
+}
 
 namespace ardel::game {
 
@@ -53,8 +58,11 @@ class SubFormMarathonExecutedSub : public SubFormMarathonExecuted {
   };
 
   SubFormMarathonExecutedSub(const std::shared_ptr<Contest>& contest, const std::shared_ptr<Citizen>& citizen);
+  ~SubFormMarathonExecutedSub() override;
 
   bool Update() override;
+  // Lets the course's layer go, then finishes as every screen does.
+  bool Finish() override;
   bool OnTouch(KeyID keyId) override { return SubFormMarathonExecuted::OnTouch(keyId), false; }
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormMarathonExecuted::OnTouch(keyId), false; }
   // The runners' rows are for show: a tap on one never ends the race.
@@ -62,6 +70,11 @@ class SubFormMarathonExecutedSub : public SubFormMarathonExecuted {
 
   std::shared_ptr<Contest> contest_;
   std::shared_ptr<Citizen> citizen_;
+  // The layer the course is drawn into, the game screen's size; the race
+  // box shows its corner.
+  std::shared_ptr<stage::ui::Offscreen> offGameScreen_;
+  // The course's view, the game screen's size as of the last render.
+  static inline int32_t VIEW_W = 240, VIEW_H = 240;
   float camX_ = 0, camY_ = 0;
   bool isCamMove_ = false;
   SCENE scene_ = SCENE::NONE;
@@ -91,7 +104,12 @@ class SubFormMarathonExecutedSub : public SubFormMarathonExecuted {
   float GetHighSpeed() const;
   // Counts the wait down; true on the update after it reached 0.
   bool Waited();
-  void RenderCourse(Graphics& g, int32_t x, int32_t y);
+  // The layer's passes: the course at the camera (cleared first), nothing
+  // static, and the game screen's size in full colour, unfiltered.
+  bool RenderGameScreen(Graphics& g, stage::ui::Offscreen& offscreen);
+  static void GameScreenLayout(int32_t& width, int32_t& height, stage::ui::Image::Format& format,
+                               stage::ui::Image::Filter& filter);
+  void RenderCourse(Graphics& g);
 };
 
 }  // namespace ardel::game

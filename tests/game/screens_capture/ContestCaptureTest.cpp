@@ -26,6 +26,7 @@
 #include "game/screens/contests/SubFormContestResultSub.h"
 #include "game/screens/contests/SubFormContestTop.h"
 #include "game/screens/contests/SubFormMarathonExecuted.h"
+#include "game/screens/contests/SubFormMarathonExecutedSub.h"
 #include "game/screens/residents/SubFormCitizenRankUp.h"
 #include "game/state/Records.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -249,6 +250,35 @@ TEST_F(ContestCaptureTest, TheRaceWindowHoldsItsBox) {
   EXPECT_GT(Count(box.x + 2, box.y + 2, box.x + 220, box.y + 115,
                   [](int r, int g, int b) { return r > 250 && g > 250 && b > 250; }),
             200 * 100 * k * k / 2);
+}
+
+// The race under way: the course comes through its own layer, so the box
+// shows the course's picture with the runners on it (no longer the bare
+// white box), and the race holds the layer while it runs.
+TEST_F(ContestCaptureTest, TheRaceDrawsItsCourseThroughItsLayer) {
+  static std::shared_ptr<SubFormMarathonExecutedSub> race;
+  static bool layered = false;
+  Shoot(
+      [] {
+        // (a resident fast enough to stay ahead of the sweeper)
+        auto runner = Resident();
+        for (int32_t i = 0; i < 4; ++i) {
+          runner->param_[i] = std::make_shared<CitizenParam>();
+          runner->param_[i]->value_ = i == 1 ? 999 : 0;
+        }
+        race = SubForm::Create<SubFormMarathonExecutedSub>(TheContest(), runner);
+        layered = race->offGameScreen_ != nullptr;
+        return race;
+      },
+      "contest-race-course.png", 100);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  EXPECT_TRUE(layered) << "the race made its course's layer";
+  ASSERT_GE(race->scene_, SubFormMarathonExecutedSub::SCENE::START) << "the race has started";
+  const auto& box = race->Elem(4);
+  const auto white = [](int r, int g, int b) { return r > 250 && g > 250 && b > 250; };
+  // Below the band and the course bar: the course's picture, not white.
+  EXPECT_LT(Count(box.x + 2, box.y + 45, box.x + 220, box.y + 115, white), 220 * 70 * k * k / 4);
+  EXPECT_GT(ardel::testing::ColoursIn(p, (box.x + 2) * k, (box.y + 45) * k, (box.x + 220) * k, (box.y + 115) * k), 20u);
 }
 
 // The show as its rules play it: the resident performing the hobby's motion

@@ -80,6 +80,30 @@ TEST_F(MarathonRaceTest, TheScenesLeadToTheStart) {
   EXPECT_FALSE(s->viewCitizenList_);
 }
 
+// The two rivals run as the bundled rival runner (the record of the other
+// walkers' kind, its own red-jersey pictures), adults with every parameter
+// 0; the resident runs as itself.
+TEST_F(MarathonRaceTest, TheRivalsAreTheRivalRunnerRecord) {
+  auto me = Runner(500);
+  auto s = Open<Race>(contest, me);
+  ASSERT_EQ(s->playerList_.size(), 3u);
+  EXPECT_EQ(s->playerList_[0].citizen_, me);
+  for (size_t i = 1; i < s->playerList_.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& rival = s->playerList_[i];
+    EXPECT_EQ(rival.type_, SubFormMarathonExecutedSub::Player::TYPE::RIVAL);
+    ASSERT_TRUE(rival.citizen_ && rival.citizen_->data_);
+    EXPECT_EQ(rival.citizen_->data_->id_, 2000);
+    EXPECT_EQ(rival.citizen_->data_->type_, CitizenData::TYPE::OTHER);
+    EXPECT_EQ(rival.citizen_->age_, CitizenData::AGE::ADULT);
+    EXPECT_EQ(rival.citizen_->data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, CitizenData::AGE::ADULT), 1146);
+    for (int32_t k = 0; k < rival.citizen_->param_.Length(); ++k)
+      if (rival.citizen_->param_[k]) {
+        EXPECT_EQ(rival.citizen_->param_[k]->value_, 0);
+      }
+  }
+}
+
 // The outcome by the resident's stamina parameter: below 900 the sweeper
 // takes everyone (a loss at once once all are out); 999 wins first place.
 TEST_F(MarathonRaceTest, OnlyFirstPlaceWins) {
