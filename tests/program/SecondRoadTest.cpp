@@ -716,8 +716,10 @@ namespace second_road {
 // leaves is the next one's starting store, and the last one's save is
 // golden/second-road-year-save.bin.
 //
-// The second year's sessions (from session 11 on, played by the second
-// year's player below) go on the same way to the third year's start; the
+// The first year's last session (10) meets the town's get-together with
+// its new friends notice as the second year begins. The second year's
+// sessions (from session 11 on, played by the second year's player below)
+// go on the same way to the third year's start; the
 // first year's last session still saves golden/second-road-year-save.bin,
 // and the second year's last saves golden/second-road-second-year-save.bin.
 // The confession and its answer come in the second year's last session
@@ -725,7 +727,8 @@ namespace second_road {
 // same player) go on to the wedding (session 21) and the third year's
 // report (session 26), and into the fourth year: the cafe's met target
 // that opens its hiring (session 30) and a job request answered with its
-// interview (session 31), and in the fifth year a contest entered (session
+// interview (session 31), the older man's retirement at the fourth year's
+// end (session 34), and in the fifth year a contest entered (session
 // 35, and two in session 38); the last one kept saves
 // golden/second-road-third-year-save.bin. (The couple lives in a house of
 // two, so no baby comes on this road.) An invitation that asks where its

@@ -9,16 +9,24 @@
 // ARDEL_REPLAY_TRACE_EVENTS=1 prints each screen as it comes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "game/people/Resident.h"
 #include "game/screens/items/SubFormPtsPurchase.h"
 #include "game/screens/items/SubFormPurchaseItemList.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
 #include "game/screens/items/SubFormShop.h"
 #include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
+#include "game/screens/requests/SubFormNewFriendList.h"
+#include "game/screens/residents/SubFormCitizenRetireList.h"
 #include "game/screens/visitors/SubFormInviteResult.h"
 #include "game/state/Item.h"
+#include "game/state/Menu.h"
 #include "game/state/Point.h"
 #include "game/state/Shop.h"
 #include "game/state/TownRevitalization.h"
@@ -308,6 +316,108 @@ TEST_F(TownEventsRoadTest, ASecondWintersAfternoonStartsTheFlowerCampaignWithIts
   EXPECT_EQ(AppData::GetInstance().GetMonth(), 3);
   ASSERT_GT(notice.width, 0);
   EXPECT_GT(CountPixels(notice, 100, 60, 540, 420, Dark), 300) << "the notice's texts drawn";
+}
+
+// The first year's end: from the second year the town's single woman has
+// men she has not met yet, so the get-together's talk is followed by the
+// new friends notice naming the pair it made (the last year's report and
+// high score tapped away first); the notice is read and left by "戻る",
+// and the pair are friends in the town.
+TEST_F(TownEventsRoadTest, TheSecondYearsGetTogetherPairsSinglesWhoHadNotMetWithItsNotice) {
+  EventPlayer player;
+  stage::ui::RgbaPixels notice;
+  std::vector<std::pair<std::string, std::string>> pairs;
+  int32_t friendshipsBefore = -1;
+  player.answers["SubFormNewFriendListSub"] = [](EventPlayer& p) { p.Click(25, 452); };
+  PlayFrom(
+      10, player,
+      [&](platform::SdlHost& host) {
+        if (player.Now() == 1) friendshipsBefore = AppData::GetInstance().SaveI(AppData::SAVEI_FRIEND_NUM);
+        if (auto* n = dynamic_cast<SubFormNewFriendListSub*>(TopForm()); n && player.On() == 25) {
+          notice = host.Device()->ReadScreen();
+          for (int32_t i = 0; i < n->citizen1NameList_.Length() && i < n->citizen2NameList_.Length(); ++i)
+            pairs.emplace_back(n->citizen1NameList_[i].ToUtf8(), n->citizen2NameList_[i].ToUtf8());
+        }
+        return player.opened.count("SubFormNewFriendListSub") && TopName() == "GameForm";
+      },
+      5000);
+  KeepCapture(notice, "new-friends.png");
+  ASSERT_TRUE(player.opened.count("SubFormNewFriendListSub")) << "the get-together made a pair and named it";
+  EXPECT_TRUE(Told(player, "交流会")) << "the get-together's talk";
+  EXPECT_LT(player.opened["SubFormTalkSub"], player.opened["SubFormNewFriendListSub"]);
+  EXPECT_EQ(AppData::GetInstance().GetYear(), 2);
+  ASSERT_FALSE(pairs.empty());
+  EXPECT_GE(AppData::GetInstance().SaveI(AppData::SAVEI_FRIEND_NUM),
+            friendshipsBefore + static_cast<int32_t>(pairs.size()))
+      << "each pair counted as a friendship made (with those the days made)";
+  // Each pair named are friends of each other in the town.
+  const auto named = [](const std::string& name) -> std::shared_ptr<Citizen> {
+    for (const auto& c : Map::GetAllCitizenList())
+      if (c && Resident::GetName(*c).ToUtf8() == name) return c;
+    return nullptr;
+  };
+  for (const auto& [a, b] : pairs) {
+    SCOPED_TRACE(a + " / " + b);
+    const auto x = named(a), y = named(b);
+    ASSERT_TRUE(x && y);
+    EXPECT_NE(x->GetGender(), y->GetGender());
+    EXPECT_TRUE(std::any_of(x->friendList_.begin(), x->friendList_.end(),
+                            [&](const auto& f) { return f && f->citizenId_ == y->id_; }));
+  }
+  ASSERT_GT(notice.width, 0);
+  EXPECT_GT(CountPixels(notice, 100, 60, 540, 420, Dark), 300) << "the notice's names drawn";
+}
+
+// The end of the fourth year: the road's older man, grown old in the town,
+// retires; his departure plays, the year's retired list follows, and the
+// town's event tells that the list of those who left is in the menu. The
+// main menu's "退去者一覧" then lists him.
+TEST_F(TownEventsRoadTest, TheFirstRetirementPutsTheRetiredListInTheMenuWhichListsHim) {
+  EventPlayer player;
+  stage::ui::RgbaPixels fromMenu;
+  bool unlockedAtStart = true;
+  int32_t agedAtStart = 0, retiredSeen = 0, menuRows = -1;
+  std::string menuFirst;
+  player.answers["SubFormLeaveCitizenEventSub"] = [](EventPlayer& p) { p.Click(40, 240); };
+  player.answers["SubFormCitizenRetireListSub"] = [&](EventPlayer& p) {
+    if (menuRows >= 0) StayInTown(player);
+    p.Key(SDLK_ESCAPE);
+  };
+  PlayFrom(
+      34, player,
+      [&](platform::SdlHost& host) {
+        if (player.Now() == 1) {
+          unlockedAtStart = Menu::IsUnlock(Menu::FLAG::RETIRE_LIST);
+          for (const auto& c : Map::GetAllCitizenList()) agedAtStart += c && c->IsAge(CitizenData::AGE::AGED);
+        }
+        const std::string top = TopName();
+        auto* list = dynamic_cast<SubFormCitizenRetireListSub*>(TopForm());
+        if (list && player.On() == 1) ++retiredSeen;
+        // Once the event has unlocked the entry, the menu walked to it.
+        if (Menu::IsUnlock(Menu::FLAG::RETIRE_LIST) && !player.opened.count("MenuSub") && top == "GameForm" &&
+            player.On() == 60)
+          MenuTo(player, MenuId::MAIN_2, MenuId::RETIRE_LIST);
+        if (list && player.opened.count("MenuSub") && player.On() == 25 && menuRows < 0) {
+          fromMenu = host.Device()->ReadScreen();
+          menuRows = list->citizenNameList_.Length();
+          if (menuRows > 0) menuFirst = list->citizenNameList_[0].ToUtf8();
+        }
+        return menuRows >= 0 && top == "GameForm";
+      },
+      6000);
+  KeepCapture(fromMenu, "retired-list-from-menu.png");
+  EXPECT_FALSE(unlockedAtStart) << "no one had left the kept town before";
+  EXPECT_GE(agedAtStart, 1) << "the town's older man had grown old";
+  ASSERT_TRUE(player.opened.count("SubFormLeaveCitizenEventSub")) << "the departure played";
+  EXPECT_GE(retiredSeen, 2) << "the year's retired list, then the menu's";
+  EXPECT_TRUE(Told(player, "退去者一覧")) << "the event's talk";
+  EXPECT_TRUE(Menu::IsUnlock(Menu::FLAG::RETIRE_LIST));
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_RETIRE_NUM), 1);
+  ASSERT_EQ(menuRows, 1) << "the menu's list holds the one who retired";
+  ASSERT_EQ(AppData::GetInstance().retireCitizenList_.size(), 1u);
+  EXPECT_EQ(menuFirst, Resident::GetName(*AppData::GetInstance().retireCitizenList_[0]).ToUtf8());
+  ASSERT_GT(fromMenu.width, 0);
+  EXPECT_GT(CountPixels(fromMenu, 100, 60, 540, 420, Dark), 300) << "the list's rows drawn";
 }
 
 }  // namespace town_events_road

@@ -168,80 +168,67 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownRankWhoseApplyIsRefusedBeforeThe
   EXPECT_GT(differ, 300) << "the toast is drawn over the screen";
 }
 
-// The kept road's town of its first spring: the player moves the waiting
-// visitors in until the town's event unlocks the town rank with the second
-// resident. Its condition's target is then lowered to the town's two
-// residents (the road's third comes only into a house its player builds):
-// the town's check latches it and the banner "ランクアップできます" shows at
-// the top; the main menu's town rank then applies, the rank rises in the
-// saved state and the celebration plays until a tap closes it; the town
-// comes back without the banner.
+// The kept road's town of its third winter, a year after its wedding,
+// still a "村" that has met the first rank's conditions: the main menu's
+// town rank applies, the rank rises in the saved state and the celebration
+// plays until a tap closes it (the first rank's event then shows the town
+// rank, left by "戻る"). The next rank's conditions come in, and the town's
+// wedding already meets "結婚式を1回挙げよう": the town's check latches it
+// and the banner "ランクアップできます" shows at the top of the town, which
+// had none before.
 TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewRank) {
-  constexpr int32_t kApply = 0x10000 | 1;
   EventPlayer player;
-  stage::ui::RgbaPixels banner, celebration, afterRank;
-  int32_t bannerAt = -1, bannerFrames = 0, rankAfter = -1, celebrated = -1, closedAt = -1;
-  player.inTown = [](EventPlayer& p) { TapWaitingHouse(p); };
-  player.answers["SubFormPreCitizenListSub"] = [](EventPlayer& p) { p.Click(250, 100); };
-  player.answers["SubFormTownRankSub"] = [&](EventPlayer& p) {
-    StayInTown(player);
-    if (celebrated < 0)
-      p.ClickArea(kApply);
-    else
-      p.Click(605, 452);
-  };
+  stage::ui::RgbaPixels banner, celebration, before;
+  int32_t bannerAt = -1, bannerFrames = 0, rankAfter = -1, celebrated = -1, closedAt = -1, rankScreens = 0;
+  int32_t rankBefore = -1, weddings = -1;
+  ApplyForTheFirstRank(player, rankScreens);
   player.answers["SubFormTownRankUpSub"] = [&](EventPlayer& p) {
     if (p.On() < 190) return;
     rankAfter = AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK);
     p.Click(320, 240);
   };
-  bool lowered = false;
   PlayFrom(
-      4, player,
+      25, player,
       [&](platform::SdlHost& host) {
         const std::string top = TopName();
-        if (!lowered && Menu::IsUnlock(Menu::FLAG::TOWN_RANK) && top == "GameForm") {
-          lowered = true;
-          for (auto& c : AppData::GetInstance().townRank_->condList_) {
-            auto d = std::make_shared<TownRankCondData>(*c->data_);
-            d->value_ = 2;
-            c->data_ = d;
-          }
+        if (player.Now() == 1) {
+          rankBefore = AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK);
+          weddings = AppData::GetInstance().SaveI(AppData::SAVEI_WEDDING_NUM);
         }
-        const bool shown = GameForm::current_ && GameForm::current_->uiTownRankUpReportSub_ != nullptr;
-        // (the banner looked at with the town on top, then the menu walked to
-        // the town rank)
-        if (shown && top == "GameForm") ++bannerFrames;
-        if (bannerAt < 0 && bannerFrames == 20) {
-          bannerAt = player.Now();
-          banner = host.Device()->ReadScreen();
-          player.answers.erase("SubFormPreCitizenListSub");
-          MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
-        }
+        if (before.width == 0 && top == "GameForm" && player.On() == 20) before = host.Device()->ReadScreen();
         if (top == "SubFormTownRankUpSub" && player.On() == 40)
           celebrated = player.Now(), celebration = host.Device()->ReadScreen();
         if (celebrated >= 0 && closedAt < 0 && top != "SubFormTownRankUpSub") closedAt = player.Now();
-        if (closedAt >= 0 && top == "GameForm" && player.On() == 20) afterRank = host.Device()->ReadScreen();
-        return afterRank.width > 0;
+        const bool shown = GameForm::current_ && GameForm::current_->uiTownRankUpReportSub_ != nullptr;
+        // (the banner looked at with the town on top)
+        if (shown && top == "GameForm") ++bannerFrames;
+        if (bannerAt < 0 && bannerFrames == 20) bannerAt = player.Now(), banner = host.Device()->ReadScreen();
+        return bannerAt >= 0;
       },
       4000);
-  KeepCapture(banner, "rank-up-banner.png");
+  KeepCapture(before, "town-rank-before.png");
   KeepCapture(celebration, "town-rank-up.png");
-  KeepCapture(afterRank, "town-rank-after.png");
-  ASSERT_GT(banner.width, 0) << "the met condition brought the banner";
-  ASSERT_GT(afterRank.width, 0) << "the town came back after the celebration";
-  {
-    SCOPED_TRACE("the banner: orange across the top middle of the view");
-    const int32_t k = banner.width / surface::GameView::GetInstance()->GetGameWidth();
-    auto orange = [](int32_t r, int32_t g, int32_t b) { return r > 200 && g > 120 && g < 200 && b < 140; };
-    const int32_t x0 = banner.width / 2 - 80 * k, x1 = banner.width / 2 + 80 * k;
-    EXPECT_GT(
-        CountPixels(banner, x0, 49 * k, x1, 76 * k, orange) - CountPixels(afterRank, x0, 49 * k, x1, 76 * k, orange),
-        100 * 20 * k * k / 2);
-  }
+  KeepCapture(banner, "rank-up-banner.png");
+  EXPECT_EQ(rankBefore, 0) << "the kept town was still a village";
+  EXPECT_GE(weddings, 1) << "the kept town had held its wedding";
   EXPECT_GE(celebrated, 0) << "applying opened the celebration";
   EXPECT_EQ(rankAfter, 1) << "the rank rose";
   EXPECT_GT(closedAt, celebrated) << "a tap after the animation closed it";
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK), 1);
+  ASSERT_GT(before.width, 0) << "the town before it applied";
+  ASSERT_GT(banner.width, 0) << "the met condition brought the banner";
+  EXPECT_GT(bannerAt, closedAt) << "with the next rank's conditions";
+  {
+    // (not every condition of the next rank is met: the pale banner that
+    // counts them, "ランクアップ条件を2つ満たした!", left of the middle)
+    SCOPED_TRACE("the banner: pale yellow across the top of the view");
+    const int32_t k = banner.width / surface::GameView::GetInstance()->GetGameWidth();
+    auto pale = [](int32_t r, int32_t g, int32_t b) { return r > 235 && g > 225 && b > 150 && b < 215; };
+    const int32_t x0 = 90 * k, x1 = 195 * k, y0 = 49 * k, y1 = 76 * k;
+    EXPECT_GT(CountPixels(banner, x0, y0, x1, y1, pale) - CountPixels(before, x0, y0, x1, y1, pale),
+              (x1 - x0) * (y1 - y0) / 3);
+    EXPECT_GT(CountPixels(banner, x0, y0, x1, y1, Dark), 30 * k * k) << "its text";
+  }
 }
 
 // The reward the tier's table gives the town's best rank among the
