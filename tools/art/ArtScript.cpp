@@ -380,7 +380,7 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
         r.Need(5, 5);
         c.Flowers(r.Num(1), r.Num(2), r.Num(3), r.Color(4));
       } else if (op == "person") {
-        r.Need(10, 13);
+        r.Need(10, 17);
         const std::string part = r.Word(3);
         if (part != "shadow" && part != "body" && part != "arm" && part != "head" && part != "whole") {
           r.Fail("part must be shadow, body, arm, head or whole");
@@ -392,10 +392,24 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
                         .top = r.Color(8),
                         .bottom = r.Color(9)};
         if (look.age < 0 || look.age > 2 || look.gender < 0 || look.gender > 1) r.Fail("age 0..2, gender 0..1");
-        // Then, in any order: silhouette, glasses, small, hair1 .. hair4.
+        // Then, in any order: silhouette, glasses, small, hair1 .. hair4,
+        // face1 .. face3, beard, a cut of clothes and a hat.
+        static const std::vector<std::string> kOutfits = {"", "suit", "dress", "shorts", "stripes", "overalls"};
+        static const std::vector<std::string> kHats = {"", "cap", "strawhat"};
         for (int32_t i = 10; i < static_cast<int32_t>(r.Count()); ++i) {
           const std::string w = r.Word(i);
-          if (w == "silhouette") {
+          const auto outfit = std::find(kOutfits.begin() + 1, kOutfits.end(), w);
+          const auto hat = std::find(kHats.begin() + 1, kHats.end(), w);
+          if (outfit != kOutfits.end()) {
+            look.outfit = static_cast<int32_t>(outfit - kOutfits.begin());
+          } else if (hat != kHats.end()) {
+            look.hat = static_cast<int32_t>(hat - kHats.begin());
+          } else if (w.size() == 5 && w.compare(0, 4, "face") == 0 && w[4] >= '1' && w[4] <= '3') {
+            look.face = w[4] - '0';
+          } else if (w == "beard") {
+            if (look.gender != 0) r.Fail("a beard is a man's");
+            look.beard = true;
+          } else if (w == "silhouette") {
             look.silhouette = true;
           } else if (w == "glasses") {
             look.glasses = true;
@@ -405,7 +419,9 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
             look.hairStyle = w[4] - '0';
             if (look.gender == 0 && look.hairStyle > 3) r.Fail("a man's hair is hair1 .. hair3");
           } else {
-            r.Fail("after the colours: silhouette, glasses, small or hair1 .. hair4");
+            r.Fail(
+                "after the colours: silhouette, glasses, small, hair1 .. hair4, face1 .. face3, beard, suit, dress, "
+                "shorts, stripes, overalls, cap or strawhat");
           }
         }
         c.PersonSheet(r.Num(1), r.Num(2), part, look);

@@ -756,10 +756,58 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
         cairo_fill(cr);
       }
       if (!look.silhouette) {
-        Disc(2.2, hy + 0.5, 1.0, 0xFF302020);
-        Disc(-1.8, hy + 0.5, 1.0, 0xFF302020);
-        Disc(3.5, hy + 3, 1.3, 0x50FF6060);
-        Line(0.5, hy + 4, 2, hy + 4.2, 0.9, 0xFF804040);
+        const Argb eye = 0xFF302020, brow = Shade(hair, -0.25);
+        if (look.face == 1) {
+          // Eyes closed in a smile and an open laugh.
+          for (const double ex : {2.2, -1.8}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, ex, hy + 1.1, 1.1, kPi * 1.1, kPi * 1.9);
+          }
+          cairo_set_line_width(cr, 0.9);
+          Set(cr, eye);
+          cairo_stroke(cr);
+          cairo_move_to(cr, -0.6, hy + 3.4);
+          cairo_line_to(cr, 3.0, hy + 3.4);
+          cairo_curve_to(cr, 2.8, hy + 5.6, -0.4, hy + 5.6, -0.6, hy + 3.4);
+          Set(cr, 0xFFB03838);
+          cairo_fill(cr);
+        } else if (look.face == 2) {
+          // Big bright eyes under arched brows, a small round mouth.
+          for (const double ex : {2.2, -1.8}) {
+            Disc(ex, hy + 0.6, 1.55, 0xFFFFFFFF);
+            Disc(ex + 0.15, hy + 0.8, 1.15, eye);
+            Disc(ex + 0.5, hy + 0.3, 0.4, 0xFFFFFFFF);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, ex, hy - 0.6, 1.7, kPi * 1.2, kPi * 1.8);
+          }
+          cairo_set_line_width(cr, 0.7);
+          Set(cr, brow);
+          cairo_stroke(cr);
+          Disc(1.0, hy + 4.1, 0.75, 0xFFA03C3C);
+        } else if (look.face == 3) {
+          // Narrow eyes under straight, thick brows; a level mouth.
+          Line(1.4, hy + 0.8, 3.1, hy + 0.8, 0.9, eye);
+          Line(-2.6, hy + 0.8, -0.9, hy + 0.8, 0.9, eye);
+          Line(1.0, hy - 1.3, 3.5, hy - 1.5, 1.1, brow);
+          Line(-3.1, hy - 1.5, -0.6, hy - 1.3, 1.1, brow);
+          Line(-0.6, hy + 4, 2.6, hy + 4, 0.9, 0xFF804040);
+        } else {
+          Disc(2.2, hy + 0.5, 1.0, eye);
+          Disc(-1.8, hy + 0.5, 1.0, eye);
+          Line(0.5, hy + 4, 2, hy + 4.2, 0.9, 0xFF804040);
+        }
+        if (look.face != 3) Disc(3.5, hy + 3, 1.3, 0x50FF6060);
+        if (look.beard && look.gender == 0) {
+          // A moustache over the mouth and a beard round the chin.
+          RoundPath(cr, -1.2, hy + 2.6, 4.6, 1.3, 0.6);
+          Set(cr, hair);
+          cairo_fill(cr);
+          cairo_arc(cr, 0.4, hy + 1.5, hr - 0.6, kPi * 0.15, kPi * 0.85);
+          cairo_arc_negative(cr, 0.4, hy + 2.2, hr - 2.2, kPi * 0.8, kPi * 0.2);
+          cairo_close_path(cr);
+          Set(cr, hair);
+          cairo_fill(cr);
+        }
         if (look.glasses) {
           cairo_set_line_width(cr, 0.8);
           Set(cr, 0xFF283040);
@@ -823,6 +871,29 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
         cairo_fill(cr);
       }
     }
+    if (look.hat == 1 && !look.silhouette) {
+      // A cap of the top's colour, its peak to the front.
+      const Argb cap = look.top;
+      cairo_arc(cr, 0, hy - 1.2, hr + 0.8, kPi, 2 * kPi);
+      cairo_close_path(cr);
+      Set(cr, cap);
+      cairo_fill(cr);
+      if (!back) Box(0, hy - 2.2, hr + 3.5, 1.6, Shade(cap, -0.3));
+      Disc(0, hy - hr - 1.6, 1.1, Shade(cap, 0.4));
+    } else if (look.hat == 2 && !look.silhouette) {
+      // A straw hat with a wide brim and a red band.
+      cairo_save(cr);
+      cairo_translate(cr, 0, hy - 2.6);
+      cairo_scale(cr, 1, 0.32);
+      cairo_arc(cr, 0, 0, hr + 4.5, 0, 2 * kPi);
+      cairo_restore(cr);
+      Set(cr, 0xFFE8C870);
+      cairo_fill(cr);
+      RoundPath(cr, -hr + 1.2, hy - hr - 2.6, 2 * hr - 2.4, hr - 0.4, 2.5);
+      Set(cr, 0xFFF0D488);
+      cairo_fill(cr);
+      Box(-hr + 1.2, hy - 4.4, 2 * hr - 2.4, 1.4, 0xFFD04040);
+    }
     if (look.silhouette) {
       cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
       cairo_set_font_size(cr, 9);
@@ -858,35 +929,70 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
         cairo_fill(cr);
       }
       if (part == "body" || part == "whole") {
-        // Legs (or a skirt), then the torso.
+        // Legs (a skirt, a dress or shorts), then the torso.
         const double legY = sitting ? -6 : 0;
-        if (look.gender == 1 && look.age > 0) {
+        const bool dress = look.outfit == 2;
+        if (dress || (look.gender == 1 && look.age > 0 && look.outfit != 3 && look.outfit != 5)) {
+          const Argb skirt = dress ? top : bottom;
+          const double hem = dress ? -6 : -7;
           cairo_move_to(cr, -5.5, -15 + bob);
           cairo_line_to(cr, 5.5, -15 + bob);
-          cairo_line_to(cr, 7.5, -7 + bob);
-          cairo_line_to(cr, -7.5, -7 + bob);
+          cairo_line_to(cr, 7.5, hem + bob);
+          cairo_line_to(cr, -7.5, hem + bob);
           cairo_close_path(cr);
-          Set(cr, bottom);
+          Set(cr, skirt);
           cairo_fill(cr);
-          Line(-2.5 + swing * 2, -7 + bob, -2.5 + swing * 3, -1 + legY, 2.6, skin);
-          Line(2.5 - swing * 2, -7 + bob, 2.5 - swing * 3, -1 + legY, 2.6, skin);
+          if (dress) Line(-7.3, hem + bob - 0.6, 7.3, hem + bob - 0.6, 1.2, Shade(top, 0.45));
+          Line(-2.5 + swing * 2, hem + bob, -2.5 + swing * 3, -1 + legY, 2.6, skin);
+          Line(2.5 - swing * 2, hem + bob, 2.5 - swing * 3, -1 + legY, 2.6, skin);
+        } else if (look.outfit == 3) {
+          // Shorts, bare knees and white socks.
+          Line(-2.5, -14 + bob, -2.5 + swing * 1.6, -8 + bob, 3.8, bottom);
+          Line(2.5, -14 + bob, 2.5 - swing * 1.6, -8 + bob, 3.8, Shade(bottom, -0.15));
+          Line(-2.5 + swing * 1.6, -8 + bob, -2.5 + swing * 3.5, -1 + legY, 2.5, skin);
+          Line(2.5 - swing * 1.6, -8 + bob, 2.5 - swing * 3.5, -1 + legY, 2.5, skin);
+          Line(-2.5 + swing * 3.3, -3 + legY, -2.5 + swing * 3.5, -1 + legY, 2.6, 0xFFF4F4F4);
+          Line(2.5 - swing * 3.3, -3 + legY, 2.5 - swing * 3.5, -1 + legY, 2.6, 0xFFF4F4F4);
         } else {
           Line(-2.5, -14 + bob, -2.5 + swing * 3.5, -1 + legY, 3.6, bottom);
           Line(2.5, -14 + bob, 2.5 - swing * 3.5, -1 + legY, 3.6, Shade(bottom, -0.15));
         }
         Disc(-2.5 + swing * 3.5, -0.5 + legY, 2, look.shoe);
         Disc(2.5 - swing * 3.5, -0.5 + legY, 2, look.shoe);
-        RoundPath(cr, -6, -26 + bob + stoop, 12, 13, 3.5);
+        const double t = -26 + bob + stoop;
+        RoundPath(cr, -6, t, 12, 13, 3.5);
         Set(cr, top);
         cairo_fill(cr);
-        if (!back) {
-          // A collar and buttons on the front.
-          Line(-2, -25.5 + bob + stoop, 0, -23 + bob + stoop, 1.2, Shade(top, 0.5));
-          Line(2, -25.5 + bob + stoop, 0, -23 + bob + stoop, 1.2, Shade(top, 0.5));
-          Disc(0, -20 + bob + stoop, 0.7, Shade(top, -0.4));
-          Disc(0, -17 + bob + stoop, 0.7, Shade(top, -0.4));
+        if (look.outfit == 4) {
+          // Stripes across the top, front and back.
+          for (const double sy : {3.5, 6.5, 9.5}) Line(-5.8, t + sy, 5.8, t + sy, 1.3, Shade(top, 0.55));
         }
-        Line(-6, -14 + bob, 6, -14 + bob, 1.2, Shade(top, -0.3));
+        if (look.outfit == 5) {
+          // The overalls' bib and straps.
+          Box(-3.8, t + 5.5, 7.6, 7.5, bottom);
+          Line(-3.4, t + 0.5, -3.4, t + 6, 1.3, bottom);
+          Line(3.4, t + 0.5, 3.4, t + 6, 1.3, bottom);
+          if (!back) Disc(0, t + 8, 0.8, Shade(bottom, 0.5));
+        }
+        if (!back && look.outfit == 1) {
+          // A suit: the shirt's white V, a red tie and the lapels.
+          cairo_move_to(cr, -2.6, t + 0.4);
+          cairo_line_to(cr, 2.6, t + 0.4);
+          cairo_line_to(cr, 0, t + 7);
+          cairo_close_path(cr);
+          Set(cr, 0xFFF8F8F8);
+          cairo_fill(cr);
+          Line(0, t + 1.6, 0, t + 8, 1.5, 0xFFC8303A);
+          Line(-2.8, t + 0.4, -0.4, t + 7.5, 1.0, Shade(top, -0.35));
+          Line(2.8, t + 0.4, 0.4, t + 7.5, 1.0, Shade(top, -0.35));
+        } else if (!back && look.outfit != 5) {
+          // A collar and buttons on the front.
+          Line(-2, t + 0.5, 0, t + 3, 1.2, Shade(top, 0.5));
+          Line(2, t + 0.5, 0, t + 3, 1.2, Shade(top, 0.5));
+          Disc(0, t + 6, 0.7, Shade(top, -0.4));
+          Disc(0, t + 9, 0.7, Shade(top, -0.4));
+        }
+        if (!dress) Line(-6, -14 + bob, 6, -14 + bob, 1.2, Shade(top, -0.3));
       }
       if (part == "arm" || part == "whole") {
         const double ay = -24 + bob + stoop;
@@ -899,6 +1005,11 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
           const double sw = swing * 3.5;
           Line(-6, ay, -7 - sw, ay + 9, 2.8, Shade(top, -0.1));
           Line(6, ay, 7 + sw, ay + 9, 2.8, Shade(top, -0.25));
+          if (look.outfit == 3) {
+            // A T-shirt's short sleeves: bare forearms.
+            Line(-6.5 - sw * 0.5, ay + 4.5, -7 - sw, ay + 9, 2.6, skin);
+            Line(6.5 + sw * 0.5, ay + 4.5, 7 + sw, ay + 9, 2.6, skin);
+          }
           Disc(-7.2 - sw, ay + 10, 1.7, skin);
           Disc(7.2 + sw, ay + 10, 1.7, skin);
           if (look.age == 2) Line(9 + sw, ay + 10, 10 + sw, 0, 1.3, 0xFF7A5030);  // a walking stick

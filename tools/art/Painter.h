@@ -33,6 +33,17 @@ struct PersonLook {
   // women 1 a ponytail, 2 a bob, 3 twin tails, 4 long) and glasses.
   int32_t hairStyle = 0;
   bool glasses = false;
+  // The face: 0 round dark eyes and a small mouth, 1 eyes closed in a smile
+  // and an open laugh, 2 big bright eyes under brows, 3 narrow eyes under
+  // straight brows and a level mouth. A man may wear a moustache and beard.
+  int32_t face = 0;
+  bool beard = false;
+  // The clothes' cut: 0 a shirt and trousers (a skirt for grown women),
+  // 1 a suit (lapels, a white shirt and a tie), 2 a dress in one piece of the
+  // top's colour, 3 a T-shirt and shorts, 4 a striped top, 5 overalls of the
+  // bottom's colour over the top; and a hat: 0 none, 1 a cap of the top's
+  // colour, 2 a straw hat.
+  int32_t outfit = 0, hat = 0;
   // A small figure (a character drawn short, its head low enough for a
   // balloon standing 26 pixels above its feet): 0.62 of its age's size.
   bool small = false;
