@@ -106,13 +106,15 @@ TEST(ArtToolTest, GroundAndBuildingsLookLikeWhatTheyAre) {
   }
 }
 
-// The same person with another cut of hair, or with glasses, is another
-// drawing: the kinds of residents differ at a glance.
-TEST(ArtToolTest, HairCutsAndGlassesChangeAPersonsHead) {
+// The same person with another cut of hair, glasses, another face, a beard
+// or a hat is another drawing: the kinds of residents differ at a glance.
+TEST(ArtToolTest, HairCutsGlassesFacesAndHatsChangeAPersonsHead) {
   const std::string colours = " fff2c9a0 ff3a2818 ff3c78c8 ff404858";
   const std::vector<std::pair<int32_t, std::string>> looks = {
-      {0, ""},       {0, " hair1"}, {0, " hair2"}, {0, " hair3"}, {0, " glasses"},       {1, ""},
-      {1, " hair1"}, {1, " hair2"}, {1, " hair3"}, {1, " hair4"}, {1, " glasses hair2"},
+      {0, ""},       {0, " hair1"},    {0, " hair2"}, {0, " hair3"},         {0, " glasses"}, {0, " face1"},
+      {0, " face2"}, {0, " face3"},    {0, " beard"}, {0, " cap"},           {1, ""},         {1, " hair1"},
+      {1, " hair2"}, {1, " hair3"},    {1, " hair4"}, {1, " glasses hair2"}, {1, " face1"},   {1, " face2"},
+      {1, " face3"}, {1, " strawhat"},
   };
   std::string text = "pack p " + std::to_string(looks.size()) + " 0\n";
   for (size_t i = 0; i < looks.size(); ++i) {
@@ -133,6 +135,37 @@ TEST(ArtToolTest, HairCutsAndGlassesChangeAPersonsHead) {
       if (looks[a].first == looks[b].first) {
         EXPECT_NE(cell(a), cell(b)) << looks[a].second << " /" << looks[b].second;
       }
+}
+
+// Each cut of clothes is another body at every age, for men and women; a
+// beard is a man's, and an unknown word is refused.
+TEST(ArtToolTest, EachCutOfClothesIsAnotherBody) {
+  const std::string colours = " fff2c9a0 ff3a2818 ff3c78c8 ff404858";
+  const std::vector<std::string> cuts = {"", " suit", " dress", " shorts", " stripes", " overalls"};
+  for (int32_t age = 0; age < 3; ++age) {
+    for (int32_t gender = 0; gender < 2; ++gender) {
+      std::string text = "pack p " + std::to_string(cuts.size()) + " 0\n";
+      for (size_t i = 0; i < cuts.size(); ++i) {
+        text += "pic " + std::to_string(i) + " 288 180\nperson 0 0 body " + std::to_string(age) + " " +
+                std::to_string(gender) + colours + cuts[i] + "\n";
+      }
+      ArtPack pack = Read(text);
+      auto cell = [&](size_t i) {
+        std::vector<uint32_t> px;
+        const Canvas& c = *pack.pictures.at(static_cast<int32_t>(i)).canvas;
+        for (int32_t y = 0; y < kPersonH; ++y)
+          for (int32_t x = 0; x < kPersonW; ++x) px.push_back(c.Pixel(4 * kPersonW + x, y));
+        return px;
+      };
+      for (size_t a = 0; a < cuts.size(); ++a)
+        for (size_t b = a + 1; b < cuts.size(); ++b) {
+          EXPECT_NE(cell(a), cell(b)) << "age " << age << " gender " << gender << ":" << cuts[a] << " /" << cuts[b];
+        }
+    }
+  }
+  EXPECT_THROW(Read("pack p 1 0\npic 0 288 216\nperson 0 0 head 1 1" + colours + " beard\n"), std::runtime_error);
+  EXPECT_THROW(Read("pack p 1 0\npic 0 288 216\nperson 0 0 head 1 0" + colours + " face4\n"), std::runtime_error);
+  EXPECT_THROW(Read("pack p 1 0\npic 0 288 216\nperson 0 0 head 1 0" + colours + " tophat\n"), std::runtime_error);
 }
 
 // A small person (a character whose balloons stand 26 pixels above its

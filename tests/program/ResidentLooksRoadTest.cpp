@@ -1,0 +1,127 @@
+// Residents told apart at a glance, as a player pages through them: the
+// kept third year's town continued from the title, the roster opened from
+// the main menu and its first row's information paged through by the right
+// arrow, every resident's figure in the header read from the drawn frame.
+// Grown residents of one sex but of different kinds wear other clothes: the
+// borders of the figure's parts (the tie and shirt of a suit, the stripes,
+// the bib of overalls, a dress or shorts) lie elsewhere, not the same shapes
+// in other colours. ARDEL_KEEP_CAPTURE=<folder> keeps the pages looked at.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/data/CitizenTables.h"
+#include "game/hud/MenuSub.h"
+#include "game/map/services/Citizen.h"
+#include "game/screens/residents/SubFormCitizenInfo.h"
+#include "game/screens/residents/SubFormCitizenList.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace resident_looks_road {
+
+using ResidentLooksRoadTest = PushedInputTest;
+using B = RuDoviRediro::MENU_BUTTON_ID;
+constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kKey = 0x10000;
+
+// The header's figure on the window's cream, in the frame's pixels (the
+// 640 x 480 frame of the 320 x 240 game): the head from row 44, the body
+// from its shoulders (row 80) to the header's foot.
+constexpr int32_t kLeft = 96, kRight = 142, kShoulders = 80, kFoot = 106;
+
+// Where the drawn body's parts meet, whatever their colours: for each pixel
+// whether it has the colour of its right and of its lower neighbour. A body
+// of one cut in other colours has its borders where the other has them, but
+// for a few pixels' rounding.
+std::vector<bool> Borders(const stage::ui::RgbaPixels& p) {
+  const auto rgb = [&p](int32_t x, int32_t y) {
+    const auto* c = p.data.data() + p.Offset(x, y);
+    return (uint32_t{c[0]} << 16) | (uint32_t{c[1]} << 8) | c[2];
+  };
+  std::vector<bool> borders;
+  for (int32_t y = kShoulders; y < kFoot; ++y) {
+    for (int32_t x = kLeft; x < kRight; ++x) {
+      borders.push_back(rgb(x, y) != rgb(x + 1, y));
+      borders.push_back(rgb(x, y) != rgb(x, y + 1));
+    }
+  }
+  return borders;
+}
+int32_t Apart(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int32_t n = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+  return n;
+}
+// Another cut moves the borders of some tens of pixels (a suit's tie and
+// shirt against a plain shirt's buttons: about 90); the same cut in other
+// colours of a dozen or fewer.
+constexpr int32_t kAnotherCut = 40, kOneCut = 20;
+
+struct Shown {
+  int32_t kind = -1, age = -1, gender = -1;
+  std::vector<bool> borders;
+  stage::ui::RgbaPixels frame;
+};
+
+TEST_F(ResidentLooksRoadTest, GrownResidentsOfDifferentKindsAreNotDressedInOneCut) {
+  LayStore(GoldenStore(
+      ByteArray::FromVector(ReadFile(fs::path(ARDEL_GOLDEN_DIR) / "second-road-third-year-save.bin"))));
+  constexpr int32_t kFirstPage = 220, kPageEvery = 30, kMostPages = 12;
+  int32_t town = -1, residents = -1;
+  std::vector<Shown> shown;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string&, platform::SdlHost& host) {
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
+    if (town == 150) {
+      if (auto* roster = dynamic_cast<SubFormCitizenListSub*>(TopForm())) residents = roster->citizenName_.Length();
+    }
+    player.ClickArea(160, town, kRow | 0);
+    const int32_t page = (town - kFirstPage) / kPageEvery;
+    if (town >= kFirstPage && (town - kFirstPage) % kPageEvery == 0) {
+      auto* info = dynamic_cast<SubFormCitizenInfoSub*>(TopForm());
+      const auto citizen = info ? info->Shown() : nullptr;
+      if (citizen == nullptr || page >= std::min(residents, kMostPages)) {
+        host.Quit();
+        return;
+      }
+      Shown s;
+      s.kind = citizen->data_->id_, s.age = citizen->age_, s.gender = citizen->data_->gender_;
+      s.frame = host.Device()->ReadScreen();
+      s.borders = Borders(s.frame);
+      shown.push_back(std::move(s));
+    }
+    // The right page arrow: the next resident.
+    if (town > kFirstPage) player.ClickArea(kFirstPage + page * kPageEvery + 5, town, kKey | 9);
+  });
+  for (size_t i = 0; i < shown.size(); ++i) KeepCapture(shown[i].frame, "resident-looks-" + std::to_string(i) + ".png");
+  ASSERT_GT(residents, 3) << "the kept town has residents";
+  ASSERT_EQ(static_cast<int32_t>(shown.size()), std::min(residents, kMostPages)) << "every page was shown";
+  // The grown residents by sex: residents of one kind are drawn alike, of
+  // two kinds in another cut.
+  int32_t kindsMet = 0;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Shown &a = shown[i], &b = shown[j];
+      if (a.gender != b.gender || a.age != CitizenData::AGE::ADULT || b.age != CitizenData::AGE::ADULT) continue;
+      const int32_t apart = Apart(a.borders, b.borders);
+      if (a.kind == b.kind) {
+        EXPECT_LT(apart, kOneCut) << "pages " << i << " and " << j << ", both of kind " << a.kind;
+      } else {
+        ++kindsMet;
+        EXPECT_GE(apart, kAnotherCut) << "pages " << i << " and " << j << ": kinds " << a.kind << " and " << b.kind
+                                      << " wear one cut in other colours";
+      }
+    }
+  }
+  EXPECT_GE(kindsMet, 1) << "the town shows grown residents of two kinds of one sex";
+}
+
+}  // namespace resident_looks_road
