@@ -70,13 +70,18 @@ struct Shown {
 };
 
 TEST_F(ResidentLooksRoadTest, GrownResidentsOfDifferentKindsAreNotDressedInOneCut) {
-  LayStore(GoldenStore(
-      ByteArray::FromVector(ReadFile(fs::path(ARDEL_GOLDEN_DIR) / "second-road-third-year-save.bin"))));
+  LayStore(
+      GoldenStore(ByteArray::FromVector(ReadFile(fs::path(ARDEL_GOLDEN_DIR) / "second-road-third-year-save.bin"))));
   constexpr int32_t kFirstPage = 220, kPageEvery = 30, kMostPages = 12;
   int32_t town = -1, residents = -1;
   std::vector<Shown> shown;
   Player player;
+  stage::ui::RgbaPixels street;
   PlayTown(player, town, [&](const std::u16string&, platform::SdlHost& host) {
+    // The street close up (kept for a look), zoomed in by the keypad's +.
+    player.Key(2, town, SDLK_KP_PLUS);
+    player.Key(8, town, SDLK_KP_PLUS);
+    if (town == 30) street = host.Device()->ReadScreen();
     player.Click(40, town, 605, 452);
     player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
     player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
@@ -101,6 +106,7 @@ TEST_F(ResidentLooksRoadTest, GrownResidentsOfDifferentKindsAreNotDressedInOneCu
     // The right page arrow: the next resident.
     if (town > kFirstPage) player.ClickArea(kFirstPage + page * kPageEvery + 5, town, kKey | 9);
   });
+  KeepCapture(street, "resident-looks-street.png");
   for (size_t i = 0; i < shown.size(); ++i) KeepCapture(shown[i].frame, "resident-looks-" + std::to_string(i) + ".png");
   ASSERT_GT(residents, 3) << "the kept town has residents";
   ASSERT_EQ(static_cast<int32_t>(shown.size()), std::min(residents, kMostPages)) << "every page was shown";

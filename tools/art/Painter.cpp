@@ -772,13 +772,12 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
           Set(cr, 0xFFB03838);
           cairo_fill(cr);
         } else if (look.face == 2) {
-          // Big bright eyes under arched brows, a small round mouth.
+          // Big shining eyes under arched brows, a small round mouth.
           for (const double ex : {2.2, -1.8}) {
-            Disc(ex, hy + 0.6, 1.55, 0xFFFFFFFF);
-            Disc(ex + 0.15, hy + 0.8, 1.15, eye);
-            Disc(ex + 0.5, hy + 0.3, 0.4, 0xFFFFFFFF);
+            Disc(ex, hy + 0.7, 1.35, eye);
+            Disc(ex + 0.45, hy + 0.25, 0.45, 0xFFFFFFFF);
             cairo_new_sub_path(cr);
-            cairo_arc(cr, ex, hy - 0.6, 1.7, kPi * 1.2, kPi * 1.8);
+            cairo_arc(cr, ex, hy - 0.4, 1.9, kPi * 1.25, kPi * 1.75);
           }
           cairo_set_line_width(cr, 0.7);
           Set(cr, brow);
@@ -798,14 +797,18 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
         }
         if (look.face != 3) Disc(3.5, hy + 3, 1.3, 0x50FF6060);
         if (look.beard && look.gender == 0) {
-          // A moustache over the mouth and a beard round the chin.
-          RoundPath(cr, -1.2, hy + 2.6, 4.6, 1.3, 0.6);
+          // A full beard over the chin and cheeks, the mouth a gap in it
+          // under the moustache.
+          cairo_save(cr);
+          cairo_rectangle(cr, -hr - 1, hy + 2.4, 2 * hr + 2, hr + 2);
+          cairo_clip(cr);
+          cairo_arc(cr, 0, hy, hr + 0.3, 0, 2 * kPi);
           Set(cr, hair);
           cairo_fill(cr);
-          cairo_arc(cr, 0.4, hy + 1.5, hr - 0.6, kPi * 0.15, kPi * 0.85);
-          cairo_arc_negative(cr, 0.4, hy + 2.2, hr - 2.2, kPi * 0.8, kPi * 0.2);
-          cairo_close_path(cr);
-          Set(cr, hair);
+          cairo_restore(cr);
+          Line(0.2, hy + 4.6, 2.4, hy + 4.6, 1.0, Shade(skin, -0.3));
+          RoundPath(cr, -1.4, hy + 2.3, 5, 1.5, 0.7);
+          Set(cr, Shade(hair, -0.12));
           cairo_fill(cr);
         }
         if (look.glasses) {
@@ -878,14 +881,14 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
       cairo_close_path(cr);
       Set(cr, cap);
       cairo_fill(cr);
-      if (!back) Box(0, hy - 2.2, hr + 3.5, 1.6, Shade(cap, -0.3));
+      if (!back) Box(0, hy - 2.2, hr + 2.4, 1.6, Shade(cap, -0.3));
       Disc(0, hy - hr - 1.6, 1.1, Shade(cap, 0.4));
     } else if (look.hat == 2 && !look.silhouette) {
       // A straw hat with a wide brim and a red band.
       cairo_save(cr);
       cairo_translate(cr, 0, hy - 2.6);
       cairo_scale(cr, 1, 0.32);
-      cairo_arc(cr, 0, 0, hr + 4.5, 0, 2 * kPi);
+      cairo_arc(cr, 0, 0, hr + 2.3, 0, 2 * kPi);
       cairo_restore(cr);
       Set(cr, 0xFFE8C870);
       cairo_fill(cr);
