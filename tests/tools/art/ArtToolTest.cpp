@@ -106,6 +106,17 @@ TEST(ArtToolTest, GroundAndBuildingsLookLikeWhatTheyAre) {
   }
 }
 
+namespace {
+// The standing front cell of picture `i`'s person sheet, pixel by pixel.
+std::vector<uint32_t> StandingFrontCell(const ArtPack& pack, size_t i) {
+  std::vector<uint32_t> px;
+  const Canvas& c = *pack.pictures.at(static_cast<int32_t>(i)).canvas;
+  for (int32_t y = 0; y < kPersonH; ++y)
+    for (int32_t x = 0; x < kPersonW; ++x) px.push_back(c.Pixel(4 * kPersonW + x, y));
+  return px;
+}
+}  // namespace
+
 // The same person with another cut of hair, glasses, another face, a beard
 // or a hat is another drawing: the kinds of residents differ at a glance.
 TEST(ArtToolTest, HairCutsGlassesFacesAndHatsChangeAPersonsHead) {
@@ -122,14 +133,7 @@ TEST(ArtToolTest, HairCutsGlassesFacesAndHatsChangeAPersonsHead) {
             looks[i].second + "\n";
   }
   ArtPack pack = Read(text);
-  // The standing front cell of each sheet, compared pixel by pixel.
-  auto cell = [&](size_t i) {
-    std::vector<uint32_t> px;
-    const Canvas& c = *pack.pictures.at(static_cast<int32_t>(i)).canvas;
-    for (int32_t y = 0; y < kPersonH; ++y)
-      for (int32_t x = 0; x < kPersonW; ++x) px.push_back(c.Pixel(4 * kPersonW + x, y));
-    return px;
-  };
+  const auto cell = [&pack](size_t i) { return StandingFrontCell(pack, i); };
   for (size_t a = 0; a < looks.size(); ++a)
     for (size_t b = a + 1; b < looks.size(); ++b)
       if (looks[a].first == looks[b].first) {
@@ -150,13 +154,7 @@ TEST(ArtToolTest, EachCutOfClothesIsAnotherBody) {
                 std::to_string(gender) + colours + cuts[i] + "\n";
       }
       ArtPack pack = Read(text);
-      auto cell = [&](size_t i) {
-        std::vector<uint32_t> px;
-        const Canvas& c = *pack.pictures.at(static_cast<int32_t>(i)).canvas;
-        for (int32_t y = 0; y < kPersonH; ++y)
-          for (int32_t x = 0; x < kPersonW; ++x) px.push_back(c.Pixel(4 * kPersonW + x, y));
-        return px;
-      };
+      const auto cell = [&pack](size_t i) { return StandingFrontCell(pack, i); };
       for (size_t a = 0; a < cuts.size(); ++a)
         for (size_t b = a + 1; b < cuts.size(); ++b) {
           EXPECT_NE(cell(a), cell(b)) << "age " << age << " gender " << gender << ":" << cuts[a] << " /" << cuts[b];
