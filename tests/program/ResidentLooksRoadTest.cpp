@@ -1,5 +1,5 @@
 // Residents told apart at a glance, as a player pages through them: the
-// kept third year's town continued from the title, the roster opened from
+// kept second road's town of session 20 continued from the title, the roster opened from
 // the main menu and its first row's information paged through by the right
 // arrow, every resident's figure in the header read from the drawn frame.
 // Grown residents of one sex but of different kinds wear other clothes: the
@@ -19,6 +19,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -70,8 +71,9 @@ struct Shown {
 };
 
 TEST_F(ResidentLooksRoadTest, GrownResidentsOfDifferentKindsAreNotDressedInOneCut) {
-  LayStore(
-      GoldenStore(ByteArray::FromVector(ReadFile(fs::path(ARDEL_GOLDEN_DIR) / "second-road-third-year-save.bin"))));
+  // Session 20's town holds the four men of the first kind and the older
+  // man found at five residents, all grown.
+  LayStore(KeptSessionStore(20));
   constexpr int32_t kFirstPage = 220, kPageEvery = 30, kMostPages = 12;
   int32_t town = -1, residents = -1;
   std::vector<Shown> shown;
