@@ -50,8 +50,9 @@
 //   (an unknown id is GMT, offset 0); java.lang.Runtime: the C allocator's
 //   heap.
 //
-// A class, method or field it does not know is a JavaException, as on the
-// device. Every call counts under "Class.member" (Calls), so that a test
+// Each class answers from its own table of handlers by member name, in its
+// own file of platform/plugin/java/. A class, method or field it does not
+// know is a JavaException, as on the device. Every call counts under "Class.member" (Calls), so that a test
 // sees the program answered from here.
 //
 // The shell asks some of these every frame or every second (the scale
@@ -77,6 +78,19 @@
 #include "platform/plugin/DesktopSqlStore.h"
 
 namespace ardel::platform {
+
+namespace javaclass {
+struct Call;
+struct Object;
+// What the bridge's classes keep between calls (under the bridge's lock).
+struct BridgeState {
+  std::map<String, String> params;
+  bool clockSet = false;
+  int64_t clockTime = 0;
+  std::chrono::steady_clock::time_point clockSetAt;
+  bool clockReceiver = false;
+};
+}  // namespace javaclass
 
 class DesktopJavaBridge : public stage::native::JavaBridgeServices {
  public:
@@ -105,13 +119,12 @@ class DesktopJavaBridge : public stage::native::JavaBridgeServices {
   static int32_t RawOffset(const String& id);
 
  private:
-  class Fields;
-  struct Object;
+  friend struct javaclass::Call;
+  using Object = javaclass::Object;
   // An object of the kind `prefix` + `name`: one that no one holds any more
   // when there is one (the same calls again make nothing new), else a new
   // one.
   std::shared_ptr<Object> Make(std::string_view prefix, std::string_view name = {});
-  static Object& Of(const JavaRef& ref);
   // Counts the member `owner`.`method` (`owner` alone without a method),
   // without a string made per call.
   void Count(std::string_view owner, std::string_view method);
@@ -119,20 +132,13 @@ class DesktopJavaBridge : public stage::native::JavaBridgeServices {
   std::string_view Name(const String& name);
   // The kept kind `prefix` + `name` (under lock_).
   std::string_view KindLocked(std::string_view prefix, std::string_view name);
-  [[noreturn]] static void Missing(const std::string& what);
 
   DesktopSqlStore& Sql();
   DesktopNotifications& Notifications();
-  // The picture file a share chooser's intent carries, none for a text.
-  static std::optional<std::filesystem::path> SharedPicture(Object& chooser);
-  static std::filesystem::path PreferenceFolder();
 
   mutable std::mutex lock_;
   std::unique_ptr<DesktopSqlStore> sql_;
   std::unique_ptr<DesktopNotifications> notifications_;
-  bool clockSet_ = false;
-  int64_t clockTime_ = 0;
-  std::chrono::steady_clock::time_point clockSetAt_;
   std::map<std::string, int32_t> calls_;
   std::string countKey_;  // Count's key, kept for its storage (under lock_)
   // The names and kinds met so far, each converted or joined once: the
@@ -148,8 +154,7 @@ class DesktopJavaBridge : public stage::native::JavaBridgeServices {
   std::string scratch_;  // KindLocked's key (under lock_)
   // Every object made, held or free (Make).
   std::vector<std::shared_ptr<Object>> pool_;
-  std::map<String, String> params_;
-  bool clockReceiver_ = false;
+  javaclass::BridgeState state_;
   int32_t live_ = 0;
 };
 

@@ -1,0 +1,12 @@
+// java.io.File: a file keeps its path.
+#include "platform/plugin/java/JavaClass.h"
+
+namespace ardel::platform::javaclass {
+
+const JavaClass kFile{.name = "java.io.File", .make = [](const Call& c) -> JavaValue {
+                        if (c.args.empty()) Missing(std::string(c.owner) + ".<init> (arguments)");
+                        c.Self().fields["path"] = c.args[0].As<String>();
+                        return {};
+                      }};
+
+}  // namespace ardel::platform::javaclass
