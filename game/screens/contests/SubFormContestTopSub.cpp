@@ -21,6 +21,7 @@
 #include "game/screens/contests/SubFormContestExecutedSub.h"
 #include "game/screens/contests/SubFormContestResultSub.h"
 #include "game/screens/items/SubFormItemList.h"
+#include "game/screens/residents/ResidentScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Point.h"
@@ -263,8 +264,9 @@ void SubFormContestTopSub::AfterPerformance(SubFormEx& show) {
     if (!Resident::IsLevelMax(c)) {
       Resident::LevelUp(c);
       // The celebration, below the result: seen once the result closes.
-      if (auto maker = ScreenRegistry::Find(u"SubFormCitizenRankUpSub")) {
-        if (auto form = maker(ScreenRequest{u"SubFormCitizenRankUpSub", {}, c.id_})) PushAbove(show, form);
+      const ScreenRequest request = ResidentRankUpScreen(c.id_);
+      if (auto maker = ScreenRegistry::Find(request.name)) {
+        if (auto form = maker(request)) PushAbove(show, form);
       } else {
         stage::util::Log::HostLog(u"ContestTop: no rank-up screen to celebrate the resident's new level");
       }

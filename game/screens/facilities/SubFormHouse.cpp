@@ -25,6 +25,8 @@
 #include "game/people/PetSteps.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
+#include "game/screens/requests/RequestScreens.h"
+#include "game/screens/residents/ResidentScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -307,11 +309,11 @@ bool SubFormHouseSub::OnSelectedScrollList(int32_t id) {
   if (RowAt(hasRequestList_, id)) {
     for (const auto& r : Map::GetAllCitizenList())
       if (r != nullptr && Requests::HasAnyRequest(*r)) ids = ids + u"," + r->id_;
-    ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenRequestListSub", {}, ids});
+    ScreenRegistry::MakeAndPush(ResidentRequestsScreen(ids));
   } else {
     for (const auto& r : Map::GetAllCitizenList())
       if (r != nullptr) ids = ids + u"," + r->id_;
-    ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenInfoSub", {}, ids});
+    ScreenRegistry::MakeAndPush(ResidentInfoScreen(ids));
   }
   return false;
 }

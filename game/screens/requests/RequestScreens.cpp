@@ -173,4 +173,8 @@ void RegisterRequestScreens() {
   });
 }
 
+ScreenRequest ResidentRequestsScreen(const String& citizenIds) {
+  return ScreenRequest{u"SubFormCitizenRequestListSub", {}, citizenIds};
+}
+
 }  // namespace ardel::game

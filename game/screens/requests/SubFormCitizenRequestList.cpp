@@ -18,6 +18,7 @@
 #include "game/people/Resident.h"
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/requests/RequestRow.h"
+#include "game/screens/residents/ResidentScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -196,7 +197,7 @@ bool SubFormCitizenRequestListSub::OnTouch(KeyID keyId) {
       String ids = r->id_;
       for (const auto& c : Map::GetAllCitizenList())
         if (c != nullptr) ids = ids + u"," + c->id_;
-      ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenInfoSub", {}, ids});
+      ScreenRegistry::MakeAndPush(ResidentInfoScreen(ids));
       Pop(false);
     }
   }

@@ -155,4 +155,20 @@ void RegisterResidentScreens() {
   });
 }
 
+ScreenRequest ResidentInfoScreen(const String& citizenIds) {
+  return ScreenRequest{u"SubFormCitizenInfoSub", {}, citizenIds};
+}
+
+ScreenRequest ResidentDiaryScreen(const String& citizenId) {
+  return ScreenRequest{u"SubFormCitizenDiaryListSub", {}, citizenId};
+}
+
+ScreenRequest ResidentListForItemScreen(int64_t itemId, const String& citizenIds) {
+  return ScreenRequest{u"SubFormCitizenListSub", {itemId}, citizenIds};
+}
+
+ScreenRequest ResidentRankUpScreen(const String& citizenId) {
+  return ScreenRequest{u"SubFormCitizenRankUpSub", {}, citizenId};
+}
+
 }  // namespace ardel::game

@@ -23,6 +23,7 @@
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
 #include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/residents/ResidentScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Toast.h"
@@ -310,7 +311,7 @@ bool SubFormCitizenListSub::OnSelectedScrollList(int32_t id) {
       // through: the roster as shown.
       String ids = c->id_;
       for (const auto& r : citizenList_) ids = ids + u"," + r->id_;
-      ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenInfoSub", {}, ids});
+      ScreenRegistry::MakeAndPush(ResidentInfoScreen(ids));
     }
   }
   SubFormEx::OnSelectedScrollList(id);
