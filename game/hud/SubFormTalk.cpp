@@ -311,4 +311,6 @@ void RegisterHudScreens() {
   });
 }
 
+ScreenRequest TalkScreen(const String& text) { return ScreenRequest{u"SubFormTalkSub", {}, text}; }
+
 }  // namespace ardel::game

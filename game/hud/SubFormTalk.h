@@ -13,6 +13,7 @@
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "game/forms/layout/LayoutScreen.h"
+#include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
 
@@ -120,5 +121,12 @@ class SubFormTalkSub : public SubFormTalk {
 //   text "name<TAB>line" (the people's talks: invitations, proposals, a
 //   meeting's lines).
 void RegisterHudScreens();
+
+// The typed openings: each answers the request that opens its screen, for
+// ScreenRegistry::MakeAndPush, ScriptScreenServices::Push or a maker found
+// by the request's name, so that a caller names no class by its text.
+
+// The talk window with the text `text`.
+ScreenRequest TalkScreen(const String& text);
 
 }  // namespace ardel::game

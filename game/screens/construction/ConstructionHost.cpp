@@ -4,6 +4,7 @@
 
 #include "framework/form/FormManagerBase.h"
 #include "game/hud/SubFormSort.h"
+#include "game/hud/SubFormTalk.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 
@@ -27,9 +28,10 @@ bool ConstructionHost::ChangeCurrentForm(const FormRef& form) {
 }
 
 void ConstructionHost::PushTalk(stage::form::FormBase& below, const String& text) {
-  const ScreenRegistry::Maker maker = ScreenRegistry::Find(u"SubFormTalkSub");
+  const ScreenRequest request = TalkScreen(text);
+  const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name);
   if (!maker) return;
-  if (FormRef talk = maker(ScreenRequest{String(u"SubFormTalkSub"), {}, text})) PushAbove(below, talk);
+  if (FormRef talk = maker(request)) PushAbove(below, talk);
 }
 
 bool ConstructionHost::PushSortDialog(stage::form::FormBase& below, SortCallback callback) {

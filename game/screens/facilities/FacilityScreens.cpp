@@ -7,6 +7,9 @@
 // and the tourist information.
 #include "game/screens/facilities/FacilityScreens.h"
 
+#include <utility>
+#include <vector>
+
 #include "framework/io/runtime/Log.h"
 #include "game/forms/SubForm.h"
 #include "game/map/Building.h"
@@ -77,6 +80,10 @@ void RegisterFacilityScreens() {
     }
     return SubForm::Create<SubFormTouristInfoSub>(model);
   });
+}
+
+ScreenRequest BuildingInfoScreen(std::vector<int64_t> where) {
+  return ScreenRequest{u"SubFormBuildingInfoSub", std::move(where), String()};
 }
 
 }  // namespace ardel::game

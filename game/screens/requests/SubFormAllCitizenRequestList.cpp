@@ -10,6 +10,7 @@
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
+#include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/requests/RequestRow.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -179,9 +180,9 @@ bool SubFormAllCitizenRequestListSub::OnTouch(KeyID keyId) {
   const SOFT left = softId1_ == SOFT::MAX ? defaultSoftId1_ : softId1_;
   if (keyId == KeyID::SOFT1 && left == SOFT::DETAILS && page_ == PAGE::POST) {
     // The mail box's information screen takes this one's place.
-    const String name(u"SubFormBuildingInfoSub");
-    if (const ScreenRegistry::Maker maker = ScreenRegistry::Find(name)) {
-      if (auto form = maker(ScreenRequest{name, buildingArgs_, String()})) {
+    const ScreenRequest request = BuildingInfoScreen(buildingArgs_);
+    if (const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name)) {
+      if (auto form = maker(request)) {
         AppData::PlaySe(AppData::SeClickAndOpen);
         CommonScreenServices::Get()->PushAbove(*this, form);
         Pop(false);

@@ -108,4 +108,9 @@ void RegisterRewardScreens() {
   RegisterResidentNoticeScreens();
 }
 
+ScreenRequest PropertyRewardScreen(int32_t propertyType, int64_t amount, bool prize) {
+  if (prize) return ScreenRequest{u"SubFormGetSub", {propertyType, amount, 1}, String()};
+  return ScreenRequest{u"SubFormGetSub", {propertyType, amount}, String()};
+}
+
 }  // namespace ardel::game

@@ -10,6 +10,7 @@
 
 #include "framework/base/String.h"
 #include "game/forms/layout/LayoutScreen.h"
+#include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
 
@@ -63,5 +64,13 @@ class SubFormGetSub : public SubFormGet {
 // and the other screens of the rewards: the rent and dividend reports and
 // the building-type notice.
 void RegisterRewardScreens();
+
+// The typed openings: each answers the request that opens its screen, for
+// ScreenRegistry::MakeAndPush, ScriptScreenServices::Push or a maker found
+// by the request's name, so that a caller names no class by its text.
+
+// The notice crediting `amount` of the property `propertyType` (money or one
+// of the points), shown as a prize when `prize`.
+ScreenRequest PropertyRewardScreen(int32_t propertyType, int64_t amount, bool prize = false);
 
 }  // namespace ardel::game

@@ -58,4 +58,8 @@ void RegisterStandingScreens() {
   }
 }
 
+ScreenRequest RankingListScreen(int64_t rankingId) {
+  return ScreenRequest{u"SubFormRankingListSub", {rankingId}, String()};
+}
+
 }  // namespace ardel::game

@@ -30,6 +30,9 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/Requests.h"
+#include "game/screens/reports/ReportScreens.h"
+#include "game/screens/rewards/SubFormGet.h"
+#include "game/screens/standing/StandingScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -439,8 +442,7 @@ void SubFormRankingSub::OnTimeLineEventId(int32_t eventId) {
       break;
     case reward:
       // The reward notice credits the money as it is made.
-      ScreenRegistry::MakeAndPush(
-          ScreenRequest{String(u"SubFormGetSub"), {AppData::PROPERTY_TYPE::MONEY, RewardMoney(), 1}, String()});
+      ScreenRegistry::MakeAndPush(PropertyRewardScreen(AppData::PROPERTY_TYPE::MONEY, RewardMoney(), true));
       break;
     case end:
       End();
@@ -469,14 +471,14 @@ void SubFormRankingSub::End() {
       }
     }
     if (isMax) {
-      if (isBestRank_) ScreenRegistry::MakeAndPush(ScreenRequest{String(u"SubFormRankingListSub"), {id}, String()});
+      if (isBestRank_) ScreenRegistry::MakeAndPush(RankingListScreen(id));
     } else {
-      ScreenRegistry::MakeAndPush(ScreenRequest{String(u"SubFormRankingListSub"), {id}, String()});
+      ScreenRegistry::MakeAndPush(RankingListScreen(id));
       if (app.ranking_) {
         app.ranking_->data_ = Data::GetInstance().rankingData().FindPtr(id + 1);
         app.ranking_->bestRank_ = -1;
       }
-      ScreenRegistry::MakeAndPush(ScreenRequest{String(u"SubFormEventMsgSub"), {EVENT_MSG_NEXT_TIER}, String()});
+      ScreenRegistry::MakeAndPush(EventMessageScreen(EVENT_MSG_NEXT_TIER));
     }
   }
   Pop(false);

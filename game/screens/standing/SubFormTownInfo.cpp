@@ -19,6 +19,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/PeopleRecords.h"
 #include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/standing/StandingScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
 #include "game/state/TownRank.h"
@@ -280,7 +281,7 @@ bool SubFormTownInfoSub::OnSelectedScrollList(int32_t id) {
 bool SubFormTownInfoSub::OnTouch(KeyID keyId) {
   if (static_cast<int32_t>(keyId) == KEY_RANKING_LIST) {
     AppData::PlaySe(kSeOpen);
-    ScreenRegistry::MakeAndPush(ScreenRequest{String(u"SubFormRankingListSub"), {-1}, String()});
+    ScreenRegistry::MakeAndPush(RankingListScreen(-1));
   }
   SubFormEx::OnTouch(keyId);
   return false;

@@ -18,6 +18,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/map/services/MapServices.h"
 #include "game/people/Requests.h"
+#include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/weddings/SubFormCoupleList.h"
 #include "game/screens/weddings/SubFormWedding.h"
 #include "game/screens/weddings/WeddingFigure.h"
@@ -200,14 +201,13 @@ bool SubFormWeddingInfoSub::Book(const std::shared_ptr<MapBuilding>& hall, const
 bool SubFormWeddingInfoSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT1 && softId1_ == SOFT::DETAILS) {
     auto hall = Hall();
-    const String name(u"SubFormBuildingInfoSub");
-    const ScreenRegistry::Maker maker = ScreenRegistry::Find(name);
+    const ScreenRegistry::Maker maker = ScreenRegistry::Find(BuildingInfoScreen({}).name);
     if (hall && hall->pos_ && maker) {
       int64_t index = -1;
       const auto& maps = Map::MapList();
       for (size_t i = 0; i < maps.size(); ++i)
         if (maps[i] == map_) index = static_cast<int64_t>(i);
-      if (auto info = maker(ScreenRequest{name, {hall->pos_->X, hall->pos_->Y, index}, String()})) {
+      if (auto info = maker(BuildingInfoScreen({hall->pos_->X, hall->pos_->Y, index}))) {
         CommonScreenServices::Get()->PushAbove(*this, info);
         Pop(false);
         return false;
