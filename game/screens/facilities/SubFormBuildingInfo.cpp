@@ -31,6 +31,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
+#include "game/screens/items/ItemScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Point.h"
@@ -528,7 +529,7 @@ bool SubFormBuildingInfoSub::OnClick(KeyID keyId) {
     const auto& maps = AppData::GetInstance().mapList_;
     for (size_t i = 0; i < maps.size(); ++i)
       if (maps[i] == map_) index = static_cast<int64_t>(i);
-    ScreenRequest request{u"SubFormItemListSub", {building->pos_->X, building->pos_->Y, index}, String()};
+    ScreenRequest request = ItemListForBuildingScreen(building->pos_->X, building->pos_->Y, index);
     // After each item used there, the figures are gathered again.
     std::weak_ptr<SubFormBuildingInfoSub> self = std::static_pointer_cast<SubFormBuildingInfoSub>(shared_from_this());
     request.answer = [self](const std::vector<int64_t>&, const String&) {

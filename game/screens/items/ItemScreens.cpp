@@ -210,4 +210,24 @@ void RegisterItemScreens() {
   });
 }
 
+ScreenRequest ItemListForBuildingScreen(int64_t x, int64_t y, int64_t mapIndex) {
+  return ScreenRequest{u"SubFormItemListSub", {x, y, mapIndex}, String()};
+}
+
+ScreenRequest ItemListForResidentScreen(const String& citizenId) {
+  return ScreenRequest{u"SubFormItemListSub", {}, citizenId};
+}
+
+ScreenRequest ItemCountScreen(int64_t itemId, int64_t most) {
+  return ScreenRequest{u"SubFormPurchaseItemSelectSub", {itemId, 1, most, 1}, String()};
+}
+
+ScreenRequest ItemBuildingListScreen(int64_t itemId) {
+  return ScreenRequest{u"SubFormItemBuildingListSub", {itemId}, String()};
+}
+
+ScreenRequest UseItemOnBuildingScreen(int64_t itemId, int64_t count, int64_t chipModelId) {
+  return ScreenRequest{u"SubFormUseItemBuildingSub", {itemId, count, chipModelId}, String()};
+}
+
 }  // namespace ardel::game

@@ -22,6 +22,9 @@
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
 #include "game/screens/buildings/SubFormChipModelRename.h"
+#include "game/screens/items/ItemScreens.h"
+#include "game/screens/reports/ReportScreens.h"
+#include "game/screens/residents/ResidentScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Toast.h"
@@ -269,12 +272,10 @@ void SubFormItemListSub::OnSelectedTab0(int32_t tab) {
   ChangeTab(tab);
 }
 
-bool SubFormItemListSub::PushNamed(const char16_t* name, std::vector<int64_t> args, String text,
+bool SubFormItemListSub::PushNamed(ScreenRequest r,
                                    std::function<void(const std::vector<int64_t>&, const String&)> answer) {
-  const String n(name);
-  const ScreenRegistry::Maker maker = ScreenRegistry::Find(n);
+  const ScreenRegistry::Maker maker = ScreenRegistry::Find(r.name);
   if (!maker) return false;
-  ScreenRequest r{n, std::move(args), std::move(text)};
   r.answer = std::move(answer);
   auto form = maker(r);
   if (!form) return false;
@@ -290,13 +291,12 @@ void SubFormItemListSub::AskCount(const ItemRef& item, int32_t n, std::function<
   }
   // The count picker answers the count chosen; backing out answers none.
   const int64_t id = item->data_ ? item->data_->id_ : -1;
-  PushNamed(u"SubFormPurchaseItemSelectSub", {id, 1, n, 1}, String(),
-            [use, n](const std::vector<int64_t>& numbers, const String&) {
-              // A copy runs: the answer may drop this callback, and the use
-              // with it, while the use runs.
-              const std::function<void(int32_t)> run = use;
-              if (!numbers.empty() && numbers[0] >= 1 && numbers[0] <= n) run(static_cast<int32_t>(numbers[0]));
-            });
+  PushNamed(ItemCountScreen(id, n), [use, n](const std::vector<int64_t>& numbers, const String&) {
+    // A copy runs: the answer may drop this callback, and the use
+    // with it, while the use runs.
+    const std::function<void(int32_t)> run = use;
+    if (!numbers.empty() && numbers[0] >= 1 && numbers[0] <= n) run(static_cast<int32_t>(numbers[0]));
+  });
 }
 
 bool SubFormItemListSub::OnSelectedScrollList(int32_t row) {
@@ -372,8 +372,7 @@ void SubFormItemListSub::ExecuteBuildingItem(const ItemRef& item) {
   }
   const int64_t id = item->data_ ? item->data_->id_ : -1;
   auto reload = ReloadLater();
-  PushNamed(u"SubFormItemBuildingListSub", {id}, String(),
-            [reload](const std::vector<int64_t>&, const String&) { reload(); });
+  PushNamed(ItemBuildingListScreen(id), [reload](const std::vector<int64_t>&, const String&) { reload(); });
 }
 
 void SubFormItemListSub::ExecuteBuildingItem(const ItemRef& item, int32_t itemNum) {
@@ -381,7 +380,7 @@ void SubFormItemListSub::ExecuteBuildingItem(const ItemRef& item, int32_t itemNu
   const int64_t id = item->data_ ? item->data_->id_ : -1;
   const int64_t model = chipModel_ && chipModel_->data_ ? chipModel_->data_->id_ : -1;
   auto reload = ReloadLater();
-  PushNamed(u"SubFormUseItemBuildingSub", {id, itemNum, model}, String(),
+  PushNamed(UseItemOnBuildingScreen(id, itemNum, model),
             [reload](const std::vector<int64_t>&, const String&) { reload(); });
 }
 
@@ -406,7 +405,7 @@ void SubFormItemListSub::ExecuteCitizenItem(const ItemRef& item) {
   }
   const int64_t id = item->data_ ? item->data_->id_ : -1;
   auto reload = ReloadLater();
-  PushNamed(u"SubFormCitizenListSub", {id}, ids, [reload](const std::vector<int64_t>&, const String&) { reload(); });
+  PushNamed(ResidentListForItemScreen(id, ids), [reload](const std::vector<int64_t>&, const String&) { reload(); });
 }
 
 int64_t SubFormItemListSub::ComfortCap() {
@@ -440,7 +439,7 @@ void SubFormItemListSub::_executeComfortableLivingUp(const ItemRef& item, int32_
   if (!item->data_ || itemNum < 1) return;
   const int64_t v = static_cast<int64_t>(itemNum) * item->data_->value_;
   // The message first, so that it lies over the rebuilt list.
-  PushNamed(u"SubFormEventMsgSub", {EVENT_MSG_COMFORT}, String::FromUtf8(std::to_string(v)), nullptr);
+  PushNamed(EventMessageScreen(EVENT_MSG_COMFORT, String::FromUtf8(std::to_string(v))), nullptr);
   AppData& app = AppData::GetInstance();
   const int64_t now = app.SaveI(AppData::SAVEI_COMFORTABLE_LIVING);
   app.SetSaveI(AppData::SAVEI_COMFORTABLE_LIVING, static_cast<int32_t>(std::min(now + v, ComfortCap())));

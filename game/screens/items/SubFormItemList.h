@@ -13,6 +13,7 @@
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "game/forms/layout/LayoutScreen.h"
+#include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
 
@@ -117,9 +118,8 @@ class SubFormItemListSub : public SubFormItemList {
   // Asks how many (1 to n) through the count picker and runs `use` with
   // the count; one item needs no asking.
   void AskCount(const ItemRef& item, int32_t n, std::function<void(int32_t)> use);
-  // Pushes the screen `name` when the program has it.
-  bool PushNamed(const char16_t* name, std::vector<int64_t> args, String text,
-                 std::function<void(const std::vector<int64_t>&, const String&)> answer);
+  // Pushes the screen of `request` when the program has it.
+  bool PushNamed(ScreenRequest request, std::function<void(const std::vector<int64_t>&, const String&)> answer);
   std::function<void()> ReloadLater();
 };
 

@@ -27,7 +27,9 @@
 #include "game/people/Friendship.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
+#include "game/screens/items/ItemScreens.h"
 #include "game/screens/residents/DiaryRows.h"
+#include "game/screens/residents/ResidentScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Records.h"
@@ -511,11 +513,11 @@ bool SubFormCitizenInfoSub::OnClick(KeyID keyId) {
   const auto shown = Shown();
   if (shown && keyId == KEY_DIARY) {
     AppData::PlaySe(AppData::SeClickAndOpen);
-    ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenDiaryListSub", {}, shown->id_});
+    ScreenRegistry::MakeAndPush(ResidentDiaryScreen(shown->id_));
   } else if (shown && keyId == KEY_ITEM && viewItemBtn_) {
     AppData::PlaySe(AppData::SeClickAndOpen);
     // The inventory for this resident; after each use the figures again.
-    ScreenRequest request{u"SubFormItemListSub", {}, shown->id_};
+    ScreenRequest request = ItemListForResidentScreen(shown->id_);
     std::weak_ptr<SubFormCitizenInfoSub> self = std::static_pointer_cast<SubFormCitizenInfoSub>(shared_from_this());
     request.answer = [self](const std::vector<int64_t>&, const String&) {
       if (auto screen = self.lock()) screen->InitCitizenInfo();

@@ -18,6 +18,8 @@
 #include "game/people/Resident.h"
 #include "game/people/services/MoveInServices.h"
 #include "game/screens/TappedBuilding.h"
+#include "game/screens/items/ItemScreens.h"
+#include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/visitors/SubFormInviteResult.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormNewPreCitizen.h"
@@ -161,9 +163,10 @@ bool SubFormPreCitizenListSub::MoveInGroup(int32_t id) {
   };
   // The living bonus's notice lies on the town, below every screen opened here.
   screens.reward = [](int32_t type, int64_t amount) {
-    const ScreenRegistry::Maker maker = ScreenRegistry::Find(String(u"SubFormGetSub"));
+    const ScreenRequest request = PropertyRewardScreen(type, amount);
+    const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name);
     if (maker && GameForm::current_ != nullptr) {
-      if (auto notice = maker(ScreenRequest{String(u"SubFormGetSub"), {type, amount}, String()})) {
+      if (auto notice = maker(request)) {
         GameForm::current_->Push(notice);
         return;
       }
@@ -195,7 +198,7 @@ bool SubFormPreCitizenListSub::OnClick(KeyID keyId) {
     const auto& maps = AppData::GetInstance().mapList_;
     for (size_t i = 0; i < maps.size(); ++i)
       if (maps[i] == map_) index = static_cast<int64_t>(i);
-    ScreenRequest request{u"SubFormItemListSub", {house->pos_->X, house->pos_->Y, index}, String()};
+    ScreenRequest request = ItemListForBuildingScreen(house->pos_->X, house->pos_->Y, index);
     std::weak_ptr<SubFormPreCitizenListSub> self =
         std::static_pointer_cast<SubFormPreCitizenListSub>(shared_from_this());
     request.answer = [self](const std::vector<int64_t>&, const String&) {
