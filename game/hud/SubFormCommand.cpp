@@ -14,6 +14,7 @@
 #include "game/map/Rebuilding.h"
 #include "game/people/Requests.h"
 #include "game/state/AppData.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/Toast.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
@@ -107,11 +108,9 @@ std::vector<int64_t> SubFormCommandSub::BuildingArgs() const {
   return args;
 }
 
-bool SubFormCommandSub::PushAboveSelf(const String& name, std::vector<int64_t> args, String text,
-                                      std::function<void(bool)> notice) {
-  const ScreenRegistry::Maker maker = ScreenRegistry::Find(name);
+bool SubFormCommandSub::PushAboveSelf(ScreenRequest request, std::function<void(bool)> notice) {
+  const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name);
   if (!maker) return false;
-  ScreenRequest request{name, std::move(args), std::move(text)};
   request.notice = std::move(notice);
   const ScreenRegistry::FormRef screen = maker(request);
   if (screen == nullptr) return false;
@@ -125,7 +124,7 @@ bool SubFormCommandSub::OnClick(KeyID keyId) {
   switch (keyId) {
     case KEY_INFLUENCE:
       Se(AppData::SeClickAndOpen);
-      PushAboveSelf(u"SubFormAreaBonusSub", BuildingArgs(), String(), nullptr);
+      PushAboveSelf(AreaBonusScreen(BuildingArgs()), nullptr);
       Pop(false);
       break;
     case KEY_REBUILD:
@@ -138,7 +137,7 @@ bool SubFormCommandSub::OnClick(KeyID keyId) {
       {
         std::vector<int64_t> args = BuildingArgs();
         if (!args.empty()) args.push_back(1);  // with the hints for sale
-        PushAboveSelf(u"SubFormRebuildingSub", std::move(args), String(), [notify](bool changed) {
+        PushAboveSelf(RebuildingScreen(std::move(args)), [notify](bool changed) {
           if (changed && notify) notify();
         });
       }
@@ -173,7 +172,7 @@ bool SubFormCommandSub::OnClick(KeyID keyId) {
       String ids = citizen_ != nullptr ? citizen_->id_ : String();
       for (const auto& c : citizenList_)
         if (c != nullptr) ids = ids + u"," + c->id_;
-      PushAboveSelf(u"SubFormCitizenRequestListSub", {}, ids, [notify](bool) {
+      PushAboveSelf(ResidentRequestsScreen(ids), [notify](bool) {
         if (notify) notify();
       });
       Pop(false);

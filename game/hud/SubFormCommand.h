@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/forms/layout/LayoutScreen.h"
+#include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
 
@@ -80,7 +81,7 @@ class SubFormCommandSub : public SubFormCommand {
  private:
   // Makes the screen registered under `name` and pushes it just above the
   // pop-up; false when none is registered or it made nothing.
-  bool PushAboveSelf(const String& name, std::vector<int64_t> args, String text, std::function<void(bool)> notice);
+  bool PushAboveSelf(ScreenRequest request, std::function<void(bool)> notice);
   std::vector<int64_t> BuildingArgs() const;
 };
 

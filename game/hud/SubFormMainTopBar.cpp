@@ -23,6 +23,7 @@
 #include "game/state/Medal.h"
 #include "game/state/Mission.h"
 #include "game/state/Point.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/TownRank.h"
 #include "game/state/TownRevitalization.h"
 #include "game/state/services/ScriptScreenServices.h"
@@ -285,7 +286,7 @@ void SubFormMainTopBarSub::Draw(Graphics& g) {
 bool SubFormMainTopBarSub::OnClick(KeyID key) {
   // The found-items screen, above the town form (the form running the bar).
   if (static_cast<int32_t>(key) == KEY_RECEIVE && viewReceiveBtn_) {
-    ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormReceiveSub"), {}, String()});
+    ScriptScreenServices::Get()->Push(ReceiveScreen());
   }
   return SubFormMainTopBar::OnClick(key);
 }

@@ -12,6 +12,7 @@
 #include "game/map/Matching.h"
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
@@ -295,15 +296,13 @@ String IdList(const std::vector<std::shared_ptr<Citizen>>& list) {
   return out;
 }
 
-void PushScreen(const char16_t* name, std::vector<int64_t> args, const String& text) {
-  ScriptScreenServices::Get()->Push(ScreenRequest{String(name), std::move(args), text});
-}
+void PushScreen(const ScreenRequest& request) { ScriptScreenServices::Get()->Push(request); }
 
 }  // namespace
 
 int32_t MapTownServices::LeaveGrownChildren() {
   const auto leaving = MarkLeaving(CitizenData::AGE::CHILD);
-  if (!leaving.empty()) PushScreen(u"SubFormLeaveCitizenEventSub", {}, IdList(leaving));
+  if (!leaving.empty()) PushScreen(LeavingResidentsScreen(IdList(leaving)));
   return static_cast<int32_t>(leaving.size());
 }
 
@@ -313,8 +312,8 @@ TownServices::Retirement MapTownServices::RetireAgedCitizens() {
   if (retiring.empty()) return out;
   // The departure shows first, then the retired list (the year's best marked).
   const String ids = IdList(retiring);
-  PushScreen(u"SubFormLeaveCitizenEventSub", {}, ids);
-  PushScreen(u"SubFormCitizenRetireListSub", {1}, ids);
+  PushScreen(LeavingResidentsScreen(ids));
+  PushScreen(RetiredResidentsScreen(ids));
   auto& people = *Service<MapServices>::Get();
   auto& list = AppData::GetInstance().retireCitizenList_;
   for (const auto& c : retiring) {

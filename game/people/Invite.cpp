@@ -15,6 +15,7 @@
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/state/AppData.h"
 #include "game/state/Mission.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
@@ -186,7 +187,7 @@ void Invite::Script_InviteFinish(Psnger& p) {
   if (pre && pre->IsSatisfactionMax()) {
     pre->Find();
     talk(0);
-    ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormPreCitizenSatisfactionMaxSub"), {p.id_}, String()});
+    ScriptScreenServices::Get()->Push(PreCitizenSatisfactionMaxScreen(p.id_));
     if (mission) mission->Complete();
   } else {
     if (pre) pre->satisfaction_ = 0;

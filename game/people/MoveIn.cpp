@@ -14,6 +14,7 @@
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
@@ -150,7 +151,7 @@ bool MoveIn::AcceptWith(Map& map, const std::shared_ptr<Map>& held, MapBuilding&
       // The announcement by name finds the newcomer by its id, so it is
       // registered first.
       map.AddNewCitizen(house, group[i]);
-      ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewCitizenSub"), {}, group[i]->id_});
+      ScriptScreenServices::Get()->Push(NewResidentScreen(group[i]->id_));
     }
   }
   if (group.Length() == 2 && group[0] && group[1]) {

@@ -6,6 +6,7 @@
 #include "game/people/PeopleRecords.h"
 #include "game/people/Walker.h"
 #include "game/state/PopUp.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
@@ -37,8 +38,7 @@ bool PreCitizenSteps::Run(Psnger& p, int32_t id, const Psnger::Script& s, bool& 
   }
   if (id == ID::PUSH_FORM) {
     if (s.Value(0) == 1) {
-      ScriptScreenServices::Get()->Push(
-          ScreenRequest{String(u"SubFormPreCitizenSatisfactionMaxSub"), {p.id_}, String()});
+      ScriptScreenServices::Get()->Push(PreCitizenSatisfactionMaxScreen(p.id_));
     }
     return true;
   }

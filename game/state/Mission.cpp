@@ -8,6 +8,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "game/state/PopUp.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/TownServices.h"
 
@@ -37,7 +38,7 @@ void Mission::Complete() {
   isComplete_ = true;
   if (!data_) return;
   if (data_->isPushCompleteForm_) {
-    ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormMissionCompleteSub"), {data_->id_}, String()});
+    ScriptScreenServices::Get()->Push(MissionCompleteScreen(data_->id_));
   }
   apdat_().ExecuteScript(data_->compExecScript_);
 }

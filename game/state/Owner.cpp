@@ -11,6 +11,7 @@
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/state/AppData.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/TownServices.h"
 
@@ -190,7 +191,7 @@ void Owner::ExecuteMonthlyEvent() {
     if (payout >= 1) {
       app.ExecEvent(EventData::ID::GET_DIVIDENT, String());
       auto screens = ScriptScreenServices::Get();
-      screens->Push(ScreenRequest{String(u"SubFormGetDividendSub"), {payout}, String()});
+      screens->Push(DividendScreen(payout));
       screens->PushPropertyReward(AppData::PROPERTY_TYPE::MONEY, payout);
     }
   }

@@ -7,6 +7,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/map/Map.h"
 #include "game/map/MapTownServices.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 
@@ -83,7 +84,7 @@ bool GameForm::UpdateAreaOpening() {
   if (waitFrame_ > 0) return false;
   focusPos_ = nullptr;
   isFocus_ = false;
-  ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormEventMsgSub", {0}, String()});
+  ScreenRegistry::MakeAndPush(EventMessageScreen(0));
   ChangeState(STATE_MAIN);
   return true;
 }

@@ -6,6 +6,7 @@
 // Several buildings under the cursor are offered in the building list.
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 
@@ -21,7 +22,7 @@ bool GameForm::OpenBuildingScreen(MapBuilding& building) {
     for (const auto& [rebuild, possible] : map_->GetRebuildingList(&building, *building.modelData_, false)) {
       offered = offered || (rebuild != nullptr && possible);
     }
-    if (offered && ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormRebuildingSub", where, String()}) != nullptr) {
+    if (offered && ScreenRegistry::MakeAndPush(RebuildingScreen(where)) != nullptr) {
       return true;
     }
   }
@@ -38,8 +39,7 @@ void GameForm::InstallBuildingHooks() {
     for (const auto& b : list) {
       if (b != nullptr && b->pos_ != nullptr) cells.insert(cells.end(), {b->pos_->X, b->pos_->Y});
     }
-    if (ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormSelectBuildingListSub", cells, String()}) == nullptr &&
-        !list.empty() && chosen) {
+    if (ScreenRegistry::MakeAndPush(SelectBuildingListScreen(cells)) == nullptr && !list.empty() && chosen) {
       chosen(list.front());
     }
   };

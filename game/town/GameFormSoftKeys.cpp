@@ -10,6 +10,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/state/AppData.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 #include "game/town/services/TownHudServices.h"
@@ -78,7 +79,7 @@ bool GameForm::UpdateSoftKeys() {
       }
       if (pressed(kMenu)) {
         Se(AppData::SeOpenMenu);
-        ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
+        ScreenRegistry::MakeAndPush(MenuScreen());
         return true;
       }
       return false;
@@ -88,7 +89,7 @@ bool GameForm::UpdateSoftKeys() {
     case STATE_CHANGE_LAYER:
       if (pressed(kList)) {
         Se(AppData::SeOpenMenu);
-        ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormChipModelListSub", {}, String()});
+        ScreenRegistry::MakeAndPush(ChipModelListScreen());
         return true;
       }
       if (!pressed(kBack)) return false;

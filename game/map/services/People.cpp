@@ -5,6 +5,7 @@
 #include "framework/io/serial/StreamUtil.h"
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/Spares.h"
 
 #include <algorithm>
@@ -63,12 +64,12 @@ void MapServices::ResetOffscreen() { TownScreenServices::Get()->ResetOffscreen()
 // name to the screens registered for them, above the form being run.
 void MapServices::PushNewBuilding(const std::shared_ptr<ChipModel>& model) {
   if (!model || !model->data_) return;
-  ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewBuildingSub"), {model->data_->id_}, String()});
+  ScriptScreenServices::Get()->Push(NewBuildingScreen(model->data_->id_));
 }
 
 void MapServices::PushTouristInfo(const std::shared_ptr<ChipModel>& model) {
   if (!model || !model->data_) return;
-  ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormTouristInfoSub"), {model->data_->id_}, String()});
+  ScriptScreenServices::Get()->Push(TouristInfoScreen(model->data_->id_));
 }
 
 void MapServices::PushNewBaby(const ArenaList<std::shared_ptr<Citizen>>& citizens) {
@@ -78,7 +79,7 @@ void MapServices::PushNewBaby(const ArenaList<std::shared_ptr<Citizen>>& citizen
     if (!ids.IsNullOrEmpty()) ids = ids + String(u"\t");
     ids = ids + c->id_;
   }
-  ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewBabySub"), {}, ids});
+  ScriptScreenServices::Get()->Push(NewBabyScreen(ids));
 }
 
 void MapServices::PushNewFriends(
@@ -90,19 +91,17 @@ void MapServices::PushNewFriends(
     ids = ids + first->id_ + String(u"\t") + second->id_;
   }
   if (ids.IsNullOrEmpty()) return;
-  ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewFriendListSub"), {}, ids});
+  ScriptScreenServices::Get()->Push(NewFriendListScreen(ids));
 }
 
 void MapServices::PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId) {
   if (!model || !model->data_) return;
-  ScriptScreenServices::Get()->Push(
-      ScreenRequest{String(u"SubFormBuildingTargetCompleteSub"), {model->data_->id_, targetId, resultId}, String()});
+  ScriptScreenServices::Get()->Push(BuildingTargetCompleteScreen(model->data_->id_, targetId, resultId));
 }
 
 void MapServices::PushAllTargetComplete(const std::shared_ptr<ChipModel>& model) {
   if (!model || !model->data_) return;
-  ScriptScreenServices::Get()->Push(
-      ScreenRequest{String(u"SubFormBuildingTargetAllCompleteSub"), {model->data_->id_}, String()});
+  ScriptScreenServices::Get()->Push(BuildingTargetAllCompleteScreen(model->data_->id_));
 }
 
 void MapServices::PushMoneyReward(int32_t amount) {

@@ -13,6 +13,7 @@
 #include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "game/people/MoveIn.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
@@ -27,7 +28,7 @@ class MoveInServices {
   // A group has just been entered in `house`'s applicant list.
   virtual void OnApplied(Map& map, MapBuilding& house) {
     ARDEL_DEFAULT_SERVED();
-    ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormPreCitizenListSub"), {}, String()});
+    ScriptScreenServices::Get()->Push(PreCitizenListScreen());
     MoveIn::Accept(map, house, 0);
   }
 

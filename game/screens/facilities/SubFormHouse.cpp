@@ -25,9 +25,9 @@
 #include "game/people/PetSteps.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
-#include "game/screens/requests/RequestScreens.h"
 #include "game/screens/residents/ResidentScreens.h"
 #include "game/state/AppData.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {

@@ -23,10 +23,10 @@
 #include "game/people/Resident.h"
 #include "game/screens/buildings/SubFormChipModelRename.h"
 #include "game/screens/items/ItemScreens.h"
-#include "game/screens/reports/ReportScreens.h"
 #include "game/screens/residents/ResidentScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/Toast.h"
 #include "game/state/services/ScreenRegistry.h"
 

@@ -71,8 +71,4 @@ void RegisterReportScreens() {
   });
 }
 
-ScreenRequest EventMessageScreen(int64_t kind, const String& text) {
-  return ScreenRequest{u"SubFormEventMsgSub", {kind}, text};
-}
-
 }  // namespace ardel::game

@@ -173,8 +173,4 @@ void RegisterRequestScreens() {
   });
 }
 
-ScreenRequest ResidentRequestsScreen(const String& citizenIds) {
-  return ScreenRequest{u"SubFormCitizenRequestListSub", {}, citizenIds};
-}
-
 }  // namespace ardel::game

@@ -1,10 +1,6 @@
 // The request screens' makers by class name.
 #pragma once
 
-#include <cstdint>
-
-#include "game/state/services/ScriptScreenServices.h"
-
 namespace ardel::game {
 
 // "SubFormAllCitizenRequestListSub": every resident's requests, from the
@@ -15,12 +11,5 @@ namespace ardel::game {
 // base rate of the first argument. "SubFormRecruitListSub": the shops of
 // the job request of the resident named by the text.
 void RegisterRequestScreens();
-
-// The typed openings: each answers the request that opens its screen, for
-// ScreenRegistry::MakeAndPush, ScriptScreenServices::Push or a maker found
-// by the request's name, so that a caller names no class by its text.
-
-// The requests of the residents `citizenIds`, the first shown.
-ScreenRequest ResidentRequestsScreen(const String& citizenIds);
 
 }  // namespace ardel::game

@@ -30,11 +30,11 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/Requests.h"
-#include "game/screens/reports/ReportScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/standing/StandingScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
