@@ -4,8 +4,7 @@
 namespace ardel::platform::javaclass {
 
 const JavaClass kFile{.name = "java.io.File", .make = [](const Call& c) -> JavaValue {
-                        if (c.args.empty()) Missing(std::string(c.owner) + ".<init> (arguments)");
-                        c.Self().fields["path"] = c.args[0].As<String>();
+                        c.Self().fields["path"] = c.Arg(0).As<String>();
                         return {};
                       }};
 

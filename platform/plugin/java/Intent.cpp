@@ -6,17 +6,11 @@ namespace ardel::platform::javaclass {
 
 namespace {
 
-// The text argument at `i`.
-String Text(const Call& c, size_t i) {
-  if (i >= c.args.size()) Missing(c.Qualified() + " (arguments)");
-  return c.args[i].As<String>();
-}
-
 JavaValue SetFlags(const Call& c) {
-  if (c.args.empty()) Missing(c.Qualified() + " (arguments)");
+  const JavaValue& flags = c.Arg(0);
   Fields& fields = c.Self().fields;
   const int32_t before = fields.Has("flags") ? fields["flags"].As<int32_t>() : 0;
-  fields["flags"] = c.member == "setFlags" ? c.args[0].As<int32_t>() : before | c.args[0].As<int32_t>();
+  fields["flags"] = c.member == "setFlags" ? flags.As<int32_t>() : before | flags.As<int32_t>();
   return {};
 }
 
@@ -27,13 +21,16 @@ const Entry kIntentFields[] = {
 };
 
 const Entry kIntentMethods[] = {
-    {"setAction", [](const Call& c) -> JavaValue { return c.Self().fields["action"] = Text(c, 0), JavaValue(); }},
-    {"setType", [](const Call& c) -> JavaValue { return c.Self().fields["type"] = Text(c, 0), JavaValue(); }},
-    {"setPackage", [](const Call& c) -> JavaValue { return c.Self().fields["package"] = Text(c, 0), JavaValue(); }},
+    {"setAction",
+     [](const Call& c) -> JavaValue { return c.Self().fields["action"] = c.Arg(0).As<String>(), JavaValue(); }},
+    {"setType",
+     [](const Call& c) -> JavaValue { return c.Self().fields["type"] = c.Arg(0).As<String>(), JavaValue(); }},
+    {"setPackage",
+     [](const Call& c) -> JavaValue { return c.Self().fields["package"] = c.Arg(0).As<String>(), JavaValue(); }},
     {"setClassName",
      [](const Call& c) -> JavaValue {
-       c.Self().fields["package"] = Text(c, 0);
-       c.Self().fields["class"] = Text(c, 1);
+       c.Self().fields["package"] = c.Arg(0).As<String>();
+       c.Self().fields["class"] = c.Arg(1).As<String>();
        return {};
      }},
     {"setFlags", SetFlags},
