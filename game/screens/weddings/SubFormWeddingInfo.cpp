@@ -201,13 +201,14 @@ bool SubFormWeddingInfoSub::Book(const std::shared_ptr<MapBuilding>& hall, const
 bool SubFormWeddingInfoSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT1 && softId1_ == SOFT::DETAILS) {
     auto hall = Hall();
-    const ScreenRegistry::Maker maker = ScreenRegistry::Find(BuildingInfoScreen({}).name);
-    if (hall && hall->pos_ && maker) {
+    if (hall && hall->pos_) {
       int64_t index = -1;
       const auto& maps = Map::MapList();
       for (size_t i = 0; i < maps.size(); ++i)
         if (maps[i] == map_) index = static_cast<int64_t>(i);
-      if (auto info = maker(BuildingInfoScreen({hall->pos_->X, hall->pos_->Y, index}))) {
+      const ScreenRequest request = BuildingInfoScreen({hall->pos_->X, hall->pos_->Y, index});
+      const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name);
+      if (auto info = maker ? maker(request) : nullptr) {
         CommonScreenServices::Get()->PushAbove(*this, info);
         Pop(false);
         return false;
