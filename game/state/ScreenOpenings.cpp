@@ -17,7 +17,9 @@ ScreenRequest MenuScreen() { return Request(u"MenuSub"); }
 
 ScreenRequest ChipModelListScreen() { return Request(u"SubFormChipModelListSub"); }
 
-ScreenRequest RebuildingScreen(std::vector<int64_t> where) { return Request(u"SubFormRebuildingSub", std::move(where)); }
+ScreenRequest RebuildingScreen(std::vector<int64_t> where) {
+  return Request(u"SubFormRebuildingSub", std::move(where));
+}
 
 ScreenRequest NewBuildingScreen(int64_t chipModelId) { return Request(u"SubFormNewBuildingSub", {chipModelId}); }
 
@@ -35,7 +37,9 @@ ScreenRequest SelectBuildingListScreen(std::vector<int64_t> cells) {
 
 ScreenRequest AreaBonusScreen(std::vector<int64_t> where) { return Request(u"SubFormAreaBonusSub", std::move(where)); }
 
-ScreenRequest EventMessageScreen(int64_t kind, const String& text) { return Request(u"SubFormEventMsgSub", {kind}, text); }
+ScreenRequest EventMessageScreen(int64_t kind, const String& text) {
+  return Request(u"SubFormEventMsgSub", {kind}, text);
+}
 
 ScreenRequest ResidentRequestsScreen(const String& citizenIds) {
   return Request(u"SubFormCitizenRequestListSub", {}, citizenIds);
