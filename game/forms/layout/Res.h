@@ -455,7 +455,7 @@ struct RESHUMAN_IMG {
     ITEM_POST_2 = 738,
     PRODUCT_00 = 1045,
     PRODUCT_01 = 1046,
-    MAX_ID = 1142,
+    MAX_ID = 1151,
   };
 };
 

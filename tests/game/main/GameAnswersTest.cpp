@@ -168,7 +168,7 @@ static_assert(!std::is_convertible_v<int32_t, Res::RESNUM_SEB::Id>);
 static_assert(!std::is_invocable_v<decltype([](auto id) -> decltype(Res::GetSeb(id)) { return Res::GetSeb(id); }),
                                    Res::RESGAME_IMG::Id>,
               "a picture id is no sprite-set id");
-static_assert(Res::Id(Res::RESCHIPS_SEB::MAX_ID) == 321 && Res::Id(Res::RESHUMAN_IMG::MAX_ID) == 1142 &&
+static_assert(Res::Id(Res::RESCHIPS_SEB::MAX_ID) == 321 && Res::Id(Res::RESHUMAN_IMG::MAX_ID) == 1151 &&
               Res::Id(Res::RES_SND::MAX_ID) == 72);
 // The named sounds are positions of the sound pack.
 static_assert(AppData::SeWarn == Res::RES_SND::SE_WARN && AppData::SeKiran == Res::RES_SND::SE_KIRAN &&
