@@ -83,7 +83,9 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
   std::string firstName, secondName;
   int32_t town = -1, residents = -1, tabX = -1, tabY = -1, firstTabY = -1;
   std::vector<int32_t> focusAtPress;
-  std::set<int32_t> pressed;
+  std::set<int32_t> pressed, laterPressed;
+  std::vector<std::pair<int32_t, int32_t>> laterPresses;
+  std::map<int32_t, int32_t> laterShotAt;
   Player player;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
@@ -124,15 +126,30 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
       if (pressed.count(at)) player.Key(at, town, SDLK_DOWN);
     }
     // The tab bar's first tab, back to the profile, where UP stays; then its
-    // second tab, then DOWN four times.
+    // second tab, then DOWN twice, to the diary page; there DOWN walks the
+    // diary and "もっと見る" before the page turns: pressed every 20 frames
+    // (at most twelve times) until the last page, each press's page and
+    // focus noted as it is pressed.
     if (tabX >= 0) player.Click(410, town, tabX, firstTabY);
     player.Key(425, town, SDLK_UP);
     if (tabX >= 0) player.Click(450, town, tabX, tabY);
-    for (int32_t i = 0; i < 4; ++i) player.Key(490 + 30 * i, town, SDLK_DOWN);
-    for (int32_t at : {480, 510, 540, 570, 600})
+    for (int32_t i = 0; i < 2; ++i) player.Key(490 + 30 * i, town, SDLK_DOWN);
+    for (int32_t i = 0; i < 12; ++i) {
+      const int32_t at = 560 + 20 * i;
+      if (town == at && Info() && pages[town - 1] != SubFormCitizenInfo::TimeLineEventId::p6) {
+        laterPresses.emplace_back(pages[town - 1], Info()->KeyFocus_().GetFocusUId());
+        laterPressed.insert(at);
+      }
+      if (laterPressed.count(at)) player.Key(at, town, SDLK_DOWN);
+    }
+    for (int32_t at : {480, 510, 540})
       if (town == at) shots[at] = host.Device()->ReadScreen();
-    player.Key(610, town, SDLK_ESCAPE);
-    if (town == 660) host.Quit();
+    if (Info() && pages[town] != pages[town - 1] && pages[town] >= SubFormCitizenInfo::TimeLineEventId::p5)
+      laterShotAt[pages[town]] = town + 15;
+    for (const auto& [page, at] : laterShotAt)
+      if (town == at) shots[570 + 30 * (page - SubFormCitizenInfo::TimeLineEventId::p5)] = host.Device()->ReadScreen();
+    player.Key(830, town, SDLK_ESCAPE);
+    if (town == 880) host.Quit();
   });
   KeepCapture(p1, "resident-info-p1.png");
   for (const auto& [at, shot] : shots)
@@ -166,10 +183,22 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
   EXPECT_EQ(pages[480], SubFormCitizenInfo::TimeLineEventId::p2) << "the second tab: the friends";
   EXPECT_EQ(pages[510], SubFormCitizenInfo::TimeLineEventId::p3);
   EXPECT_EQ(pages[540], SubFormCitizenInfo::TimeLineEventId::p4);
-  EXPECT_EQ(pages[570], SubFormCitizenInfo::TimeLineEventId::p5);
-  EXPECT_EQ(pages[600], SubFormCitizenInfo::TimeLineEventId::p6);
-  EXPECT_EQ(shown[600], 1) << "the pages keep the resident";
-  EXPECT_EQ(String(tops[650]).ToUtf8(), "SubFormCitizenListSub") << "Escape returned to the roster";
+  {
+    SCOPED_TRACE("DOWN on the diary: the focus walks the diary and もっと見る, the page turns from the button");
+    std::string seen;
+    for (const auto& [page, focus] : laterPresses) seen += std::to_string(page) + ":" + std::to_string(focus) + " ";
+    int32_t lastOnDiary = -1;
+    bool reachedVehicles = false;
+    for (const auto& [page, focus] : laterPresses) {
+      if (page == SubFormCitizenInfo::TimeLineEventId::p4) lastOnDiary = focus;
+      if (page == SubFormCitizenInfo::TimeLineEventId::p5) reachedVehicles = true;
+    }
+    EXPECT_EQ(lastOnDiary, SubFormCitizenInfo::UID_DIARY_BUTTON) << "turned from もっと見る: " << seen;
+    EXPECT_TRUE(reachedVehicles) << seen;
+    EXPECT_EQ(pages[820], SubFormCitizenInfo::TimeLineEventId::p6) << seen;
+  }
+  EXPECT_EQ(shown[820], 1) << "the pages keep the resident";
+  EXPECT_EQ(String(tops[870]).ToUtf8(), "SubFormCitizenListSub") << "Escape returned to the roster";
   ASSERT_GT(p1.width, 0);
   {
     SCOPED_TRACE("the title's white letters, the name's dark ones, the profile's blue headings");

@@ -211,8 +211,8 @@ class SubFormCitizenInfoSub : public SubFormCitizenInfo {
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormCitizenInfo::OnTouch(keyId), false; }
   bool OnSelectedScrollList(int32_t id) override { return SubFormCitizenInfo::OnSelectedScrollList(id), false; }
   void OnChangedNumByScrollBar(int32_t num, int32_t scrollBarId) override;
-  // On the first page down walks the key focus through the page and turns
-  // the tab only from the item button.
+  // Down walks the key focus through the page and turns the tab only from
+  // its lowest choosable element (on the first page, the item button).
   int32_t TabBarKeyStep(int32_t bar, int32_t step) override;
 
   Citizens citizenList_;
