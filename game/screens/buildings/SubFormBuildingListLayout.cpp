@@ -125,7 +125,9 @@ constexpr FrameEvent kEvents[] = {
 // clang-format on
 
 // One column of seven 209 x 21 rows, the selected one in (255, 221, 141),
-// framed in (230, 216, 197); one touch decides a row.
+// framed in (230, 216, 197); one touch decides a row. A key off the
+// list's edge moves the focus on (down from the last row to the search
+// button), so that the arrows reach every button.
 constexpr List kLists[] = {{.uid = 4,
                             .count = {F::BUILDING_NAME_LIST},
                             .visibleRows = 7,
@@ -133,6 +135,7 @@ constexpr List kLists[] = {{.uid = 4,
                             .cellHeight = 21,
                             .rowTemplate = kRow,
                             .twoStep = false,
+                            .focusLeaves = true,
                             .barOffset = 6,
                             .selectedColor = static_cast<int32_t>(0xFFFFDD8Du),
                             .otherColor = static_cast<int32_t>(0xFFFFFFFFu),

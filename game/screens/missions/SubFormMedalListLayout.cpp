@@ -96,13 +96,15 @@ constexpr Element kRows[] = {
 };
 // clang-format on
 
-// Seven 24-high rows seen, seven white slots at least.
+// Seven 24-high rows seen, seven white slots at least; a key off the
+// list's edge moves the focus on (down to "一括受取り" while it shows).
 constexpr List kLists[] = {{.uid = 5,
                             .count = {F::MEDAL_NAMES},
                             .visibleRows = 7,
                             .cellWidth = 224,
                             .cellHeight = 24,
                             .rowTemplate = kRow,
+                            .focusLeaves = true,
                             .selectedColor = kWhite,
                             .otherColor = kWhite,
                             .frameColor = kSlot,

@@ -197,7 +197,9 @@ constexpr FrameEvent kEvents[] = {
 // clang-format on
 
 // One column of seven 223 x 23 rows, the selected one in (255, 221, 141),
-// the others white, framed in (230, 230, 230); one touch decides a row.
+// the others white, framed in (230, 230, 230); one touch decides a row. A
+// key off the list's edge moves the focus on (down from the last row to
+// the search button), so that the arrows reach every button.
 constexpr List kLists[] = {{.uid = 5,
                             .count = {F::CITIZEN_NAME},
                             .visibleRows = SubFormCitizenList::SHOWN,
@@ -205,6 +207,7 @@ constexpr List kLists[] = {{.uid = 5,
                             .cellHeight = 23,
                             .rowTemplate = kRow,
                             .twoStep = false,
+                            .focusLeaves = true,
                             .barOffset = 1,
                             .selectedColor = Rgb(0xFFDD8D),
                             .otherColor = Rgb(0xFFFFFF),

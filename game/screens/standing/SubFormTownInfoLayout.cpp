@@ -226,7 +226,8 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 2, .eventId = 2, .gotoEventId = NONE, .isStop = true},
 };
 
-// The land-price list: 3 of 40-high rows seen, at least three framed.
+// The land-price list: 3 of 40-high rows seen, at least three framed; a
+// key off its edge moves the focus on (down to "大会情報").
 constexpr List kLists[] = {
     {.uid = 154,
      .count = {F::RANKING_BASE_NAMES},
@@ -234,6 +235,7 @@ constexpr List kLists[] = {
      .cellWidth = 200,
      .cellHeight = 40,
      .rowTemplate = kPriceRow,
+     .focusLeaves = true,
      .barOffset = 4,
      .selectedColor = Rgb(0xFFDD8D),
      .otherColor = Rgb(0xFFFFFF),
