@@ -346,7 +346,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
           if (screen) {
             for (const auto& r : screen->KeyFocus_().Rects()) s.choosable.insert(r.uId_);
             if (const int32_t f = FocusedUid(*screen); f >= 0 && s.reached.insert(f).second && keep)
-              shootAt[town + 6] = String(s.screen).ToUtf8() + "-" + std::to_string(f) + ".png";
+              shootAt[town + 2] = String(s.screen).ToUtf8() + "-" + std::to_string(f) + ".png";
             if (screen->CancelButtonShown()) s.cross = true;
           }
           if (settings) {
