@@ -477,7 +477,9 @@ TEST_F(KeyWalk, TheBuildingScreensAreWalkedByTheArrowsAndLeftByEscapeAndTheirCro
       {B::BUILDING_LIST, {}, "SubFormBuildingTypeListSub"},
       {B::BUILDING_LIST, {RET}, "SubFormBuildingListSub", "SubFormBuildingTypeListSub"},
       {B::MATCHING_LIST, {}, "SubFormMatchingListSub"},
-      {B::BUILD, {}, "SubFormChipModelListSub"}};
+      {B::BUILD, {}, "SubFormChipModelListSub"},
+      // Down chooses the first row, the road, and Return opens its chooser.
+      {B::BUILD, {D, RET}, "SubFormBuildingRoadSub", "SubFormChipModelListSub"}};
   Check(targets, WalkAll(GoldenStore(), targets), "buildings");
 }
 
