@@ -212,7 +212,7 @@ class SubFormCitizenInfoSub : public SubFormCitizenInfo {
   bool OnSelectedScrollList(int32_t id) override { return SubFormCitizenInfo::OnSelectedScrollList(id), false; }
   void OnChangedNumByScrollBar(int32_t num, int32_t scrollBarId) override;
   // Down walks the key focus through the page and turns the tab only from
-  // its lowest choosable element (on the first page, the item button).
+  // its lowest choosable element (on the profile, the item button).
   int32_t TabBarKeyStep(int32_t bar, int32_t step) override;
 
   Citizens citizenList_;
