@@ -1,14 +1,13 @@
-// Every screen a player opens, walked by the keyboard alone in a continued
-// town: "M" opens the menu, the arrows walk to the entry and Return opens
-// its screen (and, for a screen opened from that one, the keys of its row
-// in the table below); there the arrows (never Return) move the focus
-// around in a fixed pattern, and every rectangle the screen registers as
-// choosable must be stood on by the focus, without another screen opening;
-// Escape must then close the screen onto what lay under it, and where the
-// window draws its ✕, the screen is opened once more and a pushed click on
-// the ✕ must close it too. A screen not opened, an element not reached or a
-// screen not left fails by its name. Each test case walks one family of
+// The screens a player opens by the keys from the main menu, walked by the
+// keyboard alone in a continued town (every other screen the program
+// registers is listed below with the reason it is not walked): "M" opens the menu, the arrows walk to the entry and
+// Return opens its screen (and, for a screen opened from that one, the keys of its row in the table below); there the
+// arrows (never Return) move the focus around in a fixed pattern, and every rectangle the screen registers as choosable
+// must be stood on by the focus, without another screen opening; Escape must then close the screen onto what lay under
+// it, and where the window draws its ✕, the screen is opened once more and a pushed click on the ✕ must close it too. A
+// screen not opened, an element not reached or a screen not left fails by its name. Each test case walks one family of
 // screens, from the kept store it needs, so that they run side by side.
+// ARDEL_KEEP_CAPTURE=<folder> keeps the frame of each element's first focus.
 #include <gtest/gtest.h>
 
 #include <algorithm>
