@@ -17,9 +17,10 @@ using surface::GameView;
 
 namespace {
 
-constexpr int32_t kTextColor = (37 << 16) | (35 << 8) | 54;
+// Colours as the graphics take them: alpha in the top byte.
 constexpr int32_t kOpaque = static_cast<int32_t>(0xFF000000u);
-constexpr int32_t kHighlight = (175 << 16) | (175 << 8) | 255;
+constexpr int32_t kTextColor = kOpaque | (37 << 16) | (35 << 8) | 54;
+constexpr int32_t kHighlight = kOpaque | (175 << 16) | (175 << 8) | 255;
 
 Array<String> SplitTabs(const String& text) {
   std::vector<String> parts;
@@ -55,7 +56,7 @@ std::shared_ptr<SubForm> SubForm::MakeDialog(const String& text) {
 std::shared_ptr<SubForm> SubForm::MakeDialog(const String& text, const String& buttons, int32_t defaultSelect) {
   auto form = Create<SubForm>(TYPE_DIALOG, 0, 0);
   form->InitDialog(text, buttons);
-  form->select_ = defaultSelect;
+  form->defaultSelect_ = form->select_ = defaultSelect;
   return form;
 }
 
@@ -86,7 +87,9 @@ bool SubForm::Init() {
   untilActiveHide_ = true;
   jingle_ = -1;
   result_ = -1;
-  select_ = selected_ = scrollValue_ = page_ = 0;
+  selected_ = scrollValue_ = page_ = 0;
+  // The push runs this again: the dialog's preselected button stays.
+  select_ = defaultSelect_;
   return true;
 }
 
@@ -156,8 +159,8 @@ void SubForm::DrawDialog(Graphics& g) {
   data->DrawWindow(g, 210, 110, LT(u"メッセージ"));
   data->DrawBox(g, ox + 26, oy + 90, ox + 213, oy + 148);
   // The message laid out in its box, centred both ways, without ruby.
-  stage::ui::TextLayout::Draw(g, text_, static_cast<float>(ox + 26), static_cast<float>(oy + 105), 187, 32,
-                              kOpaque | kTextColor, 6, 34, false);
+  stage::ui::TextLayout::Draw(g, text_, static_cast<float>(ox + 26), static_cast<float>(oy + 105), 187, 32, kTextColor,
+                              6, 34, false);
   const int32_t n = selectButtons_.IsNull() ? 0 : selectButtons_.Length();
   int32_t d = 0;
   for (int32_t j = 0; j < n; ++j) d = std::max(d, g.StringWidth(selectButtons_[j]));

@@ -83,6 +83,8 @@ class SubForm : public MyFormBase {
   int32_t dialogId_ = 0;
   int64_t touchInvalidTime_ = 0;
   int32_t select_ = 0;
+  // The button a choice dialog opens on (MakeDialog's); 0 for the others.
+  int32_t defaultSelect_ = 0;
   int32_t selected_ = 0;
   int32_t scrollValue_ = 0;
   int32_t page_ = 0;

@@ -114,8 +114,11 @@ void AppUtil::DrawWindow(stage::ui::Graphics& g, int32_t width, int32_t height, 
   g.SetColor(G::GetColorOfRGB(192, 218, 195));
   g.FillRect(f(cx + 121), f(cy + 137), f(width - 2), 1.0f);
   if (title.IsNullOrEmpty()) return;
+  // The pale title is edged in the frame's dark outline colour, else it
+  // would not stand out from the window's pale face.
   g.SetColor(G::GetColorOfRGB(232, 236, 242));
-  g.DrawString(title, f(center + a - g.StringWidth(title) / 2), f(cy + 122), G::ANCHOR_TOP | G::ANCHOR_LEFT);
+  g.DrawStringBold(title, f(center + a - g.StringWidth(title) / 2), f(cy + 122), G::GetColorOfRGB(95, 98, 80),
+                   G::ANCHOR_TOP | G::ANCHOR_LEFT);
 }
 
 void AppUtil::DrawBox(stage::ui::Graphics& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -6,6 +6,7 @@
 // the host's queue, from a kept store.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -205,6 +206,78 @@ TEST_F(TransferButtonRoadTest, OfflineAPendingTransferIsCancelledByItsKeyAndTheT
   auto service = std::make_shared<game::ArdelService>();
   service->Load(stage::io::RecordStore::ReadRecord(game::ArdelService::RECORD_STORE, game::ArdelService::RECORD));
   EXPECT_EQ(MyMigration::GetInstance()->State(), -1);
+}
+
+// The cancel confirmation as the player sees and answers it: its title
+// edged in the frame's dark outline, both captions in the dark text colour,
+// the highlight under "いいえ" as it opens and under "はい" after Left, and
+// Return then cancels the pending transfer.
+TEST_F(TransferButtonRoadTest, TheCancelConfirmationDrawsItsTitleAndButtonsAndItsKeysChooseAndAnswer) {
+  LayStore(StartingStore());
+  {
+    OpenedRecords opened(folder_);
+    stage::io::RecordStore::WriteRecord(game::ArdelService::RECORD_STORE, game::ArdelService::RECORD,
+                                        ardel::testing::ServiceRecordWith(3, u"K7Q2M9XW", String::Empty()));
+  }
+  const auto dark = [](int32_t r, int32_t g, int32_t b) { return r < 80 && g < 80 && b < 100; };
+  const auto highlight = [](int32_t r, int32_t g, int32_t b) {
+    return std::abs(r - 175) < 10 && std::abs(g - 175) < 10 && b > 245;
+  };
+  const auto edge = [](int32_t r, int32_t g, int32_t b) {
+    return std::abs(r - 95) < 14 && std::abs(g - 98) < 14 && std::abs(b - 80) < 14;
+  };
+  // Per button (はい, いいえ): its dark caption and highlight pixels, as the
+  // confirmation opened and after Left; the title's edge pixels.
+  struct Seen {
+    std::array<int32_t, 2> caption{}, lit{};
+  };
+  Seen opened, moved;
+  int32_t titleEdge = 0;
+  std::array<std::optional<std::pair<int32_t, int32_t>>, 2> at;
+  TitleFrames frames;
+  Player player;
+  const auto look = [&](const stage::ui::RgbaPixels& p, Seen& seen) {
+    for (int32_t j = 0; j < 2; ++j) {
+      if (!at[j]) continue;
+      const auto [x, y] = *at[j];
+      seen.caption[j] = CountPixels(p, x - 50, y - 14, x + 50, y + 14, dark);
+      seen.lit[j] = CountPixels(p, x - 50, y - 14, x + 50, y + 14, highlight);
+    }
+  };
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (!frames.Next(top)) return;
+    const int32_t title = frames.title;
+    player.Key(25, title, SDLK_RSHIFT);
+    if (title == 80) {
+      for (int32_t j = 0; j < 2; ++j) at[j] = AreaCentre(surface::GameView::VALUE_SELECT | j);
+      const auto p = host.Device()->ReadScreen();
+      KeepCapture(p, "transfer-cancel.png");
+      look(p, opened);
+      // The title band: below the frame's top line, above its two rules.
+      if (at[0] && at[1]) {
+        const int32_t mid = (at[0]->first + at[1]->first) / 2;
+        titleEdge = CountPixels(p, mid - 60, 132, mid + 60, 160, edge);
+      }
+    }
+    player.Key(90, title, SDLK_LEFT);
+    if (title == 110) {
+      const auto p = host.Device()->ReadScreen();
+      KeepCapture(p, "transfer-cancel-left.png");
+      look(p, moved);
+    }
+    player.Key(120, title, SDLK_RETURN);
+    if (title == 230) host.Quit();
+  });
+  ASSERT_EQ(frames.Top(80), "SubForm") << "the confirmation";
+  ASSERT_TRUE(at[0] && at[1]) << "both buttons' areas";
+  EXPECT_GT(titleEdge, 30) << "the title is drawn edged";
+  for (int32_t j = 0; j < 2; ++j) EXPECT_GT(opened.caption[j], 40) << "caption " << j << " drawn";
+  EXPECT_EQ(opened.lit[0], 0) << "はい is not highlighted as it opens";
+  EXPECT_GT(opened.lit[1], 200) << "いいえ, the preselected answer, is highlighted";
+  EXPECT_GT(moved.lit[0], 200) << "Left moved the highlight to はい";
+  EXPECT_EQ(moved.lit[1], 0);
+  EXPECT_EQ(MyMigration::GetInstance()->State(), -1) << "Return on はい cancelled the transfer";
+  EXPECT_EQ(frames.Top(225), "TitleForm");
 }
 
 }  // namespace transfer_button_road
