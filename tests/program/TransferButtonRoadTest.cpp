@@ -56,15 +56,27 @@ struct TitleFrames {
 
 // The banner's dark blue face (003C78).
 bool BannerBlue(int32_t r, int32_t g, int32_t b) { return r < 12 && std::abs(g - 60) < 12 && std::abs(b - 120) < 12; }
+// The transfer button's purple face (6040A0).
+bool ButtonPurple(int32_t r, int32_t g, int32_t b) {
+  return std::abs(r - 96) < 12 && std::abs(g - 64) < 12 && std::abs(b - 160) < 12;
+}
 
 TEST_F(TransferButtonRoadTest, TheTitlesTransferButtonOpensTheTransferScreenAndBackReturns) {
   LayStore(StartingStore());
   TitleFrames frames;
+  int32_t purple = -1;
   Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (!frames.Next(top)) return;
     const int32_t title = frames.title;
-    if (title == 20) KeepCapture(host.Device()->ReadScreen(), "transfer-title.png");
+    if (title == 20) {
+      const auto p = host.Device()->ReadScreen();
+      KeepCapture(p, "transfer-title.png");
+      if (frames.button) {
+        const auto [x, y] = *frames.button;
+        purple = CountPixels(p, x - 40, y - 20, x + 40, y + 20, ButtonPurple);
+      }
+    }
     player.ClickArea(25, title, Migration::BUTTON_TOUCH_VALUE);
     if (title == 60) KeepCapture(host.Device()->ReadScreen(), "transfer-screen.png");
     player.Key(70, title, SDLK_ESCAPE);
@@ -73,6 +85,7 @@ TEST_F(TransferButtonRoadTest, TheTitlesTransferButtonOpensTheTransferScreenAndB
   ASSERT_TRUE(frames.button.has_value()) << "the title drew the transfer button";
   EXPECT_LT(frames.button->first, 160) << "at the title's left";
   EXPECT_LT(frames.button->second, 120) << "at the title's top";
+  EXPECT_GT(purple, 600) << "drawn where it answers";
   EXPECT_EQ(frames.Top(60), "MigrationForm") << "the click opened the transfer screen";
   EXPECT_EQ(frames.Top(105), "TitleForm") << "its back key returned to the title";
 }
@@ -172,7 +185,8 @@ TEST_F(TransferButtonRoadTest, WithNoServiceSetUpSendingAndReceivingSaySoAndChan
 
 // Offline, a transfer left pending in the stored record does not hold the
 // title for good: its cancel key, the confirmation's "はい" and the cancel's
-// offline answer end it; the button is back and the record saved without it.
+// offline answer end it; the button is back, drawn where it answers, and
+// the record saved without it.
 TEST_F(TransferButtonRoadTest, OfflineAPendingTransferIsCancelledByItsKeyAndTheTitleIsFree) {
   LayStore(StartingStore());
   {
@@ -182,6 +196,7 @@ TEST_F(TransferButtonRoadTest, OfflineAPendingTransferIsCancelledByItsKeyAndTheT
   }
   TitleFrames frames;
   std::optional<std::pair<int32_t, int32_t>> buttonAfter;
+  int32_t purpleAfter = -1;
   Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (!frames.Next(top)) return;
@@ -191,14 +206,20 @@ TEST_F(TransferButtonRoadTest, OfflineAPendingTransferIsCancelledByItsKeyAndTheT
     if (title == 80) KeepCapture(host.Device()->ReadScreen(), "transfer-cancel.png");
     player.ClickArea(90, title, surface::GameView::VALUE_SELECT | 0);
     if (title == 200) {
-      KeepCapture(host.Device()->ReadScreen(), "transfer-cancelled.png");
+      const auto p = host.Device()->ReadScreen();
+      KeepCapture(p, "transfer-cancelled.png");
       buttonAfter = AreaCentre(Migration::BUTTON_TOUCH_VALUE);
+      if (buttonAfter) {
+        const auto [x, y] = *buttonAfter;
+        purpleAfter = CountPixels(p, x - 40, y - 20, x + 40, y + 20, ButtonPurple);
+      }
     }
     if (title == 210) host.Quit();
   });
   EXPECT_EQ(frames.Top(80), "SubForm") << "the confirmation";
   EXPECT_EQ(MyMigration::GetInstance()->State(), -1) << "the offline cancel ended the transfer";
   EXPECT_TRUE(buttonAfter.has_value()) << "the transfer button is back";
+  EXPECT_GT(purpleAfter, 600) << "and drawn";
   EXPECT_EQ(frames.Top(200), "TitleForm");
   // The stored record, read back, holds no transfer.
   MyMigration::Dispose();
