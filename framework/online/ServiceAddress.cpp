@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "framework/io/runtime/Config.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/online/CurlRequest.h"
 #include "framework/online/CurlTransport.h"
@@ -28,9 +29,24 @@ std::string Trimmed(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
+// The site of a taken service address: `siteText` when it is an HTTPS
+// address, else the service's own root (scheme and host, with the game's
+// "from" mark) when the service is HTTPS; none otherwise.
+String SiteOf(const std::string& address, bool https, const std::string& siteText) {
+  const std::string site = Trimmed(siteText);
+  if (!site.empty()) {
+    const curl::Address parsed = curl::ParseAddress(site);
+    return parsed.parsed && parsed.https ? String::FromUtf8(site) : String::Empty();
+  }
+  if (!https) return String::Empty();
+  const size_t host = address.find("://") + 3;
+  const size_t end = address.find_first_of("/?#", host);
+  return String::FromUtf8(address.substr(0, end) + "/?from=gm" + std::to_string(Config::PID));
+}
+
 }  // namespace
 
-ServiceAddress ServiceAddress::Of(const std::string& text, const std::string& caFile) {
+ServiceAddress ServiceAddress::Of(const std::string& text, const std::string& caFile, const std::string& siteText) {
   ServiceAddress out;
   const std::string address = Trimmed(text);
   if (address.empty()) return out;
@@ -51,10 +67,13 @@ ServiceAddress ServiceAddress::Of(const std::string& text, const std::string& ca
   out.url = String::FromUtf8(address);
   out.loopbackHttp = parsed.loopbackHttp;
   out.caFile = Trimmed(caFile);
+  out.site = SiteOf(address, parsed.https, siteText);
   return out;
 }
 
-ServiceAddress ServiceAddress::FromSettings() { return Of(Setting(ENV, PREF), Setting(CA_ENV, CA_PREF)); }
+ServiceAddress ServiceAddress::FromSettings() {
+  return Of(Setting(ENV, PREF), Setting(CA_ENV, CA_PREF), Setting(SITE_ENV, SITE_PREF));
+}
 
 std::shared_ptr<CurlTransport> ServiceAddress::Transport() const {
   return CurlTransport::ForService(loopbackHttp, caFile);

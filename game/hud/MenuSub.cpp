@@ -154,7 +154,8 @@ bool MenuSub::OnSelected(BUTTON_ID buttonId) {
 
 bool MenuSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT3) {
-    Menu::OpenArdelPlaza();
+    // The menu stays open; the message why no site opens lies above it.
+    if (auto message = Menu::OpenArdelPlaza()) CommonScreenServices::Get()->PushAbove(*this, message);
   } else if (keyId == KeyID::SOFT1) {
     RuDoviRediro::Sound::PlaySe(AppData::SeOpenMenu);
     CommonScreenServices::Get()->PushAbove(*this, SubForm::Create<SubFormDialogSaveSub>());

@@ -281,7 +281,9 @@ class GameLib : public RuDoviRediro::LibServices {
 // entry does.
 class TitleScreens : public TitleScreenServices {
  public:
-  void OpenPortalSite() override { Menu::OpenArdelPlaza(); }
+  void OpenPortalSite() override {
+    if (auto message = Menu::OpenArdelPlaza()) FormManager::GetInstance()->Push(message);
+  }
 };
 
 // The game's support screen, pushed by the shell's support key on the title.
@@ -376,6 +378,7 @@ void AppSetup::RemoveServices() {
 void AppSetup::Init(AppData& app) {
   app.platform_ = stage::ui::IApplication::GetProperty(u"microedition.platform");
   stage::Config::Init(stage::ui::IApplication::GetProperty(u"MIDlet-Jar-URL"));
+  if (configured_) configured_();
   try {
     if (!stage::io::RecordStore::Setup()) stage::io::RecordStore::CreateRecordStore();
   } catch (const Exception& e) {

@@ -60,6 +60,9 @@ class AppSetup {
   // reads a record (the online features finish a received transfer a stop
   // cut short).
   static inline std::function<void()> recordsOpened_;
+  // Run once the configuration's addresses are set (the online features
+  // put the maker's site of the configured service in their place).
+  static inline std::function<void()> configured_;
   // Run by the boot once the system save is read (the online service starts
   // from its stored record).
   static inline std::function<void()> systemLoaded_;

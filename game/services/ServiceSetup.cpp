@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/online/CurlTransport.h"
 #include "framework/online/HttpThreads.h"
@@ -19,10 +20,15 @@
 #include "game/services/LoginForm.h"
 #include "game/services/Migration.h"
 #include "game/services/StoreService.h"
+#include "game/state/Menu.h"
 
 namespace ardel::game {
 
 namespace {
+
+// The site of the service address the start-up took, and whether it took one.
+String serviceSite;
+bool serviceConfigured = false;
 
 class TitleLanguageButton : public TitleScreenServices {
  public:
@@ -63,6 +69,8 @@ void SetUpGameServices() {
   stage::system::ServiceClient::maker_ = []() -> std::shared_ptr<stage::system::ServiceClient> {
     const stage::system::ServiceAddress address = stage::system::ServiceAddress::FromSettings();
     if (!address.refused.IsNullOrEmpty()) stage::util::Log::Print(String(u"online service: ") + address.refused);
+    serviceSite = address.site;
+    serviceConfigured = address.Configured();
     if (!address.Configured()) {
       stage::system::ServiceClient::SetOfflineMode(true);
       return std::make_shared<ArdelService>();
@@ -72,6 +80,12 @@ void SetUpGameServices() {
     // Every request of the game, the service's and the facade's, goes over it.
     stage::io::Http::SetTransport(transport);
     return std::make_shared<ArdelService>(transport, address.url);
+  };
+  // The menu's and the title's site is the configured service's (none
+  // without a service, and the menu then says it is not set up).
+  AppSetup::configured_ = [] {
+    stage::Config::URL_SITE = serviceSite;
+    Menu::noSiteText_ = serviceConfigured ? Menu::NO_SITE_TEXT : Menu::NO_SERVICE_TEXT;
   };
   // A received transfer a stop cut short is finished before the saves are read.
   AppSetup::recordsOpened_ = [] { MigrationRecords::Recover(); };

@@ -3,6 +3,7 @@
 
 #include "framework/form/FormManagerBase.h"
 #include "framework/io/runtime/Config.h"
+#include "game/forms/SubForm.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/state/AppData.h"
 #include "game/state/Medal.h"
@@ -140,6 +141,7 @@ Menu::FormRef Menu::Execute(int32_t type) {
 }
 
 Menu::FormRef Menu::OpenArdelPlaza() {
+  if (stage::Config::URL_SITE.IsNullOrEmpty()) return SubForm::MakeDialog(MyFormBase::LT(noSiteText_));
   surface::ScreenHostServices::Get()->OpenBrowser(stage::Config::URL_SITE);
   return nullptr;
 }

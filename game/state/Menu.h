@@ -94,8 +94,15 @@ class Menu : public BaseGame {
   // The entry's action: the screen to push, or none. `type` must be one of
   // the table's (any other answers none).
   static FormRef Execute(int32_t type);
-  // The maker's site in the browser; no screen.
+  // The maker's site (Config::URL_SITE) in the browser; no screen. Without
+  // a site address the message why (noSiteText_) and nothing opens.
   static FormRef OpenArdelPlaza();
+  static constexpr const char16_t* NO_SERVICE_TEXT =
+      u"オンラインサービスが\n設定されていないため、\nアーデルプラザは開けません";
+  static constexpr const char16_t* NO_SITE_TEXT = u"アーデルプラザのアドレスが\n設定されていないため、\n開けません";
+  // Why there is no site address: the online service is not set up (as the
+  // program starts), or it is, without a site; the service set-up says which.
+  static inline String noSiteText_ = NO_SERVICE_TEXT;
   // The quit confirmation.
   static FormRef Terminate();
   // The achievements once they are unlocked, else the town rank screen.

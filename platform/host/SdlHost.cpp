@@ -508,7 +508,8 @@ bool SdlHost::OpenUrl(const String& url) {
   // shell in between); anything else is refused and logged.
   if (!platform::DesktopOpener::Acceptable(url)) return platform::DesktopOpener::Open(url);
   if (options_.headless) {
-    stage::util::Log::Print(String(u"[OpenURL headless] ") + stage::util::Log::RedactUrl(url));
+    // Nothing to open a page over: the host's log says which one it was.
+    stage::util::Log::HostLog(String(u"[OpenURL headless] ") + stage::util::Log::RedactUrl(url));
     return true;
   }
   return platform::DesktopOpener::Open(url);

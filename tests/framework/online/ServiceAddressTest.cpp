@@ -52,6 +52,31 @@ TEST(ServiceAddressTest, PlainHttpOnlyToLoopbackAndHttpsElsewhere) {
   EXPECT_THROW(transport->Get(u"http://127.0.0.1:1/x", 16), IOException);
 }
 
+// The maker's site belongs to the service: a configured HTTPS site as it
+// is, else the root of an HTTPS service address with the game's mark; none
+// without a service, and none for a loopback service over plain HTTP (a
+// page opens over HTTPS only) unless a site is configured.
+TEST(ServiceAddressTest, TheSiteIsTheConfiguredOneElseTheHttpsServicesRoot) {
+  struct Case {
+    const char* service;
+    const char* site;
+    const char* expected;
+  } cases[] = {
+      {"https://service.example.org/api/v1?x=1", "", "https://service.example.org/?from=gm25"},
+      {"https://service.example.org:8443", "", "https://service.example.org:8443/?from=gm25"},
+      {"https://service.example.org/", " https://plaza.example.org/top ", "https://plaza.example.org/top"},
+      {"https://service.example.org/", "http://plaza.example.org/", ""},
+      {"http://127.0.0.1:8431/", "", ""},
+      {"http://127.0.0.1:8431/", "https://plaza.example.org/", "https://plaza.example.org/"},
+      {"", "https://plaza.example.org/", ""},
+      {"http://service.example.org/", "https://plaza.example.org/", ""},
+  };
+  for (const Case& c : cases) {
+    const String site = ServiceAddress::Of(c.service, "", c.site).site;
+    EXPECT_EQ(String(site.OrEmpty()).ToUtf8(), c.expected) << c.service << " / " << c.site;
+  }
+}
+
 TEST(ServiceAddressTest, TheEnvironmentWinsOverThePreference) {
   auto store = std::make_shared<stage::io::MemoryPreferenceStore>();
   stage::io::PreferenceStore::Install(store);

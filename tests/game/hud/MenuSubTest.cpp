@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "framework/io/runtime/Config.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/hud/MenuSub.h"
 #include "game/map/Map.h"
@@ -125,6 +126,8 @@ TEST_F(MenuTest, TheRequestBadgeCountsTheResidentsRequests) {
 }
 
 TEST_F(MenuTest, ChoosingOpensAboveTheMenuAndTheSiteKeepsItOpen) {
+  const String kept = stage::Config::URL_SITE;
+  stage::Config::URL_SITE = u"https://site.example.org/?from=gm25";
   auto menu = Make();
   host->top = menu;
   // The portal: the browser, no screen, no sound, seen, closed.
@@ -142,6 +145,7 @@ TEST_F(MenuTest, ChoosingOpensAboveTheMenuAndTheSiteKeepsItOpen) {
   // A group button only opens its column.
   EXPECT_FALSE(site->OnSelected(B::MAIN_2));
   EXPECT_FALSE(Closing(*site));
+  stage::Config::URL_SITE = kept;
 }
 
 TEST_F(MenuTest, TheSaveKeyPushesTheSaveDialogWhichSaves) {

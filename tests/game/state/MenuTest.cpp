@@ -2,6 +2,7 @@
 // entries open.
 #include <gtest/gtest.h>
 
+#include "framework/io/runtime/Config.h"
 #include "game/state/Menu.h"
 #include "tests/game/state/EventFixture.h"
 
@@ -66,7 +67,10 @@ TEST_F(MenuTest, TheTownRankEntryOpensTheAchievementsOnceUnlocked) {
 }
 
 TEST_F(MenuTest, ThePortalOpensNoScreen) {
+  const String kept = stage::Config::URL_SITE;
+  stage::Config::URL_SITE = u"https://site.example.org/?from=gm25";
   EXPECT_EQ(Menu::Execute(Menu::TYPE::ARDELPLAZA), nullptr);
+  stage::Config::URL_SITE = kept;
   EXPECT_TRUE(services_.screens->requested.empty());
   Menu::Execute(Menu::TYPE::HIGH_SCORE);
   EXPECT_EQ(services_.screens->requested.at(0).args, (std::vector<int64_t>{1, -1, -1}));
