@@ -61,7 +61,7 @@ class PortalSiteRoadTest : public PushedInputTest {
       }
       int32_t at = menuAt + 30;
       for (int32_t i = 0; i < 4; ++i) player.Key(at += 8, town, SDLK_DOWN);  // down to "ｼｽﾃﾑ"
-      player.Key(at += 8, town, SDLK_RIGHT);  // its first entry, "アーデルプラザ"
+      player.Key(at += 8, town, SDLK_RIGHT);                                 // its first entry, "アーデルプラザ"
       player.Key(at += 8, town, SDLK_RETURN);
       chosen = at;
       if (town == chosen + 40) {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -174,6 +176,17 @@ int32_t CountPixels(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int3
           is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
     }
   return n;
+}
+
+// The record files of the data folder's store, by name.
+inline std::map<std::string, std::vector<char>> StoreFiles(const fs::path& folder) {
+  std::map<std::string, std::vector<char>> out;
+  std::error_code error;
+  for (const auto& e : fs::directory_iterator(folder / "rs", error)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    out[e.path().filename().string()] = std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  }
+  return out;
 }
 
 // The form on top of the form stack (none before the first).

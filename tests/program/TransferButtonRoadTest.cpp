@@ -119,17 +119,6 @@ TEST_F(TransferButtonRoadTest, APendingTransferStoredInTheServiceRecordShowsItsB
   EXPECT_EQ(MyMigration::GetInstance()->Code().ToUtf8(), "K7Q2M9XW");
 }
 
-// The record files of the data folder's store, by name.
-std::map<std::string, std::vector<char>> StoreFiles(const fs::path& folder) {
-  std::map<std::string, std::vector<char>> out;
-  std::error_code error;
-  for (const auto& e : fs::directory_iterator(folder / "rs", error)) {
-    std::ifstream in(e.path(), std::ios::binary);
-    out[e.path().filename().string()] = std::vector<char>(std::istreambuf_iterator<char>(in), {});
-  }
-  return out;
-}
-
 // With no online service set up (no address in the environment or the
 // preferences) the program is offline from its start: sending from the
 // transfer screen, and receiving by a code typed into its entry, each say

@@ -29,11 +29,23 @@ using game::Migration;
 using game::MyMigration;
 using stage::io::RecordStore;
 
+// Title frames counted from the title's first (none before it).
+struct TitleCount {
+  int32_t title = -1;
+  bool Next(const std::u16string& top) {
+    if (title < 0 && top != u"TitleForm") return false;
+    ++title;
+    return true;
+  }
+};
+
 class TransferRoadTest : public PushedInputTest {
  protected:
   void SetUp() override {
     PushedInputTest::SetUp();
     MyMigration::Dispose();
+    // A receive of an earlier case in this process asked for its restart.
+    game::MigrationForm::migrationReboot_ = false;
     serviceDir_ = folder_.string() + "-service";
     service_.emplace(serviceDir_);
     url_ = service_->Url("/island/");
@@ -63,30 +75,12 @@ class TransferRoadTest : public PushedInputTest {
     return b.IsNull() ? std::string("-") : std::string(b.begin(), b.end());
   }
 
-  fs::path serviceDir_, sender_;
-  std::optional<online_test::ServedService> service_;
-  std::string url_;
-};
-
-// Title frames counted from the title's first (none before it).
-struct TitleCount {
-  int32_t title = -1;
-  bool Next(const std::u16string& top) {
-    if (title < 0 && top != u"TitleForm") return false;
-    ++title;
-    return true;
-  }
-};
-
-TEST_F(TransferRoadTest, ASavedTownSentByItsCodeContinuesInASecondInstallationAndTheOldRecordsAreItsBackups) {
-  // The sender: a saved town in slot 1.
-  sender_ = folder_;
-  const fs::path sender = sender_;
-  LayStore(GoldenStore());
-  const ByteArray sentSlot = Record(sender, AppData::RSSYS_SAVE1);
-  ASSERT_GT(sentSlot.Length(), 0);
-  std::string code;
-  {
+  // The sender, the kept saved town in slot 1, sends it by the player's
+  // inputs on the title; answers the data code shown (empty: none).
+  std::string SendTheSavedTown() {
+    sender_ = folder_;
+    LayStore(GoldenStore());
+    std::string code;
     TitleCount t;
     int32_t sentAt = -1;
     Player player;
@@ -105,17 +99,42 @@ TEST_F(TransferRoadTest, ASavedTownSentByItsCodeContinuesInASecondInstallationAn
       }
       if (t.title == 30000) host.Quit();  // the requests take their own time
     });
+    return code;
   }
-  ASSERT_FALSE(code.empty()) << "the title shows the data code";
-  const ByteArray sentSystem = Record(sender, AppData::RSSYS_SYSSAVE);
+  // The receiver: a second installation with a town of its own ("灯台町")
+  // in slot 1, in the run's folder from now on.
+  void LayTheReceiver() {
+    MyMigration::Dispose();
+    folder_ = sender_.string() + "-receiver";
+    fs::create_directories(folder_ / "replay");
+    stage::util::Property own = AppData::LoadGameSave(GoldenRecord());
+    own.strs[AppData::SAVES_NAME] = u"灯台町";
+    LayStore(GoldenStore(own.ToByteArray()));
+  }
+  // The title's transfer button, "ゲームデータを受け取る" and `code` typed
+  // into its entry; answers the frame the entry opened (-1: never).
+  static int32_t Receive(Player& player, int32_t title, const std::string& code, int32_t& typedAt) {
+    player.ClickArea(25, title, Migration::BUTTON_TOUCH_VALUE);
+    player.Key(60, title, SDLK_DOWN);  // "ゲームデータを受け取る"
+    player.Key(80, title, SDLK_RETURN);
+    if (typedAt < 0 && title > 80 && stage::panel::FepPanel::Current()) typedAt = title;
+    if (typedAt >= 0 && title == typedAt + 5) PushTyped(code.c_str());
+    if (typedAt >= 0) player.Key(typedAt + 10, title, SDLK_RETURN);
+    return typedAt;
+  }
 
-  // The receiver: an installation with a town of its own in slot 1.
-  MyMigration::Dispose();
-  folder_ = sender.string() + "-receiver";
-  fs::create_directories(folder_ / "replay");
-  stage::util::Property own = AppData::LoadGameSave(GoldenRecord());
-  own.strs[AppData::SAVES_NAME] = u"灯台町";
-  LayStore(GoldenStore(own.ToByteArray()));
+  fs::path serviceDir_, sender_;
+  std::optional<online_test::ServedService> service_;
+  std::string url_;
+};
+
+TEST_F(TransferRoadTest, ASavedTownSentByItsCodeContinuesInASecondInstallationAndTheOldRecordsAreItsBackups) {
+  const std::string code = SendTheSavedTown();
+  ASSERT_FALSE(code.empty()) << "the title shows the data code";
+  const fs::path sender = sender_;
+  const ByteArray sentSlot = Record(sender, AppData::RSSYS_SAVE1);
+  ASSERT_GT(sentSlot.Length(), 0);
+  LayTheReceiver();
   const ByteArray ownSlot = Record(folder_, AppData::RSSYS_SAVE1);
   ASSERT_GT(ownSlot.Length(), 0);
   ASSERT_NE(Text(ownSlot), Text(sentSlot));
@@ -148,12 +167,7 @@ TEST_F(TransferRoadTest, ASavedTownSentByItsCodeContinuesInASecondInstallationAn
       }
       if (!t.Next(top)) return;
       if (t.title == 20) (void)host.Device()->ReadScreen();
-      player.ClickArea(25, t.title, Migration::BUTTON_TOUCH_VALUE);
-      player.Key(60, t.title, SDLK_DOWN);  // "ゲームデータを受け取る"
-      player.Key(80, t.title, SDLK_RETURN);
-      if (typedAt < 0 && t.title > 80 && stage::panel::FepPanel::Current()) typedAt = t.title;
-      if (typedAt >= 0 && t.title == typedAt + 5) PushTyped(code.c_str());
-      if (typedAt >= 0) player.Key(typedAt + 10, t.title, SDLK_RETURN);
+      Receive(player, t.title, code, typedAt);
       if (t.title == 30000) host.Quit();  // the requests take their own time
     });
     EXPECT_GE(typedAt, 0) << "the code entry opened";
@@ -165,6 +179,51 @@ TEST_F(TransferRoadTest, ASavedTownSentByItsCodeContinuesInASecondInstallationAn
   EXPECT_EQ(Text(Record(folder_, AppData::RSSYS_SAVE1_BACKUP)), Text(ownSlot))
       << "the receiver's own town is its backup";
   EXPECT_TRUE(game::MigrationRecords::PendingCode().IsNullOrEmpty()) << "the code was marked taken";
+}
+
+// The service stopped between the send and the receive: the second
+// installation's saves stay byte for byte as they were, the player sees one
+// message (the transfer screen's failure, not a dialog after a dialog), and
+// the title is free.
+TEST_F(TransferRoadTest, WithTheServiceStoppedAfterTheSendTheReceiverKeepsItsSavesAndSeesOneMessage) {
+  const std::string code = SendTheSavedTown();
+  ASSERT_FALSE(code.empty()) << "the title shows the data code";
+  ASSERT_EQ(service_->Stop(SIGTERM), 0) << "the service stopped cleanly";
+  service_.reset();
+  LayTheReceiver();
+  std::map<std::string, std::vector<char>> before;
+  std::vector<std::string> messages;
+  std::string failure;
+  std::u16string last;
+  TitleCount t;
+  int32_t typedAt = -1, messageAt = -100;
+  std::shared_ptr<game::MigrationForm> screen;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (!t.Next(top)) return;
+    if (t.title == 20) before = StoreFiles(folder_), (void)host.Device()->ReadScreen();
+    if (t.title == 60) screen = Top<game::MigrationForm>();
+    Receive(player, t.title, code, typedAt);
+    // Each message screen that comes on top, once.
+    if (typedAt >= 0 && top != last && top != u"MigrationForm" && top != u"TitleForm") {
+      messages.push_back(String(top).ToUtf8());
+      messageAt = t.title;
+    }
+    if (t.title == messageAt + 15) KeepCapture(host.Device()->ReadScreen(), "transfer-service-stopped.png");
+    last = top;
+    // The failed request takes its own time; the run ends 60 frames after
+    // the message came (a second one would come within them).
+    if (t.title == messageAt + 60) {
+      if (screen) failure = screen->FailureText().ToUtf8();
+      host.Quit();
+    }
+    if (t.title == 30000) host.Quit();
+  });
+  ASSERT_GE(typedAt, 0) << "the code entry opened";
+  EXPECT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+  EXPECT_FALSE(failure.empty()) << "the transfer screen says why";
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(StoreFiles(folder_), before) << "no save of the receiver changed";
 }
 
 }  // namespace transfer_road
