@@ -16,11 +16,15 @@
 #include "game/main/services/TitleScreenServices.h"
 #include "game/services/ArdelService.h"
 #include "game/services/GameBanner.h"
+#include "game/services/InstallForm.h"
 #include "game/services/LanguageForm.h"
 #include "game/services/LoginForm.h"
 #include "game/services/Migration.h"
+#include "game/services/RankingForm.h"
 #include "game/services/StoreService.h"
+#include "game/services/TapjoyForm.h"
 #include "game/state/Menu.h"
+#include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
 
@@ -60,9 +64,38 @@ class TitleLanguageButton : public TitleScreenServices {
   std::shared_ptr<TitleScreenServices> inner_;
 };
 
+// The first number of a request, else `fallback`.
+int32_t FirstArg(const ScreenRequest& request, int32_t fallback) {
+  return request.args.empty() ? fallback : static_cast<int32_t>(request.args.front());
+}
+
 }  // namespace
 
+void RegisterOnlineScreens() {
+  using FormRef = ScreenRegistry::FormRef;
+  // The online screens a player is shown, by class name; the first number
+  // of a request is the screen's kind or mode where it has one. The restore
+  // screen needs the form it leads to and the connection screen its two
+  // methods, so neither can be made from a request; the news and account
+  // forms only hold data and are never shown.
+  ScreenRegistry::Register(u"InstallForm", [](const ScreenRequest& r) -> FormRef {
+    return std::make_shared<InstallForm>(FirstArg(r, InstallForm::TYPE_INSTALL_BONUS));
+  });
+  ScreenRegistry::Register(
+      u"TapjoyForm", [](const ScreenRequest& r) -> FormRef { return std::make_shared<TapjoyForm>(FirstArg(r, 0)); });
+  ScreenRegistry::Register(u"LanguageForm", [](const ScreenRequest& r) -> FormRef {
+    return std::make_shared<LanguageForm>(FirstArg(r, 0));
+  });
+  ScreenRegistry::Register(
+      u"LoginForm", [](const ScreenRequest& r) -> FormRef { return std::make_shared<LoginForm>(FirstArg(r, -1)); });
+  ScreenRegistry::Register(u"RankingForm",
+                           [](const ScreenRequest&) -> FormRef { return std::make_shared<RankingForm>(); });
+  ScreenRegistry::Register(u"MigrationForm",
+                           [](const ScreenRequest&) -> FormRef { return MigrationForm::CreateMigration(); });
+}
+
 void SetUpGameServices() {
+  RegisterOnlineScreens();
   // The start-up makes the game's service object on the address the
   // player configured; with none (or one refused) the service is offline
   // from the start and its requests answer their offline values.

@@ -6,5 +6,8 @@
 namespace ardel::game {
 
 void SetUpGameServices();
+// The online screens (905 to 915) that a request can make, registered by
+// class name with the screen registry (SetUpGameServices does it first).
+void RegisterOnlineScreens();
 
 }  // namespace ardel::game

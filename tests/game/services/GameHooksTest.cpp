@@ -7,8 +7,11 @@
 
 #include "framework/io/services/PreferenceStore.h"
 #include "game/services/GameHooks.h"
+#include "game/services/InstallForm.h"
 #include "game/services/KeyboardForm.h"
 #include "game/services/LanguageForm.h"
+#include "game/services/ServiceSetup.h"
+#include "game/state/services/ScreenRegistry.h"
 
 using namespace ardel;
 
@@ -79,6 +82,29 @@ TEST(LanguageFormTest, TheButtonsPlaceByItsAnchorAndTheCustomPacksName) {
   EXPECT_EQ(LanguageForm::CustomEntryName(u"Italiano", u"").ToUtf8(), "Italiano") << "no author: the title alone";
   EXPECT_EQ(LanguageForm::CustomEntryName(u"Italiano", u"Porto").ToUtf8(), "Italiano@Porto");
   EXPECT_EQ(LanguageForm::CustomEntryName(String(), u"Porto").ToUtf8(), "@Porto");
+}
+
+// The online screens a request can make are registered by class name, each
+// making its own form (its id) with the request's kind.
+TEST_F(GameHooksTest, TheOnlineScreensAreRegisteredByNameAndMakeTheirForms) {
+  game::RegisterOnlineScreens();
+  struct Case {
+    const char16_t* name;
+    int32_t id;
+  } cases[] = {{u"InstallForm", 905}, {u"TapjoyForm", 907},  {u"LanguageForm", 908},
+               {u"LoginForm", 911},   {u"RankingForm", 912}, {u"MigrationForm", 915}};
+  for (const Case& c : cases) {
+    auto maker = game::ScreenRegistry::Find(c.name);
+    ASSERT_TRUE(static_cast<bool>(maker)) << String(c.name).ToUtf8();
+    auto form = maker(game::ScreenRequest{String(c.name), {}, String()});
+    ASSERT_NE(form, nullptr) << String(c.name).ToUtf8();
+    EXPECT_EQ(form->GetId(), c.id) << String(c.name).ToUtf8();
+  }
+  auto install = std::dynamic_pointer_cast<game::InstallForm>(
+      game::ScreenRegistry::Find(u"InstallForm")(game::ScreenRequest{u"InstallForm", {1}, String()}));
+  ASSERT_NE(install, nullptr);
+  EXPECT_EQ(install->Type(), 1) << "the request's kind";
+  for (const Case& c : cases) game::ScreenRegistry::Register(c.name, {});
 }
 
 }  // namespace
