@@ -206,8 +206,11 @@ class ServiceClient : public ArdelBaseServices {
   // ---- Service record and game block ----
   ByteArray Write();
   void Load(const ByteArray& data);
+  // Both refresh the offer wall's balance first (refreshOfferWall_).
   void NewGame(bool take);
   void LoadGame(const ByteArray& data);
+  // Asks the offer wall, when the game has one, to refresh its balance.
+  static inline std::function<void()> refreshOfferWall_;
   ByteArray WriteGame();
   bool Check(int32_t bit) const { return (flag_.load() & bit) != 0; }
   void On(int32_t bit) { flag_.fetch_or(bit); }

@@ -127,12 +127,14 @@ void ServiceClient::Load(const ByteArray& data) {
 }
 
 void ServiceClient::NewGame(bool take) {
+  if (refreshOfferWall_) refreshOfferWall_();
   flag_.fetch_and(0xFFFF);
   OnNewGame(take);
   SetGameState(true);
 }
 
 void ServiceClient::LoadGame(const ByteArray& data) {
+  if (refreshOfferWall_) refreshOfferWall_();
   if (!data.IsNull() && data.Length() > 0) {
     ByteArrayInputStream in(data);
     const int32_t game = StreamUtil::ReadInt(in);

@@ -96,6 +96,10 @@ void RegisterOnlineScreens() {
 
 void SetUpGameServices() {
   RegisterOnlineScreens();
+  // A new or loaded game refreshes the offer wall's balance when one was made.
+  stage::system::ServiceClient::refreshOfferWall_ = [] {
+    if (auto offerWall = Tapjoy::GetInstance()) offerWall->CallBalance();
+  };
   // The start-up makes the game's service object on the address the
   // player configured; with none (or one refused) the service is offline
   // from the start and its requests answer their offline values.

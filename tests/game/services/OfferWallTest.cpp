@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/online/ServiceClient.h"
+#include "game/services/ServiceSetup.h"
 #include "game/services/TapjoyForm.h"
+#include "tests/platform/plugin/StandInOpener.h"
 
 using namespace ardel;
 using ardel::game::MyTapjoy;
@@ -89,6 +92,28 @@ TEST_F(OfferWallTest, TheOfferWallFailsAtOnce) {
   form.Init();
   EXPECT_EQ(MyTapjoy::GetInstance()->GetOfferState(), Tapjoy::OfferState::Failed);
   EXPECT_FALSE(MyTapjoy::GetInstance()->ShowMovie());
+}
+
+// A new game and a loaded one ask the offer wall, once the game has made
+// it, to refresh its balance; before that there is nothing to ask.
+TEST_F(OfferWallTest, ANewAndALoadedGameRefreshTheOfferWallsBalance) {
+  game::SetUpGameServices();
+  auto log = std::make_shared<ardel::testing::LogLines>();
+  stage::util::Log::SetDebugLogSink(log);
+  const auto refreshes = [&] {
+    int32_t n = 0;
+    for (const std::string& line : log->lines) n += line.find("[Tapjoy] CallBalance") != std::string::npos;
+    return n;
+  };
+  stage::system::ServiceClient service;
+  service.NewGame(false);
+  EXPECT_EQ(refreshes(), 0) << "no offer wall yet";
+  (void)MyTapjoy::GetInstance();
+  service.NewGame(false);
+  service.LoadGame(ByteArray());
+  EXPECT_EQ(refreshes(), 2);
+  stage::util::Log::SetDebugLogSink(nullptr);
+  stage::system::ServiceClient::refreshOfferWall_ = nullptr;
 }
 
 }  // namespace
