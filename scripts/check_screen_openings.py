@@ -28,6 +28,7 @@ SCANNED = ("game",)
 KEPT = {
     os.path.join("game", "state", "ScreenOpenings.cpp"): "the lower areas' typed openings",
     os.path.join("game", "state", "ScriptActions.cpp"): "the event engine's action rows",
+    os.path.join("game", "data", "Script.h"): "the row kinds' names, one the ranking screen's",
     os.path.join("game", "state", "Menu.cpp"): "the menu's entries",
     os.path.join("game", "map", "MapTouchEvent.cpp"): "the map's taps by cell kind",
     os.path.join("game", "people", "services", "PeopleScreenServices.h"): "the people's screen seam",
@@ -36,6 +37,8 @@ KEPT = {
 REGISTERED = re.compile(r"\bRegister\(\s*(?:String\(\s*)?u?\"(\w+)\"")
 LITERAL = re.compile(r"(?:u8|u|U|L)?\"([A-Za-z_]\w*)\"")
 LOOKS_LIKE_A_SCREEN = re.compile(r"^[A-Z]\w*Sub$")
+# A form's own name, as its ToString gives it.
+OWN_NAME = re.compile(r"\bToString\(\)[^{]*\{\s*return\s+(?:u8|u|U|L)?\"(\w+)\"")
 
 
 def strip_comments(text):
@@ -58,7 +61,7 @@ def check_text(text, known=frozenset()):
     for n, line in enumerate(code.splitlines(), 1):
         for m in LITERAL.finditer(line):
             name = m.group(1)
-            if name in own:
+            if name in own or name in OWN_NAME.findall(line):
                 continue
             if name in known or LOOKS_LIKE_A_SCREEN.match(name):
                 found.append((n, name))

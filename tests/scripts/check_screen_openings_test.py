@@ -50,6 +50,7 @@ class CheckScreenOpeningsTest(unittest.TestCase):
             "  ScreenRegistry::MakeAndPush(ResidentInfoScreen(ids));",
             '  Log::Print(u"SubForm: no such resident");',
             '  const char* key = "Sub";',
+            '  String ToString() override { return u"MenuSub"; }',
         ])
         self.assertEqual(check_screen_openings.check_text(text, KNOWN), [])
 
