@@ -674,9 +674,10 @@ class Graphics : public GraphicsServices {
   // The core part draw (culling, image clip, flip, block parts) and the bitmap draw.
   void _drawImage(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, int32_t sx,
                   int32_t sy, float swidth, float sheight);
-  // Whether a picture's source rectangle lands on the target texel for
-  // texel (no scale, turn or part-pixel move).
-  bool DrawsOneToOne(float dx, float dy, float width, float height, float swidth, float sheight) const;
+  // Whether a picture of a shared page draws from the page through this
+  // context: drawn at a whole multiple of its size and neither turned nor
+  // sheared by a local matrix.
+  bool PageServes() const;
   void _drawBitmap(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, float sx,
                    float sy, float swidth, float sheight);
   // An indexed triangle list, textured when both `image` and `texCoords` are

@@ -257,11 +257,17 @@ std::shared_ptr<Image> Graphics::GrayscaleOf(const std::shared_ptr<Image>& drawn
 
 // The bitmap draw.
 
-bool Graphics::DrawsOneToOne(float dx, float dy, float width, float height, float swidth, float sheight) const {
-  // The seam-hiding expansion (a fifth of a pixel) moves no sample of a 1:1
-  // draw near a texel's edge.
-  return !CheckLocalMatrix() && scale_ == 100 && std::abs(imageExpand_) <= 0.25f && width == swidth &&
-         height == sheight && dx == std::trunc(dx) && dy == std::trunc(dy);
+bool Graphics::PageServes() const {
+  // A sample of the picture then lands on the same texel of the page as of
+  // its own texture: the source is cut to the picture's place and drawn
+  // inset by a two-hundredth of a texel, so no sample reaches a neighbour
+  // there, and the two lattices differ by the place's whole texels. The
+  // seam-hiding expansion (a fifth of a pixel) stays within half a pixel.
+  // Only a sample within about a ten-thousandth of a texel's edge could
+  // round the other way in the page's larger coordinates: the town's frames
+  // are compared to the pixel with and without the pages.
+  return !CheckLocalMatrix() && scale_ >= 100 && scale_ <= 400 && scale_ == 100 * std::trunc(scale_ / 100) &&
+         std::abs(imageExpand_) <= 0.25f;
 }
 
 void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, float sx,
@@ -287,15 +293,14 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
   // its atlas (never the neighbours there).
   float boundX = 0, boundY = 0, boundW = -1, boundH = -1;
   // A picture of a shared page keeps its own texture too: the page serves
-  // its 1:1 draws through a context that gathers pictures, where a texel of
-  // the page is a texel of the picture; scaled, turned or moved by a part of
-  // a pixel, or through another context, it draws from its own texture as
-  // before (the page's larger coordinates could round a sample into the
-  // neighbouring texel).
+  // its draws through a context that gathers pictures, at a whole multiple
+  // of the context's size (the screen pass draws its HUD at twice the
+  // town's), so that the HUD's buttons and bars join one draw between their
+  // captions; turned, through a context at a part of its size, or through
+  // another context, it draws from its own texture as before.
   const auto& atlasRegion = image->GetAtlasRegion();
-  const bool fromPage =
-      atlasRegion && atlasRegion->Valid && atlasRegion->Atlas && atlasRegion->Atlas->GetImage() &&
-      (!image->GetImage() || (picturePages_ && DrawsOneToOne(dx, dy, width, height, swidth, sheight)));
+  const bool fromPage = atlasRegion && atlasRegion->Valid && atlasRegion->Atlas && atlasRegion->Atlas->GetImage() &&
+                        (!image->GetImage() || (picturePages_ && PageServes()));
   if (const auto& region = atlasRegion; fromPage) {
     texture = region->Atlas->GetImage();
     texture->SetAlphaType(image->GetAlphaType());

@@ -75,6 +75,9 @@ void GameForm::DrawTextLayout(Graphics& g, const String& text, float x, float y,
 }
 
 void GameForm::Draw(Graphics& g) {
+  // The screen pass draws the HUD's pictures from the town's pages too, so
+  // that its buttons and bars join between their captions.
+  UsePicturePages(g);
   const bool top = IsTop();
   if (!top && cursorHideWait_ > 0) cursorHideWait_ = 0;
   if (const auto blur = RuDoviRediro::BlurControl::GetInstance()) {

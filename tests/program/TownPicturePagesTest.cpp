@@ -3,7 +3,8 @@
 // drawing from its own texture and once with the pack pictures gathered
 // into the town's pages. The frames are the same to the pixel, and the town
 // picture's layer takes fewer GL draws (its buildings', ground's and
-// walkers' quads join under one material per page and pass).
+// walkers' quads join under one material per page and pass), and so does
+// the screen pass's HUD.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,6 +27,8 @@ const std::vector<Tap> kTaps = {{30, 320, 340}, {100, 313, 198}, {180, 320, 172}
 // some pictures draw both 1:1 and scaled or at a part of a pixel in one
 // frame: walkers, a building's bounce), and with its walkers out.
 const std::vector<int32_t> kShots = {200, 230, 260, 300, 420};
+// The first of them with the walkers out, the town as a player continues it.
+constexpr int32_t kWalkersOut = 420;
 // Every frame from the town's opening on is compared by a digest of its pixels.
 constexpr int32_t kFirstDigest = 190;
 constexpr int32_t kFrames = 480;
@@ -95,10 +98,14 @@ TEST_F(TownPicturePagesTest, TheTownFrameFromSharedPagesHasTheSamePixelsInFewerD
     EXPECT_EQ(DifferingPixels(own[i].pixels, shared[i].pixels), 0) << "pixels that differ";
     EXPECT_LT(shared[i].layerDraws, own[i].layerDraws);
     // The layer's buildings, ground and walkers: one draw per page and pass
-    // (and the few pictures drawn scaled or from no pack); the screen's own
-    // draws stay as they were.
+    // (and the few pictures drawn scaled or from no pack).
     EXPECT_LE(shared[i].layerDraws, 10);
-    EXPECT_EQ(own[i].draws - shared[i].draws, own[i].layerDraws - shared[i].layerDraws);
+    // The screen pass's HUD pictures (buttons, bars, gauges, drawn at twice
+    // the town's size, some of them scaled) join between their captions.
+    EXPECT_LT(shared[i].draws - shared[i].layerDraws, own[i].draws - own[i].layerDraws);
+    if (kShots[i] >= kWalkersOut) {
+      EXPECT_LE(shared[i].draws, 36);
+    }
   }
   // The town's pictures lie in its first page.
   const auto page = stage::ui::ImageAtlasManager::GetInstance().GetAtlas(GameForm::PICTURE_PAGE_FIRST);

@@ -5,14 +5,19 @@
 // (a screen drawing the program's pictures without the program's passes
 // decoded them again every frame). The screens the run registered go with
 // it too: a town benchmark run after it would otherwise build the fever
-// notice, the yearly event and the high scores its events ask for.
+// notice, the yearly event and the high scores its events ask for. The
+// town's shared picture pages go as well: the next run gathers its pictures
+// into empty pages, as a new process does, not round the holes of this
+// run's.
 #pragma once
 
 #include <string>
 
 #include "framework/base/Service.h"
+#include "framework/graphics/atlas/ImageAtlasManager.h"
 #include "game/main/AppSetup.h"
 #include "game/state/services/ScreenRegistry.h"
+#include "game/town/GameForm.h"
 #include "platform/plugin/DesktopJavaBridge.h"
 
 namespace ardel::bench {
@@ -24,6 +29,8 @@ struct ProgramServicesRemoved {
   ~ProgramServicesRemoved() {
     game::AppSetup::RemoveServices();
     game::ScreenRegistry::Clear();
+    for (int32_t k = 0; k < game::GameForm::PICTURE_PAGE_COUNT; ++k)
+      stage::ui::ImageAtlasManager::GetInstance().Dispose(game::GameForm::PICTURE_PAGE_FIRST + k);
   }
 };
 

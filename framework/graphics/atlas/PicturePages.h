@@ -8,18 +8,18 @@
 // Only pictures that sample nothing outside their own rectangle share a
 // page: point-filtered, clamped, decoded from a pack (not drawn into, no
 // render target, no block- or sprite-optimised form). A picture keeps its own
-// texture besides its place in the page: the page serves only its 1:1 draws
-// through a context with pages (Graphics::SetPicturePages), where a texel of
-// the page is a texel of the picture and the picture's rectangle bounds the
-// source, so that such a draw has the pixels of the draw from its own
-// texture and never takes colour from a neighbour. A picture larger than a
-// page, or one no page has room for, draws from its own texture alone (it
-// stays listed in the last page without a place, so it is not tried again on
-// every draw). A picture in a page does not expire (a layer's kept meshes
-// read its place); one disposed with its pack leaves a hole that a later
-// picture takes. Uploads of a page wait for its first draw, so that
-// the pictures joining in one frame cost one upload; a page's pixels are
-// kept, so a rebuilt context gets them again. Main thread only.
+// texture besides its place in the page: the page serves its draws through a
+// context with pages (Graphics::SetPicturePages) at a whole multiple of the
+// context's size and not turned (Graphics::PageServes), where the picture's
+// rectangle bounds the source, so that such a draw has the pixels of the
+// draw from its own texture and never takes colour from a neighbour. A
+// picture larger than a page, or one no page has room for, draws from its
+// own texture alone (it stays listed in the last page without a place, so
+// it is not tried again on every draw). A picture in a page does not expire
+// (a layer's kept meshes read its place); one disposed with its pack leaves
+// a hole that a later picture takes. Uploads of a page wait for its first
+// draw, so that the pictures joining in one frame cost one upload; a page's
+// pixels are kept, so a rebuilt context gets them again. Main thread only.
 #pragma once
 
 #include <cstdint>
