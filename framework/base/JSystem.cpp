@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/base/JRuntime.h"
+#include "framework/base/TrimBlanks.h"
 
 namespace ardel::java::lang {
 
@@ -14,10 +15,9 @@ String ReadDeviceModel() {
   std::ifstream in("/sys/class/dmi/id/product_name");
   std::string line;
   if (in) std::getline(in, line);
-  auto first = line.find_first_not_of(" \t\r\n");
-  auto last = line.find_last_not_of(" \t\r\n");
-  if (first == std::string::npos) return u"Linux PC";
-  return String::FromUtf8(line.substr(first, last - first + 1));
+  const std::string model = TrimBlanks(line);
+  if (model.empty()) return u"Linux PC";
+  return String::FromUtf8(model);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "framework/base/TrimBlanks.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ScratchText.h"
@@ -207,9 +208,7 @@ GuiFont Font::DefaultGUIFontBody() {
     // The code in lower case, trimmed, split at "-".
     std::string lower = code.ToUtf8();
     for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    const size_t b = lower.find_first_not_of(" \t\r\n");
-    const size_t e = lower.find_last_not_of(" \t\r\n");
-    lower = b == std::string::npos ? std::string() : lower.substr(b, e - b + 1);
+    lower = TrimBlanks(lower);
     std::vector<std::string> parts;
     for (size_t from = 0;;) {
       const size_t dash = lower.find('-', from);

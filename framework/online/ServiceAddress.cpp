@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "framework/base/TrimBlanks.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/online/CurlRequest.h"
@@ -22,18 +23,11 @@ std::string Setting(const char* env, const char16_t* pref) {
   return std::string();
 }
 
-std::string Trimmed(const std::string& s) {
-  const size_t a = s.find_first_not_of(" \t\r\n");
-  if (a == std::string::npos) return std::string();
-  const size_t b = s.find_last_not_of(" \t\r\n");
-  return s.substr(a, b - a + 1);
-}
-
 // The site of a taken service address: `siteText` when it is an HTTPS
 // address, else the service's own root (scheme and host, with the game's
 // "from" mark) when the service is HTTPS; none otherwise.
 String SiteOf(const std::string& address, bool https, const std::string& siteText) {
-  const std::string site = Trimmed(siteText);
+  const std::string site = TrimBlanks(siteText);
   if (!site.empty()) {
     const curl::Address parsed = curl::ParseAddress(site);
     return parsed.parsed && parsed.https ? String::FromUtf8(site) : String::Empty();
@@ -48,7 +42,7 @@ String SiteOf(const std::string& address, bool https, const std::string& siteTex
 
 ServiceAddress ServiceAddress::Of(const std::string& text, const std::string& caFile, const std::string& siteText) {
   ServiceAddress out;
-  const std::string address = Trimmed(text);
+  const std::string address = TrimBlanks(text);
   if (address.empty()) return out;
   if (!curl::GlobalInit()) {
     out.refused = u"libcurl could not be initialised";
@@ -66,7 +60,7 @@ ServiceAddress ServiceAddress::Of(const std::string& text, const std::string& ca
   }
   out.url = String::FromUtf8(address);
   out.loopbackHttp = parsed.loopbackHttp;
-  out.caFile = Trimmed(caFile);
+  out.caFile = TrimBlanks(caFile);
   out.site = SiteOf(address, parsed.https, siteText);
   return out;
 }

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "framework/base/TrimBlanks.h"
 #include "framework/plugin/SqlRecords.h"
 #include "framework/plugin/services/JavaBridgeServices.h"
 
@@ -37,13 +38,6 @@ bool PlainName(const std::string& n) {
 std::string Name(const std::string& n) {
   if (!PlainName(n)) Refuse("not a plain name: " + n);
   return "\"" + n + "\"";
-}
-
-std::string Trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(" \t\r\n");
-  if (a == std::string::npos) return std::string();
-  const size_t b = s.find_last_not_of(" \t\r\n");
-  return s.substr(a, b - a + 1);
 }
 
 // A parameter bound to a statement.
@@ -187,7 +181,7 @@ class Condition {
 
 // " WHERE ..." for a condition, nothing for none.
 std::string Where(const String& where, const Array<String>& args, std::vector<Bound>& bound) {
-  const std::string text = Trim(Text(where));
+  const std::string text = TrimBlanks(Text(where));
   if (text.empty()) {
     if (!args.IsNull() && args.Length() > 0) Refuse("arguments given without a condition");
     return std::string();
@@ -359,13 +353,14 @@ ByteArray DesktopSqlStore::Select(const String& table, const String& get, const 
   Name(t);
   std::string columns;
   const std::string list = Text(get);
-  if (Trim(list).empty()) {
+  if (TrimBlanks(list).empty()) {
     columns = "*";
   } else {
     size_t from = 0;
     for (;;) {
       const size_t comma = list.find(',', from);
-      const std::string one = Trim(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+      const std::string one =
+          TrimBlanks(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
       columns += (columns.empty() ? "" : ", ") + Name(one);
       if (comma == std::string::npos) break;
       from = comma + 1;

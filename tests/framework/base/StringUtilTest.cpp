@@ -1,6 +1,7 @@
 // StringUtil: placeholder filling (inside another fill too, and what a fill
 // made again allocates), splitting, escapes, joining, padding, full-width
-// conversion and the encoding detection of stored texts.
+// conversion, the encoding detection of stored texts, and trimming a byte
+// text of its blanks.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "framework/base/JInteger.h"
 #include "framework/base/Object.h"
 #include "framework/base/StringUtil.h"
+#include "framework/base/TrimBlanks.h"
 #include "framework/base/services/LanguageServices.h"
 #include "tests/support/CountedNew.h"
 
@@ -332,4 +334,21 @@ TEST(StringUtilTest, EncodingDetection) {
     EXPECT_EQ(StringUtil::GetString(c.bytes.data(), static_cast<int32_t>(c.bytes.size())).str(), c.text)
         << ::testing::PrintToString(c.bytes);
   }
+}
+
+TEST(TrimBlanksTest, OnlyTheBlanksAroundTheTextGo) {
+  struct Case {
+    std::string text, trimmed;
+  };
+  const std::vector<Case> cases = {
+      {"", ""},
+      {" \t\r\n", ""},
+      {"a", "a"},
+      {"  https://example.test:8443 \r\n", "https://example.test:8443"},
+      {"\tja-JP\n", "ja-JP"},
+      {"a b\tc", "a b\tc"},
+      {"\v x \f", "\v x \f"},
+      {std::string("\0 ", 2), std::string("\0", 1)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TrimBlanks(c.text), c.trimmed) << ::testing::PrintToString(c.text);
 }
