@@ -1,0 +1,342 @@
+// A new player's first day played by the keyboard alone, in the player's
+// configuration, from an empty data folder: the first-start notice, the
+// title, a new game whose first resident is chosen on the setup page, the
+// first visitor's house found with the arrow keys and its applicant taken
+// in, a road laid cell by cell and a cafe placed from the build menu, the
+// evening and the next morning, Escape in the town answered "いいえ", a save
+// from the main menu, a quit by the game's own question, and a second start
+// that continues the saved town. Everything is SDL key events pushed into
+// the host's queue; the frames looked at show no debug layer, and the saved
+// record is read back.
+// ARDEL_REPLAY_TRACE_EVENTS=1 prints each screen met; ARDEL_KEEP_CAPTURE=
+// <folder> keeps the frames looked at.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/data/Define.h"
+#include "game/main/BootForm.h"
+#include "game/main/SubFormBoot.h"
+#include "game/map/Building.h"
+#include "game/town/GameForm.h"
+#include "tests/program/KeptTown.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace first_day_keys {
+
+// The keys of one screen, each pressed for three frames `gap` frames apart
+// once the screen has stood `settle` frames.
+class KeyScript {
+ public:
+  void Frame(int32_t now) {
+    now_ = now;
+    if (now == upAt_) PushKey(held_, false), upAt_ = -1;
+  }
+  bool Idle() const { return now_ >= busyUntil_; }
+  void Press(SDL_Keycode key, int32_t gap = 12) {
+    PushKey(key, true);
+    held_ = key, upAt_ = now_ + 3, busyUntil_ = now_ + gap;
+  }
+ private:
+  int32_t now_ = 0, upAt_ = -1, busyUntil_ = 0;
+  SDL_Keycode held_ = SDLK_UNKNOWN;
+};
+
+// Whether the cursor's cell lies on `house`'s lot (where a select opens it).
+bool OnLot(const MapBuilding& house) {
+  const POS c = GameForm::current_->curCelPos_;
+  const int32_t s = house.modelData_->size_;
+  return c.X <= house.pos_->X && c.X >= house.pos_->X - s && c.Y <= house.pos_->Y && c.Y >= house.pos_->Y - s;
+}
+
+// The arrow that moves the cursor towards the cell `target`: the screen's
+// up runs back along both cell axes (-X and -Y), its right along +X and -Y.
+SDL_Keycode ArrowTowards(const POS& target) {
+  const POS c = GameForm::current_->curCelPos_;
+  const int32_t dx = target.X - c.X, dy = target.Y - c.Y;
+  const int32_t up = dx + dy, right = dx - dy;
+  if (std::abs(up) >= std::abs(right)) return up < 0 ? SDLK_UP : SDLK_DOWN;
+  return right > 0 ? SDLK_RIGHT : SDLK_LEFT;
+}
+
+}  // namespace first_day_keys
+
+namespace first_day_keys {
+
+using FirstDayKeysRoadTest = PushedInputTest;
+
+// What the town asks of the player next.
+enum class Goal { MOVE_IN, ROAD, CAFE, EVENING, MORNING, ESCAPE, SAVE, QUIT, DONE };
+const char* GoalName(Goal g) {
+  static const char* names[] = {"move in", "road", "cafe", "evening", "morning", "escape", "save", "quit", "done"};
+  return names[static_cast<int>(g)];
+}
+
+// The pad's debug column and top-right buttons on a 640 x 480 window, and
+// the red of the column's "debug" caption: a frame of the player's
+// configuration has none of it there.
+bool DebugRed(int32_t r, int32_t g, int32_t b) { return r > 170 && g < 40 && b < 40; }
+int32_t DebugLayerPixels(const stage::ui::RgbaPixels& p) {
+  return PixelsWhere(p, 0, 155, 70, 330, DebugRed) + PixelsWhere(p, 465, 5, 555, 85, DebugRed);
+}
+
+// The player of one start: each frame it notes the screen on top and, once
+// the screen has stood 20 frames and the last key is let go, answers it.
+struct Start {
+  Goal goal = Goal::MOVE_IN;
+  int32_t frame = 0, on = 0, step = 0, setupKeys = 0;
+  std::string last;
+  std::vector<std::string> met;
+  // The road cell the keys laid, and the road's model.
+  POS roadAt{-1, -1};
+  int32_t roadModel = -1;
+  // The hour the evening and the morning were looked at, and the frames.
+  int32_t eveningHour = -1, morningHour = -1;
+  stage::ui::RgbaPixels evening, morning, quitAsked, saved;
+  // The quit question's tops: asked by Escape, and after its "いいえ".
+  std::string afterNo;
+  bool dialogAsked = false;
+  int32_t quitAt = -1;
+  // The first-start notice passed, the house the visitor moved into, the
+  // save's record as the store reads it back once its notice has closed,
+  // and the hour the second start's town opens at with what it holds.
+  bool noticePassed = false;
+  POS house{-1, -1};
+  ByteArray record;
+  int32_t continuedHour = -1, continuedResidents = -1, continuedRoad = -1;
+  bool debug = true;
+};
+
+void Answer(Start& r, KeyScript& keys, const std::string& top, platform::SdlHost& host) {
+  if (top == "BootForm") {
+    auto boot = AppSetup::frmBoot_;
+    auto sub = boot ? boot->BootSub() : nullptr;
+    if (sub && sub->GetCurrentFrameEvent() == SubFormBoot::attention) {
+      r.noticePassed = true;
+      keys.Press(SDLK_RETURN, 40);
+    }
+  } else if (top == "TitleForm" || top == "SubFormSaveSlotSelectSub") {
+    keys.Press(SDLK_RETURN, 40);
+  } else if (top == "SubFormGameStartSub") {
+    // The map, then on the second page the first resident's picker (below
+    // the town's name) turned once, and down to "決定".
+    static const SDL_Keycode kSetup[] = {SDLK_RETURN, SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT,
+                                         SDLK_DOWN,   SDLK_DOWN, SDLK_RETURN};
+    if (r.setupKeys < 7) {
+      keys.Press(kSetup[r.setupKeys], r.setupKeys == 0 ? 40 : 12);
+      ++r.setupKeys;
+    }
+  } else if (top == "GameForm") {
+    GameForm& town = *GameForm::current_;
+    AppData& app = AppData::GetInstance();
+    switch (r.goal) {
+      case Goal::MOVE_IN:
+        // The first visitor's house: the arrows onto its lot, Return.
+        for (const auto& b : Map::GetAllBuildingList(false)) {
+          auto house = std::dynamic_pointer_cast<MapBuilding>(b);
+          if (!house || !house->pos_ || house->preCitizenList_.empty()) continue;
+          if (OnLot(*house)) r.house = *house->pos_;
+          keys.Press(OnLot(*house) ? SDLK_RETURN : ArrowTowards(*house->pos_), OnLot(*house) ? 30 : 8);
+          break;
+        }
+        break;
+      case Goal::ROAD:
+        if (town.state_ == GameForm::STATE_MAIN) {
+          keys.Press(SDLK_m, 40);
+        } else if (town.state_ == GameForm::STATE_BUILD && town.buildChipModel_ != nullptr) {
+          const MapChip& c = town.map_->GetChip(town.curCelPos_);
+          const ChipModelData* ground = c.GetModel();
+          r.roadModel = town.buildChipModel_->id_;
+          if (r.roadAt.X >= 0 && town.map_->GetChip(r.roadAt).modelID_ == r.roadModel) {
+            // Laid: "戻る" leaves the placing.
+            keys.Press(SDLK_ESCAPE, 40);
+            r.goal = Goal::EVENING;
+          } else if (ground != nullptr && ground->id_ != r.roadModel && ground->isPossibleReplace_ &&
+                     c.basePos_ == nullptr && town.IsSelectedFit()) {
+            r.roadAt = town.curCelPos_;
+            keys.Press(SDLK_RETURN, 30);
+          } else {
+            keys.Press(SDLK_DOWN, 8);
+          }
+        }
+        break;
+      case Goal::EVENING:
+        if (app.GetHour() >= 10 && r.on >= 40) {
+          r.eveningHour = app.GetHour();
+          r.evening = host.Device()->ReadScreen();
+          r.goal = Goal::MORNING;
+        }
+        break;
+      case Goal::MORNING:
+        if (app.GetHour() < 10 && app.GetHour() >= 1 && r.on >= 40) {
+          r.morningHour = app.GetHour();
+          r.morning = host.Device()->ReadScreen();
+          r.goal = Goal::ESCAPE;
+        }
+        break;
+      case Goal::ESCAPE:
+        keys.Press(SDLK_ESCAPE, 40);
+        break;
+      case Goal::SAVE:
+        keys.Press(SDLK_m, 40);
+        break;
+      case Goal::QUIT:
+        if (r.record.IsNull()) r.record = SavedRecord();
+        keys.Press(SDLK_ESCAPE, 40);
+        break;
+      case Goal::DONE:
+        // The second start: the town continued.
+        r.continuedHour = app.GetHour();
+        if (auto b = town.map_->FindBuilding(r.house.X, r.house.Y))
+          r.continuedResidents = static_cast<int32_t>(b->citizenList_.size());
+        if (town.map_->CheckLot(r.roadAt.X, r.roadAt.Y)) r.continuedRoad = town.map_->GetChip(r.roadAt).modelID_;
+        host.Quit();
+        break;
+      default:
+        break;
+    }
+  } else if (top == "SubFormPreCitizenListSub") {
+    keys.Press(SDLK_RETURN, 40);
+  } else if (top == "SubFormNewCitizenSub") {
+    // "OK", right of "名前を付ける".
+    keys.Press(r.step++ == 0 ? SDLK_RIGHT : SDLK_RETURN, 30);
+    r.goal = Goal::ROAD;
+  } else if (top == "MenuSub") {
+    if (r.goal == Goal::SAVE) {
+      // "セーブ", the left soft key.
+      keys.Press(SDLK_LSHIFT, 40);
+      r.goal = Goal::QUIT;
+    } else if (r.step < 3) {
+      // "建築", the first column's top: Down puts the focus on the column,
+      // Up takes it to "建築".
+      static const SDL_Keycode kBuild[] = {SDLK_DOWN, SDLK_UP, SDLK_RETURN};
+      keys.Press(kBuild[r.step++], 12);
+    }
+  } else if (top == "SubFormChipModelListSub" || top == "SubFormBuildingRoadSub") {
+    // The first row, "道", chosen and decided; then its first kind.
+    keys.Press(SDLK_RETURN, 20);
+  } else if (top == "SubFormDialogSub") {
+    if (r.goal == Goal::ESCAPE) {
+      // Its first focus is "いいえ".
+      if (r.quitAsked.width == 0) r.quitAsked = host.Device()->ReadScreen();
+      r.dialogAsked = true;
+      keys.Press(SDLK_RETURN, 40);
+      r.goal = Goal::SAVE;
+    } else if (r.goal == Goal::QUIT) {
+      // "はい", left of "いいえ".
+      if (r.step == 1) r.quitAt = r.frame;
+      keys.Press(r.step++ % 2 == 0 ? SDLK_LEFT : SDLK_RETURN, 20);
+    }
+  } else if (top == "SubFormDialogSaveSub") {
+    if (r.saved.width == 0) r.saved = host.Device()->ReadScreen();
+    keys.Press(SDLK_RETURN, 40);
+  } else {
+    // A talk, a reward, a notice, and the saved slot's menu (its
+    // "つづきから"): Return.
+    keys.Press(SDLK_RETURN, 40);
+  }
+}
+
+// The first start's frames at most.
+constexpr int32_t kLimit = 12000;
+
+TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
+  const bool trace = std::getenv("ARDEL_REPLAY_TRACE_EVENTS") != nullptr;
+  auto play = [&](Start& r, int32_t limit) {
+    KeyScript keys;
+    // Every frame is drawn: the player's screens are looked at as they come.
+    readFrames_ = std::set<int32_t>{0};
+    Play([&](int32_t, const std::u16string& topName, platform::SdlHost& host) {
+      ++r.frame;
+      keys.Frame(r.frame);
+      const std::string top = String(topName).ToUtf8();
+      if (top != r.last) {
+        r.met.push_back(top);
+        if (trace)
+          std::cout << r.frame << " " << top << " goal " << GoalName(r.goal) << " h"
+                    << AppData::GetInstance().GetHour() << std::endl;
+        r.last = top, r.on = 0, r.step = 0;
+      }
+      ++r.on;
+      r.debug = r.debug && stage::Config::DEBUG;
+      if (r.frame > limit) host.Quit();
+      if (keys.Idle() && r.on >= 20) Answer(r, keys, top, host);
+    });
+  };
+  Start first;
+  play(first, kLimit);
+  // The next start on the same data folder, with the quit flag, the replay
+  // tool and the host's layers as a new process has them.
+  java::lang::JThread::abort_.store(false);
+  stage::ui::ActionReplay::Reset();
+  stage::ui::Offscreen::DisposeAll();
+  Start second;
+  second.goal = Goal::DONE;
+  play(second, 3000);
+  second.house = first.house, second.roadAt = first.roadAt;
+  play(second, 3000);
+  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE")) {
+    KeepCapture(first.evening, "first-day-evening.png");
+    KeepCapture(first.morning, "first-day-morning.png");
+    KeepCapture(first.quitAsked, "first-day-escape.png");
+    KeepCapture(first.saved, "first-day-saved.png");
+    (void)keep;
+  }
+  // The player's configuration all the way, and no frame looked at shows the
+  // pad's debug buttons.
+  EXPECT_FALSE(first.debug || second.debug) << "DEBUG stayed off";
+  for (const auto* shot : {&first.evening, &first.morning, &first.quitAsked, &first.saved}) {
+    ASSERT_EQ(shot->width, 640);
+    EXPECT_EQ(DebugLayerPixels(*shot), 0) << "no debug layer";
+  }
+  // The screens as they came.
+  EXPECT_TRUE(first.noticePassed) << "the empty folder's first start showed the notice";
+  EXPECT_EQ(first.setupKeys, 7) << "the new game's setup was walked by keys";
+  ASSERT_GE(first.house.X, 0) << "the arrows reached the visitor's house";
+  ASSERT_GE(first.roadAt.X, 0) << "the road was laid by keys";
+  EXPECT_GE(first.eveningHour, 10) << "the evening came";
+  EXPECT_GE(first.morningHour, 1) << "the next morning came";
+  EXPECT_TRUE(first.dialogAsked) << "Escape in the town asked";
+  // Escape's question, its いいえ back to the town, then the menu's save.
+  const auto& met = first.met;
+  const auto asked = std::find(met.begin(), met.end(), "SubFormDialogSub");
+  ASSERT_NE(asked, met.end());
+  ASSERT_GE(met.end() - asked, 4);
+  EXPECT_EQ(*(asked + 1), "GameForm") << "いいえ keeps the town";
+  EXPECT_EQ(*(asked + 2), "MenuSub");
+  EXPECT_EQ(*(asked + 3), "SubFormDialogSaveSub");
+  // The game's own question, whose はい ended the run long before its limit.
+  EXPECT_GT(first.quitAt, 0) << "the quit question was asked";
+  EXPECT_LT(first.frame, kLimit) << "はい ended the game";
+  EXPECT_EQ(met.back(), "SubFormDialogSub");
+  // The saved record: the morning's hour, the resident in the house and
+  // the road on its cell.
+  ASSERT_FALSE(first.record.IsNull());
+  ASSERT_GT(first.record.Length(), 0) << "the menu saved the game";
+  const stage::util::Property game = AppData::LoadGameSave(first.record);
+  EXPECT_EQ(game.ints[AppData::SAVEI_HOUR], first.morningHour) << "saved on the next morning";
+  int32_t savedResidents = -1, savedRoad = -1;
+  for (const auto& m : SavedMaps(first.record)) {
+    if (!m) continue;
+    if (auto b = m->FindBuilding(first.house.X, first.house.Y))
+      savedResidents = static_cast<int32_t>(b->citizenList_.size());
+    if (m->CheckLot(first.roadAt.X, first.roadAt.Y)) savedRoad = m->GetChip(first.roadAt).modelID_;
+  }
+  EXPECT_EQ(savedResidents, 1) << "the saved house holds the newcomer";
+  EXPECT_EQ(savedRoad, first.roadModel) << "the saved cell holds the road";
+  // The second start continued the saved town.
+  EXPECT_EQ(second.met.back(), "GameForm");
+  EXPECT_EQ(second.continuedHour, first.morningHour);
+  EXPECT_EQ(second.continuedResidents, 1);
+  EXPECT_EQ(second.continuedRoad, first.roadModel);
+}
+
+}  // namespace first_day_keys
