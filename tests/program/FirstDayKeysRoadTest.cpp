@@ -45,6 +45,7 @@ class KeyScript {
     PushKey(key, true);
     held_ = key, upAt_ = now_ + 3, busyUntil_ = now_ + gap;
   }
+
  private:
   int32_t now_ = 0, upAt_ = -1, busyUntil_ = 0;
   SDL_Keycode held_ = SDLK_UNKNOWN;
@@ -112,7 +113,9 @@ struct Start {
   POS house{-1, -1};
   ByteArray record;
   int32_t continuedHour = -1, continuedResidents = -1, continuedRoad = -1;
-  bool debug = true;
+  bool debug = false;
+  // Whether the town showed the buildings' insides on any frame.
+  bool insides = false;
 };
 
 void Answer(Start& r, KeyScript& keys, const std::string& top, platform::SdlHost& host) {
@@ -128,7 +131,7 @@ void Answer(Start& r, KeyScript& keys, const std::string& top, platform::SdlHost
   } else if (top == "SubFormGameStartSub") {
     // The map, then on the second page the first resident's picker (below
     // the town's name) turned once, and down to "決定".
-    static const SDL_Keycode kSetup[] = {SDLK_RETURN, SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT,
+    static const SDL_Keycode kSetup[] = {SDLK_RETURN, SDLK_DOWN, SDLK_DOWN,  SDLK_RIGHT,
                                          SDLK_DOWN,   SDLK_DOWN, SDLK_RETURN};
     if (r.setupKeys < 7) {
       keys.Press(kSetup[r.setupKeys], r.setupKeys == 0 ? 40 : 12);
@@ -261,12 +264,13 @@ TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
       if (top != r.last) {
         r.met.push_back(top);
         if (trace)
-          std::cout << r.frame << " " << top << " goal " << GoalName(r.goal) << " h"
-                    << AppData::GetInstance().GetHour() << std::endl;
+          std::cout << r.frame << " " << top << " goal " << GoalName(r.goal) << " h" << AppData::GetInstance().GetHour()
+                    << std::endl;
         r.last = top, r.on = 0, r.step = 0;
       }
       ++r.on;
-      r.debug = r.debug && stage::Config::DEBUG;
+      r.debug = r.debug || stage::Config::DEBUG;
+      r.insides = r.insides || AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) != 0;
       if (r.frame > limit) host.Quit();
       if (keys.Idle() && r.on >= 20) Answer(r, keys, top, host);
     });
@@ -323,6 +327,9 @@ TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
   ASSERT_GT(first.record.Length(), 0) << "the menu saved the game";
   const stage::util::Property game = AppData::LoadGameSave(first.record);
   EXPECT_EQ(game.ints[AppData::SAVEI_HOUR], first.morningHour) << "saved on the next morning";
+  // Nothing of the day turned the buildings' insides on ("切替" alone does).
+  EXPECT_FALSE(first.insides || second.insides) << "the insides were shown";
+  EXPECT_EQ(game.ints[AppData::SAVEI_SHOW_INSIDE_BUILDING], 0);
   int32_t savedResidents = -1, savedRoad = -1;
   for (const auto& m : SavedMaps(first.record)) {
     if (!m) continue;
