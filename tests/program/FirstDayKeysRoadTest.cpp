@@ -2,7 +2,9 @@
 // configuration, from an empty data folder: the first-start notice, the
 // title, a new game whose first resident is chosen on the setup page, the
 // first visitor's house found with the arrow keys and its applicant taken
-// in, a road laid cell by cell and a cafe placed from the build menu, the
+// in, a cell of road laid and a cafe placed from the build menu's shops on
+// a cell where its door, as it comes (the keys cannot turn it), faces a
+// road, the
 // evening and the next morning, Escape in the town answered "いいえ", a save
 // from the main menu, a quit by the game's own question, and a second start
 // that continues the saved town. Everything is SDL key events pushed into
@@ -58,14 +60,15 @@ bool OnLot(const MapBuilding& house) {
   return c.X <= house.pos_->X && c.X >= house.pos_->X - s && c.Y <= house.pos_->Y && c.Y >= house.pos_->Y - s;
 }
 
-// The arrow that moves the cursor towards the cell `target`: the screen's
-// up runs back along both cell axes (-X and -Y), its right along +X and -Y.
+// The arrow that moves the cursor (a point on the town's ground) towards
+// the middle of the cell `target`; a cell is twice as wide as it is tall.
 SDL_Keycode ArrowTowards(const POS& target) {
-  const POS c = GameForm::current_->curCelPos_;
-  const int32_t dx = target.X - c.X, dy = target.Y - c.Y;
-  const int32_t up = dx + dy, right = dx - dy;
-  if (std::abs(up) >= std::abs(right)) return up < 0 ? SDLK_UP : SDLK_DOWN;
-  return right > 0 ? SDLK_RIGHT : SDLK_LEFT;
+  const MapChip& c = GameForm::current_->map_->GetChip(target);
+  const AppData& app = AppData::GetInstance();
+  const int32_t dx = c.GetCenterX() - app.SaveI(AppData::SAVEI_CURSOR_X);
+  const int32_t dy = c.GetCenterY() - app.SaveI(AppData::SAVEI_CURSOR_Y);
+  if (std::abs(dx) >= 2 * std::abs(dy)) return dx > 0 ? SDLK_RIGHT : SDLK_LEFT;
+  return dy > 0 ? SDLK_DOWN : SDLK_UP;
 }
 
 }  // namespace first_day_keys
@@ -89,6 +92,31 @@ int32_t DebugLayerPixels(const stage::ui::RgbaPixels& p) {
   return PixelsWhere(p, 0, 155, 70, 330, DebugRed) + PixelsWhere(p, 465, 5, 555, 85, DebugRed);
 }
 
+// The grass cell by the main road where the keys lay a road.
+const POS kRoadCell{13, 13};
+
+// The cells round the new road where a cafe is tried, nearest first.
+const std::vector<POS> kCafeCandidates = [] {
+  std::vector<POS> cells;
+  for (int32_t d = 1; d <= 6; ++d)
+    for (int32_t y = kRoadCell.Y - d; y <= kRoadCell.Y + d; ++y)
+      for (int32_t x = kRoadCell.X - d; x <= kRoadCell.X + d; ++x)
+        if (std::max(std::abs(x - kRoadCell.X), std::abs(y - kRoadCell.Y)) == d) cells.push_back(POS{x, y});
+  return cells;
+}();
+
+// Whether the building being placed, at `cell` facing as it is turned,
+// has a road before its door: the placing cursor shows "道がない" where not.
+bool DoorReachesARoad(GameForm& town, const POS& cell) {
+  const Map& map = *town.map_;
+  if (!map.CheckLot(cell.X, cell.Y)) return false;
+  const MapChip& chip = map.GetChip(cell);
+  const int32_t facing = MapChipBase::GetDirect(town.buildFlip_, town.buildTurn_);
+  for (const auto& f : map.EnumerateFrontPos(chip, *town.buildChipModel_, facing, false))
+    if (map.CheckLot(f.X, f.Y) && map.CheckFrontPos(chip, f.X, f.Y)) return true;
+  return false;
+}
+
 // The player of one start: each frame it notes the screen on top and, once
 // the screen has stood 20 frames and the last key is let go, answers it.
 struct Start {
@@ -98,7 +126,12 @@ struct Start {
   std::vector<std::string> met;
   // The road cell the keys laid, and the road's model.
   POS roadAt{-1, -1};
-  int32_t roadModel = -1;
+  int32_t roadModel = -1, groundBefore = -1;
+  int64_t moneyBeforeRoad = -1, moneyAfterRoad = -1;
+  stage::ui::RgbaPixels laid, cafePlaced;
+  POS cafeAt{-1, -1};
+  int32_t candidate = 0;
+  int64_t moneyBeforeCafe = -1, moneyAfterCafe = -1;
   // The hour the evening and the morning were looked at, and the frames.
   int32_t eveningHour = -1, morningHour = -1;
   stage::ui::RgbaPixels evening, morning, quitAsked, saved;
@@ -112,7 +145,7 @@ struct Start {
   bool noticePassed = false;
   POS house{-1, -1};
   ByteArray record;
-  int32_t continuedHour = -1, continuedResidents = -1, continuedRoad = -1;
+  int32_t continuedHour = -1, continuedResidents = -1, continuedRoad = -1, continuedCafe = -1;
   bool debug = false;
   // Whether the town showed the buildings' insides on any frame.
   bool insides = false;
@@ -160,15 +193,49 @@ void Answer(Start& r, KeyScript& keys, const std::string& top, platform::SdlHost
           r.roadModel = town.buildChipModel_->id_;
           if (r.roadAt.X >= 0 && town.map_->GetChip(r.roadAt).modelID_ == r.roadModel) {
             // Laid: "戻る" leaves the placing.
-            keys.Press(SDLK_ESCAPE, 40);
-            r.goal = Goal::EVENING;
-          } else if (ground != nullptr && ground->id_ != r.roadModel && ground->isPossibleReplace_ &&
-                     c.basePos_ == nullptr && town.IsSelectedFit()) {
+            r.moneyAfterRoad = app.GetMoney();
+            r.laid = host.Device()->ReadScreen();
+            // "一覧": the build menu again, for the cafe.
+            keys.Press(SDLK_LSHIFT, 40);
+            r.goal = Goal::CAFE;
+          } else if (town.curCelPos_.Equals(kRoadCell)) {
             r.roadAt = town.curCelPos_;
+            r.groundBefore = ground != nullptr ? ground->id_ : -1;
+            r.moneyBeforeRoad = app.GetMoney();
             keys.Press(SDLK_RETURN, 30);
           } else {
-            keys.Press(SDLK_DOWN, 8);
+            keys.Press(ArrowTowards(kRoadCell), 8);
           }
+        }
+        break;
+      case Goal::CAFE:
+        if (town.state_ == GameForm::STATE_BUILD && town.buildChipModel_ != nullptr &&
+            town.buildChipModel_->id_ == kCafeModel) {
+          if (r.cafeAt.X >= 0 && town.map_->FindBuilding(r.cafeAt.X, r.cafeAt.Y) != nullptr) {
+            r.moneyAfterCafe = app.GetMoney();
+            r.cafePlaced = host.Device()->ReadScreen();
+            keys.Press(SDLK_ESCAPE, 40);
+            r.goal = Goal::EVENING;
+            break;
+          }
+          // The next cell by the roads where the cafe's door would reach a
+          // road (no "道がない" over it), as the player looks for one.
+          while (r.candidate < static_cast<int32_t>(kCafeCandidates.size()) &&
+                 !DoorReachesARoad(town, kCafeCandidates[r.candidate]))
+            ++r.candidate;
+          if (r.candidate == static_cast<int32_t>(kCafeCandidates.size())) break;
+          const POS target = kCafeCandidates[r.candidate];
+          if (town.curCelPos_.Equals(target)) {
+            r.cafeAt = target;
+            r.moneyBeforeCafe = app.GetMoney();
+            ++r.candidate;
+            keys.Press(SDLK_RETURN, 40);
+          } else {
+            keys.Press(ArrowTowards(target), 8);
+          }
+        } else if (town.state_ == GameForm::STATE_MAIN) {
+          // Back in the town once placed.
+          r.goal = Goal::EVENING;
         }
         break;
       case Goal::EVENING:
@@ -201,6 +268,8 @@ void Answer(Start& r, KeyScript& keys, const std::string& top, platform::SdlHost
         if (auto b = town.map_->FindBuilding(r.house.X, r.house.Y))
           r.continuedResidents = static_cast<int32_t>(b->citizenList_.size());
         if (town.map_->CheckLot(r.roadAt.X, r.roadAt.Y)) r.continuedRoad = town.map_->GetChip(r.roadAt).modelID_;
+        if (auto b = town.map_->FindBuilding(r.cafeAt.X, r.cafeAt.Y); b && b->modelData_)
+          r.continuedCafe = b->modelData_->id_;
         host.Quit();
         break;
       default:
@@ -223,9 +292,20 @@ void Answer(Start& r, KeyScript& keys, const std::string& top, platform::SdlHost
       static const SDL_Keycode kBuild[] = {SDLK_DOWN, SDLK_UP, SDLK_RETURN};
       keys.Press(kBuild[r.step++], 12);
     }
-  } else if (top == "SubFormChipModelListSub" || top == "SubFormBuildingRoadSub") {
-    // The first row, "道", chosen and decided; then its first kind.
-    keys.Press(SDLK_RETURN, 20);
+  } else if (top == "SubFormChipModelListSub") {
+    if (r.goal == Goal::ROAD) {
+      // The first row, "道", chosen and decided.
+      keys.Press(SDLK_RETURN, 20);
+    } else {
+      // The first row chosen, up to the tabs, right to "店舗" and into it,
+      // which chooses its first row, the cafe: decided.
+      static const SDL_Keycode kShop[] = {SDLK_DOWN, SDLK_UP, SDLK_RIGHT, SDLK_RETURN, SDLK_RETURN};
+      if (r.step < 5) keys.Press(kShop[r.step++], 20);
+    }
+  } else if (top == "SubFormBuildingRoadSub") {
+    // It opens on its first kind, "草地": the next, "道", decided.
+    static const SDL_Keycode kRoad[] = {SDLK_RIGHT, SDLK_RETURN};
+    if (r.step < 2) keys.Press(kRoad[r.step++], 20);
   } else if (top == "SubFormDialogSub") {
     if (r.goal == Goal::ESCAPE) {
       // Its first focus is "いいえ".
@@ -238,6 +318,9 @@ void Answer(Start& r, KeyScript& keys, const std::string& top, platform::SdlHost
       if (r.step == 1) r.quitAt = r.frame;
       keys.Press(r.step++ % 2 == 0 ? SDLK_LEFT : SDLK_RETURN, 20);
     }
+  } else if (top == "SubFormTouristInfoSub") {
+    // The tourist guides the first cafe opens: "戻る".
+    keys.Press(SDLK_ESCAPE, 40);
   } else if (top == "SubFormDialogSaveSub") {
     if (r.saved.width == 0) r.saved = host.Device()->ReadScreen();
     keys.Press(SDLK_RETURN, 40);
@@ -284,10 +367,11 @@ TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
   stage::ui::Offscreen::DisposeAll();
   Start second;
   second.goal = Goal::DONE;
-  play(second, 3000);
-  second.house = first.house, second.roadAt = first.roadAt;
+  second.house = first.house, second.roadAt = first.roadAt, second.cafeAt = first.cafeAt;
   play(second, 3000);
   if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE")) {
+    KeepCapture(first.laid, "first-day-road.png");
+    KeepCapture(first.cafePlaced, "first-day-cafe.png");
     KeepCapture(first.evening, "first-day-evening.png");
     KeepCapture(first.morning, "first-day-morning.png");
     KeepCapture(first.quitAsked, "first-day-escape.png");
@@ -297,7 +381,8 @@ TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
   // The player's configuration all the way, and no frame looked at shows the
   // pad's debug buttons.
   EXPECT_FALSE(first.debug || second.debug) << "DEBUG stayed off";
-  for (const auto* shot : {&first.evening, &first.morning, &first.quitAsked, &first.saved}) {
+  for (const auto* shot :
+       {&first.laid, &first.cafePlaced, &first.evening, &first.morning, &first.quitAsked, &first.saved}) {
     ASSERT_EQ(shot->width, 640);
     EXPECT_EQ(DebugLayerPixels(*shot), 0) << "no debug layer";
   }
@@ -306,6 +391,10 @@ TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
   EXPECT_EQ(first.setupKeys, 7) << "the new game's setup was walked by keys";
   ASSERT_GE(first.house.X, 0) << "the arrows reached the visitor's house";
   ASSERT_GE(first.roadAt.X, 0) << "the road was laid by keys";
+  EXPECT_NE(first.groundBefore, first.roadModel) << "on a cell without road";
+  EXPECT_EQ(first.moneyBeforeRoad - first.moneyAfterRoad, 5) << "the road cell's price";
+  ASSERT_GE(first.cafeAt.X, 0) << "the cafe was placed by keys";
+  EXPECT_EQ(first.moneyBeforeCafe - first.moneyAfterCafe, 150) << "the cafe's price";
   EXPECT_GE(first.eveningHour, 10) << "the evening came";
   EXPECT_GE(first.morningHour, 1) << "the next morning came";
   EXPECT_TRUE(first.dialogAsked) << "Escape in the town asked";
@@ -330,20 +419,23 @@ TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
   // Nothing of the day turned the buildings' insides on ("切替" alone does).
   EXPECT_FALSE(first.insides || second.insides) << "the insides were shown";
   EXPECT_EQ(game.ints[AppData::SAVEI_SHOW_INSIDE_BUILDING], 0);
-  int32_t savedResidents = -1, savedRoad = -1;
+  int32_t savedResidents = -1, savedRoad = -1, savedCafe = -1;
   for (const auto& m : SavedMaps(first.record)) {
     if (!m) continue;
     if (auto b = m->FindBuilding(first.house.X, first.house.Y))
       savedResidents = static_cast<int32_t>(b->citizenList_.size());
     if (m->CheckLot(first.roadAt.X, first.roadAt.Y)) savedRoad = m->GetChip(first.roadAt).modelID_;
+    if (auto b = m->FindBuilding(first.cafeAt.X, first.cafeAt.Y); b && b->modelData_) savedCafe = b->modelData_->id_;
   }
   EXPECT_EQ(savedResidents, 1) << "the saved house holds the newcomer";
   EXPECT_EQ(savedRoad, first.roadModel) << "the saved cell holds the road";
+  EXPECT_EQ(savedCafe, kCafeModel) << "the saved town holds the cafe";
   // The second start continued the saved town.
   EXPECT_EQ(second.met.back(), "GameForm");
   EXPECT_EQ(second.continuedHour, first.morningHour);
   EXPECT_EQ(second.continuedResidents, 1);
   EXPECT_EQ(second.continuedRoad, first.roadModel);
+  EXPECT_EQ(second.continuedCafe, kCafeModel);
 }
 
 }  // namespace first_day_keys
