@@ -16,13 +16,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "game/data/Define.h"
 #include "game/main/BootForm.h"
 #include "game/main/SubFormBoot.h"
 #include "game/map/Building.h"
