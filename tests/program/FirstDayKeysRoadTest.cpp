@@ -83,12 +83,15 @@ const char* GoalName(Goal g) {
   return names[static_cast<int>(g)];
 }
 
-// The pad's debug column and top-right buttons on a 640 x 480 window, and
-// the red of the column's "debug" caption: a frame of the player's
-// configuration has none of it there.
-bool DebugRed(int32_t r, int32_t g, int32_t b) { return r > 170 && g < 40 && b < 40; }
+// The pad's debug column ("debug", "hittest", "slow", "skip") and its
+// top-right buttons ("captcha", "hide") on a 640 x 480 window, and their
+// pale blue: the development configuration fills some 2,700 of these
+// pixels with it, a frame of the player's only a few.
+bool DebugButtonBlue(int32_t r, int32_t g, int32_t b) {
+  return r >= 180 && r <= 230 && g >= 222 && g <= 250 && b >= 232 && b - r >= 15;
+}
 int32_t DebugLayerPixels(const stage::ui::RgbaPixels& p) {
-  return PixelsWhere(p, 0, 155, 70, 330, DebugRed) + PixelsWhere(p, 465, 5, 555, 85, DebugRed);
+  return PixelsWhere(p, 0, 155, 70, 330, DebugButtonBlue) + PixelsWhere(p, 465, 5, 555, 85, DebugButtonBlue);
 }
 
 // The grass cell by the main road where the keys lay a road.
@@ -383,7 +386,7 @@ TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
   for (const auto* shot :
        {&first.laid, &first.cafePlaced, &first.evening, &first.morning, &first.quitAsked, &first.saved}) {
     ASSERT_EQ(shot->width, 640);
-    EXPECT_EQ(DebugLayerPixels(*shot), 0) << "no debug layer";
+    EXPECT_LT(DebugLayerPixels(*shot), 200) << "no debug buttons";
   }
   // The screens as they came.
   EXPECT_TRUE(first.noticePassed) << "the empty folder's first start showed the notice";
