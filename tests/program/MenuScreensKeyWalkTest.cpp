@@ -153,6 +153,12 @@ const std::map<std::string, std::string> kNothingChoosable = {
 // test).
 // clang-format off
 const std::map<std::string, std::string> kEveryScreen = {
+    {"InstallForm", "not walked: the install bonus, which no screen of this build opens"},
+    {"LanguageForm", "not walked: the language chooser of the title (LanguageRoadTest)"},
+    {"LoginForm", "not walked: the online login, which needs the online service (AccountStandInTest)"},
+    {"MigrationForm", "not walked: the data transfer of the title (TransferRoadTest, TransferButtonRoadTest)"},
+    {"RankingForm", "not walked: the online ranking, which needs the online service (AccountStandInTest)"},
+    {"TapjoyForm", "not walked: the offer wall's hand-over, which no screen of this build opens (OfferWallTest)"},
     {"MenuSub", "the main menu the walks go through; MenuKeyReachRoadTest reaches each of its buttons by the arrows"},
     {"SettingSub", "walk:system"},
     {"SubFormAchievementSub", "not walked: opened from a resident's row once the first rank is held (AchievementRoadTest)"},
