@@ -171,7 +171,7 @@ bool SubFormCommandSub::OnClick(KeyID keyId) {
       // The resident first, then the opener's list, by id.
       String ids = citizen_ != nullptr ? citizen_->id_ : String();
       for (const auto& c : citizenList_)
-        if (c != nullptr) ids = ids + u"," + c->id_;
+        if (c != nullptr) ids = ids + u"\t" + c->id_;
       PushAboveSelf(ResidentRequestsScreen(ids), [notify](bool) {
         if (notify) notify();
       });

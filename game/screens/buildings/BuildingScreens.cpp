@@ -7,7 +7,7 @@
 #include "game/screens/buildings/SubFormBuildingList.h"
 #include "game/screens/buildings/SubFormBuildingTypeList.h"
 #include "game/screens/buildings/SubFormSelectBuildingList.h"
-#include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 
@@ -25,7 +25,7 @@ void RegisterBuildingScreens() {
   // first) of the town's map; the chosen one opens as if tapped alone.
   // None for fewer than two buildings found.
   ScreenRegistry::Register(u"SubFormSelectBuildingListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    auto town = ConstructionHost::Get()->TownForm();
+    auto town = ScreenHost::Get()->TownForm();
     if (!town || !town->map_) return nullptr;
     std::vector<std::shared_ptr<MapBuilding>> list;
     for (size_t i = 0; i + 1 < r.args.size(); i += 2) {

@@ -13,7 +13,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/buildings/SubFormChipModelRename.h"
-#include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/Item.h"
 #include "game/state/Toast.h"
 #include "game/town/GameForm.h"
@@ -153,14 +153,14 @@ bool SubFormBuildingDetailListSub::OnSelectedScrollList(int32_t id) {
     const std::shared_ptr<MapBuilding>& building = (*page)[static_cast<size_t>(id)];
     if (!item_) {
       // The town's camera glides to the building; every screen closes.
-      if (auto town = ConstructionHost::Get()->TownForm()) {
+      if (auto town = ScreenHost::Get()->TownForm()) {
         town->StartFocusBuilding(*building);
-        ConstructionHost::Get()->ChangeCurrentForm(town);
+        ScreenHost::Get()->ChangeCurrentForm(town);
       }
     } else {
       std::weak_ptr<SubFormBuildingDetailListSub> self =
           std::static_pointer_cast<SubFormBuildingDetailListSub>(shared_from_this());
-      ConstructionHost::Get()->PushAbove(*this, SubForm::Create<SubFormChipModelRenameSub>(building, [self](bool c) {
+      ScreenHost::Get()->PushAbove(*this, SubForm::Create<SubFormChipModelRenameSub>(building, [self](bool c) {
         if (auto list = self.lock()) list->OnRenamed(c);
       }));
     }

@@ -19,7 +19,7 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/screens/buildings/SubFormBuildingDetailList.h"
-#include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/town/GameForm.h"
 
@@ -31,13 +31,6 @@ using Buildings = SubFormBuildingListSub::Buildings;
 using EV = SubFormBuildingList::TimeLineEventId;
 constexpr int32_t kPages = 5;
 constexpr int32_t kReceivable = 255, kNotReceivable = 100;
-
-// The map on the town screen.
-std::shared_ptr<Map> TownMap() {
-  if (auto town = ConstructionHost::Get()->TownForm(); town && town->map_) return town->map_;
-  const auto& maps = AppData::GetInstance().mapList_;
-  return maps.empty() ? nullptr : maps.front();
-}
 
 int32_t ModelId(const MapBuilding& b) { return b.modelData_ ? b.modelData_->id_ : -1; }
 
@@ -118,7 +111,7 @@ void SubFormBuildingList::OnDrawData(Graphics& g, ElementState& e) {
 }
 
 SubFormBuildingListSub::SubFormBuildingListSub(Buildings allBuildingList)
-    : map_(TownMap()), allBuildingList_(std::move(allBuildingList)) {
+    : map_(ScreenHost::Get()->TownMap()), allBuildingList_(std::move(allBuildingList)) {
   pageNum_ = 0;
   maxPage_ = kPages;
   GotoTimeLineFrame(EV::p1, false);
@@ -257,7 +250,7 @@ void SubFormBuildingListSub::UpdatePage() {
 
 bool SubFormBuildingListSub::OnSelectedScrollList(int32_t id) {
   if (id >= 0 && id < static_cast<int32_t>(enumerableBuildingList_.size())) {
-    ConstructionHost::Get()->PushAbove(
+    ScreenHost::Get()->PushAbove(
         *this, SubForm::Create<SubFormBuildingDetailListSub>(enumerableBuildingList_, id, nullptr, nullptr));
   }
   SubFormEx::OnSelectedScrollList(id);
@@ -267,7 +260,7 @@ bool SubFormBuildingListSub::OnSelectedScrollList(int32_t id) {
 bool SubFormBuildingListSub::OnClick(KeyID keyId) {
   if (keyId == KeyID::_1) {
     std::weak_ptr<SubFormBuildingListSub> self = std::static_pointer_cast<SubFormBuildingListSub>(shared_from_this());
-    ConstructionHost::Get()->PushSortDialog(*this, [self](int32_t result, const String& text) {
+    ScreenHost::Get()->PushSortDialog(*this, [self](int32_t result, const String& text) {
       if (auto list = self.lock()) list->OnNameFilter(result, text);
     });
   }

@@ -10,7 +10,7 @@
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/screens/buildings/SubFormBuildingList.h"
-#include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/services/ScreenHost.h"
 
 namespace ardel::game {
 
@@ -75,8 +75,8 @@ SubFormBuildingTypeListSub::SubFormBuildingTypeListSub() {
 
 bool SubFormBuildingTypeListSub::OnSelectedScrollList(int32_t id) {
   if (id >= 0 && id < kCategories) {
-    ConstructionHost::Get()->PushAbove(
-        *this, SubForm::Create<SubFormBuildingListSub>(allbuildingList_[static_cast<size_t>(id)]));
+    ScreenHost::Get()->PushAbove(*this,
+                                 SubForm::Create<SubFormBuildingListSub>(allbuildingList_[static_cast<size_t>(id)]));
   }
   SubFormEx::OnSelectedScrollList(id);
   return false;

@@ -8,7 +8,6 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/screens/construction/BuildInfoPanel.h"
-#include "game/screens/construction/ConstructionHost.h"
 #include "game/screens/construction/SubFormBuildingRankUpSub.h"
 #include "game/screens/construction/SubFormBuildingTargetAllCompleteSub.h"
 #include "game/screens/construction/SubFormBuildingTargetCompleteSub.h"
@@ -16,6 +15,7 @@
 #include "game/screens/construction/SubFormNewBuildingSub.h"
 #include "game/screens/construction/SubFormRebuilding.h"
 #include "game/screens/construction/SubFormRebuildingList.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
@@ -36,21 +36,12 @@ void RegisterConstructionScreens() {
   // town's map when absent), with the hints added when a fourth argument is
   // 1; none when no rebuild is offered.
   ScreenRegistry::Register(u"SubFormRebuildingSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    if (r.args.size() < 2) return nullptr;
-    std::shared_ptr<Map> map;
-    const auto& maps = AppData::GetInstance().mapList_;
-    if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
-      map = maps[static_cast<size_t>(r.args[2])];
-    } else if (auto town = ConstructionHost::Get()->TownForm()) {
-      map = town->map_;
-    }
-    if (!map) return nullptr;
-    auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
+    auto [map, building] = ScreenHost::Get()->TappedBuilding(r);
     if (!building) return nullptr;
     const bool hints = r.args.size() > 3 && r.args[3] == 1;
     auto screen = SubForm::Create<SubFormRebuildingSub>(*map, building, hints, r.notice);
     if (screen->rebuildingList_.empty()) return nullptr;
-    AppData::PlaySe(Res::RES_SND::SE_CLICK_LOW);
+    ScreenHost::PlaySe(Res::RES_SND::SE_CLICK_LOW);
     return screen;
   });
   // The rebuild candidate list of the main menu.

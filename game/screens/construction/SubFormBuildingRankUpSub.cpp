@@ -9,6 +9,7 @@
 #include "game/data/lib/LibPreview.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/map/ChipModel.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -43,7 +44,7 @@ bool SubFormBuildingRankUpSub::Update() {
 // Frame 38: the rank-up sound, and the sparkle plays once from its start.
 void SubFormBuildingRankUpSub::OnTimeLineEventId(int32_t eventId) {
   if (eventId == p1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeRankUp, -1, 0);
+    ScreenHost::PlaySe(AppData::SeRankUp);
     Elem(kSparkle).frame = 0;
     Elem(kSparkle).loopNum = 0;
   }

@@ -12,9 +12,9 @@
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
-#include "game/screens/construction/ConstructionHost.h"
 #include "game/screens/construction/SubFormBuildingRoad.h"
 #include "game/screens/construction/SubFormChangeLayerSelect.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/town/GameForm.h"
 
@@ -337,7 +337,7 @@ bool SubFormChipModelListSub::OnClick(KeyID keyId) {
     chipModelListBottomIndex_ = bottomIndex_;
     InitToggle();
   } else if (keyId == KeyID::_5) {
-    ConstructionHost::Get()->PushSortDialog(
+    ScreenHost::Get()->PushSortDialog(
         *this, [self = std::weak_ptr<FormBase>(shared_from_this())](int32_t result, const String& text) {
           if (auto menu = std::static_pointer_cast<SubFormChipModelListSub>(self.lock())) {
             menu->OnSortResult(result, text);
@@ -361,7 +361,7 @@ void SubFormChipModelListSub::OnSortResult(int32_t result, const String& text) {
 }
 
 void SubFormChipModelListSub::GameFormChangeState(int32_t state) {
-  auto host = ConstructionHost::Get();
+  auto host = ScreenHost::Get();
   const auto town = host->TownForm();
   if (town == nullptr) return;
   town->ChangeState(state);
@@ -373,7 +373,7 @@ bool SubFormChipModelListSub::OnSelectedScrollList(int32_t id) {
     return SubFormChipModelList::OnSelectedScrollList(id), false;
   }
   const StructChipModel entry = structChipModelList_[tab_][id];
-  auto host = ConstructionHost::Get();
+  auto host = ScreenHost::Get();
   const std::weak_ptr<SubFormChipModelListSub> self =
       std::static_pointer_cast<SubFormChipModelListSub>(shared_from_this());
   switch (entry.type_) {
@@ -386,7 +386,7 @@ bool SubFormChipModelListSub::OnSelectedScrollList(int32_t id) {
     case TYPE::CHANGE_LAYER: {
       auto choice = SubForm::Create<SubFormChangeLayerSelectSub>([self](GameForm::CHANGE_LAYER_MODE mode) {
         if (auto menu = self.lock()) menu->GameFormChangeState(GameForm::STATE_CHANGE_LAYER);
-        if (const auto town = ConstructionHost::Get()->TownForm()) town->changeLayerMode_ = mode;
+        if (const auto town = ScreenHost::Get()->TownForm()) town->changeLayerMode_ = mode;
       });
       host->PushAbove(*this, choice);
       break;
@@ -401,7 +401,7 @@ bool SubFormChipModelListSub::OnSelectedScrollList(int32_t id) {
       if (list.empty()) break;
       auto chooser = SubForm::Create<SubFormBuildingRoadSub>(list, [self](std::shared_ptr<ChipModel> chipModel) {
         if (auto menu = self.lock()) menu->GameFormChangeState(GameForm::STATE_BUILD);
-        if (const auto town = ConstructionHost::Get()->TownForm()) town->StartBuild(std::move(chipModel));
+        if (const auto town = ScreenHost::Get()->TownForm()) town->StartBuild(std::move(chipModel));
       });
       host->PushAbove(*this, chooser);
       break;

@@ -20,6 +20,7 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -122,7 +123,7 @@ void SubFormNewBuildingSub::OnDrawBackGround(const ModelDrawData& d) {
 bool SubFormNewBuildingSub::OnClick(KeyID keyId) {
   if (keyId == KeyID::SELECT || keyId == KeyID::_0) {
     if (MessageDone()) {
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
+      ScreenHost::PlaySe(AppData::SeCloseSubForm);
       Pop(false);
     } else {
       Elem(kMessage).textLayout->Flush();

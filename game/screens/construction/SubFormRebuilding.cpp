@@ -19,7 +19,7 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/map/Rebuilding.h"
-#include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Point.h"
 #include "game/town/GameForm.h"
@@ -326,7 +326,7 @@ void SubFormRebuildingSub::Pay() {
 bool SubFormRebuildingSub::OnTouch(KeyID keyId) {
   const SOFT left = softId1_ == SOFT::MAX ? defaultSoftId1_ : softId1_;
   if (keyId == KeyID::SOFT1 && left == SOFT::DETAILS && building_ != nullptr && map_ != nullptr) {
-    AppData::PlaySe(AppData::SeClickAndOpen);
+    ScreenHost::PlaySe(AppData::SeClickAndOpen);
     Map::ExecuteTouchEvent(*this, *map_, *building_);
     if (callback_) callback_(true);
     Pop(false);
@@ -352,7 +352,7 @@ bool SubFormRebuildingSub::OnClick(KeyID keyId) {
     r->isPossibleViewCond_ = true;
     Pay();
     if (callback_) callback_(false);
-    AppData::PlaySe(AppData::SePayMoney);
+    ScreenHost::PlaySe(AppData::SePayMoney);
     if (building_ && building_->modelData_) {
       for (const auto& e : map_->GetRebuildingList(building_.get(), *building_->modelData_, true)) {
         if (e.first != r || !e.second || !dictionary_) continue;
@@ -375,13 +375,13 @@ bool SubFormRebuildingSub::OnClick(KeyID keyId) {
   if (!after || !after->data_) return SubFormRebuilding::OnClick(keyId);
   const ChipModelData& newModel = *after->data_;
   if (oldModel.size_ == newModel.size_) {
-    AppData::PlaySe(AppData::SePayMoney);
+    ScreenHost::PlaySe(AppData::SePayMoney);
     Pay();
     map_->Rebuilding(d, base, newModel.size_, newModel.id_, chip.flip_, chip.turn_, base, oldModel.size_);
     if (callback_) callback_(true);
   } else {
     // The town places the new type and charges when the place is decided.
-    auto host = ConstructionHost::Get();
+    auto host = ScreenHost::Get();
     if (auto town = host->TownForm()) {
       town->ChangeState(GameForm::STATE_REPLACE);
       host->ChangeCurrentForm(town);

@@ -15,8 +15,8 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/map/Rebuilding.h"
-#include "game/screens/construction/ConstructionHost.h"
 #include "game/screens/construction/SubFormRebuilding.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/town/GameForm.h"
 
@@ -25,13 +25,6 @@ namespace ardel::game {
 namespace {
 
 constexpr int32_t kVisibleRows = 6;
-
-// The map on the town screen.
-std::shared_ptr<Map> CurrentMap() {
-  if (auto town = ConstructionHost::Get()->TownForm(); town && town->map_) return town->map_;
-  const auto& maps = AppData::GetInstance().mapList_;
-  return maps.empty() ? nullptr : maps.front();
-}
 
 int32_t BuiltNum(const std::vector<std::shared_ptr<MapBuilding>>& all, int32_t id) {
   return static_cast<int32_t>(std::count_if(all.begin(), all.end(), [&](const std::shared_ptr<MapBuilding>& b) {
@@ -124,7 +117,7 @@ void SubFormRebuildingListSub::UpdateList() {
   }
   // The footer: the current map's buildings that can be rebuilt now.
   int32_t possible = 0;
-  if (auto map = CurrentMap()) {
+  if (auto map = ScreenHost::Get()->TownMap()) {
     for (const auto& b : map->buildingList_) possible += b && b->isPossibleRebuilding_ ? 1 : 0;
   }
   footerText_ = possible < 1 ? LT(u"建替情報はありません") : LT(u"町に<0>件の建替可能な建物があります", possible);
@@ -137,11 +130,11 @@ bool SubFormRebuildingListSub::OnSelectedScrollList(int32_t id) {
     for (const auto& r : rebuidingList_) {
       if (r->data_->beforeModelId_ == t->data_->id_) recipes.push_back(r);
     }
-    if (auto map = CurrentMap()) {
-      AppData::PlaySe(Res::RES_SND::SE_CLICK_LOW);
+    if (auto map = ScreenHost::Get()->TownMap()) {
+      ScreenHost::PlaySe(Res::RES_SND::SE_CLICK_LOW);
       std::weak_ptr<SubFormRebuildingListSub> self =
           std::static_pointer_cast<SubFormRebuildingListSub>(shared_from_this());
-      ConstructionHost::Get()->PushAbove(*this, SubForm::Create<SubFormRebuildingSub>(*map, t, recipes, [self](bool) {
+      ScreenHost::Get()->PushAbove(*this, SubForm::Create<SubFormRebuildingSub>(*map, t, recipes, [self](bool) {
         if (auto list = self.lock()) list->UpdateList();
       }));
     }

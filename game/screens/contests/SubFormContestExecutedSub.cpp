@@ -23,6 +23,7 @@
 #include "game/forms/widgets/SebImage.h"
 #include "game/forms/widgets/Sound.h"
 #include "game/map/services/Citizen.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/Records.h"
 
 namespace ardel::game {
@@ -185,12 +186,12 @@ void SubFormContestExecutedSub::UpdatePerform() {
     const int32_t e = pointFrame_ - TOTAL_SPAN;
     if (e == EXTEND_MC_SPAN) {
       RuDoviRediro::Sound::StopBgm();
-      if (Sound()) Sound()->PlaySe(AppData::SeContestHost, -1, 0);
+      ScreenHost::PlaySe(AppData::SeContestHost);
       mcText_ = LT(u"さあ、審査員のみなさん<br>もうよろしいですか？");
     }
     for (int32_t j = 0; j < JUDGE_NUM; ++j) {
       if (judgeExtendCounts_[j] <= 0 || judgeExtendCounts_[j] != e) continue;
-      if (Sound()) Sound()->PlaySe(AppData::SeContestPoint, -1, 0);
+      ScreenHost::PlaySe(AppData::SeContestPoint);
       judgeExtendCounts_[j] = 0;
       if (judgeFukidashiCount_ == 0) {
         judgeFukidashiCount_ = EXTEND_FUKIDASHI_SPAN;
@@ -213,7 +214,7 @@ void SubFormContestExecutedSub::UpdateScore(int32_t score) {
   const int32_t step = std::clamp((GAUGE_NUM - waiting) * score / divisor, 0, GAUGE_NUM - waiting);
   if (step != scoreGaugeFrame_) {
     scoreGaugeFrame_ = step;
-    if (Sound()) Sound()->PlaySe(AppData::SeContestPoint, -1, 0);
+    ScreenHost::PlaySe(AppData::SeContestPoint);
   }
 }
 
@@ -232,10 +233,8 @@ void SubFormContestExecutedSub::OnTimeLineEventId(int32_t eventId) {
         if (Sound()) Sound()->PlayJingle(AppData::JingleContestLose, 0, 20);
         GotoTimeLineFrame(E::failed, isPlayTimeLine_);
       } else {
-        if (Sound()) {
-          Sound()->PlaySe(AppData::SeContestCheer, -1, 0);
-          Sound()->PlayJingle(AppData::JingleContestWin, 0, 20);
-        }
+        ScreenHost::PlaySe(AppData::SeContestCheer);
+        if (Sound()) Sound()->PlayJingle(AppData::JingleContestWin, 0, 20);
         GotoTimeLineFrame(E::success, isPlayTimeLine_);
       }
       break;

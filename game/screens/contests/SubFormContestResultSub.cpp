@@ -7,6 +7,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/map/services/Citizen.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
 
@@ -40,7 +41,7 @@ bool SubFormContestResultSub::Update() {
 // A tap anywhere (the key _0) or the select key closes it once it may.
 bool SubFormContestResultSub::OnTouch(KeyID keyId) {
   if ((keyId == KeyID::_0 || keyId == KeyID::SELECT) && canExit_) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
+    ScreenHost::PlaySe(AppData::SeCloseSubForm);
     return true;
   }
   SubFormContestResult::OnTouch(keyId);

@@ -22,6 +22,7 @@
 #include "game/screens/contests/SubFormContestResultSub.h"
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/residents/ResidentScreens.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Point.h"
@@ -31,9 +32,6 @@
 namespace ardel::game {
 
 namespace {
-void ContestSe(int32_t id) {
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(id, -1, 0);
-}
 void AddCount(int32_t index, int32_t max) {
   AppData& app = AppData::GetInstance();
   app.SetSaveI(index, std::min(app.SaveI(index) + 1, max));
@@ -224,7 +222,7 @@ void SubFormContestTopSub::Depart() {
     Point::ExecuteUsePointError(this);
     return;
   }
-  ContestSe(AppData::SeContestDepart);
+  ScreenHost::PlaySe(AppData::SeContestDepart);
   points->AddValue(-costParamValue_);
   isExecuted_ = true;
   contest_->AddJoinCount();
@@ -244,7 +242,7 @@ void SubFormContestTopSub::Depart() {
 
 void SubFormContestTopSub::UseItem() {
   if (!citizen_) return;
-  ContestSe(AppData::SeClickAndOpen);
+  ScreenHost::PlaySe(AppData::SeClickAndOpen);
   auto self = std::static_pointer_cast<SubFormContestTopSub>(shared_from_this());
   PushAbove(*this, SubForm::Create<SubFormItemListSub>(citizen_, itemList_, [self] { self->UpdatePage(); }));
 }

@@ -15,7 +15,6 @@
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
-#include "game/screens/TappedBuilding.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
 #include "game/screens/facilities/SubFormChipModelInfo.h"
 #include "game/screens/facilities/SubFormHouse.h"
@@ -23,13 +22,14 @@
 #include "game/screens/facilities/SubFormPlantZone.h"
 #include "game/screens/facilities/SubFormRealState.h"
 #include "game/screens/facilities/SubFormTouristInfo.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
 
 void RegisterFacilityScreens() {
   ScreenRegistry::Register(u"SubFormBuildingInfoSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    auto [map, building] = TappedBuilding(r);
+    auto [map, building] = ScreenHost::Get()->TappedBuilding(r);
     if (!building || !building->modelData_) return nullptr;
     if (!building->GetChipModel()) {
       stage::util::Log::HostLog(u"BuildingInfo: the facility's type is missing from the tables");
@@ -41,20 +41,20 @@ void RegisterFacilityScreens() {
   });
   // The occupied house at (x, y), paging through every map's occupied houses.
   ScreenRegistry::Register(u"SubFormHouseSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    auto [map, building] = TappedBuilding(r);
+    auto [map, building] = ScreenHost::Get()->TappedBuilding(r);
     if (!building || !building->IsHouse() || building->IsEmpty()) return nullptr;
     return SubForm::Create<SubFormHouseSub>(map, SubFormHouseSub::OccupiedHouses(), building);
   });
   // The vacant lot, nature object, decoration or other object at (x, y),
   // paging through the town's objects of its kind.
   ScreenRegistry::Register(u"SubFormChipModelInfoSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    auto [map, building] = TappedBuilding(r);
+    auto [map, building] = ScreenHost::Get()->TappedBuilding(r);
     if (!building || !building->modelData_) return nullptr;
     return SubForm::Create<SubFormChipModelInfoSub>(SubFormChipModelInfoSub::ListFor(building), building);
   });
   // The tree nursery at (x, y), paging through the town's nurseries.
   ScreenRegistry::Register(u"SubFormPlantZoneSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    auto [map, building] = TappedBuilding(r);
+    auto [map, building] = ScreenHost::Get()->TappedBuilding(r);
     if (!building || !building->modelData_ ||
         !building->modelData_->IsModelCategory(ChipModelData::CATEGORY::PLANT_ZONE))
       return nullptr;
@@ -62,7 +62,7 @@ void RegisterFacilityScreens() {
   });
   // The real-estate office at (x, y), listing its map's backup households.
   ScreenRegistry::Register(u"SubFormRealStateSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    auto [map, building] = TappedBuilding(r);
+    auto [map, building] = ScreenHost::Get()->TappedBuilding(r);
     if (!building || !building->modelData_) return nullptr;
     return SubForm::Create<SubFormRealStateSub>(building, map);
   });

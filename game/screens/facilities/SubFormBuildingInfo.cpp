@@ -32,6 +32,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
 #include "game/screens/items/ItemScreens.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Point.h"
@@ -230,8 +231,9 @@ void SubFormBuildingInfo::OnDrawHook(Graphics& g, ElementState& e, int32_t hook)
 
 SubFormBuildingInfoSub::SubFormBuildingInfoSub(std::shared_ptr<MapBuilding> building, callback cb)
     : callback_(std::move(cb)) {
-  if (GameForm::current_ != nullptr) map_ = GameForm::current_->map_;
-  if (map_ == nullptr && building != nullptr && building->pos_ != nullptr) {
+  map_ = ScreenHost::Get()->TownMap();
+  if (building != nullptr && building->pos_ != nullptr &&
+      (map_ == nullptr || map_->FindBuilding(building->pos_->X, building->pos_->Y) != building)) {
     for (const auto& m : AppData::GetInstance().mapList_)
       if (m != nullptr && m->FindBuilding(building->pos_->X, building->pos_->Y) == building) map_ = m;
   }

@@ -21,6 +21,7 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/map/Rebuilding.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/town/GameForm.h"
 
@@ -118,7 +119,7 @@ std::vector<std::shared_ptr<MapBuilding>> SubFormChipModelInfoSub::ListFor(
 SubFormChipModelInfoSub::SubFormChipModelInfoSub(std::vector<std::shared_ptr<MapBuilding>> buildingList,
                                                  std::shared_ptr<MapBuilding> building)
     : buildingList_(std::move(buildingList)) {
-  if (GameForm::current_ != nullptr) map_ = GameForm::current_->map_;
+  map_ = ScreenHost::Get()->TownMap();
   const auto at = std::find(buildingList_.begin(), buildingList_.end(), building);
   pageNum_ = at == buildingList_.end() ? 0 : static_cast<int32_t>(at - buildingList_.begin());
   maxPage_ = static_cast<int32_t>(buildingList_.size());

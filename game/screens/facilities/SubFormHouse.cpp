@@ -26,6 +26,7 @@
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
 #include "game/screens/residents/ResidentScreens.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -304,15 +305,15 @@ bool SubFormHouseSub::OnSelectedScrollList(int32_t id) {
   SubFormHouse::OnSelectedScrollList(id);
   if (id < 0 || id >= static_cast<int32_t>(citizenList_.size())) return false;
   const auto& c = citizenList_[static_cast<size_t>(id)];
-  AppData::PlaySe(AppData::SeClickAndOpen);
+  ScreenHost::PlaySe(AppData::SeClickAndOpen);
   String ids = c->id_;
   if (RowAt(hasRequestList_, id)) {
     for (const auto& r : Map::GetAllCitizenList())
-      if (r != nullptr && Requests::HasAnyRequest(*r)) ids = ids + u"," + r->id_;
+      if (r != nullptr && Requests::HasAnyRequest(*r)) ids = ids + u"\t" + r->id_;
     ScreenRegistry::MakeAndPush(ResidentRequestsScreen(ids));
   } else {
     for (const auto& r : Map::GetAllCitizenList())
-      if (r != nullptr) ids = ids + u"," + r->id_;
+      if (r != nullptr) ids = ids + u"\t" + r->id_;
     ScreenRegistry::MakeAndPush(ResidentInfoScreen(ids));
   }
   return false;

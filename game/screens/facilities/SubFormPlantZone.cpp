@@ -20,6 +20,7 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Toast.h"
@@ -247,18 +248,18 @@ bool SubFormPlantZoneSub::OnSelectedScrollList(int32_t id) {
   Item* item = ItemOf(s.itemId_);
   if (crop == nullptr || item == nullptr) return false;
   if (crop->haveNum_ >= kStockMax) {
-    AppData::PlaySe(AppData::SeWarn);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(kToastStockFull, this);
     return false;
   }
   if (item->haveNum_ < s.itemNum_) {
-    AppData::PlaySe(AppData::SeWarn);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(kToastSeedsShort, this);
     return false;
   }
   item->AddHaveNum(-s.itemNum_);
   b->SetPlant(crop->data_, s.progressMax_);
-  AppData::PlaySe(AppData::SePlant);
+  ScreenHost::PlaySe(AppData::SePlant);
   Pop(false);
   return false;
 }

@@ -10,7 +10,7 @@
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
-#include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -113,8 +113,8 @@ void SubFormTouristInfoSub::InitBuilding(const ChipModel& chipModel, int32_t ind
 bool SubFormTouristInfoSub::OnSelectedScrollList(int32_t id) {
   const auto* r = Data::GetInstance().touristData().TryAt(id);
   if (r != nullptr && id < nameList_.Length()) {
-    AppData::PlaySe(Res::RES_SND::SE_CLICK_LOW);
-    ConstructionHost::Get()->PushTalk(*this, LT(r->intro_, LT(nameList_[id])));
+    ScreenHost::PlaySe(Res::RES_SND::SE_CLICK_LOW);
+    ScreenHost::Get()->PushTalk(*this, LT(r->intro_, LT(nameList_[id])));
   }
   SubFormTouristInfo::OnSelectedScrollList(id);
   return false;

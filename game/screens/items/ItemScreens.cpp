@@ -13,7 +13,6 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Friendship.h"
-#include "game/screens/TappedBuilding.h"
 #include "game/screens/items/SubFormItemBuildingList.h"
 #include "game/screens/items/SubFormItemDevelopList.h"
 #include "game/screens/items/SubFormItemList.h"
@@ -24,6 +23,7 @@
 #include "game/screens/items/SubFormShop.h"
 #include "game/screens/items/SubFormUseItemBuilding.h"
 #include "game/screens/items/SubFormUseItemCitizen.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -50,7 +50,7 @@ ScreenRegistry::FormRef MakeItemList(const ScreenRequest& r) {
     }
     return SubForm::Create<SubFormItemListSub>(std::move(citizen), SubFormItemListSub::ResidentItems(), std::move(cb));
   }
-  const Tapped at = TappedBuilding(r);
+  const Tapped at = ScreenHost::Get()->TappedBuilding(r);
   if (!at.building) {
     stage::util::Log::HostLog(String(u"ItemList: no building at the cell asked for"));
     return nullptr;
@@ -113,16 +113,9 @@ ScreenRegistry::FormRef MakeUseItemCitizen(const ScreenRequest& r) {
   const auto count = static_cast<int32_t>(std::clamp<int64_t>(r.args[1], 1, INT32_MAX));
   if (r.args[2] == 2) {
     std::vector<std::shared_ptr<Citizen>> citizens;
-    const std::u16string ids = r.text.IsNullOrEmpty() ? std::u16string() : r.text.str();
-    size_t from = 0;
-    while (from <= ids.size()) {
-      const size_t tab = ids.find(u'\t', from);
-      const std::u16string id = ids.substr(from, tab == std::u16string::npos ? std::u16string::npos : tab - from);
-      if (!id.empty())
-        if (auto c = Map::GetCitizen(String(id))) citizens.push_back(c);
-      if (tab == std::u16string::npos) break;
-      from = tab + 1;
-    }
+    for (const String& id : ScreenHost::ResidentIds(r.text))
+      if (!id.IsNullOrEmpty())
+        if (auto c = Map::GetCitizen(id)) citizens.push_back(c);
     return SubForm::Create<SubFormUseItemCitizenSub>(item, citizens, count, std::move(cb));
   }
   auto citizen = Map::GetCitizen(r.text);
@@ -166,7 +159,7 @@ ScreenRegistry::FormRef MakeCountPicker(const ScreenRequest& r) {
 // every school of the town a page, the tapped one shown first; the chosen
 // item's development starts at the school on screen once it is paid.
 ScreenRegistry::FormRef MakeItemDevelopList(const ScreenRequest& r) {
-  const Tapped at = TappedBuilding(r);
+  const Tapped at = ScreenHost::Get()->TappedBuilding(r);
   if (!at.building) {
     stage::util::Log::HostLog(String(u"ItemDevelopList: no school at the cell asked for"));
     return nullptr;

@@ -16,7 +16,6 @@
 #include "game/data/TownData.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/services/CommonScreenServices.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
@@ -24,6 +23,7 @@
 #include "game/screens/buildings/SubFormBuildingDetailList.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
 #include "game/screens/items/SubFormUseItemBuilding.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Toast.h"
@@ -34,7 +34,6 @@ namespace {
 using CHOICE_CAT = ItemData::CATEGORY;
 // No item held: the inventory's row of the toast table ("アイテムを持っていません").
 constexpr int32_t kChoiceToastNoneHeld = 9, kChoiceToastCannotUse = 10;
-void ChoiceSound(int32_t id) { GameSoundServices::Get()->PlaySe(id, -1, 0); }
 bool IsBonusCategory(int32_t c) {
   return c == CHOICE_CAT::BUILDING_LAND_PRICE || c == CHOICE_CAT::BUILDING_POPULAR ||
          c == CHOICE_CAT::BUILDING_COMFORTABLE_LIVING;
@@ -184,12 +183,12 @@ bool SubFormItemBuildingListSub::OnSelectedScrollList(int32_t row) {
   if (row < 0 || row >= static_cast<int32_t>(chipModelList_.size()) || !item_ || !item_->data_) return false;
   const auto model = chipModelList_[static_cast<size_t>(row)];
   if (item_->haveNum_ <= 0) {
-    ChoiceSound(AppData::SeWarn);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(kChoiceToastNoneHeld, this);
     return false;
   }
   if (row < isGrayOut_.Length() && isGrayOut_[row]) {
-    ChoiceSound(AppData::SeWarn);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(kChoiceToastCannotUse, this);
     return false;
   }
@@ -207,7 +206,7 @@ bool SubFormItemBuildingListSub::OnSelectedScrollList(int32_t row) {
             std::vector<SubFormBuildingDetailListSub::Buildings>{std::move(buildings)}, 0, item_, AfterUseLater()));
     return false;
   }
-  ChoiceSound(AppData::SeClickAndOpen);
+  ScreenHost::PlaySe(AppData::SeClickAndOpen);
   const int32_t n = item_->GetPossibleUseItemNum(*model);
   if (n < 1) return false;
   if (n == 1) {

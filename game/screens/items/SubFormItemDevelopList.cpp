@@ -13,10 +13,10 @@
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/map/Building.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/AppSounds.h"
 #include "game/state/Item.h"
@@ -26,7 +26,6 @@
 namespace ardel::game {
 
 namespace {
-void DevelopSound(int32_t id) { GameSoundServices::Get()->PlaySe(id, -1, 0); }
 int32_t CostOf(const Item& item, int32_t k) {
   const Array<int32_t>& costs = item.data_->developCostList_;
   return !costs.IsNull() && k < costs.Length() ? costs[k] : 0;
@@ -141,7 +140,7 @@ bool SubFormItemDevelopListSub::OnSelectedScrollList(int32_t id) {
       return false;
     }
   }
-  DevelopSound(Res::RES_SND::SE_CLICK_LOW);
+  ScreenHost::PlaySe(Res::RES_SND::SE_CLICK_LOW);
   std::weak_ptr<SubFormItemDevelopListSub> self =
       std::static_pointer_cast<SubFormItemDevelopListSub>(shared_from_this());
   CommonScreenServices::Get()->PushAbove(
@@ -165,7 +164,7 @@ void SubFormItemDevelopListSub::Confirm(bool yes, int32_t row) {
     if (static_cast<size_t>(k) < points.size() && points[static_cast<size_t>(k)])
       points[static_cast<size_t>(k)]->AddValue(-costs[k]);
   if (const callback run = callback_) run(item, school);
-  DevelopSound(Res::RES_SND::SE_DECIDE);
+  ScreenHost::PlaySe(Res::RES_SND::SE_DECIDE);
   Pop(false);
 }
 

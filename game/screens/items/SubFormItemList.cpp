@@ -13,7 +13,6 @@
 #include "game/data/EventTables.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/services/CommonScreenServices.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
@@ -24,6 +23,7 @@
 #include "game/screens/buildings/SubFormChipModelRename.h"
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/residents/ResidentScreens.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/ScreenOpenings.h"
@@ -70,8 +70,6 @@ class NoChipModel final : public ItemChipModelTarget {
 };
 
 bool IsComfort(const Item& item) { return item.data_ && item.data_->IsCategory(CAT::BUILDING_COMFORTABLE_LIVING); }
-
-void Sound(int32_t id) { GameSoundServices::Get()->PlaySe(id, -1, 0); }
 
 }  // namespace
 
@@ -303,12 +301,12 @@ bool SubFormItemListSub::OnSelectedScrollList(int32_t row) {
   if (row < 0 || row >= static_cast<int32_t>(itemList_.size())) return false;
   const ItemRef item = itemList_[static_cast<size_t>(row)];
   if (item->haveNum_ <= 0) {
-    Sound(AppData::SeWarn);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(TOAST_NONE_HELD, this);
     return false;
   }
   if (row < isGrayOut_.Length() && isGrayOut_[row]) {
-    Sound(AppData::SeWarn);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(TOAST_CANNOT_USE, this);
     return false;
   }
@@ -335,7 +333,7 @@ bool SubFormItemListSub::OnSelectedScrollList(int32_t row) {
             screen->Reload();
           }));
     } else {
-      Sound(AppData::SeClickAndOpen);
+      ScreenHost::PlaySe(AppData::SeClickAndOpen);
       if (!chipModel_) return false;
       const int32_t n = item->GetPossibleUseItemNum(*chipModel_);
       std::weak_ptr<SubFormItemListSub> self = std::static_pointer_cast<SubFormItemListSub>(shared_from_this());
@@ -386,7 +384,7 @@ void SubFormItemListSub::ExecuteBuildingItem(const ItemRef& item, int32_t itemNu
 
 void SubFormItemListSub::ExecuteCitizenItem(const ItemRef& item) {
   if (item->data_->IsAllCitizenItem()) {
-    Sound(AppData::SeClickAndOpen);
+    ScreenHost::PlaySe(AppData::SeClickAndOpen);
     static const NoCitizen none;
     const int32_t n = item->GetPossibleUseItemNum(none);
     std::weak_ptr<SubFormItemListSub> self = std::static_pointer_cast<SubFormItemListSub>(shared_from_this());
@@ -426,7 +424,7 @@ std::vector<SubFormItemListSub::ItemRef> SubFormItemListSub::ResidentItems() {
 }
 
 void SubFormItemListSub::ExecuteComfortableLivingUp(const ItemRef& item) {
-  Sound(AppData::SeClickAndOpen);
+  ScreenHost::PlaySe(AppData::SeClickAndOpen);
   static const NoChipModel none;
   const int32_t n = item->GetPossibleUseItemNum(none);
   std::weak_ptr<SubFormItemListSub> self = std::static_pointer_cast<SubFormItemListSub>(shared_from_this());

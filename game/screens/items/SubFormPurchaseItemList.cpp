@@ -12,9 +12,9 @@
 #include "game/forms/SubForm.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/services/CommonScreenServices.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Point.h"
@@ -103,7 +103,7 @@ void SubFormPurchaseItemListSub::UpdatePage() {
 
 bool SubFormPurchaseItemListSub::OnSelectedScrollList(int32_t row) {
   if (row < 0 || row >= static_cast<int32_t>(itemList_.size())) return false;
-  GameSoundServices::Get()->PlaySe(AppData::SeClickAndOpen, -1, 0);
+  ScreenHost::PlaySe(AppData::SeClickAndOpen);
   const auto item = itemList_[static_cast<size_t>(row)];
   std::weak_ptr<SubFormPurchaseItemListSub> self =
       std::static_pointer_cast<SubFormPurchaseItemListSub>(shared_from_this());
@@ -136,7 +136,7 @@ void SubFormPurchaseItemListSub::Sell() {
   for (int32_t p = 0; p < POINT_KINDS && p < static_cast<int32_t>(points.size()); ++p)
     if (points[static_cast<size_t>(p)] && totalPointList_[p] != 0)
       points[static_cast<size_t>(p)]->AddValue(totalPointList_[p]);
-  GameSoundServices::Get()->PlaySe(AppData::SePayMoney, -1, 0);
+  ScreenHost::PlaySe(AppData::SePayMoney);
   if (sold) Toast::Add(TOAST_SOLD, this);
   UpdatePage();
 }
@@ -149,7 +149,7 @@ bool SubFormPurchaseItemListSub::OnClick(KeyID keyId) {
 bool SubFormPurchaseItemListSub::OnTouch(KeyID keyId) {
   const SOFT right = softId2_ == SOFT::MAX ? defaultSoftId2_ : softId2_;
   if (keyId == KeyID::SOFT2 && right == SOFT::MODORU) {
-    GameSoundServices::Get()->PlaySe(AppData::SeWarn, -1, 0);
+    ScreenHost::PlaySe(AppData::SeWarn);
     std::weak_ptr<SubFormPurchaseItemListSub> self =
         std::static_pointer_cast<SubFormPurchaseItemListSub>(shared_from_this());
     CommonScreenServices::Get()->PushAbove(

@@ -8,10 +8,10 @@
 #include "game/data/EventTables.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/GameDataServices.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/KeyFocus.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 
@@ -161,7 +161,7 @@ bool SubFormPurchaseItemSelectSub::OnTouch(KeyID keyId) {
     if (mode_ == Mode::Use) Close(selectedNum_ > 0);
   } else if (keyId == KeyID::SOFT2 && (softId2_ == SOFT::MAX ? defaultSoftId2_ : softId2_) == SOFT::MODORU) {
     if (mode_ == Mode::Use) {
-      GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
+      ScreenHost::PlaySe(AppData::SeCloseSubForm);
       Close(false);
     } else {
       Close(true);

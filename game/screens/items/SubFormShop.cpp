@@ -9,13 +9,13 @@
 #include "game/data/ChipModelData.h"
 #include "game/data/EventTables.h"
 #include "game/data/TownData.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/widgets/NumImage.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Point.h"
@@ -111,8 +111,7 @@ SubFormShopSub::SubFormShopSub() : shopList_(Shop::GetShopList()) {
 
 void SubFormShopSub::InitShop() {
   AppData& app = AppData::GetInstance();
-  const auto& maps = Map::MapList();
-  const std::shared_ptr<Map> map = maps.empty() ? nullptr : maps.front();
+  const std::shared_ptr<Map> map = ScreenHost::Get()->TownMap();
   const std::shared_ptr<WeatherData> weather = map ? map->weatherData_ : nullptr;
   const int32_t rate = weather ? weather->saleRate_ : 0;
   isSale_ = rate > 0;
@@ -214,7 +213,7 @@ bool SubFormShopSub::OnSelectedScrollList(int32_t id) {
   // A good that grants nothing is refused, as a sold-out one is, and
   // charges nothing.
   if (!Grants(s)) {
-    GameSoundServices::Get()->PlaySe(AppData::SeWarn, -1, 0);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(TOAST_SOLD_OUT, this);
     return false;
   }
@@ -227,7 +226,7 @@ bool SubFormShopSub::OnSelectedScrollList(int32_t id) {
   if (s.data_->type_ == TYPE_ITEM) {
     auto item = ItemById(s.data_->dataId_);
     if (item->haveNum_ > Item::HAVE_NUM_MAX - 1) {
-      GameSoundServices::Get()->PlaySe(AppData::SeWarn, -1, 0);
+      ScreenHost::PlaySe(AppData::SeWarn);
       Toast::Add(TOAST_HAVE_MAX, this);
       return false;
     }
@@ -236,14 +235,14 @@ bool SubFormShopSub::OnSelectedScrollList(int32_t id) {
     auto model = ChipModel::GetInstance(s.data_->dataId_);
     if (model->haveNum_ > Item::HAVE_NUM_MAX - 1) {
       Toast::Add(TOAST_HAVE_MAX, this);
-      GameSoundServices::Get()->PlaySe(AppData::SeWarn, -1, 0);
+      ScreenHost::PlaySe(AppData::SeWarn);
       return false;
     }
     model->AddHaveNum(1);
   }
   point->AddValue(-price);
   s.stockNum_ = std::max(0, s.stockNum_ - 1);
-  GameSoundServices::Get()->PlaySe(AppData::SePayMoney, -1, 0);
+  ScreenHost::PlaySe(AppData::SePayMoney);
   Toast::Add(TOAST_BOUGHT, this);
   InitShop();
   ResetKeyFocus(true);

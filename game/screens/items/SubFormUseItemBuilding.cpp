@@ -18,10 +18,10 @@
 #include "game/forms/SubForm.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/screens/construction/SubFormBuildingRankUpSub.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 
@@ -158,7 +158,7 @@ void SubFormUseItemBuildingSub::Apply() {
   }
   InitUseItemBuilding(true);
   item_->AddHaveNum(-itemNum_);
-  GameSoundServices::Get()->PlaySe(AppData::SeKiran, -1, 0);
+  ScreenHost::PlaySe(AppData::SeKiran);
   // A copy runs: the opener's refresh may drop this screen's callback.
   if (const callback run = callback_) run();
 }

@@ -15,13 +15,13 @@
 #include "game/data/LibRandom.h"
 #include "game/data/MotionTables.h"
 #include "game/forms/layout/Res.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Friendship.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 
@@ -236,7 +236,7 @@ void SubFormUseItemCitizenSub::Apply() {
   } else {
     plusFrame_ = 1;
   }
-  GameSoundServices::Get()->PlaySe(AppData::SeKiran, -1, 0);
+  ScreenHost::PlaySe(AppData::SeKiran);
   // A copy runs: the opener's refresh may drop this screen's callback.
   if (const callback run = callback_) run();
 }

@@ -7,11 +7,11 @@
 #include "framework/app/Canvas.h"
 #include "game/data/LibRandom.h"
 #include "game/forms/layout/Res.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/widgets/MyMath.h"
 #include "game/forms/widgets/SebImage.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -127,7 +127,7 @@ bool UseItemScene::OnTouch(KeyID keyId) {
 // The tap's close goes through the layout's full-screen tap key; the
 // select key's pops here.
 void UseItemScene::Close(bool isButton) {
-  GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
+  ScreenHost::PlaySe(AppData::SeCloseSubForm);
   if (isButton) Pop(false);
 }
 

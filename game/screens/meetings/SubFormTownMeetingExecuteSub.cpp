@@ -23,6 +23,7 @@
 #include "game/people/Resident.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/screens/meetings/SubFormTownMeetingResultSub.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/TownMeeting.h"
 #include "game/state/services/ScriptScreenServices.h"
@@ -40,10 +41,6 @@ using ANSWER = SubFormTownMeetingExecuteSub::VOTE::ANSWER;
 std::mt19937_64& VoterShuffle() {
   static std::mt19937_64 gen(0x70e3ee7ull);
   return gen;
-}
-
-void HallSe(int32_t id) {
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(id, -1, 0);
 }
 
 }  // namespace
@@ -221,7 +218,7 @@ void SubFormTownMeetingExecuteSub::Vote() {
   }
 }
 
-void SubFormTownMeetingExecuteSub::PlayAgreeSe() { HallSe(AppData::SeTownMeetingAgree); }
+void SubFormTownMeetingExecuteSub::PlayAgreeSe() { ScreenHost::PlaySe(AppData::SeTownMeetingAgree); }
 
 bool SubFormTownMeetingExecuteSub::OnClick(KeyID keyId) {
   if ((keyId == KeyID::_1 || keyId == KeyID::SELECT || keyId == KeyID::SOFT2 || keyId == KeyID::BACK) &&
@@ -302,7 +299,7 @@ void SubFormTownMeetingExecuteSub::CloseMeeting() {
     }
   }
   if (callback_) callback_(success);
-  HallSe(AppData::SeCloseSubForm);
+  ScreenHost::PlaySe(AppData::SeCloseSubForm);
   Pop(false);
 }
 

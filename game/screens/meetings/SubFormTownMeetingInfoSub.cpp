@@ -14,6 +14,7 @@
 #include "game/people/Requests.h"
 #include "game/screens/meetings/SubFormTownMeetingCitizenListSub.h"
 #include "game/screens/meetings/SubFormTownMeetingExecuteSub.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Toast.h"
 #include "game/state/TownMeeting.h"
@@ -22,9 +23,6 @@
 namespace ardel::game {
 
 namespace {
-void InfoSe(int32_t id) {
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(id, -1, 0);
-}
 void AddCount(int32_t index) {
   AppData& app = AppData::GetInstance();
   app.SetSaveI(index, std::min(app.SaveI(index) + 1, SubFormTownMeetingInfoSub::COUNT_MAX));
@@ -135,7 +133,7 @@ void SubFormTownMeetingInfoSub::OnDrawMomentum(const ModelDrawData& arg) {
 
 bool SubFormTownMeetingInfoSub::OnClick(KeyID keyId) {
   if (keyId == KeyID::_2) {
-    InfoSe(AppData::SeClickAndOpen);
+    ScreenHost::PlaySe(AppData::SeClickAndOpen);
     if (auto topic = Shown()) Push(SubForm::Create<SubFormTownMeetingCitizenListSub>(topic, citizenList_));
     return false;
   }
@@ -151,12 +149,12 @@ void SubFormTownMeetingInfoSub::Hold() {
   if (!topic || !topic->data_ || isExecuted_) return;
   AppData& app = AppData::GetInstance();
   if (static_cast<int32_t>(citizenList_.size()) < topic->data_->needCitizenNum_) {
-    InfoSe(AppData::SeWarn);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(TOAST_FEW_CITIZENS, this);
     return;
   }
   if (app.GetMoney() < townMeetingCost_) {
-    InfoSe(AppData::SeWarn);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(TOAST_FEW_MONEY, this);
     return;
   }

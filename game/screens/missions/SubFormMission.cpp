@@ -16,6 +16,7 @@
 #include "game/data/lib/LibPreview.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Mission.h"
 #include "game/state/Point.h"
@@ -27,9 +28,7 @@ namespace {
 constexpr int32_t kCostRed = 0xFF0000, kCostBlack = 0x000000;
 constexpr int32_t kToastMissionMax = 12;
 
-void Warn() {
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeWarn, -1, 0);
-}
+void Warn() { ScreenHost::PlaySe(AppData::SeWarn); }
 }  // namespace
 
 SubFormMission::SubFormMission() : LayoutScreen(layout::kSubFormMission) {

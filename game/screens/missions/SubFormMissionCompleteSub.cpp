@@ -2,6 +2,7 @@
 #include "game/screens/missions/SubFormMissionCompleteSub.h"
 
 #include "game/forms/services/GameSoundServices.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/Mission.h"
 
 namespace ardel::game {
@@ -23,8 +24,7 @@ bool SubFormMissionCompleteSub::OnTouch(KeyID keyId) {
       isTouchEnableByLayoutText_) {
     closing_ = true;
     // The back key has already clicked, as on every screen.
-    if (keyId == KeyID::SOFT2)
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
+    if (keyId == KeyID::SOFT2) ScreenHost::PlaySe(AppData::SeCloseSubForm);
     Pop(false);
   }
   SubFormMissionComplete::OnTouch(keyId);

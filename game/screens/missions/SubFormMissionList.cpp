@@ -16,11 +16,10 @@
 #include "game/data/OwnerTables.h"
 #include "game/data/lib/LibPreview.h"
 #include "game/forms/SubForm.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
-#include "game/screens/construction/ConstructionHost.h"
 #include "game/screens/missions/SubFormMission.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Mission.h"
 #include "game/state/Owner.h"
@@ -33,12 +32,6 @@ namespace {
 constexpr int32_t kRowRed = 0xFF0000, kRowBlack = 0x000000;
 constexpr int32_t kVisibleRows = 4;
 
-// The map on the town screen.
-std::shared_ptr<Map> TownMap() {
-  if (auto town = ConstructionHost::Get()->TownForm(); town && town->map_) return town->map_;
-  const auto& maps = AppData::GetInstance().mapList_;
-  return maps.empty() ? nullptr : maps.front();
-}
 }  // namespace
 
 SubFormMissionList::SubFormMissionList() : LayoutScreen(layout::kSubFormMissionList) {
@@ -115,7 +108,7 @@ void SubFormMissionListSub::InitMissionList() {
                             &buildingImgIdList_, &buildingNumList_})
     *a = Array<int32_t>(n);
   buildingScaleList_.assign(static_cast<size_t>(n), 1.0f);
-  const std::shared_ptr<Map> map = TownMap();
+  const std::shared_ptr<Map> map = ScreenHost::Get()->TownMap();
   const Data& data = Data::GetInstance();
   for (int32_t i = 0; i < n; ++i) {
     Mission& m = *missionList_[static_cast<size_t>(i)];
@@ -191,7 +184,7 @@ bool SubFormMissionListSub::OnSelectedScrollList(int32_t id) {
   Mission* m = missionList_[static_cast<size_t>(id)];
   if (m->state_ == Mission::STAT::RUNNING) return false;
   if (Mission::IsMissionMax()) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeWarn, -1, 0);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(TOAST_MISSION_MAX, this);
     return false;
   }

@@ -10,10 +10,10 @@
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/forms/SubForm.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/missions/SubFormMissionList.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/Mission.h"
 #include "game/state/Toast.h"
 
@@ -91,7 +91,7 @@ bool SubFormMissionTopSub::Update() {
 bool SubFormMissionTopSub::OnSelectedScrollList(int32_t id) {
   const auto& tabs = Data::GetInstance().missionTabData();
   if (id < 0 || id >= missionNumList_.Length() || !tabs.TryAt(id)) return false;
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeClickAndOpen, -1, 0);
+  ScreenHost::PlaySe(AppData::SeClickAndOpen);
   if (missionNumList_[id] != 0) {
     Present(SubForm::Create<SubFormMissionListSub>(*tabs.TryAt(id), missionList_));
     Pop(false);

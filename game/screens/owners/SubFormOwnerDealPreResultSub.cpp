@@ -14,6 +14,7 @@
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/main/AppRes.h"
 #include "game/map/services/Citizen.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 
@@ -96,7 +97,7 @@ void SubFormOwnerDealPreResultSub::Step() {
     if (f >= targetFrame_) {
       phase = targetAngle_;
       ownerFukidashi_ = PreResultText(TEXT_STOPPED);
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeBu, -1, 0);
+      ScreenHost::PlaySe(AppData::SeBu);
       ownerFlip_ = 0;
       SubFormEx::GotoTimeLineFrame(p2, false);
     }

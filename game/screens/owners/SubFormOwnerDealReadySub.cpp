@@ -3,6 +3,7 @@
 
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 
@@ -27,7 +28,7 @@ bool SubFormOwnerDealReadySub::OnTouch(KeyID keyId) {
   const bool closes =
       (keyId == KeyID::SELECT || keyId == KeyID::SOFT2 || keyId == KeyID::BACK) && softId2_ == SOFT::NEXT;
   if (closes) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeClickHigh, -1, 0);
+    ScreenHost::PlaySe(AppData::SeClickHigh);
     return true;
   }
   SubFormOwnerDealReady::OnTouch(keyId);

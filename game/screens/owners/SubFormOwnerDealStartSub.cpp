@@ -6,6 +6,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -46,7 +47,7 @@ bool SubFormOwnerDealStartSub::OnTouch(KeyID keyId) {
   const bool closes =
       (keyId == KeyID::SELECT || keyId == KeyID::SOFT2 || keyId == KeyID::BACK) && softId2_ == SOFT::NEXT;
   if (closes) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeClickHigh, -1, 0);
+    ScreenHost::PlaySe(AppData::SeClickHigh);
     return true;
   }
   SubFormOwnerDealStart::OnTouch(keyId);

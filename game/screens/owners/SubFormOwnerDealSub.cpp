@@ -23,6 +23,7 @@
 #include "game/screens/owners/SubFormOwnerDealPreResultSub.h"
 #include "game/screens/owners/SubFormOwnerDealResultSub.h"
 #include "game/screens/rewards/SubFormGetChipModel.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Mission.h"
 #include "game/state/Owner.h"
@@ -132,9 +133,8 @@ void SubFormOwnerDealSub::InitCommandList() {
 
 bool SubFormOwnerDealSub::OnSelectedScrollList(int32_t id) {
   if (!canButtonExit_ || id < 0 || id >= COMMAND_NUM) return false;
-  auto sound = GameSoundServices::Get();
   auto refuse = [&](int32_t toast) {
-    if (sound) sound->PlaySe(AppData::SeWarn, -1, 0);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(toast, this);
   };
   if (id == COMMAND_TRICK && !HasHobby()) return refuse(TOAST_NO_HOBBY), false;
@@ -143,7 +143,7 @@ bool SubFormOwnerDealSub::OnSelectedScrollList(int32_t id) {
   const int64_t price = Price(id);
   AppData& app = AppData::GetInstance();
   if (app.GetProperty(c.costType_) < price) return refuse(TOAST_SHORT), false;
-  if (sound) sound->PlaySe(AppData::SeOwnerDealAppeal, -1, 0);
+  ScreenHost::PlaySe(AppData::SeOwnerDealAppeal);
   app.AddProperty(c.costType_, static_cast<int32_t>(-std::min<int64_t>(price, INT32_MAX)));
   selectCommandId_ = id;
   commandFukidashi_ = MyFormBase::LT(kBalloonText[id]);
@@ -205,7 +205,7 @@ void SubFormOwnerDealSub::UpdateSatisfaction() {
   const int32_t t = TOTAL_SPAN - satisfactionCount_;
   const float max = static_cast<float>(std::max(satisfactionMax_, 1));
   if (t == 1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeOwnerDealGauge, -1, 0);
+    ScreenHost::PlaySe(AppData::SeOwnerDealGauge);
   }
   if (t >= MOVE_SPAN) {
     satisfactionGauge_ = static_cast<float>(satisfaction_) / max;
@@ -302,7 +302,7 @@ void SubFormOwnerDealSub::OnTimeLineEventId(int32_t eventId) {
     case p3:
       isTouch_ = false;
       viewHeart_ = false;
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeClickAndOpen, -1, 0);
+      ScreenHost::PlaySe(AppData::SeClickAndOpen);
       if (!checkCitizenPersonality_) {
         if (PersonalityMatches()) AppData::GetInstance().ExecEvent(EVENT_PERSONALITY_MATCH, String());
         checkCitizenPersonality_ = true;
@@ -363,7 +363,7 @@ void SubFormOwnerDealSub::AcceptResult(bool failed) {
 }
 
 void SubFormOwnerDealSub::AskEarlyEnd() {
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeWarn, -1, 0);
+  ScreenHost::PlaySe(AppData::SeWarn);
   std::weak_ptr<SubFormOwnerDealSub> self = std::static_pointer_cast<SubFormOwnerDealSub>(shared_from_this());
   PushAboveThis(SubForm::Create<SubFormDialogSub>(DIALOG_END_EARLY, String(), [self](SubFormDialogSub::PUSH push) {
     auto deal = self.lock();

@@ -10,20 +10,16 @@
 #include "game/data/OwnerTables.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/services/CommonScreenServices.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"
 #include "game/screens/owners/SubFormStockPriceHistorySub.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "game/state/Toast.h"
 
 namespace ardel::game {
 
-namespace {
-void Se(int32_t id) {
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(id, -1, 0);
-}
-}  // namespace
+namespace {}  // namespace
 
 SubFormStockPriceSub::SubFormStockPriceSub(std::vector<std::shared_ptr<Owner>> ownerList, const Owner& owner,
                                            callback callback)
@@ -114,7 +110,7 @@ void SubFormStockPriceSub::OnChangedValue57(int32_t value) {
 }
 
 void SubFormStockPriceSub::Refuse(int32_t toast) {
-  Se(AppData::SeWarn);
+  ScreenHost::PlaySe(AppData::SeWarn);
   Toast::Add(toast, this);
 }
 
@@ -180,7 +176,7 @@ bool SubFormStockPriceSub::OnClick(KeyID keyId) {
     }
   } else if (keyId == KeyID::_6) {
     if (IsOnTimeLineFrame(top)) {
-      Se(AppData::SeClickAndOpen);
+      ScreenHost::PlaySe(AppData::SeClickAndOpen);
       GotoTimeLineFrame(buy, false);
       InitStockPrice();
     } else {
@@ -197,14 +193,14 @@ bool SubFormStockPriceSub::OnTouch(KeyID keyId) {
     UpdatePage();
   } else if (keyId == KeyID::SOFT1 && softId1_ == SOFT::HISTORY) {
     if (Owner* owner = Shown()) {
-      Se(AppData::SeClickAndOpen);
+      ScreenHost::PlaySe(AppData::SeClickAndOpen);
       PushAboveThis(SubForm::Create<SubFormStockPriceHistorySub>(*owner));
     }
   } else if ((keyId == KeyID::SOFT2 || keyId == KeyID::BACK) && softId2_ == SOFT::MODORU) {
     if (IsOnTimeLineFrame(top)) {
       Pop(false);
     } else {
-      Se(AppData::SeCloseSubForm);
+      ScreenHost::PlaySe(AppData::SeCloseSubForm);
       GotoTimeLineFrame(top, false);
       InitStockPrice();
     }

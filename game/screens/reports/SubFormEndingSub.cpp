@@ -2,6 +2,7 @@
 #include "game/screens/reports/SubFormEndingSub.h"
 
 #include "game/forms/services/GameSoundServices.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -20,7 +21,7 @@ bool SubFormEndingSub::OnTouch(KeyID keyId) {
   // Soft key 2 (a tap anywhere) under the back label is the back: its sound
   // and the close at once.
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU && !IsFinished()) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
+    ScreenHost::PlaySe(AppData::SeCloseSubForm);
     Pop(false);
   }
   if (keyId == KeyID::SELECT && softId2_ == SOFT::MODORU) Pop(false);

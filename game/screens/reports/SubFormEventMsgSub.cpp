@@ -5,6 +5,7 @@
 #include "game/data/Data.h"
 #include "game/data/EventTables.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/screens/services/ScreenHost.h"
 
 namespace ardel::game {
 
@@ -41,7 +42,7 @@ bool SubFormEventMsgSub::OnTouch(KeyID keyId) {
       layout->Flush();
     } else if (!closing_) {
       closing_ = true;
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
+      ScreenHost::PlaySe(AppData::SeCloseSubForm);
       Pop(false);
     }
   }

@@ -9,6 +9,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/main/AppRes.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/HighScore.h"
 #include "game/state/services/TownServices.h"
@@ -16,10 +17,6 @@
 namespace ardel::game {
 
 namespace {
-
-void HighScoreSe(int32_t se) {
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(se, -1, 0);
-}
 
 const YearlyScoreRankData* HighScoreTier(int64_t score) {
   if (Data::GetInstance().yearlyScoreRankData().Empty()) return nullptr;
@@ -75,7 +72,7 @@ bool SubFormHighScoreSub::Update() {
   if (mode_ == Mode::Event) {
     if (UpdateCount() == 1) {
       AppRes::StopBgm();
-      HighScoreSe(AppData::SeDrumroll);
+      ScreenHost::PlaySe(AppData::SeDrumroll);
     }
     if (GetCurrentFrameEvent() == count) {
       const int64_t highest = highestRankData_ ? highestRankData_->pts_ : 0;
@@ -95,7 +92,7 @@ void SubFormHighScoreSub::OnTimeLineEventId(int32_t eventId) {
       if (isBest_) viewBest_ = true;
       break;
     case rank_end:
-      HighScoreSe(AppData::SeHighScoreRank);
+      ScreenHost::PlaySe(AppData::SeHighScoreRank);
       break;
     case chara:
       viewCharas_ = true;
@@ -107,7 +104,7 @@ void SubFormHighScoreSub::OnTimeLineEventId(int32_t eventId) {
       viewNotHighestRank_ = !highest;
       viewHighestRank_ = highest;
       if (mode_ == Mode::Event) {
-        HighScoreSe(AppData::SeHighScoreCheer);
+        ScreenHost::PlaySe(AppData::SeHighScoreCheer);
         if (auto sound = GameSoundServices::Get()) {
           sound->PlayJingle(AppData::JingleHighScore, 0, 20);
           sound->UpdateGameBgm();
@@ -125,7 +122,7 @@ void SubFormHighScoreSub::OnTimeLineEventId(int32_t eventId) {
 // The select key closes too, without a sound of its own.
 bool SubFormHighScoreSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU) {
-    HighScoreSe(AppData::SeCloseSubForm);
+    ScreenHost::PlaySe(AppData::SeCloseSubForm);
     return true;
   }
   if (keyId == KeyID::SELECT && softId2_ == SOFT::MODORU) Pop(false);

@@ -9,6 +9,7 @@
 #include "game/data/EventTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -86,7 +87,7 @@ void SubFormNewsSub::Advance(KeyID keyId) {
       UpdatePage();
     } else {
       closing_ = true;
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
+      ScreenHost::PlaySe(AppData::SeCloseSubForm);
       Pop(false);
     }
   }

@@ -5,6 +5,7 @@
 
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/TownRevitalization.h"
 
 namespace ardel::game {
@@ -39,7 +40,7 @@ bool SubFormTownRevitalizationExecuteSub::OnTouch(KeyID keyId) {
     if (!layout || layout->IsEnd()) {
       closing_ = true;
       if (callback_) callback_();
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
+      ScreenHost::PlaySe(AppData::SeCloseSubForm);
       Pop(false);
     } else {
       layout->Flush();

@@ -13,19 +13,14 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/main/AppRes.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
 #include "game/state/TownRank.h"
 
 namespace ardel::game {
 
-namespace {
-
-void YearlySe(int32_t se) {
-  if (auto sound = GameSoundServices::Get()) sound->PlaySe(se, -1, 0);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SubFormYearlyEventSub::SubFormYearlyEventSub() {
   AppData& app = AppData::GetInstance();
@@ -102,7 +97,7 @@ void SubFormYearlyEventSub::Step() {
   if (!IsOpenEffect() && isNewRecord_) {
     const int32_t r = newRecordFrame_;
     newRecordFrame_ = r + 1;
-    if (r == 1) YearlySe(AppData::SeNewRecord);
+    if (r == 1) ScreenHost::PlaySe(AppData::SeNewRecord);
     isBestPts_ = (r & 12) != 12;
   }
   SubFormYearlyEvent::Update();
@@ -117,8 +112,8 @@ void SubFormYearlyEventSub::CountUp() {
       viewItemList_[j] = true;
       positionList_[j] = stage::graph::Graph::Easing(240, 0, APPEAR_SPAN, f, 70);
     } else if (f <= ITEM_SPAN) {
-      if (f == 21) YearlySe(AppData::SeYearlyEventFixed);
-      if (f == 30) YearlySe(AppData::SeYearlyEvent);
+      if (f == 21) ScreenHost::PlaySe(AppData::SeYearlyEventFixed);
+      if (f == 30) ScreenHost::PlaySe(AppData::SeYearlyEvent);
       ptsList_[j] = stage::graph::Graph::Easing(0, finalPtsList_[j], 10, f - 30, 0);
     } else {
       viewArrowList_[j] = true;
@@ -167,7 +162,7 @@ bool SubFormYearlyEventSub::OnTouch(KeyID keyId) {
 }
 
 void SubFormYearlyEventSub::Touch(bool isButton) {
-  YearlySe(AppData::SeCloseSubForm);
+  ScreenHost::PlaySe(AppData::SeCloseSubForm);
   if (isButton) Pop(false);
 }
 

@@ -33,15 +33,8 @@ namespace {
 // an id not found in the town gives none in its place.
 std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
   std::vector<std::shared_ptr<Citizen>> out;
-  const std::u16string& text = r.text.OrEmpty();
-  size_t from = 0;
-  while (from <= text.size()) {
-    const size_t tab = text.find(u'\t', from);
-    const std::u16string id = text.substr(from, tab == std::u16string::npos ? std::u16string::npos : tab - from);
-    out.push_back(id.empty() ? nullptr : Map::GetCitizen(String(id)));
-    if (tab == std::u16string::npos) break;
-    from = tab + 1;
-  }
+  for (const String& id : ScreenHost::ResidentIds(r.text))
+    out.push_back(id.IsNullOrEmpty() ? nullptr : Map::GetCitizen(id));
   return out;
 }
 
@@ -113,20 +106,14 @@ void RegisterRequestScreens() {
                                                        if (notice) notice(true);
                                                      });
   });
-  // The resident, then the residents paged through, comma-separated ids
-  // (the house and the command pop-up); the answer's report goes back
-  // through the request's notice.
+  // The resident, then the residents paged through, tab-separated ids (the
+  // house and the command pop-up); ids the town does not hold are left out.
+  // The answer's report goes back through the request's notice.
   ScreenRegistry::Register(u"SubFormCitizenRequestListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     std::vector<std::shared_ptr<Citizen>> list;
-    const std::u16string& text = r.text.OrEmpty();
-    size_t from = 0;
-    while (from < text.size()) {
-      size_t comma = text.find(u',', from);
-      if (comma == std::u16string::npos) comma = text.size();
-      if (comma > from)
-        if (auto c = Map::GetCitizen(String(text.substr(from, comma - from)))) list.push_back(c);
-      from = comma + 1;
-    }
+    for (const String& id : ScreenHost::ResidentIds(r.text))
+      if (!id.IsNullOrEmpty())
+        if (auto c = Map::GetCitizen(id)) list.push_back(c);
     if (list.empty()) return nullptr;
     const std::shared_ptr<Citizen> citizen = list.front();
     list.erase(list.begin());

@@ -12,6 +12,7 @@
 #include "game/people/Resident.h"
 #include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/requests/RequestRow.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -183,7 +184,7 @@ bool SubFormAllCitizenRequestListSub::OnTouch(KeyID keyId) {
     const ScreenRequest request = BuildingInfoScreen(buildingArgs_);
     if (const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name)) {
       if (auto form = maker(request)) {
-        AppData::PlaySe(AppData::SeClickAndOpen);
+        ScreenHost::PlaySe(AppData::SeClickAndOpen);
         CommonScreenServices::Get()->PushAbove(*this, form);
         Pop(false);
       }

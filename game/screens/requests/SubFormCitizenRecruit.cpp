@@ -21,6 +21,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
 #include "game/screens/requests/SubFormCitizenRecruitExecute.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Event.h"
 
@@ -105,8 +106,7 @@ bool SubFormCitizenRecruitSub::OnTouch(KeyID keyId) {
   if (next && canNext_) {
     waitFrameCounter_ = -1;
     PlayTimeLine();
-    if (IsOnTimeLineFrame(success_s) || IsOnTimeLineFrame(failed_s))
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
+    if (IsOnTimeLineFrame(success_s) || IsOnTimeLineFrame(failed_s)) ScreenHost::PlaySe(AppData::SeCloseSubForm);
   }
   SubFormCitizenRecruit::OnTouch(keyId);
   return false;

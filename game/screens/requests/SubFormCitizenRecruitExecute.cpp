@@ -12,6 +12,7 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/SebImage.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -56,7 +57,7 @@ bool SubFormCitizenRecruitExecuteSub::Update() {
   // The reel runs in silence; the town's theme comes back with the result.
   if (UpdateCount() == 1 && sound) {
     sound->StopBgm();
-    sound->PlaySe(AppData::SeRecruitSlotStart, -1, 0);
+    ScreenHost::PlaySe(AppData::SeRecruitSlotStart);
   }
   MoveLabels(resultList_, count_);
   if (IsOnTimeLineFrame(result)) {

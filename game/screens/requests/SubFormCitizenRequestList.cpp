@@ -19,6 +19,7 @@
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/requests/RequestRow.h"
 #include "game/screens/residents/ResidentScreens.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -177,7 +178,7 @@ bool SubFormCitizenRequestListSub::OnSelectedScrollList(int32_t id) {
 void SubFormCitizenRequestListSub::UseItem() {
   Citizen* r = Current();
   if (!r) return;
-  AppData::PlaySe(AppData::SeClickAndOpen);
+  ScreenHost::PlaySe(AppData::SeClickAndOpen);
   std::shared_ptr<Citizen> citizen = citizenList_[static_cast<size_t>(pageNum_)];
   std::weak_ptr<SubFormCitizenRequestListSub> self =
       std::static_pointer_cast<SubFormCitizenRequestListSub>(shared_from_this());
@@ -196,7 +197,7 @@ bool SubFormCitizenRequestListSub::OnTouch(KeyID keyId) {
       if (callback_) callback_();
       String ids = r->id_;
       for (const auto& c : Map::GetAllCitizenList())
-        if (c != nullptr) ids = ids + u"," + c->id_;
+        if (c != nullptr) ids = ids + u"\t" + c->id_;
       ScreenRegistry::MakeAndPush(ResidentInfoScreen(ids));
       Pop(false);
     }

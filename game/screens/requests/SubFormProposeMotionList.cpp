@@ -9,10 +9,10 @@
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/MotionTables.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/HumanDraw.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Point.h"
 
@@ -99,7 +99,7 @@ bool SubFormProposeMotionListSub::OnSelectedScrollList(int32_t id) {
     Point::ExecuteUsePointError(this);
     return false;
   }
-  GameSoundServices::Get()->PlaySe(AppData::SePayMoney, -1, 0);
+  ScreenHost::PlaySe(AppData::SePayMoney);
   if (Point* p = MotionCostPoint(m.costPointId_)) p->AddValue(-m.costPointValue_);
   Answer(m.id_);
   return false;
@@ -107,7 +107,7 @@ bool SubFormProposeMotionListSub::OnSelectedScrollList(int32_t id) {
 
 bool SubFormProposeMotionListSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU && !answered_) {
-    GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
+    ScreenHost::PlaySe(AppData::SeCloseSubForm);
     Answer(-1);
   }
   SubFormProposeMotionList::OnTouch(keyId);

@@ -18,6 +18,7 @@
 #include "game/people/Friendship.h"
 #include "game/people/Resident.h"
 #include "game/screens/requests/SubFormPropose.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Toast.h"
 
@@ -132,7 +133,7 @@ bool SubFormProposeTopSub::OnClick(KeyID keyId) {
   AppData& app = AppData::GetInstance();
   if (cost_ >= 1) {
     if (app.GetMoney() < cost_) {
-      AppData::PlaySe(AppData::SeWarn);
+      ScreenHost::PlaySe(AppData::SeWarn);
       Toast::Add(kToastMoneyShort, this);
       return SubFormProposeTop::OnClick(keyId);
     }

@@ -22,6 +22,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Point.h"
 #include "game/state/Toast.h"
@@ -182,7 +183,7 @@ bool SubFormRecruitListSub::OnSelectedScrollList(int32_t id) {
   if (id < 0 || id >= static_cast<int32_t>(buildingList_.size()) || !PageCitizen()) return false;
   const std::shared_ptr<MapBuilding> shop = buildingList_[static_cast<size_t>(id)];
   if (isGrayOutList_[id]) {
-    AppData::PlaySe(AppData::SeWarn);
+    ScreenHost::PlaySe(AppData::SeWarn);
     Toast::Add(kToastInterviewed, this);
     return false;
   }

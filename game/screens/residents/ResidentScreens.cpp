@@ -16,6 +16,7 @@
 #include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/screens/residents/SubFormCitizenRetireList.h"
 #include "game/screens/residents/SubFormLeaveCitizenEvent.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -36,37 +37,14 @@ std::shared_ptr<Item> ItemOf(int64_t id) {
 // those of the town, else those of the retired list; the others are left out.
 std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
   std::vector<std::shared_ptr<Citizen>> out;
-  const std::u16string& text = r.text.OrEmpty();
-  size_t from = 0;
-  while (from <= text.size()) {
-    const size_t tab = text.find(u'\t', from);
-    const std::u16string id = text.substr(from, tab == std::u16string::npos ? std::u16string::npos : tab - from);
-    if (!id.empty()) {
-      if (auto c = Map::GetCitizen(String(id))) {
-        out.push_back(c);
-      } else {
-        for (const auto& r : AppData::GetInstance().retireCitizenList_)
-          if (r && r->id_ == String(id)) out.push_back(r);
-      }
+  for (const String& id : ScreenHost::ResidentIds(r.text)) {
+    if (id.IsNullOrEmpty()) continue;
+    if (auto c = Map::GetCitizen(id)) {
+      out.push_back(c);
+    } else {
+      for (const auto& retired : AppData::GetInstance().retireCitizenList_)
+        if (retired && retired->id_ == id) out.push_back(retired);
     }
-    if (tab == std::u16string::npos) break;
-    from = tab + 1;
-  }
-  return out;
-}
-
-// The residents of the town named by a comma-separated list of ids, in
-// order; ids the town does not hold are left out.
-std::vector<std::shared_ptr<Citizen>> TownCitizensOf(const std::u16string& text) {
-  std::vector<std::shared_ptr<Citizen>> out;
-  size_t from = 0;
-  while (from <= text.size()) {
-    const size_t comma = text.find(u',', from);
-    const std::u16string id = text.substr(from, comma == std::u16string::npos ? std::u16string::npos : comma - from);
-    if (!id.empty())
-      if (auto c = Map::GetCitizen(String(id))) out.push_back(c);
-    if (comma == std::u16string::npos) break;
-    from = comma + 1;
   }
   return out;
 }
@@ -107,21 +85,21 @@ void RegisterResidentScreens() {
       return SubForm::Create<SubFormCitizenRetireListSub>(AppData::GetInstance().retireCitizenList_, false);
     return SubForm::Create<SubFormCitizenRetireListSub>(residents::CitizensOf(r), r.args[0] == 1);
   });
-  // The information of the resident whose id comes first in the text
-  // (comma separated), stepping through the residents whose ids follow
+  // The information of the resident whose id comes first in the text (tab
+  // separated), stepping through the residents of the town whose ids follow
   // (none after it: that resident alone). A resident the town does not
   // hold opens nothing.
   ScreenRegistry::Register(u"SubFormCitizenInfoSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    const std::u16string& text = r.text.OrEmpty();
-    const size_t comma = text.find(u',');
-    const String id(text.substr(0, comma));
+    const std::vector<String> ids = ScreenHost::ResidentIds(r.text);
+    const String& id = ids.front();
     auto citizen = Map::GetCitizen(id);
     if (!citizen) return residents::NoResident(r, id);
-    auto list = comma == std::u16string::npos ? std::vector<std::shared_ptr<Citizen>>{citizen}
-                                              : residents::TownCitizensOf(text.substr(comma + 1));
-    std::shared_ptr<Map> map;
-    if (GameForm::current_) map = GameForm::current_->map_;
-    return SubForm::Create<SubFormCitizenInfoSub>(map, std::move(list), citizen);
+    std::vector<std::shared_ptr<Citizen>> list;
+    for (size_t i = 1; i < ids.size(); ++i)
+      if (!ids[i].IsNullOrEmpty())
+        if (auto c = Map::GetCitizen(ids[i])) list.push_back(c);
+    if (ids.size() == 1) list.push_back(citizen);
+    return SubForm::Create<SubFormCitizenInfoSub>(ScreenHost::Get()->TownMap(), std::move(list), citizen);
   });
   // The whole diary of the resident whose id the text holds.
   ScreenRegistry::Register(u"SubFormCitizenDiaryListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {

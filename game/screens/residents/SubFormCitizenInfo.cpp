@@ -30,6 +30,7 @@
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/residents/DiaryRows.h"
 #include "game/screens/residents/ResidentScreens.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Records.h"
@@ -516,10 +517,10 @@ void SubFormCitizenInfoSub::UpdatePage() {
 bool SubFormCitizenInfoSub::OnClick(KeyID keyId) {
   const auto shown = Shown();
   if (shown && keyId == KEY_DIARY) {
-    AppData::PlaySe(AppData::SeClickAndOpen);
+    ScreenHost::PlaySe(AppData::SeClickAndOpen);
     ScreenRegistry::MakeAndPush(ResidentDiaryScreen(shown->id_));
   } else if (shown && keyId == KEY_ITEM && viewItemBtn_) {
-    AppData::PlaySe(AppData::SeClickAndOpen);
+    ScreenHost::PlaySe(AppData::SeClickAndOpen);
     // The inventory for this resident; after each use the figures again.
     ScreenRequest request = ItemListForResidentScreen(shown->id_);
     std::weak_ptr<SubFormCitizenInfoSub> self = std::static_pointer_cast<SubFormCitizenInfoSub>(shared_from_this());

@@ -12,7 +12,6 @@
 #include "game/data/EventTables.h"
 #include "game/data/TownData.h"
 #include "game/forms/layout/Res.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/hud/NameSearch.h"
 #include "game/map/Building.h"
@@ -22,8 +21,8 @@
 #include "game/people/Friendship.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
-#include "game/screens/construction/ConstructionHost.h"
 #include "game/screens/residents/ResidentScreens.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Toast.h"
@@ -36,15 +35,6 @@ namespace ardel::game {
 namespace roster {
 
 using EV = SubFormCitizenList::TimeLineEventId;
-
-void Sound(int32_t id) { GameSoundServices::Get()->PlaySe(id, -1, 0); }
-
-// The map on the town screen.
-std::shared_ptr<Map> TownMap() {
-  if (auto town = ConstructionHost::Get()->TownForm(); town && town->map_) return town->map_;
-  const auto& maps = AppData::GetInstance().mapList_;
-  return maps.empty() ? nullptr : maps.front();
-}
 
 // The name of a building's type as the town shows it.
 String TypeName(MapBuilding& b) {
@@ -146,7 +136,7 @@ int32_t SubFormCitizenListSub::StartPageOf(int32_t itemCategory) {
 SubFormCitizenListSub::SubFormCitizenListSub(Citizens citizenList, std::shared_ptr<Item> item, callback onUpdate)
     : callback_(std::move(onUpdate)),
       allCitizenList_(std::move(citizenList)),
-      map_(roster::TownMap()),
+      map_(ScreenHost::Get()->TownMap()),
       item_(std::move(item)) {
   pageNum_ = 0;
   maxPage_ = PAGES;
@@ -294,7 +284,7 @@ bool SubFormCitizenListSub::OnSelectedScrollList(int32_t id) {
     if (viewItemHaveNum_) {
       if (itemLockCount_ <= 0) {
         if (Requests::GetPossibleUseItemNum(*item_, *c) <= 0) {
-          roster::Sound(AppData::SeWarn);
+          ScreenHost::PlaySe(AppData::SeWarn);
           Toast::Add(TOAST_CANNOT_USE, this);
         } else {
           itemLockCount_ = ITEM_LOCK_FRAMES;
@@ -306,11 +296,11 @@ bool SubFormCitizenListSub::OnSelectedScrollList(int32_t id) {
         }
       }
     } else {
-      roster::Sound(AppData::SeClickAndOpen);
+      ScreenHost::PlaySe(AppData::SeClickAndOpen);
       // The resident first, then the residents the information pages step
       // through: the roster as shown.
       String ids = c->id_;
-      for (const auto& r : citizenList_) ids = ids + u"," + r->id_;
+      for (const auto& r : citizenList_) ids = ids + u"\t" + r->id_;
       ScreenRegistry::MakeAndPush(ResidentInfoScreen(ids));
     }
   }
@@ -321,7 +311,7 @@ bool SubFormCitizenListSub::OnSelectedScrollList(int32_t id) {
 bool SubFormCitizenListSub::OnClick(KeyID keyId) {
   if (keyId == KeyID::_1) {
     std::weak_ptr<SubFormCitizenListSub> self = std::static_pointer_cast<SubFormCitizenListSub>(shared_from_this());
-    ConstructionHost::Get()->PushSortDialog(*this, [self](int32_t result, const String& text) {
+    ScreenHost::Get()->PushSortDialog(*this, [self](int32_t result, const String& text) {
       if (auto list = self.lock()) list->OnNameFilter(result, text);
     });
   }

@@ -18,6 +18,7 @@
 #include "game/forms/widgets/SebImage.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -99,7 +100,7 @@ void SubFormCitizenRankUpSub::Draw(Graphics& g) {
 }
 
 void SubFormCitizenRankUpSub::OnTimeLineEventId(int32_t eventId) {
-  if (eventId == TimeLineEventId::p1) GameSoundServices::Get()->PlaySe(AppData::SeRankUp, -1, 0);
+  if (eventId == TimeLineEventId::p1) ScreenHost::PlaySe(AppData::SeRankUp);
   SubFormCitizenRankUp::OnTimeLineEventId(eventId);
 }
 

@@ -12,6 +12,7 @@
 #include "game/forms/widgets/Random.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Friendship.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Toast.h"
 
@@ -82,7 +83,7 @@ bool SubFormCitizenRenameSub::OnClick(KeyID keyId) {
   std::weak_ptr<SubFormCitizenRenameSub> weak = std::static_pointer_cast<SubFormCitizenRenameSub>(shared_from_this());
   if (keyId == KEY_FAMILY) {
     if (isFamilyNameLock_) {
-      AppData::PlaySe(AppData::SeWarn);
+      ScreenHost::PlaySe(AppData::SeWarn);
       Toast::Add(TOAST_LOCKED, this);
     } else {
       auto panel = std::make_shared<afw::panel::MainPanel>(LT(u"姓"), Offered(familyName_), NAME_LENGTH, 2, String());

@@ -18,6 +18,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/Resident.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -133,7 +134,7 @@ bool SubFormLeaveCitizenEventSub::Update() {
 
 void SubFormLeaveCitizenEventSub::Close() {
   if (IsFinished() || finishFrame_ >= 0 || bEnd_) return;
-  GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
+  ScreenHost::PlaySe(AppData::SeCloseSubForm);
   Pop(false);
 }
 
@@ -206,7 +207,7 @@ void SubFormLeaveCitizenEventSub::OnDrawHook(Graphics& g, ElementState& e, int32
                      34);
     g.PopFont();
     if (f >= FUKIDASHI_START) {
-      if (f == FUKIDASHI_START) GameSoundServices::Get()->PlaySe(AppData::SeKiran, -1, 0);
+      if (f == FUKIDASHI_START) ScreenHost::PlaySe(AppData::SeKiran);
       balloon_.FontSize = 9;
       balloon_.SetText(p.fukidashiText_);
       balloon_.Update();

@@ -19,6 +19,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/Resident.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -56,7 +57,7 @@ bool ResidentNotice::Update() {
 }
 
 bool ResidentNotice::Touch() {
-  GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
+  ScreenHost::PlaySe(AppData::SeCloseSubForm);
   return true;
 }
 
@@ -96,7 +97,7 @@ void SubFormGetHobbySub::OnTimeLineEventId(int32_t eventId) {
   isPerforming_ = true;
   auto& sparkle = Elem(13);
   sparkle.loopNum = 0, sparkle.frame = 0;
-  GameSoundServices::Get()->PlaySe(AppData::SeKiran, -1, 0);
+  ScreenHost::PlaySe(AppData::SeKiran);
 }
 
 void SubFormGetHobbySub::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {

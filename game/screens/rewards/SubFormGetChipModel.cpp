@@ -12,10 +12,10 @@
 #include "game/data/DataErrors.h"
 #include "game/data/lib/LibGeometry.h"
 #include "game/data/lib/LibPreview.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/ChipModel.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -83,7 +83,7 @@ void SubFormGetChipModelSub::UpdatePosition() {
 }
 
 bool SubFormGetChipModelSub::Update() {
-  if (UpdateCount() == 1) GameSoundServices::Get()->PlaySe(AppData::SeGetChip, -1, 0);
+  if (UpdateCount() == 1) ScreenHost::PlaySe(AppData::SeGetChip);
   auto host = surface::ScreenHostServices::Get();
   const bool close = host->IsKeyPulse(stage::ui::Canvas::KEY_BACK) || IsPushSoftLabel(SOFT::MODORU) ||
                      host->IsKeyPulse(stage::ui::Canvas::KEY_SELECT);

@@ -6,6 +6,7 @@
 
 #include "framework/graphics/Graphics.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -68,7 +69,7 @@ bool SubFormGetDividendSub::Update() {
 }
 
 void SubFormGetDividendSub::OnTimeLineEventId(int32_t eventId) {
-  if (eventId == P2) GameSoundServices::Get()->PlaySe(AppData::SeGetDividend, -1, 0);
+  if (eventId == P2) ScreenHost::PlaySe(AppData::SeGetDividend);
 }
 
 bool SubFormGetDividendSub::OnTouch(KeyID keyId) {
@@ -76,7 +77,7 @@ bool SubFormGetDividendSub::OnTouch(KeyID keyId) {
   // closes it.
   if (keyId == KeyID::_0) {
     if (GetTimeLineEventId() == P2) {
-      GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
+      ScreenHost::PlaySe(AppData::SeCloseSubForm);
       Pop(false);
     } else {
       GotoTimeLineFrame(P2, false);

@@ -4,7 +4,7 @@
 #include "game/forms/SubForm.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
-#include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/screens/standing/StandingTownHud.h"
 #include "game/screens/standing/SubFormAreaBonus.h"
 #include "game/screens/standing/SubFormRanking.h"
@@ -39,16 +39,7 @@ void RegisterStandingScreens() {
   // The area bonus breakdown of the building at (x, y) of map `mapIdx` (the
   // town's map when absent or -1); none without a building there.
   ScreenRegistry::Register(u"SubFormAreaBonusSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    if (r.args.size() < 2) return nullptr;
-    std::shared_ptr<Map> map;
-    const auto& maps = AppData::GetInstance().mapList_;
-    if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
-      map = maps[static_cast<size_t>(r.args[2])];
-    } else if (auto town = ConstructionHost::Get()->TownForm()) {
-      map = town->map_;
-    }
-    if (!map) return nullptr;
-    auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
+    auto [map, building] = ScreenHost::Get()->TappedBuilding(r);
     if (!building) return nullptr;
     return SubForm::Create<SubFormAreaBonusSub>(map, building);
   });

@@ -3,6 +3,7 @@
 #include "game/screens/standing/SubFormRankUpReport.h"
 
 #include "game/forms/surfaces/GameView.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/TownRank.h"
 
@@ -33,7 +34,7 @@ SubFormRankUpReportSub::SubFormRankUpReportSub() {
 }
 
 bool SubFormRankUpReportSub::Update() {
-  if (update_ == 1) AppData::PlaySe(isPossibleRankUp_ ? AppData::SeRankUpReportAll : AppData::SeRankUpReport1);
+  if (update_ == 1) ScreenHost::PlaySe(isPossibleRankUp_ ? AppData::SeRankUpReportAll : AppData::SeRankUpReport1);
   SubFormRankUpReport::Update();
   return true;
 }

@@ -31,6 +31,7 @@
 #include "game/people/HumanDraw.h"
 #include "game/people/Requests.h"
 #include "game/screens/rewards/SubFormGet.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/screens/standing/StandingScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
@@ -302,7 +303,7 @@ bool SubFormRankingSub::Update() {
       countDownPosition_ = std::max(countDownPosition_ - step, nextPosition_);
       // The drum ticks on the step that brings the next rank number past
       // the centre.
-      if ((countDownPosition_ % COUNTDOWN_UNIT) + step >= COUNTDOWN_UNIT) AppData::PlaySe(AppData::SeRankingCount);
+      if ((countDownPosition_ % COUNTDOWN_UNIT) + step >= COUNTDOWN_UNIT) ScreenHost::PlaySe(AppData::SeRankingCount);
       for (int32_t i = 0; i < ENTRY_MAX; ++i) {
         popupShortPosList_[i] =
             COUNTDOWN_HEIGHT * (COUNTDOWN_UNIT * (rankList_[i] - 1) - countDownPosition_) / COUNTDOWN_UNIT;
@@ -310,7 +311,7 @@ bool SubFormRankingSub::Update() {
       }
       if (countDownPosition_ <= nextPosition_) {
         countDownPosition_ = nextPosition_;
-        AppData::PlaySe(AppData::SeRanking2nd);
+        ScreenHost::PlaySe(AppData::SeRanking2nd);
         const int32_t k = myBuildingIndex_;
         if (k >= 1) {
           viewPopupShortList_[k] = true;
@@ -434,11 +435,11 @@ bool SubFormRankingSub::OnTouch(KeyID keyId) {
 void SubFormRankingSub::OnTimeLineEventId(int32_t eventId) {
   switch (eventId) {
     case p2:
-      AppData::PlaySe(AppData::SeRankingEntry);
+      ScreenHost::PlaySe(AppData::SeRankingEntry);
       break;
     case popup_fixed:
       viewBest_ = true;
-      if (isBestRank_) AppData::PlaySe(AppData::SeNewRecord);
+      if (isBestRank_) ScreenHost::PlaySe(AppData::SeNewRecord);
       break;
     case reward:
       // The reward notice credits the money as it is made.

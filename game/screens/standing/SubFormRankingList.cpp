@@ -13,6 +13,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
 
@@ -143,7 +144,7 @@ void SubFormRankingListSub::OnTimeLineEventId(int32_t eventId) {
   switch (eventId) {
     case TimeLineEventId::kiran:
       if (HasElem(27)) Elem(27).frame = 0, Elem(27).loopNum = 0;
-      AppData::PlaySe(AppData::SeKiran);
+      ScreenHost::PlaySe(AppData::SeKiran);
       break;
     case TimeLineEventId::next_rank:
       if (currentId_ < maxId_) {

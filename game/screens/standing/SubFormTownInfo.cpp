@@ -18,7 +18,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/PeopleRecords.h"
-#include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/screens/standing/StandingScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
@@ -41,12 +41,6 @@ constexpr int32_t kSlotAge[8] = {3, 2, 1, 0, 3, 2, 1, 0};
 
 // The tab-separated arguments of a text with two placeholders.
 String Args(int64_t a, int64_t b) { return FormatInt(a) + u"\t" + FormatInt(b); }
-
-std::shared_ptr<Map> CurrentMap() {
-  if (auto town = ConstructionHost::Get()->TownForm(); town && town->map_) return town->map_;
-  const auto& maps = AppData::GetInstance().mapList_;
-  return maps.empty() ? nullptr : maps.front();
-}
 
 }  // namespace
 
@@ -200,7 +194,7 @@ SubFormTownInfoSub::SubFormTownInfoSub() {
   infoValueTextList_[ID::TOTAL_LAND_PRICE] = YEN(std::min(Map::GetTotalBonus(kLandPrice), 999999999));
   infoValueTextList_[ID::BEST_LAND_PRICE] = YEN(app.SaveI(AppData::SAVEI_BEST_LAND_PRICE));
   infoValueTextList_[ID::BEST_SEASON_SALES] = YEN(app.SaveI(AppData::SAVEI_BEST_SEASON_SALES));
-  if (auto map = CurrentMap()) {
+  if (auto map = ScreenHost::Get()->TownMap()) {
     infoValueTextList_[ID::ALL_BUILDING_NUM] = FormatInt(static_cast<int64_t>(map->buildingList_.size()));
     isMaxList_[ID::ALL_BUILDING_NUM] = map->isBuildingMax();
   } else {
@@ -268,9 +262,9 @@ void SubFormTownInfoSub::OnFinish() {
 // becomes the current form (this screen goes with the others above it).
 bool SubFormTownInfoSub::OnSelectedScrollList(int32_t id) {
   if (id >= 0 && id < static_cast<int32_t>(buildingList_.size()) && buildingList_[static_cast<size_t>(id)]) {
-    if (auto town = ConstructionHost::Get()->TownForm()) {
+    if (auto town = ScreenHost::Get()->TownForm()) {
       town->StartFocusBuilding(*buildingList_[static_cast<size_t>(id)]);
-      ConstructionHost::Get()->ChangeCurrentForm(town);
+      ScreenHost::Get()->ChangeCurrentForm(town);
     }
   }
   SubFormEx::OnSelectedScrollList(id);
@@ -280,7 +274,7 @@ bool SubFormTownInfoSub::OnSelectedScrollList(int32_t id) {
 // "大会情報": the tier list in browse mode, above this screen.
 bool SubFormTownInfoSub::OnTouch(KeyID keyId) {
   if (static_cast<int32_t>(keyId) == KEY_RANKING_LIST) {
-    AppData::PlaySe(kSeOpen);
+    ScreenHost::PlaySe(kSeOpen);
     ScreenRegistry::MakeAndPush(RankingListScreen(-1));
   }
   SubFormEx::OnTouch(keyId);

@@ -12,7 +12,7 @@
 #include "game/forms/SubForm.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/surfaces/GameView.h"
-#include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/screens/standing/SubFormTownRankUp.h"
 #include "game/state/AppData.h"
 #include "game/state/Toast.h"
@@ -115,8 +115,8 @@ bool SubFormTownRankSub::OnSelectedScrollList(int32_t id) {
   if (id >= 0 && id < static_cast<int32_t>(townRankCondList_.size())) {
     const auto& c = townRankCondList_[static_cast<size_t>(id)];
     if (c && c->data_) {
-      AppData::PlaySe(AppData::SeClickAndOpen);
-      ConstructionHost::Get()->PushTalk(*this, LT(c->data_->intro_));
+      ScreenHost::PlaySe(AppData::SeClickAndOpen);
+      ScreenHost::Get()->PushTalk(*this, LT(c->data_->intro_));
     }
   }
   SubFormEx::OnSelectedScrollList(id);
@@ -128,13 +128,13 @@ bool SubFormTownRankSub::OnSelectedScrollList(int32_t id) {
 bool SubFormTownRankSub::OnClick(KeyID keyId) {
   if (static_cast<int32_t>(keyId) == KEY_APPLY) {
     if (!isPossibleRankUp_) {
-      AppData::PlaySe(AppData::SeWarn);
+      ScreenHost::PlaySe(AppData::SeWarn);
       Toast::Add(TOAST_NOT_POSSIBLE_RANK_UP, this);
     } else if (!TownRank::IsTownRankMax()) {
       if (const auto& rank = AppData::GetInstance().townRank_) rank->TownRankUp();
-      if (auto town = ConstructionHost::Get()->TownForm()) town->uiTownRankUpReportSub_ = nullptr;
+      if (auto town = ScreenHost::Get()->TownForm()) town->uiTownRankUpReportSub_ = nullptr;
       if (const TownRankData* next = TownRank::GetTownRankData())
-        ConstructionHost::Get()->PushAbove(*this, SubForm::Create<SubFormTownRankUpSub>(*next));
+        ScreenHost::Get()->PushAbove(*this, SubForm::Create<SubFormTownRankUpSub>(*next));
       Pop(false);
       return true;
     }

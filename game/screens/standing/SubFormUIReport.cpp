@@ -15,6 +15,7 @@
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 #include "game/state/Owner.h"
@@ -214,7 +215,7 @@ bool SubFormUIReportSub::Update() {
     }
   }
   if (currentPage_ == 0) {
-    if (frameCount_ == 10) AppData::PlaySe(AppData::SeKiran);
+    if (frameCount_ == 10) ScreenHost::PlaySe(AppData::SeKiran);
     if (currentReportIx_ >= 0) {
       const int32_t t = frameCount_ - 10;
       const float fill = stage::graph::Graph::Easing(0.0f, currentReportGauge_, 15.0f, static_cast<float>(t), 40.0f);

@@ -20,6 +20,7 @@
 #include "game/people/Friendship.h"
 #include "game/people/Resident.h"
 #include "game/people/services/PeopleScreenServices.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -122,7 +123,7 @@ bool SubFormNewCitizenSub::OnClick(KeyID keyId) {
 bool SubFormNewCitizenSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU && !closed_) {
     closed_ = true;
-    AppData::PlaySe(AppData::SeCloseSubForm);
+    ScreenHost::PlaySe(AppData::SeCloseSubForm);
     if (callback_) callback_();
     Pop(false);
   }

@@ -27,6 +27,7 @@
 #include "game/people/HumanDraw.h"
 #include "game/people/PeopleRecords.h"
 #include "game/screens/residents/SubFormCitizenList.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
 #include "game/state/Toast.h"
@@ -182,11 +183,7 @@ void SubFormPreCitizenBook::OnDrawHook(Graphics& g, ElementState& e, int32_t hoo
 // ---- the rules ----
 
 SubFormPreCitizenBookSub::SubFormPreCitizenBookSub() {
-  if (GameForm::current_ && GameForm::current_->map_) {
-    map_ = GameForm::current_->map_;
-  } else if (!AppData::GetInstance().mapList_.empty()) {
-    map_ = AppData::GetInstance().mapList_.front();
-  }
+  map_ = ScreenHost::Get()->TownMap();
   InitCandidates();
   InitProducts();
   GotoTimeLineFrame(p1, false);

@@ -17,9 +17,9 @@
 #include "game/people/PeopleRecords.h"
 #include "game/people/Resident.h"
 #include "game/people/services/MoveInServices.h"
-#include "game/screens/TappedBuilding.h"
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/screens/visitors/SubFormInviteResult.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormNewPreCitizen.h"
@@ -255,7 +255,7 @@ void RegisterMoveInScreens() {
   if (!std::dynamic_pointer_cast<ApplicantsWait>(Service<MoveInServices>::Installed()))
     Service<MoveInServices>::Install(std::make_shared<ApplicantsWait>());
   ScreenRegistry::Register(u"SubFormPreCitizenListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    auto [map, building] = TappedBuilding(r);
+    auto [map, building] = ScreenHost::Get()->TappedBuilding(r);
     if (!building || !building->modelData_) return nullptr;
     // The pages: every empty house of the map, in the map's order.
     std::vector<std::shared_ptr<MapBuilding>> houses;

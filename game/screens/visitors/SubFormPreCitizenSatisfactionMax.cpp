@@ -9,6 +9,7 @@
 #include "game/forms/SubForm.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/people/PeopleRecords.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -44,7 +45,7 @@ bool SubFormPreCitizenSatisfactionMaxSub::Update() {
 
 bool SubFormPreCitizenSatisfactionMaxSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::_0 || keyId == KeyID::SELECT) {
-    if (GetTimeLineEventId() == wait) AppData::PlaySe(AppData::SeCloseSubForm);
+    if (GetTimeLineEventId() == wait) ScreenHost::PlaySe(AppData::SeCloseSubForm);
     // Ends a running wait at once; earlier it only keeps the timeline going.
     isPlayTimeLine_ = true;
   }

@@ -5,6 +5,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/Key.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/screens/weddings/WeddingFigure.h"
 #include "game/state/AppData.h"
 
@@ -51,7 +52,7 @@ bool SubFormMarryEventSub::Update() {
 
 bool SubFormMarryEventSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::_0 || (keyId == KeyID::SELECT && softId2_ == SOFT::MODORU)) {
-    GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
+    ScreenHost::PlaySe(AppData::SeCloseSubForm);
     return true;
   }
   SubFormMarryEvent::OnTouch(keyId);

@@ -11,6 +11,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/Friendship.h"
 #include "game/people/services/PeopleScreenServices.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/screens/weddings/WeddingFigure.h"
 #include "game/state/AppData.h"
 #include "game/state/Toast.h"
@@ -107,7 +108,7 @@ bool SubFormNewBabySub::Update() {
 bool SubFormNewBabySub::OnClick(KeyID keyId) {
   if (keyId == KeyID::_1) {
     if (auto baby = Baby()) {
-      GameSoundServices::Get()->PlaySe(AppData::SeClickAndOpen, -1, 0);
+      ScreenHost::PlaySe(AppData::SeClickAndOpen);
       std::weak_ptr<SubFormNewBabySub> self = std::static_pointer_cast<SubFormNewBabySub>(shared_from_this());
       std::weak_ptr<Citizen> renamed = baby;
       PeopleScreenServices::Get()->PushRename(this, *baby, [self, renamed](bool isChange) {
@@ -125,7 +126,7 @@ bool SubFormNewBabySub::OnClick(KeyID keyId) {
 
 bool SubFormNewBabySub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU) {
-    GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
+    ScreenHost::PlaySe(AppData::SeCloseSubForm);
     Pop(false);
   }
   SubFormNewBaby::OnTouch(keyId);

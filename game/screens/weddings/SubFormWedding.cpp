@@ -4,6 +4,7 @@
 
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/Key.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/screens/weddings/WeddingFigure.h"
 #include "game/state/AppData.h"
 #include "game/state/AppSounds.h"
@@ -46,7 +47,7 @@ bool SubFormWeddingSub::Update() {
 
 bool SubFormWeddingSub::OnTouch(KeyID keyId) {
   if (canExit_ && (keyId == KeyID::SELECT || keyId == KeyID::_0)) {
-    GameSoundServices::Get()->PlaySe(AppSoundIds::SeCloseSubForm, -1, 0);
+    ScreenHost::PlaySe(AppSoundIds::SeCloseSubForm);
     return true;
   }
   SubFormWedding::OnTouch(keyId);

@@ -11,7 +11,6 @@
 #include "game/forms/SubForm.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
-#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/Key.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
@@ -19,6 +18,7 @@
 #include "game/map/services/MapServices.h"
 #include "game/people/Requests.h"
 #include "game/screens/facilities/FacilityScreens.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/screens/weddings/SubFormCoupleList.h"
 #include "game/screens/weddings/SubFormWedding.h"
 #include "game/screens/weddings/WeddingFigure.h"
@@ -156,7 +156,7 @@ void SubFormWeddingInfoSub::UpdatePage() {
 }
 
 void SubFormWeddingInfoSub::Refuse(int32_t toast) {
-  GameSoundServices::Get()->PlaySe(AppData::SeWarn, -1, 0);
+  ScreenHost::PlaySe(AppData::SeWarn);
   Toast::Add(toast, this);
 }
 
@@ -170,7 +170,7 @@ bool SubFormWeddingInfoSub::OnClick(KeyID keyId) {
       // Another couple's reservation still holds the hall.
       Refuse(TOAST_HALL_IN_PREPARATION);
     } else {
-      GameSoundServices::Get()->PlaySe(AppData::SeClickAndOpen, -1, 0);
+      ScreenHost::PlaySe(AppData::SeClickAndOpen);
       choosing_ = hall;
       std::weak_ptr<SubFormWeddingInfoSub> self = std::static_pointer_cast<SubFormWeddingInfoSub>(shared_from_this());
       CommonScreenServices::Get()->PushAbove(

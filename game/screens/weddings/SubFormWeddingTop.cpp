@@ -10,6 +10,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/Key.h"
 #include "game/people/Requests.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/screens/weddings/SubFormWedding.h"
 #include "game/screens/weddings/WeddingFigure.h"
 #include "game/state/AppData.h"
@@ -77,7 +78,7 @@ bool SubFormWeddingTopSub::OnClick(KeyID keyId) {
       Pop(false);
       return true;
     }
-    GameSoundServices::Get()->PlaySe(AppData::SeWarn, -1, 0);
+    ScreenHost::PlaySe(AppData::SeWarn);
     app.ExecEvent(EventData::ID::WEDDING_NONE_MONEY, String());
   }
   return SubFormWeddingTop::OnClick(keyId);

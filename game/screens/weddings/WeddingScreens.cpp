@@ -11,6 +11,7 @@
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/screens/weddings/SubFormCoupleList.h"
 #include "game/screens/weddings/SubFormMarry.h"
 #include "game/screens/weddings/SubFormMarryEvent.h"
@@ -24,24 +25,8 @@ namespace ardel::game {
 
 namespace {
 
-// The building at the request's (x, y) of map index args[2] (the first
-// map when absent), with its map.
-std::pair<std::shared_ptr<Map>, std::shared_ptr<MapBuilding>> BuildingOf(const ScreenRequest& r) {
-  if (r.args.size() < 2) return {};
-  const auto& maps = Map::MapList();
-  std::shared_ptr<Map> map;
-  if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
-    map = maps[static_cast<size_t>(r.args[2])];
-  } else if (!maps.empty()) {
-    map = maps.front();
-  }
-  if (!map || r.args[0] < INT32_MIN || r.args[0] > INT32_MAX || r.args[1] < INT32_MIN || r.args[1] > INT32_MAX)
-    return {};
-  return {map, map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]))};
-}
-
 ScreenRegistry::FormRef MakeWeddingInfo(const ScreenRequest& r) {
-  auto [map, hall] = BuildingOf(r);
+  auto [map, hall] = ScreenHost::Get()->TappedBuilding(r);
   if (!map || !hall || !hall->IsWeddingHall()) return nullptr;
   return SubForm::Create<SubFormWeddingInfoSub>(map, WeddingHallsOf(*map), hall);
 }
@@ -50,17 +35,9 @@ ScreenRegistry::FormRef MakeWeddingInfo(const ScreenRequest& r) {
 // not found in the town are left out.
 std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
   std::vector<std::shared_ptr<Citizen>> out;
-  const std::u16string& text = r.text.OrEmpty();
-  size_t from = 0;
-  while (from <= text.size()) {
-    const size_t tab = text.find(u'\t', from);
-    const std::u16string id = text.substr(from, tab == std::u16string::npos ? std::u16string::npos : tab - from);
-    if (!id.empty()) {
-      if (auto c = Map::GetCitizen(String(id))) out.push_back(c);
-    }
-    if (tab == std::u16string::npos) break;
-    from = tab + 1;
-  }
+  for (const String& id : ScreenHost::ResidentIds(r.text))
+    if (!id.IsNullOrEmpty())
+      if (auto c = Map::GetCitizen(id)) out.push_back(c);
   return out;
 }
 
@@ -96,10 +73,10 @@ ScreenRegistry::FormRef MakeNewBaby(const ScreenRequest& r) {
 // chosen goes back as the answer's text, the man's and the partner's ids
 // tab-separated.
 ScreenRegistry::FormRef MakeCoupleList(const ScreenRequest& r) {
-  const auto& maps = Map::MapList();
-  if (maps.empty() || !maps.front()) return nullptr;
+  const auto map = ScreenHost::Get()->TownMap();
+  if (!map) return nullptr;
   auto answer = r.answer;
-  return SubForm::Create<SubFormCoupleListSub>(maps.front()->GetPossibleMarryCoupleList(),
+  return SubForm::Create<SubFormCoupleListSub>(map->GetPossibleMarryCoupleList(),
                                                [answer](const SubFormCoupleListSub::Couple& couple) {
                                                  if (answer && couple.first && couple.second)
                                                    answer({}, couple.first->id_ + u"\t" + couple.second->id_);

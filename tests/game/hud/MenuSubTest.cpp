@@ -32,11 +32,11 @@ class ShownMenu : public MenuSub {
   int32_t Num(B id) { return GetMenuButton(id)->Num; }
 };
 
-class MenuTest : public ConstructionScreenTest {
+class MenuTest : public GameScreenTest {
  protected:
   AppData* app = nullptr;
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     app = &AppData::Create();
     Menu::Init();  // a new game: what is visible now counts as seen
   }

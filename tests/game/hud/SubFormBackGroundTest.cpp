@@ -31,12 +31,12 @@ using EMITTER = SubFormBackGround::EMITTER;
 // The first hour of each time zone (4, 6, 2 and 1 hours long).
 constexpr int32_t kHourOf[] = {0, 4, 10, 12};
 
-class SkyTest : public ConstructionScreenTest {
+class SkyTest : public GameScreenTest {
  protected:
   AppData* app = nullptr;
   WeatherData weather[4];
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     app = &AppData::Create();
     app->fever_ = std::make_shared<Fever>();
     for (int32_t i = 0; i < 4; ++i) weather[i].id_ = i;

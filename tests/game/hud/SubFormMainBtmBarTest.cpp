@@ -31,7 +31,7 @@ using T = ChipModelData::TYPE;
 using EV = SubFormMainBtmBar::TimeLineEventId;
 constexpr int32_t NATURE = 7000, TRANSPORT = 10000, STAFFED = 3004;
 
-class BottomBarTest : public ConstructionScreenTest {
+class BottomBarTest : public GameScreenTest {
  protected:
   std::shared_ptr<RecordingMapServices> mapServices = std::make_shared<RecordingMapServices>();
   ScopedService<MapServices> mapScope{mapServices};
@@ -39,7 +39,7 @@ class BottomBarTest : public ConstructionScreenTest {
   std::shared_ptr<GameForm> town;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     auto house = Type(ids::HOUSE, T::HOUSE, 2);
     house->isAreaBonusReceive_ = true;
     house->bootAreaBonus_ = Array<int32_t>{40, 10, 25};

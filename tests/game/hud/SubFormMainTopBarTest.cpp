@@ -33,7 +33,7 @@ class FakeTown : public TownScreenServices {
   bool IsCurrentState(int32_t s) override { return s == state; }
 };
 
-class TopBarTest : public ConstructionScreenTest {
+class TopBarTest : public GameScreenTest {
  protected:
   std::shared_ptr<FakeTown> town = std::make_shared<FakeTown>();
   ScopedService<TownScreenServices> townScope{town};
@@ -41,7 +41,7 @@ class TopBarTest : public ConstructionScreenTest {
   AppData* app = nullptr;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     app = &AppData::Create();
     for (int i = 0; i < 4; ++i) {
       app->pointList_.push_back(std::make_shared<Point>());

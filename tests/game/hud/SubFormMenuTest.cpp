@@ -22,14 +22,14 @@ using namespace ardel::game::testing;
 
 namespace {
 
-class StatusPanelTest : public ConstructionScreenTest {
+class StatusPanelTest : public GameScreenTest {
  protected:
   static void SetUpTestSuite() { LoadBundled(); }
   AppData* app = nullptr;
   TownRankData* rank = nullptr;
   int32_t citizenMax = 0, feverMax = 0;
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     app = &AppData::Create();
     app->fever_ = std::make_shared<Fever>();
     rank = const_cast<TownRankData*>(Data::GetInstance().townRankData().TryAt(0));
@@ -38,7 +38,7 @@ class StatusPanelTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     rank->citizenMax_ = citizenMax, rank->feverMax_ = feverMax;
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   std::shared_ptr<SubFormMenuSub> Panel() {
     auto p = SubForm::Create<SubFormMenuSub>();

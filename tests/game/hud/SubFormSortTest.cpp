@@ -69,7 +69,7 @@ TEST(NameSearchTest, TheFieldShowsNoMarkupNorControlCharacters) {
   EXPECT_EQ(NameSearch::ForDisplay(String(u"やま")), String(u"やま"));
 }
 
-class SortDialogTest : public ConstructionScreenTest {
+class SortDialogTest : public GameScreenTest {
  protected:
   std::vector<std::pair<int32_t, std::string>> reports;
   std::shared_ptr<SubFormSortSub> OpenDialog() {

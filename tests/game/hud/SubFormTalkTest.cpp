@@ -32,7 +32,7 @@ class Jingles : public FakeSound {
   }
 };
 
-class TalkTest : public ConstructionScreenTest {
+class TalkTest : public GameScreenTest {
  protected:
   std::shared_ptr<Jingles> jingles = std::make_shared<Jingles>();
   ScopedService<GameSoundServices> jingleScope{jingles};
@@ -40,7 +40,7 @@ class TalkTest : public ConstructionScreenTest {
 
   static void SetUpTestSuite() { LoadBundled(); }
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     AppData& app = AppData::Create();
     app.save_.strs[AppData::SAVES_NAME] = u"みなと町";
   }

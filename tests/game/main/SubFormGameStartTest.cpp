@@ -48,7 +48,7 @@ class PickerScreen : public SubFormGameStart {
   std::vector<std::pair<int32_t, String>> changes;
 };
 
-class GameStartScreenTest : public ConstructionScreenTest {};
+class GameStartScreenTest : public GameScreenTest {};
 
 TEST_F(GameStartScreenTest, HoldingThePickersRightHalfForSixteenUpdatesStepsFourTimes) {
   auto s = Open<PickerScreen>();

@@ -34,7 +34,7 @@ TEST(ManualPagesTest, BlocksAreCutAtPageMarksAndTrimmed) {
   for (const auto& c : cases) EXPECT_EQ(Text(SubFormManualSub::Pages(c.blocks)), c.pages);
 }
 
-class ManualScreenTest : public ConstructionScreenTest {};
+class ManualScreenTest : public GameScreenTest {};
 
 TEST_F(ManualScreenTest, AFivePageChapterShowsItsIndicatorAndWrapsBothWays) {
   auto s = Open<SubFormManualSub>();

@@ -15,7 +15,7 @@ using namespace ardel::game::testing;
 
 namespace {
 
-class ReviewTest : public ConstructionScreenTest {
+class ReviewTest : public GameScreenTest {
  protected:
   static constexpr int32_t kFinish = AppData::SYSSAVEI_FINISH_REVIEW;
   // Open, with the thanks uncovered (a second later): the soft keys show.

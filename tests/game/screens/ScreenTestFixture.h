@@ -42,7 +42,7 @@ class FakeResources : public LayoutResourceServices {
   }
 };
 
-class ConstructionScreenTest : public CommonScreenTest {
+class GameScreenTest : public CommonScreenTest {
  protected:
   std::shared_ptr<FakeResources> resources = std::make_shared<FakeResources>();
   ScopedService<LayoutResourceServices> resourcesScope{resources};

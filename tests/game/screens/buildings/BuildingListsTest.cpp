@@ -61,7 +61,7 @@ class BuildingListsTest : public ConstructionRulesTest {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& c) { return c.rfind(t + ",", 0) == 0; });
   }
   template <class S>
-  static std::shared_ptr<S> Pushed(RecordingConstructionHost& host, size_t i = 0) {
+  static std::shared_ptr<S> Pushed(RecordingScreenHost& host, size_t i = 0) {
     return i < host.pushed.size() ? std::dynamic_pointer_cast<S>(host.pushed[i]) : nullptr;
   }
 };

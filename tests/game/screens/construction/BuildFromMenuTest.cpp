@@ -22,16 +22,16 @@ namespace build_from_menu_test {
 
 constexpr int32_t GRASS = 0, ROAD = 1, CAFE = 3000;
 
-class BuildFromMenuTest : public ConstructionScreenTest {
+class BuildFromMenuTest : public GameScreenTest {
  protected:
-  std::shared_ptr<RecordingConstructionHost> town = std::make_shared<RecordingConstructionHost>();
-  ScopedService<ConstructionHost> townScope{town};
+  std::shared_ptr<RecordingScreenHost> town = std::make_shared<RecordingScreenHost>();
+  ScopedService<ScreenHost> townScope{town};
   std::shared_ptr<RecordingMapServices> mapServices = std::make_shared<RecordingMapServices>();
   ScopedService<MapServices> mapScope{mapServices};
   std::shared_ptr<Map> map;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& app = AppData::Create();
     for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
@@ -50,7 +50,7 @@ class BuildFromMenuTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   // The row of the type, after touching the tab that lists it.
   static int32_t Row(SubFormChipModelListSub& s, int32_t modelId) {

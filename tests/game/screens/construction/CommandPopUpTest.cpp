@@ -198,7 +198,7 @@ TEST_F(CommandPopUpTest, EachCommandOpensItsScreenAboveAndCloses) {
     EXPECT_EQ(sound->Count(AppData::SeClickAndOpen), 1);
   }
   // The influence screen gets the building's cell; the request list the resident.
-  EXPECT_EQ(requests[0].text, String(u"a,a"));
+  EXPECT_EQ(requests[0].text, String(u"a\ta"));
   // The request list's notice reaches the opener.
   requests[0].notice(false);
   EXPECT_EQ(notices, 1);

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "game/map/ChipModel.h"
-#include "game/screens/construction/ConstructionHost.h"
+#include "game/screens/services/ScreenHost.h"
 #include "game/town/GameForm.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/game/screens/ScreenTestFixture.h"
 
 namespace ardel::game::testing {
 
-class RecordingConstructionHost : public ConstructionHost {
+class RecordingScreenHost : public ScreenHost {
  public:
   std::shared_ptr<GameForm> town;
   std::vector<FormRef> pushed;
@@ -34,10 +34,10 @@ class RecordingConstructionHost : public ConstructionHost {
   }
 };
 
-class ConstructionRulesTest : public ConstructionScreenTest {
+class ConstructionRulesTest : public GameScreenTest {
  protected:
-  std::shared_ptr<RecordingConstructionHost> town = std::make_shared<RecordingConstructionHost>();
-  ScopedService<ConstructionHost> townScope{town};
+  std::shared_ptr<RecordingScreenHost> town = std::make_shared<RecordingScreenHost>();
+  ScopedService<ScreenHost> townScope{town};
   std::shared_ptr<RecordingMapServices> mapServices = std::make_shared<RecordingMapServices>();
   ScopedService<MapServices> mapScope{mapServices};
   std::shared_ptr<Map> map;

@@ -36,7 +36,7 @@ class RankSound : public FakeSound {
   }
 };
 
-class RankUpTest : public ConstructionScreenTest {
+class RankUpTest : public GameScreenTest {
  protected:
   std::shared_ptr<RankSound> rank = std::make_shared<RankSound>();
   ScopedService<GameSoundServices> rankScope{rank};
@@ -44,7 +44,7 @@ class RankUpTest : public ConstructionScreenTest {
   std::shared_ptr<BuildingRankData> rankRecord = std::make_shared<BuildingRankData>();
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& app = AppData::Create();
     for (const auto& p : Data::GetInstance().chipModelData().Slots()) {

@@ -36,13 +36,13 @@ class JingleSound : public FakeSound {
   void PlayJingle(int32_t j, int32_t volume, int32_t wait) override { jingles.push_back({j, volume, wait}); }
 };
 
-class BuildingTargetTest : public ConstructionScreenTest {
+class BuildingTargetTest : public GameScreenTest {
  protected:
   std::shared_ptr<JingleSound> jingle = std::make_shared<JingleSound>();
   ScopedService<GameSoundServices> jingleScope{jingle};
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& app = AppData::Create();
     for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
@@ -54,7 +54,7 @@ class BuildingTargetTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   // A result record of kind `id`.
   static BuildingTargetResultData Result(int32_t id) {

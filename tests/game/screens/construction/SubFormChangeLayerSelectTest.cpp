@@ -17,7 +17,7 @@ namespace {
 
 using MODE = GameForm::CHANGE_LAYER_MODE;
 
-class ChangeLayerSelectTest : public ConstructionScreenTest {
+class ChangeLayerSelectTest : public GameScreenTest {
  protected:
   std::vector<std::pair<MODE, bool>> reports;  // the mode, and whether the screen had closed then
   std::shared_ptr<SubFormChangeLayerSelectSub> screen;

@@ -40,7 +40,7 @@ class BuildMenu : public SubFormChipModelList {
   }
 };
 
-class ChipModelListTest : public ConstructionScreenTest {
+class ChipModelListTest : public GameScreenTest {
  protected:
   std::shared_ptr<BuildMenu> Make(int32_t rows) {
     auto s = Open<BuildMenu>();

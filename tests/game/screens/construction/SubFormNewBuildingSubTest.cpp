@@ -28,14 +28,14 @@ class JingleSound : public FakeSound {
   void PlayJingle(int32_t j, int32_t volume, int32_t wait) override { jingles.push_back({j, volume, wait}); }
 };
 
-class NewBuildingSubTest : public ConstructionScreenTest {
+class NewBuildingSubTest : public GameScreenTest {
  protected:
   std::shared_ptr<JingleSound> jingle = std::make_shared<JingleSound>();
   ScopedService<GameSoundServices> jingleScope{jingle};
   std::shared_ptr<Map> map;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& app = AppData::Create();
     for (const auto& p : Data::GetInstance().chipModelData().Slots()) {

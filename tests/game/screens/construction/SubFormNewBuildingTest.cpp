@@ -30,7 +30,7 @@ class Celebration : public SubFormNewBuilding {
   }
 };
 
-class NewBuildingTest : public ConstructionScreenTest {
+class NewBuildingTest : public GameScreenTest {
  protected:
   std::shared_ptr<Celebration> Make(std::initializer_list<bool> shown = {true, true, false, true, true, true}) {
     auto s = Open<Celebration>();

@@ -189,7 +189,7 @@ TEST_F(BuildInfoTest, TheDistributionMapPageShowsItsNameAndTheMakerBuildsIt) {
 
 // The bundled data: a cafe beside a flower bed shows its own figures plus
 // the bed's area part; the building being moved is left out.
-class BundledBuildInfoTest : public ConstructionScreenTest {
+class BundledBuildInfoTest : public GameScreenTest {
  protected:
   static constexpr int32_t GRASS = 0, ROAD = 1, BUNDLED_CAFE = 3000, FLOWER_BED = 8000;
   std::shared_ptr<RecordingMapServices> mapServices = std::make_shared<RecordingMapServices>();

@@ -32,13 +32,13 @@ namespace contest_layouts_test {
 using RE = SubFormContestResult::TimeLineEventId;
 using XE = SubFormContestExecuted::TimeLineEventId;
 
-class ContestLayoutsTest : public ConstructionScreenTest {
+class ContestLayoutsTest : public GameScreenTest {
  protected:
   std::shared_ptr<Contest> contest = std::make_shared<Contest>();
   std::shared_ptr<Citizen> citizen = std::make_shared<Citizen>();
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     contest->Init(Data::GetInstance().contestData().Slots()[0]);
     for (const auto& p : Data::GetInstance().citizenData().Slots())

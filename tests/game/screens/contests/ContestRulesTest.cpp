@@ -72,14 +72,14 @@ class Entry : public SubFormContestTopSub {
   }
 };
 
-class ContestRulesTest : public ConstructionScreenTest {
+class ContestRulesTest : public GameScreenTest {
  protected:
   std::shared_ptr<Map> map;
   std::shared_ptr<Contest> contest;
   std::shared_ptr<Citizen> citizen;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& app = AppData::Create();
     map = StartMap(Layout(10, 10));
@@ -98,7 +98,7 @@ class ContestRulesTest : public ConstructionScreenTest {
   void TearDown() override {
     Entry::ForgetOpened();
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   // A resident of the bundled contest's hobby at its level, its hobby
   // experience full (so it asks to enter), every parameter at `param`.

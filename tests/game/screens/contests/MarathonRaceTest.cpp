@@ -35,11 +35,11 @@ class Race : public SubFormMarathonExecutedSub {
   void PushAbove(const std::shared_ptr<stage::form::FormBase>& form) override { opened.push_back(form); }
 };
 
-class MarathonRaceTest : public ConstructionScreenTest {
+class MarathonRaceTest : public GameScreenTest {
  protected:
   std::shared_ptr<Contest> contest = std::make_shared<Contest>();
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     contest->Init(Data::GetInstance().contestData().Slots()[0]);
   }

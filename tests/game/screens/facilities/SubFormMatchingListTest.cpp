@@ -52,7 +52,7 @@ class SeenList : public List {
   }
 };
 
-class MatchingListTest : public ConstructionScreenTest {
+class MatchingListTest : public GameScreenTest {
  protected:
   ScopedService<SavePassServices> passes;
 
@@ -74,7 +74,7 @@ class MatchingListTest : public ConstructionScreenTest {
   // The three combinations (café and flowers, bakery and flowers, café and
   // bakery).
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     InstallMapSavePasses();
     using T = ChipModelData::TYPE;
     LoadTypes({Named(CAFE, T::BUILDING_1x1, u"喫茶店"), Named(BAKERY, T::BUILDING_1x1, u"パン屋"),
@@ -85,7 +85,7 @@ class MatchingListTest : public ConstructionScreenTest {
   void TearDown() override {
     AppData::GetInstance().loop_ = nullptr;
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   static std::vector<std::shared_ptr<Matching>>& Matchings() { return AppData::GetInstance().matchingList_; }
   // The carry-over of a playthrough that completed combination `id`.

@@ -30,13 +30,13 @@ namespace count_picker_test {
 using Mode = SubFormPurchaseItemSelectSub::Mode;
 constexpr int32_t kDrink = 1;
 
-class CountPickerTest : public ConstructionScreenTest {
+class CountPickerTest : public GameScreenTest {
  protected:
   std::shared_ptr<Item> drink;
   std::vector<int32_t> reported;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& app = AppData::Create();
     for (const auto& d : Data::GetInstance().itemData().Slots()) {
@@ -52,7 +52,7 @@ class CountPickerTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   std::shared_ptr<SubFormPurchaseItemSelectSub> Picker(int32_t start, int32_t max, Mode mode) {
     return Open<SubFormPurchaseItemSelectSub>(drink, start, max, mode, [this](int32_t v) { reported.push_back(v); });

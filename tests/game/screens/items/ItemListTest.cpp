@@ -41,14 +41,14 @@ constexpr int32_t kSeed = 28;      // seeds
 constexpr int32_t kShell = 32;     // other
 constexpr int32_t kHouse = 1002, kShop = 3003;
 
-class ItemListTest : public ConstructionScreenTest {
+class ItemListTest : public GameScreenTest {
  protected:
   ScopedService<MapServices> mapScope{std::make_shared<PeopleMapServices>()};
   std::shared_ptr<Map> map;
   std::vector<std::string> opened;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& created = AppData::Create();
     for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
@@ -87,7 +87,7 @@ class ItemListTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   std::function<void(const std::vector<int64_t>&, const String&)> lastAnswer;
 

@@ -35,10 +35,10 @@ constexpr int32_t kDrill = 3;     // point kind 1, 3 each
 constexpr int32_t kEnergy = 6;    // point kind 0, 8 each
 constexpr int32_t kTrophy = 39;   // point kind 2, 25 each
 
-class ItemSaleTest : public ConstructionScreenTest {
+class ItemSaleTest : public GameScreenTest {
  protected:
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& app = AppData::Create();
     for (const auto& d : Data::GetInstance().itemData().Slots()) {
@@ -60,7 +60,7 @@ class ItemSaleTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   static std::shared_ptr<Item> ItemOf(int32_t id) {
     for (const auto& i : AppData::GetInstance().itemList_)

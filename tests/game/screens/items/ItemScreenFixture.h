@@ -18,13 +18,13 @@
 
 namespace ardel::game::testing {
 
-class ItemScreenTest : public ConstructionScreenTest {
+class ItemScreenTest : public GameScreenTest {
  protected:
   ScopedService<MapServices> mapScope{std::make_shared<PeopleMapServices>()};
   std::shared_ptr<Map> map;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& app = AppData::Create();
     for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
@@ -44,7 +44,7 @@ class ItemScreenTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   static std::shared_ptr<Item> ItemOf(int32_t id) {
     for (const auto& i : AppData::GetInstance().itemList_)

@@ -24,10 +24,10 @@ using namespace ardel::game::testing;
 
 namespace point_sale_test {
 
-class PointSaleTest : public ConstructionScreenTest {
+class PointSaleTest : public GameScreenTest {
  protected:
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& app = AppData::Create();
     app.pointList_.clear();
@@ -43,7 +43,7 @@ class PointSaleTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   static int32_t Points(int32_t k) { return AppData::GetInstance().pointList_[static_cast<size_t>(k)]->value_; }
   static void Step(SubFormPtsPurchaseSub& s, int32_t t, const char* steps) {

@@ -34,13 +34,13 @@ namespace shop_test {
 
 constexpr int32_t kDrink = 1, kShopModel = 3003;
 
-class ShopTest : public ConstructionScreenTest {
+class ShopTest : public GameScreenTest {
  protected:
   ScopedService<MapServices> mapScope{std::make_shared<PeopleMapServices>()};
   std::shared_ptr<Map> map;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& app = AppData::Create();
     for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
@@ -69,7 +69,7 @@ class ShopTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   // A line-up entry of kind `type` for record `dataId`.
   std::shared_ptr<Shop> Offer(int32_t type, int32_t dataId, int32_t point, int32_t cost, int32_t stock) {

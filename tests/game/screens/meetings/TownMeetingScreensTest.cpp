@@ -48,7 +48,7 @@ class JingleSound : public FakeSound {
   void PlayBgm(int32_t b, bool loop) override { (void)loop, bgm.push_back(b); }
 };
 
-class TownMeetingScreensTest : public ConstructionScreenTest {
+class TownMeetingScreensTest : public GameScreenTest {
  protected:
   std::shared_ptr<JingleSound> jingle = std::make_shared<JingleSound>();
   ScopedService<GameSoundServices> jingleScope{jingle};
@@ -57,7 +57,7 @@ class TownMeetingScreensTest : public ConstructionScreenTest {
   std::shared_ptr<TownMeetingData> data;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData& app = AppData::Create();
     for (const auto& p : Data::GetInstance().chipModelData().Slots()) {

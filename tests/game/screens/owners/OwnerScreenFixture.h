@@ -29,7 +29,7 @@ class OwnerSound : public FakeSound {
   void UpdateGameBgm() override { ++bgmUpdates; }
 };
 
-class OwnerScreenTest : public ConstructionScreenTest {
+class OwnerScreenTest : public GameScreenTest {
  protected:
   std::shared_ptr<OwnerSound> notes = std::make_shared<OwnerSound>();
   ScopedService<GameSoundServices> notesScope{notes};
@@ -37,7 +37,7 @@ class OwnerScreenTest : public ConstructionScreenTest {
   std::shared_ptr<Citizen> citizen;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     for (const auto& d : Data::GetInstance().ownerData().Slots()) {
@@ -56,7 +56,7 @@ class OwnerScreenTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   // One more owner in the game: a copy of the first's record under the next
   // free id (the bundled tables may hold a single owner).

@@ -40,7 +40,7 @@ class ChoiceSound : public FakeSound {
   void StopJingle() override { ++jingleStops; }
 };
 
-class OwnerDealCitizenListTest : public ConstructionScreenTest {
+class OwnerDealCitizenListTest : public GameScreenTest {
  protected:
   std::shared_ptr<ChoiceSound> notes = std::make_shared<ChoiceSound>();
   ScopedService<GameSoundServices> notesScope{notes};
@@ -51,7 +51,7 @@ class OwnerDealCitizenListTest : public ConstructionScreenTest {
   int serial = 0;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     map = StartMap(Layout(10, 10));
@@ -81,7 +81,7 @@ class OwnerDealCitizenListTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   std::shared_ptr<Citizen> Resident(std::shared_ptr<HobbyData> hobby, std::shared_ptr<CitizenPersonaliryData> kind,
                                     int32_t age = CitizenData::AGE::ADULT) {

@@ -39,7 +39,7 @@ class WalkSound : public FakeSound {
   void StopJingle() override { ++stops; }
 };
 
-class OwnerDealStartTest : public ConstructionScreenTest {
+class OwnerDealStartTest : public GameScreenTest {
  protected:
   std::shared_ptr<WalkSound> notes = std::make_shared<WalkSound>();
   ScopedService<GameSoundServices> notesScope{notes};
@@ -47,7 +47,7 @@ class OwnerDealStartTest : public ConstructionScreenTest {
   std::shared_ptr<Citizen> citizen;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     map = StartMap(Layout(10, 10));
@@ -64,7 +64,7 @@ class OwnerDealStartTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   std::shared_ptr<SubFormOwnerDealStartSub> OpenWalk() {
     auto s = SubForm::Create<SubFormOwnerDealStartSub>(citizen);

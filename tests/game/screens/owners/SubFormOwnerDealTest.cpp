@@ -39,14 +39,14 @@ namespace owner_deal_test {
 
 using D = SubFormOwnerDealSub;
 
-class OwnerDealTest : public ConstructionScreenTest {
+class OwnerDealTest : public GameScreenTest {
  protected:
   std::shared_ptr<Owner> owner;
   std::shared_ptr<Citizen> citizen;
   std::shared_ptr<CitizenPersonaliryData> same, other;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     auto& app = AppData::GetInstance();
@@ -77,7 +77,7 @@ class OwnerDealTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     Toast::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   void Rich() {
     auto& app = AppData::GetInstance();

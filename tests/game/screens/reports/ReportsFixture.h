@@ -39,7 +39,7 @@ class ReportSound : public FakeSound {
   void UpdateGameBgm() override { ++townMusic; }
 };
 
-class ReportScreenTest : public ConstructionScreenTest {
+class ReportScreenTest : public GameScreenTest {
  protected:
   std::shared_ptr<YearlyTown> yearlyTown = std::make_shared<YearlyTown>();
   ScopedService<TownServices> townScope{yearlyTown};
@@ -47,13 +47,13 @@ class ReportScreenTest : public ConstructionScreenTest {
   ScopedService<GameSoundServices> reportSoundScope{reportSound};
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   // The game's categories: one per rate, each at the rate's percent, with
   // last year's points.

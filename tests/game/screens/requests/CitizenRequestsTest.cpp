@@ -157,7 +157,7 @@ TEST_F(CitizenRequestsTest, TheDetailsButtonReportsThenAsksForTheResidentsInform
   s->OnTouch(KeyID::SOFT1);
   ASSERT_EQ(order.size(), 2u);
   EXPECT_EQ(order[0], "report");
-  EXPECT_EQ(order[1], "info " + r->id_.ToUtf8() + "," + r->id_.ToUtf8() + "," + o->id_.ToUtf8());
+  EXPECT_EQ(order[1], "info " + r->id_.ToUtf8() + "\t" + r->id_.ToUtf8() + "\t" + o->id_.ToUtf8());
   EXPECT_TRUE(Closing(*s));
   // Backing out reports nothing.
   int32_t reports = 0;
@@ -174,7 +174,7 @@ TEST_F(CitizenRequestsTest, TheHouseAndTheCommandPopUpOpenItByIds) {
     int32_t page, pages;
   };
   const std::string A = a->id_.ToUtf8(), B = b->id_.ToUtf8();
-  for (const Case& c : {Case{B + "," + A + "," + B, 1, 2}, Case{A, 0, 1}, Case{A + ",nobody," + B, 0, 2}}) {
+  for (const Case& c : {Case{B + "\t" + A + "\t" + B, 1, 2}, Case{A, 0, 1}, Case{A + "\tnobody\t" + B, 0, 2}}) {
     SCOPED_TRACE(c.ids);
     auto made = ScreenRegistry::Find(u"SubFormCitizenRequestListSub")(
         ScreenRequest{u"SubFormCitizenRequestListSub", {}, String::FromUtf8(c.ids)});

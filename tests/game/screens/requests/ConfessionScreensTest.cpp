@@ -43,14 +43,14 @@ namespace confession_screens_test {
 using GENDER = CitizenData::GENDER;
 constexpr int32_t SUCCESS = 0, FAILED = 1;
 
-class ConfessionScreensTest : public ConstructionScreenTest {
+class ConfessionScreensTest : public GameScreenTest {
  protected:
   std::shared_ptr<Map> map;
   std::vector<int32_t> results;
   int made = 0;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     map = StartMap(Layout(10, 10));
@@ -61,7 +61,7 @@ class ConfessionScreensTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   std::shared_ptr<Citizen> Resident(int32_t gender, const char16_t* name) {
     auto c = std::make_shared<Citizen>();

@@ -33,7 +33,7 @@ using namespace ardel::game::testing;
 
 namespace recruit_list_test {
 
-class RecruitListTest : public ConstructionScreenTest {
+class RecruitListTest : public GameScreenTest {
  protected:
   ScopedService<ScriptScreenServices> scriptScope{std::make_shared<ScriptScreenServices>()};
   ScopedService<PeopleScreenServices> peopleScope{std::make_shared<PeopleScreenServices>()};
@@ -41,7 +41,7 @@ class RecruitListTest : public ConstructionScreenTest {
   std::shared_ptr<Citizen> citizen;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     map = StartMap(Layout(10, 10));

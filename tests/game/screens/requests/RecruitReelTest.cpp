@@ -39,7 +39,7 @@ class JingleSound : public FakeSound {
   std::vector<std::string> music;
 };
 
-class RecruitReelTest : public ConstructionScreenTest {
+class RecruitReelTest : public GameScreenTest {
  protected:
   std::shared_ptr<JingleSound> jingle = std::make_shared<JingleSound>();
   ScopedService<GameSoundServices> jingleScope{jingle};

@@ -34,10 +34,10 @@ using Scene = SubFormCitizenRecruitSub;
 // The ability panel's list of the four parameters.
 constexpr int32_t kAbilityList = 256;
 
-class RecruitSceneTest : public ConstructionScreenTest {
+class RecruitSceneTest : public GameScreenTest {
  protected:
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
   }

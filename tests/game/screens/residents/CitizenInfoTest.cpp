@@ -313,7 +313,7 @@ TEST_F(CitizenInfoTest, TheMakersByNameOpenTheInformationAndTheWholeDiary) {
   for (int32_t i = 0; i < 9; ++i) Diary(*r, i + 1, 1);
   RegisterResidentScreens();
   auto info = std::dynamic_pointer_cast<Info>(ScreenRegistry::Find(u"SubFormCitizenInfoSub")(
-      ScreenRequest{u"SubFormCitizenInfoSub", {}, r->id_ + u"," + a->id_ + u"," + r->id_}));
+      ScreenRequest{u"SubFormCitizenInfoSub", {}, r->id_ + u"\t" + a->id_ + u"\t" + r->id_}));
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->maxPage_, 2);
   EXPECT_EQ(info->pageNum_, 1);

@@ -306,7 +306,7 @@ TEST_F(CitizenListTest, ARowAsksForTheResidentsInformationOverTheShownList) {
   EXPECT_FALSE(s->OnSelectedScrollList(1)) << "the roster stays open";
   ASSERT_EQ(asked.size(), 1u);
   const std::string want =
-      all[1]->id_.ToUtf8() + "," + all[0]->id_.ToUtf8() + "," + all[1]->id_.ToUtf8() + "," + all[2]->id_.ToUtf8();
+      all[1]->id_.ToUtf8() + "\t" + all[0]->id_.ToUtf8() + "\t" + all[1]->id_.ToUtf8() + "\t" + all[2]->id_.ToUtf8();
   EXPECT_EQ(asked[0].text.ToUtf8(), want) << "the chosen resident, then the roster as shown";
   EXPECT_EQ(sound->se, std::vector<int32_t>{8});
   EXPECT_FALSE(Closing(*s));

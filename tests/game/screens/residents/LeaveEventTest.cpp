@@ -36,13 +36,13 @@ class Lines : public stage::util::DebugLogSink {
   std::vector<std::string> lines;
 };
 
-class LeaveEventTest : public ConstructionScreenTest {
+class LeaveEventTest : public GameScreenTest {
  protected:
   std::shared_ptr<CitizenData> kind;
   int32_t made = 0;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     for (const auto& d : Data::GetInstance().citizenData().Slots())
@@ -51,7 +51,7 @@ class LeaveEventTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   std::shared_ptr<Citizen> Person(int32_t age, int32_t params = 10) {
     auto c = std::make_shared<Citizen>();

@@ -29,14 +29,14 @@ namespace retire_list_test {
 
 using Retired = SubFormCitizenRetireListSub;
 
-class RetireListTest : public ConstructionScreenTest {
+class RetireListTest : public GameScreenTest {
  protected:
   std::shared_ptr<CitizenData> kind;
   std::shared_ptr<CitizenLevelData> level;
   int32_t made = 0;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     for (const auto& d : Data::GetInstance().citizenData().Slots())
@@ -50,7 +50,7 @@ class RetireListTest : public ConstructionScreenTest {
     ScreenRegistry::Clear();
     AppData::GetInstance().preCitizenList_.clear();
     AppData::GetInstance().retireCitizenList_.clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   std::shared_ptr<Citizen> Aged(int32_t happiness) {
     auto c = std::make_shared<Citizen>();

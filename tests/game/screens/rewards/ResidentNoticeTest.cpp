@@ -44,7 +44,7 @@ class NoticeSound : public FakeSound {
 
 enum class KINDS { HOBBY, PET, VEHICLE };
 
-class ResidentNoticeTest : public ConstructionScreenTest {
+class ResidentNoticeTest : public GameScreenTest {
  protected:
   std::shared_ptr<NoticeSound> notes = std::make_shared<NoticeSound>();
   ScopedService<GameSoundServices> notesScope{notes};
@@ -55,7 +55,7 @@ class ResidentNoticeTest : public ConstructionScreenTest {
   const ProductData* vehicle = nullptr;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     map = StartMap(Layout(10, 10));
@@ -76,7 +76,7 @@ class ResidentNoticeTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   std::shared_ptr<ResidentNotice> Make(KINDS k) {
     switch (k) {

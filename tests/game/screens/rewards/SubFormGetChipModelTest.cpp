@@ -27,10 +27,10 @@ using namespace ardel::game::testing;
 
 namespace {
 
-class ChipModelNoticeTest : public ConstructionScreenTest {
+class ChipModelNoticeTest : public GameScreenTest {
  protected:
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     std::vector<std::shared_ptr<ChipModelData>> types;
     for (int32_t size = 0; size <= 4; ++size) {
       auto d = Type(7000 + size, ChipModelData::TYPE::HOUSE, size);
@@ -47,7 +47,7 @@ class ChipModelNoticeTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
 };
 

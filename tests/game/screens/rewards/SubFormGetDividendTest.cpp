@@ -89,7 +89,7 @@ TEST(DividendReportTest, TheBarStacksTheSeasonsFromThePaymentsSeasonAndGrows) {
   EXPECT_EQ(DividendReport::SEASON_COLORS[3], 0xFFA2AEC5u);
 }
 
-class DividendScreenTest : public ConstructionScreenTest {};
+class DividendScreenTest : public GameScreenTest {};
 
 TEST_F(DividendScreenTest, TheNoticeThenTheReportThenClose) {
   AppData::Create();

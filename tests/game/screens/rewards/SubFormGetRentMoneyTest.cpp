@@ -97,7 +97,7 @@ class NotedReport : public SubFormGetRentMoneySub {
   }
 };
 
-class RentReportTest : public ConstructionScreenTest {};
+class RentReportTest : public GameScreenTest {};
 
 TEST_F(RentReportTest, RowsShowTheirFiguresHeadsAndHouse) {
   RentReport report = RentIncome::Group({{House(5, 13, 900, 3, 61), House(5, 13, 0, 1, 62), House(8, 21, 300, 1, 63)}});

@@ -33,14 +33,14 @@ class RecordingJingles : public FakeSound {
   void PlayJingle(int32_t j, int32_t volume, int32_t wait) override { jingles.push_back({j, volume, wait}); }
 };
 
-class RewardNoticeTest : public ConstructionScreenTest {
+class RewardNoticeTest : public GameScreenTest {
  protected:
   std::shared_ptr<RecordingJingles> jingles = std::make_shared<RecordingJingles>();
   ScopedService<GameSoundServices> jingleScope{jingles};
   AppData* app = nullptr;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     app = &AppData::Create();
     for (int i = 0; i < 4; ++i) app->pointList_.push_back(std::make_shared<Point>());
     auto data = std::make_shared<ItemData>();
@@ -54,7 +54,7 @@ class RewardNoticeTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   // Shown element uids of one drawn frame.
   std::vector<int32_t> ShownNow(LayoutScreen& s) {

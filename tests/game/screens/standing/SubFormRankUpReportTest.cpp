@@ -20,10 +20,10 @@ using namespace ardel::game::testing;
 
 namespace rank_up_report_test {
 
-class RankUpReportTest : public ConstructionScreenTest {
+class RankUpReportTest : public GameScreenTest {
  protected:
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     // Two town ranks, so rank 0 can rank up.
     TownRankData low, high;
     low.id_ = 0, high.id_ = 1;

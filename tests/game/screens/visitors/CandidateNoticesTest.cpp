@@ -44,14 +44,14 @@ class NoticeSound : public FakeSound {
   void StopJingle() override { ++stops; }
 };
 
-class CandidateNoticesTest : public ConstructionScreenTest {
+class CandidateNoticesTest : public GameScreenTest {
  protected:
   std::shared_ptr<NoticeSound> notes = std::make_shared<NoticeSound>();
   ScopedService<GameSoundServices> notesScope{notes};
   std::shared_ptr<PreCitizen> pre;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     auto& app = AppData::GetInstance();
@@ -69,7 +69,7 @@ class CandidateNoticesTest : public ConstructionScreenTest {
   void TearDown() override {
     ScreenRegistry::Clear();
     AppData::GetInstance().preCitizenList_.clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   // Frames until the screen starts closing (at most `limit`).
   int32_t FramesToClose(SubFormEx& s, int32_t limit) {

@@ -23,12 +23,12 @@ using namespace ardel::game::testing;
 
 namespace people_screens_test {
 
-class PeopleScreensTest : public ConstructionScreenTest {
+class PeopleScreensTest : public GameScreenTest {
  protected:
   std::vector<ScreenRequest> asked;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     AppData::Create();
     ScreenRegistry::Clear();
     ProgramPeopleScreens::Install();
@@ -36,7 +36,7 @@ class PeopleScreensTest : public ConstructionScreenTest {
   void TearDown() override {
     ScreenRegistry::Clear();
     Service<PeopleScreenServices>::Install(nullptr);
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   // Registers `name` with a maker that notes its request and makes a form.
   void Build(const char16_t* name) {

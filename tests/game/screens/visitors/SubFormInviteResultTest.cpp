@@ -38,14 +38,14 @@ class ResultSound : public FakeSound {
   void UpdateGameBgm() override { ++themes; }
 };
 
-class InviteResultTest : public ConstructionScreenTest {
+class InviteResultTest : public GameScreenTest {
  protected:
   std::shared_ptr<ResultSound> notes = std::make_shared<ResultSound>();
   ScopedService<GameSoundServices> notesScope{notes};
   std::shared_ptr<CitizenData> kind;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     for (const auto& d : Data::GetInstance().citizenData().Slots())
@@ -55,7 +55,7 @@ class InviteResultTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   int TapAreas() const {
     int n = 0;

@@ -27,13 +27,13 @@ namespace new_citizen_test {
 
 using KeyID = SubFormEx::KeyID;
 
-class NewCitizenTest : public ConstructionScreenTest {
+class NewCitizenTest : public GameScreenTest {
  protected:
   std::shared_ptr<Map> map;
   std::shared_ptr<CitizenData> kind;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     map = StartMap(Layout(10, 10));

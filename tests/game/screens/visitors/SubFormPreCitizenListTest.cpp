@@ -34,13 +34,13 @@ namespace pre_citizen_list_test {
 
 using S = SubFormPreCitizenList;
 
-class PreCitizenListTest : public ConstructionScreenTest {
+class PreCitizenListTest : public GameScreenTest {
  protected:
   std::shared_ptr<Map> map;
   std::shared_ptr<CitizenData> kind;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     map = StartMap(Layout(20, 20));

@@ -17,7 +17,7 @@ using namespace ardel::game::testing;
 
 namespace invite_banner_test {
 
-using InviteBannerTest = ConstructionScreenTest;
+using InviteBannerTest = GameScreenTest;
 
 TEST_F(InviteBannerTest, TheBannerFollowsTheViewsOrientationAlongItsBottom) {
   InvitePanel panel;

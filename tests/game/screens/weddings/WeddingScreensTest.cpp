@@ -55,7 +55,7 @@ class Sounds : public FakeSound {
   void StopJingle() override { ++stops; }
 };
 
-class WeddingScreenTest : public ConstructionScreenTest {
+class WeddingScreenTest : public GameScreenTest {
  protected:
   std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
   ScopedService<GameSoundServices> soundsScope{sounds};
@@ -65,7 +65,7 @@ class WeddingScreenTest : public ConstructionScreenTest {
   std::shared_ptr<Citizen> man, woman;
 
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LoadBundled();
     AppData::Create();
     map = StartMap(
@@ -81,7 +81,7 @@ class WeddingScreenTest : public ConstructionScreenTest {
   }
   void TearDown() override {
     ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   std::shared_ptr<Citizen> Person(const char16_t* id, int32_t gender, const char16_t* family, const char16_t* given,
                                   const std::shared_ptr<MapBuilding>& house, int32_t age = CitizenData::AGE::ADULT) {

@@ -1,12 +1,14 @@
-// What the construction screens ask of the running game besides its state:
-// the town form, pushing a screen directly above a form, making the town
-// form the current one (closing every screen above it), the secretary's
-// talk window and the name search dialog. The default is the real form
-// stack and the registered screens; tests install their own.
+// What the screens above the town ask of the running game besides its
+// state: the town form and its map, the building a tap names, sound
+// effects, the resident ids of a request, pushing a screen directly above a
+// form, making the town form the current one (closing every screen above
+// it), the secretary's talk window and the name search dialog. The default
+// is the real form stack and the registered screens; tests install their own.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -17,14 +19,23 @@ namespace ardel::game {
 
 class ChipModel;
 class GameForm;
+class Map;
+class MapBuilding;
 class RebuildingData;
+struct ScreenRequest;
 
-class ConstructionHost {
+// The map and the building a tap on the town asks a screen for.
+struct Tapped {
+  std::shared_ptr<Map> map;               // none: no map to look in
+  std::shared_ptr<MapBuilding> building;  // none: nothing stands at the cell
+};
+
+class ScreenHost {
  public:
   using FormRef = std::shared_ptr<stage::form::FormBase>;
   // The sort and search dialog's answer: NONE 0, RESET 1, CHANGED 2.
   using SortCallback = std::function<void(int32_t result, const String& text)>;
-  virtual ~ConstructionHost() = default;
+  virtual ~ScreenHost() = default;
 
   // The town form on the form stack (the lowest one), or none.
   virtual std::shared_ptr<GameForm> TownForm();
@@ -46,7 +57,19 @@ class ConstructionHost {
   virtual void StartRebuild(GameForm& town, const POS& pos, std::shared_ptr<ChipModel> model,
                             std::shared_ptr<RebuildingData> data);
 
-  static std::shared_ptr<ConstructionHost> Get() { return Service<ConstructionHost>::Get(); }
+  // The map on the town screen: the town form's, else the running town
+  // form's, else the game's first map (none before a town is loaded).
+  std::shared_ptr<Map> TownMap();
+  // The building at the request's cell (x, y) in args 0 and 1, on the map
+  // of index args 2 (the town's map when absent or out of range).
+  Tapped TappedBuilding(const ScreenRequest& r);
+  // Sound effect `se` (one of the game's named sounds) at its own volume.
+  static void PlaySe(int32_t se);
+  // The resident ids a request's text names, tab separated, in order; an
+  // empty piece (an empty text is one) stays in its place as an empty id.
+  static std::vector<String> ResidentIds(const String& text);
+
+  static std::shared_ptr<ScreenHost> Get() { return Service<ScreenHost>::Get(); }
 };
 
 }  // namespace ardel::game
