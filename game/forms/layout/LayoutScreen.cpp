@@ -233,6 +233,24 @@ void LayoutScreen::Bind(int16_t id, Array<String>& field) { BindAny(id, FIELD::S
 void LayoutScreen::Bind(int16_t id, Array<int32_t>& field) { BindAny(id, FIELD::INTS, &field); }
 void LayoutScreen::Bind(int16_t id, Array<bool>& field) { BindAny(id, FIELD::BOOLS, &field); }
 
+std::vector<int16_t> LayoutScreen::UnboundFields() const {
+  std::vector<int16_t> out;
+  const auto read = [&](const layout::Ref& r) {
+    if (r.IsSet() && FieldOf(r) == nullptr) out.push_back(r.id);
+  };
+  for (size_t i = 0; i < layout_.elementCount; ++i) {
+    const layout::Element& d = layout_.elements[i];
+    for (const layout::Ref* r : {&d.show, &d.show2, &d.sebRef, &d.imageRef, &d.frameRef, &d.value, &d.colorRef})
+      read(*r);
+    for (const layout::Ref& r : d.args) read(r);
+    for (const layout::Ref& r : d.layers) read(r);
+  }
+  for (size_t i = 0; i < layout_.listCount; ++i) read(layout_.lists[i].count);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
 const LayoutScreen::Field* LayoutScreen::FieldOf(const layout::Ref& r) const {
   if (r.id < 0 || static_cast<size_t>(r.id) >= fields_.size()) return nullptr;
   const Field& f = fields_[static_cast<size_t>(r.id)];

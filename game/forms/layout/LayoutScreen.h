@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "framework/base/Array.h"
@@ -133,6 +134,9 @@ class LayoutScreen : public SubFormEx {
   bool OnTouchEvent(stage::surface::TouchEvent& e) override;
   void PlaySe(KeyID id) override;
   using SubFormEx::PlaySe;
+  // The fields the table reads that nothing bound, in id order (each one
+  // would show as nothing).
+  std::vector<int16_t> UnboundFields() const;
   bool OnClick(KeyID keyId) override;
   using SubFormEx::OnClick;
   bool OnSelectedScrollListOrTab(int32_t id) override;
@@ -185,7 +189,21 @@ class LayoutScreen : public SubFormEx {
 
  protected:
   // ---- the screen's data fields ----
-  // Binds field `id` to a member of the generated class; elements read it
+  // One field of a fields class's table: its id and its member.
+  template <class C>
+  struct FieldRow {
+    using Member = std::variant<String C::*, int32_t C::*, int64_t C::*, bool C::*, Array<String> C::*,
+                                Array<int32_t> C::*, Array<bool> C::*>;
+    int16_t id;
+    Member member;
+  };
+  // Binds every field of `rows` to its member of `self` (the fields
+  // class's constructor: `BindFields(*this, kFields)`).
+  template <class C, size_t N>
+  void BindFields(C& self, const FieldRow<C> (&rows)[N]) {
+    for (const FieldRow<C>& row : rows) std::visit([&](auto member) { Bind(row.id, self.*member); }, row.member);
+  }
+  // Binds field `id` to a member of the fields class; elements read it
   // through Refs of that id.
   void Bind(int16_t id, String& field);
   void Bind(int16_t id, int32_t& field);
