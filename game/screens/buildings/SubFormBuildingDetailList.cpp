@@ -31,18 +31,24 @@ constexpr int32_t kCoordinatesShown = 4;
 
 SubFormBuildingDetailList::SubFormBuildingDetailList()
     : LayoutScreen(layout::kSubFormBuildingDetailList, SOFT::MODORU, SOFT::KIRIKAE) {
-  Bind(TITLE, title_);
-  Bind(COLUMN_SHOWN, columnShown_);
-  Bind(BUILDING_NAME_LIST, buildingNameList_);
-  Bind(POS_TEXT_LIST, posText_);
-  Bind(VISIT_PRICE_LIST, buildingVisitPriceList_);
-  Bind(VIEW_CITIZEN_HEAD_LIST, viewCitizenHeadList_);
-  Bind(CITIZEN_HEAD_IMG_ID_LIST, citizenHeadImgIdList_);
-  Bind(LAND_PRICE_TEXT_LIST, landPriceText_);
-  Bind(BUILDING_POPULAR_LIST, buildingPopularList_);
-  Bind(COMFORTABLE_LIVING_LIST, comfortableLivingList_);
-  Bind(PRE_CITIZEN_NUM_LIST, preCitizenNumList_);
-  Bind(IS_POSSIBLE_REBUILDING_LIST, isPossibleRebuildingList_);
+  using Self = SubFormBuildingDetailList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::title_},
+      {COLUMN_SHOWN, &Self::columnShown_},
+      {BUILDING_NAME_LIST, &Self::buildingNameList_},
+      {POS_TEXT_LIST, &Self::posText_},
+      {VISIT_PRICE_LIST, &Self::buildingVisitPriceList_},
+      {VIEW_CITIZEN_HEAD_LIST, &Self::viewCitizenHeadList_},
+      {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
+      {LAND_PRICE_TEXT_LIST, &Self::landPriceText_},
+      {BUILDING_POPULAR_LIST, &Self::buildingPopularList_},
+      {COMFORTABLE_LIVING_LIST, &Self::comfortableLivingList_},
+      {PRE_CITIZEN_NUM_LIST, &Self::preCitizenNumList_},
+      {IS_POSSIBLE_REBUILDING_LIST, &Self::isPossibleRebuildingList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormBuildingDetailList::ShowRows() {

@@ -37,33 +37,39 @@ int32_t ModelId(const MapBuilding& b) { return b.modelData_ ? b.modelData_->id_ 
 }  // namespace
 
 SubFormBuildingList::SubFormBuildingList() : LayoutScreen(layout::kSubFormBuildingList) {
-  Bind(TITLE, title_);
-  Bind(PAGE_SHOWN, pageShown_);
-  Bind(BUILDING_NAME_LIST, buildingNameList_);
-  Bind(BUILDING_RANK_LIST, buildingRankList_);
-  Bind(BUILDING_NUM_LIST, buildingNumList_);
-  Bind(BUILDING_NUM_TEXT_LIST, buildingNumText_);
-  Bind(BUILDING_LEVEL_LIST, buildingLevelList_);
-  Bind(HAS_LEVEL_LIST, hasLevelList_);
-  Bind(IS_BUILDING_LEVEL_LOCK_LIST, isBuildingLevelLockList_);
-  Bind(BUILDING_POPULAR_LIST, buildingPopularList_);
-  Bind(LAND_PRICE_TEXT_LIST, landPriceText_);
-  Bind(SALES_TEXT_LIST, salesText_);
-  Bind(COST_TEXT_LIST, costText_);
-  Bind(VISIT_PRICE_TEXT_LIST, visitPriceText_);
-  Bind(VIEW_WORKER_ICON_LIST, viewWorkerIconList_);
-  Bind(WORKER_NUM_LIST, workerNumList_);
-  Bind(IS_POSSIBLE_REBUILDING_LIST, isPossibleRebuildingList_);
+  using Self = SubFormBuildingList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::title_},
+      {PAGE_SHOWN, &Self::pageShown_},
+      {BUILDING_NAME_LIST, &Self::buildingNameList_},
+      {BUILDING_RANK_LIST, &Self::buildingRankList_},
+      {BUILDING_NUM_LIST, &Self::buildingNumList_},
+      {BUILDING_NUM_TEXT_LIST, &Self::buildingNumText_},
+      {BUILDING_LEVEL_LIST, &Self::buildingLevelList_},
+      {HAS_LEVEL_LIST, &Self::hasLevelList_},
+      {IS_BUILDING_LEVEL_LOCK_LIST, &Self::isBuildingLevelLockList_},
+      {BUILDING_POPULAR_LIST, &Self::buildingPopularList_},
+      {LAND_PRICE_TEXT_LIST, &Self::landPriceText_},
+      {SALES_TEXT_LIST, &Self::salesText_},
+      {COST_TEXT_LIST, &Self::costText_},
+      {VISIT_PRICE_TEXT_LIST, &Self::visitPriceText_},
+      {VIEW_WORKER_ICON_LIST, &Self::viewWorkerIconList_},
+      {WORKER_NUM_LIST, &Self::workerNumList_},
+      {IS_POSSIBLE_REBUILDING_LIST, &Self::isPossibleRebuildingList_},
+      {IS_BUILDING_LIST_ZERO, &Self::isBuildingListZero_},
+      {TOTAL_MODEL_NUM, &Self::totalModelNum_},
+      {TOTAL_SALES_TEXT, &Self::totalSalesText_},
+      {PRESENT_BOX_NUM, &Self::presentBoxNum_},
+      {PRESENT_BOX_MAX, &Self::presentBoxMax_},
+      {PRESENT_RECEIVABLE_NUM, &Self::presentReceivableNum_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   for (int16_t k = 0; k < kBoxes; ++k) {
     Bind(static_cast<int16_t>(VIEW_PRESENT_BOX_LIST1 + k), viewPresentBoxList_[k]);
     Bind(static_cast<int16_t>(PRESENT_BOX_FRAME_LIST1 + k), presentBoxFrameList_[k]);
   }
-  Bind(IS_BUILDING_LIST_ZERO, isBuildingListZero_);
-  Bind(TOTAL_MODEL_NUM, totalModelNum_);
-  Bind(TOTAL_SALES_TEXT, totalSalesText_);
-  Bind(PRESENT_BOX_NUM, presentBoxNum_);
-  Bind(PRESENT_BOX_MAX, presentBoxMax_);
-  Bind(PRESENT_RECEIVABLE_NUM, presentReceivableNum_);
   ShowPage();
 }
 

@@ -35,10 +35,16 @@ bool InCategory(const MapBuilding& b, int32_t category) {
 }  // namespace
 
 SubFormBuildingTypeList::SubFormBuildingTypeList() : LayoutScreen(layout::kSubFormBuildingTypeList) {
-  Bind(NAME_LIST, NameList_);
-  Bind(VIEW_REBUILDING_MARK_LIST, viewRebuildingMarkList_);
-  Bind(REBUILDING_NUM_LIST, rebuildingNumList_);
-  Bind(IS_TOP, isTop_);
+  using Self = SubFormBuildingTypeList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NAME_LIST, &Self::NameList_},
+      {VIEW_REBUILDING_MARK_LIST, &Self::viewRebuildingMarkList_},
+      {REBUILDING_NUM_LIST, &Self::rebuildingNumList_},
+      {IS_TOP, &Self::isTop_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormBuildingTypeList::Draw(Graphics& g) {

@@ -15,9 +15,15 @@
 namespace ardel::game {
 
 SubFormChipModelRename::SubFormChipModelRename() : LayoutScreen(layout::kSubFormChipModelRename) {
-  Bind(MODEL_SEB_ID, modelSebId_);
-  Bind(MODEL_IMG_ID, modelImgId_);
-  Bind(MODEL_NAME, modelName_);
+  using Self = SubFormChipModelRename;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MODEL_SEB_ID, &Self::modelSebId_},
+      {MODEL_IMG_ID, &Self::modelImgId_},
+      {MODEL_NAME, &Self::modelName_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormChipModelRename::Init() {

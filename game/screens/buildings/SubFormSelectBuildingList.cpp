@@ -9,10 +9,16 @@
 namespace ardel::game {
 
 SubFormSelectBuildingList::SubFormSelectBuildingList() : LayoutScreen(layout::kSubFormSelectBuildingList) {
-  Bind(BUILDING_BASE_NAME_LIST, buildingBaseNameList_);
-  Bind(BUILDING_NAME_LIST, buildingNameList_);
-  Bind(BUILDING_SEB_ID_LIST, buildingSebIdList_);
-  Bind(BUILDING_IMG_ID_LIST, buildingImgIdList_);
+  using Self = SubFormSelectBuildingList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {BUILDING_BASE_NAME_LIST, &Self::buildingBaseNameList_},
+      {BUILDING_NAME_LIST, &Self::buildingNameList_},
+      {BUILDING_SEB_ID_LIST, &Self::buildingSebIdList_},
+      {BUILDING_IMG_ID_LIST, &Self::buildingImgIdList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 SubFormSelectBuildingListSub::SubFormSelectBuildingListSub(std::vector<std::shared_ptr<MapBuilding>> buildingList,
