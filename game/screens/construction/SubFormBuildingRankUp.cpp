@@ -11,12 +11,18 @@
 namespace ardel::game {
 
 SubFormBuildingRankUp::SubFormBuildingRankUp() : LayoutScreen(layout::kSubFormBuildingRankUp, SOFT::NONE, SOFT::NONE) {
-  Bind(BUILDING_NAME, buildingName_);
-  Bind(BUILDING_RANK_NAME, buildingRankName_);
-  Bind(PREV_RANK_FRAME, prevRankFrame_);
-  Bind(NEXT_RANK_FRAME, nextRankFrame_);
-  Bind(BUILDING_SEB_ID, buildingSebId_);
-  Bind(BUILDING_IMG_ID, buildingImgId_);
+  using Self = SubFormBuildingRankUp;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {BUILDING_NAME, &Self::buildingName_},
+      {BUILDING_RANK_NAME, &Self::buildingRankName_},
+      {PREV_RANK_FRAME, &Self::prevRankFrame_},
+      {NEXT_RANK_FRAME, &Self::nextRankFrame_},
+      {BUILDING_SEB_ID, &Self::buildingSebId_},
+      {BUILDING_IMG_ID, &Self::buildingImgId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormBuildingRankUp::OnDrawData(Graphics& g, ElementState& e) {

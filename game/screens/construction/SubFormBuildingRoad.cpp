@@ -9,14 +9,20 @@
 namespace ardel::game {
 
 SubFormBuildingRoad::SubFormBuildingRoad() : LayoutScreen(layout::kSubFormBuildingRoad) {
-  Bind(CHIP_MODEL_NAME_LIST, chipModelNameList_);
-  Bind(CHIP_MODEL_SEB_ID_LIST, chipModelSebIdList_);
-  Bind(CHIP_MODEL_IMG_ID_LIST, chipModelImgIdList_);
-  Bind(IS_NEW_LIST, isNewList_);
-  Bind(IS_WALKABLE, isWalkable_);
-  Bind(VIEW_COST_LIST, viewCostList_);
-  Bind(COST_LIST, costList_);
-  Bind(CHIP_MODEL_INTRO, chipModelIntro_);
+  using Self = SubFormBuildingRoad;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CHIP_MODEL_NAME_LIST, &Self::chipModelNameList_},
+      {CHIP_MODEL_SEB_ID_LIST, &Self::chipModelSebIdList_},
+      {CHIP_MODEL_IMG_ID_LIST, &Self::chipModelImgIdList_},
+      {IS_NEW_LIST, &Self::isNewList_},
+      {IS_WALKABLE, &Self::isWalkable_},
+      {VIEW_COST_LIST, &Self::viewCostList_},
+      {COST_LIST, &Self::costList_},
+      {CHIP_MODEL_INTRO, &Self::chipModelIntro_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormBuildingRoad::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -8,8 +8,14 @@ namespace ardel::game {
 
 SubFormBuildingTargetAllComplete::SubFormBuildingTargetAllComplete()
     : LayoutScreen(layout::kSubFormBuildingTargetAllComplete, SOFT::MODORU, SOFT::NONE) {
-  Bind(MODEL_SEB_ID, modelSebId_);
-  Bind(MODEL_IMG_ID, modelImgId_);
+  using Self = SubFormBuildingTargetAllComplete;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MODEL_SEB_ID, &Self::modelSebId_},
+      {MODEL_IMG_ID, &Self::modelImgId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormBuildingTargetAllComplete::OnDrawData(Graphics& g, ElementState& e) {

@@ -8,17 +8,23 @@ namespace ardel::game {
 
 SubFormBuildingTargetComplete::SubFormBuildingTargetComplete()
     : LayoutScreen(layout::kSubFormBuildingTargetComplete, SOFT::MODORU, SOFT::NONE) {
-  Bind(TARGET_NAME, targetName_);
-  Bind(TARGET_RESULT_NAME, targetResultName_);
-  Bind(MODEL_SEB_ID, modelSebId_);
-  Bind(MODEL_IMG_ID, modelImgId_);
-  Bind(TARGET_ICON_FRAME, targetIconFrame_);
-  Bind(PRODUCT_NAME, productName_);
-  Bind(PRODUCT_SEB_ID, productSebId_);
-  Bind(PRODUCT_IMG_ID, productImgId_);
-  Bind(VIEW_PRODUCT_VEHICLE, viewProductVehicle_);
-  Bind(VIEW_PRODUCT_PET, viewProductPet_);
-  Bind(VIEW_PRODUCT_ITEM, viewProductItem_);
+  using Self = SubFormBuildingTargetComplete;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TARGET_NAME, &Self::targetName_},
+      {TARGET_RESULT_NAME, &Self::targetResultName_},
+      {MODEL_SEB_ID, &Self::modelSebId_},
+      {MODEL_IMG_ID, &Self::modelImgId_},
+      {TARGET_ICON_FRAME, &Self::targetIconFrame_},
+      {PRODUCT_NAME, &Self::productName_},
+      {PRODUCT_SEB_ID, &Self::productSebId_},
+      {PRODUCT_IMG_ID, &Self::productImgId_},
+      {VIEW_PRODUCT_VEHICLE, &Self::viewProductVehicle_},
+      {VIEW_PRODUCT_PET, &Self::viewProductPet_},
+      {VIEW_PRODUCT_ITEM, &Self::viewProductItem_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormBuildingTargetComplete::OnDrawData(Graphics& g, ElementState& e) {

@@ -16,42 +16,48 @@ constexpr int32_t kNameStrip = 72;  // the white strip behind a row's name
 }  // namespace
 
 SubFormChipModelList::SubFormChipModelList() : LayoutScreen(layout::kSubFormChipModelList) {
-  Bind(CHIP_MODEL_NAME_LIST, chipModelNameList_);
-  Bind(CHIP_MODEL_SEB_ID_LIST, chipModelSebIdList_);
-  Bind(CHIP_MODEL_IMG_ID_LIST, chipModelImgIdList_);
-  Bind(HAVE_NUM_LIST, haveNumList_);
-  Bind(CHIP_MODEL_BUILD_COST_LIST, chipModelBuildCostList_);
-  Bind(HOBBY_ICON_FRAME, hobbyIconFrame_);
-  Bind(KIND_NUM, kindNum_);
-  Bind(VIEW_HAVE_NUM_LIST, viewHaveNumList_);
-  Bind(IS_UNLIMITED_LIST, isUnlimitedList_);
-  Bind(VIEW_CHIP_MODEL_BUILD_COST_LIST, viewChipModelBuildCostList_);
-  Bind(IS_POSSIBLE_LIST, isPossibleList_);
-  Bind(IS_NEW_LIST, isNewList_);
-  Bind(VIEW_HOBBY_ICON, viewHobbyIcon_);
-  Bind(VIEW_KIND_NUM_LIST, viewKindNumList_);
-  Bind(IS_WALKABLE_LIST, isWalkableList_);
-  Bind(IS_SELECT_TAB_LIST, isSelectTabList_);
-  Bind(IS_NEW_TAB_LIST, isNewTabList_);
-  Bind(VIEW_TAB_NUM, viewTabNum_);
-  Bind(TAB_NUM, tabNum_);
-  Bind(IS_LIST_ZERO, isListZero_);
-  Bind(VIEW_BOTTOM1, viewBottom1_);
-  Bind(VIEW_BOTTOM2, viewBottom2_);
-  Bind(VIEW_BOTTOM3, viewBottom3_);
-  Bind(VIEW_BOTTOM4, viewBottom4_);
-  Bind(VIEW_RANK, viewRank_);
-  Bind(VIEW_LEVEL, viewLevel_);
-  Bind(BUILDING_NUM, buildingNum_);
-  Bind(BUILDING_RANK, buildingRank_);
-  Bind(CHIP_MODEL_INTRO, chipModelIntro_);
-  Bind(BUILDING_LEVEL, buildingLevel_);
-  Bind(BOTTOM3_TEXT, bottom3Text_);
-  Bind(BOTTOM4_TEXT, bottom4Text_);
-  Bind(TOGGLE_BTN_TEXT, toggleBtnText_);
-  Bind(VIEW_POINT_LIST, viewPointList_);
-  Bind(VIEW_PARAM_LIST, viewParamList_);
-  Bind(TEXTS_FOR_TAB, textsForTab126_);
+  using Self = SubFormChipModelList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CHIP_MODEL_NAME_LIST, &Self::chipModelNameList_},
+      {CHIP_MODEL_SEB_ID_LIST, &Self::chipModelSebIdList_},
+      {CHIP_MODEL_IMG_ID_LIST, &Self::chipModelImgIdList_},
+      {HAVE_NUM_LIST, &Self::haveNumList_},
+      {CHIP_MODEL_BUILD_COST_LIST, &Self::chipModelBuildCostList_},
+      {HOBBY_ICON_FRAME, &Self::hobbyIconFrame_},
+      {KIND_NUM, &Self::kindNum_},
+      {VIEW_HAVE_NUM_LIST, &Self::viewHaveNumList_},
+      {IS_UNLIMITED_LIST, &Self::isUnlimitedList_},
+      {VIEW_CHIP_MODEL_BUILD_COST_LIST, &Self::viewChipModelBuildCostList_},
+      {IS_POSSIBLE_LIST, &Self::isPossibleList_},
+      {IS_NEW_LIST, &Self::isNewList_},
+      {VIEW_HOBBY_ICON, &Self::viewHobbyIcon_},
+      {VIEW_KIND_NUM_LIST, &Self::viewKindNumList_},
+      {IS_WALKABLE_LIST, &Self::isWalkableList_},
+      {IS_SELECT_TAB_LIST, &Self::isSelectTabList_},
+      {IS_NEW_TAB_LIST, &Self::isNewTabList_},
+      {VIEW_TAB_NUM, &Self::viewTabNum_},
+      {TAB_NUM, &Self::tabNum_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+      {VIEW_BOTTOM1, &Self::viewBottom1_},
+      {VIEW_BOTTOM2, &Self::viewBottom2_},
+      {VIEW_BOTTOM3, &Self::viewBottom3_},
+      {VIEW_BOTTOM4, &Self::viewBottom4_},
+      {VIEW_RANK, &Self::viewRank_},
+      {VIEW_LEVEL, &Self::viewLevel_},
+      {BUILDING_NUM, &Self::buildingNum_},
+      {BUILDING_RANK, &Self::buildingRank_},
+      {CHIP_MODEL_INTRO, &Self::chipModelIntro_},
+      {BUILDING_LEVEL, &Self::buildingLevel_},
+      {BOTTOM3_TEXT, &Self::bottom3Text_},
+      {BOTTOM4_TEXT, &Self::bottom4Text_},
+      {TOGGLE_BTN_TEXT, &Self::toggleBtnText_},
+      {VIEW_POINT_LIST, &Self::viewPointList_},
+      {VIEW_PARAM_LIST, &Self::viewParamList_},
+      {TEXTS_FOR_TAB, &Self::textsForTab126_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 // After the shared set-up: the toggle (key 6, NINE_SLICE_11 as nine slices

@@ -9,18 +9,24 @@
 namespace ardel::game {
 
 SubFormNewBuilding::SubFormNewBuilding() : LayoutScreen(layout::kSubFormNewBuilding, SOFT::NONE, SOFT::NONE) {
-  Bind(BUILDING_NAME, buildingName_);
-  Bind(BUILDING_SEB_ID, buildingSebId_);
-  Bind(BUILDING_IMG_ID, buildingImgId_);
-  Bind(PARAM_NAME, paramName_);
-  Bind(PARAM_ICON, paramIcon_);
-  Bind(PARAM_VALUE, paramValue_);
-  Bind(CITIZEN_HEAD_IMG_ID_LIST, citizenHeadImgIdList_);
-  Bind(CITIZEN_ARM_IMG_ID_LIST, citizenArmImgIdList_);
-  Bind(CITIZEN_BODY_IMG_ID_LIST, citizenBodyImgIdList_);
-  Bind(VIEW_CITIZEN_LIST, viewCitizenList_);
-  Bind(CITIZEN_FRAME_LIST, citizenFrameList_);
-  Bind(CITIZEN_SEB_ID_LIST, citizenSebIdList_);
+  using Self = SubFormNewBuilding;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {BUILDING_NAME, &Self::buildingName_},
+      {BUILDING_SEB_ID, &Self::buildingSebId_},
+      {BUILDING_IMG_ID, &Self::buildingImgId_},
+      {PARAM_NAME, &Self::paramName_},
+      {PARAM_ICON, &Self::paramIcon_},
+      {PARAM_VALUE, &Self::paramValue_},
+      {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
+      {CITIZEN_ARM_IMG_ID_LIST, &Self::citizenArmImgIdList_},
+      {CITIZEN_BODY_IMG_ID_LIST, &Self::citizenBodyImgIdList_},
+      {VIEW_CITIZEN_LIST, &Self::viewCitizenList_},
+      {CITIZEN_FRAME_LIST, &Self::citizenFrameList_},
+      {CITIZEN_SEB_ID_LIST, &Self::citizenSebIdList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 // The clip's top plus 2 sin(frame counter x pi / 20).

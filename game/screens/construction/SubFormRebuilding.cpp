@@ -56,37 +56,43 @@ int32_t PointsHeld(int32_t type) {
 // ---- The generated class ----
 
 SubFormRebuilding::SubFormRebuilding() : LayoutScreen(layout::kSubFormRebuilding, SOFT::MODORU, SOFT::DETAILS) {
-  Bind(WINDOW_TITLE, windowTitle_);
-  Bind(AFTER_MODEL_NAME, afterModelName_);
-  Bind(COND_BUILDING_NAME, condBuildingName_);
-  Bind(AFTER_MODEL_IMG_ID, afterModelImgId_);
-  Bind(AFTER_MODEL_SEB_ID, afterModelSebId_);
-  Bind(VISIT_PRICE, visitPrice_);
-  Bind(SALARY, salary_);
-  Bind(RANK, rank_);
-  Bind(COST, cost_);
-  Bind(COND_LAND_PRICE, condLandPriceText_);
-  Bind(COND_COMFORTABLE_LIVING, condComfortableText_);
-  Bind(COND_CITIZEN_MONEY, condCitizenMoneyText_);
-  Bind(COND_LIVING_NUM, condLivingNumText_);
-  Bind(REBUILDING_NUMBER, rebuildingNumber_);
-  Bind(COND_FRAME_LIST, condFrameList_);
-  Bind(VIEW_REBUILD_BTN, viewRebuildBtn_);
-  Bind(VIEW_HINT_BTN, viewHintBtn_);
-  Bind(VIEW_REBUILDING_COST, viewRebuildingCost_);
-  Bind(VIEW_VISIT_PRICE, viewVisitPrice_);
-  Bind(VIEW_SALARY, viewSalary_);
-  Bind(VIEW_RANK, viewRank_);
-  Bind(VIEW_COST, viewCost_);
-  Bind(IS_HOUSE, isHouse_);
-  Bind(IS_AFTER_MODEL_NEW, isAfterModelNew_);
-  Bind(ONCE, once_);
-  Bind(ONCE_EXECUTED, onceExecuted_);
-  Bind(REBUILD_BTN_VALID, rebuildBtnValid_);
-  Bind(VIEW_SECOND_COND_BUILDING, viewSecondCondBuilding_);
-  Bind(REBUILD_BTN_DIM, rebuildBtnDim_);
-  Bind(HINT_BTN_DIM, hintBtnDim_);
-  Bind(VIEW_NO_BUTTON, viewNoButton_);
+  using Self = SubFormRebuilding;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {WINDOW_TITLE, &Self::windowTitle_},
+      {AFTER_MODEL_NAME, &Self::afterModelName_},
+      {COND_BUILDING_NAME, &Self::condBuildingName_},
+      {AFTER_MODEL_IMG_ID, &Self::afterModelImgId_},
+      {AFTER_MODEL_SEB_ID, &Self::afterModelSebId_},
+      {VISIT_PRICE, &Self::visitPrice_},
+      {SALARY, &Self::salary_},
+      {RANK, &Self::rank_},
+      {COST, &Self::cost_},
+      {COND_LAND_PRICE, &Self::condLandPriceText_},
+      {COND_COMFORTABLE_LIVING, &Self::condComfortableText_},
+      {COND_CITIZEN_MONEY, &Self::condCitizenMoneyText_},
+      {COND_LIVING_NUM, &Self::condLivingNumText_},
+      {REBUILDING_NUMBER, &Self::rebuildingNumber_},
+      {COND_FRAME_LIST, &Self::condFrameList_},
+      {VIEW_REBUILD_BTN, &Self::viewRebuildBtn_},
+      {VIEW_HINT_BTN, &Self::viewHintBtn_},
+      {VIEW_REBUILDING_COST, &Self::viewRebuildingCost_},
+      {VIEW_VISIT_PRICE, &Self::viewVisitPrice_},
+      {VIEW_SALARY, &Self::viewSalary_},
+      {VIEW_RANK, &Self::viewRank_},
+      {VIEW_COST, &Self::viewCost_},
+      {IS_HOUSE, &Self::isHouse_},
+      {IS_AFTER_MODEL_NEW, &Self::isAfterModelNew_},
+      {ONCE, &Self::once_},
+      {ONCE_EXECUTED, &Self::onceExecuted_},
+      {REBUILD_BTN_VALID, &Self::rebuildBtnValid_},
+      {VIEW_SECOND_COND_BUILDING, &Self::viewSecondCondBuilding_},
+      {REBUILD_BTN_DIM, &Self::rebuildBtnDim_},
+      {HINT_BTN_DIM, &Self::hintBtnDim_},
+      {VIEW_NO_BUTTON, &Self::viewNoButton_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   Derive();
 }
 

@@ -35,15 +35,21 @@ int32_t BuiltNum(const std::vector<std::shared_ptr<MapBuilding>>& all, int32_t i
 }  // namespace
 
 SubFormRebuildingList::SubFormRebuildingList() : LayoutScreen(layout::kSubFormRebuildingList) {
-  Bind(CHIP_MODEL_NAMES, chipModelNames_);
-  Bind(CHIP_MODEL_SEB_IDS, chipModelSebIds_);
-  Bind(CHIP_MODEL_IMG_IDS, chipModelImgIds_);
-  Bind(BUILT_NUMS, builtNums_);
-  Bind(IS_FIND_LIST, isFindList_);
-  Bind(LOCK_NUM_LIST, lockNumList_);
-  Bind(DATA_COUNTS, dataCounts_);
-  Bind(VIEW_LOCK_LIST, viewLockList_);
-  Bind(FOOTER_TEXT, footerText_);
+  using Self = SubFormRebuildingList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CHIP_MODEL_NAMES, &Self::chipModelNames_},
+      {CHIP_MODEL_SEB_IDS, &Self::chipModelSebIds_},
+      {CHIP_MODEL_IMG_IDS, &Self::chipModelImgIds_},
+      {BUILT_NUMS, &Self::builtNums_},
+      {IS_FIND_LIST, &Self::isFindList_},
+      {LOCK_NUM_LIST, &Self::lockNumList_},
+      {DATA_COUNTS, &Self::dataCounts_},
+      {VIEW_LOCK_LIST, &Self::viewLockList_},
+      {FOOTER_TEXT, &Self::footerText_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormRebuildingList::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -15,20 +15,26 @@
 namespace ardel::game {
 
 SubFormUIBuildInfo::SubFormUIBuildInfo() : LayoutScreen(layout::kSubFormUIBuildInfo, SOFT::NONE, SOFT::NONE) {
-  Bind(CHIP_MODEL_NAME, chipModelName_);
-  Bind(CHIP_MODEL_INTRO, chipModelntro_);
-  Bind(LAND_PRICE, landPrice_);
-  Bind(VIEW_POPULAR, viewPopular_);
-  Bind(POPULAR, popular_);
-  Bind(VIEW_COMFORTABLE_LIVING, viewComfortableLiving_);
-  Bind(COMFORTABLE_LIVING, comfortableLiving_);
-  Bind(MODEL_IMG_ID, modelImgId_);
-  Bind(MATCHING_NUM, matchingNum_);
-  Bind(IS_WALKABLE, isWalkable_);
-  Bind(VIEW_MATCHING_NUM, viewMatchingNum_);
-  Bind(ANALYTICS_NAME, analyticsName_);
-  Bind(VIEW_PRE_MACHING_NUM, viewPreMachingNum_);
-  Bind(PRE_MATCHING_NUM, preMatchingNum_);
+  using Self = SubFormUIBuildInfo;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CHIP_MODEL_NAME, &Self::chipModelName_},
+      {CHIP_MODEL_INTRO, &Self::chipModelntro_},
+      {LAND_PRICE, &Self::landPrice_},
+      {VIEW_POPULAR, &Self::viewPopular_},
+      {POPULAR, &Self::popular_},
+      {VIEW_COMFORTABLE_LIVING, &Self::viewComfortableLiving_},
+      {COMFORTABLE_LIVING, &Self::comfortableLiving_},
+      {MODEL_IMG_ID, &Self::modelImgId_},
+      {MATCHING_NUM, &Self::matchingNum_},
+      {IS_WALKABLE, &Self::isWalkable_},
+      {VIEW_MATCHING_NUM, &Self::viewMatchingNum_},
+      {ANALYTICS_NAME, &Self::analyticsName_},
+      {VIEW_PRE_MACHING_NUM, &Self::viewPreMachingNum_},
+      {PRE_MATCHING_NUM, &Self::preMatchingNum_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   isUseBlur_ = false;
   isSubForm_ = false;
 }
