@@ -22,21 +22,27 @@ enum HOOK : int32_t { HOOK_CURTAIN, HOOK_PERFORMER, HOOK_POINTS, HOOK_GAUGE };
 SubFormContestExecuted::SubFormContestExecuted()
     : LayoutScreen(layout::kSubFormContestExecuted, SOFT::NONE, SOFT::NONE) {
   contestName_ = judgeFukidashi_ = mcText_ = citizenFukidashi_ = LT(u"0");
-  Bind(CONTEST_NAME, contestName_);
-  Bind(JDG_POINT, jdgPoint_);
-  Bind(RANK_FRAME, rankFrame_);
-  Bind(HOBBY_FRAME, hobbyFrame_);
-  Bind(TROPHY_FRAME, trophyFrame_);
-  Bind(JUDGE_FRAME_LIST, judgeFrameList_);
-  Bind(IS_GALLERY_FAST, isGalleryFast_);
-  Bind(PARAM_FRAME_LIST, paramFrameList_);
-  Bind(SCORE_GAUGE_FRAME, scoreGaugeFrame_);
-  Bind(JUDGE_FUKIDASHI, judgeFukidashi_);
-  Bind(VIEW_JUDGE_FUKIDASHI_LIST, viewJudgeFukidashiList_);
-  Bind(MC_TEXT, mcText_);
-  Bind(VIEW_CITIZEN_FUKIDASHI, viewCitizenFukidashi_);
-  Bind(CITIZEN_FUKIDASHI, citizenFukidashi_);
-  Bind(PARAMS, params_);
+  using Self = SubFormContestExecuted;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CONTEST_NAME, &Self::contestName_},
+      {JDG_POINT, &Self::jdgPoint_},
+      {RANK_FRAME, &Self::rankFrame_},
+      {HOBBY_FRAME, &Self::hobbyFrame_},
+      {TROPHY_FRAME, &Self::trophyFrame_},
+      {JUDGE_FRAME_LIST, &Self::judgeFrameList_},
+      {IS_GALLERY_FAST, &Self::isGalleryFast_},
+      {PARAM_FRAME_LIST, &Self::paramFrameList_},
+      {SCORE_GAUGE_FRAME, &Self::scoreGaugeFrame_},
+      {JUDGE_FUKIDASHI, &Self::judgeFukidashi_},
+      {VIEW_JUDGE_FUKIDASHI_LIST, &Self::viewJudgeFukidashiList_},
+      {MC_TEXT, &Self::mcText_},
+      {VIEW_CITIZEN_FUKIDASHI, &Self::viewCitizenFukidashi_},
+      {CITIZEN_FUKIDASHI, &Self::citizenFukidashi_},
+      {PARAMS, &Self::params_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormContestExecuted::Init() {

@@ -10,32 +10,38 @@ namespace ardel::game {
 
 SubFormContestTop::SubFormContestTop() : LayoutScreen(layout::kSubFormContestTop) {
   contestName_ = intro_ = fukidashi_ = conditionName_ = citizenName_ = debugText_ = LT(u"0");
-  Bind(TITLE, title_);
-  Bind(CONTEST_NAME, contestName_);
-  Bind(INTRO, intro_);
-  Bind(CITIZEN_SEB_ID, citizenSebId_);
-  Bind(CITIZEN_BODY_IMG_ID, citizenBodyImgId_);
-  Bind(CITIZEN_ARM_IMG_ID, citizenArmImgId_);
-  Bind(CITIZEN_HEAD_IMG_ID, citizenHeadImgId_);
-  Bind(HOBBY_ICON, hobbyIcon_);
-  Bind(FUKIDASHI, fukidashi_);
-  Bind(COST_PARAM_ID, costParamId_);
-  Bind(COST_PARAM_VALUE, costParamValue_);
-  Bind(COST_IMG_ID, costImgId_);
-  Bind(CONDITION_FRAME, conditionFrame_);
-  Bind(CONDITION_NAME, conditionName_);
-  Bind(PARAM_FRAME_LIST, paramFrameList_);
-  Bind(PARAM_VALUE_LIST, paramValueList_);
-  Bind(PARAM_MARK_FRAME_LIST, paramMarkFrameList_);
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(CITIZEN_RANK_FRAME, citizenRankFrame_);
-  Bind(CONTEST_RANK_FRAME, contestRankFrame_);
-  Bind(DEBUG_TEXT, debugText_);
-  Bind(VIEW_DEBUG_TEXT, viewDebugText_);
-  Bind(HAS_AURA, hasAura_);
-  Bind(ITEM_NUM, itemNum_);
-  Bind(VIEW_ITEM_BTN, viewItemBtn_);
-  Bind(PARAMS, params_);
+  using Self = SubFormContestTop;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::title_},
+      {CONTEST_NAME, &Self::contestName_},
+      {INTRO, &Self::intro_},
+      {CITIZEN_SEB_ID, &Self::citizenSebId_},
+      {CITIZEN_BODY_IMG_ID, &Self::citizenBodyImgId_},
+      {CITIZEN_ARM_IMG_ID, &Self::citizenArmImgId_},
+      {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
+      {HOBBY_ICON, &Self::hobbyIcon_},
+      {FUKIDASHI, &Self::fukidashi_},
+      {COST_PARAM_ID, &Self::costParamId_},
+      {COST_PARAM_VALUE, &Self::costParamValue_},
+      {COST_IMG_ID, &Self::costImgId_},
+      {CONDITION_FRAME, &Self::conditionFrame_},
+      {CONDITION_NAME, &Self::conditionName_},
+      {PARAM_FRAME_LIST, &Self::paramFrameList_},
+      {PARAM_VALUE_LIST, &Self::paramValueList_},
+      {PARAM_MARK_FRAME_LIST, &Self::paramMarkFrameList_},
+      {CITIZEN_NAME, &Self::citizenName_},
+      {CITIZEN_RANK_FRAME, &Self::citizenRankFrame_},
+      {CONTEST_RANK_FRAME, &Self::contestRankFrame_},
+      {DEBUG_TEXT, &Self::debugText_},
+      {VIEW_DEBUG_TEXT, &Self::viewDebugText_},
+      {HAS_AURA, &Self::hasAura_},
+      {ITEM_NUM, &Self::itemNum_},
+      {VIEW_ITEM_BTN, &Self::viewItemBtn_},
+      {PARAMS, &Self::params_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   isDispPageNumber_ = true;
   isDispPageButton_ = true;
   UpdatePage();

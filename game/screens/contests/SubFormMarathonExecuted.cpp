@@ -5,11 +5,17 @@
 namespace ardel::game {
 
 SubFormMarathonExecuted::SubFormMarathonExecuted() : LayoutScreen(layout::kSubFormMarathonExecuted) {
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(CITIZEN_HEAD_IMG_ID, citizenHeadImgId_);
-  Bind(TEXT_LIST, textList_);
-  Bind(TEXT_COLOR_LIST, textColorList_);
-  Bind(VIEW_CITIZEN_LIST, viewCitizenList_);
+  using Self = SubFormMarathonExecuted;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CITIZEN_NAME, &Self::citizenName_},
+      {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
+      {TEXT_LIST, &Self::textList_},
+      {TEXT_COLOR_LIST, &Self::textColorList_},
+      {VIEW_CITIZEN_LIST, &Self::viewCitizenList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 // The box is drawn (white, clipping): the race goes inside it.
