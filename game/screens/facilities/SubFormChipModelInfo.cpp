@@ -37,16 +37,22 @@ constexpr int32_t kObjectPreviewWidth = 206 - 60, kObjectPreviewScaleCap = 100;
 // ---- The generated class ----
 
 SubFormChipModelInfo::SubFormChipModelInfo() : LayoutScreen(layout::kSubFormChipModelInfo, SOFT::MODORU, SOFT::FOCUS) {
-  Bind(TITLE, title_);
-  Bind(BUILDING_SEB_ID, buildingSebId_);
-  Bind(BUILDING_IMG_ID, buildingImgId_);
-  Bind(BUILDING_INTRO, buildingIntro_);
-  Bind(LAND_PRICE, landPriceText_);
-  Bind(COST, costText_);
-  Bind(AREA_BONUS, addAreaBonusList_);
-  Bind(AREA_BONUS_ON, areaBonusOn_);
-  Bind(VIEW_RANK, viewRank_);
-  Bind(RANK, rank_);
+  using Self = SubFormChipModelInfo;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::title_},
+      {BUILDING_SEB_ID, &Self::buildingSebId_},
+      {BUILDING_IMG_ID, &Self::buildingImgId_},
+      {BUILDING_INTRO, &Self::buildingIntro_},
+      {LAND_PRICE, &Self::landPriceText_},
+      {COST, &Self::costText_},
+      {AREA_BONUS, &Self::addAreaBonusList_},
+      {AREA_BONUS_ON, &Self::areaBonusOn_},
+      {VIEW_RANK, &Self::viewRank_},
+      {RANK, &Self::rank_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   Derive();
 }
 

@@ -17,13 +17,19 @@ namespace ardel::game {
 // ---- The generated class ----
 
 SubFormMatchingList::SubFormMatchingList() : LayoutScreen(layout::kSubFormMatchingList, SOFT::MODORU, SOFT::NONE) {
-  Bind(NUM_TEXT, numText_);
-  Bind(NAME0_LIST, chipNameList0_);
-  Bind(NAME1_LIST, chipNameList1_);
-  Bind(PARAM0_LIST, paramList0_);
-  Bind(PARAM1_LIST, paramList1_);
-  Bind(NUMBER_LIST, numberList_);
-  Bind(IS_FOUND_LIST, isFoundList_);
+  using Self = SubFormMatchingList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NUM_TEXT, &Self::numText_},
+      {NAME0_LIST, &Self::chipNameList0_},
+      {NAME1_LIST, &Self::chipNameList1_},
+      {PARAM0_LIST, &Self::paramList0_},
+      {PARAM1_LIST, &Self::paramList1_},
+      {NUMBER_LIST, &Self::numberList_},
+      {IS_FOUND_LIST, &Self::isFoundList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 // ---- The rules ----

@@ -39,29 +39,35 @@ bool IsSilhouette(int32_t uid) { return uid == 98 || uid == 88; }
 // ---- The generated class ----
 
 SubFormPlantZone::SubFormPlantZone() : LayoutScreen(layout::kSubFormPlantZone, SOFT::MODORU, SOFT::DETAILS) {
-  Bind(TITLE, title_);
-  Bind(LAND_PRICE, landPrice_);
-  Bind(PLANTING_NAME, plantingModelName_);
-  Bind(PLANTING_SEB, plantingModelSebId_);
-  Bind(PLANTING_IMG, plantingModelImgId_);
-  Bind(MODEL_NAME_LIST, modelNameList_);
-  Bind(MODEL_SEB_LIST, modelSebIdList_);
-  Bind(MODEL_IMG_LIST, modelmgIdList_);
-  Bind(MODEL_HAVE_LIST, modelHaveNumList_);
-  Bind(IS_MODEL_FIND_LIST, isModelFindList_);
-  Bind(ITEM_NAME_LIST, itemNameList_);
-  Bind(ITEM_NUM_LIST, itemNumList_);
-  Bind(ITEM_COLOR_LIST, itemColorList_);
-  Bind(ITEM_ICON_LIST, itemIconList_);
-  Bind(IS_ITEM_NONE_LIST, isItemNoneList_);
-  Bind(MODEL_LAND_PRICE_LIST, modelLandPriceList_);
-  Bind(IS_POSSIBLE_PLANT_LIST, isPossiblePlantList_);
-  Bind(IS_SELECT, isSelect_);
-  Bind(SELECT_ITEM_NAME, selectItemName_);
-  Bind(SELECT_ITEM_ICON, selectItemIconFrame_);
-  Bind(SELECT_ITEM_HAVE, selectItemHaveNum_);
-  Bind(ZONE_SEB, zoneSebId_);
-  Bind(ZONE_IMG, zoneImgId_);
+  using Self = SubFormPlantZone;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::title_},
+      {LAND_PRICE, &Self::landPrice_},
+      {PLANTING_NAME, &Self::plantingModelName_},
+      {PLANTING_SEB, &Self::plantingModelSebId_},
+      {PLANTING_IMG, &Self::plantingModelImgId_},
+      {MODEL_NAME_LIST, &Self::modelNameList_},
+      {MODEL_SEB_LIST, &Self::modelSebIdList_},
+      {MODEL_IMG_LIST, &Self::modelmgIdList_},
+      {MODEL_HAVE_LIST, &Self::modelHaveNumList_},
+      {IS_MODEL_FIND_LIST, &Self::isModelFindList_},
+      {ITEM_NAME_LIST, &Self::itemNameList_},
+      {ITEM_NUM_LIST, &Self::itemNumList_},
+      {ITEM_COLOR_LIST, &Self::itemColorList_},
+      {ITEM_ICON_LIST, &Self::itemIconList_},
+      {IS_ITEM_NONE_LIST, &Self::isItemNoneList_},
+      {MODEL_LAND_PRICE_LIST, &Self::modelLandPriceList_},
+      {IS_POSSIBLE_PLANT_LIST, &Self::isPossiblePlantList_},
+      {IS_SELECT, &Self::isSelect_},
+      {SELECT_ITEM_NAME, &Self::selectItemName_},
+      {SELECT_ITEM_ICON, &Self::selectItemIconFrame_},
+      {SELECT_ITEM_HAVE, &Self::selectItemHaveNum_},
+      {ZONE_SEB, &Self::zoneSebId_},
+      {ZONE_IMG, &Self::zoneImgId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   Derive();
 }
 

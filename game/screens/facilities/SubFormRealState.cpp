@@ -27,12 +27,18 @@ SubFormRealState::SubFormRealState()
       head_{&citizenHeadImgIdList1_, &citizenHeadImgIdList2_, &citizenHeadImgIdList3_},
       arm_{&citizenArmImgIdList1_, &citizenArmImgIdList2_, &citizenArmImgIdList3_},
       body_{&citizenBodyImgIdList1_, &citizenBodyImgIdList2_, &citizenBodyImgIdList3_} {
-  Bind(MODEL_SEB_LIST, modelSebIdList_);
-  Bind(MODEL_IMG_LIST, modelImgIdList_);
-  Bind(FAMILY_NAME_LIST, familyNameList_);
-  Bind(IS_LIST_ZERO, isListZero_);
-  Bind(REMAIN, remainNum_);
-  Bind(STOCK_MAX, stockMax_);
+  using Self = SubFormRealState;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MODEL_SEB_LIST, &Self::modelSebIdList_},
+      {MODEL_IMG_LIST, &Self::modelImgIdList_},
+      {FAMILY_NAME_LIST, &Self::familyNameList_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+      {REMAIN, &Self::remainNum_},
+      {STOCK_MAX, &Self::stockMax_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   for (int32_t k = 0; k < SLOTS; ++k) {
     const auto i = static_cast<size_t>(k);
     Bind(SlotField(k, VIEW), *view_[i]);

@@ -33,8 +33,14 @@ SubFormTouristInfo::SubFormTouristInfo()
              &buildingSebIdList5_},
       imgId_{&buildingImgIdList1_, &buildingImgIdList2_, &buildingImgIdList3_, &buildingImgIdList4_,
              &buildingImgIdList5_} {
-  Bind(NAME_LIST, nameList_);
-  Bind(SPARKLE_FRAME, sparkleFrame_);
+  using Self = SubFormTouristInfo;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NAME_LIST, &Self::nameList_},
+      {SPARKLE_FRAME, &Self::sparkleFrame_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   for (int32_t k = 0; k < SLOTS; ++k) {
     const auto i = static_cast<size_t>(k);
     Bind(SlotField(k, VIEW_LEVEL), *viewLevel_[i]);
