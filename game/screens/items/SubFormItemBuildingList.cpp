@@ -42,24 +42,30 @@ bool IsBonusCategory(int32_t c) {
 
 SubFormItemBuildingList::SubFormItemBuildingList()
     : LayoutScreen(layout::kSubFormItemBuildingList, SOFT::MODORU, SOFT::NONE) {
-  Bind(IS_LIST_ZERO, isListZero_);
-  Bind(ITEM_NAME, itemName_);
-  Bind(ITEM_ICON, itemIconFrame_);
-  Bind(ITEM_HAVE_NUM, itemHaveNum_);
-  Bind(ITEM_TYPE_NAME, itemTypeName_);
-  Bind(VIEW_COIN, viewCoin_);
-  Bind(NAMES, buildingNameList_);
-  Bind(VALUES, buildingValueList_);
-  Bind(IS_GRAY_OUT, isGrayOut_);
+  using Self = SubFormItemBuildingList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {IS_LIST_ZERO, &Self::isListZero_},
+      {ITEM_NAME, &Self::itemName_},
+      {ITEM_ICON, &Self::itemIconFrame_},
+      {ITEM_HAVE_NUM, &Self::itemHaveNum_},
+      {ITEM_TYPE_NAME, &Self::itemTypeName_},
+      {VIEW_COIN, &Self::viewCoin_},
+      {NAMES, &Self::buildingNameList_},
+      {VALUES, &Self::buildingValueList_},
+      {IS_GRAY_OUT, &Self::isGrayOut_},
+      {VIEW_RANK, &Self::viewBuildingRankList_},
+      {RANK_FRAMES, &Self::buildingRankFrameList_},
+      {VIEW_LEVEL, &Self::viewLevelList_},
+      {LEVELS, &Self::buildingLevelList_},
+      {IS_LEVEL_LOCK, &Self::isLevelLockList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   for (int16_t i = 0; i < TARGETS; ++i) {
     Bind(static_cast<int16_t>(VIEW_TARGET_1 + i), viewTargetRewardList_[i]);
     Bind(static_cast<int16_t>(TARGET_FRAME_1 + i), targetRewardFrameList_[i]);
   }
-  Bind(VIEW_RANK, viewBuildingRankList_);
-  Bind(RANK_FRAMES, buildingRankFrameList_);
-  Bind(VIEW_LEVEL, viewLevelList_);
-  Bind(LEVELS, buildingLevelList_);
-  Bind(IS_LEVEL_LOCK, isLevelLockList_);
 }
 
 void SubFormItemBuildingList::OnCreateScrollList(ScrollList& list, int32_t index) {

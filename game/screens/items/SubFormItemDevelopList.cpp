@@ -34,17 +34,23 @@ int32_t CostOf(const Item& item, int32_t k) {
 
 SubFormItemDevelopList::SubFormItemDevelopList()
     : LayoutScreen(layout::kSubFormItemDevelopList, SOFT::MODORU, SOFT::DETAILS) {
-  Bind(TITLE, title_);
-  Bind(NAMES, nameList_);
-  Bind(ICONS, iconFrameList_);
-  Bind(IS_NEW, isNewList_);
+  using Self = SubFormItemDevelopList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::title_},
+      {NAMES, &Self::nameList_},
+      {ICONS, &Self::iconFrameList_},
+      {IS_NEW, &Self::isNewList_},
+      {IS_DEVELOPING, &Self::isDevelopingList_},
+      {POINTS, &Self::pointList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   for (int16_t k = 0; k < KINDS; ++k) {
     Bind(static_cast<int16_t>(COST_1 + k), cost_[k]);
     Bind(static_cast<int16_t>(VIEW_COST_1 + k), viewCost_[k]);
     Bind(static_cast<int16_t>(COST_IMG_1 + k), costImgId_[k]);
   }
-  Bind(IS_DEVELOPING, isDevelopingList_);
-  Bind(POINTS, pointList_);
 }
 
 void SubFormItemDevelopList::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -81,16 +81,22 @@ std::vector<std::shared_ptr<Item>> FoundItems() {
 }
 
 SubFormItemList::SubFormItemList() : LayoutScreen(layout::kSubFormItemList, SOFT::MODORU, SOFT::NONE) {
-  Bind(ITEM_NAMES, itemNameList_);
-  Bind(ITEM_HAVE_NUM, itemHaveNum_);
-  Bind(ICONS, iconList_);
-  Bind(IS_GRAY_OUT, isGrayOut_);
-  Bind(IS_SELECT_TAB, isSelectTabList_);
-  Bind(TAB_HAVE_NUM, tabHaveNumList_);
-  Bind(VIEW_TAB_HAVE_NUM, viewTabHaveNumList_);
-  Bind(INTRO, intro_);
-  Bind(IS_LIST_ZERO, isListZero_);
-  Bind(TAB_NAMES, tabNames_);
+  using Self = SubFormItemList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {ITEM_NAMES, &Self::itemNameList_},
+      {ITEM_HAVE_NUM, &Self::itemHaveNum_},
+      {ICONS, &Self::iconList_},
+      {IS_GRAY_OUT, &Self::isGrayOut_},
+      {IS_SELECT_TAB, &Self::isSelectTabList_},
+      {TAB_HAVE_NUM, &Self::tabHaveNumList_},
+      {VIEW_TAB_HAVE_NUM, &Self::viewTabHaveNumList_},
+      {INTRO, &Self::intro_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+      {TAB_NAMES, &Self::tabNames_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormItemList::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -27,10 +27,16 @@ constexpr int32_t kFill = static_cast<int32_t>(0xFFEEF3D2u), kFillFirst = static
 }  // namespace
 
 SubFormPtsPurchase::SubFormPtsPurchase() : LayoutScreen(layout::kSubFormPtsPurchase, SOFT::MODORU, SOFT::NONE) {
-  Bind(HAVE_NUMS, ptsHaveNumList_);
-  Bind(PRICES, priceList_);
-  Bind(TOTAL, totalPtsPrice_);
-  Bind(VALUES, values_);
+  using Self = SubFormPtsPurchase;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {HAVE_NUMS, &Self::ptsHaveNumList_},
+      {PRICES, &Self::priceList_},
+      {TOTAL, &Self::totalPtsPrice_},
+      {VALUES, &Self::values_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 int32_t SubFormPtsPurchase::FocusedSetter() const {

@@ -24,15 +24,21 @@ namespace ardel::game {
 
 SubFormPurchaseItemList::SubFormPurchaseItemList()
     : LayoutScreen(layout::kSubFormPurchaseItemList, SOFT::MODORU, SOFT::NONE) {
-  Bind(ICONS, itemIconFrameList_);
-  Bind(NAMES, itemNameList_);
-  Bind(HAVE_NUMS, itemHaveNumList_);
-  Bind(SELECT_NUMS, itemSelectNumList_);
-  Bind(VIEW_SELECT, viewItemSelectNumList_);
-  Bind(POINT_FRAMES, itemPurchasePointFrameList_);
-  Bind(POINT_VALUES, itemPurchasePointValueList_);
-  Bind(TOTALS, totalPointList_);
-  Bind(IS_LIST_ZERO, isListZero_);
+  using Self = SubFormPurchaseItemList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {ICONS, &Self::itemIconFrameList_},
+      {NAMES, &Self::itemNameList_},
+      {HAVE_NUMS, &Self::itemHaveNumList_},
+      {SELECT_NUMS, &Self::itemSelectNumList_},
+      {VIEW_SELECT, &Self::viewItemSelectNumList_},
+      {POINT_FRAMES, &Self::itemPurchasePointFrameList_},
+      {POINT_VALUES, &Self::itemPurchasePointValueList_},
+      {TOTALS, &Self::totalPointList_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormPurchaseItemList::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -27,11 +27,17 @@ constexpr int32_t kStripColor = static_cast<int32_t>(0xFFFFD179u);
 
 SubFormPurchaseItemSelect::SubFormPurchaseItemSelect()
     : LayoutScreen(layout::kSubFormPurchaseItemSelect, SOFT::MODORU, SOFT::NONE) {
-  Bind(ICON, itemIconFrame_);
-  Bind(NAME, itemName_);
-  Bind(HAVE_NUM, itemHaveNum_);
-  Bind(SELECT_NUM, selectNum_);
-  Bind(IS_MAX, isMax_);
+  using Self = SubFormPurchaseItemSelect;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {ICON, &Self::itemIconFrame_},
+      {NAME, &Self::itemName_},
+      {HAVE_NUM, &Self::itemHaveNum_},
+      {SELECT_NUM, &Self::selectNum_},
+      {IS_MAX, &Self::isMax_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   // Drawn from the first frame on (a screen usually hides its first two).
   loopCounterEx_ = START_PRODCTION_TIME + 2;
 }

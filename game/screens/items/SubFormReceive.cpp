@@ -14,10 +14,16 @@
 namespace ardel::game {
 
 SubFormReceive::SubFormReceive() : LayoutScreen(layout::kSubFormReceive, SOFT::MODORU, SOFT::NONE) {
-  Bind(NAMES, itemNameList_);
-  Bind(NUMS, itemNumList_);
-  Bind(ICONS, itemIconFrameList_);
-  Bind(LOCATIONS, locationNameList_);
+  using Self = SubFormReceive;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NAMES, &Self::itemNameList_},
+      {NUMS, &Self::itemNumList_},
+      {ICONS, &Self::itemIconFrameList_},
+      {LOCATIONS, &Self::locationNameList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormReceive::OnCreateScrollList(ScrollList& list, int32_t index) {

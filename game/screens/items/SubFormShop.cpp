@@ -50,24 +50,30 @@ bool Grants(const Shop& s) {
 }  // namespace
 
 SubFormShop::SubFormShop() : LayoutScreen(layout::kSubFormShop, SOFT::MODORU, SOFT::NONE) {
-  Bind(NAMES, nameList_);
-  Bind(COST_TYPES, costTypeList_);
-  Bind(COSTS, costList_);
-  Bind(ICON_FRAMES, iconFrameList_);
-  Bind(STOCK_NUMS, stockNumList_);
-  Bind(HAVE_NUMS, haveNumList_);
-  Bind(IS_NEW, isNewList_);
-  Bind(VIEW_CHIP_MODEL, viewChipModelList_);
-  Bind(CHIP_MODEL_SEB_IDS, chipModelSebIdList_);
-  Bind(CHIP_MODEL_IMG_IDS, chipModelImgIdList_);
-  Bind(VIEW_ITEM_ICON, viewItemIconList_);
-  Bind(ITEM_ICON_FRAMES, itemIconFrameList_);
-  Bind(IS_GRAY_OUT, isGrayOutList_);
-  Bind(IS_LIST_ZERO, isListZero_);
-  Bind(IS_SALE, isSale_);
-  Bind(SHOP_LEVEL, shopLevel_);
-  Bind(VIEW_FUKIDASHI, viewFukidashi_);
-  Bind(INTRO, intro_);
+  using Self = SubFormShop;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NAMES, &Self::nameList_},
+      {COST_TYPES, &Self::costTypeList_},
+      {COSTS, &Self::costList_},
+      {ICON_FRAMES, &Self::iconFrameList_},
+      {STOCK_NUMS, &Self::stockNumList_},
+      {HAVE_NUMS, &Self::haveNumList_},
+      {IS_NEW, &Self::isNewList_},
+      {VIEW_CHIP_MODEL, &Self::viewChipModelList_},
+      {CHIP_MODEL_SEB_IDS, &Self::chipModelSebIdList_},
+      {CHIP_MODEL_IMG_IDS, &Self::chipModelImgIdList_},
+      {VIEW_ITEM_ICON, &Self::viewItemIconList_},
+      {ITEM_ICON_FRAMES, &Self::itemIconFrameList_},
+      {IS_GRAY_OUT, &Self::isGrayOutList_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+      {IS_SALE, &Self::isSale_},
+      {SHOP_LEVEL, &Self::shopLevel_},
+      {VIEW_FUKIDASHI, &Self::viewFukidashi_},
+      {INTRO, &Self::intro_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormShop::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -37,22 +37,28 @@ int32_t UseClamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(
 
 SubFormUseItemBuilding::SubFormUseItemBuilding()
     : UseItemScene(layout::kSubFormUseItemBuilding, DROP_UID, SPARKLES_UID) {
-  Bind(BUILDING_NAME, buildingName_);
-  Bind(VALUE_NAME, valueName_);
-  Bind(VALUE_TEXT, valueText_);
-  Bind(BUILDING_SEB_ID, buildingSebId_);
-  Bind(BUILDING_IMG_ID, buildingImgId_);
-  Bind(RANK, rank_);
-  Bind(LAND_PRICE, landPrice_);
-  Bind(POPULAR, popular_);
-  Bind(VISIT_PRICE, visitPrice_);
-  Bind(COMFORT, comfortableLiving_);
-  Bind(ITEM_ICON, itemIcon_);
-  Bind(IS_HOUSE, isHouse_);
-  Bind(FUKIDASHI, fukidashi_);
-  Bind(HAS_FUKIDASHI, hasFukidashi_);
-  Bind(VIEW_BUILDING_RANK, viewBuildingRank_);
-  Bind(BUILDING_RANK_FRAME, buildingRankFrame_);
+  using Self = SubFormUseItemBuilding;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {BUILDING_NAME, &Self::buildingName_},
+      {VALUE_NAME, &Self::valueName_},
+      {VALUE_TEXT, &Self::valueText_},
+      {BUILDING_SEB_ID, &Self::buildingSebId_},
+      {BUILDING_IMG_ID, &Self::buildingImgId_},
+      {RANK, &Self::rank_},
+      {LAND_PRICE, &Self::landPrice_},
+      {POPULAR, &Self::popular_},
+      {VISIT_PRICE, &Self::visitPrice_},
+      {COMFORT, &Self::comfortableLiving_},
+      {ITEM_ICON, &Self::itemIcon_},
+      {IS_HOUSE, &Self::isHouse_},
+      {FUKIDASHI, &Self::fukidashi_},
+      {HAS_FUKIDASHI, &Self::hasFukidashi_},
+      {VIEW_BUILDING_RANK, &Self::viewBuildingRank_},
+      {BUILDING_RANK_FRAME, &Self::buildingRankFrame_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormUseItemBuilding::OnDrawData(Graphics& g, ElementState& e) {

@@ -58,31 +58,37 @@ SubFormUseItemCitizen::SubFormUseItemCitizen() : UseItemScene(layout::kSubFormUs
   friendHeadImgids_ = Array<int32_t>(FRIEND_CELLS);
   heartGaugeList_ = Array<int32_t>(FRIEND_CELLS);
   viewFriendList_ = Array<bool>(FRIEND_CELLS);
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(VALUE_NAME, valueName_);
-  Bind(VALUE_TEXT, valueText_);
-  Bind(FUKIDASHI, fukidashi_);
-  Bind(HAS_FUKIDASHI, hasFukidashi_);
-  Bind(SEB_LIST, citizenSebIdList_);
-  Bind(BODY_LIST, citizenBodyImgIdList_);
-  Bind(ARM_LIST, citizenArmImgIdList_);
-  Bind(HEAD_LIST, citizenHeadImgIdList_);
-  Bind(CITIZEN_FRAME, citizenFrame_);
-  Bind(ITEM_ICON, itemIcon_);
-  Bind(IS_INDIVIDUAL, isIndividual_);
-  Bind(VIEW_NORMAL_PARAM, viewNormalParam_);
-  Bind(VIEW_FRIENDSHIP_PARAM, viewFriendshipParam_);
-  Bind(IS_PARAMETER, isParameter_);
-  Bind(PARAM_ICON_FRAME, paramIconFrame_);
-  Bind(FRIEND_HEAD_LIST, friendHeadImgids_);
-  Bind(HEART_GAUGE_LIST, heartGaugeList_);
-  Bind(VIEW_FRIEND_LIST, viewFriendList_);
-  Bind(VIEW_CITIZEN_LIST, viewCitizenList_);
-  Bind(VIEW_CITIZEN_PARAM_LIST, viewCitizenParamList_);
-  Bind(PLUS_VALUE, plusValue_);
-  Bind(VIEW_FUKIDASHI, viewFukidashi_);
-  Bind(VIEW_CONDITION_FUKIDASHI, viewConditionFukidashi_);
-  Bind(VIEW_FIRED_FUKIDASHI, viewFiredFukidashi_);
+  using Self = SubFormUseItemCitizen;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CITIZEN_NAME, &Self::citizenName_},
+      {VALUE_NAME, &Self::valueName_},
+      {VALUE_TEXT, &Self::valueText_},
+      {FUKIDASHI, &Self::fukidashi_},
+      {HAS_FUKIDASHI, &Self::hasFukidashi_},
+      {SEB_LIST, &Self::citizenSebIdList_},
+      {BODY_LIST, &Self::citizenBodyImgIdList_},
+      {ARM_LIST, &Self::citizenArmImgIdList_},
+      {HEAD_LIST, &Self::citizenHeadImgIdList_},
+      {CITIZEN_FRAME, &Self::citizenFrame_},
+      {ITEM_ICON, &Self::itemIcon_},
+      {IS_INDIVIDUAL, &Self::isIndividual_},
+      {VIEW_NORMAL_PARAM, &Self::viewNormalParam_},
+      {VIEW_FRIENDSHIP_PARAM, &Self::viewFriendshipParam_},
+      {IS_PARAMETER, &Self::isParameter_},
+      {PARAM_ICON_FRAME, &Self::paramIconFrame_},
+      {FRIEND_HEAD_LIST, &Self::friendHeadImgids_},
+      {HEART_GAUGE_LIST, &Self::heartGaugeList_},
+      {VIEW_FRIEND_LIST, &Self::viewFriendList_},
+      {VIEW_CITIZEN_LIST, &Self::viewCitizenList_},
+      {VIEW_CITIZEN_PARAM_LIST, &Self::viewCitizenParamList_},
+      {PLUS_VALUE, &Self::plusValue_},
+      {VIEW_FUKIDASHI, &Self::viewFukidashi_},
+      {VIEW_CONDITION_FUKIDASHI, &Self::viewConditionFukidashi_},
+      {VIEW_FIRED_FUKIDASHI, &Self::viewFiredFukidashi_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 // Slot i's gain and icon stand at their current heights in the cell.
