@@ -10,16 +10,22 @@ SubFormTownMeetingExecute::SubFormTownMeetingExecute()
     : LayoutScreen(layout::kSubFormTownMeetingExecute, SOFT::NONE, SOFT::NONE) {
   subFormName_ = u"SubFormTownMeetingExecute";
   subFormNameFull_ = subFormName_;
-  Bind(VIEW_CITIZEN_LIST, viewCitizenList_);
-  Bind(CITIZEN_SEB_ID_LIST, citizenSebIdList_);
-  Bind(CITIZEN_BODY_IMG_ID_LIST, citizenBodyImgIdList_);
-  Bind(CITIZEN_ARM_IMG_ID_LIST, citizenArmImgIdList_);
-  Bind(CITIZEN_HEAD_IMG_ID_LIST, citizenHeadImgIdList_);
-  Bind(VIEW_AGREE_LIST, viewAgreeList_);
-  Bind(VIEW_DISAGREE_LIST, viewDisagreeList_);
-  Bind(TOWN_MEETING_COUNT, townMeetingCount_);
-  Bind(TOWN_NAME, townName_);
-  Bind(TOWN_MEETING_NAME, townMeetingName_);
+  using Self = SubFormTownMeetingExecute;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {VIEW_CITIZEN_LIST, &Self::viewCitizenList_},
+      {CITIZEN_SEB_ID_LIST, &Self::citizenSebIdList_},
+      {CITIZEN_BODY_IMG_ID_LIST, &Self::citizenBodyImgIdList_},
+      {CITIZEN_ARM_IMG_ID_LIST, &Self::citizenArmImgIdList_},
+      {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
+      {VIEW_AGREE_LIST, &Self::viewAgreeList_},
+      {VIEW_DISAGREE_LIST, &Self::viewDisagreeList_},
+      {TOWN_MEETING_COUNT, &Self::townMeetingCount_},
+      {TOWN_NAME, &Self::townName_},
+      {TOWN_MEETING_NAME, &Self::townMeetingName_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormTownMeetingExecute::OnDrawData(Graphics& g, ElementState& e) {

@@ -10,24 +10,30 @@
 namespace ardel::game {
 
 SubFormTownMeetingInfo::SubFormTownMeetingInfo() : LayoutScreen(layout::kSubFormTownMeetingInfo) {
-  Bind(NEED_CITIZEN_NUM, needCitizenNum_);
-  Bind(NEED_CITIZEN_NUM_RGB, needCitizenNumRgb_);
-  Bind(TOWN_MEETING_NAME, townMeetingName_);
-  Bind(IS_PARAM_GRAY_OUT_LIST, isParamGrayOutList_);
-  Bind(PARAM_LIST, paramList_);
-  Bind(TOWN_MEETING_COST_TEXT, townMeetingCostText_);
-  Bind(TOWN_MEETING_COST_RGB, townMeetingCostRgb_);
-  Bind(IS_TOWN_MEETING_COST_NG, isTownMeetingCostNG_);
-  Bind(CITIZEN_NUM, citizenNum_);
-  Bind(VIEW_CITIZEN_LIST, viewCitizenList_);
-  Bind(CITIZEN_HEAD_IMG_ID_LIST, citizenHeadImgIdList_);
-  Bind(CITIZEN_ARM_IMG_ID_LIST, citizenArmImgIdList_);
-  Bind(CITIZEN_BODY_IMG_ID_LIST, citizenBodyImgIdList_);
-  Bind(RESULT_TEXT, resultText_);
-  Bind(CITIZEN_SEB_ID_LIST, citizenSebIdList_);
-  Bind(VIEW_DEBUG_TEXT, viewDebugText_);
-  Bind(DEBUG_TEXT, debugText_);
-  Bind(VIEW_MOMENTUM, viewMomentum_);
+  using Self = SubFormTownMeetingInfo;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NEED_CITIZEN_NUM, &Self::needCitizenNum_},
+      {NEED_CITIZEN_NUM_RGB, &Self::needCitizenNumRgb_},
+      {TOWN_MEETING_NAME, &Self::townMeetingName_},
+      {IS_PARAM_GRAY_OUT_LIST, &Self::isParamGrayOutList_},
+      {PARAM_LIST, &Self::paramList_},
+      {TOWN_MEETING_COST_TEXT, &Self::townMeetingCostText_},
+      {TOWN_MEETING_COST_RGB, &Self::townMeetingCostRgb_},
+      {IS_TOWN_MEETING_COST_NG, &Self::isTownMeetingCostNG_},
+      {CITIZEN_NUM, &Self::citizenNum_},
+      {VIEW_CITIZEN_LIST, &Self::viewCitizenList_},
+      {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
+      {CITIZEN_ARM_IMG_ID_LIST, &Self::citizenArmImgIdList_},
+      {CITIZEN_BODY_IMG_ID_LIST, &Self::citizenBodyImgIdList_},
+      {RESULT_TEXT, &Self::resultText_},
+      {CITIZEN_SEB_ID_LIST, &Self::citizenSebIdList_},
+      {VIEW_DEBUG_TEXT, &Self::viewDebugText_},
+      {DEBUG_TEXT, &Self::debugText_},
+      {VIEW_MOMENTUM, &Self::viewMomentum_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   maxPage_ = 2;
 }
 

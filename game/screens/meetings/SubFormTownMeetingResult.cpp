@@ -9,11 +9,17 @@ namespace ardel::game {
 
 SubFormTownMeetingResult::SubFormTownMeetingResult()
     : LayoutScreen(layout::kSubFormTownMeetingResult, SOFT::NONE, SOFT::NONE) {
-  Bind(VIEW_BUILDING, viewBuilding_);
-  Bind(BUILDING_SEB_ID, buildingSebId_);
-  Bind(BUILDING_IMG_ID, buildingImgId_);
-  Bind(AGREE_NUM, agreeNum_);
-  Bind(NEED_AGREE_NUM, needAgreeNum_);
+  using Self = SubFormTownMeetingResult;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {VIEW_BUILDING, &Self::viewBuilding_},
+      {BUILDING_SEB_ID, &Self::buildingSebId_},
+      {BUILDING_IMG_ID, &Self::buildingImgId_},
+      {AGREE_NUM, &Self::agreeNum_},
+      {NEED_AGREE_NUM, &Self::needAgreeNum_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormTownMeetingResult::Init() {
