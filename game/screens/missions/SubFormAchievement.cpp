@@ -19,12 +19,18 @@ constexpr int32_t kAchievementRowsSeen = 7;
 }
 
 SubFormAchievement::SubFormAchievement() : LayoutScreen(layout::kSubFormAchievement) {
-  Bind(NAMES, achievementNameList_);
-  Bind(RATES, achievementRateList_);
-  Bind(IS_COMPLETE, isAchievementCompleteList_);
-  Bind(TROPHY_FRAMES, trophyFrameList_);
-  Bind(IS_ALL_COMPLETE, isAllAchievementComplete_);
-  Bind(INTRO, achievementIntro_);
+  using Self = SubFormAchievement;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NAMES, &Self::achievementNameList_},
+      {RATES, &Self::achievementRateList_},
+      {IS_COMPLETE, &Self::isAchievementCompleteList_},
+      {TROPHY_FRAMES, &Self::trophyFrameList_},
+      {IS_ALL_COMPLETE, &Self::isAllAchievementComplete_},
+      {INTRO, &Self::achievementIntro_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormAchievement";
 }
 

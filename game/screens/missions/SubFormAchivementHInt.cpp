@@ -22,18 +22,24 @@ constexpr int32_t kHintRowsSeen = 8;
 }
 
 SubFormAchivementHInt::SubFormAchivementHInt() : LayoutScreen(layout::kSubFormAchivementHInt) {
-  Bind(VIEW_CHIP, viewChip_);
-  Bind(VIEW_CITIZEN, viewCitizen_);
-  Bind(TAGS, tagList_);
-  Bind(NAMES, nameList_);
-  Bind(REMAIN, remain_);
-  Bind(CHIP_SEBS, chipSebIdList_);
-  Bind(CHIP_IMGS, chipImgIdList_);
-  Bind(HEADS, citizenHeadImgIdList_);
-  Bind(ARMS, citizenArmImgIdList_);
-  Bind(BODIES, citizenBodyImgIdList_);
-  Bind(VIEW_GAUGE, viewGaugeList_);
-  Bind(GAUGES, gaugeList_);
+  using Self = SubFormAchivementHInt;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {VIEW_CHIP, &Self::viewChip_},
+      {VIEW_CITIZEN, &Self::viewCitizen_},
+      {TAGS, &Self::tagList_},
+      {NAMES, &Self::nameList_},
+      {REMAIN, &Self::remain_},
+      {CHIP_SEBS, &Self::chipSebIdList_},
+      {CHIP_IMGS, &Self::chipImgIdList_},
+      {HEADS, &Self::citizenHeadImgIdList_},
+      {ARMS, &Self::citizenArmImgIdList_},
+      {BODIES, &Self::citizenBodyImgIdList_},
+      {VIEW_GAUGE, &Self::viewGaugeList_},
+      {GAUGES, &Self::gaugeList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormAchivementHInt";
 }
 

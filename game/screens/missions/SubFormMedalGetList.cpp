@@ -16,9 +16,15 @@ constexpr int32_t kAwardRows = 3;
 }
 
 SubFormMedalGetList::SubFormMedalGetList() : LayoutScreen(layout::kSubFormMedalGetList) {
-  Bind(MEDAL_NAMES, medalNameList_);
-  Bind(TOTALS, totalMedalNumList_);
-  Bind(VIEW_TOTALS, viewTotalMedalList_);
+  using Self = SubFormMedalGetList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MEDAL_NAMES, &Self::medalNameList_},
+      {TOTALS, &Self::totalMedalNumList_},
+      {VIEW_TOTALS, &Self::viewTotalMedalList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormMedalGetList";
 }
 

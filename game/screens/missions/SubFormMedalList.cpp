@@ -25,19 +25,25 @@ constexpr int32_t kMedalRows = 7;
 }
 
 SubFormMedalList::SubFormMedalList() : LayoutScreen(layout::kSubFormMedalList) {
-  Bind(MEDAL_NAMES, medalNameList_);
-  Bind(VALUES, valueList_);
-  Bind(MAXES, maxList_);
-  Bind(GAUGES, medalGaugeList_);
-  Bind(REMAINS, medalRemainList_);
-  Bind(FRAMES, medalFrameList_);
-  Bind(IS_NEW, isNewList_);
-  Bind(IS_COND_OK, isCondOKList_);
-  Bind(IS_COMPLETE, isCompleteList_);
-  Bind(IS_FAVORITE, isFavoriteList_);
-  Bind(RATE, rate_);
-  Bind(VIEW_RECEIVE_BTN, viewReceiveBtn_);
-  Bind(INTRO, intro_);
+  using Self = SubFormMedalList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MEDAL_NAMES, &Self::medalNameList_},
+      {VALUES, &Self::valueList_},
+      {MAXES, &Self::maxList_},
+      {GAUGES, &Self::medalGaugeList_},
+      {REMAINS, &Self::medalRemainList_},
+      {FRAMES, &Self::medalFrameList_},
+      {IS_NEW, &Self::isNewList_},
+      {IS_COND_OK, &Self::isCondOKList_},
+      {IS_COMPLETE, &Self::isCompleteList_},
+      {IS_FAVORITE, &Self::isFavoriteList_},
+      {RATE, &Self::rate_},
+      {VIEW_RECEIVE_BTN, &Self::viewReceiveBtn_},
+      {INTRO, &Self::intro_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormMedalList";
 }
 

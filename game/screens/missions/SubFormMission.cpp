@@ -32,20 +32,26 @@ void Warn() { ScreenHost::PlaySe(AppData::SeWarn); }
 }  // namespace
 
 SubFormMission::SubFormMission() : LayoutScreen(layout::kSubFormMission) {
-  Bind(TITLE, title_);
-  Bind(MISSION_NAME, missionName_);
-  Bind(MISSION_COST, missionCost_);
-  Bind(MISSION_COST_COLOR, missionCostColor_);
-  Bind(MISSION_INTRO, missionIntro_);
-  Bind(VIEW_CITIZEN, viewCitizen_);
-  Bind(CITIZEN_HEAD, citizenHeadImgId_);
-  Bind(CITIZEN_ARM, citizenArmImgId_);
-  Bind(CITIZEN_BODY, citizenBodyImgId_);
-  Bind(VIEW_CHARACTER, viewCharacter_);
-  Bind(CHARACTER_IMG, characterImgId_);
-  Bind(VIEW_BUILDING, viewBuilding_);
-  Bind(BUILDING_SEB, buildingSebId_);
-  Bind(BUILDING_IMG, buildingImgId_);
+  using Self = SubFormMission;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::title_},
+      {MISSION_NAME, &Self::missionName_},
+      {MISSION_COST, &Self::missionCost_},
+      {MISSION_COST_COLOR, &Self::missionCostColor_},
+      {MISSION_INTRO, &Self::missionIntro_},
+      {VIEW_CITIZEN, &Self::viewCitizen_},
+      {CITIZEN_HEAD, &Self::citizenHeadImgId_},
+      {CITIZEN_ARM, &Self::citizenArmImgId_},
+      {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {VIEW_CHARACTER, &Self::viewCharacter_},
+      {CHARACTER_IMG, &Self::characterImgId_},
+      {VIEW_BUILDING, &Self::viewBuilding_},
+      {BUILDING_SEB, &Self::buildingSebId_},
+      {BUILDING_IMG, &Self::buildingImgId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormMission";
 }
 

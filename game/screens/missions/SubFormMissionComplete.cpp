@@ -6,7 +6,13 @@ namespace ardel::game {
 
 SubFormMissionComplete::SubFormMissionComplete()
     : LayoutScreen(layout::kSubFormMissionComplete, SOFT::NONE, SOFT::MODORU) {
-  Bind(MISSION_NAME, missionName_);
+  using Self = SubFormMissionComplete;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MISSION_NAME, &Self::missionName_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 }  // namespace ardel::game

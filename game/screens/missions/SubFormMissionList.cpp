@@ -35,30 +35,36 @@ constexpr int32_t kVisibleRows = 4;
 }  // namespace
 
 SubFormMissionList::SubFormMissionList() : LayoutScreen(layout::kSubFormMissionList) {
-  Bind(TITLE, title_);
-  Bind(IS_LIST_ZERO, isListZero_);
-  Bind(INTROS, missionIntroList_);
-  Bind(IS_EXECUTE, isMissionExecuteList_);
-  Bind(GAUGES, missionGaugeList_);
-  Bind(COSTS, missionCostList_);
-  Bind(COST_COLORS, missionCostColorList_);
-  Bind(IS_NEW, isNewList_);
-  Bind(MISSION_REMAIN, missionRemain_);
-  Bind(IS_MISSION_MAX, isMissionMax_);
-  Bind(IS_GRAY_OUT, isGrayOutList_);
-  Bind(VIEW_CITIZEN, viewCitizenList_);
-  Bind(HEADS, citizenHeadImgIdList_);
-  Bind(ARMS, citizenArmImgIdList_);
-  Bind(BODIES, citizenBodyImgIdList_);
-  Bind(VIEW_CHARACTER, viewCharacterList_);
-  Bind(CHARACTER_IMGS, characterImgIdList_);
-  Bind(VIEW_OWNER_DEAL, viewOwnerDealList_);
-  Bind(OWNER_GAUGES, ownerGaugeValueList_);
-  Bind(VIEW_BUILDING, viewBuildingList_);
-  Bind(BUILDING_SEBS, buildingSebIdList_);
-  Bind(BUILDING_IMGS, buildingImgIdList_);
-  Bind(VIEW_BUILDING_NUM, viewBuildingNumList_);
-  Bind(BUILDING_NUMS, buildingNumList_);
+  using Self = SubFormMissionList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::title_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+      {INTROS, &Self::missionIntroList_},
+      {IS_EXECUTE, &Self::isMissionExecuteList_},
+      {GAUGES, &Self::missionGaugeList_},
+      {COSTS, &Self::missionCostList_},
+      {COST_COLORS, &Self::missionCostColorList_},
+      {IS_NEW, &Self::isNewList_},
+      {MISSION_REMAIN, &Self::missionRemain_},
+      {IS_MISSION_MAX, &Self::isMissionMax_},
+      {IS_GRAY_OUT, &Self::isGrayOutList_},
+      {VIEW_CITIZEN, &Self::viewCitizenList_},
+      {HEADS, &Self::citizenHeadImgIdList_},
+      {ARMS, &Self::citizenArmImgIdList_},
+      {BODIES, &Self::citizenBodyImgIdList_},
+      {VIEW_CHARACTER, &Self::viewCharacterList_},
+      {CHARACTER_IMGS, &Self::characterImgIdList_},
+      {VIEW_OWNER_DEAL, &Self::viewOwnerDealList_},
+      {OWNER_GAUGES, &Self::ownerGaugeValueList_},
+      {VIEW_BUILDING, &Self::viewBuildingList_},
+      {BUILDING_SEBS, &Self::buildingSebIdList_},
+      {BUILDING_IMGS, &Self::buildingImgIdList_},
+      {VIEW_BUILDING_NUM, &Self::viewBuildingNumList_},
+      {BUILDING_NUMS, &Self::buildingNumList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormMissionList";
 }
 

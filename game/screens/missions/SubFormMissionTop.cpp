@@ -24,14 +24,20 @@ constexpr int32_t kTabsSeen = 4;
 }
 
 SubFormMissionTop::SubFormMissionTop() : LayoutScreen(layout::kSubFormMissionTop) {
-  Bind(TAB_NAMES, missionTabNameList_);
-  Bind(NUMS, missionNumList_);
-  Bind(ICONS, missionTabIconList_);
-  Bind(IS_ZERO, isMissionNumZeroList_);
-  Bind(IS_MISSION_MAX, isMissionMax_);
-  Bind(MAN_NUM, citizenManNum_);
-  Bind(WOMAN_NUM, citizenWomanNum_);
-  Bind(IS_NEW, isNewList_);
+  using Self = SubFormMissionTop;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TAB_NAMES, &Self::missionTabNameList_},
+      {NUMS, &Self::missionNumList_},
+      {ICONS, &Self::missionTabIconList_},
+      {IS_ZERO, &Self::isMissionNumZeroList_},
+      {IS_MISSION_MAX, &Self::isMissionMax_},
+      {MAN_NUM, &Self::citizenManNum_},
+      {WOMAN_NUM, &Self::citizenWomanNum_},
+      {IS_NEW, &Self::isNewList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormMissionTop";
 }
 
