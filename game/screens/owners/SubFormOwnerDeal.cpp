@@ -7,33 +7,39 @@
 namespace ardel::game {
 
 SubFormOwnerDeal::SubFormOwnerDeal() : LayoutScreen(layout::kSubFormOwnerDeal, SOFT::NONE, SOFT::NONE) {
-  Bind(CITIZEN_HEAD_IMG_ID, citizenHeadImgId_);
-  Bind(CITIZEN_ARM_IMG_ID, citizenArmImgId_);
-  Bind(CITIZEN_BODY_IMG_ID, citizenBodyImgId_);
-  Bind(OWNER_IMG_ID, ownerImgId_);
-  Bind(GREETING_FUKIDASHI, greetingFukidashi_);
-  Bind(VIEW_HEART, viewHeart_);
-  Bind(CITIZEN_DRAW_SEB_ID, citizenDrawSebId_);
-  Bind(COMMAND_NAME_LIST, commandNameList_);
-  Bind(COMMAND_COST_LIST, commandCostList_);
-  Bind(COMMAND_ADD_SATISFACTION_LIST, commandAddSatisfactionList_);
-  Bind(CURRENT_SATISFACTION, currentSatisfaction_);
-  Bind(SATISFACTION_GAUGE, gaugePermille_);
-  Bind(VIEW_SATISFACTION, viewSatisfaction_);
-  Bind(VIEW_COMMAND_UP_ARW, viewCommandUpArw_);
-  Bind(IS_COMMAND_GRAY_OUT, isCommandGrayOut_);
-  Bind(APPEAL_NUMBER, appealNumber_);
-  Bind(COMMAND_FUKIDASHI, commandFukidashi_);
-  Bind(OWNER_FUKIDASHI, ownerFukidashi_);
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(CITIZEN_PERSONALITY_NAME, citizenPersonalityName_);
-  Bind(CHARA_SEB_ID, charaSebId_);
-  Bind(CHARA_FRAME, charaFrame_);
-  Bind(VIEW_PLUS, viewPlus_);
-  Bind(PLUS_VALUE, plusValue_);
-  Bind(VIEW_ITEM, viewItem_);
-  Bind(ITEM_IMG_ID, itemImgId_);
-  Bind(VIEW_CITIZEN, viewCitizen_);
+  using Self = SubFormOwnerDeal;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
+      {CITIZEN_ARM_IMG_ID, &Self::citizenArmImgId_},
+      {CITIZEN_BODY_IMG_ID, &Self::citizenBodyImgId_},
+      {OWNER_IMG_ID, &Self::ownerImgId_},
+      {GREETING_FUKIDASHI, &Self::greetingFukidashi_},
+      {VIEW_HEART, &Self::viewHeart_},
+      {CITIZEN_DRAW_SEB_ID, &Self::citizenDrawSebId_},
+      {COMMAND_NAME_LIST, &Self::commandNameList_},
+      {COMMAND_COST_LIST, &Self::commandCostList_},
+      {COMMAND_ADD_SATISFACTION_LIST, &Self::commandAddSatisfactionList_},
+      {CURRENT_SATISFACTION, &Self::currentSatisfaction_},
+      {SATISFACTION_GAUGE, &Self::gaugePermille_},
+      {VIEW_SATISFACTION, &Self::viewSatisfaction_},
+      {VIEW_COMMAND_UP_ARW, &Self::viewCommandUpArw_},
+      {IS_COMMAND_GRAY_OUT, &Self::isCommandGrayOut_},
+      {APPEAL_NUMBER, &Self::appealNumber_},
+      {COMMAND_FUKIDASHI, &Self::commandFukidashi_},
+      {OWNER_FUKIDASHI, &Self::ownerFukidashi_},
+      {CITIZEN_NAME, &Self::citizenName_},
+      {CITIZEN_PERSONALITY_NAME, &Self::citizenPersonalityName_},
+      {CHARA_SEB_ID, &Self::charaSebId_},
+      {CHARA_FRAME, &Self::charaFrame_},
+      {VIEW_PLUS, &Self::viewPlus_},
+      {PLUS_VALUE, &Self::plusValue_},
+      {VIEW_ITEM, &Self::viewItem_},
+      {ITEM_IMG_ID, &Self::itemImgId_},
+      {VIEW_CITIZEN, &Self::viewCitizen_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormOwnerDeal::Update() {

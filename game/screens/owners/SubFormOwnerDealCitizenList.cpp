@@ -7,21 +7,27 @@ namespace ardel::game {
 
 SubFormOwnerDealCitizenList::SubFormOwnerDealCitizenList()
     : LayoutScreen(layout::kSubFormOwnerDealCitizenList, SOFT::NONE, SOFT::NONE) {
-  Bind(CITIZEN_HEAD_IMG_IDS, citizenHeadImgIdList_);
-  Bind(CITIZEN_NAMES, citizenNameList_);
-  Bind(VIEW_HOBBY_ICONS, viewHobbyIconList_);
-  Bind(HOBBY_ICONS, hobbyIconList_);
-  Bind(HOBBY_NAMES, hobbyNameList_);
-  Bind(PERSONALITY_NAMES, personalityNameList_);
-  Bind(VIEW_HINTS, viewHintList_);
-  Bind(HINT_TEXT, hintText_);
-  Bind(OWNER_NAME, ownerName_);
-  Bind(OWNER_IMG_ID, ownerImgId_);
-  Bind(OWNER_SATISFACTION, ownerSatisfaction_);
-  Bind(OWNER_HOBBY_ICON, ownerHobbyIcon_);
-  Bind(OWNER_HOBBY_NAME, ownerHobbyName_);
-  Bind(OWNER_PERSONALITY_NAME, ownerPersonalityName_);
-  Bind(VIEW_OWNER_HOBBY_ICON, viewOwnerHobbyIcon_);
+  using Self = SubFormOwnerDealCitizenList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CITIZEN_HEAD_IMG_IDS, &Self::citizenHeadImgIdList_},
+      {CITIZEN_NAMES, &Self::citizenNameList_},
+      {VIEW_HOBBY_ICONS, &Self::viewHobbyIconList_},
+      {HOBBY_ICONS, &Self::hobbyIconList_},
+      {HOBBY_NAMES, &Self::hobbyNameList_},
+      {PERSONALITY_NAMES, &Self::personalityNameList_},
+      {VIEW_HINTS, &Self::viewHintList_},
+      {HINT_TEXT, &Self::hintText_},
+      {OWNER_NAME, &Self::ownerName_},
+      {OWNER_IMG_ID, &Self::ownerImgId_},
+      {OWNER_SATISFACTION, &Self::ownerSatisfaction_},
+      {OWNER_HOBBY_ICON, &Self::ownerHobbyIcon_},
+      {OWNER_HOBBY_NAME, &Self::ownerHobbyName_},
+      {OWNER_PERSONALITY_NAME, &Self::ownerPersonalityName_},
+      {VIEW_OWNER_HOBBY_ICON, &Self::viewOwnerHobbyIcon_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormOwnerDealCitizenList::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -9,17 +9,23 @@ namespace ardel::game {
 
 SubFormOwnerDealPreResult::SubFormOwnerDealPreResult()
     : LayoutScreen(layout::kSubFormOwnerDealPreResult, SOFT::NONE, SOFT::NONE) {
-  Bind(OWNER_IMG_ID, ownerImgId_);
-  Bind(SATISFACTION_GAUGE, gaugePermille_);
-  Bind(SATISFACTION, satisfaction_);
-  Bind(CITIZEN_ARM_IMG_ID, citizenArmImgId_);
-  Bind(CITIZEN_BODY_IMG_ID, citizenBodyImgId_);
-  Bind(CITIZEN_HEAD_IMG_ID, citizenHeadImgId_);
-  Bind(OWNER_FUKIDASHI, ownerFukidashi_);
-  Bind(VIEW_OWNER_FUKIDASHI, viewOwnerFukidashi_);
-  Bind(CITIZEN_SEB_ID, citizenSebId_);
-  Bind(IS_CONFIRMED, isConfirmed_);
-  Bind(VIEW_ARROW, viewArrow_);
+  using Self = SubFormOwnerDealPreResult;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {OWNER_IMG_ID, &Self::ownerImgId_},
+      {SATISFACTION_GAUGE, &Self::gaugePermille_},
+      {SATISFACTION, &Self::satisfaction_},
+      {CITIZEN_ARM_IMG_ID, &Self::citizenArmImgId_},
+      {CITIZEN_BODY_IMG_ID, &Self::citizenBodyImgId_},
+      {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
+      {OWNER_FUKIDASHI, &Self::ownerFukidashi_},
+      {VIEW_OWNER_FUKIDASHI, &Self::viewOwnerFukidashi_},
+      {CITIZEN_SEB_ID, &Self::citizenSebId_},
+      {IS_CONFIRMED, &Self::isConfirmed_},
+      {VIEW_ARROW, &Self::viewArrow_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormOwnerDealPreResult::OnDrawData(Graphics& g, ElementState& e) {

@@ -5,8 +5,14 @@
 namespace ardel::game {
 
 SubFormOwnerDealReady::SubFormOwnerDealReady() : LayoutScreen(layout::kSubFormOwnerDealReady, SOFT::NONE, SOFT::NONE) {
-  Bind(OWNER_IMG_ID, ownerImgId_);
-  Bind(OWNER_NAME, ownerName_);
+  using Self = SubFormOwnerDealReady;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {OWNER_IMG_ID, &Self::ownerImgId_},
+      {OWNER_NAME, &Self::ownerName_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 }  // namespace ardel::game

@@ -6,15 +6,21 @@ namespace ardel::game {
 SubFormOwnerDealResult::SubFormOwnerDealResult()
     : LayoutScreen(layout::kSubFormOwnerDealResult, SOFT::MODORU, SOFT::NONE) {
   for (int32_t i = 0; i < CHARA_NUM; ++i) charaFukidashiList_[i] = String();
-  Bind(OWNER_IMG_ID, ownerImgId_);
-  Bind(CITIZEN_BODY_IMG_ID, citizenBodyImgId_);
-  Bind(CITIZEN_HEAD_IMG_ID, citizenHeadImgId_);
-  Bind(CITIZEN_ARM_IMG_ID, citizenArmImgId_);
-  Bind(OWNER_FUKIDASHI, ownerFukidashi_);
-  Bind(CHARA_FUKIDASHI_LIST, charaFukidashiList_);
-  Bind(VIEW_CHARA_FUKIDASHI_LIST, viewCharaFukidashiList_);
-  Bind(CITIZEN_SEB_ID, citizenSebId_);
-  Bind(VIEW_OWNER_FUKIDASHI, viewOwnerFukidashi_);
+  using Self = SubFormOwnerDealResult;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {OWNER_IMG_ID, &Self::ownerImgId_},
+      {CITIZEN_BODY_IMG_ID, &Self::citizenBodyImgId_},
+      {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
+      {CITIZEN_ARM_IMG_ID, &Self::citizenArmImgId_},
+      {OWNER_FUKIDASHI, &Self::ownerFukidashi_},
+      {CHARA_FUKIDASHI_LIST, &Self::charaFukidashiList_},
+      {VIEW_CHARA_FUKIDASHI_LIST, &Self::viewCharaFukidashiList_},
+      {CITIZEN_SEB_ID, &Self::citizenSebId_},
+      {VIEW_OWNER_FUKIDASHI, &Self::viewOwnerFukidashi_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 }  // namespace ardel::game

@@ -4,12 +4,18 @@
 namespace ardel::game {
 
 SubFormOwnerDealStart::SubFormOwnerDealStart() : LayoutScreen(layout::kSubFormOwnerDealStart, SOFT::NONE, SOFT::NONE) {
-  Bind(VIEW_CITIZEN, viewCitizen_);
-  Bind(CITIZEN_SEB_ID, citizenSebId_);
-  Bind(CITIZEN_BODY_IMG_ID, citizenBodyImgId_);
-  Bind(CITIZEN_ARM_IMG_ID, citizenArmImgId_);
-  Bind(CITIZEN_HEAD_IMG_ID, citizenHeadImgId_);
-  Bind(CITIZEN_NAME, citizenName_);
+  using Self = SubFormOwnerDealStart;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {VIEW_CITIZEN, &Self::viewCitizen_},
+      {CITIZEN_SEB_ID, &Self::citizenSebId_},
+      {CITIZEN_BODY_IMG_ID, &Self::citizenBodyImgId_},
+      {CITIZEN_ARM_IMG_ID, &Self::citizenArmImgId_},
+      {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
+      {CITIZEN_NAME, &Self::citizenName_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 }  // namespace ardel::game

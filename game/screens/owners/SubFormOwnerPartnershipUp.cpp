@@ -6,8 +6,14 @@ namespace ardel::game {
 
 SubFormOwnerPartnershipUp::SubFormOwnerPartnershipUp()
     : LayoutScreen(layout::kSubFormOwnerPartnershipUp, SOFT::MODORU, SOFT::NONE) {
-  Bind(BUILDING_NAME, buildingName_);
-  Bind(OWNER_IMG_ID, ownerImgId_);
+  using Self = SubFormOwnerPartnershipUp;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {BUILDING_NAME, &Self::buildingName_},
+      {OWNER_IMG_ID, &Self::ownerImgId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 }  // namespace ardel::game

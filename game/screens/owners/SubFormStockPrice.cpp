@@ -17,34 +17,40 @@ constexpr int32_t kRepeatFrom = 12;
 }  // namespace
 
 SubFormStockPrice::SubFormStockPrice() : LayoutScreen(layout::kSubFormStockPrice, SOFT::MODORU, SOFT::HISTORY) {
-  Bind(TITLE, title_);
-  Bind(HAVE_STOCK_NUM_RATE, haveStockNumRate_);
-  Bind(TOTAL_STOCK_PRICE, totalStockPrice_);
-  Bind(MONTHLY_STOCK_PRICE, monthlyStockPrice_);
-  Bind(DIFF_STOCK_PRICE, diffStockPrice_);
-  Bind(SELECT_STOCK_NUM, selectStockNum_);
-  Bind(PRICE, price_);
-  Bind(PRICE_IMG_ID, priceImgId_);
-  Bind(BUILDING_SEB_ID, buildingSebId_);
-  Bind(BUILDING_IMG_ID, buildingImgId_);
-  Bind(STOCK_PRICE_CHARGE_RATE, stockPriceChargeRate_);
-  Bind(IS_STOCK_PRICE_CHARGE_BONUS, isStockPriceChargeBonus_);
-  Bind(REMAIN_NUM, remainNum_);
-  Bind(OWNER_TEXT, ownerText_);
-  Bind(IS_CLOSE, isClose_);
-  Bind(SHOW_BUTTONS, showButtons_);
-  Bind(DIMMED, dimmed_);
-  Bind(ON_TOP, onTop_);
-  Bind(ON_BUY_PAGE, onBuyPage_);
-  Bind(ON_SELL_PAGE, onSellPage_);
-  Bind(ON_TRADE_PAGE, onTradePage_);
-  Bind(SHOW_SELECTOR, showSelector_);
-  Bind(SHOW_LIMITED, showLimited_);
-  Bind(SELECTOR_FOCUSED, selectorFocused_);
-  Bind(SELECTOR_UNFOCUSED, selectorUnfocused_);
-  Bind(SHOW_BUY_BUTTON, showBuyButton_);
-  Bind(SHOW_SELL_BUTTON, showSellButton_);
-  Bind(YELLOW_IMG_ID, yellowImgId_);
+  using Self = SubFormStockPrice;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::title_},
+      {HAVE_STOCK_NUM_RATE, &Self::haveStockNumRate_},
+      {TOTAL_STOCK_PRICE, &Self::totalStockPrice_},
+      {MONTHLY_STOCK_PRICE, &Self::monthlyStockPrice_},
+      {DIFF_STOCK_PRICE, &Self::diffStockPrice_},
+      {SELECT_STOCK_NUM, &Self::selectStockNum_},
+      {PRICE, &Self::price_},
+      {PRICE_IMG_ID, &Self::priceImgId_},
+      {BUILDING_SEB_ID, &Self::buildingSebId_},
+      {BUILDING_IMG_ID, &Self::buildingImgId_},
+      {STOCK_PRICE_CHARGE_RATE, &Self::stockPriceChargeRate_},
+      {IS_STOCK_PRICE_CHARGE_BONUS, &Self::isStockPriceChargeBonus_},
+      {REMAIN_NUM, &Self::remainNum_},
+      {OWNER_TEXT, &Self::ownerText_},
+      {IS_CLOSE, &Self::isClose_},
+      {SHOW_BUTTONS, &Self::showButtons_},
+      {DIMMED, &Self::dimmed_},
+      {ON_TOP, &Self::onTop_},
+      {ON_BUY_PAGE, &Self::onBuyPage_},
+      {ON_SELL_PAGE, &Self::onSellPage_},
+      {ON_TRADE_PAGE, &Self::onTradePage_},
+      {SHOW_SELECTOR, &Self::showSelector_},
+      {SHOW_LIMITED, &Self::showLimited_},
+      {SELECTOR_FOCUSED, &Self::selectorFocused_},
+      {SELECTOR_UNFOCUSED, &Self::selectorUnfocused_},
+      {SHOW_BUY_BUTTON, &Self::showBuyButton_},
+      {SHOW_SELL_BUTTON, &Self::showSellButton_},
+      {YELLOW_IMG_ID, &Self::yellowImgId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   Derive();
 }
 

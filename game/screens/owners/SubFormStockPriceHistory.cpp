@@ -8,17 +8,23 @@ namespace ardel::game {
 
 SubFormStockPriceHistory::SubFormStockPriceHistory()
     : LayoutScreen(layout::kSubFormStockPriceHistory, SOFT::MODORU, SOFT::NONE) {
-  Bind(TEXT_LIST, textList_);
-  Bind(VALUE_LIST, valueList_);
-  Bind(VALUE_IMG_ID_LIST, valueImgIdList_);
-  Bind(IS_PLUS_LIST, isPlusList_);
-  Bind(IS_MINUS_LIST, isMinusList_);
-  Bind(HAVE_STOCK_NUM, haveStockNum_);
-  Bind(TOTAL, total_);
-  Bind(TOTAL_IMG_ID, totalImgId_);
-  Bind(TOTAL_PLUS, totalPlus_);
-  Bind(TOTAL_MINUS, totalMinus_);
-  Bind(TOTAL_NONE, totalNone_);
+  using Self = SubFormStockPriceHistory;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TEXT_LIST, &Self::textList_},
+      {VALUE_LIST, &Self::valueList_},
+      {VALUE_IMG_ID_LIST, &Self::valueImgIdList_},
+      {IS_PLUS_LIST, &Self::isPlusList_},
+      {IS_MINUS_LIST, &Self::isMinusList_},
+      {HAVE_STOCK_NUM, &Self::haveStockNum_},
+      {TOTAL, &Self::total_},
+      {TOTAL_IMG_ID, &Self::totalImgId_},
+      {TOTAL_PLUS, &Self::totalPlus_},
+      {TOTAL_MINUS, &Self::totalMinus_},
+      {TOTAL_NONE, &Self::totalNone_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormStockPriceHistory::Derive() {
