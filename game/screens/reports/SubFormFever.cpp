@@ -9,7 +9,13 @@
 namespace ardel::game {
 
 SubFormFever::SubFormFever() : LayoutScreen(layout::kSubFormFever, SOFT::NONE, SOFT::NONE) {
-  Bind(START_TEXT, startText_);
+  using Self = SubFormFever;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {START_TEXT, &Self::startText_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 // Its place plus 4 sin(frame counter x pi / 20).

@@ -4,19 +4,25 @@
 namespace ardel::game {
 
 SubFormHighScore::SubFormHighScore() : LayoutScreen(layout::kSubFormHighScore, SOFT::NONE, SOFT::NONE) {
-  Bind(PTS, pts_);
-  Bind(VIEW_CHARA, viewChara_);
-  Bind(RANK_FRAME, rankFrame_);
-  Bind(VIEW_BEST, viewBest_);
-  Bind(VIEW_HIGHEST_RANK, viewHighestRank_);
-  Bind(VIEW_NOT_HIGHEST_RANK, viewNotHighestRank_);
-  Bind(VIEW_SYSTEM_SCORE, viewSystemScore_);
-  Bind(VIEW_PREV_SCORE, viewPrevScore_);
-  Bind(VIEW_BOTH_SCORE, viewBothScore_);
-  Bind(SYSTEM_SCORE, systemScore_);
-  Bind(SYSTEM_RANK_FRAME, systemRankFrame_);
-  Bind(PREV_SCORE, prevScore_);
-  Bind(PREV_RANK_FRAME, prevRankFrame_);
+  using Self = SubFormHighScore;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {PTS, &Self::pts_},
+      {VIEW_CHARA, &Self::viewChara_},
+      {RANK_FRAME, &Self::rankFrame_},
+      {VIEW_BEST, &Self::viewBest_},
+      {VIEW_HIGHEST_RANK, &Self::viewHighestRank_},
+      {VIEW_NOT_HIGHEST_RANK, &Self::viewNotHighestRank_},
+      {VIEW_SYSTEM_SCORE, &Self::viewSystemScore_},
+      {VIEW_PREV_SCORE, &Self::viewPrevScore_},
+      {VIEW_BOTH_SCORE, &Self::viewBothScore_},
+      {SYSTEM_SCORE, &Self::systemScore_},
+      {SYSTEM_RANK_FRAME, &Self::systemRankFrame_},
+      {PREV_SCORE, &Self::prevScore_},
+      {PREV_RANK_FRAME, &Self::prevRankFrame_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 }  // namespace ardel::game

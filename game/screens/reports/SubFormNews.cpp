@@ -7,10 +7,16 @@
 namespace ardel::game {
 
 SubFormNews::SubFormNews() : LayoutScreen(layout::kSubFormNews, SOFT::NONE, SOFT::NEXT) {
-  Bind(NEWS_TEXT, newsText_);
-  Bind(NEWS_TITLE, newsTitle_);
-  Bind(CHARA_SEB_ID, charaSebId_);
-  Bind(WINDOW_TITLE, windowTitle_);
+  using Self = SubFormNews;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NEWS_TEXT, &Self::newsText_},
+      {NEWS_TITLE, &Self::newsTitle_},
+      {CHARA_SEB_ID, &Self::charaSebId_},
+      {WINDOW_TITLE, &Self::windowTitle_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   UpdatePage();
 }
 

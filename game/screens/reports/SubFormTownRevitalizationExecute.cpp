@@ -6,9 +6,15 @@ namespace ardel::game {
 
 SubFormTownRevitalizationExecute::SubFormTownRevitalizationExecute()
     : LayoutScreen(layout::kSubFormTownRevitalizationExecute) {
-  Bind(NAME, townRevitalizationName_);
-  Bind(TEXT, townRevitalizationText_);
-  Bind(SEB_ID, townRevitalizationSebId_);
+  using Self = SubFormTownRevitalizationExecute;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NAME, &Self::townRevitalizationName_},
+      {TEXT, &Self::townRevitalizationText_},
+      {SEB_ID, &Self::townRevitalizationSebId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 }  // namespace ardel::game

@@ -5,19 +5,25 @@
 namespace ardel::game {
 
 SubFormYearlyEvent::SubFormYearlyEvent() : LayoutScreen(layout::kSubFormYearlyEvent, SOFT::NONE, SOFT::NONE) {
-  Bind(YEAR, year_);
-  Bind(NAME_LIST, nameList_);
-  Bind(RESULT_LIST, resultList_);
-  Bind(PTS_LIST, ptsList_);
-  Bind(ARW_FRAME, arwFrame_);
-  Bind(VIEW_ITEM_LIST, viewItemList_);
-  Bind(VIEW_ARROW_LIST, viewArrowList_);
-  Bind(POSITION_LIST, positionList_);
-  Bind(CURRENT_TOTAL, currentTotal_);
-  Bind(IS_BEST_PTS, isBestPts_);
-  Bind(VIEW_PREV_BEST, viewPrevBest_);
-  Bind(PREV_BEST, prevBest_);
-  Bind(PREV_BEST_WIDTH, prevBestWidth_);
+  using Self = SubFormYearlyEvent;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {YEAR, &Self::year_},
+      {NAME_LIST, &Self::nameList_},
+      {RESULT_LIST, &Self::resultList_},
+      {PTS_LIST, &Self::ptsList_},
+      {ARW_FRAME, &Self::arwFrame_},
+      {VIEW_ITEM_LIST, &Self::viewItemList_},
+      {VIEW_ARROW_LIST, &Self::viewArrowList_},
+      {POSITION_LIST, &Self::positionList_},
+      {CURRENT_TOTAL, &Self::currentTotal_},
+      {IS_BEST_PTS, &Self::isBestPts_},
+      {VIEW_PREV_BEST, &Self::viewPrevBest_},
+      {PREV_BEST, &Self::prevBest_},
+      {PREV_BEST_WIDTH, &Self::prevBestWidth_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormYearlyEvent::OnDrawData(Graphics& g, ElementState& e) {
