@@ -20,34 +20,40 @@ namespace ardel::game {
 
 SubFormAllCitizenRequestList::SubFormAllCitizenRequestList(SOFT leftSoft)
     : LayoutScreen(layout::kSubFormAllCitizenRequestList, SOFT::MODORU, leftSoft) {
-  Bind(CITIZEN_NAME_LIST, citizenNameList_);
-  Bind(CITIZEN_HEAD_IMG_ID_LIST, citizenHeadImgIdList_);
-  Bind(CITIZEN_ARM_IMG_ID_LIST, citizenArmImgIdList_);
-  Bind(CITIZEN_BODY_IMG_ID_LIST, citizenBodyImgIdList_);
-  Bind(CITIZEN_REQUEST_TEXT_LIST, citizenRequestTextList_);
-  Bind(VIEW_REQUEST_COST_LIST, viewRequestCostList_);
-  Bind(REQUEST_COST_LIST, requestCostList_);
-  Bind(REQUEST_COST_COLOR_LIST, requestCostColorList_);
-  Bind(IS_PROPOSE_LIST, isProposeList_);
-  Bind(IS_RECRUIT_LIST, isRecruitList_);
-  Bind(IS_TOWN_MEETING_LIST, isTownMeetingList_);
-  Bind(IS_CONTEST_LIST, isContestList_);
-  Bind(IS_GRAY_OUT_LIST, isGrayOutList_);
-  Bind(FRIEND_NAME_LIST, friendNameList_);
-  Bind(FRIEND_HEAD_IMG_ID_LIST, friendHeadImgIdList_);
-  Bind(FRIEND_GAUGE_PERCENT_LIST, friendGaugePercentList_);
-  Bind(RECRUIT_RESULT_TEXT_LIST, recruitResultTextList_);
-  Bind(TOWN_MEETING_RESULT_TEXT_LIST, townMeetingResultTextList_);
-  Bind(CONTEST_RANK_FRAME_LIST, contestRankFrameList_);
-  Bind(CONTEST_PARAM_ICON_FRAME_LIST1, contestParamIconFrameList1_);
-  Bind(CONTEST_MARK_ICON_FRAME_LIST1, contestMarkIconFrameList1_);
-  Bind(CONTEST_PARAM_ICON_FRAME_LIST2, contestParamIconFrameList2_);
-  Bind(CONTEST_MARK_ICON_FRAME_LIST2, contestMarkIconFrameList2_);
-  Bind(VIEW_TAB_NUM_LIST, viewTabNumList_);
-  Bind(TAB_NUM_LIST, tabNumList_);
-  Bind(IS_SELECT_TAB_LIST, isSelectTabList_);
-  Bind(TAB_NAMES, tabNames_);
-  Bind(IS_LIST_ZERO, isListZero_);
+  using Self = SubFormAllCitizenRequestList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CITIZEN_NAME_LIST, &Self::citizenNameList_},
+      {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
+      {CITIZEN_ARM_IMG_ID_LIST, &Self::citizenArmImgIdList_},
+      {CITIZEN_BODY_IMG_ID_LIST, &Self::citizenBodyImgIdList_},
+      {CITIZEN_REQUEST_TEXT_LIST, &Self::citizenRequestTextList_},
+      {VIEW_REQUEST_COST_LIST, &Self::viewRequestCostList_},
+      {REQUEST_COST_LIST, &Self::requestCostList_},
+      {REQUEST_COST_COLOR_LIST, &Self::requestCostColorList_},
+      {IS_PROPOSE_LIST, &Self::isProposeList_},
+      {IS_RECRUIT_LIST, &Self::isRecruitList_},
+      {IS_TOWN_MEETING_LIST, &Self::isTownMeetingList_},
+      {IS_CONTEST_LIST, &Self::isContestList_},
+      {IS_GRAY_OUT_LIST, &Self::isGrayOutList_},
+      {FRIEND_NAME_LIST, &Self::friendNameList_},
+      {FRIEND_HEAD_IMG_ID_LIST, &Self::friendHeadImgIdList_},
+      {FRIEND_GAUGE_PERCENT_LIST, &Self::friendGaugePercentList_},
+      {RECRUIT_RESULT_TEXT_LIST, &Self::recruitResultTextList_},
+      {TOWN_MEETING_RESULT_TEXT_LIST, &Self::townMeetingResultTextList_},
+      {CONTEST_RANK_FRAME_LIST, &Self::contestRankFrameList_},
+      {CONTEST_PARAM_ICON_FRAME_LIST1, &Self::contestParamIconFrameList1_},
+      {CONTEST_MARK_ICON_FRAME_LIST1, &Self::contestMarkIconFrameList1_},
+      {CONTEST_PARAM_ICON_FRAME_LIST2, &Self::contestParamIconFrameList2_},
+      {CONTEST_MARK_ICON_FRAME_LIST2, &Self::contestMarkIconFrameList2_},
+      {VIEW_TAB_NUM_LIST, &Self::viewTabNumList_},
+      {TAB_NUM_LIST, &Self::tabNumList_},
+      {IS_SELECT_TAB_LIST, &Self::isSelectTabList_},
+      {TAB_NAMES, &Self::tabNames_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormAllCitizenRequestList::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -28,22 +28,28 @@
 namespace ardel::game {
 
 SubFormCitizenRecruit::SubFormCitizenRecruit() : LayoutScreen(layout::kSubFormCitizenRecruit, SOFT::NONE, SOFT::NONE) {
-  Bind(BUILDING_SEB, buildingSebId_);
-  Bind(BUILDING_IMG, buildingImgId_);
-  Bind(BUILDING_NAME, buildingName_);
-  Bind(BODY, citizenBodyImgId_);
-  Bind(ARM, citizenArmImgId_);
-  Bind(HEAD, citizenHeadImgId_);
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(COND_OK, isCondOK_);
-  Bind(COND_SHORT, isCondShort_);
-  Bind(PARAM_NAMES, citizenParamNameList_);
-  Bind(PARAMS, citizenParamList_);
-  Bind(SUCCESS_RATE, successRate_);
-  Bind(PARAM_IDS, citizenParamIdList_);
-  Bind(CITIZEN_SEB, citizenSebId_);
-  Bind(SICK_SEB, citizenSickSebId_);
-  Bind(NEW_FRIEND_SEB, citizenNewFriendSebId_);
+  using Self = SubFormCitizenRecruit;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {BUILDING_SEB, &Self::buildingSebId_},
+      {BUILDING_IMG, &Self::buildingImgId_},
+      {BUILDING_NAME, &Self::buildingName_},
+      {BODY, &Self::citizenBodyImgId_},
+      {ARM, &Self::citizenArmImgId_},
+      {HEAD, &Self::citizenHeadImgId_},
+      {CITIZEN_NAME, &Self::citizenName_},
+      {COND_OK, &Self::isCondOK_},
+      {COND_SHORT, &Self::isCondShort_},
+      {PARAM_NAMES, &Self::citizenParamNameList_},
+      {PARAMS, &Self::citizenParamList_},
+      {SUCCESS_RATE, &Self::successRate_},
+      {PARAM_IDS, &Self::citizenParamIdList_},
+      {CITIZEN_SEB, &Self::citizenSebId_},
+      {SICK_SEB, &Self::citizenSickSebId_},
+      {NEW_FRIEND_SEB, &Self::citizenNewFriendSebId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   buildingName_ = citizenName_ = LT(u"0");
 }
 

@@ -19,7 +19,13 @@ namespace ardel::game {
 
 SubFormCitizenRecruitExecute::SubFormCitizenRecruitExecute()
     : LayoutScreen(layout::kSubFormCitizenRecruitExecute, SOFT::NONE, SOFT::NONE) {
-  Bind(BALLOON_TEXT, balloon_);
+  using Self = SubFormCitizenRecruitExecute;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {BALLOON_TEXT, &Self::balloon_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   balloon_ = LT(u"ふーむ");
 }
 

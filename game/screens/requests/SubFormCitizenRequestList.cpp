@@ -28,36 +28,42 @@ namespace ardel::game {
 
 SubFormCitizenRequestList::SubFormCitizenRequestList()
     : LayoutScreen(layout::kSubFormCitizenRequestList, SOFT::MODORU, SOFT::DETAILS) {
-  Bind(TITLE, windowTitle_);
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(CITIZEN_HEAD, citizenHeadImgId_);
-  Bind(CITIZEN_ARM, citizenArmImgId_);
-  Bind(CITIZEN_BODY, citizenBodyImgId_);
-  Bind(IS_BABY, isBaby_);
-  Bind(IS_NOT_BABY, isNotBaby_);
-  Bind(IS_LIST_ZERO, isListZero_);
-  Bind(IS_ASKING, isAsking_);
-  Bind(REQUEST_TEXT_LIST, requestTextList_);
-  Bind(VIEW_REQUEST_COST_LIST, viewRequestCostList_);
-  Bind(REQUEST_COST_LIST, requestCostList_);
-  Bind(REQUEST_COST_COLOR_LIST, requestCostColorList_);
-  Bind(VIEW_PROPOSE_LIST, viewProposeList_);
-  Bind(VIEW_RECRUIT_LIST, viewRecruitList_);
-  Bind(VIEW_TOWN_MEETING_LIST, viewTownMeetingList_);
-  Bind(VIEW_CONTEST_LIST, viewContestList_);
-  Bind(IS_GRAY_OUT_LIST, isGrayOutList_);
-  Bind(FRIEND_NAME, friendName_);
-  Bind(FRIEND_HEAD, friendHeadImgId_);
-  Bind(FRIEND_GAUGE_PERCENT, friendGaugePercent_);
-  Bind(RECRUIT_RESULT_TEXT, recruitResultText_);
-  Bind(TOWN_MEETING_RESULT_TEXT, townMeetingResultText_);
-  Bind(CONTEST_RANK_FRAME, contestRankFrame_);
-  Bind(CONTEST_ICON_FRAME0, contestIconFrame0_);
-  Bind(CONTEST_ICON_FRAME1, contestIconFrame1_);
-  Bind(CONTEST_MARK_ICON_FRAME0, contestMarkIconFrame0_);
-  Bind(CONTEST_MARK_ICON_FRAME1, contestMarkIconFrame1_);
-  Bind(VIEW_ITEM_BTN, viewItemBtn_);
-  Bind(ITEM_NUM, itemNum_);
+  using Self = SubFormCitizenRequestList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::windowTitle_},
+      {CITIZEN_NAME, &Self::citizenName_},
+      {CITIZEN_HEAD, &Self::citizenHeadImgId_},
+      {CITIZEN_ARM, &Self::citizenArmImgId_},
+      {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {IS_BABY, &Self::isBaby_},
+      {IS_NOT_BABY, &Self::isNotBaby_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+      {IS_ASKING, &Self::isAsking_},
+      {REQUEST_TEXT_LIST, &Self::requestTextList_},
+      {VIEW_REQUEST_COST_LIST, &Self::viewRequestCostList_},
+      {REQUEST_COST_LIST, &Self::requestCostList_},
+      {REQUEST_COST_COLOR_LIST, &Self::requestCostColorList_},
+      {VIEW_PROPOSE_LIST, &Self::viewProposeList_},
+      {VIEW_RECRUIT_LIST, &Self::viewRecruitList_},
+      {VIEW_TOWN_MEETING_LIST, &Self::viewTownMeetingList_},
+      {VIEW_CONTEST_LIST, &Self::viewContestList_},
+      {IS_GRAY_OUT_LIST, &Self::isGrayOutList_},
+      {FRIEND_NAME, &Self::friendName_},
+      {FRIEND_HEAD, &Self::friendHeadImgId_},
+      {FRIEND_GAUGE_PERCENT, &Self::friendGaugePercent_},
+      {RECRUIT_RESULT_TEXT, &Self::recruitResultText_},
+      {TOWN_MEETING_RESULT_TEXT, &Self::townMeetingResultText_},
+      {CONTEST_RANK_FRAME, &Self::contestRankFrame_},
+      {CONTEST_ICON_FRAME0, &Self::contestIconFrame0_},
+      {CONTEST_ICON_FRAME1, &Self::contestIconFrame1_},
+      {CONTEST_MARK_ICON_FRAME0, &Self::contestMarkIconFrame0_},
+      {CONTEST_MARK_ICON_FRAME1, &Self::contestMarkIconFrame1_},
+      {VIEW_ITEM_BTN, &Self::viewItemBtn_},
+      {ITEM_NUM, &Self::itemNum_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormCitizenRequestList::OnCreateScrollList(ScrollList& list, int32_t index) {

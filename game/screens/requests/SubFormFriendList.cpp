@@ -18,24 +18,30 @@
 namespace ardel::game {
 
 SubFormFriendList::SubFormFriendList() : LayoutScreen(layout::kSubFormFriendList, SOFT::MODORU, SOFT::NONE) {
-  Bind(TITLE, windowTitle_);
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(CITIZEN_BODY, citizenBodyImgId_);
-  Bind(CITIZEN_ARM, citizenArmImgId_);
-  Bind(CITIZEN_HEAD, citizenHeadImgId_);
-  Bind(CITIZEN_GENERATION, citizenGeneration_);
-  Bind(CITIZEN_LEVEL, citizenLevelFrame_);
-  Bind(NAMES, citizenNameList_);
-  Bind(BODIES, citizenBodyImgIdList_);
-  Bind(ARMS, citizenArmImgIdList_);
-  Bind(HEADS, citizenHeadImgIdList_);
-  Bind(GENERATIONS, citizenGenerationList_);
-  Bind(LEVELS, citizenLevelFrameList_);
-  Bind(FRIENDSHIPS, friendshipList_);
-  Bind(GAUGES, heartGaugeList_);
-  Bind(FRIENDSHIPS_BACK, friendshipListFromMyselfToFriend_);
-  Bind(GAUGES_BACK, heartGaugeListFromMyselfToFriend_);
-  Bind(GRAY_OUTS, isGrayOutList_);
+  using Self = SubFormFriendList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::windowTitle_},
+      {CITIZEN_NAME, &Self::citizenName_},
+      {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {CITIZEN_ARM, &Self::citizenArmImgId_},
+      {CITIZEN_HEAD, &Self::citizenHeadImgId_},
+      {CITIZEN_GENERATION, &Self::citizenGeneration_},
+      {CITIZEN_LEVEL, &Self::citizenLevelFrame_},
+      {NAMES, &Self::citizenNameList_},
+      {BODIES, &Self::citizenBodyImgIdList_},
+      {ARMS, &Self::citizenArmImgIdList_},
+      {HEADS, &Self::citizenHeadImgIdList_},
+      {GENERATIONS, &Self::citizenGenerationList_},
+      {LEVELS, &Self::citizenLevelFrameList_},
+      {FRIENDSHIPS, &Self::friendshipList_},
+      {GAUGES, &Self::heartGaugeList_},
+      {FRIENDSHIPS_BACK, &Self::friendshipListFromMyselfToFriend_},
+      {GAUGES_BACK, &Self::heartGaugeListFromMyselfToFriend_},
+      {GRAY_OUTS, &Self::isGrayOutList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormFriendList::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -9,14 +9,20 @@
 namespace ardel::game {
 
 SubFormNewFriendList::SubFormNewFriendList() : LayoutScreen(layout::kSubFormNewFriendList, SOFT::NONE, SOFT::MODORU) {
-  Bind(NAMES1, citizen1NameList_);
-  Bind(HEADS1, citizen1HeadImgIdList_);
-  Bind(ARMS1, citizen1ArmImgIdList_);
-  Bind(BODIES1, citizen1BodyImgIdList_);
-  Bind(NAMES2, citizen2NameList_);
-  Bind(HEADS2, citizen2HeadImgIdList_);
-  Bind(ARMS2, citizen2ArmImgIdList_);
-  Bind(BODIES2, citizen2BodyImgIdList_);
+  using Self = SubFormNewFriendList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NAMES1, &Self::citizen1NameList_},
+      {HEADS1, &Self::citizen1HeadImgIdList_},
+      {ARMS1, &Self::citizen1ArmImgIdList_},
+      {BODIES1, &Self::citizen1BodyImgIdList_},
+      {NAMES2, &Self::citizen2NameList_},
+      {HEADS2, &Self::citizen2HeadImgIdList_},
+      {ARMS2, &Self::citizen2ArmImgIdList_},
+      {BODIES2, &Self::citizen2BodyImgIdList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormNewFriendList::OnCreateScrollList(ScrollList& list, int32_t index) {

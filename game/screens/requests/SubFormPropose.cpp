@@ -52,17 +52,23 @@ constexpr PhoneFrame kPhone[13] = {
 }  // namespace
 
 SubFormPropose::SubFormPropose() : LayoutScreen(layout::kSubFormPropose, SOFT::NONE, SOFT::NONE) {
-  Bind(HEADS, citizenHeadImgIdList_);
-  Bind(BODIES, citizenBodyImgIdList_);
-  Bind(ARMS, citizenArmImgIdList_);
-  Bind(SCENE_IMG, proposeSceneImgId_);
-  Bind(NAMES, citizenName_);
-  Bind(FUKIDASHI, fukidashi_);
-  Bind(ANSWER, answerFukidashi_);
-  Bind(DISMAY, dismay_);
-  Bind(REFUSAL, refusal_);
-  Bind(ACCEPTANCE, acceptance_);
-  Bind(SHOWN, shown_);
+  using Self = SubFormPropose;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {HEADS, &Self::citizenHeadImgIdList_},
+      {BODIES, &Self::citizenBodyImgIdList_},
+      {ARMS, &Self::citizenArmImgIdList_},
+      {SCENE_IMG, &Self::proposeSceneImgId_},
+      {NAMES, &Self::citizenName_},
+      {FUKIDASHI, &Self::fukidashi_},
+      {ANSWER, &Self::answerFukidashi_},
+      {DISMAY, &Self::dismay_},
+      {REFUSAL, &Self::refusal_},
+      {ACCEPTANCE, &Self::acceptance_},
+      {SHOWN, &Self::shown_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   dismay_ = OneOf(kDismay);
   refusal_ = OneOf(kRefusal);
   acceptance_ = OneOf(kAcceptance);

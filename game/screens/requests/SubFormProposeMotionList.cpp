@@ -31,12 +31,18 @@ bool CanPay(const ProposeMotionData& m) {
 
 SubFormProposeMotionList::SubFormProposeMotionList()
     : LayoutScreen(layout::kSubFormProposeMotionList, SOFT::MODORU, SOFT::NONE) {
-  Bind(MOTION_NAMES, motionNameList_);
-  Bind(COST_ICON_FRAMES, costIconFrameList_);
-  Bind(COST_NUMS, costNumList_);
-  Bind(GRAY_OUTS, isGrayOutList_);
-  Bind(RATIO_BONUSES, ratioBonusList_);
-  Bind(IS_LIST_ZERO, isListZero_);
+  using Self = SubFormProposeMotionList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MOTION_NAMES, &Self::motionNameList_},
+      {COST_ICON_FRAMES, &Self::costIconFrameList_},
+      {COST_NUMS, &Self::costNumList_},
+      {GRAY_OUTS, &Self::isGrayOutList_},
+      {RATIO_BONUSES, &Self::ratioBonusList_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 SubFormProposeMotionListSub::SubFormProposeMotionListSub(std::shared_ptr<Citizen> citizen1,

@@ -39,19 +39,25 @@ int32_t SceneCount() {
 }  // namespace
 
 SubFormProposeTop::SubFormProposeTop() : LayoutScreen(layout::kSubFormProposeTop, SOFT::MODORU, SOFT::NONE) {
-  Bind(TITLE, windowTitle_);
-  Bind(SUCCESS_RATE, successRate_);
-  Bind(CITIZEN_HEAD, citizenHeadImgId_);
-  Bind(CITIZEN_BODY, citizenBodyImgId_);
-  Bind(CITIZEN_ARM, citizenArmImgId_);
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(PARTNER_HEAD, partnerHeadImgId_);
-  Bind(PARTNER_BODY, partnerBodyImgId_);
-  Bind(PARTNER_ARM, partnerArmImgId_);
-  Bind(PARTNER_NAME, partnerName_);
-  Bind(COST, cost_);
-  Bind(COST_COLOR, costColor_);
-  Bind(SCENE_NAME, proposeSceneName_);
+  using Self = SubFormProposeTop;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::windowTitle_},
+      {SUCCESS_RATE, &Self::successRate_},
+      {CITIZEN_HEAD, &Self::citizenHeadImgId_},
+      {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {CITIZEN_ARM, &Self::citizenArmImgId_},
+      {CITIZEN_NAME, &Self::citizenName_},
+      {PARTNER_HEAD, &Self::partnerHeadImgId_},
+      {PARTNER_BODY, &Self::partnerBodyImgId_},
+      {PARTNER_ARM, &Self::partnerArmImgId_},
+      {PARTNER_NAME, &Self::partnerName_},
+      {COST, &Self::cost_},
+      {COST_COLOR, &Self::costColor_},
+      {SCENE_NAME, &Self::proposeSceneName_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormProposeTop::Init() {

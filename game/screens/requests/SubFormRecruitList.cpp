@@ -52,22 +52,28 @@ int32_t ParamValue(const Citizen& c, int32_t p) {
 }  // namespace
 
 SubFormRecruitList::SubFormRecruitList() : LayoutScreen(layout::kSubFormRecruitList, SOFT::MODORU, SOFT::NONE) {
-  Bind(TITLE, windowTitle_);
-  Bind(BASE_NAMES, buildingBaseNameList_);
-  Bind(NAMES, buildingNameList_);
-  Bind(GRAY_OUTS, isGrayOutList_);
-  Bind(RATES, successRateList_);
-  Bind(SALARIES, salalyList_);
-  Bind(POINT_ICONS, pointIconList_);
-  Bind(POINTS, pointList_);
-  Bind(POINTS_SHORT, pointShortList_);
-  Bind(CITIZEN_SEB, citizenSebId_);
-  Bind(CITIZEN_BODY, citizenBodyImgId_);
-  Bind(CITIZEN_ARM, citizenArmImgId_);
-  Bind(CITIZEN_HEAD, citizenHeadImgId_);
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(VIEW_BOTTOM, viewBottom_);
-  Bind(PARAM_FRAMES, paramResultFrames_);
+  using Self = SubFormRecruitList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::windowTitle_},
+      {BASE_NAMES, &Self::buildingBaseNameList_},
+      {NAMES, &Self::buildingNameList_},
+      {GRAY_OUTS, &Self::isGrayOutList_},
+      {RATES, &Self::successRateList_},
+      {SALARIES, &Self::salalyList_},
+      {POINT_ICONS, &Self::pointIconList_},
+      {POINTS, &Self::pointList_},
+      {POINTS_SHORT, &Self::pointShortList_},
+      {CITIZEN_SEB, &Self::citizenSebId_},
+      {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {CITIZEN_ARM, &Self::citizenArmImgId_},
+      {CITIZEN_HEAD, &Self::citizenHeadImgId_},
+      {CITIZEN_NAME, &Self::citizenName_},
+      {VIEW_BOTTOM, &Self::viewBottom_},
+      {PARAM_FRAMES, &Self::paramResultFrames_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormRecruitList::OnCreateScrollList(ScrollList& list, int32_t index) {
