@@ -10,14 +10,20 @@ namespace ardel::game {
 
 SubFormCitizenDiaryList::SubFormCitizenDiaryList()
     : LayoutScreen(layout::kSubFormCitizenDiaryList, SOFT::MODORU, SOFT::NONE) {
-  Bind(NAME, diaryNameList_);
-  Bind(YEAR, diaryYearList_);
-  Bind(SEASON, diarySeasonList_);
-  Bind(HOLIDAY, diaryHolidayList_);
-  Bind(EFFECT, diaryEffectList_);
-  Bind(HEAD, diaryHeadImgIdList_);
-  Bind(VIEW_HEAD, viewDiaryHeadList_);
-  Bind(HAPPINESS, diaryAddHappinessList_);
+  using Self = SubFormCitizenDiaryList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NAME, &Self::diaryNameList_},
+      {YEAR, &Self::diaryYearList_},
+      {SEASON, &Self::diarySeasonList_},
+      {HOLIDAY, &Self::diaryHolidayList_},
+      {EFFECT, &Self::diaryEffectList_},
+      {HEAD, &Self::diaryHeadImgIdList_},
+      {VIEW_HEAD, &Self::viewDiaryHeadList_},
+      {HAPPINESS, &Self::diaryAddHappinessList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormCitizenDiaryList::Update() {

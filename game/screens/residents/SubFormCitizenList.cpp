@@ -47,42 +47,48 @@ String TypeName(MapBuilding& b) {
 using roster::EV;
 
 SubFormCitizenList::SubFormCitizenList() : LayoutScreen(layout::kSubFormCitizenList, SOFT::MODORU, SOFT::NONE) {
-  Bind(TITLE, title_);
-  Bind(PAGE_SHOWN, pageShown_);
-  Bind(PARAM_NAME_LIST, paramNameList_);
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(IS_LIST_ZERO, isListZero_);
-  Bind(IS_BABY, isBaby_);
-  Bind(SEB_LIST, citizenSebIdList_);
-  Bind(HEAD_LIST, citizenHeadImgIdList_);
-  Bind(BODY_LIST, citizenBodyImgIdList_);
-  Bind(ARM_LIST, citizenArmImgIdList_);
-  Bind(HAPPINESS_PERCENT_LIST, happinessPercentList_);
+  using Self = SubFormCitizenList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::title_},
+      {PAGE_SHOWN, &Self::pageShown_},
+      {PARAM_NAME_LIST, &Self::paramNameList_},
+      {CITIZEN_NAME, &Self::citizenName_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+      {IS_BABY, &Self::isBaby_},
+      {SEB_LIST, &Self::citizenSebIdList_},
+      {HEAD_LIST, &Self::citizenHeadImgIdList_},
+      {BODY_LIST, &Self::citizenBodyImgIdList_},
+      {ARM_LIST, &Self::citizenArmImgIdList_},
+      {HAPPINESS_PERCENT_LIST, &Self::happinessPercentList_},
+      {LEVEL_LIST, &Self::levelList_},
+      {CONDITION_ICON_FRAME_LIST, &Self::conditionIconFrameList_},
+      {BOTTOM_TEXT, &Self::bottomText_},
+      {LAND_PRICE_LIST, &Self::landPriceText_},
+      {COMFORTABLE_LIVING_LIST, &Self::comfortableLivingList_},
+      {FRIEND_NUM_LIST, &Self::friendNumList_},
+      {WORK_PLACE_NAME_LIST, &Self::workPlaceNameList_},
+      {MONEY_LIST, &Self::moneyText_},
+      {PERSONALITY_NAME_LIST, &Self::personalityNameList_},
+      {HOBBY_NAME_LIST, &Self::hobbyNameList_},
+      {VIEW_ITEM_HAVE_NUM, &Self::viewItemHaveNum_},
+      {ITEM_HAVE_NUM, &Self::itemHaveNum_},
+      {RELATIONSHIP_LIST, &Self::relationshipList_},
+      {ITEM_NAME, &Self::itemName_},
+      {ITEM_ICON_FRAME, &Self::itemIconFrame_},
+      {HOUSE_NAME_LIST, &Self::houseNameList_},
+      {HAS_REQUEST_LIST, &Self::hasRequestList_},
+      {REQUEST_NUM_LIST, &Self::requestNumList_},
+      {IS_HAPPINESS_MAX_LIST, &Self::isHappinessMaxList_},
+      {IS_MONEY_MAX_LIST, &Self::isMoneyMaxList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   for (int16_t k = 0; k < PARAMS; ++k) {
     Bind(static_cast<int16_t>(PARAM1_LIST + k), paramList_[k]);
     Bind(static_cast<int16_t>(PARAM1_MAX_LIST + k), isParamMaxList_[k]);
     Bind(static_cast<int16_t>(VIEW_PARAM1_RECT + k), viewParamRect_[k]);
   }
-  Bind(LEVEL_LIST, levelList_);
-  Bind(CONDITION_ICON_FRAME_LIST, conditionIconFrameList_);
-  Bind(BOTTOM_TEXT, bottomText_);
-  Bind(LAND_PRICE_LIST, landPriceText_);
-  Bind(COMFORTABLE_LIVING_LIST, comfortableLivingList_);
-  Bind(FRIEND_NUM_LIST, friendNumList_);
-  Bind(WORK_PLACE_NAME_LIST, workPlaceNameList_);
-  Bind(MONEY_LIST, moneyText_);
-  Bind(PERSONALITY_NAME_LIST, personalityNameList_);
-  Bind(HOBBY_NAME_LIST, hobbyNameList_);
-  Bind(VIEW_ITEM_HAVE_NUM, viewItemHaveNum_);
-  Bind(ITEM_HAVE_NUM, itemHaveNum_);
-  Bind(RELATIONSHIP_LIST, relationshipList_);
-  Bind(ITEM_NAME, itemName_);
-  Bind(ITEM_ICON_FRAME, itemIconFrame_);
-  Bind(HOUSE_NAME_LIST, houseNameList_);
-  Bind(HAS_REQUEST_LIST, hasRequestList_);
-  Bind(REQUEST_NUM_LIST, requestNumList_);
-  Bind(IS_HAPPINESS_MAX_LIST, isHappinessMaxList_);
-  Bind(IS_MONEY_MAX_LIST, isMoneyMaxList_);
   bottomText_ = LT(u"0");
   itemName_ = LT(u"0");
   ShowPage();

@@ -24,13 +24,19 @@
 namespace ardel::game {
 
 SubFormCitizenRankUp::SubFormCitizenRankUp() : LayoutScreen(layout::kSubFormCitizenRankUp, SOFT::NONE, SOFT::NONE) {
-  Bind(NAME, citizenName_);
-  Bind(SEB, citizenSebId_);
-  Bind(BODY, citizenBodyImgId_);
-  Bind(ARM, citizenArmImgId_);
-  Bind(HEAD, citizenHeadImgId_);
-  Bind(PREV_RANK, prevRankFrame_);
-  Bind(NEXT_RANK, nextRankFrame_);
+  using Self = SubFormCitizenRankUp;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NAME, &Self::citizenName_},
+      {SEB, &Self::citizenSebId_},
+      {BODY, &Self::citizenBodyImgId_},
+      {ARM, &Self::citizenArmImgId_},
+      {HEAD, &Self::citizenHeadImgId_},
+      {PREV_RANK, &Self::prevRankFrame_},
+      {NEXT_RANK, &Self::nextRankFrame_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormCitizenRankUp::Update() {

@@ -19,15 +19,21 @@
 namespace ardel::game {
 
 SubFormCitizenRename::SubFormCitizenRename() : LayoutScreen(layout::kSubFormCitizenRename, SOFT::MODORU, SOFT::NONE) {
-  Bind(FAMILY_NAME, familyName_);
-  Bind(LAST_NAME, lastName_);
-  Bind(SEB, citizenSebId_);
-  Bind(HEAD, citizenHeadImgId_);
-  Bind(BODY, citizenBodyImgId_);
-  Bind(ARM, citizenArmImgId_);
-  Bind(IS_LOCK, isFamilyNameLock_);
-  Bind(IS_BABY, isBaby_);
-  Bind(BALLOON, balloonText_);
+  using Self = SubFormCitizenRename;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {FAMILY_NAME, &Self::familyName_},
+      {LAST_NAME, &Self::lastName_},
+      {SEB, &Self::citizenSebId_},
+      {HEAD, &Self::citizenHeadImgId_},
+      {BODY, &Self::citizenBodyImgId_},
+      {ARM, &Self::citizenArmImgId_},
+      {IS_LOCK, &Self::isFamilyNameLock_},
+      {IS_BABY, &Self::isBaby_},
+      {BALLOON, &Self::balloonText_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   static const char16_t* const kLines[] = {u"かっこいい名前がいいな", u"ステキな名前を期待します", u"わくわく",
                                            u"どんな名前になるかな"};
   balloonText_ = LT(kLines[RuDoviRediro::Random::Get(0, 3)]);

@@ -17,16 +17,22 @@ namespace ardel::game {
 
 SubFormCitizenRetireList::SubFormCitizenRetireList()
     : LayoutScreen(layout::kSubFormCitizenRetireList, SOFT::MODORU, SOFT::NONE) {
-  Bind(CITIZEN_NAME_LIST, citizenNameList_);
-  Bind(CITIZEN_HEAD_IMG_ID_LIST, citizenHeadImgIdList_);
-  Bind(CITIZEN_TEXT_LIST, citizenTextList_);
-  Bind(TROPHY_FRAME_LIST, trophyFrameList_);
-  Bind(VIEW_TROPHY_LIST, viewTrophyList_);
-  Bind(CITIZEN_HAPPINESS_LIST, citizenHappinessList_);
-  Bind(HAPPINESS_PERCENT_LIST, happinessPercentList_);
-  Bind(IS_HAPPINESS_MAX_LIST, isHappinessMaxList_);
-  Bind(CITIZEN_LEVEL_LIST, citizenLevelList_);
-  Bind(IS_HAPPINESS_BEST, isHappinesBest_);
+  using Self = SubFormCitizenRetireList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CITIZEN_NAME_LIST, &Self::citizenNameList_},
+      {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
+      {CITIZEN_TEXT_LIST, &Self::citizenTextList_},
+      {TROPHY_FRAME_LIST, &Self::trophyFrameList_},
+      {VIEW_TROPHY_LIST, &Self::viewTrophyList_},
+      {CITIZEN_HAPPINESS_LIST, &Self::citizenHappinessList_},
+      {HAPPINESS_PERCENT_LIST, &Self::happinessPercentList_},
+      {IS_HAPPINESS_MAX_LIST, &Self::isHappinessMaxList_},
+      {CITIZEN_LEVEL_LIST, &Self::citizenLevelList_},
+      {IS_HAPPINESS_BEST, &Self::isHappinesBest_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 SubFormCitizenRetireListSub::SubFormCitizenRetireListSub(Citizens citizenList, bool viewBest)

@@ -25,9 +25,15 @@ namespace ardel::game {
 
 SubFormLeaveCitizenEvent::SubFormLeaveCitizenEvent()
     : LayoutScreen(layout::kSubFormLeaveCitizenEvent, SOFT::NONE, SOFT::NONE) {
-  Bind(TEXT, text_);
-  Bind(VIEW_EFFECT, viewEffect_);
-  Bind(EFFECT_FRAME, effectFrame_);
+  using Self = SubFormLeaveCitizenEvent;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TEXT, &Self::text_},
+      {VIEW_EFFECT, &Self::viewEffect_},
+      {EFFECT_FRAME, &Self::effectFrame_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 SubFormLeaveCitizenEventSub::SubFormLeaveCitizenEventSub(std::vector<std::shared_ptr<Citizen>> citizenList,
