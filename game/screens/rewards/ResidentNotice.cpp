@@ -33,11 +33,17 @@ constexpr auto kTapKey = RuDoviRediro::Key::ID::_0;
 ResidentNotice::ResidentNotice(const layout::Layout& layout, int32_t backFrame, bool stopsJingle)
     : LayoutScreen(layout, SOFT::NONE, SOFT::NONE), backFrame_(backFrame), stopsJingle_(stopsJingle) {
   isIncludeKeyInputOnTouch_ = true;
-  Bind(0, citizenName_);
-  Bind(2, citizenSebId_);
-  Bind(3, citizenHeadImgId_);
-  Bind(4, citizenArmImgId_);
-  Bind(5, citizenBodyImgId_);
+  using Self = ResidentNotice;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {0, &Self::citizenName_},
+      {2, &Self::citizenSebId_},
+      {3, &Self::citizenHeadImgId_},
+      {4, &Self::citizenArmImgId_},
+      {5, &Self::citizenBodyImgId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void ResidentNotice::SetCitizen(const Citizen& citizen) {
@@ -76,10 +82,16 @@ void ResidentNotice::OnFinish() {
 // ---- the hobby ----
 
 SubFormGetHobby::SubFormGetHobby() : ResidentNotice(layout::kSubFormGetHobby, 26, false) {
-  Bind(HOBBY_NAME, hobbyName_);
-  Bind(BALLOON, fukidashiText_);
-  Bind(KIRARIN, viewKirarin_);
-  Bind(PERFORMING, isPerforming_);
+  using Self = SubFormGetHobby;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {HOBBY_NAME, &Self::hobbyName_},
+      {BALLOON, &Self::fukidashiText_},
+      {KIRARIN, &Self::viewKirarin_},
+      {PERFORMING, &Self::isPerforming_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 SubFormGetHobbySub::SubFormGetHobbySub(std::shared_ptr<Citizen> citizen, std::shared_ptr<HobbyData> hobbyData)
@@ -113,8 +125,14 @@ void SubFormGetHobbySub::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) 
 // ---- the pet ----
 
 SubFormGetPet::SubFormGetPet() : ResidentNotice(layout::kSubFormGetPet, 24, true) {
-  Bind(PET_NAME, petName_);
-  Bind(PET_IMG, petImgId_);
+  using Self = SubFormGetPet;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {PET_NAME, &Self::petName_},
+      {PET_IMG, &Self::petImgId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 SubFormGetPetSub::SubFormGetPetSub(const Citizen& citizen, const ProductData& productData) {
@@ -126,9 +144,15 @@ SubFormGetPetSub::SubFormGetPetSub(const Citizen& citizen, const ProductData& pr
 // ---- the vehicle ----
 
 SubFormGetVehicle::SubFormGetVehicle() : ResidentNotice(layout::kSubFormGetVehicle, 24, true) {
-  Bind(VEHICLE_NAME, vehicleName_);
-  Bind(VEHICLE_SEB, vehicleSebId_);
-  Bind(VEHICLE_IMG, vehicleImgId_);
+  using Self = SubFormGetVehicle;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {VEHICLE_NAME, &Self::vehicleName_},
+      {VEHICLE_SEB, &Self::vehicleSebId_},
+      {VEHICLE_IMG, &Self::vehicleImgId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormGetVehicle::DrawBefore(Graphics& g) {

@@ -22,11 +22,17 @@
 namespace ardel::game {
 
 SubFormGet::SubFormGet() : LayoutScreen(layout::kSubFormGet, SOFT::MODORU, SOFT::NONE) {
-  Bind(VALUE, value_);
-  Bind(PTS_ICON_FRAME, ptsIconFrame_);
-  Bind(ITEM_NAME, itemName_);
-  Bind(ITEM_ICON, itemIcon_);
-  Bind(IS_REWARD, isReward_);
+  using Self = SubFormGet;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {VALUE, &Self::value_},
+      {PTS_ICON_FRAME, &Self::ptsIconFrame_},
+      {ITEM_NAME, &Self::itemName_},
+      {ITEM_ICON, &Self::itemIcon_},
+      {IS_REWARD, &Self::isReward_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 SubFormGetSub::SubFormGetSub(std::shared_ptr<Item> item, int32_t num) : item_(std::move(item)) {

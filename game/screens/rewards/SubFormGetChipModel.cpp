@@ -22,10 +22,16 @@
 namespace ardel::game {
 
 SubFormGetChipModel::SubFormGetChipModel() : LayoutScreen(layout::kSubFormGetChipModel, SOFT::MODORU, SOFT::NONE) {
-  Bind(CHIP_MODEL_SEB_ID, chipModelSebId_);
-  Bind(CHIP_MODEL_IMG_ID, chipModelImgId_);
-  Bind(CHIP_MODEL_NAME, chipModelName_);
-  Bind(CURTAIN, isTop_);
+  using Self = SubFormGetChipModel;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CHIP_MODEL_SEB_ID, &Self::chipModelSebId_},
+      {CHIP_MODEL_IMG_ID, &Self::chipModelImgId_},
+      {CHIP_MODEL_NAME, &Self::chipModelName_},
+      {CURTAIN, &Self::isTop_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormGetChipModel::Update() {

@@ -13,13 +13,19 @@
 namespace ardel::game {
 
 SubFormGetDividend::SubFormGetDividend() : LayoutScreen(layout::kSubFormGetDividend, SOFT::MODORU, SOFT::NONE) {
-  Bind(OWNER_NAME_LIST, ownerNameList_);
-  Bind(OWNER_IMG_ID_LIST, ownerImgIdList_);
-  Bind(HAVE_STOCK_NUM_LIST, haveStockNumList_);
-  Bind(DIVIDEND_TEXT_LIST, dividendTextList_);
-  Bind(HAS_STOCK_PRICE_LIST, hasStockPriceList_);
-  Bind(SEASON_NAMES, seasonNames_);
-  Bind(IS_LIST_EMPTY, isListEmpty_);
+  using Self = SubFormGetDividend;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {OWNER_NAME_LIST, &Self::ownerNameList_},
+      {OWNER_IMG_ID_LIST, &Self::ownerImgIdList_},
+      {HAVE_STOCK_NUM_LIST, &Self::haveStockNumList_},
+      {DIVIDEND_TEXT_LIST, &Self::dividendTextList_},
+      {HAS_STOCK_PRICE_LIST, &Self::hasStockPriceList_},
+      {SEASON_NAMES, &Self::seasonNames_},
+      {IS_LIST_EMPTY, &Self::isListEmpty_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 SubFormGetDividendSub::SubFormGetDividendSub()

@@ -9,12 +9,21 @@
 namespace ardel::game {
 
 SubFormGetRentMoney::SubFormGetRentMoney() : LayoutScreen(layout::kSubFormGetRentMoney, SOFT::MODORU, SOFT::NONE) {
-  Bind(BUILDING_NAME_LIST, buildingNameList_);
-  Bind(LAND_PRICE_RATE_LIST, landPriceRateList_);
-  Bind(BUILDING_NUM_LIST, buildingNumList_);
-  Bind(RENT_PRICE_LIST, rentPriceList_);
-  Bind(CITIZEN_NUM, citizenNum_);
-  Bind(TOTAL_RENT_PRICE, totalRentPrice_);
+  using Self = SubFormGetRentMoney;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {BUILDING_NAME_LIST, &Self::buildingNameList_},
+      {LAND_PRICE_RATE_LIST, &Self::landPriceRateList_},
+      {BUILDING_NUM_LIST, &Self::buildingNumList_},
+      {RENT_PRICE_LIST, &Self::rentPriceList_},
+      {CITIZEN_NUM, &Self::citizenNum_},
+      {TOTAL_RENT_PRICE, &Self::totalRentPrice_},
+      {CITIZEN_REMINE_LIST, &Self::citizenRemineList_},
+      {HOUSE_SEB_ID_LIST, &Self::houseSebIdList_},
+      {HOUSE_IMG_ID_LIST, &Self::houseImgIdList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   Array<bool>* views[] = {&viewCitizenHeadList1_, &viewCitizenHeadList2_, &viewCitizenHeadList3_,
                           &viewCitizenHeadList4_, &viewCitizenHeadList5_};
   Array<int32_t>* heads[] = {&citizenHeadImgIdList1_, &citizenHeadImgIdList2_, &citizenHeadImgIdList3_,
@@ -23,9 +32,6 @@ SubFormGetRentMoney::SubFormGetRentMoney() : LayoutScreen(layout::kSubFormGetRen
     Bind(static_cast<int16_t>(VIEW_HEAD_1 + k), *views[k]);
     Bind(static_cast<int16_t>(HEAD_IMG_1 + k), *heads[k]);
   }
-  Bind(CITIZEN_REMINE_LIST, citizenRemineList_);
-  Bind(HOUSE_SEB_ID_LIST, houseSebIdList_);
-  Bind(HOUSE_IMG_ID_LIST, houseImgIdList_);
 }
 
 SubFormGetRentMoneySub::SubFormGetRentMoneySub() { Fill(RentIncome::OfTown()); }
