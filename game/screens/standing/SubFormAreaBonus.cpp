@@ -17,11 +17,17 @@ constexpr int32_t kHintPeriod = 40;
 }  // namespace
 
 SubFormAreaBonus::SubFormAreaBonus() : LayoutScreen(layout::kSubFormAreaBonus) {
-  Bind(RECEIVE_NAME, receiveBonusBuildingName_);
-  Bind(IS_RECEIVE, isReseiveAreaBonus_);
-  Bind(IS_NOT_RECEIVE, isNotReceiveAreaBonus_);
-  Bind(NAMES, giveBonusBuildingNames_);
-  Bind(BOTTOM_TEXT, bottomText_);
+  using Self = SubFormAreaBonus;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {RECEIVE_NAME, &Self::receiveBonusBuildingName_},
+      {IS_RECEIVE, &Self::isReseiveAreaBonus_},
+      {IS_NOT_RECEIVE, &Self::isNotReceiveAreaBonus_},
+      {NAMES, &Self::giveBonusBuildingNames_},
+      {BOTTOM_TEXT, &Self::bottomText_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   for (int16_t k = 0; k < KINDS; ++k) {
     Bind(static_cast<int16_t>(RATES_0 + k), bonuses_[k]);
     Bind(static_cast<int16_t>(PLUS_0 + k), isPlus_[k]);

@@ -10,8 +10,14 @@
 namespace ardel::game {
 
 SubFormRankUpReport::SubFormRankUpReport() : LayoutScreen(layout::kSubFormRankUpReport, SOFT::NONE, SOFT::NONE) {
-  Bind(COND_COMPLETE_NUM, condCompleteNum_);
-  Bind(IS_POSSIBLE_RANK_UP, isPossibleRankUp_);
+  using Self = SubFormRankUpReport;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {COND_COMPLETE_NUM, &Self::condCompleteNum_},
+      {IS_POSSIBLE_RANK_UP, &Self::isPossibleRankUp_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   isUseBlur_ = false;
   isSubForm_ = false;
   subFormName_ = subFormNameFull_ = u"SubFormRankUpReport";

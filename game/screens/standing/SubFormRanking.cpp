@@ -51,27 +51,33 @@ constexpr int32_t kMaxLayers = 16;
 // ---- The generated class ----
 
 SubFormRanking::SubFormRanking() : LayoutScreen(layout::kSubFormRanking, SOFT::NONE, SOFT::NONE) {
-  Bind(ENTRY_NUM, entryNum_);
-  Bind(VIEW_BUILDINGS, viewBuildingList_);
-  Bind(SEB_IDS, buildingSebIdList_);
-  Bind(IMG_IDS, buildingImgIdList_);
-  Bind(NAMES, buildingNameList_);
-  Bind(FULL_NAMES, buildingFullNameList_);
-  Bind(PRICE_TEXTS, buildingPriceTextList_);
-  Bind(PLAIN_PRICES, buildingPlainPriceList_);
-  Bind(RANKS, buildingRankList_);
-  Bind(RANKING_NAME, rankingName_);
-  Bind(TOWN_NAME, townName_);
-  Bind(YEAR, year_);
-  Bind(SEASON_NAME, seasonName_);
-  Bind(POPUP_RANK, popupRank_);
-  Bind(POPUP_SEB, popupSebId_);
-  Bind(POPUP_IMG, popupImgId_);
-  Bind(VIEW_SHORTS, viewPopupShortList_);
-  Bind(KIRAN_FRAMES, kiranFrameList_);
-  Bind(VIEW_ANNOUNCER, viewAnnouncer_);
-  Bind(VIEW_BEST, viewBest_);
-  Bind(CELL_NAMES, cellNameList_);
+  using Self = SubFormRanking;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {ENTRY_NUM, &Self::entryNum_},
+      {VIEW_BUILDINGS, &Self::viewBuildingList_},
+      {SEB_IDS, &Self::buildingSebIdList_},
+      {IMG_IDS, &Self::buildingImgIdList_},
+      {NAMES, &Self::buildingNameList_},
+      {FULL_NAMES, &Self::buildingFullNameList_},
+      {PRICE_TEXTS, &Self::buildingPriceTextList_},
+      {PLAIN_PRICES, &Self::buildingPlainPriceList_},
+      {RANKS, &Self::buildingRankList_},
+      {RANKING_NAME, &Self::rankingName_},
+      {TOWN_NAME, &Self::townName_},
+      {YEAR, &Self::year_},
+      {SEASON_NAME, &Self::seasonName_},
+      {POPUP_RANK, &Self::popupRank_},
+      {POPUP_SEB, &Self::popupSebId_},
+      {POPUP_IMG, &Self::popupImgId_},
+      {VIEW_SHORTS, &Self::viewPopupShortList_},
+      {KIRAN_FRAMES, &Self::kiranFrameList_},
+      {VIEW_ANNOUNCER, &Self::viewAnnouncer_},
+      {VIEW_BEST, &Self::viewBest_},
+      {CELL_NAMES, &Self::cellNameList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormRanking";
 }
 

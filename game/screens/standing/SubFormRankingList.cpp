@@ -25,18 +25,24 @@ constexpr int32_t kTierFaded = 128;
 }  // namespace
 
 SubFormRankingList::SubFormRankingList() : LayoutScreen(layout::kSubFormRankingList) {
-  Bind(NAMES, rankingNameList_);
-  Bind(IS_FOUND, isFoundList_);
-  Bind(VIEW_ACTIVE, viewActiveList_);
-  Bind(VIEW_NORMAL, viewNormalList_);
-  Bind(VIEW_WIN, viewWinList_);
-  Bind(VIEW_BEST_RANK, viewBestRankList_);
-  Bind(BEST_RANKS, bestRankList_);
-  Bind(VIEW_MODEL, viewModelList_);
-  Bind(MODEL_SEB_IDS, modelSebIdList_);
-  Bind(MODEL_IMG_IDS, modelImgIdList_);
-  Bind(VIEW_PREV, viewPrevList_);
-  Bind(VIEW_NEXT, viewNextList_);
+  using Self = SubFormRankingList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NAMES, &Self::rankingNameList_},
+      {IS_FOUND, &Self::isFoundList_},
+      {VIEW_ACTIVE, &Self::viewActiveList_},
+      {VIEW_NORMAL, &Self::viewNormalList_},
+      {VIEW_WIN, &Self::viewWinList_},
+      {VIEW_BEST_RANK, &Self::viewBestRankList_},
+      {BEST_RANKS, &Self::bestRankList_},
+      {VIEW_MODEL, &Self::viewModelList_},
+      {MODEL_SEB_IDS, &Self::modelSebIdList_},
+      {MODEL_IMG_IDS, &Self::modelImgIdList_},
+      {VIEW_PREV, &Self::viewPrevList_},
+      {VIEW_NEXT, &Self::viewNextList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormRankingList";
 }
 

@@ -47,25 +47,31 @@ String Args(int64_t a, int64_t b) { return FormatInt(a) + u"\t" + FormatInt(b); 
 // ---- The generated class ----
 
 SubFormTownInfo::SubFormTownInfo() : LayoutScreen(layout::kSubFormTownInfo) {
-  Bind(TITLE, title_);
-  Bind(TOWN_NAME, townName_);
-  Bind(TOWN_RANK, townRank_);
-  Bind(TOWN_RANK_NAME, townRankName_);
-  Bind(RANKING_TEXT, rankingText_);
-  Bind(RANKING_NUM, rankingNum_);
-  Bind(IS_RANKING_EMPTY, isRankingEmpty_);
-  Bind(RANKING_RANKS, rankingRankList_);
-  Bind(RANKING_PRICES, rankingPriceTextList_);
-  Bind(RANKING_BASE_NAMES, rankingBaseNameList_);
-  Bind(RANKING_NAMES, rankingNameList_);
-  Bind(RANKING_SEB_IDS, rankingSebIdList_);
-  Bind(RANKING_IMG_IDS, rankingImgIdList_);
-  Bind(INFO_NAMES, infoNameList_);
-  Bind(INFO_VALUES, infoValueTextList_);
-  Bind(IS_MAX_LIST, isMaxList_);
-  Bind(GENERATION_NUMS, generationNumList_);
-  Bind(TROPHY_NUMS, happinessTrophyNumList_);
-  Bind(RANKING_RANK_TEXTS, rankingRankTextList_);
+  using Self = SubFormTownInfo;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE, &Self::title_},
+      {TOWN_NAME, &Self::townName_},
+      {TOWN_RANK, &Self::townRank_},
+      {TOWN_RANK_NAME, &Self::townRankName_},
+      {RANKING_TEXT, &Self::rankingText_},
+      {RANKING_NUM, &Self::rankingNum_},
+      {IS_RANKING_EMPTY, &Self::isRankingEmpty_},
+      {RANKING_RANKS, &Self::rankingRankList_},
+      {RANKING_PRICES, &Self::rankingPriceTextList_},
+      {RANKING_BASE_NAMES, &Self::rankingBaseNameList_},
+      {RANKING_NAMES, &Self::rankingNameList_},
+      {RANKING_SEB_IDS, &Self::rankingSebIdList_},
+      {RANKING_IMG_IDS, &Self::rankingImgIdList_},
+      {INFO_NAMES, &Self::infoNameList_},
+      {INFO_VALUES, &Self::infoValueTextList_},
+      {IS_MAX_LIST, &Self::isMaxList_},
+      {GENERATION_NUMS, &Self::generationNumList_},
+      {TROPHY_NUMS, &Self::happinessTrophyNumList_},
+      {RANKING_RANK_TEXTS, &Self::rankingRankTextList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormTownInfo";
   UpdatePage();
 }

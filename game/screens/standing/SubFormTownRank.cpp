@@ -24,16 +24,22 @@ namespace ardel::game {
 // ---- The generated class ----
 
 SubFormTownRank::SubFormTownRank() : LayoutScreen(layout::kSubFormTownRank) {
-  Bind(TOWN_RANK, townRank_);
-  Bind(TOWN_RANK_NAME, townRankName_);
-  Bind(COND_NAMES, condNameList_);
-  Bind(CURRENT_VALUE_TEXTS, currentValueTextList_);
-  Bind(IS_COND_OK_LIST, isCondOKList_);
-  Bind(IS_POSSIBLE_RANK_UP, isPossibleRankUp_);
-  Bind(IS_LIST_ZERO, isListZero_);
-  Bind(VIEW_LIST, viewList_);
-  Bind(VIEW_BTN, viewBtn_);
-  Bind(IS_NOT_POSSIBLE_RANK_UP, isNotPossibleRankUp_);
+  using Self = SubFormTownRank;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TOWN_RANK, &Self::townRank_},
+      {TOWN_RANK_NAME, &Self::townRankName_},
+      {COND_NAMES, &Self::condNameList_},
+      {CURRENT_VALUE_TEXTS, &Self::currentValueTextList_},
+      {IS_COND_OK_LIST, &Self::isCondOKList_},
+      {IS_POSSIBLE_RANK_UP, &Self::isPossibleRankUp_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+      {VIEW_LIST, &Self::viewList_},
+      {VIEW_BTN, &Self::viewBtn_},
+      {IS_NOT_POSSIBLE_RANK_UP, &Self::isNotPossibleRankUp_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormTownRank";
   keyFocus_->firstFocusUid_ = 5;
 }

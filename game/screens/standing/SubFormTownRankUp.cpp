@@ -13,8 +13,14 @@
 namespace ardel::game {
 
 SubFormTownRankUp::SubFormTownRankUp() : LayoutScreen(layout::kSubFormTownRankUp, SOFT::NONE, SOFT::NONE) {
-  Bind(TOWN_RANK_NAME, townRankName_);
-  Bind(TOWN_RANK_FRAME, townRankFrame_);
+  using Self = SubFormTownRankUp;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TOWN_RANK_NAME, &Self::townRankName_},
+      {TOWN_RANK_FRAME, &Self::townRankFrame_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   subFormName_ = subFormNameFull_ = u"SubFormTownRankUp";
 }
 

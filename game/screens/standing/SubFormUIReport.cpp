@@ -40,27 +40,33 @@ String Signed(const String& digits, bool plus) {
 }  // namespace
 
 SubFormUIReport::SubFormUIReport() : LayoutScreen(layout::kSubFormUIReport, SOFT::NONE, SOFT::NONE) {
-  Bind(PROFIT, profit_);
-  Bind(PROFIT_WHITE, profitWhite_);
-  Bind(VIEW_PLUS, viewPlusGaugeList_);
-  Bind(VIEW_MINUS, viewMinusGaugeList_);
-  Bind(VIEW_PROFIT, viewProfitList_);
-  Bind(SEASON_NAMES, seasonNameList_);
-  Bind(WEATHER_ICONS, weatherIconList_);
-  Bind(VIEW_WEATHER, viewWeatherList_);
-  Bind(BUILDING_NAMES, buildingNameList_);
-  Bind(BUILDING_PRICES, buildingPriceTextList_);
-  Bind(BUILDING_SEB_IDS, buildingSebIdList_);
-  Bind(BUILDING_IMG_IDS, buildingImgIdList_);
-  Bind(VIEW_BUILDINGS, viewBuildingList_);
-  Bind(HAPPINESS, happiness_);
-  Bind(ADD_HAPPINESS, addHappiness_);
-  Bind(OWNER_IMG_IDS, ownerHeadImgIdList_);
-  Bind(OWNER_NAMES, ownerNameList_);
-  Bind(OWNER_PRICES, ownerPriceTextList_);
-  Bind(OWNER_ARROWS, ownerStockPriceArw_);
-  Bind(STOCK_PAGE_TEXT, stockPageText_);
-  Bind(HAPPINESS_PERCENT, happinessPercent_);
+  using Self = SubFormUIReport;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {PROFIT, &Self::profit_},
+      {PROFIT_WHITE, &Self::profitWhite_},
+      {VIEW_PLUS, &Self::viewPlusGaugeList_},
+      {VIEW_MINUS, &Self::viewMinusGaugeList_},
+      {VIEW_PROFIT, &Self::viewProfitList_},
+      {SEASON_NAMES, &Self::seasonNameList_},
+      {WEATHER_ICONS, &Self::weatherIconList_},
+      {VIEW_WEATHER, &Self::viewWeatherList_},
+      {BUILDING_NAMES, &Self::buildingNameList_},
+      {BUILDING_PRICES, &Self::buildingPriceTextList_},
+      {BUILDING_SEB_IDS, &Self::buildingSebIdList_},
+      {BUILDING_IMG_IDS, &Self::buildingImgIdList_},
+      {VIEW_BUILDINGS, &Self::viewBuildingList_},
+      {HAPPINESS, &Self::happiness_},
+      {ADD_HAPPINESS, &Self::addHappiness_},
+      {OWNER_IMG_IDS, &Self::ownerHeadImgIdList_},
+      {OWNER_NAMES, &Self::ownerNameList_},
+      {OWNER_PRICES, &Self::ownerPriceTextList_},
+      {OWNER_ARROWS, &Self::ownerStockPriceArw_},
+      {STOCK_PAGE_TEXT, &Self::stockPageText_},
+      {HAPPINESS_PERCENT, &Self::happinessPercent_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   isUseBlur_ = false;
   isSubForm_ = false;
   subFormName_ = subFormNameFull_ = u"SubFormUIReport";
