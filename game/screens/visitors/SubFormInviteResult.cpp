@@ -25,12 +25,18 @@ constexpr int32_t kJingleAsk = 50, kJingleLiked = 34, kJingleNotLiked = 30;
 }  // namespace
 
 SubFormInviteResult::SubFormInviteResult() : LayoutScreen(layout::kSubFormInviteResult, SOFT::NONE, SOFT::NONE) {
-  Bind(HEAD, citizenHeadImgId_);
-  Bind(ARM, citizenArmImgId_);
-  Bind(BODY, citizenBodyImgId_);
-  Bind(GAUGE, gaugeSteps_);
-  Bind(SATISFACTION, satisfaction_);
-  Bind(SATISFACTION_MAX, satisfactionMax_);
+  using Self = SubFormInviteResult;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {HEAD, &Self::citizenHeadImgId_},
+      {ARM, &Self::citizenArmImgId_},
+      {BODY, &Self::citizenBodyImgId_},
+      {GAUGE, &Self::gaugeSteps_},
+      {SATISFACTION, &Self::satisfaction_},
+      {SATISFACTION_MAX, &Self::satisfactionMax_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormInviteResult::Update() {

@@ -32,20 +32,26 @@ int32_t MotionOf(int32_t motion, int32_t age) { return MotionData::GetData(motio
 }  // namespace
 
 SubFormNewCitizen::SubFormNewCitizen() : LayoutScreen(layout::kSubFormNewCitizen, SOFT::MODORU, SOFT::NONE) {
-  Bind(NEW_HEAD, newCitizenHeadImgId_);
-  Bind(NEW_BODY, newCitizenBodyImgId_);
-  Bind(NEW_ARM, newCitizenArmImgId_);
-  Bind(NEW_NAME, newCitizenName_);
-  Bind(NEW_GENDER, newCitizenGender_);
-  Bind(TOTAL, totalCitizenNum_);
-  Bind(VIEW_LIST, viewCitizenList_);
-  Bind(HEAD_LIST, citizenHeadImgIdList_);
-  Bind(ARM_LIST, citizenArmImgIdList_);
-  Bind(BODY_LIST, citizenBodyImgIdList_);
-  Bind(FRAME_LIST, citizenFrameList_);
-  Bind(SEB_LIST, citizenSebIdList_);
-  Bind(NEW_SEB, newCitizenSebId_);
-  Bind(IS_FIRST_GENERATION, isFirstGeneration_);
+  using Self = SubFormNewCitizen;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {NEW_HEAD, &Self::newCitizenHeadImgId_},
+      {NEW_BODY, &Self::newCitizenBodyImgId_},
+      {NEW_ARM, &Self::newCitizenArmImgId_},
+      {NEW_NAME, &Self::newCitizenName_},
+      {NEW_GENDER, &Self::newCitizenGender_},
+      {TOTAL, &Self::totalCitizenNum_},
+      {VIEW_LIST, &Self::viewCitizenList_},
+      {HEAD_LIST, &Self::citizenHeadImgIdList_},
+      {ARM_LIST, &Self::citizenArmImgIdList_},
+      {BODY_LIST, &Self::citizenBodyImgIdList_},
+      {FRAME_LIST, &Self::citizenFrameList_},
+      {SEB_LIST, &Self::citizenSebIdList_},
+      {NEW_SEB, &Self::newCitizenSebId_},
+      {IS_FIRST_GENERATION, &Self::isFirstGeneration_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 SubFormNewCitizenSub::SubFormNewCitizenSub(std::shared_ptr<Citizen> newCitizen, callback cb)

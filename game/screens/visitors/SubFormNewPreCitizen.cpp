@@ -20,13 +20,19 @@ constexpr int32_t kFoundJingle = 51;
 }  // namespace
 
 SubFormNewPreCitizen::SubFormNewPreCitizen() : LayoutScreen(layout::kSubFormNewPreCitizen, SOFT::MODORU, SOFT::NONE) {
-  Bind(IS_EVENT_FORM, isEventForm_);
-  Bind(IS_NORMAL_FORM, isNormalForm_);
-  Bind(SEB, citizenSebId_);
-  Bind(HEAD, citizenHeadImgId_);
-  Bind(BODY, citizenBodyImgId_);
-  Bind(ARM, citizenArmImgId_);
-  Bind(NUMBER, citizenNumber_);
+  using Self = SubFormNewPreCitizen;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {IS_EVENT_FORM, &Self::isEventForm_},
+      {IS_NORMAL_FORM, &Self::isNormalForm_},
+      {SEB, &Self::citizenSebId_},
+      {HEAD, &Self::citizenHeadImgId_},
+      {BODY, &Self::citizenBodyImgId_},
+      {ARM, &Self::citizenArmImgId_},
+      {NUMBER, &Self::citizenNumber_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormNewPreCitizen::SetEventForm(bool isEventForm) {

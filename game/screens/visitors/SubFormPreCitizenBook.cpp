@@ -60,52 +60,58 @@ bool LivesInTown(int32_t id) {
 
 SubFormPreCitizenBook::SubFormPreCitizenBook()
     : LayoutScreen(layout::kSubFormPreCitizenBook, SOFT::MODORU, SOFT::NONE) {
-  Bind(HEAD_LIST, preCitizenHeadImgIdList_);
-  Bind(ARM_LIST, preCitizenArmImgIdList_);
-  Bind(BODY_LIST, preCitizenBodyImgIdList_);
-  Bind(NUMBER_LIST, preCitizenNumberList_);
-  Bind(VIEW_GAUGE_LIST, viewGaugeList_);
-  Bind(GAUGE_STEP_LIST, gaugeStepList_);
-  Bind(IS_FIND_LIST, isFindList_);
-  Bind(IS_LOCK_LIST, isLockList_);
-  Bind(SPAWN_MAP_ID_LIST, spawnMapIdList_);
-  Bind(VIEW_TROPHY_LIST, viewTrophyList_);
-  Bind(TROPHY_FRAME_LIST, trophyFrameList_);
-  Bind(IS_LIVING_LIST, isLivingList_);
-  Bind(VIEW_FOOTER, viewFooter_);
-  Bind(VIEW_FOOTER_GAUGE, viewFooterGauge_);
-  Bind(FOOTER_GAUGE_STEPS, footerGaugeSteps_);
-  Bind(VIEW_FOOTER_LIVING, viewFooterLiving_);
-  Bind(VIEW_FOOTER_NOT_LIVING, viewFooterNotLiving_);
-  Bind(VIEW_FOOTER_POSSIBLE_SPAWN, viewFooterPossibleSpawn_);
-  Bind(VIEW_FOOTER_IMPOSSIBLE_SPAWN, viewFooterImpossibleSpawn_);
-  Bind(VIEW_RANK_LIST, viewRankList_);
-  Bind(RANK_FRAME_LIST, rankFrameList_);
-  Bind(IS_SELECT_CITIZEN_FIND, isSelectCitizenFind_);
-  Bind(SELECT_RANK_FRAME, selectCitizenRankFrame_);
-  Bind(SELECT_TROPHY_FRAME, selectCitizenTrophyFrame_);
-  Bind(VIEW_SELECT_TROPHY, viewSelectCitizenTrophy_);
-  Bind(VIEW_FOCUS_LIST, viewFocusList_);
-  Bind(LIST, list_);
-  Bind(VEHICLE_NAME_LIST, vehicleNameList_);
-  Bind(IS_VEHICLE_FIND_LIST, isVehicleFindList_);
-  Bind(PET_NAME_LIST, petNameList_);
-  Bind(PET_IMG_ID_LIST, petImgIdList_);
-  Bind(IS_PET_FIND_LIST, isPetFindList_);
-  Bind(GOODS_NAME_LIST, goodsNameList_);
-  Bind(GOODS_IMG_ID_LIST, goodsImgIdList_);
-  Bind(IS_GOODS_FIND_LIST, isGoodsFindList_);
-  Bind(PET_FRAME_LIST, petFrameList_);
-  Bind(PET_SEB_ID_LIST, petSebIdList_);
-  Bind(TAB_TEXT_LIST, textsForTab_);
-  Bind(IS_SELECT_TAB_LIST, isSelectTabList_);
-  Bind(PAGE_P1, pageP1_);
-  Bind(PAGE_P2, pageP2_);
-  Bind(PAGE_P3, pageP3_);
-  Bind(PAGE_P4, pageP4_);
-  Bind(GAUGE_MAN_LIST, gaugeManList_);
-  Bind(GAUGE_WOMAN_LIST, gaugeWomanList_);
-  Bind(GAUGE_SPECIAL_LIST, gaugeSpecialList_);
+  using Self = SubFormPreCitizenBook;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {HEAD_LIST, &Self::preCitizenHeadImgIdList_},
+      {ARM_LIST, &Self::preCitizenArmImgIdList_},
+      {BODY_LIST, &Self::preCitizenBodyImgIdList_},
+      {NUMBER_LIST, &Self::preCitizenNumberList_},
+      {VIEW_GAUGE_LIST, &Self::viewGaugeList_},
+      {GAUGE_STEP_LIST, &Self::gaugeStepList_},
+      {IS_FIND_LIST, &Self::isFindList_},
+      {IS_LOCK_LIST, &Self::isLockList_},
+      {SPAWN_MAP_ID_LIST, &Self::spawnMapIdList_},
+      {VIEW_TROPHY_LIST, &Self::viewTrophyList_},
+      {TROPHY_FRAME_LIST, &Self::trophyFrameList_},
+      {IS_LIVING_LIST, &Self::isLivingList_},
+      {VIEW_FOOTER, &Self::viewFooter_},
+      {VIEW_FOOTER_GAUGE, &Self::viewFooterGauge_},
+      {FOOTER_GAUGE_STEPS, &Self::footerGaugeSteps_},
+      {VIEW_FOOTER_LIVING, &Self::viewFooterLiving_},
+      {VIEW_FOOTER_NOT_LIVING, &Self::viewFooterNotLiving_},
+      {VIEW_FOOTER_POSSIBLE_SPAWN, &Self::viewFooterPossibleSpawn_},
+      {VIEW_FOOTER_IMPOSSIBLE_SPAWN, &Self::viewFooterImpossibleSpawn_},
+      {VIEW_RANK_LIST, &Self::viewRankList_},
+      {RANK_FRAME_LIST, &Self::rankFrameList_},
+      {IS_SELECT_CITIZEN_FIND, &Self::isSelectCitizenFind_},
+      {SELECT_RANK_FRAME, &Self::selectCitizenRankFrame_},
+      {SELECT_TROPHY_FRAME, &Self::selectCitizenTrophyFrame_},
+      {VIEW_SELECT_TROPHY, &Self::viewSelectCitizenTrophy_},
+      {VIEW_FOCUS_LIST, &Self::viewFocusList_},
+      {LIST, &Self::list_},
+      {VEHICLE_NAME_LIST, &Self::vehicleNameList_},
+      {IS_VEHICLE_FIND_LIST, &Self::isVehicleFindList_},
+      {PET_NAME_LIST, &Self::petNameList_},
+      {PET_IMG_ID_LIST, &Self::petImgIdList_},
+      {IS_PET_FIND_LIST, &Self::isPetFindList_},
+      {GOODS_NAME_LIST, &Self::goodsNameList_},
+      {GOODS_IMG_ID_LIST, &Self::goodsImgIdList_},
+      {IS_GOODS_FIND_LIST, &Self::isGoodsFindList_},
+      {PET_FRAME_LIST, &Self::petFrameList_},
+      {PET_SEB_ID_LIST, &Self::petSebIdList_},
+      {TAB_TEXT_LIST, &Self::textsForTab_},
+      {IS_SELECT_TAB_LIST, &Self::isSelectTabList_},
+      {PAGE_P1, &Self::pageP1_},
+      {PAGE_P2, &Self::pageP2_},
+      {PAGE_P3, &Self::pageP3_},
+      {PAGE_P4, &Self::pageP4_},
+      {GAUGE_MAN_LIST, &Self::gaugeManList_},
+      {GAUGE_WOMAN_LIST, &Self::gaugeWomanList_},
+      {GAUGE_SPECIAL_LIST, &Self::gaugeSpecialList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   for (int32_t t = 0; t < 4; ++t) textsForTab_[t] = String(kTabs[t]);
 }
 

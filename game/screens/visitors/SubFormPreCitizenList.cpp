@@ -34,20 +34,26 @@ namespace ardel::game {
 
 SubFormPreCitizenList::SubFormPreCitizenList()
     : LayoutScreen(layout::kSubFormPreCitizenList, SOFT::MODORU, SOFT::COMMAND) {
-  Bind(CITIZEN1_HEAD_IMG_ID_LIST, citizen1HeadImgIdList_);
-  Bind(CITIZEN1_LEVEL_LIST, citizen1LevelList_);
-  Bind(LIVING_BONUS_TEXT_LIST, livingBonusTextList_);
-  Bind(LAND_PRICE, landPrice_);
-  Bind(COMFORTABLE_LIVING, comfortableLiving_);
-  Bind(CITIZEN1_FUKIDASHI_LIST, citizen1FukidashiList_);
-  Bind(VIEW_GENELATION_COUNT_LIST, viewGenelationCountList_);
-  Bind(GENELATION_COUNT_LIST, genelationCountList_);
-  Bind(VIEW_CITIZEN2_LIST, viewCitizen2List_);
-  Bind(CITIZEN2_HEAD_IMG_ID_LIST, citizen2HeadImgIdList_);
-  Bind(HOUSE_IMG_ID_LIST, houseImgIdList_);
-  Bind(IS_LIST_ZERO, isListZero_);
-  Bind(HAS_LIST, hasList_);
-  Bind(TITLE, title_);
+  using Self = SubFormPreCitizenList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CITIZEN1_HEAD_IMG_ID_LIST, &Self::citizen1HeadImgIdList_},
+      {CITIZEN1_LEVEL_LIST, &Self::citizen1LevelList_},
+      {LIVING_BONUS_TEXT_LIST, &Self::livingBonusTextList_},
+      {LAND_PRICE, &Self::landPrice_},
+      {COMFORTABLE_LIVING, &Self::comfortableLiving_},
+      {CITIZEN1_FUKIDASHI_LIST, &Self::citizen1FukidashiList_},
+      {VIEW_GENELATION_COUNT_LIST, &Self::viewGenelationCountList_},
+      {GENELATION_COUNT_LIST, &Self::genelationCountList_},
+      {VIEW_CITIZEN2_LIST, &Self::viewCitizen2List_},
+      {CITIZEN2_HEAD_IMG_ID_LIST, &Self::citizen2HeadImgIdList_},
+      {HOUSE_IMG_ID_LIST, &Self::houseImgIdList_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+      {HAS_LIST, &Self::hasList_},
+      {TITLE, &Self::title_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   maxPage_ = 2;
 }
 

@@ -21,10 +21,16 @@ constexpr int32_t kSatisfiedJingle = 16;
 
 SubFormPreCitizenSatisfactionMax::SubFormPreCitizenSatisfactionMax()
     : LayoutScreen(layout::kSubFormPreCitizenSatisfactionMax, SOFT::NONE, SOFT::NONE) {
-  Bind(HEAD, citizenHeadImgId_);
-  Bind(BODY, citizenBodyImgId_);
-  Bind(ARM, citizenArmImgId_);
-  Bind(SEB, citizenSebId_);
+  using Self = SubFormPreCitizenSatisfactionMax;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {HEAD, &Self::citizenHeadImgId_},
+      {BODY, &Self::citizenBodyImgId_},
+      {ARM, &Self::citizenArmImgId_},
+      {SEB, &Self::citizenSebId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 SubFormPreCitizenSatisfactionMaxSub::SubFormPreCitizenSatisfactionMaxSub(const PreCitizen& preCitizen) {

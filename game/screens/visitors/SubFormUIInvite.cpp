@@ -8,7 +8,13 @@
 namespace ardel::game {
 
 SubFormUIInvite::SubFormUIInvite() : LayoutScreen(layout::kSubFormUIInvite, SOFT::NONE, SOFT::NONE) {
-  Bind(IS_TATE, isScreenTate_);
+  using Self = SubFormUIInvite;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {IS_TATE, &Self::isScreenTate_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormUIInvite::Update() { return LayoutScreen::Update(); }
