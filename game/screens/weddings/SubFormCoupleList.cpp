@@ -9,11 +9,17 @@
 namespace ardel::game {
 
 SubFormCoupleList::SubFormCoupleList() : LayoutScreen(layout::kSubFormCoupleList, SOFT::MODORU, SOFT::NONE) {
-  Bind(CITIZEN_NAMES, citizenNameList_);
-  Bind(CITIZEN_HEADS, citizenHeadImgIdList_);
-  Bind(PARTNER_NAMES, partnerNameList_);
-  Bind(PARTNER_HEADS, partnerHeadImgIdList_);
-  Bind(IS_LIST_ZERO, isListZero_);
+  using Self = SubFormCoupleList;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CITIZEN_NAMES, &Self::citizenNameList_},
+      {CITIZEN_HEADS, &Self::citizenHeadImgIdList_},
+      {PARTNER_NAMES, &Self::partnerNameList_},
+      {PARTNER_HEADS, &Self::partnerHeadImgIdList_},
+      {IS_LIST_ZERO, &Self::isListZero_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormCoupleList::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -19,21 +19,27 @@
 namespace ardel::game {
 
 SubFormMarry::SubFormMarry() : LayoutScreen(layout::kSubFormMarry, SOFT::MODORU, SOFT::NONE) {
-  Bind(FAMILY_NAMES, citizenFamilyNameList_);
-  Bind(NAMES, citizenNameList_);
-  Bind(SEBS, citizenSebIdList_);
-  Bind(HEADS, citizenHeadImgIdList_);
-  Bind(ARMS, citizenArmImgIdList_);
-  Bind(BODIES, citizenBodyImgIdList_);
-  Bind(BUILDING_SEBS, buildingSebIdList_);
-  Bind(BUILDING_IMGS, buildingImgIdList_);
-  Bind(VIEW_PETS, viewPetList_);
-  Bind(PET_IMGS, petImgIdList_);
-  Bind(LAND_PRICES, landPriceList_);
-  Bind(COMFORTS, comfortableLivingList_);
-  Bind(IS_SELECT_FAMILY_NAME, isSelectFamilyNameList_);
-  Bind(IS_SELECT_HOUSE, isSelectHouseList_);
-  Bind(IS_GOLD, isGoldList_);
+  using Self = SubFormMarry;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {FAMILY_NAMES, &Self::citizenFamilyNameList_},
+      {NAMES, &Self::citizenNameList_},
+      {SEBS, &Self::citizenSebIdList_},
+      {HEADS, &Self::citizenHeadImgIdList_},
+      {ARMS, &Self::citizenArmImgIdList_},
+      {BODIES, &Self::citizenBodyImgIdList_},
+      {BUILDING_SEBS, &Self::buildingSebIdList_},
+      {BUILDING_IMGS, &Self::buildingImgIdList_},
+      {VIEW_PETS, &Self::viewPetList_},
+      {PET_IMGS, &Self::petImgIdList_},
+      {LAND_PRICES, &Self::landPriceList_},
+      {COMFORTS, &Self::comfortableLivingList_},
+      {IS_SELECT_FAMILY_NAME, &Self::isSelectFamilyNameList_},
+      {IS_SELECT_HOUSE, &Self::isSelectHouseList_},
+      {IS_GOLD, &Self::isGoldList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 SubFormMarrySub::SubFormMarrySub(std::shared_ptr<Citizen> citizen1, std::shared_ptr<Citizen> citizen2,

@@ -13,11 +13,17 @@ namespace ardel::game {
 
 SubFormMarryEvent::SubFormMarryEvent() : LayoutScreen(layout::kSubFormMarryEvent, SOFT::NONE, SOFT::NONE) {
   isIncludeKeyInputOnTouch_ = true;
-  Bind(SEBS, citizenSebIdList_);
-  Bind(HEADS, citizenHeadImgIdList_);
-  Bind(BODIES, citizenBodyImgIdList_);
-  Bind(ARMS, citizenArmImgIdList_);
-  Bind(NAMES, citizenName_);
+  using Self = SubFormMarryEvent;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {SEBS, &Self::citizenSebIdList_},
+      {HEADS, &Self::citizenHeadImgIdList_},
+      {BODIES, &Self::citizenBodyImgIdList_},
+      {ARMS, &Self::citizenArmImgIdList_},
+      {NAMES, &Self::citizenName_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormMarryEvent::OnDrawData(Graphics& g, ElementState& e) {

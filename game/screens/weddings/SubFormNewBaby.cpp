@@ -24,14 +24,20 @@ constexpr int32_t kSparkleStart = 30, kSparkleLife = 100;
 
 SubFormNewBaby::SubFormNewBaby() : LayoutScreen(layout::kSubFormNewBaby, SOFT::NONE, SOFT::NONE) {
   keyFocus_->firstFocusUid_ = 16;
-  Bind(FAMILY_NAME, familyName_);
-  Bind(BABY_NAME, babyName_);
-  Bind(BABY_GENDER, babyGender_);
-  Bind(SEBS, citizenSebIdList_);
-  Bind(BODIES, citizenBodyImgIdList_);
-  Bind(ARMS, citizenArmImgIdList_);
-  Bind(HEADS, citizenHeadImgIdList_);
-  Bind(NAMES, citizenNameList_);
+  using Self = SubFormNewBaby;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {FAMILY_NAME, &Self::familyName_},
+      {BABY_NAME, &Self::babyName_},
+      {BABY_GENDER, &Self::babyGender_},
+      {SEBS, &Self::citizenSebIdList_},
+      {BODIES, &Self::citizenBodyImgIdList_},
+      {ARMS, &Self::citizenArmImgIdList_},
+      {HEADS, &Self::citizenHeadImgIdList_},
+      {NAMES, &Self::citizenNameList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormNewBaby::OnDrawData(Graphics& g, ElementState& e) {

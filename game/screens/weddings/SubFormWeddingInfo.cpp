@@ -44,22 +44,28 @@ std::vector<std::shared_ptr<MapBuilding>> WeddingHallsOf(const Map& map) {
 }
 
 SubFormWeddingInfo::SubFormWeddingInfo() : LayoutScreen(layout::kSubFormWeddingInfo, SOFT::MODORU, SOFT::DETAILS) {
-  Bind(IS_WEDDING, isWedding_);
-  Bind(IS_NONE_COUPLE, isNoneCouple_);
-  Bind(COST, costText_);
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(PARTNER_NAME, partnerName_);
-  Bind(CITIZEN_SEB, citizenSebId_);
-  Bind(PARTNER_SEB, partnerSebId_);
-  Bind(CITIZEN_HEAD, citizenHeadImgId_);
-  Bind(CITIZEN_ARM, citizenArmImgId_);
-  Bind(CITIZEN_BODY, citizenBodyImgId_);
-  Bind(PARTNER_HEAD, partnerHeadImgId_);
-  Bind(PARTNER_ARM, partnerArmImgId_);
-  Bind(PARTNER_BODY, partnerBodyImgId_);
-  Bind(WINDOW_TITLE, windowTitle_);
-  Bind(HALL_SEB, hallSebId_);
-  Bind(HALL_IMG, hallImgId_);
+  using Self = SubFormWeddingInfo;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {IS_WEDDING, &Self::isWedding_},
+      {IS_NONE_COUPLE, &Self::isNoneCouple_},
+      {COST, &Self::costText_},
+      {CITIZEN_NAME, &Self::citizenName_},
+      {PARTNER_NAME, &Self::partnerName_},
+      {CITIZEN_SEB, &Self::citizenSebId_},
+      {PARTNER_SEB, &Self::partnerSebId_},
+      {CITIZEN_HEAD, &Self::citizenHeadImgId_},
+      {CITIZEN_ARM, &Self::citizenArmImgId_},
+      {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {PARTNER_HEAD, &Self::partnerHeadImgId_},
+      {PARTNER_ARM, &Self::partnerArmImgId_},
+      {PARTNER_BODY, &Self::partnerBodyImgId_},
+      {WINDOW_TITLE, &Self::windowTitle_},
+      {HALL_SEB, &Self::hallSebId_},
+      {HALL_IMG, &Self::hallImgId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormWeddingInfo::Init() {

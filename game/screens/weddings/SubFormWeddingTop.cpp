@@ -19,17 +19,23 @@ namespace ardel::game {
 
 SubFormWeddingTop::SubFormWeddingTop() : LayoutScreen(layout::kSubFormWeddingTop, SOFT::MODORU, SOFT::NONE) {
   keyFocus_->firstFocusUid_ = 15;
-  Bind(CITIZEN_NAME, citizenName_);
-  Bind(PARTNER_NAME, partnerName_);
-  Bind(CITIZEN_SEB, citizenSebId_);
-  Bind(PARTNER_SEB, partnerSebId_);
-  Bind(CITIZEN_HEAD, citizenHeadImgId_);
-  Bind(CITIZEN_ARM, citizenArmImgId_);
-  Bind(CITIZEN_BODY, citizenBodyImgId_);
-  Bind(PARTNER_HEAD, partnerHeadImgId_);
-  Bind(PARTNER_ARM, partnerArmImgId_);
-  Bind(PARTNER_BODY, partnerBodyImgId_);
-  Bind(COST, costText_);
+  using Self = SubFormWeddingTop;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CITIZEN_NAME, &Self::citizenName_},
+      {PARTNER_NAME, &Self::partnerName_},
+      {CITIZEN_SEB, &Self::citizenSebId_},
+      {PARTNER_SEB, &Self::partnerSebId_},
+      {CITIZEN_HEAD, &Self::citizenHeadImgId_},
+      {CITIZEN_ARM, &Self::citizenArmImgId_},
+      {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {PARTNER_HEAD, &Self::partnerHeadImgId_},
+      {PARTNER_ARM, &Self::partnerArmImgId_},
+      {PARTNER_BODY, &Self::partnerBodyImgId_},
+      {COST, &Self::costText_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormWeddingTop::Init() {
