@@ -45,8 +45,14 @@ std::shared_ptr<Map> MapOf(const MapBuilding* building) {
 }  // namespace
 
 SubFormCommand::SubFormCommand() : LayoutScreen(layout::kSubFormCommand, SOFT::MODORU, SOFT::NONE) {
-  Bind(REBUILDING_NUM, rebuildingNum_);
-  Bind(REQUEST_NUM, requestNum_);
+  using Self = SubFormCommand;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {REBUILDING_NUM, &Self::rebuildingNum_},
+      {REQUEST_NUM, &Self::requestNum_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 // After the shared set-up: the consult button alone shows a press picture.

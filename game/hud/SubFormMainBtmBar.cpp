@@ -35,25 +35,31 @@ int32_t HeadOf(const Citizen& c) { return c.data_ ? c.data_->GetImgId(CitizenDat
 SubFormMainBtmBar::SubFormMainBtmBar() : LayoutScreen(layout::kSubFormMainBtmBar, SOFT::NONE, SOFT::NONE) {
   // A panel of the town screen: it leaves the soft keys to the town.
   isSubForm_ = false;
-  Bind(MODEL_NAME, modelName_);
-  Bind(MODEL_SEB_ID, modelSebId_);
-  Bind(MODEL_IMG_ID, modelImgId_);
-  Bind(IS_POSSIBLE_REBUILDING, isPossibleRebuilding_);
-  Bind(BUILDING_RANK, buildingRank_);
-  Bind(LAND_PRICE, landPrice_);
-  Bind(POPULAR, popular_);
-  Bind(COMFORTABLE_LIVING, comfortableLiving_);
-  Bind(VISIT_PRICE, visitPrice_);
-  Bind(BUILDING_LV, buildingLv_);
-  Bind(TARGET_REMAIN_NUM, targetRemainNum_);
-  Bind(VIEW_TARGET_REMAIN_NUM, viewTartgetRemainNum_);
-  Bind(VIEW_CITIZEN_LIST, viewCitizenList_);
-  Bind(CITIZEN_HEAD_IMG_ID_LIST, citizenHeadImgIdList_);
-  Bind(CITIZEN_TEXT_LIST, citizenTextList_);
-  Bind(VIEW_DETAIL_BTN, viewDetailBtn_);
-  Bind(VIEW_REPLACE_BTN, viewReplaceBtn_);
-  Bind(IS_PORTRAIT, isPortrait_);
-  Bind(IS_LANDSCAPE, isLandscape_);
+  using Self = SubFormMainBtmBar;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MODEL_NAME, &Self::modelName_},
+      {MODEL_SEB_ID, &Self::modelSebId_},
+      {MODEL_IMG_ID, &Self::modelImgId_},
+      {IS_POSSIBLE_REBUILDING, &Self::isPossibleRebuilding_},
+      {BUILDING_RANK, &Self::buildingRank_},
+      {LAND_PRICE, &Self::landPrice_},
+      {POPULAR, &Self::popular_},
+      {COMFORTABLE_LIVING, &Self::comfortableLiving_},
+      {VISIT_PRICE, &Self::visitPrice_},
+      {BUILDING_LV, &Self::buildingLv_},
+      {TARGET_REMAIN_NUM, &Self::targetRemainNum_},
+      {VIEW_TARGET_REMAIN_NUM, &Self::viewTartgetRemainNum_},
+      {VIEW_CITIZEN_LIST, &Self::viewCitizenList_},
+      {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
+      {CITIZEN_TEXT_LIST, &Self::citizenTextList_},
+      {VIEW_DETAIL_BTN, &Self::viewDetailBtn_},
+      {VIEW_REPLACE_BTN, &Self::viewReplaceBtn_},
+      {IS_PORTRAIT, &Self::isPortrait_},
+      {IS_LANDSCAPE, &Self::isLandscape_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 void SubFormMainBtmBar::OnDrawData(Graphics& g, ElementState& e) {

@@ -35,45 +35,51 @@ SubFormMainTopBar::SubFormMainTopBar() : LayoutScreen(layout::kSubFormMainTopBar
   // A panel of the town screen, updated in every state: it must not take the
   // placing states' "戻る" as its own back key.
   isSubForm_ = false;
-  Bind(YEAR, year_);
-  Bind(SEASON_TEXT, seasonText_);
-  Bind(IS_HOLIDAY, isHoliday_);
-  Bind(HOUR, hour_);
-  Bind(MONEY, money_);
-  Bind(PTS_LIST, ptsList_);
-  Bind(TOWN_RANK, townRank_);
-  Bind(VIEW_TOWN_REVITALIZATION, viewTownRevitalization_);
-  Bind(TOWN_REVITALIZATION_NAME, townRevitalizationName_);
-  Bind(VIEW_MISSION, viewMission_);
-  Bind(MISSION_NAME, missionName_);
-  Bind(WEATHER, weather_);
-  Bind(VIEW_RECEIVE_BTN, viewReceiveBtn_);
-  Bind(RECEIVE_NUM, receiveNum_);
-  Bind(MISSION_NUM, missionNum_);
-  Bind(VIEW_MEDAL_NUM, viewMedalNum_);
-  Bind(MEDAL_NUM, medalNum_);
-  Bind(SEASON_FRAME, seasonFrame_);
-  Bind(IS_MISSION_CLOSE, isMissionClose_);
-  Bind(VIEW_FAVORITE_MEDAL, viewFavoriteMedal_);
-  Bind(FAVORITE_MEDAL_FRAME, favoriteMedalFrame_);
-  Bind(FAVORITE_MEDAL_NAME, favoriteMedalName_);
-  Bind(TOWN_NAME, townName_);
-  Bind(IS_TOP, isTop_);
-  Bind(IS_PORTRAIT, isPortrait_);
-  Bind(IS_LANDSCAPE, isLandscape_);
-  Bind(IS_JP, isJp_);
-  Bind(IS_NOT_JP, isNotJp_);
-  Bind(IS_WEEKDAY, isWeekday_);
-  Bind(VIEW_RECRUIT, viewRecruit_);
-  Bind(RECRUIT_CITIZEN_NAME, recruitCitizenName_);
-  Bind(RECRUIT_CITIZEN_SEB_ID, recruitCitizenSebId_);
-  Bind(RECRUIT_CITIZEN_HEAD_IMG_ID, recruitCitizenHeadImgId_);
-  Bind(RECRUIT_CITIZEN_ARM_IMG_ID, recruitCitizenArmImgId_);
-  Bind(RECRUIT_CITIZEN_BODY_IMG_ID, recruitCitizenBodyImgId_);
-  Bind(RECRUIT_BUILDING_NAME, recruitBuildingName_);
-  Bind(RECRUIT_BUILDING_SEB_ID, recruitBuildingSebId_);
-  Bind(RECRUIT_BUILDING_IMG_ID, recruitBuildingImgId_);
-  Bind(IS_RECRUIT_SUCCESS, isRecruitSuccess_);
+  using Self = SubFormMainTopBar;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {YEAR, &Self::year_},
+      {SEASON_TEXT, &Self::seasonText_},
+      {IS_HOLIDAY, &Self::isHoliday_},
+      {HOUR, &Self::hour_},
+      {MONEY, &Self::money_},
+      {PTS_LIST, &Self::ptsList_},
+      {TOWN_RANK, &Self::townRank_},
+      {VIEW_TOWN_REVITALIZATION, &Self::viewTownRevitalization_},
+      {TOWN_REVITALIZATION_NAME, &Self::townRevitalizationName_},
+      {VIEW_MISSION, &Self::viewMission_},
+      {MISSION_NAME, &Self::missionName_},
+      {WEATHER, &Self::weather_},
+      {VIEW_RECEIVE_BTN, &Self::viewReceiveBtn_},
+      {RECEIVE_NUM, &Self::receiveNum_},
+      {MISSION_NUM, &Self::missionNum_},
+      {VIEW_MEDAL_NUM, &Self::viewMedalNum_},
+      {MEDAL_NUM, &Self::medalNum_},
+      {SEASON_FRAME, &Self::seasonFrame_},
+      {IS_MISSION_CLOSE, &Self::isMissionClose_},
+      {VIEW_FAVORITE_MEDAL, &Self::viewFavoriteMedal_},
+      {FAVORITE_MEDAL_FRAME, &Self::favoriteMedalFrame_},
+      {FAVORITE_MEDAL_NAME, &Self::favoriteMedalName_},
+      {TOWN_NAME, &Self::townName_},
+      {IS_TOP, &Self::isTop_},
+      {IS_PORTRAIT, &Self::isPortrait_},
+      {IS_LANDSCAPE, &Self::isLandscape_},
+      {IS_JP, &Self::isJp_},
+      {IS_NOT_JP, &Self::isNotJp_},
+      {IS_WEEKDAY, &Self::isWeekday_},
+      {VIEW_RECRUIT, &Self::viewRecruit_},
+      {RECRUIT_CITIZEN_NAME, &Self::recruitCitizenName_},
+      {RECRUIT_CITIZEN_SEB_ID, &Self::recruitCitizenSebId_},
+      {RECRUIT_CITIZEN_HEAD_IMG_ID, &Self::recruitCitizenHeadImgId_},
+      {RECRUIT_CITIZEN_ARM_IMG_ID, &Self::recruitCitizenArmImgId_},
+      {RECRUIT_CITIZEN_BODY_IMG_ID, &Self::recruitCitizenBodyImgId_},
+      {RECRUIT_BUILDING_NAME, &Self::recruitBuildingName_},
+      {RECRUIT_BUILDING_SEB_ID, &Self::recruitBuildingSebId_},
+      {RECRUIT_BUILDING_IMG_ID, &Self::recruitBuildingImgId_},
+      {IS_RECRUIT_SUCCESS, &Self::isRecruitSuccess_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormMainTopBar::Init() {

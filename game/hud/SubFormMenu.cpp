@@ -20,21 +20,27 @@
 namespace ardel::game {
 
 SubFormMenu::SubFormMenu() : LayoutScreen(layout::kSubFormMenu, SOFT::NONE, SOFT::NONE) {
-  Bind(TOWN_RANK, townRank_);
-  Bind(TOWN_RANK_NAME, townRankName_);
-  Bind(CITIZEN_NUM, citizenNum_);
-  Bind(LAND_PRICE, landPrice_);
-  Bind(POPULAR, popular_);
-  Bind(COMFORTABLE_LIVING, comfortableLiving_);
-  Bind(COST, cost_);
-  Bind(IS_CITIZEN_MAX, isCitizenMax_);
-  Bind(PRE_CITIZEN_NUM, preCitizenNum_);
-  Bind(VIEW_PRE_CITIZEN_NUM, viewPreCitizenNum_);
-  Bind(CITIZEN_TEXT, citizenNumText_);
-  Bind(LAND_PRICE_TEXT, landPriceText_);
-  Bind(POPULAR_TEXT, popularText_);
-  Bind(COMFORT_TEXT, comfortableLivingText_);
-  Bind(COST_TEXT, costText_);
+  using Self = SubFormMenu;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TOWN_RANK, &Self::townRank_},
+      {TOWN_RANK_NAME, &Self::townRankName_},
+      {CITIZEN_NUM, &Self::citizenNum_},
+      {LAND_PRICE, &Self::landPrice_},
+      {POPULAR, &Self::popular_},
+      {COMFORTABLE_LIVING, &Self::comfortableLiving_},
+      {COST, &Self::cost_},
+      {IS_CITIZEN_MAX, &Self::isCitizenMax_},
+      {PRE_CITIZEN_NUM, &Self::preCitizenNum_},
+      {VIEW_PRE_CITIZEN_NUM, &Self::viewPreCitizenNum_},
+      {CITIZEN_TEXT, &Self::citizenNumText_},
+      {LAND_PRICE_TEXT, &Self::landPriceText_},
+      {POPULAR_TEXT, &Self::popularText_},
+      {COMFORT_TEXT, &Self::comfortableLivingText_},
+      {COST_TEXT, &Self::costText_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 // The window and the gauge stand in the game view's bottom-right corner.

@@ -31,14 +31,20 @@ namespace ardel::game {
 using stage::util::StringUtil;
 
 SubFormTalk::SubFormTalk() : LayoutScreen(layout::kSubFormTalk, SOFT::MODORU, SOFT::NONE) {
-  Bind(TALK_TEXT, talkText_);
-  Bind(TALK_NAME, talkName_);
-  Bind(CHARACTER_IMG_ID, characterImgId_);
-  Bind(CHARACTER_SEB_ID, characterSebId_);
-  Bind(HUMAN_HEAD_IMG_ID, humanHeadImgId_);
-  Bind(HUMAN_BODY_IMG_ID, humanBodyImgId_);
-  Bind(HUMAN_ARM_IMG_ID, humanArmImgId_);
-  Bind(HUMAN_SEB_ID, humanSebId_);
+  using Self = SubFormTalk;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TALK_TEXT, &Self::talkText_},
+      {TALK_NAME, &Self::talkName_},
+      {CHARACTER_IMG_ID, &Self::characterImgId_},
+      {CHARACTER_SEB_ID, &Self::characterSebId_},
+      {HUMAN_HEAD_IMG_ID, &Self::humanHeadImgId_},
+      {HUMAN_BODY_IMG_ID, &Self::humanBodyImgId_},
+      {HUMAN_ARM_IMG_ID, &Self::humanArmImgId_},
+      {HUMAN_SEB_ID, &Self::humanSebId_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 // The intro figure steps on every second update only.
