@@ -31,11 +31,17 @@ void Advance(LayoutScreen::ElementState& e, int32_t sebId) {
 }  // namespace
 
 SubFormBoot::SubFormBoot() : LayoutScreen(layout::kSubFormBoot, SOFT::NONE, SOFT::NONE) {
-  Bind(GAUGE, gaugePermille_);
-  Bind(RATE, rate_);
-  Bind(STAT, stat_);
-  Bind(VERSION, version_);
-  Bind(VOLUME_BTN_FRAME, volumeBtnFrame_);
+  using Self = SubFormBoot;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {GAUGE, &Self::gaugePermille_},
+      {RATE, &Self::rate_},
+      {STAT, &Self::stat_},
+      {VERSION, &Self::version_},
+      {VOLUME_BTN_FRAME, &Self::volumeBtnFrame_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   // The window shows at its full size at once.
   loopCounterEx_ = START_PRODCTION_TIME + 2;
   // The sound button's press effect: the button's first frame. (The boot

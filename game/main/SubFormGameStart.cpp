@@ -63,18 +63,24 @@ SubFormGameStart::SubFormGameStart() : LayoutScreen(layout::kSubFormGameStart) {
   mapIntro_ = LT(u"0");
   mapName_ = LT(u"0");
   preCitizenFukidashi_ = LT(u"0");
-  Bind(MAP_NAME_LIST, mapNameList_);
-  Bind(MAP_INTRO, mapIntro_);
-  Bind(MAP_NAME, mapName_);
-  Bind(HEAD_IMG, preCitizenHeadImgId_);
-  Bind(BODY_IMG, preCitizenBodyImgId_);
-  Bind(ARM_IMG, preCitizenArmImgId_);
-  Bind(HIGH_SCORE_TEXT, highScoreText_);
-  Bind(HAS_HIGH_SCORE, hasHighScoreList_);
-  Bind(MAP_NUMBER, mapNumberList_);
-  Bind(MAP_ICON, mapIconList_);
-  Bind(FUKIDASHI, preCitizenFukidashi_);
-  Bind(HAS_FUKIDASHI, hasFukidashi_);
+  using Self = SubFormGameStart;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MAP_NAME_LIST, &Self::mapNameList_},
+      {MAP_INTRO, &Self::mapIntro_},
+      {MAP_NAME, &Self::mapName_},
+      {HEAD_IMG, &Self::preCitizenHeadImgId_},
+      {BODY_IMG, &Self::preCitizenBodyImgId_},
+      {ARM_IMG, &Self::preCitizenArmImgId_},
+      {HIGH_SCORE_TEXT, &Self::highScoreText_},
+      {HAS_HIGH_SCORE, &Self::hasHighScoreList_},
+      {MAP_NUMBER, &Self::mapNumberList_},
+      {MAP_ICON, &Self::mapIconList_},
+      {FUKIDASHI, &Self::preCitizenFukidashi_},
+      {HAS_FUKIDASHI, &Self::hasFukidashi_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormGameStart::Init() {

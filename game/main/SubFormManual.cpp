@@ -17,11 +17,17 @@ SubFormManual::SubFormManual() : LayoutScreen(layout::kSubFormManual) {
   manualText_ = LT(u"0");
   gameTitle_ = LT(u"0");
   maxPage_ = 2;
-  Bind(TITLE_LIST, titleList_);
-  Bind(MANUAL_TEXT, manualText_);
-  Bind(GAME_TITLE, gameTitle_);
-  Bind(WINDOW_TITLE, windowTitle_);
-  Bind(TITLE_CARD_FRAME, frame25_);
+  using Self = SubFormManual;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TITLE_LIST, &Self::titleList_},
+      {MANUAL_TEXT, &Self::manualText_},
+      {GAME_TITLE, &Self::gameTitle_},
+      {WINDOW_TITLE, &Self::windowTitle_},
+      {TITLE_CARD_FRAME, &Self::frame25_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormManual::Update() {

@@ -16,8 +16,14 @@
 namespace ardel::game {
 
 SubFormSaveSlot::SubFormSaveSlot() : LayoutScreen(layout::kSubFormSaveSlot) {
-  Bind(SLOT_IDX_PLUS1, slotIdxPlus1_);
-  Bind(LABEL, label_);
+  using Self = SubFormSaveSlot;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {SLOT_IDX_PLUS1, &Self::slotIdxPlus1_},
+      {LABEL, &Self::label_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 const Array<String>& SubFormSaveSlotSub::LABEL_LIST() {

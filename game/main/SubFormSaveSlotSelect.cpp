@@ -15,18 +15,24 @@
 namespace ardel::game {
 
 SubFormSaveSlotSelect::SubFormSaveSlotSelect() : LayoutScreen(layout::kSubFormSaveSlotSelect) {
-  Bind(SLOT_IDX, slotIdx_);
-  Bind(IS_EMPTY, isEmpty_);
-  Bind(YEAR, year_);
-  Bind(MONTH, month_);
-  Bind(HOLIDAY, holiday_);
-  Bind(MONEY_TEXT, moneyText_);
-  Bind(SAVE_NAME, saveName_);
-  Bind(TOWN_RANK, townRank_);
-  Bind(TOWN_RANK_NAME, townRankName_);
-  Bind(LOOP_NUM, loopNumList_);
-  Bind(VIEW_LOOP_NUM, viewLoopNumList_);
-  Bind(PAD_ON_LIST, padOnList_);
+  using Self = SubFormSaveSlotSelect;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {SLOT_IDX, &Self::slotIdx_},
+      {IS_EMPTY, &Self::isEmpty_},
+      {YEAR, &Self::year_},
+      {MONTH, &Self::month_},
+      {HOLIDAY, &Self::holiday_},
+      {MONEY_TEXT, &Self::moneyText_},
+      {SAVE_NAME, &Self::saveName_},
+      {TOWN_RANK, &Self::townRank_},
+      {TOWN_RANK_NAME, &Self::townRankName_},
+      {LOOP_NUM, &Self::loopNumList_},
+      {VIEW_LOOP_NUM, &Self::viewLoopNumList_},
+      {PAD_ON_LIST, &Self::padOnList_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 bool SubFormSaveSlotSelect::Update() {

@@ -93,11 +93,17 @@ void Scroll(LayoutScreen::ElementState& e, float acc) {
 }  // namespace
 
 SubFormTitle::SubFormTitle() : LayoutScreen(layout::kSubFormTitle, SOFT::SYURYOU, SOFT::SITE) {
-  Bind(VERSION, version_);
-  Bind(VOLUME_BTN_FRAME, volumeBtnFrame_);
-  Bind(COMPLETE_LIVING, isCompleteAllCitizenLiving_);
-  Bind(COMPLETE_HAPPINESS, isCompleteAllCitizenHappinessMax_);
-  Bind(CAR_FRAME, carFrame_);
+  using Self = SubFormTitle;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {VERSION, &Self::version_},
+      {VOLUME_BTN_FRAME, &Self::volumeBtnFrame_},
+      {COMPLETE_LIVING, &Self::isCompleteAllCitizenLiving_},
+      {COMPLETE_HAPPINESS, &Self::isCompleteAllCitizenHappinessMax_},
+      {CAR_FRAME, &Self::carFrame_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
   // Room for every particle an emitter can hold at once (a particle is born
   // before the draw drops the oldest), so the running title never grows them.
   for (int32_t i = 0; i < EMITTER_MAX; ++i) {
