@@ -1,4 +1,4 @@
-// The timeline records of the generated screens: a frame event (what happens
+// The timeline records of the layout screens: a frame event (what happens
 // when the timeline reaches a frame) and a key frame (an object's position,
 // size, scale, alpha, rotation and colour over a range of frames, reached
 // from the key frame before it when it tweens).
@@ -86,7 +86,7 @@ struct KeyFrame {
   int32_t red_ = 255, green_ = 255, blue_ = 255;
 
   KeyFrame() = default;
-  // Every field, in the generated screens' order (frameId is the start frame).
+  // Every field, in the layout screens' order (frameId is the start frame).
   KeyFrame(int32_t frameId, int32_t frameNum, bool isTween, int32_t x, int32_t y, int32_t width, int32_t height,
            bool isVisible, int32_t alpha, bool isConstSpeed, int32_t rotateRate, bool isRotReverse,
            bool isAutoAnimation, int32_t sebFrame, int32_t scale, String text,

@@ -1,4 +1,4 @@
-// The argument records of screen callbacks: what a generated screen hands
+// The argument records of screen callbacks: what a layout screen hands
 // its hand-written subclass with each object's draw hook (where and how
 // large the object is drawn), and two records for callbacks of dialogs and
 // lookups that no screen of the program creates.

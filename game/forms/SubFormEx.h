@@ -149,7 +149,7 @@ class SubFormEx : public SubForm {
   // Mouse-over moves the focus (unless forced off).
   static inline bool IsEnableMouseOverForEditor = true, IsForceDisableMouseOver = false;
   static inline String LastOpenedSubFormNameForDebug = String::Empty();
-  // Cleared by a generated screen's drawing as it starts; nothing else
+  // Cleared by a layout screen's drawing as it starts; nothing else
   // reads or sets it.
   static inline bool IsInOffscreen = false;
   // A switch of the form editor that no screen of the program reads.
@@ -308,7 +308,7 @@ class SubFormEx : public SubForm {
   void SetIsUseScreenEffectOpen(bool use) { isUseScreenFadeIn_ = use; }
   void SetIsUseScreenEffectClose(bool use) { isUseScreenFadeOut_ = use; }
   void SerIsUseWindowEffectClose(bool use) { isUseFinishProduction_ = use; }
-  // Empty; generated screens call it before drawing their objects.
+  // Empty; layout screens call it before drawing their objects.
   virtual void DrawBefore(Graphics& g) { (void)g; }
   // The window's effect of this draw (none when fully open), OPENED and
   // END as the effect passes; the result is the fully-open flag.
@@ -352,7 +352,7 @@ class SubFormEx : public SubForm {
   // rectangles this frame.
   bool IsHiddenUnderTopForm();
   bool IsNotEffectStartOrEnd() const { return isNotEffectStartOrEnd_; }
-  // Mouse-over of a generated screen's drawing: `rect` is the focus
+  // Mouse-over of a layout screen's drawing: `rect` is the focus
   // rectangle of an object under the mouse. It becomes the mouse-over
   // object and, when it was not already, the focus moves to it and shows.
   // Objects not reported in a draw leave the mouse-over at -1 after it.
@@ -434,7 +434,7 @@ class SubFormEx : public SubForm {
   }
   virtual void OnChangedKeyFocus(const KeyFocusRect& keyFocusRect) { (void)keyFocusRect; }
   virtual void OnChangedNumByScrollBar(int32_t num, int32_t scrollBarId) { (void)num, (void)scrollBarId; }
-  // Generated screens store the alpha for their objects.
+  // Layout screens store the alpha for their objects.
   virtual void SetFormAlpha(int32_t alpha) { (void)alpha; }
   // The screen's choice of the focus's next rectangle (-1: none).
   virtual int32_t GetNextFocusUid(const KeyFocusRect* current, KeyID keyId) { return (void)current, (void)keyId, -1; }
@@ -452,7 +452,7 @@ class SubFormEx : public SubForm {
   bool IsSelectBack() const { return isSelectBack_; }
   int32_t PageNum() const { return pageNum_; }
 
-  // ---- fields (generated screens fill many of them) ----
+  // ---- fields (layout screens fill many of them) ----
   std::unique_ptr<RuDoviRediro::KeyFocus> keyFocus_;
   bool isChangePageByKeyFocusOut_ = false;
   bool isExistForcusRect_ = true;
@@ -467,7 +467,7 @@ class SubFormEx : public SubForm {
                    screenEffectTypeClose_ = ScreenEffectType::DEFAULT;
   // The game view's size at the last draw.
   int32_t screenWidth_ = 0, screenHeight_ = 0;
-  // Set by generated updates while staying; nothing here reads it.
+  // Set by the pattern's updates while staying; nothing here reads it.
   bool bScrollListStay_ = false;
   // A page change replays the buttons' opening effect.
   bool IsAutoResetLoopCounterExByUpdatePage = false;
@@ -491,7 +491,7 @@ class SubFormEx : public SubForm {
   float fCurrentTimeLineFrameId_ = -1;
   int32_t oldCurrentTimeLineFrameId_ = -1;
   bool isHideWhenNotTopForm_ = true;
-  // A generated screen draws its objects (and registers their areas) only while set.
+  // A layout screen draws its objects (and registers their areas) only while set.
   bool IsVisibleEx = true;
   RuDoviRediro::State<STATE> subFormState_{STATE::HIDE};
   int32_t waitSelectCounter_ = 0;

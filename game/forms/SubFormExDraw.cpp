@@ -1,6 +1,6 @@
 // The base drawing of a screen: the close-on-input area, the window's
 // opening and closing effect (with the OPENED and END events), the screen
-// fades, and small drawing helpers of the generated screens.
+// fades, and small drawing helpers of the layout screens.
 #include <array>
 #include <charconv>
 #include <cmath>

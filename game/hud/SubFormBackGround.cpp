@@ -1,4 +1,4 @@
-// The sky's generated class (the light pictures with their render modes,
+// The sky's fields class (the light pictures with their render modes,
 // the weather bands, the three emitters and their particles) and its rule:
 // the state chosen from the clock, the fever and the map's weather.
 #include "game/hud/SubFormBackGround.h"

@@ -1,4 +1,4 @@
-// The bottom panel's generated class (the body's place by orientation, the
+// The bottom panel's fields class (the body's place by orientation, the
 // strip across the view) and its rules: the figures of the building under
 // the cursor, refreshed every update, the residents' whereabouts and the
 // staff's presence, and the details and move buttons.

@@ -1,4 +1,4 @@
-// The top bar's generated class (its fields bound to the layout, the places
+// The top bar's fields class (its fields bound to the layout, the places
 // that follow the game view, the two gauges) and its rules: the figures from
 // the game state at every draw and the found-items button.
 #include "game/hud/SubFormMainTopBar.h"

@@ -1,4 +1,4 @@
-// The town status panel's generated class (its fields bound to the layout,
+// The town status panel's fields class (its fields bound to the layout,
 // the corner places, the happiness gauge) and the figures taken from the
 // town when the menu opens.
 #include "game/hud/SubFormMenu.h"

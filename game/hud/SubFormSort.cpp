@@ -1,4 +1,4 @@
-// The sort and search dialog: its generated class (the field's text bound
+// The sort and search dialog: its fields class (the field's text bound
 // to the layout, shown without markup) and its rules: the name entry, the
 // decide button's report and the clear soft key.
 #include "game/hud/SubFormSort.h"

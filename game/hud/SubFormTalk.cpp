@@ -1,4 +1,4 @@
-// The talk window's generated class (its fields bound to the layout, the
+// The talk window's fields class (its fields bound to the layout, the
 // page's blinking arrow) and its rules: the speakers, the pages and their
 // placeholders, the jingle, the advance step and the intro's end; and the
 // maker the event engine opens it by.

@@ -1,7 +1,7 @@
 // The table-driven screen: building the live elements from the table, the
 // screen's bound fields, the soft labels and text layouts of Init, the key
-// frames, the generated update with its sprite, text-skip, list and emitter
-// steps, and the standard forwarding every generated screen shares.
+// frames, the pattern's update with its sprite, text-skip, list and emitter
+// steps, and the standard forwarding every layout screen shares.
 #include "game/forms/layout/LayoutScreen.h"
 
 #include <algorithm>
@@ -165,7 +165,7 @@ LayoutScreen::LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault, 
     listFrameEvents_.emplace_back(f.frame, id, to, f.isStop, f.isEnd, f.seId, f.waitFrames > 0,
                                   std::max<int32_t>(1, f.waitFrames), f.isJingle);
   }
-  // The generated screens' options.
+  // The layout screens' options.
   isIncludeKeyInputOnTouch_ = true;
   isUseFinishProduction_ = true;
   keyFocus_->IsUseHitCheckInNextFocus = true;

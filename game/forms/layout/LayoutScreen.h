@@ -3,9 +3,9 @@
 // key frames evaluated for the frame being drawn, the frame events, the
 // window, the scroll lists with their row and tab templates, the emitters,
 // and per element kind the drawing, the touch area of its key, its focus
-// rectangle, its press picture and the text re-layout cache. The generated
-// class of a screen declares the screen's data fields and binds them
-// (Bind); its rules live in a subclass, which fills the fields and may move
+// rectangle, its press picture and the text re-layout cache. The fields
+// class of a screen declares the screen's data fields and binds them (a
+// table of FieldRows); its rules live in a subclass, which fills the fields and may move
 // elements just before they draw (OnDrawData) or draw the few custom parts
 // (OnDrawHook, OnDrawBackGround).
 //
@@ -164,7 +164,7 @@ class LayoutScreen : public SubFormEx {
   virtual void UpdateKeyFrame();
   // The game view is portrait (its height at least its width).
   static bool IsScreenTate();
-  // The timeline jump of the generated screens: to the event's frame, then
+  // The timeline jump of the layout screens: to the event's frame, then
   // playing or not. The two-argument form is this one too: it hides the
   // screen runtime's (event, reset) jump, which stays reachable by its
   // qualified name.
@@ -265,7 +265,7 @@ class LayoutScreen : public SubFormEx {
   void OnCreateScrollList(ScrollList& list, int32_t index) override { (void)list, (void)index; }
   // A tab of list 0 was chosen.
   virtual void OnSelectedTab0(int32_t tab) { (void)tab; }
-  // The generated animation step, run in staying frames before the base update.
+  // The screen's animation step, run in staying frames before the base update.
   virtual void UpdateAnimation() {}
   // The joystick input of a value-set object, called while element `uid`
   // draws (no screen sets values with the pad yet).

@@ -1,4 +1,4 @@
-// The generated drawing order of a table-driven screen: preparation (the
+// The drawing order of a table-driven screen: preparation (the
 // portrait flag, the translator's language), the full-screen tap, the
 // window (nothing more while it opens or closes) with its title, every
 // element in table order below visible parents with its key frame applied,

@@ -318,7 +318,7 @@ struct Layout {
   size_t frameEventCount = 0;
   int32_t timeLineLength = 1;
   int16_t windowWidth = 0, windowHeight = 0;
-  // ---- the generated screens' settings ----
+  // ---- the layout screens' settings ----
   const Key* keys = nullptr;
   size_t keyCount = 0;
   const List* lists = nullptr;

@@ -1,4 +1,4 @@
-// The pad buttons of the generated screens: their ids, their texture table
+// The pad buttons of the layout screens: their ids, their texture table
 // (with names, so the on-screen pad's own numbering is reached through
 // GamePad::TextureIndex), their touch margins, and AddTouch, which draws one
 // button and registers its touch area on the pad surface.

@@ -66,7 +66,7 @@ struct KeyFocusRect {
   FINGER_POS fingerPos_ = FINGER_POS::AUTO;
 
   KeyFocusRect() = default;
-  // A button of a generated screen: its key, moves allowed every way.
+  // A button of a layout screen: its key, moves allowed every way.
   KeyFocusRect(float x, float y, int32_t width, int32_t height, int32_t uid, Key::ID keyId,
                CUSTOM_KEY_ID customKeyId = CUSTOM_KEY_ID::MAX);
   // Every field; for a whole list the size is that of one element.

@@ -1,4 +1,4 @@
-// The speech balloon of the generated screens: a short text in a nine-slice
+// The speech balloon of the layout screens: a short text in a nine-slice
 // frame with a small tail pointing at an anchor point, placed above, below
 // or beside that point by the anchor bits (1 left, 2 centre, 4 right; 16
 // top, 32 middle, 64 bottom), with a one-character-at-a-time reveal, a

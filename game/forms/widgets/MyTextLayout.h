@@ -1,4 +1,4 @@
-// The text object of the generated screens and the templates: the
+// The text object of the layout screens and the templates: the
 // framework's rich-text layout with a typewriter flag, a shadow flag and one
 // drawing operation that picks, per call, between the layout's own blocks
 // and a one-shot draw of the whole text through the shared layout cache

@@ -1,4 +1,4 @@
-// One particle of an emitter drawn by a generated screen: where it starts
+// One particle of an emitter drawn by a layout screen: where it starts
 // and ends, its age, and its scale, rotation and alpha as functions of that
 // age. The emitting screen spawns, places, moves and removes it.
 #pragma once

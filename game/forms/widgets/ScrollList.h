@@ -1,4 +1,4 @@
-// The grid list widget of the generated screens. A window of dispXNum
+// The grid list widget of the layout screens. A window of dispXNum
 // columns by dispYNum rows of a grid of XNum by YNum elements is visible; the
 // window scrolls along one axis (touch drag, a fling that coasts and snaps
 // to a line, the scroll bar, pad keys and calls). The list keeps a selected
@@ -63,7 +63,7 @@ class ScrollList {
   // The drag touch value: VALUE_KEY + SCROLL_LIST_DRAG.
   static constexpr int32_t VALUE_DRAG = Key::VALUE_KEY + static_cast<int32_t>(Key::ID::SCROLL_LIST_DRAG);
 
-  // The construction arguments, in the generated screens' order.
+  // The construction arguments, in the layout screens' order.
   struct Args {
     int32_t XNum = 1, YNum = 1, dispXNum = 1, dispYNum = 1, lineHeight = 1, lineSpace = 0,
             valueType = Key::VALUE_KEY_SCROLL_LIST, columnSpace = 0;

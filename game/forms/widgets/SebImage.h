@@ -1,4 +1,4 @@
-// Drawing a pack's sprite animation frames for the generated screens: one
+// Drawing a pack's sprite animation frames for the layout screens: one
 // image id for one or all layers (B, and A with a percent scale), or an
 // image id per layer with optional layer visibility (D, and C, E, F, which
 // forward to it). All of them end in ResourceManagerExtension's core.

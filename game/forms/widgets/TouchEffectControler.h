@@ -1,4 +1,4 @@
-// Tap ripples of the generated screens: whenever the pointer goes down a
+// Tap ripples of the layout screens: whenever the pointer goes down a
 // ripple starts there and grows from 100 % to 150 % while fading out over
 // 15 updates of its owner. A controller ages its ripples only when they were
 // drawn since its last update, so a hidden screen's ripples stand still.

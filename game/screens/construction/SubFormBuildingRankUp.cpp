@@ -1,4 +1,4 @@
-// The building rank-up screen's generated class: its fields bound to the
+// The building rank-up screen's fields class: its fields bound to the
 // layout, the building's scale and the two badges' motion.
 #include "game/screens/construction/SubFormBuildingRankUp.h"
 

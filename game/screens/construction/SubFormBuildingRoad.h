@@ -22,7 +22,7 @@ namespace layout {
 extern const Layout kSubFormBuildingRoad;
 }
 
-// The generated layout: the window, the 4-column grid and the introduction.
+// The fields class: the window, the 4-column grid and the introduction.
 class SubFormBuildingRoad : public LayoutScreen {
  public:
   enum FIELD : int16_t {

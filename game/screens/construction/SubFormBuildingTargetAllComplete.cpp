@@ -1,4 +1,4 @@
-// The all-targets notice's generated class: its fields bound to the layout
+// The all-targets notice's fields class: its fields bound to the layout
 // and the building's scale.
 #include "game/screens/construction/SubFormBuildingTargetAllComplete.h"
 

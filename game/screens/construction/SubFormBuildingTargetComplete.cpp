@@ -1,4 +1,4 @@
-// The building-target notice's generated class: its fields bound to the
+// The building-target notice's fields class: its fields bound to the
 // layout and the building's scale.
 #include "game/screens/construction/SubFormBuildingTargetComplete.h"
 

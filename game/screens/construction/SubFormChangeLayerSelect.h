@@ -14,7 +14,7 @@ namespace layout {
 extern const Layout kSubFormChangeLayerSelect;
 }
 
-// The generated layout: its table, the press pictures of its three buttons
+// The fields class: its table, the press pictures of its three buttons
 // and the message's text layout.
 class SubFormChangeLayerSelect : public LayoutScreen {
  public:

@@ -1,4 +1,4 @@
-// The build menu's generated class: its fields bound to the layout and the
+// The build menu's fields class: its fields bound to the layout and the
 // press pictures of the toggle and search buttons.
 #include "game/screens/construction/SubFormChipModelList.h"
 

@@ -1,4 +1,4 @@
-// The new-building celebration's generated class: its fields bound to the
+// The new-building celebration's fields class: its fields bound to the
 // layout, and the bob of "NEW".
 #include "game/screens/construction/SubFormNewBuilding.h"
 

@@ -1,4 +1,4 @@
-// The rebuild screen's generated class (its fields, press pictures, title
+// The rebuild screen's fields class (its fields, press pictures, title
 // with the page and the cost digits) and its rules: the candidates of a
 // building or a type, one a page; buying a candidate's hint; rebuilding in
 // place, or handing a type of another size to the town's relocation mode.
@@ -53,7 +53,7 @@ int32_t PointsHeld(int32_t type) {
 
 }  // namespace
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormRebuilding::SubFormRebuilding() : LayoutScreen(layout::kSubFormRebuilding, SOFT::MODORU, SOFT::DETAILS) {
   using Self = SubFormRebuilding;

@@ -23,7 +23,7 @@ namespace layout {
 extern const Layout kSubFormUIBuildInfo;
 }
 
-// The generated layout: the bottom strip, the window with its band, the
+// The fields class: the bottom strip, the window with its band, the
 // four pages' objects and their key frames, the balloon and the town icon.
 class SubFormUIBuildInfo : public LayoutScreen {
  public:

@@ -1,4 +1,4 @@
-// The contest performance's generated class: its fields bound to the
+// The contest performance's fields class: its fields bound to the
 // layout, the performer's frame counter, the curtain across the view, the
 // drawing hooks of the performer and the points, the parameter gauges and
 // the large trophy's bob.

@@ -1,4 +1,4 @@
-// The contest result's generated class: its fields bound to the layout.
+// The contest result's fields class: its fields bound to the layout.
 #include "game/screens/contests/SubFormContestResult.h"
 
 namespace ardel::game {

@@ -1,4 +1,4 @@
-// The contest entry's generated class: its fields bound to the layout, the
+// The contest entry's fields class: its fields bound to the layout, the
 // buttons' press pictures, the title with its page, and left and right
 // turning the pages round.
 #include "game/screens/contests/SubFormContestTop.h"

@@ -1,4 +1,4 @@
-// The race screen's generated class: its fields bound to the layout and the
+// The race screen's fields class: its fields bound to the layout and the
 // box's drawing hooks.
 #include "game/screens/contests/SubFormMarathonExecuted.h"
 

@@ -1,4 +1,4 @@
-// The building information screen's generated class (its fields, the item
+// The building information screen's fields class (its fields, the item
 // button's press picture, the title with its page, the grouped amounts, the
 // ground under the picture and the souvenirs' pictures) and its rules: the
 // town's facilities a page, the four tabs on the tab bar's choice, the
@@ -69,7 +69,7 @@ T At(const Array<T>& a, int32_t i) {
 
 }  // namespace
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormBuildingInfo::SubFormBuildingInfo() : LayoutScreen(layout::kSubFormBuildingInfo, SOFT::MODORU, SOFT::COMMAND) {
   using Self = SubFormBuildingInfo;

@@ -2,7 +2,7 @@
 // town a page and four tabs chosen on a column of numbered tabs at its right
 // edge (the overview with the picture, level and figures; the growth
 // targets; what a visit gives and the souvenirs; the chemistry by age and
-// sex). The generated class holds the fields the table reads and the
+// sex). The fields class holds the fields the table reads and the
 // drawing it cannot describe (the ground under the picture, the thousands
 // in the amounts, the title with its page); the rules
 // (SubFormBuildingInfoSub) gather the facility's figures into them, step

@@ -1,4 +1,4 @@
-// The vacant lot, nature and decoration information's generated class (its
+// The vacant lot, nature and decoration information's fields class (its
 // fields, the title with its page, the grouped land price, the rates'
 // colours, the ground under the preview) and its rules: the objects of the
 // tapped one's kind a page, the gathering of the shown object's figures,
@@ -34,7 +34,7 @@ constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu), kGrey = static_cas
 constexpr int32_t kObjectPreviewWidth = 206 - 60, kObjectPreviewScaleCap = 100;
 }  // namespace
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormChipModelInfo::SubFormChipModelInfo() : LayoutScreen(layout::kSubFormChipModelInfo, SOFT::MODORU, SOFT::FOCUS) {
   using Self = SubFormChipModelInfo;

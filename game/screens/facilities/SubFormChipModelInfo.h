@@ -4,7 +4,7 @@
 // ground tile with the rank badge, the three area-bonus rates the type
 // spreads, the introduction, the spot's land price and the monthly upkeep.
 // The left soft key follows the object with the camera, or opens its
-// command pop-up when the type can be rebuilt. The generated class
+// command pop-up when the type can be rebuilt. The fields class
 // (SubFormChipModelInfo) holds the fields the table reads; the rules
 // (SubFormChipModelInfoSub) gather the shown object into them.
 #pragma once

@@ -1,4 +1,4 @@
-// The house screen's generated class (its fields, the title with its page,
+// The house screen's fields class (its fields, the title with its page,
 // the gauges in hundredths, the arrangement's flags) and its rules: the
 // town's occupied houses a page, the gathering of a house's figures and
 // residents, the resident's profile or request list, and the house's
@@ -49,7 +49,7 @@ T RowAt(const Array<T>& a, int32_t i) {
 
 }  // namespace
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormHouse::SubFormHouse() : LayoutScreen(layout::kSubFormHouse, SOFT::MODORU, SOFT::COMMAND) {
   using Self = SubFormHouse;

@@ -5,7 +5,7 @@
 // the list of the residents, three rows high with the vacancies as "空き",
 // or, for a house of one, a one-row list with the resident's balloon and a
 // panel of the four labelled parameters, the figure and the partner's head.
-// The generated class (SubFormHouse) holds the fields the table reads; the
+// The fields class (SubFormHouse) holds the fields the table reads; the
 // rules (SubFormHouseSub) gather the shown house into them, page through
 // the town's occupied houses, open a resident's profile or request list and
 // the house's command pop-up.

@@ -1,4 +1,4 @@
-// The combination list's generated class (its fields bound to the table)
+// The combination list's fields class (its fields bound to the table)
 // and its rules: the rows filled once from the game's combinations, the
 // names shown once a combination is completed, or in a later playthrough
 // when the carry-over of the one before completed it, and the count.
@@ -14,7 +14,7 @@
 
 namespace ardel::game {
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormMatchingList::SubFormMatchingList() : LayoutScreen(layout::kSubFormMatchingList, SOFT::MODORU, SOFT::NONE) {
   using Self = SubFormMatchingList;

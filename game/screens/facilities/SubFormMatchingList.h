@@ -2,7 +2,7 @@
 // number, the two names ("???" until it is completed, or, from the second
 // playthrough on, completed in the one before), the added land price and
 // popularity, and the count of completed ones in the title. It only reads.
-// The generated class (SubFormMatchingList) holds the fields the table
+// The fields class (SubFormMatchingList) holds the fields the table
 // reads; the rules (SubFormMatchingListSub) fill them once.
 #pragma once
 

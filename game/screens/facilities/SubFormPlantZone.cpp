@@ -1,4 +1,4 @@
-// The tree nursery's generated class (its fields bound to the table, the
+// The tree nursery's fields class (its fields bound to the table, the
 // title with its page, the silhouettes, the ground under the nursery) and
 // its rules: the nurseries a page each, the seeds ordered plantable first,
 // the checks of land price, crop stock and seeds held, the planting, and
@@ -36,7 +36,7 @@ constexpr float kPreviewScale = 0.6f;
 bool IsSilhouette(int32_t uid) { return uid == 98 || uid == 88; }
 }  // namespace
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormPlantZone::SubFormPlantZone() : LayoutScreen(layout::kSubFormPlantZone, SOFT::MODORU, SOFT::DETAILS) {
   using Self = SubFormPlantZone;

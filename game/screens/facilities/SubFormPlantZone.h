@@ -3,7 +3,7 @@
 // the seed items it needs in red when short, the land price it needs over
 // a grey cover when the nursery's is lower) or the growing crop under
 // "育成中". The left soft key opens the nursery's building information.
-// The generated class (SubFormPlantZone) holds the fields the table reads;
+// The fields class (SubFormPlantZone) holds the fields the table reads;
 // the rules (SubFormPlantZoneSub) gather the page and plant.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The real-estate office's generated class (its fields bound to the table)
+// The real-estate office's fields class (its fields bound to the table)
 // and its rules: the backup households gathered once, a chosen household
 // handed to the town screen's house-restoring state, and the office's
 // building information on the left soft key.
@@ -17,7 +17,7 @@
 
 namespace ardel::game {
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormRealState::SubFormRealState()
     : LayoutScreen(layout::kSubFormRealState, SOFT::MODORU, SOFT::DETAILS),

@@ -4,7 +4,7 @@
 // the stock's maximum; the secretary's hint when there is none. A chosen
 // household is handed to the town screen, which lets the player place its
 // house again. The left soft key opens the office's building information.
-// The generated class (SubFormRealState) holds the fields the table reads;
+// The fields class (SubFormRealState) holds the fields the table reads;
 // the rules (SubFormRealStateSub) gather them once.
 #pragma once
 

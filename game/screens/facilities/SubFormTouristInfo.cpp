@@ -1,4 +1,4 @@
-// The tourist information's generated class (its fields bound to the table,
+// The tourist information's fields class (its fields bound to the table,
 // the darkened pictures, the sparkle's counters) and its rules: the rows
 // gathered once from the tourist table and the player's facility records,
 // and a chosen kind explained by the secretary.
@@ -21,7 +21,7 @@ constexpr int32_t kNotBuiltRatio = 97;
 bool IsDarkened(int32_t uid) { return uid >= 100 && uid < 200 && uid % 20 == 4; }
 }  // namespace
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormTouristInfo::SubFormTouristInfo()
     : LayoutScreen(layout::kSubFormTouristInfo, SOFT::MODORU, SOFT::NONE),

@@ -3,7 +3,7 @@
 // "未設置" until then, the facility type just completed sparkling; a kind
 // chosen lets the secretary explain it. Opened from the main menu, and made
 // with the facility type whose first building was just completed when the
-// town asks for it by name. The generated class (SubFormTouristInfo)
+// town asks for it by name. The fields class (SubFormTouristInfo)
 // holds the fields the table reads and the sparkle's counters; the rules
 // (SubFormTouristInfoSub) gather the rows once.
 #pragma once

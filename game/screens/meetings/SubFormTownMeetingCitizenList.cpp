@@ -1,4 +1,4 @@
-// The town meeting participants' generated class: its fields bound to the
+// The town meeting participants' fields class: its fields bound to the
 // layout.
 #include "game/screens/meetings/SubFormTownMeetingCitizenList.h"
 

@@ -1,4 +1,4 @@
-// The assembly hall's generated class: its fields bound to the layout, the
+// The assembly hall's fields class: its fields bound to the layout, the
 // pattern over the whole game view, and the three chair rows' hooks.
 #include "game/screens/meetings/SubFormTownMeetingExecute.h"
 

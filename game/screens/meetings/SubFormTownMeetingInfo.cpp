@@ -1,4 +1,4 @@
-// The town meeting proposal's generated class: its fields, the grouped cost,
+// The town meeting proposal's fields class: its fields, the grouped cost,
 // the two colours and the momentum hook.
 #include "game/screens/meetings/SubFormTownMeetingInfo.h"
 

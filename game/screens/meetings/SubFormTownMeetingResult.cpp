@@ -1,4 +1,4 @@
-// The town meeting result's generated class: its fields, the building's
+// The town meeting result's fields class: its fields, the building's
 // scale and the gauge drawn from its picture.
 #include "game/screens/meetings/SubFormTownMeetingResult.h"
 

@@ -1,4 +1,4 @@
-// The achievement screen's generated class (its fields, the scroll bar)
+// The achievement screen's fields class (its fields, the scroll bar)
 // and its rules: the rates, trophies and marks taken once at opening, the
 // description following the selected row, the celebration and its
 // fanfare when every category is complete, and the hints of an incomplete

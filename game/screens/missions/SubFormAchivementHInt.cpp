@@ -1,4 +1,4 @@
-// The achievement hint screen's generated class (its fields, the scroll
+// The achievement hint screen's fields class (its fields, the scroll
 // bar, the silhouettes) and its rows: the building types not yet found, or
 // the resident types that can come and do not live in the town.
 #include "game/screens/missions/SubFormAchivementHInt.h"

@@ -1,4 +1,4 @@
-// The medal award list's generated class and its rules: the ranks' counts
+// The medal award list's fields class and its rules: the ranks' counts
 // and the titles from the medals handed over; the button pays them all in
 // one reward notice, tells the opener and closes.
 #include "game/screens/missions/SubFormMedalGetList.h"

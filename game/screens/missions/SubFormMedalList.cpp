@@ -1,4 +1,4 @@
-// The medal list's generated class (its fields, the bob of "NEW") and its
+// The medal list's fields class (its fields, the bob of "NEW") and its
 // rules: the rows sorted waiting, in progress, received; a waiting row's
 // reward in a notice of its own, every waiting reward at once in one
 // notice; the favourite switch on a received row; the award list above it

@@ -1,4 +1,4 @@
-// The mission screen's generated class (its fields, the building's scale)
+// The mission screen's fields class (its fields, the building's scale)
 // and its rules: the shown mission's fields, leafing through the tab's
 // missions, and the start: a running mission or a full town hall does
 // nothing more than warn, one invitation at a time, the cost checked and

@@ -1,4 +1,4 @@
-// The mission complete notice's generated class: the mission's name bound
+// The mission complete notice's fields class: the mission's name bound
 // to the layout.
 #include "game/screens/missions/SubFormMissionComplete.h"
 

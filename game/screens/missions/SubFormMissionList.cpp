@@ -1,4 +1,4 @@
-// The mission list's generated class (its fields, the scroll bar, the
+// The mission list's fields class (its fields, the scroll bar, the
 // buildings' scales) and its rules: the rows of a tab, ordered and filled,
 // their NEW marks cleared once listed; a row opening the mission screen;
 // the list rebuilt, or closed at the limit, once a mission has started.

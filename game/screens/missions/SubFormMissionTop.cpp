@@ -1,4 +1,4 @@
-// The town hall's generated class (its fields, the scroll bar, the bob of
+// The town hall's fields class (its fields, the scroll bar, the bob of
 // "NEW") and its rules: the tabs' counts and marks, the limit and the
 // residents, taken once at opening; a tab with missions opens its list in
 // the town hall's place, an empty one says so.

@@ -1,4 +1,4 @@
-// The negotiation's generated class: its fields bound to the layout.
+// The negotiation's fields class: its fields bound to the layout.
 #include "game/screens/owners/SubFormOwnerDeal.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The negotiator choice's generated class: its fields bound to the layout.
+// The negotiator choice's fields class: its fields bound to the layout.
 #include "game/screens/owners/SubFormOwnerDealCitizenList.h"
 
 #include "game/forms/widgets/ScrollList.h"

@@ -1,4 +1,4 @@
-// The deal decision roulette's generated class: its fields bound to the
+// The deal decision roulette's fields class: its fields bound to the
 // layout, and the owner's and the pointer's places taken from them.
 #include "game/screens/owners/SubFormOwnerDealPreResult.h"
 

@@ -1,4 +1,4 @@
-// The owner's waiting notice's generated class: its fields bound to the
+// The owner's waiting notice's fields class: its fields bound to the
 // layout.
 #include "game/screens/owners/SubFormOwnerDealReady.h"
 

@@ -1,4 +1,4 @@
-// The deal result's generated class: its fields bound to the layout.
+// The deal result's fields class: its fields bound to the layout.
 #include "game/screens/owners/SubFormOwnerDealResult.h"
 
 namespace ardel::game {

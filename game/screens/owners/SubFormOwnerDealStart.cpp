@@ -1,4 +1,4 @@
-// The walk to the deal's generated class: its fields bound to the layout.
+// The walk to the deal's fields class: its fields bound to the layout.
 #include "game/screens/owners/SubFormOwnerDealStart.h"
 
 namespace ardel::game {

@@ -1,4 +1,4 @@
-// The partnership-up notice's generated class: its fields bound to the
+// The partnership-up notice's fields class: its fields bound to the
 // layout.
 #include "game/screens/owners/SubFormOwnerPartnershipUp.h"
 

@@ -1,4 +1,4 @@
-// The share trading window's generated class: its fields bound to the
+// The share trading window's fields class: its fields bound to the
 // layout, the title with its page, the pages' flags, the buttons' places
 // and the count selector's steps.
 #include "game/screens/owners/SubFormStockPrice.h"

@@ -1,4 +1,4 @@
-// The trade history's generated class: its fields bound to the layout and
+// The trade history's fields class: its fields bound to the layout and
 // the signs shown from the sign frames.
 #include "game/screens/owners/SubFormStockPriceHistory.h"
 

@@ -1,4 +1,4 @@
-// The share list's generated class: its fields bound to the layout.
+// The share list's fields class: its fields bound to the layout.
 #include "game/screens/owners/SubFormStockPriceList.h"
 
 #include "game/forms/widgets/ScrollList.h"

@@ -1,4 +1,4 @@
-// The ending's generated class: its score bound to the layout, and the
+// The ending's fields class: its score bound to the layout, and the
 // background sized to the view as it draws.
 #include "game/screens/reports/SubFormEnding.h"
 

@@ -1,4 +1,4 @@
-// The event message's generated class: its message bound to the layout.
+// The event message's fields class: its message bound to the layout.
 #include "game/screens/reports/SubFormEventMsg.h"
 
 namespace ardel::game {

@@ -1,4 +1,4 @@
-// The fever notice's generated class: its start text bound to the layout,
+// The fever notice's fields class: its start text bound to the layout,
 // and the bob of "FEVER".
 #include "game/screens/reports/SubFormFever.h"
 

@@ -1,4 +1,4 @@
-// The high score's generated class: its fields bound to the layout.
+// The high score's fields class: its fields bound to the layout.
 #include "game/screens/reports/SubFormHighScore.h"
 
 namespace ardel::game {

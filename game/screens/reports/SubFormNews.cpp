@@ -1,4 +1,4 @@
-// The news screen's generated class: its fields bound to the layout, and
+// The news screen's fields class: its fields bound to the layout, and
 // the window's title with the page number.
 #include "game/screens/reports/SubFormNews.h"
 

@@ -1,4 +1,4 @@
-// The revitalization start notice's generated class: its fields bound to
+// The revitalization start notice's fields class: its fields bound to
 // the layout.
 #include "game/screens/reports/SubFormTownRevitalizationExecute.h"
 

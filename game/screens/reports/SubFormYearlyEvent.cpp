@@ -1,4 +1,4 @@
-// The yearly report's generated class: its fields bound to the layout, the
+// The yearly report's fields class: its fields bound to the layout, the
 // background sized to the view, the sliding points panels and the best bar.
 #include "game/screens/reports/SubFormYearlyEvent.h"
 

@@ -1,4 +1,4 @@
-// The resident information screen's generated class (its fields, the press
+// The resident information screen's fields class (its fields, the press
 // pictures, the title with the position in the list, the gauges in
 // hundredths) and its rules: one resident of the list a page, the six
 // pages on the tab bar's choice (and up and down), the gathering of the
@@ -63,7 +63,7 @@ int32_t ImgId(const Citizen& c, int32_t part) { return c.data_ ? c.data_->GetImg
 
 }  // namespace citizen_info
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormCitizenInfo::SubFormCitizenInfo() : LayoutScreen(layout::kSubFormCitizenInfo, SOFT::MODORU, SOFT::COMMAND) {
   using Self = SubFormCitizenInfo;

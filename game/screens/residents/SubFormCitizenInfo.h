@@ -4,7 +4,7 @@
 // a column of numbered tabs at its right edge (the profile; friends and
 // partner; the family tree; the diary with outings and meals; vehicles;
 // belongings), the five scroll lists on those pages and the bobbing badge
-// of open requests at the view's lower left. The generated class holds the
+// of open requests at the view's lower left. The fields class holds the
 // fields the table reads; the rules (SubFormCitizenInfoSub) gather one
 // resident's figures into them, turn the pages and open the diary list,
 // the item list and the command pop-up.

@@ -1,4 +1,4 @@
-// The reward notice: its generated class (the fields bound to the layout)
+// The reward notice: its fields class (the fields bound to the layout)
 // and its rules: the credit in the constructors, the jingle after the first
 // update and the close keys; and the maker the game state opens it by.
 #include "game/screens/rewards/SubFormGet.h"

@@ -1,4 +1,4 @@
-// The building-type notice: its generated class (the fields bound to the
+// The building-type notice: its fields class (the fields bound to the
 // layout, the curtain over the game view, the model placed from its
 // fields) and its rules: the credit in the constructor, the bobbing, the
 // ground, the sound after the first update and the close keys; and the

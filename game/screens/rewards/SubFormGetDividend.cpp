@@ -1,4 +1,4 @@
-// The dividend report: its generated class (the figures bound to the
+// The dividend report: its fields class (the figures bound to the
 // layout), its rules (the figures when made, the jingle, the counting-up
 // amounts, the notice step's tap, the close) and the stacked bars and the
 // legend's season colours; and the maker the owners' payment opens it by.

@@ -1,4 +1,4 @@
-// The rent income report: its generated class (the figures bound to the
+// The rent income report: its fields class (the figures bound to the
 // layout), the figures of the town worked out when it is made, and the
 // maker the event script's rent row opens it by.
 #include "game/screens/rewards/SubFormGetRentMoney.h"

@@ -1,4 +1,4 @@
-// The area bonus breakdown's generated class (its fields) and its rules:
+// The area bonus breakdown's fields class (its fields) and its rules:
 // the rows gathered from the map's bonus rates with their details, kind by
 // kind, one row per contributing cell; the rate texts and their colours;
 // the hint alternating every 40 updates.

@@ -1,4 +1,4 @@
-// The rank-up report's generated class (its fields, the banner's place)
+// The rank-up report's fields class (its fields, the banner's place)
 // and its rules: the counts read once, the sound on its second update.
 #include "game/screens/standing/SubFormRankUpReport.h"
 

@@ -1,4 +1,4 @@
-// The land-price ranking's generated class (its fields, the moving parts,
+// The land-price ranking's fields class (its fields, the moving parts,
 // the wallpaper) and its rules: the field of rivals and the town's three
 // best buildings, their ranks and the result, the best rank kept, the
 // countdown of the drum, the reward and, on a win, the move to the next
@@ -48,7 +48,7 @@ constexpr int32_t kRankingDrumSheet = 2;
 constexpr int32_t kMaxLayers = 16;
 }  // namespace
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormRanking::SubFormRanking() : LayoutScreen(layout::kSubFormRanking, SOFT::NONE, SOFT::NONE) {
   using Self = SubFormRanking;

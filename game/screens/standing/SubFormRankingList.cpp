@@ -1,4 +1,4 @@
-// The ranking tier list's generated class (its fields, the lower tiers'
+// The ranking tier list's fields class (its fields, the lower tiers'
 // faded background, the tag's bob) and its rules: one row per tier, the
 // highest first, from the tier table and the player's per-tier records;
 // the crowning of a won tier and the reveal of the next one.

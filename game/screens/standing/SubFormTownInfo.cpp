@@ -1,4 +1,4 @@
-// The town information's generated class (its fields, the page title, the
+// The town information's fields class (its fields, the page title, the
 // per-row pictures' scales, the chart's bars and the guide) and its rules:
 // the figures gathered once, the tier list opened by "大会情報" and the town
 // view moved to a chosen building.
@@ -44,7 +44,7 @@ String Args(int64_t a, int64_t b) { return FormatInt(a) + u"\t" + FormatInt(b); 
 
 }  // namespace
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormTownInfo::SubFormTownInfo() : LayoutScreen(layout::kSubFormTownInfo) {
   using Self = SubFormTownInfo;

@@ -1,4 +1,4 @@
-// The town rank screen's generated class (its fields, the backdrop over the
+// The town rank screen's fields class (its fields, the backdrop over the
 // whole view, the bobbing balloon) and its rules: the conditions read once,
 // a chosen condition explained by the secretary, and the apply button that
 // raises the rank and opens the celebration.
@@ -21,7 +21,7 @@
 
 namespace ardel::game {
 
-// ---- The generated class ----
+// ---- The fields class ----
 
 SubFormTownRank::SubFormTownRank() : LayoutScreen(layout::kSubFormTownRank) {
   using Self = SubFormTownRank;

@@ -1,4 +1,4 @@
-// The town rank-up celebration's generated class (the curtain's size, the
+// The town rank-up celebration's fields class (the curtain's size, the
 // light's turn, the icon's bob) and its rules: the new rank's name and
 // icon, the jingle, closing.
 #include "game/screens/standing/SubFormTownRankUp.h"

@@ -1,4 +1,4 @@
-// The season report's generated class (its fields, the bars' lengths and
+// The season report's fields class (its fields, the bars' lengths and
 // brightness) and its rules: every figure fixed when it is made, the page
 // clock (about 200 updates in all, half in fast mode), the newest bar and
 // figure counting up, and the share pages of eight owners each.

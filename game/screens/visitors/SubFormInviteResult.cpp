@@ -1,4 +1,4 @@
-// The invitation result's generated class and its rules: the candidate's
+// The invitation result's fields class and its rules: the candidate's
 // figure, the gauge easing from empty to the candidate's share of its
 // maximum over 25 of the first page's 51 updates, then the judgement's
 // jingle and the success or failure scene, and the opener's callback as the

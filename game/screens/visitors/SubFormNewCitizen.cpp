@@ -1,4 +1,4 @@
-// The new resident announcement's generated class and its rules: the
+// The new resident announcement's fields class and its rules: the
 // newcomer's figure, name and sex, its place in the town's population, a
 // crowd of up to ten residents drawn at random in their happy motion, the
 // rename through the name entry, and the close that runs the opener's

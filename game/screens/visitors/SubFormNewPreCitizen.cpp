@@ -1,4 +1,4 @@
-// The new candidate's announcement: its generated class, its rules (the
+// The new candidate's announcement: its fields class, its rules (the
 // figure and number from the candidate, the silhouette in the event form,
 // the jingle from the second update, the select key closing it once the
 // back label shows) and its maker by name.

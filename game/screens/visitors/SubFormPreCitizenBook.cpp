@@ -1,4 +1,4 @@
-// The resident candidate book: its generated class (the pages as timeline
+// The resident candidate book: its fields class (the pages as timeline
 // frames, the tab texts, a tab touch rebuilding the list, the shoulder keys
 // stepping the tabs) and its rules: the candidates in book order with their
 // cells, the products of each page, the footer kept with the selection, the

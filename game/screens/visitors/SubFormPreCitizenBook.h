@@ -1,7 +1,7 @@
 // The resident candidate book ("図鑑"): four tabs over one grid list of 5
 // columns by 4 rows — the resident candidates, the vehicles, the pets and
 // the souvenirs — and below the list a footer describing the selected
-// candidate. The generated class holds the fields its table reads and
+// candidate. The fields class holds the fields its table reads and
 // turns the pages (the tabs are its timeline's frames); the rules
 // (SubFormPreCitizenBookSub) fill the rows from the town's records, keep
 // the footer with the selection, walk the selected pet, draw the found

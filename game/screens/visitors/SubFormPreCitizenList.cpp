@@ -1,4 +1,4 @@
-// The applicants screen's generated class (the title with its page, the
+// The applicants screen's fields class (the title with its page, the
 // state chosen by whether the house has applicants) and its rules: the rows
 // of the shown house, the move-in of the chosen group with one announcement
 // a newcomer and the living bonus's notice, and declining every group.

@@ -2,7 +2,7 @@
 // the town a page, its applicant groups one a row (the lead's head, rank
 // and balloon, the partner's head, the living bonus), the decline button,
 // and for a house nobody applies for yet its land price and comfort. The
-// generated class holds the fields the table reads; the rules
+// fields class holds the fields the table reads; the rules
 // (SubFormPreCitizenListSub) fill them from the house and carry out the
 // move-in of the group the player chooses: the house's new model, the new
 // residents, the pair's marriage, the living bonus, the other groups sent

@@ -1,4 +1,4 @@
-// The satisfied candidate's notice: its generated class and its rules (the
+// The satisfied candidate's notice: its fields class and its rules (the
 // candidate's adult figure in its waiting motion, the jingle from the
 // second update, a tap ending the closing wait) and its maker by name.
 #include "game/screens/visitors/SubFormPreCitizenSatisfactionMax.h"

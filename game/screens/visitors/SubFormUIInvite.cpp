@@ -1,4 +1,4 @@
-// The invitation banner's generated class (the view's orientation as the
+// The invitation banner's fields class (the view's orientation as the
 // field its two sizes read), the panel the town screen holds and the maker
 // installed over the town's HUD services.
 #include "game/screens/visitors/SubFormUIInvite.h"

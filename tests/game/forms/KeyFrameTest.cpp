@@ -116,7 +116,7 @@ TEST(KeyFrameTest, ATweenOfNoLengthIsAtItsEnd) {
   EXPECT_EQ(p.width, 10);
 }
 
-// The generated screens write key frames with the full constructor; its
+// The layout screens write key frames with the full constructor; its
 // long run of same-typed arguments lands in the fields of the same names.
 TEST(KeyFrameTest, TheFullConstructorKeepsTheGeneratedScreensArgumentOrder) {
   using SOFT = KeyFrame::SOFT;

@@ -1,4 +1,4 @@
-// The small members of the screen base that generated screens use: the
+// The small members of the screen base that layout screens use: the
 // slide-in of list elements and images, the solid picture of a box key, the
 // plus-sign texts, the view's geometry, the fades' switches, the debug page
 // buttons, the grid-drag flag, the caller link, the factory's ids and the

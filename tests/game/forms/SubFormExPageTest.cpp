@@ -38,7 +38,7 @@ class ScreenPageTest : public ScreenLifeTest {
 TEST_F(ScreenPageTest, AHeldPageKeyTurnsAtOnceThenEveryFrameAfterTheRepeatInterval) {
   auto s = MakePages(100);
   std::vector<int32_t> turnedAt;
-  // As a generated screen's drawing does: a press on the key's rectangle in
+  // As a layout screen's drawing does: a press on the key's rectangle in
   // every frame; the drawing counts how long the press has lasted.
   for (int32_t frame = 0; frame < 14; ++frame) {
     Step(*s);

@@ -1,4 +1,4 @@
-// The tap ripples of generated screens: a press while a screen stays starts
+// The tap ripples of layout screens: a press while a screen stays starts
 // one where the finger went, the screen's drawing shows it, and a finishing
 // screen drops them unless a caller installed its own controller.
 #include <gtest/gtest.h>

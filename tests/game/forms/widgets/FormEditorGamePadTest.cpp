@@ -1,4 +1,4 @@
-// The pad buttons of the generated screens: touch areas from the held
+// The pad buttons of the layout screens: touch areas from the held
 // texture and the margins, the disabled button, and registration without a
 // graphics context.
 #include <gtest/gtest.h>

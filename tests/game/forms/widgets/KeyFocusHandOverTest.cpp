@@ -24,7 +24,7 @@ std::shared_ptr<stage::ui::Image> Picture(int32_t w, int32_t h) {
       std::make_shared<stage::ui::Texture2D>(w, h, stage::ui::TextureFormat::ARGB32));
 }
 
-// The rectangle a generated screen registers for a list (or its scroll bar).
+// The rectangle a layout screen registers for a list (or its scroll bar).
 KeyFocusRect ListRect(float x, float y, int32_t w, int32_t h, int32_t uid, ScrollList* list,
                       KeyFocusRect::OPTION option = KeyFocusRect::OPTION::NONE) {
   return KeyFocusRect(x, y, w, h, uid, list, K::MAX, C::MAX, -1, false, false, option, false, false, K::MAX, C::MAX,
@@ -67,7 +67,7 @@ class KeyFocusHandOverTest : public ScreenTest {
     }
     focus.Add(KeyFocusRect(10, 140, 30, 20, 2, K::_2));
   }
-  // A key as a generated screen takes it (the focus first, then the list
+  // A key as a layout screen takes it (the focus first, then the list
   // that holds the focus), then one frame: the drawing, the focus's step.
   KeyFocus::Result Press(K key) {
     focus.OnTouch(key, false);

@@ -1,5 +1,5 @@
 // Scroll lists for the widget tests: the construction arguments of a
-// generated screen's list (one column, element height = line height) with
+// layout screen's list (one column, element height = line height) with
 // the list area sized to the visible rows, and touch events to feed it.
 #pragma once
 
