@@ -15,7 +15,7 @@
 #include <string>
 
 #include "game/forms/widgets/ScrollList.h"
-#include "game/screens/construction/SubFormChipModelListSub.h"
+#include "game/screens/construction/SubFormChipModelList.h"
 #include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
 

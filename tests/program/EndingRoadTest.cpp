@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "game/data/Define.h"
-#include "game/screens/reports/SubFormEndingSub.h"
-#include "game/screens/reports/SubFormHighScoreSub.h"
-#include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "game/screens/reports/SubFormEnding.h"
+#include "game/screens/reports/SubFormHighScore.h"
+#include "game/screens/reports/SubFormYearlyEvent.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
 #include "tests/program/PushedInput.h"

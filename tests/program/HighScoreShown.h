@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/screens/reports/SubFormHighScoreSub.h"
+#include "game/screens/reports/SubFormHighScore.h"
 
 namespace ardel::testing::pushed {
 

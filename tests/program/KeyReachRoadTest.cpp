@@ -22,7 +22,7 @@
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/screens/construction/SubFormBuildingRoad.h"
-#include "game/screens/construction/SubFormChipModelListSub.h"
+#include "game/screens/construction/SubFormChipModelList.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;

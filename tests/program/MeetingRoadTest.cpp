@@ -23,7 +23,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Requests.h"
-#include "game/screens/meetings/SubFormTownMeetingInfoSub.h"
+#include "game/screens/meetings/SubFormTownMeetingInfo.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/state/AppData.h"
 #include "game/state/TownMeeting.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "game/screens/missions/SubFormMissionCompleteSub.h"
+#include "game/screens/missions/SubFormMissionComplete.h"
 #include "game/state/AppData.h"
 #include "game/state/Mission.h"
 #include "tests/program/PushedInput.h"

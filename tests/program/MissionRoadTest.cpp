@@ -22,7 +22,7 @@
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/screens/missions/SubFormMission.h"
-#include "game/screens/missions/SubFormMissionCompleteSub.h"
+#include "game/screens/missions/SubFormMissionComplete.h"
 #include "game/screens/missions/SubFormMissionList.h"
 #include "game/screens/missions/SubFormMissionTop.h"
 #include "game/state/AppData.h"

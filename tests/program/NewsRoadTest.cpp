@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/data/Define.h"
-#include "game/screens/reports/SubFormNewsSub.h"
+#include "game/screens/reports/SubFormNews.h"
 #include "game/state/AppData.h"
 #include "tests/program/PushedInput.h"
 

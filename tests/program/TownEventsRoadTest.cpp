@@ -21,7 +21,7 @@
 #include "game/screens/items/SubFormPurchaseItemList.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
 #include "game/screens/items/SubFormShop.h"
-#include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
+#include "game/screens/reports/SubFormTownRevitalizationExecute.h"
 #include "game/screens/requests/SubFormNewFriendList.h"
 #include "game/screens/residents/SubFormCitizenRetireList.h"
 #include "game/screens/visitors/SubFormInviteResult.h"

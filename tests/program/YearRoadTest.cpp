@@ -28,8 +28,8 @@
 
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
-#include "game/screens/reports/SubFormHighScoreSub.h"
-#include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "game/screens/reports/SubFormHighScore.h"
+#include "game/screens/reports/SubFormYearlyEvent.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
 #include "game/state/AppData.h"

@@ -20,7 +20,7 @@
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
-#include "game/screens/construction/SubFormBuildingRankUpSub.h"
+#include "game/screens/construction/SubFormBuildingRankUp.h"
 #include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"

@@ -8,7 +8,7 @@
 #include "game/forms/SubForm.h"
 #include "game/map/Map.h"
 #include "game/people/Requests.h"
-#include "game/screens/meetings/SubFormTownMeetingInfoSub.h"
+#include "game/screens/meetings/SubFormTownMeetingInfo.h"
 #include "game/state/AppData.h"
 #include "game/state/TownMeeting.h"
 #include "game/state/services/ScreenRegistry.h"

@@ -6,6 +6,8 @@
 // line and the blinking "開催" tag, and the hint balloon at the bottom.
 #pragma once
 
+#include <memory>
+#include <vector>
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "game/forms/layout/LayoutScreen.h"
@@ -63,6 +65,27 @@ class SubFormTownMeetingCitizenList : public LayoutScreen {
   int32_t needCitizenNum_ = 0;
   int32_t agreeNum_ = 0;
   bool viewDebugText_ = false;
+};
+
+// The town meeting participants' rules: one row per participant as
+// received, placeholder rows up to the topic's needed count with the red
+// line on the last, and per row its agreement, the proposer's tag, the
+// aura and each needed ability met or the value short of it. Read-only: a
+// row does nothing, the back key closes it.
+class Citizen;
+class TownMeeting;
+
+class SubFormTownMeetingCitizenListSub : public SubFormTownMeetingCitizenList {
+ public:
+  SubFormTownMeetingCitizenListSub(const std::shared_ptr<TownMeeting>& townMeeting,
+                                   const std::vector<std::shared_ptr<Citizen>>& citizenList);
+
+  bool Update() override;
+  bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
+  bool OnTouch(KeyID keyId) override { return SubFormEx::OnTouch(keyId), false; }
+  bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormEx::OnTouch(keyId), false; }
+
+  std::vector<std::shared_ptr<Citizen>> citizens_;
 };
 
 }  // namespace ardel::game

@@ -7,7 +7,7 @@
 #include "game/forms/SubForm.h"
 #include "game/screens/missions/SubFormAchievement.h"
 #include "game/screens/missions/SubFormMedalList.h"
-#include "game/screens/missions/SubFormMissionCompleteSub.h"
+#include "game/screens/missions/SubFormMissionComplete.h"
 #include "game/screens/missions/SubFormMissionTop.h"
 #include "game/state/Mission.h"
 #include "game/state/services/ScreenRegistry.h"

@@ -1,5 +1,13 @@
 // The deal result's fields class: its fields bound to the layout.
 #include "game/screens/owners/SubFormOwnerDealResult.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/LibRandom.h"
+#include "game/data/MotionTables.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Mover.h"
+#include "game/state/AppData.h"
+#include "game/state/Owner.h"
 
 namespace ardel::game {
 
@@ -21,6 +29,65 @@ SubFormOwnerDealResult::SubFormOwnerDealResult()
   };
   // clang-format on
   BindFields(*this, kFields);
+}
+
+// The deal result's rules.
+namespace {
+constexpr int32_t kDirBackRight = 2;
+}
+
+SubFormOwnerDealResultSub::SubFormOwnerDealResultSub(RESULT result, const Owner& owner,
+                                                     std::shared_ptr<Citizen> citizen)
+    : result_(result), citizen_(std::move(citizen)) {
+  ownerImgId_ = owner.GetImgId();
+  if (citizen_) {
+    citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(citizen_->age_);
+    if (citizen_->data_) {
+      using P = CitizenData::IMG_ID_PARTS;
+      citizenHeadImgId_ = citizen_->data_->GetImgId(P::HEAD, citizen_->age_);
+      citizenArmImgId_ = citizen_->data_->GetImgId(P::ARM, citizen_->age_);
+      citizenBodyImgId_ = citizen_->data_->GetImgId(P::BODY, citizen_->age_);
+    }
+  }
+  SubFormEx::GotoTimeLineFrame(result_ == SUCCESS ? suc_s : failed_s, false);
+}
+
+bool SubFormOwnerDealResultSub::Update() {
+  if (UpdateCount() == 1) {
+    if (auto sound = GameSoundServices::Get())
+      sound->PlayJingle(result_ == SUCCESS ? AppData::JingleOwnerDealSuccess : AppData::JingleOwnerDealFailed, 0, 20);
+  }
+  if (fukidashiCount_ > 0) {
+    if (fukidashiCount_ <= 8) {
+      for (int32_t k = 0; k < CHARA_NUM; ++k) viewCharaFukidashiList_[k] = false;
+    }
+    if (--fukidashiCount_ == 0) {
+      if (result_ == FAILED) {
+        const int32_t i = LibRandom::Random(CHARA_NUM);
+        for (int32_t k = 0; k < CHARA_NUM; ++k) viewCharaFukidashiList_[k] = k == i;
+        charaFukidashiList_[i] = FukidashiData::GetRandText(FukidashiData::ID::Deal_Failed);
+      } else {
+        ownerFukidashi_ = FukidashiData::GetRandText(FukidashiData::ID::Deal_Success);
+        viewOwnerFukidashi_ = true;
+      }
+      fukidashiCount_ = -1;
+    }
+  }
+  SubFormOwnerDealResult::Update();
+  return true;
+}
+
+// From frame 1 of a failure the negotiator stands with its back turned.
+void SubFormOwnerDealResultSub::OnTimeLineEventId(int32_t eventId) {
+  if (eventId == changeDir && citizen_) {
+    citizenSebId_ = Mover::GetMotionSebId(MotionData::GetData(MotionData::ID::WAIT), citizen_->age_, kDirBackRight);
+  }
+  SubFormOwnerDealResult::OnTimeLineEventId(eventId);
+}
+
+void SubFormOwnerDealResultSub::OnFinish() {
+  if (auto sound = GameSoundServices::Get()) sound->UpdateGameBgm();
+  SubFormOwnerDealResult::OnFinish();
 }
 
 }  // namespace ardel::game

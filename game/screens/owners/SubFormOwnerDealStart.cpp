@@ -1,5 +1,12 @@
 // The walk to the deal's fields class: its fields bound to the layout.
 #include "game/screens/owners/SubFormOwnerDealStart.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/MotionTables.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Resident.h"
+#include "game/screens/services/ScreenHost.h"
+#include "game/state/AppData.h"
 
 namespace ardel::game {
 
@@ -16,6 +23,55 @@ SubFormOwnerDealStart::SubFormOwnerDealStart() : LayoutScreen(layout::kSubFormOw
   };
   // clang-format on
   BindFields(*this, kFields);
+}
+
+// The walk to the deal's rules.
+SubFormOwnerDealStartSub::SubFormOwnerDealStartSub(std::shared_ptr<Citizen> citizen) : citizen_(std::move(citizen)) {
+  if (!citizen_) return;
+  viewCitizen_ = true;
+  SetMotion(MotionData::ID::WALK);
+  if (citizen_->data_) {
+    using P = CitizenData::IMG_ID_PARTS;
+    citizenBodyImgId_ = citizen_->data_->GetImgId(P::BODY, citizen_->age_);
+    citizenArmImgId_ = citizen_->data_->GetImgId(P::ARM, citizen_->age_);
+    citizenHeadImgId_ = citizen_->data_->GetImgId(P::HEAD, citizen_->age_);
+  }
+  citizenName_ = Resident::GetName(*citizen_);
+}
+
+void SubFormOwnerDealStartSub::SetMotion(int32_t motionId) {
+  if (citizen_) citizenSebId_ = MotionData::GetData(motionId).GetSebId(citizen_->age_);
+}
+
+bool SubFormOwnerDealStartSub::Update() {
+  if (UpdateCount() == 1) {
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::SeDrumroll, 0, 20);
+  }
+  SubFormOwnerDealStart::Update();
+  return true;
+}
+
+// Without a resident the events change nothing (the guide stands in).
+void SubFormOwnerDealStartSub::OnTimeLineEventId(int32_t eventId) {
+  if (eventId == wait) SetMotion(MotionData::ID::WAIT);
+  if (eventId == walk) SetMotion(MotionData::ID::WALK);
+}
+
+// The skip counts only while the right caption reads "次へ" (frame 28 on).
+bool SubFormOwnerDealStartSub::OnTouch(KeyID keyId) {
+  const bool closes =
+      (keyId == KeyID::SELECT || keyId == KeyID::SOFT2 || keyId == KeyID::BACK) && softId2_ == SOFT::NEXT;
+  if (closes) {
+    ScreenHost::PlaySe(AppData::SeClickHigh);
+    return true;
+  }
+  SubFormOwnerDealStart::OnTouch(keyId);
+  return false;
+}
+
+void SubFormOwnerDealStartSub::OnFinish() {
+  if (auto sound = GameSoundServices::Get()) sound->StopJingle();
+  SubFormOwnerDealStart::OnFinish();
 }
 
 }  // namespace ardel::game

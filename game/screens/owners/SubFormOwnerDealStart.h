@@ -5,6 +5,7 @@
 // timeline that may be skipped from frame 28 and closes itself on 79.
 #pragma once
 
+#include <memory>
 #include "framework/base/String.h"
 #include "game/forms/layout/LayoutScreen.h"
 
@@ -32,6 +33,31 @@ class SubFormOwnerDealStart : public LayoutScreen {
   int32_t citizenSebId_ = -1;
   int32_t citizenBodyImgId_ = -1, citizenArmImgId_ = -1, citizenHeadImgId_ = -1;
   String citizenName_ = MyFormBase::LT(u"0");
+};
+
+// The walk to the deal's rules: the resident's walk sprite and pictures
+// taken when made, the wait motion from the `wait` event and the walk again
+// from `walk`, the drum roll on the second update, the skip by a tap, SOFT2,
+// SELECT or the back key once "次へ" shows, and the jingle stopped on
+// finishing. It reports nothing and changes no game state.
+class Citizen;
+
+class SubFormOwnerDealStartSub : public SubFormOwnerDealStart {
+ public:
+  explicit SubFormOwnerDealStartSub(std::shared_ptr<Citizen> citizen);
+
+  bool Update() override;
+  bool OnTouch(KeyID keyId) override;
+  using SubFormOwnerDealStart::OnTouch;
+  void OnFinish() override;
+  using SubFormOwnerDealStart::OnFinish;
+
+  std::shared_ptr<Citizen> citizen_;
+
+ protected:
+  void OnTimeLineEventId(int32_t eventId) override;
+  // The sprite of motion `motionId` for the resident's age.
+  void SetMotion(int32_t motionId);
 };
 
 }  // namespace ardel::game

@@ -58,4 +58,19 @@ class SubFormStockPriceHistory : public LayoutScreen {
   bool totalPlus_ = false, totalMinus_ = false, totalNone_ = true;
 };
 
+// The trade history's rules: the rows filled once from the owner's recorded
+// trades and payouts, newest first, the shares held and the profit total.
+// It changes nothing and reports nothing; choosing a row does nothing.
+class Owner;
+
+class SubFormStockPriceHistorySub : public SubFormStockPriceHistory {
+ public:
+  explicit SubFormStockPriceHistorySub(const Owner& owner);
+
+  bool Update() override { return SubFormStockPriceHistory::Update(), true; }
+  bool OnSelectedScrollList(int32_t id) override { return SubFormStockPriceHistory::OnSelectedScrollList(id), false; }
+  bool OnTouch(KeyID keyId) override { return SubFormStockPriceHistory::OnTouch(keyId), false; }
+  bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormStockPriceHistory::OnTouch(keyId), false; }
+};
+
 }  // namespace ardel::game

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include <memory>
+#include <vector>
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "game/forms/layout/LayoutScreen.h"
@@ -64,6 +66,28 @@ class SubFormStockPriceList : public LayoutScreen {
 
  private:
   int32_t yellowImgId_ = 14;
+};
+
+// The share list's rules: the found owners taken once when made, the rows
+// built from their share blocks (each owner's "NEW" mark shown on the first
+// build only), and the trading screen of the chosen owner pushed above the
+// list, paging through the same owners and rebuilding the rows after each
+// completed trade. Nothing is reported to the opener.
+class Owner;
+
+class SubFormStockPriceListSub : public SubFormStockPriceList {
+ public:
+  SubFormStockPriceListSub();
+
+  // Builds every row from the owners.
+  void InitStockPriceList();
+
+  bool Update() override { return SubFormStockPriceList::Update(), true; }
+  bool OnSelectedScrollList(int32_t id) override;
+  bool OnTouch(KeyID keyId) override { return SubFormStockPriceList::OnTouch(keyId), false; }
+  bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormStockPriceList::OnTouch(keyId), false; }
+
+  std::vector<std::shared_ptr<Owner>> ownerList_;
 };
 
 }  // namespace ardel::game

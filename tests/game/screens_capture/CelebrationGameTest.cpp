@@ -36,7 +36,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/screens/ScreenSetup.h"
-#include "game/screens/construction/SubFormNewBuildingSub.h"
+#include "game/screens/construction/SubFormNewBuilding.h"
 #include "game/screens/facilities/SubFormTouristInfo.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/state/AppData.h"

@@ -22,7 +22,7 @@
 #include "game/map/Map.h"
 #include "game/map/Rebuilding.h"
 #include "game/screens/construction/ConstructionScreens.h"
-#include "game/screens/construction/SubFormChipModelListSub.h"
+#include "game/screens/construction/SubFormChipModelList.h"
 #include "game/screens/construction/SubFormRebuilding.h"
 #include "game/state/AppData.h"
 #include "tests/game/screens_capture/TitleCapture.h"

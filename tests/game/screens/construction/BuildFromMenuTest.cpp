@@ -9,7 +9,7 @@
 #include "game/map/ChipModel.h"
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/construction/SubFormBuildingRoad.h"
-#include "game/screens/construction/SubFormChipModelListSub.h"
+#include "game/screens/construction/SubFormChipModelList.h"
 #include "game/state/Menu.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/game/screens/construction/ConstructionFixture.h"

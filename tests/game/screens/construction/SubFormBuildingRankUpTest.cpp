@@ -13,7 +13,7 @@
 #include "game/data/ChipModelData.h"
 #include "game/data/Data.h"
 #include "game/map/ChipModel.h"
-#include "game/screens/construction/SubFormBuildingRankUpSub.h"
+#include "game/screens/construction/SubFormBuildingRankUp.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/screens/construction/ConstructionFixture.h"
 

@@ -9,7 +9,7 @@
 #include "game/data/Define.h"
 #include "game/screens/construction/SubFormBuildingRoad.h"
 #include "game/screens/construction/SubFormChangeLayerSelect.h"
-#include "game/screens/construction/SubFormChipModelListSub.h"
+#include "game/screens/construction/SubFormChipModelList.h"
 #include "tests/game/screens/construction/ConstructionFixture.h"
 
 using namespace ardel;

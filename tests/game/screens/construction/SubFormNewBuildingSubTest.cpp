@@ -9,7 +9,7 @@
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/map/ChipModel.h"
-#include "game/screens/construction/SubFormNewBuildingSub.h"
+#include "game/screens/construction/SubFormNewBuilding.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/screens/construction/ConstructionFixture.h"
 

@@ -19,7 +19,7 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/people/PeopleMapServices.h"
-#include "game/screens/construction/SubFormBuildingRankUpSub.h"
+#include "game/screens/construction/SubFormBuildingRankUp.h"
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/items/SubFormUseItemBuilding.h"
 #include "game/state/AppData.h"

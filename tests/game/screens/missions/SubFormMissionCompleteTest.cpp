@@ -12,7 +12,7 @@
 #include "framework/app/Canvas.h"
 
 #include "game/screens/missions/MissionScreens.h"
-#include "game/screens/missions/SubFormMissionCompleteSub.h"
+#include "game/screens/missions/SubFormMissionComplete.h"
 #include "game/state/Mission.h"
 #include "tests/game/screens/reports/ReportsFixture.h"
 

@@ -15,7 +15,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
 #include "game/screens/owners/OwnerScreens.h"
-#include "game/screens/owners/SubFormOwnerDealCitizenListSub.h"
+#include "game/screens/owners/SubFormOwnerDealCitizenList.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "game/state/services/ScreenRegistry.h"

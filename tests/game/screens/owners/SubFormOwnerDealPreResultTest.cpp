@@ -14,7 +14,7 @@
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/map/services/Citizen.h"
-#include "game/screens/owners/SubFormOwnerDealPreResultSub.h"
+#include "game/screens/owners/SubFormOwnerDealPreResult.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "tests/game/data/DataFixture.h"

@@ -12,7 +12,7 @@
 #include "game/data/Data.h"
 #include "game/data/OwnerTables.h"
 #include "game/screens/owners/OwnerScreens.h"
-#include "game/screens/owners/SubFormOwnerDealReadySub.h"
+#include "game/screens/owners/SubFormOwnerDealReady.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "game/state/services/ScreenRegistry.h"

@@ -15,7 +15,7 @@
 #include "game/data/MotionTables.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Mover.h"
-#include "game/screens/owners/SubFormOwnerDealResultSub.h"
+#include "game/screens/owners/SubFormOwnerDealResult.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "tests/game/data/DataFixture.h"

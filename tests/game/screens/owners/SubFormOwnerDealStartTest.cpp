@@ -14,7 +14,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
 #include "game/screens/owners/OwnerScreens.h"
-#include "game/screens/owners/SubFormOwnerDealStartSub.h"
+#include "game/screens/owners/SubFormOwnerDealStart.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/game/data/DataFixture.h"

@@ -13,7 +13,7 @@
 #include "game/data/Data.h"
 #include "game/data/OwnerTables.h"
 #include "game/screens/owners/OwnerScreens.h"
-#include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"
+#include "game/screens/owners/SubFormOwnerPartnershipUp.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "game/state/services/ScreenRegistry.h"

@@ -5,7 +5,7 @@
 // trades; the 29 kept entries with the scroll bar past seven rows.
 #include <gtest/gtest.h>
 
-#include "game/screens/owners/SubFormStockPriceHistorySub.h"
+#include "game/screens/owners/SubFormStockPriceHistory.h"
 #include "game/state/Owner.h"
 #include "tests/game/screens/owners/OwnerScreenFixture.h"
 

@@ -6,8 +6,8 @@
 // trades rebuild the rows.
 #include <gtest/gtest.h>
 
-#include "game/screens/owners/SubFormStockPriceListSub.h"
-#include "game/screens/owners/SubFormStockPriceSub.h"
+#include "game/screens/owners/SubFormStockPrice.h"
+#include "game/screens/owners/SubFormStockPriceList.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "game/state/services/ScreenRegistry.h"

@@ -14,9 +14,9 @@
 #include <climits>
 #include <string>
 
-#include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"
-#include "game/screens/owners/SubFormStockPriceHistorySub.h"
-#include "game/screens/owners/SubFormStockPriceSub.h"
+#include "game/screens/owners/SubFormOwnerPartnershipUp.h"
+#include "game/screens/owners/SubFormStockPrice.h"
+#include "game/screens/owners/SubFormStockPriceHistory.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "game/state/Toast.h"

@@ -12,7 +12,7 @@
 
 #include "framework/app/Canvas.h"
 #include "game/screens/reports/ReportScreens.h"
-#include "game/screens/reports/SubFormEndingSub.h"
+#include "game/screens/reports/SubFormEnding.h"
 #include "tests/game/screens/reports/ReportsFixture.h"
 
 using namespace ardel;

@@ -12,7 +12,7 @@
 #include "framework/app/Canvas.h"
 #include "game/data/EventTables.h"
 #include "game/screens/reports/ReportScreens.h"
-#include "game/screens/reports/SubFormEventMsgSub.h"
+#include "game/screens/reports/SubFormEventMsg.h"
 #include "tests/game/screens/reports/ReportsFixture.h"
 
 using namespace ardel;

@@ -10,7 +10,7 @@
 
 #include "framework/app/Canvas.h"
 #include "game/screens/reports/ReportScreens.h"
-#include "game/screens/reports/SubFormFeverSub.h"
+#include "game/screens/reports/SubFormFever.h"
 #include "tests/game/screens/reports/ReportsFixture.h"
 
 using namespace ardel;

@@ -10,7 +10,7 @@
 
 #include "framework/app/Canvas.h"
 #include "game/screens/reports/ReportScreens.h"
-#include "game/screens/reports/SubFormHighScoreSub.h"
+#include "game/screens/reports/SubFormHighScore.h"
 #include "game/state/HighScore.h"
 #include "tests/game/screens/reports/ReportsFixture.h"
 

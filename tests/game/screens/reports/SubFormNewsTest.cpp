@@ -12,7 +12,7 @@
 
 #include "framework/app/Canvas.h"
 #include "game/screens/reports/ReportScreens.h"
-#include "game/screens/reports/SubFormNewsSub.h"
+#include "game/screens/reports/SubFormNews.h"
 #include "tests/game/screens/reports/ReportsFixture.h"
 
 using namespace ardel;

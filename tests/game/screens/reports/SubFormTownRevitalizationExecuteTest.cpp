@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "game/screens/reports/ReportScreens.h"
-#include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
+#include "game/screens/reports/SubFormTownRevitalizationExecute.h"
 #include "game/state/TownRevitalization.h"
 #include "tests/game/screens/reports/ReportsFixture.h"
 

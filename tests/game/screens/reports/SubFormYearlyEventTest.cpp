@@ -9,7 +9,7 @@
 
 #include "framework/app/Canvas.h"
 #include "game/screens/reports/ReportScreens.h"
-#include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "game/screens/reports/SubFormYearlyEvent.h"
 #include "tests/game/screens/reports/ReportsFixture.h"
 
 using namespace ardel;
