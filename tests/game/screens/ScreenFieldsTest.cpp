@@ -1,15 +1,8 @@
-// Every field a screen's table reads is bound to a member of its fields
-// class: a field nobody bound would show as nothing, silently.
+// Every field a table of the screens and the town's panels reads is bound
+// to a member of its fields class: a field nobody bound would show as
+// nothing, silently.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <memory>
-#include <regex>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "game/hud/SubFormBackGround.h"
@@ -124,25 +117,14 @@
 #include "game/screens/weddings/SubFormWedding.h"
 #include "game/screens/weddings/SubFormWeddingInfo.h"
 #include "game/screens/weddings/SubFormWeddingTop.h"
+#include "tests/game/forms/layout/FieldsCheck.h"
 #include "tests/game/screens/ScreenTestFixture.h"
 
 namespace ardel::game::testing {
 namespace {
 
-struct Screen {
-  const char* name;
-  std::function<std::shared_ptr<LayoutScreen>()> make;
-};
-
-template <class T>
-Screen Made(const char* name) {
-  return {name, [] { return std::static_pointer_cast<LayoutScreen>(std::make_shared<T>()); }};
-}
-
-class ScreenFieldsTest : public GameScreenTest {};
-
-const std::vector<Screen>& Screens() {
-  static const std::vector<Screen> screens = {
+const std::vector<FieldsClass>& Classes() {
+  static const std::vector<FieldsClass> classes = {
       Made<SubFormBackGround>("SubFormBackGround"),
       Made<SubFormCommand>("SubFormCommand"),
       Made<SubFormMainBtmBar>("SubFormMainBtmBar"),
@@ -256,43 +238,15 @@ const std::vector<Screen>& Screens() {
       Made<SubFormWeddingInfo>("SubFormWeddingInfo"),
       Made<SubFormWeddingTop>("SubFormWeddingTop"),
   };
-  return screens;
+  return classes;
 }
 
-TEST_F(ScreenFieldsTest, EveryFieldATableReadsIsBound) {
-  for (const Screen& s : Screens()) {
-    SCOPED_TRACE(s.name);
-    const auto screen = s.make();
-    std::string unbound;
-    for (int16_t id : screen->UnboundFields()) unbound += " " + std::to_string(id);
-    EXPECT_EQ(unbound, "") << "the table reads these fields, which nothing binds";
-  }
-}
+class ScreenFieldsTest : public GameScreenTest {};
 
-// The list above holds every fields class of the screens and the town's
-// panels that is made without arguments.
-TEST(ScreenFieldsListTest, HoldsEveryFieldsClassOfTheTree) {
-  const std::filesystem::path root =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-  std::set<std::string> listed;
-  for (const Screen& s : Screens()) listed.insert(s.name);
-  const std::regex fieldsClass(R"(class (\w+) : public LayoutScreen)");
-  size_t found = 0;
-  for (const char* area : {"game/screens", "game/hud"}) {
-    ASSERT_TRUE(std::filesystem::is_directory(root / area)) << root / area;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / area)) {
-      if (entry.path().extension() != ".h") continue;
-      std::ifstream in(entry.path());
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), fieldsClass), end; m != end; ++m) {
-        const std::string name = (*m)[1];
-        if (text.find("  " + name + "();") == std::string::npos) continue;  // made with arguments
-        ++found;
-        EXPECT_TRUE(listed.count(name)) << name << " (" << entry.path().string() << ") is not in the list";
-      }
-    }
-  }
-  EXPECT_EQ(found, listed.size());
+TEST_F(ScreenFieldsTest, EveryFieldATableReadsIsBound) { ExpectEveryFieldBound(Classes()); }
+
+TEST(ScreenFieldsListTest, HoldsEveryFieldsClassOfTheScreensAndThePanels) {
+  ExpectEveryFieldsClassListed(Classes(), {"game/screens", "game/hud"});
 }
 
 }  // namespace
