@@ -533,10 +533,7 @@ bool SubFormBuildingInfoSub::OnClick(KeyID keyId) {
   const auto building = Shown();
   if (keyId == KEY_ITEM && building != nullptr && building->pos_ != nullptr) {
     // The item list of the facility: its cell and map.
-    int64_t index = -1;
-    const auto& maps = AppData::GetInstance().mapList_;
-    for (size_t i = 0; i < maps.size(); ++i)
-      if (maps[i] == map_) index = static_cast<int64_t>(i);
+    const int64_t index = ScreenHost::MapIndex(map_);
     ScreenRequest request = ItemListForBuildingScreen(building->pos_->X, building->pos_->Y, index);
     // After each item used there, the figures are gathered again.
     std::weak_ptr<SubFormBuildingInfoSub> self = std::static_pointer_cast<SubFormBuildingInfoSub>(shared_from_this());

@@ -200,10 +200,7 @@ bool SubFormPreCitizenListSub::OnClick(KeyID keyId) {
   } else if (keyId == KEY_ITEM && house && house->pos_ && !closing_ && house->preCitizenList_.empty()) {
     // The items for the house (its cell on its map); after each one used
     // the rows are built again, so the land price and comfort are the new.
-    int64_t index = -1;
-    const auto& maps = AppData::GetInstance().mapList_;
-    for (size_t i = 0; i < maps.size(); ++i)
-      if (maps[i] == map_) index = static_cast<int64_t>(i);
+    const int64_t index = ScreenHost::MapIndex(map_);
     ScreenRequest request = ItemListForBuildingScreen(house->pos_->X, house->pos_->Y, index);
     std::weak_ptr<SubFormPreCitizenListSub> self =
         std::static_pointer_cast<SubFormPreCitizenListSub>(shared_from_this());

@@ -208,10 +208,7 @@ bool SubFormWeddingInfoSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT1 && softId1_ == SOFT::DETAILS) {
     auto hall = Hall();
     if (hall && hall->pos_) {
-      int64_t index = -1;
-      const auto& maps = Map::MapList();
-      for (size_t i = 0; i < maps.size(); ++i)
-        if (maps[i] == map_) index = static_cast<int64_t>(i);
+      const int64_t index = ScreenHost::MapIndex(map_);
       const ScreenRequest request = BuildingInfoScreen({hall->pos_->X, hall->pos_->Y, index});
       const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name);
       if (auto info = maker ? maker(request) : nullptr) {

@@ -63,13 +63,16 @@ TEST(ScreenHostIdsTest, ARequestsTextNamesResidentIdsBetweenTabs) {
   struct Case {
     std::u16string text;
     std::vector<std::u16string> ids;
-  } cases[] = {
+  };
+  // clang-format off
+  const Case cases[] = {
       {u"", {u""}},
       {u"a1", {u"a1"}},
       {u"a1\tb2", {u"a1", u"b2"}},
       {u"a1\t\tb2", {u"a1", u"", u"b2"}},
       {u"a1,b2", {u"a1,b2"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::vector<std::u16string> ids;
     for (const String& id : ScreenHost::ResidentIds(String(c.text))) ids.push_back(id.OrEmpty());
