@@ -83,6 +83,33 @@ TEST(ArrayBuilder, EveryElementMadeGoesOnceLastFirstWithTheLastArrayCutFromIt) {
   EXPECT_EQ(gone, (std::vector<int>{3, 2, 1}));
 }
 
+// Counts how its values come to be: each one made from arguments should be
+// the only making, with nothing made beforehand to be written over.
+struct Counted {
+  static inline int defaults = 0, moves = 0, made = 0;
+  Counted() noexcept { ++defaults; }
+  explicit Counted(int v) : value(v) { ++made; }
+  Counted(Counted&& o) noexcept : value(o.value) { ++moves; }
+  Counted& operator=(Counted&& o) noexcept {
+    value = o.value;
+    ++moves;
+    return *this;
+  }
+  int value = 0;
+};
+
+TEST(ArrayBuilder, EachElementIsMadeInItsPlaceAndNothingElse) {
+  Counted::defaults = Counted::moves = Counted::made = 0;
+  ArrayBuilder<Counted> builder(5);
+  for (int v : {7, 8, 9}) builder.Add(v);
+  const Array<Counted> made = std::move(builder).Take();
+  ASSERT_EQ(made.Length(), 3);
+  EXPECT_EQ(made[2].value, 9);
+  EXPECT_EQ(Counted::made, 3);
+  EXPECT_EQ(Counted::defaults, 0);
+  EXPECT_EQ(Counted::moves, 0);
+}
+
 TEST(ArrayBuilder, AnElementWhoseMakingFailsLeavesTheOthersAndTheRoom) {
   std::vector<int> gone;
   {
