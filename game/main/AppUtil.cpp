@@ -101,7 +101,8 @@ void AppUtil::DrawWindow(stage::ui::Graphics& g, int32_t width, int32_t height, 
   const int32_t a = (view->GetGameWidth() - 240) / 2;
   const int32_t cx = a - width / 2, cy = (view->GetGameHeight() - 240) / 2 - height / 2;
   auto f = [](int32_t v) { return static_cast<float>(v); };
-  g.SetColor(G::GetColorOfRGB(95, 98, 80));
+  const int32_t outline = G::GetColorOfRGB(95, 98, 80);
+  g.SetColor(outline);
   g.DrawRect(f(cx + 119), f(cy + 118), f(width + 1), f(height + 2));
   g.SetColor(G::GetColorOfRGB(223, 243, 225));
   g.FillRect(f(cx + 120), f(cy + 119), f(width), f(height - 1));
@@ -117,7 +118,7 @@ void AppUtil::DrawWindow(stage::ui::Graphics& g, int32_t width, int32_t height, 
   // The pale title is edged in the frame's dark outline colour, else it
   // would not stand out from the window's pale face.
   g.SetColor(G::GetColorOfRGB(232, 236, 242));
-  g.DrawStringBold(title, f(center + a - g.StringWidth(title) / 2), f(cy + 122), G::GetColorOfRGB(95, 98, 80),
+  g.DrawStringBold(title, f(center + a - g.StringWidth(title) / 2), f(cy + 122), outline,
                    G::ANCHOR_TOP | G::ANCHOR_LEFT);
 }
 

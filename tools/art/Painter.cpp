@@ -796,7 +796,7 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
           Line(0.5, hy + 4, 2, hy + 4.2, 0.9, 0xFF804040);
         }
         if (look.face != 3) Disc(3.5, hy + 3, 1.3, 0x50FF6060);
-        if (look.beard && look.gender == 0) {
+        if (look.beard) {
           // A full beard over the chin and cheeks, the mouth a gap in it
           // under the moustache.
           cairo_save(cr);
