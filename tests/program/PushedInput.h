@@ -179,13 +179,10 @@ int32_t CountPixels(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int3
 }
 
 // The record files of the data folder's store, by name.
-inline std::map<std::string, std::vector<char>> StoreFiles(const fs::path& folder) {
-  std::map<std::string, std::vector<char>> out;
-  std::error_code error;
-  for (const auto& e : fs::directory_iterator(folder / "rs", error)) {
-    std::ifstream in(e.path(), std::ios::binary);
-    out[e.path().filename().string()] = std::vector<char>(std::istreambuf_iterator<char>(in), {});
-  }
+inline std::map<std::string, std::vector<uint8_t>> StoreFiles(const fs::path& folder) {
+  std::map<std::string, std::vector<uint8_t>> out;
+  if (fs::is_directory(folder / "rs"))
+    for (replay::RecordFile& f : replay::RecordFilesIn(folder / "rs")) out[f.name] = std::move(f.bytes);
   return out;
 }
 

@@ -129,7 +129,7 @@ TEST_F(TransferButtonRoadTest, WithNoServiceSetUpSendingAndReceivingSaySoAndChan
   LayStore(StartingStore());
   // The store as the start leaves it (the start writes the system save and
   // the service record).
-  std::map<std::string, std::vector<char>> before;
+  std::map<std::string, std::vector<uint8_t>> before;
   TitleFrames frames;
   std::shared_ptr<game::MigrationForm> screen;
   std::string sendFailure, receiveFailure, shown;

@@ -191,7 +191,7 @@ TEST_F(TransferRoadTest, WithTheServiceStoppedAfterTheSendTheReceiverKeepsItsSav
   ASSERT_EQ(service_->Stop(SIGTERM), 0) << "the service stopped cleanly";
   service_.reset();
   LayTheReceiver();
-  std::map<std::string, std::vector<char>> before;
+  std::map<std::string, std::vector<uint8_t>> before;
   std::vector<std::string> messages;
   std::string failure;
   std::u16string last;
