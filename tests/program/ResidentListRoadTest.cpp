@@ -34,6 +34,7 @@
 #include "game/state/Menu.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -44,6 +45,8 @@ namespace resident_list_road {
 using ResidentListRoadTest = PushedInputTest;
 using B = RuDoviRediro::MENU_BUTTON_ID;
 constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kKey = 0x10000;
+// The first kept session of the second road after a resident left the town.
+constexpr int32_t kFirstRetiredSession = 35;
 
 TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRosterOfEveryResidentWhosePagesTurn) {
   LayStore(GoldenStore());
@@ -216,13 +219,12 @@ TEST_F(ResidentListRoadTest, TheSearchByATypedGivenNameFiltersTheRoster) {
   EXPECT_TRUE(askedInfo) << "the filtered first row opened the resident's information";
 }
 
-// The kept game with the retired list's menu entry unlocked: "退去者一覧"
-// opens the list with nobody retired yet, four empty framed rows under the
-// title, and Escape closes it.
+// The kept road's town after its first year's end with a departure (the
+// game unlocked the retired list's menu entry then): "退去者一覧" opens the
+// list of the residents who left, in the four framed rows under the title,
+// and Escape closes it.
 TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRetiredResidentsList) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::RETIRE_LIST;
-  LayStore(GoldenStore(save.ToByteArray()));
+  LayStore(KeptSessionStore(kFirstRetiredSession));
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels shown;
   int32_t town = -1, rows = -1;
@@ -244,6 +246,7 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRetiredResidentsList) {
   ASSERT_GE(town, 0) << "the continued town opened";
   EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormCitizenRetireListSub") << "the menu's entry opened the list";
   EXPECT_EQ(rows, static_cast<int32_t>(AppData::GetInstance().retireCitizenList_.size()));
+  EXPECT_GE(rows, 1) << "the resident who left is listed";
   EXPECT_EQ(String(tops[200]).ToUtf8(), "GameForm") << "Escape closed it back to the town";
   ASSERT_GT(shown.width, 0);
   const int32_t k = shown.width / surface::GameView::GetInstance()->GetGameWidth();
