@@ -33,6 +33,10 @@ namespace year_end_road {
 
 using YearEndRoadTest = KeptTownTest;
 
+// The first kept session of the second road whose year's end unlocked the
+// high score.
+constexpr int32_t kFirstHighScoreSession = 11;
+
 void Keep(platform::SdlHost& host, const std::string& name) {
   if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE")) {
     platform::StbImageCodec().WritePng(host.Device()->ReadScreen(), String::FromUtf8(std::string(keep) + "/" + name));
@@ -129,14 +133,18 @@ TEST_F(YearEndRoadTest, TheYearsReportAndHighScorePlayAtItsEndAndTheMenuShowsThe
   EXPECT_FALSE(menu.best);
 }
 
-// A saved best survives the save and the load: the continued game's menu
-// shows it in its tier.
+// A saved best survives the save and the load: the kept road's town once
+// its first year's end unlocked the high score, continued, shows the best
+// its save holds in its tier.
 TEST_F(YearEndRoadTest, TheMenusHighScoreShowsTheLoadedBest) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  constexpr int64_t kBest = 1234;
-  save.lngs[AppData::SAVEL_HIGH_SCORE] = kBest;
-  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::HIGH_SCORE;
-  LayStore(GoldenStore(save.ToByteArray()));
+  LayStore(KeptSessionStore(kFirstHighScoreSession));
+  int64_t best = -1;
+  {
+    OpenedRecords records(folder_);
+    best = AppData::LoadGameSave(stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SAVE1))
+               .lngs[AppData::SAVEL_HIGH_SCORE];
+  }
+  ASSERT_GT(best, 0) << "the kept save holds a best";
   int32_t title = -1, town = -1;
   HighScoreShown menu;
   Player player;
@@ -156,8 +164,8 @@ TEST_F(YearEndRoadTest, TheMenusHighScoreShowsTheLoadedBest) {
     if (town == 180) host.Quit();
   });
   ASSERT_TRUE(menu.seen) << "the main menu opened the high score";
-  const auto& tier = YearlyScoreRankData::GetRankData(kBest);
-  EXPECT_EQ(menu.pts, kBest);
+  const auto& tier = YearlyScoreRankData::GetRankData(best);
+  EXPECT_EQ(menu.pts, best);
   EXPECT_EQ(menu.rankFrame, tier.sebFrame_);
   EXPECT_EQ(menu.charas, tier.charaNum_);
 }
