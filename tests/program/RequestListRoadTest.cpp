@@ -23,6 +23,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "game/state/TownMeeting.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -34,6 +35,9 @@ using RequestListRoadTest = PushedInputTest;
 using B = RuDoviRediro::MENU_BUTTON_ID;
 using All = SubFormAllCitizenRequestListSub;
 constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000;
+// A kept session of the second road with the request list in its menu (the
+// game unlocks it in the first year) and no notice as the town opens.
+constexpr int32_t kRequestListSession = 7;
 
 // One working resident of the town holds the first topic not yet held.
 bool HoldAMeeting() {
@@ -144,13 +148,12 @@ std::optional<std::pair<int32_t, int32_t>> FirstRowCentre() {
   return std::nullopt;
 }
 
-// The same list chosen by the mouse: the rows of this list are chosen in
-// two steps, so a click on the row selects it (marking it, and giving it a
-// touch area of its own) and a second click on it opens the meeting.
+// The same list chosen by the mouse, in a kept town of the road that
+// unlocked the list itself: the rows of this list are chosen in two steps,
+// so a click on the row selects it (marking it, and giving it a touch area
+// of its own) and a second click on it opens the meeting.
 TEST_F(RequestListRoadTest, AClickOnARowSelectsItAndASecondClickOpensItsMeeting) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
-  LayStore(GoldenStore(save.ToByteArray()));
+  LayStore(KeptSessionStore(kRequestListSession));
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels selected;
   int32_t town = -1, firstTabRows = -1, selectedRow = -2;
