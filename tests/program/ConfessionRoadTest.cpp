@@ -1,15 +1,14 @@
-// A confession as a player answers it: the kept game with the request list
-// unlocked continues, and as the town opens its two single grown residents
-// (the second made a woman) are given a liking for each other (his the
-// greater), so he asks to confess. The player opens "相談一覧" from the menu, clicks his
-// row twice (it is chosen in two steps), clicks her row of the friend list
-// twice, turns the setup to the second place (a message, which costs) with
-// its right arrow, clicks "決定" and taps through the scene. The money paid
-// is the place's cost, the pair are partners after a success and like each
-// other less after a failure, the request is gone from him and from the
-// list (which stays open; Escape closes it). All by
-// SDL events pushed into the host's queue; ARDEL_KEEP_CAPTURE=<folder>
-// keeps the frames looked at.
+// A confession as a player answers it: a kept town of the road, whose game
+// unlocked the request list itself, continues, and as the town opens its two
+// single grown residents (the second made a woman) are given a liking for each
+// other (his the greater), so he asks to confess. The player opens "相談一覧" from
+// the menu, clicks his row twice (it is chosen in two steps), clicks her row of
+// the friend list twice, turns the setup to the second place (a message, which
+// costs) with its right arrow, clicks "決定" and taps through the scene. The
+// money paid is the place's cost, the pair are partners after a success and
+// like each other less after a failure, the request is gone from him and from
+// the list (which stays open; Escape closes it). All by SDL events pushed into
+// the host's queue; ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -32,6 +31,7 @@
 #include "game/screens/requests/SubFormProposeTop.h"
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 #include "tests/support/Sanitized.h"
 
@@ -46,10 +46,13 @@ using KeyID = RuDoviRediro::Key::ID;
 constexpr int32_t kMenuButton = 0x30000, kKey = 0x10000;
 // The seed of the town's draws once it has opened.
 constexpr int64_t kSeed = 3;
+// A kept session of the second road with the request list in its menu (the
+// game unlocks it in the first year) and no notice as the town opens.
+constexpr int32_t kConfessionSession = 7;
 
-// A single grown man and woman of the town (the kept town's two residents,
-// the second made a woman), not family, made to like each other: his liking
-// 90, hers 80.
+// A single grown man and woman of the town (its first single grown man and
+// the next single grown resident, made a woman if it is not one), not
+// family, made to like each other: his liking 90, hers 80.
 std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> ACouple() {
   std::shared_ptr<Citizen> man, woman;
   std::shared_ptr<CitizenData> womanKind;
@@ -60,7 +63,7 @@ std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> ACouple() {
     if (!man && c->GetGender() == CitizenData::GENDER::MAN) {
       man = c;
     } else if (!woman) {
-      // The kept town's second grown resident is a man too: made a woman.
+      // A man here is made a woman.
       if (c->GetGender() != CitizenData::GENDER::WOMAN && womanKind) c->data_ = womanKind;
       if (c->GetGender() == CitizenData::GENDER::WOMAN) woman = c;
     }
@@ -100,9 +103,7 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
   for (int32_t pass = 0; pass < passes; ++pass) {
     SCOPED_TRACE(pass == 0 ? "the first run" : "the second run, from the same save and seed");
     if (pass == 1) ardel::testing::EndProgramRun(folder_);
-    stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-    save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
-    LayStore(GoldenStore(save.ToByteArray()));
+    LayStore(KeptSessionStore(kConfessionSession));
     std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
     std::map<std::u16string, int32_t> firstOnTop;
     std::u16string last;
