@@ -1,12 +1,11 @@
-// A job request as a player answers it: the kept game with the request
-// list and the interviews unlocked continues, and as the town opens a
-// resident is made jobless and the shops' interviews are opened (in memory),
-// so it asks for a job. The
-// player opens "相談一覧" from the menu, clicks the "仕事" tab, clicks the
-// row twice (it is chosen in two steps), clicks the recruiting list's
-// first shop twice and answers the question with its yes key. The fee in
-// points is paid, and on a pass the resident works at the shop (on a
-// failure it does not, and the shop is marked tried). The interview plays
+// A job request as a player answers it: a kept town of the road, whose game
+// unlocked the request list and the interviews itself, continues, and as the
+// town opens a resident is made jobless and the shops' interviews are opened
+// (in memory), so it asks for a job. The player opens "相談一覧" from the menu,
+// clicks the "仕事" tab, clicks the row twice (it is chosen in two steps), clicks
+// the recruiting list's first shop twice and answers the question with its yes
+// key. The fee in points is paid, and on a pass the resident works at the shop
+// (on a failure it does not, and the shop is marked tried). The interview plays
 // between: its scene is tapped through its waits, its reel stops on the
 // outcome's label, and the talk after it is tapped away. All by SDL events
 // pushed into the host's queue; ARDEL_KEEP_CAPTURE=<folder> keeps the
@@ -34,6 +33,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "game/state/Point.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 #include "tests/support/Sanitized.h"
 
@@ -49,6 +49,9 @@ using All = SubFormAllCitizenRequestListSub;
 constexpr int32_t kMenuButton = 0x30000, kKey = 0x10000, kRow = 0x20000;
 // The seed of the town's draws once it has opened.
 constexpr int64_t kSeed = 3;
+// The first kept session of the second road whose game had unlocked both
+// the request list and the job requests.
+constexpr int32_t kJobSession = 31;
 
 // A resident who can work is made jobless, and every shop whose type has a
 // growth target has its first target taken as met and as opening its
@@ -104,10 +107,7 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
   for (int32_t pass = 0; pass < passes; ++pass) {
     SCOPED_TRACE(pass == 0 ? "the first run" : "the second run, from the same save and seed");
     if (pass == 1) ardel::testing::EndProgramRun(folder_);
-    stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-    save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
-    save.ints[AppData::SAVEI_UNLOCK_RECRUIT] = 1;
-    LayStore(GoldenStore(save.ToByteArray()));
+    LayStore(KeptSessionStore(kJobSession));
     std::shared_ptr<Citizen> asking;
     std::shared_ptr<MapBuilding> shop;
     std::map<std::u16string, int32_t> firstOnTop;
