@@ -63,6 +63,8 @@ Canvas::Canvas() {
   validKeys_.push_back({u'm'});
   validKeys_.push_back({KEYCODE_F11, u'z'});
   validKeys_.push_back({KEYCODE_F12, u'c'});
+  // r turns what the town places (the placing bar's "回転").
+  validKeys_.push_back({u'r'});
   // The soft keys: the shifts with a pad or meta keys (always outside the
   // editor), the controls in the editor's paint mode, else z and x.
   if (Config::JOYSTICK_ENABLE) {

@@ -52,6 +52,8 @@ int32_t Canvas::GetKeyID(int32_t keyCode) {
     case u'c':
     case KEYCODE_F12:
       return KEYID_SOFT4;
+    case u'r':
+      return KEYID_USER6;
     case KEYCODE_BACKSPACE:
       return Config::USE_FORMEDITOR ? -1 : KEYID_B_BACK;
     default:

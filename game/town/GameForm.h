@@ -320,6 +320,8 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   // The frame's cursor work: the cell under it, the select key, the glide,
   // the keys and the flick.
   void UpdateCursorFrame();
+  // The r key: "回転" of the placing bar, where that button is drawn.
+  void RotateByKey();
   int32_t cursorPressCnt_ = 0;
 
   // ---- Placement buttons and orientation ----

@@ -3,6 +3,7 @@
 // keys with their acceleration and the flick's carry, and the count of
 // frames since the last pinch.
 #include <algorithm>
+#include <vector>
 
 #include "framework/io/runtime/Config.h"
 #include "game/forms/services/ScreenHostServices.h"
@@ -16,6 +17,8 @@ namespace {
 
 // The canvas's key bits.
 constexpr int32_t kKeyLeft = 0x10000, kKeyUp = 0x20000, kKeyRight = 0x40000, kKeyDown = 0x80000, kKeySelect = 0x100000;
+// The r key: the placing bar's "回転" where that button is drawn.
+constexpr int32_t kKeyRotate = 0x40000000;
 
 }  // namespace
 
@@ -61,11 +64,20 @@ bool GameForm::MoveCursor(int32_t keys) {
   return true;
 }
 
+void GameForm::RotateByKey() {
+  // The button's own condition: drawn, and "回転" among the bar's buttons.
+  if (state_ == STATE_MAIN || state_ == STATE_ANALYTICS || isFocus_ || !IsBtnShown()) return;
+  const std::vector<int32_t> list = GetBtnList();
+  if (std::find(list.begin(), list.end(), static_cast<int32_t>(BTN::ROTATE)) == list.end()) return;
+  TouchEvent_Rotate(stage::surface::TouchEvent::TYPE_CLICK);
+}
+
 void GameForm::UpdateCursorFrame() {
   if (map_ == nullptr) return;
   const auto host = surface::ScreenHostServices::Get();
   InitCursorPos();
   if (host->IsKeyPulse(kKeySelect)) ExecuteClickEvent(curCelPos_);
+  if (host->IsKeyPulse(kKeyRotate)) RotateByKey();
   UpdateFollowing();
   if (focusPos_ != nullptr) {
     if (Focus(focusPos_->X, focusPos_->Y, focusSpeed_)) {

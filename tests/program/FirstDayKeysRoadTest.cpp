@@ -3,7 +3,7 @@
 // title, a new game whose first resident is chosen on the setup page, the
 // first visitor's house found with the arrow keys and its applicant taken
 // in, a cell of road laid and a cafe placed from the build menu's shops on
-// a cell where its door, as it comes (the keys cannot turn it), faces a
+// a cell where its door, as it comes, faces a
 // road, the
 // evening and the next morning, Escape in the town answered "いいえ", a save
 // from the main menu, a quit by the game's own question, and a second start
@@ -438,6 +438,94 @@ TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
   EXPECT_EQ(second.continuedResidents, 1);
   EXPECT_EQ(second.continuedRoad, first.roadModel);
   EXPECT_EQ(second.continuedCafe, kCafeModel);
+}
+
+}  // namespace first_day_keys
+
+namespace first_day_keys {
+
+using RotateKeyRoadTest = PushedInputTest;
+
+// "回転" by the keyboard: in a continued town the build menu's cafe is
+// chosen by keys, R turns it as the placing bar's button does where the
+// bar shows, and the cafe then placed by the arrows and Return stands in
+// the town facing as it was turned.
+TEST_F(RotateKeyRoadTest, RTurnsTheBuildingBeingPlacedAndItStandsSoInTheTown) {
+  LayStore(GoldenStore());
+  int32_t town = -1, talkAt = -1, menuAt = -1, step = 0, candidate = 0, model = -1;
+  int32_t before = -1, turned = -1, standing = -1;
+  std::vector<POS> candidates;
+  POS placedAt{-1, -1};
+  KeyScript keys;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    keys.Frame(town);
+    // メニュー, 建築; the first opening's talk tapped away.
+    player.Click(40, town, 605, 452);
+    player.Click(90, town, 60, 22);
+    if (talkAt < 0 && top == u"SubFormTalkSub") talkAt = town;
+    if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 10, 240);
+    if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 23) PushMouse(SDL_MOUSEBUTTONUP, 10, 240);
+    if (town > 3000) host.Quit();
+    if (menuAt < 0 && talkAt > 0 && top == u"SubFormChipModelListSub") menuAt = town;
+    if (menuAt < 0 || !keys.Idle() || town - menuAt < 30) return;
+    if (top == u"SubFormChipModelListSub") {
+      // The first row chosen, up to the tabs, right to "店舗" and into it,
+      // which chooses its first row, the cafe (our one building that
+      // turns): decided.
+      static const SDL_Keycode kShop[] = {SDLK_DOWN, SDLK_UP, SDLK_RIGHT, SDLK_RETURN, SDLK_RETURN};
+      if (step < 5) keys.Press(kShop[step++], 20);
+      return;
+    }
+    GameForm* form = GameForm::current_;
+    if (placedAt.X >= 0 && form != nullptr && form->map_->FindBuilding(placedAt.X, placedAt.Y) != nullptr) {
+      standing = form->map_->GetChip(placedAt).GetDirect();
+      host.Quit();
+      return;
+    }
+    if (top != u"GameForm" || form == nullptr || form->state_ != GameForm::STATE_BUILD ||
+        form->buildChipModel_ == nullptr)
+      return;
+    const int32_t facing = MapChipBase::GetDirect(form->buildFlip_, form->buildTurn_);
+    if (candidates.empty()) {
+      model = form->buildChipModel_->id_;
+      const POS at = form->curCelPos_;
+      for (int32_t d = 0; d <= 6; ++d)
+        for (int32_t y = at.Y - d; y <= at.Y + d; ++y)
+          for (int32_t x = at.X - d; x <= at.X + d; ++x)
+            if (std::max(std::abs(x - at.X), std::abs(y - at.Y)) == d) candidates.push_back(POS{x, y});
+    }
+    if (before >= 0 && turned < 0) {
+      // The cells are looked at again for the turned door.
+      turned = facing, candidate = 0;
+    }
+    // A cell the building fits on, its door before a road.
+    const auto fits = [&](const POS& c) {
+      return form->map_->CheckLot(c.X, c.Y) && !form->IsOut(form->map_->GetChip(c)) && DoorReachesARoad(*form, c);
+    };
+    while (candidate < static_cast<int32_t>(candidates.size()) && !fits(candidates[candidate])) ++candidate;
+    if (candidate == static_cast<int32_t>(candidates.size())) {
+      host.Quit();
+      return;
+    }
+    const POS target = candidates[candidate];
+    if (!form->curCelPos_.Equals(target)) {
+      keys.Press(ArrowTowards(target), 8);
+    } else if (before < 0) {
+      // Where the placing bar shows (the building fits), R as "回転".
+      before = facing;
+      keys.Press(SDLK_r, 30);
+    } else {
+      placedAt = target;
+      ++candidate;
+      keys.Press(SDLK_RETURN, 40);
+    }
+  });
+  ASSERT_GE(before, 0) << "a building was being placed";
+  EXPECT_EQ(model, kCafeModel);
+  EXPECT_EQ(turned, (before + 1) % 4) << "R turned it a quarter";
+  ASSERT_GE(placedAt.X, 0) << "a cell where its door faces a road";
+  EXPECT_EQ(standing, turned) << "the building stands in the town as it was turned";
 }
 
 }  // namespace first_day_keys
