@@ -101,8 +101,10 @@ namespace build_menu_road {
 // Keys alone start a building from the menu as it opens with no row
 // chosen: the first key (an arrow, or Return, which puts the focus down
 // where no focus shows) chooses the first row, "道"; Return then decides
-// it and the road chooser opens, whose Return twice (its first kind chosen,
-// then decided) puts the town into placing that road.
+// it and the road chooser opens on its first kind, "草地", with nothing
+// chosen: Right chooses the next, "道", and Return decides it, which puts
+// the town into placing that road. Return then lays a road cell under the
+// cursor.
 TEST_F(BuildMenuRoadTest, TheFirstKeyChoosesTheFirstRowAndReturnsStartARoad) {
   struct Case {
     const char* name;
@@ -116,8 +118,10 @@ TEST_F(BuildMenuRoadTest, TheFirstKeyChoosesTheFirstRowAndReturnsStartARoad) {
     }
     LayStore(GoldenStore());
     int32_t town = -1, talkAt = -1, menuAt = -1, chooserAt = -1;
-    int32_t selectedAfterFirst = -2, stateAtEnd = -2;
+    int32_t selectedAfterFirst = -2, stateAtEnd = -2, roadModel = -1, laidModel = -1;
     std::u16string last, topAtEnd;
+    String placing;
+    POS laidAt{-1, -1};
     Player player;
     PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
       player.Click(40, town, 605, 452);
@@ -143,11 +147,22 @@ TEST_F(BuildMenuRoadTest, TheFirstKeyChoosesTheFirstRowAndReturnsStartARoad) {
       player.Key(60, on, SDLK_RETURN);
       if (chooserAt < 0 && top == u"SubFormBuildingRoadSub") chooserAt = on;
       if (chooserAt > 0) {
-        player.Key(chooserAt + 30, on, SDLK_RETURN);
+        player.Key(chooserAt + 30, on, SDLK_RIGHT);
         player.Key(chooserAt + 60, on, SDLK_RETURN);
+        GameForm* form = GameForm::current_;
         if (on == chooserAt + 120) {
           topAtEnd = top;
-          stateAtEnd = GameForm::current_ ? GameForm::current_->state_ : -3;
+          stateAtEnd = form ? form->state_ : -3;
+          if (form && form->buildChipModel_) {
+            placing = form->buildChipModel_->name_;
+            roadModel = form->buildChipModel_->id_;
+            laidAt = form->curCelPos_;
+          }
+        }
+        player.Key(chooserAt + 130, on, SDLK_RETURN);
+        if (on == chooserAt + 180) {
+          if (form && form->map_ && form->map_->CheckLot(laidAt.X, laidAt.Y))
+            laidModel = form->map_->GetChip(laidAt).modelID_;
           host.Quit();
         }
       }
@@ -158,6 +173,9 @@ TEST_F(BuildMenuRoadTest, TheFirstKeyChoosesTheFirstRowAndReturnsStartARoad) {
     ASSERT_GT(chooserAt, 0) << "Return on the chosen \"道\" opens the road chooser";
     EXPECT_EQ(String(topAtEnd).ToUtf8(), "GameForm");
     EXPECT_EQ(stateAtEnd, GameForm::STATE_BUILD) << "the town places the road";
+    EXPECT_EQ(placing.ToUtf8(), "道") << "the chooser's Right then Return decide the road";
+    ASSERT_NE(roadModel, -1);
+    EXPECT_EQ(laidModel, roadModel) << "Return laid a road cell under the cursor";
   }
 }
 
