@@ -283,6 +283,8 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   std::vector<int32_t> GetBtnList() const;
   // Whether the placement buttons show (the decide's condition).
   bool IsBtnShown() const;
+  // Whether the placing bar is drawn this frame.
+  bool IsBuildBarDrawn() const;
   void DrawBuildBtn(Graphics& g);
   void DrawCursorMain(Graphics& g);
   void DrawBuildAssistBtn(Graphics& g);

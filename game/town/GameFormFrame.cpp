@@ -65,8 +65,8 @@ bool GameForm::MoveCursor(int32_t keys) {
 }
 
 void GameForm::RotateByKey() {
-  // The button's own condition: drawn, and "回転" among the bar's buttons.
-  if (state_ == STATE_MAIN || state_ == STATE_ANALYTICS || isFocus_ || !IsBtnShown()) return;
+  // The button's own condition: the bar drawn, "回転" among its buttons.
+  if (!IsBuildBarDrawn()) return;
   const std::vector<int32_t> list = GetBtnList();
   if (std::find(list.begin(), list.end(), static_cast<int32_t>(BTN::ROTATE)) == list.end()) return;
   TouchEvent_Rotate(stage::surface::TouchEvent::TYPE_CLICK);

@@ -338,8 +338,12 @@ bool GameForm::IsBtnShown() const {
   return true;
 }
 
+bool GameForm::IsBuildBarDrawn() const {
+  return state_ != STATE_MAIN && state_ != STATE_ANALYTICS && !isFocus_ && IsBtnShown();
+}
+
 void GameForm::DrawBuildBtn(Graphics& g) {
-  if (state_ == STATE_MAIN || state_ == STATE_ANALYTICS || isFocus_ || !IsBtnShown()) return;
+  if (!IsBuildBarDrawn()) return;
   const std::vector<int32_t> list = GetBtnList();
   const int32_t n = static_cast<int32_t>(list.size());
   if (n == 0) return;
