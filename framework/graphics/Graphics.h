@@ -675,7 +675,8 @@ class Graphics : public GraphicsServices {
   void _drawImage(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, int32_t sx,
                   int32_t sy, float swidth, float sheight);
   // Whether a picture of a shared page draws from the page through this
-  // context: drawn at a whole multiple of its size and neither turned nor
+  // context: the context at a whole multiple of the game's size (100 to
+  // 400 %, whatever the draw's own stretch or place) and neither turned nor
   // sheared by a local matrix.
   bool PageServes() const;
   void _drawBitmap(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, float sx,

@@ -10,7 +10,7 @@
 // render target, no block- or sprite-optimised form). A picture keeps its own
 // texture besides its place in the page: the page serves its draws through a
 // context with pages (Graphics::SetPicturePages) at a whole multiple of the
-// context's size and not turned (Graphics::PageServes), where the picture's
+// game's size and not turned (Graphics::PageServes), where the picture's
 // rectangle bounds the source, so that such a draw has the pixels of the
 // draw from its own texture and never takes colour from a neighbour. A
 // picture larger than a page, or one no page has room for, draws from its
