@@ -82,11 +82,13 @@
 #include "game/town/GameForm.h"
 #include "tests/program/ContinueRun.h"
 #include "tests/program/PushedInput.h"
+#include "tests/program/RoadExpectations.h"
 #include "tests/program/TownCells.h"
 #include "tests/support/Sanitized.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
+namespace road = ardel::testing::road;
 
 namespace second_road {
 
@@ -456,12 +458,6 @@ struct MenuSave {
 
 class KeptRoadTest : public SecondRoadTest {
  protected:
-  RoadRun PlayKept(const std::string& file, const std::vector<MenuSave>& saves, const std::vector<int32_t>& looks,
-                   const std::map<int32_t, std::u16string>& expected) {
-    const fs::path kept = Golden(file);
-    EXPECT_TRUE(fs::exists(kept)) << kept << " is missing: record the road with ARDEL_RECORD_SECOND_ROAD=1";
-    return PlayKeptFile(kept, saves, looks, expected);
-  }
   RoadRun PlayKeptFile(const fs::path& kept, const std::vector<MenuSave>& saves, const std::vector<int32_t>& looks,
                        const std::map<int32_t, std::u16string>& expected) {
     PutReplay(ReadFile(kept));
@@ -499,120 +495,92 @@ class KeptRoadTest : public SecondRoadTest {
 
 namespace second_road {
 
-// The first run's frames, as the recording has them: the top form each
-// checked frame shows (the new game, the move-in and its talks and
-// rewards, the house's information, the town information, the resident
-// list, the building lists, the medal received over the medal list, the
-// menu's save and the question of "ゲーム終了").
-// clang-format off
-const std::map<int32_t, std::u16string> kFirstRun = {
-    {20, u"TitleForm"},
-    {40, u"SubFormSaveSlotSelectSub"},
-    {80, u"SubFormGameStartSub"},
-    {200, u"GameForm"},
-    {230, u"SubFormPreCitizenListSub"},
-    {260, u"SubFormNewCitizenSub"},
-    {290, u"SubFormTalkSub"},
-    {320, u"SubFormGetSub"},
-    {440, u"SubFormGetSub"},
-    {500, u"GameForm"},
-    {560, u"SubFormHouseSub"},
-    {620, u"GameForm"},
-    {660, u"SubFormBuildingInfoSub"},
-    {740, u"MenuSub"},
-    {800, u"SubFormTownInfoSub"},
-    {940, u"SubFormCitizenListSub"},
-    {1000, u"SubFormCitizenInfoSub"},
-    {1040, u"SubFormCitizenListSub"},
-    {1160, u"SubFormBuildingTypeListSub"},
-    {1300, u"SubFormMedalGetListSub"},
-    {1330, u"SubFormGetSub"},
-    {1380, u"SubFormMedalListSub"},
-    {1500, u"GameForm"},
-    {1670, u"SubFormDialogSaveSub"},
-    {1790, u"SubFormDialogSub"},
-};
-// clang-format on
-// The second run's: the title, slot 1's menu, the loading, the continued
-// town, the menu's save and the town after it.
-const std::map<int32_t, std::u16string> kSecondRun = {
-    {20, u"TitleForm"}, {40, u"SubFormSaveSlotSelectSub"}, {70, u"SubFormSaveSlotSub"}, {200, u"GameForm"},
-    {330, u"MenuSub"},  {370, u"SubFormDialogSaveSub"},    {410, u"GameForm"},
-};
-const std::vector<MenuSave> kHalfSave = {{1650, 1710}};
-const std::vector<MenuSave> kLastSave = {{346, 406}};
-// The frames whose pictures are checked.
-constexpr int32_t kHouseInfoAt = 560, kFacilityInfoAt = 660, kTownInfoAt = 800, kResidentListAt = 940,
-                  kProfileAt = 1000, kBuildingListAt = 1160, kMedalAt = 1300, kMedalRewardAt = 1330, kContinuedAt = 200,
-                  kLastTownAt = 410;
-
-// The colours the checked screens draw their texts and frames in.
-bool Dark(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 90; }
-bool TextBlue(int32_t r, int32_t, int32_t b) { return b > 150 && r < 120 && b > r + 60; }
-bool Paper(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 235; }
-
-// A region of a checked frame and the fewest pixels of a colour it holds
-// where the screen's layout puts a text or a picture there (a negative
-// count: the most it may hold).
-struct Look {
-  int32_t at;
-  const char* what;
-  int32_t x0, y0, x1, y1;
-  bool (*is)(int32_t, int32_t, int32_t);
-  int32_t least;
-};
-// clang-format off
-const std::vector<Look> kLooks = {
-    // The house's information: its resident's row ("清水 大輝"), the row of
-    // land price, comfort and savings in blue, and the four abilities.
-    {kHouseInfoAt, "the resident's name in the house", 100, 310, 540, 360, Dark, 250},
-    {kHouseInfoAt, "the house's price row", 100, 255, 540, 285, TextBlue, 400},
-    {kHouseInfoAt, "the resident's abilities", 100, 380, 540, 460, Dark, 400},
-    // The town information's first page: its title, the labels in blue and
-    // the values at the right.
-    {kTownInfoAt, "the town information's title", 230, 30, 410, 62, Dark, 450},
-    {kTownInfoAt, "the town information's labels", 110, 145, 240, 440, TextBlue, 1500},
-    {kTownInfoAt, "the town information's values", 420, 145, 530, 440, Dark, 500},
-    // The resident list: the first row in focus (its orange frame) with
-    // the one resident's name, and the empty rows below it.
-    {kResidentListAt, "the focused row, filled", 95, 105, 530, 150, Paper, -2000},
-    {kResidentListAt, "an empty row", 95, 165, 530, 195, Paper, 8000},
-    {kResidentListAt, "the resident's name in the list", 135, 115, 225, 145, Dark, 140},
-    {kResidentListAt, "the empty rows", 95, 165, 530, 420, Paper, 50000},
-    // The building lists' kinds: four buttons with their names.
-    {kBuildingListAt, "the kinds' buttons", 200, 110, 440, 345, Paper, 3000},
-    {kBuildingListAt, "the kinds' names", 200, 110, 440, 345, Dark, 330},
-    // The medal received: its title bar's "称号", the medal's name on its
-    // plate and the blue "受け取る".
-    {kMedalAt, "the medal's title", 120, 32, 525, 76, Paper, 100},
-    {kMedalAt, "the medal's name", 110, 190, 515, 245, Dark, 550},
-    {kMedalAt, "the medal's button", 200, 390, 440, 460, TextBlue, 3500},
-    // A facility's information, a resident's profile and the medal's
-    // reward: each window's texts.
-    {kFacilityInfoAt, "the facility's texts", 100, 40, 540, 440, Dark, 2000},
-    {kFacilityInfoAt, "the facility's blue labels", 100, 40, 540, 440, TextBlue, 1500},
-    {kProfileAt, "the profile's texts", 100, 40, 540, 440, Dark, 2000},
-    {kMedalRewardAt, "the reward's texts", 100, 100, 540, 400, Dark, 900},
-};
-// clang-format on
-// The pixels of a box of a kept frame that pass `is`: at least `least`, or
-// with a negative `least` at most its opposite.
-void ExpectPixels(const stage::ui::RgbaPixels& frame, int32_t at, const char* what, int32_t x0, int32_t y0, int32_t x1,
-                  int32_t y1, bool (*is)(int32_t, int32_t, int32_t), int32_t least) {
-  const int32_t n = PixelsWhere(frame, x0, y0, x1, y1, is);
-  if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << at << " " << what << ": " << n << std::endl;
-  if (least >= 0) {
-    EXPECT_GE(n, least) << what << " at frame " << at;
+// The road's expectations (golden/second-road.toml): each kept run's
+// recording, its menu's saves, the top form at its checked frames and the
+// pictures looked at; the later sessions' range, their kept saves and where
+// each screen they keep puts its texts and pictures.
+struct KeptRun {
+  fs::path recording;
+  std::vector<MenuSave> saves;
+  std::map<int32_t, std::u16string> forms;
+  std::vector<road::PixelLook> looks;
+  std::map<int32_t, std::string> shots;  // frames kept as pictures by name (the README's)
+  std::vector<int32_t> pictures;         // further frames kept as pictures
+  fs::path save;                         // its last save's kept bytes
+  // The frames whose pictures the run reads.
+  std::vector<int32_t> Looked() const {
+    std::set<int32_t> at(pictures.begin(), pictures.end());
+    for (const road::PixelLook& l : looks) at.insert(l.at);
+    for (const auto& [f, name] : shots) at.insert(f);
+    return {at.begin(), at.end()};
   }
-  if (least < 0) {
-    EXPECT_LE(n, -least) << what << " at frame " << at;
+};
+struct SessionSave {
+  fs::path file;
+  std::string what;
+};
+struct RoadExpected {
+  KeptRun first, continued;
+  int32_t firstSession = 0, lastSession = 0;
+  std::map<int32_t, SessionSave> sessionSaves;
+  std::vector<road::PixelLook> screenLooks;
+};
+fs::path ExpectationsFile() { return fs::path(ARDEL_GOLDEN_DIR) / "second-road.toml"; }
+KeptRun ReadRun(const fs::path& file, const toml::table& t) {
+  KeptRun run;
+  run.recording = fs::path(ARDEL_GOLDEN_DIR) / road::Text(file, *t.get("recording"), "recording");
+  for (const auto& [from, to] : road::Spans(file, t, "saves")) run.saves.push_back({from, to});
+  for (const auto& [at, form] : road::Forms(file, t, "forms")) run.forms[at] = String::FromUtf8(form).OrEmpty();
+  if (t.contains("looks")) run.looks = road::Looks(file, t, "looks");
+  if (t.contains("pictures")) run.pictures = road::Ints(file, t, "pictures");
+  if (t.contains("shots")) {
+    for (const auto& [at, name] : road::Forms(file, t, "shots")) run.shots[at] = name;
+  }
+  if (const toml::node* save = t.get("save")) run.save = fs::path(ARDEL_GOLDEN_DIR) / road::Text(file, *save, "save");
+  return run;
+}
+// Read once (an entry that is not well formed throws road::BadEntry, which
+// fails the case that asked, naming the file's line).
+const RoadExpected& Expected() {
+  static const RoadExpected expected = [] {
+    const fs::path file = ExpectationsFile();
+    const toml::table doc = road::ReadFile(file);
+    RoadExpected e;
+    e.first = ReadRun(file, road::Table(file, doc, "first_run"));
+    e.continued = ReadRun(file, road::Table(file, doc, "continued_run"));
+    const toml::table& sessions = road::Table(file, doc, "sessions");
+    e.firstSession = road::Int(file, *sessions.get("first"), "first");
+    e.lastSession = road::Int(file, *sessions.get("last"), "last");
+    for (const toml::node& n : road::Array(file, sessions["saves"], "saves", sessions)) {
+      const toml::table* s = n.as_table();
+      if (s == nullptr || !s->contains("session") || !s->contains("file"))
+        throw road::BadEntry(road::Where(file, n) + ": a kept save is { session = N, file = \"...\" }");
+      e.sessionSaves[road::Int(file, *s->get("session"), "session")] = {
+          fs::path(ARDEL_GOLDEN_DIR) / road::Text(file, *s->get("file"), "file"), (*s)["what"].value_or(std::string())};
+    }
+    e.screenLooks = road::Looks(file, sessions, "looks");
+    return e;
+  }();
+  return expected;
+}
+
+// The pixels of a box of a kept frame that pass `is`: at least `least`, or
+// at most `most`.
+void ExpectPixels(const stage::ui::RgbaPixels& frame, int32_t at, const road::PixelLook& l, int32_t x0, int32_t x1,
+                  int32_t least) {
+  const int32_t n = PixelsWhere(frame, x0, l.y0, x1, l.y1, l.is);
+  if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << at << " " << l.what << ": " << n << std::endl;
+  if (l.most >= 0) {
+    EXPECT_LE(n, l.most) << l.what << " at frame " << at << " (" << l.where << ")";
+  } else {
+    EXPECT_GE(n, least) << l.what << " at frame " << at << " (" << l.where << ")";
   }
 }
-void ExpectLooks(const RoadRun& run) {
-  for (const Look& l : kLooks) {
+void ExpectLooks(const RoadRun& run, const KeptRun& kept) {
+  for (const road::PixelLook& l : kept.looks) {
     const auto frame = run.frames.find(l.at);
     ASSERT_TRUE(frame != run.frames.end() && frame->second.width == 640) << "frame " << l.at << " was captured";
-    ExpectPixels(frame->second, l.at, l.what, l.x0, l.y0, l.x1, l.y1, l.is, l.least);
+    ExpectPixels(frame->second, l.at, l, l.x0, l.x1, l.least);
   }
 }
 
@@ -623,18 +591,18 @@ void ExpectForms(const RoadRun& run, const std::map<int32_t, std::u16string>& ex
     EXPECT_EQ(String(seen->second).ToUtf8(), String(form).ToUtf8()) << "the top form at frame " << at;
   }
 }
-void ExpectGolden(const ByteArray& saved) {
+void ExpectGolden(const ByteArray& saved, const fs::path& golden) {
   ASSERT_FALSE(saved.IsNull()) << "the last save was written";
-  const std::vector<uint8_t> bytes(saved.begin(), saved.end()), kept = ReadFile(Golden("save.bin"));
-  ASSERT_EQ(bytes.size(), kept.size()) << "the road's last save differs in length from the golden save";
+  const std::vector<uint8_t> bytes(saved.begin(), saved.end()), kept = ReadFile(golden);
+  ASSERT_EQ(bytes.size(), kept.size()) << "the road's last save differs in length from " << golden.filename();
   const auto diff = std::mismatch(bytes.begin(), bytes.end(), kept.begin());
-  EXPECT_TRUE(diff.first == bytes.end()) << "the road's last save differs from the golden save at byte "
+  EXPECT_TRUE(diff.first == bytes.end()) << "the road's last save differs from " << golden.filename() << " at byte "
                                          << (diff.first - bytes.begin());
 }
 
 // The store a session left against the year's next session's kept
 // starting store, file by file.
-void ExpectNextSessionStarts(const std::vector<RecordFile>& left, int32_t next = 3) {
+void ExpectNextSessionStarts(const std::vector<RecordFile>& left, int32_t next) {
   const fs::path file = fs::path(ARDEL_GOLDEN_DIR) / ("second-road-year-" + std::to_string(next) + ".bin");
   ASSERT_TRUE(fs::exists(file)) << file;
   const Replay kept = ParseReplay(ReadFile(file));
@@ -648,24 +616,23 @@ void ExpectNextSessionStarts(const std::vector<RecordFile>& left, int32_t next =
 TEST_F(KeptRoadTest, FromANewGameTheRoadEndsWithTheGoldenSave) {
   if (ardel::testing::kSanitized)
     GTEST_SKIP() << "two whole runs of some 2,000 drawn frames: the plain build plays them";
-  std::vector<RecordFile> leftAtHalf;
+  const RoadExpected& e = Expected();
   // The first run: from the title through the new game to "ゲーム終了".
-  const RoadRun first = PlayKept("replay.bin", kHalfSave,
-                                 {kHouseInfoAt, kFacilityInfoAt, kTownInfoAt, kResidentListAt, kProfileAt,
-                                  kBuildingListAt, kMedalAt, kMedalRewardAt},
-                                 kFirstRun);
-  ExpectForms(first, kFirstRun);
+  EXPECT_TRUE(fs::exists(e.first.recording))
+      << e.first.recording << " is missing: record the road with ARDEL_RECORD_SECOND_ROAD=1";
+  const RoadRun first = PlayKeptFile(e.first.recording, e.first.saves, e.first.Looked(), e.first.forms);
+  ExpectForms(first, e.first.forms);
   ASSERT_EQ(first.saves.size(), 1u);
   ASSERT_FALSE(first.saves[0].IsNull()) << "the menu saved the game halfway";
-  EXPECT_LT(first.played, kFirstRun.rbegin()->first + 40) << "\"はい\" ended the game";
+  EXPECT_LT(first.played, e.first.forms.rbegin()->first + 40) << "\"はい\" ended the game";
   for (const auto& [at, frame] : first.frames) KeepCapture(frame, "second-road-" + std::to_string(at) + ".png");
   // The facility's information, for the README.
-  KeepCapture(first.frames.at(kFacilityInfoAt), "second-road-facility-info.png");
-  ExpectLooks(first);
+  for (const auto& [at, name] : e.first.shots) KeepCapture(first.frames.at(at), "second-road-" + name + ".png");
+  ExpectLooks(first, e.first);
   // The store the first run left is the kept halfway store the continued
   // road starts from.
   ASSERT_EQ(first.stores.size(), 1u);
-  const Replay continued = ParseReplay(ReadFile(Golden("continued.bin")));
+  const Replay continued = ParseReplay(ReadFile(e.continued.recording));
   ASSERT_EQ(first.stores[0].size(), continued.files.size());
   for (size_t i = 0; i < continued.files.size(); ++i) {
     EXPECT_EQ(first.stores[0][i].name, continued.files[i].name);
@@ -677,12 +644,13 @@ TEST_F(KeptRoadTest, FromANewGameTheRoadEndsWithTheGoldenSave) {
   SetUp();
   const std::vector<uint8_t> again = ReplayFile(continued.records, first.stores[0]);
   WriteBytes(folder_ / "again.bin", again);
-  const RoadRun second = PlayKeptFile(folder_ / "again.bin", kLastSave, {kLastTownAt}, kSecondRun);
-  ExpectForms(second, kSecondRun);
+  const RoadRun second =
+      PlayKeptFile(folder_ / "again.bin", e.continued.saves, e.continued.Looked(), e.continued.forms);
+  ExpectForms(second, e.continued.forms);
   ASSERT_EQ(second.saves.size(), 1u);
-  ExpectGolden(second.saves[0]);
+  ExpectGolden(second.saves[0], e.continued.save);
   ASSERT_EQ(second.stores.size(), 1u);
-  ExpectNextSessionStarts(second.stores[0]);
+  ExpectNextSessionStarts(second.stores[0], e.firstSession);
 }
 
 // The second half alone, from the kept halfway store on a fresh data
@@ -690,14 +658,15 @@ TEST_F(KeptRoadTest, FromANewGameTheRoadEndsWithTheGoldenSave) {
 TEST_F(KeptRoadTest, ContinuedFromTheHalfwaySaveTheRoadEndsWithTheSameBytes) {
   if (ardel::testing::kSanitized)
     GTEST_SKIP() << "a whole run of some 430 drawn frames after the road's: the plain build plays it";
-  const RoadRun run = PlayKept("continued.bin", kLastSave, {kContinuedAt, kLastTownAt}, kSecondRun);
-  ExpectForms(run, kSecondRun);
+  const RoadExpected& e = Expected();
+  const RoadRun run = PlayKeptFile(e.continued.recording, e.continued.saves, e.continued.Looked(), e.continued.forms);
+  ExpectForms(run, e.continued.forms);
   ASSERT_EQ(run.saves.size(), 1u);
-  ExpectGolden(run.saves[0]);
+  ExpectGolden(run.saves[0], e.continued.save);
   for (const auto& [at, frame] : run.frames) KeepCapture(frame, "second-road-continued-" + std::to_string(at) + ".png");
   // The store it leaves is the one the year's next session starts from.
   ASSERT_EQ(run.stores.size(), 1u);
-  ExpectNextSessionStarts(run.stores[0]);
+  ExpectNextSessionStarts(run.stores[0], e.firstSession);
 }
 
 }  // namespace second_road
@@ -740,8 +709,6 @@ struct Leg {
 };
 const std::vector<Leg> kLegs = {{1, 0, 1}, {1, 1, 0}, {1, 1, 1}, {1, 2, 0}, {1, 2, 1}, {1, 3, 0}, {1, 3, 1}, {2, 0, 0}};
 constexpr int32_t kFirstYearSession = 3;
-// The sessions recorded so far (3 up to this one).
-constexpr int32_t kLastKeptSession = 38;
 // The second year's sessions, from session 11 on, to the third year's start.
 const std::vector<Leg> kSecondYearLegs = {{2, 0, 1}, {2, 1, 0}, {2, 1, 1}, {2, 2, 0},
                                           {2, 2, 1}, {2, 3, 0}, {2, 3, 1}, {3, 0, 0}};
@@ -2263,7 +2230,6 @@ bool YearSessionPlayer::AnswerSecondYear(RoadPlayer& p, const std::string& top) 
 
 class KeptYearTest : public KeptRoadTest {
  public:
-  using KeptRoadTest::PlayKept;
   using KeptRoadTest::PlayKeptFile;
   void Restart() {
     TearDown();
@@ -2287,7 +2253,7 @@ class KeptYearTest : public KeptRoadTest {
 std::vector<RecordFile> StoreLeftBy(KeptYearTest& test, int32_t session) {
   RoadRun run;
   if (session == 2) {
-    run = test.PlayKept("continued.bin", kLastSave, {}, {});
+    run = test.PlayKeptFile(Expected().continued.recording, Expected().continued.saves, {}, {});
   } else {
     const SessionFrames f = ReadFrames(YearFile(session, ".txt"));
     run = test.PlayKeptFile(YearFile(session, ".bin"), f.saves, {}, {});
@@ -2505,201 +2471,33 @@ namespace second_road {
 // from (the last one's save is the golden year's save).
 class KeptSessionTest : public KeptYearTest, public ::testing::WithParamInterface<int32_t> {};
 
-// Where each screen the sessions keep puts its texts and pictures: a region
-// of its frame and the fewest pixels of a colour it holds there.
-struct FormLook {
-  const char16_t* form;
-  const char* what;
-  int32_t x0, y0, x1, y1;
-  bool (*is)(int32_t, int32_t, int32_t);
-  int32_t least;
-  // How the look follows what the screen shows: the box mirrored about the
-  // screen's middle when the bride stands on the left, or `least` counted
-  // for each character of the baby's name.
-  enum class Follows { Nothing, BridesSide, NamesLength };
-  Follows follows = Follows::Nothing;
-};
-// clang-format off
-const std::vector<FormLook> kFormLooks = {
-    // (the fewest while a placement's grid is drawn: some 490, and 429 with
-    // a short sum of money, "35万")
-    {u"GameForm", "the top bar's date and money", 290, 0, 640, 105, Dark, 360},
-    {u"MenuSub", "the menu's green buttons", 0, 0, 640, 480, MenuGreen, 3430},
-    {u"SubFormSaveSlotSelectSub", "the slots' texts", 100, 40, 540, 440, Dark, 1800},
-    {u"SubFormSaveSlotSub", "the slot's texts", 100, 40, 540, 440, Dark, 920},
-    {u"SubFormChipModelListSub", "the build menu's tabs", 95, 20, 520, 58, Dark, 720},
-    {u"SubFormChipModelListSub", "the build menu's names and prices", 95, 60, 530, 340, Dark, 500},
-    {u"SubFormDialogSub", "the question", 150, 190, 500, 260, Dark, 430},
-    {u"SubFormDialogSub", "the answers' buttons", 120, 330, 530, 395, TextBlue, 6180},
-    {u"SubFormDialogSaveSub", "the save's message", 100, 40, 540, 440, Dark, 690},
-    {u"SubFormPreCitizenListSub", "the applicants' title", 200, 20, 460, 50, Dark, 710},
-    {u"SubFormPreCitizenListSub", "the applicants' rows", 110, 60, 530, 310, Dark, 570},
-    {u"SubFormNewCitizenSub", "the new resident's title", 110, 55, 530, 95, Dark, 910},
-    {u"SubFormNewCitizenSub", "the new resident's name and sex", 160, 300, 480, 370, Dark, 430},
-    {u"SubFormTalkSub", "the talk's text", 0, 0, 640, 480, Dark, 1580},
-    {u"SubFormGetSub", "the reward's title and count", 250, 130, 390, 260, Dark, 290},
-    {u"SubFormGetSub", "the reward's button", 200, 280, 440, 350, TextBlue, 4500},
-    {u"SubFormEventMsgSub", "the event's title", 240, 30, 400, 65, Dark, 190},
-    {u"SubFormEventMsgSub", "the event's message", 110, 340, 530, 440, Dark, 670},
-    {u"SubFormShopSub", "the shop's title", 200, 25, 440, 55, Dark, 320},
-    {u"SubFormShopSub", "the first good's row", 160, 110, 400, 160, Dark, 180},
-    {u"SubFormGetHobbySub", "the hobby's texts", 100, 40, 540, 440, Dark, 760},
-    {u"SubFormItemListSub", "the inventory's texts", 100, 40, 540, 440, Dark, 1060},
-    {u"SubFormCitizenListSub", "the roster's texts", 100, 40, 540, 440, Dark, 1740},
-    {u"SubFormPurchaseItemSelectSub", "the count picker's texts", 100, 40, 540, 440, Dark, 1540},
-    {u"SubFormUseItemCitizenSub", "the item use's texts", 100, 40, 540, 440, Dark, 1370},
-    {u"SubFormGetRentMoneySub", "the rent report's title", 200, 15, 440, 45, Dark, 410},
-    {u"SubFormGetRentMoneySub", "the rent report's rows", 180, 90, 530, 200, TextBlue, 490},
-    {u"SubFormYearlyEventSub", "the report's texts", 100, 40, 540, 440, Dark, 1170},
-    {u"SubFormHighScoreSub", "the high score's texts", 0, 0, 640, 480, Dark, 1550},
-    {u"SubFormFeverSub", "the fever's message", 130, 205, 510, 270, Dark, 850},
-    {u"SubFormPreCitizenSatisfactionMaxSub", "the notice's title", 340, 306, 420, 328, Dark, 350},
-    {u"SubFormTownInfoSub", "the town information's labels", 110, 145, 240, 440, TextBlue, 2200},
-    {u"SubFormTownInfoSub", "the town information's values", 420, 145, 530, 440, Dark, 720},
-    {u"SubFormBuildingTypeListSub", "the kinds' names", 200, 110, 440, 345, Dark, 500},
-    {u"SubFormTownRankSub", "the town rank's texts", 100, 40, 540, 440, Dark, 1300},
-    {u"SubFormMissionTopSub", "the town hall's texts", 100, 40, 540, 440, Dark, 2270},
-    // (the rows' texts may not have shown yet in a run drawn as the shipped build)
-    {u"SubFormMissionListSub", "the mission list's title", 200, 10, 440, 45, Dark, 440},
-    {u"SubFormMissionSub", "the mission's key", 190, 375, 450, 445, TextBlue, 4770},
-    {u"SubFormHouseSub", "the house's texts", 100, 40, 540, 440, Dark, 1920},
-    // The meeting's proposal: its title, the topic's name over its picture,
-    // and the hold button's cost and "開催する" (outlined in black).
-    {u"SubFormTownMeetingInfoSub", "the proposal's title", 250, 20, 390, 55, Dark, 400},
-    {u"SubFormTownMeetingInfoSub", "the proposal's topic", 200, 130, 440, 165, Dark, 700},
-    // (1303-1383; 670 while the cost, too high, shows in red)
-    {u"SubFormTownMeetingInfoSub", "the proposal's hold button", 170, 370, 470, 460, Dark, 570},
-    // The meeting's hall: its title and the board's text (typed out).
-    {u"SubFormTownMeetingExecuteSub", "the hall's title", 250, 45, 390, 80, Dark, 430},
-    {u"SubFormTownMeetingExecuteSub", "the hall's board", 285, 120, 540, 230, Dark, 500},
-    // The vote's count: its title (white on the blue bar) and the tally.
-    {u"SubFormTownMeetingResultSub", "the count's title", 250, 70, 390, 105, Paper, 250},
-    {u"SubFormTownMeetingResultSub", "the count's tally", 220, 125, 420, 165, Dark, 60},
-    // A meeting's reward of a building: its title and "受け取る".
-    {u"SubFormGetChipModelSub", "the building reward's title", 200, 62, 440, 102, Dark, 500},
-    {u"SubFormGetChipModelSub", "the building reward's button", 220, 360, 420, 420, TextBlue, 4500},
-    // A completed mission's notice: its title on the red bar and the
-    // mission's name.
-    {u"SubFormMissionCompleteSub", "the notice's title", 200, 128, 440, 162, Dark, 800},
-    {u"SubFormMissionCompleteSub", "the notice's mission", 230, 168, 410, 218, Dark, 900},
-    // (the introduction is typed out)
-    {u"SubFormMissionSub", "the mission's name and introduction", 110, 80, 530, 240, Dark, 700},
-    // (some 570 while the row's texts still come in, in a run drawn as the
-    // shipped build; 490 for a confession's row, its candidate's name beside
-    // the liking's gauge)
-    {u"SubFormCitizenRequestListSub", "the request's row", 100, 180, 540, 260, Dark, 450},
-    {u"SubFormCitizenRequestListSub", "the requests' title", 170, 20, 470, 60, Dark, 1050},
-    {u"SubFormAllCitizenRequestListSub", "the request list's texts", 100, 40, 540, 440, Dark, 1120},
-    // The second year's: a new applicant's notice, the news, an owner's
-    // deal from its notice to the building type it grants, and the shares.
-    {u"SubFormNewPreCitizenSub", "the new applicant's title", 250, 150, 390, 180, Dark, 320},
-    {u"SubFormNewPreCitizenSub", "the applicant's balloon", 165, 192, 312, 224, TextBlue, 350},
-    {u"SubFormNewsSub", "the news's title", 240, 140, 400, 175, Dark, 400},
-    {u"SubFormNewsSub", "the news's message", 170, 265, 470, 345, Dark, 800},
-    {u"SubFormOwnerDealReadySub", "the deal's title", 230, 130, 410, 162, Dark, 630},
-    {u"SubFormOwnerDealReadySub", "the owner's message", 110, 312, 530, 350, Dark, 870},
-    {u"SubFormOwnerDealCitizenListSub", "the choice's prompt", 155, 35, 450, 62, Dark, 870},
-    {u"SubFormOwnerDealCitizenListSub", "the residents' rows", 100, 150, 530, 375, Dark, 3000},
-    {u"SubFormOwnerDealStartSub", "the walk's title", 270, 130, 370, 162, Dark, 440},
-    {u"SubFormOwnerDealStartSub", "the walk's message", 160, 312, 480, 345, Dark, 800},
-    {u"SubFormOwnerDealSub", "the negotiation's title", 230, 30, 410, 65, Dark, 630},
-    {u"SubFormOwnerDealSub", "the negotiation's scene", 95, 80, 545, 260, Dark, 2380},
-    {u"SubFormOwnerDealPreResultSub", "the roulette's title and rate", 260, 30, 380, 105, Dark, 590},
-    // (the resident's balloon below or the owner's message above it: 670 and 1383)
-    {u"SubFormOwnerDealPreResultSub", "the roulette's message", 150, 360, 450, 450, Dark, 570},
-    {u"SubFormOwnerDealResultSub", "the result's title", 280, 30, 360, 65, Dark, 350},
-    {u"SubFormOwnerDealResultSub", "the result's message", 200, 360, 440, 425, Dark, 1090},
-    // (609 for a short name, "街灯を獲得")
-    {u"SubFormGetChipModelSub", "the granted type's title", 230, 60, 410, 100, Dark, 510},
-    {u"SubFormGetChipModelSub", "the granted type's button", 220, 360, 420, 420, TextBlue, 4790},
-    {u"SubFormStockPriceListSub", "the share list's title", 250, 15, 390, 50, Paper, 260},
-    {u"SubFormStockPriceListSub", "the owner's row", 100, 70, 350, 170, Dark, 450},
-    {u"SubFormStockPriceSub", "the share window's title", 200, 15, 440, 55, Paper, 400},
-    {u"SubFormStockPriceSub", "the trade's buttons", 240, 345, 400, 460, Dark, 1460},
-    {u"SubFormOwnerPartnershipUpSub", "the partnership's title", 260, 30, 380, 65, Dark, 270},
-    // The third year's confession: the friend list's title, the chosen
-    // friend's row (name and the two likings) and its prompt; the setup's
-    // title, the success rate, the place's blue balloon, the cost and
-    // "決定"; the scene's sea and the two standing in it; the motions of a
-    // second try and the message under them.
-    {u"SubFormFriendListSub", "the friend list's title", 240, 30, 400, 65, Dark, 530},
-    {u"SubFormFriendListSub", "the friend's row", 100, 125, 520, 195, Dark, 690},
-    {u"SubFormFriendListSub", "the friend list's prompt", 170, 415, 470, 445, Dark, 910},
-    {u"SubFormProposeTopSub", "the setup's title", 240, 35, 400, 65, Dark, 440},
-    {u"SubFormProposeTopSub", "the success rate", 350, 155, 510, 185, Dark, 620},
-    {u"SubFormProposeTopSub", "the place's balloon", 150, 195, 290, 230, TextBlue, 360},
-    {u"SubFormProposeTopSub", "the setup's cost", 220, 345, 420, 375, Dark, 410},
-    {u"SubFormProposeTopSub", "the setup's decide key", 215, 390, 425, 445, Dark, 200},
-    {u"SubFormProposeSub", "the scene's sea", 95, 190, 545, 300, TextBlue, 30000},
-    {u"SubFormProposeSub", "the two in the scene", 200, 200, 400, 300, Dark, 660},
-    // (927 for a list of two motions)
-    {u"SubFormProposeMotionListSub", "the motions' rows", 100, 115, 540, 245, Dark, 830},
-    {u"SubFormProposeMotionListSub", "the motions' message", 90, 270, 550, 310, Dark, 320},
-    // The wedding: the celebration's title, its message naming the two and
-    // the bride's white dress in the picture (the sea behind is dark, the
-    // groom's suit beside her too) on whichever side she stands; the
-    // registration's title, its prompt, the family names and houses to
-    // choose, the spouses' names over their figures and "決定".
-    {u"SubFormMarryEventSub", "the celebration's title", 280, 58, 360, 90, Dark, 350},
-    {u"SubFormMarryEventSub", "the celebration's message", 150, 345, 490, 410, Dark, 1400},
-    {u"SubFormMarryEventSub", "the bride's dress", 345, 205, 400, 295, Paper, 450, FormLook::Follows::BridesSide},
-    {u"SubFormMarrySub", "the registration's title", 285, 38, 355, 70, Dark, 250},
-    {u"SubFormMarrySub", "the registration's prompt", 180, 100, 455, 128, Dark, 650},
-    {u"SubFormMarrySub", "the names and houses to choose", 130, 140, 510, 255, Dark, 640},
-    {u"SubFormMarrySub", "the spouses' names", 200, 305, 440, 332, Dark, 600},
-    {u"SubFormMarrySub", "the registration's decide key", 220, 400, 420, 455, TextBlue, 4500},
-    // A baby's announcement: its title, the baby's name in its frame, the
-    // parents' names under them, the message naming the family and "改名".
-    {u"SubFormNewBabySub", "the announcement's title", 250, 35, 390, 65, Dark, 580},
-    // (the name's dark pixels, some 43 a kanji: 87 for the two of "里奈";
-    // the box spans the frame's width, so that a long name is counted whole)
-    {u"SubFormNewBabySub", "the baby's name", 205, 140, 435, 162, Dark, 35, FormLook::Follows::NamesLength},
-    {u"SubFormNewBabySub", "the parents' names", 205, 298, 430, 318, Dark, 150},
-    {u"SubFormNewBabySub", "the announcement's message", 200, 330, 440, 385, Dark, 700},
-    {u"SubFormNewBabySub", "the rename key", 290, 410, 350, 440, Dark, 220},
-    // The shares' dividend notice: its message beside the secretary.
-    {u"SubFormGetDividendSub", "the dividend's message", 170, 180, 470, 245, Dark, 1500},
-    // A facility's met target: the target's text and the reward's message.
-    {u"SubFormBuildingTargetCompleteSub", "the target's text", 180, 100, 460, 135, Dark, 400},
-    {u"SubFormBuildingTargetCompleteSub", "the reward's message", 150, 360, 490, 405, Dark, 1100},
-    // The job list: the shop's row with its rate, pay and fee; the
-    // interview: its title and the resident's abilities; its reel's window.
-    {u"SubFormRecruitListSub", "the shop's row", 100, 155, 530, 205, Dark, 440},
-    {u"SubFormCitizenRecruitSub", "the interview's title", 220, 28, 430, 62, Dark, 370},
-    {u"SubFormCitizenRecruitSub", "the resident's abilities", 110, 340, 530, 440, Dark, 720},
-    {u"SubFormCitizenRecruitExecuteSub", "the reel's window", 110, 95, 530, 385, Paper, 8800},
-    // The contest: the entry's name and "出発"; the stage's announcement
-    // (light on the dark hall); the result's title and message.
-    {u"SubFormContestTopSub", "the contest's name", 190, 80, 410, 112, Dark, 640},
-    {u"SubFormContestTopSub", "the departure key", 280, 420, 360, 458, Dark, 190},
-    {u"SubFormContestExecutedSub", "the announcement", 140, 375, 500, 445, Paper, 980},
-    {u"SubFormContestResultSub", "the result's title", 250, 32, 390, 66, Dark, 620},
-    {u"SubFormContestResultSub", "the result's message", 140, 362, 470, 400, TextBlue, 1150},
-};
-// clang-format on
+// Each screen's looks (golden/second-road.toml's sessions' looks) at every
+// frame at which it is on top.
 void ExpectFormLooks(const RoadRun& run, const std::map<int32_t, std::u16string>& forms) {
   for (const auto& [at, form] : forms) {
     const auto frame = run.frames.find(at);
     ASSERT_TRUE(frame != run.frames.end() && frame->second.width == 640) << "frame " << at << " was captured";
-    for (const FormLook& l : kFormLooks) {
-      if (form != l.form) continue;
+    const std::string name = String(form).ToUtf8();
+    for (const road::PixelLook& l : Expected().screenLooks) {
+      if (name != l.form) continue;
       int32_t x0 = l.x0, x1 = l.x1, least = l.least;
-      if (l.follows == FormLook::Follows::BridesSide) {
+      if (l.follows == "brides-side") {
         ASSERT_TRUE(run.brideOnLeft.count(at)) << "the celebration is on top at frame " << at;
         if (run.brideOnLeft.at(at)) x0 = 640 - l.x1, x1 = 640 - l.x0;
       }
-      if (l.follows == FormLook::Follows::NamesLength) {
+      if (l.follows == "names-length") {
         ASSERT_TRUE(run.babyNameLength.count(at)) << "the announcement is on top at frame " << at;
         ASSERT_GT(run.babyNameLength.at(at), 0) << "the baby has a name at frame " << at;
         least = l.least * run.babyNameLength.at(at);
       }
-      ExpectPixels(frame->second, at, l.what, x0, l.y0, x1, l.y1, l.is, least);
+      ExpectPixels(frame->second, at, l, x0, x1, least);
     }
   }
 }
 
 TEST_P(KeptSessionTest, TheSessionShowsItsScreensAndLeavesTheNextSessionsStore) {
   if (ardel::testing::kSanitized) GTEST_SKIP() << "a game day of some 1,300 drawn frames: the plain build plays it";
+  const RoadExpected& e = Expected();
   const int32_t session = GetParam();
   SessionFrames f = ReadFrames(YearFile(session, ".txt"));
   ASSERT_FALSE(f.saves.empty()) << YearFile(session, ".txt") << " holds the session's save";
@@ -2720,29 +2518,24 @@ TEST_P(KeptSessionTest, TheSessionShowsItsScreensAndLeavesTheNextSessionsStore) 
     ASSERT_TRUE(run.frames.count(at)) << "frame " << at << " was captured";
     KeepCapture(run.frames.at(at), "second-road-" + name + ".png");
   }
-  const int32_t lastSession = kFirstYearSession + static_cast<int32_t>(kLegs.size()) - 1;
-  if (session == lastSession) {
+  if (const auto kept = e.sessionSaves.find(session); kept != e.sessionSaves.end()) {
     const std::vector<uint8_t> bytes(run.saves.back().begin(), run.saves.back().end());
-    EXPECT_TRUE(bytes == ReadFile(Golden("year-save.bin"))) << "the year's last save is the golden one";
-    if (session >= kLastKeptSession) return;
+    EXPECT_TRUE(bytes == ReadFile(kept->second.file))
+        << kept->second.what << " is " << kept->second.file.filename() << " (session " << session << ")";
   }
-  if (session == kLastSession) {
-    const std::vector<uint8_t> bytes(run.saves.back().begin(), run.saves.back().end());
-    EXPECT_TRUE(bytes == ReadFile(Golden("second-year-save.bin"))) << "the second year's last save is the golden one";
-    if (session >= kLastKeptSession) return;
-  }
-  if (session == kLastKeptSession && session >= kThirdYearSession) {
-    const std::vector<uint8_t> bytes(run.saves.back().begin(), run.saves.back().end());
-    EXPECT_TRUE(bytes == ReadFile(Golden("third-year-save.bin"))) << "the last kept session's save is the golden one";
-    return;
-  }
-  if (session >= kLastKeptSession) GTEST_SKIP() << "the next session is not recorded yet";
+  if (session >= e.lastSession) return;
   ExpectNextSessionStarts(run.stores.back(), session + 1);
 }
 
+// The sessions golden/second-road.toml names (a file that does not read:
+// one case, which fails naming its line).
 std::vector<int32_t> KeptSessions() {
   std::vector<int32_t> out;
-  for (int32_t s = kFirstYearSession; s <= kLastKeptSession; ++s) out.push_back(s);
+  try {
+    for (int32_t s = Expected().firstSession; s <= Expected().lastSession; ++s) out.push_back(s);
+  } catch (const road::BadEntry&) {
+    out.push_back(0);
+  }
   return out;
 }
 INSTANTIATE_TEST_SUITE_P(Year, KeptSessionTest, ::testing::ValuesIn(KeptSessions()),
