@@ -1,10 +1,10 @@
 // One quit question, the game's own: Escape on the title asks with the
 // game's yes/no dialog "ゲームを終了します" (no framework dialog opens), NO
 // goes back to the title and YES removes every form, which ends the run.
-// In a continued town the main menu's "設定" opens the settings and its
-// "ゲーム終了" the same question, whose NO returns to the town; Escape and
-// the settings' "戻る" close the settings back to the town. Everything
-// is done by SDL events pushed into the host's queue.
+// In a continued town Escape asks the same question (the main menu's
+// "設定" and "ゲーム終了" are a road of steps,
+// roads/main-menu-settings-and-quit.toml). Everything is done by SDL
+// events pushed into the host's queue.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +15,6 @@
 #include "game/forms/MyFormBase.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/services/CommonScreenServices.h"
-#include "game/forms/templates/MenuBase.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "tests/program/PushedInput.h"
 
@@ -148,53 +147,6 @@ TEST_F(QuitRoadTest, TheYesNoDialogAskedByNameShowsTheRequestsQuestionAndReports
   EXPECT_EQ(shown[150], recordText) << "the dialog table's record";
   EXPECT_EQ(String(tops[200]).ToUtf8(), "GameForm");
   EXPECT_EQ(answers, (std::vector<int64_t>{0, 1}));
-}
-
-TEST_F(QuitRoadTest, TheMainMenusSettingsAndQuitOpenTheirScreens) {
-  LayStore(GoldenStore());
-  using B = RuDoviRediro::MENU_BUTTON_ID;
-  const int32_t group = 0x30000 | static_cast<int32_t>(B::MAIN_3);
-  const int32_t settings = 0x30000 | static_cast<int32_t>(B::SETTINGS);
-  const int32_t quit = 0x30000 | static_cast<int32_t>(B::TERMINATE_GAME);
-  std::map<int32_t, std::u16string> tops;
-  bool frameworkDialog = false;
-  int32_t town = -1;
-  Player player;
-  ReadNoScreen();
-  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
-    tops[town] = top;
-    frameworkDialog = frameworkDialog || stage::ui::Dialog::Current() != nullptr;
-    // "メニュー", its last group, "ゲーム終了", and NO.
-    player.Click(40, town, 605, 452);
-    player.ClickArea(90, town, group);
-    player.ClickArea(120, town, quit);
-    player.ClickArea(170, town, kNo);
-    // "メニュー", the group, "設定".
-    player.Click(220, town, 605, 452);
-    player.ClickArea(270, town, group);
-    player.ClickArea(300, town, settings);
-    // Escape closes the settings; opened again, "戻る" closes them.
-    player.Key(360, town, SDLK_ESCAPE);
-    player.Click(420, town, 605, 452);
-    player.ClickArea(470, town, group);
-    player.ClickArea(500, town, settings);
-    player.Click(560, town, 605, 452);
-    // ARDEL_KEEP_CAPTURE=<folder> keeps the settings and the question.
-    if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && (town == 160 || town == 340 || town == 540)) {
-      platform::StbImageCodec().WritePng(
-          host.Device()->ReadScreen(), String::FromUtf8(std::string(keep) + "/quit-" + std::to_string(town) + ".png"));
-    }
-    if (town == 600) host.Quit();
-  });
-  ASSERT_GE(town, 0) << "the continued town opened";
-  EXPECT_EQ(String(tops[80]).ToUtf8(), "MenuSub");
-  EXPECT_EQ(String(tops[160]).ToUtf8(), "SubFormDialogSub") << "ゲーム終了 asks";
-  EXPECT_EQ(String(tops[210]).ToUtf8(), "GameForm") << "NO returns to the town";
-  EXPECT_EQ(String(tops[340]).ToUtf8(), "SettingSub") << "設定 opens the settings";
-  EXPECT_EQ(String(tops[400]).ToUtf8(), "GameForm") << "Escape closes the settings";
-  EXPECT_EQ(String(tops[540]).ToUtf8(), "SettingSub");
-  EXPECT_EQ(String(tops[595]).ToUtf8(), "GameForm") << "戻る closes the settings";
-  EXPECT_FALSE(frameworkDialog);
 }
 
 }  // namespace quit_road

@@ -14,11 +14,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "framework/io/runtime/Dialog.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/templates/MenuBase.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/RoadExpectations.h"
 
@@ -52,8 +56,25 @@ struct Road {
   std::string name;
   bool golden = true;  // the store: the kept town in slot 1, else a first start's notice seen
   int32_t giveUp = 600;
+  // The title continues slot 1 by the kept taps (its start, the slot,
+  // "つづきから"), and the town's clock starts once the town is open.
+  bool continues = false;
+  bool noFrameworkDialog = false;  // no framework dialog opens in the whole run
   std::vector<Step> steps;
 };
+
+// The main menu's buttons by their ids' names (MENU_BUTTON_ID, in its
+// order), and the touch areas of its buttons.
+// clang-format off
+const char* const kMenuButtons[] = {
+    "NONE", "BUILD", "MAIN_1", "TOWN_RANK", "MISSION", "REQUEST", "ITEM_LIST", "MAIN_4", "SHOP", "STOCK_PRICE",
+    "MEDAL", "TOURIST_INFO", "MAIN_2", "TOWN_INFO", "PRECITIZEN_BOOK", "CITIZEN_LIST", "RETIRE_LIST",
+    "BUILDING_LIST", "REBUILDING_LIST", "MATCHING_LIST", "MAIN_3", "ARDELPLAZA", "SETTINGS", "MANUAL",
+    "HIGH_SCORE", "TERMINATE_GAME",
+};
+// clang-format on
+static_assert(std::size(kMenuButtons) == static_cast<size_t>(RuDoviRediro::MENU_BUTTON_ID::MAX));
+constexpr int32_t kMenuArea = 0x30000;
 
 std::vector<Step> StepsOf(const fs::path& file, const toml::node& node) {
   const toml::table* s = node.as_table();
@@ -81,6 +102,14 @@ std::vector<Step> StepsOf(const fs::path& file, const toml::node& node) {
   if (const toml::node* area = s->get("area")) {
     Step c = base;
     c.does = Step::Does::Area, c.area = road::Int(file, *area, "area");
+    add(c);
+  }
+  if (const toml::node* menu = s->get("menu")) {
+    const std::string name = road::Text(file, *menu, "menu");
+    const auto button = std::find(std::begin(kMenuButtons), std::end(kMenuButtons), name);
+    if (button == std::end(kMenuButtons)) throw road::BadEntry(base.where + ": no menu button named " + name);
+    Step c = base;
+    c.does = Step::Does::Area, c.area = kMenuArea | static_cast<int32_t>(button - std::begin(kMenuButtons));
     add(c);
   }
   if (const toml::node* key = s->get("key")) {
@@ -111,7 +140,8 @@ std::vector<Step> StepsOf(const fs::path& file, const toml::node& node) {
       if (c.beside != "left" && c.beside != "right") throw road::BadEntry(base.where + ": beside is left or right");
       c.windowW = (*s)["layout"].value_or(0);
       c.share = (*s)["more_than_share"].value_or(0.0);
-      if (c.windowW <= 0 || c.share <= 0) throw road::BadEntry(base.where + ": a band gives layout and more_than_share");
+      if (c.windowW <= 0 || c.share <= 0)
+        throw road::BadEntry(base.where + ": a band gives layout and more_than_share");
     } else {
       const std::vector<int32_t> w = road::Ints(file, *s, "window"), b = road::Ints(file, *s, "box");
       if (w.size() != 2 || b.size() != 4) throw road::BadEntry(base.where + ": window is [w, h], box [x0, y0, x1, y1]");
@@ -138,6 +168,8 @@ Road ReadRoad(const fs::path& file) {
     throw road::BadEntry(file.filename().string() + ": store is \"golden\" or \"starting\"");
   r.golden = store == "golden";
   r.giveUp = doc["give_up"].value_or(600);
+  r.continues = doc["continue"].value_or(false);
+  r.noFrameworkDialog = doc["no_framework_dialog"].value_or(false);
   for (const toml::node& n : road::Array(file, doc["steps"], "steps", doc)) {
     for (Step& s : StepsOf(file, n)) r.steps.push_back(std::move(s));
   }
@@ -178,7 +210,8 @@ class StepRoadTest : public PushedInputTest, public ::testing::WithParamInterfac
       ASSERT_GT(side, 0) << s.where << ": a game area wider than the layout";
       const int32_t x0 = s.beside == "left" ? 0 : p.width - side;
       const int64_t area = static_cast<int64_t>(side) * p.height;
-      EXPECT_GT(CountPixels(p, x0, 0, x0 + side, p.height, s.is), static_cast<int64_t>(static_cast<double>(area) * s.share))
+      EXPECT_GT(CountPixels(p, x0, 0, x0 + side, p.height, s.is),
+                static_cast<int64_t>(static_cast<double>(area) * s.share))
           << s.where << ": " << s.look;
       return;
     }
@@ -195,26 +228,45 @@ TEST_P(StepRoadTest, TheRoadMeetsEachOfItsSteps) {
   int32_t title = -1, town = -1;
   bool lastTown = false;
   for (const Step& s : r.steps) lastTown = lastTown || s.town;
+  bool looks = false, frameworkDialog = false;
+  for (const Step& s : r.steps) looks = looks || s.does == Step::Does::Look;
+  // A road that looks at no picture draws none (a kept one is drawn).
+  if (!looks) ReadNoScreen();
+  const bool keeps = std::getenv("ARDEL_KEEP_CAPTURE") != nullptr;
   Player player;
+  ContinuedTown opener;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (title < 0 && top != u"TitleForm") return;
     ++title;
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town >= 0) ++town;
-    if (town < 0 && lastTown && title == r.giveUp) host.Quit();
+    frameworkDialog = frameworkDialog || stage::ui::Dialog::Current() != nullptr;
+    if (r.continues) {
+      const int32_t now = opener.Frame(top, host, player, r.giveUp);
+      if (now >= 1) town = now;
+    } else {
+      if (town < 0 && top == u"GameForm") town = 0;
+      if (town >= 0) ++town;
+      if (town < 0 && lastTown && title == r.giveUp) host.Quit();
+    }
     stage::ui::RgbaPixels frame;
     int32_t frameAt = -1;
     for (const Step& s : r.steps) {
       const int32_t now = s.town ? town : title;
       if (now < 0) continue;
       switch (s.does) {
-        case Step::Does::Click: player.Click(s.at, now, s.x, s.y); break;
-        case Step::Does::Area: player.ClickArea(s.at, now, s.area); break;
-        case Step::Does::Key: player.Key(s.at, now, s.key); break;
-        default: break;
+        case Step::Does::Click:
+          player.Click(s.at, now, s.x, s.y);
+          break;
+        case Step::Does::Area:
+          player.ClickArea(s.at, now, s.area);
+          break;
+        case Step::Does::Key:
+          player.Key(s.at, now, s.key);
+          break;
+        default:
+          break;
       }
       if (now != s.at) continue;
-      if ((s.does == Step::Does::Look || s.does == Step::Does::Keep) && frameAt != now) {
+      if ((s.does == Step::Does::Look || (s.does == Step::Does::Keep && keeps)) && frameAt != now) {
         frame = host.Device()->ReadScreen();
         frameAt = now;
       }
@@ -229,6 +281,9 @@ TEST_P(StepRoadTest, TheRoadMeetsEachOfItsSteps) {
   });
   if (lastTown) {
     ASSERT_GE(town, 0) << "the continued town opened";
+  }
+  if (r.noFrameworkDialog) {
+    EXPECT_FALSE(frameworkDialog) << r.name << ": a framework dialog opened";
   }
   for (const Step& s : r.steps) {
     const int32_t reached = s.town ? town : title;
