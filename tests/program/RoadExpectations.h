@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/program/ProgramReplay.h"
+
 namespace ardel::testing::road {
 
 namespace fs = std::filesystem;
@@ -25,11 +27,6 @@ using Colour = bool (*)(int32_t r, int32_t g, int32_t b);
 inline bool Dark(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 90; }
 inline bool TextBlue(int32_t r, int32_t, int32_t b) { return b > 150 && r < 120 && b > r + 60; }
 inline bool Paper(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 235; }
-inline bool White(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 245; }
-// The main menu's buttons' green (40B060).
-inline bool MenuGreen(int32_t r, int32_t g, int32_t b) {
-  return std::abs(r - 0x40) < 24 && std::abs(g - 0xB0) < 24 && std::abs(b - 0x60) < 24;
-}
 // The slot list's sky tiles, and the slot menu's band and frame.
 inline bool Sky(int32_t r, int32_t g, int32_t b) { return b > 200 && g > 150 && r < 180; }
 inline bool Blue(int32_t r, int32_t g, int32_t b) { return b > 150 && r < 90 && g < 140; }
@@ -37,8 +34,8 @@ inline bool Blue(int32_t r, int32_t g, int32_t b) { return b > 150 && r < 90 && 
 // The colours by the names the files use.
 // clang-format off
 inline const std::map<std::string, Colour> kColours = {
-    {"dark", Dark}, {"text-blue", TextBlue}, {"paper", Paper}, {"white", White},
-    {"menu-green", MenuGreen}, {"sky", Sky}, {"blue", Blue},
+    {"dark", Dark}, {"text-blue", TextBlue}, {"paper", Paper}, {"white", replay::White},
+    {"menu-green", replay::MenuGreen}, {"sky", Sky}, {"blue", Blue},
 };
 // clang-format on
 
@@ -88,13 +85,15 @@ inline std::vector<int32_t> Ints(const fs::path& file, const toml::table& t, con
   return out;
 }
 
-// `[frame, "Form"]` pairs: the top form at each frame.
-inline std::map<int32_t, std::string> Forms(const fs::path& file, const toml::table& t, const char* key) {
+// `[frame, "name"]` pairs by frame: the top form at each frame, or the
+// name a frame's picture is kept by.
+inline std::map<int32_t, std::string> ByFrame(const fs::path& file, const toml::table& t, const char* key) {
   std::map<int32_t, std::string> out;
   for (const toml::node& n : Array(file, t[key], key, t)) {
     const toml::array* pair = n.as_array();
-    if (pair == nullptr || pair->size() != 2) throw BadEntry(Where(file, n) + ": a form is [frame, \"Form\"]");
-    out[Int(file, *pair->get(0), "the frame")] = Text(file, *pair->get(1), "the form");
+    if (pair == nullptr || pair->size() != 2)
+      throw BadEntry(Where(file, n) + ": " + key + " holds [frame, \"name\"] pairs");
+    out[Int(file, *pair->get(0), "the frame")] = Text(file, *pair->get(1), "the name");
   }
   return out;
 }

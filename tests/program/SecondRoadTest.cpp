@@ -530,11 +530,11 @@ KeptRun ReadRun(const fs::path& file, const toml::table& t) {
   KeptRun run;
   run.recording = fs::path(ARDEL_GOLDEN_DIR) / road::Text(file, *t.get("recording"), "recording");
   for (const auto& [from, to] : road::Spans(file, t, "saves")) run.saves.push_back({from, to});
-  for (const auto& [at, form] : road::Forms(file, t, "forms")) run.forms[at] = String::FromUtf8(form).OrEmpty();
+  for (const auto& [at, form] : road::ByFrame(file, t, "forms")) run.forms[at] = String::FromUtf8(form).OrEmpty();
   if (t.contains("looks")) run.looks = road::Looks(file, t, "looks");
   if (t.contains("pictures")) run.pictures = road::Ints(file, t, "pictures");
   if (t.contains("shots")) {
-    for (const auto& [at, name] : road::Forms(file, t, "shots")) run.shots[at] = name;
+    for (const auto& [at, name] : road::ByFrame(file, t, "shots")) run.shots[at] = name;
   }
   if (const toml::node* save = t.get("save")) run.save = fs::path(ARDEL_GOLDEN_DIR) / road::Text(file, *save, "save");
   return run;
