@@ -1,6 +1,7 @@
-// All residents' requests as a player meets them: the kept game with the
-// list's menu entry unlocked continues, one resident holding a town meeting
-// as the town opens; the player opens the main menu, its first group and
+// All residents' requests as a player meets them: a town of the kept second
+// road continues from the store its game wrote, the list's menu entry
+// unlocked by the town's own event and one resident asking for a town
+// meeting of the game's own choosing; the player opens the main menu, its first group and
 // "相談一覧", which lists the request under the town-meeting tab (the
 // fourth) and not the first; a click on that tab shows the row, a click on
 // the row opens the town meeting's information screen above the list, and
@@ -22,7 +23,6 @@
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
-#include "game/state/TownMeeting.h"
 #include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
@@ -36,38 +36,32 @@ using B = RuDoviRediro::MENU_BUTTON_ID;
 using All = SubFormAllCitizenRequestListSub;
 constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000;
 // A kept session of the second road with the request list in its menu (the
-// game unlocks it in the first year) and no notice as the town opens.
+// game unlocks it in the first year), no notice as the town opens, and one
+// resident asking for a town meeting (the first topic, the flower bed) and
+// for nothing else.
 constexpr int32_t kRequestListSession = 7;
 
-// One working resident of the town holds the first topic not yet held.
-bool HoldAMeeting() {
-  std::shared_ptr<TownMeeting> topic;
-  for (const auto& m : AppData::GetInstance().townMeetingList_)
-    if (m && m->data_ && !m->isExecuted_ && !topic) topic = m;
-  if (!topic) return false;
-  for (const auto& c : Map::GetAllCitizenList())
-    if (c && c->IsPossibleWork() && !c->townMeetingData_) {
-      c->townMeetingData_ = topic->data_;
-      return true;
-    }
-  return false;
+// The town meetings the town's residents ask for.
+int32_t MeetingsAskedFor() {
+  int32_t n = 0;
+  for (const auto& c : Map::GetAllCitizenList()) n += c && c->townMeetingData_ ? 1 : 0;
+  return n;
 }
 
 All* Shown() { return dynamic_cast<All*>(FormManager::GetInstance()->GetTopForm().get()); }
 
 TEST_F(RequestListRoadTest, TheMenusRequestListOpensTheTownMeetingOfTheRequestChosen) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
-  LayStore(GoldenStore(save.ToByteArray()));
+  LayStore(KeptSessionStore(kRequestListSession));
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels listed, meetingTab, chosen;
   int32_t town = -1, firstTabRows = -1, meetingRows = -1, meetingCount = -1, tabShown = -1, tabOpened = -1;
-  bool held = false, emptyLineOpened = false, emptyLineOnMeetings = true;
+  int32_t asked = -1;
+  bool unlocked = false, emptyLineOpened = false, emptyLineOnMeetings = true;
   std::pair<int32_t, int32_t> tabAt{-1, -1};
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
-    if (town == 5) held = HoldAMeeting();
+    if (town == 5) asked = MeetingsAskedFor(), unlocked = Menu::IsUnlock(Menu::FLAG::CITIZEN_REQUEST_LIST);
     // "メニュー", its first group, "相談一覧".
     player.Click(40, town, 605, 452);
     player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
@@ -105,7 +99,8 @@ TEST_F(RequestListRoadTest, TheMenusRequestListOpensTheTownMeetingOfTheRequestCh
   KeepCapture(meetingTab, "requests-meeting-tab.png");
   KeepCapture(chosen, "requests-meeting-chosen.png");
   ASSERT_GE(town, 0) << "the continued town opened";
-  ASSERT_TRUE(held) << "the kept town has a topic and a working resident";
+  ASSERT_TRUE(unlocked) << "the kept town's game unlocked the list";
+  ASSERT_EQ(asked, 1) << "one resident of the kept town asks for a meeting";
   EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormAllCitizenRequestListSub") << "the menu's entry opened the list";
   EXPECT_EQ(meetingCount, 1) << "the fourth tab counts the meeting";
   EXPECT_EQ(tabShown, All::TOWN_MEETING);
@@ -148,21 +143,21 @@ std::optional<std::pair<int32_t, int32_t>> FirstRowCentre() {
   return std::nullopt;
 }
 
-// The same list chosen by the mouse, in a kept town of the road that
-// unlocked the list itself: the rows of this list are chosen in two steps,
+// The same list chosen by the mouse, in the same kept town, on the meeting
+// its resident asks for: the rows of this list are chosen in two steps,
 // so a click on the row selects it (marking it, and giving it a touch area
 // of its own) and a second click on it opens the meeting.
 TEST_F(RequestListRoadTest, AClickOnARowSelectsItAndASecondClickOpensItsMeeting) {
   LayStore(KeptSessionStore(kRequestListSession));
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels selected;
-  int32_t town = -1, firstTabRows = -1, selectedRow = -2;
-  bool held = false, areaBefore = true, areaAfter = false;
+  int32_t town = -1, firstTabRows = -1, selectedRow = -2, asked = -1;
+  bool areaBefore = true, areaAfter = false;
   std::pair<int32_t, int32_t> tabAt{-1, -1}, rowAt{-1, -1};
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
-    if (town == 5) held = HoldAMeeting();
+    if (town == 5) asked = MeetingsAskedFor();
     player.Click(40, town, 605, 452);
     player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
     player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
@@ -187,7 +182,7 @@ TEST_F(RequestListRoadTest, AClickOnARowSelectsItAndASecondClickOpensItsMeeting)
   });
   KeepCapture(selected, "requests-row-clicked.png");
   ASSERT_GE(town, 0) << "the continued town opened";
-  ASSERT_TRUE(held);
+  ASSERT_GE(asked, 1) << "a resident of the kept town asks for a meeting";
   EXPECT_EQ(String(tops[190]).ToUtf8(), "SubFormAllCitizenRequestListSub");
   EXPECT_FALSE(areaBefore) << "no row is selected after the tab changed";
   ASSERT_GT(rowAt.first, 0) << "the list's area was drawn";
