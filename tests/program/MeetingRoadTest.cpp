@@ -1,5 +1,6 @@
-// A town meeting as a player holds it: the kept game continues with one
-// working resident asking for the flower-bed meeting; the player opens the
+// A town meeting as a player holds it: a town of the kept second road
+// continues from the store its game wrote, where a working resident asks
+// for the bench's meeting among the town's other requests; the player opens the
 // main menu's "相談一覧", its town-meeting tab and the request, which opens
 // the proposal; "開催する" pays the cost and runs the vote in the hall, which
 // the player taps through to its result and the proposer's line; back in
@@ -27,6 +28,7 @@
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/state/AppData.h"
 #include "game/state/TownMeeting.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/RequestTab.h"
 #include "tests/support/Sanitized.h"
@@ -41,8 +43,11 @@ constexpr int32_t kHold = 0x10000 | 1;
 // The bench's topic: four participants, three agreeing, 80 to hold; its
 // reward is one bench.
 constexpr int32_t kTopic = 1;
+// The kept session whose town asks for it: the request list unlocked by the
+// game, and the bench's request the first of the meeting tab's three.
+constexpr int32_t kMeetingSession = 9;
 // A seed whose vote passes.
-constexpr int64_t kSeed = 3;
+constexpr int64_t kSeed = 7;
 
 // What one run saw and saved.
 struct Held {
@@ -51,7 +56,8 @@ struct Held {
   int64_t cost = -1, moneyBeforeHold = -1, moneyAfterHold = -1, moneySaved = -1;
   int32_t meetingsBefore = -1, successesBefore = -1, rewardModel = -1, stockBefore = -1;
   bool success = false;
-  size_t requestsAfter = 99;
+  // The meeting requests of the town (before: all; after: the topic's).
+  size_t requestsBefore = 0, requestsAfter = 99, othersAfter = 99;
   std::vector<std::string> tops;
   std::map<std::string, stage::ui::RgbaPixels> shots;
   // The proposal's needed abilities at its shot: the value's right end and
@@ -64,36 +70,39 @@ struct Held {
   ByteArray record;
 };
 
-// The topic's proposer: the first working resident of the town. The topic
-// is made to need the town's residents as participants (the kept town is
-// smaller than the flower bed's three).
-bool AskForTheMeeting(Held& run) {
+// The town's requests for a meeting, for the topic of index `topic` (-1:
+// any).
+size_t MeetingRequests(int32_t topic) {
+  size_t n = 0;
+  const auto& list = AppData::GetInstance().townMeetingList_;
+  for (const auto& [c, r] : Requests::GetAllRequestList())
+    if (r.type_ == CitizenRequest::TYPE::TOWN_MEETING &&
+        (topic < 0 || (r.townMeeting_ && r.townMeeting_ == list[static_cast<size_t>(topic)])))
+      ++n;
+  return n;
+}
+
+// The topic's request as the kept town holds it: the resident who asks for
+// it, and the town's residents who may join.
+bool FindTheRequest(Held& run) {
   AppData& app = AppData::GetInstance();
   if (kTopic >= static_cast<int32_t>(app.townMeetingList_.size())) return false;
-  auto& topic = app.townMeetingList_[kTopic];
+  const auto& topic = app.townMeetingList_[kTopic];
   if (!topic || !topic->data_ || topic->isExecuted_) return false;
-  std::vector<std::shared_ptr<Citizen>> joining;
+  run.residents = 0;
   for (const auto& c : Map::GetAllCitizenList())
-    if (c && Requests::IsPossibleJoinTownMeeting(*c)) joining.push_back(c);
-  run.residents = static_cast<int32_t>(joining.size());
-  auto d = std::make_shared<TownMeetingData>(*topic->data_);
-  d->needCitizenNum_ = std::min(d->needCitizenNum_, run.residents);
-  d->needAgreeNum_ = std::min(d->needAgreeNum_, run.residents);
-  topic->data_ = d;
-  run.cost = d->cost_;
-  for (const auto& c : joining)
-    if (c->IsPossibleWork() && !c->townMeetingData_) {
-      c->townMeetingData_ = d;
-      Requests::OnRequestChange(*c);
-      return true;
-    }
+    if (c && Requests::IsPossibleJoinTownMeeting(*c)) ++run.residents;
+  run.cost = topic->data_->cost_;
+  run.requestsBefore = MeetingRequests(-1);
+  for (const auto& c : Map::GetAllCitizenList())
+    if (c && Requests::IsRequestTownMeeting(*c, *topic)) return run.residents >= topic->data_->needCitizenNum_;
   return false;
 }
 
 class MeetingRoadTest : public PushedInputTest {
  protected:
-  Held Hold(const ByteArray& slot) {
-    LayStore(GoldenStore(slot));
+  Held Hold() {
+    LayStore(KeptSessionStore(kMeetingSession));
     Held run;
     int32_t town = -1, since = 0, savedAt = -1;
     // "メニュー", its first group, "相談一覧", the town-meeting tab, the request.
@@ -107,7 +116,7 @@ class MeetingRoadTest : public PushedInputTest {
       if (top != last) run.tops.push_back(top);
       last = top;
       if (town == 5) {
-        run.asked = AskForTheMeeting(run);
+        run.asked = FindTheRequest(run);
         run.meetingsBefore = app.SaveI(AppData::SAVEI_TOWN_MEETING_COUNT);
         run.successesBefore = app.SaveI(AppData::SAVEI_TOWN_MEETING_SUCCESS_NUM);
         run.rewardModel = app.townMeetingList_[kTopic]->data_->modelId_;
@@ -151,9 +160,8 @@ class MeetingRoadTest : public PushedInputTest {
         // The game's own save, as its hourly save runs it.
         const auto& topic = app.townMeetingList_[kTopic];
         run.success = topic && topic->isExecuted_;
-        run.requestsAfter = 0;
-        for (const auto& [c, r] : Requests::GetAllRequestList())
-          if (r.type_ == CitizenRequest::TYPE::TOWN_MEETING) ++run.requestsAfter;
+        run.requestsAfter = MeetingRequests(kTopic);
+        run.othersAfter = MeetingRequests(-1);
         app.SaveGame(false, true);
         run.moneySaved = app.GetMoney();
         run.record = SavedRecord();
@@ -167,13 +175,12 @@ class MeetingRoadTest : public PushedInputTest {
 };
 
 TEST_F(MeetingRoadTest, AHeldMeetingPaysAppliesItsTopicAndAnswersTheRequestTheSameWayEachRun) {
-  const ByteArray slot = RequestListUnlocked();
-  const Held run = Hold(slot);
+  const Held run = Hold();
   for (const auto& [k, p] : run.shots) KeepCapture(p, "meeting-" + k + ".png");
   std::string path;
   for (const auto& t : run.tops) path += t + " ";
   SCOPED_TRACE(path);
-  ASSERT_TRUE(run.asked) << "the kept town has the topic and a working resident";
+  ASSERT_TRUE(run.asked) << "a resident of the kept town asks for the topic, which the town can join";
   {
     // A needed ability's value sits on its row: its digits' grey ink lies
     // in the row's highlight, none in the 3 pixels above it. The upper rows
@@ -202,6 +209,7 @@ TEST_F(MeetingRoadTest, AHeldMeetingPaysAppliesItsTopicAndAnswersTheRequestTheSa
   ASSERT_GT(run.record.Length(), 0) << "the game saved";
   EXPECT_TRUE(run.success) << "the seed's vote passed";
   EXPECT_EQ(run.requestsAfter, 0u) << "the request is answered";
+  EXPECT_EQ(run.othersAfter, run.requestsBefore - 1) << "the town's other requests stay";
   const stage::util::Property saved = AppData::LoadGameSave(run.record);
   EXPECT_EQ(saved.lngs[AppData::SAVEL_MONEY], run.moneySaved);
   EXPECT_EQ(saved.ints[AppData::SAVEI_TOWN_MEETING_COUNT], run.meetingsBefore + 1);
@@ -218,7 +226,7 @@ TEST_F(MeetingRoadTest, AHeldMeetingPaysAppliesItsTopicAndAnswersTheRequestTheSa
   if (!ardel::testing::kSanitized) {
     SCOPED_TRACE("the same save and seed again: the same saved bytes");
     ardel::testing::EndProgramRun(folder_);
-    const Held again = Hold(slot);
+    const Held again = Hold();
     ASSERT_GT(again.record.Length(), 0);
     EXPECT_TRUE(again.record.ToVector() == run.record.ToVector());
     EXPECT_EQ(again.heldAt, run.heldAt);
