@@ -1,12 +1,13 @@
-// A contest as a player enters it: the kept game continues with one working
-// resident whose hobby has grown full, so the resident asks for its
-// contest; the player opens the main menu's "相談一覧", its contest tab and
-// the request, which opens the entry; "出発" pays the fee and the show, the
-// result and (after a win) the resident's rank-up play, tapped through;
-// back in the town the game saves. On a winning seed the saved resident
-// stands a level higher with its maxima raised and the contest's points in
-// the town; on a losing seed the saved resident is as it was, and the fee
-// is gone. Player input is SDL events pushed into the host's queue;
+// A contest as a player enters it: a town of the kept second road continues
+// from the store its game wrote, where a resident whose hobby has grown full
+// asks for its contest; the player opens the main menu's "相談一覧", its
+// contest tab and the request, which opens the entry; "出発" pays the fee and
+// the show, the result and (after a win) the resident's rank-up play, tapped
+// through; back in the town the game saves. With the resident strengthened
+// for it, on a winning seed the saved resident stands a level higher with its
+// maxima raised and the contest's points in the town; the resident as the
+// town has it loses, the saved resident is as it was, and the fee is gone.
+// Player input is SDL events pushed into the host's queue;
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Point.h"
 #include "game/state/Records.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/RequestTab.h"
 
@@ -37,7 +39,7 @@ namespace contest_road {
 
 using All = SubFormAllCitizenRequestListSub;
 constexpr int32_t kDepart = 0x10000 | 1;
-// The kept game's one contest, the book report: one judged parameter (the
+// The kept town's contest, the book report: one judged parameter (the
 // second, 50 wanted), a fee of 10 of the first points; a win brings 20 of
 // the fourth points and raises the judged parameter's maximum by 10, a loss
 // brings nothing.
@@ -45,6 +47,9 @@ constexpr int32_t kContest = 0;
 // The resident's taste and care, as a share of what the contest wants: the
 // win is likely, not certain.
 constexpr int32_t kShare = 85;
+// The first kept session whose town asks for it (the request list unlocked
+// by the game, the contest tab holding that one request).
+constexpr int32_t kContestSession = 29;
 
 // A resident as the saved game holds it.
 struct Resident_ {
@@ -69,42 +74,43 @@ struct Entered {
   ByteArray record;
 };
 
-// The first working resident takes up the contest's hobby, grown full, and
-// the contest's parameters at `kShare` per cent of what it wants.
-bool AskForTheContest(Entered& run) {
+// The resident of the kept town who asks for the contest, its hobby grown
+// full in the town's own years; `strengthened`: its judged parameters put at
+// `kShare` per cent of what the contest wants (the kept town's residents
+// are far below it and could not win).
+bool FindTheRequest(Entered& run, bool strengthened) {
   AppData& app = AppData::GetInstance();
   if (kContest >= static_cast<int32_t>(app.contestList_.size())) return false;
   const auto& contest = app.contestList_[kContest];
   if (!contest || !contest->data_) return false;
   const ContestData& d = *contest->data_;
-  std::shared_ptr<HobbyData> hobby;
-  for (const auto& h : Data::GetInstance().hobbyData().Slots())
-    if (h && h->id_ == d.hobbyId_) hobby = h;
   for (const auto& c : Map::GetAllCitizenList()) {
-    if (!c || !c->IsPossibleWork() || c->GetLevel() != d.citizenLevelId_ || !hobby) continue;
-    c->hobbyData_ = hobby;
-    c->hobbyExp_ = Resident::GetHobbyExpMax(*c);
-    for (int32_t i = 0; i < 4 && i < d.paramList_.Length(); ++i)
-      if (CitizenParam* p = c->GetParam(i); p && d.paramList_[i] > 0) {
-        p->valueMax_ = std::max(p->valueMax_, d.paramList_[i] * kShare / 100);
-        p->value_ = d.paramList_[i] * kShare / 100;
-      }
+    if (!c) continue;
+    bool asks = false;
+    for (const auto& r : Requests::GetRequestList(*c))
+      asks = asks || (r.type_ == CitizenRequest::TYPE::CONTEST && r.contest_ == contest);
+    if (!asks) continue;
+    if (strengthened)
+      for (int32_t i = 0; i < 4 && i < d.paramList_.Length(); ++i)
+        if (CitizenParam* p = c->GetParam(i); p && d.paramList_[i] > 0) {
+          p->valueMax_ = std::max(p->valueMax_, d.paramList_[i] * kShare / 100);
+          p->value_ = d.paramList_[i] * kShare / 100;
+        }
     run.id = c->id_;
     run.before = Of(*c);
     run.fee = d.costPointValue_;
     run.feeKind = d.costPointId_;
-    // The kept town is short of the fee's points: it holds the fee and 5.
-    if (run.feeKind >= 0 && run.feeKind < static_cast<int32_t>(app.pointList_.size()))
-      app.pointList_[run.feeKind]->value_ = std::max(app.pointList_[run.feeKind]->value_, run.fee + 5);
-    return Requests::OnRequestChange(*c);
+    // The kept town holds the fee's points itself.
+    return run.feeKind >= 0 && run.feeKind < static_cast<int32_t>(app.pointList_.size()) &&
+           app.pointList_[static_cast<size_t>(run.feeKind)]->value_ >= run.fee;
   }
   return false;
 }
 
 class ContestRoadTest : public PushedInputTest {
  protected:
-  Entered Enter(const ByteArray& slot, int64_t seed) {
-    LayStore(GoldenStore(slot));
+  Entered Enter(bool strengthened, int64_t seed) {
+    LayStore(KeptSessionStore(kContestSession));
     Entered run;
     int32_t town = -1, since = 0, savedAt = -1;
     // "メニュー", its first group, "相談一覧", the contest tab, the request.
@@ -118,7 +124,7 @@ class ContestRoadTest : public PushedInputTest {
       if (top != last) run.tops.push_back(top);
       last = top;
       if (town == 5) {
-        run.asked = AskForTheContest(run);
+        run.asked = FindTheRequest(run, strengthened);
         for (int32_t i = 0; i < 4 && i < static_cast<int32_t>(app.pointList_.size()); ++i)
           run.pointsBefore[i] = app.pointList_[i]->value_;
         run.winsBefore = app.SaveI(AppData::SAVEI_CONTEST_WIN_COUNT);
@@ -190,16 +196,16 @@ std::string Path(const Entered& run) {
 }
 
 TEST_F(ContestRoadTest, AWonContestRaisesTheSavedResidentAndALostOneOnlyCostsTheFee) {
-  const ByteArray slot = RequestListUnlocked();
   stage::ui::RgbaPixels wonResult, lostResult;
-  // Seeds whose judgement of the resident wins and loses.
+  // A seed whose judgement of the strengthened resident wins; the resident
+  // as the kept town has it scores too low to win on any.
   constexpr int64_t kWinSeed = 3, kLoseSeed = 1;
   {
-    const Entered run = Enter(slot, kWinSeed);
+    const Entered run = Enter(true, kWinSeed);
     for (const auto& [k, p] : run.shots) KeepCapture(p, "contest-won-" + k + ".png");
     SCOPED_TRACE("won: " + Path(run));
     if (run.shots.count("result")) wonResult = run.shots.at("result");
-    ASSERT_TRUE(run.asked) << "the kept town has a working resident at the contest's level";
+    ASSERT_TRUE(run.asked) << "a resident of the kept town asks for the contest, whose fee the town holds";
     ASSERT_GE(run.departedAt, 0) << "the entry departed";
     ASSERT_GT(run.record.Length(), 0) << "the game saved";
     EXPECT_NE(std::find(run.tops.begin(), run.tops.end(), "SubFormCitizenRankUpSub"), run.tops.end())
@@ -223,7 +229,7 @@ TEST_F(ContestRoadTest, AWonContestRaisesTheSavedResidentAndALostOneOnlyCostsThe
   }
   ardel::testing::EndProgramRun(folder_);
   {
-    const Entered run = Enter(slot, kLoseSeed);
+    const Entered run = Enter(false, kLoseSeed);
     for (const auto& [k, p] : run.shots) KeepCapture(p, "contest-lost-" + k + ".png");
     SCOPED_TRACE("lost: " + Path(run));
     if (run.shots.count("result")) lostResult = run.shots.at("result");

@@ -1,8 +1,7 @@
 // The opening of a resident's request from the main menu, as a road test
 // plays it in a continued town: "メニュー", its first group, "相談一覧", the
 // tab of one kind of request on its drawn picture, then Down onto the
-// request and Enter; and the kept game those roads start from, with the
-// request list unlocked.
+// request and Enter.
 #pragma once
 
 #include <algorithm>
@@ -12,18 +11,9 @@
 #include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
-#include "game/state/AppData.h"
-#include "game/state/Menu.h"
 #include "tests/program/PushedInput.h"
 
 namespace ardel::testing::pushed {
-
-// The kept game's record with the request list unlocked.
-inline ByteArray RequestListUnlocked() {
-  stage::util::Property save = game::AppData::LoadGameSave(replay::GoldenRecord());
-  save.ints[game::AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << game::Menu::FLAG::CITIZEN_REQUEST_LIST;
-  return save.ToByteArray();
-}
 
 class RequestTabOpener {
  public:
