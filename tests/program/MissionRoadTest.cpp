@@ -1,15 +1,16 @@
-// A mission as a player meets it, from a store with a saved game: the
-// player continues, opens the main menu, its first group and "役場"; the
-// town hall lists the first tab with its mission; two clicks on the tab
-// open its mission list, two on the first row the mission screen, and
-// "実施する" starts it, paying its cost. When its time is up the town
-// hall's notice opens and the completion pays its reward; the menu's save
-// key saves, and the saved bytes hold the reward's money and the mission
-// done (no longer on offer). Everything is done by SDL events pushed into
-// the host's queue; the mission's hours are cut short by the test (it
-// leaves 20 frames of them) so the run stays short, and it builds the town
-// hall the kept town lacks, with its menu entry unlocked. ARDEL_KEEP_CAPTURE=
-// <folder> keeps the frames looked at.
+// A mission as a player meets it, in a town of the kept second road
+// continued from the store its game wrote once its town hall stood: the
+// town's own event unlocked the town hall's menu entry, and the first
+// mission waits on the first tab. The player continues, opens the main
+// menu, its first group and "役場"; the town hall lists the first tab with
+// its mission; two clicks on the tab open its mission list, two on the
+// first row the mission screen, and "実施する" starts it, paying its cost.
+// The game's clock runs its hours (the town's other notices tapped away as
+// they come); when they are up the town hall's notice opens and the
+// completion pays its reward; the menu's save key saves, and the saved bytes
+// hold the reward's money and the mission done (no longer on offer).
+// Everything is done by SDL events pushed into the host's queue;
+// ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,15 +20,13 @@
 #include "game/data/Data.h"
 #include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"
-#include "game/map/Building.h"
-#include "game/map/Map.h"
 #include "game/screens/missions/SubFormMission.h"
 #include "game/screens/missions/SubFormMissionComplete.h"
 #include "game/screens/missions/SubFormMissionList.h"
 #include "game/screens/missions/SubFormMissionTop.h"
 #include "game/state/AppData.h"
 #include "game/state/Mission.h"
-#include "game/town/GameForm.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -38,7 +37,10 @@ namespace mission_road {
 using MissionRoadTest = PushedInputTest;
 using B = RuDoviRediro::MENU_BUTTON_ID;
 constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kKey = 0x10000;
-constexpr int32_t kTownHallModel = 3001;
+// The first kept session whose town has its town hall and the entry
+// unlocked, with the first mission on offer and none run yet; it opens in
+// the morning.
+constexpr int32_t kMissionSession = 5;
 
 template <class T>
 T* Top() {
@@ -46,13 +48,9 @@ T* Top() {
 }
 
 TEST_F(MissionRoadTest, TheTownHallStartsTheFirstMissionWhoseRewardIsSaved) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  // The morning: the mission's hours run.
-  save.ints[AppData::SAVEI_HOUR] = 1;
-  // The town hall's menu entry unlocked, as the game's event does once the
-  // town hall is built.
-  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Mission::MENU_FLAG_MISSION;
-  LayStore(GoldenStore(save.ToByteArray()));
+  // Its thirteen hours run in the morning and afternoon: a day and a half.
+  constexpr int32_t kLimit = 6000;
+  LayStore(KeptSessionStore(kMissionSession));
   std::map<int32_t, std::u16string> tops;
   std::map<std::string, stage::ui::RgbaPixels> frames;
   int32_t closedAt = -1, town = -1, tabCount = -1, rows = -1, startedAt = -1, noticeAt = -1, savedAt = -1, halls = -1;
@@ -63,29 +61,15 @@ TEST_F(MissionRoadTest, TheTownHallStartsTheFirstMissionWhoseRewardIsSaved) {
   // The first row's corner in the frame's pixels, and the pixels per game pixel.
   int32_t rowX = -1, rowY = -1, k = 1;
   Player player;
+  // While the mission runs: the town's own notices tapped away.
+  EventPlayer waiting;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
     AppData& app = AppData::GetInstance();
     Mission* mission = Mission::Get(0);
-    GameForm* form = GameForm::current_;
-    if (town == 20 && form && form->map_) {
-      // A town hall on a free cell near the café (the kept town has none).
-      bool built = false;
-      for (int32_t y = kCafeCell.Y - 8; y < kCafeCell.Y + 8 && !built; ++y)
-        for (int32_t x = kCafeCell.X - 8; x < kCafeCell.X + 8 && !built; ++x) {
-          if (!form->map_->CheckLot(x, y) || form->map_->FindBuilding(x, y)) continue;
-          const MapChip& chip = form->map_->GetChip(x, y);
-          const int32_t g = chip.modelID_;
-          if (chip.topModelID_ != -1 || chip.decoModelID_ != -1) continue;
-          if (g != 0 && g != 6 && g != 8 && g != 9) continue;  // grass, lawn, soil, bare ground
-          form->map_->Build(POS(x, y), 0, kTownHallModel, false, 0, 0, false, true);
-          built = form->map_->FindBuilding(x, y) != nullptr;
-        }
-    }
     if (town == 30) {
       halls = Mission::GetMissionMax();
       unlocked = Menu::IsUnlock(Mission::MENU_FLAG_MISSION);
-      moneyBefore = app.GetMoney();
       if (mission && mission->data_) cost = mission->data_->cost_;
     }
     // "メニュー", its first group, "役場".
@@ -116,9 +100,11 @@ TEST_F(MissionRoadTest, TheTownHallStartsTheFirstMissionWhoseRewardIsSaved) {
     player.ClickArea(320, town, kKey | 1);
     if (startedAt < 0 && mission && mission->state_ == Mission::STAT::RUNNING) {
       startedAt = town, moneyStarted = app.GetMoney();
-      // Its hours cut short: 20 frames left.
-      mission->time_ = mission->GetTimeMax() - 20;
+    } else if (startedAt < 0 && town >= 300) {
+      moneyBefore = app.GetMoney();
     }
+    // Its hours on the game's clock, at the kept town's fast speed.
+    if (startedAt > 0 && noticeAt < 0 && name != u"SubFormMissionCompleteSub") waiting.Frame(town);
     if (mission && startedAt > 0 && noticeAt < 0 && !mission->isComplete_) moneyRunning = app.GetMoney();
     if (auto* n = Top<SubFormMissionCompleteSub>()) {
       if (noticeAt < 0) noticeAt = town, moneyDone = app.GetMoney(), completed = mission && mission->isComplete_;
@@ -141,12 +127,12 @@ TEST_F(MissionRoadTest, TheTownHallStartsTheFirstMissionWhoseRewardIsSaved) {
       if (town == savedAt + 200) saved = SavedRecord();
       if (town == savedAt + 201) host.Quit();
     }
-    if (town == 1500) host.Quit();
+    if (town == kLimit) host.Quit();
   });
   for (const auto& [file, shot] : frames) KeepCapture(shot, "mission-" + file + ".png");
   ASSERT_GE(town, 0) << "the continued town opened";
-  ASSERT_TRUE(unlocked) << "the kept town has its town hall entry";
-  ASSERT_GE(halls, 1) << "and a town hall";
+  ASSERT_TRUE(unlocked) << "the kept town's game unlocked its town hall entry";
+  ASSERT_GE(halls, 1) << "and the town built its town hall";
   EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormMissionTopSub");
   EXPECT_EQ(tabCount, 1) << "the first tab offers the first mission";
   EXPECT_EQ(String(tops[220]).ToUtf8(), "SubFormMissionListSub") << "the tab's list in the town hall's place";
