@@ -1,11 +1,11 @@
-// A mission's completion as a player meets it: in a continued town the
-// first mission (a flower bed) is running with little of its time left in
-// the morning; when its time is up the town hall's notice opens with the
-// mission's name, the completion pays its reward, and taps close the
-// notice (the first completing the name's reveal) and the reward's pop-up,
-// with the town running on.
-// The running mission is set by the test, standing in for the town hall's
-// start; player input is SDL events pushed into the host's queue.
+// A mission's completion as a player meets it: a town of the kept second
+// road continues from the store its game wrote while the first mission (a
+// flower bed), started there at the town hall, was running; the town's
+// notices are tapped away as they come, and when its time is up on the
+// game's clock the town hall's notice opens with the mission's name, the
+// completion pays its reward, and taps close the notice (the first
+// completing the name's reveal) and the reward's pop-up, with the town
+// running on. Player input is SDL events pushed into the host's queue.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "game/screens/missions/SubFormMissionComplete.h"
 #include "game/state/AppData.h"
 #include "game/state/Mission.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -22,6 +23,9 @@ using namespace ardel::testing::pushed;
 namespace mission_complete_road {
 
 using MissionCompleteRoadTest = PushedInputTest;
+// The kept session that opens with the first mission running, started by
+// the road's player, and most of its hours still to run.
+constexpr int32_t kRunningSession = 10;
 
 std::shared_ptr<SubFormMissionCompleteSub> TopNotice() {
   return std::dynamic_pointer_cast<SubFormMissionCompleteSub>(FormManager::GetInstance()->GetTopForm());
@@ -41,24 +45,25 @@ int32_t InkOfName(const stage::ui::RgbaPixels& shot, const SubFormMissionComplet
 }
 
 TEST_F(MissionCompleteRoadTest, TheTownHallAnnouncesTheCompletedMissionAndPaysItsReward) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_HOUR] = 1;
-  LayStore(GoldenStore(save.ToByteArray()));
+  LayStore(KeptSessionStore(kRunningSession));
   int32_t town = -1, openedAt = -1, closedAt = -1, ink = 0, framesAfter = 0;
   int64_t moneyBefore = -1, moneyAtNotice = -1;
   std::string name, below;
-  bool completed = false;
+  bool completed = false, running = false;
   Player player;
+  // Until the notice: the town's own notices tapped away.
+  EventPlayer waiting;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     auto& app = AppData::GetInstance();
-    Mission& mission = *app.missionList_.at(0);
-    if (town == 1) {
-      mission.state_ = Mission::STAT::RUNNING;
-      mission.time_ = mission.GetTimeMax() - 20;
+    Mission* mission = Mission::Get(0);
+    if (!mission) return host.Quit();
+    if (town == 1) running = mission->state_ == Mission::STAT::RUNNING && mission->time_ < mission->GetTimeMax();
+    if (openedAt < 0 && !TopNotice()) {
       moneyBefore = app.GetMoney();
+      waiting.Frame(town);
     }
     if (auto notice = TopNotice()) {
-      if (openedAt < 0) openedAt = town, moneyAtNotice = app.GetMoney(), completed = mission.isComplete_;
+      if (openedAt < 0) openedAt = town, moneyAtNotice = app.GetMoney(), completed = mission->isComplete_;
       name = notice->Elem(SubFormMissionComplete::kText).shown.ToUtf8();
       if (town == openedAt + 40) {
         const auto shot = host.Device()->ReadScreen();
@@ -73,9 +78,10 @@ TEST_F(MissionCompleteRoadTest, TheTownHallAnnouncesTheCompletedMissionAndPaysIt
       for (int32_t k = 0; k < 4; ++k) player.Click(closedAt + 30 + 30 * k, town, 320, 240);
       if (top == u"GameForm") ++framesAfter;
     }
-    if (town == (framesAfter > 20 ? town : 900)) host.Quit();
+    if (town == (framesAfter > 20 ? town : 4000)) host.Quit();
   });
   ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_TRUE(running) << "the kept town's mission runs";
   ASSERT_GT(openedAt, 1) << "the notice opened when the mission's time was up";
   EXPECT_TRUE(completed);
   EXPECT_EQ(moneyAtNotice, moneyBefore + 100) << "the completion paid its reward";
