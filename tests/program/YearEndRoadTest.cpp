@@ -1,5 +1,7 @@
-// The end of a year as a player meets it: a continued town kept in the last
-// hour of its last season plays on into the new year; the yearly report
+// The end of a year as a player meets it: a town of the kept second road,
+// continued from the store its game wrote in the last season of its first
+// year, plays on by the game's clock into the new year (the town's notices
+// tapped away as they come); the yearly report
 // plays, counts the year's figures up and closes on a fresh tap; the high
 // score places the total in its tier; and the main menu's high score
 // (システム, ハイスコア) shows the same total and tier afterwards. A second run
@@ -36,6 +38,8 @@ using YearEndRoadTest = KeptTownTest;
 // The first kept session of the second road whose year's end unlocked the
 // high score.
 constexpr int32_t kFirstHighScoreSession = 11;
+// The kept session in which the road's first year ends.
+constexpr int32_t kFirstYearEndSession = 10;
 
 void Keep(platform::SdlHost& host, const std::string& name) {
   if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE")) {
@@ -56,65 +60,61 @@ void ContinueAndOpenHighScore(Player& player, int32_t title, int32_t town, int32
 }
 
 TEST_F(YearEndRoadTest, TheYearsReportAndHighScorePlayAtItsEndAndTheMenuShowsTheBest) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_MONTH] = Define::TIME_MONTH_MAX - 1;
-  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
-  save.ints[AppData::SAVEI_HOUR] = AppData::GetHourMax();
-  save.ints[AppData::SAVEI_TIME] = Define::TIME_FRAME - 10;
-  const int32_t year = save.ints[AppData::SAVEI_YEAR];
-  LayStore(GoldenStore(save.ToByteArray()));
-  int32_t title = -1, town = -1, reportAt = -1, reportClosed = -1, highScoreAt = -1;
-  int64_t total = -1, shownTotal = -1, savedBest = -1;
+  EventPlayer player;
+  int32_t year = -1, reportAt = -1, reportClosed = -1, highScoreAt = -1;
+  int64_t total = -1, shownTotal = -1, savedBest = -1, figures = -1;
   int32_t reportYear = -1, barFill = 0;
   HighScoreShown event, menu;
   bool menuMode = false;
-  Player player;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    if (town < 0 && top == u"GameForm") town = 0;
-    ContinueAndOpenHighScore(player, title, town, 760);
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
-    if (auto report = Top<SubFormYearlyEventSub>()) {
-      if (reportAt < 0) reportAt = town, total = report->totalPts_, reportYear = report->year_;
-      if (report->isFixed_) {
-        if (shownTotal < 0) Keep(host, "yearly-report.png");
-        shownTotal = report->currentTotal_;
-        // The total bar's light body, right of "合計", where the layout puts it.
-        const auto& bar = report->Elem(18);
-        const auto shot = host.Device()->ReadScreen();
-        const int64_t i = shot.Offset((bar.x + 60) * 2, (bar.y + 13) * 2);
-        const auto c = [&](int k) { return static_cast<int32_t>(static_cast<uint8_t>(shot.data[i + k])); };
-        barFill = c(0) > 230 && c(1) > 230 && c(2) > 200 ? 1 : 0;
-      }
-    } else if (reportAt >= 0 && reportClosed < 0) {
-      reportClosed = town;
-    }
-    if (auto high = Top<SubFormHighScoreSub>()) {
-      if (high->mode_ == SubFormHighScoreSub::Mode::Event) {
-        if (highScoreAt < 0) highScoreAt = town;
-        event = ShownBy(*high);
-        savedBest = AppData::GetInstance().save_.lngs[AppData::SAVEL_HIGH_SCORE];
-      } else {
-        menuMode = true;
-        menu = ShownBy(*high);
-      }
-    }
-    // Taps beside the report's list: held, they speed the count up; after
-    // the fix a fresh one closes the report; then the high score's end.
-    for (int32_t at = 480; at <= 720; at += 40) player.Click(at, town, 40, 240);
-    if (town % 40 == 0) Keep(host, "year-" + std::to_string(town) + ".png");
-    if (town == 900) host.Quit();
-  });
+  // The year's high score tapped away at its end, then the main menu's.
+  player.answers["SubFormHighScoreSub"] = [&](EventPlayer& p) {
+    if (menuMode) return;
+    p.Click(40, 240);
+    MenuTo(player, MenuId::MAIN_3, MenuId::HIGH_SCORE);
+  };
+  const int32_t town = PlayFrom(
+      kFirstYearEndSession, player,
+      [&](platform::SdlHost& host) {
+        if (player.Now() == 1) year = AppData::GetInstance().GetYear();
+        // The year's figures as its last night ends (the new year's start
+        // clears its counts before the report shows).
+        if (reportAt < 0 && !Top<SubFormYearlyEventSub>()) figures = YearlyScore::GetTotalPts();
+        if (auto report = Top<SubFormYearlyEventSub>()) {
+          if (reportAt < 0) reportAt = player.Now(), total = report->totalPts_, reportYear = report->year_;
+          if (report->isFixed_) {
+            if (shownTotal < 0) Keep(host, "yearly-report.png");
+            shownTotal = report->currentTotal_;
+            // The total bar's light body, right of "合計" and its "BEST", left of
+            // the total, where the layout puts it.
+            const auto& bar = report->Elem(18);
+            const auto shot = host.Device()->ReadScreen();
+            const int64_t i = shot.Offset((bar.x + 120) * 2, (bar.y + 13) * 2);
+            const auto c = [&](int k) { return static_cast<int32_t>(static_cast<uint8_t>(shot.data[i + k])); };
+            barFill = c(0) > 230 && c(1) > 230 && c(2) > 200 ? 1 : 0;
+          }
+        } else if (reportAt >= 0 && reportClosed < 0) {
+          reportClosed = player.Now();
+        }
+        if (auto high = Top<SubFormHighScoreSub>()) {
+          if (high->mode_ == SubFormHighScoreSub::Mode::Event) {
+            if (highScoreAt < 0) highScoreAt = player.Now();
+            event = ShownBy(*high);
+            savedBest = AppData::GetInstance().save_.lngs[AppData::SAVEL_HIGH_SCORE];
+          } else {
+            if (!menuMode) StayInTown(player);
+            menuMode = true;
+            menu = ShownBy(*high);
+            if (player.On() == 40) Keep(host, "menu-high-score-after-the-year.png");
+          }
+        }
+        return menuMode && player.On() >= 40;
+      },
+      8000);
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_GE(reportAt, 0) << "the yearly report opened at the year's end";
   EXPECT_EQ(reportYear, year) << "the title names the year that ended";
   EXPECT_GT(total, 0);
-  EXPECT_EQ(total, YearlyScore::GetTotalPts()) << "the report counts the year's own figures";
+  EXPECT_EQ(total, figures) << "the report counts the year's own figures";
   EXPECT_EQ(shownTotal, total) << "the count-up ends on the year's total";
   EXPECT_EQ(barFill, 1) << "the total bar is drawn at its place";
   ASSERT_GT(reportClosed, reportAt) << "a fresh tap after the fix closed the report";
