@@ -1,5 +1,7 @@
-// The news as a player meets it: a continued town kept just before nine in
-// the second season of its second year runs the tourist news at nine; the
+// The news as a player meets it: a town of the kept second road, continued
+// from the store its game wrote at the start of the second season of its
+// second year, plays on by the game's clock (the town's notices tapped away
+// as they come) and runs the tourist news at nine; the
 // television intro stops with the headline, a tap shows the news window with
 // the town's name in its text, and the next tap closes it with the town
 // running on below. Player input is SDL events pushed into the host's queue.
@@ -8,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "game/data/Define.h"
 #include "game/screens/reports/SubFormNews.h"
 #include "game/state/AppData.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -18,7 +20,10 @@ using namespace ardel::testing::pushed;
 
 namespace news_road {
 
-using NewsRoadTest = PushedInputTest;
+using NewsRoadTest = KeptTownTest;
+// The kept session that opens on the morning of the second year's second
+// season.
+constexpr int32_t kSecondSeasonSession = 13;
 
 std::shared_ptr<SubFormNewsSub> TopNews() {
   return std::dynamic_pointer_cast<SubFormNewsSub>(FormManager::GetInstance()->GetTopForm());
@@ -38,41 +43,44 @@ int32_t InkOfPage(const stage::ui::RgbaPixels& shot, const SubFormNewsSub& s) {
 }
 
 TEST_F(NewsRoadTest, TheSecondYearsTouristNewsIsBroadcastAndClosedByTaps) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_YEAR] = 2;
-  save.ints[AppData::SAVEI_MONTH] = 1;
-  save.ints[AppData::SAVEI_HOUR] = 8;
-  save.ints[AppData::SAVEI_TIME] = Define::TIME_FRAME - 40;
-  LayStore(GoldenStore(save.ToByteArray()));
-  int32_t town = -1, openedAt = -1, tvAt = -1, mainAt = -1, closedAt = -1, ink = 0, framesAfter = 0;
+  int32_t openedAt = -1, tvAt = -1, mainAt = -1, closedAt = -1, ink = 0, framesAfter = 0, year = -1, season = -1;
   std::string page, townName;
-  Player player;
-  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
-    if (auto news = TopNews()) {
-      if (openedAt < 0) openedAt = town;
-      if (tvAt < 0 && news->GetCurrentFrameEvent() == SubFormNews::TV) {
-        tvAt = town;
-        KeepCapture(host.Device()->ReadScreen(), "news-intro.png");
-      }
-      if (mainAt < 0 && news->GetCurrentFrameEvent() == SubFormNews::MAIN) mainAt = town;
-      if (mainAt > 0 && town == mainAt + 10) {
-        const auto shot = host.Device()->ReadScreen();
-        ink = InkOfPage(shot, *news);
-        page = news->newsText_.ToUtf8();
-        KeepCapture(shot, "news-page.png");
-      }
-      // Taps after the intro line is whole: one to the page, one to close.
-      if (tvAt > 0) player.Click(tvAt + 30, town, 320, 240);
-      if (mainAt > 0) player.Click(mainAt + 20, town, 320, 240);
-    } else if (openedAt > 0 && top == u"GameForm") {
-      if (closedAt < 0) closedAt = town;
-      ++framesAfter;
-    }
-    townName = AppData::GetInstance().save_.strs[AppData::SAVES_NAME].ToUtf8();
-    if (town == (closedAt > 0 ? closedAt + 20 : 600)) host.Quit();
-  });
+  EventPlayer player;
+  // The news takes the test's own taps.
+  player.answers["SubFormNewsSub"] = [](EventPlayer&) {};
+  const int32_t town = PlayFrom(
+      kSecondSeasonSession, player,
+      [&](platform::SdlHost& host) {
+        const int32_t now = player.Now();
+        if (auto news = TopNews()) {
+          if (openedAt < 0)
+            openedAt = now, year = AppData::GetInstance().GetYear(), season = AppData::GetInstance().GetMonth();
+          if (tvAt < 0 && news->GetCurrentFrameEvent() == SubFormNews::TV) {
+            tvAt = now;
+            KeepCapture(host.Device()->ReadScreen(), "news-intro.png");
+          }
+          if (mainAt < 0 && news->GetCurrentFrameEvent() == SubFormNews::MAIN) mainAt = now;
+          if (mainAt > 0 && now == mainAt + 10) {
+            const auto shot = host.Device()->ReadScreen();
+            ink = InkOfPage(shot, *news);
+            page = news->newsText_.ToUtf8();
+            KeepCapture(shot, "news-page.png");
+          }
+          // Taps after the intro line is whole: one to the page, one to close.
+          if (tvAt > 0 && now == tvAt + 30) player.Click(320, 240);
+          if (mainAt > 0 && now == mainAt + 20) player.Click(320, 240);
+        } else if (openedAt > 0 && TopName() == "GameForm") {
+          if (closedAt < 0) closedAt = now;
+          ++framesAfter;
+        }
+        townName = AppData::GetInstance().save_.strs[AppData::SAVES_NAME].ToUtf8();
+        return closedAt > 0 && now >= closedAt + 20;
+      },
+      3000);
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_GT(openedAt, 0) << "the news opened at nine in the second season of the second year";
+  EXPECT_EQ(year, 2);
+  EXPECT_EQ(season, 1);
   ASSERT_GT(tvAt, openedAt) << "the intro stopped for the player";
   ASSERT_GT(mainAt, tvAt) << "a tap showed the news window";
   EXPECT_NE(page.find(townName), std::string::npos) << page;
