@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "framework/app/panel/FepPanel.h"
-#include "game/data/Define.h"
 #include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"
 #include "game/map/Map.h"
@@ -43,6 +42,8 @@ using namespace ardel::testing::pushed;
 namespace resident_list_road {
 
 using ResidentListRoadTest = PushedInputTest;
+// The kept session in whose year's end the road's first resident retires.
+constexpr int32_t kFirstRetirementSession = 34;
 using B = RuDoviRediro::MENU_BUTTON_ID;
 constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kKey = 0x10000;
 // The first kept session of the second road after a resident left the town.
@@ -256,19 +257,15 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRetiredResidentsList) {
   EXPECT_GT(PixelsNear(shown, x0 + 8 * k, y0 + 31 * k, x0 + 228 * k, y0 + 207 * k, 0xFFFFFF, 4), 4 * 200 * 30 * k * k);
 }
 
-// A continued town kept in the last moments of its year, one of its
-// residents made aged with its life full as the town opens: the year's end
-// plays that resident's departure (named under the stage), closed by
-// taps, then the retired list holding it, closed by Escape; afterwards it is among the
-// game's retired residents and on its way out of the town.
+// The year's end in a town of the kept second road, continued from the
+// store its game wrote in the last season of its fourth year, whose older
+// man has grown old with his life full: it plays that resident's departure
+// (named under the stage), closed by taps, then the retired list holding
+// it, closed by Escape; afterwards it is among the game's retired residents
+// and on its way out of the town. The game's clock runs to the year's end,
+// the town's notices tapped away as they come.
 TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_MONTH] = Define::TIME_MONTH_MAX - 1;
-  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
-  save.ints[AppData::SAVEI_HOUR] = AppData::GetHourMax();
-  save.ints[AppData::SAVEI_TIME] = Define::TIME_FRAME - 10;
-  // The game's fast speed: the year's end comes in fewer drawn frames.
-  LayStore(FastGoldenStore(save.ToByteArray()));
+  LayStore(KeptSessionStore(kFirstRetirementSession));
   std::shared_ptr<Citizen> leaver;
   String leaverId;
   std::vector<std::u16string> seen;
@@ -277,22 +274,11 @@ TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
   bool closed = false;
   stage::ui::RgbaPixels scene;
   Player player;
-  // The digit key 4's speed-up is the development configuration's.
-  development_ = true;
-  SpeedUp speedUp;
+  EventPlayer waiting;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
-    // The year's last moments are waited for with the development build's
-    // speed-up held.
-    speedUp.Hold(town > 2 && seen.size() < 2 && name == u"GameForm");
-    if (town == 2) {
-      const auto all = Map::GetAllCitizenList();
-      if (!all.empty() && all[0]->data_) {
-        leaver = all[0];
-        leaverId = leaver->id_;
-        leaver->age_ = CitizenData::AGE::AGED;
-        leaver->life_ = Resident::GetLifeMax(*leaver);
-      }
-    }
+    if (town == 1)
+      for (const auto& c : Map::GetAllCitizenList())
+        if (c && c->IsAge(CitizenData::AGE::AGED) && !leaver) leaver = c, leaverId = c->id_;
     if (seen.empty() || seen.back() != name) {
       seen.push_back(name);
       if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << town << " " << String(name).ToUtf8() << std::endl;
@@ -303,6 +289,8 @@ TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
         named = leave->text_.ToUtf8();
         scene = host.Device()->ReadScreen();
       }
+    } else if (!dynamic_cast<SubFormCitizenRetireListSub*>(top) && retiredAt < 0 && named.empty()) {
+      waiting.Frame(town);
     }
     if (auto* retired = dynamic_cast<SubFormCitizenRetireListSub*>(top)) {
       retiredRows = retired->citizenNameList_.Length();
@@ -314,14 +302,15 @@ TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
       closed = true;
       host.Quit();
     }
-    // A tap every 40 frames on the left of the view closes the departure.
-    if (retiredAt < 0 && town > 20 && town % 40 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 40, 240);
-    if (retiredAt < 0 && town > 20 && town % 40 == 3) PushMouse(SDL_MOUSEBUTTONUP, 40, 240);
-    if (town == 1400) host.Quit();
+    // Once the departure plays, a tap every 40 frames on the left of the
+    // view closes it.
+    if (!named.empty() && retiredAt < 0 && town % 40 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 40, 240);
+    if (!named.empty() && retiredAt < 0 && town % 40 == 3) PushMouse(SDL_MOUSEBUTTONUP, 40, 240);
+    if (town == 6000) host.Quit();
   });
   KeepCapture(scene, "departure.png");
   ASSERT_GE(town, 0) << "the continued town opened";
-  ASSERT_TRUE(leaver) << "the town had a resident";
+  ASSERT_TRUE(leaver) << "the kept town's older man had grown old";
   const auto at = [&](const char16_t* n) {
     return std::find(seen.begin(), seen.end(), std::u16string(n)) - seen.begin();
   };
