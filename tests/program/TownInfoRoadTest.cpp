@@ -31,6 +31,9 @@ namespace town_info_road {
 using TownInfoRoadTest = KeptTownTest;
 
 constexpr int32_t kRow0 = 0x20000 | 0;
+// The kept session that opens on a season's holiday, the second year's
+// second.
+constexpr int32_t kSeasonHolidaySession = 14;
 // The main menu's buttons: its second group and the town information.
 constexpr int32_t kGroup2 = 0x30000 | 12, kTownInfo = 0x30000 | 13;
 
@@ -348,60 +351,50 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
   }
 }
 
-// The kept game at the end of its season's holiday evening: the night comes
-// in, the town keeps the season's figure in its reports and plays the
-// season report over the town, its balance, land-price and happiness pages
-// one after another, and drops it after about 200 updates.
+// A town of the kept second road, continued from the store its game wrote
+// on the holiday of its second year's second season, plays on by the game's
+// clock (its notices tapped away as they come) to the end of the holiday's
+// evening: the night comes in, the town keeps the season's figure in its
+// reports and plays the season report over the town, its balance,
+// land-price and happiness pages one after another, and drops it after
+// about 100 updates (half the 200 of the normal speed, at the fast speed the
+// kept town plays at, two updates a drawn frame).
 TEST_F(TownInfoRoadTest, TheHolidayNightPlaysTheSeasonReportWithTheSeasonsFigures) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
-  save.ints[AppData::SAVEI_HOUR] = 11;
-  save.ints[AppData::SAVEI_TIME] = 190;
-  LayStore(GoldenStore(save.ToByteArray()));
   std::map<std::string, stage::ui::RgbaPixels> shots;
-  int32_t title = -1, town = -1, shown = -1, gone = -1;
+  int32_t shown = -1, gone = -1;
   size_t reportsAtStart = 0, reportsAfter = 0;
   int32_t seasonFigure = INT32_MIN;
-  Player player;
-  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
-    if (title < 0 && name != u"TitleForm") return;
-    ++title;
-    player.Click(30, title, 320, 340);
-    player.ClickArea(100, title, kRow0);
-    player.ClickArea(170, title, kRow0);
-    if (town < 0 && name == u"GameForm") {
-      town = 0;
-      reportsAtStart = AppData::GetInstance().reportList_.size();
-    }
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
-    auto game = std::dynamic_pointer_cast<GameForm>(FormManager::GetInstance()->GetTopForm());
-    const bool showing = game && game->uiReportSub_ != nullptr;
-    if (shown < 0 && showing) {
-      shown = town;
-      const auto& reports = AppData::GetInstance().reportList_;
-      reportsAfter = reports.size();
-      if (!reports.empty()) seasonFigure = reports.back()->value_;
-    }
-    if (shown >= 0 && gone < 0 && !showing) gone = town;
-    if (shown >= 0) {
-      const int32_t t = town - shown;
-      if (t == 40) shots["balance"] = host.Device()->ReadScreen();
-      if (t == 140) shots["land-price"] = host.Device()->ReadScreen();
-    }
-    if (town == 900 || (gone >= 0 && town == gone + 5)) host.Quit();
-  });
+  EventPlayer player;
+  const int32_t town = PlayFrom(
+      kSeasonHolidaySession, player,
+      [&](platform::SdlHost& host) {
+        const int32_t now = player.Now();
+        if (now == 1) reportsAtStart = AppData::GetInstance().reportList_.size();
+        auto game = std::dynamic_pointer_cast<GameForm>(FormManager::GetInstance()->GetTopForm());
+        const bool showing = game && game->uiReportSub_ != nullptr;
+        if (shown < 0 && showing) {
+          shown = now;
+          const auto& reports = AppData::GetInstance().reportList_;
+          reportsAfter = reports.size();
+          if (!reports.empty()) seasonFigure = reports.back()->value_;
+        }
+        if (shown >= 0 && gone < 0 && !showing) gone = now;
+        if (shown >= 0) {
+          const int32_t t = now - shown;
+          if (t == 10) shots["balance"] = host.Device()->ReadScreen();
+          if (t == 35) shots["land-price"] = host.Device()->ReadScreen();
+        }
+        return gone >= 0 && now == gone + 5;
+      },
+      4000);
   for (const auto& [k, p] : shots) KeepCapture(p, "season-report-" + k + ".png");
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_GE(shown, 0) << "the night brought the season report";
   EXPECT_EQ(reportsAfter, std::min<size_t>(reportsAtStart + 1, 8)) << "the season's figure kept";
   EXPECT_NE(seasonFigure, INT32_MIN);
   ASSERT_GE(gone, 0) << "the report ended";
-  EXPECT_GE(gone - shown, 190);
-  EXPECT_LE(gone - shown, 215);
+  EXPECT_GE(2 * (gone - shown), 95);
+  EXPECT_LE(2 * (gone - shown), 108);
   ASSERT_EQ(shots.size(), 2u);
   // The two pages differ where their plates stand.
   const auto& a = shots["balance"];
