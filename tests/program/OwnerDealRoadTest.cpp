@@ -1,5 +1,8 @@
-// An owner deal as a player meets it: a kept game continued in its third
-// year has the café owner's deal due; the owner's waiting notice closes by
+// An owner deal as a player meets it: a town of the kept second road,
+// continued from the store its game wrote in the last season of its second
+// year, plays on by the game's clock into its third year (the town's notices
+// and the year's report tapped away as they come), when the café owner's
+// deal falls due; the owner's waiting notice closes by
 // itself, the first resident is chosen by two Returns, the walk to the
 // venue is skipped by a tap once "次へ" shows, the negotiation greets and
 // adds its bonus, Escape while the appeal list waits asks to end early and
@@ -31,6 +34,7 @@
 #include "game/screens/owners/SubFormOwnerDealStart.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -39,6 +43,9 @@ using namespace ardel::testing::pushed;
 namespace owner_deal_road {
 
 constexpr int32_t kYes = 0x10000 | static_cast<int32_t>(RuDoviRediro::Key::ID::_0);
+// The kept session whose town plays on into its third year, when the café
+// owner's deal falls due.
+constexpr int32_t kSecondYearEndSession = 18;
 
 // What one deal saw and saved.
 struct Dealt {
@@ -54,9 +61,11 @@ class OwnerDealRoadTest : public PushedInputTest {
  protected:
   // The deal played from `slot`, its decision drawn from `seed`; back in the
   // town the build menu is opened (after a success) and the game saved.
-  Dealt Deal(const ByteArray& slot, int64_t seed) {
-    LayStore(GoldenStore(slot));
+  Dealt Deal(int64_t seed) {
+    LayStore(KeptSessionStore(kSecondYearEndSession));
     Dealt run;
+    // Until the deal: the town's notices and the year's end tapped away.
+    EventPlayer waiting;
     int32_t since = 0, listAt = -1, yesAt = -1, back = -1, savedAt = -1;
     Player player;
     ContinuedTown opener;
@@ -66,7 +75,7 @@ class OwnerDealRoadTest : public PushedInputTest {
     // continue taps on.
     Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
       opener.Frame(name, host, player, 1 << 30);
-      if (++frames > 4000) host.Quit();
+      if (++frames > 9000) host.Quit();
       const std::string top = String(name).ToUtf8();
       if (top == "TitleForm" || top == "BootForm" || top.rfind("SubFormSaveSlot", 0) == 0 || top == "SubFormLoadingSub")
         return;
@@ -74,6 +83,7 @@ class OwnerDealRoadTest : public PushedInputTest {
       if (top != run.last) since = 0, run.last = top;
       ++since;
       if (!run.seen.count(top)) run.seen[top] = run.town;
+      if (!run.seen.count("SubFormOwnerDealReadySub")) return waiting.Frame(run.town);
       if (top == "SubFormOwnerDealReadySub" && since == 1) {
         // The kept game knows the café owner's building type already: it is
         // taken back here, so that only the deal can grant it.
@@ -180,16 +190,13 @@ void CheckTheRoad(const Dealt& run) {
 }
 
 TEST_F(OwnerDealRoadTest, TheCafeOwnersDealPlaysFromItsNoticeToItsOutcomeOnAWinningAndALosingSeed) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_YEAR] = 3;
-  const ByteArray slot = save.ToByteArray();
   // Seeds whose decision succeeds and fails. The losing run goes first: in
   // one process, a run after one that opened the build menu finds no touch
   // area on the early end's question (the runs are otherwise apart).
   constexpr int64_t kWinSeed = 5, kLoseSeed = 1;
   {
     SCOPED_TRACE("the losing seed");
-    const Dealt run = Deal(slot, kLoseSeed);
+    const Dealt run = Deal(kLoseSeed);
     KeepCapture(run.result, "owner-deal-road-failed.png");
     CheckTheRoad(run);
     EXPECT_FALSE(run.success) << "the seed's decision fails";
@@ -212,7 +219,7 @@ TEST_F(OwnerDealRoadTest, TheCafeOwnersDealPlaysFromItsNoticeToItsOutcomeOnAWinn
   ardel::testing::EndProgramRun(folder_);
   {
     SCOPED_TRACE("the winning seed");
-    const Dealt run = Deal(slot, kWinSeed);
+    const Dealt run = Deal(kWinSeed);
     KeepCapture(run.negotiation, "owner-deal-road-negotiation.png");
     KeepCapture(run.roulette, "owner-deal-road-roulette.png");
     KeepCapture(run.result, "owner-deal-road-result.png");
