@@ -301,6 +301,7 @@ void PointerInput::UpdateMouse() {
   touchEndedSinceSample_ = false;
   HostMouse m = Service<PointerHostServices>::Get()->Mouse();
   CaptureAndReplay(m);
+  IgnoreLaterClicksOfAnOpeningRun(m);
   // The editor's paint tool takes the mouse while a shift key is held.
   if (Config::STAGE_EDITOR && !Config::JOYSTICK_ENABLE && IApplication::IsPaintModeEnable() &&
       (KInput::GetKey(Canvas::KEYCODE_LSHIFT) || KInput::GetKey(Canvas::KEYCODE_RSHIFT))) {
@@ -452,6 +453,26 @@ bool PointerInput::IsGameSkip() const {
          IApplication::IsMetaKeyEnable();
 }
 
+// A run of quick clicks is one gesture: a screen that came up during the
+// run (the first click opened it) takes none of its later presses, as it
+// takes no release of a press that began before it opened. Such a press
+// and its release are not seen at all; a press that starts a run notes
+// the screen on top.
+void PointerInput::IgnoreLaterClicksOfAnOpeningRun(HostMouse& m) {
+  if (!m.left) {
+    ignoringPress_ = false;
+    return;
+  }
+  if (onMouseButton_ == -1 && !ignoringPress_) {
+    std::shared_ptr<FormServices> top = Service<FormStackServices>::Get()->GetTopFormServices();
+    if (m.clicks <= 1)
+      clickRunTop_ = top;
+    else if (top != clickRunTop_.lock())
+      ignoringPress_ = true;
+  }
+  if (ignoringPress_) m.left = false;
+}
+
 HostMouse PointerInput::Mouse() const {
   return replayedMouse_ ? *replayedMouse_ : Service<PointerHostServices>::Get()->Mouse();
 }
@@ -491,6 +512,7 @@ void PointerInput::ReplayStep(HostMouse& m, bool& capture) {
   m.left = next->button_[0], m.right = next->button_[1];
   m.x = next->position_[0], m.y = next->position_[1];
   m.present = true;
+  m.clicks = 0;  // the recorder keeps no runs of clicks
   replayedMouse_ = m;
   KInput::wheel_ = next->wheel_;
   isReplayInput_ = m.left || m.right;

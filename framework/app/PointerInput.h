@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <optional>
@@ -18,6 +19,7 @@
 
 namespace ardel::stage::ui {
 
+class FormServices;
 class Graphics;
 
 class PointerInput {
@@ -110,6 +112,9 @@ class PointerInput {
   // The capture request and the recorder's step of the mouse pass.
   void CaptureAndReplay(HostMouse& m);
   void ReplayStep(HostMouse& m, bool& capture);
+  // Hides from the frame a left press that continues a run of quick clicks
+  // begun under another top screen, until it is let go.
+  void IgnoreLaterClicksOfAnOpeningRun(HostMouse& m);
 
   std::map<int32_t, Pointer> onTouchPointer_;
   bool invalidTouch_ = false;
@@ -124,6 +129,10 @@ class PointerInput {
   std::vector<std::array<int32_t, 3>> touchEffects_;
   bool isReplayInput_ = false;
   std::optional<HostMouse> replayedMouse_;
+  // The top screen when the latest run of quick clicks began, and whether
+  // the press now held is one of that run's hidden from a later screen.
+  std::weak_ptr<FormServices> clickRunTop_;
+  bool ignoringPress_ = false;
   bool replayLastLeft_ = false, replayLastRight_ = false;
   bool touchBeganSinceSample_ = false;
   bool primaryWentDown_ = false;

@@ -85,6 +85,7 @@ void SdlPointer::MouseEvent(const SDL_Event& e, int32_t height) {
       if (e.button.which == SDL_TOUCH_MOUSEID) return;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       if (e.button.button == SDL_BUTTON_LEFT) mouse_.left = down;
+      if (e.button.button == SDL_BUTTON_LEFT && down) mouse_.clicks = e.button.clicks;
       if (e.button.button == SDL_BUTTON_RIGHT) mouse_.right = down;
       mouse_.x = static_cast<float>(e.button.x);
       mouse_.y = h - static_cast<float>(e.button.y);

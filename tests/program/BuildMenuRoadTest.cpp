@@ -180,3 +180,63 @@ TEST_F(BuildMenuRoadTest, TheFirstKeyChoosesTheFirstRowAndReturnsStartARoad) {
 }
 
 }  // namespace build_menu_road
+
+namespace build_menu_road {
+
+// "建築" double-clicked, as a hand used to desktop icons does: the first
+// click opens the menu and its first-opening talk, and the second lands on
+// the talk a moment later, once its page stands complete or while it is
+// still typed. The second click is part of the gesture that opened the
+// talk and is not taken by it: the talk stays. One deliberate click later,
+// or Return, then closes it.
+TEST_F(BuildMenuRoadTest, ADoubleClickOnBuildLeavesTheTalkItOpensWhichOneClickOrReturnThenCloses) {
+  struct Case {
+    const char* name;
+    int32_t secondPress;  // town frame of the double-click's second press
+    bool closeByClick;    // else by Return
+  } cases[] = {
+      {"second press on the standing page, closed by a click", 105, true},
+      {"second press while the page is typed, closed by Return", 99, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != &cases[0]) {
+      TearDown();
+      SetUp();
+    }
+    LayStore(GoldenStore());
+    int32_t town = -1, talkAt = -1, talkGoneAt = -1;
+    bool shownAfterSecond = false;
+    Player player;
+    PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+      player.Click(40, town, 605, 452);
+      if (town == 90) PushMouse(SDL_MOUSEBUTTONDOWN, 60, 22, 1);
+      if (town == 93) PushMouse(SDL_MOUSEBUTTONUP, 60, 22, 1);
+      if (town == c.secondPress) PushMouse(SDL_MOUSEBUTTONDOWN, 60, 22, 2);
+      if (town == c.secondPress + 3) PushMouse(SDL_MOUSEBUTTONUP, 60, 22, 2);
+      if (talkAt < 0 && top == u"SubFormTalkSub") talkAt = town;
+      if (talkAt < 0) {
+        if (town == 600) host.Quit();
+        return;
+      }
+      if (talkGoneAt < 0 && top != u"SubFormTalkSub") talkGoneAt = town;
+      const int32_t on = town - talkAt;
+      if (on == 60) shownAfterSecond = talkGoneAt < 0;
+      // A second later, one click away from the buttons, or Return.
+      if (c.closeByClick) {
+        if (on == 60) PushMouse(SDL_MOUSEBUTTONDOWN, 10, 240);
+        if (on == 63) PushMouse(SDL_MOUSEBUTTONUP, 10, 240);
+      } else {
+        player.Key(60, on, SDLK_RETURN);
+      }
+      if (on == 90) host.Quit();
+    });
+    ASSERT_GT(talkAt, 0) << "the first opening greeted the menu with a talk";
+    EXPECT_LT(talkAt, c.secondPress) << "the talk stood under the second click";
+    EXPECT_TRUE(shownAfterSecond) << "the double-click's second click left the talk (gone at " << talkGoneAt << ")";
+    EXPECT_GE(talkGoneAt - talkAt, 60) << "the talk stayed until the deliberate close";
+    EXPECT_LE(talkGoneAt - talkAt, 75) << "one click or Return closed it";
+  }
+}
+
+}  // namespace build_menu_road

@@ -30,12 +30,15 @@ namespace ardel::testing::pushed {
 using replay::ContinueTaps;
 using replay::RecordFile;
 
-inline void PushMouse(Uint32 type, int32_t x, int32_t y) {
+// A left button event; `clicks` counts a press's place in a run of quick
+// clicks as SDL does (2: a double-click's second press).
+inline void PushMouse(Uint32 type, int32_t x, int32_t y, uint8_t clicks = 1) {
   SDL_Event e{};
   e.type = type;
   e.button.which = 0;
   e.button.button = SDL_BUTTON_LEFT;
   e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = clicks;
   e.button.x = x;
   e.button.y = y;
   SDL_PushEvent(&e);

@@ -28,6 +28,10 @@ struct HostMouse {
   float x = 0, y = 0;
   // Whether the host has a mouse position at all.
   bool present = false;
+  // The latest left press's place in a run of quick presses at one spot, as
+  // the host counts them (2 for a double-click's second press); 0 where the
+  // host counts none.
+  int32_t clicks = 0;
 };
 
 class PointerHostServices {

@@ -277,6 +277,64 @@ class FormsOf : public FormStackServices {
 
 }  // namespace
 
+namespace {
+
+class NamedForm : public FormServices {
+ public:
+  int32_t GetProcessMode() const override { return 0; }
+  String GetTypeName() override { return String(u"form"); }
+};
+
+class TopOf : public FormStackServices {
+ public:
+  std::shared_ptr<FormServices> top;
+  std::shared_ptr<FormServices> GetTopFormServices() override { return top; }
+};
+
+}  // namespace
+
+// A run of quick clicks (the host's count of a press) is one gesture: its
+// later presses reach the screen it began on, but not one that came up
+// during the run, which sees neither those presses nor their releases; a
+// press that starts a new run reaches it again.
+TEST_F(PointerInputTest, LaterClicksOfARunBegunUnderAnotherScreenAreNotSeen) {
+  ScopedService<HostServices> screen(std::make_shared<HostServices>());
+  auto stack = std::make_shared<TopOf>();
+  ScopedService<FormStackServices> stackScope{stack};
+  auto below = std::make_shared<NamedForm>(), opened = std::make_shared<NamedForm>();
+  auto frame = [this](bool left, int32_t clicks) {
+    recorder->seen.clear();
+    host->mouse = HostMouse{left, false, 5, 5, true, clicks};
+    input.UpdateZoom();
+    input.UpdateMouse();
+    return recorder->seen.size();
+  };
+  stack->top = below;
+  // A double-click on one screen is two clicks on it.
+  EXPECT_EQ(frame(true, 1), 1u);
+  EXPECT_EQ(frame(false, 1), 1u);
+  EXPECT_EQ(frame(true, 2), 1u);
+  EXPECT_EQ(frame(false, 2), 1u);
+  // The first click opens a screen: the run's later presses miss it.
+  EXPECT_EQ(frame(true, 1), 1u);
+  EXPECT_EQ(frame(false, 1), 1u);
+  stack->top = opened;
+  EXPECT_EQ(frame(true, 2), 0u);
+  EXPECT_EQ(frame(true, 2), 0u);
+  EXPECT_FALSE(input.PrimaryHeld());
+  EXPECT_EQ(frame(false, 2), 0u);
+  EXPECT_EQ(frame(true, 3), 0u);
+  EXPECT_EQ(frame(false, 3), 0u);
+  // A new run, and a host that counts no runs, reach it.
+  EXPECT_EQ(frame(true, 1), 1u);
+  EXPECT_EQ(frame(false, 1), 1u);
+  EXPECT_EQ(frame(true, 2), 1u);
+  EXPECT_EQ(frame(false, 2), 1u);
+  stack->top = below;
+  EXPECT_EQ(frame(true, 0), 1u);
+  EXPECT_EQ(frame(false, 0), 1u);
+}
+
 // The wheel zooms over a lone form that holds a "WorldComponent" or owns an
 // off-screen layer's layout, unless the first surface chooses for itself;
 // a second form on the stack, or another component, leaves it scrolling.
