@@ -4,6 +4,7 @@
 #include "game/hud/SubFormMainTopBar.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
@@ -142,6 +143,11 @@ void SubFormMainTopBar::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
 }
 
 SubFormMainTopBarSub::SubFormMainTopBarSub() {
+  // The bar takes no keys of its own (in the town they move the cursor),
+  // so it shows no first focus, which no key could move or press: the town
+  // builds the bar again at each change of its state, and a first focus
+  // would stand on the found-items button after each.
+  KeyFocusStartFrame = std::numeric_limits<int32_t>::max() - 16;
   InitMainTopBar();
   fontSize_ = MyFormBase::Jp() ? 11 : 10;
   viewRecruit_ = false;
