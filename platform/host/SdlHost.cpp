@@ -315,6 +315,7 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      if (e.type == SDL_KEYDOWN) EndMinimise(app);
       HandleKeyEvent(app, e.key);
       break;
     case SDL_FINGERDOWN:
@@ -334,6 +335,7 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
     case SDL_MOUSEMOTION: {
       // SDL's mouse copies of touches: the finger events tell those.
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN) EndMinimise(app);
       const Letterbox box = Letterbox::Fit(width_, height_, windowWidth_, windowHeight_);
       SDL_Event mouse = e;
       if (e.type == SDL_MOUSEMOTION) {
@@ -378,15 +380,18 @@ void SdlHost::HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEv
       quit_ = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+      EndMinimise(app);
       app.HostFocus(true);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       app.HostFocus(false);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
+      minimised_ = true;
       app.HostPause(true);
       break;
     case SDL_WINDOWEVENT_RESTORED:
+      minimised_ = false;
       app.HostPause(false);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -399,6 +404,18 @@ void SdlHost::HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEv
     default:
       break;
   }
+}
+
+// A minimised window takes no keys, clicks or focus: one that does is shown
+// and in use, though its restore never came. (A switch of full screen under
+// some window managers unmaps the window and maps it again, which SDL
+// reports as a minimise; the restore may come only when the window is
+// activated again, and the game would stay paused until then, its screen
+// deaf to every key.)
+void SdlHost::EndMinimise(stage::ui::IApplication& app) {
+  if (!minimised_) return;
+  minimised_ = false;
+  app.HostPause(false);
 }
 
 void SdlHost::TrackHeldKey(const SDL_KeyboardEvent& e) {

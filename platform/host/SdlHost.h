@@ -149,6 +149,8 @@ class SdlHost : public stage::ui::HostServices {
   void ReadEvents(stage::ui::IApplication& app);
   void HandleEvent(stage::ui::IApplication& app, const SDL_Event& e);
   void HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEvent& e);
+  // The game paused by a minimise goes on: the window is restored, or in use.
+  void EndMinimise(stage::ui::IApplication& app);
   void HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e);
   // The held keys' set after a key event.
   void TrackHeldKey(const SDL_KeyboardEvent& e);
@@ -164,6 +166,8 @@ class SdlHost : public stage::ui::HostServices {
   int32_t windowWidth_;
   int32_t windowHeight_;
   bool fullscreen_ = false;
+  // Paused by the window's minimise, until it is restored or taken into use.
+  bool minimised_ = false;
   bool quit_ = false;
   bool failed_ = false;
   bool endOnFailure_ = false;

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "framework/app/IApplication.h"
 #include "framework/form/screens/DialogFormServices.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/ScriptedDialogs.h"
@@ -209,6 +210,50 @@ TEST_F(QuitRoadTest, EscapeAfterAltReturnAsksTheQuitQuestionThoughTheWindowLostI
   EXPECT_EQ(String(tops[165]).ToUtf8(), "GameForm") << "its いいえ keeps the town";
   EXPECT_EQ(String(tops[270]).ToUtf8(), "MenuSub");
   EXPECT_EQ(String(tops[320]).ToUtf8(), "GameForm") << "Escape after Alt+Return closes the menu";
+}
+
+// Alt+Return over the main menu, the switch reported as some window
+// managers bring it: the window unmapped and mapped again (hidden and
+// minimised, then shown), its focus lost, its size changed, and no restore.
+// The game pauses at the minimise; Escape, which a minimised window would
+// never get, ends the pause and closes the menu.
+TEST_F(QuitRoadTest, EscapeAfterAltReturnReportedAsAMinimiseWithoutARestoreClosesTheMenu) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  int32_t town = -1;
+  bool pausedAtTheMinimise = false, pausedAfterEscape = true;
+  Player player;
+  ReadNoScreen();
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    tops[town] = top;
+    player.Key(40, town, SDLK_m);
+    if (town == 80) PushAltKey(SDLK_LALT, true), PushAltKey(SDLK_RETURN, true);
+    if (town == 83) {
+      PushAltKey(SDLK_RETURN, false), PushKey(SDLK_LALT, false);
+      PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+      PushWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+      PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+      PushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+      SDL_Event e{};
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+      e.window.data1 = 1024, e.window.data2 = 768;
+      SDL_PushEvent(&e);
+    }
+    auto* app = stage::ui::IApplication::GetCurrentApp();
+    if (town == 110) pausedAtTheMinimise = app && app->IsPause();
+    player.Key(130, town, SDLK_ESCAPE);
+    if (town == 180) {
+      pausedAfterEscape = app && app->IsPause();
+      host.Quit();
+    }
+  });
+  ASSERT_GE(town, 180) << "the continued town ran";
+  EXPECT_EQ(String(tops[70]).ToUtf8(), "MenuSub");
+  EXPECT_EQ(String(tops[120]).ToUtf8(), "MenuSub") << "the switch closes nothing";
+  EXPECT_TRUE(pausedAtTheMinimise) << "the reported minimise pauses the game";
+  EXPECT_EQ(String(tops[175]).ToUtf8(), "GameForm") << "Escape after the switch closes the menu";
+  EXPECT_FALSE(pausedAfterEscape) << "the key ended the pause";
 }
 
 }  // namespace quit_road
