@@ -16,11 +16,13 @@
 #include "framework/io/storage/DataFolder.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
+#include "platform/host/SdlPointer.h"
 
 using namespace ardel;
 using ardel::platform::HostOptions;
 using ardel::platform::HostStartup;
 using ardel::platform::SdlHost;
+using ardel::platform::SdlPointer;
 using ardel::stage::Config;
 using ardel::stage::form::FormBase;
 using ardel::stage::form::FormManagerBase;
@@ -207,4 +209,25 @@ TEST(SdlPointerTest, APressAndReleaseInOneTurnReachTheSurfacesInTwoFrames) {
   EXPECT_EQ(mice[1].pos, (std::vector<float>{100, 50}));
   EXPECT_EQ(mice[2].pos, (std::vector<float>{300, 200}));
   EXPECT_EQ(mice[3].pos, (std::vector<float>{300, 200}));
+}
+
+// The host's mouse carries SDL's count of a left press in a run of quick
+// clicks, which the shell reads to keep a double-click's second press off a
+// screen the first opened; other buttons leave it.
+TEST(SdlPointerTest, TheMouseCarriesTheLeftPresssCountOfQuickClicks) {
+  SdlPointer pointer;
+  auto button = [&](uint32_t type, uint8_t which, uint8_t clicks) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = which;
+    e.button.clicks = clicks;
+    e.button.x = 10, e.button.y = 20;
+    pointer.MouseEvent(e, 480);
+    return pointer.Mouse().clicks;
+  };
+  EXPECT_EQ(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1), 1);
+  EXPECT_EQ(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1), 1);
+  EXPECT_EQ(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2), 2);
+  EXPECT_TRUE(pointer.Mouse().left);
+  EXPECT_EQ(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1), 2);
 }
