@@ -407,11 +407,10 @@ void SdlHost::HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEv
 }
 
 // A minimised window takes no keys, clicks or focus: one that does is shown
-// and in use, though its restore never came. (A switch of full screen under
-// some window managers unmaps the window and maps it again, which SDL
-// reports as a minimise; the restore may come only when the window is
-// activated again, and the game would stay paused until then, its screen
-// deaf to every key.)
+// and in use, whatever the window events said. (SDL reports an unmapped
+// window as minimised; a window manager that unmaps the window for a switch
+// of full screen may bring its restore only when the window is activated
+// again, and until then the game stayed paused, deaf to every key.)
 void SdlHost::EndMinimise(stage::ui::IApplication& app) {
   if (!minimised_) return;
   minimised_ = false;

@@ -221,7 +221,11 @@ TEST_F(BuildMenuRoadTest, ADoubleClickOnBuildLeavesTheTalkItOpensWhichOneClickOr
       }
       if (talkGoneAt < 0 && top != u"SubFormTalkSub") talkGoneAt = town;
       const int32_t on = town - talkAt;
-      if (on == 60) shownAfterSecond = talkGoneAt < 0;
+      if (on == 60) {
+        shownAfterSecond = talkGoneAt < 0;
+        KeepCapture(host.Device()->ReadScreen(),
+                    std::string("build-talk-after-double-click-") + (c.closeByClick ? "click" : "return") + ".png");
+      }
       // A second later, one click away from the buttons, or Return.
       if (c.closeByClick) {
         if (on == 60) PushMouse(SDL_MOUSEBUTTONDOWN, 10, 240);
