@@ -571,6 +571,9 @@ class ServiceClient : public ArdelBaseServices {
   virtual void OnStart(const String& processName) { (void)processName; }
   virtual void OnLoad(java::io::InputStream& stream) { (void)stream; }
   virtual void OnWrite(java::io::OutputStream& stream) { (void)stream; }
+  // Before the record's fields are written: the subclass sets the system
+  // flags that say which of its blocks the record carries.
+  virtual void OnPrepareWrite() {}
   virtual void OnNewGame(bool take) { (void)take; }
   virtual void OnLoadGame(java::io::InputStream& stream) { (void)stream; }
   virtual void OnWriteGame(java::io::OutputStream& stream) { (void)stream; }

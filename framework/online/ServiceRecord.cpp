@@ -47,6 +47,7 @@ String AccessCount::ToString() const {
 ByteArray ServiceClient::Write() {
   if (!init_) return ByteArray(0);
   On(FLAG_MIGRATION_SYSTEM_SAVE_DATA);
+  OnPrepareWrite();
   ByteArrayOutputStream out;
   StreamUtil::WriteByte(out, static_cast<int8_t>(1));
   {

@@ -1,17 +1,22 @@
 #include "game/services/ArdelService.h"
 
 #include "framework/base/StringUtil.h"
+#include "framework/form/FormManagerBase.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/UiThread.h"
 #include "framework/io/serial/StreamUtil.h"
 #include "framework/io/storage/RecordStore.h"
 #include "framework/online/ArdelBase.h"
 #include "framework/online/Lineup.h"
 #include "framework/text/Language.h"
 #include "framework/text/TextOps.h"
+#include "game/main/AppSetup.h"
 #include "game/services/FriendData.h"
+#include "game/services/InstallManager.h"
 #include "game/services/Migration.h"
 #include "game/state/AppData.h"
 #include "game/state/SaveRecorder.h"
+#include "game/town/GameForm.h"
 
 namespace ardel::game {
 
@@ -40,6 +45,13 @@ void ArdelService::OnLoad(java::io::InputStream& stream) {
   friend_->Load(StreamUtil::Read(stream, true));
   const ByteArray lineup = StreamUtil::Read(stream, true);
   if (auto manager = stage::system::lineup::ui::LineupManager::GetInstance()) manager->Load(lineup);
+  // The install bonus's block: its daily mark, the install data rewarded
+  // and the provider's app states.
+  if (Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA)) MyInstall::GetInstance()->Load(StreamUtil::Read(stream, true));
+}
+
+void ArdelService::OnPrepareWrite() {
+  if (InstallManager::GetInstance()) On(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA);
 }
 
 void ArdelService::OnWrite(java::io::OutputStream& stream) {
@@ -49,6 +61,7 @@ void ArdelService::OnWrite(java::io::OutputStream& stream) {
   StreamUtil::Write(stream, friend_->Write(), true);
   auto manager = stage::system::lineup::ui::LineupManager::GetInstance();
   StreamUtil::Write(stream, manager ? manager->Write() : ByteArray(0), true);
+  if (Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA)) StreamUtil::Write(stream, MyInstall::GetInstance()->Write(), true);
 }
 
 void ArdelService::OnNewGame(bool take) {
@@ -84,6 +97,37 @@ void ArdelService::Save() {
   AppData::GetInstance().SaveSystem();
   const ByteArray record = Write();
   if (record.Length() > 0) stage::io::RecordStore::WriteRecord(RECORD_STORE, RECORD, record);
+}
+
+bool ArdelService::TownLoaded() {
+  return stage::ui::UiThread::RunOnUiThread(
+      [] {
+        const auto manager = stage::form::FormManagerBase::GetInstance();
+        const std::shared_ptr<stage::form::FormBase> town = AppSetup::frmGame_;
+        return manager && town && manager->GetFormIndex(town) >= 0 && town->IsAlive();
+      },
+      true);
+}
+
+void ArdelService::SaveAll() {
+  if (!stage::ui::UiThread::CheckUiThread()) {
+    if (TownLoaded()) {
+      SetReserveSave(true);
+    } else {
+      Save();
+    }
+    return;
+  }
+  Save();
+  if (TownLoaded()) {
+    if (saveGame_) {
+      saveGame_();
+    } else {
+      AppData::GetInstance().SaveGame(false, true);
+    }
+  }
+  // A save of everything answers every save reserved so far.
+  (void)TakeReserveSave();
 }
 
 void ArdelService::StartFromStoredRecord() {

@@ -1,6 +1,8 @@
 // The game's online service: the service core with the game's managers
 // hooked into its life cycle. Its part of the service record holds four
-// blocks (transfer, store, friends, lineup counts) and its part of a game
+// blocks (transfer, store, friends, lineup counts), and a fifth, the install
+// bonus's, once the install bonus manager exists (the record's flag
+// FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA says it is there), and its part of a game
 // block two (store, an empty friend block), each as a 32-bit length and its
 // bytes. Each manager's block is reached through a `Block`: the store's are
 // the store's once `InstallGameStore` has run; the transfer manager is not
@@ -68,10 +70,19 @@ class ArdelService : public stage::system::ServiceClient {
   // The system save is the application's; the service record is written
   // after it.
   void Save() override;
-  // The system save and the service record, as Save: the install bonus's
-  // and the store's saves (and a reserved save of everything) reach the
-  // disk at once instead of waiting for the next ordinary save.
-  void SaveAll() override { Save(); }
+  // Everything: the system save and the service record, as Save, and, while
+  // a town is loaded, the game being played. The install bonus's and the
+  // store's saves (and a reserved save of everything) reach the disk at once
+  // instead of waiting for the next ordinary save. The game is saved only on
+  // the frame loop's thread: asked from another thread while a town is
+  // loaded, the whole save is reserved for the end of the frame loop's pass.
+  // With no town loaded (the title) no game is saved, so no slot is written.
+  void SaveAll() override;
+  // Whether a town is loaded (its form is on the form stack and not ending);
+  // asked from any thread, answered on the frame loop's.
+  static bool TownLoaded();
+  // The game's own save (AppData's; tests set it).
+  static inline std::function<void()> saveGame_;
   // The program's start, once the system save is read: the service is
   // started (offline, nothing is sent) from its stored record; a record
   // that does not read leaves the service at its defaults.
@@ -81,6 +92,7 @@ class ArdelService : public stage::system::ServiceClient {
   void OnInit() override;
   void OnLoad(java::io::InputStream& stream) override;
   void OnWrite(java::io::OutputStream& stream) override;
+  void OnPrepareWrite() override;
   void OnNewGame(bool take) override;
   void OnLoadGame(java::io::InputStream& stream) override;
   void OnWriteGame(java::io::OutputStream& stream) override;

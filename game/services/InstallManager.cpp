@@ -433,7 +433,8 @@ std::vector<std::vector<int32_t>> MyInstall::GetBonusItemRateTable() const { ret
 bool MyInstall::ExecuteApplyBonus(const std::shared_ptr<BonusItem>& item) {
   if (item) {
     item->ClampBonusValue(BONUS_MAX);
-    AppData::GetInstance().AddProperty(AppData::PROPERTY_TYPE::PTS1, item->bonusValue_);
+    if (townLoaded_ ? townLoaded_() : ArdelService::TownLoaded())
+      AppData::GetInstance().AddProperty(AppData::PROPERTY_TYPE::PTS1, item->bonusValue_);
     PushInstallForm(SubForm::MakeDialog(String(u"ボーナスを") + String::FromUtf8(std::to_string(item->bonusValue_)) +
                                         u"受け取りました!"));
   }

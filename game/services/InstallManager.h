@@ -163,9 +163,11 @@ class InstallManager {
   std::vector<InstallDataInfo> installList_;
   std::vector<GameAppliState> gameAppliStateList_;
 
-  // The trusted clock (ms) and the service's saves; tests set them.
+  // The trusted clock (ms), the service's saves and whether a town is
+  // loaded (the service's); tests set them.
   static inline std::function<int64_t()> clock_;
   static inline std::function<void()> save_;
+  static inline std::function<bool()> townLoaded_;
   // Where the flow's screens and messages go (the game's form stack).
   static inline std::function<void(std::shared_ptr<stage::form::FormBase>)> pushForm_;
 
@@ -182,7 +184,10 @@ class MyInstall : public InstallManager {
   std::vector<std::vector<int32_t>> GetBonusItemRateTable() const override;
   void Init() override { InstallManager::Init(); }
   // The message "ボーナスを<n>受け取りました!", the bonus clamped to
-  // BONUS_MAX and credited to the first points, then provisioned.
+  // BONUS_MAX and, while a town is loaded, credited to its first points
+  // (with no town there are no points to credit: the bonus is still
+  // recorded), then provisioned; the service's save of everything then
+  // saves the town with its points.
   bool ExecuteApplyBonus(const std::shared_ptr<BonusItem>& item) override;
   void Provisioning(const std::shared_ptr<BonusItem>& item) override { InstallManager::Provisioning(item); }
 };

@@ -54,6 +54,7 @@ class InstallBonusTest : public ::testing::Test {
     MyInstall::Dispose();
     InstallManager::clock_ = [this] { return now; };
     InstallManager::save_ = [this] { ++saves; };
+    InstallManager::townLoaded_ = [this] { return townLoaded; };
     InstallManager::pushForm_ = [this](std::shared_ptr<stage::form::FormBase> f) { pushed.push_back(f); };
     auto& app = game::AppData::GetInstance();
     keptPoints = app.pointList_;
@@ -66,6 +67,7 @@ class InstallBonusTest : public ::testing::Test {
     Service<stage::system::ArdelBaseServices>::Install(nullptr);
     InstallManager::clock_ = nullptr;
     InstallManager::save_ = nullptr;
+    InstallManager::townLoaded_ = nullptr;
     InstallManager::pushForm_ = nullptr;
     IbHelper::plugin_ = nullptr;
     MyInstall::Dispose();
@@ -95,6 +97,7 @@ class InstallBonusTest : public ::testing::Test {
   }
   int64_t now = MIDNIGHT;
   int saves = 0;
+  bool townLoaded = true;
   std::vector<std::shared_ptr<stage::form::FormBase>> pushed;
   std::vector<std::shared_ptr<game::Point>> keptPoints;
   std::shared_ptr<stage::system::ServiceClient> client;
@@ -188,6 +191,18 @@ TEST_F(InstallBonusTest, AGrantedBonusIsClampedCreditedToThePointsAndRecorded) {
   base.ExecuteApplyBonus(big);
   EXPECT_EQ(big->bonusValue_, 100);
   EXPECT_EQ(Points(0), 999);
+}
+
+TEST_F(InstallBonusTest, WithNoTownLoadedABonusIsRecordedAndCreditsNoPoints) {
+  townLoaded = false;
+  auto m = MyInstall::GetInstance();
+  auto bonus = Bonus(30, 7, MIDNIGHT + 5000);
+  m->SetIbBonus(bonus);
+  EXPECT_TRUE(m->ExecuteApplyBonus(bonus));
+  EXPECT_EQ(Points(0), 0) << "no town, no points: none goes into a game that is not played";
+  EXPECT_EQ(Message(), "ボーナスを30受け取りました!");
+  ASSERT_NE(m->SearchInstallDataInfo(7), nullptr) << "the bonus is recorded";
+  EXPECT_EQ(saves, 1);
 }
 
 TEST_F(InstallBonusTest, TheBlockReadsBackAndAnEmptyOneKeepsTheStart) {

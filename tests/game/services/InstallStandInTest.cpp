@@ -49,6 +49,7 @@ class InstallStandInTest : public StandInFixture {
     LoginForm::ARDEL_ACOUNT_SERVER = String::FromUtf8(host + "acc/");
     MyInstall::Dispose();
     InstallManager::save_ = [] {};
+    InstallManager::townLoaded_ = [] { return true; };
     InstallManager::clock_ = [] { return NOW; };
     InstallManager::pushForm_ = [this](std::shared_ptr<stage::form::FormBase> f) { messages.push_back(f); };
     InstallForm::pushAbove_ = [this](std::shared_ptr<stage::form::FormBase>, std::shared_ptr<stage::form::FormBase> f) {
@@ -62,6 +63,7 @@ class InstallStandInTest : public StandInFixture {
     game::AppData::GetInstance().pointList_ = keptPoints;
     InstallForm::pushAbove_ = nullptr;
     InstallManager::save_ = nullptr;
+    InstallManager::townLoaded_ = nullptr;
     InstallManager::clock_ = nullptr;
     InstallManager::pushForm_ = nullptr;
     MyInstall::Dispose();

@@ -17,6 +17,7 @@
 #include "game/services/ArdelService.h"
 #include "game/services/FriendData.h"
 #include "game/services/HttpForm.h"
+#include "game/services/InstallManager.h"
 #include "tests/framework/online/OnlineTestSupport.h"
 
 using namespace ardel;
@@ -91,6 +92,37 @@ TEST_F(ServiceBlocksTest, SaveAllWritesTheRecordWithTheManagersBlocksAtOnce) {
       online_test::Str(stage::io::RecordStore::ReadRecord(ArdelService::RECORD_STORE, ArdelService::RECORD));
   EXPECT_NE(stored.find("consumed marks"), std::string::npos) << "the record with the store's block is on disk";
   stage::io::RecordStore::ResetToDefaults();
+}
+
+TEST_F(ServiceBlocksTest, TheInstallBonusRidesInTheRecordOnceItsManagerExistsAndReadsBackFromIt) {
+  using game::InstallManager;
+  using game::MyInstall;
+  MyInstall::Dispose();
+  const ByteArray without = Made()->Write();
+  EXPECT_FALSE(Made(without)->Check(ArdelService::FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA))
+      << "no manager, no block: the record is as before";
+  EXPECT_EQ(InstallManager::GetInstance(), nullptr) << "reading it made no manager";
+
+  auto m = MyInstall::GetInstance();
+  m->lastReceivedTimeMillis_ = 1772964000000LL;
+  m->state_ = InstallManager::STATE_RECEIVE;
+  m->installList_ = {{12, 1772964000000LL}};
+  const ByteArray with = Made()->Write();
+  MyInstall::Dispose();
+  auto back = Made(with);
+  EXPECT_TRUE(back->Check(ArdelService::FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA));
+  auto read = InstallManager::GetInstance();
+  ASSERT_NE(read, nullptr) << "the record's block made the manager";
+  EXPECT_EQ(read->lastReceivedTimeMillis_, 1772964000000LL) << "the day's mark";
+  EXPECT_EQ(read->state_, InstallManager::STATE_RECEIVE);
+  ASSERT_NE(read->SearchInstallDataInfo(12), nullptr) << "the install data rewarded";
+  // Written again by the service that read it, the block is still there.
+  const ByteArray again = back->Write();
+  MyInstall::Dispose();
+  Made(again);
+  ASSERT_NE(InstallManager::GetInstance(), nullptr);
+  EXPECT_NE(InstallManager::GetInstance()->SearchInstallDataInfo(12), nullptr);
+  MyInstall::Dispose();
 }
 
 TEST_F(ServiceBlocksTest, TheRecordReadsTheTransferBlockOnlyWhenItsBitIsSet) {
