@@ -281,6 +281,7 @@ std::vector<ByteArray> HttpObject::Attempt(const String& url, const ByteArray& s
     errorCode_ = 0;
     errorUrl_ = String();
     errorTextOrg_ = String();
+    replyUnreadable_ = false;
   }
   interrupted_.store(false);
   String address = WithTimeStamp(url, util::ClockTime::GetTime());
@@ -375,6 +376,7 @@ std::vector<ByteArray> HttpObject::Attempt(const String& url, const ByteArray& s
             error = std::make_exception_ptr(IOException(hostError));
             std::lock_guard<std::mutex> hold(lock_);
             askRetry_ = retry;
+            replyUnreadable_ = hostError == String::FromUtf8(system::HttpTransport::REPLY_TOO_LONG);
             return;
           }
           Cut cut = CutReply(request->Bytes(), check, split);
@@ -388,6 +390,8 @@ std::vector<ByteArray> HttpObject::Attempt(const String& url, const ByteArray& s
             if (cut.errorReply) {
               errorTextOrg_ = cut.textOrg;
               errorText_ = cut.text;
+            } else {
+              replyUnreadable_ = true;
             }
           }
           if (cut.errorReply) {
@@ -485,6 +489,11 @@ int32_t HttpObject::GetErrorCode() const {
 String HttpObject::GetErrorText() const {
   std::lock_guard<std::mutex> hold(lock_);
   return errorText_.IsNull() ? DefaultErrorText() : errorText_;
+}
+
+bool HttpObject::ReplyUnreadable() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  return replyUnreadable_;
 }
 
 bool HttpObject::HasErrorText() const {

@@ -101,6 +101,11 @@ class HttpObject {
   String PopErrorUrl();
   // Whether the display text is set (GetErrorText otherwise gives the default).
   bool HasErrorText() const;
+  // Whether the last request failed on a reply that came but could not be
+  // used (longer than allowed, or not in the reply's form): the service, not
+  // the network, failed; the default text, which asks the player to check
+  // the connection, does not describe it.
+  bool ReplyUnreadable() const;
 
   bool IsRetryEnable() const { return retryEnable_.load(); }
   void SetIsRetryEnable(bool enable) { retryEnable_.store(enable); }
@@ -150,6 +155,7 @@ class HttpObject {
   int32_t errorCode_ = 0;
   String errorText_;
   String errorTextOrg_;
+  bool replyUnreadable_ = false;
   bool askRetry_ = false;
   std::atomic<bool> interrupted_{false};
 };

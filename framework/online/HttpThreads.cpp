@@ -164,6 +164,12 @@ String Http::GetErrorText() {
   return e && e->http_ ? e->http_->GetErrorText() : String::Empty();
 }
 
+bool Http::ReplyUnreadable() {
+  std::lock_guard<std::mutex> hold(Lock());
+  HttpThread* e = ErrorEntry();
+  return e && e->http_ && e->http_->ReplyUnreadable();
+}
+
 String Http::GetErrorText2() {
   std::lock_guard<std::mutex> hold(Lock());
   HttpThread* e = ErrorEntry();

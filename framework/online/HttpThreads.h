@@ -41,6 +41,8 @@ class Http {
   static int32_t GetErrorCode();
   static String GetErrorText();
   static String GetErrorText2();
+  // HttpObject::ReplyUnreadable of that entry.
+  static bool ReplyUnreadable();
   static String GetErrorUrl();
   static int32_t PopErrorCode();
   static String PopErrorText();

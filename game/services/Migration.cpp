@@ -537,6 +537,7 @@ void MigrationForm::ThreadStart(int32_t thMode, const String& arg) {
   thError_ = String();
   thHttpCode_ = 0;
   thHttpText_ = String();
+  thReplyUnreadable_ = false;
   thMode_ = thMode;
   thArguments_ = arg;
   thState_ = THSTATE_RUN;
@@ -635,11 +636,13 @@ void MigrationForm::Run() {
     thError_ = e.Message();
     thHttpCode_ = stage::io::Http::GetErrorCode();
     thHttpText_ = stage::io::Http::GetErrorText();
+    thReplyUnreadable_ = stage::io::Http::ReplyUnreadable();
     thState_ = THSTATE_FAILURE;
   } catch (const std::exception& e) {
     thError_ = String::FromUtf8(e.what());
     thHttpCode_ = stage::io::Http::GetErrorCode();
     thHttpText_ = stage::io::Http::GetErrorText();
+    thReplyUnreadable_ = stage::io::Http::ReplyUnreadable();
     thState_ = THSTATE_FAILURE;
   }
   running_ = false;
@@ -650,6 +653,10 @@ void MigrationForm::ShowFailure() {
   // player is told so, not that the network failed.
   if (stage::system::ServiceClient::OfflineMode()) {
     failureText_ = LT(NO_SERVICE_TEXT);
+  } else if (thReplyUnreadable_) {
+    // The service answered with what is no reply (far too long, or not in
+    // the reply's form): its failure, not the network's.
+    failureText_ = LT(u"エラーが発生しました");
   } else {
     failureText_ = thHttpCode_ != 0 && !thHttpText_.IsNullOrEmpty() ? thHttpText_ : LT(u"エラーが発生しました");
   }

@@ -248,6 +248,8 @@ class MigrationForm : public MyFormBase {
   String thError_;
   int32_t thHttpCode_ = 0;
   String thHttpText_;
+  // The failure was a reply that came but was no reply (the service's fault).
+  bool thReplyUnreadable_ = false;
   String failureText_;
   std::shared_ptr<SubForm> shownDialog_;
   std::shared_ptr<panel::MainPanel> panel_;

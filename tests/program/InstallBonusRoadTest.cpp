@@ -10,7 +10,6 @@
 // bonus is not open again that day. SDL events pushed into the host's queue.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 
 #include <optional>
 
@@ -25,6 +24,7 @@
 #include "game/state/Point.h"
 #include "tests/program/PushedInput.h"
 #include "tests/support/standin/ServedService.h"
+#include "tests/support/standin/StandInDb.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -73,16 +73,9 @@ class InstallBonusRoadTest : public PushedInputTest {
     b.receivedTimeMillis_ = GRANTED_AT;
     b.installDataGid_ = gid;
     const std::string reply = "0|ok|" + stage::util::Base64::Encode(b.ToBytes()).ToUtf8();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((serviceDir_ / "state.sqlite").c_str(), &db), SQLITE_OK);
-    sqlite3_busy_timeout(db, 5000);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO install_grants VALUES('island', ?1)", -1, &st, nullptr),
-              SQLITE_OK);
-    sqlite3_bind_blob(st, 1, reply.data(), static_cast<int>(reply.size()), SQLITE_TRANSIENT);
-    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    online_test::StandInDb db((serviceDir_ / "state.sqlite").string());
+    ASSERT_TRUE(db.Ok());
+    db.Column("INSERT OR REPLACE INTO install_grants VALUES('island', ?1)", {reply});
   }
   // The first points of the town in slot 1 of `folder`'s store.
   static int32_t SavedPoints(const fs::path& folder) {
@@ -97,8 +90,8 @@ class InstallBonusRoadTest : public PushedInputTest {
     OpenedRecords opened(folder);
     auto store = RecordStore::OpenRecordStore(0);
     std::vector<std::string> out;
-    for (int32_t r : {AppData::RSSYS_SAVE1, AppData::RSSYS_SAVE2, AppData::RSSYS_SAVE1_BACKUP,
-                      AppData::RSSYS_SAVE1_BACKUP + 1}) {
+    for (int32_t r :
+         {AppData::RSSYS_SAVE1, AppData::RSSYS_SAVE2, AppData::RSSYS_SAVE1_BACKUP, AppData::RSSYS_SAVE1_BACKUP + 1}) {
       const ByteArray b = store->ExistRecord(r) ? store->ReadRecord(r) : ByteArray();
       out.push_back(b.IsNull() ? std::string("-") : std::string(b.begin(), b.end()));
     }
@@ -149,7 +142,8 @@ TEST_F(InstallBonusRoadTest, AGrantedBonusLandsInTheSavedTownAndTheServiceRecord
   Claim claim;
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
-    if (claim.Step(town, top, u"GameForm", player, host, "install-bonus-received.png") || town == 1200) host.Quit();
+    if (claim.Step(town, top, u"GameForm", player, host, "install-bonus-received.png") || town == 30000)
+      host.Quit();  // the requests take their own time
   });
   ASSERT_GT(town, 20) << "the town opened";
   ASSERT_GT(claim.messageAt, 0) << "the bonus's message showed";
@@ -198,7 +192,8 @@ TEST_F(InstallBonusRoadTest, OverTheTitleTheBonusIsRecordedAndNoSlotIsWritten) {
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
     if (title == 0 && top != u"TitleForm") return;
     ++title;
-    if (claim.Step(title, top, u"TitleForm", player, host, "install-bonus-title.png") || title == 1200) host.Quit();
+    if (claim.Step(title, top, u"TitleForm", player, host, "install-bonus-title.png") || title == 30000)
+      host.Quit();  // the requests take their own time
   });
   ASSERT_GT(claim.messageAt, 0) << "the bonus's message showed";
   EXPECT_EQ(claim.message, "ボーナスを40受け取りました!");

@@ -16,9 +16,12 @@
 #include "framework/app/panel/FepPanel.h"
 #include "framework/online/HttpThreads.h"
 #include "framework/online/ServiceClient.h"
+#include "framework/text/TextOps.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/services/Migration.h"
 #include "tests/program/PushedInput.h"
 #include "tests/support/standin/ServedService.h"
+#include "tests/support/standin/StandInDb.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -77,9 +80,9 @@ class TransferRoadTest : public PushedInputTest {
 
   // The sender, the kept saved town in slot 1, sends it by the player's
   // inputs on the title; answers the data code shown (empty: none).
-  std::string SendTheSavedTown() {
+  std::string SendTheSavedTown(const ByteArray& slot1 = GoldenRecord(), bool summary = true) {
     sender_ = folder_;
-    LayStore(GoldenStore());
+    LayStore(GoldenStore(slot1, summary));
     std::string code;
     TitleCount t;
     int32_t sentAt = -1;
@@ -121,6 +124,64 @@ class TransferRoadTest : public PushedInputTest {
     if (typedAt >= 0 && title == typedAt + 5) PushTyped(code.c_str());
     if (typedAt >= 0) player.Key(typedAt + 10, title, SDLK_RETURN);
     return typedAt;
+  }
+
+  // What the receiver met while it received `code` by the player's inputs:
+  // its store files as the title showed them and after the run, each
+  // message screen that came on top (once), and the transfer screen's
+  // failure text. The run ends 60 frames after the last message came (a
+  // second one would come within them); `capture` is kept 15 frames after it.
+  struct Received {
+    std::map<std::string, std::vector<uint8_t>> before, after;
+    std::vector<std::string> messages;
+    std::string failure, shown;
+    int32_t typedAt = -1;
+  };
+  Received ReceiveAndWatch(const std::string& code, const char* capture) {
+    Received r;
+    std::u16string last;
+    TitleCount t;
+    int32_t messageAt = -100;
+    std::shared_ptr<game::MigrationForm> screen;
+    Player player;
+    Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+      if (!t.Next(top)) return;
+      if (t.title == 20) r.before = StoreFiles(folder_), (void)host.Device()->ReadScreen();
+      if (t.title == 60) screen = Top<game::MigrationForm>();
+      Receive(player, t.title, code, r.typedAt);
+      if (r.typedAt >= 0 && top != last && top != u"MigrationForm" && top != u"TitleForm") {
+        r.messages.push_back(String(top).ToUtf8());
+        if (auto dialog = Top<game::SubFormDialog>()) {
+          // Its line breaks as the layout reads them.
+          r.shown = String(stage::util::text::ReplaceAll(dialog->msg_.OrEmpty(), u"<br>", u"\n")).ToUtf8();
+        }
+        messageAt = t.title;
+      }
+      if (t.title == messageAt + 15) KeepCapture(host.Device()->ReadScreen(), capture);
+      last = top;
+      if (t.title == messageAt + 60) {
+        if (screen) r.failure = screen->FailureText().ToUtf8();
+        host.Quit();
+      }
+      if (t.title == 30000) host.Quit();
+    });
+    r.after = StoreFiles(folder_);
+    return r;
+  }
+  // The game's saves among the store files (store 0: the system save, the
+  // slots and their backups); the service's own record beside them keeps
+  // what the service answered (its login), which is not a save.
+  static std::map<std::string, std::vector<uint8_t>> Saves(const std::map<std::string, std::vector<uint8_t>>& files) {
+    std::map<std::string, std::vector<uint8_t>> out;
+    for (const auto& [name, bytes] : files)
+      if (name.size() == 4 && name[0] == '0') out[name] = bytes;
+    return out;
+  }
+  // Our service's state: `mode` for the tag's next `count` requests.
+  void Fault(const std::string& mode, int count) {
+    online_test::StandInDb db((fs::path(serviceDir_) / "state.sqlite").string());
+    ASSERT_TRUE(db.Ok());
+    db.SetFault("island", mode, count);
   }
 
   fs::path serviceDir_, sender_;
@@ -191,39 +252,49 @@ TEST_F(TransferRoadTest, WithTheServiceStoppedAfterTheSendTheReceiverKeepsItsSav
   ASSERT_EQ(service_->Stop(SIGTERM), 0) << "the service stopped cleanly";
   service_.reset();
   LayTheReceiver();
-  std::map<std::string, std::vector<uint8_t>> before;
-  std::vector<std::string> messages;
-  std::string failure;
-  std::u16string last;
-  TitleCount t;
-  int32_t typedAt = -1, messageAt = -100;
-  std::shared_ptr<game::MigrationForm> screen;
-  Player player;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (!t.Next(top)) return;
-    if (t.title == 20) before = StoreFiles(folder_), (void)host.Device()->ReadScreen();
-    if (t.title == 60) screen = Top<game::MigrationForm>();
-    Receive(player, t.title, code, typedAt);
-    // Each message screen that comes on top, once.
-    if (typedAt >= 0 && top != last && top != u"MigrationForm" && top != u"TitleForm") {
-      messages.push_back(String(top).ToUtf8());
-      messageAt = t.title;
-    }
-    if (t.title == messageAt + 15) KeepCapture(host.Device()->ReadScreen(), "transfer-service-stopped.png");
-    last = top;
-    // The failed request takes its own time; the run ends 60 frames after
-    // the message came (a second one would come within them).
-    if (t.title == messageAt + 60) {
-      if (screen) failure = screen->FailureText().ToUtf8();
-      host.Quit();
-    }
-    if (t.title == 30000) host.Quit();
-  });
-  ASSERT_GE(typedAt, 0) << "the code entry opened";
-  EXPECT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
-  EXPECT_FALSE(failure.empty()) << "the transfer screen says why";
-  ASSERT_FALSE(before.empty());
-  EXPECT_EQ(StoreFiles(folder_), before) << "no save of the receiver changed";
+  const Received r = ReceiveAndWatch(code, "transfer-service-stopped.png");
+  ASSERT_GE(r.typedAt, 0) << "the code entry opened";
+  EXPECT_EQ(r.messages.size(), 1u) << ::testing::PrintToString(r.messages);
+  EXPECT_FALSE(r.failure.empty()) << "the transfer screen says why";
+  ASSERT_FALSE(r.before.empty());
+  EXPECT_EQ(r.after, r.before) << "no save of the receiver changed";
+}
+
+// Our service answering the receive with garbage (far over the reply's
+// limit) or late, or with blocks that do not load as saves: the second
+// installation's saves stay byte for byte, the player sees one message,
+// and it is the game's own (not the network's text).
+TEST_F(TransferRoadTest, AGarbageOrLateAnswerLeavesTheReceiversSavesAndShowsOneMessageOfTheGamesOwn) {
+  const std::string code = SendTheSavedTown();
+  ASSERT_FALSE(code.empty()) << "the title shows the data code";
+  LayTheReceiver();
+  const fs::path receiver = folder_;
+  for (const char* mode : {"garbage", "slow"}) {
+    SCOPED_TRACE(mode);
+    Fault(mode, 1000);
+    const Received r = ReceiveAndWatch(code, (std::string("transfer-") + mode + ".png").c_str());
+    Fault("", 0);
+    ASSERT_GE(r.typedAt, 0) << "the code entry opened";
+    EXPECT_EQ(r.messages.size(), 1u) << ::testing::PrintToString(r.messages);
+    EXPECT_FALSE(r.shown.empty()) << "the message says why";
+    EXPECT_EQ(r.shown.find("通信を許可し"), std::string::npos) << "not the network's text: " << r.shown;
+    EXPECT_LE(r.shown.size(), 3 * 200u + 16) << "bounded";
+    ASSERT_EQ(Saves(r.before).size(), 6u);
+    EXPECT_EQ(Saves(r.after), Saves(r.before)) << "no save of the receiver changed";
+    ASSERT_EQ(folder_, receiver);
+  }
+}
+
+TEST_F(TransferRoadTest, ATransferWhoseSlotDoesNotLoadIsRefusedAndTheReceiversSavesStay) {
+  const std::string code = SendTheSavedTown(ByteArray::FromVector({'d', 'a', 'm', 'a', 'g', 'e', 'd'}), false);
+  ASSERT_FALSE(code.empty()) << "the title shows the data code";
+  LayTheReceiver();
+  const Received r = ReceiveAndWatch(code, "transfer-unloadable.png");
+  ASSERT_GE(r.typedAt, 0) << "the code entry opened";
+  EXPECT_EQ(r.messages.size(), 1u) << ::testing::PrintToString(r.messages);
+  EXPECT_EQ(r.shown, "受け取ったデータはセーブデータとして\n読み込めないため、データ移行を中止しました");
+  ASSERT_EQ(Saves(r.before).size(), 6u);
+  EXPECT_EQ(Saves(r.after), Saves(r.before)) << "no save of the receiver changed";
 }
 
 }  // namespace transfer_road

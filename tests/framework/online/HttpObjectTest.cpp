@@ -70,29 +70,32 @@ TEST(HttpObjectTest, FailedRequestsCarryTheirCodeTextAndAddress) {
     int32_t code;
     const char* text;  // the display text; nullptr: the default text
     const char* message;
+    bool unreadable;  // a reply came but was no reply
   } cases[] = {
-      {"error reply", "NG\n5\nfirst|second", "", 5, "first\nsecond", "http error"},
-      {"error reply without text", "NG\n7", "", 7, nullptr, "http error"},
+      {"error reply", "NG\n5\nfirst|second", "", 5, "first\nsecond", "http error", false},
+      {"error reply without text", "NG\n7", "", 7, nullptr, "http error", false},
       {"error code not a number", "NG\n<b>down</b>\nnow", "", -98,
-       "サーバーの応答を読み取れませんでした\n((b)down(/b) now)", "http error"},
+       "サーバーの応答を読み取れませんでした\n((b)down(/b) now)", "http error", false},
       {"binary noise: the own words and a short printable excerpt",
        "NG\n\x1b\x01\x02"
        "ab" +
            std::string(300, 'x'),
-       "", -98, excerpt.c_str(), "http error"},
-      {"noise alone: the own words", "NG\n\x01\x02\x7f", "", -98, "サーバーの応答を読み取れませんでした", "http error"},
+       "", -98, excerpt.c_str(), "http error", false},
+      {"noise alone: the own words", "NG\n\x01\x02\x7f", "", -98, "サーバーの応答を読み取れませんでした", "http error",
+       false},
       {"the service's text bounded, controls dropped", "NG\n9\nbad\x07 " + std::string(250, 'y'), "", 9,
-       bounded.c_str(), "http error"},
-      {"error reply with nothing after it", "NG", "", -98, nullptr, "http error"},
-      {"one byte", "O", "", -98, nullptr, "response 1 bytes"},
-      {"empty", "", "", -98, nullptr, "response 0 bytes"},
-      {"a part longer than the reply", tooLong, "", -98, nullptr, "malformed reply: a part is longer than the reply"},
-      {"a negative part length", negative, "", -98, nullptr, "malformed reply: a part is longer than the reply"},
+       bounded.c_str(), "http error", false},
+      {"error reply with nothing after it", "NG", "", -98, nullptr, "http error", false},
+      {"one byte", "O", "", -98, nullptr, "response 1 bytes", true},
+      {"empty", "", "", -98, nullptr, "response 0 bytes", true},
+      {"a part longer than the reply", tooLong, "", -98, nullptr, "malformed reply: a part is longer than the reply",
+       true},
+      {"a negative part length", negative, "", -98, nullptr, "malformed reply: a part is longer than the reply", true},
       {"a length cut short", "OK\n" + std::string("\0\0", 2), "", -98, nullptr,
-       "malformed reply: a part's length is cut short"},
-      {"transport failure", "", "HTTP error 500", -98, nullptr, "500 Internal Server Error"},
+       "malformed reply: a part's length is cut short", true},
+      {"transport failure", "", "HTTP error 500", -98, nullptr, "500 Internal Server Error", false},
       {"reply too long", "", stage::system::HttpTransport::REPLY_TOO_LONG, -98, nullptr,
-       stage::system::HttpTransport::REPLY_TOO_LONG},
+       stage::system::HttpTransport::REPLY_TOO_LONG, true},
   };
   for (const Case& c : cases) {
     auto t = std::make_shared<ListTransport>();
@@ -115,6 +118,7 @@ TEST(HttpObjectTest, FailedRequestsCarryTheirCodeTextAndAddress) {
     }
     EXPECT_EQ(message, c.message) << c.name;
     EXPECT_EQ(http.GetErrorCode(), c.code) << c.name;
+    EXPECT_EQ(http.ReplyUnreadable(), c.unreadable) << c.name;
     EXPECT_EQ(http.GetErrorText().ToUtf8(), c.text ? std::string(c.text) : HttpObject::DefaultErrorText().ToUtf8())
         << c.name;
     EXPECT_EQ(http.GetErrorUrl().ToUtf8().rfind("https://h.example.invalid/gm/cgi/x.php?a=1&_ts=", 0), 0u) << c.name;

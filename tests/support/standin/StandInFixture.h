@@ -19,6 +19,7 @@
 #include "framework/online/HttpThreads.h"
 #include "framework/online/ServiceClient.h"
 #include "tests/framework/online/OnlineTestSupport.h"
+#include "tests/support/standin/StandInDb.h"
 
 namespace online_test {
 
@@ -27,56 +28,6 @@ using ardel::stage::Config;
 using ardel::stage::io::WebRequest;
 using ardel::stage::system::CurlTransport;
 using ardel::stage::system::ServiceClient;
-
-// The stand-in's state, read and set up by the test.
-class StandInDb {
- public:
-  StandInDb() {
-    if (sqlite3_open_v2(StandInState().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) db_ = nullptr;
-    if (db_) sqlite3_busy_timeout(db_, 10000);
-  }
-  ~StandInDb() {
-    if (db_) sqlite3_close(db_);
-  }
-  bool Ok() const { return db_ != nullptr; }
-  // The first column of every row of `sql` with its text parameters.
-  std::vector<std::string> Column(const std::string& sql, const std::vector<std::string>& params) {
-    std::vector<std::string> out;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-      ADD_FAILURE() << sqlite3_errmsg(db_);
-      return out;
-    }
-    // Texts bind as text; bytes with a zero in them as a blob.
-    for (size_t i = 0; i < params.size(); ++i) {
-      const int at = static_cast<int>(i + 1);
-      const int n = static_cast<int>(params[i].size());
-      if (params[i].find('\0') == std::string::npos) {
-        sqlite3_bind_text(st, at, params[i].data(), n, SQLITE_TRANSIENT);
-      } else {
-        sqlite3_bind_blob(st, at, params[i].data(), n, SQLITE_TRANSIENT);
-      }
-    }
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      const void* p = sqlite3_column_blob(st, 0);
-      out.emplace_back(p ? static_cast<const char*>(p) : "", p ? static_cast<size_t>(sqlite3_column_bytes(st, 0)) : 0);
-    }
-    EXPECT_EQ(rc, SQLITE_DONE) << sqlite3_errmsg(db_);
-    sqlite3_finalize(st);
-    return out;
-  }
-  std::string One(const std::string& sql, const std::vector<std::string>& params) {
-    auto c = Column(sql, params);
-    return c.empty() ? std::string() : c[0];
-  }
-  void SetFault(const std::string& tag, const std::string& mode, int count) {
-    Column("INSERT OR REPLACE INTO faults VALUES(?1, ?2, CAST(?3 AS INTEGER))", {tag, mode, std::to_string(count)});
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 class StandInFixture : public ::testing::Test {
  protected:
@@ -108,7 +59,7 @@ class StandInFixture : public ::testing::Test {
   }
   static inline int serial = 0;
   std::string base, tag, host;
-  StandInDb state;
+  StandInDb state{StandInState()};
   TempFolders folders;
 };
 

@@ -153,7 +153,7 @@ TEST_F(StoreLedgerStandInTest, AReceiptTheServerRefusesStaysPendingAndIsCredited
   BillingManager store;
   Start(store, link);
   store.AddReceipt(link.BuyReceipt("payment_100_case0"));
-  online_test::StandInDb db;
+  online_test::StandInDb db{online_test::StandInState()};
   ASSERT_TRUE(db.Ok());
   db.SetFault(tag, "ng", 20);  // the ledger answers its error reply, also to retries
   store.ProcessIncompletePayments();
