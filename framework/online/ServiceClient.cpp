@@ -240,8 +240,12 @@ void ServiceClient::Init(int32_t appliVersion, const String& developHost, const 
               asked = true;
             }
           } else {
-            // The player leaves: the service stays unstarted.
+            // The player leaves. The program goes on (it is not ended
+            // under the player): the service stays unstarted and offline,
+            // so its requests answer their offline values, and the player
+            // is told so once.
             init_ = true;
+            ContinueOffline(u"ﾒｯｾｰｼﾞ");
             return;
           }
         }
@@ -269,6 +273,13 @@ void ServiceClient::Init(int32_t appliVersion, const String& developHost, const 
         },
         true);
   }
+}
+
+void ServiceClient::ContinueOffline(const String& title) {
+  SetOfflineMode(true);
+  ui::Dialog told(ui::Dialog::DIALOG_INFO, title);
+  told.SetText(util::Language::Japanese() ? String(CONTINUE_OFFLINE_TEXT) : String(CONTINUE_OFFLINE_TEXT_EN));
+  told.Show();
 }
 
 void ServiceClient::Start() {
@@ -302,7 +313,13 @@ void ServiceClient::Start() {
           }
         },
         true);
-    if (!reachable) return;
+    if (!reachable) {
+      // The player gave up on the network: the program goes on without the
+      // service, offline, and says so once.
+      ui::UiThread::RunOnUiThread([] { ContinueOffline(util::Language::Japanese() ? u"接続確認" : u"Connection"); },
+                                  true);
+      return;
+    }
   }
   for (;;) {
     const int32_t now = processNow_.load();

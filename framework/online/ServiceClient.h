@@ -172,6 +172,11 @@ class ServiceClient : public ArdelBaseServices {
   void Init(int32_t appliVersion, const String& developHost, const String& publicHost, const ByteArray& data,
             int32_t networkLevel);
   void Start();
+  // Where the start-up would end the program (the player cancelled the
+  // choice of the service, or gave up on the network) the program goes on:
+  // the service runs offline and the player is told so in one message.
+  static constexpr const char16_t* CONTINUE_OFFLINE_TEXT = u"オンラインサービスを使わずに続けます。";
+  static constexpr const char16_t* CONTINUE_OFFLINE_TEXT_EN = u"The game goes on without the online service.";
   void Restart(const String& userId = String::Empty());
   void Reset();
   void Reboot() { init_ = false; }
@@ -579,6 +584,7 @@ class ServiceClient : public ArdelBaseServices {
   virtual void OnWriteGame(java::io::OutputStream& stream) { (void)stream; }
 
  private:
+  static void ContinueOffline(const String& title);
   struct Connections;
   class Scope;
   // A request object for the calling thread's scope, or none.

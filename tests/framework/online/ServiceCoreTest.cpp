@@ -15,7 +15,9 @@
 #include "framework/base/Service.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Dialog.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/services/DialogServices.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/stream/OutputStream.h"
@@ -391,6 +393,77 @@ TEST_F(ServiceCoreTest, OfflineTheSequenceRunsWithoutSending) {
   EXPECT_TRUE(client->IsStart());
   EXPECT_TRUE(client->IsLogin());
   EXPECT_TRUE(transport->Urls().empty());
+}
+
+// The dialogs shown, answered in turn from `answers` (the escape button
+// once they run out).
+class StartUpDialogs : public stage::ui::DialogServices {
+ public:
+  int32_t ShowNative(const stage::ui::Dialog& dialog, const String& buttons) override {
+    (void)buttons;
+    shown.push_back(dialog.Text().ToUtf8());
+    if (next < answers.size()) return answers[next++];
+    return dialog.Type() == stage::ui::Dialog::DIALOG_YESNOCANCEL ? stage::ui::Dialog::BUTTON_CANCEL
+           : dialog.Type() == stage::ui::Dialog::DIALOG_YESNO     ? stage::ui::Dialog::BUTTON_NO
+                                                                  : stage::ui::Dialog::BUTTON_OK;
+  }
+  std::vector<int32_t> answers;
+  size_t next = 0;
+  std::vector<std::string> shown;
+};
+
+// A device without a network.
+class NoNetworkClient : public ServiceClient {
+ public:
+  using ServiceClient::ServiceClient;
+  bool CheckNetwork() override { return false; }
+};
+
+// Where the start-up would end the program (the player cancels the choice
+// of the service, or gives up on a missing network), the program goes on:
+// the service is offline, so its requests answer their offline values and
+// send nothing, and the player is told so in one message.
+TEST_F(ServiceCoreTest, AStartUpThePlayerCancelsGoesOnOfflineAndSaysSoOnce) {
+  auto dialogs = std::make_shared<StartUpDialogs>();
+  Service<stage::ui::DialogServices>::Install(dialogs);
+  const std::string told = String(ServiceClient::CONTINUE_OFFLINE_TEXT).ToUtf8();
+  {
+    // A development build with a stored user id of the public service.
+    Config::DEBUG = true;
+    Config::GUI_DIALOG = false;
+    java::io::ByteArrayOutputStream record;
+    using stage::util::StreamUtil;
+    StreamUtil::WriteByte(record, int8_t{1});
+    StreamUtil::WriteString(record, u"5");
+    StreamUtil::WriteString(record, u"9");
+    StreamUtil::WriteByte(record, int8_t{1});  // the public service's id
+    StreamUtil::WriteInt(record, 3);
+    StreamUtil::WriteLong(record, int64_t{0});
+    StreamUtil::WriteInt(record, 0);
+    StreamUtil::WriteLong(record, int64_t{0});
+    StreamUtil::WriteByte(record, int8_t{0});
+    StreamUtil::WriteByte(record, int8_t{0});
+    StreamUtil::WriteInt(record, 0);
+    client->Init(148, HOST, HOST, record.ToByteArray(), ServiceClient::NETLEVEL_LOW);
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_EQ(dialogs->shown[0], "本番サーバーのユーザーIDです。\n本番サーバーへ接続しますか？");
+    EXPECT_EQ(dialogs->shown[1], told) << "the cancel is told once";
+    EXPECT_TRUE(client->IsInit());
+    EXPECT_TRUE(ServiceClient::OfflineMode()) << "its requests answer their offline values";
+  }
+  {
+    ServiceClient::SetOfflineMode(false);
+    dialogs->shown.clear();
+    auto device = std::make_shared<NoNetworkClient>(transport, HOST);
+    device->Init(148, HOST, HOST, ByteArray(), ServiceClient::NETLEVEL_MIDDLE);
+    device->Start();
+    ASSERT_EQ(dialogs->shown.size(), 2u) << "the network question (answered 中止) and the message";
+    EXPECT_EQ(dialogs->shown[1], told);
+    EXPECT_FALSE(device->IsStart());
+    EXPECT_TRUE(ServiceClient::OfflineMode());
+  }
+  EXPECT_TRUE(transport->Urls().empty()) << "nothing was sent";
+  Service<stage::ui::DialogServices>::Install(nullptr);
 }
 
 std::string AppListData(int32_t date, const std::string& text) {
