@@ -119,13 +119,7 @@ void ArdelService::SaveAll() {
     return;
   }
   Save();
-  if (TownLoaded()) {
-    if (saveGame_) {
-      saveGame_();
-    } else {
-      AppData::GetInstance().SaveGame(false, true);
-    }
-  }
+  if (TownLoaded()) AppData::GetInstance().SaveGame(false, true);
   // A save of everything answers every save reserved so far.
   (void)TakeReserveSave();
 }

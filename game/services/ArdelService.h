@@ -81,8 +81,6 @@ class ArdelService : public stage::system::ServiceClient {
   // Whether a town is loaded (its form is on the form stack and not ending);
   // asked from any thread, answered on the frame loop's.
   static bool TownLoaded();
-  // The game's own save (AppData's; tests set it).
-  static inline std::function<void()> saveGame_;
   // The program's start, once the system save is read: the service is
   // started (offline, nothing is sent) from its stored record; a record
   // that does not read leaves the service at its defaults.
