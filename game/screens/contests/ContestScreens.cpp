@@ -6,7 +6,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Requests.h"
-#include "game/screens/contests/SubFormContestTopSub.h"
+#include "game/screens/contests/SubFormContestTop.h"
 #include "game/state/Records.h"
 #include "game/state/services/ScreenRegistry.h"
 

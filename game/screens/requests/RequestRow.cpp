@@ -11,7 +11,7 @@
 #include "game/map/Map.h"
 #include "game/people/Friendship.h"
 #include "game/people/Resident.h"
-#include "game/screens/contests/SubFormContestTopSub.h"
+#include "game/screens/contests/SubFormContestTop.h"
 #include "game/screens/requests/SubFormRecruitList.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"

@@ -16,7 +16,7 @@
 #include "game/forms/layout/Res.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/contests/SubFormContestExecuted.h"
-#include "game/screens/contests/SubFormContestResultSub.h"
+#include "game/screens/contests/SubFormContestResult.h"
 #include "game/screens/contests/SubFormContestTop.h"
 #include "game/screens/contests/SubFormMarathonExecuted.h"
 #include "game/state/Records.h"
