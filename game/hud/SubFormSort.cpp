@@ -12,7 +12,15 @@
 
 namespace ardel::game {
 
-SubFormSort::SubFormSort() : LayoutScreen(layout::kSubFormSort, SOFT::MODORU, SOFT::CANCEL) {}
+SubFormSort::SubFormSort() : LayoutScreen(layout::kSubFormSort, SOFT::MODORU, SOFT::CANCEL) {
+  using Self = SubFormSort;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {TEXT, &Self::shown_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
+}
 
 bool SubFormSort::Init() {
   const bool ok = LayoutScreen::Init();
@@ -20,14 +28,13 @@ bool SubFormSort::Init() {
   return ok;
 }
 
-const String& SubFormSort::BindText(int32_t binding) {
-  if (binding != TEXT) return LayoutScreen::BindText(binding);
-  // Worked out again only when the text changes.
+// Worked out again only when the text changes.
+void SubFormSort::OnDrawData(Graphics& g, ElementState& e) {
+  (void)g, (void)e;
   if (shownOf_.IsNull() || shownOf_ != text_) {
     shownOf_ = text_;
     shown_ = NameSearch::ForDisplay(text_);
   }
-  return shown_;
 }
 
 SubFormSortSub::SubFormSortSub(callback cb) : callback_(std::move(cb)) { text_ = String(u" "); }

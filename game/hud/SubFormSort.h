@@ -29,9 +29,11 @@ class SubFormSort : public LayoutScreen {
   String text_ = MyFormBase::LT(u"0");
 
  protected:
-  const String& BindText(int32_t binding) override;
+  // The shown text follows the entered one before anything draws.
+  void OnDrawData(Graphics& g, ElementState& e) override;
 
  private:
+  // The entered text as the field shows it, and the text it was worked out from.
   String shown_, shownOf_;
 };
 

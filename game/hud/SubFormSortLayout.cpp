@@ -27,7 +27,7 @@ constexpr Element kSortRows[] = {
      .height = 15, .boxOuter = SortRgb(0x333333), .boxFill = SortRgb(0xFFFFFF)},
     {.uid = 9, .kind = KIND::TEXT, .parent = 7, .dx = 51, .dy = -8, .text = u"名前", .fontSize = 10, .anchor = 34},
     {.uid = 13, .kind = KIND::TEXT_LAYOUT, .parent = 7, .dx = 1, .dy = 3, .width = 102, .height = 10,
-     .text = u"<0>", .binding = SubFormSort::TEXT, .fontSize = 10, .anchor = 34},
+     .text = u"<0>", .args = {{SubFormSort::TEXT}}, .fontSize = 10, .anchor = 34},
     {.uid = 8, .kind = KIND::BOX, .parent = 4, .dx = 12, .dy = 29, .width = 123, .height = 40,
      .key = static_cast<int16_t>(SortID::_1), .focusUid = 8},
     {.uid = 10, .kind = KIND::TEXT, .parent = 4, .dx = 72, .dy = 14, .text = u"検索", .fontSize = 12, .anchor = 34,

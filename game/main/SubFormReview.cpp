@@ -13,7 +13,15 @@
 
 namespace ardel::game {
 
-SubFormReview::SubFormReview() : LayoutScreen(layout::kSubFormReview) { Bind(CLAP_FRAME, frame17_); }
+SubFormReview::SubFormReview() : LayoutScreen(layout::kSubFormReview) {
+  using Self = SubFormReview;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {CLAP_FRAME, &Self::frame17_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
+}
 
 bool SubFormReview::Update() {
   if (++updates_ % 3 == 0) {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/forms/common/SubFormDialog.h"
 #include "game/forms/layout/LayoutTable.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/widgets/Key.h"
@@ -42,7 +43,7 @@ constexpr std::array<Element, 10> DialogRows(bool oneButton) {
   panel.width = 223, panel.height = 96, panel.image = Res::RESWINDOW_IMG::NINE_SLICE_18;
   Element msg{};
   msg.uid = 6, msg.kind = KIND::TEXT_LAYOUT, msg.parent = 12, msg.dx = 9, msg.dy = 5, msg.width = 208;
-  msg.height = 82, msg.text = u"<0>", msg.binding = 0, msg.lineSpace = 1, msg.anchor = 34;
+  msg.height = 82, msg.text = u"<0>", msg.args[0] = {SubFormDialog::MSG}, msg.lineSpace = 1, msg.anchor = 34;
   return {root, window, yes, yesText, yesMark, no, noText, noMark, panel, msg};
 }
 

@@ -18,6 +18,13 @@ constexpr int32_t kButtonHeight = 34;
 
 SubFormDialog::SubFormDialog(const String& msg, const layout::Layout& table) : LayoutScreen(table), msg_(msg) {
   subFormName_ = u"SubFormDialog";
+  using Self = SubFormDialog;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MSG, &Self::msg_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
 }
 
 // The marks beside the button labels sit centred on the button's height at

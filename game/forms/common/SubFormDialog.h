@@ -21,7 +21,7 @@ extern const Layout kSubFormDialogSave;
 
 class SubFormDialog : public LayoutScreen {
  public:
-  enum BINDING : int32_t { BIND_MSG = 0 };
+  enum FIELD : int16_t { MSG };
   static constexpr int32_t FORM_EDITOR_DIALOG = 13, FORM_EDITOR_DIALOG_OK = 11, FORM_EDITOR_DIALOG_SAVE = 12;
 
   explicit SubFormDialog(const String& msg, const layout::Layout& table = layout::kSubFormDialog);
@@ -29,7 +29,6 @@ class SubFormDialog : public LayoutScreen {
   String msg_;
 
  protected:
-  const String& BindText(int32_t binding) override { return binding == BIND_MSG ? msg_ : NoText(); }
   void OnDrawData(Graphics& g, ElementState& e) override;
 };
 

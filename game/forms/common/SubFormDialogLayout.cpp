@@ -8,6 +8,6 @@ namespace {
 constexpr auto kRows = DialogRows(false);
 }  // namespace
 
-const Layout kSubFormDialog{u"SubFormDialog", kRows.data(), kRows.size(), nullptr, 0, nullptr, 0, 1, 240, 166};
+const Layout kSubFormDialog{u"SubFormDialog", kRows.data(), kRows.size(), nullptr, 0, 1, 240, 166};
 
 }  // namespace ardel::game::layout

@@ -8,7 +8,6 @@ namespace {
 constexpr auto kDialogOkRows = DialogRows(true);
 }  // namespace
 
-const Layout kSubFormDialogOK{
-    u"SubFormDialogOK", kDialogOkRows.data(), kDialogOkRows.size(), nullptr, 0, nullptr, 0, 1, 240, 166};
+const Layout kSubFormDialogOK{u"SubFormDialogOK", kDialogOkRows.data(), kDialogOkRows.size(), nullptr, 0, 1, 240, 166};
 
 }  // namespace ardel::game::layout

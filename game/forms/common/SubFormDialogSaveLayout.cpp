@@ -9,6 +9,6 @@ constexpr auto kDialogSaveRows = DialogRows(true);
 }  // namespace
 
 const Layout kSubFormDialogSave{
-    u"SubFormDialogSave", kDialogSaveRows.data(), kDialogSaveRows.size(), nullptr, 0, nullptr, 0, 1, 240, 166};
+    u"SubFormDialogSave", kDialogSaveRows.data(), kDialogSaveRows.size(), nullptr, 0, 1, 240, 166};
 
 }  // namespace ardel::game::layout

@@ -19,6 +19,6 @@ constexpr Element kLoadingRows[] = {
 // clang-format on
 }  // namespace
 
-const Layout kSubFormLoading{u"SubFormLoading", kLoadingRows, Count(kLoadingRows), nullptr, 0, nullptr, 0, 1, 180, 80};
+const Layout kSubFormLoading{u"SubFormLoading", kLoadingRows, Count(kLoadingRows), nullptr, 0, 1, 180, 80};
 
 }  // namespace ardel::game::layout

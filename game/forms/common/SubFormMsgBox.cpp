@@ -10,7 +10,15 @@ namespace ardel::game {
 
 using surface::GameView;
 
-SubFormMsgBox::SubFormMsgBox(const String& msg) : LayoutScreen(layout::kSubFormMsgBox, SOFT::NONE), msg_(msg) {}
+SubFormMsgBox::SubFormMsgBox(const String& msg) : LayoutScreen(layout::kSubFormMsgBox, SOFT::NONE), msg_(msg) {
+  using Self = SubFormMsgBox;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MSG, &Self::msg_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
+}
 
 void SubFormMsgBox::OnDrawData(Graphics& g, ElementState& e) {
   if (e.def->kind != layout::KIND::ROOT || !isTouchEnableEx_) return;

@@ -15,12 +15,12 @@ extern const Layout kSubFormMsgBox;
 
 class SubFormMsgBox : public LayoutScreen {
  public:
+  enum FIELD : int16_t { MSG };
   static constexpr int32_t FORM_EDITOR_MSG_BOX = 28;
   explicit SubFormMsgBox(const String& msg);
   String msg_;
 
  protected:
-  const String& BindText(int32_t binding) override { return binding == 0 ? msg_ : NoText(); }
   // The root registers the two half-screen tap areas before the panel draws.
   void OnDrawData(Graphics& g, ElementState& e) override;
 };

@@ -22,12 +22,12 @@ constexpr Element kMsgBoxRows[] = {
      .width = 179,
      .height = 50,
      .text = u"<0>",
-     .binding = 0,
+     .args = {{SubFormMsgBox::MSG}},
      .lineSpace = 1,
      .anchor = 34},
 };
 }  // namespace
 
-const Layout kSubFormMsgBox{u"SubFormMsgBox", kMsgBoxRows, Count(kMsgBoxRows), nullptr, 0, nullptr, 0, 1, 0, 0};
+const Layout kSubFormMsgBox{u"SubFormMsgBox", kMsgBoxRows, Count(kMsgBoxRows), nullptr, 0, 1, 0, 0};
 
 }  // namespace ardel::game::layout

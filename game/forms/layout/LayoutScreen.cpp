@@ -30,40 +30,6 @@ namespace {
 // The canvas keys that skip an appearing text.
 constexpr int32_t kSkipTextKeys = 0x7F0000;
 
-KeyFrame Values(const layout::KeyFrame& key, const LayoutScreen::ElementState& e) {
-  KeyFrame k = KeyFrame::OfObject(key.dx, key.dy, e.width, e.height, key.alpha);
-  k.isVisible_ = key.visible;
-  k.isConstSpeed_ = true;
-  return k;
-}
-
-// One element's older table key frames (its values at a frame, tweened
-// towards the next ones) as timeline key frames: one per stretch between
-// two table frames, covering it and, when the table tweens it, going from
-// the stretch's first values to the next ones, its position linearly.
-// Before its first frame the element holds the first values (from the
-// timeline's start at -1), after its last frame the last ones.
-void AppendKeyFrames(std::span<const layout::KeyFrame> keys, const LayoutScreen::ElementState& e,
-                     std::vector<KeyFrame>& out, std::vector<KeyFrame>& from) {
-  constexpr int32_t kTimeLineStart = -1;
-  if (keys[0].frame > kTimeLineStart) {
-    KeyFrame hold = Values(keys[0], e);
-    hold.startFrameId_ = kTimeLineStart, hold.frameNum_ = keys[0].frame - kTimeLineStart;
-    out.push_back(hold), from.push_back(hold);
-  }
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const bool last = i + 1 == keys.size();
-    const int32_t length = last ? INT32_MAX : keys[i + 1].frame - keys[i].frame;
-    if (length <= 0) continue;
-    const bool tween = keys[i].tween && !last;
-    KeyFrame k = Values(tween ? keys[i + 1] : keys[i], e);
-    k.startFrameId_ = keys[i].frame, k.frameNum_ = length;
-    k.isVisible_ = keys[i].visible, k.isTween_ = tween;
-    out.push_back(k);
-    from.push_back(Values(keys[i], e));
-  }
-}
-
 int32_t Keep(int16_t value, int32_t own) { return value == layout::KEEP ? own : value; }
 
 }  // namespace
@@ -135,22 +101,6 @@ LayoutScreen::LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault, 
     for (int16_t t : {s.def->rowTemplate, s.def->tabTemplate})
       if (t != layout::NONE && !HasElem(t)) throw ArgumentOutOfRangeException(u"layout list without its template");
     lists_.push_back(std::move(s));
-  }
-  std::vector<layout::KeyFrame> keys(layout.keyFrames, layout.keyFrames + layout.keyFrameCount);
-  std::stable_sort(keys.begin(), keys.end(), [](const layout::KeyFrame& a, const layout::KeyFrame& b) {
-    return a.uid != b.uid ? a.uid < b.uid : a.frame < b.frame;
-  });
-  keyFrameRange_.assign(elements_.size(), {0, 0});
-  for (size_t k = 0; k < keys.size();) {
-    size_t end = k;
-    while (end < keys.size() && keys[end].uid == keys[k].uid) ++end;
-    if (HasElem(keys[k].uid)) {
-      const size_t index = static_cast<size_t>(indexByUid_[static_cast<size_t>(keys[k].uid)]);
-      const auto from = static_cast<int32_t>(keyFrames_.size());
-      AppendKeyFrames(std::span(keys).subspan(k, end - k), elements_[index], keyFrames_, tweenFrom_);
-      keyFrameRange_[index] = {from, static_cast<int32_t>(keyFrames_.size())};
-    }
-    k = end;
   }
   for (size_t i = 0; i < layout.keyCount; ++i)
     if (!HasElem(layout.keys[i].uid)) throw ArgumentOutOfRangeException(u"key frame of no layout element");
@@ -601,15 +551,6 @@ void LayoutScreen::ApplyKeyFrame(ElementState& e) {
   // The fraction counts while the two frames agree (moving the integer frame
   // alone leaves the fractional one behind).
   const float now = ScreenInt(fCurrentTimeLineFrameId_) == frame ? fCurrentTimeLineFrameId_ : static_cast<float>(frame);
-  const size_t index = static_cast<size_t>(&e - elements_.data());
-  if (const auto [from, to] = keyFrameRange_[index]; from != to) {
-    const std::span<const KeyFrame> list(keyFrames_.data() + from, static_cast<size_t>(to - from));
-    if (const KeyFrame* k = KeyFrame::Covering(list, frame)) {
-      const KeyFramePose pose = k->PoseAt(tweenFrom_[static_cast<size_t>(k - keyFrames_.data())], now);
-      d.visible = k->isVisible_;
-      d.dx = pose.x, d.dy = pose.y, d.alpha = pose.alpha;
-    }
-  }
   if (e.listKeyFrames.empty()) return;
   const KeyFrame* k = KeyFrame::Covering(e.listKeyFrames, frame);
   if (!k) return;

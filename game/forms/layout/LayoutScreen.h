@@ -44,7 +44,7 @@ class LayoutScreen : public SubFormEx {
   // them changes (so a steady frame neither translates nor allocates).
   struct TextCache {
     bool has = false;
-    String source, bound;
+    String source;
     String args[3];
     int64_t numbers[3] = {0, 0, 0};
     String shown;
@@ -70,7 +70,7 @@ class LayoutScreen : public SubFormEx {
     String oldTextLayoutText;
     int64_t labelStartTime = -1;  // timed reveal: -1 not started, -2 shown at once
     // The shown text, worked out again only when its source or fields change.
-    String shownSource, shownBound, shown;
+    String shownSource, shown;
     bool hasShown = false;
     TextCache cache;
     std::vector<RowText> rows;  // inside a list: one per row (or tab)
@@ -203,6 +203,23 @@ class LayoutScreen : public SubFormEx {
   void BindFields(C& self, const FieldRow<C> (&rows)[N]) {
     for (const FieldRow<C>& row : rows) std::visit([&](auto member) { Bind(row.id, self.*member); }, row.member);
   }
+  // One run of fields with consecutive ids, the same field once per slot or
+  // page: a member array of `Count` arrays, element k bound to `first` + k.
+  template <class C, size_t Count>
+  struct FieldRunRow {
+    using Member = std::variant<Array<String> (C::*)[Count], Array<int32_t> (C::*)[Count], Array<bool> (C::*)[Count]>;
+    int16_t first;
+    Member member;
+  };
+  template <class C, size_t Count, size_t N>
+  void BindFields(C& self, const FieldRunRow<C, Count> (&rows)[N]) {
+    for (const FieldRunRow<C, Count>& row : rows)
+      std::visit(
+          [&](auto member) {
+            for (size_t k = 0; k < Count; ++k) Bind(static_cast<int16_t>(row.first + k), (self.*member)[k]);
+          },
+          row.member);
+  }
   // Binds field `id` to a member of the fields class; elements read it
   // through Refs of that id.
   void Bind(int16_t id, String& field);
@@ -231,9 +248,6 @@ class LayoutScreen : public SubFormEx {
   int32_t CurrentRow() const { return row_; }
   bool IsRowSelected() const { return rowSelected_; }
 
-  // The text that fills "<0>" of an element bound to `binding`.
-  // (A reference: the engine compares it with the last one every frame.)
-  virtual const String& BindText(int32_t binding) { return (void)binding, NoText(); }
   static const String& NoText();
   // Just before element `e` draws: rare computed positions go here.
   virtual void OnDrawData(Graphics& g, ElementState& e) { (void)g, (void)e; }
@@ -339,8 +353,6 @@ class LayoutScreen : public SubFormEx {
   int32_t rootIndex_ = -1;
   // The older table key frames as timeline key frames, by element then
   // frame, each with the values its tween starts from; per element its range.
-  std::vector<KeyFrame> keyFrames_, tweenFrom_;
-  std::vector<std::pair<int32_t, int32_t>> keyFrameRange_;
   // The translator's language when the shown texts were worked out.
   String languageCode_;
   SOFT rightSoftDefault_, leftSoftDefault_;

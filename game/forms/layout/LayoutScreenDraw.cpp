@@ -612,13 +612,12 @@ const String& LayoutScreen::ShownText(ElementState& e) {
 }
 
 // The translated text with "<0>", "<1>", "<2>" filled from the element's
-// fields (or "<0>" from BindText); a result that is the bare placeholder
+// fields; a result that is the bare placeholder
 // shows as nothing. Worked out again only when the source or a field changed.
 const String& LayoutScreen::ShownText(ElementState& e, TextCache& c) {
   const auto& d = *e.def;
   const String& source = *e.drawn.text;
-  const String& bound = d.binding >= 0 ? BindText(d.binding) : NoText();
-  bool same = c.has && c.source == source && c.bound == bound;
+  bool same = c.has && c.source == source;
   size_t argCount = 0;
   for (size_t i = 0; i < 3; ++i) {
     if (!d.args[i].IsSet()) break;
@@ -654,12 +653,12 @@ const String& LayoutScreen::ShownText(ElementState& e, TextCache& c) {
     text = joined.empty() ? StringUtil::Replace(MyFormBase::LT(source), String(u"<0>"), String::Empty())
                           : MyFormBase::LT(source, String(std::move(joined)));
   } else {
-    text = d.binding >= 0 ? MyFormBase::LT(source, bound) : MyFormBase::LT(source);
+    text = MyFormBase::LT(source);
   }
   static const String placeholder = u"<0>";
   c.shown = text == placeholder ? String::Empty() : std::move(text);
-  c.source = source, c.bound = bound, c.has = true;
-  if (&c == &e.cache) e.shown = c.shown, e.shownSource = source, e.shownBound = bound, e.hasShown = true;
+  c.source = source, c.has = true;
+  if (&c == &e.cache) e.shown = c.shown, e.shownSource = source, e.hasShown = true;
   return c.shown;
 }
 

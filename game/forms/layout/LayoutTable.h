@@ -126,7 +126,6 @@ struct Element {
   bool additive = false;  // a picture added over what is drawn (destination kept, source at the alpha)
   // ---- texts ----
   const char16_t* text = nullptr;  // the editor's text ("<0>" ... filled from args)
-  int16_t binding = NONE;          // the screen's BindText id filling "<0>"
   Ref args[3]{};                   // fields filling "<0>", "<1>", "<2>"
   int8_t fontSize = 12;
   int8_t lineSpace = 0;
@@ -217,18 +216,7 @@ struct Element {
   int8_t swingY = 0;
 };
 
-// The element's values at a timeline frame; frames between two key frames
-// are tweened linearly. (The older form: a list of values by frame.)
-struct KeyFrame {
-  int16_t uid = NONE;
-  int16_t frame = 0;
-  int16_t dx = 0, dy = 0;
-  uint8_t alpha = 255;
-  bool visible = true;
-  bool tween = true;  // false: the values hold until the next key frame
-};
-
-// A key frame as the screens' descriptions write them: it covers `length`
+// A key frame of an element's timeline: it covers `length`
 // frames from `start`, and with `tween` goes there from the key frame
 // before it (the element's own values when none). KEEP takes the element's
 // own value when the key frames are built.
@@ -312,8 +300,6 @@ struct Layout {
   const char16_t* name = u"";
   const Element* elements = nullptr;
   size_t elementCount = 0;
-  const KeyFrame* keyFrames = nullptr;
-  size_t keyFrameCount = 0;
   const FrameEvent* frameEvents = nullptr;
   size_t frameEventCount = 0;
   int32_t timeLineLength = 1;

@@ -66,10 +66,13 @@ SubFormBuildingList::SubFormBuildingList() : LayoutScreen(layout::kSubFormBuildi
   };
   // clang-format on
   BindFields(*this, kFields);
-  for (int16_t k = 0; k < kBoxes; ++k) {
-    Bind(static_cast<int16_t>(VIEW_PRESENT_BOX_LIST1 + k), viewPresentBoxList_[k]);
-    Bind(static_cast<int16_t>(PRESENT_BOX_FRAME_LIST1 + k), presentBoxFrameList_[k]);
-  }
+  // clang-format off
+  static constexpr FieldRunRow<Self, kBoxes> kRuns[] = {
+      {VIEW_PRESENT_BOX_LIST1, &Self::viewPresentBoxList_},
+      {PRESENT_BOX_FRAME_LIST1, &Self::presentBoxFrameList_},
+  };
+  // clang-format on
+  BindFields(*this, kRuns);
   ShowPage();
 }
 

@@ -36,18 +36,27 @@ SubFormRealState::SubFormRealState()
       {IS_LIST_ZERO, &Self::isListZero_},
       {REMAIN, &Self::remainNum_},
       {STOCK_MAX, &Self::stockMax_},
+      {SlotField(0, VIEW), &Self::viewCitizenList1_},
+      {SlotField(0, BABY), &Self::isCitizenBabyList1_},
+      {SlotField(0, SEB), &Self::citizenSebIdList1_},
+      {SlotField(0, HEAD), &Self::citizenHeadImgIdList1_},
+      {SlotField(0, ARM), &Self::citizenArmImgIdList1_},
+      {SlotField(0, BODY), &Self::citizenBodyImgIdList1_},
+      {SlotField(1, VIEW), &Self::viewCitizenList2_},
+      {SlotField(1, BABY), &Self::isCitizenBabyList2_},
+      {SlotField(1, SEB), &Self::citizenSebIdList2_},
+      {SlotField(1, HEAD), &Self::citizenHeadImgIdList2_},
+      {SlotField(1, ARM), &Self::citizenArmImgIdList2_},
+      {SlotField(1, BODY), &Self::citizenBodyImgIdList2_},
+      {SlotField(2, VIEW), &Self::viewCitizenList3_},
+      {SlotField(2, BABY), &Self::isCitizenBabyList3_},
+      {SlotField(2, SEB), &Self::citizenSebIdList3_},
+      {SlotField(2, HEAD), &Self::citizenHeadImgIdList3_},
+      {SlotField(2, ARM), &Self::citizenArmImgIdList3_},
+      {SlotField(2, BODY), &Self::citizenBodyImgIdList3_},
   };
   // clang-format on
   BindFields(*this, kFields);
-  for (int32_t k = 0; k < SLOTS; ++k) {
-    const auto i = static_cast<size_t>(k);
-    Bind(SlotField(k, VIEW), *view_[i]);
-    Bind(SlotField(k, BABY), *baby_[i]);
-    Bind(SlotField(k, SEB), *seb_[i]);
-    Bind(SlotField(k, HEAD), *head_[i]);
-    Bind(SlotField(k, ARM), *arm_[i]);
-    Bind(SlotField(k, BODY), *body_[i]);
-  }
 }
 
 bool SubFormRealState::Update() { return LayoutScreen::Update(); }

@@ -38,17 +38,34 @@ SubFormTouristInfo::SubFormTouristInfo()
   static constexpr FieldRow<Self> kFields[] = {
       {NAME_LIST, &Self::nameList_},
       {SPARKLE_FRAME, &Self::sparkleFrame_},
+      {SlotField(0, VIEW_LEVEL), &Self::viewLevel1List_},
+      {SlotField(0, VIEW_BUILDING), &Self::viewBuildingList1_},
+      {SlotField(0, SEB_ID), &Self::buildingSebIdList1_},
+      {SlotField(0, IMG_ID), &Self::buildingImgIdList1_},
+      {SlotField(0, VIEW_EFFECT), &Self::viewEffectList1_},
+      {SlotField(1, VIEW_LEVEL), &Self::viewLevel2List_},
+      {SlotField(1, VIEW_BUILDING), &Self::viewBuildingList2_},
+      {SlotField(1, SEB_ID), &Self::buildingSebIdList2_},
+      {SlotField(1, IMG_ID), &Self::buildingImgIdList2_},
+      {SlotField(1, VIEW_EFFECT), &Self::viewEffectList2_},
+      {SlotField(2, VIEW_LEVEL), &Self::viewLevel3List_},
+      {SlotField(2, VIEW_BUILDING), &Self::viewBuildingList3_},
+      {SlotField(2, SEB_ID), &Self::buildingSebIdList3_},
+      {SlotField(2, IMG_ID), &Self::buildingImgIdList3_},
+      {SlotField(2, VIEW_EFFECT), &Self::viewEffectList3_},
+      {SlotField(3, VIEW_LEVEL), &Self::viewLevel4List_},
+      {SlotField(3, VIEW_BUILDING), &Self::viewBuildingList4_},
+      {SlotField(3, SEB_ID), &Self::buildingSebIdList4_},
+      {SlotField(3, IMG_ID), &Self::buildingImgIdList4_},
+      {SlotField(3, VIEW_EFFECT), &Self::viewEffectList4_},
+      {SlotField(4, VIEW_LEVEL), &Self::viewLevel5List_},
+      {SlotField(4, VIEW_BUILDING), &Self::viewBuildingList5_},
+      {SlotField(4, SEB_ID), &Self::buildingSebIdList5_},
+      {SlotField(4, IMG_ID), &Self::buildingImgIdList5_},
+      {SlotField(4, VIEW_EFFECT), &Self::viewEffectList5_},
   };
   // clang-format on
   BindFields(*this, kFields);
-  for (int32_t k = 0; k < SLOTS; ++k) {
-    const auto i = static_cast<size_t>(k);
-    Bind(SlotField(k, VIEW_LEVEL), *viewLevel_[i]);
-    Bind(SlotField(k, VIEW_BUILDING), *viewBuilding_[i]);
-    Bind(SlotField(k, SEB_ID), *sebId_[i]);
-    Bind(SlotField(k, IMG_ID), *imgId_[i]);
-    Bind(SlotField(k, VIEW_EFFECT), *viewEffect_[i]);
-  }
 }
 
 // Each slot column's sparkle plays once, a frame every second update of

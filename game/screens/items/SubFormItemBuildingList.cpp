@@ -62,10 +62,13 @@ SubFormItemBuildingList::SubFormItemBuildingList()
   };
   // clang-format on
   BindFields(*this, kFields);
-  for (int16_t i = 0; i < TARGETS; ++i) {
-    Bind(static_cast<int16_t>(VIEW_TARGET_1 + i), viewTargetRewardList_[i]);
-    Bind(static_cast<int16_t>(TARGET_FRAME_1 + i), targetRewardFrameList_[i]);
-  }
+  // clang-format off
+  static constexpr FieldRunRow<Self, TARGETS> kRuns[] = {
+      {VIEW_TARGET_1, &Self::viewTargetRewardList_},
+      {TARGET_FRAME_1, &Self::targetRewardFrameList_},
+  };
+  // clang-format on
+  BindFields(*this, kRuns);
 }
 
 void SubFormItemBuildingList::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -46,11 +46,14 @@ SubFormItemDevelopList::SubFormItemDevelopList()
   };
   // clang-format on
   BindFields(*this, kFields);
-  for (int16_t k = 0; k < KINDS; ++k) {
-    Bind(static_cast<int16_t>(COST_1 + k), cost_[k]);
-    Bind(static_cast<int16_t>(VIEW_COST_1 + k), viewCost_[k]);
-    Bind(static_cast<int16_t>(COST_IMG_1 + k), costImgId_[k]);
-  }
+  // clang-format off
+  static constexpr FieldRunRow<Self, KINDS> kRuns[] = {
+      {COST_1, &Self::cost_},
+      {VIEW_COST_1, &Self::viewCost_},
+      {COST_IMG_1, &Self::costImgId_},
+  };
+  // clang-format on
+  BindFields(*this, kRuns);
 }
 
 void SubFormItemDevelopList::OnCreateScrollList(ScrollList& list, int32_t index) {

@@ -30,11 +30,14 @@ SubFormTownMeetingCitizenList::SubFormTownMeetingCitizenList() : LayoutScreen(la
   };
   // clang-format on
   BindFields(*this, kFields);
-  for (int16_t k = 0; k < 4; ++k) {
-    Bind(static_cast<int16_t>(PARAM1_AGREE + k), citizenParamAgreeList_[k]);
-    Bind(static_cast<int16_t>(VIEW_PARAM1 + k), viewParamValueList_[k]);
-    Bind(static_cast<int16_t>(PARAM1_VALUE + k), paramValueList_[k]);
-  }
+  // clang-format off
+  static constexpr FieldRunRow<Self, 4> kRuns[] = {
+      {PARAM1_AGREE, &Self::citizenParamAgreeList_},
+      {VIEW_PARAM1, &Self::viewParamValueList_},
+      {PARAM1_VALUE, &Self::paramValueList_},
+  };
+  // clang-format on
+  BindFields(*this, kRuns);
 }
 
 // The town meeting participants' rules.

@@ -7,7 +7,15 @@
 
 namespace ardel::game {
 
-SubFormEnding::SubFormEnding() : LayoutScreen(layout::kSubFormEnding, SOFT::NONE, SOFT::NONE) { Bind(SCORE, score_); }
+SubFormEnding::SubFormEnding() : LayoutScreen(layout::kSubFormEnding, SOFT::NONE, SOFT::NONE) {
+  using Self = SubFormEnding;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {SCORE, &Self::score_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
+}
 
 void SubFormEnding::OnDrawData(Graphics& g, ElementState& e) {
   (void)g;

@@ -7,7 +7,15 @@
 
 namespace ardel::game {
 
-SubFormEventMsg::SubFormEventMsg() : LayoutScreen(layout::kSubFormEventMsg) { Bind(MSG, msg_); }
+SubFormEventMsg::SubFormEventMsg() : LayoutScreen(layout::kSubFormEventMsg) {
+  using Self = SubFormEventMsg;
+  // clang-format off
+  static constexpr FieldRow<Self> kFields[] = {
+      {MSG, &Self::msg_},
+  };
+  // clang-format on
+  BindFields(*this, kFields);
+}
 
 // The event message's rules: the message and its mood, the jingle and the
 // two-step closing.

@@ -25,6 +25,7 @@
 #include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/Toast.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
@@ -84,11 +85,14 @@ SubFormCitizenList::SubFormCitizenList() : LayoutScreen(layout::kSubFormCitizenL
   };
   // clang-format on
   BindFields(*this, kFields);
-  for (int16_t k = 0; k < PARAMS; ++k) {
-    Bind(static_cast<int16_t>(PARAM1_LIST + k), paramList_[k]);
-    Bind(static_cast<int16_t>(PARAM1_MAX_LIST + k), isParamMaxList_[k]);
-    Bind(static_cast<int16_t>(VIEW_PARAM1_RECT + k), viewParamRect_[k]);
-  }
+  // clang-format off
+  static constexpr FieldRunRow<Self, PARAMS> kRuns[] = {
+      {PARAM1_LIST, &Self::paramList_},
+      {PARAM1_MAX_LIST, &Self::isParamMaxList_},
+      {VIEW_PARAM1_RECT, &Self::viewParamRect_},
+  };
+  // clang-format on
+  BindFields(*this, kRuns);
   bottomText_ = LT(u"0");
   itemName_ = LT(u"0");
   ShowPage();

@@ -21,17 +21,19 @@ SubFormGetRentMoney::SubFormGetRentMoney() : LayoutScreen(layout::kSubFormGetRen
       {CITIZEN_REMINE_LIST, &Self::citizenRemineList_},
       {HOUSE_SEB_ID_LIST, &Self::houseSebIdList_},
       {HOUSE_IMG_ID_LIST, &Self::houseImgIdList_},
+      {VIEW_HEAD_1, &Self::viewCitizenHeadList1_},
+      {VIEW_HEAD_1 + 1, &Self::viewCitizenHeadList2_},
+      {VIEW_HEAD_1 + 2, &Self::viewCitizenHeadList3_},
+      {VIEW_HEAD_1 + 3, &Self::viewCitizenHeadList4_},
+      {VIEW_HEAD_1 + 4, &Self::viewCitizenHeadList5_},
+      {HEAD_IMG_1, &Self::citizenHeadImgIdList1_},
+      {HEAD_IMG_1 + 1, &Self::citizenHeadImgIdList2_},
+      {HEAD_IMG_1 + 2, &Self::citizenHeadImgIdList3_},
+      {HEAD_IMG_1 + 3, &Self::citizenHeadImgIdList4_},
+      {HEAD_IMG_1 + 4, &Self::citizenHeadImgIdList5_},
   };
   // clang-format on
   BindFields(*this, kFields);
-  Array<bool>* views[] = {&viewCitizenHeadList1_, &viewCitizenHeadList2_, &viewCitizenHeadList3_,
-                          &viewCitizenHeadList4_, &viewCitizenHeadList5_};
-  Array<int32_t>* heads[] = {&citizenHeadImgIdList1_, &citizenHeadImgIdList2_, &citizenHeadImgIdList3_,
-                             &citizenHeadImgIdList4_, &citizenHeadImgIdList5_};
-  for (int16_t k = 0; k < 5; ++k) {
-    Bind(static_cast<int16_t>(VIEW_HEAD_1 + k), *views[k]);
-    Bind(static_cast<int16_t>(HEAD_IMG_1 + k), *heads[k]);
-  }
 }
 
 SubFormGetRentMoneySub::SubFormGetRentMoneySub() { Fill(RentIncome::OfTown()); }

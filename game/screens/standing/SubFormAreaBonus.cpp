@@ -28,12 +28,15 @@ SubFormAreaBonus::SubFormAreaBonus() : LayoutScreen(layout::kSubFormAreaBonus) {
   };
   // clang-format on
   BindFields(*this, kFields);
-  for (int16_t k = 0; k < KINDS; ++k) {
-    Bind(static_cast<int16_t>(RATES_0 + k), bonuses_[k]);
-    Bind(static_cast<int16_t>(PLUS_0 + k), isPlus_[k]);
-    Bind(static_cast<int16_t>(ZERO_0 + k), isZero_[k]);
-    Bind(static_cast<int16_t>(MINUS_0 + k), isMinus_[k]);
-  }
+  // clang-format off
+  static constexpr FieldRunRow<Self, KINDS> kRuns[] = {
+      {RATES_0, &Self::bonuses_},
+      {PLUS_0, &Self::isPlus_},
+      {ZERO_0, &Self::isZero_},
+      {MINUS_0, &Self::isMinus_},
+  };
+  // clang-format on
+  BindFields(*this, kRuns);
   subFormName_ = subFormNameFull_ = u"SubFormAreaBonus";
   keyFocus_->isEnterOnly_ = true;
   keyFocus_->IsScrollListScrollUpDown = true;

@@ -49,7 +49,7 @@ constexpr std::array<layout::Element, 81> Synthetic() {
   return rows;
 }
 constexpr auto kRows = Synthetic();
-const layout::Layout kSynthetic{u"Synthetic", kRows.data(), kRows.size(), nullptr, 0, nullptr, 0, 1, 0, 0};
+const layout::Layout kSynthetic{u"Synthetic", kRows.data(), kRows.size(), nullptr, 0, 1, 0, 0};
 
 class SyntheticScreen : public ardel::game::LayoutScreen {
  public:

@@ -30,7 +30,7 @@ constexpr Element kRows[] = {
      .height = 10, .key = kKey3, .touchLeft = 4, .touchTop = 5, .touchGrowW = 8, .touchGrowH = 10, .focusUid = 3,
      .image = 1, .pressedImage = 2},
     {.uid = 4, .kind = KIND::TEXT_LAYOUT, .parent = 3, .place = PLACE::CENTRE, .width = 20, .height = 6,
-     .text = u"<0>", .binding = 0, .anchor = 34},
+     .text = u"<0>", .args = {{0}}, .anchor = 34},
     {.uid = 5, .kind = KIND::TEXT, .parent = 2, .dx = 1, .dy = 1, .text = u"plain"},
     {.uid = 6, .kind = KIND::GAUGE, .parent = 2, .dx = 3, .width = 30, .height = 4},
     {.uid = 7, .kind = KIND::GROUP, .parent = 1, .visible = false},
@@ -39,26 +39,39 @@ constexpr Element kRows[] = {
 };
 // clang-format on
 // clang-format off
-constexpr layout::KeyFrame kKeyFrames[] = {
-    {.uid = 5, .frame = 0, .dx = 0, .dy = 0, .alpha = 0},
-    {.uid = 5, .frame = 10, .dx = 100, .dy = 50, .alpha = 200},
-    {.uid = 5, .frame = 20, .dx = 0, .dy = 0, .alpha = 255, .visible = false, .tween = false},
-    {.uid = 5, .frame = 30, .dx = 7, .dy = 7},
+constexpr layout::Key kKeys[] = {
+    {.uid = 5, .start = -1, .length = 1, .x = 0, .y = 0, .alpha = 0},
+    {.uid = 5, .start = 0, .length = 10, .tween = true, .constSpeed = true, .x = 100, .y = 50, .alpha = 200},
+    {.uid = 5, .start = 10, .length = 10, .tween = true, .constSpeed = true, .x = 0, .y = 0, .alpha = 255},
+    {.uid = 5, .start = 20, .length = 10, .x = 0, .y = 0, .visible = false, .alpha = 255},
+    {.uid = 5, .start = 30, .length = 10, .x = 7, .y = 7, .alpha = 255},
 };
 // clang-format on
 constexpr layout::FrameEvent kEvents[] = {{.frame = 5, .eventId = 1}, {.frame = 9, .eventId = 2, .isStop = true}};
-const Layout kTest{u"TestLayout", kRows, Count(kRows), kKeyFrames, 4, kEvents, 2, 40, 0, 0};
+const Layout kTest{.name = u"TestLayout",
+                   .elements = kRows,
+                   .elementCount = Count(kRows),
+                   .frameEvents = kEvents,
+                   .frameEventCount = CountOf(kEvents),
+                   .timeLineLength = 40,
+                   .keys = kKeys,
+                   .keyCount = CountOf(kKeys)};
 
 class TestScreen : public LayoutScreen {
  public:
-  TestScreen() : LayoutScreen(kTest) {}
+  TestScreen() : LayoutScreen(kTest) {
+    // clang-format off
+    static constexpr FieldRow<TestScreen> kFields[] = {
+        {0, &TestScreen::bound},
+    };
+    // clang-format on
+    BindFields(*this, kFields);
+  }
   String bound = u"one";
-  int binds = 0;
   std::vector<int32_t> hooked, drawn;
   int32_t gaugeShift = 0;
 
  protected:
-  const String& BindText(int32_t binding) override { return ++binds, binding == 0 ? bound : NoText(); }
   void OnDrawData(Graphics& g, ElementState& e) override {
     (void)g;
     hooked.push_back(e.def->uid);
@@ -284,8 +297,8 @@ TEST_F(LayoutEngineTest, NothingButTheRootDrawsBeforeTheScreenStarts) {
 TEST_F(LayoutEngineTest, BadTablesAndUidsAreRefused) {
   static constexpr Element kOrphan[] = {{.uid = 1, .kind = KIND::ROOT}, {.uid = 2, .parent = 5}};
   static constexpr Element kChildFirst[] = {{.uid = 2, .parent = 1}, {.uid = 1, .kind = KIND::ROOT}};
-  static const Layout orphan{u"x", kOrphan, 2, nullptr, 0, nullptr, 0, 1, 0, 0};
-  static const Layout childFirst{u"x", kChildFirst, 2, nullptr, 0, nullptr, 0, 1, 0, 0};
+  static const Layout orphan{u"x", kOrphan, 2, nullptr, 0, 1, 0, 0};
+  static const Layout childFirst{u"x", kChildFirst, 2, nullptr, 0, 1, 0, 0};
   EXPECT_THROW(LayoutScreen{orphan}, ArgumentOutOfRangeException);
   EXPECT_THROW(LayoutScreen{childFirst}, ArgumentOutOfRangeException);
   auto s = OpenTest();

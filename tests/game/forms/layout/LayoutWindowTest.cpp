@@ -41,7 +41,7 @@ constexpr Element kRows[] = {
      .image = static_cast<int16_t>(WINDOW_FRAME::LOADING_WINDOW)},
     {.uid = 4, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 10, .dy = 10, .width = 50, .height = 20, .image = 30},
 };
-const Layout kWindowed{u"Windowed", kRows, Count(kRows), nullptr, 0, nullptr, 0, 1, 180, 90};
+const Layout kWindowed{u"Windowed", kRows, Count(kRows), nullptr, 0, 1, 180, 90};
 
 class WindowedScreen : public LayoutScreen {
  public:
@@ -197,8 +197,8 @@ constexpr Element kButton[] = {
      .key = 0,
      .image = 31},
 };
-const Layout kFadedLayout{u"Faded", kFaded, Count(kFaded), nullptr, 0, nullptr, 0, 1, 180, 90};
-const Layout kButtonLayout{u"Button", kButton, Count(kButton), nullptr, 0, nullptr, 0, 1, 180, 90};
+const Layout kFadedLayout{u"Faded", kFaded, Count(kFaded), nullptr, 0, 1, 180, 90};
+const Layout kButtonLayout{u"Button", kButton, Count(kButton), nullptr, 0, 1, 180, 90};
 struct FadedScreen : LayoutScreen {
   FadedScreen() : LayoutScreen(kFadedLayout) {}
 };
