@@ -175,10 +175,10 @@ bool SubFormCommandSub::OnClick(KeyID keyId) {
     case KEY_CONSULT: {
       Se(AppData::SeClickAndOpen);
       // The resident first, then the opener's list, by id.
-      String ids = citizen_ != nullptr ? citizen_->id_ : String();
+      std::vector<String> ids = {citizen_ != nullptr ? citizen_->id_ : String()};
       for (const auto& c : citizenList_)
-        if (c != nullptr) ids = ids + u"\t" + c->id_;
-      PushAboveSelf(ResidentRequestsScreen(ids), [notify](bool) {
+        if (c != nullptr) ids.push_back(c->id_);
+      PushAboveSelf(ResidentRequestsScreen(ResidentIdText(ids)), [notify](bool) {
         if (notify) notify();
       });
       Pop(false);

@@ -291,9 +291,9 @@ std::vector<std::shared_ptr<Citizen>> MarkLeaving(int32_t age) {
 // The departure screens take the residents as their ids, one a line (tab
 // separated), in resident order.
 String IdList(const std::vector<std::shared_ptr<Citizen>>& list) {
-  String out;
-  for (size_t i = 0; i < list.size(); ++i) out = i == 0 ? list[i]->id_ : out + String(u"\t") + list[i]->id_;
-  return out;
+  std::vector<String> ids;
+  for (const auto& c : list) ids.push_back(c->id_);
+  return ResidentIdText(ids);
 }
 
 void PushScreen(const ScreenRequest& request) { ScriptScreenServices::Get()->Push(request); }

@@ -1,7 +1,10 @@
 // The requests of the screens the areas below the screens open.
 #include "game/state/ScreenOpenings.h"
 
+#include <string>
 #include <utility>
+
+#include "framework/text/TextOps.h"
 
 namespace ardel::game {
 
@@ -12,6 +15,22 @@ ScreenRequest Request(const char16_t* name, std::vector<int64_t> args = {}, cons
 }
 
 }  // namespace
+
+std::vector<String> ResidentIds(const String& text) {
+  std::vector<String> ids;
+  for (std::u16string& piece : stage::util::text::SplitAt(text.OrEmpty(), u'\t')) ids.emplace_back(std::move(piece));
+  return ids;
+}
+
+String ResidentIdText(const std::vector<String>& ids) {
+  std::u16string text;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0) text += u'\t';
+    text += ids[i].OrEmpty();
+  }
+  // No ids, or only one empty one, make no text at all.
+  return text.empty() ? String() : String(std::move(text));
+}
 
 ScreenRequest MenuScreen() { return Request(u"MenuSub"); }
 

@@ -14,6 +14,13 @@
 
 namespace ardel::game {
 
+// The resident ids of a request's text, tab separated, in order; an empty
+// piece (an empty text is one) stays in its place as an empty id.
+std::vector<String> ResidentIds(const String& text);
+// The text naming `ids` in a request, their twin: tab separated, in order,
+// an empty id keeping its place.
+String ResidentIdText(const std::vector<String>& ids);
+
 // The HUD's menu.
 ScreenRequest MenuScreen();
 

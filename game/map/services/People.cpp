@@ -73,25 +73,22 @@ void MapServices::PushTouristInfo(const std::shared_ptr<ChipModel>& model) {
 }
 
 void MapServices::PushNewBaby(const ArenaList<std::shared_ptr<Citizen>>& citizens) {
-  String ids;
-  for (const auto& c : citizens) {
-    if (!c) continue;
-    if (!ids.IsNullOrEmpty()) ids = ids + String(u"\t");
-    ids = ids + c->id_;
-  }
-  ScriptScreenServices::Get()->Push(NewBabyScreen(ids));
+  std::vector<String> ids;
+  for (const auto& c : citizens)
+    if (c) ids.push_back(c->id_);
+  ScriptScreenServices::Get()->Push(NewBabyScreen(ResidentIdText(ids)));
 }
 
 void MapServices::PushNewFriends(
     const std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>>& pairs) {
-  String ids;
+  std::vector<String> ids;
   for (const auto& [first, second] : pairs) {
     if (!first || !second) continue;
-    if (!ids.IsNullOrEmpty()) ids = ids + String(u"\t");
-    ids = ids + first->id_ + String(u"\t") + second->id_;
+    ids.push_back(first->id_);
+    ids.push_back(second->id_);
   }
-  if (ids.IsNullOrEmpty()) return;
-  ScriptScreenServices::Get()->Push(NewFriendListScreen(ids));
+  if (ids.empty()) return;
+  ScriptScreenServices::Get()->Push(NewFriendListScreen(ResidentIdText(ids)));
 }
 
 void MapServices::PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId) {

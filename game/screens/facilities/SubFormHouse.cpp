@@ -312,15 +312,15 @@ bool SubFormHouseSub::OnSelectedScrollList(int32_t id) {
   if (id < 0 || id >= static_cast<int32_t>(citizenList_.size())) return false;
   const auto& c = citizenList_[static_cast<size_t>(id)];
   ScreenHost::PlaySe(AppData::SeClickAndOpen);
-  String ids = c->id_;
+  std::vector<String> ids = {c->id_};
   if (RowAt(hasRequestList_, id)) {
     for (const auto& r : Map::GetAllCitizenList())
-      if (r != nullptr && Requests::HasAnyRequest(*r)) ids = ids + u"\t" + r->id_;
-    ScreenRegistry::MakeAndPush(ResidentRequestsScreen(ids));
+      if (r != nullptr && Requests::HasAnyRequest(*r)) ids.push_back(r->id_);
+    ScreenRegistry::MakeAndPush(ResidentRequestsScreen(ResidentIdText(ids)));
   } else {
     for (const auto& r : Map::GetAllCitizenList())
-      if (r != nullptr) ids = ids + u"\t" + r->id_;
-    ScreenRegistry::MakeAndPush(ResidentInfoScreen(ids));
+      if (r != nullptr) ids.push_back(r->id_);
+    ScreenRegistry::MakeAndPush(ResidentInfoScreen(ResidentIdText(ids)));
   }
   return false;
 }

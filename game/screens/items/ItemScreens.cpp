@@ -26,6 +26,7 @@
 #include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -113,7 +114,7 @@ ScreenRegistry::FormRef MakeUseItemCitizen(const ScreenRequest& r) {
   const auto count = static_cast<int32_t>(std::clamp<int64_t>(r.args[1], 1, INT32_MAX));
   if (r.args[2] == 2) {
     std::vector<std::shared_ptr<Citizen>> citizens;
-    for (const String& id : ScreenHost::ResidentIds(r.text))
+    for (const String& id : ResidentIds(r.text))
       if (!id.IsNullOrEmpty())
         if (auto c = Map::GetCitizen(id)) citizens.push_back(c);
     return SubForm::Create<SubFormUseItemCitizenSub>(item, citizens, count, std::move(cb));

@@ -401,15 +401,14 @@ void SubFormItemListSub::ExecuteCitizenItem(const ItemRef& item) {
   }
   // The residents who could use it now, in the town's order; the list
   // opens also when there is none.
-  String ids;
-  for (const auto& c : Map::GetAllCitizenList()) {
-    if (!c || !CitizenData::IsPossibleUseItem(c->age_) || Requests::GetPossibleUseItemNum(*item, *c) <= 0) continue;
-    if (!ids.IsNullOrEmpty()) ids = ids + String(u"\t");
-    ids = ids + c->id_;
-  }
+  std::vector<String> ids;
+  for (const auto& c : Map::GetAllCitizenList())
+    if (c && CitizenData::IsPossibleUseItem(c->age_) && Requests::GetPossibleUseItemNum(*item, *c) > 0)
+      ids.push_back(c->id_);
   const int64_t id = item->data_ ? item->data_->id_ : -1;
   auto reload = ReloadLater();
-  PushNamed(ResidentListForItemScreen(id, ids), [reload](const std::vector<int64_t>&, const String&) { reload(); });
+  PushNamed(ResidentListForItemScreen(id, ResidentIdText(ids)),
+            [reload](const std::vector<int64_t>&, const String&) { reload(); });
 }
 
 int64_t SubFormItemListSub::ComfortCap() {

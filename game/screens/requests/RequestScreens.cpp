@@ -23,6 +23,7 @@
 #include "game/screens/requests/SubFormProposeMotionList.h"
 #include "game/screens/requests/SubFormProposeTop.h"
 #include "game/screens/requests/SubFormRecruitList.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -33,8 +34,7 @@ namespace {
 // an id not found in the town gives none in its place.
 std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
   std::vector<std::shared_ptr<Citizen>> out;
-  for (const String& id : ScreenHost::ResidentIds(r.text))
-    out.push_back(id.IsNullOrEmpty() ? nullptr : Map::GetCitizen(id));
+  for (const String& id : ResidentIds(r.text)) out.push_back(id.IsNullOrEmpty() ? nullptr : Map::GetCitizen(id));
   return out;
 }
 
@@ -111,7 +111,7 @@ void RegisterRequestScreens() {
   // The answer's report goes back through the request's notice.
   ScreenRegistry::Register(u"SubFormCitizenRequestListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     std::vector<std::shared_ptr<Citizen>> list;
-    for (const String& id : ScreenHost::ResidentIds(r.text))
+    for (const String& id : ResidentIds(r.text))
       if (!id.IsNullOrEmpty())
         if (auto c = Map::GetCitizen(id)) list.push_back(c);
     if (list.empty()) return nullptr;

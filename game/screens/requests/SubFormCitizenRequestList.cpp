@@ -22,6 +22,7 @@
 #include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -201,10 +202,10 @@ bool SubFormCitizenRequestListSub::OnTouch(KeyID keyId) {
       // The resident's information over all residents takes this place.
       done_ = true;
       if (callback_) callback_();
-      String ids = r->id_;
+      std::vector<String> ids = {r->id_};
       for (const auto& c : Map::GetAllCitizenList())
-        if (c != nullptr) ids = ids + u"\t" + c->id_;
-      ScreenRegistry::MakeAndPush(ResidentInfoScreen(ids));
+        if (c != nullptr) ids.push_back(c->id_);
+      ScreenRegistry::MakeAndPush(ResidentInfoScreen(ResidentIdText(ids)));
       Pop(false);
     }
   }

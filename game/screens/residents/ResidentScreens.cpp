@@ -19,6 +19,7 @@
 #include "game/screens/services/ScreenHost.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 
@@ -37,7 +38,7 @@ std::shared_ptr<Item> ItemOf(int64_t id) {
 // those of the town, else those of the retired list; the others are left out.
 std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
   std::vector<std::shared_ptr<Citizen>> out;
-  for (const String& id : ScreenHost::ResidentIds(r.text)) {
+  for (const String& id : ResidentIds(r.text)) {
     if (id.IsNullOrEmpty()) continue;
     if (auto c = Map::GetCitizen(id)) {
       out.push_back(c);
@@ -90,7 +91,7 @@ void RegisterResidentScreens() {
   // (none after it: that resident alone). A resident the town does not
   // hold opens nothing.
   ScreenRegistry::Register(u"SubFormCitizenInfoSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    const std::vector<String> ids = ScreenHost::ResidentIds(r.text);
+    const std::vector<String> ids = ResidentIds(r.text);
     const String& id = ids.front();
     auto citizen = Map::GetCitizen(id);
     if (!citizen) return residents::NoResident(r, id);

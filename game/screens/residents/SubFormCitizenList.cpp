@@ -309,9 +309,9 @@ bool SubFormCitizenListSub::OnSelectedScrollList(int32_t id) {
       ScreenHost::PlaySe(AppData::SeClickAndOpen);
       // The resident first, then the residents the information pages step
       // through: the roster as shown.
-      String ids = c->id_;
-      for (const auto& r : citizenList_) ids = ids + u"\t" + r->id_;
-      ScreenRegistry::MakeAndPush(ResidentInfoScreen(ids));
+      std::vector<String> ids = {c->id_};
+      for (const auto& r : citizenList_) ids.push_back(r->id_);
+      ScreenRegistry::MakeAndPush(ResidentInfoScreen(ResidentIdText(ids)));
     }
   }
   SubFormEx::OnSelectedScrollList(id);

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "framework/form/FormManagerBase.h"
-#include "framework/text/TextOps.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/hud/SubFormSort.h"
 #include "game/hud/SubFormTalk.h"
@@ -82,11 +81,5 @@ int64_t ScreenHost::MapIndex(const std::shared_ptr<Map>& map) {
 }
 
 void ScreenHost::PlaySe(int32_t se) { GameSoundServices::Get()->PlaySe(se, -1, 0); }
-
-std::vector<String> ScreenHost::ResidentIds(const String& text) {
-  std::vector<String> ids;
-  for (std::u16string& piece : stage::util::text::SplitAt(text.OrEmpty(), u'\t')) ids.emplace_back(std::move(piece));
-  return ids;
-}
 
 }  // namespace ardel::game

@@ -1,9 +1,9 @@
-// What the screens above the town ask of the running game besides its
-// state: the town form and its map, the building a tap names, sound
-// effects, the resident ids of a request, pushing a screen directly above a
-// form, making the town form the current one (closing every screen above
-// it), the secretary's talk window and the name search dialog. The default
-// is the real form stack and the registered screens; tests install their own.
+// What the screens above the town ask of the running game besides its state:
+// the town form and its map, the building a tap names, sound effects, pushing
+// a screen directly above a form, making the town form the current one
+// (closing every screen above it), the secretary's talk window and the name
+// search dialog. The default is the real form stack and the registered
+// screens; tests install their own.
 #pragma once
 
 #include <functional>
@@ -68,9 +68,6 @@ class ScreenHost {
   static int64_t MapIndex(const std::shared_ptr<Map>& map);
   // Sound effect `se` (one of the game's named sounds) at its own volume.
   static void PlaySe(int32_t se);
-  // The resident ids a request's text names, tab separated, in order; an
-  // empty piece (an empty text is one) stays in its place as an empty id.
-  static std::vector<String> ResidentIds(const String& text);
 
   static std::shared_ptr<ScreenHost> Get() { return Service<ScreenHost>::Get(); }
 };

@@ -19,6 +19,7 @@
 #include "game/screens/weddings/SubFormWedding.h"
 #include "game/screens/weddings/SubFormWeddingInfo.h"
 #include "game/screens/weddings/SubFormWeddingTop.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -35,7 +36,7 @@ ScreenRegistry::FormRef MakeWeddingInfo(const ScreenRequest& r) {
 // not found in the town are left out.
 std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
   std::vector<std::shared_ptr<Citizen>> out;
-  for (const String& id : ScreenHost::ResidentIds(r.text))
+  for (const String& id : ResidentIds(r.text))
     if (!id.IsNullOrEmpty())
       if (auto c = Map::GetCitizen(id)) out.push_back(c);
   return out;

@@ -12,6 +12,7 @@
 
 #include "game/map/Building.h"
 #include "game/screens/standing/StandingScreens.h"
+#include "game/state/ScreenOpenings.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/game/screens/construction/ConstructionFixture.h"
 
@@ -75,9 +76,13 @@ TEST(ScreenHostIdsTest, ARequestsTextNamesResidentIdsBetweenTabs) {
   // clang-format on
   for (const auto& c : cases) {
     std::vector<std::u16string> ids;
-    for (const String& id : ScreenHost::ResidentIds(String(c.text))) ids.push_back(id.OrEmpty());
+    for (const String& id : ResidentIds(String(c.text))) ids.push_back(id.OrEmpty());
     EXPECT_EQ(ids, c.ids) << String(c.text).ToUtf8();
+    // The twin makes the same text again from the ids.
+    std::vector<String> given(c.ids.begin(), c.ids.end());
+    EXPECT_EQ(ResidentIdText(given).OrEmpty(), c.text) << String(c.text).ToUtf8();
   }
+  EXPECT_TRUE(ResidentIdText({}).IsNull()) << "no residents make no text";
 }
 
 }  // namespace screen_host_test
