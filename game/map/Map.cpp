@@ -58,6 +58,13 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 
 std::vector<std::shared_ptr<Map>>& Map::MapList() { return apdat_().mapList_; }
 
+int64_t Map::IndexOf(const Map* map) {
+  const auto& maps = MapList();
+  for (size_t i = 0; i < maps.size(); ++i)
+    if (map != nullptr && maps[i].get() == map) return static_cast<int64_t>(i);
+  return -1;
+}
+
 // ---- Lifetime ----
 
 void Map::Init(std::shared_ptr<MapData> mapData) {

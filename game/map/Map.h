@@ -185,6 +185,9 @@ class Map : public MapBase {
   bool isBuildingMax() const;
   // Every map of the game, in list order.
   static std::vector<std::shared_ptr<Map>>& MapList();
+  // The index a screen's request names `map` by: its place in MapList, -1
+  // for none or a map the game does not hold.
+  static int64_t IndexOf(const Map* map);
   static std::vector<std::shared_ptr<Building>> GetAllBuildingList(bool checkConstruct);
   // Runs `each` on the buildings GetAllBuildingList would list, in its
   // order, without making the list.

@@ -34,11 +34,7 @@ bool Map::ExecuteTouchEvent(stage::form::FormBase& form, Map& map, Building& bui
   // A facility receives its targets first; a ripe crop or a finished item
   // is taken instead of opening the screen.
   if (MapOpen::TakeOnTap(map, building)) return true;
-  int64_t index = -1;
-  const auto& maps = MapList();
-  for (size_t i = 0; i < maps.size(); ++i)
-    if (maps[i].get() == &map) index = static_cast<int64_t>(i);
-  std::vector<int64_t> args = {building.pos_->X, building.pos_->Y, index};
+  std::vector<int64_t> args = {building.pos_->X, building.pos_->Y, IndexOf(&map)};
   // The residents' request list opens on its post page.
   if (building.modelData_->IsModelCategory(CATEGORY::MAIL_BOX)) args.push_back(1);
   const String name = TouchScreenOf(building);

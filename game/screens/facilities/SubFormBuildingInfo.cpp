@@ -533,7 +533,7 @@ bool SubFormBuildingInfoSub::OnClick(KeyID keyId) {
   const auto building = Shown();
   if (keyId == KEY_ITEM && building != nullptr && building->pos_ != nullptr) {
     // The item list of the facility: its cell and map.
-    const int64_t index = ScreenHost::MapIndex(map_);
+    const int64_t index = Map::IndexOf(map_.get());
     ScreenRequest request = ItemListForBuildingScreen(building->pos_->X, building->pos_->Y, index);
     // After each item used there, the figures are gathered again.
     std::weak_ptr<SubFormBuildingInfoSub> self = std::static_pointer_cast<SubFormBuildingInfoSub>(shared_from_this());

@@ -73,13 +73,6 @@ Tapped ScreenHost::TappedBuilding(const ScreenRequest& r) {
   return t;
 }
 
-int64_t ScreenHost::MapIndex(const std::shared_ptr<Map>& map) {
-  const auto& maps = AppData::GetInstance().mapList_;
-  for (size_t i = 0; i < maps.size(); ++i)
-    if (maps[i] == map) return static_cast<int64_t>(i);
-  return -1;
-}
-
 void ScreenHost::PlaySe(int32_t se) { GameSoundServices::Get()->PlaySe(se, -1, 0); }
 
 }  // namespace ardel::game

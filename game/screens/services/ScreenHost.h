@@ -63,9 +63,6 @@ class ScreenHost {
   // The building at the request's cell (x, y) in args 0 and 1, on the map
   // of index args 2 (the town's map when absent or out of range).
   Tapped TappedBuilding(const ScreenRequest& r);
-  // The index a request names `map` by in args 2 (-1 for a map the game
-  // does not hold: the town's).
-  static int64_t MapIndex(const std::shared_ptr<Map>& map);
   // Sound effect `se` (one of the game's named sounds) at its own volume.
   static void PlaySe(int32_t se);
 

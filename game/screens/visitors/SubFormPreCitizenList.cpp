@@ -200,7 +200,7 @@ bool SubFormPreCitizenListSub::OnClick(KeyID keyId) {
   } else if (keyId == KEY_ITEM && house && house->pos_ && !closing_ && house->preCitizenList_.empty()) {
     // The items for the house (its cell on its map); after each one used
     // the rows are built again, so the land price and comfort are the new.
-    const int64_t index = ScreenHost::MapIndex(map_);
+    const int64_t index = Map::IndexOf(map_.get());
     ScreenRequest request = ItemListForBuildingScreen(house->pos_->X, house->pos_->Y, index);
     std::weak_ptr<SubFormPreCitizenListSub> self =
         std::static_pointer_cast<SubFormPreCitizenListSub>(shared_from_this());

@@ -208,7 +208,7 @@ bool SubFormWeddingInfoSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT1 && softId1_ == SOFT::DETAILS) {
     auto hall = Hall();
     if (hall && hall->pos_) {
-      const int64_t index = ScreenHost::MapIndex(map_);
+      const int64_t index = Map::IndexOf(map_.get());
       const ScreenRequest request = BuildingInfoScreen({hall->pos_->X, hall->pos_->Y, index});
       const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name);
       if (auto info = maker ? maker(request) : nullptr) {
