@@ -115,13 +115,8 @@ std::vector<int64_t> SubFormCommandSub::BuildingArgs() const {
 }
 
 bool SubFormCommandSub::PushAboveSelf(ScreenRequest request, std::function<void(bool)> notice) {
-  const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name);
-  if (!maker) return false;
   request.notice = std::move(notice);
-  const ScreenRegistry::FormRef screen = maker(request);
-  if (screen == nullptr) return false;
-  CommonScreenServices::Get()->PushAbove(*this, screen);
-  return true;
+  return ScreenRegistry::PushAbove(*this, request) != nullptr;
 }
 
 bool SubFormCommandSub::OnClick(KeyID keyId) {

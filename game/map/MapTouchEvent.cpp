@@ -38,9 +38,7 @@ bool Map::ExecuteTouchEvent(stage::form::FormBase& form, Map& map, Building& bui
   // The residents' request list opens on its post page.
   if (building.modelData_->IsModelCategory(CATEGORY::MAIL_BOX)) args.push_back(1);
   const String name = TouchScreenOf(building);
-  const ScreenRegistry::Maker maker = ScreenRegistry::Find(name);
-  if (!maker) return false;
-  const ScreenRegistry::FormRef screen = maker(ScreenRequest{name, std::move(args), String()});
+  const ScreenRegistry::FormRef screen = ScreenRegistry::Make(ScreenRequest{name, std::move(args), String()});
   if (screen == nullptr) return false;
   form.Push(screen);
   return true;

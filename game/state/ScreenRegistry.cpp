@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 
 namespace ardel::game {
@@ -45,10 +46,19 @@ ScreenRegistry::Maker ScreenRegistry::Find(const String& name) {
   return it->second;
 }
 
+ScreenRegistry::FormRef ScreenRegistry::Make(const ScreenRequest& request) {
+  const Maker maker = Find(request.name);
+  return maker ? maker(request) : nullptr;
+}
+
+ScreenRegistry::FormRef ScreenRegistry::PushAbove(stage::form::FormBase& below, const ScreenRequest& request) {
+  FormRef form = Make(request);
+  if (form) CommonScreenServices::Get()->PushAbove(below, form);
+  return form;
+}
+
 ScreenRegistry::FormRef ScreenRegistry::MakeAndPush(const ScreenRequest& request) {
-  Maker maker = Find(request.name);
-  if (!maker) return nullptr;
-  FormRef form = maker(request);
+  FormRef form = Make(request);
   if (!form) return nullptr;
   auto host = surface::ScreenHostServices::Get();
   FormRef below = host->CurrentForm();

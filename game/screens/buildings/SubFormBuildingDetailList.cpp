@@ -8,6 +8,7 @@
 #include "game/data/CitizenTables.h"
 #include "game/data/TownData.h"
 #include "game/forms/SubForm.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
@@ -166,9 +167,10 @@ bool SubFormBuildingDetailListSub::OnSelectedScrollList(int32_t id) {
     } else {
       std::weak_ptr<SubFormBuildingDetailListSub> self =
           std::static_pointer_cast<SubFormBuildingDetailListSub>(shared_from_this());
-      ScreenHost::Get()->PushAbove(*this, SubForm::Create<SubFormChipModelRenameSub>(building, [self](bool c) {
-        if (auto list = self.lock()) list->OnRenamed(c);
-      }));
+      CommonScreenServices::Get()->PushAbove(*this,
+                                             SubForm::Create<SubFormChipModelRenameSub>(building, [self](bool c) {
+                                               if (auto list = self.lock()) list->OnRenamed(c);
+                                             }));
     }
   }
   SubFormEx::OnSelectedScrollList(id);

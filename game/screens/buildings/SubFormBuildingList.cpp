@@ -14,6 +14,7 @@
 #include "game/data/TownData.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/layout/Res.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/hud/NameSearch.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
@@ -259,7 +260,7 @@ void SubFormBuildingListSub::UpdatePage() {
 
 bool SubFormBuildingListSub::OnSelectedScrollList(int32_t id) {
   if (id >= 0 && id < static_cast<int32_t>(enumerableBuildingList_.size())) {
-    ScreenHost::Get()->PushAbove(
+    CommonScreenServices::Get()->PushAbove(
         *this, SubForm::Create<SubFormBuildingDetailListSub>(enumerableBuildingList_, id, nullptr, nullptr));
   }
   SubFormEx::OnSelectedScrollList(id);

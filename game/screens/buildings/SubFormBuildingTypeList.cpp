@@ -7,6 +7,7 @@
 
 #include "game/data/ChipModelData.h"
 #include "game/forms/SubForm.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/screens/buildings/SubFormBuildingList.h"
@@ -81,8 +82,8 @@ SubFormBuildingTypeListSub::SubFormBuildingTypeListSub() {
 
 bool SubFormBuildingTypeListSub::OnSelectedScrollList(int32_t id) {
   if (id >= 0 && id < kCategories) {
-    ScreenHost::Get()->PushAbove(*this,
-                                 SubForm::Create<SubFormBuildingListSub>(allbuildingList_[static_cast<size_t>(id)]));
+    CommonScreenServices::Get()->PushAbove(
+        *this, SubForm::Create<SubFormBuildingListSub>(allbuildingList_[static_cast<size_t>(id)]));
   }
   SubFormEx::OnSelectedScrollList(id);
   return false;

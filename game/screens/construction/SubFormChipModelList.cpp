@@ -9,6 +9,7 @@
 #include "game/data/ChipModelData.h"
 #include "game/data/Define.h"
 #include "game/forms/layout/Res.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/widgets/SebImage.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
@@ -540,7 +541,7 @@ bool SubFormChipModelListSub::OnSelectedScrollList(int32_t id) {
         if (auto menu = self.lock()) menu->GameFormChangeState(GameForm::STATE_CHANGE_LAYER);
         if (const auto town = ScreenHost::Get()->TownForm()) town->changeLayerMode_ = mode;
       });
-      host->PushAbove(*this, choice);
+      CommonScreenServices::Get()->PushAbove(*this, choice);
       break;
     }
     case TYPE::ROAD:
@@ -555,7 +556,7 @@ bool SubFormChipModelListSub::OnSelectedScrollList(int32_t id) {
         if (auto menu = self.lock()) menu->GameFormChangeState(GameForm::STATE_BUILD);
         if (const auto town = ScreenHost::Get()->TownForm()) town->StartBuild(std::move(chipModel));
       });
-      host->PushAbove(*this, chooser);
+      CommonScreenServices::Get()->PushAbove(*this, chooser);
       break;
     }
     case TYPE::ANALYTICS:

@@ -11,6 +11,7 @@
 #include "game/data/ChipModelData.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/layout/Res.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
@@ -140,9 +141,10 @@ bool SubFormRebuildingListSub::OnSelectedScrollList(int32_t id) {
       ScreenHost::PlaySe(Res::RES_SND::SE_CLICK_LOW);
       std::weak_ptr<SubFormRebuildingListSub> self =
           std::static_pointer_cast<SubFormRebuildingListSub>(shared_from_this());
-      ScreenHost::Get()->PushAbove(*this, SubForm::Create<SubFormRebuildingSub>(*map, t, recipes, [self](bool) {
-        if (auto list = self.lock()) list->UpdateList();
-      }));
+      CommonScreenServices::Get()->PushAbove(*this,
+                                             SubForm::Create<SubFormRebuildingSub>(*map, t, recipes, [self](bool) {
+                                               if (auto list = self.lock()) list->UpdateList();
+                                             }));
     }
   }
   SubFormEx::OnSelectedScrollList(id);

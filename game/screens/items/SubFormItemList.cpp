@@ -278,13 +278,8 @@ void SubFormItemListSub::OnSelectedTab0(int32_t tab) {
 
 bool SubFormItemListSub::PushNamed(ScreenRequest r,
                                    std::function<void(const std::vector<int64_t>&, const String&)> answer) {
-  const ScreenRegistry::Maker maker = ScreenRegistry::Find(r.name);
-  if (!maker) return false;
   r.answer = std::move(answer);
-  auto form = maker(r);
-  if (!form) return false;
-  CommonScreenServices::Get()->PushAbove(*this, form);
-  return true;
+  return ScreenRegistry::PushAbove(*this, r) != nullptr;
 }
 
 void SubFormItemListSub::AskCount(const ItemRef& item, int32_t n, std::function<void(int32_t)> use) {

@@ -2,7 +2,6 @@
 #include "game/screens/owners/OwnerScreens.h"
 
 #include "game/forms/SubForm.h"
-#include "game/forms/services/CommonScreenServices.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/owners/SubFormOwnerDeal.h"
@@ -16,18 +15,6 @@
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
-
-namespace {
-
-// The screen of that class name made for `request` and pushed just above
-// `below`; nothing when the class has no maker or makes nothing.
-void PushAbove(stage::form::FormBase& below, const ScreenRequest& request) {
-  const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name);
-  if (!maker) return;
-  if (auto screen = maker(request)) CommonScreenServices::Get()->PushAbove(below, screen);
-}
-
-}  // namespace
 
 void RegisterOwnerScreens() {
   // The owner's waiting notice (the owner's record id); none for an
@@ -55,8 +42,8 @@ void RegisterOwnerScreens() {
     screen->callback_ = [self, owner, args](const std::shared_ptr<Citizen>& chosen) {
       auto choice = self.lock();
       if (!choice || !chosen) return;
-      PushAbove(*choice, ScreenRequest{String(u"SubFormOwnerDealStartSub"), args, chosen->id_});
-      PushAbove(*choice, ScreenRequest{String(u"SubFormOwnerDealSub"), args, chosen->id_});
+      ScreenRegistry::PushAbove(*choice, ScreenRequest{String(u"SubFormOwnerDealStartSub"), args, chosen->id_});
+      ScreenRegistry::PushAbove(*choice, ScreenRequest{String(u"SubFormOwnerDealSub"), args, chosen->id_});
       owner->AddDealCount();
     };
     return screen;

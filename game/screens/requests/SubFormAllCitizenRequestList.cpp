@@ -187,13 +187,10 @@ bool SubFormAllCitizenRequestListSub::OnTouch(KeyID keyId) {
   const SOFT left = softId1_ == SOFT::MAX ? defaultSoftId1_ : softId1_;
   if (keyId == KeyID::SOFT1 && left == SOFT::DETAILS && page_ == PAGE::POST) {
     // The mail box's information screen takes this one's place.
-    const ScreenRequest request = BuildingInfoScreen(buildingArgs_);
-    if (const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name)) {
-      if (auto form = maker(request)) {
-        ScreenHost::PlaySe(AppData::SeClickAndOpen);
-        CommonScreenServices::Get()->PushAbove(*this, form);
-        Pop(false);
-      }
+    if (auto form = ScreenRegistry::Make(BuildingInfoScreen(buildingArgs_))) {
+      ScreenHost::PlaySe(AppData::SeClickAndOpen);
+      CommonScreenServices::Get()->PushAbove(*this, form);
+      Pop(false);
     }
   }
   SubFormEx::OnTouch(keyId);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/form/FormManagerBase.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/hud/SubFormSort.h"
 #include "game/hud/SubFormTalk.h"
@@ -25,8 +26,6 @@ std::shared_ptr<GameForm> ScreenHost::TownForm() {
   return nullptr;
 }
 
-void ScreenHost::PushAbove(stage::form::FormBase& below, const FormRef& form) { below.Push(form); }
-
 bool ScreenHost::ChangeCurrentForm(const FormRef& form) {
   const auto manager = stage::form::FormManagerBase::GetInstance();
   if (manager == nullptr || form == nullptr || manager->GetCurrentForm() == form) return false;
@@ -34,14 +33,11 @@ bool ScreenHost::ChangeCurrentForm(const FormRef& form) {
 }
 
 void ScreenHost::PushTalk(stage::form::FormBase& below, const String& text) {
-  const ScreenRequest request = TalkScreen(text);
-  const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name);
-  if (!maker) return;
-  if (FormRef talk = maker(request)) PushAbove(below, talk);
+  ScreenRegistry::PushAbove(below, TalkScreen(text));
 }
 
 bool ScreenHost::PushSortDialog(stage::form::FormBase& below, SortCallback callback) {
-  PushAbove(below, SubForm::Create<SubFormSortSub>(std::move(callback)));
+  CommonScreenServices::Get()->PushAbove(below, SubForm::Create<SubFormSortSub>(std::move(callback)));
   return true;
 }
 

@@ -39,8 +39,6 @@ class ScreenHost {
 
   // The town form on the form stack (the lowest one), or none.
   virtual std::shared_ptr<GameForm> TownForm();
-  // Pushes `form` directly above `below`.
-  virtual void PushAbove(stage::form::FormBase& below, const FormRef& form);
   // Makes `form` the top form; every other form on the stack finishes.
   // False when `form` is the form being run right now.
   virtual bool ChangeCurrentForm(const FormRef& form);

@@ -11,6 +11,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/layout/Res.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/screens/services/ScreenHost.h"
 #include "game/screens/standing/SubFormTownRankUp.h"
@@ -140,7 +141,7 @@ bool SubFormTownRankSub::OnClick(KeyID keyId) {
       if (const auto& rank = AppData::GetInstance().townRank_) rank->TownRankUp();
       if (auto town = ScreenHost::Get()->TownForm()) town->uiTownRankUpReportSub_ = nullptr;
       if (const TownRankData* next = TownRank::GetTownRankData())
-        ScreenHost::Get()->PushAbove(*this, SubForm::Create<SubFormTownRankUpSub>(*next));
+        CommonScreenServices::Get()->PushAbove(*this, SubForm::Create<SubFormTownRankUpSub>(*next));
       Pop(false);
       return true;
     }

@@ -209,10 +209,7 @@ bool SubFormWeddingInfoSub::OnTouch(KeyID keyId) {
     auto hall = Hall();
     if (hall && hall->pos_) {
       const int64_t index = Map::IndexOf(map_.get());
-      const ScreenRequest request = BuildingInfoScreen({hall->pos_->X, hall->pos_->Y, index});
-      const ScreenRegistry::Maker maker = ScreenRegistry::Find(request.name);
-      if (auto info = maker ? maker(request) : nullptr) {
-        CommonScreenServices::Get()->PushAbove(*this, info);
+      if (ScreenRegistry::PushAbove(*this, BuildingInfoScreen({hall->pos_->X, hall->pos_->Y, index}))) {
         Pop(false);
         return false;
       }

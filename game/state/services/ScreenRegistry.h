@@ -30,6 +30,13 @@ class ScreenRegistry {
   static void Register(const String& name, Maker maker);
   // The maker of `name`, or an empty one.
   static Maker Find(const String& name);
+  // Makes the screen of `request` through its maker; none when no maker is
+  // registered or it made nothing.
+  static FormRef Make(const ScreenRequest& request);
+  // Makes the screen of `request` and pushes it directly above `below`
+  // (CommonScreenServices::PushAbove). Answers the screen, or none when it
+  // was not made.
+  static FormRef PushAbove(stage::form::FormBase& below, const ScreenRequest& request);
   // Makes the screen of `request` through its maker and pushes it directly
   // above the form being run (the top form when none is running). Answers
   // the screen, or none when no maker is registered or it made nothing.

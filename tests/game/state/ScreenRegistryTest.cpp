@@ -1,9 +1,10 @@
 // Screens opened by class name: a registered maker's screen is made and
-// pushed above the form being run; an unregistered one is recorded, and a
-// reward with no notice registered is still credited.
+// pushed above the form being run or a given form; an unregistered one is
+// recorded, and a reward with no notice registered is still credited.
 #include <gtest/gtest.h>
 
 #include "framework/base/Service.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -61,6 +62,47 @@ TEST_F(ScreenRegistryTest, AnUnregisteredOrRemovedScreenIsRecordedAndAnswersNone
   EXPECT_EQ(ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormMedalListSub"), {}, String()}), nullptr);
   ASSERT_EQ(ScriptScreenServices::Get()->requested.size(), 1u);
   EXPECT_EQ(ScriptScreenServices::Get()->requested[0].name.ToUtf8(), "SubFormShopSub");
+}
+
+// Pushes above a form go through the common screens' services.
+class RecordingPushes : public CommonScreenServices {
+ public:
+  void PushAbove(FormBase& below, const FormRef& form) override { pushes.emplace_back(&below, form); }
+  std::vector<std::pair<FormBase*, FormRef>> pushes;
+};
+
+TEST_F(ScreenRegistryTest, AScreenMadeForARequestIsPushedDirectlyAboveTheGivenForm) {
+  auto pushes = std::make_shared<RecordingPushes>();
+  ScopedService<CommonScreenServices> pushesScope{pushes};
+  FormBase below(3);
+  auto made = std::make_shared<FormBase>(7);
+  ScreenRegistry::Register(String(u"SubFormShopSub"),
+                           [&](const ScreenRequest& r) { return r.args == std::vector<int64_t>{5} ? made : nullptr; });
+  ScreenRegistry::Register(String(u"SubFormMedalListSub"), [](const ScreenRequest&) { return nullptr; });
+  struct Case {
+    const char16_t* name;
+    std::vector<int64_t> args;
+    bool made;
+  } cases[] = {
+      {u"SubFormShopSub", {5}, true},
+      {u"SubFormShopSub", {6}, false},      // the maker makes nothing for it
+      {u"SubFormMedalListSub", {}, false},  // a maker that never makes one
+      {u"SubFormUnknownSub", {5}, false},   // no maker at all
+  };
+  for (const auto& c : cases) {
+    pushes->pushes.clear();
+    const ScreenRequest request{String(c.name), c.args, String()};
+    EXPECT_EQ(ScreenRegistry::Make(request), c.made ? made : nullptr) << String(c.name).ToUtf8();
+    EXPECT_TRUE(pushes->pushes.empty()) << "making pushes nothing";
+    EXPECT_EQ(ScreenRegistry::PushAbove(below, request), c.made ? made : nullptr) << String(c.name).ToUtf8();
+    if (c.made) {
+      ASSERT_EQ(pushes->pushes.size(), 1u);
+      EXPECT_EQ(pushes->pushes[0].first, &below);
+      EXPECT_EQ(pushes->pushes[0].second, made);
+    } else {
+      EXPECT_TRUE(pushes->pushes.empty()) << String(c.name).ToUtf8();
+    }
+  }
 }
 
 TEST_F(ScreenRegistryTest, ARewardIsCreditedByTheDefaultOnlyWhileNoNoticeIsRegistered) {

@@ -61,7 +61,7 @@ class BuildingListsTest : public ConstructionRulesTest {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& c) { return c.rfind(t + ",", 0) == 0; });
   }
   template <class S>
-  static std::shared_ptr<S> Pushed(RecordingScreenHost& host, size_t i = 0) {
+  static std::shared_ptr<S> Pushed(FakeCommon& host, size_t i = 0) {
     return i < host.pushed.size() ? std::dynamic_pointer_cast<S>(host.pushed[i]) : nullptr;
   }
 };
@@ -105,7 +105,7 @@ TEST_F(BuildingListsTest, CategoriesSortTheTownsBuildingsAndMarkTheRebuildableOn
   EXPECT_TRUE(Has(Shown(*s), 16)) << "the secretary while on top";
   // The empty category opens an empty building list and stays beneath it.
   s->OnSelectedScrollList(2);
-  auto list = Pushed<SubFormBuildingListSub>(*town);
+  auto list = Pushed<SubFormBuildingListSub>(*common);
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isBuildingListZero_);
   EXPECT_FALSE(Closing(*s));
@@ -161,7 +161,7 @@ TEST_F(BuildingListsTest, TheBuildingListGroupsOrdersAndSumsByType) {
   EXPECT_TRUE(Has(Shown(*s), 132));
   // A row opens the single building list on that group.
   s->OnSelectedScrollList(cafeRow);
-  auto detail = Pushed<SubFormBuildingDetailListSub>(*town);
+  auto detail = Pushed<SubFormBuildingDetailListSub>(*common);
   ASSERT_NE(detail, nullptr);
   EXPECT_EQ(detail->pageNum_, cafeRow);
   EXPECT_EQ(detail->maxPage_, 3);
@@ -274,7 +274,7 @@ TEST_F(BuildingListsTest, AFocusTapSendsTheCameraAndARenameUsesUpTheItem) {
     ASSERT_NE(town->town->focusPos_, nullptr);
     ASSERT_EQ(town->madeCurrent.size(), 1u);
     EXPECT_EQ(town->madeCurrent[0], town->town);
-    EXPECT_TRUE(town->pushed.empty());
+    EXPECT_TRUE(common->pushed.empty());
   }
   {
     SCOPED_TRACE("rename mode, one item left");
@@ -283,7 +283,7 @@ TEST_F(BuildingListsTest, AFocusTapSendsTheCameraAndARenameUsesUpTheItem) {
     int32_t reports = 0;
     auto s = Open<SubFormBuildingDetailListSub>(std::vector<B>{{cafe1, cafe2}}, 0, item, [&] { ++reports; });
     s->OnSelectedScrollList(1);
-    auto rename = Pushed<SubFormChipModelRenameSub>(*town);
+    auto rename = Pushed<SubFormChipModelRenameSub>(*common);
     ASSERT_NE(rename, nullptr);
     EXPECT_EQ(rename->building_, cafe2);
     // Closed without a change: nothing.
@@ -363,13 +363,13 @@ TEST_F(BuildingListsTest, KeysChooseARowOfTheBuildingList) {
   for (auto k : {KeyID::DOWN, KeyID::UP, KeyID::SELECT}) {
     for (int i = 0; i < 10; ++i) Frame(*c, i == 0 ? Mask(k) : 0);
   }
-  auto s = Pushed<SubFormBuildingListSub>(*town);
+  auto s = Pushed<SubFormBuildingListSub>(*common);
   ASSERT_NE(s, nullptr);
   s = Open<SubFormBuildingListSub>(s->allBuildingList_);
   for (auto k : {KeyID::SELECT}) {
     for (int i = 0; i < 10; ++i) Frame(*s, i == 0 ? Mask(k) : 0);
   }
-  EXPECT_NE(Pushed<SubFormBuildingDetailListSub>(*town, 1), nullptr);
+  EXPECT_NE(Pushed<SubFormBuildingDetailListSub>(*common, 1), nullptr);
 }
 
 }  // namespace building_lists_test

@@ -106,8 +106,8 @@ TEST_F(BuildFromMenuTest, TheRoadChosenInTheChooserCostsThreeRoadsOverThreeCells
   auto menu = Open<SubFormChipModelListSub>();
   ASSERT_EQ(menu->chipModelNameList_[0].ToUtf8(), "道");
   menu->OnSelectedScrollList(0);
-  ASSERT_EQ(town->pushed.size(), 1u);
-  auto chooser = std::dynamic_pointer_cast<SubFormBuildingRoadSub>(town->pushed[0]);
+  ASSERT_EQ(common->pushed.size(), 1u);
+  auto chooser = std::dynamic_pointer_cast<SubFormBuildingRoadSub>(common->pushed[0]);
   ASSERT_NE(chooser, nullptr);
   host->top = chooser;
   while (chooser->LoopCounterEx() <= 8) Frame(*chooser);

@@ -1,7 +1,8 @@
 // What the construction rules' tests start from: the screens' fixture, a
 // game state with the town map tests' building types (named, on tabs, found
-// and listed), a town form on a small map, and a host that records what the
-// screens push and which form they make current.
+// and listed), a town form on a small map, and a host that records which
+// form the screens make current, their talks and sort dialogs (what they push
+// the common screens' services record).
 #pragma once
 
 #include <memory>
@@ -19,12 +20,10 @@ namespace ardel::game::testing {
 class RecordingScreenHost : public ScreenHost {
  public:
   std::shared_ptr<GameForm> town;
-  std::vector<FormRef> pushed;
   std::vector<String> talks;
   std::vector<FormRef> madeCurrent;
   SortCallback sort;
   std::shared_ptr<GameForm> TownForm() override { return town; }
-  void PushAbove(stage::form::FormBase& below, const FormRef& form) override { (void)below, pushed.push_back(form); }
   bool ChangeCurrentForm(const FormRef& form) override { return madeCurrent.push_back(form), true; }
   void PushTalk(stage::form::FormBase& below, const String& text) override { (void)below, talks.push_back(text); }
   bool PushSortDialog(stage::form::FormBase& below, SortCallback callback) override {

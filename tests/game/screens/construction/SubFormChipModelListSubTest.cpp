@@ -172,8 +172,8 @@ TEST_F(BuildMenuRulesTest, TheRoadEntryCountsItsKindsAndOneNewBadgeHoweverManyRo
   EXPECT_EQ(s->tabNum_[0], 1);
   // The chooser lists every found road type, on the lineup or not.
   s->OnSelectedScrollList(r);
-  ASSERT_EQ(town->pushed.size(), 1u);
-  auto chooser = std::dynamic_pointer_cast<SubFormBuildingRoadSub>(town->pushed[0]);
+  ASSERT_EQ(common->pushed.size(), 1u);
+  auto chooser = std::dynamic_pointer_cast<SubFormBuildingRoadSub>(common->pushed[0]);
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(chooser->chipModelList_.size(), 3u);
   EXPECT_TRUE(town->madeCurrent.empty());  // the menu stays open below the chooser
@@ -216,8 +216,8 @@ TEST_F(BuildMenuRulesTest, TheLandHeightChoiceIsPushedAboveTheMenuAndItsModeReac
   AppData::GetInstance().SetSaveI(AppData::SAVEI_UNLOCK_CHANGE_LAYER, 1);
   auto s = Open<SubFormChipModelListSub>();
   s->OnSelectedScrollList(Row(*s, "土地の高さ"));
-  ASSERT_EQ(town->pushed.size(), 1u);
-  auto choice = std::dynamic_pointer_cast<SubFormChangeLayerSelectSub>(town->pushed[0]);
+  ASSERT_EQ(common->pushed.size(), 1u);
+  auto choice = std::dynamic_pointer_cast<SubFormChangeLayerSelectSub>(common->pushed[0]);
   ASSERT_NE(choice, nullptr);
   EXPECT_TRUE(town->madeCurrent.empty());
   choice->callback_(GameForm::CHANGE_LAYER_MODE::DOWN);

@@ -84,8 +84,8 @@ TEST_F(RebuildingListTest, TypesAreOrderedAndCountedAndAFoundOneOpensItsRecipes)
   s->OnSelectedScrollList(0);
   EXPECT_EQ(sound->Count(8), 1);
   EXPECT_FALSE(Closing(*s));
-  ASSERT_EQ(town->pushed.size(), 1u);
-  auto screen = std::dynamic_pointer_cast<SubFormRebuildingSub>(town->pushed[0]);
+  ASSERT_EQ(common->pushed.size(), 1u);
+  auto screen = std::dynamic_pointer_cast<SubFormRebuildingSub>(common->pushed[0]);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->rebuildingList_, (std::vector<std::shared_ptr<Rebuilding>>{shopHint, shopRevealed}));
   EXPECT_FALSE(screen->viewRebuildBtn_);

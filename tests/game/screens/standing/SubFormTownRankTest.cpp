@@ -115,7 +115,7 @@ TEST_F(TownRankTest, ApplyingIsRefusedUntilEveryConditionIsMetThenRaisesTheRankA
   EXPECT_EQ(jingle->se, std::vector<int32_t>{AppData::SeWarn});
   ASSERT_EQ(Toast::Messages().size(), 1u);
   EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK), 0);
-  EXPECT_TRUE(town->pushed.empty());
+  EXPECT_TRUE(common->pushed.empty());
 
   auto conds = Conditions({100, 5000}, 2);
   town->town->uiTownRankUpReportSub_ = std::make_shared<TownHudPanel>();
@@ -125,8 +125,8 @@ TEST_F(TownRankTest, ApplyingIsRefusedUntilEveryConditionIsMetThenRaisesTheRankA
   EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK), 1) << "the rank rose";
   EXPECT_TRUE(AppData::GetInstance().townRank_->condList_.empty());
   EXPECT_EQ(town->town->uiTownRankUpReportSub_, nullptr) << "the town's report is gone";
-  ASSERT_EQ(town->pushed.size(), 1u);
-  auto up = std::dynamic_pointer_cast<SubFormTownRankUpSub>(town->pushed[0]);
+  ASSERT_EQ(common->pushed.size(), 1u);
+  auto up = std::dynamic_pointer_cast<SubFormTownRankUpSub>(common->pushed[0]);
   ASSERT_NE(up, nullptr) << "the celebration opens above";
   EXPECT_EQ(up->townRankName_, String(u"町"));
   EXPECT_EQ(up->townRankFrame_, 1);
