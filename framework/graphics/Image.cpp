@@ -357,16 +357,12 @@ void Image::CheckUse() {
 void Image::Touch() { checkCount_ = Now(); }
 
 void Image::SetExpiration(bool yes, int32_t validateFrames) {
+  // A picture with nothing to read it from again (a wrapped texture, one
+  // decoded at once) never expires: the expiry would dispose it for good.
+  // A created one expires when asked to (its owner makes it again).
   if (src_.IsNull() && file_.IsNull() && !isCreateImage_) {
-    isForceExpiration_ = true;
-    if (yes) {
-      if (image_ && !inCache_) {
-        checkCount_ = Now();
-        AddToCache();
-      }
-    } else {
-      RemoveFromCache();
-    }
+    if (yes) return;
+    RemoveFromCache();
   }
   lockExpiration_ = !yes;
   localSourceImageValidateFrames_ = validateFrames;
@@ -397,10 +393,7 @@ void Image::EvictForCapacity() {
     if (Config::USE_UNUSE_CHECK && static_cast<int64_t>(Now()) - chosen->checkCount_ == 1) {
       LogLine(String(u"[") + chosen->name_ + u"] use-unuse");
     }
-    if (chosen->isForceExpiration_)
-      chosen->Dispose();
-    else
-      chosen->Unuse();
+    chosen->Unuse();
     chosen->decoded_.reset();  // the bounds are on memory: nothing of it is kept
     chosen->RemoveFromCache();
   }
@@ -414,7 +407,7 @@ void Image::UnuseExpirationImages() {
                                                                    : image->localSourceImageValidateFrames_;
     if (v < 1 || image->lockExpiration_) continue;
     if (static_cast<int64_t>(Now()) - image->checkCount_ <= v) continue;
-    if (image->isCreateImage_ || image->isForceExpiration_)
+    if (image->isCreateImage_)
       image->Dispose();
     else
       image->Unuse(true);
@@ -507,7 +500,6 @@ void Image::TakeOver(const Image& other) {
   requestFilter_ = other.requestFilter_;
   lockExpiration_ = other.lockExpiration_;
   isCreateImage_ = other.isCreateImage_;
-  isForceExpiration_ = other.isForceExpiration_;
   transparentColor_ = other.transparentColor_;
   imageAtlasId_ = other.imageAtlasId_;
   decoded_.reset();

@@ -123,6 +123,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   void Unuse();
   // Loads the texture when the picture has none; failures are logged, never raised.
   void CheckUse();
+  // Lets the picture expire after `validateFrames` passes unused (-1: the
+  // common validity), or locks it. A picture with nothing to read it from
+  // again (a wrapped texture, one decoded at once) refuses to expire.
   void SetExpiration(bool yes, int32_t validateFrames);
   bool IsExpiration() const { return !lockExpiration_; }
   // The per-pass expiry sweep.
@@ -386,7 +389,6 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   int32_t transparentColor_ = 0;
   bool isDisposed_ = false;
   bool isCreateImage_ = false;
-  bool isForceExpiration_ = false;
   bool inCache_ = false;
   int32_t alpha_ = 255;
   int32_t alphaType_ = -1;

@@ -15,13 +15,11 @@ void ArdellibLoader::Load(const ByteArray& bytes) {
   auto pack = std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   pack->LoadBytes(bytes);
   // Pictures read from their source on first draw expire after 40 frames
-  // unused and are read again when next drawn. A picture the pack decoded
-  // at once holds a texture from its birth and has no source to read it
-  // from again: the expiry would dispose it for good (the title's transfer
-  // button, first drawn after a pending transfer was cancelled, never
-  // showed), so it stays loaded.
+  // unused and are read again when next drawn; one the pack decoded at once
+  // has no source to read it from again and stays loaded (the picture
+  // refuses the expiry).
   for (const std::shared_ptr<stage::ui::Image>& picture : pack->img) {
-    if (picture && !picture->GetImage()) picture->SetExpiration(true, 40);
+    if (picture) picture->SetExpiration(true, 40);
   }
   Ardellib::SetResource(pack);
 }

@@ -181,6 +181,17 @@ TEST_F(ImageTest, ExpiryByDrawPasses) {
   Image::UnuseExpirationImages();
   EXPECT_TRUE(created->IsDisposed());
   EXPECT_EQ(created->GetWidth(), 0);
+
+  // A picture decoded at once has nothing to read it from again: it refuses
+  // an expiry and keeps its texture however long it goes undrawn.
+  auto decoded = Image::Load(Png(Pixels(2, 2, Gradient)), Image::Format::Default, Image::Filter::Default);
+  ASSERT_TRUE(decoded->GetImage());
+  decoded->SetExpiration(true, 5);
+  Config::checkCount_ = 600;
+  Image::UnuseExpirationImages();
+  EXPECT_FALSE(decoded->IsDisposed());
+  EXPECT_TRUE(decoded->GetImage());
+  EXPECT_EQ(decoded->GetWidth(), 2);
 }
 
 // The screen's steady frames at the game's validity of 10 passes: a picture
