@@ -411,6 +411,23 @@ class Map : public MapBase {
   std::vector<StructPos> GetFrontPosList(const MapChip& chip, const ChipModelData& model, int32_t direct,
                                          bool checkWalkable) const;
   bool CheckFrontPos(const MapChip& baseChip, int32_t frontXi, int32_t frontYi) const;
+  // Whether a building of `model` on `chip`, facing `direct`, has a road
+  // before its door (a front cell on the lot that CheckFrontPos accepts);
+  // `each(front, reaches)` sees every front cell on the lot in turn.
+  template <class Each>
+  bool DoorReachesRoad(const MapChip& chip, const ChipModelData& model, int32_t direct, Each each) const {
+    bool reach = false;
+    for (const auto& f : EnumerateFrontPos(chip, model, direct, false)) {
+      if (!CheckLot(f.X, f.Y)) continue;
+      const bool ok = CheckFrontPos(chip, f.X, f.Y);
+      reach = reach || ok;
+      each(f, ok);
+    }
+    return reach;
+  }
+  bool DoorReachesRoad(const MapChip& chip, const ChipModelData& model, int32_t direct) const {
+    return DoorReachesRoad(chip, model, direct, [](const auto&, bool) {});
+  }
   // Whether a harbour on `baseChip` may face the sea at the front cell: sea
   // ground, no slope, on the base cell's layer.
   bool CheckFrontPosHarbor(const MapChip& baseChip, int32_t frontXi, int32_t frontYi) const;

@@ -226,20 +226,16 @@ void GameForm::_renderDrawSelectBuild(Graphics& g, const MapChip& chip, const Ch
                  static_cast<float>(offY + chip.GetCenterY()));
   }
   if (model.NeedWay()) {
-    int32_t facing = MapChipBase::GetDirect(buildFlip_, buildTurn_);
-    const auto fronts = map.EnumerateFrontPos(chip, model, facing, false);
-    if (model.IsModelCategory(CATEGORY::HARBOR)) facing = MapChipBase::GetReverseDirect(facing);
-    bool reach = false;
-    for (const auto& f : fronts) {
-      if (!map.CheckLot(f.X, f.Y)) continue;
-      const bool ok = map.CheckFrontPos(chip, f.X, f.Y);
-      reach = reach || ok;
+    const int32_t facing = MapChipBase::GetDirect(buildFlip_, buildTurn_);
+    // A harbour draws its arrows the other way round.
+    const int32_t arrow = model.IsModelCategory(CATEGORY::HARBOR) ? MapChipBase::GetReverseDirect(facing) : facing;
+    const bool reach = map.DoorReachesRoad(chip, model, facing, [&](const auto& f, bool ok) {
       const MapChip& fc = map.GetChip(f.X, f.Y);
-      DrawPackPart(g, false, Res::RESGAME_SEB::DIR_ARROW, -1, facing, ok ? 0 : 1,
+      DrawPackPart(g, false, Res::RESGAME_SEB::DIR_ARROW, -1, arrow, ok ? 0 : 1,
                    static_cast<float>(offX + fc.GetCenterX()), static_cast<float>(offY + fc.GetCenterY()));
       placingArrows_.emplace_back(static_cast<float>(offX + fc.GetCenterX()),
                                   static_cast<float>(offY + fc.GetCenterY()));
-    }
+    });
     if (!reach) {
       WalkerDraw::DrawBalloon(g, MyFormBase::LT(u"道がない"), offX + chip.GetCenterX(), offY + chip.GetCenterY() - 20,
                               frame2_, COLOR_WARN_RED);

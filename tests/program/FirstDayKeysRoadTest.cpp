@@ -33,25 +33,6 @@ using namespace ardel::testing::pushed;
 
 namespace first_day_keys {
 
-// The keys of one screen, each pressed for three frames `gap` frames apart
-// once the screen has stood `settle` frames.
-class KeyScript {
- public:
-  void Frame(int32_t now) {
-    now_ = now;
-    if (now == upAt_) PushKey(held_, false), upAt_ = -1;
-  }
-  bool Idle() const { return now_ >= busyUntil_; }
-  void Press(SDL_Keycode key, int32_t gap = 12) {
-    PushKey(key, true);
-    held_ = key, upAt_ = now_ + 3, busyUntil_ = now_ + gap;
-  }
-
- private:
-  int32_t now_ = 0, upAt_ = -1, busyUntil_ = 0;
-  SDL_Keycode held_ = SDLK_UNKNOWN;
-};
-
 // Whether the cursor's cell lies on `house`'s lot (where a select opens it).
 bool OnLot(const MapBuilding& house) {
   const POS c = GameForm::current_->curCelPos_;
@@ -112,11 +93,8 @@ const std::vector<POS> kCafeCandidates = [] {
 bool DoorReachesARoad(GameForm& town, const POS& cell) {
   const Map& map = *town.map_;
   if (!map.CheckLot(cell.X, cell.Y)) return false;
-  const MapChip& chip = map.GetChip(cell);
-  const int32_t facing = MapChipBase::GetDirect(town.buildFlip_, town.buildTurn_);
-  for (const auto& f : map.EnumerateFrontPos(chip, *town.buildChipModel_, facing, false))
-    if (map.CheckLot(f.X, f.Y) && map.CheckFrontPos(chip, f.X, f.Y)) return true;
-  return false;
+  return map.DoorReachesRoad(map.GetChip(cell), *town.buildChipModel_,
+                             MapChipBase::GetDirect(town.buildFlip_, town.buildTurn_));
 }
 
 // The player of one start: each frame it notes the screen on top and, once
@@ -153,7 +131,7 @@ struct Start {
   bool insides = false;
 };
 
-void Answer(Start& r, KeyScript& keys, const std::string& top, platform::SdlHost& host) {
+void Answer(Start& r, Player& keys, const std::string& top, platform::SdlHost& host) {
   if (top == "BootForm") {
     auto boot = AppSetup::frmBoot_;
     auto sub = boot ? boot->BootSub() : nullptr;
@@ -339,7 +317,7 @@ constexpr int32_t kLimit = 12000;
 TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
   const bool trace = std::getenv("ARDEL_REPLAY_TRACE_EVENTS") != nullptr;
   auto play = [&](Start& r, int32_t limit) {
-    KeyScript keys;
+    Player keys;
     // Every frame is drawn: the player's screens are looked at as they come.
     readFrames_ = std::set<int32_t>{0};
     Play([&](int32_t, const std::u16string& topName, platform::SdlHost& host) {
@@ -456,10 +434,9 @@ TEST_F(RotateKeyRoadTest, RTurnsTheBuildingBeingPlacedAndItStandsSoInTheTown) {
   int32_t before = -1, turned = -1, standing = -1;
   std::vector<POS> candidates;
   POS placedAt{-1, -1};
-  KeyScript keys;
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
-    keys.Frame(town);
+    player.Frame(town);
     // メニュー, 建築; the first opening's talk tapped away.
     player.Click(40, town, 605, 452);
     player.Click(90, town, 60, 22);
@@ -468,13 +445,13 @@ TEST_F(RotateKeyRoadTest, RTurnsTheBuildingBeingPlacedAndItStandsSoInTheTown) {
     if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 23) PushMouse(SDL_MOUSEBUTTONUP, 10, 240);
     if (town > 3000) host.Quit();
     if (menuAt < 0 && talkAt > 0 && top == u"SubFormChipModelListSub") menuAt = town;
-    if (menuAt < 0 || !keys.Idle() || town - menuAt < 30) return;
+    if (menuAt < 0 || !player.Idle() || town - menuAt < 30) return;
     if (top == u"SubFormChipModelListSub") {
       // The first row chosen, up to the tabs, right to "店舗" and into it,
       // which chooses its first row, the cafe (our one building that
       // turns): decided.
       static const SDL_Keycode kShop[] = {SDLK_DOWN, SDLK_UP, SDLK_RIGHT, SDLK_RETURN, SDLK_RETURN};
-      if (step < 5) keys.Press(kShop[step++], 20);
+      if (step < 5) player.Press(kShop[step++], 20);
       return;
     }
     GameForm* form = GameForm::current_;
@@ -510,15 +487,15 @@ TEST_F(RotateKeyRoadTest, RTurnsTheBuildingBeingPlacedAndItStandsSoInTheTown) {
     }
     const POS target = candidates[candidate];
     if (!form->curCelPos_.Equals(target)) {
-      keys.Press(ArrowTowards(target), 8);
+      player.Press(ArrowTowards(target), 8);
     } else if (before < 0) {
       // Where the placing bar shows (the building fits), R as "回転".
       before = facing;
-      keys.Press(SDLK_r, 30);
+      player.Press(SDLK_r, 30);
     } else {
       placedAt = target;
       ++candidate;
-      keys.Press(SDLK_RETURN, 40);
+      player.Press(SDLK_RETURN, 40);
     }
   });
   ASSERT_GE(before, 0) << "a building was being placed";

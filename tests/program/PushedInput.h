@@ -86,13 +86,16 @@ inline std::optional<std::pair<int32_t, int32_t>> TallestAreaFirstRow() {
   return best;
 }
 
-// A script of player inputs keyed by frames counted from a start.
+// A script of player inputs keyed by frames counted from a start, or
+// pressed as the screens ask (Frame each frame, Press when Idle). Every
+// click and key is held three frames.
 class Player {
  public:
-  // A click held three frames at a point.
+  static constexpr int32_t kHeld = 3;
+  // A click held at a point.
   void Click(int32_t at, int32_t now, int32_t x, int32_t y) {
     if (now == at) PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
-    if (now == at + 3) PushMouse(SDL_MOUSEBUTTONUP, x, y);
+    if (now == at + kHeld) PushMouse(SDL_MOUSEBUTTONUP, x, y);
   }
   // A click on the area of `value`, found when the click starts.
   void ClickArea(int32_t at, int32_t now, int32_t value) {
@@ -100,15 +103,30 @@ class Player {
       found_ = AreaCentre(value);
       if (found_) PushMouse(SDL_MOUSEBUTTONDOWN, found_->first, found_->second);
     }
-    if (now == at + 3 && found_) PushMouse(SDL_MOUSEBUTTONUP, found_->first, found_->second);
+    if (now == at + kHeld && found_) PushMouse(SDL_MOUSEBUTTONUP, found_->first, found_->second);
   }
   void Key(int32_t at, int32_t now, SDL_Keycode key) {
     if (now == at) PushKey(key, true);
-    if (now == at + 3) PushKey(key, false);
+    if (now == at + kHeld) PushKey(key, false);
+  }
+
+  // The frame now: a key pressed by Press is let go once held.
+  void Frame(int32_t now) {
+    now_ = now;
+    if (now == upAt_) PushKey(held_, false), upAt_ = -1;
+  }
+  // Whether the last Press's `gap` frames have passed.
+  bool Idle() const { return now_ >= busyUntil_; }
+  // Presses `key` now; the next one waits `gap` frames.
+  void Press(SDL_Keycode key, int32_t gap = 12) {
+    PushKey(key, true);
+    held_ = key, upAt_ = now_ + kHeld, busyUntil_ = now_ + gap;
   }
 
  private:
   std::optional<std::pair<int32_t, int32_t>> found_;
+  int32_t now_ = 0, upAt_ = -1, busyUntil_ = 0;
+  SDL_Keycode held_ = SDLK_UNKNOWN;
 };
 
 // The development configuration's speed-up as a player holds it: the digit
