@@ -24,8 +24,8 @@ std::string Setting(const char* env, const char16_t* pref) {
 }
 
 // The site of a taken service address: `siteText` when it is an HTTPS
-// address, else the service's own root (scheme and host, with the game's
-// "from" mark) when the service is HTTPS; none otherwise.
+// address, else the maker's site at the service's own root (scheme and
+// host) when the service is HTTPS; none otherwise.
 String SiteOf(const std::string& address, bool https, const std::string& siteText) {
   const std::string site = TrimBlanks(siteText);
   if (!site.empty()) {
@@ -35,7 +35,7 @@ String SiteOf(const std::string& address, bool https, const std::string& siteTex
   if (!https) return String::Empty();
   const size_t host = address.find("://") + 3;
   const size_t end = address.find_first_of("/?#", host);
-  return String::FromUtf8(address.substr(0, end) + "/?from=gm" + std::to_string(Config::PID));
+  return Config::SiteAddress(String::FromUtf8(address.substr(0, end) + "/"));
 }
 
 }  // namespace

@@ -161,6 +161,11 @@ void Config::Create(const FieldTable* type, bool debug) {
   }
 }
 
+String Config::SiteAddress(const String& root) {
+  const String query = CGI_COMMON_QUERY.IsNullOrEmpty() ? String::Empty() : CGI_COMMON_QUERY + u"&";
+  return root + u"?" + query + u"from=gm" + Decimal(PID);
+}
+
 void Config::Init(const String& sourceUrl) {
   const String pid = Decimal(PID);
   const bool portalTypes = APPLI_TYPE >= APPLITYPE_ANDROID && APPLI_TYPE <= APPLITYPE_STEAM;
@@ -186,7 +191,7 @@ void Config::Init(const String& sourceUrl) {
   URL_REGIST_SCORE = cgiFolder + u"regist_score.php?" + CGI_COMMON_QUERY + u"&pid=" + pid;
   URL_GET_SCORE = cgiFolder + u"get_score.php?" + CGI_COMMON_QUERY + u"&pid=" + pid;
   URL_DATA = folder + u"903/";
-  URL_SITE = siteRoot + u"?" + CGI_COMMON_QUERY + u"&from=gm" + pid;
+  URL_SITE = SiteAddress(siteRoot);
   URL_SP = folder + u"save.php?" + CGI_COMMON_QUERY + u"&pid=" + pid;
   URL_PACKAGE = base;
   URL_PHP = folder + u"php/";

@@ -274,6 +274,10 @@ class Config {
   // application type; `sourceUrl` is the address the program was loaded
   // from (used by application types 0 and 1).
   static void Init(const String& sourceUrl);
+  // The maker's site at `root` (scheme and host, ending in "/"): the common
+  // query, when there is one, and the game's "from" mark. Init's site for
+  // application types 0 and 1, and the online service's site, are made so.
+  static String SiteAddress(const String& root);
 
   static Platforms Platform();
   static bool IsConsole();

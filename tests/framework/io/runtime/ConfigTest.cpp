@@ -294,6 +294,27 @@ TEST_F(ConfigTest, InitSiteAddressFollowsBuildTypeAndPackage) {
   }
 }
 
+// One site address for the start-up's site and the online service's: the
+// common query joins it only when there is one.
+TEST_F(ConfigTest, TheSiteAddressCarriesTheCommonQueryOnlyWhenThereIsOne) {
+  struct Case {
+    const char16_t* query;
+    const char16_t* site;
+  } cases[] = {
+      {nullptr, u"https://host.example/?from=gm25"},
+      {u"", u"https://host.example/?from=gm25"},
+      {u"uid=NULLGWDOCOMO", u"https://host.example/?uid=NULLGWDOCOMO&from=gm25"},
+  };
+  for (const Case& c : cases) {
+    Config::CGI_COMMON_QUERY = c.query ? String(c.query) : String();
+    EXPECT_EQ(Config::SiteAddress(u"https://host.example/"), c.site) << String(c.site).ToUtf8();
+  }
+  Config::APPLI_TYPE = Config::APPLITYPE_DOCOMO;
+  Config::CGI_COMMON_QUERY = String();
+  Config::Init(u"http://host.example/app/dir/game.jar");
+  EXPECT_EQ(Config::URL_SITE, u"http://host.example/?from=gm25") << "no stray separator";
+}
+
 TEST_F(ConfigTest, InitOfOtherTypesStartsFromTheSourceAddress) {
   Config::APPLI_TYPE = Config::APPLITYPE_DOCOMO;
   Config::CGI_COMMON_QUERY = u"uid=NULLGWDOCOMO";
