@@ -13,7 +13,6 @@
 #include "game/forms/SubForm.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
-#include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/NumImage.h"
 #include "game/forms/widgets/SebImage.h"
 #include "game/map/services/Citizen.h"
@@ -45,7 +44,7 @@ void SubFormMarathonExecuted::OnDrawElement(Graphics& g, ElementState& e) {
 }
 
 // The marathon race's rules. The course is drawn into a layer of its own,
-// which the race box (clipping it) shows at its corner.
+// the race box's size, which the box shows whole.
 namespace {
 using M = MotionData::ID;
 const MotionData* Motion(int32_t id) { return Data::GetInstance().motionData().TryAt(id); }
@@ -70,9 +69,9 @@ bool SubFormMarathonExecutedSub::Player::CheckAura(AURA aura) {
 SubFormMarathonExecutedSub::SubFormMarathonExecutedSub(const std::shared_ptr<Contest>& contest,
                                                        const std::shared_ptr<Citizen>& citizen)
     : contest_(contest), citizen_(citizen) {
-  offGameScreen_ = stage::ui::Offscreen::CreateOffscreen(
-      [this](Graphics& g, stage::ui::Offscreen& o) { return RenderGameScreen(g, o); },
-      [](Graphics&, stage::ui::Offscreen&) { return true; }, &SubFormMarathonExecutedSub::GameScreenLayout, 0, 1);
+  courseLayer_ = stage::ui::Offscreen::CreateOffscreen(
+      [this](Graphics& g, stage::ui::Offscreen& o) { return RenderCourseLayer(g, o); },
+      [](Graphics&, stage::ui::Offscreen&) { return true; }, &SubFormMarathonExecutedSub::CourseLayout, 0, 1);
   CreatePlayer(citizen, Player::TYPE::CITIZEN, 85);
   // The rivals: adults whose parameters are 0, of the character table's
   // rival record (at its fixed place; a shorter table holds it as its
@@ -94,27 +93,25 @@ SubFormMarathonExecutedSub::SubFormMarathonExecutedSub(const std::shared_ptr<Con
 }
 
 SubFormMarathonExecutedSub::~SubFormMarathonExecutedSub() {
-  if (offGameScreen_) offGameScreen_->Dispose();
+  if (courseLayer_) courseLayer_->Dispose();
 }
 
 bool SubFormMarathonExecutedSub::Finish() {
-  if (offGameScreen_) offGameScreen_->Dispose();
-  offGameScreen_ = nullptr;
+  if (courseLayer_) courseLayer_->Dispose();
+  courseLayer_ = nullptr;
   return SubFormMarathonExecuted::Finish();
 }
 
-void SubFormMarathonExecutedSub::GameScreenLayout(int32_t& width, int32_t& height, stage::ui::Image::Format& format,
-                                                  stage::ui::Image::Filter& filter) {
-  auto view = surface::GameView::GetInstance();
-  width = view ? view->GetGameWidth() : VIEW_W;
-  height = view ? view->GetGameHeight() : VIEW_H;
+void SubFormMarathonExecutedSub::CourseLayout(int32_t& width, int32_t& height, stage::ui::Image::Format& format,
+                                              stage::ui::Image::Filter& filter) {
+  width = BOX_WIDTH;
+  height = BOX_HEIGHT;
   format = stage::ui::Image::Format::ARGB32;
   filter = stage::ui::Image::Filter::Point;
 }
 
-bool SubFormMarathonExecutedSub::RenderGameScreen(Graphics& g, stage::ui::Offscreen& offscreen) {
+bool SubFormMarathonExecutedSub::RenderCourseLayer(Graphics& g, stage::ui::Offscreen& offscreen) {
   offscreen.Clear(0, 0, 0, 0);
-  if (auto view = surface::GameView::GetInstance()) VIEW_W = view->GetGameWidth(), VIEW_H = view->GetGameHeight();
   RenderCourse(g);
   return true;
 }
@@ -254,16 +251,16 @@ bool SubFormMarathonExecutedSub::Update() {
   return SubFormMarathonExecuted::Update();
 }
 
-// The course's layer at the box's corner, then the band, the course bar with the
+// The course's layer filling the box, then the band, the course bar with the
 // sweeper and the runners' heads, and the caption.
 void SubFormMarathonExecutedSub::OnDrawBox(const ModelDrawData& data) {
   if (!data.g) return;
   Graphics& g = *data.g;
   const int32_t x = data.x, y = data.y, w = data.width, h = data.height;
-  if (offGameScreen_) {
-    if (const auto& image = offGameScreen_->GetImage()) {
-      const float vw = static_cast<float>(VIEW_W), vh = static_cast<float>(VIEW_H);
-      g.DrawScaledImage(image, static_cast<float>(x), static_cast<float>(y), vw, vh, 0, 0, vw, vh);
+  if (courseLayer_) {
+    if (const auto& image = courseLayer_->GetImage()) {
+      const float bw = static_cast<float>(BOX_WIDTH), bh = static_cast<float>(BOX_HEIGHT);
+      g.DrawScaledImage(image, static_cast<float>(x), static_cast<float>(y), bw, bh, 0, 0, bw, bh);
     }
   }
   g.PushRenderMode();

@@ -105,11 +105,9 @@ class SubFormMarathonExecutedSub : public SubFormMarathonExecuted {
 
   std::shared_ptr<Contest> contest_;
   std::shared_ptr<Citizen> citizen_;
-  // The layer the course is drawn into, the game screen's size; the race
-  // box shows its corner.
-  std::shared_ptr<stage::ui::Offscreen> offGameScreen_;
-  // The course's view, the game screen's size as of the last render.
-  static inline int32_t VIEW_W = 240, VIEW_H = 240;
+  // The layer the course is drawn into, the race box's size; the box shows
+  // it whole.
+  std::shared_ptr<stage::ui::Offscreen> courseLayer_;
   float camX_ = 0, camY_ = 0;
   bool isCamMove_ = false;
   SCENE scene_ = SCENE::NONE;
@@ -140,10 +138,10 @@ class SubFormMarathonExecutedSub : public SubFormMarathonExecuted {
   // Counts the wait down; true on the update after it reached 0.
   bool Waited();
   // The layer's passes: the course at the camera (cleared first), nothing
-  // static, and the game screen's size in full colour, unfiltered.
-  bool RenderGameScreen(Graphics& g, stage::ui::Offscreen& offscreen);
-  static void GameScreenLayout(int32_t& width, int32_t& height, stage::ui::Image::Format& format,
-                               stage::ui::Image::Filter& filter);
+  // static, and the race box's size in full colour, unfiltered.
+  bool RenderCourseLayer(Graphics& g, stage::ui::Offscreen& offscreen);
+  static void CourseLayout(int32_t& width, int32_t& height, stage::ui::Image::Format& format,
+                           stage::ui::Image::Filter& filter);
   void RenderCourse(Graphics& g);
 };
 

@@ -265,7 +265,7 @@ TEST_F(ContestCaptureTest, TheRaceDrawsItsCourseThroughItsLayer) {
           runner->param_[i]->value_ = i == 1 ? 999 : 0;
         }
         race = SubForm::Create<SubFormMarathonExecutedSub>(TheContest(), runner);
-        layered = race->offGameScreen_ != nullptr;
+        layered = race->courseLayer_ != nullptr;
         return race;
       },
       "contest-race-course.png", 100);
