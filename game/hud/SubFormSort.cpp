@@ -28,9 +28,10 @@ bool SubFormSort::Init() {
   return ok;
 }
 
-// Worked out again only when the text changes.
+// At the root, drawn first; worked out again only when the text changes.
 void SubFormSort::OnDrawData(Graphics& g, ElementState& e) {
-  (void)g, (void)e;
+  (void)g;
+  if (e.def->kind != layout::KIND::ROOT) return;
   if (shownOf_.IsNull() || shownOf_ != text_) {
     shownOf_ = text_;
     shown_ = NameSearch::ForDisplay(text_);

@@ -29,7 +29,7 @@ class SubFormSort : public LayoutScreen {
   String text_ = MyFormBase::LT(u"0");
 
  protected:
-  // The shown text follows the entered one before anything draws.
+  // The shown text follows the entered one as the root draws, before the field.
   void OnDrawData(Graphics& g, ElementState& e) override;
 
  private:
