@@ -351,8 +351,6 @@ class LayoutScreen : public SubFormEx {
   std::vector<ListState> lists_;
   std::vector<Field> fields_;
   int32_t rootIndex_ = -1;
-  // The older table key frames as timeline key frames, by element then
-  // frame, each with the values its tween starts from; per element its range.
   // The translator's language when the shown texts were worked out.
   String languageCode_;
   SOFT rightSoftDefault_, leftSoftDefault_;

@@ -1,9 +1,9 @@
 // What the screens above the town ask of the running game besides its state:
-// the town form and its map, the building a tap names, sound effects, pushing
-// a screen directly above a form, making the town form the current one
-// (closing every screen above it), the secretary's talk window and the name
-// search dialog. The default is the real form stack and the registered
-// screens; tests install their own.
+// the town form and its map, the building a tap names, sound effects, making
+// the town form the current one (closing every screen above it), the
+// secretary's talk window and the name search dialog (each pushed through
+// CommonScreenServices::PushAbove). The default is the real form stack and
+// the registered screens; tests install their own.
 #pragma once
 
 #include <functional>
