@@ -3,8 +3,9 @@
 // events pushed into the host's queue. In the continued town a click on
 // the cafe opens its information screen above the town: the cafe's name
 // and its visit price are drawn where the layout puts them; down pages to
-// each of the four tabs (the targets' list draws its empty rows below the
-// cafe's three targets); right steps to the town's next facility and left
+// each of the four tabs, on the targets' and the products' tabs after the
+// key focus stood on the tab's list (the targets' list draws its empty rows
+// below the cafe's three targets); right steps to the town's next facility and left
 // back; the left soft key opens the cafe's command pop-up, which Escape
 // closes; the right soft key "戻る" closes the screen, and the town is on
 // top again with its cursor and its soft keys. (The invitation's banner is
@@ -14,7 +15,9 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
@@ -51,7 +54,8 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationWhoseTabsFacilitiesAndCo
   std::map<int32_t, Seen> seen;
   stage::ui::RgbaPixels info, targets;
   int32_t targetRows = -1;
-  bool targetBar = true;
+  bool targetBar = true, downHeld = false;
+  std::set<int32_t> listsFocused;
   Box list;
   Box name, price;
   bool nameShown = false, priceShown = false;
@@ -100,9 +104,19 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationWhoseTabsFacilitiesAndCo
       targetBar = screen->List(0) != nullptr && screen->List(0)->IsDrawScrollBar();
       list = Where(*screen, 237, k);
     }
-    player.Key(105, town, SDLK_DOWN);
+    // On the targets' and the products' tabs Down walks the key focus into
+    // the tab's list first, and turns the tab from there.
+    for (const auto& [tab, first, list] : {std::tuple{1, 105, SubFormBuildingInfo::UID_TARGET_LIST},
+                                           std::tuple{2, 130, SubFormBuildingInfo::UID_PRODUCT_LIST}}) {
+      const bool onTab = screen != nullptr && screen->GetTimeLineEventId() == tab;
+      for (const int32_t at : {first, first + 6, first + 12}) {
+        if (town == at && onTab) PushKey(SDLK_DOWN, true), downHeld = true;
+        if (town == at + 3 && downHeld) PushKey(SDLK_DOWN, false), downHeld = false;
+      }
+      if (onTab && screen->KeyFocus_().isVisible_ && screen->KeyFocus_().GetFocusUId() == list)
+        listsFocused.insert(list);
+    }
     if (town == 125) KeepCapture(host.Device()->ReadScreen(), "facility-info-tab3.png");
-    player.Key(130, town, SDLK_DOWN);
     if (town == 150) KeepCapture(host.Device()->ReadScreen(), "facility-info-tab4.png");
     player.Key(155, town, SDLK_RIGHT);
     player.Key(180, town, SDLK_LEFT);
@@ -147,6 +161,10 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationWhoseTabsFacilitiesAndCo
     EXPECT_GT(CountPixels(targets, list.x + 4 * k, y0, list.x + list.w - 4 * k, y1, White),
               (list.w - 8 * k) * (y1 - y0) * 9 / 10);
   }
+  EXPECT_TRUE(listsFocused.count(SubFormBuildingInfo::UID_TARGET_LIST))
+      << "Down stood on the targets before the tab turned";
+  EXPECT_TRUE(listsFocused.count(SubFormBuildingInfo::UID_PRODUCT_LIST))
+      << "Down stood on the products before the tab turned";
   EXPECT_EQ(seen[125].tab, 2);
   EXPECT_EQ(seen[150].tab, 3);
   const int32_t pages = seen[150].pages;

@@ -715,6 +715,15 @@ void LayoutScreen::UpdateTabBars() {
   }
 }
 
+int32_t LayoutScreen::StepDownFromTheLowest(int32_t step) const {
+  if (step <= 0 || !keyFocus_) return step;
+  const RuDoviRediro::KeyFocusRect* lowest = nullptr;
+  for (const auto& r : keyFocus_->Rects())
+    if (!lowest || r.y_ + r.height_ > lowest->y_ + lowest->height_) lowest = &r;
+  if (!lowest || (keyFocus_->isVisible_ && keyFocus_->GetFocusUId() == lowest->uId_)) return step;
+  return 0;
+}
+
 // ---------------------------------------------------------------------------
 // Input
 

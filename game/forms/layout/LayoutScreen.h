@@ -287,6 +287,11 @@ class LayoutScreen : public SubFormEx {
   // The tabs tab bar `bar` moves for this frame's up (-1) or down (1): a
   // screen whose page takes the key itself answers 0.
   virtual int32_t TabBarKeyStep(int32_t bar, int32_t step) { return (void)bar, step; }
+  // The step of a tab bar that down turns only from the page's lowest
+  // choosable element (or on a page without any), so that the key focus
+  // reaches each of the page's elements before the tab turns: `step`, or 0
+  // where the focus still has elements below it.
+  int32_t StepDownFromTheLowest(int32_t step) const;
 
  private:
   enum class FIELD : uint8_t { NONE, STRING, INT, BOOL, STRINGS, INTS, BOOLS, LONG };

@@ -165,6 +165,8 @@ bool SubFormBuildingInfo::Update() {
   return LayoutScreen::Update();
 }
 
+int32_t SubFormBuildingInfo::TabBarKeyStep(int32_t bar, int32_t step) { return (void)bar, StepDownFromTheLowest(step); }
+
 void SubFormBuildingInfo::OnTimeLineEventId(int32_t eventId) {
   (void)eventId;
   ResetKeyFocus(true);

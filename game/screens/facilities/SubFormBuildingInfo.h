@@ -108,6 +108,9 @@ class SubFormBuildingInfo : public LayoutScreen {
   bool Update() override;
   void OnTimeLineEventId(int32_t eventId) override;
   void UpdatePage() override;
+  // Down walks the key focus through the tab's lists and buttons and turns
+  // the tab only from its lowest choosable element.
+  int32_t TabBarKeyStep(int32_t bar, int32_t step) override;
 
   // ---- the fields the rules fill ----
   int32_t scrollMax_ = 4;

@@ -137,12 +137,15 @@ constexpr Element kRows[] = {
 // clang-format on
 
 // One column of three 216 x 36 rows; at least three row frames are drawn.
+// A key off the list's edge moves the focus on (down from the last row to
+// "住民詳細" and "アイテムを使う"), so that the arrows reach both buttons.
 constexpr List kLists[] = {{.uid = 5,
                             .count = {F::REQUEST_TEXT_LIST},
                             .visibleRows = SubFormCitizenRequestList::SHOWN,
                             .cellWidth = 216,
                             .cellHeight = 36,
                             .rowTemplate = kRow,
+                            .focusLeaves = true,
                             .barColor = 0xEA7A00,
                             .barBorder = 0xE2E2E2,
                             .barBackground = 0xC9B591,

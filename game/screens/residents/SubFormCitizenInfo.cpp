@@ -496,15 +496,10 @@ void SubFormCitizenInfoSub::OnChangedNumByScrollBar(int32_t num, int32_t scrollB
 }
 
 int32_t SubFormCitizenInfoSub::TabBarKeyStep(int32_t bar, int32_t step) {
-  if (bar != 0 || step <= 0 || !keyFocus_) return step;
-  // The lowest of the page's choosable elements: down turns the tab only
-  // from there (or on a page without any), so that the focus reaches each
-  // of them first (the profile's item button, the diary's "もっと見る").
-  const RuDoviRediro::KeyFocusRect* lowest = nullptr;
-  for (const auto& r : keyFocus_->Rects())
-    if (!lowest || r.y_ + r.height_ > lowest->y_ + lowest->height_) lowest = &r;
-  if (!lowest || (keyFocus_->isVisible_ && keyFocus_->GetFocusUId() == lowest->uId_)) return step;
-  return 0;
+  // Down turns the tab only from the page's lowest choosable element, so
+  // that the focus reaches each of them first (the profile's item button,
+  // the diary's "もっと見る").
+  return bar == 0 ? StepDownFromTheLowest(step) : step;
 }
 
 // Drawn only while it or its own command pop-up is on top.

@@ -4,6 +4,7 @@
 #include "game/screens/residents/SubFormLeaveCitizenEvent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/base/NumberText.h"
 #include "framework/base/graph/Graph.h"
@@ -115,6 +116,7 @@ void SubFormLeaveCitizenEventSub::Step() {
 
 bool SubFormLeaveCitizenEventSub::Update() {
   ++updates_;
+  if (std::exchange(backKey_, false)) OnTouch(KeyID::BACK);
   if (!IsOpenEffect()) {
     int32_t steps = 1;
     if (isTouch_) {
@@ -167,6 +169,11 @@ bool SubFormLeaveCitizenEventSub::OnTouch(KeyID keyId) {
   }
   SubFormEx::OnTouch(keyId);
   return false;
+}
+
+bool SubFormLeaveCitizenEventSub::ProcessBackKey() {
+  if (IsTopForm()) backKey_ = true;
+  return true;
 }
 
 bool SubFormLeaveCitizenEventSub::OnTouchEvent(stage::surface::TouchEvent& e) {

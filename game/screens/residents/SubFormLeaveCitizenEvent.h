@@ -59,6 +59,10 @@ class SubFormLeaveCitizenEventSub : public SubFormLeaveCitizenEvent {
   bool OnTouch(KeyID keyId) override;
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormEx::OnTouch(keyId), false; }
   bool OnTouchEvent(stage::surface::TouchEvent& e) override;
+  // The back key with no back caption shown does at the next update what
+  // BACK does (fast forward, the next guest, the close); taken either way,
+  // so that it never asks to quit.
+  bool ProcessBackKey() override;
   void OnFinish() override;
   // One step of the scene clock.
   void Step();
@@ -67,6 +71,8 @@ class SubFormLeaveCitizenEventSub : public SubFormLeaveCitizenEvent {
   std::vector<Player> playerList_;
   int32_t boxWidth_ = 226, frameCount_ = 0, fixedFrame_ = 0, touchCount_ = 0, kirarinCount_ = 0, updates_ = 0;
   bool isFixed_ = false, isFastForward_ = false, isTouch_ = false;
+  // The back key pressed since the last update.
+  bool backKey_ = false;
 
  protected:
   void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) override;

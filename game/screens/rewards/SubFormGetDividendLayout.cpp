@@ -71,6 +71,8 @@ constexpr Element kDivRows[] = {
 };
 // clang-format on
 
+// A key off either list's edge moves the focus on to the other (down
+// from the legend to the owners), so that the arrows reach both.
 constexpr List kDivLists[] = {
     {.uid = 5,
      .count = {DF::OWNER_NAME_LIST},
@@ -78,6 +80,7 @@ constexpr List kDivLists[] = {
      .cellWidth = 215,
      .cellHeight = 22,
      .rowTemplate = kDivRow,
+     .focusLeaves = true,
      .barOffset = 5,
      .frameColor = DivRgb(0xE4E4E3),
      .minCells = 8},
@@ -88,6 +91,7 @@ constexpr List kDivLists[] = {
      .cellWidth = 32,
      .cellHeight = 18,
      .rowTemplate = kLegendRow,
+     .focusLeaves = true,
      .cellBackground = false,
      .cellFrame = false,
      .listFrame = false},
