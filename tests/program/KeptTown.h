@@ -27,6 +27,9 @@ namespace ardel::testing::pushed {
 
 using replay::ReadFile;
 
+// The sessions of the second road recorded so far (3 up to this one).
+constexpr int32_t kLastKeptSession = 38;
+
 // The record files a kept session of the second road starts from, as its
 // recording carries them after its passes.
 inline std::vector<RecordFile> KeptSessionStore(int32_t session) {

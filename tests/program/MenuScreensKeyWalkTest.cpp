@@ -1,18 +1,25 @@
-// The screens a player opens by the keys from the main menu, walked by the
-// keyboard alone in a continued town (every other screen the program
-// registers is listed below with the reason it is not walked): "M" opens the menu, the arrows walk to the entry and
-// Return opens its screen (and, for a screen opened from that one, the keys of its row in the table below); there the
-// arrows (never Return) move the focus around in a fixed pattern, and every rectangle the screen registers as choosable
-// must be stood on by the focus, without another screen opening; Escape must then close the screen onto what lay under
-// it, and where the window draws its ✕, the screen is opened once more and a pushed click on the ✕ must close it too. A
-// screen not opened, an element not reached or a screen not left fails by its name. Each test case walks one family of
+// The screens a player meets in a continued town, walked by the keyboard
+// alone (every other screen the program registers is listed below with the
+// reason it is not walked). A screen is opened by the keys: "M" opens the
+// menu, the arrows walk to the entry and Return opens its screen; or the
+// arrows walk the town's cursor onto a building and Return opens its
+// screen; or the town brings a notice by itself, the other notices met on
+// the way closed by Escape; then, for a screen opened from that one, the
+// keys of its row below. There the arrows (never Return) move the focus
+// around in a fixed pattern, and every rectangle the screen registers as
+// choosable must be stood on by the focus, without another screen opening;
+// Escape must then close the screen onto what lay under it, without asking
+// to quit the game, and where the window draws its ✕, the screen is opened
+// once more and a pushed click on the ✕ must close it too (a notice comes
+// once: its ✕ is not tried). A screen not opened, an element not reached or
+// a screen not left fails by its name. Each test case walks one family of
 // screens, from the kept store it needs, so that they run side by side.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frame of each element's first focus.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,10 +27,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/forms/common/SubFormDialog.h"
+#include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/templates/SettingBase.h"
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/hud/MenuSub.h"
+#include "game/map/Building.h"
+#include "game/people/Requests.h"
+#include "game/screens/facilities/SubFormHouse.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/program/KeptTown.h"
 
@@ -82,8 +94,8 @@ std::vector<SDL_Keycode> PathTo(MenuBase& menu, B target) {
   return keys;
 }
 
-// The arrows walked on a screen: a step right, then down and up its
-// column, five times; then the same leftwards. A screen whose left and
+// The arrows walked on a screen: down and up its column and a step right,
+// five times, then the same leftwards; then down and a step across. A screen whose left and
 // right change a value (the settings) is walked up and down only.
 std::vector<SDL_Keycode> Walk(bool upDownOnly) {
   std::vector<SDL_Keycode> keys;
@@ -98,8 +110,17 @@ std::vector<SDL_Keycode> Walk(bool upDownOnly) {
       for (int32_t i = 0; i < 12; ++i) keys.push_back(U);
       keys.push_back(across);
     }
+  // Then across from lower down (where the focus wraps between a list and
+  // the button below it, an odd count of downs ends on the button).
+  for (const SDL_Keycode across : {R, L})
+    for (int32_t col = 0; col < 5; ++col) {
+      for (int32_t i = 0; i < 11; ++i) keys.push_back(D);
+      keys.push_back(across);
+    }
   return keys;
 }
+// The back keys pressed at most to leave a screen.
+constexpr int32_t kBackPresses = 8;
 // The keys walked at least before a screen whose every choosable element
 // was stood on is left: two columns each way.
 constexpr int32_t kLeastWalk = 25 * 2;
@@ -120,6 +141,13 @@ std::optional<std::pair<int32_t, int32_t>> CrossCentre() {
   return best;
 }
 
+// How a walked screen is reached from the town: by the main menu's entry;
+// by the town's cursor walked onto a building by the arrows and Return on
+// it (a tap on the building as a key player makes it); or by waiting for
+// the town to bring it (a notice), the other notices met on the way
+// closed by Escape.
+enum class Way { MENU, CELL, AWAIT };
+
 // One screen walked: the main menu's entry that opens it (or the screen it
 // is opened from), and the keys pressed on that screen to open it.
 struct Target {
@@ -127,7 +155,70 @@ struct Target {
   std::vector<SDL_Keycode> then;
   const char* name;                // the screen expected on top
   const char* under = "GameForm";  // what leaving it shows
+  Way way = Way::MENU;
+  // For Way::CELL: the building the cursor goes to (none: none yet).
+  std::function<std::shared_ptr<MapBuilding>()> building = nullptr;
+  // The town frames waited for it (a notice) or for the menu.
+  int32_t patience = 240;
 };
+// A screen opened by Return on a building the cursor was walked onto.
+Target AtBuilding(std::function<std::shared_ptr<MapBuilding>()> building, std::vector<SDL_Keycode> then,
+                  const char* name, const char* under = "GameForm") {
+  return {B::BUILD, std::move(then), name, under, Way::CELL, std::move(building), 2400};
+}
+// A notice the town brings by itself within `patience` frames.
+Target Awaited(const char* name, int32_t patience) {
+  return {B::BUILD, {}, name, "GameForm", Way::AWAIT, nullptr, patience};
+}
+
+// Whether the town's cursor stands on `b`'s lot.
+bool OnLot(const MapBuilding& b) {
+  const POS c = GameForm::current_->curCelPos_;
+  const int32_t s = b.GetSize();
+  return c.X <= b.pos_->X && c.X >= b.pos_->X - s && c.Y <= b.pos_->Y && c.Y >= b.pos_->Y - s;
+}
+// The arrow that moves the town's cursor (a point on its ground) towards
+// the middle of the cell `target`; a cell is twice as wide as it is tall.
+SDL_Keycode ArrowTowards(const POS& target) {
+  const MapChip& c = GameForm::current_->map_->GetChip(target);
+  const AppData& app = AppData::GetInstance();
+  const int32_t dx = c.GetCenterX() - app.SaveI(AppData::SAVEI_CURSOR_X);
+  const int32_t dy = c.GetCenterY() - app.SaveI(AppData::SAVEI_CURSOR_Y);
+  if (std::abs(dx) >= 2 * std::abs(dy)) return dx > 0 ? R : L;
+  return dy > 0 ? D : U;
+}
+
+// The buildings a walk goes to: the cafe the road placed, the first
+// occupied house, the first house with applicants waiting.
+std::shared_ptr<MapBuilding> Cafe() {
+  return std::dynamic_pointer_cast<MapBuilding>(GameForm::current_->map_->FindBuilding(kCafeCell.X, kCafeCell.Y));
+}
+std::shared_ptr<MapBuilding> OccupiedHouse() {
+  for (const auto& b : SubFormHouseSub::OccupiedHouses())
+    if (b->pos_ && !b->citizenList_.empty()) return b;
+  return nullptr;
+}
+std::shared_ptr<MapBuilding> HouseAskingFirst() {
+  for (const auto& b : SubFormHouseSub::OccupiedHouses())
+    if (b->pos_ && !b->citizenList_.empty() && b->citizenList_.front() &&
+        Requests::HasAnyRequest(*b->citizenList_.front()))
+      return b;
+  return nullptr;
+}
+std::shared_ptr<MapBuilding> Tree() {
+  for (const auto& b : Map::GetAllBuildingList(false)) {
+    auto tree = std::dynamic_pointer_cast<MapBuilding>(b);
+    if (tree && tree->pos_ && tree->IsNature()) return tree;
+  }
+  return nullptr;
+}
+std::shared_ptr<MapBuilding> HouseWithApplicants() {
+  for (const auto& b : Map::GetAllBuildingList(false)) {
+    auto house = std::dynamic_pointer_cast<MapBuilding>(b);
+    if (house && house->pos_ && !house->preCitizenList_.empty()) return house;
+  }
+  return nullptr;
+}
 
 struct Seen {
   std::u16string screen;
@@ -137,7 +228,22 @@ struct Seen {
   std::map<int32_t, int32_t> values;
   bool changed = false;
   bool left = false, cross = false, leftByCross = false;
+  // Whether the back key on it asked to quit the game instead.
+  bool quitAsked = false;
 };
+
+// Whether the game's quit question is on top.
+bool QuitAsked() {
+  auto* dialog = dynamic_cast<SubFormDialog*>(TopForm());
+  return dialog && dialog->msg_.ToUtf8() == "ゲームを終了します";
+}
+// Whether a form of the type `name` stands anywhere on the form stack.
+bool OnStack(const std::u16string& name) {
+  auto manager = FormManager::GetInstance();
+  for (int32_t i = 0; manager && i < manager->GetFormsNum(); ++i)
+    if (manager->GetForm(i)->GetTypeName().OrEmpty() == String(name)) return true;
+  return false;
+}
 
 // What the walk cannot reach today, each with its reason; anything else
 // unreached fails. (Kept short: each is a screen to mend.)
@@ -145,7 +251,19 @@ const std::map<std::u16string, std::set<int32_t>> kUnreached = {};
 // The screens without a choosable element, each with its reason.
 const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormHighScoreSub", "the records only: a tap or the back key closes it"},
+    {"SubFormChipModelInfoSub", "a decoration's picture and text only: the back key closes it"},
+    {"SubFormFeverSub", "the banner only: the back key closes it once it has played"},
+    {"SubFormGetHobbySub", "the resident and the hobby only: the back key closes it"},
+    {"SubFormGetRentMoneySub", "the figures only: the back key closes it"},
+    {"SubFormLeaveCitizenEventSub", "the departing roll only: the back key hurries it on and closes it"},
+    {"SubFormMissionCompleteSub", "the mission's banner only: the back key closes it"},
+    {"SubFormNewsSub", "the news only: the back key closes it"},
+    {"SubFormPreCitizenSatisfactionMaxSub", "the candidate's figure only: it closes by itself, or by the back key"},
+    {"SubFormTownRevitalizationExecuteSub", "the project's banner only: the back key closes it"},
 };
+// The notices that close by themselves a moment after they show: the
+// back key is pressed at once, without a walk.
+const std::set<std::string> kClosesByItself = {"SubFormPreCitizenSatisfactionMaxSub"};
 
 // Every screen the program registers: walked by the case of its family
 // ("walk:<family>"), or why the walk does not open it by keys from a kept
@@ -164,12 +282,12 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormAchievementSub", "not walked: opened from a resident's row once the first rank is held (AchievementRoadTest)"},
     {"SubFormAllCitizenRequestListSub", "walk:later"},
     {"SubFormAreaBonusSub", "not walked: opened from a tapped building's area bonus (AreaBonusRoadTest)"},
-    {"SubFormBuildingInfoSub", "not walked: opened by a tap on a building in the town (FacilityInfoRoadTest)"},
+    {"SubFormBuildingInfoSub", "walk:taps"},
     {"SubFormBuildingRankUpSub", "not walked: a building's rank-up, which no kept store brings at once"},
     {"SubFormBuildingTargetAllCompleteSub", "not walked: every building target reached, which no kept store brings"},
     {"SubFormBuildingTargetCompleteSub", "not walked: a building target reached (the kept road)"},
     {"SubFormBuildingTypeListSub", "walk:buildings"},
-    {"SubFormChipModelInfoSub", "not walked: opened by a tap on a lot or decoration in the town"},
+    {"SubFormChipModelInfoSub", "walk:taps"},
     {"SubFormChipModelListSub", "walk:buildings"},
     {"SubFormCitizenDiaryListSub", "not walked: opened by the resident's もっと見る (ResidentInfoRoadTest)"},
     {"SubFormCitizenInfoSub", "walk:residents"},
@@ -178,7 +296,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCitizenRecruitExecuteSub", "not walked: the interview's reel, played after a decision (JobRoadTest)"},
     {"SubFormCitizenRecruitSub", "not walked: opened from the shops that hire (JobRoadTest)"},
     {"SubFormCitizenRenameSub", "not walked: opened from the resident's name tag (ResidentInfoRoadTest)"},
-    {"SubFormCitizenRequestListSub", "not walked: opened from a resident with requests (CitizenRequestRoadTest)"},
+    {"SubFormCitizenRequestListSub", "walk:later"},
     {"SubFormCitizenRetireListSub", "its menu entry shows only once a resident retired, which no kept store holds (ResidentListRoadTest)"},
     {"SubFormContestTopSub", "not walked: opened from a contest request (ContestRoadTest)"},
     {"SubFormCoupleListSub", "not walked: opened from the wedding hall, which no kept store holds"},
@@ -186,35 +304,35 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormDialogSub", "walk:system"},
     {"SubFormEndingSub", "not walked: the ending of the tenth year (EndingRoadTest)"},
     {"SubFormEventMsgSub", "not walked: an event message (CandidateNoticeRoadTest)"},
-    {"SubFormFeverSub", "not walked: the fever notice (YearEndRoadTest)"},
+    {"SubFormFeverSub", "walk:summer"},
     {"SubFormFriendListSub", "not walked: opened from a resident's friends (ConfessionRoadTest)"},
     {"SubFormGetChipModelSub", "not walked: a new building type notice (OwnerDealRoadTest)"},
-    {"SubFormGetDividendSub", "not walked: the dividend report (the kept road)"},
-    {"SubFormGetHobbySub", "not walked: a resident's new hobby (ResidentInfoRoadTest)"},
+    {"SubFormGetDividendSub", "walk:dividend"},
+    {"SubFormGetHobbySub", "walk:summer"},
     {"SubFormGetPetSub", "not walked: a resident's new pet (ResidentInfoRoadTest)"},
-    {"SubFormGetRentMoneySub", "not walked: the rent income report (YearRoadTest)"},
-    {"SubFormGetSub", "not walked: a reward notice (MissionCompleteRoadTest)"},
+    {"SubFormGetRentMoneySub", "walk:summer"},
+    {"SubFormGetSub", "walk:rewards"},
     {"SubFormGetVehicleSub", "not walked: a resident's new vehicle (ResidentInfoRoadTest)"},
     {"SubFormHighScoreSub", "walk:later"},
-    {"SubFormHouseSub", "not walked: opened by a tap on a house in the town (HouseRoadTest)"},
+    {"SubFormHouseSub", "walk:taps"},
     {"SubFormInviteResultSub", "not walked: an invitation's result (TownEventsRoadTest)"},
     {"SubFormItemBuildingListSub", "not walked: opened by using a building item (ItemUseRoadTest)"},
     {"SubFormItemDevelopListSub", "not walked: opened by a tap on a school (ItemDevelopRoadTest)"},
     {"SubFormItemListSub", "walk:items"},
-    {"SubFormLeaveCitizenEventSub", "not walked: a departure (ResidentListRoadTest)"},
+    {"SubFormLeaveCitizenEventSub", "walk:departure"},
     {"SubFormManualSub", "walk:system"},
     {"SubFormMarryEventSub", "not walked: a marriage celebration (the kept road)"},
     {"SubFormMarrySub", "not walked: a marriage registration (the kept road)"},
     {"SubFormMatchingListSub", "walk:buildings"},
     {"SubFormMedalListSub", "walk:items"},
-    {"SubFormMissionCompleteSub", "not walked: a mission complete (MissionCompleteRoadTest)"},
+    {"SubFormMissionCompleteSub", "walk:rewards"},
     {"SubFormMissionTopSub", "walk:later"},
     {"SubFormNewBabySub", "not walked: a birth (the kept road)"},
     {"SubFormNewBuildingSub", "not walked: the new-building celebration (ReplayRoadTest)"},
     {"SubFormNewCitizenSub", "not walked: the move-in announcement (MoveInRoadTest, NoticeKeysRoadTest)"},
-    {"SubFormNewFriendListSub", "not walked: the new friends notice, which no kept store brings (see issue 142)"},
+    {"SubFormNewFriendListSub", "walk:yearend"},
     {"SubFormNewPreCitizenSub", "not walked: a candidate found (the kept road)"},
-    {"SubFormNewsSub", "not walked: the news (NewsRoadTest)"},
+    {"SubFormNewsSub", "walk:rewards"},
     {"SubFormOwnerDealCitizenListSub", "not walked: opened from an owner's visit (OwnerDealRoadTest)"},
     {"SubFormOwnerDealReadySub", "not walked: opened by an owner's visit (OwnerDealRoadTest)"},
     {"SubFormOwnerDealStartSub", "not walked: played after the negotiator is chosen (OwnerDealRoadTest)"},
@@ -222,8 +340,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormOwnerPartnershipUpSub", "not walked: a notice after a deal or trade (StockTradeRoadTest)"},
     {"SubFormPlantZoneSub", "not walked: opened by a tap on the tree nursery (NurseryOfficeRoadTest)"},
     {"SubFormPreCitizenBookSub", "walk:town"},
-    {"SubFormPreCitizenListSub", "not walked: opened by a tap on a house with applicants (MoveInRoadTest)"},
-    {"SubFormPreCitizenSatisfactionMaxSub", "not walked: a candidate ready to move in (the kept road)"},
+    {"SubFormPreCitizenListSub", "walk:taps"},
+    {"SubFormPreCitizenSatisfactionMaxSub", "walk:summer"},
     {"SubFormProposeMotionListSub", "not walked: opened during the confession scene (the kept road)"},
     {"SubFormProposeSub", "not walked: the confession scene, played after a decision (ConfessionRoadTest)"},
     {"SubFormProposeTopSub", "not walked: opened from a confession request (ConfessionRoadTest)"},
@@ -246,23 +364,15 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormTownInfoSub", "walk:town"},
     {"SubFormTownMeetingInfoSub", "not walked: opened from a meeting request (MeetingRoadTest)"},
     {"SubFormTownRankSub", "walk:town"},
-    {"SubFormTownRevitalizationExecuteSub", "not walked: a revitalization project's start (TownEventsRoadTest)"},
+    {"SubFormTownRevitalizationExecuteSub", "walk:project"},
     {"SubFormUseItemBuildingSub", "not walked: opened by using an item on a building (ItemUseRoadTest)"},
     {"SubFormUseItemCitizenSub", "not walked: opened by using an item on residents (ResidentItemRoadTest)"},
     {"SubFormWeddingInfoSub", "not walked: opened by a tap on the wedding hall, which no kept store holds"},
     {"SubFormWeddingSub", "not walked: opened from a wedding consultation, which no kept store holds"},
     {"SubFormWeddingTopSub", "not walked: opened from a wedding consultation, which no kept store holds"},
-    {"SubFormYearlyEventSub", "not walked: the yearly report (YearRoadTest)"},
+    {"SubFormYearlyEventSub", "walk:yearend"},
 };
 // clang-format on
-
-// The last session the kept road recorded (its store the furthest town).
-int32_t LatestKeptSession() {
-  int32_t last = 0;
-  for (int32_t n = 1; n < 200; ++n)
-    if (fs::exists(fs::path(ARDEL_GOLDEN_DIR) / ("second-road-year-" + std::to_string(n) + ".bin"))) last = n;
-  return last;
-}
 
 class KeyWalk : public MenuScreensKeyWalkTest {
  protected:
@@ -283,6 +393,10 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     std::pair<int32_t, int32_t> clickAt{};
     Player player;
     const bool keep = std::getenv("ARDEL_KEEP_CAPTURE") != nullptr;
+    // ARDEL_REPLAY_TRACE_EVENTS=1 prints each screen the walk meets, the
+    // focus at each of its keys and the soft labels at its Escape.
+    const bool trace = std::getenv("ARDEL_REPLAY_TRACE_EVENTS") != nullptr;
+    std::u16string traced;
     std::map<int32_t, std::string> shootAt;
     if (!keep) ReadNoScreen();
     auto finish = [&] { ++next, crossRound = false, phase = Phase::TOWN, since = 0; };
@@ -294,6 +408,8 @@ class KeyWalk : public MenuScreensKeyWalkTest {
       // With ARDEL_KEEP_CAPTURE, the frame of each element's first focus.
       if (const auto shot = shootAt.find(town); shot != shootAt.end())
         KeepCapture(host.Device()->ReadScreen(), shot->second);
+      if (trace && top != traced) std::cout << "town " << town << ": " << String(top).ToUtf8() << std::endl;
+      traced = top;
       if (registered_.empty())
         for (const String& n : ScreenRegistry::Names()) registered_.insert(n.ToUtf8());
       ++since;
@@ -302,10 +418,25 @@ class KeyWalk : public MenuScreensKeyWalkTest {
       auto* screen = dynamic_cast<SubFormEx*>(TopForm());
       switch (phase) {
         case Phase::TOWN:
+          under = String::FromUtf8(target.under).str();
+          if (target.way == Way::AWAIT && String(top).ToUtf8() == target.name) {
+            s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
+            break;
+          }
           if (top != u"GameForm" && since % 40 == 0) press(SDLK_ESCAPE);  // a notice over the town
-          if (top == u"GameForm" && since % 60 == 30) press(SDLK_m);
-          if (top == u"MenuSub") phase = Phase::MENU, since = 0, step = 0, path.clear();
-          if (since > 240) finish();  // the menu did not open
+          if (target.way == Way::MENU) {
+            if (top == u"GameForm" && since % 60 == 30) press(SDLK_m);
+            if (top == u"MenuSub") phase = Phase::MENU, since = 0, step = 0, path.clear();
+          }
+          if (target.way == Way::CELL && top == u"GameForm" && since % 8 == 0 &&
+              GameForm::current_->state_ == GameForm::STATE_MAIN) {
+            if (const auto b = target.building(); b && OnLot(*b)) {
+              press(RET), phase = Phase::OPENING, since = 0, step = 0;
+            } else if (b) {
+              press(ArrowTowards(*b->pos_));
+            }
+          }
+          if (since > target.patience) finish();  // the menu, the building or the notice did not come
           break;
         case Phase::MENU: {
           auto* menu = dynamic_cast<MenuBase*>(TopForm());
@@ -330,6 +461,12 @@ class KeyWalk : public MenuScreensKeyWalkTest {
           // stands on top.
           // stands on top; a talk on the way is read on by Return.
           if (since < 10 || since % 6 != 0) break;
+          if (target.way == Way::CELL && top == u"GameForm") {
+            // The first Return on a lot may choose it only.
+            if (since % 60 == 0) press(RET);
+            if (since > 400) finish();
+            break;
+          }
           if (String(top).ToUtf8() == target.name || since > 400) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
           } else if (top == u"SubFormTalkSub") {
@@ -347,7 +484,8 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             break;
           }
           auto* settings = dynamic_cast<SettingBase*>(TopForm());
-          if (since == 1) walk = Walk(settings != nullptr);
+          if (since == 1)
+            walk = kClosesByItself.count(target.name) ? std::vector<SDL_Keycode>{} : Walk(settings != nullptr);
           if (screen) {
             for (const auto& r : screen->KeyFocus_().Rects()) s.choosable.insert(r.uId_);
             if (const int32_t f = FocusedUid(*screen); f >= 0 && s.reached.insert(f).second && keep)
@@ -374,15 +512,34 @@ class KeyWalk : public MenuScreensKeyWalkTest {
           } else if (step < static_cast<int32_t>(walk.size()) &&
                      (step < kLeastWalk ||
                       !std::includes(s.reached.begin(), s.reached.end(), s.choosable.begin(), s.choosable.end()))) {
+            if (trace && screen)
+              std::cout << "  focus " << FocusedUid(*screen) << " page " << screen->PageNum() << " key "
+                        << walk[static_cast<size_t>(step)] << std::endl;
             press(walk[static_cast<size_t>(step++)]);
           } else {
+            if (trace)
+              std::cout << "town " << town << ": Escape under the soft labels \""
+                        << surface::ScreenHostServices::Get()->ShownSoftLabel(0).ToUtf8() << "\" \""
+                        << surface::ScreenHostServices::Get()->ShownSoftLabel(1).ToUtf8() << "\"" << std::endl;
             press(SDLK_ESCAPE);
             phase = Phase::LEAVING, since = 0;
           }
           break;
         }
         case Phase::LEAVING:
-          if (top == under) {
+          if (QuitAsked()) {
+            // The back key fell through to the quit question: "いいえ".
+            s.quitAsked = true;
+            if (since % 40 == 20) press(SDLK_ESCAPE);
+            if (since > 160) finish();
+            break;
+          }
+          // A notice is gone once it stands nowhere (another notice may
+          // follow it at once); it cannot be opened again for its ✕.
+          if (target.way == Way::AWAIT && !OnStack(s.screen)) {
+            s.left = true;
+            finish();
+          } else if (top == under) {
             (crossRound ? s.leftByCross : s.left) = true;
             if (!crossRound && s.cross) {
               // Open it again, to leave by the ✕.
@@ -391,11 +548,12 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             } else {
               finish();
             }
-          } else if (since % 40 == 0 && since <= 120) {
+          } else if (since % 40 == 0 && since <= kBackPresses * 40) {
             // A screen opened over another one (the medals due over the
-            // medal list) goes back to it: Escape again.
+            // medal list) goes back to it, and a notice's roll is hurried
+            // on guest by guest: Escape again.
             press(SDLK_ESCAPE);
-          } else if (since > 160) {
+          } else if (since > kBackPresses * 40 + 40) {
             finish();
           }
           break;
@@ -410,7 +568,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     for (size_t i = 0; i < targets.size(); ++i) {
       const Seen& s = seen[i];
       const std::string name =
-          std::string(targets[i].name) + " (menu entry " + std::to_string(static_cast<int32_t>(targets[i].entry)) + ")";
+          std::string(targets[i].name) +
+          (targets[i].way == Way::MENU ? " (menu entry " + std::to_string(static_cast<int32_t>(targets[i].entry)) + ")"
+                                       : std::string());
       EXPECT_EQ(String(s.screen).ToUtf8(), targets[i].name) << name << ": the keys did not open it";
       if (s.screen.empty()) continue;
       if (!kNothingChoosable.count(targets[i].name)) {
@@ -423,8 +583,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
       }
       for (const auto& o : s.openedByArrows) ADD_FAILURE() << name << ": the arrows opened " << String(o).ToUtf8();
       EXPECT_FALSE(s.changed) << name << ": the walk changed a setting";
+      EXPECT_FALSE(s.quitAsked) << name << ": Escape on it asked to quit the game";
       EXPECT_TRUE(s.left) << name << ": Escape did not close it";
-      if (s.cross) {
+      if (s.cross && targets[i].way != Way::AWAIT) {
         EXPECT_TRUE(s.leftByCross) << name << ": a click on its ✕ did not close it";
       }
       std::cout << name << ": " << s.choosable.size() << " choosable (";
@@ -502,8 +663,67 @@ TEST_F(KeyWalk, TheScreensOfALaterTownAreWalkedByTheArrowsAndLeftByEscapeAndThei
       {B::STOCK_PRICE, {RET}, "SubFormStockPriceSub", "SubFormStockPriceListSub"},
       {B::MISSION, {}, "SubFormMissionTopSub"},
       {B::REQUEST, {}, "SubFormAllCitizenRequestListSub"},
-      {B::HIGH_SCORE, {}, "SubFormHighScoreSub"}};
-  Check(targets, WalkAll(KeptSessionStore(LatestKeptSession()), targets), "later");
+      {B::HIGH_SCORE, {}, "SubFormHighScoreSub"},
+      // Return on the house's first row, whose resident has requests.
+      AtBuilding(HouseAskingFirst, {RET}, "SubFormCitizenRequestListSub", "SubFormHouseSub")};
+  Check(targets, WalkAll(KeptSessionStore(kLastKeptSession), targets), "later");
+}
+
+TEST_F(KeyWalk, TheScreensOfATappedBuildingAreWalkedByTheArrowsAndLeftByEscapeAndTheirCross) {
+  const std::vector<Target> targets = {
+      AtBuilding(Cafe, {}, "SubFormBuildingInfoSub"),
+      AtBuilding(OccupiedHouse, {}, "SubFormHouseSub"),
+      AtBuilding(HouseWithApplicants, {}, "SubFormPreCitizenListSub"),
+      AtBuilding(Tree, {}, "SubFormChipModelInfoSub")};
+  Check(targets, WalkAll(GoldenStore(), targets), "taps");
+}
+
+// The notices of the first summer's town: the fever, a new hobby, a
+// candidate ready to move in, the rent income.
+TEST_F(KeyWalk, TheNoticesOfASummerAreWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {
+      Awaited("SubFormFeverSub", 60),
+      Awaited("SubFormGetHobbySub", 1200),
+      Awaited("SubFormPreCitizenSatisfactionMaxSub", 1200),
+      Awaited("SubFormGetRentMoneySub", 6000)};
+  Check(targets, WalkAll(KeptSessionStore(6), targets), "summer");
+}
+
+// The first year's end: its report, the high score, and the next year's
+// get-together's new friends.
+TEST_F(KeyWalk, TheNoticesOfAYearsEndAreWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {
+      Awaited("SubFormYearlyEventSub", 6000),
+      Awaited("SubFormHighScoreSub", 1200),
+      Awaited("SubFormNewFriendListSub", 1200)};
+  Check(targets, WalkAll(KeptSessionStore(8), targets), "yearend");
+}
+
+// A mission completed with its reward, and the news.
+TEST_F(KeyWalk, TheNoticesOfAMissionAndTheNewsAreWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {
+      Awaited("SubFormMissionCompleteSub", 1200),
+      Awaited("SubFormGetSub", 300),
+      Awaited("SubFormNewsSub", 3000)};
+  Check(targets, WalkAll(KeptSessionStore(12), targets), "rewards");
+}
+
+// A share's dividend.
+TEST_F(KeyWalk, TheDividendNoticeIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {Awaited("SubFormGetDividendSub", 3000)};
+  Check(targets, WalkAll(KeptSessionStore(35), targets), "dividend");
+}
+
+// A revitalization project's start.
+TEST_F(KeyWalk, TheProjectsNoticeIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {Awaited("SubFormTownRevitalizationExecuteSub", 6000)};
+  Check(targets, WalkAll(KeptSessionStore(14), targets), "project");
+}
+
+// The older man's retirement at the fourth year's end.
+TEST_F(KeyWalk, TheDepartureIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {Awaited("SubFormLeaveCitizenEventSub", 6000)};
+  Check(targets, WalkAll(KeptSessionStore(32), targets), "departure");
 }
 // clang-format on
 

@@ -81,6 +81,7 @@
 #include "game/state/TownMeeting.h"
 #include "game/town/GameForm.h"
 #include "tests/program/ContinueRun.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 #include "tests/program/RoadExpectations.h"
 #include "tests/program/TownCells.h"
