@@ -33,6 +33,8 @@
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/hud/MenuSub.h"
+#include "game/hud/SubFormMainTopBar.h"
+#include "game/main/SubFormGameStart.h"
 #include "game/map/Building.h"
 #include "game/people/Requests.h"
 #include "game/screens/facilities/SubFormHouse.h"
@@ -145,8 +147,8 @@ std::optional<std::pair<int32_t, int32_t>> CrossCentre() {
 // by the town's cursor walked onto a building by the arrows and Return on
 // it (a tap on the building as a key player makes it); or by waiting for
 // the town to bring it (a notice), the other notices met on the way
-// closed by Escape.
-enum class Way { MENU, CELL, AWAIT };
+// closed by Escape; or by a click on a touch area of the town's bar.
+enum class Way { MENU, CELL, AWAIT, AREA };
 
 // One screen walked: the main menu's entry that opens it (or the screen it
 // is opened from), and the keys pressed on that screen to open it.
@@ -160,7 +162,13 @@ struct Target {
   std::function<std::shared_ptr<MapBuilding>()> building = nullptr;
   // The town frames waited for it (a notice) or for the menu.
   int32_t patience = 240;
+  // For Way::AREA: the touch area's value.
+  int32_t area = 0;
 };
+// A screen opened by a click on the touch area `area` over the town.
+Target ByArea(int32_t area, const char* name) {
+  return {B::BUILD, {}, name, "GameForm", Way::AREA, nullptr, 240, area};
+}
 // A screen opened by Return on a building the cursor was walked onto.
 Target AtBuilding(std::function<std::shared_ptr<MapBuilding>()> building, std::vector<SDL_Keycode> then,
                   const char* name, const char* under = "GameForm") {
@@ -258,6 +266,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormLeaveCitizenEventSub", "the departing roll only: the back key hurries it on and closes it"},
     {"SubFormMissionCompleteSub", "the mission's banner only: the back key closes it"},
     {"SubFormNewsSub", "the news only: the back key closes it"},
+    {"SubFormReceiveSub", "the found items only: its 戻る, by Return or the back key, collects them and closes it"},
     {"SubFormPreCitizenSatisfactionMaxSub", "the candidate's figure only: it closes by itself, or by the back key"},
     {"SubFormTownRevitalizationExecuteSub", "the project's banner only: the back key closes it"},
 };
@@ -329,7 +338,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormMissionTopSub", "walk:later"},
     {"SubFormNewBabySub", "not walked: a birth (the kept road)"},
     {"SubFormNewBuildingSub", "not walked: the new-building celebration (ReplayRoadTest)"},
-    {"SubFormNewCitizenSub", "not walked: the move-in announcement (MoveInRoadTest, NoticeKeysRoadTest)"},
+    {"SubFormNewCitizenSub", "walk:taps"},
     {"SubFormNewFriendListSub", "walk:yearend"},
     {"SubFormNewPreCitizenSub", "not walked: a candidate found (the kept road)"},
     {"SubFormNewsSub", "walk:rewards"},
@@ -353,7 +362,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormRealStateSub", "not walked: opened by a tap on the real-estate office (NurseryOfficeRoadTest)"},
     {"SubFormRebuildingListSub", "its menu entry shows only with a building due for rebuilding, which no kept store holds"},
     {"SubFormRebuildingSub", "opened from the rebuild candidates, whose entry no kept store shows"},
-    {"SubFormReceiveSub", "not walked: the found items (FoundItemsRoadTest, NoticeKeysRoadTest)"},
+    {"SubFormReceiveSub", "walk:later"},
     {"SubFormRecruitListSub", "not walked: opened from a job request (JobRoadTest)"},
     {"SubFormReviewSub", "not walked: the review request the kept road meets once"},
     {"SubFormSelectBuildingListSub", "not walked: opened by a tap on overlapping buildings (BuildingChoiceRoadTest)"},
@@ -434,6 +443,14 @@ class KeyWalk : public MenuScreensKeyWalkTest {
               press(RET), phase = Phase::OPENING, since = 0, step = 0;
             } else if (b) {
               press(ArrowTowards(*b->pos_));
+            }
+          }
+          if (target.way == Way::AREA && top == u"GameForm" && since % 60 == 30) {
+            if (const auto at = AreaCentre(target.area)) {
+              PushMouse(SDL_MOUSEBUTTONDOWN, at->first, at->second);
+              clickAt = *at, clickUpAt = town + 3;
+              phase = Phase::OPENING, since = 0, step = 0;
+              break;
             }
           }
           if (since > target.patience) finish();  // the menu, the building or the notice did not come
@@ -563,35 +580,40 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     return seen;
   }
 
+  // The verdict on one walked screen `screen` (shown as `name`); `crossTried`:
+  // whether a drawn ✕ was tried.
+  static void Verdict(const std::string& screen, const std::string& name, const Seen& s, bool crossTried) {
+    EXPECT_EQ(String(s.screen).ToUtf8(), screen) << name << ": the keys did not open it";
+    if (s.screen.empty()) return;
+    if (!kNothingChoosable.count(screen)) {
+      EXPECT_FALSE(s.choosable.empty()) << name << ": no choosable element registered";
+    }
+    const auto known = kUnreached.find(s.screen);
+    for (const int32_t uid : s.choosable) {
+      if (known != kUnreached.end() && known->second.count(uid)) continue;
+      EXPECT_TRUE(s.reached.count(uid)) << name << ": element " << uid << " not reached";
+    }
+    for (const auto& o : s.openedByArrows) ADD_FAILURE() << name << ": the arrows opened " << String(o).ToUtf8();
+    EXPECT_FALSE(s.changed) << name << ": the walk changed a setting";
+    EXPECT_FALSE(s.quitAsked) << name << ": Escape on it asked to quit the game";
+    EXPECT_TRUE(s.left) << name << ": Escape did not close it";
+    if (s.cross && crossTried) {
+      EXPECT_TRUE(s.leftByCross) << name << ": a click on its ✕ did not close it";
+    }
+    std::cout << name << ": " << s.choosable.size() << " choosable (";
+    for (const int32_t uid : s.choosable) std::cout << " " << uid;
+    std::cout << " ), " << s.reached.size() << " reached" << (s.cross ? ", a ✕" : "")
+              << (s.left ? ", left by Escape" : "") << (s.leftByCross ? ", left by the ✕" : "") << std::endl;
+  }
+
   // The walk's verdict on each target, by name.
   void Check(const std::vector<Target>& targets, const std::vector<Seen>& seen, const std::string& family) {
     for (size_t i = 0; i < targets.size(); ++i) {
-      const Seen& s = seen[i];
       const std::string name =
           std::string(targets[i].name) +
           (targets[i].way == Way::MENU ? " (menu entry " + std::to_string(static_cast<int32_t>(targets[i].entry)) + ")"
                                        : std::string());
-      EXPECT_EQ(String(s.screen).ToUtf8(), targets[i].name) << name << ": the keys did not open it";
-      if (s.screen.empty()) continue;
-      if (!kNothingChoosable.count(targets[i].name)) {
-        EXPECT_FALSE(s.choosable.empty()) << name << ": no choosable element registered";
-      }
-      const auto known = kUnreached.find(s.screen);
-      for (const int32_t uid : s.choosable) {
-        if (known != kUnreached.end() && known->second.count(uid)) continue;
-        EXPECT_TRUE(s.reached.count(uid)) << name << ": element " << uid << " not reached";
-      }
-      for (const auto& o : s.openedByArrows) ADD_FAILURE() << name << ": the arrows opened " << String(o).ToUtf8();
-      EXPECT_FALSE(s.changed) << name << ": the walk changed a setting";
-      EXPECT_FALSE(s.quitAsked) << name << ": Escape on it asked to quit the game";
-      EXPECT_TRUE(s.left) << name << ": Escape did not close it";
-      if (s.cross && targets[i].way != Way::AWAIT) {
-        EXPECT_TRUE(s.leftByCross) << name << ": a click on its ✕ did not close it";
-      }
-      std::cout << name << ": " << s.choosable.size() << " choosable (";
-      for (const int32_t uid : s.choosable) std::cout << " " << uid;
-      std::cout << " ), " << s.reached.size() << " reached" << (s.cross ? ", a ✕" : "")
-                << (s.left ? ", left by Escape" : "") << (s.leftByCross ? ", left by the ✕" : "") << std::endl;
+      Verdict(targets[i].name, name, seen[i], targets[i].way != Way::AWAIT);
     }
     // Every screen of this family in the table is walked here.
     std::set<std::string> walked;
@@ -664,6 +686,8 @@ TEST_F(KeyWalk, TheScreensOfALaterTownAreWalkedByTheArrowsAndLeftByEscapeAndThei
       {B::MISSION, {}, "SubFormMissionTopSub"},
       {B::REQUEST, {}, "SubFormAllCitizenRequestListSub"},
       {B::HIGH_SCORE, {}, "SubFormHighScoreSub"},
+      // The found items, by a click on the top bar's treasure icon.
+      ByArea(0x10000 | SubFormMainTopBar::KEY_RECEIVE, "SubFormReceiveSub"),
       // Return on the house's first row, whose resident has requests.
       AtBuilding(HouseAskingFirst, {RET}, "SubFormCitizenRequestListSub", "SubFormHouseSub")};
   Check(targets, WalkAll(KeptSessionStore(kLastKeptSession), targets), "later");
@@ -674,7 +698,9 @@ TEST_F(KeyWalk, TheScreensOfATappedBuildingAreWalkedByTheArrowsAndLeftByEscapeAn
       AtBuilding(Cafe, {}, "SubFormBuildingInfoSub"),
       AtBuilding(OccupiedHouse, {}, "SubFormHouseSub"),
       AtBuilding(HouseWithApplicants, {}, "SubFormPreCitizenListSub"),
-      AtBuilding(Tree, {}, "SubFormChipModelInfoSub")};
+      AtBuilding(Tree, {}, "SubFormChipModelInfoSub"),
+      // Return on the first applicant moves her in: the announcement.
+      AtBuilding(HouseWithApplicants, {RET}, "SubFormNewCitizenSub")};
   Check(targets, WalkAll(GoldenStore(), targets), "taps");
 }
 
@@ -706,6 +732,95 @@ TEST_F(KeyWalk, TheNoticesOfAMissionAndTheNewsAreWalkedByTheArrowsAndLeftByEscap
       Awaited("SubFormGetSub", 300),
       Awaited("SubFormNewsSub", 3000)};
   Check(targets, WalkAll(KeptSessionStore(12), targets), "rewards");
+}
+
+// The new game's setup from an empty data folder, opened by Return on the
+// title's start and on the empty first slot: its map page walked by the
+// arrows, Return on the first map turning to the second page, which is
+// walked by up and down only (left and right turn its pickers) and must
+// keep the chosen resident and personality; Escape there turns back to the
+// maps, and Escape on the maps closes the setup onto the slot list. (The
+// setup draws no ✕: NewGameSetupRoadTest.)
+TEST_F(KeyWalk, TheNewGameSetupsTwoPagesAreWalkedByTheArrowsAndLeftByEscape) {
+  using Setup = game::SubFormGameStartSub;
+  LayStore(StartingStore());
+  Seen pages[2];
+  enum class Phase { OPENING, WALK, TURNING, LEAVING } phase = Phase::OPENING;
+  int32_t title = -1, since = 0, step = 0, page = 0, releaseAt = -1;
+  SDL_Keycode held = 0;
+  std::vector<SDL_Keycode> walk;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title, ++since;
+    if (held != 0 && title >= releaseAt) PushKey(held, false), held = 0;
+    auto press = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = title + 3; };
+    if (title > 5000) return host.Quit();
+    auto setup = Top<Setup>();
+    const int32_t shown = setup ? setup->GetCurrentFrameEvent() : -1;
+    Seen& s = pages[page];
+    switch (phase) {
+      case Phase::OPENING:
+        if (shown == Setup::p1) {
+          s.screen = top, phase = Phase::WALK, since = 0, step = 0, walk = Walk(false);
+        } else if ((top == u"TitleForm" || top == u"SubFormSaveSlotSelectSub") && since % 40 == 0) {
+          press(RET);
+        }
+        break;
+      case Phase::WALK: {
+        if (shown != (page == 0 ? Setup::p1 : Setup::p2)) {
+          s.openedByArrows.insert(setup ? u"another page" : top);
+          phase = Phase::LEAVING, since = 0;
+          break;
+        }
+        for (const auto& r : setup->KeyFocus_().Rects()) s.choosable.insert(r.uId_);
+        if (const int32_t f = FocusedUid(*setup); f >= 0) s.reached.insert(f);
+        if (setup->CancelButtonShown()) s.cross = true;
+        if (page == 1) {
+          for (const auto& [key, value] : {std::pair{0, setup->citizenDataIndex_}, std::pair{1, setup->personalityIndex_}}) {
+            const auto at = s.values.emplace(key, value).first;
+            if (at->second != value) s.changed = true;
+          }
+        }
+        if (since < 30 || (since - 30) % 6 != 0) break;
+        if (step < static_cast<int32_t>(walk.size()) &&
+            (step < kLeastWalk ||
+             !std::includes(s.reached.begin(), s.reached.end(), s.choosable.begin(), s.choosable.end()))) {
+          press(walk[static_cast<size_t>(step++)]);
+        } else if (page == 0) {
+          // The first map: the second page.
+          press(RET), phase = Phase::TURNING, since = 0;
+        } else {
+          press(SDLK_ESCAPE), phase = Phase::LEAVING, since = 0;
+        }
+        break;
+      }
+      case Phase::TURNING:
+        if (shown == Setup::p2) {
+          page = 1, pages[1].screen = top, phase = Phase::WALK, since = 0, step = 0, walk = Walk(true);
+        } else if (since > 120) {
+          host.Quit();
+        }
+        break;
+      case Phase::LEAVING:
+        if (page == 1 && shown == Setup::p1) {
+          // Back on the maps: Escape closes the setup once they stand.
+          pages[1].left = true, page = 0, since = 0;
+        } else if (page == 0 && shown == Setup::p1 && since % 40 == 0 && since <= kBackPresses * 40) {
+          press(SDLK_ESCAPE);
+        } else if (page == 0 && top == u"SubFormSaveSlotSelectSub") {
+          pages[0].left = true;
+          host.Quit();
+        } else if (QuitAsked()) {
+          s.quitAsked = true;
+          host.Quit();
+        } else if (since > 200) {
+          host.Quit();
+        }
+        break;
+    }
+  });
+  Verdict("SubFormGameStartSub", "the new game's maps", pages[0], true);
+  Verdict("SubFormGameStartSub", "the new game's second page", pages[1], true);
 }
 
 // A share's dividend.
