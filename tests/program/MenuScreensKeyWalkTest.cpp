@@ -259,6 +259,7 @@ const std::map<std::u16string, std::set<int32_t>> kUnreached = {};
 // The screens without a choosable element, each with its reason.
 const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormHighScoreSub", "the records only: a tap or the back key closes it"},
+    {"SubFormMarryEventSub", "the celebration only: the back key closes it"},
     {"SubFormChipModelInfoSub", "a decoration's picture and text only: the back key closes it"},
     {"SubFormFeverSub", "the banner only: the back key closes it once it has played"},
     {"SubFormGetHobbySub", "the resident and the hobby only: the back key closes it"},
@@ -303,7 +304,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCitizenListSub", "walk:residents"},
     {"SubFormCitizenRankUpSub", "not walked: a resident's rank-up after a contest (ContestRoadTest)"},
     {"SubFormCitizenRecruitExecuteSub", "not walked: the interview's reel, played after a decision (JobRoadTest)"},
-    {"SubFormCitizenRecruitSub", "not walked: opened from the shops that hire (JobRoadTest)"},
+    {"SubFormCitizenRecruitSub", "not walked: opened from the shops that hire; in the kept town the interview's reel follows it while it is walked (JobRoadTest)"},
     {"SubFormCitizenRenameSub", "not walked: opened from the resident's name tag (ResidentInfoRoadTest)"},
     {"SubFormCitizenRequestListSub", "walk:later"},
     {"SubFormCitizenRetireListSub", "its menu entry shows only once a resident retired, which no kept store holds (ResidentListRoadTest)"},
@@ -330,8 +331,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormItemListSub", "walk:items"},
     {"SubFormLeaveCitizenEventSub", "walk:departure"},
     {"SubFormManualSub", "walk:system"},
-    {"SubFormMarryEventSub", "not walked: a marriage celebration (the kept road)"},
-    {"SubFormMarrySub", "not walked: a marriage registration (the kept road)"},
+    {"SubFormMarryEventSub", "walk:wedding"},
+    {"SubFormMarrySub", "not walked: the registration after the wedding; it waits for the couple's name and house, the back key does not leave it"},
     {"SubFormMatchingListSub", "walk:buildings"},
     {"SubFormMedalListSub", "walk:items"},
     {"SubFormMissionCompleteSub", "walk:rewards"},
@@ -342,8 +343,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormNewFriendListSub", "walk:yearend"},
     {"SubFormNewPreCitizenSub", "not walked: a candidate found (the kept road)"},
     {"SubFormNewsSub", "walk:rewards"},
-    {"SubFormOwnerDealCitizenListSub", "not walked: opened from an owner's visit (OwnerDealRoadTest)"},
-    {"SubFormOwnerDealReadySub", "not walked: opened by an owner's visit (OwnerDealRoadTest)"},
+    {"SubFormOwnerDealCitizenListSub", "not walked: the negotiator's choice at an owner's visit; its back key asks to quit the game (OwnerDealRoadTest)"},
+    {"SubFormOwnerDealReadySub", "not walked: an owner's visit; the back key on it first asks to quit the game (OwnerDealRoadTest)"},
     {"SubFormOwnerDealStartSub", "not walked: played after the negotiator is chosen (OwnerDealRoadTest)"},
     {"SubFormOwnerDealSub", "not walked: played after the negotiator is chosen (OwnerDealRoadTest)"},
     {"SubFormOwnerPartnershipUpSub", "not walked: a notice after a deal or trade (StockTradeRoadTest)"},
@@ -354,8 +355,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormProposeMotionListSub", "not walked: opened during the confession scene (the kept road)"},
     {"SubFormProposeSub", "not walked: the confession scene, played after a decision (ConfessionRoadTest)"},
     {"SubFormProposeTopSub", "not walked: opened from a confession request (ConfessionRoadTest)"},
-    {"SubFormPtsPurchaseSub", "not walked: opened by the trading ship's visit (TownEventsRoadTest)"},
-    {"SubFormPurchaseItemListSub", "not walked: opened by the trading ship's visit (TownEventsRoadTest)"},
+    {"SubFormPtsPurchaseSub", "walk:ship"},
+    {"SubFormPurchaseItemListSub", "not walked: the trading ship's item sale; its back key asks whether to end the sale (TownEventsRoadTest)"},
     {"SubFormPurchaseItemSelectSub", "not walked: opened from the item sale (TownEventsRoadTest)"},
     {"SubFormRankingListSub", "not walked: opened from the ranking (TownInfoRoadTest)"},
     {"SubFormRankingSub", "not walked: the autumn land-price ranking (TownInfoRoadTest)"},
@@ -821,6 +822,19 @@ TEST_F(KeyWalk, TheNewGameSetupsTwoPagesAreWalkedByTheArrowsAndLeftByEscape) {
   });
   Verdict("SubFormGameStartSub", "the new game's maps", pages[0], true);
   Verdict("SubFormGameStartSub", "the new game's second page", pages[1], true);
+}
+
+// The trading ship's point sale, as the ship comes in.
+TEST_F(KeyWalk, TheTradingShipsPointSaleIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {Awaited("SubFormPtsPurchaseSub", 1500)};
+  Check(targets, WalkAll(KeptSessionStore(11), targets), "ship");
+}
+
+// The wedding's celebration (the registration after it asks the couple's
+// name and house, which the walk does not decide).
+TEST_F(KeyWalk, TheWeddingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {Awaited("SubFormMarryEventSub", 5000)};
+  Check(targets, WalkAll(KeptSessionStore(19), targets), "wedding");
 }
 
 // A share's dividend.
