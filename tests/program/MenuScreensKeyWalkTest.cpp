@@ -213,6 +213,13 @@ std::shared_ptr<MapBuilding> HouseAskingFirst() {
       return b;
   return nullptr;
 }
+std::shared_ptr<MapBuilding> WeddingHall() {
+  for (const auto& b : Map::GetAllBuildingList(false)) {
+    auto hall = std::dynamic_pointer_cast<MapBuilding>(b);
+    if (hall && hall->pos_ && hall->IsWeddingHall()) return hall;
+  }
+  return nullptr;
+}
 std::shared_ptr<MapBuilding> Tree() {
   for (const auto& b : Map::GetAllBuildingList(false)) {
     auto tree = std::dynamic_pointer_cast<MapBuilding>(b);
@@ -260,6 +267,8 @@ const std::map<std::u16string, std::set<int32_t>> kUnreached = {};
 const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormHighScoreSub", "the records only: a tap or the back key closes it"},
     {"SubFormMarryEventSub", "the celebration only: the back key closes it"},
+    {"SubFormWeddingInfoSub",
+     "in the last kept town no couple may marry: the hall's figures only, the back key closes it"},
     {"SubFormChipModelInfoSub", "a decoration's picture and text only: the back key closes it"},
     {"SubFormFeverSub", "the banner only: the back key closes it once it has played"},
     {"SubFormGetHobbySub", "the resident and the hobby only: the back key closes it"},
@@ -307,9 +316,9 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCitizenRecruitSub", "not walked: opened from the shops that hire; in the kept town the interview's reel follows it while it is walked (JobRoadTest)"},
     {"SubFormCitizenRenameSub", "not walked: opened from the resident's name tag (ResidentInfoRoadTest)"},
     {"SubFormCitizenRequestListSub", "walk:later"},
-    {"SubFormCitizenRetireListSub", "its menu entry shows only once a resident retired, which no kept store holds (ResidentListRoadTest)"},
+    {"SubFormCitizenRetireListSub", "walk:later"},
     {"SubFormContestTopSub", "not walked: opened from a contest request (ContestRoadTest)"},
-    {"SubFormCoupleListSub", "not walked: opened from the wedding hall, which no kept store holds"},
+    {"SubFormCoupleListSub", "not walked: opened by the wedding hall's couple button, which shows only while a couple may marry; not looked for in the kept stores"},
     {"SubFormDialogSaveSub", "the save question of the slot screens and the medals' payment (MedalListRoadTest)"},
     {"SubFormDialogSub", "walk:system"},
     {"SubFormEndingSub", "not walked: the ending of the tenth year (EndingRoadTest)"},
@@ -377,7 +386,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormTownRevitalizationExecuteSub", "walk:project"},
     {"SubFormUseItemBuildingSub", "not walked: opened by using an item on a building (ItemUseRoadTest)"},
     {"SubFormUseItemCitizenSub", "not walked: opened by using an item on residents (ResidentItemRoadTest)"},
-    {"SubFormWeddingInfoSub", "not walked: opened by a tap on the wedding hall, which no kept store holds"},
+    {"SubFormWeddingInfoSub", "walk:later"},
     {"SubFormWeddingSub", "not walked: opened from a wedding consultation, which no kept store holds"},
     {"SubFormWeddingTopSub", "not walked: opened from a wedding consultation, which no kept store holds"},
     {"SubFormYearlyEventSub", "walk:yearend"},
@@ -687,6 +696,9 @@ TEST_F(KeyWalk, TheScreensOfALaterTownAreWalkedByTheArrowsAndLeftByEscapeAndThei
       {B::MISSION, {}, "SubFormMissionTopSub"},
       {B::REQUEST, {}, "SubFormAllCitizenRequestListSub"},
       {B::HIGH_SCORE, {}, "SubFormHighScoreSub"},
+      // The retired (the older man retired at the fourth year's end).
+      {B::RETIRE_LIST, {}, "SubFormCitizenRetireListSub"},
+      AtBuilding(WeddingHall, {}, "SubFormWeddingInfoSub"),
       // The found items, by a click on the top bar's treasure icon.
       ByArea(0x10000 | SubFormMainTopBar::KEY_RECEIVE, "SubFormReceiveSub"),
       // Return on the house's first row, whose resident has requests.
