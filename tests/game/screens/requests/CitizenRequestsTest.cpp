@@ -264,13 +264,19 @@ TEST_F(CitizenRequestsTest, TheSideKeysPageRoundAndTheBackKeyClosesWithTheHighCl
   auto a = Resident(u"一郎", man), b = Resident(u"二郎", man), d = Resident(u"三郎", man);
   struct Step {
     KeyID key;
-    int32_t page;
+    int32_t page, focus;
   };
   auto s = Open<One>(std::vector<std::shared_ptr<Citizen>>{a, b, d}, a, nullptr);
-  for (const Step& step : {Step{KeyID::LEFT, 2}, Step{KeyID::LEFT, 1}, Step{KeyID::RIGHT, 2}, Step{KeyID::RIGHT, 0}}) {
+  // The focus starts on "住民詳細": left turns the pages; right first steps
+  // over to "アイテムを使う" beside it, then turns them; left steps back.
+  constexpr int32_t kDetails = 18, kItem = One::ITEM_BUTTON;
+  for (const Step& step :
+       {Step{KeyID::LEFT, 2, kDetails}, Step{KeyID::LEFT, 1, kDetails}, Step{KeyID::RIGHT, 1, kItem},
+        Step{KeyID::RIGHT, 2, kItem}, Step{KeyID::RIGHT, 0, kItem}, Step{KeyID::LEFT, 0, kDetails}}) {
     Frame(*s, Mask(step.key));
     Frame(*s);
     EXPECT_EQ(s->PageNum(), step.page);
+    EXPECT_EQ(s->KeyFocus_().GetFocusUId(), step.focus);
     EXPECT_EQ(s->citizenName_, Resident::GetName(*s->Current()));
   }
   EXPECT_EQ(s->citizenName_.ToUtf8(), "町 一郎");
