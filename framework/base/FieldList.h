@@ -37,6 +37,7 @@
 // addresses it meets; only the visitor decides what a field's type means.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,27 @@ namespace ardel {
 class FieldMark {
  public:
   virtual ~FieldMark() = default;
+};
+
+// The marks on a field, shared by the copies of its flags (a field's flags
+// are made and dropped on every walk of its class's fields, which a list
+// without marks then costs nothing).
+class FieldMarks {
+ public:
+  using List = std::vector<std::shared_ptr<const FieldMark>>;
+  List::const_iterator begin() const noexcept { return list_ ? list_->begin() : List::const_iterator(); }
+  List::const_iterator end() const noexcept { return list_ ? list_->end() : List::const_iterator(); }
+  bool empty() const noexcept { return !list_ || list_->empty(); }
+  std::size_t size() const noexcept { return list_ ? list_->size() : 0; }
+  // Adds `mark` to these flags' marks only (the copies keep theirs).
+  void push_back(std::shared_ptr<const FieldMark> mark) {
+    auto grown = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+    grown->push_back(std::move(mark));
+    list_ = std::move(grown);
+  }
+
+ private:
+  std::shared_ptr<const List> list_;
 };
 
 // What a field, property or method is besides its type and accessor.
@@ -62,7 +84,7 @@ struct MemberFlags {
   // Part of the object's saved form (records that save an object field by
   // field skip the fields that are not).
   bool saved = true;
-  std::vector<std::shared_ptr<const FieldMark>> marks;
+  FieldMarks marks;
 
   MemberFlags NonPublic() const {
     MemberFlags f = *this;

@@ -4,6 +4,7 @@
 // (GetInstance); it is the save recorder of the game.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -521,12 +522,14 @@ void CheckListCount(java::io::InputStream& stream, int32_t n);
 template <class T>
 void AppData::Serialize(int32_t saveId, const std::vector<std::shared_ptr<T>>& list) {
   // Room for the blob this list wrote last, which the new one is about the
-  // size of (the buffer then seldom grows on the way).
+  // size of, and a little more (the buffer then seldom grows on the way,
+  // and is kept as the blob without a copy).
   const ByteArray& previous = save_.bins[saveId];
-  java::io::ByteArrayOutputStream os(previous.IsNull() ? 0 : previous.Length());
-  stage::util::StreamUtil::WriteInt(os, static_cast<int32_t>(list.size()));
-  for (const auto& obj : list) obj->T::Serialize(os);
-  save_.bins[saveId] = os.ToByteArray();
+  const int32_t last = previous.IsNull() ? 0 : previous.Length();
+  const int32_t room = last + std::min(last / 16, INT32_MAX - last);
+  java::io::ByteArrayOutputStream os(room);
+  BaseGame::WriteList(os, list);
+  save_.bins[saveId] = os.TakeByteArray();
 }
 
 template <class T>

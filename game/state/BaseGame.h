@@ -56,6 +56,7 @@
 #include "game/data/BaseData.h"
 #include "game/data/Data.h"
 #include "game/state/BlockPool.h"
+#include "game/state/SaveOut.h"
 
 namespace ardel::game {
 
@@ -183,6 +184,20 @@ concept Unsupported = std::is_arithmetic_v<T> && !Plain<T>;
 template <class T>
 concept Nullable = std::is_same_v<T, String> || MasterRef<T> || ObjectRef<T> || ValueStruct<T>;
 
+// A game object whose saved form is its fields, by ARDEL_SAVED_GAME_OBJECT
+// of its own class (a class that writes a form of its own is not one, even
+// when a base is).
+template <class G>
+constexpr bool SavesItsFields() {
+  if constexpr (requires { typename G::ArdelSavedByFields_; }) {
+    return std::is_same_v<typename G::ArdelSavedByFields_, G>;
+  } else {
+    return false;
+  }
+}
+template <class G>
+concept SavedByFields = SavesItsFields<G>();
+
 // The table of the registry whose record class is exactly R; nullptr when no
 // table holds R.
 template <class R>
@@ -230,6 +245,11 @@ class BaseGame : public stage::util::ISerializable {
   // The translated text with its tab-separated arguments filled in.
   static String LT(const String& text, const String& arg);
 
+  // A list blob's objects: the int32 count, then each object's form (its
+  // declared class's, as reading makes it).
+  template <class T>
+  static void WriteList(java::io::OutputStream& os, const std::vector<std::shared_ptr<T>>& list);
+
   // ---- One value, one array (the private steps, public for the list blobs) ----
   template <class T>
   static void WriteField(java::io::OutputStream& os, const T& value);
@@ -251,30 +271,43 @@ class BaseGame : public stage::util::ISerializable {
   static void ReadFixedArrayForm(java::io::InputStream& stream, std::array<E, N>& out);
 
  private:
-  template <class Own>
+  // The writing steps over either way to the stream (SaveOut.h).
+  template <class Own, class Out>
   struct FieldWriter;
   template <class Own>
   struct FieldReader;
+  template <class C, class Out>
+  static void PutFields(Out& out, const C& instance);
+  template <class G, class Out>
+  static void PutObject(Out& out, const G& declared);
+  template <class Out, class T>
+  static void PutField(Out& out, const T& value);
+  template <class Out, class T>
+  static void PutValue(Out& out, const T& value);
+  template <class E, class Out, class L>
+  static void PutArrayForm(Out& out, const L& list);
 };
 
 // Declares Serialize and Deserialize of a saved class C through the
-// serializer.
+// serializer, and marks C as one whose form is its fields (the serializer
+// then walks a nested C itself instead of calling its Serialize).
 #define ARDEL_SAVED_GAME_OBJECT(C)                                                                \
+  using ArdelSavedByFields_ = C;                                                                  \
   void Serialize(::ardel::java::io::OutputStream& os) const override { OutputStream(os, *this); } \
   void Deserialize(::ardel::java::io::InputStream& stream) override { InputStream(stream, *this); }
 
 // ---- Definitions ----
 
-template <class Own>
+template <class Own, class Out>
 struct BaseGame::FieldWriter {
-  java::io::OutputStream& os;
+  Out& out;
   const Own& obj;
   template <class D, class T>
   void operator()(const char16_t* name, T D::*member, const MemberFlags& flags = {}) {
     if (!flags.saved) return;
     if (flags.isPrivate && !std::is_same_v<D, Own>) return;
     try {
-      WriteField(os, obj.*member);
+      PutField(out, obj.*member);
     } catch (const std::exception& e) {
       save_detail::LogFieldFailure(name, e);
       throw;
@@ -306,8 +339,31 @@ struct BaseGame::FieldReader {
 
 template <class C>
 void BaseGame::OutputStream(java::io::OutputStream& os, const C& instance) {
-  FieldWriter<C> w{os, instance};
+  save_detail::ToSaveOut(os, [&](auto& out) { PutFields(out, instance); });
+}
+
+template <class T>
+void BaseGame::WriteList(java::io::OutputStream& os, const std::vector<std::shared_ptr<T>>& list) {
+  save_detail::ToSaveOut(os, [&](auto& out) {
+    out.Int(static_cast<int32_t>(list.size()));
+    for (const auto& obj : list) PutObject<T>(out, *obj);
+  });
+}
+
+template <class C, class Out>
+void BaseGame::PutFields(Out& out, const C& instance) {
+  FieldWriter<C, Out> w{out, instance};
   C::DescribeFields(w);
+}
+
+template <class G, class Out>
+void BaseGame::PutObject(Out& out, const G& declared) {
+  if constexpr (save_detail::SavedByFields<G>) {
+    PutFields(out, declared);
+  } else {
+    declared.G::Serialize(out.Pause());
+    out.Resume();
+  }
 }
 
 template <class C>
@@ -319,28 +375,31 @@ void BaseGame::InputStream(java::io::InputStream& stream, C& instance) {
 
 template <class T>
 void BaseGame::WriteValue(java::io::OutputStream& os, const T& value) {
-  using stage::util::StreamUtil;
+  save_detail::ToSaveOut(os, [&](auto& out) { PutValue(out, value); });
+}
+
+template <class Out, class T>
+void BaseGame::PutValue(Out& out, const T& value) {
   if constexpr (save_detail::MasterRef<T>) {
-    StreamUtil::WriteInt(os, value ? value->id_ : -1);
+    out.Int(value ? value->id_ : -1);
   } else if constexpr (save_detail::ObjectRef<T>) {
-    using G = typename save_detail::Pointee<T>::type;
     // The declared class's form, which is what reading makes.
-    G& declared = *value;
-    declared.G::Serialize(os);
+    PutObject<typename save_detail::Pointee<T>::type>(out, *value);
   } else if constexpr (save_detail::ValueStruct<T>) {
-    value.Serialize(os);
+    value.Serialize(out.Pause());
+    out.Resume();
   } else if constexpr (std::is_same_v<T, String>) {
-    StreamUtil::WriteString(os, value);
+    out.Text(value);
   } else if constexpr (std::is_same_v<T, bool>) {
-    StreamUtil::WriteBoolean(os, value);
+    out.Bool(value);
   } else if constexpr (std::is_same_v<T, int32_t>) {
-    StreamUtil::WriteInt(os, value);
+    out.Int(value);
   } else if constexpr (std::is_enum_v<T> && sizeof(T) == 4) {
-    StreamUtil::WriteInt(os, static_cast<int32_t>(value));
+    out.Int(static_cast<int32_t>(value));
   } else if constexpr (std::is_same_v<T, int64_t>) {
-    StreamUtil::WriteLong(os, value);
+    out.Long(value);
   } else if constexpr (std::is_same_v<T, float>) {
-    StreamUtil::WriteFloat(os, value);
+    out.Float(value);
   } else {
     static_assert(save_detail::Unsupported<T>, "not a saved value type");
     save_detail::LogUnimplemented(true);
@@ -400,7 +459,11 @@ bool IsPresent(const E& e) {
 
 template <class E, class L>
 void BaseGame::WriteArrayForm(java::io::OutputStream& os, const L& list) {
-  using stage::util::StreamUtil;
+  save_detail::ToSaveOut(os, [&](auto& out) { PutArrayForm<E>(out, list); });
+}
+
+template <class E, class Out, class L>
+void BaseGame::PutArrayForm(Out& out, const L& list) {
   int32_t n = 0;
   if constexpr (save_detail::kIsArray<L>) {
     n = list.IsNull() ? 0 : list.Length();
@@ -408,31 +471,19 @@ void BaseGame::WriteArrayForm(java::io::OutputStream& os, const L& list) {
     n = static_cast<int32_t>(list.size());
   }
   if (n == 0) {
-    StreamUtil::WriteBoolean(os, false);
+    out.Bool(false);
     return;
   }
-  StreamUtil::WriteBoolean(os, true);
-  StreamUtil::WriteInt(os, n);
-  if constexpr (save_detail::kRunNumber<E>) {
-    // Numbers are always present: their flags and values go in one run
-    // where the stream has the room, as WriteValue would write them.
-    using Bits = std::conditional_t<sizeof(E) == 8, uint64_t, uint32_t>;
-    if (uint8_t* o = StreamUtil::AppendRoom(os, int64_t{n} * static_cast<int64_t>(1 + sizeof(E)))) {
-      std::memset(o, 1, static_cast<size_t>(n));
-      o += n;
-      for (const auto& e : list) {
-        if constexpr (std::is_same_v<E, float>) {
-          o = java::io::MemorySystemStream::StoreBig(o, std::bit_cast<uint32_t>(e));
-        } else {
-          o = java::io::MemorySystemStream::StoreBig(o, static_cast<Bits>(e));
-        }
-      }
-      return;
+  if constexpr (save_detail::kRunNumber<E> && Out::kInMemory) {
+    // Numbers are always present: the form goes in one run.
+    out.Numbers(list.data(), n);
+  } else {
+    out.Bool(true);
+    out.Int(n);
+    for (const auto& e : list) out.Bool(save_detail::IsPresent<E>(e));
+    for (const auto& e : list) {
+      if (save_detail::IsPresent<E>(e)) PutValue<Out, E>(out, e);
     }
-  }
-  for (const auto& e : list) StreamUtil::WriteBoolean(os, save_detail::IsPresent<E>(e));
-  for (const auto& e : list) {
-    if (save_detail::IsPresent<E>(e)) WriteValue<E>(os, e);
   }
 }
 
@@ -516,35 +567,39 @@ void BaseGame::ReadFixedArrayForm(java::io::InputStream& stream, std::array<E, N
 
 template <class T>
 void BaseGame::WriteField(java::io::OutputStream& os, const T& value) {
-  using stage::util::StreamUtil;
+  save_detail::ToSaveOut(os, [&](auto& out) { PutField(out, value); });
+}
+
+template <class Out, class T>
+void BaseGame::PutField(Out& out, const T& value) {
   if constexpr (save_detail::kIsVector<T>) {
     using E = typename save_detail::ElementOf<T>::type;
-    StreamUtil::WriteBoolean(os, true);
+    out.Bool(true);
     if constexpr (save_detail::kIsAnyArray<E>) {
       using Inner = typename save_detail::ElementOf<E>::type;
-      StreamUtil::WriteInt(os, static_cast<int32_t>(value.size()));
-      for (const E& a : value) WriteArrayForm<Inner>(os, a);
+      out.Int(static_cast<int32_t>(value.size()));
+      for (const E& a : value) PutArrayForm<Inner>(out, a);
     } else {
-      WriteArrayForm<E>(os, value);
+      PutArrayForm<E>(out, value);
     }
   } else if constexpr (save_detail::kIsArray<T>) {
     using E = typename save_detail::ElementOf<T>::type;
     if constexpr (save_detail::kIsArray<E>) {
       using Inner = typename save_detail::ElementOf<E>::type;
       const int32_t n = value.IsNull() ? 0 : value.Length();
-      StreamUtil::WriteInt(os, n);
-      for (int32_t i = 0; i < n; ++i) WriteArrayForm<Inner>(os, value[i]);
+      out.Int(n);
+      for (int32_t i = 0; i < n; ++i) PutArrayForm<Inner>(out, value.data()[i]);
     } else {
-      WriteArrayForm<E>(os, value);
+      PutArrayForm<E>(out, value);
     }
   } else if constexpr (save_detail::kIsFixedArray<T>) {
-    WriteArrayForm<typename save_detail::ElementOf<T>::type>(os, value);
+    PutArrayForm<typename save_detail::ElementOf<T>::type>(out, value);
   } else if constexpr (save_detail::Nullable<T>) {
     const bool present = save_detail::IsPresent<T>(value);
-    StreamUtil::WriteBoolean(os, present);
-    if (present) WriteValue<T>(os, value);
+    out.Bool(present);
+    if (present) PutValue(out, value);
   } else {
-    WriteValue<T>(os, value);
+    PutValue(out, value);
   }
 }
 

@@ -14,13 +14,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) || defined(__i386__)
-#include <tmmintrin.h>
-#define ARDEL_PROPERTY_SSSE3 1
-#endif
 
 #include "framework/base/ArrayBuilder.h"
-#include "framework/base/CpuFeatures.h"
+#include "framework/base/ByteOrder.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/StoredText.h"
 #include "framework/base/StringUtil.h"
@@ -191,49 +187,11 @@ int32_t BigInt(const uint8_t* at) {
   return static_cast<int32_t>(v);
 }
 
-int64_t BigLong(const uint8_t* at) {
-  uint64_t v;
-  std::memcpy(&v, at, 8);
-  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
-  return static_cast<int64_t>(v);
-}
-
-#if defined(ARDEL_PROPERTY_SSSE3)
-// Big-endian numbers of `width` bytes (4 or 8) from `at` as native ones at
-// `out`, 16 bytes at a time; answers how many bytes it did (a multiple of 16).
-__attribute__((target("ssse3"))) int64_t SwapBlocks(const uint8_t* at, void* out, int64_t bytes, int width) {
-  const __m128i order = width == 8 ? _mm_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8)
-                                   : _mm_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12);
-  auto* to = static_cast<uint8_t*>(out);
-  int64_t k = 0;
-  for (; k + 16 <= bytes; k += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_shuffle_epi8(v, order));
-  }
-  return k;
-}
-#endif
-
 // `n` big-endian numbers at `at` (int32 or int64) into `out`.
 template <class T>
 void BigNumbers(const uint8_t* at, T* out, int32_t n) {
   static_assert(sizeof(T) == 4 || sizeof(T) == 8);
-  int32_t i = 0;
-#if defined(ARDEL_PROPERTY_SSSE3)
-  if constexpr (std::endian::native == std::endian::little) {
-    if (n >= 16 / static_cast<int32_t>(sizeof(T)) && HasSsse3()) {
-      i = static_cast<int32_t>(SwapBlocks(at, out, int64_t{n} * static_cast<int64_t>(sizeof(T)), sizeof(T)) /
-                               static_cast<int64_t>(sizeof(T)));
-    }
-  }
-#endif
-  for (; i < n; ++i) {
-    if constexpr (sizeof(T) == 4) {
-      out[i] = BigInt(at + 4 * static_cast<std::ptrdiff_t>(i));
-    } else {
-      out[i] = BigLong(at + 8 * static_cast<std::ptrdiff_t>(i));
-    }
-  }
+  if (n > 0) CopyBigEndian(at, out, static_cast<std::size_t>(n), sizeof(T));
 }
 
 // Whether the stored form in [at, end) loads into any container without

@@ -67,6 +67,8 @@ int64_t ByteArrayOutputStream::Size() const { return memory_->Length(); }
 
 ByteArray ByteArrayOutputStream::ToByteArray() const { return memory_->ToArray(); }
 
+ByteArray ByteArrayOutputStream::TakeByteArray() { return memory_->TakeArray(); }
+
 String ByteArrayOutputStream::ToString() const {
   ByteArray bytes = ToByteArray();
   return String(Utf8ToUtf16(bytes.data(), static_cast<std::size_t>(bytes.Length())));

@@ -68,6 +68,9 @@ class ByteArrayOutputStream : public OutputStream {
   int64_t Size() const;
   // A copy of every byte written.
   ByteArray ToByteArray() const;
+  // Every byte written, without a copy where the buffer is nearly full; the
+  // stream is empty after.
+  ByteArray TakeByteArray();
   // The bytes written, decoded as UTF-8.
   String ToString() const;
   // Discards everything written.

@@ -27,7 +27,7 @@ void SystemStream::Write(const ByteArray& buffer, int32_t offset, int32_t count)
 MemorySystemStream::MemorySystemStream(int32_t capacity) : growable_(true) {
   if (capacity < 0) throw ArgumentOutOfRangeException("capacity must not be negative");
   if (capacity > 0) {
-    own_.reset(new uint8_t[static_cast<std::size_t>(capacity)]);
+    own_ = std::make_shared_for_overwrite<uint8_t[]>(static_cast<std::size_t>(capacity));
     capacity_ = capacity;
   }
 }
@@ -116,7 +116,7 @@ void MemorySystemStream::EnsureLength(int64_t end) {
   // Doubling keeps appends amortised; new room is not cleared (bytes past
   // the length are zeroed when a write or SetLength reaches over them).
   int64_t grown = std::min<int64_t>(std::max<int64_t>({end, capacity_ * 2, 256}), std::numeric_limits<int32_t>::max());
-  std::unique_ptr<uint8_t[]> bigger(new uint8_t[static_cast<std::size_t>(grown)]);
+  std::shared_ptr<uint8_t[]> bigger = std::make_shared_for_overwrite<uint8_t[]>(static_cast<std::size_t>(grown));
   if (length_ > 0) std::memcpy(bigger.get(), own_.get(), static_cast<std::size_t>(length_));
   own_ = std::move(bigger);
   capacity_ = grown;
@@ -142,6 +142,18 @@ void MemorySystemStream::WriteByte(uint8_t value) {
     return;
   }
   Write(&value, 1);
+}
+
+ByteArray MemorySystemStream::TakeArray() {
+  if (!growable_) return ToArray();
+  // The room is taken over only with its bytes nearly all written: an array
+  // kept holds its whole room.
+  ByteArray out = length_ > 0 && capacity_ - length_ <= length_ / 8
+                      ? ByteArray(own_, own_.get(), static_cast<int32_t>(length_))
+                      : ToArray();
+  own_.reset();
+  capacity_ = length_ = position_ = 0;
+  return out;
 }
 
 ByteArray MemorySystemStream::ToArray() const {

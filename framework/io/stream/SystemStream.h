@@ -116,6 +116,19 @@ class MemorySystemStream final : public SystemStream {
     position_ = length_ = end;
     return o;
   }
+  // The free room after the end of a growable stream written at its end,
+  // [first, last), of `count` bytes at least (grown as a write would grow
+  // it), for a writer that stores into it and then says with EndAt where its
+  // bytes end; false (nothing changed) for any other stream.
+  bool RoomAfterEnd(int64_t count, uint8_t*& first, uint8_t*& last) {
+    if (!(open_ && growable_ && position_ == length_) || count < 0) return false;
+    if (count > capacity_ - position_) EnsureLength(position_ + count);
+    first = own_.get() + position_;
+    last = own_.get() + capacity_;
+    return true;
+  }
+  // The stream's bytes end at `end`, within the room RoomAfterEnd gave.
+  void EndAt(const uint8_t* end) noexcept { position_ = length_ = end - own_.get(); }
   // A number of `width` bytes (1, 2, 4 or 8), most significant first,
   // stored at once when the stream is a growable one written at its end
   // with the room for it; false (nothing written) otherwise.
@@ -225,6 +238,10 @@ class MemorySystemStream final : public SystemStream {
   int64_t Remaining() const;
   // A copy of every byte of the stream (not only those after the position).
   ByteArray ToArray() const;
+  // Every byte of a growable stream as an array, which takes over the
+  // stream's room when little of it is left unused (else a copy); the stream
+  // is empty after. Any other stream: ToArray().
+  ByteArray TakeArray();
 
  private:
   void CheckOpen() const;
@@ -234,7 +251,7 @@ class MemorySystemStream final : public SystemStream {
   void EnsureLength(int64_t end);
 
   bool growable_;
-  std::unique_ptr<uint8_t[]> own_;  // growable kind: room for capacity_ bytes
+  std::shared_ptr<uint8_t[]> own_;  // growable kind: room for capacity_ bytes
   ByteArray view_;                  // over a caller's array
   int32_t origin_ = 0;              // offset of byte 0 in view_
   int64_t capacity_ = 0;            // bytes usable (of own_, or of view_ from origin_)

@@ -418,6 +418,100 @@ TEST(BaseGameTest, ArraysOfNumbersWriteTheSameBytesInOneRunAsOneByOne) {
   EXPECT_EQ(back.after_, 4);
 }
 
+// A class whose form is its own (a count and a tag), not the fields of the
+// saved base it derives from.
+class OwnForm : public Sample {
+ public:
+  void Serialize(java::io::OutputStream& os) const override {
+    stage::util::StreamUtil::WriteInt(os, count_ * 2);
+    stage::util::StreamUtil::WriteString(os, String(u"own"));
+  }
+  void Deserialize(java::io::InputStream& is) override {
+    count_ = stage::util::StreamUtil::ReadInt(is) / 2;
+    name_ = stage::util::StreamUtil::ReadString(is);
+  }
+};
+
+// Every kind of field, nested objects of both sorts and a value that writes
+// itself among them.
+#define EVERY_KIND_FIELDS(X)                                    \
+  X(public, int32_t, int_, 0)                                   \
+  X(public, int64_t, long_, 0)                                  \
+  X(public, float, float_, 0.0f)                                \
+  X(public, bool, bool_, false)                                 \
+  X(public, Kind, kind_, Kind::None)                            \
+  X(public, String, text_, {})                                  \
+  X(public, String, absent_, {})                                \
+  X(public, String, long_text_, {})                             \
+  X(public, std::shared_ptr<Sample>, sample_, nullptr)          \
+  X(public, std::shared_ptr<OwnForm>, own_, nullptr)            \
+  X(public, stage::type::Point, point_, {})                     \
+  X(public, std::vector<String>, texts_, {})                    \
+  X(public, Array<Array<int32_t>>, rows_, {})                   \
+  X(public, std::vector<std::shared_ptr<OwnForm>>, owns_, {})   \
+  X(public, std::vector<std::shared_ptr<Sample>>, samples_, {}) \
+  X(public, Array<int64_t>, longs_, {})
+class EveryKind : public BaseGame {
+  ARDEL_FIELDS(EveryKind, EVERY_KIND_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(EveryKind)
+};
+
+TEST(BaseGameTest, AnObjectWrittenIntoMemoryHasTheBytesItsValuesWriteOneByOne) {
+  EveryKind e;
+  e.int_ = -7;
+  e.long_ = int64_t{1} << 40;
+  e.float_ = -2.25f;
+  e.bool_ = true;
+  e.kind_ = Kind::Near;
+  e.text_ = String(u"住人の名前 A1 \U0001F600 é");
+  e.long_text_ = String(std::u16string(20000, u'町'));  // grows the buffer on the way
+  e.sample_ = std::make_shared<Sample>();
+  e.sample_->count_ = 3;
+  e.sample_->list_ = {1, 2, 3};
+  e.own_ = std::make_shared<OwnForm>();
+  e.own_->count_ = 21;
+  e.point_ = stage::type::Point(4, -5, 6);
+  e.texts_ = {String(u"a"), String(), String(u"")};
+  e.rows_ = Array<Array<int32_t>>(3);
+  e.rows_[0] = Array<int32_t>{9, 8};
+  e.rows_[2] = Array<int32_t>(0);
+  for (int32_t i = 0; i < 3; ++i) {
+    e.owns_.push_back(std::make_shared<OwnForm>());
+    e.owns_.back()->count_ = i;
+    e.samples_.push_back(std::make_shared<Sample>());
+    e.samples_.back()->name_ = String(u"s");
+  }
+  e.longs_ = Array<int64_t>{-1, 5, int64_t{7} << 50};
+  const std::vector<std::shared_ptr<EveryKind>> list = {std::make_shared<EveryKind>(e), std::make_shared<EveryKind>()};
+
+  OneByOne one;
+  e.Serialize(one);
+  BaseGame::WriteList(one, list);
+  // Into memory: a stream with no room to start with and bytes already in it.
+  java::io::ByteArrayOutputStream memory;
+  memory.Write(0xAB);
+  e.Serialize(memory);
+  BaseGame::WriteList(memory, list);
+  std::vector<uint8_t> written = Bytes(memory.ToByteArray());
+  ASSERT_EQ(written.front(), 0xAB);
+  written.erase(written.begin());
+  EXPECT_EQ(written, one.bytes);
+
+  EveryKind back;
+  Read(back, one.bytes);
+  EXPECT_EQ(back.text_, e.text_);
+  EXPECT_TRUE(back.absent_.IsNull());
+  EXPECT_EQ(back.long_text_, e.long_text_);
+  EXPECT_EQ(back.sample_->list_, e.sample_->list_);
+  EXPECT_EQ(back.own_->count_, 21);
+  EXPECT_EQ(back.own_->name_, String(u"own"));  // its own form, not its fields
+  EXPECT_EQ(back.point_, e.point_);
+  EXPECT_EQ(back.texts_, e.texts_);
+  EXPECT_TRUE(back.rows_[1].IsNull());
+  EXPECT_EQ(back.owns_.size(), 3u);
+  EXPECT_EQ(back.longs_.ToVector(), e.longs_.ToVector());
+}
+
 TEST(BaseGameTest, FixedLengthArraysWriteTheSameBytesAsSizedOnes) {
   Fixed f;
   f.one_ = {1, -1, 3, 4};

@@ -176,6 +176,35 @@ TEST(ByteArrayOutputStreamTest, BytesStayAfterCloseAndReset) {
   EXPECT_EQ(Vec(os.ToByteArray()), (std::vector<uint8_t>{5}));
 }
 
+TEST(ByteArrayOutputStreamTest, TakenBytesKeepTheBufferOnlyWhenNearlyFullAndLeaveTheStreamEmpty) {
+  struct Case {
+    int32_t room, written;
+    bool kept;  // the array is the stream's own buffer
+  };
+  // clang-format off
+  const Case cases[] = {
+      {8, 8, true}, {16, 15, true}, {9, 8, true}, {16, 8, false}, {0, 0, false}, {0, 300, false}, {8, 0, false},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    ByteArrayOutputStream os(c.room);
+    for (int32_t i = 0; i < c.written; ++i) os.Write(i);
+    uint8_t* first = nullptr;
+    uint8_t* last = nullptr;
+    ASSERT_TRUE(os.Direct()->RoomAfterEnd(0, first, last));
+    const uint8_t* start = first - c.written;
+    const ByteArray taken = os.TakeByteArray();
+    std::vector<uint8_t> expected;
+    for (int32_t i = 0; i < c.written; ++i) expected.push_back(static_cast<uint8_t>(i));
+    EXPECT_EQ(Vec(taken), expected) << c.room << " " << c.written;
+    EXPECT_EQ(taken.data() == start, c.kept) << c.room << " " << c.written;
+    EXPECT_EQ(os.Size(), 0);
+    os.Write(7);  // the taken bytes stay as they were
+    EXPECT_EQ(Vec(os.ToByteArray()), (std::vector<uint8_t>{7}));
+    EXPECT_EQ(Vec(taken), expected);
+  }
+}
+
 TEST(WrappedSystemStreamTest, StreamInAdapterInStreamBehavesLikeTheInnerOne) {
   ByteArrayInputStream inner(Ten());
   std::unique_ptr<InputStream> outer = InputStream::Wrap(inner.GetWrappedStream());
