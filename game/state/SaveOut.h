@@ -31,8 +31,7 @@ class MemorySaveOut {
 
   // Over `memory`, the buffer `os` writes into; Open() says whether the
   // stream is written at its end (else StreamSaveOut is the way).
-  MemorySaveOut(java::io::OutputStream& os, java::io::MemorySystemStream& memory) noexcept
-      : os_(os), memory_(memory) {}
+  MemorySaveOut(java::io::OutputStream& os, java::io::MemorySystemStream& memory) noexcept : os_(os), memory_(memory) {}
   bool Open() { return open_ = memory_.RoomAfterEnd(0, at_, end_); }
   // The stream ends after the bytes written, a failure on the way included
   // (as when each value went through the stream).

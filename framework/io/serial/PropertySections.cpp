@@ -390,7 +390,8 @@ int32_t SectionArray(Array<T>& array, int32_t count, LoadRoom& room) {
 // from `room` (see SectionArray and LoadRoom): the arrays it makes, from the
 // form's lengths alone.
 template <class Self>
-void MeasureRoom(const uint8_t* at, const uint8_t* end, const Self& to, bool tolerant, LoadRoom& room) {
+void MeasureRoom(const uint8_t* at, const uint8_t* end, const Self& to, bool tolerant, LoadRoom& room,
+                 const FirstTexts* first) {
   // The length of each section's array, once one is there (-1: none yet).
   int64_t lengths[PropertyBase::TYPE_END] = {
       to.pros.IsNull() ? -1 : to.pros.Length(), to.ints.IsNull() ? -1 : to.ints.Length(),
@@ -414,6 +415,10 @@ void MeasureRoom(const uint8_t* at, const uint8_t* end, const Self& to, bool tol
       continue;
     }
     if (made && count == 0 && type != PropertyBase::TYPE_STR) room.Measure(0);
+    if (first && at - 8 == first->header) {
+      at = first->next;  // texts made already, which take no room
+      continue;
+    }
     for (int32_t i = 0; i < count; ++i) {
       const int32_t size = BigInt(at);
       at += 4;
@@ -430,7 +435,7 @@ void MeasureRoom(const uint8_t* at, const uint8_t* end, const Self& to, bool tol
 template <class Self>
 void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolerant, FirstTexts* first = nullptr) {
   LoadRoom room;
-  MeasureRoom(at, end, to, tolerant, room);
+  MeasureRoom(at, end, to, tolerant, room, first);
   const int32_t sections = BigInt(at);
   at += 4;
   for (int32_t k = 0; k < sections; ++k) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/base/String.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel {
 namespace {
@@ -108,6 +109,19 @@ TEST(ArrayBuilder, EachElementIsMadeInItsPlaceAndNothingElse) {
   EXPECT_EQ(Counted::made, 3);
   EXPECT_EQ(Counted::defaults, 0);
   EXPECT_EQ(Counted::moves, 0);
+}
+
+TEST(ArrayBuilder, TheRoomAndItsOwnersCountTakeOneAllocation) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  for (const std::size_t room : {0, 1, 3, 1000}) {
+    const uint64_t before = ardel::testing::NewCount();
+    ArrayBuilder<int64_t> builder(room);
+    for (std::size_t i = 0; i < room; ++i) builder.Add(static_cast<int64_t>(i) << 33);
+    const Array<int64_t> made = std::move(builder).Take();
+    EXPECT_EQ(ardel::testing::NewCount() - before, 1u) << room;
+    ASSERT_EQ(made.Length(), static_cast<int32_t>(room));
+    for (std::size_t i = 0; i < room; ++i) EXPECT_EQ(made[static_cast<int32_t>(i)], static_cast<int64_t>(i) << 33);
+  }
 }
 
 TEST(ArrayBuilder, AnElementWhoseMakingFailsLeavesTheOthersAndTheRoom) {
