@@ -85,12 +85,15 @@ class MemorySaveOut {
   }
   // The stream, with every byte written so far in it, for a value that
   // writes itself; Resume() before the next value.
+  // (While paused the stream keeps what the value writes, a failure
+  // included.)
   java::io::OutputStream& Pause() noexcept {
     memory_.EndAt(at_);
+    open_ = false;
     return os_;
   }
   void Resume() {
-    if (!memory_.RoomAfterEnd(0, at_, end_)) throw IOException("the save's stream was moved while it was written");
+    if (!Open()) throw IOException("the save's stream was moved while it was written");
   }
 
  private:

@@ -512,6 +512,34 @@ TEST(BaseGameTest, AnObjectWrittenIntoMemoryHasTheBytesItsValuesWriteOneByOne) {
   EXPECT_EQ(back.longs_.ToVector(), e.longs_.ToVector());
 }
 
+// A value that writes a long form of its own and then fails.
+struct FailingValue {
+  void Serialize(java::io::OutputStream& os) const {
+    for (int32_t i = 0; i < 5000; ++i) os.Write(i);
+    throw IOException("the value failed");
+  }
+  void Deserialize(java::io::InputStream&) {}
+};
+#define FAILING_FIELDS(X)       \
+  X(public, int32_t, first_, 0) \
+  X(public, FailingValue, value_, {})
+class Failing : public BaseGame {
+  ARDEL_FIELDS(Failing, FAILING_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Failing)
+};
+
+TEST(BaseGameTest, AFailureInAValueThatWritesItselfLeavesTheStreamWithEveryByteWritten) {
+  const Failing f;
+  java::io::ByteArrayOutputStream os;  // grown by the value's own writes
+  EXPECT_THROW(f.Serialize(os), IOException);
+  ASSERT_EQ(os.Size(), 4 + 1 + 5000);
+  const std::vector<uint8_t> bytes = Bytes(os.ToByteArray());
+  EXPECT_EQ(bytes[4], 1);  // the value's presence
+  EXPECT_EQ(bytes.back(), static_cast<uint8_t>(4999));
+  os.Write(7);  // and it goes on at its end
+  EXPECT_EQ(os.Size(), 4 + 1 + 5000 + 1);
+}
+
 TEST(BaseGameTest, FixedLengthArraysWriteTheSameBytesAsSizedOnes) {
   Fixed f;
   f.one_ = {1, -1, 3, 4};
