@@ -69,7 +69,11 @@ class PeerReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred) continue;
       const bool aggregate = run.run_type == Run::RT_Aggregate;
       if (aggregate && run.aggregate_name != "median") continue;
-      const std::string name = run.run_name.str();
+      // A row measured in rounds is named as its single run is, so that
+      // the tables find its sizes.
+      benchmark::BenchmarkName named = run.run_name;
+      named.repetitions.clear();
+      const std::string name = named.str();
       if (aggregate || medians_.count(name) == 0) times_[name] = run.GetAdjustedCPUTime();
       if (aggregate || medians_.count(name) == 0) {
         const double toMs = 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);

@@ -40,6 +40,9 @@ enum class Goal {
 
 // The scales of a growth benchmark.
 constexpr int32_t GROWTH_SCALES[3] = {1, 4, 16};
+// The rounds of a growth or size row measured in rounds (the _IN_ROUNDS
+// forms below), whose medians its table reads.
+constexpr int32_t GROWTH_ROUNDS = 5;
 
 // Registers the largest acceptable ratio of `name`'s CPU time (or its
 // counter `counter`) at 16x to that at 1x.
@@ -155,3 +158,22 @@ constexpr int64_t SIZE_LARGE = 4 * 1024 * 1024;
 #define ARDEL_SIZE_GOAL(name, maxRatio) \
   BENCHMARK(name)->ARDEL_SIZE_STEPS;    \
   [[maybe_unused]] static const bool name##_size_goal = ::ardel::bench::SizeGoal(#name, maxRatio)
+
+// The same rows measured in GROWTH_ROUNDS rounds, each size's median taken:
+// for a path whose time at one size moves with the machine's other work
+// (its cache shared, its pages cleared), so that one spell of that work
+// during one size's single run does not read as growth. The rounds of every
+// benchmark run interleaved across the whole run.
+#define ARDEL_SIZE_GOAL_IN_ROUNDS(name, maxRatio)                                                            \
+  BENCHMARK(name)->ARDEL_SIZE_STEPS->Repetitions(::ardel::bench::GROWTH_ROUNDS)->ReportAggregatesOnly(true); \
+  [[maybe_unused]] static const bool name##_size_goal = ::ardel::bench::SizeGoal(#name, maxRatio)
+#define ARDEL_GROWTH_GOAL_IN_ROUNDS(name, maxRatio, ...)  \
+  BENCHMARK(name)                                         \
+      ->Arg(1)                                            \
+      ->Arg(4)                                            \
+      ->Arg(16)                                           \
+      ->Unit(benchmark::kMillisecond)                     \
+      ->Repetitions(::ardel::bench::GROWTH_ROUNDS)        \
+      ->ReportAggregatesOnly(true);                       \
+  [[maybe_unused]] static const bool name##_growth_goal = \
+      ::ardel::bench::GrowthGoal(#name, maxRatio __VA_OPT__(, ) __VA_ARGS__)

@@ -99,6 +99,6 @@ void BM_PackDisposePictures(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-ARDEL_SIZE_GOAL(BM_PackDisposePictures, 20);
+ARDEL_SIZE_GOAL_IN_ROUNDS(BM_PackDisposePictures, 20);
 
 }  // namespace

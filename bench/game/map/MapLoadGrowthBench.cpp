@@ -105,7 +105,7 @@ void BM_MapGrowth_ResidentsFinalPass(benchmark::State& state) {
   map.reset();
   state.counters["residents"] = residents;
 }
-ARDEL_GROWTH_GOAL(BM_MapGrowth_ResidentsFinalPass, 32.0);
+ARDEL_GROWTH_GOAL_IN_ROUNDS(BM_MapGrowth_ResidentsFinalPass, 32.0);
 
 // An n x n grass layout with a tree on two cells of every five.
 std::string TreeLayout(int32_t n, int32_t& trees) {

@@ -12,7 +12,7 @@
 // the game day it lives to settle, visits to its buildings. Then come three
 // measured days of logic frames (one logic pass, the frame's updates and the
 // pop-up notices, as LifeDayBench's frame) on one core, the fastest of them
-// taken as the town's day. The three sizes are timed in three rounds, the
+// taken as the town's day. The three sizes are timed in five rounds, every
 // second going from the largest town down, so that a spell of the
 // machine's other work meets each size alike. Reports frames a second at
 // each size (the median of the rounds) and the growth exponent from 1x to
@@ -61,7 +61,7 @@ constexpr int32_t kDay = 13 * 200;
 // The days timed at each size after the settling day.
 constexpr int32_t kTimedDays = 3;
 // The rounds over the three sizes.
-constexpr int32_t kRounds = 3;
+constexpr int32_t kRounds = 5;
 constexpr int64_t kSeed = 49;
 
 // The grid's side: a multiple of 4, so that it ends on a road.

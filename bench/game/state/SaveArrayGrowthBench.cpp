@@ -54,7 +54,7 @@ void BM_SaveGrowth_AbsentArrayEntries(benchmark::State& state) {
   state.counters["peak_heap_mb"] = static_cast<double>(most) / (1 << 20);
   state.counters["heap_per_entry"] = static_cast<double>(most) / (2.0 * n);
 }
-ARDEL_GROWTH_GOAL(BM_SaveGrowth_AbsentArrayEntries, 24.0);
+ARDEL_GROWTH_GOAL_IN_ROUNDS(BM_SaveGrowth_AbsentArrayEntries, 24.0);
 // The most heap at once grows with the entries too.
 ARDEL_GROWTH_COUNTER_GOAL(BM_SaveGrowth_AbsentArrayEntries, 24.0, peak_heap_mb);
 ARDEL_GAME_GOAL(BM_SaveGrowth_AbsentArrayEntries, "heap bytes per absent saved entry",

@@ -51,7 +51,10 @@ ResourcePack::ResourcePack(const String& imgList, const String& sebList, const S
 ResourcePack::~ResourcePack() { std::erase(AllList(), this); }
 
 void ResourcePack::Init(bool keepFileList) {
-  img.clear(), seb.clear(), sound.clear();
+  // The pictures go last first: the list of all pictures then loses its
+  // last entry each time, and no other picture is moved into a freed place.
+  while (!img.empty()) img.pop_back();
+  seb.clear(), sound.clear();
   if (!keepFileList) {
     for (auto& l : list_) l.clear();
   }
@@ -445,35 +448,46 @@ void ResourcePack::GiveNumbers() {
 }
 
 void ResourcePack::DisposePack(bool keepFileList) {
-  StartAsyncTask(200, [this](int32_t i) {
-    if (i >= static_cast<int32_t>(sound.size())) return false;
-    if (sound[static_cast<std::size_t>(i)]) sound[static_cast<std::size_t>(i)]->Dispose();
-    return true;
-  });
-  StartAsyncTask(200, [this](int32_t i) {
-    if (i >= static_cast<int32_t>(seb.size())) return false;
-    if (seb[static_cast<std::size_t>(i)]) seb[static_cast<std::size_t>(i)]->Dispose();
-    return true;
-  });
-  StartAsyncTask(200, [this](int32_t i) {
-    if (i >= static_cast<int32_t>(img.size())) return false;
-    if (img[static_cast<std::size_t>(i)]) img[static_cast<std::size_t>(i)]->Dispose();
-    return true;
-  });
+  StartAsyncTask(
+      200,
+      [this](int32_t i) {
+        if (i >= static_cast<int32_t>(sound.size())) return false;
+        if (sound[static_cast<std::size_t>(i)]) sound[static_cast<std::size_t>(i)]->Dispose();
+        return true;
+      },
+      DISPOSE_STEPS_A_CLOCK_READ);
+  StartAsyncTask(
+      200,
+      [this](int32_t i) {
+        if (i >= static_cast<int32_t>(seb.size())) return false;
+        if (seb[static_cast<std::size_t>(i)]) seb[static_cast<std::size_t>(i)]->Dispose();
+        return true;
+      },
+      DISPOSE_STEPS_A_CLOCK_READ);
+  StartAsyncTask(
+      200,
+      [this](int32_t i) {
+        if (i >= static_cast<int32_t>(img.size())) return false;
+        if (img[static_cast<std::size_t>(i)]) img[static_cast<std::size_t>(i)]->Dispose();
+        return true;
+      },
+      DISPOSE_STEPS_A_CLOCK_READ);
   std::erase(AllList(), this);
   Init(keepFileList);
 }
 
-void ResourcePack::StartAsyncTask(int32_t yieldTime, const std::function<bool(int32_t)>& method) {
+void ResourcePack::StartAsyncTask(int32_t yieldTime, const std::function<bool(int32_t)>& method,
+                                  int32_t stepsAClockRead) {
   int32_t index = 0;
   bool more = true;
   while (more) {
     more = UiThread::RunOnUiThread(
         [&] {
           Clock::time_point start = Clock::now();
-          while (method(index)) {
+          for (int32_t steps = 1; method(index); ++steps) {
             ++index;
-            if (Clock::now() - start >= std::chrono::milliseconds(yieldTime)) return true;
+            if (steps % stepsAClockRead == 0 && Clock::now() - start >= std::chrono::milliseconds(yieldTime))
+              return true;
           }
           return false;
         },

@@ -125,8 +125,13 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   // Packs that have started loading and are not disposed.
   static const std::vector<ResourcePack*>& All() { return AllList(); }
   // Runs `method(0)`, `method(1)` ... on the UI thread in slices of
-  // `yieldTime` ms, waiting for each, until it answers false.
-  static void StartAsyncTask(int32_t yieldTime, const std::function<bool(int32_t)>& method);
+  // `yieldTime` ms, waiting for each, until it answers false; the clock is
+  // read after every `stepsAClockRead` steps (a task of many quick steps
+  // need not read it after each).
+  static void StartAsyncTask(int32_t yieldTime, const std::function<bool(int32_t)>& method,
+                             int32_t stepsAClockRead = 1);
+  // Disposing a picture, a sound or an animation is a quick step.
+  static constexpr int32_t DISPOSE_STEPS_A_CLOCK_READ = 64;
 
   // Archives opened from records, kept open until CloseJarCache (once per
   // drawing pass): the cached archive of the record, opened on first use.

@@ -1,4 +1,5 @@
 // The replay file's form and the swap of the player's record files.
+#include <bit>
 #include <iterator>
 #include <set>
 #include <string>
@@ -36,6 +37,12 @@ void CheckCount(java::io::InputStream& in, int32_t count, int64_t each, const ch
   if (left >= 0 && static_cast<int64_t>(count) * each > left) {
     throw EOFException(std::string("ActionReplay: the ") + what + " count exceeds the file");
   }
+}
+
+// A stored float: its bits, big-endian.
+float FloatAt(const uint8_t* p) {
+  const uint32_t bits = (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+  return std::bit_cast<float>(bits);
 }
 
 }  // namespace
@@ -83,6 +90,20 @@ ActionReplay::Parsed ActionReplay::Parse(const ByteArray& data) {
   if (first >= OLD_FORMAT_FIRST) {
     parsed.oldVersion = true;
     CheckCount(in, first, OLD_RECORD_BYTES, "record");
+    if (const uint8_t* run = StreamUtil::PeekRun(in, first * OLD_RECORD_BYTES)) {
+      // Decoded where the file holds the records, in one pass.
+      for (int32_t i = 0; i < first; ++i, run += OLD_RECORD_BYTES) {
+        Record& r = parsed.records.emplace_back();
+        r.scrollDelta_[0] = FloatAt(run);
+        r.scrollDelta_[1] = FloatAt(run + 4);
+        for (int k = 0; k < 3; ++k) r.position_[k] = FloatAt(run + 8 + 4 * k);
+        r.button_[0] = run[20] == 1;
+        r.buttonDown_[0] = run[21] == 1;
+        r.buttonUp_[0] = run[22] == 1;
+      }
+      StreamUtil::SkipRun(in, first * OLD_RECORD_BYTES);
+      return parsed;
+    }
     for (int32_t i = 0; i < first; ++i) {
       Record r;
       r.scrollDelta_[0] = StreamUtil::ReadFloat(in);
@@ -97,8 +118,26 @@ ActionReplay::Parsed ActionReplay::Parse(const ByteArray& data) {
   }
   const int32_t version = first;
   const int32_t count = StreamUtil::ReadInt(in);
-  CheckCount(in, count, VERSIONED_RECORD_MIN + (version > 0 ? 1 : 0), "record");
-  for (int32_t i = 0; i < count; ++i) {
+  const int64_t recordBytes = VERSIONED_RECORD_MIN + (version > 0 ? 1 : 0);
+  CheckCount(in, count, recordBytes, "record");
+  const uint8_t* run = StreamUtil::PeekRun(in, count * recordBytes);
+  for (int32_t i = 0; run != nullptr && i < count; ++i) {
+    // Decoded where the file holds the records, in one pass.
+    Record& r = parsed.records.emplace_back();
+    r.scrollDelta_[0] = FloatAt(run);
+    r.scrollDelta_[1] = FloatAt(run + 4);
+    for (int k = 0; k < 3; ++k) r.position_[k] = FloatAt(run + 8 + 4 * k);
+    r.wheel_ = FloatAt(run + 20);
+    run += 24;
+    if (version > 0) r.capture_ = *run++ == 1;
+    for (int b = 0; b < 2; ++b, run += 3) {
+      r.button_[b] = run[0] == 1;
+      r.buttonDown_[b] = run[1] == 1;
+      r.buttonUp_[b] = run[2] == 1;
+    }
+  }
+  if (run != nullptr) StreamUtil::SkipRun(in, count * recordBytes);
+  for (int32_t i = 0; run == nullptr && i < count; ++i) {
     Record r;
     r.scrollDelta_[0] = StreamUtil::ReadFloat(in);
     r.scrollDelta_[1] = StreamUtil::ReadFloat(in);

@@ -48,6 +48,6 @@ void BM_ReplayPlayback(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(root, ec);
 }
-ARDEL_SIZE_GOAL(BM_ReplayPlayback, 20);
+ARDEL_SIZE_GOAL_IN_ROUNDS(BM_ReplayPlayback, 20);
 
 }  // namespace
