@@ -34,8 +34,9 @@ constexpr int32_t kShownMargin = 8;
 
 // The builders the town picture makes ahead, and the quads each has room
 // for: walkers come into sight in poses not drawn yet a few at a time, a
-// figure of four sheets each.
-constexpr size_t kTownSpareBuilders = 24;
+// figure of four sheets each, and in a minute of the continued town more
+// than two dozen such pictures are first drawn.
+constexpr size_t kTownSpareBuilders = 64;
 constexpr int32_t kTownBuilderQuads = 16;
 // The pictures drawn for the first time while the town is open whose
 // materials, textures and atlas places find their room made ahead: the
