@@ -39,6 +39,17 @@ void CheckCount(java::io::InputStream& in, int32_t count, int64_t each, const ch
   }
 }
 
+// The `count` records of `each` bytes that come next, read past: they are
+// decoded where the file holds them, in one pass (a stored boolean is true
+// only as the byte 1).
+const uint8_t* TakeRecords(java::io::InputStream& in, int32_t count, int64_t each) {
+  CheckCount(in, count, each, "record");
+  const uint8_t* run = StreamUtil::PeekRun(in, count * each);
+  if (run == nullptr) throw EOFException("ActionReplay: the record count exceeds the file");
+  StreamUtil::SkipRun(in, count * each);
+  return run;
+}
+
 // A stored float: its bits, big-endian.
 float FloatAt(const uint8_t* p) {
   const uint32_t bits = (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
@@ -89,40 +100,22 @@ ActionReplay::Parsed ActionReplay::Parse(const ByteArray& data) {
   const int32_t first = StreamUtil::ReadInt(in);
   if (first >= OLD_FORMAT_FIRST) {
     parsed.oldVersion = true;
-    CheckCount(in, first, OLD_RECORD_BYTES, "record");
-    if (const uint8_t* run = StreamUtil::PeekRun(in, first * OLD_RECORD_BYTES)) {
-      // Decoded where the file holds the records, in one pass.
-      for (int32_t i = 0; i < first; ++i, run += OLD_RECORD_BYTES) {
-        Record& r = parsed.records.emplace_back();
-        r.scrollDelta_[0] = FloatAt(run);
-        r.scrollDelta_[1] = FloatAt(run + 4);
-        for (int k = 0; k < 3; ++k) r.position_[k] = FloatAt(run + 8 + 4 * k);
-        r.button_[0] = run[20] == 1;
-        r.buttonDown_[0] = run[21] == 1;
-        r.buttonUp_[0] = run[22] == 1;
-      }
-      StreamUtil::SkipRun(in, first * OLD_RECORD_BYTES);
-      return parsed;
-    }
-    for (int32_t i = 0; i < first; ++i) {
-      Record r;
-      r.scrollDelta_[0] = StreamUtil::ReadFloat(in);
-      r.scrollDelta_[1] = StreamUtil::ReadFloat(in);
-      for (float& p : r.position_) p = StreamUtil::ReadFloat(in);
-      r.button_[0] = StreamUtil::ReadBoolean(in);
-      r.buttonDown_[0] = StreamUtil::ReadBoolean(in);
-      r.buttonUp_[0] = StreamUtil::ReadBoolean(in);
-      parsed.records.push_back(r);
+    const uint8_t* run = TakeRecords(in, first, OLD_RECORD_BYTES);
+    for (int32_t i = 0; i < first; ++i, run += OLD_RECORD_BYTES) {
+      Record& r = parsed.records.emplace_back();
+      r.scrollDelta_[0] = FloatAt(run);
+      r.scrollDelta_[1] = FloatAt(run + 4);
+      for (int k = 0; k < 3; ++k) r.position_[k] = FloatAt(run + 8 + 4 * k);
+      r.button_[0] = run[20] == 1;
+      r.buttonDown_[0] = run[21] == 1;
+      r.buttonUp_[0] = run[22] == 1;
     }
     return parsed;
   }
   const int32_t version = first;
   const int32_t count = StreamUtil::ReadInt(in);
-  const int64_t recordBytes = VERSIONED_RECORD_MIN + (version > 0 ? 1 : 0);
-  CheckCount(in, count, recordBytes, "record");
-  const uint8_t* run = StreamUtil::PeekRun(in, count * recordBytes);
-  for (int32_t i = 0; run != nullptr && i < count; ++i) {
-    // Decoded where the file holds the records, in one pass.
+  const uint8_t* run = TakeRecords(in, count, VERSIONED_RECORD_MIN + (version > 0 ? 1 : 0));
+  for (int32_t i = 0; i < count; ++i) {
     Record& r = parsed.records.emplace_back();
     r.scrollDelta_[0] = FloatAt(run);
     r.scrollDelta_[1] = FloatAt(run + 4);
@@ -135,21 +128,6 @@ ActionReplay::Parsed ActionReplay::Parse(const ByteArray& data) {
       r.buttonDown_[b] = run[1] == 1;
       r.buttonUp_[b] = run[2] == 1;
     }
-  }
-  if (run != nullptr) StreamUtil::SkipRun(in, count * recordBytes);
-  for (int32_t i = 0; run == nullptr && i < count; ++i) {
-    Record r;
-    r.scrollDelta_[0] = StreamUtil::ReadFloat(in);
-    r.scrollDelta_[1] = StreamUtil::ReadFloat(in);
-    for (float& p : r.position_) p = StreamUtil::ReadFloat(in);
-    r.wheel_ = StreamUtil::ReadFloat(in);
-    if (version > 0) r.capture_ = StreamUtil::ReadBoolean(in);
-    for (int b = 0; b < 2; ++b) {
-      r.button_[b] = StreamUtil::ReadBoolean(in);
-      r.buttonDown_[b] = StreamUtil::ReadBoolean(in);
-      r.buttonUp_[b] = StreamUtil::ReadBoolean(in);
-    }
-    parsed.records.push_back(r);
   }
   const int32_t files = StreamUtil::ReadInt(in);
   CheckCount(in, files, FILE_MIN, "file");
