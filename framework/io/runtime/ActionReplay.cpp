@@ -114,7 +114,7 @@ void ActionReplay::Push(const Record& live) {
 
 std::optional<ActionReplay::Record> ActionReplay::Pop() {
   if (replay_.empty()) return std::nullopt;
-  Record r = std::move(replay_.front());
+  const Record r = replay_.front();
   replay_.pop_front();
   return r;
 }

@@ -31,7 +31,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -55,6 +54,31 @@ class ActionReplay {
     float wheel_ = 0;
     bool capture_ = false;
     bool operator==(const Record& o) const;
+  };
+
+  // The records of a replay still to play, the next first: read from the
+  // replay file's bytes as they are asked for, so that a long replay is
+  // neither copied nor decoded ahead of its playing.
+  class RecordRun {
+   public:
+    RecordRun();
+    // `count` records of `each` bytes from byte `at` of `file`, of the older
+    // form (no wheel, capture or second button) or the versioned one (with
+    // the capture flag when `capture`).
+    RecordRun(ByteArray file, int64_t at, int32_t count, int64_t each, bool oldForm, bool capture);
+    size_t size() const { return count_ - next_; }
+    bool empty() const { return next_ >= count_; }
+    // The i-th record still to play.
+    Record operator[](size_t i) const;
+    Record front() const { return (*this)[0]; }
+    void pop_front() { ++next_; }
+    void clear() { *this = RecordRun(); }
+
+   private:
+    ByteArray file_;
+    int64_t at_ = 0, each_ = 0;
+    size_t count_ = 0, next_ = 0;
+    bool oldForm_ = false, capture_ = false;
   };
 
   // A record file of the replay: its name and contents.
@@ -91,7 +115,8 @@ class ActionReplay {
   // leaves the folder alone. Damaged data is an IOException (a truncated
   // file or a count beyond its bytes: EOFException) or, for a file name that
   // is not a plain record-file name, an IllegalFileException; either way
-  // nothing has changed.
+  // nothing has changed. The records are played from `data` itself, which
+  // the replay keeps: it must not be changed afterwards.
   static void Load(const ByteArray& data);
   // Each change of the current form, with the short class name of the form.
   static void Start(const String& formClassName);
@@ -120,7 +145,7 @@ class ActionReplay {
   static bool BackupExist() { return backupExist_; }
   static const std::vector<Record>& Records() { return records_; }
   // The records still to play, the next first.
-  static const std::deque<Record>& Replay() { return replay_; }
+  static const RecordRun& Replay() { return replay_; }
 
   // ---- folders ----
   // The replay files' folder: "Assets/Resources/Replay" under the working
@@ -141,9 +166,8 @@ class ActionReplay {
  private:
   struct Parsed {
     bool oldVersion = false;
-    // Read straight into the list that is played from, so that a long
-    // replay is not copied from one list into another as it loads.
-    std::deque<Record> records;
+    // Played from the file's own bytes.
+    RecordRun records;
     std::vector<File> files;
   };
   static Parsed Parse(const ByteArray& data);
@@ -157,11 +181,11 @@ class ActionReplay {
   static inline std::atomic<Modes> activeMode_{Modes::None};
   static inline Modes reserveMode_ = Modes::None;
   static inline std::vector<Record> records_;
-  // Played from the front (a deque: each record leaves it in constant time).
-  static inline std::deque<Record> replay_;
+  // Played from the front (each record leaves it in constant time).
+  static inline RecordRun replay_;
   static inline bool captureEnable_ = false;
   static inline bool oldVersion_ = false;
-  static inline std::optional<std::deque<Record>> oldReplay_;
+  static inline std::optional<RecordRun> oldReplay_;
   static inline bool start_ = false;
   static inline bool backupExist_ = false;
   static inline String devcmdReplayRecord_ = String::Empty();

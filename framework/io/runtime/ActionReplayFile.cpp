@@ -3,6 +3,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "framework/base/Exceptions.h"
 #include "framework/io/runtime/ActionReplay.h"
@@ -40,8 +41,8 @@ void CheckCount(java::io::InputStream& in, int32_t count, int64_t each, const ch
 }
 
 // The `count` records of `each` bytes that come next, read past: they are
-// decoded where the file holds them, in one pass (a stored boolean is true
-// only as the byte 1).
+// decoded where the file holds them as they are played (a stored boolean is
+// true only as the byte 1).
 const uint8_t* TakeRecords(java::io::InputStream& in, int32_t count, int64_t each) {
   CheckCount(in, count, each, "record");
   const uint8_t* run = StreamUtil::PeekRun(in, count * each);
@@ -93,6 +94,39 @@ std::vector<String> ActionReplay::RecordFileNames(const fs::path& folder) {
   return names;
 }
 
+ActionReplay::RecordRun::RecordRun() = default;
+
+ActionReplay::RecordRun::RecordRun(ByteArray file, int64_t at, int32_t count, int64_t each, bool oldForm, bool capture)
+    : file_(std::move(file)),
+      at_(at),
+      each_(each),
+      count_(static_cast<size_t>(count)),
+      oldForm_(oldForm),
+      capture_(capture) {}
+
+ActionReplay::Record ActionReplay::RecordRun::operator[](size_t i) const {
+  const uint8_t* run = file_.data() + at_ + static_cast<int64_t>(next_ + i) * each_;
+  Record r;
+  r.scrollDelta_[0] = FloatAt(run);
+  r.scrollDelta_[1] = FloatAt(run + 4);
+  for (int k = 0; k < 3; ++k) r.position_[k] = FloatAt(run + 8 + 4 * k);
+  if (oldForm_) {
+    r.button_[0] = run[20] == 1;
+    r.buttonDown_[0] = run[21] == 1;
+    r.buttonUp_[0] = run[22] == 1;
+    return r;
+  }
+  r.wheel_ = FloatAt(run + 20);
+  run += 24;
+  if (capture_) r.capture_ = *run++ == 1;
+  for (int b = 0; b < 2; ++b, run += 3) {
+    r.button_[b] = run[0] == 1;
+    r.buttonDown_[b] = run[1] == 1;
+    r.buttonUp_[b] = run[2] == 1;
+  }
+  return r;
+}
+
 ActionReplay::Parsed ActionReplay::Parse(const ByteArray& data) {
   if (data.IsNull()) throw ArgumentNullException("data");
   java::io::ByteArrayInputStream in(data);
@@ -101,34 +135,14 @@ ActionReplay::Parsed ActionReplay::Parse(const ByteArray& data) {
   if (first >= OLD_FORMAT_FIRST) {
     parsed.oldVersion = true;
     const uint8_t* run = TakeRecords(in, first, OLD_RECORD_BYTES);
-    for (int32_t i = 0; i < first; ++i, run += OLD_RECORD_BYTES) {
-      Record& r = parsed.records.emplace_back();
-      r.scrollDelta_[0] = FloatAt(run);
-      r.scrollDelta_[1] = FloatAt(run + 4);
-      for (int k = 0; k < 3; ++k) r.position_[k] = FloatAt(run + 8 + 4 * k);
-      r.button_[0] = run[20] == 1;
-      r.buttonDown_[0] = run[21] == 1;
-      r.buttonUp_[0] = run[22] == 1;
-    }
+    parsed.records = RecordRun(data, run - data.data(), first, OLD_RECORD_BYTES, true, false);
     return parsed;
   }
   const int32_t version = first;
   const int32_t count = StreamUtil::ReadInt(in);
-  const uint8_t* run = TakeRecords(in, count, VERSIONED_RECORD_MIN + (version > 0 ? 1 : 0));
-  for (int32_t i = 0; i < count; ++i) {
-    Record& r = parsed.records.emplace_back();
-    r.scrollDelta_[0] = FloatAt(run);
-    r.scrollDelta_[1] = FloatAt(run + 4);
-    for (int k = 0; k < 3; ++k) r.position_[k] = FloatAt(run + 8 + 4 * k);
-    r.wheel_ = FloatAt(run + 20);
-    run += 24;
-    if (version > 0) r.capture_ = *run++ == 1;
-    for (int b = 0; b < 2; ++b, run += 3) {
-      r.button_[b] = run[0] == 1;
-      r.buttonDown_[b] = run[1] == 1;
-      r.buttonUp_[b] = run[2] == 1;
-    }
-  }
+  const int64_t each = VERSIONED_RECORD_MIN + (version > 0 ? 1 : 0);
+  const uint8_t* run = TakeRecords(in, count, each);
+  parsed.records = RecordRun(data, run - data.data(), count, each, false, version > 0);
   const int32_t files = StreamUtil::ReadInt(in);
   CheckCount(in, files, FILE_MIN, "file");
   for (int32_t i = 0; i < files; ++i) {
