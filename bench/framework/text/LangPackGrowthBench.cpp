@@ -38,7 +38,7 @@ void BM_LangPackReferenceChain(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-ARDEL_SIZE_GOAL(BM_LangPackReferenceChain, 20);
+ARDEL_SIZE_GOAL_IN_ROUNDS(BM_LangPackReferenceChain, 20);
 
 // One row of `bytes` bytes of repeated "<po=c>" before its text, whose
 // source carries the prefix once.

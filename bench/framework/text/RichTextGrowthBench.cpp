@@ -95,13 +95,13 @@ void BM_RichTextBreaks(benchmark::State& state) {
   Layouts l(u"en-US");
   l.Run(state, Layouts::Repeated(state.range(0), u"ab<br>"), 400);
 }
-ARDEL_SIZE_GOAL(BM_RichTextBreaks, 20);
+ARDEL_SIZE_GOAL_IN_ROUNDS(BM_RichTextBreaks, 20);
 
 void BM_RichTextKoreanParticles(benchmark::State& state) {
   Layouts l(u"ko-KR");
   l.Run(state, Layouts::Repeated(state.range(0), u"사과<kr=2>"), -1);
 }
-ARDEL_SIZE_GOAL(BM_RichTextKoreanParticles, 20);
+ARDEL_SIZE_GOAL_IN_ROUNDS(BM_RichTextKoreanParticles, 20);
 
 void BM_RichTextManyFaces(benchmark::State& state) {
   Layouts l(u"en-US");
