@@ -128,15 +128,6 @@ class StreamUtil {
   }
   static void WriteDouble(java::io::OutputStream& os, double data) { PutNumber(os, std::bit_cast<uint64_t>(data), 8); }
   static double ReadDouble(java::io::InputStream& stream) { return std::bit_cast<double>(GetNumber(stream, 8)); }
-  // Room for `bytes` bytes written at once at the end of a stream that
-  // writes straight into memory (a run of numbers, stored with
-  // MemorySystemStream::StoreBig), or
-  // none: the caller then writes them one by one.
-  static uint8_t* AppendRoom(java::io::OutputStream& os, int64_t bytes) {
-    java::io::MemorySystemStream* direct = os.Direct();
-    if (direct == nullptr || bytes < 0 || bytes > INT32_MAX) return nullptr;
-    return direct->AppendRoom(static_cast<int32_t>(bytes));
-  }
   // The next `bytes` bytes of a stream reading straight from memory that
   // holds them, not yet read (SkipRun reads them; MemorySystemStream::LoadBig
   // takes a number from them), or none: the caller then reads them one by one.

@@ -11,7 +11,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <type_traits>
 
@@ -102,19 +101,6 @@ class MemorySystemStream final : public SystemStream {
       return;
     }
     Write(buffer, count);
-  }
-  // Room for `count` bytes at the end of a growable stream written at its
-  // end, grown as a write would grow it, counted as written: the caller
-  // fills them at once (a run of numbers). None (nothing written) for any
-  // other stream, or a count the stream cannot take.
-  uint8_t* AppendRoom(int32_t count) {
-    if (!(open_ && growable_ && position_ == length_) || count < 0) return nullptr;
-    const int64_t end = position_ + count;
-    if (end > std::numeric_limits<int32_t>::max()) return nullptr;
-    if (end > capacity_) EnsureLength(end);
-    uint8_t* o = own_.get() + position_;
-    position_ = length_ = end;
-    return o;
   }
   // The free room after the end of a growable stream written at its end,
   // [first, last), of `count` bytes at least (grown as a write would grow
