@@ -573,6 +573,9 @@ class SubFormEx : public SubForm {
   int32_t MouseOverUid = -1;
   bool IsForcusedAutoKeyFocus = false;
   int32_t KeyFocusStartFrame = 0;
+  // A start frame never reached: the screen shows no first focus (the
+  // margin keeps the frames it is compared with from overflowing).
+  static constexpr int32_t NO_FIRST_FOCUS = INT32_MAX - 16;
   // How many press effects were started (the effect drawing is the button
   // effect system's).
   int32_t pressEffects_ = 0;

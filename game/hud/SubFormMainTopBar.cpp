@@ -4,7 +4,6 @@
 #include "game/hud/SubFormMainTopBar.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
@@ -147,7 +146,7 @@ SubFormMainTopBarSub::SubFormMainTopBarSub() {
   // so it shows no first focus, which no key could move or press: the town
   // builds the bar again at each change of its state, and a first focus
   // would stand on the found-items button after each.
-  KeyFocusStartFrame = std::numeric_limits<int32_t>::max() - 16;
+  KeyFocusStartFrame = NO_FIRST_FOCUS;
   InitMainTopBar();
   fontSize_ = MyFormBase::Jp() ? 11 : 10;
   viewRecruit_ = false;

@@ -254,7 +254,7 @@ std::u16string Folded(const String& s, bool ignoreKana) {
 SubFormChipModelListSub::SubFormChipModelListSub() {
   // The menu opens with no row chosen: no first focus is shown (it would
   // choose the row it stands on); the first arrow puts it on the first row.
-  KeyFocusStartFrame = std::numeric_limits<int32_t>::max() - 16;
+  KeyFocusStartFrame = NO_FIRST_FOCUS;
   BOTTOM_MAX = 4;
   chipModelList_ = GetChipModelList(0, String());
   bottomIndex_ = chipModelListBottomIndex_;
