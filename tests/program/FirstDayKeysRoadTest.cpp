@@ -33,28 +33,6 @@ using namespace ardel::testing::pushed;
 
 namespace first_day_keys {
 
-// Whether the cursor's cell lies on `house`'s lot (where a select opens it).
-bool OnLot(const MapBuilding& house) {
-  const POS c = GameForm::current_->curCelPos_;
-  const int32_t s = house.modelData_->size_;
-  return c.X <= house.pos_->X && c.X >= house.pos_->X - s && c.Y <= house.pos_->Y && c.Y >= house.pos_->Y - s;
-}
-
-// The arrow that moves the cursor (a point on the town's ground) towards
-// the middle of the cell `target`; a cell is twice as wide as it is tall.
-SDL_Keycode ArrowTowards(const POS& target) {
-  const MapChip& c = GameForm::current_->map_->GetChip(target);
-  const AppData& app = AppData::GetInstance();
-  const int32_t dx = c.GetCenterX() - app.SaveI(AppData::SAVEI_CURSOR_X);
-  const int32_t dy = c.GetCenterY() - app.SaveI(AppData::SAVEI_CURSOR_Y);
-  if (std::abs(dx) >= 2 * std::abs(dy)) return dx > 0 ? SDLK_RIGHT : SDLK_LEFT;
-  return dy > 0 ? SDLK_DOWN : SDLK_UP;
-}
-
-}  // namespace first_day_keys
-
-namespace first_day_keys {
-
 using FirstDayKeysRoadTest = PushedInputTest;
 
 // What the town asks of the player next.

@@ -20,6 +20,7 @@
 #include "game/hud/SubFormTalk.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
+#include "game/state/AppData.h"
 #include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
 
@@ -146,6 +147,23 @@ inline std::pair<int32_t, int32_t> OnWindow(const POS& p) {
 }
 inline bool WellInView(const std::pair<int32_t, int32_t>& at) {
   return at.first >= 120 && at.first <= 520 && at.second >= 150 && at.second <= 380;
+}
+
+// Whether the town's cursor stands on `b`'s lot (where a select opens it).
+inline bool OnLot(const MapBuilding& b) {
+  const POS c = GameForm::current_->curCelPos_;
+  const int32_t s = b.GetSize();
+  return c.X <= b.pos_->X && c.X >= b.pos_->X - s && c.Y <= b.pos_->Y && c.Y >= b.pos_->Y - s;
+}
+// The arrow that moves the town's cursor (a point on its ground) towards
+// the middle of the cell `target`; a cell is twice as wide as it is tall.
+inline SDL_Keycode ArrowTowards(const POS& target) {
+  const MapChip& c = GameForm::current_->map_->GetChip(target);
+  const AppData& app = AppData::GetInstance();
+  const int32_t dx = c.GetCenterX() - app.SaveI(AppData::SAVEI_CURSOR_X);
+  const int32_t dy = c.GetCenterY() - app.SaveI(AppData::SAVEI_CURSOR_Y);
+  if (std::abs(dx) >= 2 * std::abs(dy)) return dx > 0 ? SDLK_RIGHT : SDLK_LEFT;
+  return dy > 0 ? SDLK_DOWN : SDLK_UP;
 }
 
 // A house in view with visitors waiting for the player's choice, tapped (a

@@ -179,23 +179,6 @@ Target Awaited(const char* name, int32_t patience) {
   return {B::BUILD, {}, name, "GameForm", Way::AWAIT, nullptr, patience};
 }
 
-// Whether the town's cursor stands on `b`'s lot.
-bool OnLot(const MapBuilding& b) {
-  const POS c = GameForm::current_->curCelPos_;
-  const int32_t s = b.GetSize();
-  return c.X <= b.pos_->X && c.X >= b.pos_->X - s && c.Y <= b.pos_->Y && c.Y >= b.pos_->Y - s;
-}
-// The arrow that moves the town's cursor (a point on its ground) towards
-// the middle of the cell `target`; a cell is twice as wide as it is tall.
-SDL_Keycode ArrowTowards(const POS& target) {
-  const MapChip& c = GameForm::current_->map_->GetChip(target);
-  const AppData& app = AppData::GetInstance();
-  const int32_t dx = c.GetCenterX() - app.SaveI(AppData::SAVEI_CURSOR_X);
-  const int32_t dy = c.GetCenterY() - app.SaveI(AppData::SAVEI_CURSOR_Y);
-  if (std::abs(dx) >= 2 * std::abs(dy)) return dx > 0 ? R : L;
-  return dy > 0 ? D : U;
-}
-
 // The buildings a walk goes to: the cafe the road placed, the first
 // occupied house, the first house with applicants waiting.
 std::shared_ptr<MapBuilding> Cafe() {
