@@ -12,6 +12,7 @@
 #include "framework/io/codec/IntentUtil.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/UiThread.h"
 #include "framework/io/serial/StreamUtil.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
@@ -433,8 +434,17 @@ std::vector<std::vector<int32_t>> MyInstall::GetBonusItemRateTable() const { ret
 bool MyInstall::ExecuteApplyBonus(const std::shared_ptr<BonusItem>& item) {
   if (item) {
     item->ClampBonusValue(BONUS_MAX);
-    if (townLoaded_ ? townLoaded_() : ArdelService::TownLoaded())
-      AppData::GetInstance().AddProperty(AppData::PROPERTY_TYPE::PTS1, item->bonusValue_);
+    // The claim runs on its screen's worker: the town is asked after and
+    // credited on the frame loop's thread, in one step, so that the points
+    // are never written while the frame loop reads them, nor after the town
+    // was left in between.
+    const int32_t value = item->bonusValue_;
+    stage::ui::UiThread::RunOnUiThread(
+        [value] {
+          if (townLoaded_ ? townLoaded_() : ArdelService::TownLoaded())
+            AppData::GetInstance().AddProperty(AppData::PROPERTY_TYPE::PTS1, value);
+        },
+        true);
     PushInstallForm(SubForm::MakeDialog(String(u"ボーナスを") + String::FromUtf8(std::to_string(item->bonusValue_)) +
                                         u"受け取りました!"));
   }
