@@ -795,6 +795,25 @@ void LayoutScreen::OnChangedScreenSize() {
   SubFormEx::OnChangedScreenSize();
 }
 
+bool LayoutScreen::CaptionsToCome() const {
+  auto shows = [](SOFT s) { return s != SOFT::NONE && s != SOFT::MAX; };
+  if (IsOpenEffect() && (shows(defaultSoftId1_) || shows(defaultSoftId2_))) return true;
+  if (!layout_.rootSoftLabels || rootIndex_ < 0) return false;
+  if (shows(softId1_) || shows(softId2_)) return false;
+  for (const KeyFrame& k : elements_[static_cast<size_t>(rootIndex_)].listKeyFrames)
+    if (k.startFrameId_ + k.frameNum_ > currentTimeLineFrameId_ && (shows(k.softLabel_[0]) || shows(k.softLabel_[1])))
+      return true;
+  return false;
+}
+
+// A notice pressed away the moment it appears: until it stands with its
+// captions, the host has no back caption to press, and the back key would
+// otherwise fall through every form to the quit question.
+bool LayoutScreen::ProcessBackKey() {
+  if (surface::ScreenHostServices::Get()->TopForm().get() == this && CaptionsToCome()) return true;
+  return SubFormEx::ProcessBackKey();
+}
+
 bool LayoutScreen::IsTopForm() const {
   if (layout_.owned || isModule_) return true;
   return surface::ScreenHostServices::Get()->TopForm().get() == this;

@@ -132,6 +132,9 @@ class LayoutScreen : public SubFormEx {
   bool Update() override;
   void Draw(Graphics& g) override;
   bool OnTouchEvent(stage::surface::TouchEvent& e) override;
+  // On top while still opening, the screen takes the back key and does
+  // nothing with it: the key never falls through to the quit question.
+  bool ProcessBackKey() override;
   void PlaySe(KeyID id) override;
   using SubFormEx::PlaySe;
   // The fields the table reads that nothing bound, in id order (each one
@@ -260,6 +263,10 @@ class LayoutScreen : public SubFormEx {
   void DrawLabel(Graphics& g, ElementState& e);
   // This screen is the one on top (or is drawn by its owner).
   bool IsTopForm() const override;
+  // Whether the screen's captions are still to come: its window is still
+  // opening (they show once it has), or none shows now and a later key
+  // frame of its timeline gives one.
+  bool CaptionsToCome() const;
   // A HOOK element's drawing, by its hook id.
   virtual void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) { (void)g, (void)e, (void)hook; }
   // Just before a building model sprite draws (modelHooks): at its point,
