@@ -88,6 +88,9 @@ class SubFormOwnerDealCitizenListSub : public SubFormOwnerDealCitizenList {
   bool OnSelectedScrollList(int32_t id) override;
   bool OnTouch(KeyID keyId) override { return SubFormOwnerDealCitizenList::OnTouch(keyId), false; }
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormOwnerDealCitizenList::OnTouch(keyId), false; }
+  // The screen is left only by choosing a negotiator: on top, the back key
+  // does nothing (it neither closes the screen nor asks to quit the game).
+  bool ProcessBackKey() override { return IsTopForm() || SubFormOwnerDealCitizenList::ProcessBackKey(); }
 
   Owner* owner_;
   std::vector<std::shared_ptr<Citizen>> citizenList_;

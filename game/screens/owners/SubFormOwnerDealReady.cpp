@@ -1,6 +1,9 @@
 // The owner's waiting notice's fields class: its fields bound to the
 // layout.
 #include "game/screens/owners/SubFormOwnerDealReady.h"
+
+#include <utility>
+
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/screens/services/ScreenHost.h"
@@ -30,7 +33,14 @@ bool SubFormOwnerDealReadySub::Update() {
   if (UpdateCount() == 1) {
     if (auto sound = GameSoundServices::Get()) sound->PlayJingle(AppData::JingleOwnerDealReady, 0, 20);
   }
+  if (std::exchange(backKey_, false) && softId2_ == SOFT::NEXT) InputKey(KeyID::BACK, false, false);
   SubFormOwnerDealReady::Update();
+  return true;
+}
+
+bool SubFormOwnerDealReadySub::ProcessBackKey() {
+  if (!IsTopForm()) return SubFormOwnerDealReady::ProcessBackKey();
+  backKey_ = softId2_ == SOFT::NEXT;
   return true;
 }
 

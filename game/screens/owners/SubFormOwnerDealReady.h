@@ -39,6 +39,12 @@ class SubFormOwnerDealReadySub : public SubFormOwnerDealReady {
   bool Update() override;
   bool OnTouch(KeyID keyId) override;
   using SubFormOwnerDealReady::OnTouch;
+  // On top, the back key is the notice's: it closes it once "次へ" shows
+  // (at the next update, as a tap does) and does nothing before.
+  bool ProcessBackKey() override;
+
+ private:
+  bool backKey_ = false;
 };
 
 }  // namespace ardel::game
