@@ -164,6 +164,9 @@ struct Target {
   int32_t patience = 240;
   // For Way::AREA: the touch area's value.
   int32_t area = 0;
+  // The back key is pressed the moment it is on top, while it still opens
+  // (no walk): it must not ask to quit the game.
+  bool backAtOnce = false;
 };
 // A screen opened by a click on the touch area `area` over the town.
 Target ByArea(int32_t area, const char* name) {
@@ -177,6 +180,14 @@ Target AtBuilding(std::function<std::shared_ptr<MapBuilding>()> building, std::v
 // A notice the town brings by itself within `patience` frames.
 Target Awaited(const char* name, int32_t patience) {
   return {B::BUILD, {}, name, "GameForm", Way::AWAIT, nullptr, patience};
+}
+
+// A notice the town brings, pressed away by the back key the moment it
+// appears.
+Target PressedAway(const char* name, int32_t patience) {
+  Target t = Awaited(name, patience);
+  t.backAtOnce = true;
+  return t;
 }
 
 // The buildings a walk goes to: the cafe the road placed, the first
@@ -228,6 +239,8 @@ struct Seen {
   bool left = false, cross = false, leftByCross = false;
   // Whether the back key on it asked to quit the game instead.
   bool quitAsked = false;
+  // Whether it still stood on top a while after the back key.
+  bool stayed = false;
 };
 
 // Whether the game's quit question is on top.
@@ -259,6 +272,8 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormLeaveCitizenEventSub", "the departing roll only: the back key hurries it on and closes it"},
     {"SubFormMissionCompleteSub", "the mission's banner only: the back key closes it"},
     {"SubFormNewsSub", "the news only: the back key closes it"},
+    {"SubFormOwnerDealReadySub",
+     "the waiting owner only: once its caption shows, a tap, Return or the back key closes it"},
     {"SubFormReceiveSub", "the found items only: its 戻る, by Return or the back key, collects them and closes it"},
     {"SubFormPreCitizenSatisfactionMaxSub", "the candidate's figure only: it closes by itself, or by the back key"},
     {"SubFormTownRevitalizationExecuteSub", "the project's banner only: the back key closes it"},
@@ -266,6 +281,14 @@ const std::map<std::string, std::string> kNothingChoosable = {
 // The notices that close by themselves a moment after they show: the
 // back key is pressed at once, without a walk.
 const std::set<std::string> kClosesByItself = {"SubFormPreCitizenSatisfactionMaxSub"};
+// The screens that wait for a decision: the back key on them does nothing
+// (they stay, and the quit question does not come).
+const std::map<std::string, std::string> kWaitsForADecision = {
+    {"SubFormMarrySub",
+     "the registration is left only by confirming the couple's name and house: the back key presses its right soft key "
+     "\"戻る\", which asks for the confirmation, and the back key answers no"},
+    {"SubFormOwnerDealCitizenListSub", "the negotiator's choice is left only by choosing a resident"},
+};
 
 // Every screen the program registers: walked by the case of its family
 // ("walk:<family>"), or why the walk does not open it by keys from a kept
@@ -324,7 +347,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormLeaveCitizenEventSub", "walk:departure"},
     {"SubFormManualSub", "walk:system"},
     {"SubFormMarryEventSub", "walk:wedding"},
-    {"SubFormMarrySub", "not walked: the registration after the wedding; it waits for the couple's name and house, the back key does not leave it"},
+    {"SubFormMarrySub", "walk:wedding"},
     {"SubFormMatchingListSub", "walk:buildings"},
     {"SubFormMedalListSub", "walk:items"},
     {"SubFormMissionCompleteSub", "walk:rewards"},
@@ -335,8 +358,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormNewFriendListSub", "walk:yearend"},
     {"SubFormNewPreCitizenSub", "not walked: a candidate found (the kept road)"},
     {"SubFormNewsSub", "walk:rewards"},
-    {"SubFormOwnerDealCitizenListSub", "not walked: the negotiator's choice at an owner's visit; its back key asks to quit the game (OwnerDealRoadTest)"},
-    {"SubFormOwnerDealReadySub", "not walked: an owner's visit; the back key on it first asks to quit the game (OwnerDealRoadTest)"},
+    {"SubFormOwnerDealCitizenListSub", "walk:owner"},
+    {"SubFormOwnerDealReadySub", "walk:owner"},
     {"SubFormOwnerDealStartSub", "not walked: played after the negotiator is chosen (OwnerDealRoadTest)"},
     {"SubFormOwnerDealSub", "not walked: played after the negotiator is chosen (OwnerDealRoadTest)"},
     {"SubFormOwnerPartnershipUpSub", "not walked: a notice after a deal or trade (StockTradeRoadTest)"},
@@ -488,12 +511,25 @@ class KeyWalk : public MenuScreensKeyWalkTest {
           }
           break;
         case Phase::SCREEN: {
+          if (top != s.screen && QuitAsked()) {
+            // The back key pressed as it opened asked to quit: "いいえ"
+            // (the menu's quit question is itself a walked screen).
+            s.quitAsked = true;
+            if (since % 40 == 20) press(SDLK_ESCAPE);
+            break;
+          }
           if (top != s.screen) {
             s.openedByArrows.insert(top);
             press(SDLK_ESCAPE), phase = Phase::LEAVING, since = 0;
             break;
           }
           auto* settings = dynamic_cast<SettingBase*>(TopForm());
+          if (since == 1 && target.backAtOnce) {
+            // A screen that waits for a decision is walked after it.
+            press(SDLK_ESCAPE);
+            if (!kWaitsForADecision.count(target.name)) phase = Phase::LEAVING, since = 0;
+            if (phase == Phase::LEAVING) break;
+          }
           if (since == 1)
             walk = kClosesByItself.count(target.name) ? std::vector<SDL_Keycode>{} : Walk(settings != nullptr);
           if (screen) {
@@ -544,6 +580,14 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (since > 160) finish();
             break;
           }
+          if (kWaitsForADecision.count(target.name)) {
+            // The back key must leave it standing, the quit question away;
+            // a question of its own (the registration's confirmation, asked
+            // by its right soft key "戻る") is answered by the back key too.
+            if (top != s.screen && since % 40 == 20) press(SDLK_ESCAPE);
+            if (since > 200) s.stayed = top == s.screen, finish();
+            break;
+          }
           // A notice is gone once it stands nowhere (another notice may
           // follow it at once); it cannot be opened again for its ✕.
           if (target.way == Way::AWAIT && !OnStack(s.screen)) {
@@ -589,6 +633,10 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     for (const auto& o : s.openedByArrows) ADD_FAILURE() << name << ": the arrows opened " << String(o).ToUtf8();
     EXPECT_FALSE(s.changed) << name << ": the walk changed a setting";
     EXPECT_FALSE(s.quitAsked) << name << ": Escape on it asked to quit the game";
+    if (kWaitsForADecision.count(screen)) {
+      EXPECT_TRUE(s.stayed) << name << ": Escape left it, which waits for a decision";
+      return;
+    }
     EXPECT_TRUE(s.left) << name << ": Escape did not close it";
     if (s.cross && crossTried) {
       EXPECT_TRUE(s.leftByCross) << name << ": a click on its ✕ did not close it";
@@ -825,11 +873,28 @@ TEST_F(KeyWalk, TheTradingShipsPointSaleIsWalkedByTheArrowsAndLeftByEscape) {
   Check(targets, WalkAll(KeptSessionStore(11), targets), "ship");
 }
 
-// The wedding's celebration (the registration after it asks the couple's
-// name and house, which the walk does not decide).
+// The wedding's celebration, then the registration under it, which waits
+// for the couple's name and house (the walk decides neither): the back key
+// pressed as it opens, then the walk, then the back key again.
 TEST_F(KeyWalk, TheWeddingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
-  const std::vector<Target> targets = {Awaited("SubFormMarryEventSub", 5000)};
+  const std::vector<Target> targets = {Awaited("SubFormMarryEventSub", 5000), PressedAway("SubFormMarrySub", 200)};
   Check(targets, WalkAll(KeptSessionStore(19), targets), "wedding");
+}
+
+// The notices of the first summer pressed away the moment they appear,
+// while they still open: the fever and the rent income.
+TEST_F(KeyWalk, TheBackKeyOnANoticeStillOpeningNeverAsksToQuit) {
+  const std::vector<Target> targets = {PressedAway("SubFormFeverSub", 60), PressedAway("SubFormGetRentMoneySub", 6000)};
+  Check(targets, WalkAll(KeptSessionStore(6), targets), "summer-opening");
+}
+
+// An owner's visit, pressed away while it opens, and the negotiator's
+// choice under it, which waits for a resident to be chosen: the back key
+// pressed as it opens, then the walk, then the back key again.
+TEST_F(KeyWalk, TheOwnersVisitAndTheNegotiatorsChoiceNeverAskToQuit) {
+  const std::vector<Target> targets = {PressedAway("SubFormOwnerDealReadySub", 2000),
+                                       PressedAway("SubFormOwnerDealCitizenListSub", 400)};
+  Check(targets, WalkAll(KeptSessionStore(18), targets), "owner");
 }
 
 // A share's dividend.
