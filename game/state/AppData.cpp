@@ -169,11 +169,15 @@ namespace {
 // length loads as the merge does: stored entries beyond the defaults are
 // dropped, indices the record lacks keep their defaults. A record without
 // ints carries no mark and loads with the default ints.
+bool OfOtherKind(int64_t n, int32_t ints, int32_t otherInts) {
+  return n != 0 && std::abs(n - otherInts) < std::abs(n - ints);
+}
+
 void CheckRecordKind(const ByteArray& data, int32_t ints, int32_t otherInts, const char16_t* name) {
   Property stored;
   stored.Load(data);
   const int64_t n = stored.Size(Property::TYPE_INT);
-  if (n != 0 && std::abs(n - otherInts) < std::abs(n - ints)) {
+  if (OfOtherKind(n, ints, otherInts)) {
     throw stage::util::IllegalFileException(String(u"not a ") + name + u" record: it holds " +
                                             String::FromUtf8(std::to_string(n)) + u" ints");
   }
@@ -192,6 +196,18 @@ Property AppData::LoadSystemSave(const ByteArray& data) {
   CheckRecordKind(data, SYSSAVEI_END, SAVEI_END, u"system save");
   p.Load(data);
   return p;
+}
+
+void AppData::CheckGameSave(const ByteArray& data) {
+  int32_t ints = 0;
+  if (Property::LoadsSoundly(data, ints) && !OfOtherKind(ints, SAVEI_END, SYSSAVEI_END)) return;
+  (void)LoadGameSave(data);
+}
+
+void AppData::CheckSystemSave(const ByteArray& data) {
+  int32_t ints = 0;
+  if (Property::LoadsSoundly(data, ints) && !OfOtherKind(ints, SYSSAVEI_END, SAVEI_END)) return;
+  (void)LoadSystemSave(data);
 }
 
 // ---- Clock ----

@@ -276,6 +276,10 @@ class AppData : public SaveRecorder, public AppSoundIds {
   // data fails with EOFException.
   static stage::util::Property LoadGameSave(const ByteArray& data);
   static stage::util::Property LoadSystemSave(const ByteArray& data);
+  // Fails as LoadGameSave (LoadSystemSave) would on the same bytes, and
+  // builds no record when the bytes alone show that it loads.
+  static void CheckGameSave(const ByteArray& data);
+  static void CheckSystemSave(const ByteArray& data);
   void InitSystemSaveData() { sysSave_ = NewSystemSave(); }
   // year x 10000 + season x 100 + holiday flag.
   static int32_t DateCode(int32_t year, int32_t month, int32_t holiday) { return year * 10000 + month * 100 + holiday; }

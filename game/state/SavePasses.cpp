@@ -5,6 +5,8 @@
 // carry-over of the system save.
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <string_view>
 
 #include "framework/base/JString.h"
 #include "framework/io/runtime/Config.h"
@@ -571,9 +573,35 @@ void AppData::CheckSystemRecord(const ByteArray& record) {
 }
 
 String AppData::SaveSizeText(const char16_t* head, int32_t n) {
-  using java::lang::JString;
-  return String(head) + JString::ValueOf(n) + String(u"byte (") + JString::ValueOf(n / 1024) + String(u".") +
-         JString::ValueOf((n % 1024) * 100 / 1024) + String(u"kb)");
+  // Written into one buffer: the text is made once, not piece by piece.
+  char16_t text[96];
+  std::size_t at = 0;
+  const auto put = [&](std::u16string_view part) {
+    const std::size_t k = std::min(part.size(), std::size(text) - at);
+    std::copy_n(part.data(), k, text + at);
+    at += k;
+  };
+  const auto number = [&](int32_t v) {
+    char16_t digits[12];
+    std::size_t k = std::size(digits);
+    int64_t left = v;
+    const bool negative = left < 0;
+    if (negative) left = -left;
+    do {
+      digits[--k] = static_cast<char16_t>(u'0' + left % 10);
+      left /= 10;
+    } while (left != 0);
+    if (negative) digits[--k] = u'-';
+    put(std::u16string_view(digits + k, std::size(digits) - k));
+  };
+  put(head);
+  number(n);
+  put(u"byte (");
+  number(n / 1024);
+  put(u".");
+  number((n % 1024) * 100 / 1024);
+  put(u"kb)");
+  return String(text, at);
 }
 
 void AppData::OnSaveGame(bool autoSave) {
@@ -586,7 +614,7 @@ void AppData::OnSaveGame(bool autoSave) {
   ByteArray old;
   try {
     old = store->ReadRecord(RSSYS_SAVE1 + s);
-    if (!old.IsNull() && old.Length() > 0) LoadGameSave(old);
+    if (!old.IsNull() && old.Length() > 0) CheckGameSave(old);
   } catch (const std::exception& e) {
     if (stage::Config::PRINT) stage::util::Log::Error(String(u"game save backup skipped"), &e);
     old = ByteArray();
@@ -613,7 +641,7 @@ void AppData::OnSaveSystem() {
   ByteArray old;
   try {
     old = store->ReadRecord(RSSYS_SYSSAVE);
-    if (!old.IsNull() && old.Length() > 0) LoadSystemSave(old);
+    if (!old.IsNull() && old.Length() > 0) CheckSystemSave(old);
   } catch (const std::exception& e) {
     if (stage::Config::PRINT) stage::util::Log::Error(String(u"system save backup skipped"), &e);
     old = ByteArray();

@@ -601,6 +601,36 @@ void PropertySections<Self>::Load(const ByteArray& data) {
 }
 
 template <class Self>
+bool PropertySections<Self>::LoadsSoundly(const ByteArray& data, int32_t& ints) {
+  ints = 0;
+  if (data.IsNull() || !IsSoundForm(data.data(), data.data() + data.Length(), false)) return false;
+  // A sound form's sections follow each other as IsSoundForm walked them.
+  const uint8_t* at = data.data();
+  const int32_t sections = BigInt(at);
+  at += 4;
+  for (int32_t k = 0; k < sections; ++k) {
+    const int32_t type = BigInt(at);
+    const int32_t count = BigInt(at + 4);
+    at += 8;
+    if (type < 0 || type >= TYPE_END) continue;
+    if (type == TYPE_INT) {
+      ints = count;
+      return true;
+    }
+    if (type == TYPE_LNG) {
+      at += int64_t{count} * 8;
+      continue;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+      const int32_t size = BigInt(at);
+      at += 4;
+      if (size > 0) at += size;
+    }
+  }
+  return true;
+}
+
+template <class Self>
 void PropertySections<Self>::LoadFromMemory(const ByteArray& data, bool tolerant) {
   // Held here: `data` may be one of this container's own byte blocks, which
   // the load replaces while it still reads from it.

@@ -49,6 +49,12 @@ class PropertySections : public PropertyBase {
   // nothing. The byte-array form closes its stream also on failure.
   void Load(const ByteArray& data);
   void Load(java::io::InputStream& stream);
+  // Whether `data` is a form that loads into any container without fail,
+  // found in one pass that makes nothing; `ints` then gets the length of its
+  // first number section (0 without one), the ints an empty container holds
+  // after loading it. False says only that the pass cannot tell: Load then
+  // answers.
+  static bool LoadsSoundly(const ByteArray& data, int32_t& ints);
 
   // The binary form. An absent text fails with ArgumentNullException, an
   // absent nested container with NullReferenceException.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "framework/base/Exceptions.h"
 #include "game/state/AppData.h"
@@ -83,6 +85,46 @@ TEST(SaveRecordsTest, ADamagedRecordFailsCleanly) {
     for (int32_t i = 0; i < cut; ++i) part[i] = good[i];
     EXPECT_THROW(AppData::LoadGameSave(part), Exception) << cut;
   }
+}
+
+// The check a save makes of the record it keeps as the backup fails exactly
+// where loading the record fails: on damaged bytes and on a record of the
+// other kind, while records of other lengths pass.
+TEST(SaveRecordsTest, TheBackupCheckFailsWhereTheLoadFails) {
+  const ByteArray game = AppData::NewGameSave().ToByteArray();
+  const ByteArray system = AppData::NewSystemSave().ToByteArray();
+  std::vector<std::pair<const char*, ByteArray>> records{{"game", game},
+                                                         {"system", system},
+                                                         {"70 ints", RecordWithInts(70)},
+                                                         {"30 ints", RecordWithInts(30)},
+                                                         {"no ints", Property().ToByteArray()},
+                                                         {"junk", ByteArray(12)}};
+  for (const ByteArray& whole : {game, system}) {
+    for (int32_t cut : {3, 9, whole.Length() / 2, whole.Length() - 1}) {
+      ByteArray part(cut);
+      for (int32_t i = 0; i < cut; ++i) part[i] = whole[i];
+      records.emplace_back("cut", part);
+    }
+  }
+  const auto fails = [](auto&& check) {
+    try {
+      check();
+      return false;
+    } catch (const Exception&) {
+      return true;
+    }
+  };
+  for (const auto& [name, bytes] : records) {
+    const ByteArray& b = bytes;
+    EXPECT_EQ(fails([&] { AppData::CheckGameSave(b); }), fails([&] { (void)AppData::LoadGameSave(b); }))
+        << name << " " << b.Length();
+    EXPECT_EQ(fails([&] { AppData::CheckSystemSave(b); }), fails([&] { (void)AppData::LoadSystemSave(b); }))
+        << name << " " << b.Length();
+  }
+  EXPECT_TRUE(fails([&] { AppData::CheckGameSave(system); }));
+  EXPECT_TRUE(fails([&] { AppData::CheckSystemSave(game); }));
+  EXPECT_FALSE(fails([&] { AppData::CheckGameSave(game); }));
+  EXPECT_FALSE(fails([&] { AppData::CheckSystemSave(system); }));
 }
 
 TEST(SaveRecordsTest, TheSlotDateCodeJoinsYearSeasonAndHoliday) {
