@@ -212,7 +212,8 @@ struct FirstTexts {
   const uint8_t* next = nullptr;
 };
 
-bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant, FirstTexts* first = nullptr) {
+bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant, FirstTexts* first = nullptr,
+                 int32_t* firstInts = nullptr) {
   if (end - at < 4) return false;
   const int32_t sections = BigInt(at);
   at += 4;
@@ -227,6 +228,8 @@ bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant, FirstText
     if (type == PropertyBase::TYPE_INT || type == PropertyBase::TYPE_LNG) {
       const int64_t bytes = int64_t{count} * (type == PropertyBase::TYPE_INT ? 4 : 8);
       if (bytes > end - at) return false;
+      // The first number section sets the ints' length for an empty container.
+      if (firstInts && type == PropertyBase::TYPE_INT && *firstInts < 0) *firstInts = count;
       at += bytes;
       continue;
     }
@@ -602,32 +605,11 @@ void PropertySections<Self>::Load(const ByteArray& data) {
 
 template <class Self>
 bool PropertySections<Self>::LoadsSoundly(const ByteArray& data, int32_t& ints) {
-  ints = 0;
-  if (data.IsNull() || !IsSoundForm(data.data(), data.data() + data.Length(), false)) return false;
-  // A sound form's sections follow each other as IsSoundForm walked them.
-  const uint8_t* at = data.data();
-  const int32_t sections = BigInt(at);
-  at += 4;
-  for (int32_t k = 0; k < sections; ++k) {
-    const int32_t type = BigInt(at);
-    const int32_t count = BigInt(at + 4);
-    at += 8;
-    if (type < 0 || type >= TYPE_END) continue;
-    if (type == TYPE_INT) {
-      ints = count;
-      return true;
-    }
-    if (type == TYPE_LNG) {
-      at += int64_t{count} * 8;
-      continue;
-    }
-    for (int32_t i = 0; i < count; ++i) {
-      const int32_t size = BigInt(at);
-      at += 4;
-      if (size > 0) at += size;
-    }
-  }
-  return true;
+  int32_t firstInts = -1;
+  const bool sound =
+      !data.IsNull() && IsSoundForm(data.data(), data.data() + data.Length(), false, nullptr, &firstInts);
+  ints = std::max(firstInts, 0);
+  return sound;
 }
 
 template <class Self>
