@@ -230,6 +230,12 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
     // it), and pictures of one atlas page show in both.
     readiedBuilders_->ReadyDepthLayers(2, kTownBuilderQuads);
     readiedBuilders_->ReadySpareBuilders(kTownSpareBuilders, kTownBuilderQuads);
+    // The kept layer is drawn again when the town changes (a construction
+    // finished, a building placed): the pictures it draws then for the
+    // first time take builders made now.
+    if (Graphics* kept = offscreen->StaticGraphics()) {
+      kept->GetMeshManager()->ReadySpareBuilders(kTownSpareBuilders, kTownBuilderQuads);
+    }
     offscreen->ReadyDrawLists();
     Graphics::ReadyFirstDraws(kTownSparePictures);
     if (const auto& picture = offscreen->GetImage()) stage::ui::Balloon::ReadyQueue(*picture, kTownSpareBalloons);
