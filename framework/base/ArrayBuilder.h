@@ -84,7 +84,8 @@ class ArrayBuilder {
       *items = reinterpret_cast<T*>(p + Head(n));
       return reinterpret_cast<U*>(p);
     }
-    void deallocate(U* p, std::size_t n) noexcept { ::operator delete(p, Head(n) + itemBytes); }
+    // Unsized: clang leaves sized deallocation off unless asked.
+    void deallocate(U* p, std::size_t) noexcept { ::operator delete(static_cast<void*>(p)); }
     template <class V>
     bool operator==(const WithRoom<V>& o) const noexcept {
       return itemBytes == o.itemBytes;
