@@ -438,15 +438,17 @@ bool MyInstall::ExecuteApplyBonus(const std::shared_ptr<BonusItem>& item) {
     // credited on the frame loop's thread, in one step, so that the points
     // are never written while the frame loop reads them, nor after the town
     // was left in between.
+    // Its message is made and pushed there too: a screen reads the keys
+    // and the fonts of the frame loop as it is made.
     const int32_t value = item->bonusValue_;
     stage::ui::UiThread::RunOnUiThread(
         [value] {
           if (townLoaded_ ? townLoaded_() : ArdelService::TownLoaded())
             AppData::GetInstance().AddProperty(AppData::PROPERTY_TYPE::PTS1, value);
+          PushInstallForm(SubForm::MakeDialog(String(u"ボーナスを") + String::FromUtf8(std::to_string(value)) +
+                                              u"受け取りました!"));
         },
         true);
-    PushInstallForm(SubForm::MakeDialog(String(u"ボーナスを") + String::FromUtf8(std::to_string(item->bonusValue_)) +
-                                        u"受け取りました!"));
   }
   Provisioning(item);
   return true;
