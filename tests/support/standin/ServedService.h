@@ -1,11 +1,22 @@
 // Our online service run as the program a player starts (`serve`), for a
 // test: on a free loopback port, its state and its log in `dir`, stopped by
 // a signal. A test program that includes it defines ARDEL_SERVICE_PROGRAM.
+//
+// The service ends with the test program, also one that dies before its
+// teardown (a failed check that aborts, a sanitizer's halt): it gets TERM
+// when the thread that started it ends, so a service is started from the
+// thread that runs the test. It holds none of the test program's
+// descriptors: the test runner reads the program's output until every
+// holder of it has closed it, and a service left holding it would keep the
+// runner waiting. What the service writes to its error output is passed on
+// to the test program's when it is stopped.
 #pragma once
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,14 +51,23 @@ inline int FreePort() {
 
 class ServedService {
  public:
-  explicit ServedService(const std::filesystem::path& dir) : port_(FreePort()), log_(dir / "out.log") {
+  explicit ServedService(const std::filesystem::path& dir)
+      : port_(FreePort()), log_(dir / "out.log"), errors_(dir / "err.log") {
     std::filesystem::create_directories(dir);
     std::filesystem::remove(log_);
+    std::filesystem::remove(errors_);
+    const std::string port = std::to_string(port_);
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0) {
-      if (!std::freopen(log_.c_str(), "a", stdout)) _exit(126);
-      execl(ARDEL_SERVICE_PROGRAM, "ardel-online-standin", "serve", dir.c_str(), std::to_string(port_).c_str(),
-            nullptr);
+      // Only calls that are safe between a fork and an exec from here on.
+      if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(125);
+      const int in = open("/dev/null", O_RDONLY);
+      const int out = open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      const int err = open(errors_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+      close_range(3, ~0U, 0);
+      execl(ARDEL_SERVICE_PROGRAM, "ardel-online-standin", "serve", dir.c_str(), port.c_str(), nullptr);
       _exit(127);
     }
   }
@@ -54,6 +75,7 @@ class ServedService {
     if (pid_ > 0) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
+      PassOnErrors();
     }
   }
   ServedService(const ServedService&) = delete;
@@ -81,19 +103,28 @@ class ServedService {
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
+    PassOnErrors();
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  std::string Log() const {
-    std::ifstream in(log_);
+  std::string Log() const { return Read(log_); }
+  pid_t Pid() const { return pid_; }
+
+ private:
+  static std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
+  void PassOnErrors() const {
+    const std::string errors = Read(errors_);
+    if (!errors.empty()) std::cerr << "the service's error output:\n" << errors;
+  }
 
- private:
   pid_t pid_ = -1;
   int port_;
   std::filesystem::path log_;
+  std::filesystem::path errors_;
 };
 
 }  // namespace online_test
