@@ -295,9 +295,10 @@ constexpr int32_t kLimit = 12000;
 TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
   const bool trace = std::getenv("ARDEL_REPLAY_TRACE_EVENTS") != nullptr;
   auto play = [&](Start& r, int32_t limit) {
+    // The screens are looked at as they come, not at frames known before:
+    // the run draws a frame's screen only when a look reads it (the same
+    // pixels as drawing every frame, in under half the time).
     Player keys;
-    // Every frame is drawn: the player's screens are looked at as they come.
-    readFrames_ = std::set<int32_t>{0};
     Play([&](int32_t, const std::u16string& topName, platform::SdlHost& host) {
       ++r.frame;
       keys.Frame(r.frame);
