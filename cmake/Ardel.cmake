@@ -194,6 +194,15 @@ endif()
 # three longest of the last run; the next, about 190 s, start first on one
 # thread and end well within a sanitizer stage).
 set(ARDEL_DRAW_THREADS_SECONDS 200)
+# The recorded durations of the tests of an earlier full run
+# (scripts/ctest_costs.py writes them): the ThreadSanitizer build's own, whose
+# longest tests are not the other builds', and the sanitizer build's for the
+# rest.
+if(ARDEL_TSAN)
+  set(ARDEL_TEST_COSTS "${PROJECT_SOURCE_DIR}/tests/ctest-costs-tsan.txt")
+else()
+  set(ARDEL_TEST_COSTS "${PROJECT_SOURCE_DIR}/tests/ctest-costs.txt")
+endif()
 option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead of a test suite a process" OFF)
 
 # The tests of one area: every .cpp under tests/<folder> forms one executable,
@@ -202,7 +211,7 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # scripts/ctest_costs.py the durations of the cases).
 #
 #   ardel_tests(<target> [NO_LEAK_CHECK] [DRAW_THREADS] DIR <folder> DEPS <targets...>
-#               [TOGETHER <suites...>] [EXCLUDE <subfolders...>])
+#               [TOGETHER <suites...>] [EXCLUDE <subfolders...>] [UNLISTED <seconds>])
 #
 # FIXTURE <word> <fixture> makes every suite whose name holds the word
 # require the CTest fixture (a test that starts a service, and one that
@@ -211,6 +220,10 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # TOGETHER names the suites whose cases check one run made once a process
 # (a whole-program run): they always run in one process.
 #
+# UNLISTED <seconds> is the time taken for a case the costs file does not
+# list yet (0.2 s unless given): a program of long whole-program cases gives
+# a long one, so that a case added to it runs alone and among the first.
+#
 # COUNT_NEW links ardel_counted_new, the count of the program's calls of
 # operator new (tests/support/CountedNew.h), which the benchmark program
 # links too.
@@ -218,7 +231,7 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # NO_LEAK_CHECK links tests/support/NoLeakCheck.cpp, for the programs that
 # open SDL video and the GL driver. DRAW_THREADS keeps the GL driver's own
 # drawing threads for the program's cases that run alone for
-# ARDEL_DRAW_THREADS_SECONDS or more (tests/ctest-costs.txt): the longest
+# ARDEL_DRAW_THREADS_SECONDS or more (ARDEL_TEST_COSTS): the longest
 # tests (the replayed road takes about 2.5 times as long on one drawing
 # thread and would end a run). Every other case draws on one thread: a
 # whole-program run spends nine tenths of its time in the driver, and with
@@ -226,7 +239,7 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # town information case in the optimised build), which a run that keeps
 # every core busy pays in its length.
 function(ardel_tests target)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS;COUNT_NEW" "DIR" "DEPS;TOGETHER;FIXTURE;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS;COUNT_NEW" "DIR;UNLISTED" "DEPS;TOGETHER;FIXTURE;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
   foreach(sub IN LISTS ARG_EXCLUDE)
@@ -270,11 +283,12 @@ function(ardel_tests target)
       -D "PROGRAM=$<TARGET_FILE:${target}>"
       -D "WORKING_DIRECTORY=${PROJECT_SOURCE_DIR}"
       -D "PROPERTIES=ENVIRONMENT;ARDEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};ENVIRONMENT_MODIFICATION;${environment}"
-      -D "COSTS=${PROJECT_SOURCE_DIR}/tests/ctest-costs.txt"
+      -D "COSTS=${ARDEL_TEST_COSTS}"
       -D "BY_CASE=${ARDEL_TESTS_BY_CASE}"
       -D "TOGETHER=${together}"
       -D "FIXTURE=${fixture}"
       -D "THREADS_SECONDS=${threads_seconds}"
+      -D "UNLISTED=${ARG_UNLISTED}"
       -D "ALONE_SECONDS=5" -D "PART_SECONDS=10" -D "TIMEOUT=60"
       -D "CTEST_FILE=${ctest_base}_suites.cmake"
       -P "${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake"
@@ -289,5 +303,5 @@ function(ardel_tests target)
   # A new costs file or registration links the program again, which
   # registers its cases again.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${PROJECT_SOURCE_DIR}/tests/ctest-costs.txt" "${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake")
+    "${ARDEL_TEST_COSTS}" "${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake")
 endfunction()

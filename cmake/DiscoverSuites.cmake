@@ -14,12 +14,16 @@
 # case that runs alone and is listed that long or longer keeps the GL
 # driver's drawing threads (LP_NUM_THREADS unset in its environment instead
 # of 0): the longest whole-program tests, which would otherwise end a
-# parallel run late.
+# parallel run late. A case the costs file does not list is taken to be
+# UNLISTED seconds long (0.2 unless given): a program of long cases gives a
+# long time, so that a new case of it runs alone and starts among the long
+# ones until the file lists it, rather than in a part with the short ones
+# and late.
 #
 #   -D PROGRAM=<file> -D WORKING_DIRECTORY=<dir> -D PROPERTIES=<list>
 #   -D COSTS=<file> -D BY_CASE=ON|OFF -D CTEST_FILE=<file> -D TIMEOUT=<s>
 #   -D ALONE_SECONDS=<s> -D PART_SECONDS=<s> [-D TOGETHER=<suite>,<suite>...]
-#   [-D THREADS_SECONDS=<s>]
+#   [-D THREADS_SECONDS=<s>] [-D UNLISTED=<s>]
 cmake_minimum_required(VERSION 3.25)
 
 # A group of cases is named after its program as well, since two programs
@@ -28,6 +32,9 @@ cmake_minimum_required(VERSION 3.25)
 get_filename_component(program_name "${PROGRAM}" NAME)
 # A case missing from the costs file is taken to be this long.
 set(short_case 0.2)
+if(NOT "${UNLISTED}" STREQUAL "")
+  set(short_case ${UNLISTED})
+endif()
 string(REPLACE "," ";" together "${TOGETHER}")
 # FIXTURE=<word>,<fixture>: the suites whose names hold the word require it.
 set(fixture_word "")
@@ -127,10 +134,11 @@ foreach(suite IN LISTS suites)
   set(cases ${cases_${suite}})
   list(LENGTH cases case_count)
   if(suite IN_LIST together AND case_count GREATER 1)
-    # One process, whose cost is the sum of its cases'.
+    # One process, whose cost is the sum of its cases' (an unlisted case
+    # checks the run the others made: a short one).
     set(together_tenths 0)
     foreach(case IN LISTS cases)
-      set(seconds ${short_case})
+      set(seconds 0.2)
       if(DEFINED "cost_${suite}.${case}")
         set(seconds ${cost_${suite}.${case}})
       endif()
@@ -149,8 +157,13 @@ foreach(suite IN LISTS suites)
   set(part_tenths 0)
   foreach(case IN LISTS cases)
     set(name "${suite}.${case}")
+    # A listed case that runs alone takes its cost from CTest's record of
+    # durations (started from the costs file), which a COST would override;
+    # an unlisted one is given its assumed time.
+    set(alone_cost ${short_case})
     if(DEFINED "cost_${name}")
       set(seconds ${cost_${name}})
+      set(alone_cost 0)
     else()
       set(seconds ${short_case})
     endif()
@@ -158,7 +171,7 @@ foreach(suite IN LISTS suites)
       if(THREADS_SECONDS GREATER 0 AND seconds GREATER_EQUAL THREADS_SECONDS)
         set(draw_threads TRUE)
       endif()
-      register("${name}" "${name}" 0 TRUE)
+      register("${name}" "${name}" ${alone_cost} TRUE)
       set(draw_threads FALSE)
       continue()
     endif()
