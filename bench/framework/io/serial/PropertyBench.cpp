@@ -4,6 +4,7 @@
 // Target: the binary form at least 300 MB/s.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -220,18 +221,43 @@ void BM_Property_Write(benchmark::State& state) {
 BENCHMARK(BM_Property_Write)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Property_Write, 1.0);
 
+// The peer's result: plain arrays of the form's values.
+struct PlainLoad {
+  Array<int32_t> ints;
+  Array<int64_t> lngs;
+  Array<String> strs;
+  Array<ByteArray> bins;
+};
+
+template <class T>
+bool SameItems(const Array<T>& a, const Array<T>& b) {
+  return a.Length() == b.Length() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+bool SameBlocks(const Array<ByteArray>& a, const Array<ByteArray>& b) {
+  if (a.Length() != b.Length()) return false;
+  for (int32_t i = 0; i < a.Length(); ++i) {
+    if (!SameItems(a[i], b[i])) return false;
+  }
+  return true;
+}
+
 // Beside the peer, which reads the same form into plain arrays of the same
-// values.
+// values in one pass; both sides' values are compared before the timing.
 void BM_Property_Load(benchmark::State& state) {
   const double scale = ScaleOf(state.range(0));
   const ByteArray form = SaveLikeProperty(scale).ToByteArray();
-  auto ours = [&] {
-    Property loaded;
+  auto load = [&](Property& loaded) {
     loaded.ints = Array<int32_t>(static_cast<int32_t>(10000 * scale));  // the game's template
     loaded.Load(form);
+  };
+  auto ours = [&] {
+    Property loaded;
+    load(loaded);
     benchmark::DoNotOptimize(loaded.strs.data());
   };
-  auto peer = [&] {
+  // `kept`, when given, receives the values read.
+  auto peerInto = [&](PlainLoad* kept) {
     const uint8_t* p = form.data();
     Array<int32_t> ints;
     Array<int64_t> lngs;
@@ -268,7 +294,20 @@ void BM_Property_Load(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(strs.data());
     benchmark::DoNotOptimize(bins.data());
+    if (kept) *kept = PlainLoad{ints, lngs, strs, bins};
   };
+  auto peer = [&] { peerInto(nullptr); };
+  {
+    Property loaded;
+    load(loaded);
+    PlainLoad plain;
+    peerInto(&plain);
+    if (!SameItems(loaded.ints, plain.ints) || !SameItems(loaded.lngs, plain.lngs) ||
+        !SameItems(loaded.strs, plain.strs) || !SameBlocks(loaded.bins, plain.bins)) {
+      state.SkipWithError("the sides read different values");
+      return;
+    }
+  }
   // The heap allocations of one load on each side, beside the times.
   const auto allocations = [](auto& side) {
     const uint64_t before = ardel::bench::AllocationCount();
