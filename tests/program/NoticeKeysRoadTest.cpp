@@ -56,9 +56,10 @@ bool FrameOrange(int32_t r, int32_t g, int32_t b) { return r > 220 && g > 110 &&
 TEST_F(NoticeKeysRoadTest, ReturnClosesTheFoundItemsAndHandsThemOver) {
   LayStore(GoldenStore());
   int32_t town = -1, opened = -1, heldBefore = -1, heldAfter = -1, backAt = -1;
-  // The focus frame's pixels at the town's right edge, where the top bar's
-  // treasure icon stands while something is found: before, and after the
-  // found items were collected and the icon went.
+  // The orange pixels at the town's right edge, where the top bar's
+  // treasure icon stands while something is found: before (the icon's own
+  // orange, as the bar shows no focus), and after the found items were
+  // collected and the icon went (none: no focus frame stays there either).
   int32_t frameBefore = -1, frameAfter = -1;
   size_t waitingAfter = 99;
   bool back = false;
@@ -93,7 +94,7 @@ TEST_F(NoticeKeysRoadTest, ReturnClosesTheFoundItemsAndHandsThemOver) {
   });
   ASSERT_GT(opened, 0) << "the treasure icon opened the found items";
   EXPECT_TRUE(back) << "Return collected and closed the found items";
-  EXPECT_GT(frameBefore, 40) << "the focus frame stood on the treasure icon";
+  EXPECT_GT(frameBefore, 40) << "the treasure icon's orange showed at the town's right edge";
   EXPECT_EQ(frameAfter, 0) << "no focus frame stays where the treasure icon was";
   EXPECT_EQ(heldAfter, std::min(heldBefore + 2, 99));
   EXPECT_EQ(waitingAfter, 0u);
