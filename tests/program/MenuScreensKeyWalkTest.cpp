@@ -33,11 +33,14 @@
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/hud/MenuSub.h"
+#include "game/hud/SubFormCommand.h"
 #include "game/hud/SubFormMainTopBar.h"
 #include "game/main/SubFormGameStart.h"
 #include "game/map/Building.h"
 #include "game/people/Requests.h"
 #include "game/screens/facilities/SubFormHouse.h"
+#include "game/screens/residents/SubFormCitizenInfo.h"
+#include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/program/KeptTown.h"
 
@@ -150,6 +153,19 @@ std::optional<std::pair<int32_t, int32_t>> CrossCentre() {
 // closed by Escape; or by a click on a touch area of the town's bar.
 enum class Way { MENU, CELL, AWAIT, AREA };
 
+using KeyID = RuDoviRediro::Key::ID;
+// A step on the way to a screen opened from another one, taken once the
+// screen `on` stands on top: the arrows walked (as on a walked screen)
+// until the focus stands on the element whose key is `focus`, then Return;
+// or, without `focus`, the key `key` pressed (a soft key).
+struct Hop {
+  const char* on;
+  KeyID focus = KeyID::MAX;
+  SDL_Keycode key = SDLK_UNKNOWN;
+};
+Hop ReturnOn(const char* on, KeyID focus) { return {on, focus}; }
+Hop Press(const char* on, SDL_Keycode key) { return {on, KeyID::MAX, key}; }
+
 // One screen walked: the main menu's entry that opens it (or the screen it
 // is opened from), and the keys pressed on that screen to open it.
 struct Target {
@@ -167,7 +183,15 @@ struct Target {
   // The back key is pressed the moment it is on top, while it still opens
   // (no walk): it must not ask to quit the game.
   bool backAtOnce = false;
+  // After `then`, the steps through the screens between (opened again for
+  // the ✕ from the first step taken on `under`).
+  std::vector<Hop> hops = {};
 };
+// `t` reached through `hops` after its keys.
+Target Through(Target t, std::vector<Hop> hops) {
+  t.hops = std::move(hops);
+  return t;
+}
 // A screen opened by a click on the touch area `area` over the town.
 Target ByArea(int32_t area, const char* name) {
   return {B::BUILD, {}, name, "GameForm", Way::AREA, nullptr, 240, area};
@@ -221,6 +245,16 @@ std::shared_ptr<MapBuilding> Tree() {
   }
   return nullptr;
 }
+// A facility whose type has reached a target not yet received (a tap
+// receives it first).
+std::shared_ptr<MapBuilding> TargetReached() {
+  for (const auto& b : Map::GetAllBuildingList(false)) {
+    auto facility = std::dynamic_pointer_cast<MapBuilding>(b);
+    if (facility && facility->pos_ && facility->FindReceivableTargets(*GameForm::current_->map_, nullptr))
+      return facility;
+  }
+  return nullptr;
+}
 std::shared_ptr<MapBuilding> HouseWithApplicants() {
   for (const auto& b : Map::GetAllBuildingList(false)) {
     auto house = std::dynamic_pointer_cast<MapBuilding>(b);
@@ -241,6 +275,8 @@ struct Seen {
   bool quitAsked = false;
   // Whether it still stood on top a while after the back key.
   bool stayed = false;
+  // Whether it draws no focus, its list scrolled by up and down.
+  bool scrolled = false;
 };
 
 // Whether the game's quit question is on top.
@@ -267,6 +303,8 @@ const std::map<std::string, std::string> kNothingChoosable = {
      "in the last kept town no couple may marry: the hall's figures only, the back key closes it"},
     {"SubFormChipModelInfoSub", "a decoration's picture and text only: the back key closes it"},
     {"SubFormFeverSub", "the banner only: the back key closes it once it has played"},
+    {"SubFormEventMsgSub", "the message only: a tap or the back key closes it"},
+    {"SubFormBuildingTargetCompleteSub", "the target and its reward only: a tap or the back key closes it"},
     {"SubFormGetHobbySub", "the resident and the hobby only: the back key closes it"},
     {"SubFormGetRentMoneySub", "the figures only: the back key closes it"},
     {"SubFormLeaveCitizenEventSub", "the departing roll only: the back key hurries it on and closes it"},
@@ -306,21 +344,21 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SettingSub", "walk:system"},
     {"SubFormAchievementSub", "not walked: opened from a resident's row once the first rank is held (AchievementRoadTest)"},
     {"SubFormAllCitizenRequestListSub", "walk:later"},
-    {"SubFormAreaBonusSub", "not walked: opened from a tapped building's area bonus (AreaBonusRoadTest)"},
+    {"SubFormAreaBonusSub", "walk:from-a-building"},
     {"SubFormBuildingInfoSub", "walk:taps"},
     {"SubFormBuildingRankUpSub", "not walked: a building's rank-up, which no kept store brings at once"},
     {"SubFormBuildingTargetAllCompleteSub", "not walked: every building target reached, which no kept store brings"},
-    {"SubFormBuildingTargetCompleteSub", "not walked: a building target reached (the kept road)"},
+    {"SubFormBuildingTargetCompleteSub", "walk:target"},
     {"SubFormBuildingTypeListSub", "walk:buildings"},
     {"SubFormChipModelInfoSub", "walk:taps"},
     {"SubFormChipModelListSub", "walk:buildings"},
-    {"SubFormCitizenDiaryListSub", "not walked: opened by the resident's もっと見る (ResidentInfoRoadTest)"},
+    {"SubFormCitizenDiaryListSub", "walk:from-a-resident"},
     {"SubFormCitizenInfoSub", "walk:residents"},
     {"SubFormCitizenListSub", "walk:residents"},
     {"SubFormCitizenRankUpSub", "not walked: a resident's rank-up after a contest (ContestRoadTest)"},
     {"SubFormCitizenRecruitExecuteSub", "not walked: the interview's reel, played after a decision (JobRoadTest)"},
     {"SubFormCitizenRecruitSub", "not walked: opened from the shops that hire; in the kept town the interview's reel follows it while it is walked (JobRoadTest)"},
-    {"SubFormCitizenRenameSub", "not walked: opened from the resident's name tag (ResidentInfoRoadTest)"},
+    {"SubFormCitizenRenameSub", "walk:from-a-resident"},
     {"SubFormCitizenRequestListSub", "walk:later"},
     {"SubFormCitizenRetireListSub", "walk:later"},
     {"SubFormContestTopSub", "not walked: opened from a contest request (ContestRoadTest)"},
@@ -328,7 +366,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormDialogSaveSub", "the save question of the slot screens and the medals' payment (MedalListRoadTest)"},
     {"SubFormDialogSub", "walk:system"},
     {"SubFormEndingSub", "not walked: the ending of the tenth year (EndingRoadTest)"},
-    {"SubFormEventMsgSub", "not walked: an event message (CandidateNoticeRoadTest)"},
+    {"SubFormEventMsgSub", "walk:from-a-resident"},
     {"SubFormFeverSub", "walk:summer"},
     {"SubFormFriendListSub", "not walked: opened from a resident's friends (ConfessionRoadTest)"},
     {"SubFormGetChipModelSub", "not walked: a new building type notice (OwnerDealRoadTest)"},
@@ -373,7 +411,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormPtsPurchaseSub", "walk:ship"},
     {"SubFormPurchaseItemListSub", "not walked: the trading ship's item sale; its back key asks whether to end the sale (TownEventsRoadTest)"},
     {"SubFormPurchaseItemSelectSub", "not walked: opened from the item sale (TownEventsRoadTest)"},
-    {"SubFormRankingListSub", "not walked: opened from the ranking (TownInfoRoadTest)"},
+    {"SubFormRankingListSub", "walk:from-a-building"},
     {"SubFormRankingSub", "not walked: the autumn land-price ranking (TownInfoRoadTest)"},
     {"SubFormRealStateSub", "not walked: opened by a tap on the real-estate office (NurseryOfficeRoadTest)"},
     {"SubFormRebuildingListSub", "its menu entry shows only with a building due for rebuilding, which no kept store holds"},
@@ -411,6 +449,10 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     enum class Phase { TOWN, MENU, OPENING, SCREEN, LEAVING } phase = Phase::TOWN;
     bool crossRound = false;
     int32_t town = -1, since = 0, step = 0;
+    // The hop taken, the frames its screen has stood on top, the arrows
+    // walked on it.
+    size_t hop = 0;
+    int32_t onHop = 0, hopStep = 0;
     std::vector<SDL_Keycode> path, walk;
     std::u16string under;
     SDL_Keycode held = 0;
@@ -424,7 +466,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     std::u16string traced;
     std::map<int32_t, std::string> shootAt;
     if (!keep) ReadNoScreen();
-    auto finish = [&] { ++next, crossRound = false, phase = Phase::TOWN, since = 0; };
+    auto finish = [&] { ++next, crossRound = false, phase = Phase::TOWN, since = 0, hop = 0; };
     PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
       if (held != 0 && town >= releaseAt) PushKey(held, false), held = 0;
       if (town == clickUpAt) PushMouse(SDL_MOUSEBUTTONUP, clickAt.first, clickAt.second);
@@ -491,7 +533,6 @@ class KeyWalk : public MenuScreensKeyWalkTest {
         }
         case Phase::OPENING:
           // The keys on the screen the target is opened from, until it
-          // stands on top.
           // stands on top; a talk on the way is read on by Return.
           if (since < 10 || since % 6 != 0) break;
           if (target.way == Way::CELL && top == u"GameForm") {
@@ -500,13 +541,36 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (since > 400) finish();
             break;
           }
+          if (hop < target.hops.size() && String(top).ToUtf8() == target.hops[hop].on &&
+              step >= static_cast<int32_t>(target.then.size())) {
+            // A hop's screen: the arrows until the focus stands on its
+            // element, then Return (or its key at once).
+            const Hop& h = target.hops[hop];
+            if ((onHop += 6) < 30) break;
+            if (hopStep == 0) walk = Walk(false);
+            const bool on = screen && screen->KeyFocus_().isVisible_ && screen->KeyFocus_().RectFocus() &&
+                            screen->KeyFocus_().RectFocus()->keyId_ == h.focus;
+            if (trace && screen && screen->KeyFocus_().RectFocus())
+              std::cout << "  hop focus " << screen->KeyFocus_().RectFocus()->uId_ << " key "
+                        << static_cast<int32_t>(screen->KeyFocus_().RectFocus()->keyId_) << std::endl;
+            if (h.focus == KeyID::MAX || on) {
+              press(h.focus == KeyID::MAX ? h.key : RET);
+              ++hop, onHop = 0, hopStep = 0, since = 10;
+            } else if (hopStep < static_cast<int32_t>(walk.size())) {
+              press(walk[static_cast<size_t>(hopStep++)]);
+            } else {
+              s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;  // its element never reached
+            }
+            break;
+          }
+          onHop = 0, hopStep = 0;
           if (String(top).ToUtf8() == target.name || since > 400) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
           } else if (top == u"SubFormTalkSub") {
             if (since % 30 == 0) press(RET);
           } else if (since >= 30 && step < static_cast<int32_t>(target.then.size())) {
             press(target.then[static_cast<size_t>(step++)]);
-          } else if (since > 30 + 6 * static_cast<int32_t>(target.then.size()) + 60) {
+          } else if (hop >= target.hops.size() && since > 30 + 6 * static_cast<int32_t>(target.then.size()) + 60) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
           }
           break;
@@ -533,7 +597,12 @@ class KeyWalk : public MenuScreensKeyWalkTest {
           if (since == 1)
             walk = kClosesByItself.count(target.name) ? std::vector<SDL_Keycode>{} : Walk(settings != nullptr);
           if (screen) {
-            for (const auto& r : screen->KeyFocus_().Rects()) s.choosable.insert(r.uId_);
+            for (const auto& r : screen->KeyFocus_().Rects()) {
+              s.choosable.insert(r.uId_);
+              // A screen that draws no focus and scrolls its list by up and
+              // down (select-only): its list is walked by the scrolling.
+              if (screen->KeyFocus_().isEnterOnly_ && r.scrollList_) s.reached.insert(r.uId_), s.scrolled = true;
+            }
             if (const int32_t f = FocusedUid(*screen); f >= 0 && s.reached.insert(f).second && keep)
               shootAt[town + 2] = String(s.screen).ToUtf8() + "-" + std::to_string(f) + ".png";
             if (screen->CancelButtonShown()) s.cross = true;
@@ -598,7 +667,12 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (!crossRound && s.cross) {
               // Open it again, to leave by the ✕.
               crossRound = true, since = 0, step = 0;
-              phase = target.then.empty() ? Phase::TOWN : Phase::OPENING;
+              phase = target.then.empty() && target.hops.empty() ? Phase::TOWN : Phase::OPENING;
+              if (!target.hops.empty()) {
+                // From the first hop on what lay under it, its keys done.
+                step = static_cast<int32_t>(target.then.size()), hop = 0;
+                while (hop + 1 < target.hops.size() && String::FromUtf8(target.hops[hop].on).str() != under) ++hop;
+              }
             } else {
               finish();
             }
@@ -643,8 +717,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     }
     std::cout << name << ": " << s.choosable.size() << " choosable (";
     for (const int32_t uid : s.choosable) std::cout << " " << uid;
-    std::cout << " ), " << s.reached.size() << " reached" << (s.cross ? ", a ✕" : "")
-              << (s.left ? ", left by Escape" : "") << (s.leftByCross ? ", left by the ✕" : "") << std::endl;
+    std::cout << " ), " << s.reached.size() << " reached" << (s.scrolled ? " (a list scrolled, no focus)" : "")
+              << (s.cross ? ", a ✕" : "") << (s.left ? ", left by Escape" : "")
+              << (s.leftByCross ? ", left by the ✕" : "") << std::endl;
   }
 
   // The walk's verdict on each target, by name.
@@ -913,6 +988,41 @@ TEST_F(KeyWalk, TheProjectsNoticeIsWalkedByTheArrowsAndLeftByEscape) {
 TEST_F(KeyWalk, TheDepartureIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {Awaited("SubFormLeaveCitizenEventSub", 6000)};
   Check(targets, WalkAll(KeptSessionStore(32), targets), "departure");
+}
+
+// The screens opened from an element of another screen, which the arrows
+// walk to before Return: a resident's diary from her information's
+// "もっと見る", the renaming from the move-in announcement's "名前を付ける"
+// (the event message the move-in brings follows once it is closed).
+TEST_F(KeyWalk, TheScreensOpenedFromAResidentAreWalkedByTheArrowsAndLeftByEscapeAndTheirCross) {
+  const std::vector<Target> targets = {
+      Through({B::CITIZEN_LIST, {D, RET}, "SubFormCitizenDiaryListSub", "SubFormCitizenInfoSub"},
+              {ReturnOn("SubFormCitizenInfoSub", SubFormCitizenInfoSub::KEY_DIARY)}),
+      Through(AtBuilding(HouseWithApplicants, {RET}, "SubFormCitizenRenameSub", "SubFormNewCitizenSub"),
+              {ReturnOn("SubFormNewCitizenSub", SubFormNewCitizenSub::KEY_RENAME)}),
+      Awaited("SubFormEventMsgSub", 900)};
+  Check(targets, WalkAll(GoldenStore(), targets), "from-a-resident");
+}
+
+// The cafe's area bonuses, from its information's left soft key (the
+// command pop-up) and the pop-up's "周囲からの影響"; the ranking's tiers
+// from the town information's "大会情報".
+TEST_F(KeyWalk, TheScreensOpenedFromABuildingAndTheTownAreWalkedByTheArrowsAndLeftByEscapeAndTheirCross) {
+  const std::vector<Target> targets = {
+      Through(AtBuilding(Cafe, {}, "SubFormAreaBonusSub", "SubFormBuildingInfoSub"),
+              {Press("SubFormBuildingInfoSub", SDLK_LSHIFT),
+               ReturnOn("SubFormCommandSub", SubFormCommandSub::KEY_INFLUENCE)}),
+      Through({B::TOWN_INFO, {}, "SubFormRankingListSub", "SubFormTownInfoSub"},
+              {ReturnOn("SubFormTownInfoSub", KeyID::_1)})};
+  Check(targets, WalkAll(GoldenStore(), targets), "from-a-building");
+}
+
+// A building target reached in the third year, received by the tap that
+// opens the building: its notice over the building's information.
+TEST_F(KeyWalk, TheTargetReachedNoticeIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {
+      AtBuilding(TargetReached, {}, "SubFormBuildingTargetCompleteSub", "SubFormBuildingInfoSub")};
+  Check(targets, WalkAll(KeptSessionStore(20), targets), "target");
 }
 // clang-format on
 
