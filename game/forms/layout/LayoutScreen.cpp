@@ -800,9 +800,15 @@ bool LayoutScreen::CaptionsToCome() const {
   if (IsOpenEffect() && (shows(defaultSoftId1_) || shows(defaultSoftId2_))) return true;
   if (!layout_.rootSoftLabels || rootIndex_ < 0) return false;
   if (shows(softId1_) || shows(softId2_)) return false;
-  for (const KeyFrame& k : elements_[static_cast<size_t>(rootIndex_)].listKeyFrames)
+  const auto& keys = elements_[static_cast<size_t>(rootIndex_)].listKeyFrames;
+  for (const KeyFrame& k : keys)
     if (k.startFrameId_ + k.frameNum_ > currentTimeLineFrameId_ && (shows(k.softLabel_[0]) || shows(k.softLabel_[1])))
       return true;
+  // A later frame that no key frame of the root covers shows the screen's
+  // own captions (a notice whose key frame hides them while it plays).
+  if (!shows(defaultSoftId1_) && !shows(defaultSoftId2_)) return false;
+  for (int32_t f = currentTimeLineFrameId_ + 1; f < maxTimeLineFrameNum_; ++f)
+    if (KeyFrame::Covering(keys, f) == nullptr) return true;
   return false;
 }
 

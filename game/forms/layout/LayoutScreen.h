@@ -265,7 +265,8 @@ class LayoutScreen : public SubFormEx {
   bool IsTopForm() const override;
   // Whether the screen's captions are still to come: its window is still
   // opening (they show once it has), or none shows now and a later key
-  // frame of its timeline gives one.
+  // frame of its timeline gives one, or a later frame that no key frame
+  // covers shows its own.
   bool CaptionsToCome() const;
   // A HOOK element's drawing, by its hook id.
   virtual void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) { (void)g, (void)e, (void)hook; }
