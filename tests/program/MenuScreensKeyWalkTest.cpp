@@ -314,11 +314,13 @@ const std::map<std::string, std::string> kNothingChoosable = {
      "the waiting owner only: once its caption shows, a tap, Return or the back key closes it"},
     {"SubFormReceiveSub", "the found items only: its 戻る, by Return or the back key, collects them and closes it"},
     {"SubFormPreCitizenSatisfactionMaxSub", "the candidate's figure only: it closes by itself, or by the back key"},
+    {"SubFormNewPreCitizenSub", "walk:candidate"},
+    {"SubFormUseItemCitizenSub", "walk:resident-item"},
     {"SubFormTownRevitalizationExecuteSub", "the project's banner only: the back key closes it"},
 };
 // The notices that close by themselves a moment after they show: the
 // back key is pressed at once, without a walk.
-const std::set<std::string> kClosesByItself = {"SubFormPreCitizenSatisfactionMaxSub"};
+const std::set<std::string> kClosesByItself = {"SubFormPreCitizenSatisfactionMaxSub", "SubFormNewPreCitizenSub"};
 // The screens that wait for a decision: the back key on them does nothing
 // (they stay, and the quit question does not come).
 const std::map<std::string, std::string> kWaitsForADecision = {
@@ -342,7 +344,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"TapjoyForm", "not walked: the offer wall's hand-over, which no screen of this build opens (OfferWallTest)"},
     {"MenuSub", "the main menu the walks go through; MenuKeyReachRoadTest reaches each of its buttons by the arrows"},
     {"SettingSub", "walk:system"},
-    {"SubFormAchievementSub", "not walked: opened from a resident's row once the first rank is held (AchievementRoadTest)"},
+    {"SubFormAchievementSub", "not walked: the menu's town rank opens it once the first rank is held, which no kept store holds (AchievementRoadTest applies for the rank, a decision)"},
     {"SubFormAllCitizenRequestListSub", "walk:later"},
     {"SubFormAreaBonusSub", "walk:from-a-building"},
     {"SubFormBuildingInfoSub", "walk:taps"},
@@ -362,25 +364,25 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCitizenRequestListSub", "walk:later"},
     {"SubFormCitizenRetireListSub", "walk:later"},
     {"SubFormContestTopSub", "not walked: opened from a contest request (ContestRoadTest)"},
-    {"SubFormCoupleListSub", "not walked: opened by the wedding hall's couple button, which shows only while a couple may marry; not looked for in the kept stores"},
+    {"SubFormCoupleListSub", "not walked: opened by the wedding hall's couple button, which shows only while a couple may marry: in no kept store (the later ones hold a couple that may not)"},
     {"SubFormDialogSaveSub", "the save question of the slot screens and the medals' payment (MedalListRoadTest)"},
     {"SubFormDialogSub", "walk:system"},
     {"SubFormEndingSub", "not walked: the ending of the tenth year (EndingRoadTest)"},
     {"SubFormEventMsgSub", "walk:from-a-resident"},
     {"SubFormFeverSub", "walk:summer"},
-    {"SubFormFriendListSub", "not walked: opened from a resident's friends (ConfessionRoadTest)"},
-    {"SubFormGetChipModelSub", "not walked: a new building type notice (OwnerDealRoadTest)"},
+    {"SubFormFriendListSub", "not walked: opened from a resident's confession request, which no kept store holds (ConfessionRoadTest)"},
+    {"SubFormGetChipModelSub", "not walked: a new building type, after a meeting's or an owner deal's result, decisions (OwnerDealRoadTest)"},
     {"SubFormGetDividendSub", "walk:dividend"},
     {"SubFormGetHobbySub", "walk:summer"},
-    {"SubFormGetPetSub", "not walked: a resident's new pet (ResidentInfoRoadTest)"},
+    {"SubFormGetPetSub", "not walked: a resident's new pet, which no kept session brings (ResidentInfoRoadTest)"},
     {"SubFormGetRentMoneySub", "walk:summer"},
     {"SubFormGetSub", "walk:rewards"},
-    {"SubFormGetVehicleSub", "not walked: a resident's new vehicle (ResidentInfoRoadTest)"},
+    {"SubFormGetVehicleSub", "not walked: a resident's new vehicle, which no kept session brings (ResidentInfoRoadTest)"},
     {"SubFormHighScoreSub", "walk:later"},
     {"SubFormHouseSub", "walk:taps"},
-    {"SubFormInviteResultSub", "not walked: an invitation's result (TownEventsRoadTest)"},
-    {"SubFormItemBuildingListSub", "not walked: opened by using a building item (ItemUseRoadTest)"},
-    {"SubFormItemDevelopListSub", "not walked: opened by a tap on a school (ItemDevelopRoadTest)"},
+    {"SubFormInviteResultSub", "not walked: an invitation's result, after the player invites a found candidate to a lot, a decision (TownEventsRoadTest)"},
+    {"SubFormItemBuildingListSub", "not walked: opened by a building item from the inventory, and no kept store holds one (ItemUseRoadTest)"},
+    {"SubFormItemDevelopListSub", "not walked: opened by a tap on a school, and no kept town has one (ItemDevelopRoadTest)"},
     {"SubFormItemListSub", "walk:items"},
     {"SubFormLeaveCitizenEventSub", "walk:departure"},
     {"SubFormManualSub", "walk:system"},
@@ -390,8 +392,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormMedalListSub", "walk:items"},
     {"SubFormMissionCompleteSub", "walk:rewards"},
     {"SubFormMissionTopSub", "walk:later"},
-    {"SubFormNewBabySub", "not walked: a birth (the kept road)"},
-    {"SubFormNewBuildingSub", "not walked: the new-building celebration (ReplayRoadTest)"},
+    {"SubFormNewBabySub", "not walked: a birth, after a wedding decided before it (WeddingHallTest)"},
+    {"SubFormNewBuildingSub", "not walked: the new-building celebration, which no kept session brings (ReplayRoadTest)"},
     {"SubFormNewCitizenSub", "walk:taps"},
     {"SubFormNewFriendListSub", "walk:yearend"},
     {"SubFormNewPreCitizenSub", "not walked: a candidate found (the kept road)"},
@@ -401,7 +403,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormOwnerDealStartSub", "not walked: played after the negotiator is chosen (OwnerDealRoadTest)"},
     {"SubFormOwnerDealSub", "not walked: played after the negotiator is chosen (OwnerDealRoadTest)"},
     {"SubFormOwnerPartnershipUpSub", "not walked: a notice after a deal or trade (StockTradeRoadTest)"},
-    {"SubFormPlantZoneSub", "not walked: opened by a tap on the tree nursery (NurseryOfficeRoadTest)"},
+    {"SubFormPlantZoneSub", "not walked: opened by a tap on a tree nursery, and no kept town has one (NurseryOfficeRoadTest)"},
     {"SubFormPreCitizenBookSub", "walk:town"},
     {"SubFormPreCitizenListSub", "walk:taps"},
     {"SubFormPreCitizenSatisfactionMaxSub", "walk:summer"},
@@ -412,14 +414,14 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormPurchaseItemListSub", "not walked: the trading ship's item sale; its back key asks whether to end the sale (TownEventsRoadTest)"},
     {"SubFormPurchaseItemSelectSub", "not walked: opened from the item sale (TownEventsRoadTest)"},
     {"SubFormRankingListSub", "walk:from-a-building"},
-    {"SubFormRankingSub", "not walked: the autumn land-price ranking (TownInfoRoadTest)"},
-    {"SubFormRealStateSub", "not walked: opened by a tap on the real-estate office (NurseryOfficeRoadTest)"},
+    {"SubFormRankingSub", "not walked: the land-price ranking held once the first rank is applied for, a decision (TownInfoRoadTest)"},
+    {"SubFormRealStateSub", "not walked: opened by a tap on a real-estate office, and no kept town has one (NurseryOfficeRoadTest)"},
     {"SubFormRebuildingListSub", "its menu entry shows only with a building due for rebuilding, which no kept store holds"},
     {"SubFormRebuildingSub", "opened from the rebuild candidates, whose entry no kept store shows"},
     {"SubFormReceiveSub", "walk:later"},
     {"SubFormRecruitListSub", "not walked: opened from a job request (JobRoadTest)"},
-    {"SubFormReviewSub", "not walked: the review request the kept road meets once"},
-    {"SubFormSelectBuildingListSub", "not walked: opened by a tap on overlapping buildings (BuildingChoiceRoadTest)"},
+    {"SubFormReviewSub", "not walked: the review request, which the kept road meets once after the wedding it decides"},
+    {"SubFormSelectBuildingListSub", "not walked: opened by a tap where buildings overlap, which no kept town was found to show (BuildingChoiceRoadTest)"},
     {"SubFormShopSub", "walk:items"},
     {"SubFormStockPriceListSub", "walk:later"},
     {"SubFormTalkSub", "the talk window: nothing to choose, Return reads it on (done on the way to the build menu)"},
@@ -428,7 +430,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormTownMeetingInfoSub", "not walked: opened from a meeting request (MeetingRoadTest)"},
     {"SubFormTownRankSub", "walk:town"},
     {"SubFormTownRevitalizationExecuteSub", "walk:project"},
-    {"SubFormUseItemBuildingSub", "not walked: opened by using an item on a building (ItemUseRoadTest)"},
+    {"SubFormUseItemBuildingSub", "not walked: opened by a building item used, and no kept store holds one (ItemUseRoadTest)"},
     {"SubFormUseItemCitizenSub", "not walked: opened by using an item on residents (ResidentItemRoadTest)"},
     {"SubFormWeddingInfoSub", "walk:later"},
     {"SubFormWeddingSub", "not walked: opened from a wedding consultation, which no kept store holds"},
@@ -676,6 +678,12 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             } else {
               finish();
             }
+          } else if (!s.cross && !OnStack(s.screen)) {
+            // Gone, and another notice it brought stands over what lay
+            // under it (a move-in's talk, reward and candidate): the next
+            // target meets them.
+            s.left = true;
+            finish();
           } else if (since % 40 == 0 && since <= kBackPresses * 40) {
             // A screen opened over another one (the medals due over the
             // medal list) goes back to it, and a notice's roll is hurried
@@ -1023,6 +1031,25 @@ TEST_F(KeyWalk, TheTargetReachedNoticeIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {
       AtBuilding(TargetReached, {}, "SubFormBuildingTargetCompleteSub", "SubFormBuildingInfoSub")};
   Check(targets, WalkAll(KeptSessionStore(20), targets), "target");
+}
+
+// A resident item used as a player uses it: in the inventory Right puts
+// the focus on its list and Return on the first row (the drink of the
+// start) opens the roster of the residents it could help, and Return on
+// the first uses it there: the use's screen, which leaves the inventory
+// under it (the roster closes once its item is used up).
+TEST_F(KeyWalk, TheResidentItemsUseIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {Through({B::ITEM_LIST, {R, RET}, "SubFormUseItemCitizenSub", "SubFormItemListSub"},
+                                               {Press("SubFormCitizenListSub", RET)})};
+  Check(targets, WalkAll(GoldenStore(), targets), "resident-item");
+}
+
+// The second summer's move-in: the announcement left by Escape, then the
+// candidate it brings to the town.
+TEST_F(KeyWalk, TheCandidateAMoveInBringsIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {AtBuilding(HouseWithApplicants, {RET}, "SubFormNewCitizenSub"),
+                                       Awaited("SubFormNewPreCitizenSub", 900)};
+  Check(targets, WalkAll(KeptSessionStore(5), targets), "candidate");
 }
 // clang-format on
 
