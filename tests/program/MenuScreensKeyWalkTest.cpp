@@ -5,9 +5,11 @@
 // arrows walk the town's cursor onto a building and Return opens its
 // screen; or the town brings a notice by itself, the other notices met on
 // the way closed by Escape; then, for a screen opened from that one, the
-// keys of its row below. There the arrows (never Return) move the focus
-// around in a fixed pattern, and every rectangle the screen registers as
-// choosable must be stood on by the focus, without another screen opening;
+// keys of its row below (on each screen between, the arrows walked until
+// the focus stands on the element that opens the next, and Return). There
+// the arrows (never Return) move the focus around in a fixed pattern, and
+// every rectangle the screen registers as choosable must be stood on by
+// the focus, without another screen opening;
 // Escape must then close the screen onto what lay under it, without asking
 // to quit the game, and where the window draws its ✕, the screen is opened
 // once more and a pushed click on the ✕ must close it too (a notice comes
@@ -314,8 +316,8 @@ const std::map<std::string, std::string> kNothingChoosable = {
      "the waiting owner only: once its caption shows, a tap, Return or the back key closes it"},
     {"SubFormReceiveSub", "the found items only: its 戻る, by Return or the back key, collects them and closes it"},
     {"SubFormPreCitizenSatisfactionMaxSub", "the candidate's figure only: it closes by itself, or by the back key"},
-    {"SubFormNewPreCitizenSub", "walk:candidate"},
-    {"SubFormUseItemCitizenSub", "walk:resident-item"},
+    {"SubFormNewPreCitizenSub", "the candidate found only: it closes by itself, or by the back key"},
+    {"SubFormUseItemCitizenSub", "the item's effect on the resident only: a tap or the back key closes it"},
     {"SubFormTownRevitalizationExecuteSub", "the project's banner only: the back key closes it"},
 };
 // The notices that close by themselves a moment after they show: the
@@ -396,7 +398,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormNewBuildingSub", "not walked: the new-building celebration, which no kept session brings (ReplayRoadTest)"},
     {"SubFormNewCitizenSub", "walk:taps"},
     {"SubFormNewFriendListSub", "walk:yearend"},
-    {"SubFormNewPreCitizenSub", "not walked: a candidate found (the kept road)"},
+    {"SubFormNewPreCitizenSub", "walk:candidate"},
     {"SubFormNewsSub", "walk:rewards"},
     {"SubFormOwnerDealCitizenListSub", "walk:owner"},
     {"SubFormOwnerDealReadySub", "walk:owner"},
@@ -431,7 +433,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormTownRankSub", "walk:town"},
     {"SubFormTownRevitalizationExecuteSub", "walk:project"},
     {"SubFormUseItemBuildingSub", "not walked: opened by a building item used, and no kept store holds one (ItemUseRoadTest)"},
-    {"SubFormUseItemCitizenSub", "not walked: opened by using an item on residents (ResidentItemRoadTest)"},
+    {"SubFormUseItemCitizenSub", "walk:resident-item"},
     {"SubFormWeddingInfoSub", "walk:later"},
     {"SubFormWeddingSub", "not walked: opened from a wedding consultation, which no kept store holds"},
     {"SubFormWeddingTopSub", "not walked: opened from a wedding consultation, which no kept store holds"},
@@ -1044,8 +1046,8 @@ TEST_F(KeyWalk, TheResidentItemsUseIsWalkedByTheArrowsAndLeftByEscape) {
   Check(targets, WalkAll(GoldenStore(), targets), "resident-item");
 }
 
-// The second summer's move-in: the announcement left by Escape, then the
-// candidate it brings to the town.
+// A move-in of the first summer: the announcement left by Escape, then
+// the candidate it brings to the town.
 TEST_F(KeyWalk, TheCandidateAMoveInBringsIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {AtBuilding(HouseWithApplicants, {RET}, "SubFormNewCitizenSub"),
                                        Awaited("SubFormNewPreCitizenSub", 900)};
