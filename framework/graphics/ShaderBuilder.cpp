@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "framework/base/Array.h"
+#include "framework/graphics/ShaderManager.h"
 #include "framework/graphics/backend/RenderQueue.h"
 #include "framework/graphics/backend/Vertex.h"
 #include "framework/io/runtime/Config.h"
@@ -289,6 +290,22 @@ std::shared_ptr<Shader> ShaderBuilder::ToShader() const {
   const int32_t id = GetNameId();
   if (Config::PRINT) util::Log::Print(String(u"ｼｪｰﾀﾞｰのﾗﾝﾀｲﾑ生成:") + GetName(id));
   return std::make_shared<Shader>(GetSource(id));
+}
+
+void ShaderBuilder::ReadyShaders(std::span<const int32_t> nameIds) {
+  IRenderBackend* backend = RenderBackend::Current();
+  if (backend == nullptr) return;
+  ShaderManager& shaders = ShaderManager::GetInstance();
+  for (const int32_t id : nameIds) {
+    std::shared_ptr<Shader> shader = shaders.Find(GetName(id));
+    if (!shader) {
+      shader = std::make_shared<Shader>(GetSource(id));
+      shaders.Regist(shader);
+    }
+    if (const std::shared_ptr<IBackendProgram>& program = shader->Program()) {
+      backend->ReadyProgram(*program, shader->State());
+    }
+  }
 }
 
 int32_t ShaderBuilder::GetHashCode() const {

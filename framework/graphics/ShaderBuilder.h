@@ -80,6 +80,12 @@ class ShaderBuilder {
   // A new shader from this feature set's source (logged with PRINT).
   std::shared_ptr<Shader> ToShader() const;
 
+  // Makes the shaders of these name-bit values ready to draw: each is
+  // registered (made from its source where none is), its program built and
+  // the installed back end made ready to draw with it in its state, so that
+  // a picture first drawn with one in a steady frame prepares nothing.
+  static void ReadyShaders(std::span<const int32_t> nameIds);
+
   // True for a shader of this builder's name or the same name as text.
   bool Equals(const Shader& shader) const { return shader.Name() == GetName(); }
   bool Equals(const String& name) const { return name == GetName(); }

@@ -3,9 +3,12 @@
 // shore waves, houses, construction, walkers), the cell walk and the
 // insertion of every cell into the draw list with its depth.
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/ShaderBuilder.h"
 #include "framework/graphics/atlas/PicturePages.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/mesh/MeshManager.h"
@@ -49,6 +52,32 @@ constexpr size_t kTownSpareBalloons = 4;
 // The texts first laid out while the town is open (the walkers' pop-ups)
 // that find a layout made ahead.
 constexpr size_t kTownSpareLayouts = 8;
+
+// The shaders the town's pictures take in its layers, made ready when it
+// opens: each alpha form a picture is drawn in (opaque, alpha-tested,
+// transparent, and the two passes of a picture with both), plain by day
+// and tinted when darkened in the evening or dimmed, and the transparent
+// forms of a picture drawn added over what is behind it.
+using SB = stage::ui::ShaderBuilder;
+constexpr int32_t kPictureForms[] = {
+    SB::NAMEBIT_OPAQUE,
+    SB::NAMEBIT_ALPHATEST,
+    SB::NAMEBIT_TRANSPARENT,
+    SB::NAMEBIT_ALPHATEST | SB::NAMEBIT_OPATRANS1,
+    SB::NAMEBIT_TRANSPARENT | SB::NAMEBIT_OPATRANS2,
+};
+constexpr auto kTownShaders = [] {
+  constexpr int32_t kAdd = SB::NAMEBIT_ADD | SB::NAMEBIT_INDEX0 | SB::NAMEBIT_TRANSPARENT;
+  std::array<int32_t, 2 * std::size(kPictureForms) + 3> ids{};
+  size_t n = 0;
+  for (const int32_t form : kPictureForms) {
+    ids[n++] = SB::NAMEBIT_TEXTURE | form;
+    ids[n++] = SB::NAMEBIT_TEXTURE | SB::NAMEBIT_UNTICOLOR | form;
+  }
+  for (const int32_t pass : {0, SB::NAMEBIT_OPATRANS1, SB::NAMEBIT_OPATRANS2})
+    ids[n++] = SB::NAMEBIT_TEXTURE | kAdd | pass;
+  return ids;
+}();
 
 // The frame of a model: the screen's frame wrapped to the sheet of the
 // chips pack for an animated model, else the model's own.
@@ -237,6 +266,7 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
       kept->GetMeshManager()->ReadySpareBuilders(kTownSpareBuilders, kTownBuilderQuads);
     }
     offscreen->ReadyDrawLists();
+    SB::ReadyShaders(kTownShaders);
     Graphics::ReadyFirstDraws(kTownSparePictures);
     if (const auto& picture = offscreen->GetImage()) stage::ui::Balloon::ReadyQueue(*picture, kTownSpareBalloons);
     stage::ui::TextLayout::ReadySpareLayouts(kTownSpareLayouts);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -512,6 +513,15 @@ struct GlRenderBackend::Impl {
   GLuint streamBuffer = 0;
   std::size_t streamCapacity = 0;
   std::shared_ptr<GlBackendTexture> white;
+  // What ReadyProgram draws with: a small target of the layers' formats,
+  // a texture of each shape the driver tells apart (sides a power of two or
+  // not) and a triangle over the target. Made on first use.
+  struct Readying {
+    std::shared_ptr<GlTarget> target;
+    std::array<std::shared_ptr<GlBackendTexture>, 2> textures;
+    std::shared_ptr<GlMesh> triangle;
+  };
+  std::optional<Readying> readying;
   // The fence after the last unpresented frame's drawing.
   GLsync frameFence = nullptr;
   Coverage covered;
@@ -855,10 +865,11 @@ struct GlRenderBackend::Impl {
   GLuint CurrentFramebuffer() const { return CurrentTarget().Framebuffer(); }
   GlTarget& CurrentTarget() const { return target ? static_cast<GlTarget&>(*target) : *screen; }
 
-  void Bind(const DrawCall& call) {
+  void Bind(const DrawCall& call) { Bind(call, CurrentFramebuffer()); }
+  void Bind(const DrawCall& call, GLuint framebuffer) {
     const auto* program = dynamic_cast<const GlProgram*>(call.program);
     if (!program) throw InvalidOperationException("a draw needs a program of this back end");
-    glBindFramebuffer(GL_FRAMEBUFFER, CurrentFramebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     ApplyState(call.state);
     if (call.scissor[2] >= 0) {
       glEnable(GL_SCISSOR_TEST);
@@ -1056,6 +1067,38 @@ std::shared_ptr<IBackendProgram> GlRenderBackend::CreateProgram(const ProgramSou
   auto program = std::make_shared<GlProgram>(context_, source);
   program->SetFlush(impl_->flush);
   return program;
+}
+
+void GlRenderBackend::ReadyProgram(const IBackendProgram& program, const RenderState& state) {
+  if (!dynamic_cast<const GlProgram*>(&program)) throw InvalidOperationException("a program of another back end");
+  context_->MakeCurrent();
+  if (!impl_->readying) {
+    constexpr int32_t kSide = 4;
+    Impl::Readying r;
+    r.target = std::make_shared<GlTarget>(context_, kSide, kSide, 24);
+    r.textures = {std::make_shared<GlBackendTexture>(context_, kSide, kSide),
+                  std::make_shared<GlBackendTexture>(context_, kSide - 1, kSide - 1)};
+    r.triangle = std::make_shared<GlMesh>(context_);
+    const std::array<Vertex, 3> corners{Vertex{-1, -1, 0, 0, 0}, Vertex{3, -1, 0, 2, 0}, Vertex{-1, 3, 0, 0, 2}};
+    const std::array<uint32_t, 3> indices{0, 1, 2};
+    r.triangle->SetData(corners, indices);
+    impl_->readying = std::move(r);
+  }
+  const Impl::Readying& r = *impl_->readying;
+  std::array<GLint, 4> viewport{};
+  glGetIntegerv(GL_VIEWPORT, viewport.data());
+  glViewport(0, 0, r.target->Width(), r.target->Height());
+  DrawCall call;
+  call.program = &program;
+  call.state = state;
+  for (const std::shared_ptr<GlBackendTexture>& texture : r.textures) {
+    call.texture = texture.get();
+    impl_->Bind(call, r.target->Framebuffer());
+    Impl::DrawElements(*r.triangle);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  CheckGl("readying a program");
 }
 
 std::shared_ptr<IBackendMesh> GlRenderBackend::CreateMesh() {

@@ -49,6 +49,8 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   std::shared_ptr<stage::ui::backend::IBackendProgram> CreateProgram(
       const stage::ui::backend::ProgramSource& source) override;
   std::shared_ptr<stage::ui::backend::IBackendMesh> CreateMesh() override;
+  void ReadyProgram(const stage::ui::backend::IBackendProgram& program,
+                    const stage::ui::backend::RenderState& state) override;
   void SetRenderTarget(const std::shared_ptr<stage::ui::backend::IRenderTarget>& target) override;
   void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) override;
   std::array<int32_t, 2> TargetSize() const override;

@@ -129,6 +129,17 @@ class IRenderBackend {
   // naming the program and carrying the compiler's log.
   virtual std::shared_ptr<IBackendProgram> CreateProgram(const ProgramSource& source) = 0;
   virtual std::shared_ptr<IBackendMesh> CreateMesh() = 0;
+  // Makes the device ready to draw with `program` in `state` into the
+  // screen and the targets CreateRenderTarget makes, sampling textures of
+  // any size with the pictures' sampling (point, clamped), so that the
+  // first such draw in a frame prepares nothing. The back end draws into a
+  // small target of its own for it: no pixel of the screen or of another
+  // target changes, and the current target, viewport and draw counts stay as
+  // they were. A back end that prepares nothing on a first draw ignores it.
+  virtual void ReadyProgram(const IBackendProgram& program, const RenderState& state) {
+    (void)program;
+    (void)state;
+  }
 
   // Draws go to `target` from now on; none is the screen. The viewport
   // becomes the whole target.

@@ -3,7 +3,8 @@
 // glBlendEquationSeparate, the stencil and colour mask work, meshes draw, and
 // a program that does not build names itself; like draws join into one GL
 // draw, in a row and over draws between on other pixels, and a long run
-// fits whichever place it is held in.
+// fits whichever place it is held in; a readied program's first draws
+// prepare nothing, and readying it changes no pixel, target or viewport.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -606,4 +607,83 @@ TEST_F(GlRenderBackendTest, TexturesMadeIntoReadiedRoomAllocateNothingAndStartTr
   EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
   for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(made[static_cast<std::size_t>(i)]->Width(), 16 + i);
   EXPECT_EQ(made[0]->ReadBack(), std::vector<uint8_t>(16 * 8 * 4, 0));
+}
+
+// A program readied in a state draws for the first time into a target or the
+// screen, from a texture whose sides are powers of two or not, allocating
+// nothing: the driver prepared what it runs then. Unreadied, the same first
+// draws allocate (the driver prepares them there and then).
+TEST_F(GlRenderBackendTest, AReadiedProgramsFirstDrawsAllocateNothing) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  RenderState blended;
+  blended.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
+                   BlendFactor::OneMinusSrcAlpha};
+  blended.depth.write = false;
+  const std::shared_ptr<IRenderTarget> layer = backend_->CreateRenderTarget(64, 32, 24);
+  std::vector<std::shared_ptr<IBackendTexture>> textures;
+  for (const auto& [w, h] : {std::pair{64, 64}, std::pair{36, 20}}) {
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(w) * h * 4, 180);
+    textures.push_back(backend_->CreateTexture(w, h));
+    textures.back()->Upload(w, h, pixels.data());
+  }
+  std::shared_ptr<IBackendMesh> mesh = backend_->CreateMesh();
+  const std::vector<Vertex> corners{{0, 0, 0, 0, 0}, {8, 0, 0, 1, 0}, {8, 8, 0, 1, 1}, {0, 8, 0, 0, 1}};
+  const std::vector<uint32_t> indices{0, 1, 2, 0, 2, 3};
+  mesh->SetData(corners, indices);
+  backend_->ClearScreen({0, 0, 0, 1}, true);
+  for (const bool readied : {false, true}) {
+    for (const RenderState& state : {RenderState{}, blended}) {
+      SCOPED_TRACE(::testing::Message() << (readied ? "readied " : "unreadied ") << state.Describe());
+      // A program of its own, which the driver has drawn nothing with.
+      ProgramSource source = kTextured;
+      source.name += readied ? "/readied" : "/unreadied";
+      const std::shared_ptr<IBackendProgram> program = backend_->CreateProgram(source);
+      if (readied) backend_->ReadyProgram(*program, state);
+      uint64_t allocated = 0;
+      for (const std::shared_ptr<IRenderTarget>& target : {layer, std::shared_ptr<IRenderTarget>()}) {
+        backend_->SetRenderTarget(target);
+        for (const std::shared_ptr<IBackendTexture>& texture : textures) {
+          DrawCall call = Call(texture.get(), state);
+          call.program = program.get();
+          const uint64_t before = ardel::testing::NewCount();
+          backend_->DrawMesh(*mesh, call);
+          allocated += ardel::testing::NewCount() - before;
+        }
+      }
+      if (readied) {
+        EXPECT_EQ(allocated, 0u);
+      } else {
+        EXPECT_GT(allocated, 0u);
+      }
+    }
+  }
+}
+
+// Readying draws into the back end's own target: the screen and the current
+// target keep their pixels, the draw counts stay, and the next draw goes to
+// the current target within its viewport as before.
+TEST_F(GlRenderBackendTest, ReadyingAProgramChangesNoPixelTargetOrViewport) {
+  std::vector<uint8_t> white(8 * 8 * 4, 255);
+  const std::shared_ptr<IBackendTexture> texture = backend_->CreateTexture(8, 8);
+  texture->Upload(8, 8, white.data());
+  backend_->ClearScreen({0, 0.5f, 0, 1}, true);
+  backend_->Clear(true, true, true, {0, 0, 1, 1}, 1.0f, 0);
+  backend_->SetViewport(2, 2, 4, 4);
+  const std::vector<uint8_t> screen = backend_->ReadScreen(), layer = backend_->ReadPixels(0, 0, 8, 8);
+  const int64_t draws = backend_->DrawCalls();
+  const ardel::platform::GlRenderBackend::Coverage covered = backend_->Covered();
+  RenderState blended;
+  blended.blend = {true, BlendFactor::One, BlendFactor::One, BlendFactor::One, BlendFactor::One};
+  for (const RenderState& state : {RenderState{}, blended}) backend_->ReadyProgram(*program_, state);
+  EXPECT_EQ(backend_->ReadScreen(), screen);
+  EXPECT_EQ(backend_->ReadPixels(0, 0, 8, 8), layer);
+  EXPECT_EQ(backend_->DrawCalls(), draws);
+  EXPECT_EQ(backend_->Covered().targetDraws, covered.targetDraws);
+  EXPECT_EQ(backend_->Covered().screenDraws, covered.screenDraws);
+  const std::vector<uint8_t> blue{0, 0, 255, 255}, whitePixel{255, 255, 255, 255};
+  backend_->Draw(PrimitiveType::Triangles, Quad(0, 0, 8, 8), Call(texture.get()));
+  EXPECT_EQ(Pixel(3, 3), whitePixel);
+  EXPECT_EQ(Pixel(0, 0), blue);
+  EXPECT_EQ(Pixel(7, 7), blue);
+  EXPECT_EQ(backend_->ReadScreen(), screen);
 }
