@@ -154,6 +154,20 @@ void MeshManager::ReadySpareBuilders(size_t count, int32_t quads) {
   }
 }
 
+void MeshManager::ReadyRedrawSpares() {
+  int32_t quads = 0;
+  for (const Pair& p : sorted_) {
+    for (const auto& layer : p.builder->Layers()) {
+      for (const auto& g : layer->groups) {
+        quads = std::max(
+            {quads, static_cast<int32_t>(g->verticies.size() / 4), static_cast<int32_t>(g->indicies.size() / 6)});
+      }
+    }
+  }
+  // Made last, they are the first taken.
+  if (quads > 0) ReadySpareBuilders(spares_.size() + sorted_.size(), quads);
+}
+
 void MeshManager::ReadyDepthLayers(int32_t layers, int32_t quads) {
   if (layers <= readyLayers_ && quads <= readyLayerQuads_) return;
   readyLayers_ = std::max(readyLayers_, layers);

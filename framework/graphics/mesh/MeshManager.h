@@ -99,6 +99,11 @@ class MeshManager {
   // on (SpareCount at least). A layer readied before the frames that should
   // allocate nothing then draws its first pictures without allocating.
   void ReadySpareBuilders(size_t count, int32_t quads);
+  // For a target drawn again with the same pictures in other materials (a
+  // kept layer redrawn tinted): a spare builder of either colour kind for
+  // each builder it holds, each with room for as many quads as the largest
+  // of them holds, so that the redraw grows none.
+  void ReadyRedrawSpares();
   // Every builder, and each one made or readied from now on, gets room for
   // `quads` quads in each depth layer below `layers` (see
   // MeshBuilder::MakeLayerRoom): for a target that draws in more than one

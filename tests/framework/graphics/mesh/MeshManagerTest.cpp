@@ -2,7 +2,8 @@
 // between layers, explicit depths (deep and 16-bit buffers), the expiry of
 // builders that stay empty (only with the main window on top), invalid
 // materials dropped at the frame start, immediate z, in-place updates, and the
-// builders kept on the shelf, laid by and made ahead for new materials.
+// builders kept on the shelf, laid by and made ahead for new materials and
+// for a redraw in other materials.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -490,6 +491,54 @@ TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) 
       EXPECT_EQ(readied.GetMeshBuilder(m).GetMaterial(), m);
     }
     EXPECT_FALSE(ExpectDrawnAlike(readied, fresh).empty());
+  }
+}
+
+// A kept layer drawn again with the same pictures in other materials (its
+// pictures tinted): the spares readied for such a redraw, one for each of
+// its builders with the room of the largest, serve all of them in whatever
+// order they come, and the redraw allocates nothing and draws what a fresh
+// manager draws. The small spares alone grow.
+TEST_F(MeshManagerTest, ARedrawInOtherMaterialsTakesSparesWithTheRoomOfTheBuilders) {
+  const std::vector<int32_t> quads{1, 40, 3, 150};
+  // The redraw meets its pictures in another order than the first drawing.
+  const std::vector<size_t> first{0, 1, 2, 3}, again{3, 0, 2, 1};
+  auto frame = [&quads](MeshManager& manager, const std::vector<std::shared_ptr<Material>>& materials,
+                        const std::vector<size_t>& order) {
+    manager.BeginMesh();
+    for (const size_t m : order)
+      for (int32_t q = 0; q < quads[m]; ++q) {
+        MeshBuilder& b = manager.GetMeshBuilder(materials[m]);
+        const RectangleF at(static_cast<float>(q % 16), static_cast<float>(m), 1, 1);
+        if (b.HasVertexColor())
+          b.AddQuad(at, 0, 0, 1, 1, MeshColor{0.5f, 0.5f, 0.5f, 1});
+        else
+          b.AddQuad(at, 0, 0, 1, 1);
+      }
+    manager.EndMesh();
+    manager.ClearChanges();
+  };
+  for (const bool redrawSpares : {true, false}) {
+    SCOPED_TRACE(redrawSpares);
+    MeshOffscreen layer;
+    MeshManager kept(nullptr, &layer, false, 24), fresh(nullptr, &layer, false, 24);
+    kept.ReadySpareBuilders(8, 4);
+    std::vector<std::shared_ptr<Material>> plain, tinted;
+    for (size_t i = 0; i < quads.size(); ++i) {
+      plain.push_back(test::QueueMaterial(2000 + static_cast<int32_t>(i), "P"));
+      plain.back()->UntiColor = true;
+      tinted.push_back(test::QueueMaterial(2000 + static_cast<int32_t>(i), "T"));
+    }
+    frame(kept, plain, first);
+    if (redrawSpares) kept.ReadyRedrawSpares();
+    const uint64_t allocations = ardel::testing::NewCount();
+    frame(kept, tinted, again);
+    ExpectMade(ardel::testing::NewCount() - allocations, !redrawSpares);
+    frame(fresh, tinted, again);
+    for (size_t i = 0; i < quads.size(); ++i) EXPECT_EQ(kept.GetMeshBuilder(tinted[i]).GetVertexCount(), 4 * quads[i]);
+    const auto drawn = Rendered(kept);
+    EXPECT_TRUE(drawn == Rendered(fresh));
+    EXPECT_FALSE(drawn.empty());
   }
 }
 
