@@ -448,30 +448,21 @@ void ResourcePack::GiveNumbers() {
 }
 
 void ResourcePack::DisposePack(bool keepFileList) {
-  StartAsyncTask(
-      200,
-      [this](int32_t i) {
-        if (i >= static_cast<int32_t>(sound.size())) return false;
-        if (sound[static_cast<std::size_t>(i)]) sound[static_cast<std::size_t>(i)]->Dispose();
-        return true;
-      },
-      DISPOSE_STEPS_A_CLOCK_READ);
-  StartAsyncTask(
-      200,
-      [this](int32_t i) {
-        if (i >= static_cast<int32_t>(seb.size())) return false;
-        if (seb[static_cast<std::size_t>(i)]) seb[static_cast<std::size_t>(i)]->Dispose();
-        return true;
-      },
-      DISPOSE_STEPS_A_CLOCK_READ);
-  StartAsyncTask(
-      200,
-      [this](int32_t i) {
-        if (i >= static_cast<int32_t>(img.size())) return false;
-        if (img[static_cast<std::size_t>(i)]) img[static_cast<std::size_t>(i)]->Dispose();
-        return true;
-      },
-      DISPOSE_STEPS_A_CLOCK_READ);
+  // Each list is disposed in steps on the UI thread; the task has finished
+  // before the next list starts, so the list is held by reference.
+  auto disposeAll = [this](auto& list) {
+    StartAsyncTask(
+        200,
+        [&list](int32_t i) {
+          if (i >= static_cast<int32_t>(list.size())) return false;
+          if (list[static_cast<std::size_t>(i)]) list[static_cast<std::size_t>(i)]->Dispose();
+          return true;
+        },
+        DISPOSE_STEPS_A_CLOCK_READ);
+  };
+  disposeAll(sound);
+  disposeAll(seb);
+  disposeAll(img);
   std::erase(AllList(), this);
   Init(keepFileList);
 }
