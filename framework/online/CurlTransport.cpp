@@ -89,7 +89,7 @@ ByteArray CurlTransport::Send(const String& url, const ByteArray* postBody, int3
 
   rc = curl_easy_perform(c);
   if (cancel != nullptr && cancel->load()) throw IOException(CANCELLED);
-  if (reply.overLimit || rc == CURLE_FILESIZE_EXCEEDED) throw IOException(REPLY_TOO_LONG);
+  if (reply.overLimit || rc == CURLE_FILESIZE_EXCEEDED) throw ReplyTooLongException(REPLY_TOO_LONG);
   if (rc != CURLE_OK) Fail(rc);
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

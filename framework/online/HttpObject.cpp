@@ -93,6 +93,7 @@ struct WebRequest::State {
   std::condition_variable ended;
   bool done = false;
   String error;
+  bool replyTooLong = false;
   ByteArray bytes;
   std::atomic<bool> cancel{false};
 };
@@ -104,17 +105,20 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<system::HttpTransp
   try {
     std::thread([state, transport = std::move(transport), url, body, maxBytes] {
       String error;
+      bool replyTooLong = false;
       ByteArray bytes;
       try {
         bytes = transport->Send(url, body.IsNull() ? nullptr : &body, maxBytes, &state->cancel);
       } catch (const std::exception& e) {
         error = HostErrorText(e.what());
         if (error.IsNullOrEmpty()) error = u"request failed";
+        replyTooLong = dynamic_cast<const system::ReplyTooLongException*>(&e) != nullptr;
       }
       {
         std::lock_guard<std::mutex> hold(state->lock);
         state->done = true;
         state->error = error;
+        state->replyTooLong = replyTooLong;
         if (!state->cancel.load()) state->bytes = bytes;
         liveThreads.fetch_sub(1);
       }
@@ -137,6 +141,11 @@ bool WebRequest::IsDone() const {
 String WebRequest::Error() const {
   std::lock_guard<std::mutex> hold(state_->lock);
   return state_->error;
+}
+
+bool WebRequest::ReplyTooLong() const {
+  std::lock_guard<std::mutex> hold(state_->lock);
+  return state_->replyTooLong;
 }
 
 ByteArray WebRequest::Bytes() const {
@@ -376,7 +385,7 @@ std::vector<ByteArray> HttpObject::Attempt(const String& url, const ByteArray& s
             error = std::make_exception_ptr(IOException(hostError));
             std::lock_guard<std::mutex> hold(lock_);
             askRetry_ = retry;
-            replyUnreadable_ = hostError == String::FromUtf8(system::HttpTransport::REPLY_TOO_LONG);
+            replyUnreadable_ = request->ReplyTooLong();
             return;
           }
           Cut cut = CutReply(request->Bytes(), check, split);

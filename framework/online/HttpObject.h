@@ -48,6 +48,8 @@ class WebRequest {
   // The failure's text, empty when the request succeeded or is still running.
   // An HTTP status begins with its number and reason phrase ("404 Not Found").
   String Error() const;
+  // Whether the request failed on a reply longer than its limit.
+  bool ReplyTooLong() const;
   ByteArray Bytes() const;
   // Stops the transfer (its thread ends soon after) and forgets the reply.
   void Dispose();

@@ -18,7 +18,7 @@ class HttpTransport {
   // The body of a successful (2xx) reply of at most `maxBytes` bytes. Any
   // other status fails with an IOException whose message is "HTTP error "
   // and the status number ("HTTP error 404"); a longer reply fails with an
-  // IOException (REPLY_TOO_LONG) as soon as it passes the limit; a failure
+  // ReplyTooLongException (REPLY_TOO_LONG) as soon as it passes the limit; a failure
   // below HTTP (no network, time-out, a certificate that does not verify)
   // fails with an IOException that names it.
   virtual ByteArray Get(const String& url, int32_t maxBytes) = 0;
@@ -40,5 +40,9 @@ class HttpTransport {
   static constexpr const char* REPLY_TOO_LONG = "The reply is longer than the request allows.";
   static constexpr const char* CANCELLED = "The request was cancelled.";
 };
+
+// A reply longer than the request's limit: a reply came, but it is not held.
+// Callers tell it from the other failures by its kind, never by its words.
+ARDEL_EXCEPTION_KIND(ReplyTooLongException, IOException)
 
 }  // namespace ardel::stage::system

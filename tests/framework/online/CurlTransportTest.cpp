@@ -144,10 +144,21 @@ TEST(CurlTransportTest, AReplyBeyondTheLimitIsAnIOException) {
   ASSERT_TRUE(server.Ok());
   auto transport = CurlTransport::ForLoopbackTests();
   const String url = String::FromUtf8(server.Url("/time.php"));
+  // The failure's message, when it is of the too-long kind.
+  auto TooLongMessage = [&]() -> std::string {
+    try {
+      transport->Get(url, 4096);
+    } catch (const ardel::stage::system::ReplyTooLongException& e) {
+      return e.Message().ToUtf8();
+    } catch (const IOException& e) {
+      return "another failure: " + e.Message().ToUtf8();
+    }
+    return "(no failure)";
+  };
   for (int stated = 0; stated < 2; ++stated) {
     EXPECT_EQ(transport->Get(url, 4096).Length(), 4096) << "the limit itself is taken";
-    EXPECT_EQ(MessageOf([&] { transport->Get(url, 4096); }), CurlTransport::REPLY_TOO_LONG);
-    EXPECT_EQ(MessageOf([&] { transport->Get(url, 4096); }), CurlTransport::REPLY_TOO_LONG);
+    EXPECT_EQ(TooLongMessage(), CurlTransport::REPLY_TOO_LONG);
+    EXPECT_EQ(TooLongMessage(), CurlTransport::REPLY_TOO_LONG);
   }
 }
 

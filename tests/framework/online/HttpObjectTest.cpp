@@ -94,7 +94,7 @@ TEST(HttpObjectTest, FailedRequestsCarryTheirCodeTextAndAddress) {
       {"a length cut short", "OK\n" + std::string("\0\0", 2), "", -98, nullptr,
        "malformed reply: a part's length is cut short", true},
       {"transport failure", "", "HTTP error 500", -98, nullptr, "500 Internal Server Error", false},
-      {"reply too long", "", stage::system::HttpTransport::REPLY_TOO_LONG, -98, nullptr,
+      {"reply too long", std::string(HttpObject::MAX_REPLY_BYTES + 1, 'x'), "", -98, nullptr,
        stage::system::HttpTransport::REPLY_TOO_LONG, true},
   };
   for (const Case& c : cases) {
@@ -125,6 +125,39 @@ TEST(HttpObjectTest, FailedRequestsCarryTheirCodeTextAndAddress) {
     if (c.transportFailure.empty()) {
       EXPECT_EQ(String(http.GetErrorText2().OrEmpty()).ToUtf8(), c.reply.substr(0, 2) == "NG" ? c.reply : "") << c.name;
     }
+  }
+}
+
+// The transport says by the failure's kind that a reply came too long; its
+// words are passed on to the caller as they are and decide nothing.
+TEST(HttpObjectTest, ATooLongReplyIsKnownByItsKindNotItsWords) {
+  struct Case {
+    const char* name;
+    bool tooLong;
+    const char* words;
+  } cases[] = {
+      {"the kind, in other words", true, "The reply passed 1048576 bytes."},
+      {"the kind's own words on another failure", false, stage::system::HttpTransport::REPLY_TOO_LONG},
+  };
+  for (const Case& c : cases) {
+    auto t = std::make_shared<ListTransport>();
+    if (c.tooLong) {
+      t->FailTooLong(c.words);
+    } else {
+      t->Fail(c.words);
+    }
+    HttpObject http(false, t);
+    std::string message;
+    try {
+      http.Connect(u"https://h.example.invalid/a.php", ByteArray(), true);
+      ADD_FAILURE() << c.name << ": no failure";
+    } catch (const IOException& e) {
+      message = e.Message().ToUtf8();
+    }
+    EXPECT_EQ(message, c.words) << c.name;
+    EXPECT_EQ(http.GetErrorCode(), -98) << c.name;
+    EXPECT_EQ(http.ReplyUnreadable(), c.tooLong) << c.name;
+    EXPECT_EQ(http.GetErrorText().ToUtf8(), HttpObject::DefaultErrorText().ToUtf8()) << c.name;
   }
 }
 

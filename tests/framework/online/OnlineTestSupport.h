@@ -70,12 +70,14 @@ inline std::string QueryValue(const std::string& query, const std::string& key) 
 }
 
 // Answers each request with the next reply of its list (a body, or a failure
-// text), recording the addresses and bodies asked; an empty list fails.
+// text, of a too-long reply where `tooLong`), recording the addresses and
+// bodies asked; an empty list fails.
 class ListTransport : public ardel::stage::system::HttpTransport {
  public:
   struct Reply {
     std::string body;
     std::string failure;
+    bool tooLong = false;
   };
   void Push(const std::string& body) {
     std::lock_guard<std::mutex> hold(lock_);
@@ -84,6 +86,10 @@ class ListTransport : public ardel::stage::system::HttpTransport {
   void Fail(const std::string& failure) {
     std::lock_guard<std::mutex> hold(lock_);
     replies_.push_back({{}, failure});
+  }
+  void FailTooLong(const std::string& words) {
+    std::lock_guard<std::mutex> hold(lock_);
+    replies_.push_back({{}, words, true});
   }
   ByteArray Get(const String& url, int32_t maxBytes) override { return Answer(url, nullptr, maxBytes); }
   ByteArray Post(const String& url, const ByteArray& body, int32_t maxBytes) override {
@@ -109,8 +115,10 @@ class ListTransport : public ardel::stage::system::HttpTransport {
       r = replies_.front();
       replies_.pop_front();
     }
+    if (r.tooLong) throw ardel::stage::system::ReplyTooLongException(r.failure);
     if (!r.failure.empty()) throw ardel::IOException(r.failure);
-    if (r.body.size() > static_cast<size_t>(maxBytes)) throw ardel::IOException(HttpTransport::REPLY_TOO_LONG);
+    if (r.body.size() > static_cast<size_t>(maxBytes))
+      throw ardel::stage::system::ReplyTooLongException(HttpTransport::REPLY_TOO_LONG);
     return Bytes(r.body);
   }
   std::mutex lock_;

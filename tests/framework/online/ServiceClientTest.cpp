@@ -25,6 +25,7 @@ using ardel::stage::Config;
 using ardel::stage::system::ArdelBase;
 using ardel::stage::system::ArdelBaseServices;
 using ardel::stage::system::HttpTransport;
+using ardel::stage::system::ReplyTooLongException;
 using ardel::stage::system::ServiceClient;
 using ardel::stage::util::ClockSeam;
 using ardel::stage::util::ClockTime;
@@ -54,7 +55,7 @@ class ScriptedTransport : public HttpTransport {
       replies_.pop_front();
     }
     if (r.failure) throw IOException(r.failure);
-    if (r.body.size() > static_cast<size_t>(maxBytes)) throw IOException(HttpTransport::REPLY_TOO_LONG);
+    if (r.body.size() > static_cast<size_t>(maxBytes)) throw ReplyTooLongException(HttpTransport::REPLY_TOO_LONG);
     return ByteArray::FromRange(r.body.begin(), r.body.end());
   }
   std::vector<int32_t> Limits() {

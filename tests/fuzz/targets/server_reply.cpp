@@ -18,7 +18,7 @@ class Answering : public HttpTransport {
  public:
   ByteArray reply;
   ByteArray Get(const String&, int32_t maxBytes) override {
-    if (reply.Length() > maxBytes) throw ardel::IOException(REPLY_TOO_LONG);
+    if (reply.Length() > maxBytes) throw ardel::stage::system::ReplyTooLongException(REPLY_TOO_LONG);
     return reply;
   }
 };

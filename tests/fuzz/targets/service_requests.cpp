@@ -39,7 +39,7 @@ class Answering : public ardel::stage::system::HttpTransport {
   ByteArray Answer(const String& url, int32_t maxBytes) {
     if (url.ToUtf8().find("login.php") != std::string::npos)
       return ardel::fuzz::Bytes("OK\n148\n1700000000000\n5\n9\n7");
-    if (reply.Length() > maxBytes) throw ardel::IOException(REPLY_TOO_LONG);
+    if (reply.Length() > maxBytes) throw ardel::stage::system::ReplyTooLongException(REPLY_TOO_LONG);
     return reply;
   }
 };

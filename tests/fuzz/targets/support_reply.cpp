@@ -23,7 +23,7 @@ class Answering : public ardel::stage::system::HttpTransport {
   ByteArray size, chunk;
   ByteArray Get(const String& url, int32_t maxBytes) override {
     const ByteArray& reply = url.ToUtf8().find("&size=1") != std::string::npos ? size : chunk;
-    if (reply.Length() > maxBytes) throw ardel::IOException(REPLY_TOO_LONG);
+    if (reply.Length() > maxBytes) throw ardel::stage::system::ReplyTooLongException(REPLY_TOO_LONG);
     return reply;
   }
 };

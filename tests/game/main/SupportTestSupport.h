@@ -63,7 +63,7 @@ class FakeTransport : public ardel::stage::system::HttpTransport {
   ByteArray Do(const Request& r, int32_t maxBytes) {
     requests.push_back(r);
     ByteArray reply = answer(r);
-    if (reply.Length() > maxBytes) throw ardel::IOException(REPLY_TOO_LONG);
+    if (reply.Length() > maxBytes) throw ardel::stage::system::ReplyTooLongException(REPLY_TOO_LONG);
     return reply;
   }
 };
