@@ -1,9 +1,11 @@
 #include "platform/gl/GlContext.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "framework/io/services/IGraphicsDevice.h"
@@ -19,6 +21,67 @@ namespace {
 [[noreturn]] void SdlFailed(const char* what) {
   throw GraphicsDeviceException(std::string(what) + ": " + SDL_GetError());
 }
+
+// The X server's size of the window that the current GLX context draws to.
+// SDL keeps a size of its own for an X11 window, which it sets to the
+// display's when the window is made full screen; with no window manager to
+// carry that out, the window keeps its size and SDL's is wrong. The window is
+// the context's drawable (SDL makes the context current on the X window
+// itself), asked with the core request for a window's geometry, which a live
+// window always answers. The entry points are taken from the libraries that
+// SDL loaded for the window and its context (none is loaded for another
+// driver's or an EGL context, and then there is no answer).
+struct X11Size {
+  using Pointer = void* (*)();
+  using Drawable = unsigned long (*)();
+  using Geometry = int (*)(void*, unsigned long, unsigned long*, int*, int*, unsigned int*, unsigned int*,
+                           unsigned int*, unsigned int*);
+  Pointer currentContext = nullptr;
+  Pointer currentDisplay = nullptr;
+  Drawable currentDrawable = nullptr;
+  Geometry geometry = nullptr;
+
+  static void* Symbol(const char* library, const char* name) {
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    if (!handle) return nullptr;
+    void* symbol = dlsym(handle, name);
+    // The library stays loaded by SDL as long as its video runs.
+    dlclose(handle);
+    return symbol;
+  }
+
+  static const X11Size& Loaded() {
+    static const X11Size x11 = [] {
+      X11Size x;
+      x.currentContext = reinterpret_cast<Pointer>(Symbol("libGL.so.1", "glXGetCurrentContext"));
+      x.currentDisplay = reinterpret_cast<Pointer>(Symbol("libGL.so.1", "glXGetCurrentDisplay"));
+      x.currentDrawable = reinterpret_cast<Drawable>(Symbol("libGL.so.1", "glXGetCurrentDrawable"));
+      x.geometry = reinterpret_cast<Geometry>(Symbol("libX11.so.6", "XGetGeometry"));
+      return x;
+    }();
+    return x11;
+  }
+
+  // Whether the size was read.
+  static bool Read(int32_t& width, int32_t& height) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return false;
+    const X11Size& x = Loaded();
+    if (!x.currentContext || !x.currentDisplay || !x.currentDrawable || !x.geometry) return false;
+    if (!x.currentContext()) return false;
+    void* display = x.currentDisplay();
+    const unsigned long window = x.currentDrawable();
+    if (!display || window == 0) return false;
+    unsigned long root = 0;
+    int left = 0, top = 0;
+    unsigned int w = 0, h = 0, border = 0, depth = 0;
+    if (x.geometry(display, window, &root, &left, &top, &w, &h, &border, &depth) == 0) return false;
+    if (w == 0 || h == 0) return false;
+    width = static_cast<int32_t>(w);
+    height = static_cast<int32_t>(h);
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -119,8 +182,19 @@ void GlContext::MakeCurrent() {
 void GlContext::SwapWindow() { SDL_GL_SwapWindow(window_); }
 
 void GlContext::DrawableSize(int32_t& width, int32_t& height) const {
+  if (!headless_ && SDL_GL_GetCurrentContext() == context_ && X11Size::Read(width, height)) return;
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
+  width = w;
+  height = h;
+}
+
+void GlContext::WindowSize(int32_t& width, int32_t& height) {
+  MakeCurrent();
+  // An X11 window's drawable is the window itself, pixel for pixel.
+  if (!headless_ && X11Size::Read(width, height)) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
   width = w;
   height = h;
 }

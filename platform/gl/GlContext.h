@@ -41,8 +41,13 @@ class GlContext {
   void MakeCurrent();
   // Shows the window's back buffer.
   void SwapWindow();
-  // The window's drawable size in pixels (larger than the window on high-density displays).
+  // The window's drawable size in pixels (larger than the window on
+  // high-density displays), as the window has it: on X11 the X server's size,
+  // not the one SDL last reported.
   void DrawableSize(int32_t& width, int32_t& height) const;
+  // The window's size in its own units (those of its pointer events), read
+  // from the window as DrawableSize is; makes the context current.
+  void WindowSize(int32_t& width, int32_t& height);
 
   bool Headless() const { return headless_; }
   // The window and its GL context, for a GUI drawn with its own GL back end.

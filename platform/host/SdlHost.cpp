@@ -168,6 +168,9 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     const uint64_t begin = SDL_GetTicks64();
     if (options_.beforeFrame) options_.beforeFrame(frame);
     ReadEvents(app);
+    // A window whose size changed without a size event (or after one that
+    // named another size) is drawn for at its own size.
+    FollowWindowSize();
     // A termination asked of the process closes the program as closing its
     // window does: the game quits through its own path.
     if (TakeInterrupt()) quit_ = true;
@@ -395,11 +398,9 @@ void SdlHost::HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEv
       app.HostPause(false);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      // A minimised window may report 0 x 0: the last real size stays.
-      if (e.data1 <= 0 || e.data2 <= 0) break;
-      windowWidth_ = e.data1;
-      windowHeight_ = e.data2;
-      Resize(e.data1, e.data2);
+      // The event's size is SDL's idea of the window's, which may be one the
+      // window never takes: the window itself is asked.
+      FollowWindowSize();
       break;
     default:
       break;
@@ -451,6 +452,18 @@ void SdlHost::HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEve
   app.HostGuiEvent(false);
 }
 
+void SdlHost::FollowWindowSize() {
+  if (!device_) return;
+  int32_t width = 0, height = 0;
+  device_->Context()->WindowSize(width, height);
+  // A minimised window may have no size: the last real size stays.
+  if (width <= 0 || height <= 0) return;
+  if (width == windowWidth_ && height == windowHeight_) return;
+  windowWidth_ = width;
+  windowHeight_ = height;
+  Resize(width, height);
+}
+
 void SdlHost::Resize(int32_t width, int32_t height) {
   if (width <= 0 || height <= 0) return;
   if (width == width_ && height == height_) return;
@@ -483,7 +496,8 @@ void SdlHost::SetFullscreen(bool on) {
   SDL_Window* window = device_ ? device_->Context()->Window() : nullptr;
   fullscreen_ = on;
   if (!window) return;
-  // The window's new size comes as its size event, and the screen follows.
+  // The screen follows the size the window then has, not the one SDL's
+  // event names (without a window manager the window keeps its size).
   if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     stage::util::Log::Print(String(u"full screen not switched: ") + String::FromUtf8(SDL_GetError()));
   }

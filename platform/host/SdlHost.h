@@ -127,7 +127,7 @@ class SdlHost : public stage::ui::HostServices {
   // shell's switch, and Alt+Return.
   bool IsFullscreen() override;
   void SetFullscreen(bool on) override;
-  // The window's size as its last size event gave it (the screen follows it
+  // The window's size as the window last gave it (the screen follows it
   // unless the game chose another size; the picture is then letterboxed).
   int32_t WindowWidth() const { return windowWidth_; }
   int32_t WindowHeight() const { return windowHeight_; }
@@ -155,6 +155,9 @@ class SdlHost : public stage::ui::HostServices {
   // The held keys' set after a key event.
   void TrackHeldKey(const SDL_KeyboardEvent& e);
   void Resize(int32_t width, int32_t height);
+  // The window's size read from the window itself; on a change the screen
+  // follows it.
+  void FollowWindowSize();
   // Hands the gathered touches to the shell as one pointer event.
   void FlushTouches(stage::ui::IApplication& app);
 

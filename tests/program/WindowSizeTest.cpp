@@ -1,7 +1,8 @@
 // The desktop window resized and made full screen as a player does it, the
 // window's events pushed through the host on the title: the window is
 // resizable; Alt+Return switches its full screen; the screen and the game
-// view follow each new window size; where the game's screen keeps another
+// view follow each size the window takes, with or without a size event, and
+// never a size an event names that the window does not take; where the game's screen keeps another
 // shape than the window's, the window shows it whole and centred between
 // black bands, and the pointer's window points land where the picture shows
 // them (a click on the quit dialog's "いいえ" through the bands).
@@ -22,9 +23,8 @@ namespace window_size {
 
 constexpr int32_t kNo = 0x10000 | 1;
 
-void PushSize(SDL_Window* window, int32_t w, int32_t h) {
-  // The window manager's resize: the window's own size, and its event.
-  SDL_SetWindowSize(window, w, h);
+// A size event, as SDL sends it (naming a size the window may not have).
+void PushSizeEvent(SDL_Window* window, int32_t w, int32_t h) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.windowID = SDL_GetWindowID(window);
@@ -32,6 +32,12 @@ void PushSize(SDL_Window* window, int32_t w, int32_t h) {
   e.window.data1 = w;
   e.window.data2 = h;
   SDL_PushEvent(&e);
+}
+
+void PushSize(SDL_Window* window, int32_t w, int32_t h) {
+  // The window manager's resize: the window's own size, and its event.
+  SDL_SetWindowSize(window, w, h);
+  PushSizeEvent(window, w, h);
 }
 
 void PushAltReturn(bool down) {
@@ -95,26 +101,31 @@ TEST_F(WindowSizeTest, TheWindowResizesGoesFullScreenAndLetterboxesTheGamesOwnSc
           resizable = (SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE) != 0;
           look();
         }
-        // Full screen by its key; the window manager gives the display's size.
+        // Full screen by its key. With no window manager to carry it out,
+        // SDL's event names the display's size, which the window never takes
+        // (a hidden window, as here, keeps its size too).
         if (title == 5) PushAltReturn(true);
         if (title == 6) PushAltReturn(false);
         if (title == 8) {
           fullAfterKey = host.IsFullscreen();
-          PushSize(window, 1280, 960);
+          PushSizeEvent(window, 1024, 768);
         }
         if (title == 14) look();
-        // Back to the window, at its old size.
+        // Back to the window, then resized by the window manager.
         if (title == 15) PushAltReturn(true);
         if (title == 16) PushAltReturn(false);
         if (title == 18) {
           windowedAfterKey = host.IsFullscreen();
-          PushSize(window, 1280, 480);
+          PushSize(window, 1280, 960);
         }
         if (title == 24) look();
+        // Back at its first size, with no event telling it.
+        if (title == 25) SDL_SetWindowSize(window, 1280, 480);
+        if (title == 31) look();
         // The game's screen at its own 640 x 480 (its resolution choice) in
         // the wide window: letterboxed.
-        if (title == 25) host.SetScreenSize(640, 480);
-        if (title == 32) {
+        if (title == 32) host.SetScreenSize(640, 480);
+        if (title == 39) {
           look();
           host.Backend()->Present();
           const std::vector<uint8_t> shown = host.Backend()->ReadWindow(windowW, windowH);
@@ -135,14 +146,14 @@ TEST_F(WindowSizeTest, TheWindowResizesGoesFullScreenAndLetterboxesTheGamesOwnSc
           }
         }
         // The quit question, answered "いいえ" by a click at its window point.
-        if (title == 35) PushKey(SDLK_ESCAPE, true);
-        if (title == 38) PushKey(SDLK_ESCAPE, false);
-        if (title == 60) {
+        if (title == 42) PushKey(SDLK_ESCAPE, true);
+        if (title == 45) PushKey(SDLK_ESCAPE, false);
+        if (title == 67) {
           no = ScreenCentre(kNo);
           if (no) PushMouse(SDL_MOUSEBUTTONDOWN, no->first + 320, no->second);
         }
-        if (title == 63 && no) PushMouse(SDL_MOUSEBUTTONUP, no->first + 320, no->second);
-        if (title == 90) host.Quit();
+        if (title == 70 && no) PushMouse(SDL_MOUSEBUTTONUP, no->first + 320, no->second);
+        if (title == 97) host.Quit();
       },
       [](platform::HostOptions& o) {
         // The window made as wide as the widest it gets here (the offscreen
@@ -153,28 +164,30 @@ TEST_F(WindowSizeTest, TheWindowResizesGoesFullScreenAndLetterboxesTheGamesOwnSc
   EXPECT_TRUE(resizable) << "the window's size is not fixed";
   EXPECT_TRUE(fullAfterKey) << "Alt+Return makes the window full screen";
   EXPECT_FALSE(windowedAfterKey) << "and again back";
-  // The screen and the game view follow each size: centred, the game area
-  // as the window's shape gives it.
+  // The screen and the game view follow each size the window takes:
+  // centred, the game area as the window's shape gives it. The size the
+  // full screen's event named and the window never took is not followed
+  // (the screen was drawn for it, so the window showed a corner of it).
   struct Want {
     int32_t at, screenW, screenH, gameW;
-  } wants[] = {{2, 1280, 480, 640}, {14, 1280, 960, 320}, {24, 1280, 480, 640}};
+  } wants[] = {{2, 1280, 480, 640}, {14, 1280, 480, 640}, {24, 1280, 960, 320}, {31, 1280, 480, 640}};
   for (const Want& w : wants) {
     EXPECT_EQ(seen[w.at].screenW, w.screenW) << w.at;
     EXPECT_EQ(seen[w.at].screenH, w.screenH) << w.at;
     EXPECT_EQ(seen[w.at].viewX * 2 + seen[w.at].viewW, w.screenW) << "the view centred at " << w.at;
     EXPECT_EQ(seen[w.at].gameW, w.gameW) << w.at;
   }
-  EXPECT_EQ(seen[32].screenW, 640) << "the game's own screen size";
-  EXPECT_EQ(seen[32].gameW, 320);
+  EXPECT_EQ(seen[39].screenW, 640) << "the game's own screen size";
+  EXPECT_EQ(seen[39].gameW, 320);
   // The window shows the picture whole in its middle, black at both sides.
   ASSERT_EQ(windowW, 1280);
   ASSERT_EQ(windowH, 480);
   EXPECT_EQ(leftBand, 0u) << "a black band at the left";
   EXPECT_EQ(rightBand, 0u) << "a black band at the right";
   EXPECT_EQ(middleSame, middleChecked) << "the picture centred, unscaled";
-  EXPECT_EQ(String(tops[55]).ToUtf8(), "SubFormDialogSub") << "Escape asks";
+  EXPECT_EQ(String(tops[62]).ToUtf8(), "SubFormDialogSub") << "Escape asks";
   ASSERT_TRUE(no) << "the dialog's いいえ drawn";
-  EXPECT_EQ(String(tops[85]).ToUtf8(), "TitleForm") << "the click through the band answered いいえ";
+  EXPECT_EQ(String(tops[92]).ToUtf8(), "TitleForm") << "the click through the band answered いいえ";
 }
 
 }  // namespace window_size
