@@ -9,13 +9,9 @@
 // restart of the program reads the mark back from the record, so the
 // bonus is not open again that day. SDL events pushed into the host's queue.
 #include <gtest/gtest.h>
-#include <signal.h>
-
-#include <optional>
 
 #include "framework/io/codec/Base64.h"
 #include "framework/io/services/PreferenceStore.h"
-#include "framework/online/HttpThreads.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/services/ArdelService.h"
 #include "game/services/InstallForm.h"
@@ -23,7 +19,7 @@
 #include "game/services/LoginForm.h"
 #include "game/state/Point.h"
 #include "tests/program/PushedInput.h"
-#include "tests/support/standin/ServedService.h"
+#include "tests/program/ServedServiceTest.h"
 #include "tests/support/standin/StandInDb.h"
 
 using namespace ardel::testing::replay;
@@ -43,28 +39,18 @@ using stage::io::RecordStore;
 constexpr int64_t GRANTED_AT = 1772964000000LL;
 constexpr int32_t BONUS = 40, INSTALL_DATA = 12;
 
-class InstallBonusRoadTest : public PushedInputTest {
+class InstallBonusRoadTest : public ServedServiceTest {
  protected:
   void SetUp() override {
-    PushedInputTest::SetUp();
     MyInstall::Dispose();
-    serviceDir_ = folder_.string() + "-service";
-    service_.emplace(serviceDir_);
-    setenv("ARDEL_SERVICE_URL", service_->Url("/island/").c_str(), 1);
     keptAccountServer_ = LoginForm::ARDEL_ACOUNT_SERVER;
-    LoginForm::ARDEL_ACOUNT_SERVER = String::FromUtf8(service_->Url("/island/acc/"));
-    ASSERT_EQ(service_->Get("/island/collect"), "GIF89a") << "the service answers";
+    ServedServiceTest::SetUp();
+    if (service_) LoginForm::ARDEL_ACOUNT_SERVER = String::FromUtf8(service_->Url("/island/acc/"));
   }
   void TearDown() override {
-    unsetenv("ARDEL_SERVICE_URL");
     LoginForm::ARDEL_ACOUNT_SERVER = keptAccountServer_;
     MyInstall::Dispose();
-    stage::io::Http::SetTransport(nullptr);
-    if (service_) {
-      EXPECT_EQ(service_->Stop(SIGTERM), 0);
-    }
-    fs::remove_all(serviceDir_);
-    PushedInputTest::TearDown();
+    ServedServiceTest::TearDown();
   }
   // The service grants `value` for install data `gid` to the next ask.
   void Grant(int32_t value, int32_t gid) {
@@ -127,8 +113,6 @@ class InstallBonusRoadTest : public PushedInputTest {
     }
   };
 
-  fs::path serviceDir_;
-  std::optional<online_test::ServedService> service_;
   String keptAccountServer_;
 };
 

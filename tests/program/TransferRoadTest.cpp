@@ -11,16 +11,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <optional>
-
 #include "framework/app/panel/FepPanel.h"
-#include "framework/online/HttpThreads.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/text/TextOps.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/services/Migration.h"
 #include "tests/program/PushedInput.h"
-#include "tests/support/standin/ServedService.h"
+#include "tests/program/ServedServiceTest.h"
 #include "tests/support/standin/StandInDb.h"
 
 using namespace ardel::testing::replay;
@@ -42,29 +39,18 @@ struct TitleCount {
   }
 };
 
-class TransferRoadTest : public PushedInputTest {
+class TransferRoadTest : public ServedServiceTest {
  protected:
   void SetUp() override {
-    PushedInputTest::SetUp();
     MyMigration::Dispose();
     // A receive of an earlier case in this process asked for its restart.
     game::MigrationForm::migrationReboot_ = false;
-    serviceDir_ = folder_.string() + "-service";
-    service_.emplace(serviceDir_);
-    url_ = service_->Url("/island/");
-    setenv("ARDEL_SERVICE_URL", url_.c_str(), 1);
-    ASSERT_EQ(service_->Get("/island/collect"), "GIF89a") << "the service answers";
+    ServedServiceTest::SetUp();
   }
   void TearDown() override {
-    unsetenv("ARDEL_SERVICE_URL");
     game::MigrationRecords::WaitForSender();
     MyMigration::Dispose();
-    stage::io::Http::SetTransport(nullptr);
-    if (service_) {
-      EXPECT_EQ(service_->Stop(SIGTERM), 0);
-    }
-    fs::remove_all(serviceDir_);
-    PushedInputTest::TearDown();
+    ServedServiceTest::TearDown();
     // The first installation's folder (the run's own is the second's).
     if (!sender_.empty() && sender_ != folder_) fs::remove_all(sender_);
   }
@@ -184,9 +170,7 @@ class TransferRoadTest : public PushedInputTest {
     db.SetFault("island", mode, count);
   }
 
-  fs::path serviceDir_, sender_;
-  std::optional<online_test::ServedService> service_;
-  std::string url_;
+  fs::path sender_;
 };
 
 TEST_F(TransferRoadTest, ASavedTownSentByItsCodeContinuesInASecondInstallationAndTheOldRecordsAreItsBackups) {
