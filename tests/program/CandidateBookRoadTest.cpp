@@ -41,7 +41,6 @@ using B = MenuSub::BUTTON_ID;
 using Book = game::SubFormPreCitizenBookSub;
 
 bool Orange(int32_t r, int32_t g, int32_t b) { return r > 235 && g > 170 && g < 210 && b > 70 && b < 115; }
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
 
 // The point of cell `cell` of the book's grid, in window pixels, from the
 // selected cell's touch area (the only cell drawing one) and the grid's

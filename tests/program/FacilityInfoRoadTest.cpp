@@ -30,7 +30,6 @@ namespace facility_info_road {
 
 using FacilityInfoRoadTest = PushedInputTest;
 
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
 bool LabelBlue(int32_t r, int32_t g, int32_t b) { return r < 80 && g > 70 && g < 150 && b > 150; }
 bool White(int32_t r, int32_t g, int32_t b) { return r > 240 && g > 240 && b > 240; }
 

@@ -26,8 +26,6 @@ namespace found_items_road {
 using FoundItemsRoadTest = PushedInputTest;
 constexpr int32_t kShell = 32, kCafe = 3000;
 
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
-
 std::shared_ptr<Item> Shell() {
   for (const auto& i : AppData::GetInstance().itemList_)
     if (i && i->data_ && i->data_->id_ == kShell) return i;

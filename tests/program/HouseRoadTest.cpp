@@ -26,8 +26,6 @@ namespace house_road {
 
 using HouseRoadTest = PushedInputTest;
 
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
-
 TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen) {
   LayStore(GoldenStore());
   std::map<int32_t, std::u16string> tops;

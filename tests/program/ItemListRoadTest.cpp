@@ -32,7 +32,6 @@ using B = MenuSub::BUTTON_ID;
 
 // The chosen tab's fill (255, 221, 141).
 bool TabFill(int32_t r, int32_t g, int32_t b) { return r > 245 && g > 210 && g < 232 && b > 128 && b < 155; }
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
 
 SubFormItemListSub* Inventory() {
   auto manager = stage::form::FormManagerBase::GetInstance();

@@ -37,8 +37,6 @@ using ItemUseRoadTest = PushedInputTest;
 using B = MenuSub::BUTTON_ID;
 constexpr int32_t kDeed = 18, kCafe = 3000;
 
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
-
 std::shared_ptr<Item> Deed() {
   for (const auto& i : AppData::GetInstance().itemList_)
     if (i && i->data_ && i->data_->id_ == kDeed) return i;

@@ -50,7 +50,6 @@ constexpr int32_t kToastSeedsShort = 37;
 
 Item* Held(int32_t id) { return SubFormPlantZoneSub::ItemOf(id); }
 
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
 // Our people's skin (242, 201, 160 and 244, 208, 170), not the rows'
 // white or the chosen row's (255, 221, 141).
 bool Skin(int32_t r, int32_t g, int32_t b) { return r > 225 && g > 185 && g < 216 && b > 145 && b < 182; }

@@ -242,6 +242,13 @@ inline bool Grass(int32_t r, int32_t g, int32_t b) { return g > r + 40 && g > b 
 inline bool Sand(int32_t r, int32_t g, int32_t b) { return r > 200 && g > 170 && r > b + 40; }
 inline bool White(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 245; }
 inline bool Black(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 40; }
+// Text ink: every channel below `Limit` (90 for most screens' texts; a few
+// checks take a darker limit where their ground is darker).
+template <int32_t Limit>
+bool DarkBelow(int32_t r, int32_t g, int32_t b) {
+  return std::max({r, g, b}) < Limit;
+}
+inline bool Dark(int32_t r, int32_t g, int32_t b) { return DarkBelow<90>(r, g, b); }
 // The road-grey of the paved cells (8E9096 and its shades).
 inline bool RoadGrey(int32_t r, int32_t g, int32_t b) {
   return std::abs(r - g) < 10 && std::abs(g - b) < 14 && r > 100 && r < 175;

@@ -69,7 +69,6 @@ int32_t InWindow(const stage::ui::RgbaPixels& p, int32_t x, int32_t y, int32_t w
   const int32_t x0 = (p.width - 240 * k) / 2, y0 = (p.height - 217 * k) / 2;
   return CountPixels(p, x0 + x * k, y0 + y * k, x0 + (x + w) * k, y0 + (y + h) * k, is);
 }
-bool Dark(uint8_t r, uint8_t g, uint8_t b) { return r < 80 && g < 80 && b < 80; }
 bool White(uint8_t r, uint8_t g, uint8_t b) { return r > 240 && g > 240 && b > 240; }
 bool Blue(uint8_t r, uint8_t g, uint8_t b) { return r < 60 && g > 80 && g < 140 && b > 160; }
 
@@ -204,7 +203,7 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
     SCOPED_TRACE("the title's white letters, the name's dark ones, the profile's blue headings");
     const int32_t k = p1.width / surface::GameView::GetInstance()->GetGameWidth();
     EXPECT_GT(InWindow(p1, 50, 6, 140, 18, White), 20 * k * k);
-    EXPECT_GT(InWindow(p1, 32, 31, 88, 12, Dark), 15 * k * k) << firstName;
+    EXPECT_GT(InWindow(p1, 32, 31, 88, 12, DarkBelow<80>), 15 * k * k) << firstName;
     // "幸福度", "具合", "職場", "趣味", "性格" at the left of the lines.
     EXPECT_GT(InWindow(p1, 104, 50, 40, 90, Blue), 40 * k * k);
   }
@@ -449,13 +448,13 @@ TEST_F(ResidentInfoRoadTest, ThePetAndVehicleNoticesShowTheResidentsFaceUnderThe
         const auto& scene = screen->Elem(91);
         const int32_t x = scene.x + l.feetX, y = scene.y + l.feetY;
         // The face: from 2 below the head's top down 10, 8 either side.
-        l.face = CountPixels(l.shot, (x - 8) * k, (y - 40) * k, (x + 8) * k, (y - 30) * k, Dark);
+        l.face = CountPixels(l.shot, (x - 8) * k, (y - 40) * k, (x + 8) * k, (y - 30) * k, DarkBelow<80>);
         // The balloon's white body above the tip, clear of the head.
         l.body = CountPixels(l.shot, (x - 12) * k, (scene.y + l.tip - 12) * k, (x + 12) * k, (scene.y + l.tip - 5) * k,
                              White);
         // The name's letters in their line above the balloon.
-        l.name =
-            CountPixels(l.shot, (scene.x + 25) * k, (scene.y + 14) * k, (scene.x + 195) * k, (scene.y + 34) * k, Dark);
+        l.name = CountPixels(l.shot, (scene.x + 25) * k, (scene.y + 14) * k, (scene.x + 195) * k, (scene.y + 34) * k,
+                             DarkBelow<80>);
       }
       player.Click(open + 55, town, 320, 240);
     }

@@ -43,8 +43,6 @@ using B = MenuSub::BUTTON_ID;
 constexpr int32_t kDrink = 1;   // raises 筋力 by 5
 constexpr int32_t kRaised = 1;  // 筋力's index among the four parameters
 
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
-
 // The point of the inventory's first row: 12 below the top of the list's
 // touch area (the tallest area shown), across its middle, in window pixels.
 std::optional<std::pair<int32_t, int32_t>> ListFirstRow() {

@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 using Colour = bool (*)(int32_t r, int32_t g, int32_t b);
 
 // The colours the checked screens draw their texts and frames in.
-inline bool Dark(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 90; }
 inline bool TextBlue(int32_t r, int32_t, int32_t b) { return b > 150 && r < 120 && b > r + 60; }
 inline bool Paper(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 235; }
 // The slot list's sky tiles, and the slot menu's band and frame.
@@ -34,7 +33,7 @@ inline bool Blue(int32_t r, int32_t g, int32_t b) { return b > 150 && r < 90 && 
 // The colours by the names the files use.
 // clang-format off
 inline const std::map<std::string, Colour> kColours = {
-    {"dark", Dark}, {"text-blue", TextBlue}, {"paper", Paper}, {"white", replay::White},
+    {"dark", replay::Dark}, {"text-blue", TextBlue}, {"paper", Paper}, {"white", replay::White},
     {"menu-green", replay::MenuGreen}, {"sky", Sky}, {"blue", Blue},
 };
 // clang-format on

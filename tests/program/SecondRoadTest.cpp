@@ -749,7 +749,6 @@ bool Reached(const Leg& leg) {
   return AppData::DateCode(d.GetYear(), d.GetMonth(), d.isHoliday() ? 1 : 0) >=
          AppData::DateCode(leg.year, leg.month, leg.holiday);
 }
-std::string TopName() { return TopForm() ? String(TopForm()->GetTypeName().OrEmpty()).ToUtf8() : std::string("-"); }
 
 // What a session's recording saw: the menu saves' frames and each screen
 // that stayed on top, at a frame it showed.

@@ -42,7 +42,6 @@ bool EntryOpen() { return GuiOverlay::Instance().Mode() == GuiOverlay::GUI_MODE_
 
 // The entry's box about the screen's middle, dark (the overlay's) against
 // the bright title.
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 60 && g < 60 && b < 60; }
 
 TEST_F(TextEntryRunTest, TheSupportScreensErrorRowShowsTheErrorInTheEntryThePlayerTypesInto) {
   LayStore(StartingStore());
@@ -78,7 +77,7 @@ TEST_F(TextEntryRunTest, TheSupportScreensErrorRowShowsTheErrorInTheEntryThePlay
           typed = GuiOverlay::Instance().GetGUI_InputText().OrEmpty();
           const auto p = host.Device()->ReadScreen();
           KeepCapture(p, "support-error-entry.png");
-          darkInEntry = CountPixels(p, 200, 200, 440, 280, Dark);
+          darkInEntry = CountPixels(p, 200, 200, 440, 280, DarkBelow<60>);
         }
         player.Key(entryAt + 30, s, SDLK_RETURN);
         if (closedAt < 0 && e > 30 && !EntryOpen()) closedAt = e;

@@ -39,7 +39,6 @@ namespace town_events_road {
 
 using TownEventsRoadTest = KeptTownTest;
 
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
 bool BannerFill(int32_t r, int32_t g, int32_t b) { return r > 245 && g > 245 && b > 220 && b < 245; }
 
 // The fifth resident moves in while the house the first applicants left

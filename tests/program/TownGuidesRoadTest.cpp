@@ -32,7 +32,6 @@ bool Near(int32_t v, int32_t want) { return v >= want - 12 && v <= want + 12; }
 bool Panel(int32_t r, int32_t g, int32_t b) {
   return (Near(r, 228) && Near(g, 162) && Near(b, 139)) || (Near(r, 89) && Near(g, 83) && Near(b, 77));
 }
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
 
 TEST_F(TownGuidesRoadTest, TheMainMenuOpensTheTouristInformationAndTheCombinationList) {
   LayStore(GoldenStore());

@@ -37,7 +37,6 @@ constexpr int32_t kSeasonHolidaySession = 14;
 // The main menu's buttons: its second group and the town information.
 constexpr int32_t kGroup2 = 0x30000 | 12, kTownInfo = 0x30000 | 13;
 
-bool Dark(int32_t r, int32_t g, int32_t b) { return r < 80 && g < 80 && b < 80; }
 bool MenBlue(int32_t r, int32_t g, int32_t b) { return r < 30 && g > 150 && g < 200 && b > 220; }
 bool WomenPink(int32_t r, int32_t g, int32_t b) { return r > 220 && g > 130 && g < 165 && b > 140 && b < 170; }
 
@@ -84,7 +83,7 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEsca
     // The six rows' values (dark; their names are blue), 53 below the
     // panel's top, in the player's configuration (no screen name's dark
     // outline over them).
-    EXPECT_GT(CountPixels(top, x0 + 15 * k, y0 + 90 * k, x0 + 225 * k, y0 + 215 * k, Dark), 200 * k * k);
+    EXPECT_GT(CountPixels(top, x0 + 15 * k, y0 + 90 * k, x0 + 225 * k, y0 + 215 * k, DarkBelow<80>), 200 * k * k);
   }
   {
     SCOPED_TRACE("the pages differ where their contents lie");
@@ -230,7 +229,7 @@ TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewR
     const int32_t x0 = 90 * k, x1 = 195 * k, y0 = 49 * k, y1 = 76 * k;
     EXPECT_GT(CountPixels(banner, x0, y0, x1, y1, pale) - CountPixels(before, x0, y0, x1, y1, pale),
               (x1 - x0) * (y1 - y0) / 3);
-    EXPECT_GT(CountPixels(banner, x0, y0, x1, y1, Dark), 30 * k * k) << "its text";
+    EXPECT_GT(CountPixels(banner, x0, y0, x1, y1, DarkBelow<80>), 30 * k * k) << "its text";
   }
 }
 
