@@ -147,33 +147,8 @@ KeyFocusRect* KeyFocus::GetNextFocus(const KeyFocusRect* hit, Key::ID keyId) {
       C = &r;
       break;
     }
-    if (hit) {
-      if (Key::IsUpDown(keyId)) {
-        if (!(hit->x_ < r.x_ + w && r.x_ < int64_t{hit->x_} + hit->width_)) continue;
-      } else if (!(hit->y_ < r.y_ + h && r.y_ < int64_t{hit->y_} + hit->height_)) {
-        continue;
-      }
-    }
-    switch (keyId) {
-      case K::LEFT:
-        if (F && !(r.x_ < F->x_)) continue;
-        if (!C || r.x_ > C->x_) C = &r;
-        break;
-      case K::RIGHT:
-        if (F && !(r.x_ > F->x_)) continue;
-        if (!C || r.x_ < C->x_) C = &r;
-        break;
-      case K::UP:
-        if (F && !(r.y_ < F->y_)) continue;
-        if (!C || r.y_ > C->y_) C = &r;
-        break;
-      case K::DOWN:
-        if (F && !(r.y_ > F->y_)) continue;
-        if (!C || r.y_ < C->y_) C = &r;
-        break;
-      default:
-        break;
-    }
+    if (hit && !InBand(*hit, r, w, h, keyId)) continue;
+    if (Nearer(F, r, C, keyId)) C = &r;
   }
   // Finger and frame land on the list's focused element.
   if (C && C->IsWholeList()) {
@@ -181,6 +156,26 @@ KeyFocusRect* KeyFocus::GetNextFocus(const KeyFocusRect* hit, Key::ID keyId) {
     C->y_ = game::ScreenInt(static_cast<double>(C->y_) + C->scrollList_->KeyFocusY());
   }
   return C;
+}
+
+bool KeyFocus::InBand(const KeyFocusRect& hit, const KeyFocusRect& r, int64_t width, int64_t height, Key::ID keyId) {
+  if (Key::IsUpDown(keyId)) return hit.x_ < r.x_ + width && r.x_ < int64_t{hit.x_} + hit.width_;
+  return hit.y_ < r.y_ + height && r.y_ < int64_t{hit.y_} + hit.height_;
+}
+
+bool KeyFocus::Nearer(const KeyFocusRect* from, const KeyFocusRect& r, const KeyFocusRect* best, Key::ID keyId) {
+  switch (keyId) {
+    case K::LEFT:
+      return (!from || r.x_ < from->x_) && (!best || r.x_ > best->x_);
+    case K::RIGHT:
+      return (!from || r.x_ > from->x_) && (!best || r.x_ < best->x_);
+    case K::UP:
+      return (!from || r.y_ < from->y_) && (!best || r.y_ > best->y_);
+    case K::DOWN:
+      return (!from || r.y_ > from->y_) && (!best || r.y_ < best->y_);
+    default:
+      return false;
+  }
 }
 
 std::optional<KeyFocusRect> KeyFocus::OnTouch(Key::ID keyId, bool isFirst) {

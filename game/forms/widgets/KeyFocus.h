@@ -185,6 +185,12 @@ class KeyFocus {
   // `hit` keeps only rectangles overlapping it across the direction. A whole
   // list found is moved onto its focused element.
   KeyFocusRect* GetNextFocus(const KeyFocusRect* hit, Key::ID keyId);
+  // The search's two tests. Whether `r`, taken as `width` x `height`, shares
+  // `hit`'s columns (up and down) or rows (left and right).
+  static bool InBand(const KeyFocusRect& hit, const KeyFocusRect& r, int64_t width, int64_t height, Key::ID keyId);
+  // Whether `r` lies beyond `from` towards `keyId` (no `from`: anywhere) and
+  // nearer to it than `best` (none: the first found).
+  static bool Nearer(const KeyFocusRect* from, const KeyFocusRect& r, const KeyFocusRect* best, Key::ID keyId);
 
  private:
   void Drop() { requested_ = false, geted_ = false, rects_.clear(); }

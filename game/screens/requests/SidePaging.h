@@ -14,17 +14,18 @@
 
 namespace ardel::game {
 
-// The nearest button in the focused button's band on its right (or left);
-// none while the focus is hidden or stands on a list.
+// The nearest button in the focused button's band on its right (or left),
+// by the focus's own search tests; none while the focus is hidden or stands
+// on a list. Lists are left out.
 inline const RuDoviRediro::KeyFocusRect* ButtonBeside(const RuDoviRediro::KeyFocus& focus, bool right) {
+  using RuDoviRediro::KeyFocus;
   const auto& f = focus.RectFocus();
   if (!focus.isVisible_ || !f || f->scrollList_) return nullptr;
+  const auto key = right ? RuDoviRediro::Key::ID::RIGHT : RuDoviRediro::Key::ID::LEFT;
   const RuDoviRediro::KeyFocusRect* best = nullptr;
   for (const auto& r : focus.Rects()) {
     if (r.uId_ == f->uId_ || r.uId_ == -1 || r.scrollList_) continue;
-    if (!(f->y_ < r.y_ + r.height_ && r.y_ < f->y_ + f->height_)) continue;
-    if (right ? r.x_ <= f->x_ : r.x_ >= f->x_) continue;
-    if (!best || (right ? r.x_ < best->x_ : r.x_ > best->x_)) best = &r;
+    if (KeyFocus::InBand(*f, r, r.width_, r.height_, key) && KeyFocus::Nearer(&*f, r, best, key)) best = &r;
   }
   return best;
 }
