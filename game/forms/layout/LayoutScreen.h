@@ -206,20 +206,23 @@ class LayoutScreen : public SubFormEx {
   void BindFields(C& self, const FieldRow<C> (&rows)[N]) {
     for (const FieldRow<C>& row : rows) std::visit([&](auto member) { Bind(row.id, self.*member); }, row.member);
   }
-  // One run of fields with consecutive ids, the same field once per slot or
-  // page: a member array of `Count` arrays, element k bound to `first` + k.
+  // One run of fields, the same field once per slot or page: a member array
+  // of `Count` arrays, element k bound to `first` + `step` k (consecutive ids,
+  // or one field of each slot where a slot's fields stand together).
   template <class C, size_t Count>
   struct FieldRunRow {
     using Member = std::variant<Array<String> (C::*)[Count], Array<int32_t> (C::*)[Count], Array<bool> (C::*)[Count]>;
     int16_t first;
     Member member;
+    int16_t step = 1;
   };
   template <class C, size_t Count, size_t N>
   void BindFields(C& self, const FieldRunRow<C, Count> (&rows)[N]) {
     for (const FieldRunRow<C, Count>& row : rows)
       std::visit(
           [&](auto member) {
-            for (size_t k = 0; k < Count; ++k) Bind(static_cast<int16_t>(row.first + k), (self.*member)[k]);
+            for (size_t k = 0; k < Count; ++k)
+              Bind(static_cast<int16_t>(row.first + row.step * static_cast<int32_t>(k)), (self.*member)[k]);
           },
           row.member);
   }

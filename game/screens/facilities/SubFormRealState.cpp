@@ -19,14 +19,7 @@ namespace ardel::game {
 
 // ---- The fields class ----
 
-SubFormRealState::SubFormRealState()
-    : LayoutScreen(layout::kSubFormRealState, SOFT::MODORU, SOFT::DETAILS),
-      view_{&viewCitizenList1_, &viewCitizenList2_, &viewCitizenList3_},
-      baby_{&isCitizenBabyList1_, &isCitizenBabyList2_, &isCitizenBabyList3_},
-      seb_{&citizenSebIdList1_, &citizenSebIdList2_, &citizenSebIdList3_},
-      head_{&citizenHeadImgIdList1_, &citizenHeadImgIdList2_, &citizenHeadImgIdList3_},
-      arm_{&citizenArmImgIdList1_, &citizenArmImgIdList2_, &citizenArmImgIdList3_},
-      body_{&citizenBodyImgIdList1_, &citizenBodyImgIdList2_, &citizenBodyImgIdList3_} {
+SubFormRealState::SubFormRealState() : LayoutScreen(layout::kSubFormRealState, SOFT::MODORU, SOFT::DETAILS) {
   using Self = SubFormRealState;
   // clang-format off
   static constexpr FieldRow<Self> kFields[] = {
@@ -36,27 +29,18 @@ SubFormRealState::SubFormRealState()
       {IS_LIST_ZERO, &Self::isListZero_},
       {REMAIN, &Self::remainNum_},
       {STOCK_MAX, &Self::stockMax_},
-      {SlotField(0, VIEW), &Self::viewCitizenList1_},
-      {SlotField(0, BABY), &Self::isCitizenBabyList1_},
-      {SlotField(0, SEB), &Self::citizenSebIdList1_},
-      {SlotField(0, HEAD), &Self::citizenHeadImgIdList1_},
-      {SlotField(0, ARM), &Self::citizenArmImgIdList1_},
-      {SlotField(0, BODY), &Self::citizenBodyImgIdList1_},
-      {SlotField(1, VIEW), &Self::viewCitizenList2_},
-      {SlotField(1, BABY), &Self::isCitizenBabyList2_},
-      {SlotField(1, SEB), &Self::citizenSebIdList2_},
-      {SlotField(1, HEAD), &Self::citizenHeadImgIdList2_},
-      {SlotField(1, ARM), &Self::citizenArmImgIdList2_},
-      {SlotField(1, BODY), &Self::citizenBodyImgIdList2_},
-      {SlotField(2, VIEW), &Self::viewCitizenList3_},
-      {SlotField(2, BABY), &Self::isCitizenBabyList3_},
-      {SlotField(2, SEB), &Self::citizenSebIdList3_},
-      {SlotField(2, HEAD), &Self::citizenHeadImgIdList3_},
-      {SlotField(2, ARM), &Self::citizenArmImgIdList3_},
-      {SlotField(2, BODY), &Self::citizenBodyImgIdList3_},
+  };
+  static constexpr FieldRunRow<Self, SLOTS> kSlots[] = {
+      {SlotField(0, VIEW), &Self::view_, SLOT_FIELDS},
+      {SlotField(0, BABY), &Self::baby_, SLOT_FIELDS},
+      {SlotField(0, SEB), &Self::seb_, SLOT_FIELDS},
+      {SlotField(0, HEAD), &Self::head_, SLOT_FIELDS},
+      {SlotField(0, ARM), &Self::arm_, SLOT_FIELDS},
+      {SlotField(0, BODY), &Self::body_, SLOT_FIELDS},
   };
   // clang-format on
   BindFields(*this, kFields);
+  BindFields(*this, kSlots);
 }
 
 bool SubFormRealState::Update() { return LayoutScreen::Update(); }
@@ -78,9 +62,9 @@ SubFormRealStateSub::SubFormRealStateSub(std::shared_ptr<MapBuilding> building, 
   familyNameList_ = Array<String>(n);
   for (int32_t k = 0; k < SLOTS; ++k) {
     const auto i = static_cast<size_t>(k);
-    *view_[i] = Array<bool>(n), *baby_[i] = Array<bool>(n);
-    *seb_[i] = Array<int32_t>(n), *head_[i] = Array<int32_t>(n), *arm_[i] = Array<int32_t>(n);
-    *body_[i] = Array<int32_t>(n);
+    view_[i] = Array<bool>(n), baby_[i] = Array<bool>(n);
+    seb_[i] = Array<int32_t>(n), head_[i] = Array<int32_t>(n), arm_[i] = Array<int32_t>(n);
+    body_[i] = Array<int32_t>(n);
   }
   isListZero_ = n == 0;
   for (int32_t i = 0; i < n; ++i) {
@@ -106,14 +90,14 @@ const ArenaList<std::shared_ptr<BackupHouse>>& SubFormRealStateSub::Households()
 
 void SubFormRealStateSub::InitCitizen(const Citizen& citizen, int32_t index, int32_t slot) {
   const auto k = static_cast<size_t>(slot);
-  (*view_[k])[index] = true;
-  (*baby_[k])[index] = citizen.IsAge(CitizenData::AGE::BABY);
+  view_[k][index] = true;
+  baby_[k][index] = citizen.IsAge(CitizenData::AGE::BABY);
   const MotionData* wait = Data::GetInstance().motionData().TryAt(MotionData::ID::WAIT);
-  (*seb_[k])[index] = wait != nullptr ? wait->GetSebId(citizen.age_) : -1;
+  seb_[k][index] = wait != nullptr ? wait->GetSebId(citizen.age_) : -1;
   if (citizen.data_ != nullptr) {
-    (*head_[k])[index] = citizen.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, citizen.age_);
-    (*arm_[k])[index] = citizen.data_->GetImgId(CitizenData::IMG_ID_PARTS::ARM, citizen.age_);
-    (*body_[k])[index] = citizen.data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, citizen.age_);
+    head_[k][index] = citizen.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, citizen.age_);
+    arm_[k][index] = citizen.data_->GetImgId(CitizenData::IMG_ID_PARTS::ARM, citizen.age_);
+    body_[k][index] = citizen.data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, citizen.age_);
   }
 }
 

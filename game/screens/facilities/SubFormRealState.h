@@ -47,18 +47,11 @@ class SubFormRealState : public LayoutScreen {
   // ---- the fields the rules fill (entry i: household i) ----
   Array<int32_t> modelSebIdList_, modelImgIdList_;
   Array<String> familyNameList_;
-  Array<bool> viewCitizenList1_, viewCitizenList2_, viewCitizenList3_;
-  Array<bool> isCitizenBabyList1_, isCitizenBabyList2_, isCitizenBabyList3_;
-  Array<int32_t> citizenSebIdList1_, citizenSebIdList2_, citizenSebIdList3_;
-  Array<int32_t> citizenHeadImgIdList1_, citizenHeadImgIdList2_, citizenHeadImgIdList3_;
-  Array<int32_t> citizenArmImgIdList1_, citizenArmImgIdList2_, citizenArmImgIdList3_;
-  Array<int32_t> citizenBodyImgIdList1_, citizenBodyImgIdList2_, citizenBodyImgIdList3_;
+  // Slot k's arrays (0 the first resident).
+  Array<bool> view_[SLOTS], baby_[SLOTS];
+  Array<int32_t> seb_[SLOTS], head_[SLOTS], arm_[SLOTS], body_[SLOTS];
   bool isListZero_ = false;
   int32_t remainNum_ = 0, stockMax_ = 0;
-
-  // Slot k's arrays (0 the first resident).
-  std::array<Array<bool>*, SLOTS> view_, baby_;
-  std::array<Array<int32_t>*, SLOTS> seb_, head_, arm_, body_;
 };
 
 class SubFormRealStateSub : public SubFormRealState {

@@ -23,49 +23,23 @@ bool IsDarkened(int32_t uid) { return uid >= 100 && uid < 200 && uid % 20 == 4; 
 
 // ---- The fields class ----
 
-SubFormTouristInfo::SubFormTouristInfo()
-    : LayoutScreen(layout::kSubFormTouristInfo, SOFT::MODORU, SOFT::NONE),
-      viewLevel_{&viewLevel1List_, &viewLevel2List_, &viewLevel3List_, &viewLevel4List_, &viewLevel5List_},
-      viewBuilding_{&viewBuildingList1_, &viewBuildingList2_, &viewBuildingList3_, &viewBuildingList4_,
-                    &viewBuildingList5_},
-      viewEffect_{&viewEffectList1_, &viewEffectList2_, &viewEffectList3_, &viewEffectList4_, &viewEffectList5_},
-      sebId_{&buildingSebIdList1_, &buildingSebIdList2_, &buildingSebIdList3_, &buildingSebIdList4_,
-             &buildingSebIdList5_},
-      imgId_{&buildingImgIdList1_, &buildingImgIdList2_, &buildingImgIdList3_, &buildingImgIdList4_,
-             &buildingImgIdList5_} {
+SubFormTouristInfo::SubFormTouristInfo() : LayoutScreen(layout::kSubFormTouristInfo, SOFT::MODORU, SOFT::NONE) {
   using Self = SubFormTouristInfo;
   // clang-format off
   static constexpr FieldRow<Self> kFields[] = {
       {NAME_LIST, &Self::nameList_},
       {SPARKLE_FRAME, &Self::sparkleFrame_},
-      {SlotField(0, VIEW_LEVEL), &Self::viewLevel1List_},
-      {SlotField(0, VIEW_BUILDING), &Self::viewBuildingList1_},
-      {SlotField(0, SEB_ID), &Self::buildingSebIdList1_},
-      {SlotField(0, IMG_ID), &Self::buildingImgIdList1_},
-      {SlotField(0, VIEW_EFFECT), &Self::viewEffectList1_},
-      {SlotField(1, VIEW_LEVEL), &Self::viewLevel2List_},
-      {SlotField(1, VIEW_BUILDING), &Self::viewBuildingList2_},
-      {SlotField(1, SEB_ID), &Self::buildingSebIdList2_},
-      {SlotField(1, IMG_ID), &Self::buildingImgIdList2_},
-      {SlotField(1, VIEW_EFFECT), &Self::viewEffectList2_},
-      {SlotField(2, VIEW_LEVEL), &Self::viewLevel3List_},
-      {SlotField(2, VIEW_BUILDING), &Self::viewBuildingList3_},
-      {SlotField(2, SEB_ID), &Self::buildingSebIdList3_},
-      {SlotField(2, IMG_ID), &Self::buildingImgIdList3_},
-      {SlotField(2, VIEW_EFFECT), &Self::viewEffectList3_},
-      {SlotField(3, VIEW_LEVEL), &Self::viewLevel4List_},
-      {SlotField(3, VIEW_BUILDING), &Self::viewBuildingList4_},
-      {SlotField(3, SEB_ID), &Self::buildingSebIdList4_},
-      {SlotField(3, IMG_ID), &Self::buildingImgIdList4_},
-      {SlotField(3, VIEW_EFFECT), &Self::viewEffectList4_},
-      {SlotField(4, VIEW_LEVEL), &Self::viewLevel5List_},
-      {SlotField(4, VIEW_BUILDING), &Self::viewBuildingList5_},
-      {SlotField(4, SEB_ID), &Self::buildingSebIdList5_},
-      {SlotField(4, IMG_ID), &Self::buildingImgIdList5_},
-      {SlotField(4, VIEW_EFFECT), &Self::viewEffectList5_},
+  };
+  static constexpr FieldRunRow<Self, SLOTS> kSlots[] = {
+      {SlotField(0, VIEW_LEVEL), &Self::viewLevel_, SLOT_FIELDS},
+      {SlotField(0, VIEW_BUILDING), &Self::viewBuilding_, SLOT_FIELDS},
+      {SlotField(0, SEB_ID), &Self::sebId_, SLOT_FIELDS},
+      {SlotField(0, IMG_ID), &Self::imgId_, SLOT_FIELDS},
+      {SlotField(0, VIEW_EFFECT), &Self::viewEffect_, SLOT_FIELDS},
   };
   // clang-format on
   BindFields(*this, kFields);
+  BindFields(*this, kSlots);
 }
 
 // Each slot column's sparkle plays once, a frame every second update of
@@ -102,10 +76,10 @@ SubFormTouristInfoSub::SubFormTouristInfoSub(std::shared_ptr<ChipModel> newChipM
   nameList_ = Array<String>(n);
   for (int32_t k = 0; k < SLOTS; ++k) {
     const auto i = static_cast<size_t>(k);
-    *viewLevel_[i] = Array<bool>(n), *viewBuilding_[i] = Array<bool>(n), *viewEffect_[i] = Array<bool>(n);
-    *sebId_[i] = Array<int32_t>(n), *imgId_[i] = Array<int32_t>(n);
+    viewLevel_[i] = Array<bool>(n), viewBuilding_[i] = Array<bool>(n), viewEffect_[i] = Array<bool>(n);
+    sebId_[i] = Array<int32_t>(n), imgId_[i] = Array<int32_t>(n);
     // A slot without a type draws no picture.
-    for (int32_t r = 0; r < n; ++r) (*sebId_[i])[r] = -1;
+    for (int32_t r = 0; r < n; ++r) sebId_[i][r] = -1;
   }
   for (int32_t i = 0; i < n; ++i) {
     // A gap in the table, or a listed type without a player record, leaves
@@ -125,11 +99,11 @@ SubFormTouristInfoSub::SubFormTouristInfoSub(std::shared_ptr<ChipModel> newChipM
 void SubFormTouristInfoSub::InitBuilding(const ChipModel& chipModel, int32_t index, int32_t slot) {
   const auto k = static_cast<size_t>(slot);
   const ChipModelData& d = *chipModel.data_;
-  (*sebId_[k])[index] = d.GetPrevSebId();
-  (*imgId_[k])[index] = d.GetImageId();
+  sebId_[k][index] = d.GetPrevSebId();
+  imgId_[k][index] = d.GetImageId();
   if (newChipModel_ != nullptr && newChipModel_->data_ != nullptr && newChipModel_->data_->id_ == d.id_)
-    (*viewEffect_[k])[index] = true;
-  if (!chipModel.isNewBuilding_) (*viewLevel_[k])[index] = (*viewBuilding_[k])[index] = true;
+    viewEffect_[k][index] = true;
+  if (!chipModel.isNewBuilding_) viewLevel_[k][index] = viewBuilding_[k][index] = true;
 }
 
 // A kind chosen: the secretary explains it above this screen.

@@ -39,17 +39,9 @@ class SubFormTouristInfo : public LayoutScreen {
 
   // ---- the fields the rules fill (entry i: tourist record i, list row i) ----
   Array<String> nameList_;
-  Array<bool> viewLevel1List_, viewLevel2List_, viewLevel3List_, viewLevel4List_, viewLevel5List_;
-  Array<bool> viewBuildingList1_, viewBuildingList2_, viewBuildingList3_, viewBuildingList4_, viewBuildingList5_;
-  Array<int32_t> buildingSebIdList1_, buildingSebIdList2_, buildingSebIdList3_, buildingSebIdList4_,
-      buildingSebIdList5_;
-  Array<int32_t> buildingImgIdList1_, buildingImgIdList2_, buildingImgIdList3_, buildingImgIdList4_,
-      buildingImgIdList5_;
-  Array<bool> viewEffectList1_, viewEffectList2_, viewEffectList3_, viewEffectList4_, viewEffectList5_;
-
   // Slot k's arrays (0 leftmost).
-  std::array<Array<bool>*, SLOTS> viewLevel_, viewBuilding_, viewEffect_;
-  std::array<Array<int32_t>*, SLOTS> sebId_, imgId_;
+  Array<bool> viewLevel_[SLOTS], viewBuilding_[SLOTS], viewEffect_[SLOTS];
+  Array<int32_t> sebId_[SLOTS], imgId_[SLOTS];
 
   // The sparkle of each slot column, shared by the rows: its frame and loops.
   Array<int32_t> sparkleFrame_ = Array<int32_t>(SLOTS);

@@ -21,19 +21,14 @@ SubFormGetRentMoney::SubFormGetRentMoney() : LayoutScreen(layout::kSubFormGetRen
       {CITIZEN_REMINE_LIST, &Self::citizenRemineList_},
       {HOUSE_SEB_ID_LIST, &Self::houseSebIdList_},
       {HOUSE_IMG_ID_LIST, &Self::houseImgIdList_},
-      {VIEW_HEAD_1, &Self::viewCitizenHeadList1_},
-      {VIEW_HEAD_1 + 1, &Self::viewCitizenHeadList2_},
-      {VIEW_HEAD_1 + 2, &Self::viewCitizenHeadList3_},
-      {VIEW_HEAD_1 + 3, &Self::viewCitizenHeadList4_},
-      {VIEW_HEAD_1 + 4, &Self::viewCitizenHeadList5_},
-      {HEAD_IMG_1, &Self::citizenHeadImgIdList1_},
-      {HEAD_IMG_1 + 1, &Self::citizenHeadImgIdList2_},
-      {HEAD_IMG_1 + 2, &Self::citizenHeadImgIdList3_},
-      {HEAD_IMG_1 + 3, &Self::citizenHeadImgIdList4_},
-      {HEAD_IMG_1 + 4, &Self::citizenHeadImgIdList5_},
+  };
+  static constexpr FieldRunRow<Self, HEADS> kHeads[] = {
+      {VIEW_HEAD_1, &Self::viewCitizenHead_},
+      {HEAD_IMG_1, &Self::citizenHeadImgId_},
   };
   // clang-format on
   BindFields(*this, kFields);
+  BindFields(*this, kHeads);
 }
 
 SubFormGetRentMoneySub::SubFormGetRentMoneySub() { Fill(RentIncome::OfTown()); }
@@ -49,13 +44,9 @@ void SubFormGetRentMoneySub::Fill(const RentReport& report) {
   citizenRemineList_ = Array<int32_t>(n);
   houseSebIdList_ = Array<int32_t>(n);
   houseImgIdList_ = Array<int32_t>(n);
-  Array<bool>* views[] = {&viewCitizenHeadList1_, &viewCitizenHeadList2_, &viewCitizenHeadList3_,
-                          &viewCitizenHeadList4_, &viewCitizenHeadList5_};
-  Array<int32_t>* heads[] = {&citizenHeadImgIdList1_, &citizenHeadImgIdList2_, &citizenHeadImgIdList3_,
-                             &citizenHeadImgIdList4_, &citizenHeadImgIdList5_};
-  for (int k = 0; k < 5; ++k) {
-    *views[k] = Array<bool>(n);
-    *heads[k] = Array<int32_t>(n);
+  for (size_t k = 0; k < HEADS; ++k) {
+    viewCitizenHead_[k] = Array<bool>(n);
+    citizenHeadImgId_[k] = Array<int32_t>(n);
   }
   for (int32_t r = 0; r < n; ++r) {
     const RentRow& row = report.rows[r];
@@ -66,9 +57,9 @@ void SubFormGetRentMoneySub::Fill(const RentReport& report) {
     citizenRemineList_[r] = row.others;
     houseSebIdList_[r] = row.sebId;
     houseImgIdList_[r] = row.imgId;
-    for (size_t k = 0; k < row.heads.size() && k < 5; ++k) {
-      (*views[k])[r] = true;
-      (*heads[k])[r] = row.heads[k];
+    for (size_t k = 0; k < row.heads.size() && k < HEADS; ++k) {
+      viewCitizenHead_[k][r] = true;
+      citizenHeadImgId_[k][r] = row.heads[k];
     }
   }
   citizenNum_ = report.citizenNum;

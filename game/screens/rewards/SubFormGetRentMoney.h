@@ -42,10 +42,10 @@ class SubFormGetRentMoney : public LayoutScreen {
   Array<int32_t> landPriceRateList_, buildingNumList_, rentPriceList_;
   int32_t citizenNum_ = 0;
   int32_t totalRentPrice_ = 0;
-  Array<bool> viewCitizenHeadList1_, viewCitizenHeadList2_, viewCitizenHeadList3_, viewCitizenHeadList4_,
-      viewCitizenHeadList5_;
-  Array<int32_t> citizenHeadImgIdList1_, citizenHeadImgIdList2_, citizenHeadImgIdList3_, citizenHeadImgIdList4_,
-      citizenHeadImgIdList5_;
+  // The first five residents' heads of each row (k: the resident).
+  static constexpr size_t HEADS = 5;
+  Array<bool> viewCitizenHead_[HEADS];
+  Array<int32_t> citizenHeadImgId_[HEADS];
   Array<int32_t> citizenRemineList_, houseSebIdList_, houseImgIdList_;
 };
 

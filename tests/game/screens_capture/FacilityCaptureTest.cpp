@@ -94,9 +94,9 @@ std::shared_ptr<SubFormRealState> Office(bool households) {
   s->modelSebIdList_ = Array<int32_t>(n), s->modelImgIdList_ = Array<int32_t>(n);
   s->familyNameList_ = Array<String>(n);
   for (size_t j = 0; j < SubFormRealState::SLOTS; ++j) {
-    *s->view_[j] = Array<bool>(n), *s->baby_[j] = Array<bool>(n);
-    *s->seb_[j] = Array<int32_t>(n), *s->head_[j] = Array<int32_t>(n), *s->arm_[j] = Array<int32_t>(n);
-    *s->body_[j] = Array<int32_t>(n);
+    s->view_[j] = Array<bool>(n), s->baby_[j] = Array<bool>(n);
+    s->seb_[j] = Array<int32_t>(n), s->head_[j] = Array<int32_t>(n), s->arm_[j] = Array<int32_t>(n);
+    s->body_[j] = Array<int32_t>(n);
   }
   const ChipModelData* house = nullptr;
   for (const auto& d : Data::GetInstance().chipModelData().Slots())
@@ -108,14 +108,14 @@ std::shared_ptr<SubFormRealState> Office(bool households) {
     s->familyNameList_[i] = i == 0 ? u"山田" : u"佐藤";
     for (int32_t j = 0; j < (i == 0 ? 3 : 1); ++j) {
       const auto slot = static_cast<size_t>(j);
-      (*s->view_[slot])[i] = true;
-      (*s->baby_[slot])[i] = i == 0 && j == 2;
+      s->view_[slot][i] = true;
+      s->baby_[slot][i] = i == 0 && j == 2;
       const auto& kind = kinds[static_cast<size_t>(j) % kinds.size()];
       if (!kind) continue;
-      (*s->seb_[slot])[i] = wait ? wait->GetSebId(CitizenData::AGE::ADULT) : -1;
-      (*s->head_[slot])[i] = kind->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, CitizenData::AGE::ADULT);
-      (*s->arm_[slot])[i] = kind->GetImgId(CitizenData::IMG_ID_PARTS::ARM, CitizenData::AGE::ADULT);
-      (*s->body_[slot])[i] = kind->GetImgId(CitizenData::IMG_ID_PARTS::BODY, CitizenData::AGE::ADULT);
+      s->seb_[slot][i] = wait ? wait->GetSebId(CitizenData::AGE::ADULT) : -1;
+      s->head_[slot][i] = kind->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, CitizenData::AGE::ADULT);
+      s->arm_[slot][i] = kind->GetImgId(CitizenData::IMG_ID_PARTS::ARM, CitizenData::AGE::ADULT);
+      s->body_[slot][i] = kind->GetImgId(CitizenData::IMG_ID_PARTS::BODY, CitizenData::AGE::ADULT);
     }
   }
   s->isListZero_ = n == 0;

@@ -104,10 +104,7 @@ class RewardsCaptureTest : public ardel::testing::ProgramFolderTest {
     }
     auto form = SubForm::Create<SubFormGetRentMoneySub>(RentIncome::Group({houses}));
     if (!heads) {
-      for (Array<bool>* v : {&form->viewCitizenHeadList1_, &form->viewCitizenHeadList2_, &form->viewCitizenHeadList3_,
-                             &form->viewCitizenHeadList4_, &form->viewCitizenHeadList5_}) {
-        *v = Array<bool>(v->Length());
-      }
+      for (Array<bool>& v : form->viewCitizenHead_) v = Array<bool>(v.Length());
     }
     return form;
   }

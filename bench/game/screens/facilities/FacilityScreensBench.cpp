@@ -112,11 +112,11 @@ void BM_TouristInfoFrame(benchmark::State& state) {
     auto s = SubForm::Create<SubFormTouristInfo>();
     s->nameList_ = Array<String>{u"家族連れ", u"若者"};
     for (size_t k = 0; k < SubFormTouristInfo::SLOTS; ++k) {
-      *s->viewLevel_[k] = Array<bool>{k % 2 == 0, k == 1};
-      *s->viewBuilding_[k] = Array<bool>{k % 2 == 0, k == 1};
-      *s->viewEffect_[k] = Array<bool>{k == 2, false};
-      *s->sebId_[k] = Array<int32_t>{3, 4};
-      *s->imgId_[k] = Array<int32_t>{10, 11};
+      s->viewLevel_[k] = Array<bool>{k % 2 == 0, k == 1};
+      s->viewBuilding_[k] = Array<bool>{k % 2 == 0, k == 1};
+      s->viewEffect_[k] = Array<bool>{k == 2, false};
+      s->sebId_[k] = Array<int32_t>{3, 4};
+      s->imgId_[k] = Array<int32_t>{10, 11};
     }
     s->UpdatePage();
     return s;
@@ -163,12 +163,12 @@ void BM_RealStateFrame(benchmark::State& state) {
     s->modelImgIdList_ = Array<int32_t>{10, 10};
     s->familyNameList_ = Array<String>{u"山田", u"佐藤"};
     for (size_t k = 0; k < SubFormRealState::SLOTS; ++k) {
-      *s->view_[k] = Array<bool>{true, k == 0};
-      *s->baby_[k] = Array<bool>{k == 2, false};
-      *s->seb_[k] = Array<int32_t>{5, 5};
-      *s->head_[k] = Array<int32_t>{1, 1};
-      *s->arm_[k] = Array<int32_t>{2, 2};
-      *s->body_[k] = Array<int32_t>{3, 3};
+      s->view_[k] = Array<bool>{true, k == 0};
+      s->baby_[k] = Array<bool>{k == 2, false};
+      s->seb_[k] = Array<int32_t>{5, 5};
+      s->head_[k] = Array<int32_t>{1, 1};
+      s->arm_[k] = Array<int32_t>{2, 2};
+      s->body_[k] = Array<int32_t>{3, 3};
     }
     s->remainNum_ = 2;
     s->stockMax_ = 50;

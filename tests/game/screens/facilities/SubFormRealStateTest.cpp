@@ -118,9 +118,9 @@ TEST_F(RealStateTest, TheHouseholdsTheirResidentsAndTheEmptyList) {
     EXPECT_EQ(s->familyNameList_[0].ToUtf8(), "山田");
     for (int32_t k = 0; k < 3; ++k) {
       const bool used = k < c.sizes[0];
-      EXPECT_EQ((*s->view_[static_cast<size_t>(k)])[0], used) << k;
+      EXPECT_EQ(s->view_[static_cast<size_t>(k)][0], used) << k;
       const bool baby = k == c.baby;
-      EXPECT_EQ((*s->baby_[static_cast<size_t>(k)])[0], baby) << k;
+      EXPECT_EQ(s->baby_[static_cast<size_t>(k)][0], baby) << k;
       EXPECT_EQ(s->InRow(40 + 2 * k, 0), used && baby) << "the pram, slot " << k;
       EXPECT_EQ(s->InRow(41 + 2 * k, 0), used && !baby) << "the figure, slot " << k;
     }

@@ -95,9 +95,9 @@ class TouristInfoTest : public ConstructionRulesTest {
     ScreenRegistry::Clear();
     ConstructionRulesTest::TearDown();
   }
-  static std::vector<bool> Row(const SubFormTouristInfo&, const std::array<Array<bool>*, 5>& slots, int32_t row) {
+  static std::vector<bool> Row(const SubFormTouristInfo&, const Array<bool> (&slots)[5], int32_t row) {
     std::vector<bool> out;
-    for (const auto* a : slots) out.push_back((*a)[row]);
+    for (const auto& a : slots) out.push_back(a[row]);
     return out;
   }
 };
@@ -135,10 +135,10 @@ TEST_F(TouristInfoTest, BuiltSlotsAreBrightAndTheOthersDarkened) {
     }
   }
   // The type's picture and image; the empty slots of the short kind keep 0.
-  EXPECT_EQ(s->buildingSebIdList1_[0], 41);
-  EXPECT_EQ(s->buildingImgIdList3_[0], 13);
-  EXPECT_EQ(s->buildingSebIdList4_[1], -1) << "no picture without a type";
-  EXPECT_EQ(s->buildingSebIdList5_[1], -1);
+  EXPECT_EQ(s->sebId_[0][0], 41);
+  EXPECT_EQ(s->imgId_[2][0], 13);
+  EXPECT_EQ(s->sebId_[3][1], -1) << "no picture without a type";
+  EXPECT_EQ(s->sebId_[4][1], -1);
   EXPECT_TRUE(s->Has(Part(3, 8), 1)) << "the not-built look";
   // Four row frames with two kinds; the rows beyond show nothing of their own.
   EXPECT_FALSE(s->Has(10, 2));

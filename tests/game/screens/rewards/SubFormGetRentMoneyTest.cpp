@@ -115,7 +115,7 @@ TEST_F(RentReportTest, RowsShowTheirFiguresHeadsAndHouse) {
   // Two heads in the first row (the second the first's neighbour), one in
   // the second; the others' count in both.
   EXPECT_EQ(s->drawn, (std::vector<std::string>{"14@0", "15@0", "19@0", "21@0", "14@1", "19@1", "21@1"}));
-  EXPECT_EQ(s->citizenHeadImgIdList2_[0], 62);
+  EXPECT_EQ(s->citizenHeadImgId_[1][0], 62);
   EXPECT_EQ(s->houseImgIdList_[1], 208);
   EXPECT_EQ(s->Elem(7).shown, String(u"178万"));
   EXPECT_EQ(s->Elem(6).shown, String(u"5人"));
