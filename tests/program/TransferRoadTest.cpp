@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
+
 #include "framework/app/panel/FepPanel.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/text/TextOps.h"
@@ -130,6 +132,7 @@ class TransferRoadTest : public ServedServiceTest {
     int32_t messageAt = -100;
     std::shared_ptr<game::MigrationForm> screen;
     Player player;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
     Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
       if (!t.Next(top)) return;
       if (t.title == 20) r.before = StoreFiles(folder_), (void)host.Device()->ReadScreen();
@@ -149,7 +152,9 @@ class TransferRoadTest : public ServedServiceTest {
         if (screen) r.failure = screen->FailureText().ToUtf8();
         host.Quit();
       }
-      if (t.title == 30000) host.Quit();
+      // A late answer comes after the client's time limit, kept in wall
+      // time: a count of frames could run out first on a fast machine.
+      if (std::chrono::steady_clock::now() > giveUp) host.Quit();
     });
     r.after = StoreFiles(folder_);
     return r;
