@@ -328,6 +328,19 @@ class Graphics : public GraphicsServices {
   int32_t BlendMode() const { return blendMode_; }
   int32_t BlendRgba() const { return blendRgba_; }
 
+  // Recolouring by a tint plane: a sheet of pictures `sheetHeight` tall may
+  // keep a second sheet under it, the parts that take a colour (a person's
+  // clothes, say) in light neutral tones. From SetTintPlane to ClearTintPlane
+  // every picture drawn whose height is twice `sheetHeight` is drawn, then
+  // the same window of its plane over it multiplied by `argb` (opaque RGB).
+  // Everything drawn meanwhile is multiplied by the light already set, or by
+  // white, so that the pictures and their planes share their materials and
+  // keep their order. Under the colour and grey blend modes the planes are
+  // left out. Not nested; a reset clears it.
+  void SetTintPlane(int32_t sheetHeight, int32_t argb);
+  void ClearTintPlane();
+  bool HasTintPlane() const { return tintSheetHeight_ > 0; }
+
   // Culling rectangle, image clip and image expand (values and stacks).
   void SetCulling(const type::RectF& culling) { culling_ = culling; }
   const type::RectF& Culling() const { return culling_; }
@@ -738,6 +751,10 @@ class Graphics : public GraphicsServices {
   std::vector<std::array<int32_t, 3>> renderModeStack_;
   int32_t renderModeCount_ = 0;
   int32_t blendMode_ = 0, blendRgba_ = 0;
+  // The tint plane (SetTintPlane): the sheet height (0: none), the plane's
+  // blend colour and whether a plane is being drawn.
+  int32_t tintSheetHeight_ = 0, tintPlaneRgba_ = 0;
+  bool drawingTintPlane_ = false;
   EngineColor blendColor_{};
   std::vector<std::array<int32_t, 2>> blendModeStack_;
   int32_t blendModeCount_ = 0;

@@ -187,6 +187,18 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
     return;
   }
   _drawBitmap(image, dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy), swidth, sheight);
+  // The same window of the picture's tint plane over it, in the plane's colour.
+  const int32_t pictureHeight = image->StandardHeight() >= 1 ? image->StandardHeight() : image->GetHeight();
+  if (tintSheetHeight_ > 0 && !drawingTintPlane_ && pictureHeight == 2 * tintSheetHeight_) {
+    drawingTintPlane_ = true;
+    PushBlendMode(BLEND_LIGHT, tintPlaneRgba_);
+    ScopeExit endPlane{[this] {
+      PopBlendMode();
+      drawingTintPlane_ = false;
+    }};
+    _drawBitmap(image, dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy + tintSheetHeight_), swidth,
+                sheight);
+  }
 }
 
 // The render cache's view of the drawing state.

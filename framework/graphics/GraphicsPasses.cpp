@@ -182,6 +182,25 @@ void Graphics::PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int3
   SetBlendMode(mode, r, g, b, a);
 }
 
+void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb) {
+  ClearTintPlane();
+  if (sheetHeight <= 0 || (blendMode_ != BLEND_NONE && blendMode_ != BLEND_LIGHT)) return;
+  const EngineColor light = blendMode_ == BLEND_LIGHT ? blendColor_ : EngineColor{1, 1, 1, 1};
+  const EngineColor tint = ArgbToColor(argb);
+  const auto channel = [](float v) { return Clamp255(static_cast<int32_t>(v * 255.0f + 0.5f)); };
+  PushBlendMode(BLEND_LIGHT, channel(light.r), channel(light.g), channel(light.b), channel(light.a));
+  tintPlaneRgba_ = static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(channel(light.r * light.a * tint.r)) << 16 |
+                                        static_cast<uint32_t>(channel(light.g * light.a * tint.g)) << 8 |
+                                        static_cast<uint32_t>(channel(light.b * light.a * tint.b)));
+  tintSheetHeight_ = sheetHeight;
+}
+
+void Graphics::ClearTintPlane() {
+  if (tintSheetHeight_ <= 0) return;
+  tintSheetHeight_ = tintPlaneRgba_ = 0;
+  PopBlendMode();
+}
+
 void Graphics::SetMaterial(std::shared_ptr<Material> material) { renderForceMaterial_ = std::move(material); }
 
 // Passes.

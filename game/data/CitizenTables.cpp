@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "game/data/Data.h"
@@ -31,6 +32,35 @@ CitizenData& CitizenData::GetData(int32_t id) {
 }
 
 bool CitizenData::HasDefaultName() const { return name_ != nullptr && name_.Length() > 0 && !name_[0].IsNullOrEmpty(); }
+
+void CitizenData::GetFigureImgIds(int32_t age, int32_t& head, int32_t& body, int32_t& arm) const {
+  head = GetImgId(IMG_ID_PARTS::HEAD, age);
+  body = GetImgId(IMG_ID_PARTS::BODY, age);
+  arm = GetImgId(IMG_ID_PARTS::ARM, age);
+}
+
+int32_t CitizenData::TopTint(const String& citizenId, int32_t age) {
+  // The tops a tint plane shows, as multipliers of its light grey (224):
+  // muted colours that sit beside every kind's own.
+  // clang-format off
+  static constexpr uint32_t kTops[] = {
+      0,         // the kind's own
+      0xFF6C9E5A,  // moss green
+      0xFFC05C48,  // brick red
+      0xFFE4B84A,  // mustard
+      0xFF8C68A0,  // plum
+      0xFF489E9E,  // teal
+      0xFF9E9688,  // warm grey
+      0xFF3C5090,  // navy
+  };
+  // clang-format on
+  if (age == AGE::BABY || citizenId.IsNullOrEmpty()) return 0;
+  // FNV-1a over the id's UTF-16 units.
+  uint32_t h = 2166136261u;
+  for (const char16_t u : citizenId.OrEmpty()) h = (h ^ static_cast<uint32_t>(u)) * 16777619u;
+  h ^= h >> 15;
+  return static_cast<int32_t>(kTops[h % std::size(kTops)]);
+}
 
 int32_t CitizenData::GetImgId(int32_t parts, int32_t age) const {
   switch (age) {

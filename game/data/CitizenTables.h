@@ -65,6 +65,14 @@ class CitizenData : public RecordOf<CitizenData> {
   bool IsGender(int32_t gender) const { return gender_ == gender; }
   int32_t GetGender() const { return gender_; }
   int32_t GetImgId(int32_t parts, int32_t age) const;
+  // The head, body and arm pictures of a person of this kind at the age.
+  void GetFigureImgIds(int32_t age, int32_t& head, int32_t& body, int32_t& arm) const;
+  // A resident's own colour of top, the same on every screen and in the
+  // town: one of a few, chosen by the resident's id (opaque RGB; 0, the
+  // kind's own, for some residents, for no id and for babies). The town's
+  // walkers and the screens' figures draw their body and arm pictures' tint
+  // planes in it (Graphics::SetTintPlane).
+  static int32_t TopTint(const String& citizenId, int32_t age);
   int32_t GetAgePeriod(int32_t age) const;
   static bool IsPossibleWork(int32_t age) { return age == AGE::ADULT || age == AGE::AGED; }
   static bool IsPossibleUseItem(int32_t age) { return age == AGE::CHILD || age == AGE::ADULT || age == AGE::AGED; }

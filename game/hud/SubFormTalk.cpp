@@ -272,7 +272,7 @@ bool SubFormTalkSub::OnDrawOwn(Graphics& g, ElementState& e) {
   const int32_t frames = HumanDraw::SheetFrames(walk.GetSebId(age, 0));
   const int32_t frame = frames > 0 ? LoopCounterEx() % frames : 0;
   HumanDraw::Draw(g, citizen_->data_->id_, 0, walk, age, frame, nullptr, false, e.x, e.y,
-                  townRevitalization_->data_.get());
+                  townRevitalization_->data_.get(), CitizenData::TopTint(citizen_->id_, age));
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/pack/ResourcePack.h"
@@ -66,7 +67,7 @@ const TownRevitalizationData* HumanDraw::RunningDress() {
   return nullptr;
 }
 
-void HumanDraw::Draw(Graphics& g, const Human& h, int32_t x, int32_t y) {
+void HumanDraw::Draw(Graphics& g, const Human& h, int32_t x, int32_t y, int32_t topTint) {
   if (h.motionData_ == nullptr) return;
   const MotionData& motion = *h.motionData_;
   const int32_t sebId = Mover::GetMotionSebId(motion, h.age_, h.dir_);
@@ -77,7 +78,8 @@ void HumanDraw::Draw(Graphics& g, const Human& h, int32_t x, int32_t y) {
   int32_t bx = x;
   if (h.hasBabyCar_ && IsBring(motion)) bx += h.isLeft() ? 5 : -5;
   const TownRevitalizationData* dress = h.type_ == CitizenData::TYPE::CITIZEN ? RunningDress() : nullptr;
-  Draw(g, h.id_, h.dir_, motion, h.age_, frame, h.motionProduct_.get(), h.isNotFound_, bx, y, dress);
+  Draw(g, h.id_, h.dir_, motion, h.age_, frame, h.motionProduct_.get(), h.isNotFound_, bx, y, dress,
+       h.isNotFound_ ? 0 : topTint);
   if (h.isFront()) {
     DrawStuff(g, motion, h.age_, h.dir_, frame, h.productDataList_, h.salary_, x, y, h.hasBabyCar_, h.hasLetter_);
   }
@@ -159,13 +161,19 @@ void HumanDraw::BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citi
 
 void HumanDraw::Draw(Graphics& g, int32_t citizenDataId, int32_t dir, const MotionData& motion, int32_t age,
                      int32_t frame, const ProductData* product, bool notFound, int32_t x, int32_t y,
-                     const TownRevitalizationData* dress) {
+                     const TownRevitalizationData* dress, int32_t topTint) {
   Seb* seb = AppDraw::SebOf(HumanPack(), Mover::GetMotionSebId(motion, age, dir));
   if (seb == nullptr) return;
   // One list for every person drawn (drawing is on the UI thread), so a
   // steady frame draws its people without allocating.
   thread_local std::vector<Layer> layers;
   BodyLayers(layers, seb->GetLayersNum(), citizenDataId, motion, age, product, notFound, dress);
+  // The body and arm sheets show their tint planes in the person's top.
+  const bool tinted = topTint != 0 && !notFound && !g.HasTintPlane();
+  if (tinted) g.SetTintPlane(Res::HUMAN_TINT_SHEET_HEIGHT, topTint);
+  ScopeExit untint{[&g, tinted] {
+    if (tinted) g.ClearTintPlane();
+  }};
   for (const Layer& l : layers) DrawLayer(g, seb, x, y, frame, l.layer, l.imgId);
 }
 

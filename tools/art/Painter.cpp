@@ -144,6 +144,17 @@ Argb Canvas::Pixel(int32_t x, int32_t y) const {
   return (a << 24) | un(16) | un(8) | un(0);
 }
 
+void Canvas::Put(int32_t x, int32_t y, Argb c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  cairo_surface_flush(impl_->surface);
+  unsigned char* data = cairo_image_surface_get_data(impl_->surface);
+  const int stride = cairo_image_surface_get_stride(impl_->surface);
+  const uint32_t a = c >> 24;
+  auto pre = [&](int sh) { return ((((c >> sh) & 0xFF) * a + 127) / 255) << sh; };
+  *reinterpret_cast<uint32_t*>(data + y * stride + x * 4) = (a << 24) | pre(16) | pre(8) | pre(0);
+  cairo_surface_mark_dirty(impl_->surface);
+}
+
 void Canvas::Box(double x, double y, double w, double h, Argb c) {
   cairo_t* cr = impl_->cr;
   Set(cr, c);
@@ -1022,6 +1033,34 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
         head(-33 + bob + stoop, back);
       }
       cairo_restore(cr);
+    }
+  }
+  // The tint plane: the sheet drawn again with the top in the neutral grey
+  // and in a dark one; a pixel that changes between the two shows the top.
+  // Its share of the top is how far the dark grey took it from the light
+  // one (a darker shade of the top changes by the same ratio); an edge
+  // shared with another part fades out, the clothes' own lighter shades
+  // (stripes, a collar) that change less stay whole.
+  constexpr Argb kTintDark = 0xFF202020;
+  if ((part == "body" || part == "arm") && !look.silhouette && y + 8 * kPersonH <= height_) {
+    Canvas light(kPoses * kPersonW, 4 * kPersonH), dark(kPoses * kPersonW, 4 * kPersonH);
+    PersonLook lightLook = look, darkLook = look;
+    lightLook.top = kTintNeutral, darkLook.top = kTintDark;
+    light.PersonSheet(0, 0, part, lightLook);
+    dark.PersonSheet(0, 0, part, darkLook);
+    const double fullRatio = G(kTintDark) / G(kTintNeutral);
+    for (int32_t py = 0; py < light.Height(); ++py) {
+      for (int32_t px = 0; px < light.Width(); ++px) {
+        const Argb a = light.Pixel(px, py), b = dark.Pixel(px, py);
+        if (a == b || A(a) == 0) continue;
+        const double pa = G(a) * A(a), pb = G(b) * A(b);
+        if (pa <= 0) continue;
+        const double share = std::clamp((1 - pb / pa) / (1 - fullRatio), 0.0, 1.0);
+        const double alpha = A(a) * std::min(1.0, share / 0.4);
+        if (alpha < 0.02) continue;
+        Put(static_cast<int32_t>(x) + px, static_cast<int32_t>(y) + 4 * kPersonH + py,
+            (static_cast<Argb>(alpha * 255 + 0.5) << 24) | (a & 0xFFFFFF));
+      }
     }
   }
   // A head (or whole) sheet with room under its grid keeps the head icon

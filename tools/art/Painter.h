@@ -24,6 +24,9 @@ inline constexpr int32_t kPersonW = 36, kPersonH = 45, kPoses = 8;
 // How far below a part sheet cell's top the feet stand.
 inline constexpr int32_t kPersonFeet = 42;
 
+// The light grey a tint plane draws a person's top in.
+inline constexpr Argb kTintNeutral = 0xFFE0E0E0;
+
 // A person's look: age 0 child, 1 adult, 2 aged; gender 0 man, 1 woman.
 struct PersonLook {
   int32_t age = 1, gender = 0;
@@ -63,6 +66,8 @@ class Canvas {
   int32_t Height() const { return height_; }
   // The pixel as 0xAARRGGBB, not premultiplied (0 outside).
   Argb Pixel(int32_t x, int32_t y) const;
+  // Sets the pixel to `c`, not premultiplied (nothing outside).
+  void Put(int32_t x, int32_t y, Argb c);
 
   // Plain shapes.
   void Box(double x, double y, double w, double h, Argb c);
@@ -99,7 +104,11 @@ class Canvas {
   void Flowers(double x, double y, double h, Argb bloom);
 
   // A person's part sheet (kPoses x 4 cells from (x, y)): part is shadow,
-  // body, arm, head or whole (all three).
+  // body, arm, head or whole (all three). A body or arm sheet with room for
+  // a second grid under it keeps its tint plane there: the pixels of the
+  // top's colour (the shirt, the sleeves, a dress and their shades) drawn
+  // as if the top were kTintNeutral, everything else clear, so that the
+  // plane multiplied by a colour shows the person in a top of that colour.
   void PersonSheet(double x, double y, const std::string& part, const PersonLook& look);
 
   // HUD pieces: a window (rounded, bordered, a light band at the top), a

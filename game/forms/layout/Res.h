@@ -429,6 +429,10 @@ struct RESGAUGE_SEB {
   };
 };
 
+// The person pack's body and arm sheets (4 directions of 45 pixels) keep
+// their tint planes this far under them (Graphics::SetTintPlane).
+inline constexpr int32_t HUMAN_TINT_SHEET_HEIGHT = 180;
+
 struct RESHUMAN_IMG {
   enum Id : int16_t {
     SHADOW = 3,

@@ -77,6 +77,7 @@ SubFormCitizenInfo::SubFormCitizenInfo() : LayoutScreen(layout::kSubFormCitizenI
       {HEAD, &Self::citizenHeadImgId_},
       {BODY, &Self::citizenBodyImgId_},
       {ARM, &Self::citizenArmImgId_},
+      {TOP, &Self::citizenTop_},
       {IS_BABY, &Self::isBaby_},
       {IS_NOT_BABY, &Self::isNotBaby_},
       {DISTANCE_TEXT, &Self::citizenDistanceText_},
@@ -118,6 +119,7 @@ SubFormCitizenInfo::SubFormCitizenInfo() : LayoutScreen(layout::kSubFormCitizenI
       {FRIEND_SEB_LIST, &Self::friendCitizenSebIdList_},
       {FRIEND_HEAD_LIST, &Self::friendCitizenHeadImgList_},
       {FRIEND_BODY_LIST, &Self::friendCitizenBodyImgList_},
+      {FRIEND_TOP_LIST, &Self::friendCitizenTopList_},
       {FRIEND_ARM_LIST, &Self::friendCitizenArmImgList_},
       {FRIENDSHIP_GAUGE_LIST, &Self::friendshipPercent_},
       {FRIEND_NAME_LIST, &Self::friendNameList_},
@@ -263,6 +265,7 @@ void SubFormCitizenInfoSub::InitCitizenInfo() {
   citizenHeadImgId_ = ImgId(r, PARTS::HEAD);
   citizenBodyImgId_ = ImgId(r, PARTS::BODY);
   citizenArmImgId_ = ImgId(r, PARTS::ARM);
+  citizenTop_ = CitizenData::TopTint(r.id_, r.age_);
   isBaby_ = r.IsAge(CitizenData::AGE::BABY);
   // The partner.
   hasPartner_ = false;
@@ -335,6 +338,7 @@ void SubFormCitizenInfoSub::InitCitizenInfo() {
   isCitizenFriendZero_ = nf == 0;
   friendCitizenSebIdList_ = Array<int32_t>(nf), friendCitizenHeadImgList_ = Array<int32_t>(nf);
   friendCitizenBodyImgList_ = Array<int32_t>(nf), friendCitizenArmImgList_ = Array<int32_t>(nf);
+  friendCitizenTopList_ = Array<int32_t>(nf);
   friendshipGaugeImgIdList_ = Array<int32_t>(nf);
   friendshipGaugeList_ = Array<float>(nf);
   friendNameList_ = Array<String>(nf), friendRelationshipList_ = Array<String>(nf);
@@ -350,6 +354,7 @@ void SubFormCitizenInfoSub::InitCitizenInfo() {
     friendCitizenHeadImgList_[i] = ImgId(*c, PARTS::HEAD);
     friendCitizenBodyImgList_[i] = ImgId(*c, PARTS::BODY);
     friendCitizenArmImgList_[i] = ImgId(*c, PARTS::ARM);
+    friendCitizenTopList_[i] = CitizenData::TopTint(c->id_, c->age_);
     friendNameList_[i] = Resident::GetName(*c);
     if (house && house->IsLiving(c->id_)) {
       friendRelationshipList_[i] = LT(u"家族");

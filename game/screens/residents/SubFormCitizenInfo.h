@@ -117,6 +117,8 @@ class SubFormCitizenInfo : public LayoutScreen {
     PRODUCT_NUM_LIST,
     PRODUCT_HAVE_NUM,
     PRODUCT_HAVE_NUM_MAX,
+    TOP,
+    FRIEND_TOP_LIST,
   };
   // The workplace line, the item button, the diary's "もっと見る".
   static constexpr KeyID KEY_WORK_PLACE = KeyID::_2, KEY_ITEM = KeyID::_3, KEY_DIARY = KeyID::_4;
@@ -143,7 +145,7 @@ class SubFormCitizenInfo : public LayoutScreen {
           houseImgId_ = -1, happiness_ = 0, happinessMax_ = 0, conditionIconFrame_ = 0, citizenLevel_ = 0,
           hobbyIcon_ = 0, itemNum_ = 0, requestNum_ = 0, scrollMax_ = PAGES, totalFriendNum_ = 0, generationCount_ = 0,
           goOutNum_ = 0, totalGoOutNum_ = 0, eatingNum_ = 0, totalEatingNum_ = 0, productHaveNum_ = 0,
-          productHaveNumMax_ = 0;
+          productHaveNumMax_ = 0, citizenTop_ = 0;
   float happinessGauge_ = 0, hobbyGauge_ = 0, conditionGaugeValue_ = 0;
   bool isCitizenMoneyMax_ = false, isBaby_ = false, hasPartner_ = false, isCitizenHappinessMax_ = false,
        viewWorkPlaceTouch_ = false, hasHobby_ = false, viewItemBtn_ = false, hasRequest_ = false,
@@ -154,7 +156,7 @@ class SubFormCitizenInfo : public LayoutScreen {
   Array<bool> isParamMaxList_ = Array<bool>(PARAMS);
   // Per friend (the closest first, at most 8).
   Array<int32_t> friendCitizenSebIdList_, friendCitizenHeadImgList_, friendCitizenBodyImgList_,
-      friendCitizenArmImgList_, friendshipGaugeImgIdList_;
+      friendCitizenArmImgList_, friendshipGaugeImgIdList_, friendCitizenTopList_;
   Array<float> friendshipGaugeList_;
   Array<String> friendNameList_, friendRelationshipList_;
   Array<bool> friendCitizenIsGrayOutList_;

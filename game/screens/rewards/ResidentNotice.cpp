@@ -118,7 +118,8 @@ void SubFormGetHobbySub::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) 
   const int32_t n =
       LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::HUMAN, motion.GetSebId(citizen_->age_, 0));
   const int32_t frame = n > 0 ? humanFrame_ % n : humanFrame_;
-  HumanDraw::Draw(g, citizen_->data_->id_, 0, motion, citizen_->age_, frame, nullptr, false, e.x, e.y, nullptr);
+  HumanDraw::Draw(g, citizen_->data_->id_, 0, motion, citizen_->age_, frame, nullptr, false, e.x, e.y, nullptr,
+                  CitizenData::TopTint(citizen_->id_, citizen_->age_));
   ++humanFrame_;
 }
 

@@ -166,6 +166,43 @@ TEST(ArtToolTest, EachCutOfClothesIsAnotherBody) {
   EXPECT_THROW(Read("pack p 1 0\npic 0 288 216\nperson 0 0 head 1 0" + colours + " tophat\n"), std::runtime_error);
 }
 
+// A body or arm sheet with room for a second grid under it keeps its tint
+// plane there: the top's pixels in the neutral grey, the skin, the shirt,
+// the tie and the trousers clear; the sheet above it is the one a sheet
+// without room shows.
+TEST(ArtToolTest, ABodySheetWithRoomUnderItKeepsItsTopInATintPlane) {
+  const Argb skin = 0xFFF2C9A0, top = 0xFF3C78C8, bottom = 0xFF404858;
+  const std::string colours = " fff2c9a0 ff3a2818 ff3c78c8 ff404858";
+  for (const std::string part : {"body", "arm"}) {
+    for (const std::string cut : {"", " suit", " dress", " stripes", " shorts"}) {
+      const std::string person = "person 0 0 " + part + " 1 " + (cut == " dress" ? "1" : "0") + colours + cut + "\n";
+      ArtPack pack = Read("pack p 2 0\npic 0 288 180\n" + person + "pic 1 288 360\n" + person);
+      const Canvas &plain = *pack.pictures.at(0).canvas, &planed = *pack.pictures.at(1).canvas;
+      int32_t tops = 0, others = 0;
+      for (int32_t y = 0; y < 4 * kPersonH; ++y) {
+        for (int32_t x = 0; x < kPoses * kPersonW; ++x) {
+          const Argb shown = plain.Pixel(x, y), plane = planed.Pixel(x, y + 4 * kPersonH);
+          ASSERT_EQ(planed.Pixel(x, y), shown) << part << cut << " at " << x << ", " << y;
+          if (shown == top) {
+            ++tops;
+            // (the turned poses round a shade off)
+            const auto near = [&](int sh) {
+              return std::abs(int((plane >> sh) & 0xFF) - int((kTintNeutral >> sh) & 0xFF)) <= 2;
+            };
+            EXPECT_TRUE(plane >> 24 == 0xFF && near(16) && near(8) && near(0))
+                << part << cut << " at " << x << ", " << y << ": " << std::hex << plane;
+          } else if (shown == skin || shown == bottom || shown == 0xFFF8F8F8 || shown == 0xFFC8303A) {
+            ++others;
+            EXPECT_EQ(plane >> 24, 0u) << part << cut << " at " << x << ", " << y;
+          }
+        }
+      }
+      EXPECT_GT(tops, 100) << part << cut;
+      EXPECT_GT(others, 40) << part << cut;
+    }
+  }
+}
+
 // A small person (a character whose balloons stand 26 pixels above its
 // feet) stands on the same feet as a full-sized one, its head whole and
 // below the balloon's foot.
