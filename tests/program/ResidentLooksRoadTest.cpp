@@ -27,7 +27,6 @@ using namespace ardel::testing::pushed;
 
 namespace resident_looks_road {
 
-using ResidentLooksRoadTest = PushedInputTest;
 using B = RuDoviRediro::MENU_BUTTON_ID;
 constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kKey = 0x10000;
 
@@ -66,52 +65,82 @@ constexpr int32_t kAnotherCut = 40, kOneCut = 20;
 
 struct Shown {
   int32_t kind = -1, age = -1, gender = -1;
+  // The top the resident's record gives it (CitizenData::TopTint).
+  int32_t top = 0;
   std::vector<bool> borders;
   stage::ui::RgbaPixels frame;
 };
 
-TEST_F(ResidentLooksRoadTest, GrownResidentsOfDifferentKindsAreNotDressedInOneCut) {
+// The pixels of the header figure's body whose colours lie apart in two
+// frames: another colour of top moves a few hundred, the same none.
+int32_t ColoursApart(const stage::ui::RgbaPixels& a, const stage::ui::RgbaPixels& b) {
+  int32_t n = 0;
+  for (int32_t y = kShoulders; y < kFoot; ++y) {
+    for (int32_t x = kLeft; x < kRight; ++x) {
+      const auto* p = a.data.data() + a.Offset(x, y);
+      const auto* q = b.data.data() + b.Offset(x, y);
+      const bool apart = std::abs(p[0] - q[0]) > 24 || std::abs(p[1] - q[1]) > 24 || std::abs(p[2] - q[2]) > 24;
+      n += apart ? 1 : 0;
+    }
+  }
+  return n;
+}
+constexpr int32_t kAnotherTop = 80, kOneTop = 10;
+
+class ResidentLooksRoadTest : public PushedInputTest {
+ protected:
   // Session 20's town holds the four men of the first kind and the older
-  // man found at five residents, all grown.
-  LayStore(KeptSessionStore(20));
-  constexpr int32_t kFirstPage = 220, kPageEvery = 30, kMostPages = 12;
-  int32_t town = -1, residents = -1;
-  std::vector<Shown> shown;
-  Player player;
-  stage::ui::RgbaPixels street;
-  PlayTown(player, town, [&](const std::u16string&, platform::SdlHost& host) {
-    // The street close up (kept for a look), zoomed in by the keypad's +.
-    player.Key(2, town, SDLK_KP_PLUS);
-    player.Key(8, town, SDLK_KP_PLUS);
-    if (town == 30) street = host.Device()->ReadScreen();
-    player.Click(40, town, 605, 452);
-    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
-    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
-    if (town == 150) {
-      if (auto* roster = dynamic_cast<SubFormCitizenListSub*>(TopForm())) residents = roster->citizenName_.Length();
-    }
-    player.ClickArea(160, town, kRow | 0);
-    const int32_t page = (town - kFirstPage) / kPageEvery;
-    if (town >= kFirstPage && (town - kFirstPage) % kPageEvery == 0) {
-      auto* info = dynamic_cast<SubFormCitizenInfoSub*>(TopForm());
-      const auto citizen = info ? info->Shown() : nullptr;
-      if (citizen == nullptr || page >= std::min(residents, kMostPages)) {
-        host.Quit();
-        return;
+  // man found at five residents, all grown: each resident's information
+  // page as the roster's first row opens it and the right arrow turns it.
+  std::vector<Shown> PageThrough(int32_t& residents) {
+    LayStore(KeptSessionStore(20));
+    constexpr int32_t kFirstPage = 220, kPageEvery = 30, kMostPages = 12;
+    int32_t town = -1;
+    std::vector<Shown> shown;
+    Player player;
+    stage::ui::RgbaPixels street;
+    PlayTown(player, town, [&](const std::u16string&, platform::SdlHost& host) {
+      // The street close up (kept for a look), zoomed in by the keypad's +.
+      player.Key(2, town, SDLK_KP_PLUS);
+      player.Key(8, town, SDLK_KP_PLUS);
+      if (town == 30) street = host.Device()->ReadScreen();
+      player.Click(40, town, 605, 452);
+      player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+      player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
+      if (town == 150) {
+        if (auto* roster = dynamic_cast<SubFormCitizenListSub*>(TopForm())) residents = roster->citizenName_.Length();
       }
-      Shown s;
-      s.kind = citizen->data_->id_, s.age = citizen->age_, s.gender = citizen->data_->gender_;
-      s.frame = host.Device()->ReadScreen();
-      s.borders = Borders(s.frame);
-      shown.push_back(std::move(s));
-    }
-    // The right page arrow: the next resident.
-    if (town > kFirstPage) player.ClickArea(kFirstPage + page * kPageEvery + 5, town, kKey | 9);
-  });
-  KeepCapture(street, "resident-looks-street.png");
-  for (size_t i = 0; i < shown.size(); ++i) KeepCapture(shown[i].frame, "resident-looks-" + std::to_string(i) + ".png");
-  ASSERT_GT(residents, 3) << "the kept town has residents";
-  ASSERT_EQ(static_cast<int32_t>(shown.size()), std::min(residents, kMostPages)) << "every page was shown";
+      player.ClickArea(160, town, kRow | 0);
+      const int32_t page = (town - kFirstPage) / kPageEvery;
+      if (town >= kFirstPage && (town - kFirstPage) % kPageEvery == 0) {
+        auto* info = dynamic_cast<SubFormCitizenInfoSub*>(TopForm());
+        const auto citizen = info ? info->Shown() : nullptr;
+        if (citizen == nullptr || page >= std::min(residents, kMostPages)) {
+          host.Quit();
+          return;
+        }
+        Shown s;
+        s.kind = citizen->data_->id_, s.age = citizen->age_, s.gender = citizen->data_->gender_;
+        s.top = CitizenData::TopTint(citizen->id_, citizen->age_);
+        s.frame = host.Device()->ReadScreen();
+        s.borders = Borders(s.frame);
+        shown.push_back(std::move(s));
+      }
+      // The right page arrow: the next resident.
+      if (town > kFirstPage) player.ClickArea(kFirstPage + page * kPageEvery + 5, town, kKey | 9);
+    });
+    KeepCapture(street, "resident-looks-street.png");
+    for (size_t i = 0; i < shown.size(); ++i)
+      KeepCapture(shown[i].frame, "resident-looks-" + std::to_string(i) + ".png");
+    EXPECT_GT(residents, 3) << "the kept town has residents";
+    EXPECT_EQ(static_cast<int32_t>(shown.size()), std::min(residents, kMostPages)) << "every page was shown";
+    return shown;
+  }
+};
+
+TEST_F(ResidentLooksRoadTest, GrownResidentsOfDifferentKindsAreNotDressedInOneCut) {
+  int32_t residents = -1;
+  const std::vector<Shown> shown = PageThrough(residents);
   // The grown residents by sex: residents of one kind are drawn alike, of
   // two kinds in another cut.
   int32_t kindsMet = 0;
@@ -130,6 +159,32 @@ TEST_F(ResidentLooksRoadTest, GrownResidentsOfDifferentKindsAreNotDressedInOneCu
     }
   }
   EXPECT_GE(kindsMet, 1) << "the town shows grown residents of two kinds of one sex";
+}
+
+// Residents of one kind and age wear the tops their records give them: two
+// whose ids choose other colours are told apart by the colour of their
+// clothes, two of one colour look alike, and the town shows at least one
+// such pair. The cut and the skin stay the kind's.
+TEST_F(ResidentLooksRoadTest, ResidentsOfOneKindAndAgeWearTheirOwnTops) {
+  int32_t residents = -1;
+  const std::vector<Shown> shown = PageThrough(residents);
+  int32_t toldApart = 0;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Shown &a = shown[i], &b = shown[j];
+      if (a.kind != b.kind || a.age != b.age) continue;
+      const int32_t apart = ColoursApart(a.frame, b.frame);
+      EXPECT_LT(Apart(a.borders, b.borders), kOneCut) << "pages " << i << " and " << j << " keep the kind's cut";
+      if (a.top == b.top) {
+        EXPECT_LT(apart, kOneTop) << "pages " << i << " and " << j << " wear one top";
+      } else {
+        ++toldApart;
+        EXPECT_GE(apart, kAnotherTop) << "pages " << i << " and " << j << " wear tops " << std::hex << a.top << " and "
+                                      << b.top;
+      }
+    }
+  }
+  EXPECT_GE(toldApart, 1) << "the town shows two residents of one kind and age in other tops";
 }
 
 }  // namespace resident_looks_road

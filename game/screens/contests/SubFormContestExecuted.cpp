@@ -169,10 +169,7 @@ SubFormContestExecutedSub::SubFormContestExecutedSub(RESULT result, const std::s
   if (citizen_) {
     citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(citizen_->age_);
     if (citizen_->data_) {
-      using P = CitizenData::IMG_ID_PARTS;
-      citizenHeadImgId_ = citizen_->data_->GetImgId(P::HEAD, citizen_->age_);
-      citizenBodyImgId_ = citizen_->data_->GetImgId(P::BODY, citizen_->age_);
-      citizenArmImgId_ = citizen_->data_->GetImgId(P::ARM, citizen_->age_);
+      citizen_->data_->GetFigureImgIds(citizen_->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     }
   }
   jdgPoint_ = 0;
@@ -401,7 +398,10 @@ void SubFormContestExecutedSub::OnDraw19(const ModelDrawData& data) {
   // Our motions' layers: the shadow, the body, the arm and the head.
   Array<int32_t> layers(4);
   layers[0] = -1, layers[1] = citizenBodyImgId_, layers[2] = citizenArmImgId_, layers[3] = citizenHeadImgId_;
+  const int32_t top = CitizenData::TopTint(citizen_->id_, citizen_->age_);
+  if (top != 0) g.SetTintPlane(Res::HUMAN_TINT_SHEET_HEIGHT, top);
   RuDoviRediro::SebImage::Draw(*pack, g, x, y, seb, frame, layers, data.scale, 17, 0);
+  if (top != 0) g.ClearTintPlane();
 }
 
 // The flying points, last to first: in flight eased out to their place,

@@ -24,6 +24,7 @@ SubFormContestResult::SubFormContestResult() : LayoutScreen(layout::kSubFormCont
       {CITIZEN_SEB_ID, &Self::citizenSebId_},
       {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
       {CITIZEN_BODY_IMG_ID, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {CITIZEN_ARM_IMG_ID, &Self::citizenArmImgId_},
   };
   // clang-format on
@@ -41,11 +42,9 @@ SubFormContestResultSub::SubFormContestResultSub(int32_t timeline, const std::sh
   if (citizen) {
     citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT_BRING).GetSebId(citizen->age_);
     if (citizen->data_) {
-      using P = CitizenData::IMG_ID_PARTS;
-      citizenHeadImgId_ = citizen->data_->GetImgId(P::HEAD, citizen->age_);
-      citizenArmImgId_ = citizen->data_->GetImgId(P::ARM, citizen->age_);
-      citizenBodyImgId_ = citizen->data_->GetImgId(P::BODY, citizen->age_);
+      citizen->data_->GetFigureImgIds(citizen->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     }
+    citizenTop_ = CitizenData::TopTint(citizen->id_, citizen->age_);
   }
   GotoTimeLineFrame(timeline == TimeLineEventId::lose ? TimeLineEventId::lose : TimeLineEventId::win, false);
 }

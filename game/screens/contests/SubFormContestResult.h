@@ -27,6 +27,7 @@ class SubFormContestResult : public LayoutScreen {
     CITIZEN_SEB_ID,
     CITIZEN_HEAD_IMG_ID,
     CITIZEN_BODY_IMG_ID,
+    CITIZEN_TOP,
     CITIZEN_ARM_IMG_ID,
   };
   struct TimeLineEventId {
@@ -41,7 +42,7 @@ class SubFormContestResult : public LayoutScreen {
   int32_t trophyFrame_ = 0;
   int32_t citizenSebId_ = 0;
   int32_t citizenHeadImgId_ = 0;
-  int32_t citizenBodyImgId_ = 0;
+  int32_t citizenBodyImgId_ = 0, citizenTop_ = 0;
   int32_t citizenArmImgId_ = 0;
 };
 

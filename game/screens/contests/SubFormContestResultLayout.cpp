@@ -34,7 +34,7 @@ constexpr Element kRows[] = {
     // the head and the balloon speaks beside it.
     {.uid = 10, .kind = KIND::SPRITE, .parent = 5, .dx = 110, .dy = 84, .width = 16, .height = 6, .visible = false,
      .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::MT_BRING_FRONT, .anim = ANIM::LOOP, .sebRef = {F::CITIZEN_SEB_ID},
-     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}},
+     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}, .tint = {F::CITIZEN_TOP}},
     {.uid = 25, .kind = KIND::BALLOON, .parent = 10, .dx = 26, .dy = -28, .width = 36, .height = 9,
      .text = u"やったね", .fontSize = 9, .anchor = 66, .color = kBlue},
     {.uid = 16, .kind = KIND::SPRITE, .parent = 10, .dx = 0, .dy = -52, .width = 25, .height = 25, .pack = PACK::GAME,
@@ -52,7 +52,7 @@ constexpr Element kRows[] = {
     // The resident standing: our motions' layers are the shadow, body, arm and head.
     {.uid = 40, .kind = KIND::SPRITE, .parent = 5, .dx = 109, .dy = 83, .width = 16, .height = 6, .visible = false,
      .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::MT_WAIT_FRONT, .anim = ANIM::LOOP,
-     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}},
+     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}, .tint = {F::CITIZEN_TOP}},
     // The win's message frame.
     {.uid = 22, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -8, .width = 220,
      .height = 60, .visible = false, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_10},

@@ -45,6 +45,7 @@ SubFormContestTop::SubFormContestTop() : LayoutScreen(layout::kSubFormContestTop
       {INTRO, &Self::intro_},
       {CITIZEN_SEB_ID, &Self::citizenSebId_},
       {CITIZEN_BODY_IMG_ID, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {CITIZEN_ARM_IMG_ID, &Self::citizenArmImgId_},
       {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
       {HOBBY_ICON, &Self::hobbyIcon_},
@@ -167,12 +168,8 @@ void SubFormContestTopSub::InitCitizenInfo(const std::shared_ptr<Citizen>& citiz
   viewItemBtn_ = CitizenData::IsPossibleUseItem(c.age_);
   // The resident.
   citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(c.age_);
-  if (c.data_) {
-    using P = CitizenData::IMG_ID_PARTS;
-    citizenBodyImgId_ = c.data_->GetImgId(P::BODY, c.age_);
-    citizenArmImgId_ = c.data_->GetImgId(P::ARM, c.age_);
-    citizenHeadImgId_ = c.data_->GetImgId(P::HEAD, c.age_);
-  }
+  if (c.data_) c.data_->GetFigureImgIds(c.age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
+  citizenTop_ = CitizenData::TopTint(c.id_, c.age_);
   citizenName_ = Resident::GetName(c);
   citizenRankFrame_ = c.GetLevel();
   contestRankFrame_ = data.citizenLevelId_;

@@ -29,6 +29,7 @@ class SubFormContestTop : public LayoutScreen {
     INTRO,
     CITIZEN_SEB_ID,
     CITIZEN_BODY_IMG_ID,
+    CITIZEN_TOP,
     CITIZEN_ARM_IMG_ID,
     CITIZEN_HEAD_IMG_ID,
     HOBBY_ICON,
@@ -67,7 +68,7 @@ class SubFormContestTop : public LayoutScreen {
   String contestName_;
   String intro_;
   int32_t citizenSebId_ = 0;
-  int32_t citizenBodyImgId_ = 0, citizenArmImgId_ = 0, citizenHeadImgId_ = 0;
+  int32_t citizenBodyImgId_ = 0, citizenTop_ = 0, citizenArmImgId_ = 0, citizenHeadImgId_ = 0;
   int32_t hobbyIcon_ = 0;
   String fukidashi_;
   int32_t costParamId_ = 0, costParamValue_ = 0, costImgId_ = 0;

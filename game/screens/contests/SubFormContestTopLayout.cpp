@@ -41,7 +41,7 @@ constexpr Element kRows[] = {
     // and head.
     {.uid = 17, .kind = KIND::SPRITE, .parent = 8, .dx = 113, .dy = 102, .width = 16, .height = 6, .pack = PACK::HUMAN,
      .flipMode = 1, .anim = ANIM::LOOP, .sebRef = {F::CITIZEN_SEB_ID},
-     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}},
+     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}, .tint = {F::CITIZEN_TOP}},
     // (Over the head: our figures stand taller than the table's.)
     {.uid = 18, .kind = KIND::BALLOON, .parent = 17, .dy = -44, .width = 19, .height = 9, .text = u"<0>",
      .args = {{F::FUKIDASHI}}, .fontSize = 9, .anchor = 66, .color = kBlue},

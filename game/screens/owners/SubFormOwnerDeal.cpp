@@ -37,6 +37,7 @@ SubFormOwnerDeal::SubFormOwnerDeal() : LayoutScreen(layout::kSubFormOwnerDeal, S
       {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
       {CITIZEN_ARM_IMG_ID, &Self::citizenArmImgId_},
       {CITIZEN_BODY_IMG_ID, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {OWNER_IMG_ID, &Self::ownerImgId_},
       {GREETING_FUKIDASHI, &Self::greetingFukidashi_},
       {VIEW_HEART, &Self::viewHeart_},
@@ -96,11 +97,9 @@ SubFormOwnerDealSub::SubFormOwnerDealSub(Owner& owner, Mission* mission, std::sh
   if (citizen_) {
     citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(citizen_->age_);
     if (citizen_->data_) {
-      using P = CitizenData::IMG_ID_PARTS;
-      citizenHeadImgId_ = citizen_->data_->GetImgId(P::HEAD, citizen_->age_);
-      citizenArmImgId_ = citizen_->data_->GetImgId(P::ARM, citizen_->age_);
-      citizenBodyImgId_ = citizen_->data_->GetImgId(P::BODY, citizen_->age_);
+      citizen_->data_->GetFigureImgIds(citizen_->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     }
+    citizenTop_ = CitizenData::TopTint(citizen_->id_, citizen_->age_);
     citizenName_ = Resident::GetName(*citizen_);
     if (citizen_->citizenPersonalityData_) {
       citizenPersonalityName_ = MyFormBase::LT(u"<co=8080ff><0></co>", citizen_->citizenPersonalityData_->name_);

@@ -28,6 +28,7 @@ class SubFormOwnerDeal : public LayoutScreen {
     CITIZEN_HEAD_IMG_ID,
     CITIZEN_ARM_IMG_ID,
     CITIZEN_BODY_IMG_ID,
+    CITIZEN_TOP,
     OWNER_IMG_ID,
     GREETING_FUKIDASHI,
     VIEW_HEART,
@@ -83,7 +84,7 @@ class SubFormOwnerDeal : public LayoutScreen {
     LayoutScreen::OnTimeLineEvent(eventId);
   }
 
-  int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1;
+  int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1, citizenTop_ = 0;
   int32_t ownerImgId_ = -1;
   String greetingFukidashi_ = MyFormBase::LT(u"0");
   bool viewHeart_ = false;

@@ -61,7 +61,7 @@ constexpr Element kRows[] = {
      .additive = true, .sebId = Res::RESGAME_SEB::FRIENDSHIP},
     {.uid = 48, .kind = KIND::SPRITE, .parent = 5, .dx = 70, .dy = 92, .show = {F::VIEW_CITIZEN}, .pack = PACK::HUMAN,
      .anim = ANIM::LOOP, .sebRef = {F::CITIZEN_DRAW_SEB_ID},
-     .layers = {kLayers[0], kLayers[1], kLayers[2], kLayers[3]}},
+     .layers = {kLayers[0], kLayers[1], kLayers[2], kLayers[3]}, .tint = {F::CITIZEN_TOP}},
     // What the resident holds up in its pose (the item set draws its
     // picture 30 pixels above its point).
     {.uid = 96, .kind = KIND::SPRITE, .parent = 5, .dx = 68, .dy = 92 - 28 + 30, .show = {F::VIEW_ITEM},

@@ -30,6 +30,7 @@ SubFormOwnerDealPreResult::SubFormOwnerDealPreResult()
       {SATISFACTION, &Self::satisfaction_},
       {CITIZEN_ARM_IMG_ID, &Self::citizenArmImgId_},
       {CITIZEN_BODY_IMG_ID, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
       {OWNER_FUKIDASHI, &Self::ownerFukidashi_},
       {VIEW_OWNER_FUKIDASHI, &Self::viewOwnerFukidashi_},
@@ -73,11 +74,9 @@ SubFormOwnerDealPreResultSub::SubFormOwnerDealPreResultSub(const Owner& owner, s
   if (citizen) {
     citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(citizen->age_);
     if (citizen->data_) {
-      using P = CitizenData::IMG_ID_PARTS;
-      citizenHeadImgId_ = citizen->data_->GetImgId(P::HEAD, citizen->age_);
-      citizenArmImgId_ = citizen->data_->GetImgId(P::ARM, citizen->age_);
-      citizenBodyImgId_ = citizen->data_->GetImgId(P::BODY, citizen->age_);
+      citizen->data_->GetFigureImgIds(citizen->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     }
+    citizenTop_ = CitizenData::TopTint(citizen->id_, citizen->age_);
   }
   // A maximum below 1 is taken as 1, so that the scale stays finite.
   satisfactionMax_ = std::max(satisfactionMax, 1);

@@ -26,6 +26,7 @@ class SubFormOwnerDealPreResult : public LayoutScreen {
     SATISFACTION,
     CITIZEN_ARM_IMG_ID,
     CITIZEN_BODY_IMG_ID,
+    CITIZEN_TOP,
     CITIZEN_HEAD_IMG_ID,
     OWNER_FUKIDASHI,
     VIEW_OWNER_FUKIDASHI,
@@ -51,7 +52,7 @@ class SubFormOwnerDealPreResult : public LayoutScreen {
   float satisfactionGauge_ = 0;
   int32_t satisfaction_ = 0;
   int32_t satisfactionMax_ = 100;
-  int32_t citizenArmImgId_ = -1, citizenBodyImgId_ = -1, citizenHeadImgId_ = -1;
+  int32_t citizenArmImgId_ = -1, citizenBodyImgId_ = -1, citizenTop_ = 0, citizenHeadImgId_ = -1;
   int32_t ownerPositionX_ = 0;
   int32_t arrowPositionX_ = 0;
   String ownerFukidashi_ = MyFormBase::LT(u"0");

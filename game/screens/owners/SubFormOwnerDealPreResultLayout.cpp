@@ -52,7 +52,7 @@ constexpr Element kRows[] = {
     {.uid = 22, .kind = KIND::CLIP, .parent = 3, .dx = 9, .dy = 183, .width = 34, .height = 31},
     {.uid = 25, .kind = KIND::SPRITE, .parent = 22, .dx = 16, .dy = 37, .pack = PACK::HUMAN,
      .sebRef = {F::CITIZEN_SEB_ID},
-     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}},
+     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}, .tint = {F::CITIZEN_TOP}},
     {.uid = 26, .kind = KIND::TEXT, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 169, .width = 223, .height = 24,
      .show = {F::IS_CONFIRMED}, .showNot = true, .text = u"悩んでいるようです", .fontSize = 12, .anchor = 34,
      .color = kBlack, .inBox = true},

@@ -19,6 +19,7 @@ SubFormOwnerDealResult::SubFormOwnerDealResult()
   static constexpr FieldRow<Self> kFields[] = {
       {OWNER_IMG_ID, &Self::ownerImgId_},
       {CITIZEN_BODY_IMG_ID, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
       {CITIZEN_ARM_IMG_ID, &Self::citizenArmImgId_},
       {OWNER_FUKIDASHI, &Self::ownerFukidashi_},
@@ -43,11 +44,9 @@ SubFormOwnerDealResultSub::SubFormOwnerDealResultSub(RESULT result, const Owner&
   if (citizen_) {
     citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(citizen_->age_);
     if (citizen_->data_) {
-      using P = CitizenData::IMG_ID_PARTS;
-      citizenHeadImgId_ = citizen_->data_->GetImgId(P::HEAD, citizen_->age_);
-      citizenArmImgId_ = citizen_->data_->GetImgId(P::ARM, citizen_->age_);
-      citizenBodyImgId_ = citizen_->data_->GetImgId(P::BODY, citizen_->age_);
+      citizen_->data_->GetFigureImgIds(citizen_->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     }
+    citizenTop_ = CitizenData::TopTint(citizen_->id_, citizen_->age_);
   }
   SubFormEx::GotoTimeLineFrame(result_ == SUCCESS ? suc_s : failed_s, false);
 }

@@ -26,6 +26,7 @@ class SubFormOwnerDealResult : public LayoutScreen {
   enum FIELD : int16_t {
     OWNER_IMG_ID,
     CITIZEN_BODY_IMG_ID,
+    CITIZEN_TOP,
     CITIZEN_HEAD_IMG_ID,
     CITIZEN_ARM_IMG_ID,
     OWNER_FUKIDASHI,
@@ -48,7 +49,7 @@ class SubFormOwnerDealResult : public LayoutScreen {
   SubFormOwnerDealResult();
 
   int32_t ownerImgId_ = -1;
-  int32_t citizenBodyImgId_ = -1, citizenHeadImgId_ = -1, citizenArmImgId_ = -1;
+  int32_t citizenBodyImgId_ = -1, citizenTop_ = 0, citizenHeadImgId_ = -1, citizenArmImgId_ = -1;
   String ownerFukidashi_ = MyFormBase::LT(u"0");
   Array<String> charaFukidashiList_ = Array<String>(CHARA_NUM);
   Array<bool> viewCharaFukidashiList_ = Array<bool>(CHARA_NUM);

@@ -56,7 +56,7 @@ constexpr Element kRows[] = {
      .anchor = 66},
     {.uid = 41, .kind = KIND::SPRITE, .parent = 4, .dx = 88, .dy = 90, .pack = PACK::HUMAN, .anim = ANIM::LOOP,
      .sebRef = {F::CITIZEN_SEB_ID},
-     .layers = {kLayers[0], kLayers[1], kLayers[2], kLayers[3]}},
+     .layers = {kLayers[0], kLayers[1], kLayers[2], kLayers[3]}, .tint = {F::CITIZEN_TOP}},
     // ---- the success ----
     {.uid = 8, .kind = KIND::BOX, .parent = 3, .dx = 7, .dy = 30, .width = 224, .height = 181, .visible = false,
      .boxOuter = kWhite},
@@ -71,7 +71,7 @@ constexpr Element kRows[] = {
      .sebId = Res::RESGAME_SEB::CHARA_HAKUSYU, .flipMode = 1, .anim = ANIM::LOOP, .imageRef = kOwnerPicture},
     {.uid = 22, .kind = KIND::SPRITE, .parent = 23, .dx = 113, .dy = 109, .pack = PACK::HUMAN, .anim = ANIM::LOOP,
      .sebRef = {F::CITIZEN_SEB_ID},
-     .layers = {kLayers[0], kLayers[1], kLayers[2], kLayers[3]}},
+     .layers = {kLayers[0], kLayers[1], kLayers[2], kLayers[3]}, .tint = {F::CITIZEN_TOP}},
     {.uid = 26, .kind = KIND::SPRITE, .parent = 23, .dx = 57, .dy = 107, .pack = PACK::GAME,
      .image = Res::RESGAME_IMG::CHARA_16, .sebId = Res::RESGAME_SEB::CHARA_JUMP, .anim = ANIM::LOOP},
     {.uid = 28, .kind = KIND::SPRITE, .parent = 23, .dx = 76, .dy = 94, .pack = PACK::GAME,

@@ -17,6 +17,7 @@ SubFormOwnerDealStart::SubFormOwnerDealStart() : LayoutScreen(layout::kSubFormOw
       {VIEW_CITIZEN, &Self::viewCitizen_},
       {CITIZEN_SEB_ID, &Self::citizenSebId_},
       {CITIZEN_BODY_IMG_ID, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {CITIZEN_ARM_IMG_ID, &Self::citizenArmImgId_},
       {CITIZEN_HEAD_IMG_ID, &Self::citizenHeadImgId_},
       {CITIZEN_NAME, &Self::citizenName_},
@@ -31,11 +32,9 @@ SubFormOwnerDealStartSub::SubFormOwnerDealStartSub(std::shared_ptr<Citizen> citi
   viewCitizen_ = true;
   SetMotion(MotionData::ID::WALK);
   if (citizen_->data_) {
-    using P = CitizenData::IMG_ID_PARTS;
-    citizenBodyImgId_ = citizen_->data_->GetImgId(P::BODY, citizen_->age_);
-    citizenArmImgId_ = citizen_->data_->GetImgId(P::ARM, citizen_->age_);
-    citizenHeadImgId_ = citizen_->data_->GetImgId(P::HEAD, citizen_->age_);
+    citizen_->data_->GetFigureImgIds(citizen_->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
   }
+  citizenTop_ = CitizenData::TopTint(citizen_->id_, citizen_->age_);
   citizenName_ = Resident::GetName(*citizen_);
 }
 

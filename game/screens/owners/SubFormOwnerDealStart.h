@@ -21,6 +21,7 @@ class SubFormOwnerDealStart : public LayoutScreen {
     VIEW_CITIZEN,
     CITIZEN_SEB_ID,
     CITIZEN_BODY_IMG_ID,
+    CITIZEN_TOP,
     CITIZEN_ARM_IMG_ID,
     CITIZEN_HEAD_IMG_ID,
     CITIZEN_NAME
@@ -31,7 +32,7 @@ class SubFormOwnerDealStart : public LayoutScreen {
 
   bool viewCitizen_ = false;
   int32_t citizenSebId_ = -1;
-  int32_t citizenBodyImgId_ = -1, citizenArmImgId_ = -1, citizenHeadImgId_ = -1;
+  int32_t citizenBodyImgId_ = -1, citizenTop_ = 0, citizenArmImgId_ = -1, citizenHeadImgId_ = -1;
   String citizenName_ = MyFormBase::LT(u"0");
 };
 

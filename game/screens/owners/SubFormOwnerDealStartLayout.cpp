@@ -31,7 +31,7 @@ constexpr Element kRows[] = {
      .showNot = true, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::CHARA_WAIT, .anim = ANIM::LOOP},
     {.uid = 11, .kind = KIND::SPRITE, .parent = 13, .dx = 19, .dy = kResidentY, .show = {F::VIEW_CITIZEN},
      .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {F::CITIZEN_SEB_ID},
-     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}},
+     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}, .tint = {F::CITIZEN_TOP}},
     {.uid = 10, .kind = KIND::BALLOON, .parent = 11, .dy = -26, .text = u"がんばります", .fontSize = 9, .anchor = 66},
     {.uid = 7, .kind = KIND::TEXT, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -9, .width = 208, .height = 14,
      .text = u"<0>が会場に向かっています", .args = {{F::CITIZEN_NAME}}, .fontSize = 10, .anchor = 34,

@@ -26,7 +26,6 @@
 namespace ardel::game {
 
 namespace {
-using P = CitizenData::IMG_ID_PARTS;
 constexpr auto kTapKey = RuDoviRediro::Key::ID::_0;
 }  // namespace
 
@@ -49,11 +48,9 @@ ResidentNotice::ResidentNotice(const layout::Layout& layout, int32_t backFrame, 
 void ResidentNotice::SetCitizen(const Citizen& citizen) {
   citizenName_ = Resident::GetName(citizen);
   citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(citizen.age_);
-  if (citizen.data_) {
-    citizenHeadImgId_ = citizen.data_->GetImgId(P::HEAD, citizen.age_);
-    citizenArmImgId_ = citizen.data_->GetImgId(P::ARM, citizen.age_);
-    citizenBodyImgId_ = citizen.data_->GetImgId(P::BODY, citizen.age_);
-  }
+  if (citizen.data_)
+    citizen.data_->GetFigureImgIds(citizen.age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
+  citizenTop_ = CitizenData::TopTint(citizen.id_, citizen.age_);
 }
 
 bool ResidentNotice::Update() {
@@ -89,6 +86,7 @@ SubFormGetHobby::SubFormGetHobby() : ResidentNotice(layout::kSubFormGetHobby, 26
       {BALLOON, &Self::fukidashiText_},
       {KIRARIN, &Self::viewKirarin_},
       {PERFORMING, &Self::isPerforming_},
+      {TOP, &Self::citizenTop_},
   };
   // clang-format on
   BindFields(*this, kFields);
@@ -131,6 +129,7 @@ SubFormGetPet::SubFormGetPet() : ResidentNotice(layout::kSubFormGetPet, 24, true
   static constexpr FieldRow<Self> kFields[] = {
       {PET_NAME, &Self::petName_},
       {PET_IMG, &Self::petImgId_},
+      {TOP, &Self::citizenTop_},
   };
   // clang-format on
   BindFields(*this, kFields);
@@ -151,6 +150,7 @@ SubFormGetVehicle::SubFormGetVehicle() : ResidentNotice(layout::kSubFormGetVehic
       {VEHICLE_NAME, &Self::vehicleName_},
       {VEHICLE_SEB, &Self::vehicleSebId_},
       {VEHICLE_IMG, &Self::vehicleImgId_},
+      {TOP, &Self::citizenTop_},
   };
   // clang-format on
   BindFields(*this, kFields);

@@ -42,6 +42,8 @@ class ResidentNotice : public LayoutScreen {
   // The resident as the three notices show it, taken once when made.
   String citizenName_ = MyFormBase::LT(u"0");
   int32_t citizenSebId_ = -1, citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1;
+  // Its own top (CitizenData::TopTint).
+  int32_t citizenTop_ = 0;
 
  protected:
   void SetCitizen(const Citizen& citizen);
@@ -56,7 +58,7 @@ class ResidentNotice : public LayoutScreen {
 class SubFormGetHobby : public ResidentNotice {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, start = 0, MAX_ID = 1 };
-  enum FIELD : int16_t { NAME, HOBBY_NAME, SEB, HEAD, ARM, BODY, BALLOON, KIRARIN, PERFORMING };
+  enum FIELD : int16_t { NAME, HOBBY_NAME, SEB, HEAD, ARM, BODY, BALLOON, KIRARIN, PERFORMING, TOP };
   enum HOOK : int16_t { PERFORMANCE = 1 };
   SubFormGetHobby();
   String hobbyName_ = MyFormBase::LT(u"0");
@@ -80,7 +82,7 @@ class SubFormGetHobbySub : public SubFormGetHobby {
 class SubFormGetPet : public ResidentNotice {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
-  enum FIELD : int16_t { NAME, PET_NAME, SEB, HEAD, ARM, BODY, PET_IMG };
+  enum FIELD : int16_t { NAME, PET_NAME, SEB, HEAD, ARM, BODY, PET_IMG, TOP };
   SubFormGetPet();
   int32_t petImgId_ = -1;
   String petName_ = MyFormBase::LT(u"0");
@@ -94,7 +96,7 @@ class SubFormGetPetSub : public SubFormGetPet {
 class SubFormGetVehicle : public ResidentNotice {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
-  enum FIELD : int16_t { NAME, VEHICLE_NAME, SEB, HEAD, ARM, BODY, VEHICLE_SEB, VEHICLE_IMG };
+  enum FIELD : int16_t { NAME, VEHICLE_NAME, SEB, HEAD, ARM, BODY, VEHICLE_SEB, VEHICLE_IMG, TOP };
   SubFormGetVehicle();
   String vehicleName_ = MyFormBase::LT(u"0");
   int32_t vehicleSebId_ = -1, vehicleImgId_ = -1;

@@ -29,7 +29,7 @@ constexpr Element kRows[] = {
      .pack = PACK::EVENT, .image = kBgHome},
     {.uid = 4, .kind = KIND::SPRITE, .parent = 91, .dx = 109, .dy = 91, .width = 16, .height = 6,
      .show = {F::PERFORMING, 0}, .showNot = true, .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {F::SEB, 0},
-     .layers = {{}, {F::BODY, 0}, {F::ARM, 0}, {F::HEAD, 0}}},
+     .layers = {{}, {F::BODY, 0}, {F::ARM, 0}, {F::HEAD, 0}}, .tint = {F::TOP, 0}},
     {.uid = 40, .kind = KIND::HOOK, .parent = 91, .dx = 109, .dy = 91, .width = 16, .height = 6,
      .show = {F::PERFORMING, 0}, .hook = SubFormGetHobby::PERFORMANCE},
     // The balloon's tip over the resident's head: our figures stand on their

@@ -33,7 +33,7 @@ constexpr Element kRows[] = {
      .text = u"<0>を飼いました", .args = {{F::PET_NAME, 0}}, .fontSize = 12, .anchor = 34},
     {.uid = 4, .kind = KIND::SPRITE, .parent = 91, .dx = 64, .dy = 90, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {F::SEB, 0},
-     .layers = {{}, {F::BODY, 0}, {F::ARM, 0}, {F::HEAD, 0}}},
+     .layers = {{}, {F::BODY, 0}, {F::ARM, 0}, {F::HEAD, 0}}, .tint = {F::TOP, 0}},
     // The balloon's tip over the resident's head: our figures stand on their
     // point (the feet) and reach 42 above it, so it rises from 37 to 43
     // above the feet (not 23 to 29, which hid the face), ending, as the

@@ -33,7 +33,7 @@ constexpr Element kRows[] = {
      .layers = {kVehicle, kVehicle, kVehicle, kVehicle, kVehicle, kVehicle}},
     // The resident stands on the first frame of its wait sprite.
     {.uid = 4, .kind = KIND::SPRITE, .parent = 91, .dx = 58, .dy = 85, .width = 16, .height = 6,
-     .pack = PACK::HUMAN, .sebRef = {F::SEB, 0}, .layers = {{}, {F::BODY, 0}, {F::ARM, 0}, {F::HEAD, 0}}},
+     .pack = PACK::HUMAN, .sebRef = {F::SEB, 0}, .layers = {{}, {F::BODY, 0}, {F::ARM, 0}, {F::HEAD, 0}}, .tint = {F::TOP, 0}},
     // The balloon as high as the name's letters above it let it rise: our
     // figures reach 42 above their feet, and a tip 24 to 28 above them hid
     // the face; from 32 to 36 above them the balloon leaves the face clear
