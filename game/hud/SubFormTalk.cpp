@@ -40,6 +40,7 @@ SubFormTalk::SubFormTalk() : LayoutScreen(layout::kSubFormTalk, SOFT::MODORU, SO
       {CHARACTER_SEB_ID, &Self::characterSebId_},
       {HUMAN_HEAD_IMG_ID, &Self::humanHeadImgId_},
       {HUMAN_BODY_IMG_ID, &Self::humanBodyImgId_},
+      {HUMAN_TOP, &Self::humanTop_},
       {HUMAN_ARM_IMG_ID, &Self::humanArmImgId_},
       {HUMAN_SEB_ID, &Self::humanSebId_},
   };
@@ -89,6 +90,7 @@ SubFormTalkSub::SubFormTalkSub(std::shared_ptr<Citizen> citizen, const String& t
   }
   InitTalkText();
   InitTalkCitizen(data, citizen_->age_, Resident::GetName(*citizen_), false);
+  humanTop_ = CitizenData::TopTint(citizen_->id_, citizen_->age_);
 }
 
 SubFormTalkSub::SubFormTalkSub(const String& text) {

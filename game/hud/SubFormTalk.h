@@ -35,6 +35,7 @@ class SubFormTalk : public LayoutScreen {
     CHARACTER_SEB_ID,
     HUMAN_HEAD_IMG_ID,
     HUMAN_BODY_IMG_ID,
+    HUMAN_TOP,
     HUMAN_ARM_IMG_ID,
     HUMAN_SEB_ID,
   };
@@ -44,7 +45,7 @@ class SubFormTalk : public LayoutScreen {
   String talkText_ = MyFormBase::LT(u"0");
   String talkName_ = MyFormBase::LT(u"0");
   int32_t characterImgId_ = 0, characterSebId_ = 0;
-  int32_t humanHeadImgId_ = 0, humanBodyImgId_ = 0, humanArmImgId_ = 0, humanSebId_ = 0;
+  int32_t humanHeadImgId_ = 0, humanBodyImgId_ = 0, humanTop_ = 0, humanArmImgId_ = 0, humanSebId_ = 0;
 
  protected:
   void UpdateAnimation() override;

@@ -25,7 +25,7 @@ constexpr Element kTalkRows[] = {
     // high on their feet, so the box would hide the hair.
     {.uid = 6, .kind = KIND::SPRITE, .parent = 3, .dx = 31, .dy = 144, .width = 36, .height = 36, .visible = false,
      .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {TK::HUMAN_SEB_ID},
-     .layers = {{}, {TK::HUMAN_BODY_IMG_ID}, {TK::HUMAN_ARM_IMG_ID}, {TK::HUMAN_HEAD_IMG_ID}}},
+     .layers = {{}, {TK::HUMAN_BODY_IMG_ID}, {TK::HUMAN_ARM_IMG_ID}, {TK::HUMAN_HEAD_IMG_ID}}, .tint = {TK::HUMAN_TOP}},
     {.uid = 7, .kind = KIND::TEXT_LAYOUT, .parent = 4, .dx = 10, .dy = 4, .width = 192, .height = 79,
      .text = u"<0>", .args = {{TK::TALK_TEXT}}, .fontSize = 12, .lineSpace = 5, .anchor = 17,
      .reveal = REVEAL::TYPING, .speed = 2000},

@@ -27,6 +27,7 @@ SubFormAllCitizenRequestList::SubFormAllCitizenRequestList(SOFT leftSoft)
       {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
       {CITIZEN_ARM_IMG_ID_LIST, &Self::citizenArmImgIdList_},
       {CITIZEN_BODY_IMG_ID_LIST, &Self::citizenBodyImgIdList_},
+      {CITIZEN_TOP_LIST, &Self::citizenTopList_},
       {CITIZEN_REQUEST_TEXT_LIST, &Self::citizenRequestTextList_},
       {VIEW_REQUEST_COST_LIST, &Self::viewRequestCostList_},
       {REQUEST_COST_LIST, &Self::requestCostList_},
@@ -104,6 +105,7 @@ void SubFormAllCitizenRequestListSub::InitAllCitizenRequestList() {
   recruitResultTextList_ = Array<String>(n), townMeetingResultTextList_ = Array<String>(n);
   citizenHeadImgIdList_ = Array<int32_t>(n), citizenArmImgIdList_ = Array<int32_t>(n);
   citizenBodyImgIdList_ = Array<int32_t>(n), requestCostColorList_ = Array<int32_t>(n);
+  citizenTopList_ = Array<int32_t>(n);
   friendHeadImgIdList_ = Array<int32_t>(n), friendGaugePercentList_ = Array<int32_t>(n);
   contestRankFrameList_ = Array<int32_t>(n);
   contestParamIconFrameList1_ = Array<int32_t>(n), contestMarkIconFrameList1_ = Array<int32_t>(n);
@@ -119,6 +121,7 @@ void SubFormAllCitizenRequestListSub::InitAllCitizenRequestList() {
       citizenHeadImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_);
       citizenArmImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::ARM, c.age_);
       citizenBodyImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, c.age_);
+      citizenTopList_[i] = CitizenData::TopTint(c.id_, c.age_);
     }
     const RequestRow row = GatherRequestRow(c, q);
     citizenRequestTextList_[i] = row.text;

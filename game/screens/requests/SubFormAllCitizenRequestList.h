@@ -30,6 +30,7 @@ class SubFormAllCitizenRequestList : public LayoutScreen {
     CITIZEN_HEAD_IMG_ID_LIST,
     CITIZEN_ARM_IMG_ID_LIST,
     CITIZEN_BODY_IMG_ID_LIST,
+    CITIZEN_TOP_LIST,
     CITIZEN_REQUEST_TEXT_LIST,
     VIEW_REQUEST_COST_LIST,
     REQUEST_COST_LIST,
@@ -62,7 +63,8 @@ class SubFormAllCitizenRequestList : public LayoutScreen {
 
   Array<String> citizenNameList_, citizenRequestTextList_, requestCostList_, friendNameList_;
   Array<String> recruitResultTextList_, townMeetingResultTextList_;
-  Array<int32_t> citizenHeadImgIdList_, citizenArmImgIdList_, citizenBodyImgIdList_, requestCostColorList_;
+  Array<int32_t> citizenHeadImgIdList_, citizenArmImgIdList_, citizenBodyImgIdList_, citizenTopList_,
+      requestCostColorList_;
   Array<int32_t> friendHeadImgIdList_, friendGaugePercentList_, contestRankFrameList_;
   Array<int32_t> contestParamIconFrameList1_, contestMarkIconFrameList1_, contestParamIconFrameList2_,
       contestMarkIconFrameList2_;

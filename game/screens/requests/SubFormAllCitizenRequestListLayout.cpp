@@ -35,7 +35,7 @@ constexpr Element kRows[] = {
     {.uid = 6, .kind = KIND::BOX, .parent = kRow, .width = 221, .height = 41, .rows = ROWS::DATA, .clip = true},
     {.uid = 7, .kind = KIND::SPRITE, .parent = 6, .dx = 12, .dy = 30, .pack = PACK::HUMAN,
      .sebId = Res::RESHUMAN_SEB::MT_WAIT_FRONT,
-     .layers = {{}, {F::CITIZEN_BODY_IMG_ID_LIST}, {F::CITIZEN_ARM_IMG_ID_LIST}, {F::CITIZEN_HEAD_IMG_ID_LIST}}},
+     .layers = {{}, {F::CITIZEN_BODY_IMG_ID_LIST}, {F::CITIZEN_ARM_IMG_ID_LIST}, {F::CITIZEN_HEAD_IMG_ID_LIST}}, .tint = {F::CITIZEN_TOP_LIST}},
     {.uid = 8, .kind = KIND::TEXT, .parent = 6, .place = PLACE::TOP_RIGHT, .dx = -3, .dy = 28, .width = 60,
      .height = 10, .text = u"<0>", .args = {{F::CITIZEN_NAME_LIST}}, .fontSize = 8, .anchor = 40, .inBox = true},
     {.uid = 9, .kind = KIND::BALLOON, .parent = 6, .dx = 18, .dy = 11, .width = 157, .height = 16, .text = u"<0>",

@@ -37,6 +37,7 @@ SubFormCitizenRequestList::SubFormCitizenRequestList()
       {CITIZEN_HEAD, &Self::citizenHeadImgId_},
       {CITIZEN_ARM, &Self::citizenArmImgId_},
       {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {IS_BABY, &Self::isBaby_},
       {IS_NOT_BABY, &Self::isNotBaby_},
       {IS_LIST_ZERO, &Self::isListZero_},
@@ -105,6 +106,7 @@ void SubFormCitizenRequestListSub::InitRequestList() {
     isBaby_ = r->age_ == CitizenData::AGE::BABY;
     if (r->data_) {
       citizenBodyImgId_ = r->data_->GetImgId(P::BODY, r->age_);
+      citizenTop_ = CitizenData::TopTint(r->id_, r->age_);
       citizenHeadImgId_ = r->data_->GetImgId(P::HEAD, r->age_);
       citizenArmImgId_ = r->data_->GetImgId(P::ARM, r->age_);
     }

@@ -33,6 +33,7 @@ class SubFormCitizenRequestList : public LayoutScreen {
     CITIZEN_HEAD,
     CITIZEN_ARM,
     CITIZEN_BODY,
+    CITIZEN_TOP,
     IS_BABY,
     IS_LIST_ZERO,
     IS_ASKING,
@@ -65,7 +66,7 @@ class SubFormCitizenRequestList : public LayoutScreen {
   SubFormCitizenRequestList();
 
   String windowTitle_, citizenName_;
-  int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1;
+  int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1, citizenTop_ = 0;
   bool isBaby_ = false, isNotBaby_ = true, isListZero_ = true, isAsking_ = false;
   int32_t fontSize_ = 7;
   Array<String> requestTextList_, requestCostList_;

@@ -34,7 +34,7 @@ constexpr Element kRows[] = {
      .height = 120, .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::BG_HOME},
     {.uid = 7, .kind = KIND::SPRITE, .parent = 14, .dx = 28, .dy = 80, .show = {F::IS_NOT_BABY}, .pack = PACK::HUMAN,
      .sebId = Res::RESHUMAN_SEB::MT_WAIT_FRONT, .anim = ANIM::LOOP,
-     .layers = {{}, {F::CITIZEN_BODY}, {F::CITIZEN_ARM}, {F::CITIZEN_HEAD}}},
+     .layers = {{}, {F::CITIZEN_BODY}, {F::CITIZEN_ARM}, {F::CITIZEN_HEAD}}, .tint = {F::CITIZEN_TOP}},
     {.uid = 8, .kind = KIND::BALLOON, .parent = 14, .dx = 28 + 13, .dy = 80 - 16 - 9, .width = 116, .height = 9,
      .show = {F::IS_ASKING}, .text = u"折り入ってお願いがあります", .fontSize = 9, .anchor = 33},
     {.uid = 87, .kind = KIND::SPRITE, .parent = 14, .dx = 23, .dy = 78, .width = 36, .height = 36,

@@ -24,6 +24,7 @@ SubFormFriendList::SubFormFriendList() : LayoutScreen(layout::kSubFormFriendList
       {TITLE, &Self::windowTitle_},
       {CITIZEN_NAME, &Self::citizenName_},
       {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {CITIZEN_ARM, &Self::citizenArmImgId_},
       {CITIZEN_HEAD, &Self::citizenHeadImgId_},
       {CITIZEN_GENERATION, &Self::citizenGeneration_},
@@ -86,6 +87,7 @@ void SubFormFriendListSub::InitFriendList() {
     if (r->data_) {
       citizenHeadImgId_ = r->data_->GetImgId(P::HEAD, r->age_);
       citizenBodyImgId_ = r->data_->GetImgId(P::BODY, r->age_);
+      citizenTop_ = CitizenData::TopTint(r->id_, r->age_);
       citizenArmImgId_ = r->data_->GetImgId(P::ARM, r->age_);
     }
     citizenGeneration_ = r->generationCount_;

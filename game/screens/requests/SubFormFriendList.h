@@ -30,6 +30,7 @@ class SubFormFriendList : public LayoutScreen {
     TITLE,
     CITIZEN_NAME,
     CITIZEN_BODY,
+    CITIZEN_TOP,
     CITIZEN_ARM,
     CITIZEN_HEAD,
     CITIZEN_GENERATION,
@@ -51,7 +52,7 @@ class SubFormFriendList : public LayoutScreen {
 
   String windowTitle_;
   String citizenName_;
-  int32_t citizenBodyImgId_ = -1, citizenArmImgId_ = -1, citizenHeadImgId_ = -1;
+  int32_t citizenBodyImgId_ = -1, citizenTop_ = 0, citizenArmImgId_ = -1, citizenHeadImgId_ = -1;
   int32_t citizenGeneration_ = 0, citizenLevelFrame_ = 0;
   Array<String> citizenNameList_;
   Array<int32_t> citizenBodyImgIdList_, citizenArmImgIdList_, citizenHeadImgIdList_, citizenGenerationList_,

@@ -60,7 +60,7 @@ constexpr Element kRows[] = {
      .args = {{F::CITIZEN_NAME}}, .fontSize = 10, .anchor = 33, .color = kBlack, .inBox = true},
     {.uid = 51, .kind = KIND::SPRITE, .parent = 3, .dx = 28, .dy = 55, .width = 16, .height = 6, .pack = PACK::HUMAN,
      .sebId = Res::RESHUMAN_SEB::MT_WAIT_FRONT, .frame = 2,
-     .layers = {{}, {F::CITIZEN_BODY}, {F::CITIZEN_ARM}, {F::CITIZEN_HEAD}}},
+     .layers = {{}, {F::CITIZEN_BODY}, {F::CITIZEN_ARM}, {F::CITIZEN_HEAD}}, .tint = {F::CITIZEN_TOP}},
     Generation(40, 3, 150, 32),
     GenerationText(41, 40, {F::CITIZEN_GENERATION}),
     {.uid = 15, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 48, .width = 224,

@@ -46,10 +46,12 @@ SubFormProposeTop::SubFormProposeTop() : LayoutScreen(layout::kSubFormProposeTop
       {SUCCESS_RATE, &Self::successRate_},
       {CITIZEN_HEAD, &Self::citizenHeadImgId_},
       {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {CITIZEN_ARM, &Self::citizenArmImgId_},
       {CITIZEN_NAME, &Self::citizenName_},
       {PARTNER_HEAD, &Self::partnerHeadImgId_},
       {PARTNER_BODY, &Self::partnerBodyImgId_},
+      {PARTNER_TOP, &Self::partnerTop_},
       {PARTNER_ARM, &Self::partnerArmImgId_},
       {PARTNER_NAME, &Self::partnerName_},
       {COST, &Self::cost_},
@@ -78,11 +80,13 @@ SubFormProposeTopSub::SubFormProposeTopSub(std::shared_ptr<Citizen> citizen, std
   if (citizen_ && citizen_->data_) {
     citizenHeadImgId_ = citizen_->data_->GetImgId(P::HEAD, citizen_->age_);
     citizenBodyImgId_ = citizen_->data_->GetImgId(P::BODY, citizen_->age_);
+    citizenTop_ = CitizenData::TopTint(citizen_->id_, citizen_->age_);
     citizenArmImgId_ = citizen_->data_->GetImgId(P::ARM, citizen_->age_);
   }
   if (partner_ && partner_->data_) {
     partnerHeadImgId_ = partner_->data_->GetImgId(P::HEAD, partner_->age_);
     partnerBodyImgId_ = partner_->data_->GetImgId(P::BODY, partner_->age_);
+    partnerTop_ = CitizenData::TopTint(partner_->id_, partner_->age_);
     partnerArmImgId_ = partner_->data_->GetImgId(P::ARM, partner_->age_);
   }
   if (citizen_) citizenName_ = Resident::GetName(*citizen_);

@@ -28,10 +28,12 @@ class SubFormProposeTop : public LayoutScreen {
     SUCCESS_RATE,
     CITIZEN_HEAD,
     CITIZEN_BODY,
+    CITIZEN_TOP,
     CITIZEN_ARM,
     CITIZEN_NAME,
     PARTNER_HEAD,
     PARTNER_BODY,
+    PARTNER_TOP,
     PARTNER_ARM,
     PARTNER_NAME,
     COST,
@@ -44,9 +46,9 @@ class SubFormProposeTop : public LayoutScreen {
 
   String windowTitle_;
   int32_t successRate_ = 0;
-  int32_t citizenHeadImgId_ = -1, citizenBodyImgId_ = -1, citizenArmImgId_ = -1;
+  int32_t citizenHeadImgId_ = -1, citizenBodyImgId_ = -1, citizenTop_ = 0, citizenArmImgId_ = -1;
   String citizenName_ = MyFormBase::LT(u"0");
-  int32_t partnerHeadImgId_ = -1, partnerBodyImgId_ = -1, partnerArmImgId_ = -1;
+  int32_t partnerHeadImgId_ = -1, partnerBodyImgId_ = -1, partnerTop_ = 0, partnerArmImgId_ = -1;
   String partnerName_ = MyFormBase::LT(u"0");
   int32_t cost_ = 0;
   int32_t costColor_ = 0x000000;  // 0xRRGGBB

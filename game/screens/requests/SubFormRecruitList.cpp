@@ -66,6 +66,7 @@ SubFormRecruitList::SubFormRecruitList() : LayoutScreen(layout::kSubFormRecruitL
       {POINTS_SHORT, &Self::pointShortList_},
       {CITIZEN_SEB, &Self::citizenSebId_},
       {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {CITIZEN_ARM, &Self::citizenArmImgId_},
       {CITIZEN_HEAD, &Self::citizenHeadImgId_},
       {CITIZEN_NAME, &Self::citizenName_},
@@ -130,6 +131,7 @@ void SubFormRecruitListSub::InitRecruitList() {
     using P = CitizenData::IMG_ID_PARTS;
     citizenHeadImgId_ = r->data_->GetImgId(P::HEAD, r->age_);
     citizenBodyImgId_ = r->data_->GetImgId(P::BODY, r->age_);
+    citizenTop_ = CitizenData::TopTint(r->id_, r->age_);
     citizenArmImgId_ = r->data_->GetImgId(P::ARM, r->age_);
   }
   citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(r->age_);

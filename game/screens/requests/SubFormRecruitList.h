@@ -39,6 +39,7 @@ class SubFormRecruitList : public LayoutScreen {
     POINTS,
     CITIZEN_SEB,
     CITIZEN_BODY,
+    CITIZEN_TOP,
     CITIZEN_ARM,
     CITIZEN_HEAD,
     CITIZEN_NAME,
@@ -53,7 +54,7 @@ class SubFormRecruitList : public LayoutScreen {
   Array<String> buildingBaseNameList_, buildingNameList_;
   Array<bool> isGrayOutList_, pointShortList_;
   Array<int32_t> successRateList_, salalyList_, pointIconList_, pointList_;
-  int32_t citizenSebId_ = -1, citizenBodyImgId_ = -1, citizenArmImgId_ = -1, citizenHeadImgId_ = -1;
+  int32_t citizenSebId_ = -1, citizenBodyImgId_ = -1, citizenTop_ = 0, citizenArmImgId_ = -1, citizenHeadImgId_ = -1;
   String citizenName_;
   bool viewBottom_ = false;
   Array<int32_t> paramResultFrames_ = Array<int32_t>{3, 3, 3, 3};

@@ -40,7 +40,7 @@ constexpr Element kRows[] = {
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 216, .pack = PACK::FORM_EDITOR,
      .image = Res::RESFORMEDITOR_IMG::WINDOW_BASE, .text = u"<0>", .args = {{F::TITLE}}},
     {.uid = 24, .kind = KIND::SPRITE, .parent = 3, .dx = 26, .dy = 56, .width = 16, .height = 6, .pack = PACK::HUMAN,
-     .sebRef = {F::CITIZEN_SEB}, .layers = {{}, {F::CITIZEN_BODY}, {F::CITIZEN_ARM}, {F::CITIZEN_HEAD}}},
+     .sebRef = {F::CITIZEN_SEB}, .layers = {{}, {F::CITIZEN_BODY}, {F::CITIZEN_ARM}, {F::CITIZEN_HEAD}}, .tint = {F::CITIZEN_TOP}},
     {.uid = 20, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::TOP_CENTRE, .dx = -2, .dy = 50, .width = 224,
      .height = 140, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_00, .chips = 10},
     HeadText(17, 64, 55, u"成功率", 34),

@@ -60,6 +60,7 @@ SubFormCitizenList::SubFormCitizenList() : LayoutScreen(layout::kSubFormCitizenL
       {SEB_LIST, &Self::citizenSebIdList_},
       {HEAD_LIST, &Self::citizenHeadImgIdList_},
       {BODY_LIST, &Self::citizenBodyImgIdList_},
+      {TOP_LIST, &Self::citizenTopList_},
       {ARM_LIST, &Self::citizenArmImgIdList_},
       {HAPPINESS_PERCENT_LIST, &Self::happinessPercentList_},
       {LEVEL_LIST, &Self::levelList_},
@@ -178,6 +179,7 @@ void SubFormCitizenListSub::InitCitizenList(const Citizens& citizens) {
   isBaby_ = Array<bool>(n);
   citizenSebIdList_ = Array<int32_t>(n), citizenHeadImgIdList_ = Array<int32_t>(n);
   citizenBodyImgIdList_ = Array<int32_t>(n), citizenArmImgIdList_ = Array<int32_t>(n);
+  citizenTopList_ = Array<int32_t>(n);
   levelList_ = Array<int32_t>(n);
   for (int32_t k = 0; k < PARAMS; ++k) {
     paramList_[k] = Array<int32_t>(n), isParamMaxList_[k] = Array<bool>(n), viewParamRect_[k] = Array<bool>(n);
@@ -207,6 +209,7 @@ void SubFormCitizenListSub::InitCitizenList(const Citizens& citizens) {
     if (c.data_) {
       citizenHeadImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_);
       citizenBodyImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, c.age_);
+      citizenTopList_[i] = CitizenData::TopTint(c.id_, c.age_);
       citizenArmImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::ARM, c.age_);
     }
     levelList_[i] = c.GetLevel();

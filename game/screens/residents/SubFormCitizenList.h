@@ -43,6 +43,7 @@ class SubFormCitizenList : public LayoutScreen {
     SEB_LIST,
     HEAD_LIST,
     BODY_LIST,
+    TOP_LIST,
     ARM_LIST,
     HAPPINESS_PERCENT_LIST,
     PARAM1_LIST,
@@ -83,7 +84,7 @@ class SubFormCitizenList : public LayoutScreen {
   Array<String> paramNameList_ = Array<String>(PARAMS);
   // Per resident, in roster order; `citizenName_`'s length is the roster's.
   Array<String> citizenName_;
-  Array<int32_t> citizenSebIdList_, citizenHeadImgIdList_, citizenBodyImgIdList_, citizenArmImgIdList_;
+  Array<int32_t> citizenSebIdList_, citizenHeadImgIdList_, citizenBodyImgIdList_, citizenTopList_, citizenArmImgIdList_;
   Array<bool> isBaby_;
   Array<float> citizenHappinessGaugeList_;
   Array<int32_t> paramList_[PARAMS];

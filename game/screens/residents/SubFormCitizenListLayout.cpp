@@ -112,7 +112,7 @@ constexpr Element kRows[] = {
     // the body, arm and head pictures on the motion's layers 1, 2 and 3),
     // or a baby's cradle.
     {.uid = 7, .kind = KIND::SPRITE, .parent = 6, .dx = 16, .dy = 44, .show = {F::IS_BABY}, .showNot = true,
-     .pack = PACK::HUMAN, .sebRef = {F::SEB_LIST}, .layers = {{}, {F::BODY_LIST}, {F::ARM_LIST}, {F::HEAD_LIST}}},
+     .pack = PACK::HUMAN, .sebRef = {F::SEB_LIST}, .layers = {{}, {F::BODY_LIST}, {F::ARM_LIST}, {F::HEAD_LIST}}, .tint = {F::TOP_LIST}},
     {.uid = 8, .kind = KIND::TEXT, .parent = 6, .dx = 25, .dy = 5, .width = 55, .height = 14, .text = u"<0>",
      .args = {{F::CITIZEN_NAME}}, .fontSize = 9, .anchor = 33, .inBox = true},
     {.uid = 31, .kind = KIND::SPRITE, .parent = 6, .dx = 12, .dy = 28, .show = {F::IS_BABY}, .pack = PACK::HUMAN,

@@ -30,6 +30,7 @@ SubFormCitizenRankUp::SubFormCitizenRankUp() : LayoutScreen(layout::kSubFormCiti
       {NAME, &Self::citizenName_},
       {SEB, &Self::citizenSebId_},
       {BODY, &Self::citizenBodyImgId_},
+      {TOP, &Self::citizenTop_},
       {ARM, &Self::citizenArmImgId_},
       {HEAD, &Self::citizenHeadImgId_},
       {PREV_RANK, &Self::prevRankFrame_},
@@ -85,6 +86,7 @@ SubFormCitizenRankUpSub::SubFormCitizenRankUpSub(std::shared_ptr<Citizen> citize
   if (c.data_) {
     using PARTS = CitizenData::IMG_ID_PARTS;
     citizenBodyImgId_ = c.data_->GetImgId(PARTS::BODY, c.age_);
+    citizenTop_ = CitizenData::TopTint(c.id_, c.age_);
     citizenArmImgId_ = c.data_->GetImgId(PARTS::ARM, c.age_);
     citizenHeadImgId_ = c.data_->GetImgId(PARTS::HEAD, c.age_);
   }

@@ -24,7 +24,7 @@ class SubFormCitizenRankUp : public LayoutScreen {
   struct TimeLineEventId {
     enum : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, MAX_ID = 2 };
   };
-  enum FIELD : int16_t { NAME, SEB, BODY, ARM, HEAD, PREV_RANK, NEXT_RANK };
+  enum FIELD : int16_t { NAME, SEB, BODY, TOP, ARM, HEAD, PREV_RANK, NEXT_RANK };
   static constexpr int32_t RANK_FRAME_MAX = 6;
 
   static constexpr int32_t LIGHT = 31, PREV_BADGE = 38, NEXT_BADGE = 29;
@@ -33,7 +33,7 @@ class SubFormCitizenRankUp : public LayoutScreen {
   bool Update() override;
 
   String citizenName_ = MyFormBase::LT(u"0"), citizenRankName_ = MyFormBase::LT(u"0");
-  int32_t citizenSebId_ = 0, citizenBodyImgId_ = 0, citizenArmImgId_ = 0, citizenHeadImgId_ = 0;
+  int32_t citizenSebId_ = 0, citizenBodyImgId_ = 0, citizenTop_ = 0, citizenArmImgId_ = 0, citizenHeadImgId_ = 0;
   int32_t prevRankFrame_ = 0, nextRankFrame_ = 0;
   // The light's angle (2 degrees more each update), and the draw counters
   // of the old badge's turn and the new badge's bob (from the badges'

@@ -53,7 +53,7 @@ constexpr Element kRows[] = {
      .sebId = Res::RESCOM_SEB::RANK, .frameRef = {F::NEXT_RANK}},
     Jumper(10, 23, G::CHARA_09), Jumper(11, 204, G::CHARA_03),
     {.uid = 28, .kind = KIND::SPRITE, .parent = 7, .dx = 129, .dy = 112, .pack = PACK::HUMAN, .anim = ANIM::LOOP,
-     .sebRef = {F::SEB}, .layers = {{}, {F::BODY}, {F::ARM}, {F::HEAD}}},
+     .sebRef = {F::SEB}, .layers = {{}, {F::BODY}, {F::ARM}, {F::HEAD}}, .tint = {F::TOP}},
     {.uid = 34, .kind = KIND::BALLOON, .parent = 28, .dx = -1, .dy = -40, .visible = false, .text = u"やったね",
      .fontSize = 9, .anchor = 66, .color = kBalloonText},
     Jumper(19, 175, NONE), Jumper(21, 52, G::CHARA_16), Jumper(23, 233, G::CHARA_08), Jumper(33, 83, 138),

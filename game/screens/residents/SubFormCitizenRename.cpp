@@ -27,6 +27,7 @@ SubFormCitizenRename::SubFormCitizenRename() : LayoutScreen(layout::kSubFormCiti
       {SEB, &Self::citizenSebId_},
       {HEAD, &Self::citizenHeadImgId_},
       {BODY, &Self::citizenBodyImgId_},
+      {TOP, &Self::citizenTop_},
       {ARM, &Self::citizenArmImgId_},
       {IS_LOCK, &Self::isFamilyNameLock_},
       {IS_BABY, &Self::isBaby_},
@@ -57,6 +58,7 @@ SubFormCitizenRenameSub::SubFormCitizenRenameSub(std::shared_ptr<Citizen> citize
     if (c.data_) {
       using PARTS = CitizenData::IMG_ID_PARTS;
       citizenBodyImgId_ = c.data_->GetImgId(PARTS::BODY, c.age_);
+      citizenTop_ = CitizenData::TopTint(c.id_, c.age_);
       citizenArmImgId_ = c.data_->GetImgId(PARTS::ARM, c.age_);
       citizenHeadImgId_ = c.data_->GetImgId(PARTS::HEAD, c.age_);
     }

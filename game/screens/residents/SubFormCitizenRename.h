@@ -25,7 +25,7 @@ class SubFormCitizenRename : public LayoutScreen {
   struct TimeLineEventId {
     enum : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, MAX_ID = 2 };
   };
-  enum FIELD : int16_t { FAMILY_NAME, LAST_NAME, SEB, HEAD, BODY, ARM, IS_LOCK, IS_BABY, BALLOON };
+  enum FIELD : int16_t { FAMILY_NAME, LAST_NAME, SEB, HEAD, BODY, TOP, ARM, IS_LOCK, IS_BABY, BALLOON };
   static constexpr KeyID KEY_FAMILY = KeyID::_1, KEY_GIVEN = KeyID::_2, KEY_DECIDE = KeyID::_3;
   static constexpr int32_t TOAST_LOCKED = 33, NAME_LENGTH = 8;
 
@@ -33,7 +33,7 @@ class SubFormCitizenRename : public LayoutScreen {
   bool Init() override;
 
   String familyName_ = MyFormBase::LT(u"0"), lastName_ = MyFormBase::LT(u"0");
-  int32_t citizenHeadImgId_ = 0, citizenArmImgId_ = 0, citizenBodyImgId_ = 0, citizenSebId_ = 0;
+  int32_t citizenHeadImgId_ = 0, citizenArmImgId_ = 0, citizenBodyImgId_ = 0, citizenTop_ = 0, citizenSebId_ = 0;
   bool isFamilyNameLock_ = false, isBaby_ = false;
   // The balloon's line, one of four chosen at random for show.
   String balloonText_;

@@ -55,7 +55,7 @@ constexpr Element kRows[] = {
     NameText(10, 18, F::LAST_NAME),
     Label(7, 18, -56, 3, 48, 17, u"名"),
     {.uid = 11, .kind = KIND::SPRITE, .parent = 3, .dx = 35, .dy = 117, .show = {F::IS_BABY}, .showNot = true,
-     .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {F::SEB}, .layers = {{}, {F::BODY}, {F::ARM}, {F::HEAD}}},
+     .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {F::SEB}, .layers = {{}, {F::BODY}, {F::ARM}, {F::HEAD}}, .tint = {F::TOP}},
     {.uid = 19, .kind = KIND::BALLOON, .parent = 11, .dx = -11, .dy = -27, .show = {F::IS_BABY}, .showNot = true,
      .text = u"<0>", .args = {{F::BALLOON}}, .fontSize = 9, .anchor = 65, .color = kBalloonText},
     {.uid = 21, .kind = KIND::SPRITE, .parent = 3, .dx = 32, .dy = 117, .show = {F::IS_BABY}, .pack = PACK::HUMAN,

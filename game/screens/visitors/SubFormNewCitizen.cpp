@@ -37,6 +37,7 @@ SubFormNewCitizen::SubFormNewCitizen() : LayoutScreen(layout::kSubFormNewCitizen
   static constexpr FieldRow<Self> kFields[] = {
       {NEW_HEAD, &Self::newCitizenHeadImgId_},
       {NEW_BODY, &Self::newCitizenBodyImgId_},
+      {NEW_TOP, &Self::newCitizenTop_},
       {NEW_ARM, &Self::newCitizenArmImgId_},
       {NEW_NAME, &Self::newCitizenName_},
       {NEW_GENDER, &Self::newCitizenGender_},
@@ -45,6 +46,7 @@ SubFormNewCitizen::SubFormNewCitizen() : LayoutScreen(layout::kSubFormNewCitizen
       {HEAD_LIST, &Self::citizenHeadImgIdList_},
       {ARM_LIST, &Self::citizenArmImgIdList_},
       {BODY_LIST, &Self::citizenBodyImgIdList_},
+      {TOP_LIST, &Self::citizenTopList_},
       {FRAME_LIST, &Self::citizenFrameList_},
       {SEB_LIST, &Self::citizenSebIdList_},
       {NEW_SEB, &Self::newCitizenSebId_},
@@ -61,6 +63,7 @@ SubFormNewCitizenSub::SubFormNewCitizenSub(std::shared_ptr<Citizen> newCitizen, 
     newCitizenSebId_ = MotionOf(MotionData::ID::WAIT, c.age_);
     newCitizenHeadImgId_ = PartOf(c, CitizenData::IMG_ID_PARTS::HEAD);
     newCitizenBodyImgId_ = PartOf(c, CitizenData::IMG_ID_PARTS::BODY);
+    newCitizenTop_ = CitizenData::TopTint(c.id_, c.age_);
     newCitizenArmImgId_ = PartOf(c, CitizenData::IMG_ID_PARTS::ARM);
     const int32_t gender = c.GetGender();
     if (gender >= 0 && gender < static_cast<int32_t>(CitizenData::GENDER_TEXT.size()))
@@ -79,6 +82,7 @@ SubFormNewCitizenSub::SubFormNewCitizenSub(std::shared_ptr<Citizen> newCitizen, 
     viewCitizenList_[i] = true;
     citizenSebIdList_[i] = MotionOf(MotionData::ID::HAPPY, c->age_);
     citizenBodyImgIdList_[i] = PartOf(*c, CitizenData::IMG_ID_PARTS::BODY);
+    citizenTopList_[i] = CitizenData::TopTint(c->id_, c->age_);
     citizenArmImgIdList_[i] = PartOf(*c, CitizenData::IMG_ID_PARTS::ARM);
     citizenHeadImgIdList_[i] = PartOf(*c, CitizenData::IMG_ID_PARTS::HEAD);
     frameList_[i] = n > 0 ? LibRandom::Random(n) : 0;

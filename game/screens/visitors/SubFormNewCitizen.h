@@ -29,6 +29,7 @@ class SubFormNewCitizen : public LayoutScreen {
   enum FIELD : int16_t {
     NEW_HEAD,
     NEW_BODY,
+    NEW_TOP,
     NEW_ARM,
     NEW_NAME,
     NEW_GENDER,
@@ -37,6 +38,7 @@ class SubFormNewCitizen : public LayoutScreen {
     HEAD_LIST,
     ARM_LIST,
     BODY_LIST,
+    TOP_LIST,
     FRAME_LIST,
     SEB_LIST,
     NEW_SEB,
@@ -47,13 +49,13 @@ class SubFormNewCitizen : public LayoutScreen {
 
   SubFormNewCitizen();
 
-  int32_t newCitizenHeadImgId_ = 0, newCitizenBodyImgId_ = 0, newCitizenArmImgId_ = 0;
+  int32_t newCitizenHeadImgId_ = 0, newCitizenBodyImgId_ = 0, newCitizenTop_ = 0, newCitizenArmImgId_ = 0;
   String newCitizenName_ = MyFormBase::LT(u"0"), newCitizenGender_ = MyFormBase::LT(u"0");
   int32_t totalCitizenNum_ = 0;
   Array<bool> viewCitizenList_ = Array<bool>(kCrowd);
   Array<int32_t> citizenHeadImgIdList_ = Array<int32_t>(kCrowd), citizenArmImgIdList_ = Array<int32_t>(kCrowd),
-                 citizenBodyImgIdList_ = Array<int32_t>(kCrowd), citizenFrameList_ = Array<int32_t>(kCrowd),
-                 citizenSebIdList_ = Array<int32_t>(kCrowd);
+                 citizenBodyImgIdList_ = Array<int32_t>(kCrowd), citizenTopList_ = Array<int32_t>(kCrowd),
+                 citizenFrameList_ = Array<int32_t>(kCrowd), citizenSebIdList_ = Array<int32_t>(kCrowd);
   int32_t newCitizenSebId_ = 0;
   bool isFirstGeneration_ = false;
   // The sprite whose frame count drives the crowd's counters.

@@ -23,6 +23,7 @@ constexpr Element Crowd(int8_t i, int16_t x, int16_t y, bool mirrored) {
   e.show = {F::VIEW_LIST, i}, e.pack = PACK::HUMAN, e.flipMode = mirrored ? 1 : 0;
   e.sebRef = {F::SEB_LIST, i}, e.frameRef = {F::FRAME_LIST, i};
   e.layers[1] = {F::BODY_LIST, i}, e.layers[2] = {F::ARM_LIST, i}, e.layers[3] = {F::HEAD_LIST, i};
+  e.tint = {F::TOP_LIST, i};
   return e;
 }
 constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, int16_t h, const char16_t* text,
@@ -48,7 +49,7 @@ constexpr Element kRows[] = {
     Crowd(4, 11, 90, false), Crowd(5, 216, 88, true), Crowd(6, 32, 79, false), Crowd(7, 198, 83, true),
     Crowd(8, 66, 79, false), Crowd(9, 166, 81, true),
     {.uid = 5, .kind = KIND::SPRITE, .parent = 7, .dx = 113, .dy = 114, .pack = PACK::HUMAN, .anim = ANIM::LOOP,
-     .sebRef = {F::NEW_SEB}, .layers = {{}, {F::NEW_BODY}, {F::NEW_ARM}, {F::NEW_HEAD}}},
+     .sebRef = {F::NEW_SEB}, .layers = {{}, {F::NEW_BODY}, {F::NEW_ARM}, {F::NEW_HEAD}}, .tint = {F::NEW_TOP}},
     // The balloon's tip over the newcomer's head: our figures stand on their
     // point (the feet) and reach 42 above it.
     {.uid = 8, .kind = KIND::BALLOON, .parent = 5, .dy = -44, .width = 40, .height = 12, .text = u"<0>人目",

@@ -23,9 +23,11 @@ SubFormWedding::SubFormWedding() : LayoutScreen(layout::kSubFormWedding, SOFT::N
       {CITIZEN_HEAD, &Self::citizenHeadImgId_},
       {CITIZEN_ARM, &Self::citizenArmImgId_},
       {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {PARTNER_HEAD, &Self::partnerHeadImgId_},
       {PARTNER_ARM, &Self::partnerArmImgId_},
       {PARTNER_BODY, &Self::partnerBodyImgId_},
+      {PARTNER_TOP, &Self::partnerTop_},
       {HALL_SEB, &Self::hallSebId_},
       {HALL_IMG, &Self::hallImgId_},
   };
@@ -38,7 +40,9 @@ SubFormWeddingSub::SubFormWeddingSub(const Citizen& citizen, const Citizen& part
   citizenName_ = a.name, partnerName_ = b.name;
   citizenSebId_ = a.sebId, partnerSebId_ = b.sebId;
   citizenHeadImgId_ = a.headImgId, citizenArmImgId_ = a.armImgId, citizenBodyImgId_ = a.bodyImgId;
+  citizenTop_ = a.topTint;
   partnerHeadImgId_ = b.headImgId, partnerArmImgId_ = b.armImgId, partnerBodyImgId_ = b.bodyImgId;
+  partnerTop_ = b.topTint;
   const WeddingHallPicture hall = WeddingHallPicture::AnyHall();
   hallSebId_ = hall.sebId, hallImgId_ = hall.imgId;
 }

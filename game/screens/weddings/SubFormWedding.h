@@ -28,9 +28,11 @@ class SubFormWedding : public LayoutScreen {
     CITIZEN_HEAD,
     CITIZEN_ARM,
     CITIZEN_BODY,
+    CITIZEN_TOP,
     PARTNER_HEAD,
     PARTNER_ARM,
     PARTNER_BODY,
+    PARTNER_TOP,
     HALL_SEB,
     HALL_IMG,
   };
@@ -38,8 +40,8 @@ class SubFormWedding : public LayoutScreen {
 
   String citizenName_ = MyFormBase::LT(u"0"), partnerName_ = MyFormBase::LT(u"0");
   int32_t citizenSebId_ = -1, partnerSebId_ = -1;
-  int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1;
-  int32_t partnerHeadImgId_ = -1, partnerArmImgId_ = -1, partnerBodyImgId_ = -1;
+  int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1, citizenTop_ = 0;
+  int32_t partnerHeadImgId_ = -1, partnerArmImgId_ = -1, partnerBodyImgId_ = -1, partnerTop_ = 0;
   // The wedding hall's picture.
   int32_t hallSebId_ = -1, hallImgId_ = -1;
 };

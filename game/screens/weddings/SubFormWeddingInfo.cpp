@@ -57,9 +57,11 @@ SubFormWeddingInfo::SubFormWeddingInfo() : LayoutScreen(layout::kSubFormWeddingI
       {CITIZEN_HEAD, &Self::citizenHeadImgId_},
       {CITIZEN_ARM, &Self::citizenArmImgId_},
       {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {PARTNER_HEAD, &Self::partnerHeadImgId_},
       {PARTNER_ARM, &Self::partnerArmImgId_},
       {PARTNER_BODY, &Self::partnerBodyImgId_},
+      {PARTNER_TOP, &Self::partnerTop_},
       {WINDOW_TITLE, &Self::windowTitle_},
       {HALL_SEB, &Self::hallSebId_},
       {HALL_IMG, &Self::hallImgId_},
@@ -142,7 +144,9 @@ void SubFormWeddingInfoSub::LoadPage() {
       citizenName_ = fa.name, partnerName_ = fb.name;
       citizenSebId_ = fa.sebId, partnerSebId_ = fb.sebId;
       citizenHeadImgId_ = fa.headImgId, citizenArmImgId_ = fa.armImgId, citizenBodyImgId_ = fa.bodyImgId;
+      citizenTop_ = fa.topTint;
       partnerHeadImgId_ = fb.headImgId, partnerArmImgId_ = fb.armImgId, partnerBodyImgId_ = fb.bodyImgId;
+      partnerTop_ = fb.topTint;
       return;
     }
   }

@@ -38,9 +38,11 @@ class SubFormWeddingInfo : public LayoutScreen {
     CITIZEN_HEAD,
     CITIZEN_ARM,
     CITIZEN_BODY,
+    CITIZEN_TOP,
     PARTNER_HEAD,
     PARTNER_ARM,
     PARTNER_BODY,
+    PARTNER_TOP,
     WINDOW_TITLE,
     HALL_SEB,
     HALL_IMG,
@@ -54,8 +56,8 @@ class SubFormWeddingInfo : public LayoutScreen {
   String costText_ = MyFormBase::LT(u"0");
   String citizenName_ = MyFormBase::LT(u"0"), partnerName_ = MyFormBase::LT(u"0");
   int32_t citizenSebId_ = -1, partnerSebId_ = -1;
-  int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1;
-  int32_t partnerHeadImgId_ = -1, partnerArmImgId_ = -1, partnerBodyImgId_ = -1;
+  int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1, citizenTop_ = 0;
+  int32_t partnerHeadImgId_ = -1, partnerArmImgId_ = -1, partnerBodyImgId_ = -1, partnerTop_ = 0;
   String windowTitle_;
   // The page's hall: its type's picture.
   int32_t hallSebId_ = -1, hallImgId_ = -1;

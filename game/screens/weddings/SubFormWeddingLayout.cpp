@@ -40,14 +40,14 @@ constexpr Element kRows[] = {
      .firstLayerOnly = true},
     {.uid = 6, .kind = KIND::SPRITE, .parent = 41, .dx = 54, .dy = 112, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {F::CITIZEN_SEB, 0},
-     .layers = {{}, {F::CITIZEN_BODY, 0}, {F::CITIZEN_ARM, 0}, {F::CITIZEN_HEAD, 0}}},
+     .layers = {{}, {F::CITIZEN_BODY, 0}, {F::CITIZEN_ARM, 0}, {F::CITIZEN_HEAD, 0}}, .tint = {F::CITIZEN_TOP, 0}},
     // The balloons stand over the heads: our residents are 15 taller than
     // a balloon 27 above the feet allows.
     {.uid = 9, .kind = KIND::BALLOON, .parent = 6, .dy = -27 - 15, .width = 45, .height = 9, .text = u"がんばろう",
      .fontSize = 9, .anchor = 66, .color = kBalloonBlue},
     {.uid = 7, .kind = KIND::SPRITE, .parent = 41, .dx = 166, .dy = 112, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .flipMode = 1, .anim = ANIM::LOOP, .sebRef = {F::PARTNER_SEB, 0},
-     .layers = {{}, {F::PARTNER_BODY, 0}, {F::PARTNER_ARM, 0}, {F::PARTNER_HEAD, 0}}},
+     .layers = {{}, {F::PARTNER_BODY, 0}, {F::PARTNER_ARM, 0}, {F::PARTNER_HEAD, 0}}, .tint = {F::PARTNER_TOP, 0}},
     {.uid = 11, .kind = KIND::BALLOON, .parent = 7, .dy = -28 - 15, .width = 36, .height = 9, .text = u"たのしみ",
      .fontSize = 9, .anchor = 66, .color = kBalloonBlue},
 };

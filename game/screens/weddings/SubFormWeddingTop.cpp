@@ -29,9 +29,11 @@ SubFormWeddingTop::SubFormWeddingTop() : LayoutScreen(layout::kSubFormWeddingTop
       {CITIZEN_HEAD, &Self::citizenHeadImgId_},
       {CITIZEN_ARM, &Self::citizenArmImgId_},
       {CITIZEN_BODY, &Self::citizenBodyImgId_},
+      {CITIZEN_TOP, &Self::citizenTop_},
       {PARTNER_HEAD, &Self::partnerHeadImgId_},
       {PARTNER_ARM, &Self::partnerArmImgId_},
       {PARTNER_BODY, &Self::partnerBodyImgId_},
+      {PARTNER_TOP, &Self::partnerTop_},
       {COST, &Self::costText_},
   };
   // clang-format on
@@ -52,11 +54,13 @@ SubFormWeddingTopSub::SubFormWeddingTopSub(std::shared_ptr<Citizen> citizen, std
     const WeddingFigure f = WeddingFigure::Everyday(*citizen_);
     citizenName_ = f.name, citizenSebId_ = f.sebId;
     citizenHeadImgId_ = f.headImgId, citizenArmImgId_ = f.armImgId, citizenBodyImgId_ = f.bodyImgId;
+    citizenTop_ = f.topTint;
   }
   if (partner_) {
     const WeddingFigure f = WeddingFigure::Everyday(*partner_);
     partnerName_ = f.name, partnerSebId_ = f.sebId;
     partnerHeadImgId_ = f.headImgId, partnerArmImgId_ = f.armImgId, partnerBodyImgId_ = f.bodyImgId;
+    partnerTop_ = f.topTint;
   }
   cost_ = Requests::GetMarriedCost();
   costText_ = Comma(cost_);

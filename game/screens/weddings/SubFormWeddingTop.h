@@ -32,9 +32,11 @@ class SubFormWeddingTop : public LayoutScreen {
     CITIZEN_HEAD,
     CITIZEN_ARM,
     CITIZEN_BODY,
+    CITIZEN_TOP,
     PARTNER_HEAD,
     PARTNER_ARM,
     PARTNER_BODY,
+    PARTNER_TOP,
     COST,
   };
   SubFormWeddingTop();
@@ -42,8 +44,8 @@ class SubFormWeddingTop : public LayoutScreen {
 
   String citizenName_ = MyFormBase::LT(u"0"), partnerName_ = MyFormBase::LT(u"0");
   int32_t citizenSebId_ = -1, partnerSebId_ = -1;
-  int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1;
-  int32_t partnerHeadImgId_ = -1, partnerArmImgId_ = -1, partnerBodyImgId_ = -1;
+  int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1, citizenTop_ = 0;
+  int32_t partnerHeadImgId_ = -1, partnerArmImgId_ = -1, partnerBodyImgId_ = -1, partnerTop_ = 0;
   int32_t cost_ = 0;
   String costText_ = MyFormBase::LT(u"0");
 };

@@ -13,7 +13,6 @@
 namespace ardel::game {
 
 namespace {
-using P = CitizenData::IMG_ID_PARTS;
 using H = Res::RESHUMAN_IMG;
 }  // namespace
 
@@ -21,11 +20,8 @@ WeddingFigure WeddingFigure::Everyday(const Citizen& c) {
   WeddingFigure f;
   f.name = Resident::GetName(c);
   f.sebId = MotionData::GetData(MotionData::ID::WAIT).GetSebId(c.age_);
-  if (c.data_) {
-    f.headImgId = c.data_->GetImgId(P::HEAD, c.age_);
-    f.armImgId = c.data_->GetImgId(P::ARM, c.age_);
-    f.bodyImgId = c.data_->GetImgId(P::BODY, c.age_);
-  }
+  if (c.data_) c.data_->GetFigureImgIds(c.age_, f.headImgId, f.bodyImgId, f.armImgId);
+  f.topTint = CitizenData::TopTint(c.id_, c.age_);
   return f;
 }
 
@@ -34,6 +30,7 @@ WeddingFigure WeddingFigure::Dressed(const Citizen& c) {
   const bool man = c.data_ && c.data_->IsGender(CitizenData::GENDER::MAN);
   f.armImgId = man ? H::WEDDING_M_HAND_00 : H::WEDDING_W_HAND_00;
   f.bodyImgId = man ? H::WEDDING_M_BODY_00 : H::WEDDING_W_BODY_00;
+  f.topTint = 0;
   return f;
 }
 
