@@ -357,3 +357,49 @@ TEST_F(GraphicsImageTest, AnImageClipOnASpriteOptimisedPictureIsToastedOnce) {
   EXPECT_TRUE(Graphics::imageClipWarning_);
   Graphics::imageClipWarning_ = false;
 }
+
+// A picture twice as high as the tint plane's sheet draws the window asked
+// for, then the same window of its lower half multiplied by the plane's
+// colour times the light already set; the picture itself keeps its colours.
+// Other pictures, and any picture under the grey mode, draw once; clearing
+// the plane gives back the blend mode set before.
+TEST_F(GraphicsImageTest, ATintPlaneDrawsItsWindowOfTheLowerHalfInItsColour) {
+  auto sheet = Picture(8, 16), plain = Picture(8, 8);
+  struct Case {
+    int32_t mode, light;
+    bool sheet;
+    size_t draws;
+    float r, g, b;  // the plane's colour
+  } cases[] = {
+      {Graphics::BLEND_NONE, 0, true, 2, 0x80 / 255.0f, 0x40 / 255.0f, 0xC0 / 255.0f},
+      {Graphics::BLEND_LIGHT, static_cast<int32_t>(0xFF808080u), true, 2, 0x40 / 255.0f, 0x20 / 255.0f, 0x60 / 255.0f},
+      {Graphics::BLEND_NONE, 0, false, 1, 0, 0, 0},
+      {Graphics::BLEND_GRAYSCALE, 0, true, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    recording_->ClearCalls();
+    g_->SetBlendMode(c.mode, c.light);
+    g_->SetTintPlane(8, static_cast<int32_t>(0xFF8040C0u));
+    g_->DrawImage(c.sheet ? sheet : plain, 0, 0, 0, 2, 8, 4);
+    g_->ClearTintPlane();
+    EXPECT_EQ(g_->BlendMode(), c.mode);
+    const auto d = Draws();
+    ASSERT_EQ(d.size(), c.draws) << c.mode;
+    if (c.draws < 2) continue;
+    const float lightOf = c.mode == Graphics::BLEND_LIGHT ? 0x80 / 255.0f : 1.0f;
+    // The texture's rows run bottom up: rows 2..6 of 16, then rows 10..14.
+    EXPECT_NEAR(d[0].v0, 10 / 16.0f, 1e-3) << c.mode;
+    EXPECT_NEAR(d[0].v1, 14 / 16.0f, 1e-3) << c.mode;
+    EXPECT_NEAR(d[1].v0, 2 / 16.0f, 1e-3) << c.mode;
+    EXPECT_NEAR(d[1].v1, 6 / 16.0f, 1e-3) << c.mode;
+    EXPECT_FLOAT_EQ(d[1].x, d[0].x);
+    EXPECT_FLOAT_EQ(d[1].h, 4);
+    for (const auto& v : d[0].vertices) EXPECT_NEAR(v.r, lightOf, 0.01) << c.mode;
+    for (const auto& v : d[1].vertices) {
+      EXPECT_NEAR(v.r, c.r, 0.01) << c.mode;
+      EXPECT_NEAR(v.g, c.g, 0.01) << c.mode;
+      EXPECT_NEAR(v.b, c.b, 0.01) << c.mode;
+    }
+  }
+  g_->SetBlendMode(Graphics::BLEND_NONE, 0);
+}
