@@ -98,7 +98,7 @@ class ResidentLooksRoadTest : public PushedInputTest {
     int32_t town = -1;
     std::vector<Shown> shown;
     Player player;
-    stage::ui::RgbaPixels street;
+    stage::ui::RgbaPixels street, rosterFrame;
     PlayTown(player, town, [&](const std::u16string&, platform::SdlHost& host) {
       // The street close up (kept for a look), zoomed in by the keypad's +.
       player.Key(2, town, SDLK_KP_PLUS);
@@ -109,6 +109,7 @@ class ResidentLooksRoadTest : public PushedInputTest {
       player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
       if (town == 150) {
         if (auto* roster = dynamic_cast<SubFormCitizenListSub*>(TopForm())) residents = roster->citizenName_.Length();
+        rosterFrame = host.Device()->ReadScreen();
       }
       player.ClickArea(160, town, kRow | 0);
       const int32_t page = (town - kFirstPage) / kPageEvery;
@@ -130,6 +131,7 @@ class ResidentLooksRoadTest : public PushedInputTest {
       if (town > kFirstPage) player.ClickArea(kFirstPage + page * kPageEvery + 5, town, kKey | 9);
     });
     KeepCapture(street, "resident-looks-street.png");
+    KeepCapture(rosterFrame, "resident-looks-roster.png");
     for (size_t i = 0; i < shown.size(); ++i)
       KeepCapture(shown[i].frame, "resident-looks-" + std::to_string(i) + ".png");
     EXPECT_GT(residents, 3) << "the kept town has residents";
