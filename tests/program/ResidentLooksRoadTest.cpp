@@ -67,6 +67,7 @@ struct Shown {
   int32_t kind = -1, age = -1, gender = -1;
   // The top the resident's record gives it (CitizenData::TopTint).
   int32_t top = 0;
+  std::u16string id;
   std::vector<bool> borders;
   stage::ui::RgbaPixels frame;
 };
@@ -92,8 +93,8 @@ class ResidentLooksRoadTest : public PushedInputTest {
   // Session 20's town holds the four men of the first kind and the older
   // man found at five residents, all grown: each resident's information
   // page as the roster's first row opens it and the right arrow turns it.
-  std::vector<Shown> PageThrough(int32_t& residents) {
-    LayStore(KeptSessionStore(20));
+  std::vector<Shown> PageThrough(int32_t& residents, int32_t session = 20) {
+    LayStore(KeptSessionStore(session));
     constexpr int32_t kFirstPage = 220, kPageEvery = 30, kMostPages = 12;
     int32_t town = -1;
     std::vector<Shown> shown;
@@ -123,6 +124,7 @@ class ResidentLooksRoadTest : public PushedInputTest {
         Shown s;
         s.kind = citizen->data_->id_, s.age = citizen->age_, s.gender = citizen->data_->gender_;
         s.top = CitizenData::TopTint(citizen->id_, citizen->age_);
+        s.id = citizen->id_.OrEmpty();
         s.frame = host.Device()->ReadScreen();
         s.borders = Borders(s.frame);
         shown.push_back(std::move(s));
@@ -130,10 +132,10 @@ class ResidentLooksRoadTest : public PushedInputTest {
       // The right page arrow: the next resident.
       if (town > kFirstPage) player.ClickArea(kFirstPage + page * kPageEvery + 5, town, kKey | 9);
     });
-    KeepCapture(street, "resident-looks-street.png");
-    KeepCapture(rosterFrame, "resident-looks-roster.png");
-    for (size_t i = 0; i < shown.size(); ++i)
-      KeepCapture(shown[i].frame, "resident-looks-" + std::to_string(i) + ".png");
+    const std::string kept = "resident-looks-" + std::to_string(session) + "-";
+    KeepCapture(street, kept + "street.png");
+    KeepCapture(rosterFrame, kept + "roster.png");
+    for (size_t i = 0; i < shown.size(); ++i) KeepCapture(shown[i].frame, kept + std::to_string(i) + ".png");
     EXPECT_GT(residents, 3) << "the kept town has residents";
     EXPECT_EQ(static_cast<int32_t>(shown.size()), std::min(residents, kMostPages)) << "every page was shown";
     return shown;
@@ -187,6 +189,25 @@ TEST_F(ResidentLooksRoadTest, ResidentsOfOneKindAndAgeWearTheirOwnTops) {
     }
   }
   EXPECT_GE(toldApart, 1) << "the town shows two residents of one kind and age in other tops";
+}
+
+// The same resident after a save and a continue: session 21's store is the
+// one the game saved after session 20's play, continued from the title. A
+// resident of both towns at the same age is drawn as it was, its top too.
+TEST_F(ResidentLooksRoadTest, AResidentKeepsItsTopAfterASaveAndAContinue) {
+  int32_t before = -1, after = -1;
+  const std::vector<Shown> earlier = PageThrough(before, 20), later = PageThrough(after, 21);
+  int32_t met = 0;
+  for (const Shown& a : earlier) {
+    for (const Shown& b : later) {
+      if (a.id != b.id || a.age != b.age) continue;
+      ++met;
+      EXPECT_EQ(a.top, b.top);
+      EXPECT_LT(ColoursApart(a.frame, b.frame), kOneTop) << "a resident in another top after the continue";
+      EXPECT_LT(Apart(a.borders, b.borders), kOneCut) << "a resident in another cut after the continue";
+    }
+  }
+  EXPECT_GE(met, 2) << "residents of both towns";
 }
 
 }  // namespace resident_looks_road
