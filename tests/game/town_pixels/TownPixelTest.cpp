@@ -2293,9 +2293,11 @@ TEST_F(TownPixelTest, ACallersMarksShowTheOtherSideAndTheCallsState) {
   EXPECT_GE(talk[1], y - 81);
   EXPECT_LE(talk[3], y - 66);
   // The receiver: nothing until they talk, then the caller's head and the
-  // talk mark.
-  EXPECT_EQ(StrongDiffBox(none, frameAt(S::RINGING, u"b"))[2], -1) << "a ringing receiver";
-  const auto heard = StrongDiffBox(none, frameAt(S::RTP, u"b"));
+  // talk mark. (Each walker is compared with itself out of the call: a
+  // resident of another id walks in another top.)
+  const stage::ui::RgbaPixels noneB = frameAt(-2, u"b"), noneC = frameAt(-2, u"c");
+  EXPECT_EQ(StrongDiffBox(noneB, frameAt(S::RINGING, u"b"))[2], -1) << "a ringing receiver";
+  const auto heard = StrongDiffBox(noneB, frameAt(S::RTP, u"b"));
   EXPECT_NEAR(heard[0], std::min(headBox[0], talk[0]), 1);
   EXPECT_NEAR(heard[1], talk[1], 1);
   EXPECT_NEAR(heard[3], headBox[3], 1);
@@ -2303,7 +2305,7 @@ TEST_F(TownPixelTest, ACallersMarksShowTheOtherSideAndTheCallsState) {
   EXPECT_EQ(StrongDiffBox(none, frameAt(S::BYE, u"a"))[2], -1) << "hanging up";
   EXPECT_EQ(StrongDiffBox(none, frameAt(S::BYE_200_OK, u"a"))[2], -1) << "over";
   EXPECT_EQ(StrongDiffBox(none, frameAt(S::NONE, u"a"))[2], -1) << "not set up";
-  EXPECT_EQ(StrongDiffBox(none, frameAt(S::RTP, u"c"))[2], -1) << "another resident's call";
+  EXPECT_EQ(StrongDiffBox(noneC, frameAt(S::RTP, u"c"))[2], -1) << "another resident's call";
   Mover::StartMotion(*p, MotionData::ID::WAIT, 0);
   const stage::ui::RgbaPixels waiting = frameAt(-2, u"a");
   EXPECT_EQ(StrongDiffBox(waiting, frameAt(S::RTP, u"a"))[2], -1) << "not at the phone";
