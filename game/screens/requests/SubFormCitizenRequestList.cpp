@@ -101,14 +101,11 @@ void SubFormCitizenRequestListSub::InitRequestList() {
   Citizen* r = Current();
   requestList_.clear();
   if (r) {
-    using P = CitizenData::IMG_ID_PARTS;
     citizenName_ = Resident::GetName(*r);
     isBaby_ = r->age_ == CitizenData::AGE::BABY;
     if (r->data_) {
-      citizenBodyImgId_ = r->data_->GetImgId(P::BODY, r->age_);
+      r->data_->GetFigureImgIds(r->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
       citizenTop_ = CitizenData::TopTint(r->id_, r->age_);
-      citizenHeadImgId_ = r->data_->GetImgId(P::HEAD, r->age_);
-      citizenArmImgId_ = r->data_->GetImgId(P::ARM, r->age_);
     }
     requestList_ = Requests::GetRequestList(*r);
   }

@@ -85,10 +85,8 @@ void SubFormFriendListSub::InitFriendList() {
                      [](const CitizenFriend* a, const CitizenFriend* b) { return a->friendship_ > b->friendship_; });
     citizenName_ = Resident::GetName(*r);
     if (r->data_) {
-      citizenHeadImgId_ = r->data_->GetImgId(P::HEAD, r->age_);
-      citizenBodyImgId_ = r->data_->GetImgId(P::BODY, r->age_);
+      r->data_->GetFigureImgIds(r->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
       citizenTop_ = CitizenData::TopTint(r->id_, r->age_);
-      citizenArmImgId_ = r->data_->GetImgId(P::ARM, r->age_);
     }
     citizenGeneration_ = r->generationCount_;
     citizenLevelFrame_ = r->GetLevel();

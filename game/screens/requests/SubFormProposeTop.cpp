@@ -76,18 +76,13 @@ SubFormProposeTopSub::SubFormProposeTopSub(std::shared_ptr<Citizen> citizen, std
       baseSuccessRate_(successRate),
       callback_(std::move(callback)) {
   successRate_ = successRate;
-  using P = CitizenData::IMG_ID_PARTS;
   if (citizen_ && citizen_->data_) {
-    citizenHeadImgId_ = citizen_->data_->GetImgId(P::HEAD, citizen_->age_);
-    citizenBodyImgId_ = citizen_->data_->GetImgId(P::BODY, citizen_->age_);
+    citizen_->data_->GetFigureImgIds(citizen_->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     citizenTop_ = CitizenData::TopTint(citizen_->id_, citizen_->age_);
-    citizenArmImgId_ = citizen_->data_->GetImgId(P::ARM, citizen_->age_);
   }
   if (partner_ && partner_->data_) {
-    partnerHeadImgId_ = partner_->data_->GetImgId(P::HEAD, partner_->age_);
-    partnerBodyImgId_ = partner_->data_->GetImgId(P::BODY, partner_->age_);
+    partner_->data_->GetFigureImgIds(partner_->age_, partnerHeadImgId_, partnerBodyImgId_, partnerArmImgId_);
     partnerTop_ = CitizenData::TopTint(partner_->id_, partner_->age_);
-    partnerArmImgId_ = partner_->data_->GetImgId(P::ARM, partner_->age_);
   }
   if (citizen_) citizenName_ = Resident::GetName(*citizen_);
   if (partner_) partnerName_ = Resident::GetName(*partner_);

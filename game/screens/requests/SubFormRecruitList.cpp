@@ -128,11 +128,8 @@ void SubFormRecruitListSub::InitRecruitList() {
   Citizen* r = PageCitizen();
   if (!r) return;
   if (r->data_) {
-    using P = CitizenData::IMG_ID_PARTS;
-    citizenHeadImgId_ = r->data_->GetImgId(P::HEAD, r->age_);
-    citizenBodyImgId_ = r->data_->GetImgId(P::BODY, r->age_);
+    r->data_->GetFigureImgIds(r->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     citizenTop_ = CitizenData::TopTint(r->id_, r->age_);
-    citizenArmImgId_ = r->data_->GetImgId(P::ARM, r->age_);
   }
   citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(r->age_);
   citizenName_ = Resident::GetName(*r);

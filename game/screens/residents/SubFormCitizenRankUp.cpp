@@ -84,11 +84,8 @@ SubFormCitizenRankUpSub::SubFormCitizenRankUpSub(std::shared_ptr<Citizen> citize
   const MotionData* wait = Data::GetInstance().motionData().TryAt(MotionData::ID::WAIT);
   citizenSebId_ = wait ? wait->GetSebId(c.age_) : -1;
   if (c.data_) {
-    using PARTS = CitizenData::IMG_ID_PARTS;
-    citizenBodyImgId_ = c.data_->GetImgId(PARTS::BODY, c.age_);
+    c.data_->GetFigureImgIds(c.age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     citizenTop_ = CitizenData::TopTint(c.id_, c.age_);
-    citizenArmImgId_ = c.data_->GetImgId(PARTS::ARM, c.age_);
-    citizenHeadImgId_ = c.data_->GetImgId(PARTS::HEAD, c.age_);
   }
   nextRankFrame_ = std::clamp(c.GetLevel(), 0, RANK_FRAME_MAX);
   prevRankFrame_ = std::max(nextRankFrame_ - 1, 0);

@@ -56,11 +56,8 @@ SubFormCitizenRenameSub::SubFormCitizenRenameSub(std::shared_ptr<Citizen> citize
     const MotionData* wait = Data::GetInstance().motionData().TryAt(MotionData::ID::WAIT);
     citizenSebId_ = wait ? wait->GetSebId(c.age_) : -1;
     if (c.data_) {
-      using PARTS = CitizenData::IMG_ID_PARTS;
-      citizenBodyImgId_ = c.data_->GetImgId(PARTS::BODY, c.age_);
+      c.data_->GetFigureImgIds(c.age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
       citizenTop_ = CitizenData::TopTint(c.id_, c.age_);
-      citizenArmImgId_ = c.data_->GetImgId(PARTS::ARM, c.age_);
-      citizenHeadImgId_ = c.data_->GetImgId(PARTS::HEAD, c.age_);
     }
     // The names as they are offered again: without the entry's end mark.
     familyName_ = c.familyName_;
