@@ -38,6 +38,7 @@
 #include "game/map/Building.h"
 #include "game/people/Requests.h"
 #include "game/screens/facilities/SubFormHouse.h"
+#include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/program/KeptTown.h"
 
@@ -167,6 +168,12 @@ struct Target {
   // The back key is pressed the moment it is on top, while it still opens
   // (no walk): it must not ask to quit the game.
   bool backAtOnce = false;
+  // For Way::AWAIT: the notice awaited, on which the keys `then` open the
+  // screen walked (none: the screen is the notice).
+  const char* from = nullptr;
+  // After the keys `then`: the next key that brings the screen walked
+  // nearer, asked of the screen on top (0: none now).
+  std::function<SDL_Keycode()> steer = nullptr;
 };
 // A screen opened by a click on the touch area `area` over the town.
 Target ByArea(int32_t area, const char* name) {
@@ -187,6 +194,29 @@ Target Awaited(const char* name, int32_t patience) {
 Target PressedAway(const char* name, int32_t patience) {
   Target t = Awaited(name, patience);
   t.backAtOnce = true;
+  return t;
+}
+
+// A screen opened by the keys `then` on a notice `from` the town brings
+// within `patience` frames; leaving it shows the notice again.
+Target OverNotice(const char* from, std::vector<SDL_Keycode> then, const char* name, int32_t patience) {
+  Target t = Awaited(name, patience);
+  t.from = from, t.under = from, t.then = std::move(then);
+  return t;
+}
+
+// A screen that answers a request, opened from the main menu's request
+// list as a player chooses the request: the list turned to the request's
+// tab by the side keys, the focus brought down onto its first row, and
+// Return.
+Target AnsweringRequest(int32_t tab, const char* name) {
+  Target t{B::REQUEST, {}, name, "SubFormAllCitizenRequestListSub"};
+  t.steer = [tab]() -> SDL_Keycode {
+    auto* all = dynamic_cast<SubFormAllCitizenRequestListSub*>(TopForm());
+    if (!all || !all->List()) return 0;
+    if (all->tab_ != tab) return R;
+    return all->List()->GetSelectId(false) == 0 && FocusedUid(*all) >= 0 ? RET : D;
+  };
   return t;
 }
 
@@ -241,6 +271,9 @@ struct Seen {
   bool quitAsked = false;
   // Whether it still stood on top a while after the back key.
   bool stayed = false;
+  // The frame on it at which the screen its own timeline opens came over
+  // it (-1: it did not come).
+  int32_t playedOnAt = -1;
 };
 
 // Whether the game's quit question is on top.
@@ -266,6 +299,8 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormWeddingInfoSub",
      "in the last kept town no couple may marry: the hall's figures only, the back key closes it"},
     {"SubFormChipModelInfoSub", "a decoration's picture and text only: the back key closes it"},
+    {"SubFormCitizenRecruitExecuteSub",
+     "the interview's result reel only: it settles and closes by itself, the back key only clicks"},
     {"SubFormFeverSub", "the banner only: the back key closes it once it has played"},
     {"SubFormGetHobbySub", "the resident and the hobby only: the back key closes it"},
     {"SubFormGetRentMoneySub", "the figures only: the back key closes it"},
@@ -280,7 +315,8 @@ const std::map<std::string, std::string> kNothingChoosable = {
 };
 // The notices that close by themselves a moment after they show: the
 // back key is pressed at once, without a walk.
-const std::set<std::string> kClosesByItself = {"SubFormPreCitizenSatisfactionMaxSub"};
+const std::set<std::string> kClosesByItself = {"SubFormPreCitizenSatisfactionMaxSub",
+                                               "SubFormCitizenRecruitExecuteSub"};
 // The screens that wait for a decision: the back key on them does nothing
 // (they stay, and the quit question does not come).
 const std::map<std::string, std::string> kWaitsForADecision = {
@@ -288,6 +324,22 @@ const std::map<std::string, std::string> kWaitsForADecision = {
      "the registration is left only by confirming the couple's name and house: the back key presses its right soft key "
      "\"戻る\", which asks for the confirmation, and the back key answers no"},
     {"SubFormOwnerDealCitizenListSub", "the negotiator's choice is left only by choosing a resident"},
+};
+
+// The screens left only through a question of their own: the back key
+// asks it, the back key on the question answers no and must keep the
+// screen, and the walk then asks again and answers "はい" by the arrows and
+// Return.
+const std::map<std::string, std::string> kLeftByConfirming = {
+    {"SubFormPurchaseItemListSub",
+     "the item sale is left by its \"戻る\", which asks whether to end the sale; ending it sells nothing"},
+};
+// The scenes that play on by themselves, no key closing them: the back key
+// and the arrows must change nothing, and the screen their own timeline
+// opens over them must come no earlier than the frame given (its intro's
+// wait and its scene, which no arrow shortens).
+const std::map<std::string, std::pair<std::string, int32_t>> kPlaysOn = {
+    {"SubFormCitizenRecruitSub", {"SubFormCitizenRecruitExecuteSub", 140}},
 };
 
 // Every screen the program registers: walked by the case of its family
@@ -318,8 +370,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCitizenInfoSub", "walk:residents"},
     {"SubFormCitizenListSub", "walk:residents"},
     {"SubFormCitizenRankUpSub", "not walked: a resident's rank-up after a contest (ContestRoadTest)"},
-    {"SubFormCitizenRecruitExecuteSub", "not walked: the interview's reel, played after a decision (JobRoadTest)"},
-    {"SubFormCitizenRecruitSub", "not walked: opened from the shops that hire; in the kept town the interview's reel follows it while it is walked (JobRoadTest)"},
+    {"SubFormCitizenRecruitExecuteSub", "walk:hiring"},
+    {"SubFormCitizenRecruitSub", "walk:hiring"},
     {"SubFormCitizenRenameSub", "not walked: opened from the resident's name tag (ResidentInfoRoadTest)"},
     {"SubFormCitizenRequestListSub", "walk:later"},
     {"SubFormCitizenRetireListSub", "walk:later"},
@@ -371,8 +423,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormProposeSub", "not walked: the confession scene, played after a decision (ConfessionRoadTest)"},
     {"SubFormProposeTopSub", "not walked: opened from a confession request (ConfessionRoadTest)"},
     {"SubFormPtsPurchaseSub", "walk:ship"},
-    {"SubFormPurchaseItemListSub", "not walked: the trading ship's item sale; its back key asks whether to end the sale (TownEventsRoadTest)"},
-    {"SubFormPurchaseItemSelectSub", "not walked: opened from the item sale (TownEventsRoadTest)"},
+    {"SubFormPurchaseItemListSub", "walk:sale"},
+    {"SubFormPurchaseItemSelectSub", "not walked: the count picker, opened by choosing an item to sell or to use; the kept town of the ship holds nothing it buys (TownEventsRoadTest)"},
     {"SubFormRankingListSub", "not walked: opened from the ranking (TownInfoRoadTest)"},
     {"SubFormRankingSub", "not walked: the autumn land-price ranking (TownInfoRoadTest)"},
     {"SubFormRealStateSub", "not walked: opened by a tap on the real-estate office (NurseryOfficeRoadTest)"},
@@ -424,7 +476,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     std::u16string traced;
     std::map<int32_t, std::string> shootAt;
     if (!keep) ReadNoScreen();
-    auto finish = [&] { ++next, crossRound = false, phase = Phase::TOWN, since = 0; };
+    // How far a question of the screen's own has been answered.
+    int32_t confirm = 0;
+    auto finish = [&] { ++next, crossRound = false, phase = Phase::TOWN, since = 0, confirm = 0; };
     PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
       if (held != 0 && town >= releaseAt) PushKey(held, false), held = 0;
       if (town == clickUpAt) PushMouse(SDL_MOUSEBUTTONUP, clickAt.first, clickAt.second);
@@ -446,6 +500,10 @@ class KeyWalk : public MenuScreensKeyWalkTest {
           under = String::FromUtf8(target.under).str();
           if (target.way == Way::AWAIT && String(top).ToUtf8() == target.name) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
+            break;
+          }
+          if (target.from && String(top).ToUtf8() == target.from) {
+            phase = Phase::OPENING, since = 0, step = 0;
             break;
           }
           if (top != u"GameForm" && since % 40 == 0) press(SDLK_ESCAPE);  // a notice over the town
@@ -506,6 +564,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (since % 30 == 0) press(RET);
           } else if (since >= 30 && step < static_cast<int32_t>(target.then.size())) {
             press(target.then[static_cast<size_t>(step++)]);
+          } else if (target.steer) {
+            if (since % 18 == 0)
+              if (const SDL_Keycode k = target.steer()) press(k);
           } else if (since > 30 + 6 * static_cast<int32_t>(target.then.size()) + 60) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
           }
@@ -518,16 +579,30 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (since % 40 == 20) press(SDLK_ESCAPE);
             break;
           }
+          const auto playsOn = kPlaysOn.find(target.name);
+          if (playsOn != kPlaysOn.end() && top != s.screen) {
+            // A scene: what its timeline opens over it ends its walk.
+            if (String(top).ToUtf8() == playsOn->second.first) {
+              s.playedOnAt = since;
+            } else if (!OnStack(s.screen)) {
+              s.left = true;
+            } else {
+              s.openedByArrows.insert(top);
+            }
+            finish();
+            break;
+          }
           if (top != s.screen) {
             s.openedByArrows.insert(top);
             press(SDLK_ESCAPE), phase = Phase::LEAVING, since = 0;
             break;
           }
           auto* settings = dynamic_cast<SettingBase*>(TopForm());
-          if (since == 1 && target.backAtOnce) {
-            // A screen that waits for a decision is walked after it.
+          if (since == 1 && (target.backAtOnce || playsOn != kPlaysOn.end())) {
+            // A screen that waits for a decision, or a scene, is walked
+            // after it.
             press(SDLK_ESCAPE);
-            if (!kWaitsForADecision.count(target.name)) phase = Phase::LEAVING, since = 0;
+            if (!kWaitsForADecision.count(target.name) && playsOn == kPlaysOn.end()) phase = Phase::LEAVING, since = 0;
             if (phase == Phase::LEAVING) break;
           }
           if (since == 1)
@@ -562,6 +637,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
               std::cout << "  focus " << FocusedUid(*screen) << " page " << screen->PageNum() << " key "
                         << walk[static_cast<size_t>(step)] << std::endl;
             press(walk[static_cast<size_t>(step++)]);
+          } else if (playsOn != kPlaysOn.end()) {
+            // A scene is waited out.
+            if (since > 3000) finish();
           } else {
             if (trace)
               std::cout << "town " << town << ": Escape under the soft labels \""
@@ -578,6 +656,30 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             s.quitAsked = true;
             if (since % 40 == 20) press(SDLK_ESCAPE);
             if (since > 160) finish();
+            break;
+          }
+          if (kLeftByConfirming.count(target.name)) {
+            // Its question: first answered no by the back key, which must
+            // keep the screen; asked again, answered "はい" by the arrows
+            // and Return.
+            auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm());
+            if (!OnStack(s.screen)) {
+              s.left = confirm == 2;
+              finish();
+            } else if (since > 600) {
+              finish();
+            } else if (since % 20 != 10) {
+            } else if (confirm == 0 && dialog) {
+              press(SDLK_ESCAPE), confirm = 1;
+            } else if (confirm == 1 && top == s.screen) {
+              s.stayed = true;
+              press(SDLK_ESCAPE), confirm = 2;
+            } else if (confirm == 1 && dialog) {
+              press(SDLK_ESCAPE);  // (the question still opening takes no answer)
+            } else if (confirm == 2 && dialog) {
+              const auto focus = dialog->KeyFocus_().RectFocus();
+              press(focus && focus->keyId_ == SubFormEx::KeyID::_0 ? RET : R);
+            }
             break;
           }
           if (kWaitsForADecision.count(target.name)) {
@@ -636,6 +738,15 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     if (kWaitsForADecision.count(screen)) {
       EXPECT_TRUE(s.stayed) << name << ": Escape left it, which waits for a decision";
       return;
+    }
+    if (const auto p = kPlaysOn.find(screen); p != kPlaysOn.end()) {
+      EXPECT_FALSE(s.left) << name << ": a key closed it, which plays on by itself";
+      EXPECT_GE(s.playedOnAt, p->second.second)
+          << name << ": " << p->second.first << " came before its timeline brings it (-1: not at all)";
+      return;
+    }
+    if (kLeftByConfirming.count(screen)) {
+      EXPECT_TRUE(s.stayed) << name << ": answering no to its question by the back key did not keep it";
     }
     EXPECT_TRUE(s.left) << name << ": Escape did not close it";
     if (s.cross && crossTried) {
@@ -914,6 +1025,26 @@ TEST_F(KeyWalk, TheDepartureIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {Awaited("SubFormLeaveCitizenEventSub", 6000)};
   Check(targets, WalkAll(KeptSessionStore(32), targets), "departure");
 }
+
+// The screens of requests, deals and sales (each opened as the kept town
+// brings it, or by the keys a player presses on the screen under it).
+
+// A hiring interview as the town brings it: a scene the back key and the
+// arrows leave playing, its result's reel coming by its own timeline, and
+// the reel, which closes by itself.
+TEST_F(KeyWalk, TheHiringInterviewAndItsReelPlayOnUnderTheArrowsAndTheBackKey) {
+  const std::vector<Target> targets = {Awaited("SubFormCitizenRecruitSub", 600),
+                                       Awaited("SubFormCitizenRecruitExecuteSub", 400)};
+  Check(targets, WalkAll(KeptSessionStore(31), targets), "hiring");
+}
+
+// The trading ship's item sale after its point sale (the kept town holds
+// nothing it buys: "決定" alone to choose), left through its question.
+TEST_F(KeyWalk, TheTradingShipsItemSaleIsWalkedByTheArrowsAndLeftThroughItsQuestion) {
+  const std::vector<Target> targets = {Awaited("SubFormPurchaseItemListSub", 3000)};
+  Check(targets, WalkAll(KeptSessionStore(11), targets), "sale");
+}
+
 // clang-format on
 
 }  // namespace menu_screens_key_walk
