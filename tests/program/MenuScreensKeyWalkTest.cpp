@@ -168,9 +168,6 @@ struct Target {
   // The back key is pressed the moment it is on top, while it still opens
   // (no walk): it must not ask to quit the game.
   bool backAtOnce = false;
-  // For Way::AWAIT: the notice awaited, on which the keys `then` open the
-  // screen walked (none: the screen is the notice).
-  const char* from = nullptr;
   // After the keys `then`: the next key that brings the screen walked
   // nearer, asked of the screen on top (0: none now).
   std::function<SDL_Keycode()> steer = nullptr;
@@ -197,14 +194,6 @@ Target PressedAway(const char* name, int32_t patience) {
   return t;
 }
 
-// A screen opened by the keys `then` on a notice `from` the town brings
-// within `patience` frames; leaving it shows the notice again.
-Target OverNotice(const char* from, std::vector<SDL_Keycode> then, const char* name, int32_t patience) {
-  Target t = Awaited(name, patience);
-  t.from = from, t.under = from, t.then = std::move(then);
-  return t;
-}
-
 // A screen that answers a request, opened from the main menu's request
 // list as a player chooses the request: the list turned to the request's
 // tab by the side keys, the focus brought down onto its first row, and
@@ -214,8 +203,14 @@ Target AnsweringRequest(int32_t tab, const char* name) {
   t.steer = [tab]() -> SDL_Keycode {
     auto* all = dynamic_cast<SubFormAllCitizenRequestListSub*>(TopForm());
     if (!all || !all->List()) return 0;
-    if (all->tab_ != tab) return R;
-    return all->List()->GetSelectId(false) == 0 && FocusedUid(*all) >= 0 ? RET : D;
+    const bool onTabs = all->List()->KeyFocusMode() == RuDoviRediro::ScrollList::KEY_FOCUS_MODE::TAB;
+    if (std::getenv("ARDEL_REPLAY_TRACE_EVENTS"))
+      std::cout << "  tab " << all->tab_ << " on tabs " << onTabs << " row " << all->List()->GetSelectId(false)
+                << std::endl;
+    if (all->tab_ != tab) return onTabs ? R : U;
+    // (turning onto a tab with rows enters its list: round once more)
+    if (onTabs) return R;
+    return all->List()->GetSelectId(false) == 0 ? RET : D;
   };
   return t;
 }
@@ -375,7 +370,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCitizenRenameSub", "not walked: opened from the resident's name tag (ResidentInfoRoadTest)"},
     {"SubFormCitizenRequestListSub", "walk:later"},
     {"SubFormCitizenRetireListSub", "walk:later"},
-    {"SubFormContestTopSub", "not walked: opened from a contest request (ContestRoadTest)"},
+    {"SubFormContestTopSub", "walk:contest"},
     {"SubFormCoupleListSub", "not walked: opened by the wedding hall's couple button, which shows only while a couple may marry; not looked for in the kept stores"},
     {"SubFormDialogSaveSub", "the save question of the slot screens and the medals' payment (MedalListRoadTest)"},
     {"SubFormDialogSub", "walk:system"},
@@ -421,7 +416,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormPreCitizenSatisfactionMaxSub", "walk:summer"},
     {"SubFormProposeMotionListSub", "not walked: opened during the confession scene (the kept road)"},
     {"SubFormProposeSub", "not walked: the confession scene, played after a decision (ConfessionRoadTest)"},
-    {"SubFormProposeTopSub", "not walked: opened from a confession request (ConfessionRoadTest)"},
+    {"SubFormProposeTopSub", "not walked: opened from the friend list after a confession request; in the kept town of one (session 7) the request list opens on its confession tab with the focus on the tab row, Return there closed the list and the arrows did not bring the focus from another tab's rows back to the tabs (ConfessionRoadTest)"},
     {"SubFormPtsPurchaseSub", "walk:ship"},
     {"SubFormPurchaseItemListSub", "walk:sale"},
     {"SubFormPurchaseItemSelectSub", "not walked: the count picker, opened by choosing an item to sell or to use; the kept town of the ship holds nothing it buys (TownEventsRoadTest)"},
@@ -431,7 +426,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormRebuildingListSub", "its menu entry shows only with a building due for rebuilding, which no kept store holds"},
     {"SubFormRebuildingSub", "opened from the rebuild candidates, whose entry no kept store shows"},
     {"SubFormReceiveSub", "walk:later"},
-    {"SubFormRecruitListSub", "not walked: opened from a job request (JobRoadTest)"},
+    {"SubFormRecruitListSub", "walk:recruiting"},
     {"SubFormReviewSub", "not walked: the review request the kept road meets once"},
     {"SubFormSelectBuildingListSub", "not walked: opened by a tap on overlapping buildings (BuildingChoiceRoadTest)"},
     {"SubFormShopSub", "walk:items"},
@@ -439,7 +434,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormTalkSub", "the talk window: nothing to choose, Return reads it on (done on the way to the build menu)"},
     {"SubFormTouristInfoSub", "walk:items"},
     {"SubFormTownInfoSub", "walk:town"},
-    {"SubFormTownMeetingInfoSub", "not walked: opened from a meeting request (MeetingRoadTest)"},
+    {"SubFormTownMeetingInfoSub", "walk:meeting"},
     {"SubFormTownRankSub", "walk:town"},
     {"SubFormTownRevitalizationExecuteSub", "walk:project"},
     {"SubFormUseItemBuildingSub", "not walked: opened by using an item on a building (ItemUseRoadTest)"},
@@ -500,10 +495,6 @@ class KeyWalk : public MenuScreensKeyWalkTest {
           under = String::FromUtf8(target.under).str();
           if (target.way == Way::AWAIT && String(top).ToUtf8() == target.name) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
-            break;
-          }
-          if (target.from && String(top).ToUtf8() == target.from) {
-            phase = Phase::OPENING, since = 0, step = 0;
             break;
           }
           if (top != u"GameForm" && since % 40 == 0) press(SDLK_ESCAPE);  // a notice over the town
@@ -1043,6 +1034,23 @@ TEST_F(KeyWalk, TheHiringInterviewAndItsReelPlayOnUnderTheArrowsAndTheBackKey) {
 TEST_F(KeyWalk, TheTradingShipsItemSaleIsWalkedByTheArrowsAndLeftThroughItsQuestion) {
   const std::vector<Target> targets = {Awaited("SubFormPurchaseItemListSub", 3000)};
   Check(targets, WalkAll(KeptSessionStore(11), targets), "sale");
+}
+
+// The requests answered from the main menu's request list, each in a kept
+// town whose residents ask it: a town meeting's information, a contest's
+// entry and a job's recruiting list.
+using All = SubFormAllCitizenRequestListSub;
+TEST_F(KeyWalk, TheMeetingsInformationIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {AnsweringRequest(All::TOWN_MEETING, "SubFormTownMeetingInfoSub")};
+  Check(targets, WalkAll(KeptSessionStore(9), targets), "meeting");
+}
+TEST_F(KeyWalk, TheContestsEntryIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {AnsweringRequest(All::CONTEST, "SubFormContestTopSub")};
+  Check(targets, WalkAll(KeptSessionStore(29), targets), "contest");
+}
+TEST_F(KeyWalk, TheRecruitingListIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {AnsweringRequest(All::RECRUIT, "SubFormRecruitListSub")};
+  Check(targets, WalkAll(KeptSessionStore(31), targets), "recruiting");
 }
 
 // clang-format on
