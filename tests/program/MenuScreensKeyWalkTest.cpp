@@ -215,6 +215,14 @@ Target AnsweringRequest(int32_t tab, const char* name) {
   return t;
 }
 
+// A screen of an owner's deal the town brings, the negotiator chosen on
+// the way as a player does: Return on the resident the focus stands on.
+Target InADeal(const char* name, int32_t patience) {
+  Target t = Awaited(name, patience);
+  t.steer = []() -> SDL_Keycode { return TopName() == "SubFormOwnerDealCitizenListSub" ? RET : 0; };
+  return t;
+}
+
 // The buildings a walk goes to: the cafe the road placed, the first
 // occupied house, the first house with applicants waiting.
 std::shared_ptr<MapBuilding> Cafe() {
@@ -296,6 +304,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormChipModelInfoSub", "a decoration's picture and text only: the back key closes it"},
     {"SubFormCitizenRecruitExecuteSub",
      "the interview's result reel only: it settles and closes by itself, the back key only clicks"},
+    {"SubFormOwnerDealStartSub", "walk:deal"},
     {"SubFormFeverSub", "the banner only: the back key closes it once it has played"},
     {"SubFormGetHobbySub", "the resident and the hobby only: the back key closes it"},
     {"SubFormGetRentMoneySub", "the figures only: the back key closes it"},
@@ -310,8 +319,8 @@ const std::map<std::string, std::string> kNothingChoosable = {
 };
 // The notices that close by themselves a moment after they show: the
 // back key is pressed at once, without a walk.
-const std::set<std::string> kClosesByItself = {"SubFormPreCitizenSatisfactionMaxSub",
-                                               "SubFormCitizenRecruitExecuteSub"};
+const std::set<std::string> kClosesByItself = {"SubFormPreCitizenSatisfactionMaxSub", "SubFormCitizenRecruitExecuteSub",
+                                               "SubFormOwnerDealStartSub"};
 // The screens that wait for a decision: the back key on them does nothing
 // (they stay, and the quit question does not come).
 const std::map<std::string, std::string> kWaitsForADecision = {
@@ -319,6 +328,8 @@ const std::map<std::string, std::string> kWaitsForADecision = {
      "the registration is left only by confirming the couple's name and house: the back key presses its right soft key "
      "\"戻る\", which asks for the confirmation, and the back key answers no"},
     {"SubFormOwnerDealCitizenListSub", "the negotiator's choice is left only by choosing a resident"},
+    {"SubFormOwnerDealSub",
+     "the deal is played out or ended early: the back key asks whether to end it, and the back key answers no"},
 };
 
 // The screens left only through a question of their own: the back key
@@ -408,8 +419,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormOwnerDealCitizenListSub", "walk:owner"},
     {"SubFormOwnerDealReadySub", "walk:owner"},
     {"SubFormOwnerDealStartSub", "not walked: played after the negotiator is chosen (OwnerDealRoadTest)"},
-    {"SubFormOwnerDealSub", "not walked: played after the negotiator is chosen (OwnerDealRoadTest)"},
-    {"SubFormOwnerPartnershipUpSub", "not walked: a notice after a deal or trade (StockTradeRoadTest)"},
+    {"SubFormOwnerDealSub", "walk:deal"},
+    {"SubFormOwnerPartnershipUpSub", "not walked: a notice after a deal or trade; the kept deal (session 18) is not played out by the walk, which does not end it (StockTradeRoadTest)"},
     {"SubFormPlantZoneSub", "not walked: opened by a tap on the tree nursery (NurseryOfficeRoadTest)"},
     {"SubFormPreCitizenBookSub", "walk:town"},
     {"SubFormPreCitizenListSub", "walk:taps"},
@@ -497,7 +508,12 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
             break;
           }
-          if (top != u"GameForm" && since % 40 == 0) press(SDLK_ESCAPE);  // a notice over the town
+          if (top != u"GameForm" && since % 40 == 0) {
+            // A notice over the town: Escape, or the key the target's way
+            // takes there.
+            const SDL_Keycode k = target.way == Way::AWAIT && target.steer ? target.steer() : 0;
+            press(k ? k : SDLK_ESCAPE);
+          }
           if (target.way == Way::MENU) {
             if (top == u"GameForm" && since % 60 == 30) press(SDLK_m);
             if (top == u"MenuSub") phase = Phase::MENU, since = 0, step = 0, path.clear();
@@ -1053,6 +1069,14 @@ TEST_F(KeyWalk, TheRecruitingListIsWalkedByTheArrowsAndLeftByEscape) {
   Check(targets, WalkAll(KeptSessionStore(31), targets), "recruiting");
 }
 
+
+// An owner's deal, the negotiator chosen by Return: the walk to the deal,
+// which closes by itself, and the deal, which the back key does not end
+// unasked (its question answered no by the back key).
+TEST_F(KeyWalk, TheOwnersDealIsWalkedByTheArrowsAndNotEndedByEscape) {
+  const std::vector<Target> targets = {InADeal("SubFormOwnerDealStartSub", 2400), InADeal("SubFormOwnerDealSub", 600)};
+  Check(targets, WalkAll(KeptSessionStore(18), targets), "deal");
+}
 // clang-format on
 
 }  // namespace menu_screens_key_walk
