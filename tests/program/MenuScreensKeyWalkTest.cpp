@@ -41,6 +41,7 @@
 #include "game/map/Building.h"
 #include "game/people/Requests.h"
 #include "game/screens/facilities/SubFormHouse.h"
+#include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -188,6 +189,9 @@ struct Target {
   // After `then`, the steps through the screens between (opened again for
   // the ✕ from the first step taken on `under`).
   std::vector<Hop> hops = {};
+  // After the keys `then`: the next key that brings the screen walked
+  // nearer, asked of the screen on top (0: none now).
+  std::function<SDL_Keycode()> steer = nullptr;
 };
 // `t` reached through `hops` after its keys.
 Target Through(Target t, std::vector<Hop> hops) {
@@ -213,6 +217,35 @@ Target Awaited(const char* name, int32_t patience) {
 Target PressedAway(const char* name, int32_t patience) {
   Target t = Awaited(name, patience);
   t.backAtOnce = true;
+  return t;
+}
+
+// A screen that answers a request, opened from the main menu's request
+// list as a player chooses the request: the list turned to the request's
+// tab by the side keys, the focus brought down onto its first row, and
+// Return.
+Target AnsweringRequest(int32_t tab, const char* name) {
+  Target t{B::REQUEST, {}, name, "SubFormAllCitizenRequestListSub"};
+  t.steer = [tab]() -> SDL_Keycode {
+    auto* all = dynamic_cast<SubFormAllCitizenRequestListSub*>(TopForm());
+    if (!all || !all->List()) return 0;
+    const bool onTabs = all->List()->KeyFocusMode() == RuDoviRediro::ScrollList::KEY_FOCUS_MODE::TAB;
+    if (std::getenv("ARDEL_REPLAY_TRACE_EVENTS"))
+      std::cout << "  tab " << all->tab_ << " on tabs " << onTabs << " row " << all->List()->GetSelectId(false)
+                << std::endl;
+    if (all->tab_ != tab) return onTabs ? R : U;
+    // (turning onto a tab with rows enters its list: round once more)
+    if (onTabs) return R;
+    return all->List()->GetSelectId(false) == 0 ? RET : D;
+  };
+  return t;
+}
+
+// A screen of an owner's deal the town brings, the negotiator chosen on
+// the way as a player does: Return on the resident the focus stands on.
+Target InADeal(const char* name, int32_t patience) {
+  Target t = Awaited(name, patience);
+  t.steer = []() -> SDL_Keycode { return TopName() == "SubFormOwnerDealCitizenListSub" ? RET : 0; };
   return t;
 }
 
@@ -279,6 +312,9 @@ struct Seen {
   bool stayed = false;
   // Whether it draws no focus, its list scrolled by up and down.
   bool scrolled = false;
+  // The frame on it at which the screen its own timeline opens came over
+  // it (-1: it did not come).
+  int32_t playedOnAt = -1;
 };
 
 // Whether the game's quit question is on top.
@@ -304,6 +340,9 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormWeddingInfoSub",
      "in the last kept town no couple may marry: the hall's figures only, the back key closes it"},
     {"SubFormChipModelInfoSub", "a decoration's picture and text only: the back key closes it"},
+    {"SubFormCitizenRecruitExecuteSub",
+     "the interview's result reel only: it settles and closes by itself, the back key only clicks"},
+    {"SubFormOwnerDealStartSub", "walk:deal"},
     {"SubFormFeverSub", "the banner only: the back key closes it once it has played"},
     {"SubFormEventMsgSub", "the message only: a tap or the back key closes it"},
     {"SubFormBuildingTargetCompleteSub", "the target and its reward only: a tap or the back key closes it"},
@@ -322,7 +361,8 @@ const std::map<std::string, std::string> kNothingChoosable = {
 };
 // The notices that close by themselves a moment after they show: the
 // back key is pressed at once, without a walk.
-const std::set<std::string> kClosesByItself = {"SubFormPreCitizenSatisfactionMaxSub", "SubFormNewPreCitizenSub"};
+const std::set<std::string> kClosesByItself = {"SubFormPreCitizenSatisfactionMaxSub", "SubFormNewPreCitizenSub",
+                                               "SubFormCitizenRecruitExecuteSub", "SubFormOwnerDealStartSub"};
 // The screens that wait for a decision: the back key on them does nothing
 // (they stay, and the quit question does not come).
 const std::map<std::string, std::string> kWaitsForADecision = {
@@ -330,6 +370,24 @@ const std::map<std::string, std::string> kWaitsForADecision = {
      "the registration is left only by confirming the couple's name and house: the back key presses its right soft key "
      "\"戻る\", which asks for the confirmation, and the back key answers no"},
     {"SubFormOwnerDealCitizenListSub", "the negotiator's choice is left only by choosing a resident"},
+    {"SubFormOwnerDealSub",
+     "the deal is played out or ended early: the back key asks whether to end it, and the back key answers no"},
+};
+
+// The screens left only through a question of their own: the back key
+// asks it, the back key on the question answers no and must keep the
+// screen, and the walk then asks again and answers "はい" by the arrows and
+// Return.
+const std::map<std::string, std::string> kLeftByConfirming = {
+    {"SubFormPurchaseItemListSub",
+     "the item sale is left by its \"戻る\", which asks whether to end the sale; ending it sells nothing"},
+};
+// The scenes that play on by themselves, no key closing them: the back key
+// and the arrows must change nothing, and the screen their own timeline
+// opens over them must come no earlier than the frame given (its intro's
+// wait and its scene, which no arrow shortens).
+const std::map<std::string, std::pair<std::string, int32_t>> kPlaysOn = {
+    {"SubFormCitizenRecruitSub", {"SubFormCitizenRecruitExecuteSub", 140}},
 };
 
 // Every screen the program registers: walked by the case of its family
@@ -360,12 +418,12 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCitizenInfoSub", "walk:residents"},
     {"SubFormCitizenListSub", "walk:residents"},
     {"SubFormCitizenRankUpSub", "not walked: a resident's rank-up after a contest (ContestRoadTest)"},
-    {"SubFormCitizenRecruitExecuteSub", "not walked: the interview's reel, played after a decision (JobRoadTest)"},
-    {"SubFormCitizenRecruitSub", "not walked: opened from the shops that hire; in the kept town the interview's reel follows it while it is walked (JobRoadTest)"},
+    {"SubFormCitizenRecruitExecuteSub", "walk:hiring"},
+    {"SubFormCitizenRecruitSub", "walk:hiring"},
     {"SubFormCitizenRenameSub", "walk:from-a-resident"},
     {"SubFormCitizenRequestListSub", "walk:later"},
     {"SubFormCitizenRetireListSub", "walk:later"},
-    {"SubFormContestTopSub", "not walked: opened from a contest request (ContestRoadTest)"},
+    {"SubFormContestTopSub", "walk:contest"},
     {"SubFormCoupleListSub", "not walked: opened by the wedding hall's couple button, which shows only while a couple may marry: in no kept store (the later ones hold a couple that may not)"},
     {"SubFormDialogSaveSub", "the save question of the slot screens and the medals' payment (MedalListRoadTest)"},
     {"SubFormDialogSub", "walk:system"},
@@ -403,25 +461,25 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormOwnerDealCitizenListSub", "walk:owner"},
     {"SubFormOwnerDealReadySub", "walk:owner"},
     {"SubFormOwnerDealStartSub", "not walked: played after the negotiator is chosen (OwnerDealRoadTest)"},
-    {"SubFormOwnerDealSub", "not walked: played after the negotiator is chosen (OwnerDealRoadTest)"},
-    {"SubFormOwnerPartnershipUpSub", "not walked: a notice after a deal or trade (StockTradeRoadTest)"},
+    {"SubFormOwnerDealSub", "walk:deal"},
+    {"SubFormOwnerPartnershipUpSub", "not walked: a notice after a deal or trade; the kept deal (session 18) is not played out by the walk, which does not end it (StockTradeRoadTest)"},
     {"SubFormPlantZoneSub", "not walked: opened by a tap on a tree nursery, and no kept town has one (NurseryOfficeRoadTest)"},
     {"SubFormPreCitizenBookSub", "walk:town"},
     {"SubFormPreCitizenListSub", "walk:taps"},
     {"SubFormPreCitizenSatisfactionMaxSub", "walk:summer"},
     {"SubFormProposeMotionListSub", "not walked: opened during the confession scene (the kept road)"},
     {"SubFormProposeSub", "not walked: the confession scene, played after a decision (ConfessionRoadTest)"},
-    {"SubFormProposeTopSub", "not walked: opened from a confession request (ConfessionRoadTest)"},
+    {"SubFormProposeTopSub", "not walked: opened from the friend list after a confession request; in the kept town of one (session 7) the request list opens on its confession tab with the focus on the tab row, Return there closed the list and the arrows did not bring the focus from another tab's rows back to the tabs (ConfessionRoadTest)"},
     {"SubFormPtsPurchaseSub", "walk:ship"},
-    {"SubFormPurchaseItemListSub", "not walked: the trading ship's item sale; its back key asks whether to end the sale (TownEventsRoadTest)"},
-    {"SubFormPurchaseItemSelectSub", "not walked: opened from the item sale (TownEventsRoadTest)"},
+    {"SubFormPurchaseItemListSub", "walk:sale"},
+    {"SubFormPurchaseItemSelectSub", "not walked: the count picker, opened by choosing an item to sell or to use; the kept town of the ship holds nothing it buys (TownEventsRoadTest)"},
     {"SubFormRankingListSub", "walk:from-a-building"},
     {"SubFormRankingSub", "not walked: the land-price ranking held once the first rank is applied for, a decision (TownInfoRoadTest)"},
     {"SubFormRealStateSub", "not walked: opened by a tap on a real-estate office, and no kept town has one (NurseryOfficeRoadTest)"},
     {"SubFormRebuildingListSub", "its menu entry shows only with a building due for rebuilding, which no kept store holds"},
     {"SubFormRebuildingSub", "opened from the rebuild candidates, whose entry no kept store shows"},
     {"SubFormReceiveSub", "walk:later"},
-    {"SubFormRecruitListSub", "not walked: opened from a job request (JobRoadTest)"},
+    {"SubFormRecruitListSub", "walk:recruiting"},
     {"SubFormReviewSub", "not walked: the review request, which the kept road meets once after the wedding it decides"},
     {"SubFormSelectBuildingListSub", "not walked: opened by a tap where buildings overlap, which no kept town was found to show (BuildingChoiceRoadTest)"},
     {"SubFormShopSub", "walk:items"},
@@ -429,7 +487,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormTalkSub", "the talk window: nothing to choose, Return reads it on (done on the way to the build menu)"},
     {"SubFormTouristInfoSub", "walk:items"},
     {"SubFormTownInfoSub", "walk:town"},
-    {"SubFormTownMeetingInfoSub", "not walked: opened from a meeting request (MeetingRoadTest)"},
+    {"SubFormTownMeetingInfoSub", "walk:meeting"},
     {"SubFormTownRankSub", "walk:town"},
     {"SubFormTownRevitalizationExecuteSub", "walk:project"},
     {"SubFormUseItemBuildingSub", "not walked: opened by a building item used, and no kept store holds one (ItemUseRoadTest)"},
@@ -470,7 +528,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     std::u16string traced;
     std::map<int32_t, std::string> shootAt;
     if (!keep) ReadNoScreen();
-    auto finish = [&] { ++next, crossRound = false, phase = Phase::TOWN, since = 0, hop = 0; };
+    // How far a question of the screen's own has been answered.
+    int32_t confirm = 0;
+    auto finish = [&] { ++next, crossRound = false, phase = Phase::TOWN, since = 0, hop = 0, confirm = 0; };
     PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
       if (held != 0 && town >= releaseAt) PushKey(held, false), held = 0;
       if (town == clickUpAt) PushMouse(SDL_MOUSEBUTTONUP, clickAt.first, clickAt.second);
@@ -494,7 +554,12 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
             break;
           }
-          if (top != u"GameForm" && since % 40 == 0) press(SDLK_ESCAPE);  // a notice over the town
+          if (top != u"GameForm" && since % 40 == 0) {
+            // A notice over the town: Escape, or the key the target's way
+            // takes there.
+            const SDL_Keycode k = target.way == Way::AWAIT && target.steer ? target.steer() : 0;
+            press(k ? k : SDLK_ESCAPE);
+          }
           if (target.way == Way::MENU) {
             if (top == u"GameForm" && since % 60 == 30) press(SDLK_m);
             if (top == u"MenuSub") phase = Phase::MENU, since = 0, step = 0, path.clear();
@@ -574,6 +639,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (since % 30 == 0) press(RET);
           } else if (since >= 30 && step < static_cast<int32_t>(target.then.size())) {
             press(target.then[static_cast<size_t>(step++)]);
+          } else if (target.steer) {
+            if (since % 18 == 0)
+              if (const SDL_Keycode k = target.steer()) press(k);
           } else if (hop >= target.hops.size() && since > 30 + 6 * static_cast<int32_t>(target.then.size()) + 60) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
           }
@@ -586,16 +654,30 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (since % 40 == 20) press(SDLK_ESCAPE);
             break;
           }
+          const auto playsOn = kPlaysOn.find(target.name);
+          if (playsOn != kPlaysOn.end() && top != s.screen) {
+            // A scene: what its timeline opens over it ends its walk.
+            if (String(top).ToUtf8() == playsOn->second.first) {
+              s.playedOnAt = since;
+            } else if (!OnStack(s.screen)) {
+              s.left = true;
+            } else {
+              s.openedByArrows.insert(top);
+            }
+            finish();
+            break;
+          }
           if (top != s.screen) {
             s.openedByArrows.insert(top);
             press(SDLK_ESCAPE), phase = Phase::LEAVING, since = 0;
             break;
           }
           auto* settings = dynamic_cast<SettingBase*>(TopForm());
-          if (since == 1 && target.backAtOnce) {
-            // A screen that waits for a decision is walked after it.
+          if (since == 1 && (target.backAtOnce || playsOn != kPlaysOn.end())) {
+            // A screen that waits for a decision, or a scene, is walked
+            // after it.
             press(SDLK_ESCAPE);
-            if (!kWaitsForADecision.count(target.name)) phase = Phase::LEAVING, since = 0;
+            if (!kWaitsForADecision.count(target.name) && playsOn == kPlaysOn.end()) phase = Phase::LEAVING, since = 0;
             if (phase == Phase::LEAVING) break;
           }
           if (since == 1)
@@ -635,6 +717,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
               std::cout << "  focus " << FocusedUid(*screen) << " page " << screen->PageNum() << " key "
                         << walk[static_cast<size_t>(step)] << std::endl;
             press(walk[static_cast<size_t>(step++)]);
+          } else if (playsOn != kPlaysOn.end()) {
+            // A scene is waited out.
+            if (since > 3000) finish();
           } else {
             if (trace)
               std::cout << "town " << town << ": Escape under the soft labels \""
@@ -651,6 +736,30 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             s.quitAsked = true;
             if (since % 40 == 20) press(SDLK_ESCAPE);
             if (since > 160) finish();
+            break;
+          }
+          if (kLeftByConfirming.count(target.name)) {
+            // Its question: first answered no by the back key, which must
+            // keep the screen; asked again, answered "はい" by the arrows
+            // and Return.
+            auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm());
+            if (!OnStack(s.screen)) {
+              s.left = confirm == 2;
+              finish();
+            } else if (since > 600) {
+              finish();
+            } else if (since % 20 != 10) {
+            } else if (confirm == 0 && dialog) {
+              press(SDLK_ESCAPE), confirm = 1;
+            } else if (confirm == 1 && top == s.screen) {
+              s.stayed = true;
+              press(SDLK_ESCAPE), confirm = 2;
+            } else if (confirm == 1 && dialog) {
+              press(SDLK_ESCAPE);  // (the question still opening takes no answer)
+            } else if (confirm == 2 && dialog) {
+              const auto focus = dialog->KeyFocus_().RectFocus();
+              press(focus && focus->keyId_ == SubFormEx::KeyID::_0 ? RET : R);
+            }
             break;
           }
           if (kWaitsForADecision.count(target.name)) {
@@ -720,6 +829,15 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     if (kWaitsForADecision.count(screen)) {
       EXPECT_TRUE(s.stayed) << name << ": Escape left it, which waits for a decision";
       return;
+    }
+    if (const auto p = kPlaysOn.find(screen); p != kPlaysOn.end()) {
+      EXPECT_FALSE(s.left) << name << ": a key closed it, which plays on by itself";
+      EXPECT_GE(s.playedOnAt, p->second.second)
+          << name << ": " << p->second.first << " came before its timeline brings it (-1: not at all)";
+      return;
+    }
+    if (kLeftByConfirming.count(screen)) {
+      EXPECT_TRUE(s.stayed) << name << ": answering no to its question by the back key did not keep it";
     }
     EXPECT_TRUE(s.left) << name << ": Escape did not close it";
     if (s.cross && crossTried) {
@@ -1052,6 +1170,50 @@ TEST_F(KeyWalk, TheCandidateAMoveInBringsIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {AtBuilding(HouseWithApplicants, {RET}, "SubFormNewCitizenSub"),
                                        Awaited("SubFormNewPreCitizenSub", 900)};
   Check(targets, WalkAll(KeptSessionStore(5), targets), "candidate");
+}
+
+// The screens of requests, deals and sales (each opened as the kept town
+// brings it, or by the keys a player presses on the screen under it).
+
+// A hiring interview as the town brings it: a scene the back key and the
+// arrows leave playing, its result's reel coming by its own timeline, and
+// the reel, which closes by itself.
+TEST_F(KeyWalk, TheHiringInterviewAndItsReelPlayOnUnderTheArrowsAndTheBackKey) {
+  const std::vector<Target> targets = {Awaited("SubFormCitizenRecruitSub", 600),
+                                       Awaited("SubFormCitizenRecruitExecuteSub", 400)};
+  Check(targets, WalkAll(KeptSessionStore(31), targets), "hiring");
+}
+
+// The trading ship's item sale after its point sale (the kept town holds
+// nothing it buys: "決定" alone to choose), left through its question.
+TEST_F(KeyWalk, TheTradingShipsItemSaleIsWalkedByTheArrowsAndLeftThroughItsQuestion) {
+  const std::vector<Target> targets = {Awaited("SubFormPurchaseItemListSub", 3000)};
+  Check(targets, WalkAll(KeptSessionStore(11), targets), "sale");
+}
+
+// The requests answered from the main menu's request list, each in a kept
+// town whose residents ask it: a town meeting's information, a contest's
+// entry and a job's recruiting list.
+using All = SubFormAllCitizenRequestListSub;
+TEST_F(KeyWalk, TheMeetingsInformationIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {AnsweringRequest(All::TOWN_MEETING, "SubFormTownMeetingInfoSub")};
+  Check(targets, WalkAll(KeptSessionStore(9), targets), "meeting");
+}
+TEST_F(KeyWalk, TheContestsEntryIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {AnsweringRequest(All::CONTEST, "SubFormContestTopSub")};
+  Check(targets, WalkAll(KeptSessionStore(29), targets), "contest");
+}
+TEST_F(KeyWalk, TheRecruitingListIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {AnsweringRequest(All::RECRUIT, "SubFormRecruitListSub")};
+  Check(targets, WalkAll(KeptSessionStore(31), targets), "recruiting");
+}
+
+// An owner's deal, the negotiator chosen by Return: the walk to the deal,
+// which closes by itself, and the deal, which the back key does not end
+// unasked (its question answered no by the back key).
+TEST_F(KeyWalk, TheOwnersDealIsWalkedByTheArrowsAndNotEndedByEscape) {
+  const std::vector<Target> targets = {InADeal("SubFormOwnerDealStartSub", 2400), InADeal("SubFormOwnerDealSub", 600)};
+  Check(targets, WalkAll(KeptSessionStore(18), targets), "deal");
 }
 // clang-format on
 

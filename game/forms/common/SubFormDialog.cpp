@@ -38,6 +38,7 @@ void SubFormDialog::OnDrawData(Graphics& g, ElementState& e) {
 
 SubFormDialogSub::SubFormDialogSub(int32_t id, const String& arg, callback cb)
     : SubFormDialog(String::Empty()), callback_(std::move(cb)) {
+  answersTheBackKey_ = true;  // its "no"
   if (id < 0 || id >= DIALOG_ID_COUNT) throw ArgumentOutOfRangeException(u"dialog id outside the dialog table");
   const auto record = CommonScreenServices::Get()->GetDialogRecord(id);
   msg_ = LT(record.text, arg);
@@ -45,7 +46,9 @@ SubFormDialogSub::SubFormDialogSub(int32_t id, const String& arg, callback cb)
 }
 
 SubFormDialogSub::SubFormDialogSub(const String& msg, callback cb, const layout::Layout& table)
-    : SubFormDialog(msg, table), callback_(std::move(cb)) {}
+    : SubFormDialog(msg, table), callback_(std::move(cb)) {
+  answersTheBackKey_ = true;  // its "no"
+}
 
 void SubFormDialogSub::InitDialog(const String& msg, callback cb) {
   msg_ = msg;

@@ -814,9 +814,11 @@ bool LayoutScreen::CaptionsToCome() const {
 
 // A notice pressed away the moment it appears: until it stands with its
 // captions, the host has no back caption to press, and the back key would
-// otherwise fall through every form to the quit question.
+// otherwise fall through every form to the quit question. A screen that
+// answers the back key itself keeps it too, also while it still opens.
 bool LayoutScreen::ProcessBackKey() {
-  if (surface::ScreenHostServices::Get()->TopForm().get() == this && CaptionsToCome()) return true;
+  if (surface::ScreenHostServices::Get()->TopForm().get() == this && (answersTheBackKey_ || CaptionsToCome()))
+    return true;
   return SubFormEx::ProcessBackKey();
 }
 

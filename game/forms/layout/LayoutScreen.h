@@ -132,8 +132,9 @@ class LayoutScreen : public SubFormEx {
   bool Update() override;
   void Draw(Graphics& g) override;
   bool OnTouchEvent(stage::surface::TouchEvent& e) override;
-  // On top while still opening, the screen takes the back key and does
-  // nothing with it: the key never falls through to the quit question.
+  // On top while still opening, or when it answers the back key itself
+  // (`answersTheBackKey_`), the screen takes the back key: the key never
+  // falls through to the quit question.
   bool ProcessBackKey() override;
   void PlaySe(KeyID id) override;
   using SubFormEx::PlaySe;
@@ -191,6 +192,10 @@ class LayoutScreen : public SubFormEx {
   int32_t drawCount_ = 0;
 
  protected:
+  // The screen answers the back key by its own rules (a question's "no",
+  // a scene's click that changes nothing): on top, the key is its alone.
+  bool answersTheBackKey_ = false;
+
   // ---- the screen's data fields ----
   // One field of a fields class's table: its id and its member.
   template <class C>

@@ -58,6 +58,8 @@ SubFormCitizenRecruit::SubFormCitizenRecruit() : LayoutScreen(layout::kSubFormCi
 SubFormCitizenRecruitSub::SubFormCitizenRecruitSub(int32_t ret, std::shared_ptr<ChipModel> chipModel,
                                                    std::shared_ptr<Citizen> citizen, int32_t successRate, callback cb)
     : callback_(std::move(cb)), citizen_(std::move(citizen)), ret_(ret) {
+  // No key closes the interview: the back key only clicks.
+  answersTheBackKey_ = true;
   const ChipModelData* shop = chipModel ? chipModel->data_.get() : nullptr;
   if (shop) {
     buildingSebId_ = shop->GetPrevSebId();

@@ -41,6 +41,8 @@ void SubFormCitizenRecruitExecute::OnDrawData(Graphics& g, ElementState& e) {
 
 SubFormCitizenRecruitExecuteSub::SubFormCitizenRecruitExecuteSub(bool isSuccess, Callback callback)
     : isSuccess_(isSuccess), callback_(std::move(callback)) {
+  // The reel closes by itself or by its NEXT: the back key only clicks.
+  answersTheBackKey_ = true;
   resultList_.reserve(LABELS);
   for (int32_t i = 0; i < LABELS; ++i) {
     const int32_t goal = i == 28 ? 0 : i == 29 ? -10 : i == 27 ? 10 : 25;
