@@ -42,6 +42,7 @@
 #include "game/people/Requests.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
+#include "game/screens/standing/SubFormTownRank.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/program/KeptTown.h"
@@ -159,14 +160,17 @@ using KeyID = RuDoviRediro::Key::ID;
 // A step on the way to a screen opened from another one, taken once the
 // screen `on` stands on top: the arrows walked (as on a walked screen)
 // until the focus stands on the element whose key is `focus`, then Return;
-// or, without `focus`, the key `key` pressed (a soft key).
+// or, without `focus`, the key `key` pressed (a soft key), once the
+// screen has stood `wait` frames (a celebration that takes its key only
+// once it has played).
 struct Hop {
   const char* on;
   KeyID focus = KeyID::MAX;
   SDL_Keycode key = SDLK_UNKNOWN;
+  int32_t wait = 30;
 };
 Hop ReturnOn(const char* on, KeyID focus) { return {on, focus}; }
-Hop Press(const char* on, SDL_Keycode key) { return {on, KeyID::MAX, key}; }
+Hop Press(const char* on, SDL_Keycode key, int32_t wait = 30) { return {on, KeyID::MAX, key, wait}; }
 
 // One screen walked: the main menu's entry that opens it (or the screen it
 // is opened from), and the keys pressed on that screen to open it.
@@ -188,10 +192,22 @@ struct Target {
   // After `then`, the steps through the screens between (opened again for
   // the ✕ from the first step taken on `under`).
   std::vector<Hop> hops = {};
+  // The way to it holds a decision the player made on its hops (the first
+  // rank applied for): it opens once, and its ✕ is not tried; `after`
+  // names the state the decision leaves it in.
+  bool once = false;
+  const char* after = nullptr;
 };
 // `t` reached through `hops` after its keys.
 Target Through(Target t, std::vector<Hop> hops) {
   t.hops = std::move(hops);
+  return t;
+}
+// `t` reached once, through `hops` that decide what opens it, in the
+// state `after`.
+Target Decided(Target t, std::vector<Hop> hops, const char* after) {
+  t.hops = std::move(hops);
+  t.once = true, t.after = after;
   return t;
 }
 // A screen opened by a click on the touch area `area` over the town.
@@ -319,6 +335,9 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormNewPreCitizenSub", "the candidate found only: it closes by itself, or by the back key"},
     {"SubFormUseItemCitizenSub", "the item's effect on the resident only: a tap or the back key closes it"},
     {"SubFormTownRevitalizationExecuteSub", "the project's banner only: the back key closes it"},
+    {"SubFormTownRankSub (the first rank held)",
+     "the rank held, no condition of the next one met: the conditions only, the back key closes it"},
+    {"SubFormRankingSub", "the announcement only: a tap, Return or the back key moves it on, to its reward's notice"},
 };
 // The notices that close by themselves a moment after they show: the
 // back key is pressed at once, without a walk.
@@ -333,7 +352,7 @@ const std::map<std::string, std::string> kWaitsForADecision = {
 };
 
 // Every screen the program registers: walked by the case of its family
-// ("walk:<family>"), or why the walk does not open it by keys from a kept
+// ("walk:<family>", and how its way decides what opens it), or why the walk does not open it by keys from a kept
 // store in this build (one line; where another road test meets it, that
 // test).
 // clang-format off
@@ -346,7 +365,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"TapjoyForm", "not walked: the offer wall's hand-over, which no screen of this build opens (OfferWallTest)"},
     {"MenuSub", "the main menu the walks go through; MenuKeyReachRoadTest reaches each of its buttons by the arrows"},
     {"SettingSub", "walk:system"},
-    {"SubFormAchievementSub", "not walked: the menu's town rank opens it once the first rank is held, which no kept store holds (AchievementRoadTest applies for the rank, a decision)"},
+    {"SubFormAchievementSub", "walk:first-rank (the first rank applied for by keys on the way)"},
     {"SubFormAllCitizenRequestListSub", "walk:later"},
     {"SubFormAreaBonusSub", "walk:from-a-building"},
     {"SubFormBuildingInfoSub", "walk:taps"},
@@ -416,7 +435,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormPurchaseItemListSub", "not walked: the trading ship's item sale; its back key asks whether to end the sale (TownEventsRoadTest)"},
     {"SubFormPurchaseItemSelectSub", "not walked: opened from the item sale (TownEventsRoadTest)"},
     {"SubFormRankingListSub", "walk:from-a-building"},
-    {"SubFormRankingSub", "not walked: the land-price ranking held once the first rank is applied for, a decision (TownInfoRoadTest)"},
+    {"SubFormRankingSub", "walk:first-rank (the first rank applied for by keys on the way)"},
     {"SubFormRealStateSub", "not walked: opened by a tap on a real-estate office, and no kept town has one (NurseryOfficeRoadTest)"},
     {"SubFormRebuildingListSub", "its menu entry shows only with a building due for rebuilding, which no kept store holds"},
     {"SubFormRebuildingSub", "opened from the rebuild candidates, whose entry no kept store shows"},
@@ -550,7 +569,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             // A hop's screen: the arrows until the focus stands on its
             // element, then Return (or its key at once).
             const Hop& h = target.hops[hop];
-            if ((onHop += 6) < 30) break;
+            if ((onHop += 6) < h.wait) break;
             if (hopStep == 0) walk = Walk(false);
             const bool on = screen && screen->KeyFocus_().isVisible_ && screen->KeyFocus_().RectFocus() &&
                             screen->KeyFocus_().RectFocus()->keyId_ == h.focus;
@@ -668,7 +687,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             finish();
           } else if (top == under) {
             (crossRound ? s.leftByCross : s.left) = true;
-            if (!crossRound && s.cross) {
+            if (!crossRound && s.cross && !target.once) {
               // Open it again, to leave by the ✕.
               crossRound = true, since = 0, step = 0;
               phase = target.then.empty() && target.hops.empty() ? Phase::TOWN : Phase::OPENING;
@@ -706,7 +725,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
   static void Verdict(const std::string& screen, const std::string& name, const Seen& s, bool crossTried) {
     EXPECT_EQ(String(s.screen).ToUtf8(), screen) << name << ": the keys did not open it";
     if (s.screen.empty()) return;
-    if (!kNothingChoosable.count(screen)) {
+    if (!kNothingChoosable.count(screen) && !kNothingChoosable.count(name)) {
       EXPECT_FALSE(s.choosable.empty()) << name << ": no choosable element registered";
     }
     const auto known = kUnreached.find(s.screen);
@@ -735,17 +754,18 @@ class KeyWalk : public MenuScreensKeyWalkTest {
   // The walk's verdict on each target, by name.
   void Check(const std::vector<Target>& targets, const std::vector<Seen>& seen, const std::string& family) {
     for (size_t i = 0; i < targets.size(); ++i) {
-      const std::string name =
-          std::string(targets[i].name) +
-          (targets[i].way == Way::MENU ? " (menu entry " + std::to_string(static_cast<int32_t>(targets[i].entry)) + ")"
-                                       : std::string());
-      Verdict(targets[i].name, name, seen[i], targets[i].way != Way::AWAIT);
+      const std::string name = std::string(targets[i].name) +
+                               (targets[i].after ? std::string(" (") + targets[i].after + ")"
+                                : targets[i].way == Way::MENU
+                                    ? " (menu entry " + std::to_string(static_cast<int32_t>(targets[i].entry)) + ")"
+                                    : std::string());
+      Verdict(targets[i].name, name, seen[i], targets[i].way != Way::AWAIT && !targets[i].once);
     }
     // Every screen of this family in the table is walked here.
     std::set<std::string> walked;
     for (const Target& t : targets) walked.insert(t.name);
     for (const auto& [screen, how] : kEveryScreen)
-      if (how == "walk:" + family) {
+      if (how == "walk:" + family || how.starts_with("walk:" + family + " ")) {
         EXPECT_TRUE(walked.count(screen)) << screen << " is listed but not walked";
       }
     // Every registered screen has its row.
@@ -1052,6 +1072,25 @@ TEST_F(KeyWalk, TheCandidateAMoveInBringsIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {AtBuilding(HouseWithApplicants, {RET}, "SubFormNewCitizenSub"),
                                        Awaited("SubFormNewPreCitizenSub", 900)};
   Check(targets, WalkAll(KeptSessionStore(5), targets), "candidate");
+}
+// clang-format on
+
+// clang-format off
+// The screens the first rank brings, the rank applied for by keys as a
+// player does: the menu's town rank, the arrows to "申請する" and Return;
+// the celebration closed by Return once it has played; the town rank the
+// rank's event shows then (walked, and left by Escape); the achievements
+// the menu's town rank opens from then on; the land-price ranking the
+// town holds once its rank allows it.
+TEST_F(KeyWalk, TheScreensTheFirstRankBringsAreWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {
+      Decided({B::TOWN_RANK, {}, "SubFormTownRankSub"},
+              {ReturnOn("SubFormTownRankSub", static_cast<KeyID>(SubFormTownRankSub::KEY_APPLY)),
+               Press("SubFormTownRankUpSub", RET, 200)},
+              "the first rank held"),
+      {B::TOWN_RANK, {}, "SubFormAchievementSub"},
+      Awaited("SubFormRankingSub", 3000)};
+  Check(targets, WalkAll(KeptSessionStore(14), targets), "first-rank");
 }
 // clang-format on
 
