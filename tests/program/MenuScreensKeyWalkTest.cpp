@@ -153,8 +153,10 @@ std::optional<std::pair<int32_t, int32_t>> CrossCentre() {
 // by the town's cursor walked onto a building by the arrows and Return on
 // it (a tap on the building as a key player makes it); or by waiting for
 // the town to bring it (a notice), the other notices met on the way
-// closed by Escape; or by a click on a touch area of the town's bar.
-enum class Way { MENU, CELL, AWAIT, AREA };
+// closed by Escape; or by a click on a touch area of the town's bar; or,
+// once the town asks for a lot (an invitation), by its cursor walked onto
+// the nearest lot and Return on it.
+enum class Way { MENU, CELL, AWAIT, AREA, LOT };
 
 using KeyID = RuDoviRediro::Key::ID;
 // A step on the way to a screen opened from another one, taken once the
@@ -281,6 +283,25 @@ std::shared_ptr<MapBuilding> HouseWithApplicants() {
   return nullptr;
 }
 
+// The lot nearest the town's cursor, inside the town's area; none: none.
+std::optional<POS> NearestLot() {
+  const GameForm& town = *GameForm::current_;
+  const POS c = town.curCelPos_;
+  std::optional<POS> best;
+  int32_t bestDistance = 1 << 30;
+  for (int32_t y = 0; y < town.map_->GetHeightNum(); ++y)
+    for (int32_t x = 0; x < town.map_->GetWidthNum(); ++x) {
+      const int32_t d = std::abs(x - c.X) + std::abs(y - c.Y);
+      if (d >= bestDistance || !town.map_->CheckLot(x, y) || town.IsOut(town.map_->GetChip(x, y))) continue;
+      best = POS{x, y}, bestDistance = d;
+    }
+  return best;
+}
+// A screen the town opens once the player has chosen a lot for it.
+Target OnALot(const char* name, int32_t patience) {
+  return {B::BUILD, {}, name, "GameForm", Way::LOT, nullptr, patience};
+}
+
 struct Seen {
   std::u16string screen;
   std::set<int32_t> choosable, reached;
@@ -337,6 +358,8 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormTownRevitalizationExecuteSub", "the project's banner only: the back key closes it"},
     {"SubFormTownRankSub (the first rank held)",
      "the rank held, no condition of the next one met: the conditions only, the back key closes it"},
+    {"SubFormInviteResultSub",
+     "the invitation's result only: once its gauge has risen, Return or the back key closes it"},
     {"SubFormRankingSub", "the announcement only: a tap, Return or the back key moves it on, to its reward's notice"},
 };
 // The notices that close by themselves a moment after they show: the
@@ -401,7 +424,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormGetVehicleSub", "not walked: a resident's new vehicle, which no kept session brings (ResidentInfoRoadTest)"},
     {"SubFormHighScoreSub", "walk:later"},
     {"SubFormHouseSub", "walk:taps"},
-    {"SubFormInviteResultSub", "not walked: an invitation's result, after the player invites a found candidate to a lot, a decision (TownEventsRoadTest)"},
+    {"SubFormInviteResultSub", "walk:invitation (a resident moved in and the candidate then found invited to a lot by keys on the way)"},
     {"SubFormItemBuildingListSub", "not walked: opened by a building item from the inventory, and no kept store holds one (ItemUseRoadTest)"},
     {"SubFormItemDevelopListSub", "not walked: opened by a tap on a school, and no kept town has one (ItemDevelopRoadTest)"},
     {"SubFormItemListSub", "walk:items"},
@@ -526,6 +549,14 @@ class KeyWalk : public MenuScreensKeyWalkTest {
               press(ArrowTowards(*b->pos_));
             }
           }
+          if (target.way == Way::LOT && top == u"GameForm" && since % 8 == 0 &&
+              GameForm::current_->state_ == GameForm::STATE_INVITE) {
+            if (const auto lot = NearestLot(); lot && GameForm::current_->curCelPos_.Equals(*lot)) {
+              press(RET), phase = Phase::OPENING, since = 0, step = 0;
+            } else if (lot) {
+              press(ArrowTowards(*lot));
+            }
+          }
           if (target.way == Way::AREA && top == u"GameForm" && since % 60 == 30) {
             if (const auto at = AreaCentre(target.area)) {
               PushMouse(SDL_MOUSEBUTTONDOWN, at->first, at->second);
@@ -558,6 +589,11 @@ class KeyWalk : public MenuScreensKeyWalkTest {
           // The keys on the screen the target is opened from, until it
           // stands on top; a talk on the way is read on by Return.
           if (since < 10 || since % 6 != 0) break;
+          if (target.way == Way::LOT && top == u"GameForm") {
+            // The lot decided: the guest walks to it, and its result comes.
+            if (since > target.patience) finish();
+            break;
+          }
           if (target.way == Way::CELL && top == u"GameForm") {
             // The first Return on a lot may choose it only.
             if (since % 60 == 0) press(RET);
@@ -1091,6 +1127,19 @@ TEST_F(KeyWalk, TheScreensTheFirstRankBringsAreWalkedByTheArrowsAndLeftByEscape)
       {B::TOWN_RANK, {}, "SubFormAchievementSub"},
       Awaited("SubFormRankingSub", 3000)};
   Check(targets, WalkAll(KeptSessionStore(14), targets), "first-rank");
+}
+// clang-format on
+
+// clang-format off
+// An invitation: Return on the first applicant of a house moves her in
+// (her announcement left by Escape), and the candidate then found is
+// invited by the town's event to a lot the player chooses: the cursor
+// walked onto the nearest lot, Return to choose it and Return to decide;
+// then the invitation's result.
+TEST_F(KeyWalk, TheInvitationsResultIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {AtBuilding(HouseWithApplicants, {RET}, "SubFormNewCitizenSub"),
+                                       OnALot("SubFormInviteResultSub", 3000)};
+  Check(targets, WalkAll(KeptSessionStore(6), targets), "invitation");
 }
 // clang-format on
 
