@@ -164,13 +164,17 @@ using KeyID = RuDoviRediro::Key::ID;
 // until the focus stands on the element whose key is `focus`, then Return;
 // or, without `focus`, the key `key` pressed (a soft key), once the
 // screen has stood `wait` frames (a celebration that takes its key only
-// once it has played).
+// once it has played); or, with `place`, the building being placed in
+// the town put down by Return on the nearest lot where it stands with its
+// door on a road, the town's cursor walked there by the arrows.
 struct Hop {
   const char* on;
   KeyID focus = KeyID::MAX;
   SDL_Keycode key = SDLK_UNKNOWN;
   int32_t wait = 30;
+  bool place = false;
 };
+Hop PlaceNearby() { return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, true}; }
 Hop ReturnOn(const char* on, KeyID focus) { return {on, focus}; }
 Hop Press(const char* on, SDL_Keycode key, int32_t wait = 30) { return {on, KeyID::MAX, key, wait}; }
 
@@ -283,16 +287,25 @@ std::shared_ptr<MapBuilding> HouseWithApplicants() {
   return nullptr;
 }
 
-// The lot nearest the town's cursor, inside the town's area; none: none.
-std::optional<POS> NearestLot() {
+// The lot nearest the town's cursor, inside the town's area, but those
+// `refused`; while a building is placed, one where it stands clear with
+// its door on a road. None: none.
+std::optional<POS> NearestLot(const std::set<std::pair<int32_t, int32_t>>& refused = {}) {
   const GameForm& town = *GameForm::current_;
+  const Map& map = *town.map_;
   const POS c = town.curCelPos_;
+  const ChipModelData* placing =
+      town.state_ == GameForm::STATE_BUILD && town.buildChipModel_ ? town.buildChipModel_ : nullptr;
   std::optional<POS> best;
   int32_t bestDistance = 1 << 30;
-  for (int32_t y = 0; y < town.map_->GetHeightNum(); ++y)
-    for (int32_t x = 0; x < town.map_->GetWidthNum(); ++x) {
+  for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+    for (int32_t x = 0; x < map.GetWidthNum(); ++x) {
       const int32_t d = std::abs(x - c.X) + std::abs(y - c.Y);
-      if (d >= bestDistance || !town.map_->CheckLot(x, y) || town.IsOut(town.map_->GetChip(x, y))) continue;
+      if (d >= bestDistance || refused.count({x, y}) || !map.CheckLot(x, y) || town.IsOut(map.GetChip(x, y))) continue;
+      if (placing &&
+          (!map.GetBuildingList(POS{x, y}, placing->size_).empty() ||
+           !map.DoorReachesRoad(map.GetChip(x, y), *placing, MapChipBase::GetDirect(town.buildFlip_, town.buildTurn_))))
+        continue;
       best = POS{x, y}, bestDistance = d;
     }
   return best;
@@ -358,6 +371,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormTownRevitalizationExecuteSub", "the project's banner only: the back key closes it"},
     {"SubFormTownRankSub (the first rank held)",
      "the rank held, no condition of the next one met: the conditions only, the back key closes it"},
+    {"SubFormNewBuildingSub", "the new kind of building's celebration only: a tap, Return or the back key closes it"},
     {"SubFormInviteResultSub",
      "the invitation's result only: once its gauge has risen, Return or the back key closes it"},
     {"SubFormRankingSub", "the announcement only: a tap, Return or the back key moves it on, to its reward's notice"},
@@ -437,7 +451,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormMissionCompleteSub", "walk:rewards"},
     {"SubFormMissionTopSub", "walk:later"},
     {"SubFormNewBabySub", "not walked: a birth, after a wedding decided before it (WeddingHallTest)"},
-    {"SubFormNewBuildingSub", "not walked: the new-building celebration, which no kept session brings (ReplayRoadTest)"},
+    {"SubFormNewBuildingSub", "walk:new-building (a cafe, the first of its kind, chosen and put down by keys on the way)"},
     {"SubFormNewCitizenSub", "walk:taps"},
     {"SubFormNewFriendListSub", "walk:yearend"},
     {"SubFormNewPreCitizenSub", "walk:candidate"},
@@ -499,6 +513,11 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     // walked on it.
     size_t hop = 0;
     int32_t onHop = 0, hopStep = 0;
+    // The lot a building was put down on, when, and the lots it would not
+    // stand on.
+    POS placed{-1, -1};
+    int32_t placedAt = -1;
+    std::set<std::pair<int32_t, int32_t>> refused;
     std::vector<SDL_Keycode> path, walk;
     std::u16string under;
     SDL_Keycode held = 0;
@@ -606,6 +625,21 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             // element, then Return (or its key at once).
             const Hop& h = target.hops[hop];
             if ((onHop += 6) < h.wait) break;
+            if (h.place) {
+              const GameForm& game = *GameForm::current_;
+              if (game.state_ != GameForm::STATE_BUILD || town < placedAt + 30) break;
+              if (placedAt >= 0 && game.map_->FindBuilding(placed.X, placed.Y)) {
+                ++hop, onHop = 0, placedAt = -1, since = 10;
+                break;
+              }
+              if (placedAt >= 0) refused.insert({placed.X, placed.Y}), placedAt = -1;
+              if (const auto lot = NearestLot(refused); lot && game.curCelPos_.Equals(*lot)) {
+                press(RET), placed = *lot, placedAt = town;
+              } else if (lot) {
+                press(ArrowTowards(*lot));
+              }
+              break;
+            }
             if (hopStep == 0) walk = Walk(false);
             const bool on = screen && screen->KeyFocus_().isVisible_ && screen->KeyFocus_().RectFocus() &&
                             screen->KeyFocus_().RectFocus()->keyId_ == h.focus;
@@ -623,6 +657,11 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             break;
           }
           onHop = 0, hopStep = 0;
+          if (target.once && hop >= target.hops.size() && top == u"GameForm") {
+            // The decision made: the town brings the screen in its time.
+            if (since > target.patience) finish();
+            break;
+          }
           if (String(top).ToUtf8() == target.name || since > 400) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
           } else if (top == u"SubFormTalkSub") {
@@ -1140,6 +1179,24 @@ TEST_F(KeyWalk, TheInvitationsResultIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {AtBuilding(HouseWithApplicants, {RET}, "SubFormNewCitizenSub"),
                                        OnALot("SubFormInviteResultSub", 3000)};
   Check(targets, WalkAll(KeptSessionStore(6), targets), "invitation");
+}
+// clang-format on
+
+// clang-format off
+// A new kind of building finished: the build menu's "店舗" tab by the
+// arrows (up from the first row to the tabs, right to the shops, Return
+// into it and Return on its first row, the cafe), the cafe put down by
+// Return on the nearest lot by a road, the placing left by Escape; once
+// built, its celebration.
+TEST_F(KeyWalk, TheNewBuildingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
+  constexpr const char* kList = "SubFormChipModelListSub";
+  Target cafe = Decided({B::BUILD, {}, "SubFormNewBuildingSub"},
+                        {Press(kList, D), Press(kList, U), Press(kList, R), Press(kList, RET), Press(kList, RET),
+                         PlaceNearby(), Press("GameForm", SDLK_ESCAPE)},
+                        "a cafe built");
+  cafe.patience = 6000;
+  const std::vector<Target> targets = {cafe};
+  Check(targets, WalkAll(KeptSessionStore(3), targets), "new-building");
 }
 // clang-format on
 
