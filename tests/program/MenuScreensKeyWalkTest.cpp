@@ -43,6 +43,7 @@
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
+#include "game/screens/standing/SubFormTownRank.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/program/KeptTown.h"
@@ -153,21 +154,30 @@ std::optional<std::pair<int32_t, int32_t>> CrossCentre() {
 // by the town's cursor walked onto a building by the arrows and Return on
 // it (a tap on the building as a key player makes it); or by waiting for
 // the town to bring it (a notice), the other notices met on the way
-// closed by Escape; or by a click on a touch area of the town's bar.
-enum class Way { MENU, CELL, AWAIT, AREA };
+// closed by Escape; or by a click on a touch area of the town's bar; or,
+// once the town asks for a lot (an invitation), by its cursor walked onto
+// the nearest lot and Return on it.
+enum class Way { MENU, CELL, AWAIT, AREA, LOT };
 
 using KeyID = RuDoviRediro::Key::ID;
 // A step on the way to a screen opened from another one, taken once the
 // screen `on` stands on top: the arrows walked (as on a walked screen)
 // until the focus stands on the element whose key is `focus`, then Return;
-// or, without `focus`, the key `key` pressed (a soft key).
+// or, without `focus`, the key `key` pressed (a soft key), once the
+// screen has stood `wait` frames (a celebration that takes its key only
+// once it has played); or, with `place`, the building being placed in
+// the town put down by Return on the nearest lot where it stands with its
+// door on a road, the town's cursor walked there by the arrows.
 struct Hop {
   const char* on;
   KeyID focus = KeyID::MAX;
   SDL_Keycode key = SDLK_UNKNOWN;
+  int32_t wait = 30;
+  bool place = false;
 };
+Hop PlaceNearby() { return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, true}; }
 Hop ReturnOn(const char* on, KeyID focus) { return {on, focus}; }
-Hop Press(const char* on, SDL_Keycode key) { return {on, KeyID::MAX, key}; }
+Hop Press(const char* on, SDL_Keycode key, int32_t wait = 30) { return {on, KeyID::MAX, key, wait}; }
 
 // One screen walked: the main menu's entry that opens it (or the screen it
 // is opened from), and the keys pressed on that screen to open it.
@@ -192,10 +202,22 @@ struct Target {
   // After the keys `then`: the next key that brings the screen walked
   // nearer, asked of the screen on top (0: none now).
   std::function<SDL_Keycode()> steer = nullptr;
+  // The way to it holds a decision the player made on its hops (the first
+  // rank applied for): it opens once, and its ✕ is not tried; `after`
+  // names the state the decision leaves it in.
+  bool once = false;
+  const char* after = nullptr;
 };
 // `t` reached through `hops` after its keys.
 Target Through(Target t, std::vector<Hop> hops) {
   t.hops = std::move(hops);
+  return t;
+}
+// `t` reached once, through `hops` that decide what opens it, in the
+// state `after`.
+Target Decided(Target t, std::vector<Hop> hops, const char* after) {
+  t.hops = std::move(hops);
+  t.once = true, t.after = after;
   return t;
 }
 // A screen opened by a click on the touch area `area` over the town.
@@ -298,6 +320,34 @@ std::shared_ptr<MapBuilding> HouseWithApplicants() {
   return nullptr;
 }
 
+// The lot nearest the town's cursor, inside the town's area, but those
+// `refused`; while a building is placed, one where it stands clear with
+// its door on a road. None: none.
+std::optional<POS> NearestLot(const std::set<std::pair<int32_t, int32_t>>& refused = {}) {
+  const GameForm& town = *GameForm::current_;
+  const Map& map = *town.map_;
+  const POS c = town.curCelPos_;
+  const ChipModelData* placing =
+      town.state_ == GameForm::STATE_BUILD && town.buildChipModel_ ? town.buildChipModel_ : nullptr;
+  std::optional<POS> best;
+  int32_t bestDistance = 1 << 30;
+  for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+    for (int32_t x = 0; x < map.GetWidthNum(); ++x) {
+      const int32_t d = std::abs(x - c.X) + std::abs(y - c.Y);
+      if (d >= bestDistance || refused.count({x, y}) || !map.CheckLot(x, y) || town.IsOut(map.GetChip(x, y))) continue;
+      if (placing &&
+          (!map.GetBuildingList(POS{x, y}, placing->size_).empty() ||
+           !map.DoorReachesRoad(map.GetChip(x, y), *placing, MapChipBase::GetDirect(town.buildFlip_, town.buildTurn_))))
+        continue;
+      best = POS{x, y}, bestDistance = d;
+    }
+  return best;
+}
+// A screen the town opens once the player has chosen a lot for it.
+Target OnALot(const char* name, int32_t patience) {
+  return {B::BUILD, {}, name, "GameForm", Way::LOT, nullptr, patience};
+}
+
 struct Seen {
   std::u16string screen;
   std::set<int32_t> choosable, reached;
@@ -358,6 +408,12 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormNewPreCitizenSub", "the candidate found only: it closes by itself, or by the back key"},
     {"SubFormUseItemCitizenSub", "the item's effect on the resident only: a tap or the back key closes it"},
     {"SubFormTownRevitalizationExecuteSub", "the project's banner only: the back key closes it"},
+    {"SubFormTownRankSub (the first rank held)",
+     "the rank held, no condition of the next one met: the conditions only, the back key closes it"},
+    {"SubFormNewBuildingSub", "the new kind of building's celebration only: a tap, Return or the back key closes it"},
+    {"SubFormInviteResultSub",
+     "the invitation's result only: once its gauge has risen, Return or the back key closes it"},
+    {"SubFormRankingSub", "the announcement only: a tap, Return or the back key moves it on, to its reward's notice"},
 };
 // The notices that close by themselves a moment after they show: the
 // back key is pressed at once, without a walk.
@@ -391,7 +447,7 @@ const std::map<std::string, std::pair<std::string, int32_t>> kPlaysOn = {
 };
 
 // Every screen the program registers: walked by the case of its family
-// ("walk:<family>"), or why the walk does not open it by keys from a kept
+// ("walk:<family>", and how its way decides what opens it), or why the walk does not open it by keys from a kept
 // store in this build (one line; where another road test meets it, that
 // test).
 // clang-format off
@@ -404,7 +460,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"TapjoyForm", "not walked: the offer wall's hand-over, which no screen of this build opens (OfferWallTest)"},
     {"MenuSub", "the main menu the walks go through; MenuKeyReachRoadTest reaches each of its buttons by the arrows"},
     {"SettingSub", "walk:system"},
-    {"SubFormAchievementSub", "not walked: the menu's town rank opens it once the first rank is held, which no kept store holds (AchievementRoadTest applies for the rank, a decision)"},
+    {"SubFormAchievementSub", "walk:first-rank (the first rank applied for by keys on the way)"},
     {"SubFormAllCitizenRequestListSub", "walk:later"},
     {"SubFormAreaBonusSub", "walk:from-a-building"},
     {"SubFormBuildingInfoSub", "walk:taps"},
@@ -440,7 +496,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormGetVehicleSub", "not walked: a resident's new vehicle, which no kept session brings (ResidentInfoRoadTest)"},
     {"SubFormHighScoreSub", "walk:later"},
     {"SubFormHouseSub", "walk:taps"},
-    {"SubFormInviteResultSub", "not walked: an invitation's result, after the player invites a found candidate to a lot, a decision (TownEventsRoadTest)"},
+    {"SubFormInviteResultSub", "walk:invitation (a resident moved in and the candidate then found invited to a lot by keys on the way)"},
     {"SubFormItemBuildingListSub", "not walked: opened by a building item from the inventory, and no kept store holds one (ItemUseRoadTest)"},
     {"SubFormItemDevelopListSub", "not walked: opened by a tap on a school, and no kept town has one (ItemDevelopRoadTest)"},
     {"SubFormItemListSub", "walk:items"},
@@ -453,7 +509,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormMissionCompleteSub", "walk:rewards"},
     {"SubFormMissionTopSub", "walk:later"},
     {"SubFormNewBabySub", "not walked: a birth, after a wedding decided before it (WeddingHallTest)"},
-    {"SubFormNewBuildingSub", "not walked: the new-building celebration, which no kept session brings (ReplayRoadTest)"},
+    {"SubFormNewBuildingSub", "walk:new-building (a cafe, the first of its kind, chosen and put down by keys on the way)"},
     {"SubFormNewCitizenSub", "walk:taps"},
     {"SubFormNewFriendListSub", "walk:yearend"},
     {"SubFormNewPreCitizenSub", "walk:candidate"},
@@ -474,7 +530,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormPurchaseItemListSub", "walk:sale"},
     {"SubFormPurchaseItemSelectSub", "not walked: the count picker, opened by choosing an item to sell or to use; the kept town of the ship holds nothing it buys (TownEventsRoadTest)"},
     {"SubFormRankingListSub", "walk:from-a-building"},
-    {"SubFormRankingSub", "not walked: the land-price ranking held once the first rank is applied for, a decision (TownInfoRoadTest)"},
+    {"SubFormRankingSub", "walk:first-rank (the first rank applied for by keys on the way)"},
     {"SubFormRealStateSub", "not walked: opened by a tap on a real-estate office, and no kept town has one (NurseryOfficeRoadTest)"},
     {"SubFormRebuildingListSub", "its menu entry shows only with a building due for rebuilding, which no kept store holds"},
     {"SubFormRebuildingSub", "opened from the rebuild candidates, whose entry no kept store shows"},
@@ -515,6 +571,11 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     // walked on it.
     size_t hop = 0;
     int32_t onHop = 0, hopStep = 0;
+    // The lot a building was put down on, when, and the lots it would not
+    // stand on.
+    POS placed{-1, -1};
+    int32_t placedAt = -1;
+    std::set<std::pair<int32_t, int32_t>> refused;
     std::vector<SDL_Keycode> path, walk;
     std::u16string under;
     SDL_Keycode held = 0;
@@ -572,6 +633,14 @@ class KeyWalk : public MenuScreensKeyWalkTest {
               press(ArrowTowards(*b->pos_));
             }
           }
+          if (target.way == Way::LOT && top == u"GameForm" && since % 8 == 0 &&
+              GameForm::current_->state_ == GameForm::STATE_INVITE) {
+            if (const auto lot = NearestLot(); lot && GameForm::current_->curCelPos_.Equals(*lot)) {
+              press(RET), phase = Phase::OPENING, since = 0, step = 0;
+            } else if (lot) {
+              press(ArrowTowards(*lot));
+            }
+          }
           if (target.way == Way::AREA && top == u"GameForm" && since % 60 == 30) {
             if (const auto at = AreaCentre(target.area)) {
               PushMouse(SDL_MOUSEBUTTONDOWN, at->first, at->second);
@@ -604,6 +673,11 @@ class KeyWalk : public MenuScreensKeyWalkTest {
           // The keys on the screen the target is opened from, until it
           // stands on top; a talk on the way is read on by Return.
           if (since < 10 || since % 6 != 0) break;
+          if (target.way == Way::LOT && top == u"GameForm") {
+            // The lot decided: the guest walks to it, and its result comes.
+            if (since > target.patience) finish();
+            break;
+          }
           if (target.way == Way::CELL && top == u"GameForm") {
             // The first Return on a lot may choose it only.
             if (since % 60 == 0) press(RET);
@@ -615,7 +689,22 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             // A hop's screen: the arrows until the focus stands on its
             // element, then Return (or its key at once).
             const Hop& h = target.hops[hop];
-            if ((onHop += 6) < 30) break;
+            if ((onHop += 6) < h.wait) break;
+            if (h.place) {
+              const GameForm& game = *GameForm::current_;
+              if (game.state_ != GameForm::STATE_BUILD || town < placedAt + 30) break;
+              if (placedAt >= 0 && game.map_->FindBuilding(placed.X, placed.Y)) {
+                ++hop, onHop = 0, placedAt = -1, since = 10;
+                break;
+              }
+              if (placedAt >= 0) refused.insert({placed.X, placed.Y}), placedAt = -1;
+              if (const auto lot = NearestLot(refused); lot && game.curCelPos_.Equals(*lot)) {
+                press(RET), placed = *lot, placedAt = town;
+              } else if (lot) {
+                press(ArrowTowards(*lot));
+              }
+              break;
+            }
             if (hopStep == 0) walk = Walk(false);
             const bool on = screen && screen->KeyFocus_().isVisible_ && screen->KeyFocus_().RectFocus() &&
                             screen->KeyFocus_().RectFocus()->keyId_ == h.focus;
@@ -633,6 +722,11 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             break;
           }
           onHop = 0, hopStep = 0;
+          if (target.once && hop >= target.hops.size() && top == u"GameForm") {
+            // The decision made: the town brings the screen in its time.
+            if (since > target.patience) finish();
+            break;
+          }
           if (String(top).ToUtf8() == target.name || since > 400) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
           } else if (top == u"SubFormTalkSub") {
@@ -777,7 +871,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             finish();
           } else if (top == under) {
             (crossRound ? s.leftByCross : s.left) = true;
-            if (!crossRound && s.cross) {
+            if (!crossRound && s.cross && !target.once) {
               // Open it again, to leave by the ✕.
               crossRound = true, since = 0, step = 0;
               phase = target.then.empty() && target.hops.empty() ? Phase::TOWN : Phase::OPENING;
@@ -815,7 +909,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
   static void Verdict(const std::string& screen, const std::string& name, const Seen& s, bool crossTried) {
     EXPECT_EQ(String(s.screen).ToUtf8(), screen) << name << ": the keys did not open it";
     if (s.screen.empty()) return;
-    if (!kNothingChoosable.count(screen)) {
+    if (!kNothingChoosable.count(screen) && !kNothingChoosable.count(name)) {
       EXPECT_FALSE(s.choosable.empty()) << name << ": no choosable element registered";
     }
     const auto known = kUnreached.find(s.screen);
@@ -853,17 +947,18 @@ class KeyWalk : public MenuScreensKeyWalkTest {
   // The walk's verdict on each target, by name.
   void Check(const std::vector<Target>& targets, const std::vector<Seen>& seen, const std::string& family) {
     for (size_t i = 0; i < targets.size(); ++i) {
-      const std::string name =
-          std::string(targets[i].name) +
-          (targets[i].way == Way::MENU ? " (menu entry " + std::to_string(static_cast<int32_t>(targets[i].entry)) + ")"
-                                       : std::string());
-      Verdict(targets[i].name, name, seen[i], targets[i].way != Way::AWAIT);
+      const std::string name = std::string(targets[i].name) +
+                               (targets[i].after ? std::string(" (") + targets[i].after + ")"
+                                : targets[i].way == Way::MENU
+                                    ? " (menu entry " + std::to_string(static_cast<int32_t>(targets[i].entry)) + ")"
+                                    : std::string());
+      Verdict(targets[i].name, name, seen[i], targets[i].way != Way::AWAIT && !targets[i].once);
     }
     // Every screen of this family in the table is walked here.
     std::set<std::string> walked;
     for (const Target& t : targets) walked.insert(t.name);
     for (const auto& [screen, how] : kEveryScreen)
-      if (how == "walk:" + family) {
+      if (how == "walk:" + family || how.starts_with("walk:" + family + " ")) {
         EXPECT_TRUE(walked.count(screen)) << screen << " is listed but not walked";
       }
     // Every registered screen has its row.
@@ -1214,6 +1309,56 @@ TEST_F(KeyWalk, TheRecruitingListIsWalkedByTheArrowsAndLeftByEscape) {
 TEST_F(KeyWalk, TheOwnersDealIsWalkedByTheArrowsAndNotEndedByEscape) {
   const std::vector<Target> targets = {InADeal("SubFormOwnerDealStartSub", 2400), InADeal("SubFormOwnerDealSub", 600)};
   Check(targets, WalkAll(KeptSessionStore(18), targets), "deal");
+}
+// clang-format on
+
+// clang-format off
+// The screens the first rank brings, the rank applied for by keys as a
+// player does: the menu's town rank, the arrows to "申請する" and Return;
+// the celebration closed by Return once it has played; the town rank the
+// rank's event shows then (walked, and left by Escape); the achievements
+// the menu's town rank opens from then on; the land-price ranking the
+// town holds once its rank allows it.
+TEST_F(KeyWalk, TheScreensTheFirstRankBringsAreWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {
+      Decided({B::TOWN_RANK, {}, "SubFormTownRankSub"},
+              {ReturnOn("SubFormTownRankSub", static_cast<KeyID>(SubFormTownRankSub::KEY_APPLY)),
+               Press("SubFormTownRankUpSub", RET, 200)},
+              "the first rank held"),
+      {B::TOWN_RANK, {}, "SubFormAchievementSub"},
+      Awaited("SubFormRankingSub", 3000)};
+  Check(targets, WalkAll(KeptSessionStore(14), targets), "first-rank");
+}
+// clang-format on
+
+// clang-format off
+// An invitation: Return on the first applicant of a house moves her in
+// (her announcement left by Escape), and the candidate then found is
+// invited by the town's event to a lot the player chooses: the cursor
+// walked onto the nearest lot, Return to choose it and Return to decide;
+// then the invitation's result.
+TEST_F(KeyWalk, TheInvitationsResultIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {AtBuilding(HouseWithApplicants, {RET}, "SubFormNewCitizenSub"),
+                                       OnALot("SubFormInviteResultSub", 3000)};
+  Check(targets, WalkAll(KeptSessionStore(6), targets), "invitation");
+}
+// clang-format on
+
+// clang-format off
+// A new kind of building finished: the build menu's "店舗" tab by the
+// arrows (up from the first row to the tabs, right to the shops, Return
+// into it and Return on its first row, the cafe), the cafe put down by
+// Return on the nearest lot by a road, the placing left by Escape; once
+// built, its celebration.
+TEST_F(KeyWalk, TheNewBuildingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
+  constexpr const char* kList = "SubFormChipModelListSub";
+  Target cafe = Decided({B::BUILD, {}, "SubFormNewBuildingSub"},
+                        {Press(kList, D), Press(kList, U), Press(kList, R), Press(kList, RET), Press(kList, RET),
+                         PlaceNearby(), Press("GameForm", SDLK_ESCAPE)},
+                        "a cafe built");
+  cafe.patience = 6000;
+  const std::vector<Target> targets = {cafe};
+  Check(targets, WalkAll(KeptSessionStore(3), targets), "new-building");
 }
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "framework/base/NumberText.h"
 #include "framework/base/graph/Graph.h"
@@ -285,6 +286,7 @@ int32_t SubFormRankingSub::RewardMoney() const {
 }
 
 bool SubFormRankingSub::Update() {
+  if (std::exchange(backKey_, false)) InputKey(KeyID::BACK, false, false);
   if (update_ == 1) {
     if (entryNum_ < 1) {
       Pop(false);
@@ -436,6 +438,12 @@ bool SubFormRankingSub::OnTouch(KeyID keyId) {
     isPlayTimeLine_ = true;
   SubFormEx::OnTouch(keyId);
   return false;
+}
+
+bool SubFormRankingSub::ProcessBackKey() {
+  if (!IsTopForm()) return SubFormRanking::ProcessBackKey();
+  backKey_ = true;
+  return true;
 }
 
 void SubFormRankingSub::OnTimeLineEventId(int32_t eventId) {

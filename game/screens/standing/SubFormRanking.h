@@ -145,6 +145,8 @@ class SubFormRankingSub : public SubFormRanking {
   bool Update() override;
   bool OnTouch(KeyID keyId) override;
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormEx::OnTouch(keyId), false; }
+  // The back key moves it on as a tap does (it shows no caption to press).
+  bool ProcessBackKey() override;
   // Its rows are for show: deciding one closes nothing.
   bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
   void OnFinish() override;
@@ -164,6 +166,8 @@ class SubFormRankingSub : public SubFormRanking {
   int32_t kiranCountList_[ENTRY_MAX] = {0, 0, 0};
   int32_t announcerCount_ = 0;
   bool isBestRank_ = false;
+  // A back key taken while on top, given to the screen at its next update.
+  bool backKey_ = false;
   std::shared_ptr<ChipModelData> chipModels_[ENTRY_MAX];
   // The ground each entry's building stands on (its type's preview ground).
   const ChipModelData* groundModels_[ENTRY_MAX] = {nullptr, nullptr, nullptr};
