@@ -500,6 +500,10 @@ namespace {
 // through a door every few seconds); up to kSparePictures are kept, the
 // pictures of more fades ending at once go with their layers.
 constexpr size_t kSparePictures = 4;
+// Pictures the town's start readies: as many as walkers fade at once in a
+// busy town (two through one door, each with a companion), so that a second
+// fade beside the first makes no layer either.
+constexpr size_t kReadiedPictures = kSparePictures;
 // Builders a readied picture makes ahead, and the quads each has room for.
 constexpr size_t kPictureSpareBuilders = 8;
 constexpr int32_t kPictureBuilderQuads = 4;
@@ -568,6 +572,27 @@ std::shared_ptr<WalkerPicture> MakePicture() {
   return picture;
 }
 
+// A picture made as a fade makes it, painted once with the figure of the
+// given resident type and age (none for -1), cleared and painted again,
+// then set aside.
+void ReadyOnePicture(int32_t citizenDataId, int32_t age) {
+  std::shared_ptr<WalkerPicture> picture = MakePicture();
+  picture->readying = true;
+  picture->readyCitizen = citizenDataId;
+  picture->readyAge = age;
+  // Twice, as two frames of a fade paint it: the second clears what the
+  // first drew.
+  for (int32_t i = 0; i < 2; ++i) picture->layer->Render();
+  picture->readying = false;
+  // Builders made ahead for the pictures of the next walker it shows (a
+  // figure is a few sheets of one quad each), so that a fade of another
+  // walker's figure makes none.
+  if (stage::ui::Graphics* g = picture->layer->DynamicGraphics())
+    g->GetMeshManager()->ReadySpareBuilders(kPictureSpareBuilders, kPictureBuilderQuads);
+  picture->layer->ReadyDrawLists();
+  PutAside(picture);
+}
+
 }  // namespace
 
 void WalkerDraw::ReadyPopUpPictures() {
@@ -614,22 +639,9 @@ void WalkerDraw::ReadySparePicture(int32_t citizenDataId, int32_t age) {
   // Spares whose layers a host's end disposed go first.
   std::vector<std::shared_ptr<WalkerPicture>>& spares = SparePictures();
   std::erase_if(spares, [](const std::shared_ptr<WalkerPicture>& s) { return !s->Live(); });
-  if (!spares.empty()) return;
-  std::shared_ptr<WalkerPicture> picture = MakePicture();
-  picture->readying = true;
-  picture->readyCitizen = citizenDataId;
-  picture->readyAge = age;
-  // Twice, as two frames of a fade paint it: the second clears what the
-  // first drew.
-  for (int32_t i = 0; i < 2; ++i) picture->layer->Render();
-  picture->readying = false;
-  // Builders made ahead for the pictures of the next walker it shows (a
-  // figure is a few sheets of one quad each), so that a fade of another
-  // walker's figure makes none.
-  if (stage::ui::Graphics* g = picture->layer->DynamicGraphics())
-    g->GetMeshManager()->ReadySpareBuilders(kPictureSpareBuilders, kPictureBuilderQuads);
-  picture->layer->ReadyDrawLists();
-  PutAside(picture);
+  // (A picture that could not be made is not set aside: the count, not the
+  // spares, bounds the loop.)
+  for (size_t n = spares.size(); n < kReadiedPictures; ++n) ReadyOnePicture(citizenDataId, age);
 }
 
 void WalkerDraw::UpdatePicture(Psnger& p) {

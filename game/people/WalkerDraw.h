@@ -102,13 +102,14 @@ class WalkerDraw {
   // Their cameras paint them each frame before the town's. Without a
   // render back end there are none.
   static void UpdatePicture(Psnger& p);
-  // Readies a spare picture before the first fade needs one (the town
-  // screen's start), so that no fade of the town's frames makes a layer or
-  // draws into one for the first time: the picture is made as a fade makes
-  // it, painted once with the figure of the given resident type and age
-  // standing (none for -1), cleared and painted again (its camera never composes it over
-  // the town), then set aside. Nothing when a spare is there already or
-  // without a render back end.
+  // Readies spare pictures before the first fades need them (the town
+  // screen's start), as many as fade at once in a busy town, so that no fade
+  // of the town's frames makes a layer or draws into one for the first time:
+  // each picture is made as a fade makes it, painted once with the figure of
+  // the given resident type and age standing (none for -1), cleared and
+  // painted again (its camera never composes it over the town), then set
+  // aside. Only the spares missing are made; nothing without a render back
+  // end.
   static void ReadySparePicture(int32_t citizenDataId, int32_t age);
   // Reads and decodes the pictures of the sheets a walker's pop-ups draw
   // (the town's start readies them with its spares): a pop-up shown for

@@ -2176,6 +2176,38 @@ INSTANTIATE_TEST_SUITE_P(Figures, ReadiedFadeTest,
                          ::testing::Values(ReadiedFade{0, CitizenData::AGE::ADULT, false},
                                            ReadiedFade{1, CitizenData::AGE::CHILD, true}));
 
+// In a busy town walkers fade at once (two through one door, each with a
+// companion): every one of them takes a picture readied before the frames,
+// and none of their first frames through it makes a layer or allocates.
+TEST_F(TownPixelTest, WalkersFadingAtOnceEachTakeAReadiedPictureAndMakeNothing) {
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  constexpr int32_t kAtOnce = 4;
+  std::vector<std::shared_ptr<Psnger>> walkers;
+  for (int32_t i = 0; i < kAtOnce; ++i) {
+    walkers.push_back(AddWalker(i % 2, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT));
+    walkers.back()->hasOffscreen_ = true;
+  }
+  (void)Render();
+  const size_t layers = Offscreen::List().size();
+  WalkerDraw::ReadySparePicture(0, CitizenData::AGE::ADULT);
+  EXPECT_EQ(Offscreen::List().size(), layers) << "set aside";
+  for (int32_t i = 0; i < kAtOnce; ++i) {
+    Psnger& p = *walkers[static_cast<size_t>(i)];
+    p.render_ = 128;
+    const uint64_t before = ardel::testing::NewCount();
+    WalkerDraw::UpdatePicture(p);
+    ASSERT_NE(p.picture_, nullptr) << "walker " << i;
+    p.picture_->layer->Render();
+    const uint64_t made = ardel::testing::NewCount() - before;
+    EXPECT_EQ(Offscreen::List().size(), layers + static_cast<size_t>(i) + 1) << "walker " << i << ": a readied layer";
+    if (ardel::testing::NewCounted()) {
+      EXPECT_EQ(made, 0u) << "walker " << i << ": its first frame";
+    }
+  }
+}
+
 // What a resident picks up from the road rises 30 over it while it plays:
 // the first effect not used up that has an animation, at its own frame.
 TEST_F(TownPixelTest, ARoadEffectPlaysOverTheResidentWhileItIsPickedUp) {
