@@ -210,12 +210,12 @@ class MapSavePasses final : public SavePassServices {
         if (m) m->FinalDeserialize(in);
       }
     } else if (type == FINAL_SAVE) {
-      java::io::ByteArrayOutputStream os;
-      StreamUtil::WriteInt(os, static_cast<int32_t>(app.mapList_.size()));
-      for (const auto& m : app.mapList_) {
-        if (m) m->FinalSerialize(os);
-      }
-      app.save_.bins[AppData::SAVEB_MAP_FINAL] = os.ToByteArray();
+      app.PackSaveBlob(AppData::SAVEB_MAP_FINAL, [&](java::io::OutputStream& os) {
+        StreamUtil::WriteInt(os, static_cast<int32_t>(app.mapList_.size()));
+        for (const auto& m : app.mapList_) {
+          if (m) m->FinalSerialize(os);
+        }
+      });
     }
   }
 

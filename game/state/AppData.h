@@ -13,6 +13,7 @@
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/io/serial/Property.h"
+#include "framework/io/stream/KeptBlobs.h"
 #include "game/state/AppSounds.h"
 #include "game/state/Event.h"
 #include "game/state/SaveRecorder.h"
@@ -443,6 +444,20 @@ class AppData : public SaveRecorder, public AppSoundIds {
   // ---- State ----
   stage::util::Property save_;
   stage::util::Property sysSave_;
+  // Blob `id` of the game save (of the system save) written by `write(os)`
+  // into the buffers kept for it: a save of blobs no longer than those the
+  // load readied allocates none (the same bytes as any stream).
+  template <class F>
+  void PackSaveBlob(int32_t id, F&& write) {
+    saveBlobs_.Pack(id, save_.bins[id], std::forward<F>(write));
+  }
+  template <class F>
+  void PackSysSaveBlob(int32_t id, F&& write) {
+    sysSaveBlobs_.Pack(id, sysSave_.bins[id], std::forward<F>(write));
+  }
+  // Buffers kept for the blobs of both saves as they stand, made once
+  // when they are loaded: the next saves write into them.
+  void ReadySaveBlobs();
   int32_t timeFrame_;
   int32_t currentSaveSlot_ = 0;
   // The device's platform name (the application's "microedition.platform"),
@@ -510,6 +525,8 @@ class AppData : public SaveRecorder, public AppSoundIds {
   void RunSaveProcs(int32_t type);
   // Every step of a game load from `record` into the fields.
   void ReadGameRecord(const ByteArray& record);
+
+  java::io::KeptBlobs saveBlobs_, sysSaveBlobs_;
 };
 
 }  // namespace ardel::game
@@ -525,15 +542,7 @@ void CheckListCount(java::io::InputStream& stream, int32_t n);
 
 template <class T>
 void AppData::Serialize(int32_t saveId, const std::vector<std::shared_ptr<T>>& list) {
-  // Room for the blob this list wrote last, which the new one is about the
-  // size of, and a little more (the buffer then seldom grows on the way,
-  // and is kept as the blob without a copy).
-  const ByteArray& previous = save_.bins[saveId];
-  const int32_t last = previous.IsNull() ? 0 : previous.Length();
-  const int32_t room = last + std::min(last / 16, INT32_MAX - last);
-  java::io::ByteArrayOutputStream os(room);
-  BaseGame::WriteList(os, list);
-  save_.bins[saveId] = os.TakeByteArray();
+  PackSaveBlob(saveId, [&](java::io::OutputStream& os) { BaseGame::WriteList(os, list); });
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 #include <climits>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "framework/base/JString.h"
 #include "framework/io/runtime/Config.h"
@@ -106,9 +107,7 @@ bool Merge(std::vector<std::shared_ptr<T>>& list, const MasterTable<R>& table, b
 template <class T>
 void SaveSingle(AppData& app, int32_t blob, const std::shared_ptr<T>& obj) {
   if (!obj) return;
-  java::io::ByteArrayOutputStream os;
-  obj->T::Serialize(os);
-  app.save_.bins[blob] = os.ToByteArray();
+  app.PackSaveBlob(blob, [&](java::io::OutputStream& os) { obj->T::Serialize(os); });
 }
 
 // A new object read from its blob; a blob of no bytes leaves it new.
@@ -246,10 +245,10 @@ void AppData::SaveProc_DelayEvent(int32_t type) {
     }
     delayEvents_ = std::move(delays);
   } else if (type == SAVE) {
-    java::io::ByteArrayOutputStream os;
-    StreamUtil::WriteInt(os, static_cast<int32_t>(delayEvents_.size()));
-    for (const DelayEvent& d : delayEvents_) d.Serialize(os);
-    save_.bins[SAVEB_DELAY_EVENTS] = os.ToByteArray();
+    PackSaveBlob(SAVEB_DELAY_EVENTS, [&](java::io::OutputStream& os) {
+      StreamUtil::WriteInt(os, static_cast<int32_t>(delayEvents_.size()));
+      for (const DelayEvent& d : delayEvents_) d.Serialize(os);
+    });
   }
 }
 
@@ -431,9 +430,7 @@ void AppData::SysSaveProc_Loop(int32_t type) {
     if (SaveI(SAVEI_ENDING) != 1) return;
     if (!loop_) loop_ = std::make_shared<game::Loop>();
     loop_->Save();
-    java::io::ByteArrayOutputStream os;
-    loop_->Serialize(os);
-    sysSave_.bins[SYSSAVEB_GAME_LOOP_DATA] = os.ToByteArray();
+    PackSysSaveBlob(SYSSAVEB_GAME_LOOP_DATA, [&](java::io::OutputStream& os) { loop_->Serialize(os); });
   }
 }
 
@@ -462,10 +459,10 @@ void AppData::SysSaveProc_HighScore(int32_t type) {
   if (type == LOAD) {
     for (auto& h : ReadHighScores(sysSave_.bins[SYSSAVEB_HIGH_SCORE])) highScoreList_.push_back(std::move(h));
   } else if (type == SAVE) {
-    java::io::ByteArrayOutputStream os;
-    StreamUtil::WriteInt(os, static_cast<int32_t>(highScoreList_.size()));
-    for (const auto& h : highScoreList_) h->Serialize(os);
-    sysSave_.bins[SYSSAVEB_HIGH_SCORE] = os.ToByteArray();
+    PackSysSaveBlob(SYSSAVEB_HIGH_SCORE, [&](java::io::OutputStream& os) {
+      StreamUtil::WriteInt(os, static_cast<int32_t>(highScoreList_.size()));
+      for (const auto& h : highScoreList_) h->Serialize(os);
+    });
   }
 }
 
@@ -505,7 +502,48 @@ void AppData::LoadGame(int32_t slot, const ByteArray& data) {
     PutBack(*this, before);
     throw;
   }
+  ReadySaveBlobs();
   surface::ScreenHostServices::Get()->SetLinearFilterEnable(SysSaveI(SYSSAVEI_QUALITY) == 1);
+}
+
+namespace {
+
+// The lengths of the blobs `bins` holds (0 for an absent one).
+std::vector<int32_t> BlobLengths(const Array<ByteArray>& bins) {
+  std::vector<int32_t> lengths;
+  if (bins.IsNull()) return lengths;
+  lengths.reserve(static_cast<size_t>(bins.Length()));
+  for (const ByteArray& blob : bins) lengths.push_back(blob.IsNull() ? 0 : blob.Length());
+  return lengths;
+}
+
+// Room in `kept` for blobs of those lengths.
+void ReadyBlobs(java::io::KeptBlobs& kept, const std::vector<int32_t>& lengths) {
+  for (size_t id = 0; id < lengths.size(); ++id) kept.Ready(static_cast<int32_t>(id), lengths[id]);
+}
+
+}  // namespace
+
+void AppData::ReadySaveBlobs() {
+  if (save_.bins.IsNull()) return;
+  // The blobs are packed once as the next save packs them (a list merged
+  // with records the tables gained since writes a longer blob than the
+  // record held), into the kept buffers only: the blobs loaded are put back,
+  // and the buffers get room for those packed. The packs only read the
+  // state.
+  const Array<ByteArray> loaded = save_.bins.Clone();
+  std::vector<int32_t> lengths;
+  try {
+    RunSaveProcs(SAVE);
+    SavePassServices::Get()->SaveProc_Map(FINAL_SAVE);
+    lengths = BlobLengths(save_.bins);
+  } catch (const std::exception& e) {
+    // Then the loaded sizes must do; the save itself reports the failure.
+    if (stage::Config::PRINT) stage::util::Log::Error(String(u"save buffers readied from the loaded sizes"), &e);
+    lengths = BlobLengths(loaded);
+  }
+  for (int32_t id = 0; id < loaded.Length(); ++id) save_.bins[id] = loaded[id];
+  ReadyBlobs(saveBlobs_, lengths);
 }
 
 bool AppData::LoadGameOrBackup(int32_t slot, String* failureText) {
@@ -544,6 +582,7 @@ bool AppData::LoadSystem(const ByteArray& data) {
   std::vector<std::shared_ptr<HighScore>> scores = ReadHighScores(loaded.bins[SYSSAVEB_HIGH_SCORE]);
   sysSave_ = std::move(loaded);
   highScoreList_ = std::move(scores);
+  ReadyBlobs(sysSaveBlobs_, BlobLengths(sysSave_.bins));
   return true;
 }
 
@@ -633,7 +672,7 @@ void AppData::OnSaveGame(bool autoSave) {
   SetSysSaveI(SYSSAVEI_SAVE1_GAME_LOOP_NUM + s, SaveI(SAVEI_GAME_LOOP_NUM));
   SetSysSaveI(SYSSAVEI_SAVE1_ENDING + s, SaveI(SAVEI_ENDING));
   SaveSystem();
-  Debug(SaveSizeText(u"save:", bytes.Length()));
+  if (stage::Config::PRINT) Debug(SaveSizeText(u"save:", bytes.Length()));
 }
 
 void AppData::OnSaveSystem() {
@@ -650,7 +689,7 @@ void AppData::OnSaveSystem() {
   SysSaveProc_HighScore(SAVE);
   const ByteArray bytes = sysSave_.ToByteArray();
   store->WriteRecord(RSSYS_SYSSAVE, bytes);
-  Debug(SaveSizeText(u"sysSave:", bytes.Length()));
+  if (stage::Config::PRINT) Debug(SaveSizeText(u"sysSave:", bytes.Length()));
 }
 
 }  // namespace ardel::game

@@ -156,6 +156,24 @@ ByteArray MemorySystemStream::TakeArray() {
   return out;
 }
 
+void MemorySystemStream::WriteInto(std::shared_ptr<uint8_t[]> room, int32_t capacity) {
+  CheckOpen();
+  if (!growable_) throw NotSupportedException("Memory stream is not expandable.");
+  if (capacity < 0 || (capacity > 0 && room == nullptr))
+    throw ArgumentOutOfRangeException("room must hold its capacity");
+  own_ = std::move(room);
+  capacity_ = own_ ? capacity : 0;
+  length_ = position_ = 0;
+}
+
+std::shared_ptr<uint8_t[]> MemorySystemStream::ReleaseRoom(int32_t& capacity) {
+  capacity = 0;
+  if (!growable_) return nullptr;
+  capacity = static_cast<int32_t>(capacity_);
+  capacity_ = length_ = position_ = 0;
+  return std::move(own_);
+}
+
 ByteArray MemorySystemStream::ToArray() const {
   ByteArray out = ByteArray::ForOverwrite(static_cast<int32_t>(length_));  // every byte copied below
   if (length_ > 0) std::memcpy(out.data(), Base(), static_cast<std::size_t>(length_));

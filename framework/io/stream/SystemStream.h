@@ -228,6 +228,15 @@ class MemorySystemStream final : public SystemStream {
   // stream's room when little of it is left unused (else a copy); the stream
   // is empty after. Any other stream: ToArray().
   ByteArray TakeArray();
+  // A growable stream emptied to write from now on into `room`, a buffer of
+  // `capacity` bytes its caller keeps too (it grows out of it as it would
+  // out of its own); the buffer it had goes. Any other stream:
+  // NotSupportedException.
+  void WriteInto(std::shared_ptr<uint8_t[]> room, int32_t capacity);
+  // The buffer a growable stream writes into (the room it was given, or the
+  // one it grew into) and its size in `capacity`; the stream is empty after,
+  // with no buffer. Any other stream: none, of no size.
+  std::shared_ptr<uint8_t[]> ReleaseRoom(int32_t& capacity);
 
  private:
   void CheckOpen() const;
