@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -117,9 +119,19 @@ std::vector<FileSystem::Path> FileSystem::SweepTemporaryFiles(const Path& folder
 
 void FileSystem::ReplaceFile(const Path& path, const ByteArray& data) {
   const uint64_t unique = temporaryCounter.fetch_add(1) + 1;
-  Path temporary = path;
-  temporary.replace_filename("." + path.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                             std::to_string(unique) + ".ardeltmp");
+  // "<folder>/.<name>.<process>-<n>.ardeltmp", written into one buffer: the
+  // folder part up to the last separator (the path less its file name), the
+  // file name after it.
+  const std::string& whole = path.native();
+  const std::size_t slash = whole.rfind('/');
+  const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+  char tail[64];
+  const int tailLength = std::snprintf(tail, sizeof tail, ".%lld-%llu.ardeltmp", static_cast<long long>(::getpid()),
+                                       static_cast<unsigned long long>(unique));
+  std::string name;
+  name.reserve(whole.size() + 1 + static_cast<std::size_t>(tailLength));
+  name.append(whole, 0, nameAt).append(1, '.').append(whole, nameAt).append(tail, static_cast<std::size_t>(tailLength));
+  const Path temporary(std::move(name));
   try {
     WriteFile(temporary, data);
     Rename(temporary, path);
@@ -196,9 +208,21 @@ void LocalFileSystem::Rename(const Path& from, const Path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) FailErrno(errno, "rename to", to);
   // Flush the folder so that the new entry survives a crash. A folder that
   // cannot be flushed (some file systems refuse) keeps the rename anyway.
-  Path folder = to.parent_path();
-  if (folder.empty()) folder = ".";
-  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // The folder is the path up to its last separator ("/" for one at the
+  // root, "." for none), taken on the stack.
+  const std::string& whole = to.native();
+  const std::size_t slash = whole.rfind('/');
+  char folder[PATH_MAX];
+  if (slash == std::string::npos) {
+    std::memcpy(folder, ".", 2);
+  } else if (slash >= sizeof folder) {
+    return;  // longer than a path the system opens
+  } else {
+    const std::size_t length = slash == 0 ? 1 : slash;
+    std::memcpy(folder, whole.data(), length);
+    folder[length] = '\0';
+  }
+  Descriptor dir(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
 }
 

@@ -1,6 +1,12 @@
 // The local file system behind the storage layer: answers for missing
 // things, listings, and the one-step replacement of a file.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
@@ -65,6 +71,47 @@ TEST_F(FileSystemTest, ReplaceFileKeepsTheOldFileUntilTheNewOneIsWhole) {
   int entries = 0;
   for (const auto& e : fs::directory_iterator(root_)) entries += e.path().filename() == "t" ? 0 : e.is_regular_file();
   EXPECT_EQ(entries, 0);
+}
+
+// The temporary file of a replacement lies beside its target, named after
+// it, this process and a number of its own, wherever the target is.
+TEST_F(FileSystemTest, AReplacementsTemporaryFileLiesBesideItsTargetUnderItsName) {
+  struct Recording : LocalFileSystem {
+    std::vector<std::pair<std::string, std::string>> steps;  // (what, path)
+    void WriteFile(const Path& path, const ByteArray&) override { steps.emplace_back("write", path.native()); }
+    void Rename(const Path& from, const Path& to) override {
+      steps.emplace_back("from", from.native());
+      steps.emplace_back("to", to.native());
+    }
+  };
+  struct Case {
+    std::string target, folder, name;
+  };
+  const std::string root = root_.native();
+  const Case cases[] = {
+      {"t", "", "t"},   {"sub/0002", "sub/", "0002"}, {root + "/a/b/0001_backup", root + "/a/b/", "0001_backup"},
+      {"/x", "/", "x"}, {"a//n.dat", "a//", "n.dat"},
+  };
+  Recording fs;
+  std::set<std::string> seen;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    fs.steps.clear();
+    fs.ReplaceFile(c.target, BytesOf("x"));
+    ASSERT_EQ(fs.steps.size(), 3u);
+    const std::string temporary = fs.steps[0].second;
+    EXPECT_EQ(fs.steps[1].second, temporary);
+    EXPECT_EQ(fs.steps[2].second, c.target);
+    const std::string head = c.folder + "." + c.name + "." + std::to_string(::getpid()) + "-";
+    ASSERT_TRUE(temporary.starts_with(head)) << temporary;
+    const std::string number = temporary.substr(head.size(), temporary.size() - head.size() - 9);
+    EXPECT_TRUE(temporary.ends_with(".ardeltmp")) << temporary;
+    EXPECT_FALSE(number.empty());
+    EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << temporary;
+    EXPECT_TRUE(FileSystem::IsTemporaryName(fs::path(temporary).filename()));
+    EXPECT_EQ(FileSystem::TemporaryOwner(fs::path(temporary).filename()), ::getpid());
+    EXPECT_TRUE(seen.insert(temporary).second) << "a number of its own";
+  }
 }
 
 TEST_F(FileSystemTest, TemporaryNames) {
