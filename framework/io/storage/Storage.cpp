@@ -22,7 +22,8 @@ namespace {
 
 using util::NotPermitException;
 
-FileSystem::Path ToPath(const String& path) { return FileSystem::Path(path.OrEmpty().empty() ? "" : path.ToUtf8()); }
+FileSystem::Path ViewPath(std::u16string_view path) { return FileSystem::Path(path.empty() ? "" : Utf16ToUtf8(path)); }
+FileSystem::Path ToPath(const String& path) { return ViewPath(path.OrEmpty()); }
 
 // Runs a file-system operation; the platform's access denial becomes the
 // storage permission error.
@@ -49,7 +50,7 @@ FileSystem::Path FolderOf(const String& path) {
   const std::size_t slash = v.rfind(u'/');
   if (slash == std::u16string_view::npos) return FileSystem::Path(".");
   if (slash == 0) return FileSystem::Path("/");
-  return ToPath(String(v.substr(0, slash)));
+  return ViewPath(v.substr(0, slash));
 }
 
 String TrimTrailingSlashes(const String& s) {
@@ -164,7 +165,14 @@ void Storage::ClearHeap() {
 String Storage::FullPath(const String& name) const {
   if (text::Contains(name, u':')) return name;
   if (folder_.IsNull()) throw InvalidOperationException("the storage is closed");
-  return TrimTrailingSlashes(folder_) + u"/" + name;
+  // Made in one buffer: the folder without its trailing "/", one "/", the name.
+  std::u16string_view folder = folder_.OrEmpty();
+  while (!folder.empty() && folder.back() == u'/') folder.remove_suffix(1);
+  const std::u16string_view rest = name.OrEmpty();
+  std::u16string whole;
+  whole.reserve(folder.size() + 1 + rest.size());
+  whole.append(folder).append(1, u'/').append(rest);
+  return String(std::move(whole));
 }
 
 void Storage::WriteFileAt(const String& path, const ByteArray& data) {
