@@ -455,9 +455,6 @@ class AppData : public SaveRecorder, public AppSoundIds {
   void PackSysSaveBlob(int32_t id, F&& write) {
     sysSaveBlobs_.Pack(id, sysSave_.bins[id], std::forward<F>(write));
   }
-  // Buffers kept for the blobs of both saves as they stand, made once
-  // when they are loaded: the next saves write into them.
-  void ReadySaveBlobs();
   int32_t timeFrame_;
   int32_t currentSaveSlot_ = 0;
   // The device's platform name (the application's "microedition.platform"),
@@ -525,6 +522,10 @@ class AppData : public SaveRecorder, public AppSoundIds {
   void RunSaveProcs(int32_t type);
   // Every step of a game load from `record` into the fields.
   void ReadGameRecord(const ByteArray& record);
+  // Room in the game save's kept buffers for the blobs the next save packs
+  // from the state as loaded (the system save's are readied from its loaded
+  // lengths as it is loaded).
+  void ReadySaveBlobs();
 
   java::io::KeptBlobs saveBlobs_, sysSaveBlobs_;
 };
