@@ -231,8 +231,11 @@ TEST_F(TownEventsRoadTest, TheTradingShipsPointSaleAndItemSaleSellThroughTheirSe
     // ("決定" of the selling count carries the right soft key's report)
     p.ClickArea(GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::SOFT2));
   };
+  std::u16string leaveAsked;
   player.answers["SubFormDialogSub"] = [&](EventPlayer& p) {
-    if (leaving) p.Click(200, 365), leaving = false;
+    if (!leaving) return;
+    if (auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm())) leaveAsked = dialog->msg_.OrEmpty();
+    p.Click(200, 365), leaving = false;
   };
   PlayFrom(
       11, player,
@@ -276,6 +279,7 @@ TEST_F(TownEventsRoadTest, TheTradingShipsPointSaleAndItemSaleSellThroughTheirSe
   EXPECT_EQ(pickerCount, 1) << "the count picker's plus";
   EXPECT_EQ(heldAfter, heldBefore - 1) << "the item sold";
   EXPECT_EQ(salePointsAfter, salePointsBefore + salePrice) << "its price paid in its point kind";
+  EXPECT_EQ(String(leaveAsked).ToUtf8(), "アイテムの売却を終えますか？") << "\"戻る\" asks whether to end the sale";
   EXPECT_EQ(TopName(), "GameForm");
 }
 

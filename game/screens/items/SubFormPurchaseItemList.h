@@ -51,7 +51,7 @@ class SubFormPurchaseItemList : public LayoutScreen {
 
 class SubFormPurchaseItemListSub : public SubFormPurchaseItemList {
  public:
-  static constexpr int32_t TOAST_SOLD = 27, DIALOG_LEAVE = 0;
+  static constexpr int32_t TOAST_SOLD = 27, DIALOG_LEAVE = 8;
   SubFormPurchaseItemListSub();
 
   bool Init() override;
