@@ -228,7 +228,18 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
   const std::vector<bool>* focus = focusChipList_ ? &focusSet_ : nullptr;
   InsertMapChip_Main(g, offX, offY, DRAW::DYNAMIC, focus);
   InsertPsnger(g, offX, offY, focus);
-  list.DrawZSortObjects(g, false, DrawList::GOBJTYPEBITS_ALL);
+  {
+    // The moving part of the town draws under a white light: its colours
+    // stay as they are, and its pictures take the vertex-coloured materials
+    // that the residents' tops and the night take too, so that a walker in
+    // its own top joins its neighbours' draw instead of splitting it.
+    const bool white = g.BlendMode() == Graphics::BLEND_NONE;
+    if (white) g.PushBlendMode(Graphics::BLEND_LIGHT, 255, 255, 255, 255);
+    const ScopeExit unlit{[&g, white] {
+      if (white) g.PopBlendMode();
+    }};
+    list.DrawZSortObjects(g, false, DrawList::GOBJTYPEBITS_ALL);
+  }
   placingLabel_.reset();
   placingArrows_.clear();
   if (IsTop()) {
