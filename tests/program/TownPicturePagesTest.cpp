@@ -99,9 +99,8 @@ TEST_F(TownPicturePagesTest, TheTownFrameFromSharedPagesHasTheSamePixelsInFewerD
     EXPECT_LT(shared[i].layerDraws, own[i].layerDraws);
     // The layer's buildings, ground and walkers: one draw per page and pass
     // (and the few pictures drawn scaled or from no pack); the residents
-    // walking in their own tops are drawn in a pass of their own, which
-    // multiplies by colours, one draw more.
-    EXPECT_LE(shared[i].layerDraws, 11);
+    // walking in their own tops join the walkers around them, no draw more.
+    EXPECT_LE(shared[i].layerDraws, 10);
     // The screen pass's HUD pictures (buttons, bars, gauges, drawn at twice
     // the town's size, some of them scaled) join between their captions.
     EXPECT_LT(shared[i].draws - shared[i].layerDraws, own[i].draws - own[i].layerDraws);
