@@ -450,7 +450,7 @@ void ResourcePack::GiveNumbers() {
 void ResourcePack::DisposePack(bool keepFileList) {
   // Each list is disposed in steps on the UI thread; the task has finished
   // before the next list starts, so the list is held by reference.
-  auto disposeAll = [this](auto& list) {
+  auto disposeAll = [](auto& list) {
     StartAsyncTask(
         200,
         [&list](int32_t i) {
