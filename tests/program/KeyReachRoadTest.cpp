@@ -33,19 +33,6 @@ namespace key_reach_road {
 using KeyReachRoadTest = PushedInputTest;
 using RuDoviRediro::ScrollList;
 
-// What the top screen's key focus stands on: a button by its uid, a row
-// of a list ("row N") or a tab ("tab N"); empty while no focus shows.
-std::string FocusedOn(SubFormEx& screen) {
-  const auto& focus = screen.KeyFocus_();
-  if (!focus.isVisible_ || !focus.RectFocus()) return {};
-  const RuDoviRediro::KeyFocusRect& r = *focus.RectFocus();
-  if (!r.scrollList_) return std::to_string(r.uId_);
-  if (r.scrollListElementId_ >= 0) return "row " + std::to_string(r.scrollListElementId_);
-  const ScrollList& list = *r.scrollList_;
-  if (list.KeyFocusMode() == ScrollList::KEY_FOCUS_MODE::TAB) return "tab " + std::to_string(list.SelectingTabId());
-  return "row " + std::to_string(list.KeyFocusId());
-}
-
 // A landed screen, the elements a player chooses on it, and the arrows
 // walked on it, one every 8 frames.
 struct Screen {

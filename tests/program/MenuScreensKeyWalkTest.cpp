@@ -256,8 +256,8 @@ Target AnsweringRequest(int32_t tab, const char* name) {
       std::cout << "  tab " << all->tab_ << " on tabs " << onTabs << " row " << all->List()->GetSelectId(false)
                 << std::endl;
     if (all->tab_ != tab) return onTabs ? R : U;
-    // (turning onto a tab with rows enters its list: round once more)
-    if (onTabs) return R;
+    // Down from the tab onto its first row.
+    if (onTabs) return D;
     return all->List()->GetSelectId(false) == 0 ? RET : D;
   };
   return t;

@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "framework/io/stream/InputStream.h"
+#include "game/forms/SubFormEx.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/KeyFocus.h"
+#include "game/forms/widgets/ScrollList.h"
 #include "game/hud/MenuSub.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
@@ -211,6 +214,20 @@ inline std::map<std::string, std::vector<uint8_t>> StoreFiles(const fs::path& fo
 inline stage::form::FormBase* TopForm() {
   auto manager = FormManager::GetInstance();
   return manager ? manager->GetTopForm().get() : nullptr;
+}
+
+// What the screen's shown key focus stands on: a button by its uid, a row
+// of a list ("row N") or a tab ("tab N"); empty while no focus shows.
+inline std::string FocusedOn(game::SubFormEx& screen) {
+  using RuDoviRediro::ScrollList;
+  const auto& focus = screen.KeyFocus_();
+  if (!focus.isVisible_ || !focus.RectFocus()) return {};
+  const RuDoviRediro::KeyFocusRect& r = *focus.RectFocus();
+  if (!r.scrollList_) return std::to_string(r.uId_);
+  if (r.scrollListElementId_ >= 0) return "row " + std::to_string(r.scrollListElementId_);
+  const ScrollList& list = *r.scrollList_;
+  if (list.KeyFocusMode() == ScrollList::KEY_FOCUS_MODE::TAB) return "tab " + std::to_string(list.SelectingTabId());
+  return "row " + std::to_string(list.KeyFocusId());
 }
 
 // The form on top as a `T` (none when another is on top).

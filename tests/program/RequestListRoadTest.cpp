@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"
@@ -195,6 +197,73 @@ TEST_F(RequestListRoadTest, AClickOnARowSelectsItAndASecondClickOpensItsMeeting)
   const int32_t x0 = (selected.width - 240 * k) / 2, y0 = (selected.height - 236 * k) / 2;
   EXPECT_GT(PixelsNear(selected, x0 + 7 * k, y0 + 58 * k, x0 + 228 * k, y0 + 99 * k, 0xFFDD8D, 10), 30 * 10 * k * k)
       << "the clicked row is marked";
+}
+
+}  // namespace request_list_road
+
+namespace request_list_road {
+
+// The same list by the keys alone, once the menu's entry has opened it: it
+// opens on the empty confession tab with the focus on the tabs, where
+// Return chooses the tab shown and keeps the list; the side keys turn the
+// tabs, and the focus moves between the tabs and the rows: up from the
+// first row onto its tab, down from the tab onto the row, whose Return
+// opens the meeting. Each step's key, then the screen on top, the tab
+// shown and where the drawn focus stands.
+TEST_F(RequestListRoadTest, TheKeysMoveTheFocusBetweenTheTabsAndTheRowsAndReturnOnATabKeepsTheList) {
+  struct Step {
+    SDL_Keycode key;
+    const char* top;
+    int32_t tab;
+    const char* focus;
+  };
+  // clang-format off
+  const std::vector<Step> steps = {
+      {SDLK_RETURN, "SubFormAllCitizenRequestListSub", All::PROPOSE, "tab 0"},
+      {SDLK_LEFT, "SubFormAllCitizenRequestListSub", All::TOWN_MEETING, "row 0"},
+      {SDLK_UP, "SubFormAllCitizenRequestListSub", All::TOWN_MEETING, "tab 3"},
+      {SDLK_RIGHT, "SubFormAllCitizenRequestListSub", All::PROPOSE, "tab 0"},
+      {SDLK_RETURN, "SubFormAllCitizenRequestListSub", All::PROPOSE, "tab 0"},
+      {SDLK_LEFT, "SubFormAllCitizenRequestListSub", All::TOWN_MEETING, "row 0"},
+      {SDLK_UP, "SubFormAllCitizenRequestListSub", All::TOWN_MEETING, "tab 3"},
+      {SDLK_DOWN, "SubFormAllCitizenRequestListSub", All::TOWN_MEETING, "row 0"},
+      {SDLK_RETURN, "SubFormTownMeetingInfoSub", -1, nullptr},
+  };
+  // clang-format on
+  constexpr int32_t kFirst = 160, kEvery = 24;
+  LayStore(KeptSessionStore(kRequestListSession));
+  struct Met {
+    std::string top, focus;
+    int32_t tab = -1;
+  };
+  std::vector<Met> met(steps.size());
+  std::vector<stage::ui::RgbaPixels> frames(steps.size());
+  int32_t town = -1;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const int32_t at = kFirst + static_cast<int32_t>(i) * kEvery;
+      player.Key(at, town, steps[i].key);
+      if (town != at + kEvery - 2) continue;
+      met[i].top = String(top).ToUtf8();
+      if (auto* s = Shown()) met[i].tab = s->tab_, met[i].focus = FocusedOn(*s);
+      if (std::getenv("ARDEL_KEEP_CAPTURE")) frames[i] = host.Device()->ReadScreen();
+    }
+    if (town == kFirst + static_cast<int32_t>(steps.size()) * kEvery) host.Quit();
+  });
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (frames[i].width > 0) KeepCapture(frames[i], "requests-keys-step-" + std::to_string(i + 1) + ".png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i + 1) + ", key " + SDL_GetKeyName(steps[i].key));
+    EXPECT_EQ(met[i].top, steps[i].top);
+    if (!steps[i].focus) continue;
+    EXPECT_EQ(met[i].tab, steps[i].tab) << "the tab shown";
+    EXPECT_EQ(met[i].focus, steps[i].focus) << "where the focus stands";
+  }
 }
 
 }  // namespace request_list_road

@@ -55,7 +55,9 @@ void LayoutScreen::DrawList(Graphics& g, ElementState& e) {
     g.DrawRect(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(w - 1), static_cast<float>(h - 1));
   }
   list.Draw(g, true, waitSelectCounter_ == 0, static_cast<float>(e.x), static_cast<float>(e.y), w, h);
-  if (keyFocus_ && s->rows > 0 && !d.noFocus) {
+  // A list with tabs stands for its tabs too, also while the tab shown is
+  // empty: the focus stays on them, and Return there chooses the tab.
+  if (keyFocus_ && (s->rows > 0 || d.tabNum > 0) && !d.noFocus) {
     using RuDoviRediro::KeyFocusRect;
     using C = KeyFocusRect::CUSTOM_KEY_ID;
     const KeyID none = KeyID::MAX;

@@ -110,7 +110,9 @@ constexpr Element kRows[] = {
 // clang-format on
 
 // One column of four 221 x 41 rows under four 24-high tabs 55 apart; at
-// least four row frames are drawn.
+// least four row frames are drawn. The pad's focus moves between the tabs
+// and the rows: up from the first row (or down from the last) onto the
+// shown tab, down from the tabs onto the first row.
 constexpr List kLists[] = {{.uid = 5,
                             .count = {F::CITIZEN_NAME_LIST},
                             .columns = 1,
@@ -123,6 +125,7 @@ constexpr List kLists[] = {{.uid = 5,
                             .tabNum = 4,
                             .tabHeight = 24,
                             .tabTouchAbove = 38,
+                            .focusLeaves = true,
                             .barColor = 0xEA7A00,
                             .barBorder = 0xE2E2E2,
                             .barBackground = 0xC9B591,
