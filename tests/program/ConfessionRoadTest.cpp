@@ -50,33 +50,6 @@ constexpr int64_t kSeed = 3;
 // game unlocks it in the first year) and no notice as the town opens.
 constexpr int32_t kConfessionSession = 7;
 
-// A single grown man and woman of the town (its first single grown man and
-// the next single grown resident, made a woman if it is not one), not
-// family, made to like each other: his liking 90, hers 80.
-std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> ACouple() {
-  std::shared_ptr<Citizen> man, woman;
-  std::shared_ptr<CitizenData> womanKind;
-  for (const auto& k : Data::GetInstance().citizenData().Slots())
-    if (k && !womanKind && k->gender_ == CitizenData::GENDER::WOMAN) womanKind = k;
-  for (const auto& c : Map::GetAllCitizenList()) {
-    if (!c || !c->IsAge(CitizenData::AGE::ADULT) || !Friendship::IsSingle(*c)) continue;
-    if (!man && c->GetGender() == CitizenData::GENDER::MAN) {
-      man = c;
-    } else if (!woman) {
-      // A man here is made a woman.
-      if (c->GetGender() != CitizenData::GENDER::WOMAN && womanKind) c->data_ = womanKind;
-      if (c->GetGender() == CitizenData::GENDER::WOMAN) woman = c;
-    }
-  }
-  if (!man || !woman || Friendship::IsFamily(*man, *woman)) return {};
-  if (!Friendship::GetFriend(*man, woman->id_)) Friendship::AddFriend(*man, woman->data_, woman->id_);
-  if (!Friendship::GetFriend(*woman, man->id_)) Friendship::AddFriend(*woman, man->data_, man->id_);
-  Friendship::GetFriend(*man, woman->id_)->friendship_ = 90;
-  Friendship::GetFriend(*woman, man->id_)->friendship_ = 80;
-  Requests::OnRequestChange(*man);
-  return {man, woman};
-}
-
 bool Asks(const Citizen& c) {
   for (const CitizenRequest& r : Requests::GetRequestList(c))
     if (r.type_ == CitizenRequest::TYPE::PROPOSE) return true;

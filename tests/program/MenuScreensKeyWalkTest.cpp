@@ -207,6 +207,9 @@ struct Target {
   // names the state the decision leaves it in.
   bool once = false;
   const char* after = nullptr;
+  // Run as the town opens: what the kept store lacks for the way to it
+  // (none: nothing).
+  std::function<void()> prepare = nullptr;
 };
 // `t` reached through `hops` after its keys.
 Target Through(Target t, std::vector<Hop> hops) {
@@ -486,7 +489,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormEndingSub", "not walked: the ending of the tenth year (EndingRoadTest)"},
     {"SubFormEventMsgSub", "walk:from-a-resident"},
     {"SubFormFeverSub", "walk:summer"},
-    {"SubFormFriendListSub", "not walked: opened from a resident's confession request, which no kept store holds (ConfessionRoadTest)"},
+    {"SubFormFriendListSub", "walk:confession"},
     {"SubFormGetChipModelSub", "not walked: a new building type, after a meeting's or an owner deal's result, decisions (OwnerDealRoadTest)"},
     {"SubFormGetDividendSub", "walk:dividend"},
     {"SubFormGetHobbySub", "walk:summer"},
@@ -524,8 +527,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormPreCitizenListSub", "walk:taps"},
     {"SubFormPreCitizenSatisfactionMaxSub", "walk:summer"},
     {"SubFormProposeMotionListSub", "not walked: opened during the confession scene (the kept road)"},
-    {"SubFormProposeSub", "not walked: the confession scene, played after a decision (ConfessionRoadTest)"},
-    {"SubFormProposeTopSub", "not walked: opened from the friend list after a confession request; in the kept town of one (session 7) the request list opens on its confession tab with the focus on the tab row, Return there closed the list and the arrows did not bring the focus from another tab's rows back to the tabs (ConfessionRoadTest)"},
+    {"SubFormProposeSub", "not walked: the confession scene, played once the setup's \"決定\" pays for the place (a decision; ConfessionRoadTest)"},
+    {"SubFormProposeTopSub", "walk:confession"},
     {"SubFormPtsPurchaseSub", "walk:ship"},
     {"SubFormPurchaseItemListSub", "walk:sale"},
     {"SubFormPurchaseItemSelectSub", "not walked: the count picker, opened by choosing an item to sell or to use; the kept town of the ship holds nothing it buys (TownEventsRoadTest)"},
@@ -605,6 +608,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
       if (registered_.empty())
         for (const String& n : ScreenRegistry::Names()) registered_.insert(n.ToUtf8());
       ++since;
+      if (town == 5)
+        for (const Target& t : targets)
+          if (t.prepare) t.prepare();
       const Target& target = targets[next];
       Seen& s = seen[next];
       auto* screen = dynamic_cast<SubFormEx*>(TopForm());
@@ -1301,6 +1307,20 @@ TEST_F(KeyWalk, TheContestsEntryIsWalkedByTheArrowsAndLeftByEscape) {
 TEST_F(KeyWalk, TheRecruitingListIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {AnsweringRequest(All::RECRUIT, "SubFormRecruitListSub")};
   Check(targets, WalkAll(KeptSessionStore(31), targets), "recruiting");
+}
+
+// A confession asked for, the kept town's single grown man and woman made
+// to like each other as the town opens (as ConfessionRoadTest makes them):
+// from the request list's confession tab, his row opens the friend list,
+// and Down and Return on her row there the confession's setup.
+TEST_F(KeyWalk, TheConfessionsFriendListAndSetupAreWalkedByTheArrowsAndLeftByEscape) {
+  Target friends = AnsweringRequest(All::PROPOSE, "SubFormFriendListSub");
+  friends.prepare = [] { ACouple(); };
+  Target setup = Through(AnsweringRequest(All::PROPOSE, "SubFormProposeTopSub"),
+                         {Press("SubFormFriendListSub", D), Press("SubFormFriendListSub", RET)});
+  setup.under = "SubFormFriendListSub";
+  const std::vector<Target> targets = {friends, setup};
+  Check(targets, WalkAll(KeptSessionStore(7), targets), "confession");
 }
 
 // An owner's deal, the negotiator chosen by Return: the walk to the deal,
