@@ -42,17 +42,6 @@ void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
 }
 bool Trace() { return std::getenv("ARDEL_REPLAY_TRACE") != nullptr; }
 
-// The row the top screen's key focus stands on ("row N"), its button's
-// uid, or empty.
-std::string FocusedOn(SubFormEx& screen) {
-  const auto& focus = screen.KeyFocus_();
-  if (!focus.isVisible_ || !focus.RectFocus()) return {};
-  const RuDoviRediro::KeyFocusRect& r = *focus.RectFocus();
-  if (!r.scrollList_) return std::to_string(r.uId_);
-  if (r.scrollListElementId_ >= 0) return "row " + std::to_string(r.scrollListElementId_);
-  return "row " + std::to_string(r.scrollList_->KeyFocusId());
-}
-
 // The building of the single list's focused row.
 std::shared_ptr<MapBuilding> SecondOf(SubFormEx& screen) {
   auto* single = dynamic_cast<SubFormBuildingDetailListSub*>(&screen);
