@@ -93,6 +93,22 @@ bool IsSea(const ChipModelData* model) {
   return model != nullptr && model->IsModelCategory(ChipModelData::CATEGORY::SEA);
 }
 
+// The town's kept layer and its moving part draw under a white light: their
+// colours stay as they are, and their pictures take the vertex-coloured
+// materials that the residents' tops, the night and a darkened cell take
+// too. So a walker in its own top joins its neighbours' draw instead of
+// splitting it, and the kept layer drawn again with darkened cells keeps the
+// materials and builders it drew with before.
+void DrawListUnderWhiteLight(stage::ui::Graphics& g, DrawList& list, bool offscreen) {
+  using stage::ui::Graphics;
+  const bool white = g.BlendMode() == Graphics::BLEND_NONE;
+  if (white) g.PushBlendMode(Graphics::BLEND_LIGHT, 255, 255, 255, 255);
+  const ScopeExit unlit{[&g, white] {
+    if (white) g.PopBlendMode();
+  }};
+  list.DrawZSortObjects(g, offscreen, DrawList::GOBJTYPEBITS_ALL);
+}
+
 }  // namespace
 
 void GameForm::GameScreenLayout(int32_t& width, int32_t& height) const {
@@ -165,7 +181,7 @@ bool GameForm::StaticRender(Graphics& g) {
     focusSet_ = BuildFocusSet();
     InsertMapChip_Main(g, 0, 0, DRAW::STATIC, focusChipList_ ? &focusSet_ : nullptr);
   }
-  list.DrawZSortObjects(g, true, DrawList::GOBJTYPEBITS_ALL);
+  DrawListUnderWhiteLight(g, list, true);
   resetOffscreen_ = false;
   return true;
 }
@@ -228,18 +244,7 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
   const std::vector<bool>* focus = focusChipList_ ? &focusSet_ : nullptr;
   InsertMapChip_Main(g, offX, offY, DRAW::DYNAMIC, focus);
   InsertPsnger(g, offX, offY, focus);
-  {
-    // The moving part of the town draws under a white light: its colours
-    // stay as they are, and its pictures take the vertex-coloured materials
-    // that the residents' tops and the night take too, so that a walker in
-    // its own top joins its neighbours' draw instead of splitting it.
-    const bool white = g.BlendMode() == Graphics::BLEND_NONE;
-    if (white) g.PushBlendMode(Graphics::BLEND_LIGHT, 255, 255, 255, 255);
-    const ScopeExit unlit{[&g, white] {
-      if (white) g.PopBlendMode();
-    }};
-    list.DrawZSortObjects(g, false, DrawList::GOBJTYPEBITS_ALL);
-  }
+  DrawListUnderWhiteLight(g, list, false);
   placingLabel_.reset();
   placingArrows_.clear();
   if (IsTop()) {
