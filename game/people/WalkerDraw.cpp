@@ -597,14 +597,7 @@ void ReadyOnePicture(int32_t citizenDataId, int32_t age) {
 
 void WalkerDraw::ReadyPopUpPictures() {
   for (const Sheet& sheet : kPopUpSheets) {
-    Seb* seb = AppDraw::SebOf(LayoutResourceServices::Get()->GetPack(sheet.pack), sheet.seb);
-    if (seb == nullptr) continue;
-    for (int32_t frame = 0; frame < std::max(1, seb->GetMaxFrame()); ++frame) {
-      for (const int32_t* sprite : seb->GetSpritesLocal(frame)) {
-        if (sprite == nullptr) continue;
-        if (const auto picture = seb->GetImage(seb->img(), sprite[Seb::SP_TEX_ID])) picture->Use();
-      }
-    }
+    AppDraw::ReadySebPictures(AppDraw::SebOf(LayoutResourceServices::Get()->GetPack(sheet.pack), sheet.seb));
   }
 }
 

@@ -2,6 +2,8 @@
 // box, the tint, sprite anchors and the straight glide.
 #include "game/state/AppDraw.h"
 
+#include <algorithm>
+
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
@@ -40,6 +42,16 @@ void AppDraw::DrawSeb(Graphics& g, float x, float y, Seb* seb, const ImageRef& i
 
 Seb* AppDraw::SebOf(const std::shared_ptr<stage::ui::ResourcePack>& pack, int32_t id) {
   return pack ? RuDoviRediro::ResourceManagerExtension::SebOf(*pack, id) : nullptr;
+}
+
+void AppDraw::ReadySebPictures(Seb* seb) {
+  if (seb == nullptr) return;
+  for (int32_t frame = 0; frame < std::max(1, seb->GetMaxFrame()); ++frame) {
+    for (const int32_t* sprite : seb->GetSpritesLocal(frame)) {
+      if (sprite == nullptr) continue;
+      if (const auto picture = seb->GetImage(seb->img(), sprite[Seb::SP_TEX_ID])) picture->Use();
+    }
+  }
 }
 
 std::optional<AppDraw::TransPos> AppDraw::GetTransPosOnSeb(Seb* seb, int32_t frame, int32_t layer) {

@@ -53,6 +53,9 @@ class AppDraw {
   static void DrawImage(Graphics& g, const int32_t* sp, const ImageRef& img, float x, float y);
   // Sprite animation `id` of a pack, or null (no pack, no such number).
   static stage::ui::Seb* SebOf(const std::shared_ptr<stage::ui::ResourcePack>& pack, int32_t id);
+  // Reads and decodes the picture of every part of every frame of `seb`
+  // (nothing without a sheet), so that its first draw reads no pack.
+  static void ReadySebPictures(stage::ui::Seb* seb);
   // The anchor offset of part `layer` of the frame, or none.
   struct TransPos {
     int32_t X = 0, Y = 0;

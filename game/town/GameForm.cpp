@@ -10,7 +10,9 @@
 #include "game/data/MotionTables.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/BlurControl.h"
@@ -137,6 +139,12 @@ void GameForm::ReadySpares() {
   // birds flying over, read before the first shows.
   AppDraw::ReadyGaugePictures();
   BirdFlight::ReadyPictures();
+  // The plate the notices are written on and the sign over a closed
+  // building, read before the first shows.
+  const auto game = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::GAME);
+  for (const int32_t sheet : {Res::RESGAME_SEB::TUTORIAL, Res::RESGAME_SEB::SHOP_CLOSE}) {
+    AppDraw::ReadySebPictures(AppDraw::SebOf(game, sheet));
+  }
   // What walkers carry, and the cells' pictures of the night and the rain.
   HumanDraw::ReadyCarriedPictures();
   for (const auto& map : Map::MapList()) {

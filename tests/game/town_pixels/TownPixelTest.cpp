@@ -35,6 +35,7 @@
 #include "framework/text/rich/TextLayout.h"
 #include "game/data/Define.h"
 #include "game/data/LibRandom.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
@@ -2869,14 +2870,28 @@ const Group kGroups[] = {
        }
        return out;
      }},
+    {"the notices' plate and the closed sign", &BuiltPacks::game, "game.dat",
+     [](const std::shared_ptr<ResourcePack>& pack, const Map&) {
+       std::vector<int32_t> out;
+       for (const int32_t sheet : {Res::RESGAME_SEB::TUTORIAL, Res::RESGAME_SEB::SHOP_CLOSE}) {
+         stage::ui::Seb* seb = AppDraw::SebOf(pack, sheet);
+         for (int32_t frame = 0; seb != nullptr && frame < std::max(1, seb->GetMaxFrame()); ++frame) {
+           for (const int32_t* sprite : seb->GetSpritesLocal(frame)) {
+             if (sprite != nullptr && sprite[stage::ui::Seb::SP_TEX_ID] >= 0)
+               out.push_back(sprite[stage::ui::Seb::SP_TEX_ID]);
+           }
+         }
+       }
+       return out;
+     }},
 };
 
 }  // namespace now_and_then
 
-// The pictures of the gauges, the birds and the night lights are read and
-// decoded as the town readies what it keeps ahead, so the frame that first
-// shows one (a bird flying over, a building's mark, the first evening)
-// reads nothing from its pack.
+// The pictures of the gauges, the birds, the night lights, the notices'
+// plate and the closed sign are read and decoded as the town readies what it
+// keeps ahead, so the frame that first shows one (a bird flying over, a
+// building's mark, the first evening, a notice) reads nothing from its pack.
 TEST_F(TownPixelTest, PicturesShownNowAndThenAreReadWithTheTownsSpares) {
   // A building with night lights in the town.
   const ChipModelData* lit = nullptr;
