@@ -277,9 +277,9 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
     readiedBuilders_->ReadySpareBuilders(kTownSpareBuilders, kTownBuilderQuads);
     // The kept layer is drawn again when the town changes (a construction
     // finished, a building placed): the pictures it draws then for the
-    // first time take builders made now, and when it is drawn tinted, its
-    // pictures take as many new materials as it has builders, each with
-    // room for what they held.
+    // first time take builders made now, and pictures it draws in other
+    // materials than before take spares with the room of the builders it
+    // has.
     if (Graphics* kept = offscreen->StaticGraphics()) {
       kept->GetMeshManager()->ReadySpareBuilders(kTownSpareBuilders, kTownBuilderQuads);
       kept->GetMeshManager()->ReadyRedrawSpares();
