@@ -40,6 +40,7 @@
 #include "game/main/SubFormGameStart.h"
 #include "game/map/Building.h"
 #include "game/people/Requests.h"
+#include "game/screens/construction/SubFormChipModelList.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
@@ -351,6 +352,56 @@ Target OnALot(const char* name, int32_t patience) {
   return {B::BUILD, {}, name, "GameForm", Way::LOT, nullptr, patience};
 }
 
+// The keys that choose the building type `id` in the build menu as a
+// player does: up from the rows onto the tabs, right to its tab and
+// Return; down into the rows, the arrows to its row (two to a line) and
+// Return.
+std::function<SDL_Keycode()> ChosenInTheBuildMenu(int32_t id) {
+  return [id]() -> SDL_Keycode {
+    auto* menu = dynamic_cast<SubFormChipModelListSub*>(TopForm());
+    if (!menu || !menu->List()) return 0;
+    int32_t tab = -1, row = -1;
+    for (size_t t = 0; t < menu->structChipModelList_.size(); ++t)
+      for (size_t r = 0; r < menu->structChipModelList_[t].size(); ++r) {
+        const auto& entry = menu->structChipModelList_[t][r];
+        if (entry.chipModel_ && entry.chipModel_->data_ && entry.chipModel_->data_->id_ == id)
+          tab = static_cast<int32_t>(t), row = static_cast<int32_t>(r);
+      }
+    if (tab < 0) return 0;
+    const auto& list = *menu->List();
+    const auto mode = list.KeyFocusMode();
+    const bool onTabs = mode == RuDoviRediro::ScrollList::KEY_FOCUS_MODE::TAB;
+    if (menu->tab_ != tab) {
+      if (!onTabs) return mode == RuDoviRediro::ScrollList::KEY_FOCUS_MODE::NONE ? D : U;
+      return list.SelectingTabId() == tab ? RET : R;
+    }
+    const int32_t at = list.KeyFocusId();
+    if (onTabs || at < 0) return D;
+    if (at / 2 != row / 2) return at / 2 < row / 2 ? D : U;
+    if (at != row) return at < row ? R : L;
+    return RET;
+  };
+}
+// The first building of the type `id` standing built (none: none yet).
+std::function<std::shared_ptr<MapBuilding>()> Built(int32_t id) {
+  return [id]() -> std::shared_ptr<MapBuilding> {
+    const Map& map = *GameForm::current_->map_;
+    for (const auto& b : map.buildingList_)
+      if (b && b->pos_ && b->modelData_ && b->modelData_->id_ == id && !map.GetChip(*b->pos_).isConstructing())
+        return b;
+    return nullptr;
+  };
+}
+// A building of the type `id` chosen in the build menu by keys, put down
+// by Return on the nearest lot by a road and built: the talk its first
+// opening brings (walked on the way); then Return on it opens `name`.
+std::vector<Target> BuiltAndTapped(int32_t id, const char* built, const char* name) {
+  Target chosen = Decided({B::BUILD, {}, "SubFormTalkSub"}, {PlaceNearby(), Press("GameForm", SDLK_ESCAPE)}, built);
+  chosen.steer = ChosenInTheBuildMenu(id);
+  chosen.patience = 6000;
+  return {chosen, AtBuilding(Built(id), {}, name)};
+}
+
 struct Seen {
   std::u16string screen;
   std::set<int32_t> choosable, reached;
@@ -417,6 +468,10 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormInviteResultSub",
      "the invitation's result only: once its gauge has risen, Return or the back key closes it"},
     {"SubFormRankingSub", "the announcement only: a tap, Return or the back key moves it on, to its reward's notice"},
+    {"SubFormTalkSub", "the talk's page only: Return reads it on, the back key closes it"},
+    {"SubFormRealStateSub",
+     "no household waits for a house in the third kept session: the empty list only, the back key "
+     "closes it"},
 };
 // The notices that close by themselves a moment after they show: the
 // back key is pressed at once, without a walk.
@@ -501,7 +556,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormHouseSub", "walk:taps"},
     {"SubFormInviteResultSub", "walk:invitation (a resident moved in and the candidate then found invited to a lot by keys on the way)"},
     {"SubFormItemBuildingListSub", "not walked: opened by a building item from the inventory, and no kept store holds one (ItemUseRoadTest)"},
-    {"SubFormItemDevelopListSub", "not walked: opened by a tap on a school, and no kept town has one (ItemDevelopRoadTest)"},
+    {"SubFormItemDevelopListSub", "walk:school (a school chosen in the build menu and put down by keys on the way)"},
     {"SubFormItemListSub", "walk:items"},
     {"SubFormLeaveCitizenEventSub", "walk:departure"},
     {"SubFormManualSub", "walk:system"},
@@ -522,7 +577,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormOwnerDealStartSub", "walk:deal"},
     {"SubFormOwnerDealSub", "walk:deal"},
     {"SubFormOwnerPartnershipUpSub", "not walked: a notice after a deal or trade; the kept deal (session 18) is not played out by the walk, which does not end it (StockTradeRoadTest)"},
-    {"SubFormPlantZoneSub", "not walked: opened by a tap on a tree nursery, and no kept town has one (NurseryOfficeRoadTest)"},
+    {"SubFormPlantZoneSub", "walk:nursery (a tree nursery chosen in the build menu and put down by keys on the way)"},
     {"SubFormPreCitizenBookSub", "walk:town"},
     {"SubFormPreCitizenListSub", "walk:taps"},
     {"SubFormPreCitizenSatisfactionMaxSub", "walk:summer"},
@@ -534,7 +589,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormPurchaseItemSelectSub", "not walked: the count picker, opened by choosing an item to sell or to use; the kept town of the ship holds nothing it buys (TownEventsRoadTest)"},
     {"SubFormRankingListSub", "walk:from-a-building"},
     {"SubFormRankingSub", "walk:first-rank (the first rank applied for by keys on the way)"},
-    {"SubFormRealStateSub", "not walked: opened by a tap on a real-estate office, and no kept town has one (NurseryOfficeRoadTest)"},
+    {"SubFormRealStateSub", "walk:office (a real-estate office chosen in the build menu and put down by keys on the way)"},
     {"SubFormRebuildingListSub", "its menu entry shows only with a building due for rebuilding, which no kept store holds"},
     {"SubFormRebuildingSub", "opened from the rebuild candidates, whose entry no kept store shows"},
     {"SubFormReceiveSub", "walk:later"},
@@ -733,7 +788,8 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (since > target.patience) finish();
             break;
           }
-          if (String(top).ToUtf8() == target.name || since > 400) {
+          // (A screen its decision brings is not the one met before it.)
+          if ((String(top).ToUtf8() == target.name && (!target.once || hop >= target.hops.size())) || since > 400) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
           } else if (top == u"SubFormTalkSub") {
             if (since % 30 == 0) press(RET);
@@ -1379,6 +1435,28 @@ TEST_F(KeyWalk, TheNewBuildingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
   cafe.patience = 6000;
   const std::vector<Target> targets = {cafe};
   Check(targets, WalkAll(KeptSessionStore(3), targets), "new-building");
+}
+// clang-format on
+
+// clang-format off
+// A school, a tree nursery and a real-estate office, each the first of its
+// kind, as a player builds them from the third kept session (whose money
+// pays for each): chosen in the build menu's "設備" tab by the arrows, put
+// down by Return on the nearest lot by a road, the placing left by Escape;
+// the talk its opening brings; then the cursor walked onto it and Return:
+// the school's item development, the nursery's planting, the office's
+// households.
+TEST_F(KeyWalk, TheSchoolsItemDevelopmentIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = BuiltAndTapped(4000, "a school built", "SubFormItemDevelopListSub");
+  Check(targets, WalkAll(KeptSessionStore(3), targets), "school");
+}
+TEST_F(KeyWalk, TheNurserysPlantingIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = BuiltAndTapped(4003, "a tree nursery built", "SubFormPlantZoneSub");
+  Check(targets, WalkAll(KeptSessionStore(3), targets), "nursery");
+}
+TEST_F(KeyWalk, TheOfficesHouseholdsAreWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = BuiltAndTapped(3008, "a real-estate office built", "SubFormRealStateSub");
+  Check(targets, WalkAll(KeptSessionStore(3), targets), "office");
 }
 // clang-format on
 
