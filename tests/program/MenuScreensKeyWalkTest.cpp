@@ -168,15 +168,21 @@ using KeyID = RuDoviRediro::Key::ID;
 // screen has stood `wait` frames (a celebration that takes its key only
 // once it has played); or, with `place`, the building being placed in
 // the town put down by Return on the nearest lot where it stands with its
-// door on a road, the town's cursor walked there by the arrows.
+// door on a road, the town's cursor walked there by the arrows; or, with
+// `building`, the town's cursor walked onto that building once there is
+// one and Return on it (again while the town stays on top).
 struct Hop {
   const char* on;
   KeyID focus = KeyID::MAX;
   SDL_Keycode key = SDLK_UNKNOWN;
   int32_t wait = 30;
   bool place = false;
+  std::function<std::shared_ptr<MapBuilding>()> building = nullptr;
 };
 Hop PlaceNearby() { return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, true}; }
+Hop OnTheBuilding(std::function<std::shared_ptr<MapBuilding>()> building) {
+  return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, false, std::move(building)};
+}
 Hop ReturnOn(const char* on, KeyID focus) { return {on, focus}; }
 Hop Press(const char* on, SDL_Keycode key, int32_t wait = 30) { return {on, KeyID::MAX, key, wait}; }
 
@@ -392,14 +398,14 @@ std::function<std::shared_ptr<MapBuilding>()> Built(int32_t id) {
     return nullptr;
   };
 }
-// A building of the type `id` chosen in the build menu by keys, put down
-// by Return on the nearest lot by a road and built: the talk its first
-// opening brings (walked on the way); then Return on it opens `name`.
-std::vector<Target> BuiltAndTapped(int32_t id, const char* built, const char* name) {
-  Target chosen = Decided({B::BUILD, {}, "SubFormTalkSub"}, {PlaceNearby(), Press("GameForm", SDLK_ESCAPE)}, built);
-  chosen.steer = ChosenInTheBuildMenu(id);
-  chosen.patience = 6000;
-  return {chosen, AtBuilding(Built(id), {}, name)};
+// The screen `name` a building of the type `id` opens, the building chosen
+// in the build menu by keys, put down by Return on the nearest lot by a
+// road and, once built, Return on it; `after` names the building built.
+Target BuiltAndTapped(int32_t id, const char* name, const char* after) {
+  Target t =
+      Decided({B::BUILD, {}, name}, {PlaceNearby(), Press("GameForm", SDLK_ESCAPE), OnTheBuilding(Built(id))}, after);
+  t.steer = ChosenInTheBuildMenu(id);
+  return t;
 }
 
 struct Seen {
@@ -468,7 +474,6 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormInviteResultSub",
      "the invitation's result only: once its gauge has risen, Return or the back key closes it"},
     {"SubFormRankingSub", "the announcement only: a tap, Return or the back key moves it on, to its reward's notice"},
-    {"SubFormTalkSub", "the talk's page only: Return reads it on, the back key closes it"},
     {"SubFormRealStateSub",
      "no household waits for a house in the third kept session: the empty list only, the back key "
      "closes it"},
@@ -751,6 +756,17 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             // element, then Return (or its key at once).
             const Hop& h = target.hops[hop];
             if ((onHop += 6) < h.wait) break;
+            if (h.building) {
+              // (Its wait for the building is no screen's.)
+              since = 12;
+              const auto b = GameForm::current_->state_ == GameForm::STATE_MAIN ? h.building() : nullptr;
+              if (b && !OnLot(*b)) {
+                press(ArrowTowards(*b->pos_));
+              } else if (b && onHop % 60 == 0) {
+                press(RET);  // the first Return on a lot may choose it only
+              }
+              break;
+            }
             if (h.place) {
               const GameForm& game = *GameForm::current_;
               if (game.state_ != GameForm::STATE_BUILD || town < placedAt + 30) break;
@@ -788,8 +804,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (since > target.patience) finish();
             break;
           }
-          // (A screen its decision brings is not the one met before it.)
-          if ((String(top).ToUtf8() == target.name && (!target.once || hop >= target.hops.size())) || since > 400) {
+          if (String(top).ToUtf8() == target.name || since > 400) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
           } else if (top == u"SubFormTalkSub") {
             if (since % 30 == 0) press(RET);
@@ -1443,19 +1458,19 @@ TEST_F(KeyWalk, TheNewBuildingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
 // kind, as a player builds them from the third kept session (whose money
 // pays for each): chosen in the build menu's "設備" tab by the arrows, put
 // down by Return on the nearest lot by a road, the placing left by Escape;
-// the talk its opening brings; then the cursor walked onto it and Return:
+// once built, the cursor walked onto it and Return:
 // the school's item development, the nursery's planting, the office's
 // households.
 TEST_F(KeyWalk, TheSchoolsItemDevelopmentIsWalkedByTheArrowsAndLeftByEscape) {
-  const std::vector<Target> targets = BuiltAndTapped(4000, "a school built", "SubFormItemDevelopListSub");
+  const std::vector<Target> targets = {BuiltAndTapped(4000, "SubFormItemDevelopListSub", "a school built")};
   Check(targets, WalkAll(KeptSessionStore(3), targets), "school");
 }
 TEST_F(KeyWalk, TheNurserysPlantingIsWalkedByTheArrowsAndLeftByEscape) {
-  const std::vector<Target> targets = BuiltAndTapped(4003, "a tree nursery built", "SubFormPlantZoneSub");
+  const std::vector<Target> targets = {BuiltAndTapped(4003, "SubFormPlantZoneSub", "a tree nursery built")};
   Check(targets, WalkAll(KeptSessionStore(3), targets), "nursery");
 }
 TEST_F(KeyWalk, TheOfficesHouseholdsAreWalkedByTheArrowsAndLeftByEscape) {
-  const std::vector<Target> targets = BuiltAndTapped(3008, "a real-estate office built", "SubFormRealStateSub");
+  const std::vector<Target> targets = {BuiltAndTapped(3008, "SubFormRealStateSub", "a real-estate office built")};
   Check(targets, WalkAll(KeptSessionStore(3), targets), "office");
 }
 // clang-format on
