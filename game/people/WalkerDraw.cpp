@@ -504,8 +504,11 @@ constexpr size_t kSparePictures = 4;
 // busy town (two through one door, each with a companion), so that a second
 // fade beside the first makes no layer either.
 constexpr size_t kReadiedPictures = kSparePictures;
-// Builders a readied picture makes ahead, and the quads each has room for.
-constexpr size_t kPictureSpareBuilders = 8;
+// Builders a readied picture makes ahead, and the quads each has room for: a
+// figure takes up to 8, and the builders laid by after it keep their colour
+// kind (a tinted top draws in coloured vertices, a plain figure in none), so
+// a picture passed between both kinds keeps 8 of each and more made ahead.
+constexpr size_t kPictureSpareBuilders = 24;
 constexpr int32_t kPictureBuilderQuads = 4;
 
 std::vector<std::shared_ptr<WalkerPicture>>& SparePictures() {

@@ -2209,6 +2209,51 @@ TEST_F(TownPixelTest, WalkersFadingAtOnceEachTakeAReadiedPictureAndMakeNothing) 
   }
 }
 
+// Residents of many kinds, with a tinted top and in their kind's own colours, fade
+// one after another through the same pictures, which keep the builders of
+// both (the tinted figure's sheets carry colours, the others' do not); after
+// the first round no fade allocates.
+TEST_F(TownPixelTest, TintedAndPlainWalkersFadingInTurnReuseTheirPicturesBuilders) {
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  String tinted;
+  for (const char16_t* id : {u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h"}) {
+    if (CitizenData::TopTint(id, CitizenData::AGE::ADULT) != 0) {
+      tinted = id;
+      break;
+    }
+  }
+  ASSERT_FALSE(tinted.IsNullOrEmpty());
+  std::vector<std::shared_ptr<Psnger>> walkers;
+  constexpr int32_t kKinds = 8;
+  for (int32_t i = 0; i < 2 * kKinds; ++i) {
+    walkers.push_back(AddWalker(i / 2, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT));
+    walkers.back()->hasOffscreen_ = true;
+    if (i % 2 == 1) walkers.back()->citizenId_ = tinted;
+  }
+  (void)Render();
+  WalkerDraw::ReadySparePicture(0, CitizenData::AGE::ADULT);
+  constexpr int32_t kRounds = 3;
+  for (int32_t round = 0; round < kRounds; ++round) {
+    for (size_t i = 0; i < walkers.size(); ++i) {
+      Psnger& p = *walkers[i];
+      p.render_ = 128;
+      const uint64_t before = ardel::testing::NewCount();
+      WalkerDraw::UpdatePicture(p);
+      ASSERT_NE(p.picture_, nullptr);
+      p.picture_->layer->Render();
+      p.picture_->layer->Render();
+      const uint64_t made = ardel::testing::NewCount() - before;
+      if (round > 0 && ardel::testing::NewCounted()) {
+        EXPECT_EQ(made, 0u) << "round " << round << ", walker " << i;
+      }
+      p.render_ = 255;
+      WalkerDraw::UpdatePicture(p);
+    }
+  }
+}
+
 // What a resident picks up from the road rises 30 over it while it plays:
 // the first effect not used up that has an animation, at its own frame.
 TEST_F(TownPixelTest, ARoadEffectPlaysOverTheResidentWhileItIsPickedUp) {
