@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "framework/base/String.h"
 #include "framework/form/FormBase.h"
@@ -34,6 +35,23 @@ namespace ardel::game {
 
 class GameDataServices;
 class SubForm;
+
+// A text shown with a number put in at "<0>" that changes now and then (a
+// count, a pay): its source is translated once for each language, input
+// device and translation setting it is shown under, and each number is put
+// in in the room the last one had, so a new number translates only itself.
+class NumberedText {
+ public:
+  explicit NumberedText(String source) : source_(std::move(source)) {}
+  // The translated source with `number` put in (as MyFormBase::LT with the
+  // number), valid until the next call.
+  const String& With(const String& number);
+
+ private:
+  String source_, translated_, filled_;
+  int32_t language_ = -1, device_ = -1;
+  bool translating_ = false;
+};
 
 class MyFormBase : public stage::form::FormBase {
  public:

@@ -7,6 +7,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "framework/text/rich/TextFormat.h"
+#include "framework/text/services/LanguageHostServices.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/widgets/Utility.h"
 
@@ -20,6 +21,18 @@ String MyFormBase::LT(const String& text) { return Language::TranslateText(text,
 
 String MyFormBase::LT(const String& text, int64_t arg) {
   return Replace(LT(text), RuDoviRediro::Utility::Unit(arg, false));
+}
+
+const String& NumberedText::With(const String& number) {
+  const auto language = static_cast<int32_t>(Language::GetLanguage());
+  const auto device = static_cast<int32_t>(Service<stage::util::LanguageHostServices>::Get()->LastInputDevice());
+  const bool translating = Language::TranslateEnable();
+  if (translated_.IsNull() || language != language_ || device != device_ || translating != translating_) {
+    translated_ = Language::TranslateText(source_, true);
+    language_ = language, device_ = device, translating_ = translating;
+  }
+  StringUtil::ReplaceInto(translated_, number, filled_);
+  return filled_;
 }
 
 String MyFormBase::Replace(const String& text, const String& arg) { return StringUtil::Replace(text, arg); }

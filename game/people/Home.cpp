@@ -13,6 +13,7 @@
 #include "game/data/LibRandom.h"
 #include "game/data/MotionTables.h"
 #include "game/data/TownData.h"
+#include "game/forms/MyFormBase.h"
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/people/Action.h"
@@ -491,10 +492,9 @@ bool Home::Script_StayHome(Psnger& p) {
   // 12./13. The pay balloon, after the rest and the products.
   if (p.salary_ >= 1) {
     if (p.IsMotion(MotionData::ID::GET_MONEY)) {
-      // The balloon's source text is made once, not on every pay day.
-      static const String kPayText(u"給料<0>万GET");
-      p.SetFukidashi(stage::util::Language::LT(kPayText, String::FromUtf8(std::to_string(p.salary_))),
-                     Creature::FUKI_BLUE);
+      // The balloon's source is translated once, not on every pay day.
+      static NumberedText pay(u"給料<0>万GET");
+      p.SetFukidashi(pay.With(String::FromUtf8(std::to_string(p.salary_))), Creature::FUKI_BLUE);
       p.restFrame_ = kHomePayRest;
       p.salary_ = 0;
       Mover::StartMotionWait(p);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/forms/MyFormBase.h"
@@ -125,7 +126,7 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   // The notices at the bottom left, lowest first (texts; a running tutorial
   // is drawn by itself below them). The texts are kept from frame to frame
   // and made again only when a count they show or the language changes.
-  const std::vector<String>& NoticeTexts() const;
+  std::span<const String> NoticeTexts() const;
   // The y of the lowest notice line.
   int32_t NoticeBaseY() const;
 
@@ -567,10 +568,13 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   // The map, the pass's state and the time zone for the draw list.
   void PrepareDrawList();
 
-  // NoticeTexts' texts and the counts and language they were made for.
+  // NoticeTexts' texts and the counts and language they were made for; the
+  // texts are made again in their own room when a count changes.
   struct Notices {
     int32_t waiting = -1, applied = -1, language = -1;
-    std::vector<String> texts;
+    NumberedText waitingText{u"空き地が<0>軒足りません"}, appliedText{u"入居希望がある家が<0>軒あります"};
+    std::array<String, 2> texts;
+    size_t shown = 0;
   };
   mutable Notices notices_;
   std::vector<CellLocation> cells_;

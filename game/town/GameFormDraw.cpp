@@ -17,6 +17,7 @@
 #include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/BlurControl.h"
+#include "game/forms/widgets/Utility.h"
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
@@ -137,7 +138,7 @@ std::vector<String> GameForm::DebugLines() const {
   };
 }
 
-const std::vector<String>& GameForm::NoticeTexts() const {
+std::span<const String> GameForm::NoticeTexts() const {
   int32_t waiting = 0, applied = 0;
   if (map_ != nullptr) {
     // The houses of GetAllEmptyHouse, read in place: how many there are, and
@@ -155,13 +156,18 @@ const std::vector<String>& GameForm::NoticeTexts() const {
   }
   const auto language = static_cast<int32_t>(stage::util::Language::GetLanguage());
   if (waiting == notices_.waiting && applied == notices_.applied && language == notices_.language) {
-    return notices_.texts;
+    return std::span<const String>(notices_.texts).first(notices_.shown);
   }
   notices_.waiting = waiting, notices_.applied = applied, notices_.language = language;
-  notices_.texts.clear();
-  if (waiting > 0) notices_.texts.push_back(MyFormBase::LT(u"空き地が<0>軒足りません", int64_t{waiting}));
-  if (applied > 0) notices_.texts.push_back(MyFormBase::LT(u"入居希望がある家が<0>軒あります", int64_t{applied}));
-  return notices_.texts;
+  notices_.shown = 0;
+  const auto show = [this](NumberedText& text, int32_t count) {
+    if (count <= 0) return;
+    // Copied into the room the last text had.
+    notices_.texts[notices_.shown++] = text.With(RuDoviRediro::Utility::Unit(count, false));
+  };
+  show(notices_.waitingText, waiting);
+  show(notices_.appliedText, applied);
+  return std::span<const String>(notices_.texts).first(notices_.shown);
 }
 
 int32_t GameForm::NoticeBaseY() const {

@@ -8,6 +8,9 @@
 #include "framework/app/Canvas.h"
 #include "framework/form/surface/TouchEvent.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/Language.h"
+#include "framework/text/TranslateCacheTable.h"
+#include "framework/text/services/LanguageHostServices.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/ChipModel.h"
@@ -17,6 +20,7 @@
 #include "game/state/services/StateServices.h"
 #include "game/town/GameForm.h"
 #include "tests/game/map/MapFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -504,6 +508,46 @@ TEST_F(TownScreenTest, TheNoticesCountTheHousesWithApplicantsAndTheDebugListingH
   ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[0], String(u"[DBG]スケール: 100%"));
   EXPECT_EQ(lines[6], String(u"[DBG]空き地/家の数: 2"));
+}
+
+// A notice's count changes long after its text was last made (the
+// translator's cache has let the source go by then): the new count's text is
+// the source's translation with the count put in, made without translating
+// the source again and in the room the last text had.
+TEST_F(TownScreenTest, ANoticesNewCountIsPutIntoItsKeptTranslationWithoutAllocating) {
+  struct Frames : stage::util::LanguageHostServices {
+    int32_t TotalFrames() override { return frame; }
+    int32_t frame = 1000;
+  };
+  auto frames = std::make_shared<Frames>();
+  const ScopedService<stage::util::LanguageHostServices> host(frames);
+  map_->Build(POS(3, 3), 0, ids::HOUSE, false, 0, 0, false, true);
+  map_->Build(POS(6, 6), 0, ids::HOUSE, false, 0, 0, false, true);
+  for (const auto& b : map_->buildingList_) map_->GetChip(*b->pos_).StopConstruct();
+  const auto apply = [&](size_t houses) {
+    for (size_t i = 0; i < map_->buildingList_.size(); ++i) {
+      auto& list = map_->buildingList_[i]->preCitizenList_;
+      list.clear();
+      if (i < houses) list.push_back(Array<std::shared_ptr<Citizen>>(1));
+    }
+  };
+  apply(1);
+  ASSERT_EQ(form_.NoticeTexts().size(), 1u);
+  EXPECT_EQ(form_.NoticeTexts()[0], String(u"入居希望がある家が1軒あります"));
+  // The count shown before lets its translations expire, then changes.
+  frames->frame += 2 * stage::util::TranslateCacheTable::EXPIRY_FRAMES;
+  stage::util::Language::RemoveExpiredTranslateCache();
+  apply(2);
+  (void)stage::util::Language::TranslateText(u"2", true);  // the number itself, as a shown count was
+  const uint64_t before = ardel::testing::NewCount();
+  const auto texts = form_.NoticeTexts();
+  const uint64_t made = ardel::testing::NewCount() - before;
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], String(u"入居希望がある家が2軒あります"));
+  EXPECT_EQ(texts[0], MyFormBase::LT(u"入居希望がある家が<0>軒あります", int64_t{2})) << "as translated whole";
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(made, 0u);
+  }
 }
 
 }  // namespace
