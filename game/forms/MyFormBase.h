@@ -46,6 +46,9 @@ class NumberedText {
   // The translated source with `number` put in (as MyFormBase::LT with the
   // number), valid until the next call.
   const String& With(const String& number);
+  // The source translated now for what it will be shown under (before the
+  // frames that should translate nothing).
+  void Ready();
 
  private:
   String source_, translated_, filled_;

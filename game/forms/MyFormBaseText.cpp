@@ -24,6 +24,12 @@ String MyFormBase::LT(const String& text, int64_t arg) {
 }
 
 const String& NumberedText::With(const String& number) {
+  Ready();
+  StringUtil::ReplaceInto(translated_, number, filled_);
+  return filled_;
+}
+
+void NumberedText::Ready() {
   const auto language = static_cast<int32_t>(Language::GetLanguage());
   const auto device = static_cast<int32_t>(Service<stage::util::LanguageHostServices>::Get()->LastInputDevice());
   const bool translating = Language::TranslateEnable();
@@ -31,8 +37,6 @@ const String& NumberedText::With(const String& number) {
     translated_ = Language::TranslateText(source_, true);
     language_ = language, device_ = device, translating_ = translating;
   }
-  StringUtil::ReplaceInto(translated_, number, filled_);
-  return filled_;
 }
 
 String MyFormBase::Replace(const String& text, const String& arg) { return StringUtil::Replace(text, arg); }

@@ -158,7 +158,15 @@ void Home_AddSaveCount(int32_t index) {
   app.SetSaveI(index, std::min(app.SaveI(index) + 1, kHomeSaveCountMax));
 }
 
+// The pay balloon's text: its source is translated once, not on every pay day.
+NumberedText& PayText() {
+  static NumberedText pay(u"給料<0>万GET");
+  return pay;
+}
+
 }  // namespace
+
+void Home::ReadyTexts() { PayText().Ready(); }
 
 bool Home::Run(Psnger& p, int32_t id, bool& repeat) {
   repeat = false;
@@ -492,9 +500,7 @@ bool Home::Script_StayHome(Psnger& p) {
   // 12./13. The pay balloon, after the rest and the products.
   if (p.salary_ >= 1) {
     if (p.IsMotion(MotionData::ID::GET_MONEY)) {
-      // The balloon's source is translated once, not on every pay day.
-      static NumberedText pay(u"給料<0>万GET");
-      p.SetFukidashi(pay.With(String::FromUtf8(std::to_string(p.salary_))), Creature::FUKI_BLUE);
+      p.SetFukidashi(PayText().With(String::FromUtf8(std::to_string(p.salary_))), Creature::FUKI_BLUE);
       p.restFrame_ = kHomePayRest;
       p.salary_ = 0;
       Mover::StartMotionWait(p);

@@ -28,6 +28,8 @@ class Home {
   static void Script_WappToHouse(Psnger& p);
   // True while the resident stays at home (the step runs again).
   static bool Script_StayHome(Psnger& p);
+  // The pay balloon's text translated before the town's frames.
+  static void ReadyTexts();
   static void Script_ExitHouse(Psnger& p);
   // True while the resident waits its turn in the exit line.
   static bool Script_GoOutHouse(Psnger& p);

@@ -20,6 +20,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/Action.h"
 #include "game/people/BirdFlight.h"
+#include "game/people/Home.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/Resident.h"
 #include "game/people/WalkerDraw.h"
@@ -145,6 +146,11 @@ void GameForm::ReadySpares() {
   for (const int32_t sheet : {Res::RESGAME_SEB::TUTORIAL, Res::RESGAME_SEB::SHOP_CLOSE}) {
     AppDraw::ReadySebPictures(AppDraw::SebOf(game, sheet));
   }
+  // The notices' and the pay balloon's sources, translated before the first
+  // count or pay is shown.
+  notices_.waitingText.Ready();
+  notices_.appliedText.Ready();
+  Home::ReadyTexts();
   // What walkers carry, and the cells' pictures of the night and the rain.
   HumanDraw::ReadyCarriedPictures();
   for (const auto& map : Map::MapList()) {
