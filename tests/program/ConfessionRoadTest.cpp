@@ -82,7 +82,8 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
     std::u16string last;
     int32_t since = 0, town = -1, result = -2, rate = -1, cost = -1, listedAfter = -2;
     int64_t moneyBefore = -1, moneyAfter = -1, moneySaved = -1;
-    bool asked = false;
+    bool asked = false, saving = false;
+    KeySave save;
     stage::ui::RgbaPixels setup, scene, talk;
     int32_t talkHair = -1;
     std::optional<std::pair<int32_t, int32_t>> row;
@@ -147,12 +148,10 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
                             : -1;
         player.Key(30, since, SDLK_ESCAPE);
       }
-      // Back in the town, the game saves as its hourly save does.
-      if (result >= 0 && top == u"GameForm" && since == 30) {
-        moneySaved = AppData::GetInstance().GetMoney();
-        AppData::GetInstance().SaveGame(false, true);
-        host.Quit();
-      }
+      // Back in the town, the menu's save by keys.
+      saving = saving || (result >= 0 && top == u"GameForm" && since == 30);
+      if (saving && save.Frame()) moneySaved = AppData::GetInstance().GetMoney();
+      if (save.Done()) host.Quit();
       if (town == 3000) host.Quit();
     });
     if (setup.width > 0) KeepCapture(setup, "confession-setup.png");

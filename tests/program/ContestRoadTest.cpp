@@ -112,7 +112,9 @@ class ContestRoadTest : public PushedInputTest {
   Entered Enter(bool strengthened, int64_t seed) {
     LayStore(KeptSessionStore(kContestSession));
     Entered run;
-    int32_t town = -1, since = 0, savedAt = -1;
+    int32_t town = -1, since = 0;
+    bool saving = false;
+    KeySave save;
     // "メニュー", its first group, "相談一覧", the contest tab, the request.
     RequestTabOpener opener(All::CONTEST);
     std::string last;
@@ -140,7 +142,7 @@ class ContestRoadTest : public PushedInputTest {
       if (run.departedAt < 0 && top == "SubFormContestExecutedSub") run.departedAt = town;
       // The show, the result and the celebration, tapped through.
       if (top != "GameForm" && top != "SubFormAllCitizenRequestListSub" && top != "SubFormContestTopSub" &&
-          run.departedAt >= 0) {
+          run.departedAt >= 0 && !saving) {
         if (since == 28 && top == "SubFormContestResultSub") run.shots["result"] = host.Device()->ReadScreen();
         // The show is held down (it runs four times as fast while held),
         // let go every 40 frames so that a fresh tap moves its waits on;
@@ -153,13 +155,10 @@ class ContestRoadTest : public PushedInputTest {
         }
       }
       if (run.departedAt >= 0 && top == "SubFormAllCitizenRequestListSub") player.Key(20, since, SDLK_ESCAPE);
-      if (run.departedAt >= 0 && top == "GameForm" && since == 20 && savedAt < 0) {
-        // The game's own save, as its hourly save runs it.
-        app.SaveGame(false, true);
-        run.record = SavedRecord();
-        savedAt = town;
-      }
-      if (savedAt >= 0 && town == savedAt + 5) host.Quit();
+      // Back in the town, the menu's save by keys.
+      saving = saving || (run.departedAt >= 0 && top == "GameForm" && since == 20);
+      if (saving && save.Frame()) run.record = SavedRecord();
+      if (save.Done()) host.Quit();
       if (town == 4000) host.Quit();
     });
     return run;

@@ -65,6 +65,7 @@ TEST_F(ItemBuyUseRoadTest, ADeedBoughtInTheShopAndUsedOnTheCafeShowsInItsInforma
   ByteArray record;
   std::string last;
   Player player;
+  KeySave save;
   PlayTown(player, town, [&](const std::u16string& top16, platform::SdlHost& host) {
     AppData& app = AppData::GetInstance();
     const std::string top = String(top16).ToUtf8();
@@ -153,14 +154,11 @@ TEST_F(ItemBuyUseRoadTest, ADeedBoughtInTheShopAndUsedOnTheCafeShowsInItsInforma
             buildingLand = b->GetBonus(AreaBonusData::TYPE::LAND_PRICE);
       }
       if (top == "SubFormBuildingInfoSub") player.Click(50, since, 605, 452);
-      if (info.width > 0 && top == "GameForm" && since == 20) {
-        // The game's own save, as its hourly save runs it.
-        app.SaveGame(false, true);
-        record = SavedRecord();
-        phase = 3, base = town;
-      }
+      if (info.width > 0 && top == "GameForm" && since == 20) phase = 3;
     }
-    if (phase == 3 && town == base + 5) host.Quit();
+    // Phase 3, the menu's save by keys.
+    if (phase == 3 && save.Frame()) record = SavedRecord();
+    if (save.Done()) host.Quit();
     if (town > 2000) host.Quit();
   });
   if (shop.width > 0) KeepCapture(shop, "item-buy-use-shop.png");

@@ -113,7 +113,8 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
     std::map<std::u16string, int32_t> firstOnTop;
     std::u16string last;
     int32_t since = 0, town = -1, jobTab = -1, feeKind = -1, fee = -1, pointsBefore = -1, pointsAfter = -1;
-    bool asked = false, interviewed = false;
+    bool asked = false, interviewed = false, saving = false;
+    KeySave save;
     stage::ui::RgbaPixels listed, interview, reel;
     int32_t reelLabel = -1, sceneShown = -1;
     std::optional<std::pair<int32_t, int32_t>> row, tab;
@@ -197,11 +198,10 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
       // Back to the town by the lists' "戻る" keys.
       if (interviewed && (top == u"SubFormAllCitizenRequestListSub" || top == u"SubFormRecruitListSub"))
         player.Click(30, since, 610, 450);
-      // Back in the town, the game saves as its hourly save does.
-      if (interviewed && top == u"GameForm" && since == 30) {
-        AppData::GetInstance().SaveGame(false, true);
-        host.Quit();
-      }
+      // Back in the town, the menu's save by keys.
+      saving = saving || (interviewed && top == u"GameForm" && since == 30);
+      if (saving) save.Frame();
+      if (save.Done()) host.Quit();
       if (town == 2000) host.Quit();
     });
     if (listed.width > 0) KeepCapture(listed, "recruit-list.png");

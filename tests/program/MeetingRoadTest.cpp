@@ -104,7 +104,9 @@ class MeetingRoadTest : public PushedInputTest {
   Held Hold() {
     LayStore(KeptSessionStore(kMeetingSession));
     Held run;
-    int32_t town = -1, since = 0, savedAt = -1;
+    int32_t town = -1, since = 0;
+    bool saving = false;
+    KeySave save;
     // "メニュー", its first group, "相談一覧", the town-meeting tab, the request.
     RequestTabOpener opener(All::TOWN_MEETING);
     std::string last;
@@ -149,25 +151,26 @@ class MeetingRoadTest : public PushedInputTest {
       }
       // The hall, its result and the proposer's line, tapped through.
       if (top != "GameForm" && top != "SubFormAllCitizenRequestListSub" && top != "SubFormTownMeetingInfoSub" &&
-          run.heldAt >= 0) {
+          run.heldAt >= 0 && !saving) {
         if (since == 60 && top == "SubFormTownMeetingExecuteSub" && !run.shots.count("hall"))
           run.shots["hall"] = host.Device()->ReadScreen();
         if (since == 50 && top == "SubFormTownMeetingResultSub") run.shots["result"] = host.Device()->ReadScreen();
         if (since > 20) player.Click(20 + 8 * ((since - 20) / 8), since, 320, 300);
       }
       if (run.heldAt >= 0 && top == "SubFormAllCitizenRequestListSub") player.Key(20, since, SDLK_ESCAPE);
-      if (run.heldAt >= 0 && top == "GameForm" && since == 20 && savedAt < 0) {
-        // The game's own save, as its hourly save runs it.
+      if (run.heldAt >= 0 && top == "GameForm" && since == 20 && !saving) {
         const auto& topic = app.townMeetingList_[kTopic];
         run.success = topic && topic->isExecuted_;
         run.requestsAfter = MeetingRequests(kTopic);
         run.othersAfter = MeetingRequests(-1);
-        app.SaveGame(false, true);
+        saving = true;
+      }
+      // Back in the town, the menu's save by keys.
+      if (saving && save.Frame()) {
         run.moneySaved = app.GetMoney();
         run.record = SavedRecord();
-        savedAt = town;
       }
-      if (savedAt >= 0 && town == savedAt + 5) host.Quit();
+      if (save.Done()) host.Quit();
       if (town == 3000) host.Quit();
     });
     return run;

@@ -174,14 +174,15 @@ TEST_F(MoveInRoadTest, TheNewcomerRenamedFromItsAnnouncementCarriesTheNameInTheS
   LayStore(GoldenStore());
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels renamed;
-  int32_t town = -1, typedAt = -1, savedAt = -2;
+  int32_t town = -1, typedAt = -1;
   std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1};
   std::shared_ptr<MapBuilding> house;
   POS at{-1, -1};
   std::string shownName, familyBefore, givenBefore;
   std::shared_ptr<Citizen> newcomer;
-  bool saved = false;
+  bool saving = false, saved = false;
   Player player;
+  KeySave save;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     if (town == 15) {
@@ -220,17 +221,17 @@ TEST_F(MoveInRoadTest, TheNewcomerRenamedFromItsAnnouncementCarriesTheNameInTheS
       renamed = host.Device()->ReadScreen();
       if (auto* a = dynamic_cast<SubFormNewCitizenSub*>(TopForm())) shownName = a->newCitizenName_.ToUtf8();
     }
-    // A tap closes the announcement; the town is saved.
+    // A tap closes the announcement; back in the town, the menu's save by
+    // keys.
     player.Click(typedAt + 100, town, 320, 240);
-    if (!saved && town > typedAt + 150 && top == u"GameForm") {
-      AppData::GetInstance().SaveGame(false, true);
-      saved = true;
-      savedAt = town;
-    }
+    const bool later = town > typedAt + 150;
+    saving = saving || (later && top == u"GameForm");
+    if (saving && save.Frame()) saved = true;
     // The newcomer's line on the way home, closed by a tap.
-    if (!saved && town > typedAt + 150 && (town - typedAt) % 30 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 320, 240);
-    if (!saved && town > typedAt + 150 && (town - typedAt) % 30 == 3) PushMouse(SDL_MOUSEBUTTONUP, 320, 240);
-    if (town == savedAt + 5 || town == 900) host.Quit();
+    const bool line = later && top != u"GameForm" && top != u"MenuSub" && top != u"SubFormDialogSaveSub";
+    if (line && (town - typedAt) % 30 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 320, 240);
+    if (line && (town - typedAt) % 30 == 3) PushMouse(SDL_MOUSEBUTTONUP, 320, 240);
+    if (save.Done() || town == 900) host.Quit();
   });
   KeepCapture(renamed, "new-resident-renamed.png");
   ASSERT_GE(town, 0) << "the continued town opened";

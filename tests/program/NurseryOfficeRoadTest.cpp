@@ -94,9 +94,10 @@ TEST_F(NurseryOfficeRoadTest, SeedsHeldPlantTheNurseryAndTheCropSurvivesTheSave)
   std::pair<int32_t, int32_t> door{-1, -1}, door2{-1, -1}, nutsRow{-1, -1}, dearRow{-1, -1};
   int32_t nutsBefore = -1, nutsAfter = -1, nutsAfterRefusal = -1, plantedModel = -1, page = -1;
   bool planted = false, cropPageShown = false, secondPlanted = true, shortToast = false, dearToast = true;
-  bool saved = false;
+  bool saving = false, saved = false;
   std::string cropName, seedsShortText;
   Player player;
+  KeySave save;
   // Whether the seeds-short toast is showing.
   auto seedsShortShown = [&] {
     for (const auto& t : Toast::Messages())
@@ -185,11 +186,10 @@ TEST_F(NurseryOfficeRoadTest, SeedsHeldPlantTheNurseryAndTheCropSurvivesTheSave)
       secondPlanted = plot && plot->IsPlanting();
     }
     player.Click(340, town, 605, 452);
-    if (town == 390 && top == u"GameForm") {
-      AppData::GetInstance().SaveGame(false, true);
-      saved = true;
-    }
-    if (town == 395) host.Quit();
+    // Back in the town, the menu's save by keys.
+    saving = saving || (town == 390 && top == u"GameForm");
+    if (saving && save.Frame()) saved = true;
+    if (save.Done() || town == 590) host.Quit();
   });
   ASSERT_GE(town, 395) << "the continued town ran";
   ASSERT_TRUE(at);
@@ -242,9 +242,10 @@ TEST_F(NurseryOfficeRoadTest, AHouseholdCalledBackFromTheOfficeLivesInItsPlacedH
   std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1}, lotAt{-1, -1};
   std::vector<String> household;
   std::string shownFamily, expectedFamily;
-  bool saved = false, keptBackup = false, restored = false, cursorAtLot = false, moving = true;
+  bool saving = false, saved = false, keptBackup = false, restored = false, cursorAtLot = false, moving = true;
   std::optional<std::pair<int32_t, int32_t>> decide;
   Player player;
+  KeySave save;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     if (town == 5) {
@@ -331,11 +332,10 @@ TEST_F(NurseryOfficeRoadTest, AHouseholdCalledBackFromTheOfficeLivesInItsPlacedH
       KeepCapture(placed, "office-house-placed.png");
       restored = static_cast<int32_t>(GameForm::current_->map_->backupHouseList_.size()) == backups - 1;
     }
-    if (town == 280 && top == u"GameForm") {
-      AppData::GetInstance().SaveGame(false, true);
-      saved = true;
-    }
-    if (town == 285) host.Quit();
+    // Back in the town, the menu's save by keys.
+    saving = saving || (town == 280 && top == u"GameForm");
+    if (saving && save.Frame()) saved = true;
+    if (save.Done() || town == 480) host.Quit();
   });
   ASSERT_GE(town, 285) << "the continued town ran";
   ASSERT_TRUE(office);

@@ -66,8 +66,10 @@ class OwnerDealRoadTest : public PushedInputTest {
     Dealt run;
     // Until the deal: the town's notices and the year's end tapped away.
     EventPlayer waiting;
-    int32_t since = 0, listAt = -1, yesAt = -1, back = -1, savedAt = -1;
+    int32_t since = 0, listAt = -1, yesAt = -1, back = -1;
+    bool saving = false;
     Player player;
+    KeySave save;
     ContinuedTown opener;
     int32_t frames = 0;
     // The deal is due as soon as the town is loaded: its notice comes on top
@@ -137,7 +139,7 @@ class OwnerDealRoadTest : public PushedInputTest {
       const int32_t after = run.town - back;
       // After a success: メニュー, 建築; the build menu's first opening may
       // greet it with a talk, tapped through at the view's left edge.
-      if (run.success && savedAt < 0) {
+      if (run.success && !saving) {
         player.Click(10, after, 605, 452);
         player.Click(60, after, 60, 22);
         if (top == "SubFormTalkSub") player.Click(20, since, 10, 240);
@@ -154,13 +156,10 @@ class OwnerDealRoadTest : public PushedInputTest {
       }
       const bool menuDone =
           !run.success || (run.seen.count("SubFormChipModelListSub") && top == "GameForm" && since == 20);
-      if (savedAt < 0 && menuDone) {
-        // The game's own save, as its hourly save runs it.
-        AppData::GetInstance().SaveGame(false, true);
-        run.record = SavedRecord();
-        savedAt = run.town;
-      }
-      if (savedAt >= 0 && run.town == savedAt + 5) host.Quit();
+      // Then the menu's save by keys.
+      saving = saving || (menuDone && top == "GameForm");
+      if (saving && save.Frame()) run.record = SavedRecord();
+      if (save.Done()) host.Quit();
     });
     return run;
   }

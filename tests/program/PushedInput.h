@@ -19,6 +19,7 @@
 
 #include "framework/io/stream/InputStream.h"
 #include "game/forms/SubFormEx.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/ScrollList.h"
@@ -26,6 +27,7 @@
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
+#include "game/town/GameForm.h"
 #include "tests/program/ContinueRun.h"
 
 namespace ardel::testing::pushed {
@@ -235,6 +237,50 @@ template <class T>
 std::shared_ptr<T> Top() {
   return std::dynamic_pointer_cast<T>(FormManager::GetInstance()->GetTopForm());
 }
+
+// The menu's save as a player makes it by keys from the town: "M" opens the
+// main menu, its left soft key "セーブ" saves (the saving notice takes the
+// menu's place) and Return closes the notice once it says the save is done.
+// The town stands still while the menu and the notice are on top. Asked
+// every frame from the one the save is wanted; each key waits until its
+// screen has stood `kSettle` frames.
+class KeySave {
+ public:
+  static constexpr int32_t kSettle = 10;
+  // This frame's step. True on the one frame the notice first says the save
+  // is done: the saved record, and the town as it was saved, read then.
+  bool Frame() {
+    keys_.Frame(++now_);
+    stage::form::FormBase* top = TopForm();
+    if (top != last_) last_ = top, on_ = 0;
+    ++on_;
+    if (done_) return false;
+    const auto notice = Top<game::SubFormDialogSaveSub>();
+    const bool finished = notice && notice->stat_ == game::SubFormDialogSaveSub::STAT::FINISH;
+    const bool justSaved = finished && !saved_;
+    saved_ = saved_ || finished;
+    const bool town = dynamic_cast<game::GameForm*>(top) != nullptr;
+    // Back in the town with the Return let go.
+    done_ = saved_ && town && on_ > Player::kHeld;
+    if (done_ || on_ < kSettle || !keys_.Idle()) return justSaved;
+    if (town && !saved_) {
+      keys_.Press(SDLK_m);
+    } else if (dynamic_cast<game::MenuSub*>(top) != nullptr && !saved_) {
+      keys_.Press(SDLK_LSHIFT);
+    } else if (finished) {
+      keys_.Press(SDLK_RETURN);
+    }
+    return justSaved;
+  }
+  // Whether the save is done and the town back on top.
+  bool Done() const { return done_; }
+
+ private:
+  Player keys_;
+  stage::form::FormBase* last_ = nullptr;
+  int32_t now_ = 0, on_ = 0;
+  bool saved_ = false, done_ = false;
+};
 
 // The visible entries of the main menu's column of `earlier` (the entries
 // before the one a key walk aims at), as the menu shows them now.

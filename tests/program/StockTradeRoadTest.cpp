@@ -72,10 +72,11 @@ TEST_F(StockTradeRoadTest, TenSharesBoughtAndFourSoldLandInTheSavedGame) {
   int32_t priceAtBuy = -1, priceAtSale = -1, purchasesBefore = -1, before = -1;
   int64_t moneyBeforeBuy = -1, moneyAfterBuy = -1, moneyBeforeSale = -1, moneyAfterSale = -1, moneySaved = -1;
   int32_t heldAfterBuy = -1, heldAfterSale = -1, levelAfterBuy = -1, historyRows = -1, listHolding = -1;
-  bool saved = false;
+  bool saving = false, saved = false;
   std::string last;
   std::vector<int32_t> prices;
   Player player;
+  KeySave menuSave;
   // Presses on the frames of the screen on top, each let go three frames
   // later whatever is on top then.
   std::vector<std::pair<int32_t, std::function<void()>>> ups;
@@ -199,13 +200,10 @@ TEST_F(StockTradeRoadTest, TenSharesBoughtAndFourSoldLandInTheSavedGame) {
       }
       key(40, SDLK_ESCAPE);
     }
-    if (visit == 3 && top == "GameForm" && since == 20 && !saved) {
-      // The game's own save, as its hourly save runs it.
-      app.SaveGame(false, true);
-      moneySaved = app.GetMoney();
-      saved = true;
-    }
-    if (saved && since == 30) host.Quit();
+    // Back in the town, the menu's save by keys.
+    saving = saving || (visit == 3 && top == "GameForm" && since == 20);
+    if (saving && menuSave.Frame()) moneySaved = app.GetMoney(), saved = true;
+    if (menuSave.Done()) host.Quit();
     if (town > 2500) host.Quit();
   });
   for (const auto& [shot, pixels] : shots) KeepCapture(pixels, "stock-trade-" + shot + ".png");

@@ -432,6 +432,7 @@ TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasons
   std::string drawnFigure;
   int64_t moneyAtOpen = -1, moneyAfter = -1, tableReward = -1;
   ByteArray record;
+  KeySave save;
   ApplyForTheFirstRank(player, rankScreens);
   PlayFrom(
       14, player,
@@ -467,15 +468,11 @@ TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasons
         if (opened >= 0 && closed < 0) {
           const int32_t t = town - opened;
           if (t == 30) shots["ranking"] = host.Device()->ReadScreen();
-          if (t > 20 && name == "GameForm") {
-            closed = town;
-            moneyAfter = app.GetMoney();
-            // The game's own save, as its hourly save runs it.
-            app.SaveGame(false, true);
-            record = SavedRecord();
-          }
+          if (t > 20 && name == "GameForm") closed = town, moneyAfter = app.GetMoney();
         }
-        return closed >= 0 && town == closed + 5;
+        // Back in the town, the menu's save by keys.
+        if (closed >= 0 && save.Frame()) record = SavedRecord();
+        return save.Done();
       },
       3000);
   for (const auto& [k, p] : shots) KeepCapture(p, "season-night-" + k + ".png");

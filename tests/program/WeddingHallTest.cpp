@@ -32,6 +32,7 @@
 #include "game/people/Requests.h"
 #include "game/people/VisitOutcome.h"
 #include "game/people/services/PeopleScreenServices.h"
+#include "game/screens/reports/SubFormEventMsg.h"
 #include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/screens/weddings/SubFormCoupleList.h"
 #include "game/screens/weddings/SubFormMarry.h"
@@ -117,9 +118,21 @@ struct WeddingStep {
   }
 };
 
+// An event's message on top closed by the back key 20 frames after it came.
+struct MessageCloser {
+  int32_t at = -1;
+  void Answer(Player& player, int32_t town) {
+    if (at < 0 && TopAs<SubFormEventMsgSub>()) at = town;
+    if (at < 0) return;
+    player.Key(at + 20, town, SDLK_ESCAPE);
+    if (town > at + 20 + Player::kHeld) at = -1;
+  }
+};
+
 TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegistration) {
   LayStore(GoldenStore());
-  int32_t town = -1, hallAt = -1, listAt = -1, noticeAt = -1, backAt = -1, prepAt = -1, tapAt = -1;
+  int32_t town = -1, hallAt = -1, listAt = -1, noticeAt = -1, backAt = -1, bookedAt = -1, prepAt = -1, tapAt = -1;
+  KeySave booked, married;
   WeddingStep step;
   String brideFamily;
   std::shared_ptr<MapBuilding> groomHouse;
@@ -162,17 +175,15 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
       noticeAt = town, moneyAfter = AppData::GetInstance().GetMoney();
       for (const auto& q : hall->reserveQueueList_) reserved.push_back(q->citizenId_);
     }
-    // The booking as the game saves it.
-    if (noticeAt > 0 && town == noticeAt + 1) {
-      AppData::GetInstance().SaveGame(false, true);
-      bookedSave = SavedRecord();
-    }
     if (noticeAt > 0 && town == noticeAt + 40) shots["notice"] = host.Device()->ReadScreen();
     if (noticeAt > 0) player.Click(noticeAt + 45, town, 320, 240);
     if (noticeAt > 0 && backAt < 0 && town > noticeAt + 45 && top == u"GameForm" && !TopAs<SubFormEx>()) backAt = town;
+    // The booking saved by the menu's keys.
+    if (backAt > 0 && booked.Frame()) bookedSave = SavedRecord();
+    if (booked.Done() && bookedAt < 0) bookedAt = town;
     // Opened again, the hall shows the couple in preparation.
-    if (backAt > 0) player.Click(backAt + 10, town, hallPoint.first, hallPoint.second);
-    if (backAt > 0 && prepAt < 0)
+    if (bookedAt > 0) player.Click(bookedAt + 10, town, hallPoint.first, hallPoint.second);
+    if (bookedAt > 0 && prepAt < 0)
       if (auto* page = TopAs<SubFormWeddingInfoSub>(); page && page->isWedding_) prepAt = town;
     if (prepAt > 0 && town == prepAt + 19) shots["preparation"] = host.Device()->ReadScreen();
     // "戻る"; then the notices that come are tapped away until the couple,
@@ -187,11 +198,9 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
       if (tapAt > 0) player.Click(tapAt, town, 320, 240);
       if (tapAt > 0 && town > tapAt + 5) tapAt = -1;
     }
-    if (step.doneAt > 0 && town == step.doneAt + 3) {
-      AppData::GetInstance().SaveGame(false, true);
-      marriedSave = SavedRecord();
-    }
-    if (town == 2000 || (step.doneAt > 0 && town == step.doneAt + 5)) host.Quit();
+    // After the registration, the menu's save by keys.
+    if (step.doneAt > 0 && married.Frame()) marriedSave = SavedRecord();
+    if (town == 2000 || married.Done()) host.Quit();
   });
   if (keep) {
     for (const auto& [name, pixels] : shots)
@@ -263,6 +272,8 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
   std::string shownName;
   std::map<std::string, stage::ui::RgbaPixels> shots;
   Player player;
+  MessageCloser closer;
+  KeySave save;
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
   step.shots = &shots;
   PlayTown(player, town, [&](const std::u16string&, platform::SdlHost& host) {
@@ -316,11 +327,11 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
       player.Click(typedAt + 95, town, 320, 60);
     }
     if (typedAt > 0 && babyGoneAt < 0 && town > typedAt + 95 && !TopAs<SubFormEx>()) babyGoneAt = town;
-    if (babyGoneAt > 0 && town == babyGoneAt + 2) {
-      AppData::GetInstance().SaveGame(false, true);
-      saved = true;
-    }
-    if (town == 900 || (babyGoneAt > 0 && town == babyGoneAt + 4)) host.Quit();
+    // The message the town's events open next, closed by the back key;
+    // back in the town, the menu's save by keys.
+    if (babyGoneAt > 0) closer.Answer(player, town);
+    if (babyGoneAt > 0 && save.Frame()) saved = true;
+    if (town == 900 || save.Done()) host.Quit();
   });
   if (keep) {
     for (const auto& [name, pixels] : shots)
@@ -389,6 +400,8 @@ TEST_F(WeddingHallTest, TheHousesNextMorningBringsTheMarriedCouplesChildWhoIsAnn
   bool saved = false;
   stage::ui::RgbaPixels shot;
   Player player;
+  MessageCloser closer;
+  KeySave save;
   // The digit key 4's speed-up is the development configuration's.
   development_ = true;
   SpeedUp speedUp;
@@ -426,11 +439,11 @@ TEST_F(WeddingHallTest, TheHousesNextMorningBringsTheMarriedCouplesChildWhoIsAnn
     if (typedAt > 0 && goneAt < 0 && town > typedAt + 90 && !TopAs<SubFormNewBabySub>() &&
         !TopAs<SubFormCitizenRenameSub>())
       goneAt = town;
-    if (goneAt > 0 && town == goneAt + 2) {
-      AppData::GetInstance().SaveGame(false, true);
-      saved = true;
-    }
-    if (town == 700 || (goneAt > 0 && town == goneAt + 4)) host.Quit();
+    // Then the message the town's events open, closed by the back key, and
+    // the menu's save by keys.
+    if (goneAt > 0) closer.Answer(player, town);
+    if (goneAt > 0 && save.Frame()) saved = true;
+    if (town == 700 || save.Done()) host.Quit();
   });
   if (shot.width > 0) KeepCapture(shot, "wedding-morning-birth.png");
   ASSERT_TRUE(couple.first && couple.second && groomHouse) << "the golden town has two grown-ups";
