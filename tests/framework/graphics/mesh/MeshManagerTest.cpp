@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
@@ -50,6 +51,24 @@ class MeshManagerTest : public ::testing::Test {
     for (const auto& c : recording_->CallsOf({Kind::DrawMesh, Kind::Clear}))
       out.emplace_back(c.kind == Kind::Clear ? "clear" : c.label, c.vertices);
     return out;
+  }
+  // A frame that draws the materials in `order` (indices into `materials`):
+  // `quads[m]` quads of material m along its own row, sixteen to a row's
+  // width, each with a vertex colour where its builder has one.
+  static void QuadsFrame(MeshManager& manager, const std::vector<std::shared_ptr<Material>>& materials,
+                         const std::vector<size_t>& order, const std::vector<int32_t>& quads) {
+    manager.BeginMesh();
+    for (const size_t m : order)
+      for (int32_t q = 0; q < quads[m]; ++q) {
+        MeshBuilder& b = manager.GetMeshBuilder(materials[m]);
+        const RectangleF at(static_cast<float>(q % 16), static_cast<float>(m), 1, 1);
+        if (b.HasVertexColor())
+          b.AddQuad(at, 0, 0, 1, 1, MeshColor{0.5f, 0.25f, 1, 0.75f});
+        else
+          b.AddQuad(at, 0, 0, 1, 1);
+      }
+    manager.EndMesh();
+    manager.ClearChanges();
   }
   // Checks a frame's allocations against whether it should make builders.
   static void ExpectMade(uint64_t made, bool allocates) {
@@ -457,20 +476,6 @@ TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) 
       {MeshManager::SpareCount + 4, std::vector<bool>(MeshManager::SpareCount + 4, true), 1, false},
       {MeshManager::SpareCount + 2, std::vector<bool>(MeshManager::SpareCount + 4, true), 1, true},
   };
-  auto frame = [](MeshManager& manager, const std::vector<std::shared_ptr<Material>>& materials, int32_t quads) {
-    manager.BeginMesh();
-    for (size_t m = 0; m < materials.size(); ++m)
-      for (int32_t q = 0; q < quads; ++q) {
-        MeshBuilder& b = manager.GetMeshBuilder(materials[m]);
-        const RectangleF at(static_cast<float>(q), static_cast<float>(m), 1, 1);
-        if (b.HasVertexColor())
-          b.AddQuad(at, 0, 0, 1, 1, MeshColor{0.5f, 0.25f, 1, 0.75f});
-        else
-          b.AddQuad(at, 0, 0, 1, 1);
-      }
-    manager.EndMesh();
-    manager.ClearChanges();
-  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.withoutColours.size());
     MeshOffscreen layer;
@@ -481,10 +486,13 @@ TEST_F(MeshManagerTest, BuildersMadeAheadServeTheFirstNewMaterialsOfEitherKind) 
       arriving.push_back(test::QueueMaterial(2000 + static_cast<int32_t>(i), "N"));
       arriving.back()->UntiColor = c.withoutColours[i];
     }
+    std::vector<size_t> order(arriving.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const std::vector<int32_t> quads(arriving.size(), c.quads);
     const uint64_t allocations = ardel::testing::NewCount();
-    frame(readied, arriving, c.quads);
+    QuadsFrame(readied, arriving, order, quads);
     ExpectMade(ardel::testing::NewCount() - allocations, c.allocates);
-    frame(fresh, arriving, c.quads);
+    QuadsFrame(fresh, arriving, order, quads);
     for (const auto& m : arriving) {
       EXPECT_EQ(readied.GetMeshBuilder(m).HasVertexColor(), !m->UntiColor);
       EXPECT_EQ(readied.GetMeshBuilder(m).GetVertexCount(), 4 * c.quads);
@@ -503,21 +511,6 @@ TEST_F(MeshManagerTest, ARedrawInOtherMaterialsTakesSparesWithTheRoomOfTheBuilde
   const std::vector<int32_t> quads{1, 40, 3, 150};
   // The redraw meets its pictures in another order than the first drawing.
   const std::vector<size_t> first{0, 1, 2, 3}, again{3, 0, 2, 1};
-  auto frame = [&quads](MeshManager& manager, const std::vector<std::shared_ptr<Material>>& materials,
-                        const std::vector<size_t>& order) {
-    manager.BeginMesh();
-    for (const size_t m : order)
-      for (int32_t q = 0; q < quads[m]; ++q) {
-        MeshBuilder& b = manager.GetMeshBuilder(materials[m]);
-        const RectangleF at(static_cast<float>(q % 16), static_cast<float>(m), 1, 1);
-        if (b.HasVertexColor())
-          b.AddQuad(at, 0, 0, 1, 1, MeshColor{0.5f, 0.5f, 0.5f, 1});
-        else
-          b.AddQuad(at, 0, 0, 1, 1);
-      }
-    manager.EndMesh();
-    manager.ClearChanges();
-  };
   for (const bool redrawSpares : {true, false}) {
     SCOPED_TRACE(redrawSpares);
     MeshOffscreen layer;
@@ -529,12 +522,12 @@ TEST_F(MeshManagerTest, ARedrawInOtherMaterialsTakesSparesWithTheRoomOfTheBuilde
       plain.back()->UntiColor = true;
       tinted.push_back(test::QueueMaterial(2000 + static_cast<int32_t>(i), "T"));
     }
-    frame(kept, plain, first);
+    QuadsFrame(kept, plain, first, quads);
     if (redrawSpares) kept.ReadyRedrawSpares();
     const uint64_t allocations = ardel::testing::NewCount();
-    frame(kept, tinted, again);
+    QuadsFrame(kept, tinted, again, quads);
     ExpectMade(ardel::testing::NewCount() - allocations, !redrawSpares);
-    frame(fresh, tinted, again);
+    QuadsFrame(fresh, tinted, again, quads);
     for (size_t i = 0; i < quads.size(); ++i) EXPECT_EQ(kept.GetMeshBuilder(tinted[i]).GetVertexCount(), 4 * quads[i]);
     const auto drawn = Rendered(kept);
     EXPECT_TRUE(drawn == Rendered(fresh));
