@@ -1,7 +1,6 @@
 // A job request as a player answers it: a kept town of the road, whose game
-// unlocked the request list and the interviews itself, continues, and as the
-// town opens a resident is made jobless and the shops' interviews are opened
-// (in memory), so it asks for a job. The player opens "相談一覧" from the menu,
+// unlocked the request list and the interviews itself and left a resident
+// asking for a job with the points for the fee, continues. The player opens "相談一覧" from the menu,
 // clicks the "仕事" tab, clicks the row twice (it is chosen in two steps), clicks
 // the recruiting list's first shop twice and answers the question with its yes
 // key. The fee in points is paid, and on a pass the resident works at the shop
@@ -50,41 +49,21 @@ constexpr int32_t kMenuButton = 0x30000, kKey = 0x10000, kRow = 0x20000;
 // The seed of the town's draws once it has opened.
 constexpr int64_t kSeed = 3;
 // The first kept session of the second road whose game had unlocked both
-// the request list and the job requests.
+// the request list and the job requests: a resident asks for a job, and the
+// town holds the points of any shop's fee.
 constexpr int32_t kJobSession = 31;
-
-// A resident who can work is made jobless, and every shop whose type has a
-// growth target has its first target taken as met and as opening its
-// interviews (in the bundled tables the bakery's third target opens them,
-// and the kept town has no bakery), so the resident asks for a job.
-std::shared_ptr<Citizen> Jobless() {
-  for (const auto& m : Map::MapList())
-    for (const auto& b : m ? m->buildingList_ : ArenaList<std::shared_ptr<MapBuilding>>{}) {
-      auto model = b ? b->GetChipModel() : nullptr;
-      if (!model || !model->data_ || model->data_->buildingTargetResultList_.IsNull() ||
-          model->data_->buildingTargetResultList_.Length() == 0)
-        continue;
-      model->data_->buildingTargetResultList_[0] = ChipModel::TARGET_REWARD::UNLOCK_RECRUIT;
-      model->targetIndex_ |= 1;
-    }
-  for (const auto& c : Map::GetAllCitizenList()) {
-    if (!c || !c->IsPossibleWork()) continue;
-    if (auto work = c->workBuilding_.lock()) {
-      auto& workers = work->workerList_;
-      workers.erase(std::remove(workers.begin(), workers.end(), c->id_), workers.end());
-      c->workBuilding_.reset();
-    }
-    c->recruitNum_ = 0;
-    Requests::OnRequestChange(*c);
-    return c;
-  }
-  return nullptr;
-}
 
 bool Asks(const Citizen& c) {
   for (const CitizenRequest& r : Requests::GetRequestList(c))
     if (r.type_ == CitizenRequest::TYPE::RECRUIT) return true;
   return false;
+}
+
+// The first resident who asks for a job.
+std::shared_ptr<Citizen> Asking() {
+  for (const auto& c : Map::GetAllCitizenList())
+    if (c && Asks(*c)) return c;
+  return nullptr;
 }
 
 // The centre of the first row of the top screen's list, in the window's
@@ -126,8 +105,8 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
       if (town == 5) {
         // The town's draws from here on come from a fixed seed.
         LibRandom::SetRandSeed(kSeed);
-        asking = Jobless();
-        asked = asking && Asks(*asking);
+        asking = Asking();
+        asked = asking != nullptr;
       }
       player.Click(40, town, 605, 452);
       player.ClickArea(65, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
@@ -148,13 +127,7 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
         }
       }
       if (top == u"SubFormRecruitListSub") {
-        if (since == 20 && !interviewed) {
-          row = FirstRowCentre();
-          // Enough points of every kind for any fee (before the interview
-          // only: the list shows again after it, the fee paid).
-          for (auto& p : points)
-            if (p) p->value_ = std::max(p->value_, 50);
-        }
+        if (since == 20 && !interviewed) row = FirstRowCentre();
         // The shop the player has selected (the first click) and its fee.
         if (auto* s = dynamic_cast<game::SubFormRecruitListSub*>(TopForm()); s && !interviewed) {
           const int32_t id = s->List() ? s->List()->GetSelectId(false) : -1;
