@@ -1,5 +1,6 @@
-// The shop as a player reaches it in a continued town (the golden store)
-// whose shop is unlocked and whose point purses are full: "メニュー"
+// The shop as a player reaches it in a continued town (a kept session of
+// the second road, whose game unlocked the shop and earned the points to
+// spend in it itself): "メニュー"
 // clicked, the pad's keys down to the shop group's column, into it and onto
 // "ショップ"; the shop lists the day's line-up; a click on the first row buys
 // one of it: the points of its kind fall by
@@ -18,9 +19,9 @@
 #include "game/screens/items/SubFormShop.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
-#include "game/state/Menu.h"
 #include "game/state/Point.h"
 #include "game/state/Shop.h"
+#include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -29,6 +30,8 @@ using namespace ardel::testing::pushed;
 namespace shop_road {
 
 using ShopRoadTest = PushedInputTest;
+// A kept session of the second road after its first purchase in the shop.
+constexpr int32_t kShopSession = 7;
 
 // The price plate's green (229, 250, 208).
 bool Plate(int32_t r, int32_t g, int32_t b) { return r > 220 && r < 238 && g > 243 && b > 198 && b < 218; }
@@ -51,7 +54,7 @@ int32_t HeldOf(const Shop& s) {
 }
 
 TEST_F(ShopRoadTest, TheMainMenuOpensTheShopWhereAClickedRowIsBought) {
-  LayStore(GoldenStore());
+  LayStore(KeptSessionStore(kShopSession));
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels shown;
   int32_t town = -1;
@@ -60,13 +63,6 @@ TEST_F(ShopRoadTest, TheMainMenuOpensTheShopWhereAClickedRowIsBought) {
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
-    if (town == 1) {
-      // The town has come as far as its shop, with points to spend.
-      Menu::Unlock(Menu::FLAG::SHOP);
-      if (Shop::GetShopList().empty()) Shop::InitShopList();
-      for (const auto& p : AppData::GetInstance().pointList_)
-        if (p) p->value_ = 500;
-    }
     // "メニュー"; down two columns, into the group, onto its first entry.
     player.Click(40, town, 605, 452);
     player.Key(70, town, SDLK_DOWN);
