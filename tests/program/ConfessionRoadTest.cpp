@@ -1,16 +1,23 @@
-// A confession as a player answers it: a kept town of the road, whose game
-// unlocked the request list itself, continues, and as the town opens its two
-// single grown residents (the second made a woman) are given a liking for each
-// other (his the greater), so he asks to confess. The player opens "相談一覧" from
-// the menu, clicks his row twice (it is chosen in two steps), clicks her row of
-// the friend list twice, turns the setup to the second place (a message, which
-// costs) with its right arrow, clicks "決定" and taps through the scene. The
-// money paid is the place's cost, the pair are partners after a success and
-// like each other less after a failure, the request is gone from him and from
-// the list (which stays open; Escape closes it). All by SDL events pushed into
-// the host's queue; ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
+// A confession as a player brings it about and answers it: a kept town of
+// the road, whose game unlocked the request list and whose mission gave the
+// town friendship letters, continues; the player opens "アイテム一覧" from the
+// menu, the residents' tab, the letter's row (clicked twice: chosen, then
+// opened) and the row of the single grown resident who likes a single friend
+// of the other sex best while that liking is below a confession's, and the
+// letter's use lifts it, so the resident asks to confess. Then "相談一覧"
+// from the menu, the resident's row clicked twice, the friend's row of the
+// friend list twice, the setup turned to the second place (a message, which
+// costs) with its right arrow, "決定" and the scene tapped through. The
+// money paid is the place's cost, the rate is half the mean of both likings
+// and the place's, the pair are partners after a success and the
+// confessor's liking falls after a failure, the request is gone from the
+// resident and from the list (which stays open; Escape closes it), and the
+// menu's save holds it all. All by SDL events pushed
+// into the host's queue; ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked
+// at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,9 +33,12 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/Friendship.h"
 #include "game/people/Requests.h"
+#include "game/screens/items/SubFormItemList.h"
+#include "game/screens/items/UseItemScene.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/screens/requests/SubFormPropose.h"
 #include "game/screens/requests/SubFormProposeTop.h"
+#include "game/screens/residents/SubFormCitizenList.h"
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "tests/program/KeptTown.h"
@@ -46,14 +56,34 @@ using KeyID = RuDoviRediro::Key::ID;
 constexpr int32_t kMenuButton = 0x30000, kKey = 0x10000;
 // The seed of the town's draws once it has opened.
 constexpr int64_t kSeed = 3;
-// A kept session of the second road with the request list in its menu (the
-// game unlocks it in the first year) and no notice as the town opens.
-constexpr int32_t kConfessionSession = 7;
+// A kept session of the second road whose town holds the friendship letters
+// of the mission that widens the circle of friends, with the request list
+// in its menu and no notice as the town opens.
+constexpr int32_t kConfessionSession = 17;
+constexpr int32_t kFriendshipLetter = 11;
 
 bool Asks(const Citizen& c) {
   for (const CitizenRequest& r : Requests::GetRequestList(c))
     if (r.type_ == CitizenRequest::TYPE::PROPOSE) return true;
   return false;
+}
+
+// The single grown resident who likes a single grown friend of the other
+// sex best while that liking is below a confession's (the letter's use
+// lifts it to or past it).
+std::shared_ptr<Citizen> LetterFor() {
+  std::shared_ptr<Citizen> best;
+  int32_t liking = -1;
+  for (const auto& c : Map::GetAllCitizenList()) {
+    if (!c || !c->IsAge(CitizenData::AGE::ADULT) || !Friendship::IsSingle(*c)) continue;
+    for (CitizenFriend* f : Friendship::GetSingleFriendList(*c)) {
+      auto other = Friendship::FriendCitizen(*f);
+      if (!other || other->GetGender() == c->GetGender() || !other->IsAge(CitizenData::AGE::ADULT)) continue;
+      if (f->friendship_ < Friendship::PROPOSE_POPUP_FRIENDSHIP && f->friendship_ > liking)
+        liking = f->friendship_, best = c;
+    }
+  }
+  return best;
 }
 
 // The centre of the first row of the top screen's list, in the window's
@@ -78,9 +108,14 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
     if (pass == 1) ardel::testing::EndProgramRun(folder_);
     LayStore(KeptSessionStore(kConfessionSession));
     std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
+    std::shared_ptr<Citizen> confessor;
     std::map<std::u16string, int32_t> firstOnTop;
     std::u16string last;
     int32_t since = 0, town = -1, result = -2, rate = -1, cost = -1, listedAfter = -2;
+    // The town frame the letter's use was left at (-1 before), and the
+    // confessor's and the friend's likings of each other at the setup.
+    int32_t base = -1, his = -1, hers = -1;
+    bool letterFirst = false, used = false;
     int64_t moneyBefore = -1, moneyAfter = -1, moneySaved = -1;
     bool asked = false, saving = false;
     KeySave save;
@@ -95,12 +130,52 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
       if (town == 5) {
         // The town's draws from here on come from a fixed seed.
         LibRandom::SetRandSeed(kSeed);
-        couple = ACouple();
-        asked = couple.first && Asks(*couple.first);
+        confessor = LetterFor();
       }
-      player.Click(40, town, 605, 452);
-      player.ClickArea(65, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
-      player.ClickArea(90, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+      if (base < 0) {
+        // The letter: "メニュー", its first group, "アイテム一覧", the
+        // residents' tab, the letter's row, the resident's row in the
+        // roster, one letter, the use shown to its end; "戻る" out of the
+        // roster (shown again while a letter is left) and the inventory.
+        player.Click(40, town, 605, 452);
+        player.ClickArea(65, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+        player.ClickArea(90, town, kMenuButton | static_cast<int32_t>(B::ITEM_LIST));
+        if (auto* items = dynamic_cast<game::SubFormItemListSub*>(TopForm()); items && !used) {
+          player.ClickArea(20, since, 0x20000 | game::SubFormItemListSub::CITIZEN);
+          if (since == 40) {
+            letterFirst = !items->itemList_.empty() && items->itemList_.front()->data_ &&
+                          items->itemList_.front()->data_->id_ == kFriendshipLetter;
+            row = TallestAreaFirstRow();
+          }
+          if (letterFirst && row) {
+            player.Click(50, since, row->first, row->second);
+            player.Click(70, since, row->first, row->second);
+          }
+        }
+        if (auto* roster = dynamic_cast<game::SubFormCitizenListSub*>(TopForm()); roster && !used && confessor) {
+          for (size_t i = 0; i < roster->citizenList_.size(); ++i)
+            if (roster->citizenList_[i] && roster->citizenList_[i]->id_ == confessor->id_)
+              player.ClickArea(20, since, 0x20000 | static_cast<int32_t>(i));
+        }
+        if (top == u"SubFormPurchaseItemSelectSub")
+          player.ClickArea(20, since, surface::GameView::VALUE_KEY | static_cast<int32_t>(KeyID::_2));
+        if (auto* use = dynamic_cast<game::UseItemScene*>(TopForm()); use && use->isFixed_) {
+          used = true;
+          player.Click(since / 20 * 20 + 10, since, 320, 240);
+        }
+        if (used && (top == u"SubFormCitizenListSub" || top == u"SubFormItemListSub"))
+          player.Click(20, since, 605, 452);
+        if (used && top == u"GameForm" && since == 30) {
+          base = town;
+          asked = confessor && Asks(*confessor);
+        }
+        if (town == 2000) host.Quit();
+        return;
+      }
+      const int32_t t = town - base;
+      player.Click(40, t, 605, 452);
+      player.ClickArea(65, t, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+      player.ClickArea(90, t, kMenuButton | static_cast<int32_t>(B::REQUEST));
       // On a list: its first row clicked twice (a click selects, the second
       // chooses).
       const bool list = top == u"SubFormAllCitizenRequestListSub" || top == u"SubFormFriendListSub";
@@ -114,7 +189,12 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
         if (since < 30) player.ClickArea(20, since, kKey | static_cast<int32_t>(KeyID::_2));
         if (since == 40) {
           setup = host.Device()->ReadScreen();
-          if (auto* s = dynamic_cast<game::SubFormProposeTopSub*>(TopForm())) rate = s->successRate_, cost = s->cost_;
+          if (auto* s = dynamic_cast<game::SubFormProposeTopSub*>(TopForm()); s && s->citizen_ && s->partner_) {
+            rate = s->successRate_, cost = s->cost_;
+            couple = {s->citizen_, s->partner_};
+            if (const CitizenFriend* f = Friendship::GetFriend(*s->citizen_, s->partner_->id_)) his = f->friendship_;
+            if (const CitizenFriend* f = Friendship::GetFriend(*s->partner_, s->citizen_->id_)) hers = f->friendship_;
+          }
         }
         if (since < 60) player.ClickArea(45, since, kKey | static_cast<int32_t>(game::SubFormProposeTop::KEY_DECIDE));
       }
@@ -136,8 +216,11 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
             talk = host.Device()->ReadScreen();
             const int32_t k = talk.width / surface::GameView::GetInstance()->GetGameWidth();
             const auto& w = t->Elem(3);
+            // (hair of any colour: what is not the window's white there)
             talkHair = CountPixels(talk, (w.x + 24) * k, (w.y + 103) * k, (w.x + 39) * k, (w.y + 109) * k,
-                                   [](uint8_t r, uint8_t g, uint8_t b) { return r < 90 && g < 90 && b < 90; });
+                                   [](uint8_t r, uint8_t g, uint8_t b) {
+                                     return std::min({r, g, b}) < 200;
+                                   });
           }
         player.Click(12 * (since / 12), since, 320, 240);
       }
@@ -152,21 +235,25 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
       saving = saving || (result >= 0 && top == u"GameForm" && since == 30);
       if (saving && save.Frame()) moneySaved = AppData::GetInstance().GetMoney();
       if (save.Done()) host.Quit();
-      if (town == 3000) host.Quit();
+      if (t == 3000) host.Quit();
     });
     if (setup.width > 0) KeepCapture(setup, "confession-setup.png");
     if (scene.width > 0) KeepCapture(scene, "confession-scene.png");
     if (talk.width > 0) KeepCapture(talk, "confession-talk.png");
     ASSERT_GE(town, 0) << "the continued town opened";
-    ASSERT_TRUE(couple.first && couple.second) << "the kept town has a single man and woman";
-    ASSERT_TRUE(asked) << "he asks to confess";
+    ASSERT_TRUE(confessor) << "the kept town has a single resident whose liking the letter lifts";
+    EXPECT_TRUE(letterFirst) << "the letter is the residents' tab's first row";
+    ASSERT_TRUE(used) << "the letter was used";
+    ASSERT_TRUE(asked) << "the resident asks to confess";
+    ASSERT_TRUE(couple.first && couple.second) << "the setup names the pair";
+    EXPECT_EQ(couple.first, confessor) << "the setup is the confessor's";
     EXPECT_TRUE(firstOnTop.count(u"SubFormAllCitizenRequestListSub"));
     EXPECT_TRUE(firstOnTop.count(u"SubFormFriendListSub")) << "his row opened the friend list";
     ASSERT_TRUE(firstOnTop.count(u"SubFormProposeTopSub")) << "her row opened the setup";
     ASSERT_TRUE(firstOnTop.count(u"SubFormProposeSub")) << "the decide opened the scene";
     const ProposeSceneData& place = Data::GetInstance().proposeSceneData()[1];
     EXPECT_EQ(cost, place.cost_) << "the second place";
-    EXPECT_EQ(rate, std::min((45 + 40) / 2 + place.successRate_, 100))
+    EXPECT_EQ(rate, std::min((his / 2 + hers / 2) / 2 + place.successRate_, 100))
         << "half the mean of both likings, and the place's";
     ASSERT_GE(result, 0) << "the scene drew its outcome";
     EXPECT_GT(talkHair, 10) << "the speaker's head in the talk that follows";
@@ -178,7 +265,7 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
       EXPECT_TRUE(Friendship::IsPartner(she, he.id_));
     } else {
       EXPECT_FALSE(Friendship::IsPartner(he, she.id_));
-      EXPECT_LT(Friendship::GetFriend(he, she.id_)->friendship_, 90) << "he likes her less";
+      EXPECT_LT(Friendship::GetFriend(he, she.id_)->friendship_, his) << "the confessor's liking falls";
     }
     // The saved records: the couple (or his lowered liking) and the money
     // (the town has earned on since the cost was paid).
