@@ -64,19 +64,21 @@ std::shared_ptr<Item> Drink() {
   return nullptr;
 }
 
-// The road both cases share: `drinks` drinks held, the menu's walk to the
-// inventory, its resident tab and the drink's row; the roster's first
-// resident noted as it shows.
+// The road both cases share: the drinks the town holds (or `drinks` of
+// them, given as the town opens), the menu's walk to the inventory, its
+// resident tab and the drink's row; the roster's first resident noted as it
+// shows.
 class DrinkRoad {
  public:
+  DrinkRoad() = default;
   explicit DrinkRoad(int32_t drinks) : drinks_(drinks) {}
   // This town frame's part of the opening; false until the inventory has
   // stood on its resident tab for 30 frames.
   bool Open(Player& player, int32_t town) {
-    if (town == 1) {
+    if (town == 1 && drinks_) {
       auto drink = Drink();
       drink->isFind_ = true;
-      drink->haveNum_ = drinks_;
+      drink->haveNum_ = *drinks_;
     }
     if (child_ < 0) child_ = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
     const int32_t at = WalkToInventory(player, town, child_);
@@ -124,7 +126,8 @@ class DrinkRoad {
   int32_t all[4] = {-1, -1, -1, -1};  // the four parameters before the use
 
  private:
-  int32_t drinks_, child_ = -1, opened_ = -1;
+  std::optional<int32_t> drinks_;
+  int32_t child_ = -1, opened_ = -1;
   std::optional<std::pair<int32_t, int32_t>> firstRow_;
 };
 
@@ -134,7 +137,7 @@ TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidents
   stage::ui::RgbaPixels settled;
   int32_t town = -1, next = -1, after = -1, heldAfter = -1, shownAfter = -1;
   int32_t afterAll[4] = {-1, -1, -1, -1};
-  DrinkRoad road(1);
+  DrinkRoad road;
   bool tapped = false, escaped = false, done = false;
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
