@@ -159,7 +159,6 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
       if (couple.first) brideFamily = couple.second->familyName_, groomHouse = Map::GetHouse(couple.first->id_);
       AppData& app = AppData::GetInstance();
       cost = Requests::GetMarriedCost();
-      if (app.GetMoney() < cost * 2) app.AddMoney(cost * 2, false);
       moneyBefore = app.GetMoney();
       const TownFrame f = TownFrameNow(host);
       if (const auto at = f.centres.find({kCafeCell.X, kCafeCell.Y}); at != f.centres.end()) hallPoint = at->second;
