@@ -377,21 +377,19 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
   EXPECT_EQ(treesNamingIt, 2) << "both parents' saved family trees name the child";
 }
 
-// The house's morning rule from a continued town whose clock stands at the
-// end of a night: its two grown-ups married by the registration's outcome
-// as the town opens (the bride's family name, the groom's house) and four
-// mornings on since, the house's next morning brings their child. The
+// The house's morning rule in the continued town, its clock let run (the
+// development build's speed-up held) through the day and the night: its two
+// grown-ups married by the registration's outcome as the town opens (the
+// bride's family name, the groom's house) and four mornings on since, the
+// house's next morning brings their child. The
 // birth announcement opens over the town with the house's family name, the
 // baby is renamed there, and after a save the baby lives in that house
 // under its new name, the birth counted, and both parents' saved family
 // trees name it, as the baby's names them.
 TEST_F(WeddingHallTest, TheHousesNextMorningBringsTheMarriedCouplesChildWhoIsAnnouncedAndRenamed) {
-  stage::util::Property kept = AppData::LoadGameSave(GoldenRecord());
-  kept.ints[AppData::SAVEI_HOUR] = AppData::GetHourMax();
-  kept.ints[AppData::SAVEI_TIME] = Define::TIME_FRAME - 30;
-  const int32_t bornBefore = kept.ints[AppData::SAVEI_BORN_BABY_NUM];
-  LayStore(GoldenStore(kept.ToByteArray()));
-  int32_t town = -1, babyAt = -1, typedAt = -1, goneAt = -1, morningAt = -1;
+  const int32_t bornBefore = AppData::LoadGameSave(GoldenRecord()).ints[AppData::SAVEI_BORN_BABY_NUM];
+  LayStore(GoldenStore());
+  int32_t town = -1, babyAt = -1, typedAt = -1, goneAt = -1, morningAt = -1, hourBefore = -1;
   std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
   String brideFamily;
   std::shared_ptr<MapBuilding> groomHouse;
@@ -405,7 +403,8 @@ TEST_F(WeddingHallTest, TheHousesNextMorningBringsTheMarriedCouplesChildWhoIsAnn
   development_ = true;
   SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
-    // The night is waited through with the development build's speed-up held.
+    // The day and the night are waited through with the development build's
+    // speed-up held.
     speedUp.Hold(town > 2 && babyAt < 0 && top == u"GameForm");
     if (town == 2) {
       couple = Engage();
@@ -418,7 +417,10 @@ TEST_F(WeddingHallTest, TheHousesNextMorningBringsTheMarriedCouplesChildWhoIsAnn
       // The mornings counted since the wedding: the next one is the birth's.
       if (groomHouse) groomHouse->babyPeriod_ = 4;
     }
-    if (morningAt < 0 && town > 2 && AppData::GetInstance().GetHour() == 0) morningAt = town;
+    // The next morning: the first hour after a later one.
+    const int32_t hour = AppData::GetInstance().GetHour();
+    if (morningAt < 0 && town > 2 && hour == 0 && hourBefore > 0) morningAt = town;
+    hourBefore = hour;
     if (babyAt < 0 && TopAs<SubFormNewBabySub>()) babyAt = town;
     if (babyAt > 0 && town == babyAt + 60) {
       shot = host.Device()->ReadScreen();
@@ -442,7 +444,7 @@ TEST_F(WeddingHallTest, TheHousesNextMorningBringsTheMarriedCouplesChildWhoIsAnn
     // the menu's save by keys.
     if (goneAt > 0) closer.Answer(player, town);
     if (goneAt > 0 && save.Frame()) saved = true;
-    if (town == 700 || save.Done()) host.Quit();
+    if (town == 3000 || save.Done()) host.Quit();
   });
   if (shot.width > 0) KeepCapture(shot, "wedding-morning-birth.png");
   ASSERT_TRUE(couple.first && couple.second && groomHouse) << "the golden town has two grown-ups";
