@@ -117,7 +117,7 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
     int32_t base = -1, his = -1, hers = -1;
     bool letterFirst = false, used = false;
     int64_t moneyBefore = -1, moneyAfter = -1, moneySaved = -1;
-    bool asked = false, saving = false;
+    bool asked = false;
     KeySave save;
     stage::ui::RgbaPixels setup, scene, talk;
     int32_t talkHair = -1;
@@ -232,8 +232,7 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
         player.Key(30, since, SDLK_ESCAPE);
       }
       // Back in the town, the menu's save by keys.
-      saving = saving || (result >= 0 && top == u"GameForm" && since == 30);
-      if (saving && save.Frame()) moneySaved = AppData::GetInstance().GetMoney();
+      if (save.Frame(result >= 0 && top == u"GameForm" && since == 30)) moneySaved = AppData::GetInstance().GetMoney();
       if (save.Done()) host.Quit();
       if (t == 3000) host.Quit();
     });

@@ -113,7 +113,6 @@ class ContestRoadTest : public PushedInputTest {
     LayStore(KeptSessionStore(kContestSession));
     Entered run;
     int32_t town = -1, since = 0;
-    bool saving = false;
     KeySave save;
     // "メニュー", its first group, "相談一覧", the contest tab, the request.
     RequestTabOpener opener(All::CONTEST);
@@ -142,7 +141,7 @@ class ContestRoadTest : public PushedInputTest {
       if (run.departedAt < 0 && top == "SubFormContestExecutedSub") run.departedAt = town;
       // The show, the result and the celebration, tapped through.
       if (top != "GameForm" && top != "SubFormAllCitizenRequestListSub" && top != "SubFormContestTopSub" &&
-          run.departedAt >= 0 && !saving) {
+          run.departedAt >= 0 && !save.Started()) {
         if (since == 28 && top == "SubFormContestResultSub") run.shots["result"] = host.Device()->ReadScreen();
         // The show is held down (it runs four times as fast while held),
         // let go every 40 frames so that a fresh tap moves its waits on;
@@ -156,8 +155,7 @@ class ContestRoadTest : public PushedInputTest {
       }
       if (run.departedAt >= 0 && top == "SubFormAllCitizenRequestListSub") player.Key(20, since, SDLK_ESCAPE);
       // Back in the town, the menu's save by keys.
-      saving = saving || (run.departedAt >= 0 && top == "GameForm" && since == 20);
-      if (saving && save.Frame()) run.record = SavedRecord();
+      if (save.Frame(run.departedAt >= 0 && top == "GameForm" && since == 20)) run.record = SavedRecord();
       if (save.Done()) host.Quit();
       if (town == 4000) host.Quit();
     });

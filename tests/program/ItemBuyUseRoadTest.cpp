@@ -157,7 +157,7 @@ TEST_F(ItemBuyUseRoadTest, ADeedBoughtInTheShopAndUsedOnTheCafeShowsInItsInforma
       if (info.width > 0 && top == "GameForm" && since == 20) phase = 3;
     }
     // Phase 3, the menu's save by keys.
-    if (phase == 3 && save.Frame()) record = SavedRecord();
+    if (save.Frame(phase == 3)) record = SavedRecord();
     if (save.Done()) host.Quit();
     if (town > 2000) host.Quit();
   });

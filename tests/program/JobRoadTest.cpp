@@ -92,7 +92,7 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
     std::map<std::u16string, int32_t> firstOnTop;
     std::u16string last;
     int32_t since = 0, town = -1, jobTab = -1, feeKind = -1, fee = -1, pointsBefore = -1, pointsAfter = -1;
-    bool asked = false, interviewed = false, saving = false;
+    bool asked = false, interviewed = false;
     KeySave save;
     stage::ui::RgbaPixels listed, interview, reel;
     int32_t reelLabel = -1, sceneShown = -1;
@@ -172,8 +172,7 @@ TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJo
       if (interviewed && (top == u"SubFormAllCitizenRequestListSub" || top == u"SubFormRecruitListSub"))
         player.Click(30, since, 610, 450);
       // Back in the town, the menu's save by keys.
-      saving = saving || (interviewed && top == u"GameForm" && since == 30);
-      if (saving) save.Frame();
+      save.Frame(interviewed && top == u"GameForm" && since == 30);
       if (save.Done()) host.Quit();
       if (town == 2000) host.Quit();
     });

@@ -105,7 +105,6 @@ class MeetingRoadTest : public PushedInputTest {
     LayStore(KeptSessionStore(kMeetingSession));
     Held run;
     int32_t town = -1, since = 0;
-    bool saving = false;
     KeySave save;
     // "メニュー", its first group, "相談一覧", the town-meeting tab, the request.
     RequestTabOpener opener(All::TOWN_MEETING);
@@ -151,22 +150,22 @@ class MeetingRoadTest : public PushedInputTest {
       }
       // The hall, its result and the proposer's line, tapped through.
       if (top != "GameForm" && top != "SubFormAllCitizenRequestListSub" && top != "SubFormTownMeetingInfoSub" &&
-          run.heldAt >= 0 && !saving) {
+          run.heldAt >= 0 && !save.Started()) {
         if (since == 60 && top == "SubFormTownMeetingExecuteSub" && !run.shots.count("hall"))
           run.shots["hall"] = host.Device()->ReadScreen();
         if (since == 50 && top == "SubFormTownMeetingResultSub") run.shots["result"] = host.Device()->ReadScreen();
         if (since > 20) player.Click(20 + 8 * ((since - 20) / 8), since, 320, 300);
       }
       if (run.heldAt >= 0 && top == "SubFormAllCitizenRequestListSub") player.Key(20, since, SDLK_ESCAPE);
-      if (run.heldAt >= 0 && top == "GameForm" && since == 20 && !saving) {
+      const bool back = run.heldAt >= 0 && top == "GameForm" && since == 20;
+      if (back && !save.Started()) {
         const auto& topic = app.townMeetingList_[kTopic];
         run.success = topic && topic->isExecuted_;
         run.requestsAfter = MeetingRequests(kTopic);
         run.othersAfter = MeetingRequests(-1);
-        saving = true;
       }
       // Back in the town, the menu's save by keys.
-      if (saving && save.Frame()) {
+      if (save.Frame(back)) {
         run.moneySaved = app.GetMoney();
         run.record = SavedRecord();
       }

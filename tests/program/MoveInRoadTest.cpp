@@ -180,7 +180,7 @@ TEST_F(MoveInRoadTest, TheNewcomerRenamedFromItsAnnouncementCarriesTheNameInTheS
   POS at{-1, -1};
   std::string shownName, familyBefore, givenBefore;
   std::shared_ptr<Citizen> newcomer;
-  bool saving = false, saved = false;
+  bool saved = false;
   Player player;
   KeySave save;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
@@ -225,8 +225,7 @@ TEST_F(MoveInRoadTest, TheNewcomerRenamedFromItsAnnouncementCarriesTheNameInTheS
     // keys.
     player.Click(typedAt + 100, town, 320, 240);
     const bool later = town > typedAt + 150;
-    saving = saving || (later && top == u"GameForm");
-    if (saving && save.Frame()) saved = true;
+    if (save.Frame(later && top == u"GameForm")) saved = true;
     // The newcomer's line on the way home, closed by a tap.
     const bool line = later && top != u"GameForm" && top != u"MenuSub" && top != u"SubFormDialogSaveSub";
     if (line && (town - typedAt) % 30 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 320, 240);

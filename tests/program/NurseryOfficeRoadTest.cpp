@@ -94,7 +94,7 @@ TEST_F(NurseryOfficeRoadTest, SeedsHeldPlantTheNurseryAndTheCropSurvivesTheSave)
   std::pair<int32_t, int32_t> door{-1, -1}, door2{-1, -1}, nutsRow{-1, -1}, dearRow{-1, -1};
   int32_t nutsBefore = -1, nutsAfter = -1, nutsAfterRefusal = -1, plantedModel = -1, page = -1;
   bool planted = false, cropPageShown = false, secondPlanted = true, shortToast = false, dearToast = true;
-  bool saving = false, saved = false;
+  bool saved = false;
   std::string cropName, seedsShortText;
   Player player;
   KeySave save;
@@ -187,8 +187,7 @@ TEST_F(NurseryOfficeRoadTest, SeedsHeldPlantTheNurseryAndTheCropSurvivesTheSave)
     }
     player.Click(340, town, 605, 452);
     // Back in the town, the menu's save by keys.
-    saving = saving || (town == 390 && top == u"GameForm");
-    if (saving && save.Frame()) saved = true;
+    if (save.Frame(town == 390 && top == u"GameForm")) saved = true;
     if (save.Done() || town == 590) host.Quit();
   });
   ASSERT_GE(town, 395) << "the continued town ran";
@@ -242,7 +241,7 @@ TEST_F(NurseryOfficeRoadTest, AHouseholdCalledBackFromTheOfficeLivesInItsPlacedH
   std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1}, lotAt{-1, -1};
   std::vector<String> household;
   std::string shownFamily, expectedFamily;
-  bool saving = false, saved = false, keptBackup = false, restored = false, cursorAtLot = false, moving = true;
+  bool saved = false, keptBackup = false, restored = false, cursorAtLot = false, moving = true;
   std::optional<std::pair<int32_t, int32_t>> decide;
   Player player;
   KeySave save;
@@ -333,8 +332,7 @@ TEST_F(NurseryOfficeRoadTest, AHouseholdCalledBackFromTheOfficeLivesInItsPlacedH
       restored = static_cast<int32_t>(GameForm::current_->map_->backupHouseList_.size()) == backups - 1;
     }
     // Back in the town, the menu's save by keys.
-    saving = saving || (town == 280 && top == u"GameForm");
-    if (saving && save.Frame()) saved = true;
+    if (save.Frame(town == 280 && top == u"GameForm")) saved = true;
     if (save.Done() || town == 480) host.Quit();
   });
   ASSERT_GE(town, 285) << "the continued town ran";

@@ -67,7 +67,6 @@ class OwnerDealRoadTest : public PushedInputTest {
     // Until the deal: the town's notices and the year's end tapped away.
     EventPlayer waiting;
     int32_t since = 0, listAt = -1, yesAt = -1, back = -1;
-    bool saving = false;
     Player player;
     KeySave save;
     ContinuedTown opener;
@@ -139,7 +138,7 @@ class OwnerDealRoadTest : public PushedInputTest {
       const int32_t after = run.town - back;
       // After a success: メニュー, 建築; the build menu's first opening may
       // greet it with a talk, tapped through at the view's left edge.
-      if (run.success && !saving) {
+      if (run.success && !save.Started()) {
         player.Click(10, after, 605, 452);
         player.Click(60, after, 60, 22);
         if (top == "SubFormTalkSub") player.Click(20, since, 10, 240);
@@ -157,8 +156,7 @@ class OwnerDealRoadTest : public PushedInputTest {
       const bool menuDone =
           !run.success || (run.seen.count("SubFormChipModelListSub") && top == "GameForm" && since == 20);
       // Then the menu's save by keys.
-      saving = saving || (menuDone && top == "GameForm");
-      if (saving && save.Frame()) run.record = SavedRecord();
+      if (save.Frame(menuDone && top == "GameForm")) run.record = SavedRecord();
       if (save.Done()) host.Quit();
     });
     return run;

@@ -247,9 +247,12 @@ std::shared_ptr<T> Top() {
 class KeySave {
  public:
   static constexpr int32_t kSettle = 10;
-  // This frame's step. True on the one frame the notice first says the save
-  // is done: the saved record, and the town as it was saved, read then.
-  bool Frame() {
+  // This frame's step, the save wanted from the first frame `start` holds
+  // on. True on the one frame the notice first says the save is done: the
+  // saved record, and the town as it was saved, read then.
+  bool Frame(bool start = true) {
+    started_ = started_ || start;
+    if (!started_) return false;
     keys_.Frame(++now_);
     stage::form::FormBase* top = TopForm();
     if (top != last_) last_ = top, on_ = 0;
@@ -272,6 +275,8 @@ class KeySave {
     }
     return justSaved;
   }
+  // Whether the save has been wanted.
+  bool Started() const { return started_; }
   // Whether the save is done and the town back on top.
   bool Done() const { return done_; }
 
@@ -279,7 +284,7 @@ class KeySave {
   Player keys_;
   stage::form::FormBase* last_ = nullptr;
   int32_t now_ = 0, on_ = 0;
-  bool saved_ = false, done_ = false;
+  bool started_ = false, saved_ = false, done_ = false;
 };
 
 // The visible entries of the main menu's column of `earlier` (the entries

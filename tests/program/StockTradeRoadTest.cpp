@@ -72,7 +72,7 @@ TEST_F(StockTradeRoadTest, TenSharesBoughtAndFourSoldLandInTheSavedGame) {
   int32_t priceAtBuy = -1, priceAtSale = -1, purchasesBefore = -1, before = -1;
   int64_t moneyBeforeBuy = -1, moneyAfterBuy = -1, moneyBeforeSale = -1, moneyAfterSale = -1, moneySaved = -1;
   int32_t heldAfterBuy = -1, heldAfterSale = -1, levelAfterBuy = -1, historyRows = -1, listHolding = -1;
-  bool saving = false, saved = false;
+  bool saved = false;
   std::string last;
   std::vector<int32_t> prices;
   Player player;
@@ -201,8 +201,7 @@ TEST_F(StockTradeRoadTest, TenSharesBoughtAndFourSoldLandInTheSavedGame) {
       key(40, SDLK_ESCAPE);
     }
     // Back in the town, the menu's save by keys.
-    saving = saving || (visit == 3 && top == "GameForm" && since == 20);
-    if (saving && menuSave.Frame()) moneySaved = app.GetMoney(), saved = true;
+    if (menuSave.Frame(visit == 3 && top == "GameForm" && since == 20)) moneySaved = app.GetMoney(), saved = true;
     if (menuSave.Done()) host.Quit();
     if (town > 2500) host.Quit();
   });

@@ -471,7 +471,7 @@ TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasons
           if (t > 20 && name == "GameForm") closed = town, moneyAfter = app.GetMoney();
         }
         // Back in the town, the menu's save by keys.
-        if (closed >= 0 && save.Frame()) record = SavedRecord();
+        if (save.Frame(closed >= 0)) record = SavedRecord();
         return save.Done();
       },
       3000);

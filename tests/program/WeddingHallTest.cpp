@@ -178,7 +178,7 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
     if (noticeAt > 0) player.Click(noticeAt + 45, town, 320, 240);
     if (noticeAt > 0 && backAt < 0 && town > noticeAt + 45 && top == u"GameForm" && !TopAs<SubFormEx>()) backAt = town;
     // The booking saved by the menu's keys.
-    if (backAt > 0 && booked.Frame()) bookedSave = SavedRecord();
+    if (booked.Frame(backAt > 0)) bookedSave = SavedRecord();
     if (booked.Done() && bookedAt < 0) bookedAt = town;
     // Opened again, the hall shows the couple in preparation.
     if (bookedAt > 0) player.Click(bookedAt + 10, town, hallPoint.first, hallPoint.second);
@@ -198,7 +198,7 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
       if (tapAt > 0 && town > tapAt + 5) tapAt = -1;
     }
     // After the registration, the menu's save by keys.
-    if (step.doneAt > 0 && married.Frame()) marriedSave = SavedRecord();
+    if (married.Frame(step.doneAt > 0)) marriedSave = SavedRecord();
     if (town == 2000 || married.Done()) host.Quit();
   });
   if (keep) {
@@ -329,7 +329,7 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
     // The message the town's events open next, closed by the back key;
     // back in the town, the menu's save by keys.
     if (babyGoneAt > 0) closer.Answer(player, town);
-    if (babyGoneAt > 0 && save.Frame()) saved = true;
+    if (save.Frame(babyGoneAt > 0)) saved = true;
     if (town == 900 || save.Done()) host.Quit();
   });
   if (keep) {
@@ -443,7 +443,7 @@ TEST_F(WeddingHallTest, TheHousesNextMorningBringsTheMarriedCouplesChildWhoIsAnn
     // Then the message the town's events open, closed by the back key, and
     // the menu's save by keys.
     if (goneAt > 0) closer.Answer(player, town);
-    if (goneAt > 0 && save.Frame()) saved = true;
+    if (save.Frame(goneAt > 0)) saved = true;
     if (town == 3000 || save.Done()) host.Quit();
   });
   if (shot.width > 0) KeepCapture(shot, "wedding-morning-birth.png");
