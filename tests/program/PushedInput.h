@@ -242,8 +242,7 @@ std::shared_ptr<T> Top() {
 // main menu, its left soft key "セーブ" saves (the saving notice takes the
 // menu's place) and Return closes the notice once it says the save is done.
 // The town stands still while the menu and the notice are on top. Asked
-// every frame from the one the save is wanted; each key waits until its
-// screen has stood `kSettle` frames.
+// every frame; each key waits until its screen has stood `kSettle` frames.
 class KeySave {
  public:
   static constexpr int32_t kSettle = 10;
