@@ -1381,9 +1381,11 @@ TEST_F(KeyWalk, TheRecruitingListIsWalkedByTheArrowsAndLeftByEscape) {
 }
 
 // A confession asked for, the kept town's single grown man and woman made
-// to like each other as the town opens (as ConfessionRoadTest makes them):
-// from the request list's confession tab, his row opens the friend list,
-// and Down and Return on her row there the confession's setup.
+// to like each other as the town opens (ConfessionRoadTest brings one about
+// as a player does, by a friendship letter used from the inventory; this
+// walk is of the screens it opens): from the request list's confession tab,
+// his row opens the friend list, and Down and Return on her row there the
+// confession's setup.
 TEST_F(KeyWalk, TheConfessionsFriendListAndSetupAreWalkedByTheArrowsAndLeftByEscape) {
   Target friends = AnsweringRequest(All::PROPOSE, "SubFormFriendListSub");
   friends.prepare = [] { ACouple(); };
