@@ -137,9 +137,11 @@ PixelBox Reach(const VertexBounds& b, const Matrix4& m, const std::array<GLint, 
 
 // Issues what the back end holds before GL work that must follow it (a
 // texture's upload, read or deletion, a program's or mesh's deletion, a
-// mesh's new data): with `held`, the held draw, if any; and the held
-// screen's work if it uses `object` (none: no object of its own). Shared by
-// the back end's objects; it does nothing once the back end is gone.
+// mesh's new data, a target's deletion): with `held`, the held draw, if
+// any; and the held work of every target that draws with `object` or whose
+// pixels `object` is (its colour's face or its own; none: no object of its
+// own). Shared by the back end's objects; it does nothing once the back end
+// is gone.
 struct HeldDrawFlush {
   std::function<void(const void* object, bool held)> run;
   void operator()(const void* object, bool held) const {
@@ -264,6 +266,67 @@ class GlBackendTexture : public IBackendTexture {
 struct TextureSlotTag;
 using TextureSlots = KeptSlots<TextureSlotTag, 128, 64>;
 
+class GlProgram;
+class GlMesh;
+class GlTarget;
+
+// An immediate draw as the back end holds it (see the held draws below).
+struct HeldDraw {
+  PrimitiveType type = PrimitiveType::Triangles;
+  const GlProgram* program = nullptr;
+  const IBackendTexture* texture = nullptr;
+  RenderState state;
+  Matrix4 matrix;
+  std::array<int32_t, 4> scissor{};
+  std::array<GLint, 4> viewport{};
+  std::vector<Uniform> uniforms;
+  std::vector<Vertex> vertices;
+  // The pixels its parts may touch (the box around each part's box).
+  PixelBox box;
+};
+
+// A clear as the back end holds it: the buffers of `target` in a box.
+struct HeldClear {
+  bool active = false;
+  GlTarget* target = nullptr;
+  GLbitfield bits = 0;
+  std::array<float, 4> rgba{};
+  float depth = 1;
+  int32_t stencil = 0;
+  PixelBox box;
+};
+
+// One step of a target's held work: a held draw, a mesh drawn in the
+// binding in `draw`, or a clear, as it would have reached GL.
+struct HeldWork {
+  enum class Kind { Draw, Mesh, Clear } kind = Kind::Draw;
+  HeldDraw draw;
+  const GlMesh* mesh = nullptr;
+  HeldClear clear;
+};
+
+// The work a target holds while the back end holds (see HoldScreen), in its
+// order; `count` of the steps are held, the room is kept from frame to frame.
+struct TargetWork {
+  std::vector<HeldWork> steps;
+  std::size_t count = 0;
+  // Whether the work is going to GL now.
+  bool issuing = false;
+  // The buffers cleared whole (GL_*_BUFFER_BIT) since the target's last draw.
+  GLbitfield clearedSinceDraw = 0;
+
+  // Whether a draw of the work draws with `object` (a texture's face, a
+  // program or a mesh).
+  bool Uses(const void* object) const {
+    for (std::size_t i = 0; i < count; ++i) {
+      const HeldWork& w = steps[i];
+      if (w.kind == HeldWork::Kind::Clear) continue;
+      if (w.draw.texture == object || w.draw.program == object || w.mesh == object) return true;
+    }
+    return false;
+  }
+};
+
 class GlTarget : public IRenderTarget {
  public:
   GlTarget(const std::shared_ptr<GlContext>& context, int32_t width, int32_t height, int32_t depthBits)
@@ -295,7 +358,8 @@ class GlTarget : public IRenderTarget {
     contents_.colour.known = true;
   }
   ~GlTarget() override {
-    FlushHeldQuietly(flush_, nullptr);
+    // Its held work goes to GL while its framebuffer is there to take it.
+    FlushHeldQuietly(flush_, static_cast<const IRenderTarget*>(this));
     if (Current(context_)) Delete();
   }
   void SetFlush(FlushHandle flush) {
@@ -306,6 +370,10 @@ class GlTarget : public IRenderTarget {
   int32_t Height() const override { return color_->Height(); }
   std::shared_ptr<IBackendTexture> Color() const override { return color_; }
   GLuint Framebuffer() const { return framebuffer_; }
+  // The face of its colour that draws showing it know it by.
+  const void* ColorFace() const { return static_cast<const IBackendTexture*>(color_.get()); }
+  TargetWork& Work() { return work_; }
+  const TargetWork& Work() const { return work_; }
   // What the buffers hold, up to date.
   TargetContents& Contents() {
     if (color_->Uploads() != contents_.colourUploads) {
@@ -327,6 +395,7 @@ class GlTarget : public IRenderTarget {
   GLuint framebuffer_ = 0;
   GLuint buffers_[2] = {0, 0};
   TargetContents contents_;
+  TargetWork work_;
   FlushHandle flush_;
 };
 
@@ -529,10 +598,9 @@ struct GlRenderBackend::Impl {
   // of its draws or clears since its last whole clear.
   bool screenUnread = false;
   bool screenLeftOut = false;
-  // Whether the screen's draws and clears wait for a read (see HoldScreen),
-  // and whether the waiting ones are going to GL now.
+  // Whether the draws and clears of the screen and the targets wait until
+  // something needs their pixels (see HoldScreen).
   bool screenHeld = false;
-  bool issuingScreen = false;
 
   // Whether a draw or clear of the current target is left out: the screen's,
   // while it is unread (what it holds is then unknown).
@@ -543,7 +611,7 @@ struct GlRenderBackend::Impl {
   }
   void LeaveScreenOut() {
     screenLeftOut = true;
-    screenWorkCount = 0;
+    DropWork(*screen);
     screen->Contents().Forget();
   }
   void CheckScreenWhole(const char* what) const {
@@ -562,19 +630,6 @@ struct GlRenderBackend::Impl {
   // fragments in the order they were given (icons from one sheet with
   // counts from another beside them go as two draws, not one per icon).
   // Whatever else touches GL issues them first, in their order.
-  struct HeldDraw {
-    PrimitiveType type = PrimitiveType::Triangles;
-    const GlProgram* program = nullptr;
-    const IBackendTexture* texture = nullptr;
-    RenderState state;
-    Matrix4 matrix;
-    std::array<int32_t, 4> scissor{};
-    std::array<GLint, 4> viewport{};
-    std::vector<Uniform> uniforms;
-    std::vector<Vertex> vertices;
-    // The pixels its parts may touch (the box around each part's box).
-    PixelBox box;
-  };
   // The held draws in the order given; `heldCount` of them are held. The
   // room is kept from draw to draw.
   static constexpr std::size_t kHeldDraws = 8;
@@ -672,86 +727,104 @@ struct GlRenderBackend::Impl {
   // the same box on the same target, with nothing between, is issued with it
   // as one (the frame's start clears the screen, and the GUI pass clears
   // its depth and stencil again at once).
-  struct HeldClear {
-    bool active = false;
-    GlTarget* target = nullptr;
-    GLbitfield bits = 0;
-    std::array<float, 4> rgba{};
-    float depth = 1;
-    int32_t stencil = 0;
-    PixelBox box;
-  } heldClear;
+  HeldClear heldClear;
 
-  // The held screen's work in its order: held draws, mesh draws (the
-  // binding in `draw`) and clears as they would have reached GL. The room
-  // is kept from frame to frame.
-  struct ScreenWork {
-    enum class Kind { Draw, Mesh, Clear } kind = Kind::Draw;
-    HeldDraw draw;
-    const GlMesh* mesh = nullptr;
-    HeldClear clear;
-  };
-  std::vector<ScreenWork> screenWork;
-  std::size_t screenWorkCount = 0;
+  // The targets (the screen among them) whose held work is not empty, in no
+  // order; the room is kept from frame to frame.
+  std::vector<GlTarget*> working;
+  // The most steps a target holds: a target drawn on frame after frame and
+  // never cleared whole nor read goes to GL when it reaches it.
+  static constexpr std::size_t kMostHeldSteps = 4096;
 
-  // Whether GL work for `t` waits with the held screen's.
-  bool KeepsScreenWork(const GlTarget* t) const { return screenHeld && !issuingScreen && t == screen.get(); }
-  ScreenWork& NextScreenWork(ScreenWork::Kind kind) {
-    if (screenWorkCount == screenWork.size()) screenWork.emplace_back();
-    ScreenWork& w = screenWork[screenWorkCount++];
+  // Whether GL work for `t` waits with its held work.
+  static bool KeepsWork(bool held, const GlTarget& t) { return held && !t.Work().issuing; }
+  bool KeepsWork(const GlTarget& t) const { return KeepsWork(screenHeld, t); }
+  // The next step of `t`'s held work. Nothing held draws with what `t`
+  // holds now (whatever would have shown it went to GL before `t` was
+  // bound again), so its own work may go to GL first when it is full.
+  HeldWork& NextWork(GlTarget& t, HeldWork::Kind kind) {
+    TargetWork& work = t.Work();
+    if (work.count == kMostHeldSteps) IssueWork(t);
+    if (work.count == 0) working.push_back(&t);
+    if (work.count == work.steps.size()) work.steps.emplace_back();
+    HeldWork& w = work.steps[work.count++];
     w.kind = kind;
     w.mesh = nullptr;
     return w;
   }
-  void KeepMesh(const GlMesh& mesh, const GlProgram* program, const DrawCall& call,
+  void KeepMesh(GlTarget& t, const GlMesh& mesh, const GlProgram* program, const DrawCall& call,
                 const std::array<GLint, 4>& viewport) {
-    ScreenWork& w = NextScreenWork(ScreenWork::Kind::Mesh);
+    HeldWork& w = NextWork(t, HeldWork::Kind::Mesh);
     w.mesh = &mesh;
     TakeBinding(w.draw, program, call, viewport);
     w.draw.vertices.clear();
   }
-  // Whether the held screen's work draws with `object` (a texture's face,
-  // a program or a mesh).
-  bool ScreenWorkUses(const void* object) const {
-    for (std::size_t i = 0; i < screenWorkCount; ++i) {
-      const ScreenWork& w = screenWork[i];
-      if (w.kind == ScreenWork::Kind::Clear) continue;
-      if (w.draw.texture == object || w.draw.program == object || w.mesh == object) return true;
-    }
-    return false;
+  // Leaves `t`'s held work unissued.
+  void DropWork(GlTarget& t) {
+    TargetWork& work = t.Work();
+    if (work.count == 0) return;
+    work.count = 0;
+    working.erase(std::find(working.begin(), working.end(), &t));
   }
-  // Issues the held screen's work, in its order, on the screen.
-  void IssueScreenWork() {
-    if (screenWorkCount == 0) return;
+  // Issues `t`'s held work, in its order, after the held work of the
+  // targets it shows (drawn before it, as each was bound again only after
+  // what showed it went to GL).
+  void IssueWork(GlTarget& t) {
+    TargetWork& work = t.Work();
+    if (work.count == 0 || work.issuing) return;
     struct Issuing {
       Impl& impl;
-      std::shared_ptr<IRenderTarget> drawn;
-      explicit Issuing(Impl& i) : impl(i), drawn(std::move(i.target)) {
-        impl.target.reset();
-        impl.issuingScreen = true;
-      }
+      GlTarget& t;
+      explicit Issuing(Impl& i, GlTarget& target) : impl(i), t(target) { t.Work().issuing = true; }
       ~Issuing() {
-        impl.screenWorkCount = 0;
-        impl.issuingScreen = false;
-        impl.target = std::move(drawn);
+        t.Work().issuing = false;
+        impl.DropWork(t);
         glBindFramebuffer(GL_FRAMEBUFFER, impl.CurrentFramebuffer());
       }
-    } issuing(*this);
-    for (std::size_t i = 0; i < screenWorkCount; ++i) {
-      const ScreenWork& w = screenWork[i];
-      if (w.kind == ScreenWork::Kind::Clear) {
-        IssueClear(w.clear);
+    } issuing(*this, t);
+    for (std::size_t i = 0; i < working.size();) {
+      GlTarget& shown = *working[i];
+      if (&shown != &t && !shown.Work().issuing && work.Uses(shown.ColorFace())) {
+        IssueWork(shown);
+        i = 0;
       } else {
-        Issue(w.draw, w.kind == ScreenWork::Kind::Mesh ? w.mesh : nullptr);
+        ++i;
       }
     }
+    for (std::size_t i = 0; i < work.count; ++i) {
+      const HeldWork& w = work.steps[i];
+      if (w.kind == HeldWork::Kind::Clear) {
+        IssueClear(w.clear);
+      } else {
+        Issue(w.draw, w.kind == HeldWork::Kind::Mesh ? w.mesh : nullptr, t.Framebuffer());
+      }
+    }
+  }
+  // Issues the held work that draws with `object` (a texture's face, a
+  // program or a mesh) and, with `itself`, the held work of the target
+  // whose colour's face or own face `object` is.
+  void IssueWorkUsing(const void* object, bool itself) {
+    for (std::size_t i = 0; i < working.size();) {
+      GlTarget& t = *working[i];
+      const bool is = itself && (t.ColorFace() == object || static_cast<const IRenderTarget*>(&t) == object);
+      if (!t.Work().issuing && (is || t.Work().Uses(object))) {
+        IssueWork(t);
+        i = 0;
+      } else {
+        ++i;
+      }
+    }
+  }
+  // Issues every target's held work.
+  void IssueEveryWork() {
+    while (!working.empty()) IssueWork(*working.back());
   }
 
   // Issues what is held and the held screen's work after it: before the
   // screen is read, shown or drawn on directly.
   void IssueAll() {
     IssueHeld();
-    IssueScreenWork();
+    IssueWork(*screen);
   }
 
   // Issues what is held: a draw or a clear (never both: each issues the
@@ -764,8 +837,8 @@ struct GlRenderBackend::Impl {
   void IssueHeldClear() {
     if (!heldClear.active) return;
     heldClear.active = false;
-    if (KeepsScreenWork(heldClear.target)) {
-      NextScreenWork(ScreenWork::Kind::Clear).clear = heldClear;
+    if (KeepsWork(*heldClear.target)) {
+      NextWork(*heldClear.target, HeldWork::Kind::Clear).clear = heldClear;
       return;
     }
     IssueClear(heldClear);
@@ -814,15 +887,17 @@ struct GlRenderBackend::Impl {
 
   // Issues a held draw, or keeps it with the held screen's work.
   void IssueOrKeep(const HeldDraw& h) {
-    if (KeepsScreenWork(&CurrentTarget())) {
-      NextScreenWork(ScreenWork::Kind::Draw).draw = h;
+    GlTarget& t = CurrentTarget();
+    if (KeepsWork(t)) {
+      NextWork(t, HeldWork::Kind::Draw).draw = h;
     } else {
-      Issue(h);
+      Issue(h, nullptr, t.Framebuffer());
     }
   }
 
-  // Issues a held draw's vertices, or with `mesh` that mesh in its binding.
-  void Issue(const HeldDraw& held, const GlMesh* mesh = nullptr) {
+  // Issues a held draw's vertices into `framebuffer`, or with `mesh` that
+  // mesh in its binding.
+  void Issue(const HeldDraw& held, const GlMesh* mesh, GLuint framebuffer) {
     DrawCall call;
     call.program = held.program;
     call.texture = held.texture;
@@ -834,7 +909,8 @@ struct GlRenderBackend::Impl {
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     if (viewport != held.viewport) glViewport(held.viewport[0], held.viewport[1], held.viewport[2], held.viewport[3]);
-    Bind(call);
+    Bind(call, framebuffer);
+    ++covered.issuedDraws;
     if (mesh) {
       DrawElements(*mesh);
       if (viewport != held.viewport) glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -925,6 +1001,7 @@ struct GlRenderBackend::Impl {
   }
   void Wrote(const DrawCall& call, const PixelBox& box, bool joined) {
     GlTarget& t = CurrentTarget();
+    t.Work().clearedSinceDraw = 0;
     const bool onScreen = &t == screen.get();
     if (!joined) ++(onScreen ? covered.screenDraws : covered.targetDraws);
     if (box.Empty()) return;
@@ -942,10 +1019,30 @@ struct GlRenderBackend::Impl {
   // Clears the asked buffers of the bound framebuffer, that of `t`, to the
   // given values. A buffer that already holds its value everywhere is left
   // out; when every buffer left held its value outside the box its draws
-  // wrote, only the box around them is cleared.
-  void ClearBuffers(GlTarget& t, bool color, bool depth, bool stencil, const std::array<float, 4>& rgba,
-                    float depthValue, int32_t stencilValue) {
+  // wrote, only the box around them is cleared. While held, the clear that
+  // leaves every buffer of `t` cleared whole since its last draw leaves its
+  // held work out: nothing of it shows any more.
+  void ClearBuffers(GlTarget& t, bool color, bool depth, bool stencil, std::array<float, 4> rgba, float depthValue,
+                    int32_t stencilValue) {
     TargetContents& c = t.Contents();
+    TargetWork& work = t.Work();
+    work.clearedSinceDraw |=
+        (color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0);
+    constexpr GLbitfield kWhole = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    const bool clearHeld = heldClear.active && heldClear.target == &t;
+    if (KeepsWork(t) && work.clearedSinceDraw == kWhole && (work.count > 0 || clearHeld) && (color || c.colour.known) &&
+        (depth || c.depth.known) && (stencil || c.stencil.known)) {
+      // What still shows its pixels goes to GL first (its own work with it).
+      IssueWorkUsing(t.ColorFace(), false);
+      DropWork(t);
+      heldClear.active = heldClear.active && !clearHeld;
+      // Cleared whole from what GL holds, to what the buffers hold now.
+      if (!color) rgba = c.colour.value;
+      if (!depth) depthValue = c.depth.value[0];
+      if (!stencil) stencilValue = static_cast<int32_t>(c.stencil.value[0]);
+      c.Forget();
+      color = depth = stencil = true;
+    }
     const PixelBox all{0, 0, t.Width(), t.Height()};
     GLbitfield bits = 0;
     PixelBox box;
@@ -998,11 +1095,12 @@ GlRenderBackend::GlRenderBackend(const GlContextOptions& options) : impl_(std::m
       impl->IssueHeld();
       glBindFramebuffer(GL_FRAMEBUFFER, impl->CurrentFramebuffer());
     }
-    if (object && impl->ScreenWorkUses(object)) {
+    if (object && !impl->working.empty()) {
       context->MakeCurrent();
-      impl->IssueScreenWork();
+      impl->IssueWorkUsing(object, true);
     }
   };
+  impl_->working.reserve(32);
   impl_->screen = std::make_shared<GlTarget>(context_, width_, height_, 24);
   impl_->screen->SetFlush(impl_->flush);
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -1022,7 +1120,8 @@ GlRenderBackend::~GlRenderBackend() {
   context_->MakeCurrent();
   impl_->heldCount = 0;
   impl_->heldClear.active = false;
-  impl_->screenWorkCount = 0;
+  for (GlTarget* t : impl_->working) t->Work().count = 0;
+  impl_->working.clear();
   impl_->flush->run = nullptr;
   if (impl_->frameFence) glDeleteSync(impl_->frameFence);
   glDeleteVertexArrays(1, &impl_->streamArray);
@@ -1114,10 +1213,9 @@ void GlRenderBackend::SetRenderTarget(const std::shared_ptr<IRenderTarget>& targ
     throw InvalidOperationException("a render target of another back end");
   }
   impl_->IssueHeld();
-  // The held screen's work may sample what the target is about to draw.
-  if (target && impl_->screenWorkCount > 0 &&
-      impl_->ScreenWorkUses(static_cast<const IBackendTexture*>(target->Color().get()))) {
-    impl_->IssueScreenWork();
+  // Held work may show what the target holds before it is drawn again.
+  if (target && !impl_->working.empty()) {
+    impl_->IssueWorkUsing(static_cast<const GlTarget&>(*target).ColorFace(), false);
   }
   impl_->target = target;
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
@@ -1155,7 +1253,7 @@ void GlRenderBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices,
   glGetIntegerv(GL_VIEWPORT, viewport.data());
   const VertexBounds bounds = VertexBounds::Of(vertices);
   const PixelBox box = impl_->DrawBox(call, bounds, viewport);
-  if (Impl::HeldDraw* h = impl_->JoinFor(type, vertices.size(), call, viewport, box)) {
+  if (HeldDraw* h = impl_->JoinFor(type, vertices.size(), call, viewport, box)) {
     h->vertices.insert(h->vertices.end(), vertices.begin(), vertices.end());
     impl_->MatchRoom(*h);
     h->box.Add(box);
@@ -1173,14 +1271,15 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
   if (glMesh->IndexCount() == 0 || impl_->LeavesOut()) return;
   context_->MakeCurrent();
   impl_->IssueHeld();
-  if (impl_->KeepsScreenWork(&impl_->CurrentTarget())) {
+  if (impl_->KeepsWork(impl_->CurrentTarget())) {
     const auto* program = dynamic_cast<const GlProgram*>(call.program);
     if (!program) throw InvalidOperationException("a draw needs a program of this back end");
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
-    impl_->KeepMesh(*glMesh, program, call, viewport);
+    impl_->KeepMesh(impl_->CurrentTarget(), *glMesh, program, call, viewport);
   } else {
     impl_->Bind(call);
+    ++impl_->covered.issuedDraws;
     Impl::DrawElements(*glMesh);
     CheckGl("drawing a mesh");
   }
@@ -1192,7 +1291,7 @@ std::vector<uint8_t> GlRenderBackend::ReadPixels(int32_t x, int32_t y, int32_t w
   context_->MakeCurrent();
   if (width < 0 || height < 0) throw ArgumentOutOfRangeException("negative read size");
   impl_->IssueHeld();
-  if (!impl_->target) impl_->IssueScreenWork();
+  impl_->IssueWork(impl_->CurrentTarget());
   std::vector<uint8_t> out(static_cast<std::size_t>(width) * height * 4, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   glReadBuffer(GL_COLOR_ATTACHMENT0);
@@ -1217,7 +1316,8 @@ void GlRenderBackend::SetScreenUnread(bool unread) { impl_->screenUnread = unrea
 
 void GlRenderBackend::HoldScreen(bool hold) {
   context_->MakeCurrent();
-  impl_->IssueAll();
+  impl_->IssueHeld();
+  impl_->IssueEveryWork();
   impl_->screenHeld = hold;
 }
 
@@ -1259,7 +1359,7 @@ void GlRenderBackend::ResizeScreen(int32_t width, int32_t height) {
   CheckSize(*context_, width, height);
   if (width == width_ && height == height_) return;
   impl_->IssueHeld();
-  impl_->screenWorkCount = 0;  // the old screen's
+  impl_->DropWork(*impl_->screen);  // the old screen's
   impl_->screen = std::make_shared<GlTarget>(context_, width, height, 24);
   impl_->screen->SetFlush(impl_->flush);
   width_ = width;
@@ -1293,6 +1393,7 @@ void GlRenderBackend::BindScreen() {
   impl_->IssueAll();
   // Whatever is drawn next with GL directly is not seen here.
   impl_->screen->Contents().Forget();
+  impl_->screen->Work().clearedSinceDraw = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
   glViewport(0, 0, width_, height_);
 }

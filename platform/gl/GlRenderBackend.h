@@ -92,10 +92,15 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   // before then is an InvalidOperationException.
   void SetScreenUnread(bool unread);
   // A run that reads the screen now and then (a test's looks between its
-  // frames): while held, the screen's draws and clears wait, and reach GL
-  // when the screen is read or presented, or as soon as something they
-  // draw with changes (a texture's pixels, a target they show drawn again,
-  // a mesh's data). Letting go issues what waits.
+  // frames): while held, the draws and clears of the screen and of every
+  // target wait, and reach GL when the screen is read or presented, when a
+  // target is read (its pixels, its colour texture's), or as soon as
+  // something they draw with changes (a texture's pixels, a target they
+  // show drawn again, a mesh's data, an object freed). A target's work goes
+  // to GL before work that shows it. A target cleared whole (every buffer,
+  // with no draw between the clears) leaves out the work it held before,
+  // and so does the screen's left out: a target's work that only dropped
+  // work showed never reaches GL. Letting go issues what waits.
   void HoldScreen(bool hold);
   // Drops what the screen was given since its last whole clear, unread (a
   // frame nobody looked at): it is whole again after its next whole clear,
@@ -115,10 +120,13 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   // made went: each draw counts the pixels of the box around its primitives
   // (within its viewport, scissor and target), on the screen or on another
   // target; each clear that reached the driver counts the box it cleared.
+  // The draw calls that reached the driver are counted apart: held ones
+  // only once they go to GL, those left out never.
   struct Coverage {
     int64_t screenDraws = 0, screenPixels = 0;
     int64_t targetDraws = 0, targetPixels = 0;
     int64_t clears = 0, clearedPixels = 0;
+    int64_t issuedDraws = 0;
   };
   const Coverage& Covered() const;
 

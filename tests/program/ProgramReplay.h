@@ -379,9 +379,10 @@ class ProgramReplayTest : public ::testing::Test {
     // buttons, no screen names), as the program does without --debug; a
     // test that needs the development configuration sets development_.
     const bool debug = stage::Config::DEBUG;
-    // A run that does not say which frames it reads draws the screen of a
-    // frame only when its look reads it.
-    o.drawReadScreensOnly = !readFrames_ && !keepsFrames;
+    // A run draws the screen of a frame and the pictures it shows only when
+    // its look reads it; one that says which frames it reads does not even
+    // keep the others' screens.
+    o.drawReadScreensOnly = !keepsFrames;
     std::shared_ptr<platform::SdlHost> host;
     int32_t start = -1, last = -1;
     o.beforeFrame = [&](int32_t frame) {

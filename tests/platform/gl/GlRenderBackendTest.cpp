@@ -590,6 +590,177 @@ TEST_F(GlRenderBackendTest, AHeldScreenIsDrawnWhenReadWithWhatItsDrawsUsedThen) 
   EXPECT_EQ(at(backend_->ReadScreen(), centre(0), y), white);
 }
 
+namespace {
+
+// The back end held as a headless run that reads now and then holds it:
+// each frame starts by leaving the unread screen's work out and clearing it
+// whole, targets are drawn and shown on the screen, and a frame is read at
+// the end.
+class HeldTargetTest : public GlRenderBackendTest {
+ protected:
+  void SetUp() override {
+    GlRenderBackendTest::SetUp();
+    backend_->SetRenderTarget(nullptr);
+    backend_->ClearScreen({0, 0, 0, 1}, true);
+    backend_->HoldScreen(true);
+  }
+  void TearDown() override {
+    backend_->HoldScreen(false);
+    GlRenderBackendTest::TearDown();
+  }
+  void NextFrame() {
+    backend_->LeaveScreenOut();
+    backend_->ClearScreen({0, 0, 0, 1}, true);
+  }
+  // Clears `t` whole as the town's picture does (depth and stencil, then
+  // the colour) and draws a quad over its part from `x` to `x + w`.
+  void Redraw(const std::shared_ptr<IRenderTarget>& t, float x, float w, float r, float g, float b,
+              const IBackendTexture* texture = nullptr) {
+    backend_->SetRenderTarget(t);
+    backend_->Clear(false, true, true, {0, 0, 0, 0}, 1.0f, 0);
+    backend_->Clear(true, false, false, {0, 0, 0, 1}, 1.0f, 0);
+    DrawOn(t, x, w, r, g, b, texture);
+  }
+  void DrawOn(const std::shared_ptr<IRenderTarget>& t, float x, float w, float r, float g, float b,
+              const IBackendTexture* texture = nullptr) {
+    backend_->SetRenderTarget(t);
+    DrawCall call = Call(texture);
+    call.matrix = Matrix4::Ortho(0, static_cast<float>(t->Width()), 0, static_cast<float>(t->Height()));
+    backend_->Draw(PrimitiveType::Triangles, Quad(x, 0, w, static_cast<float>(t->Height()), r, g, b), call);
+    backend_->SetRenderTarget(nullptr);
+  }
+  // Shows `t` over the screen's column `i` of eight.
+  void Show(const std::shared_ptr<IRenderTarget>& t, int i) {
+    backend_->SetRenderTarget(nullptr);
+    const float fw = static_cast<float>(backend_->ScreenWidth()), fh = static_cast<float>(backend_->ScreenHeight());
+    DrawCall call = Call(t->Color().get());
+    call.matrix = Matrix4::Ortho(0, fw, 0, fh);
+    backend_->Draw(PrimitiveType::Triangles, Quad(fw / 8 * i, 0, fw / 8, fh), call);
+  }
+  // The read screen's pixel in column `i` of eight, at `part` of its width.
+  std::vector<uint8_t> At(const std::vector<uint8_t>& screen, int i, float part = 0.5f) {
+    const int32_t w = backend_->ScreenWidth(), h = backend_->ScreenHeight();
+    const auto x = static_cast<std::size_t>(static_cast<float>(w) / 8 * (static_cast<float>(i) + part));
+    const std::size_t at = (static_cast<std::size_t>(h / 2) * w + x) * 4;
+    return std::vector<uint8_t>(screen.begin() + static_cast<std::ptrdiff_t>(at),
+                                screen.begin() + static_cast<std::ptrdiff_t>(at) + 4);
+  }
+  int64_t Issued() const { return backend_->Covered().issuedDraws; }
+
+  const std::vector<uint8_t> red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255},
+      black{0, 0, 0, 255};
+};
+
+}  // namespace
+
+// A target drawn anew in every frame and shown by the screen reaches GL only
+// in the frame read: the frames before were left out with the screens that
+// showed them. A target drawn on over frames without a whole clear keeps
+// every frame's draws.
+TEST_F(HeldTargetTest, ATargetShownByAReadScreenIsDrawnWithItsFramesSinceItsLastWholeClear) {
+  const std::shared_ptr<IRenderTarget> picture = backend_->CreateRenderTarget(16, 16, 24);
+  const std::shared_ptr<IRenderTarget> kept = backend_->CreateRenderTarget(16, 16, 24);
+  Redraw(kept, 0, 4, 1, 0, 0);
+  const int64_t issuedBefore = Issued();
+  const std::vector<std::vector<uint8_t>> colours{red, green, blue, yellow};
+  for (std::size_t f = 0; f < colours.size(); ++f) {
+    NextFrame();
+    const std::vector<uint8_t>& c = colours[f];
+    Redraw(picture, 0, 16, c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f);
+    if (f > 0) DrawOn(kept, 4.0f * static_cast<float>(f), 4, c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f);
+    Show(picture, 0);
+    Show(kept, 1);
+  }
+  const std::vector<uint8_t> screen = backend_->ReadScreen();
+  EXPECT_EQ(At(screen, 0), yellow);
+  for (std::size_t f = 0; f < colours.size(); ++f) {
+    EXPECT_EQ(At(screen, 1, (static_cast<float>(f) + 0.5f) / 4), colours[f]) << "the kept target's part " << f;
+  }
+  EXPECT_EQ(Issued() - issuedBefore, 1 + 4 + 2) << "the last frame's picture, the kept target's four parts, the screen";
+  // Read again without another frame: nothing more reaches GL.
+  EXPECT_EQ(backend_->ReadScreen(), screen);
+  EXPECT_EQ(Issued() - issuedBefore, 7);
+}
+
+// A target drawn again while held work still shows what it held: that work
+// reaches GL first, with the target's pixels of its time; the same when the
+// target shown is itself shown by another target.
+TEST_F(HeldTargetTest, ATargetDrawnAgainIsShownAsItWasWhereHeldWorkShowedItBefore) {
+  const std::shared_ptr<IRenderTarget> picture = backend_->CreateRenderTarget(16, 16, 24);
+  const std::shared_ptr<IRenderTarget> layer = backend_->CreateRenderTarget(16, 16, 24);
+  NextFrame();
+  Redraw(picture, 0, 16, 1, 0, 0);
+  Show(picture, 0);
+  Redraw(picture, 0, 16, 0, 0, 1);
+  Show(picture, 1);
+  DrawOn(picture, 0, 8, 0, 1, 0);  // drawn on without a clear
+  Show(picture, 3);
+  // The layer shown by the picture on its left half, drawn again, shown on
+  // its right half.
+  Redraw(layer, 0, 16, 0, 1, 0);
+  Redraw(picture, 0, 8, 1, 1, 1, layer->Color().get());
+  Redraw(layer, 0, 16, 1, 1, 0);
+  DrawOn(picture, 8, 8, 1, 1, 1, layer->Color().get());
+  Show(picture, 2);
+  const std::vector<uint8_t> screen = backend_->ReadScreen();
+  EXPECT_EQ(At(screen, 0), red);
+  EXPECT_EQ(At(screen, 1, 0.25f), blue);
+  EXPECT_EQ(At(screen, 3, 0.25f), green);
+  EXPECT_EQ(At(screen, 3, 0.75f), blue);
+  EXPECT_EQ(At(screen, 2, 0.25f), green);
+  EXPECT_EQ(At(screen, 2, 0.75f), yellow);
+}
+
+// A held target is read as drawn, by its pixels and its colour texture, and
+// with the pictures its draws used then: a texture given other pixels after
+// the draw does not change it.
+TEST_F(HeldTargetTest, AHeldTargetIsReadAsDrawnWithThePicturesOfItsTime) {
+  const std::shared_ptr<IRenderTarget> picture = backend_->CreateRenderTarget(8, 8, 24);
+  const std::shared_ptr<IBackendTexture> texture = backend_->CreateTexture(1, 1);
+  texture->Upload(1, 1, red.data());
+  NextFrame();
+  Redraw(picture, 0, 8, 1, 1, 1, texture.get());
+  texture->Upload(1, 1, green.data());
+  Show(picture, 0);
+  EXPECT_EQ(At(backend_->ReadScreen(), 0), red);
+
+  NextFrame();
+  Redraw(picture, 0, 8, 1, 1, 1, texture.get());
+  texture->Upload(1, 1, blue.data());
+  const std::vector<uint8_t> texels = picture->Color()->ReadBack();
+  EXPECT_EQ(std::vector<uint8_t>(texels.begin(), texels.begin() + 4), green);
+  DrawOn(picture, 0, 4, 1, 1, 1, texture.get());
+  backend_->SetRenderTarget(picture);
+  EXPECT_EQ(Pixel(1, 1), blue);
+  EXPECT_EQ(Pixel(6, 1), green);
+  backend_->SetRenderTarget(nullptr);
+}
+
+// Only a clear of every buffer leaves a target's earlier work out: cleared
+// in its colour alone, the depth its last frame wrote still hides what is
+// drawn behind it.
+TEST_F(HeldTargetTest, AClearOfTheColourAloneKeepsTheDepthOfTheFramesBefore) {
+  const std::shared_ptr<IRenderTarget> picture = backend_->CreateRenderTarget(8, 8, 24);
+  auto quad = [&](float z, float r, float g) {
+    std::vector<Vertex> q = Quad(0, 0, 8, 8, r, g, 0);
+    for (Vertex& v : q) v.z = z;
+    backend_->SetRenderTarget(picture);
+    backend_->Draw(PrimitiveType::Triangles, q, Call(nullptr));
+    backend_->SetRenderTarget(nullptr);
+  };
+  NextFrame();
+  backend_->SetRenderTarget(picture);
+  backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+  quad(-0.5f, 1, 0);  // near
+  Show(picture, 0);
+  NextFrame();
+  backend_->SetRenderTarget(picture);
+  backend_->Clear(true, false, false, {0, 0, 0, 1}, 1.0f, 0);
+  quad(0.5f, 0, 1);  // behind it
+  Show(picture, 0);
+  EXPECT_EQ(At(backend_->ReadScreen(), 0), black);
+}
+
 // Textures made into room readied for them allocate nothing, and start
 // transparent black however tall (cleared in bands of rows).
 TEST_F(GlRenderBackendTest, TexturesMadeIntoReadiedRoomAllocateNothingAndStartTransparentBlack) {
