@@ -136,8 +136,8 @@ PixelBox Reach(const VertexBounds& b, const Matrix4& m, const std::array<GLint, 
 }
 
 // Issues what the back end holds before GL work that must follow it (a
-// texture's upload, read or deletion, a program's or mesh's deletion, a
-// mesh's new data, a target's deletion): with `held`, the held draw, if
+// texture's upload, read or deletion, a program's deletion, a target's
+// deletion; a mesh keeps the data a held draw uses): with `held`, the held draw, if
 // any; and the held work of every target that draws with `object` or whose
 // pixels `object` is (its colour's face or its own; none: no object of its
 // own). Shared by the back end's objects; it does nothing once the back end
@@ -161,6 +161,10 @@ void FlushHeldQuietly(const FlushHandle& flush, const void* object, bool held = 
   } catch (...) {
   }
 }
+
+class GlProgram;
+struct MeshBuffers;
+class GlTarget;
 
 class GlBackendTexture : public IBackendTexture {
  public:
@@ -237,6 +241,9 @@ class GlBackendTexture : public IBackendTexture {
   int32_t Id() const override { return static_cast<int32_t>(name_); }
   GLuint Name() const { return name_; }
   uint64_t Uploads() const { return uploads_; }
+  // The target whose colour it is, if any (while that target lives).
+  GlTarget* Owner() const { return owner_; }
+  void SetOwner(GlTarget* owner) { owner_ = owner; }
 
  private:
   // The face draws know it by.
@@ -257,6 +264,7 @@ class GlBackendTexture : public IBackendTexture {
   TextureFilter filter_ = TextureFilter::Point;
   TextureWrap wrap_ = TextureWrap::Clamp;
   uint64_t uploads_ = 0;
+  GlTarget* owner_ = nullptr;
   FlushHandle flush_;
 };
 
@@ -265,10 +273,6 @@ class GlBackendTexture : public IBackendTexture {
 // screen will show.
 struct TextureSlotTag;
 using TextureSlots = KeptSlots<TextureSlotTag, 128, 64>;
-
-class GlProgram;
-class GlMesh;
-class GlTarget;
 
 // An immediate draw as the back end holds it (see the held draws below).
 struct HeldDraw {
@@ -296,35 +300,33 @@ struct HeldClear {
   PixelBox box;
 };
 
-// One step of a target's held work: a held draw, a mesh drawn in the
-// binding in `draw`, or a clear, as it would have reached GL.
+// One step of the held work (see HoldScreen): a held draw, a mesh drawn in
+// the binding in `draw`, or a clear, as it would have reached GL, on
+// `target`.
 struct HeldWork {
   enum class Kind { Draw, Mesh, Clear } kind = Kind::Draw;
   HeldDraw draw;
-  const GlMesh* mesh = nullptr;
+  std::shared_ptr<const MeshBuffers> mesh;
   HeldClear clear;
+  GlTarget* target = nullptr;
+  // The target whose colour the draw shows, if any.
+  GlTarget* shows = nullptr;
+  // The box of its target whose every colour pixel the draw writes from
+  // nothing of what the target held (a whole quad, no blending, no test, no
+  // discard); empty for most draws.
+  PixelBox covers;
+  // Whether something still shows what it draws (see MarkLive).
+  bool live = false;
 };
 
-// The work a target holds while the back end holds (see HoldScreen), in its
-// order; `count` of the steps are held, the room is kept from frame to frame.
+// A target's share of the held work: its steps; and at the step the
+// liveness walk is at, the box of its colour that counts no more (every
+// other colour pixel counts) and whether its depth and stencil count
+// (GL_DEPTH_BUFFER_BIT, GL_STENCIL_BUFFER_BIT).
 struct TargetWork {
-  std::vector<HeldWork> steps;
   std::size_t count = 0;
-  // Whether the work is going to GL now.
-  bool issuing = false;
-  // The buffers cleared whole (GL_*_BUFFER_BIT) since the target's last draw.
-  GLbitfield clearedSinceDraw = 0;
-
-  // Whether a draw of the work draws with `object` (a texture's face, a
-  // program or a mesh).
-  bool Uses(const void* object) const {
-    for (std::size_t i = 0; i < count; ++i) {
-      const HeldWork& w = steps[i];
-      if (w.kind == HeldWork::Kind::Clear) continue;
-      if (w.draw.texture == object || w.draw.program == object || w.mesh == object) return true;
-    }
-    return false;
-  }
+  PixelBox spare;
+  GLbitfield needed = 0;
 };
 
 class GlTarget : public IRenderTarget {
@@ -334,6 +336,7 @@ class GlTarget : public IRenderTarget {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_->Name(), 0);
+    color_->SetOwner(this);
     glGenRenderbuffers(2, buffers_);
     if (depthBits > 16) {
       glBindRenderbuffer(GL_RENDERBUFFER, buffers_[0]);
@@ -358,8 +361,10 @@ class GlTarget : public IRenderTarget {
     contents_.colour.known = true;
   }
   ~GlTarget() override {
-    // Its held work goes to GL while its framebuffer is there to take it.
+    // The held work on it or showing it goes to GL while its framebuffer is
+    // there to take it; its colour may outlive it.
     FlushHeldQuietly(flush_, static_cast<const IRenderTarget*>(this));
+    color_->SetOwner(nullptr);
     if (Current(context_)) Delete();
   }
   void SetFlush(FlushHandle flush) {
@@ -407,6 +412,7 @@ class GlProgram : public IBackendProgram {
         GlBuildProgram(name_, source.vertex.c_str(), source.fragment.c_str(), {"aPosition", "aTexCoord", "aColor"});
     matrix_ = glGetUniformLocation(program_, "uMatrix");
     mainTex_ = glGetUniformLocation(program_, "_MainTex");
+    discards_ = source.fragment.find("discard") != std::string::npos;
   }
   ~GlProgram() override {
     FlushHeldQuietly(flush_, this);
@@ -417,6 +423,8 @@ class GlProgram : public IBackendProgram {
   GLuint Program() const { return program_; }
   GLint MatrixLocation() const { return matrix_; }
   GLint MainTexLocation() const { return mainTex_; }
+  // Whether its fragments may be left out by the program itself.
+  bool Discards() const { return discards_; }
   GLint Location(const std::string& uniform) const {
     auto it = locations_.find(uniform);
     if (it != locations_.end()) return it->second;
@@ -431,6 +439,7 @@ class GlProgram : public IBackendProgram {
   GLuint program_ = 0;
   GLint matrix_ = -1;
   GLint mainTex_ = -1;
+  bool discards_ = true;
   mutable std::unordered_map<std::string, GLint> locations_;
   FlushHandle flush_;
 };
@@ -445,52 +454,61 @@ void DescribeVertices() {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
 }
 
-class GlMesh : public IBackendMesh {
- public:
-  explicit GlMesh(const std::shared_ptr<GlContext>& context) : context_(context) {
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(2, buffers_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+// A mesh's data in GL: its vertex array, buffers and index count. A held
+// draw of the mesh keeps the data it drew with, so that new data given
+// while one does goes into buffers of its own.
+struct MeshBuffers {
+  explicit MeshBuffers(const std::shared_ptr<GlContext>& c) : context(c) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(2, buffers);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     DescribeVertices();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     glBindVertexArray(0);
   }
-  ~GlMesh() override {
-    FlushHeldQuietly(flush_, this, false);
-    if (!Current(context_)) return;
-    glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteBuffers(2, buffers_);
+  ~MeshBuffers() {
+    if (!Current(context)) return;
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(2, buffers);
   }
-  void SetFlush(FlushHandle flush) { flush_ = std::move(flush); }
+  MeshBuffers(const MeshBuffers&) = delete;
+  MeshBuffers& operator=(const MeshBuffers&) = delete;
+
+  std::weak_ptr<GlContext> context;
+  GLuint vertexArray = 0;
+  GLuint buffers[2] = {0, 0};
+  int32_t indexCount = 0;
+};
+
+class GlMesh : public IBackendMesh {
+ public:
+  explicit GlMesh(const std::shared_ptr<GlContext>& context)
+      : context_(context), data_(std::make_shared<MeshBuffers>(context)) {}
   void SetData(std::span<const Vertex> vertices, std::span<const uint32_t> indices) override {
-    // Only a held screen's draw of it needs its old data; the held draws
-    // are stream draws.
-    FlushHeld(flush_, this, false);
-    if (!Current(context_)) return;
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    std::shared_ptr<GlContext> c = Current(context_);
+    if (!c) return;
+    if (data_.use_count() > 1) data_ = std::make_shared<MeshBuffers>(c);  // a held draw keeps the old
+    glBindVertexArray(data_->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, data_->buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
     vertexCount_ = static_cast<int32_t>(vertices.size());
-    indexCount_ = static_cast<int32_t>(indices.size());
+    data_->indexCount = static_cast<int32_t>(indices.size());
     bounds_ = VertexBounds::Of(vertices);
   }
   int32_t VertexCount() const override { return vertexCount_; }
-  int32_t IndexCount() const override { return indexCount_; }
-  GLuint VertexArray() const { return vertexArray_; }
+  int32_t IndexCount() const override { return data_->indexCount; }
+  const std::shared_ptr<MeshBuffers>& Data() const { return data_; }
   const VertexBounds& Bounds() const { return bounds_; }
 
  private:
   std::weak_ptr<GlContext> context_;
-  GLuint vertexArray_ = 0;
-  GLuint buffers_[2] = {0, 0};
+  std::shared_ptr<MeshBuffers> data_;
   int32_t vertexCount_ = 0;
-  int32_t indexCount_ = 0;
   VertexBounds bounds_;
-  FlushHandle flush_;
 };
 
 GLenum Factor(BlendFactor f) {
@@ -611,7 +629,8 @@ struct GlRenderBackend::Impl {
   }
   void LeaveScreenOut() {
     screenLeftOut = true;
-    DropWork(*screen);
+    DropStepsOn(*screen);
+    Prune();
     screen->Contents().Forget();
   }
   void CheckScreenWhole(const char* what) const {
@@ -729,102 +748,216 @@ struct GlRenderBackend::Impl {
   // its depth and stencil again at once).
   HeldClear heldClear;
 
-  // The targets (the screen among them) whose held work is not empty, in no
-  // order; the room is kept from frame to frame.
-  std::vector<GlTarget*> working;
-  // The most steps a target holds: a target drawn on frame after frame and
-  // never cleared whole nor read goes to GL when it reaches it.
+  // The held work of the screen and of every target in the order it was
+  // given (see HoldScreen); `stepCount` of the steps are held, and the room
+  // is kept from frame to frame. One order for all keeps every pixel's
+  // order, whichever target a step draws on and whichever it shows.
+  std::vector<HeldWork> steps;
+  std::size_t stepCount = 0;
+  bool issuingSteps = false;
+  // The most steps held: past it, those that show nothing any more are left
+  // out, and when half of them still show, the held work goes to GL.
   static constexpr std::size_t kMostHeldSteps = 4096;
 
-  // Whether GL work for `t` waits with its held work.
-  static bool KeepsWork(bool held, const GlTarget& t) { return held && !t.Work().issuing; }
-  bool KeepsWork(const GlTarget& t) const { return KeepsWork(screenHeld, t); }
-  // The next step of `t`'s held work. Nothing held draws with what `t`
-  // holds now (whatever would have shown it went to GL before `t` was
-  // bound again), so its own work may go to GL first when it is full.
+  // Whether GL work waits as held work.
+  bool KeepsWork() const { return screenHeld && !issuingSteps; }
   HeldWork& NextWork(GlTarget& t, HeldWork::Kind kind) {
-    TargetWork& work = t.Work();
-    if (work.count == kMostHeldSteps) IssueWork(t);
-    if (work.count == 0) working.push_back(&t);
-    if (work.count == work.steps.size()) work.steps.emplace_back();
-    HeldWork& w = work.steps[work.count++];
+    if (stepCount == kMostHeldSteps) {
+      Prune();
+      if (stepCount > kMostHeldSteps / 2) IssueSteps(stepCount);
+    }
+    if (stepCount == steps.size()) steps.emplace_back();
+    HeldWork& w = steps[stepCount++];
     w.kind = kind;
-    w.mesh = nullptr;
+    w.mesh.reset();
+    w.target = &t;
+    w.shows = nullptr;
+    w.covers = {};
+    ++t.Work().count;
     return w;
   }
   void KeepMesh(GlTarget& t, const GlMesh& mesh, const GlProgram* program, const DrawCall& call,
                 const std::array<GLint, 4>& viewport) {
     HeldWork& w = NextWork(t, HeldWork::Kind::Mesh);
-    w.mesh = &mesh;
+    w.mesh = mesh.Data();
     TakeBinding(w.draw, program, call, viewport);
     w.draw.vertices.clear();
+    w.draw.box = DrawBox(call, mesh.Bounds(), viewport);
+    Note(w);
   }
-  // Leaves `t`'s held work unissued.
-  void DropWork(GlTarget& t) {
-    TargetWork& work = t.Work();
-    if (work.count == 0) return;
-    work.count = 0;
-    working.erase(std::find(working.begin(), working.end(), &t));
+  // Notes what a held draw shows and what it covers of its target's colour.
+  static void Note(HeldWork& w) {
+    const auto* texture = dynamic_cast<const GlBackendTexture*>(w.draw.texture);
+    w.shows = texture ? texture->Owner() : nullptr;
+    w.covers = w.kind == HeldWork::Kind::Draw ? Covered(w.draw, *w.target) : PixelBox{};
   }
-  // Issues `t`'s held work, in its order, after the held work of the
-  // targets it shows (drawn before it, as each was bound again only after
-  // what showed it went to GL).
-  void IssueWork(GlTarget& t) {
-    TargetWork& work = t.Work();
-    if (work.count == 0 || work.issuing) return;
+  // The box of `t` whose every colour pixel `d` writes whatever `t` held:
+  // its viewport and scissor, when it is two triangles forming one upright
+  // rectangle over the whole viewport, with no blending, no depth or
+  // stencil test, every channel written, and a program that leaves out no
+  // fragment; empty otherwise.
+  static PixelBox Covered(const HeldDraw& d, const GlTarget& t) {
+    const RenderState& s = d.state;
+    if (d.type != PrimitiveType::Triangles || d.vertices.size() != 6 || s.blend.enabled || s.depth.test ||
+        s.stencil.enabled || !(s.colorMask.red && s.colorMask.green && s.colorMask.blue && s.colorMask.alpha) ||
+        d.program == nullptr || d.program->Discards()) {
+      return {};
+    }
+    const std::array<float, 16>& m = d.matrix.m;
+    if (m[3] != 0 || m[7] != 0 || m[11] != 0 || m[15] != 1) return {};
+    std::array<std::array<float, 2>, 6> p{};
+    for (std::size_t i = 0; i < 6; ++i) {
+      const Vertex& v = d.vertices[i];
+      const float x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
+      const float y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
+      const float z = m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14];
+      if (!std::isfinite(x) || !std::isfinite(y) || !(z >= -1 && z <= 1)) return {};
+      p[i] = {x, y};
+    }
+    // Corners a b c and a c e: a and c opposite, b and e the other two.
+    const auto &a = p[0], &b = p[1], &c = p[2], &e = p[5];
+    if (p[3] != a || p[4] != c || a[0] == c[0] || a[1] == c[1]) return {};
+    const std::array<float, 2> ac{a[0], c[1]}, ca{c[0], a[1]};
+    if (!((b == ac && e == ca) || (b == ca && e == ac))) return {};
+    if (std::min(a[0], c[0]) > -1 || std::max(a[0], c[0]) < 1 || std::min(a[1], c[1]) > -1 ||
+        std::max(a[1], c[1]) < 1) {
+      return {};
+    }
+    PixelBox box =
+        PixelBox{d.viewport[0], d.viewport[1], d.viewport[0] + d.viewport[2], d.viewport[1] + d.viewport[3]}.Within(
+            {0, 0, t.Width(), t.Height()});
+    if (d.scissor[2] >= 0) box = box.Within(PixelBox::Of(d.scissor));
+    return box.Empty() ? PixelBox{} : box;
+  }
+  // A box within the union of two: the union where it is one, the larger
+  // of them otherwise.
+  static PixelBox Joined(const PixelBox& a, const PixelBox& b) {
+    if (a.Empty() || b.Covers(a)) return b;
+    if (b.Empty() || a.Covers(b)) return a;
+    if (a.x0 == b.x0 && a.x1 == b.x1 && a.y0 <= b.y1 && b.y0 <= a.y1) {
+      return {a.x0, std::min(a.y0, b.y0), a.x1, std::max(a.y1, b.y1)};
+    }
+    if (a.y0 == b.y0 && a.y1 == b.y1 && a.x0 <= b.x1 && b.x0 <= a.x1) {
+      return {std::min(a.x0, b.x0), a.y0, std::max(a.x1, b.x1), a.y1};
+    }
+    const auto area = [](const PixelBox& x) { return int64_t{x.x1 - x.x0} * (x.y1 - x.y0); };
+    return area(a) >= area(b) ? a : b;
+  }
+
+  // Marks each held step live or not. Walking back from the end, where every
+  // pixel of every target counts (none of the screen's once left out), a
+  // step is live when it writes a pixel or buffer that counts at its place.
+  // A clear, and a draw covering a box, make what came before in their box
+  // count no more (depth and stencil: only when cleared whole); a live draw
+  // makes count what it reads: the depth or stencil it tests and the whole
+  // colour of a target it shows (the colour under a pixel it blends counts
+  // where its own does).
+  void MarkLive() {
+    constexpr GLbitfield kDepthStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    for (std::size_t i = 0; i < stepCount; ++i) {
+      TargetWork& on = steps[i].target->Work();
+      on.spare = {};
+      on.needed = kDepthStencil;
+    }
+    if (screenLeftOut) screen->Work() = {screen->Work().count, {0, 0, screen->Width(), screen->Height()}, 0};
+    for (std::size_t i = stepCount; i-- > 0;) {
+      HeldWork& w = steps[i];
+      TargetWork& on = w.target->Work();
+      if (w.kind == HeldWork::Kind::Clear) {
+        const PixelBox& box = w.clear.box;
+        const bool colour = (w.clear.bits & GL_COLOR_BUFFER_BIT) != 0;
+        w.live = (colour && !on.spare.Covers(box)) || (w.clear.bits & on.needed) != 0;
+        if (colour) on.spare = Joined(on.spare, box);
+        if (box.Covers({0, 0, w.target->Width(), w.target->Height()})) on.needed &= ~w.clear.bits;
+        continue;
+      }
+      const RenderState& s = w.draw.state;
+      const PixelBox& box = w.draw.box;
+      GLbitfield writes = 0;
+      if (s.depth.write) writes |= GL_DEPTH_BUFFER_BIT;
+      if (s.stencil.enabled && s.stencil.writeMask != 0) writes |= GL_STENCIL_BUFFER_BIT;
+      w.live = (s.colorMask.Any() && !box.Empty() && !on.spare.Covers(box)) || (writes & on.needed) != 0;
+      on.spare = Joined(on.spare, w.covers);
+      if (!w.live) continue;
+      if (s.depth.test) on.needed |= GL_DEPTH_BUFFER_BIT;
+      if (s.stencil.enabled) on.needed |= GL_STENCIL_BUFFER_BIT;
+      if (w.shows) w.shows->Work().spare = {};
+    }
+  }
+  // Issues the live held steps before `end` in their order, and leaves out
+  // those steps and every other that shows nothing any more.
+  void IssueSteps(std::size_t end) {
+    if (stepCount == 0 || issuingSteps) return;
+    MarkLive();
     struct Issuing {
       Impl& impl;
-      GlTarget& t;
-      explicit Issuing(Impl& i, GlTarget& target) : impl(i), t(target) { t.Work().issuing = true; }
+      std::size_t end;
+      Issuing(Impl& i, std::size_t e) : impl(i), end(e) { impl.issuingSteps = true; }
       ~Issuing() {
-        t.Work().issuing = false;
-        impl.DropWork(t);
+        impl.issuingSteps = false;
+        impl.KeepSteps([this](std::size_t i, const HeldWork& w) { return i >= end && w.live; });
         glBindFramebuffer(GL_FRAMEBUFFER, impl.CurrentFramebuffer());
       }
-    } issuing(*this, t);
-    for (std::size_t i = 0; i < working.size();) {
-      GlTarget& shown = *working[i];
-      if (&shown != &t && !shown.Work().issuing && work.Uses(shown.ColorFace())) {
-        IssueWork(shown);
-        i = 0;
-      } else {
-        ++i;
-      }
-    }
-    for (std::size_t i = 0; i < work.count; ++i) {
-      const HeldWork& w = work.steps[i];
+    } issuing(*this, std::min(end, stepCount));
+    for (std::size_t i = 0; i < issuing.end; ++i) {
+      const HeldWork& w = steps[i];
+      if (!w.live) continue;
       if (w.kind == HeldWork::Kind::Clear) {
         IssueClear(w.clear);
       } else {
-        Issue(w.draw, w.kind == HeldWork::Kind::Mesh ? w.mesh : nullptr, t.Framebuffer());
+        Issue(w.draw, w.mesh.get(), w.target->Framebuffer());
       }
     }
   }
-  // Issues the held work that draws with `object` (a texture's face, a
-  // program or a mesh) and, with `itself`, the held work of the target
-  // whose colour's face or own face `object` is.
-  void IssueWorkUsing(const void* object, bool itself) {
-    for (std::size_t i = 0; i < working.size();) {
-      GlTarget& t = *working[i];
-      const bool is = itself && (t.ColorFace() == object || static_cast<const IRenderTarget*>(&t) == object);
-      if (!t.Work().issuing && (is || t.Work().Uses(object))) {
-        IssueWork(t);
-        i = 0;
+  // Leaves out the held steps that show nothing any more.
+  void Prune() { IssueSteps(0); }
+  // Keeps the held steps `keep` answers true for, in their order; the room
+  // of the others is kept behind them.
+  template <typename Keep>
+  void KeepSteps(const Keep& keep) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < stepCount; ++i) {
+      if (keep(i, steps[i])) {
+        if (kept != i) std::swap(steps[kept], steps[i]);
+        ++kept;
       } else {
-        ++i;
+        --steps[i].target->Work().count;
+        steps[i].mesh.reset();
       }
     }
+    stepCount = kept;
   }
-  // Issues every target's held work.
-  void IssueEveryWork() {
-    while (!working.empty()) IssueWork(*working.back());
+  // Leaves out the held steps drawing on `t`.
+  void DropStepsOn(GlTarget& t) {
+    if (t.Work().count == 0) return;
+    KeepSteps([&t](std::size_t, const HeldWork& w) { return w.target != &t; });
+  }
+  // The last held step that draws with `object` (a texture's face or a
+  // program), or on or showing the target whose own face or
+  // colour's face `object` is; `stepCount` when there is none.
+  std::size_t LastUse(const void* object) const {
+    for (std::size_t i = stepCount; i-- > 0;) {
+      const HeldWork& w = steps[i];
+      const GlTarget* t = w.target;
+      if (static_cast<const IRenderTarget*>(t) == object || t->ColorFace() == object) return i;
+      if (w.shows && (static_cast<const IRenderTarget*>(w.shows) == object || w.shows->ColorFace() == object)) {
+        return i;
+      }
+      if (w.kind != HeldWork::Kind::Clear && (w.draw.texture == object || w.draw.program == object)) return i;
+    }
+    return stepCount;
+  }
+  // Issues what the target whose face is `object` holds.
+  void IssueStepsOf(const void* object) {
+    const std::size_t last = LastUse(object);
+    if (last < stepCount) IssueSteps(last + 1);
   }
 
-  // Issues what is held and the held screen's work after it: before the
-  // screen is read, shown or drawn on directly.
+  // Issues what is held and the held work after it: before the screen is
+  // read, shown or drawn on directly.
   void IssueAll() {
     IssueHeld();
-    IssueWork(*screen);
+    IssueSteps(stepCount);
   }
 
   // Issues what is held: a draw or a clear (never both: each issues the
@@ -837,7 +970,7 @@ struct GlRenderBackend::Impl {
   void IssueHeldClear() {
     if (!heldClear.active) return;
     heldClear.active = false;
-    if (KeepsWork(*heldClear.target)) {
+    if (KeepsWork()) {
       NextWork(*heldClear.target, HeldWork::Kind::Clear).clear = heldClear;
       return;
     }
@@ -888,8 +1021,10 @@ struct GlRenderBackend::Impl {
   // Issues a held draw, or keeps it with the held screen's work.
   void IssueOrKeep(const HeldDraw& h) {
     GlTarget& t = CurrentTarget();
-    if (KeepsWork(t)) {
-      NextWork(t, HeldWork::Kind::Draw).draw = h;
+    if (KeepsWork()) {
+      HeldWork& w = NextWork(t, HeldWork::Kind::Draw);
+      w.draw = h;
+      Note(w);
     } else {
       Issue(h, nullptr, t.Framebuffer());
     }
@@ -897,7 +1032,7 @@ struct GlRenderBackend::Impl {
 
   // Issues a held draw's vertices into `framebuffer`, or with `mesh` that
   // mesh in its binding.
-  void Issue(const HeldDraw& held, const GlMesh* mesh, GLuint framebuffer) {
+  void Issue(const HeldDraw& held, const MeshBuffers* mesh, GLuint framebuffer) {
     DrawCall call;
     call.program = held.program;
     call.texture = held.texture;
@@ -932,9 +1067,9 @@ struct GlRenderBackend::Impl {
   }
 
   // Draws a mesh's triangles in the bound state.
-  static void DrawElements(const GlMesh& mesh) {
-    glBindVertexArray(mesh.VertexArray());
-    glDrawElements(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr);
+  static void DrawElements(const MeshBuffers& mesh) {
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
   }
 
@@ -1001,7 +1136,6 @@ struct GlRenderBackend::Impl {
   }
   void Wrote(const DrawCall& call, const PixelBox& box, bool joined) {
     GlTarget& t = CurrentTarget();
-    t.Work().clearedSinceDraw = 0;
     const bool onScreen = &t == screen.get();
     if (!joined) ++(onScreen ? covered.screenDraws : covered.targetDraws);
     if (box.Empty()) return;
@@ -1019,29 +1153,17 @@ struct GlRenderBackend::Impl {
   // Clears the asked buffers of the bound framebuffer, that of `t`, to the
   // given values. A buffer that already holds its value everywhere is left
   // out; when every buffer left held its value outside the box its draws
-  // wrote, only the box around them is cleared. While held, the clear that
-  // leaves every buffer of `t` cleared whole since its last draw leaves its
-  // held work out: nothing of it shows any more.
-  void ClearBuffers(GlTarget& t, bool color, bool depth, bool stencil, std::array<float, 4> rgba, float depthValue,
-                    int32_t stencilValue) {
+  // wrote, only the box around them is cleared; while held, a buffer with
+  // held work is cleared whole.
+  void ClearBuffers(GlTarget& t, bool color, bool depth, bool stencil, const std::array<float, 4>& rgba,
+                    float depthValue, int32_t stencilValue) {
     TargetContents& c = t.Contents();
-    TargetWork& work = t.Work();
-    work.clearedSinceDraw |=
-        (color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0);
-    constexpr GLbitfield kWhole = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-    const bool clearHeld = heldClear.active && heldClear.target == &t;
-    if (KeepsWork(t) && work.clearedSinceDraw == kWhole && (work.count > 0 || clearHeld) && (color || c.colour.known) &&
-        (depth || c.depth.known) && (stencil || c.stencil.known)) {
-      // What still shows its pixels goes to GL first (its own work with it).
-      IssueWorkUsing(t.ColorFace(), false);
-      DropWork(t);
-      heldClear.active = heldClear.active && !clearHeld;
-      // Cleared whole from what GL holds, to what the buffers hold now.
-      if (!color) rgba = c.colour.value;
-      if (!depth) depthValue = c.depth.value[0];
-      if (!stencil) stencilValue = static_cast<int32_t>(c.stencil.value[0]);
-      c.Forget();
-      color = depth = stencil = true;
+    if (KeepsWork() && t.Work().count > 0) {
+      // Cleared whole, so that what the target held before shows no more
+      // (what GL holds of it may be older than what it is known to hold).
+      if (color) c.colour.known = false;
+      if (depth) c.depth.known = false;
+      if (stencil) c.stencil.known = false;
     }
     const PixelBox all{0, 0, t.Width(), t.Height()};
     GLbitfield bits = 0;
@@ -1095,12 +1217,14 @@ GlRenderBackend::GlRenderBackend(const GlContextOptions& options) : impl_(std::m
       impl->IssueHeld();
       glBindFramebuffer(GL_FRAMEBUFFER, impl->CurrentFramebuffer());
     }
-    if (object && !impl->working.empty()) {
-      context->MakeCurrent();
-      impl->IssueWorkUsing(object, true);
+    if (object && impl->stepCount > 0) {
+      const std::size_t last = impl->LastUse(object);
+      if (last < impl->stepCount) {
+        context->MakeCurrent();
+        impl->IssueSteps(last + 1);
+      }
     }
   };
-  impl_->working.reserve(32);
   impl_->screen = std::make_shared<GlTarget>(context_, width_, height_, 24);
   impl_->screen->SetFlush(impl_->flush);
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -1120,8 +1244,8 @@ GlRenderBackend::~GlRenderBackend() {
   context_->MakeCurrent();
   impl_->heldCount = 0;
   impl_->heldClear.active = false;
-  for (GlTarget* t : impl_->working) t->Work().count = 0;
-  impl_->working.clear();
+  for (std::size_t i = 0; i < impl_->stepCount; ++i) impl_->steps[i].target->Work().count = 0;
+  impl_->stepCount = 0;
   impl_->flush->run = nullptr;
   if (impl_->frameFence) glDeleteSync(impl_->frameFence);
   glDeleteVertexArrays(1, &impl_->streamArray);
@@ -1193,7 +1317,7 @@ void GlRenderBackend::ReadyProgram(const IBackendProgram& program, const RenderS
   for (const std::shared_ptr<GlBackendTexture>& texture : r.textures) {
     call.texture = texture.get();
     impl_->Bind(call, r.target->Framebuffer());
-    Impl::DrawElements(*r.triangle);
+    Impl::DrawElements(*r.triangle->Data());
   }
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -1202,9 +1326,7 @@ void GlRenderBackend::ReadyProgram(const IBackendProgram& program, const RenderS
 
 std::shared_ptr<IBackendMesh> GlRenderBackend::CreateMesh() {
   context_->MakeCurrent();
-  auto mesh = std::make_shared<GlMesh>(context_);
-  mesh->SetFlush(impl_->flush);
-  return mesh;
+  return std::make_shared<GlMesh>(context_);
 }
 
 void GlRenderBackend::SetRenderTarget(const std::shared_ptr<IRenderTarget>& target) {
@@ -1213,10 +1335,6 @@ void GlRenderBackend::SetRenderTarget(const std::shared_ptr<IRenderTarget>& targ
     throw InvalidOperationException("a render target of another back end");
   }
   impl_->IssueHeld();
-  // Held work may show what the target holds before it is drawn again.
-  if (target && !impl_->working.empty()) {
-    impl_->IssueWorkUsing(static_cast<const GlTarget&>(*target).ColorFace(), false);
-  }
   impl_->target = target;
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   glViewport(0, 0, target ? target->Width() : width_, target ? target->Height() : height_);
@@ -1271,7 +1389,7 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
   if (glMesh->IndexCount() == 0 || impl_->LeavesOut()) return;
   context_->MakeCurrent();
   impl_->IssueHeld();
-  if (impl_->KeepsWork(impl_->CurrentTarget())) {
+  if (impl_->KeepsWork()) {
     const auto* program = dynamic_cast<const GlProgram*>(call.program);
     if (!program) throw InvalidOperationException("a draw needs a program of this back end");
     std::array<GLint, 4> viewport{};
@@ -1280,7 +1398,7 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
   } else {
     impl_->Bind(call);
     ++impl_->covered.issuedDraws;
-    Impl::DrawElements(*glMesh);
+    Impl::DrawElements(*glMesh->Data());
     CheckGl("drawing a mesh");
   }
   impl_->Wrote(call, glMesh->Bounds());
@@ -1291,7 +1409,7 @@ std::vector<uint8_t> GlRenderBackend::ReadPixels(int32_t x, int32_t y, int32_t w
   context_->MakeCurrent();
   if (width < 0 || height < 0) throw ArgumentOutOfRangeException("negative read size");
   impl_->IssueHeld();
-  impl_->IssueWork(impl_->CurrentTarget());
+  impl_->IssueStepsOf(static_cast<const IRenderTarget*>(&impl_->CurrentTarget()));
   std::vector<uint8_t> out(static_cast<std::size_t>(width) * height * 4, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   glReadBuffer(GL_COLOR_ATTACHMENT0);
@@ -1316,8 +1434,7 @@ void GlRenderBackend::SetScreenUnread(bool unread) { impl_->screenUnread = unrea
 
 void GlRenderBackend::HoldScreen(bool hold) {
   context_->MakeCurrent();
-  impl_->IssueHeld();
-  impl_->IssueEveryWork();
+  impl_->IssueAll();
   impl_->screenHeld = hold;
 }
 
@@ -1359,7 +1476,7 @@ void GlRenderBackend::ResizeScreen(int32_t width, int32_t height) {
   CheckSize(*context_, width, height);
   if (width == width_ && height == height_) return;
   impl_->IssueHeld();
-  impl_->DropWork(*impl_->screen);  // the old screen's
+  impl_->DropStepsOn(*impl_->screen);  // the old screen's
   impl_->screen = std::make_shared<GlTarget>(context_, width, height, 24);
   impl_->screen->SetFlush(impl_->flush);
   width_ = width;
@@ -1393,7 +1510,6 @@ void GlRenderBackend::BindScreen() {
   impl_->IssueAll();
   // Whatever is drawn next with GL directly is not seen here.
   impl_->screen->Contents().Forget();
-  impl_->screen->Work().clearedSinceDraw = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
   glViewport(0, 0, width_, height_);
 }

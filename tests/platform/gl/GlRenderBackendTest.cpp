@@ -761,6 +761,70 @@ TEST_F(HeldTargetTest, AClearOfTheColourAloneKeepsTheDepthOfTheFramesBefore) {
   EXPECT_EQ(At(backend_->ReadScreen(), 0), black);
 }
 
+// Two targets drawn from each other in every frame, as a blur passes a
+// picture into a second target and back within a box: a quad over the box
+// writes all of it, so the frames before are left out, while what lies
+// outside the box keeps what the frames before drew there.
+TEST_F(HeldTargetTest, TargetsDrawnFromEachOtherInABoxKeepWhatLiesOutsideItAndLeaveOutTheFramesBefore) {
+  const std::shared_ptr<IRenderTarget> picture = backend_->CreateRenderTarget(16, 16, 24);
+  const std::shared_ptr<IRenderTarget> second = backend_->CreateRenderTarget(16, 16, 24);
+  RenderState plain;
+  plain.depth.test = false;
+  plain.depth.write = false;
+  // The whole of `into` from `from`, within the left half with `inBox`.
+  auto pass = [&](const std::shared_ptr<IRenderTarget>& into, const std::shared_ptr<IRenderTarget>& from, bool inBox) {
+    backend_->SetRenderTarget(into);
+    DrawCall call = Call(from->Color().get(), plain);
+    call.matrix = Matrix4::Ortho(0, 16, 0, 16);
+    if (inBox) call.scissor = {0, 0, 8, 16};
+    backend_->Draw(PrimitiveType::Triangles, Quad(0, 0, 16, 16), call);
+    backend_->SetRenderTarget(nullptr);
+  };
+  // The first frame fills the second target whole from a red picture.
+  NextFrame();
+  Redraw(picture, 0, 16, 1, 0, 0);
+  pass(second, picture, false);
+  const int64_t issuedBefore = Issued();
+  const std::vector<std::vector<uint8_t>> colours{green, blue, yellow};
+  for (const std::vector<uint8_t>& c : colours) {
+    NextFrame();
+    Redraw(picture, 0, 16, c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f);
+    pass(second, picture, true);
+    pass(picture, second, true);
+    Show(picture, 0);
+    Show(second, 1);
+  }
+  const std::vector<uint8_t> screen = backend_->ReadScreen();
+  EXPECT_EQ(At(screen, 0, 0.25f), yellow);
+  EXPECT_EQ(At(screen, 0, 0.75f), yellow);
+  EXPECT_EQ(At(screen, 1, 0.25f), yellow);
+  EXPECT_EQ(At(screen, 1, 0.75f), red) << "the first frame's pixels outside the box";
+  EXPECT_EQ(Issued() - issuedBefore, 1 + 1 + 3 + 2)
+      << "the first frame's red and its pass, the last frame's picture and two passes, the screen";
+}
+
+// A mesh given new data while a held draw still draws it: the held draw
+// keeps the data it drew with.
+TEST_F(HeldTargetTest, AMeshGivenNewDataIsDrawnWithItsOldDataWhereAHeldDrawUsedIt) {
+  const std::shared_ptr<IRenderTarget> picture = backend_->CreateRenderTarget(16, 16, 24);
+  const std::shared_ptr<IBackendMesh> mesh = backend_->CreateMesh();
+  const std::vector<uint32_t> indices{0, 1, 2, 3, 4, 5};
+  DrawCall call = Call(nullptr);
+  call.matrix = Matrix4::Ortho(0, 16, 0, 16);
+  NextFrame();
+  Redraw(picture, 0, 0, 0, 0, 0);
+  backend_->SetRenderTarget(picture);
+  mesh->SetData(Quad(0, 0, 8, 16, 1, 0, 0), indices);
+  backend_->DrawMesh(*mesh, call);
+  mesh->SetData(Quad(8, 0, 8, 16, 0, 0, 1), indices);
+  backend_->DrawMesh(*mesh, call);
+  backend_->SetRenderTarget(nullptr);
+  Show(picture, 0);
+  const std::vector<uint8_t> screen = backend_->ReadScreen();
+  EXPECT_EQ(At(screen, 0, 0.25f), red);
+  EXPECT_EQ(At(screen, 0, 0.75f), blue);
+}
+
 // Textures made into room readied for them allocate nothing, and start
 // transparent black however tall (cleared in bands of rows).
 TEST_F(GlRenderBackendTest, TexturesMadeIntoReadiedRoomAllocateNothingAndStartTransparentBlack) {
