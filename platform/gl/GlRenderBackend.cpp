@@ -467,13 +467,19 @@ struct MeshBuffers {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     glBindVertexArray(0);
   }
+  // Takes over the other's buffers.
+  MeshBuffers(MeshBuffers&& o) noexcept
+      : context(o.context), vertexArray(o.vertexArray), buffers{o.buffers[0], o.buffers[1]}, indexCount(o.indexCount) {
+    o.vertexArray = o.buffers[0] = o.buffers[1] = 0;
+  }
   ~MeshBuffers() {
-    if (!Current(context)) return;
+    if (vertexArray == 0 || !Current(context)) return;
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(2, buffers);
   }
   MeshBuffers(const MeshBuffers&) = delete;
   MeshBuffers& operator=(const MeshBuffers&) = delete;
+  MeshBuffers& operator=(MeshBuffers&&) = delete;
 
   std::weak_ptr<GlContext> context;
   GLuint vertexArray = 0;
@@ -483,30 +489,37 @@ struct MeshBuffers {
 
 class GlMesh : public IBackendMesh {
  public:
-  explicit GlMesh(const std::shared_ptr<GlContext>& context)
-      : context_(context), data_(std::make_shared<MeshBuffers>(context)) {}
+  explicit GlMesh(const std::shared_ptr<GlContext>& context) : context_(context), own_(context) {}
   void SetData(std::span<const Vertex> vertices, std::span<const uint32_t> indices) override {
     std::shared_ptr<GlContext> c = Current(context_);
     if (!c) return;
-    if (data_.use_count() > 1) data_ = std::make_shared<MeshBuffers>(c);  // a held draw keeps the old
-    glBindVertexArray(data_->vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, data_->buffers[0]);
+    if (shared_.use_count() > 1) shared_ = std::make_shared<MeshBuffers>(c);  // a held draw keeps the old
+    MeshBuffers& data = Data();
+    glBindVertexArray(data.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, data.buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
     vertexCount_ = static_cast<int32_t>(vertices.size());
-    data_->indexCount = static_cast<int32_t>(indices.size());
+    data.indexCount = static_cast<int32_t>(indices.size());
     bounds_ = VertexBounds::Of(vertices);
   }
   int32_t VertexCount() const override { return vertexCount_; }
-  int32_t IndexCount() const override { return data_->indexCount; }
-  const std::shared_ptr<MeshBuffers>& Data() const { return data_; }
+  int32_t IndexCount() const override { return Data().indexCount; }
+  MeshBuffers& Data() const { return shared_ ? *shared_ : own_; }
+  // The data for a held draw to keep: its own buffers, shared from the
+  // first held draw on (a mesh never held draws allocates nothing for it).
+  std::shared_ptr<const MeshBuffers> Kept() const {
+    if (!shared_) shared_ = std::make_shared<MeshBuffers>(std::move(own_));
+    return shared_;
+  }
   const VertexBounds& Bounds() const { return bounds_; }
 
  private:
   std::weak_ptr<GlContext> context_;
-  std::shared_ptr<MeshBuffers> data_;
+  mutable MeshBuffers own_;
+  mutable std::shared_ptr<MeshBuffers> shared_;
   int32_t vertexCount_ = 0;
   VertexBounds bounds_;
 };
@@ -630,7 +643,6 @@ struct GlRenderBackend::Impl {
   void LeaveScreenOut() {
     screenLeftOut = true;
     DropStepsOn(*screen);
-    Prune();
     screen->Contents().Forget();
   }
   void CheckScreenWhole(const char* what) const {
@@ -779,7 +791,7 @@ struct GlRenderBackend::Impl {
   void KeepMesh(GlTarget& t, const GlMesh& mesh, const GlProgram* program, const DrawCall& call,
                 const std::array<GLint, 4>& viewport) {
     HeldWork& w = NextWork(t, HeldWork::Kind::Mesh);
-    w.mesh = mesh.Data();
+    w.mesh = mesh.Kept();
     TakeBinding(w.draw, program, call, viewport);
     w.draw.vertices.clear();
     w.draw.box = DrawBox(call, mesh.Bounds(), viewport);
@@ -1317,7 +1329,7 @@ void GlRenderBackend::ReadyProgram(const IBackendProgram& program, const RenderS
   for (const std::shared_ptr<GlBackendTexture>& texture : r.textures) {
     call.texture = texture.get();
     impl_->Bind(call, r.target->Framebuffer());
-    Impl::DrawElements(*r.triangle->Data());
+    Impl::DrawElements(r.triangle->Data());
   }
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -1398,7 +1410,7 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
   } else {
     impl_->Bind(call);
     ++impl_->covered.issuedDraws;
-    Impl::DrawElements(*glMesh->Data());
+    Impl::DrawElements(glMesh->Data());
     CheckGl("drawing a mesh");
   }
   impl_->Wrote(call, glMesh->Bounds());
@@ -1442,6 +1454,8 @@ void GlRenderBackend::LeaveScreenOut() {
   context_->MakeCurrent();
   impl_->IssueHeld();
   impl_->LeaveScreenOut();
+  // What only the frames left out showed shows no more.
+  impl_->Prune();
 }
 
 std::vector<uint8_t> GlRenderBackend::ReadScreen() {

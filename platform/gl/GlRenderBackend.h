@@ -93,14 +93,14 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   void SetScreenUnread(bool unread);
   // A run that reads the screen now and then (a test's looks between its
   // frames): while held, the draws and clears of the screen and of every
-  // target wait, and reach GL when the screen is read or presented, when a
-  // target is read (its pixels, its colour texture's), or as soon as
-  // something they draw with changes (a texture's pixels, a target they
-  // show drawn again, a mesh's data, an object freed). A target's work goes
-  // to GL before work that shows it. A target cleared whole (every buffer,
-  // with no draw between the clears) leaves out the work it held before,
-  // and so does the screen's left out: a target's work that only dropped
-  // work showed never reaches GL. Letting go issues what waits.
+  // target wait, in the order given, and reach GL when the screen is read
+  // or presented, when a target is read (its pixels, its colour texture's),
+  // or as soon as something they draw with changes (a texture's pixels, a
+  // program or target freed; a mesh given new data keeps the old for them).
+  // Only what still shows goes to GL: work whose pixels later work covers
+  // (a whole clear, a quad drawn over a box from nothing under it) before
+  // anything reads them, and work only the screen's left-out frames showed,
+  // is left out. Letting go issues what waits.
   void HoldScreen(bool hold);
   // Drops what the screen was given since its last whole clear, unread (a
   // frame nobody looked at): it is whole again after its next whole clear,
