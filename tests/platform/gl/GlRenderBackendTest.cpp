@@ -4,7 +4,9 @@
 // a program that does not build names itself; like draws join into one GL
 // draw, in a row and over draws between on other pixels, and a long run
 // fits whichever place it is held in; a readied program's first draws
-// prepare nothing, and readying it changes no pixel, target or viewport.
+// prepare nothing, and readying it changes no pixel, target or viewport; a
+// held run draws targets only for the frames read, with the pixels they
+// would have had.
 #include <gtest/gtest.h>
 
 #include <vector>
