@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/LibRandom.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/templates/SettingBase.h"
@@ -42,6 +43,7 @@
 #include "game/people/Requests.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/screens/requests/SubFormProposeTop.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/standing/SubFormTownRank.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
@@ -417,6 +419,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormInviteResultSub",
      "the invitation's result only: once its gauge has risen, Return or the back key closes it"},
     {"SubFormRankingSub", "the announcement only: a tap, Return or the back key moves it on, to its reward's notice"},
+    {"SubFormProposeSub", "the confession played out only: a tap, Return or the back key cuts its waits short"},
 };
 // The notices that close by themselves a moment after they show: the
 // back key is pressed at once, without a walk.
@@ -447,6 +450,7 @@ const std::map<std::string, std::string> kLeftByConfirming = {
 // wait and its scene, which no arrow shortens).
 const std::map<std::string, std::pair<std::string, int32_t>> kPlaysOn = {
     {"SubFormCitizenRecruitSub", {"SubFormCitizenRecruitExecuteSub", 140}},
+    {"SubFormProposeSub", {"SubFormProposeMotionListSub", 80}},
 };
 
 // Every screen the program registers: walked by the case of its family
@@ -526,8 +530,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormPreCitizenBookSub", "walk:town"},
     {"SubFormPreCitizenListSub", "walk:taps"},
     {"SubFormPreCitizenSatisfactionMaxSub", "walk:summer"},
-    {"SubFormProposeMotionListSub", "not walked: opened during the confession scene (the kept road)"},
-    {"SubFormProposeSub", "not walked: the confession scene, played once the setup's \"決定\" pays for the place (a decision; ConfessionRoadTest)"},
+    {"SubFormProposeMotionListSub", "walk:confession-scene (the retry the scene offers after a first confession failed)"},
+    {"SubFormProposeSub", "walk:confession-scene (the setup's \"決定\" pressed by keys on the way, which pays for the place)"},
     {"SubFormProposeTopSub", "walk:confession"},
     {"SubFormPtsPurchaseSub", "walk:ship"},
     {"SubFormPurchaseItemListSub", "walk:sale"},
@@ -1379,6 +1383,32 @@ TEST_F(KeyWalk, TheNewBuildingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
   cafe.patience = 6000;
   const std::vector<Target> targets = {cafe};
   Check(targets, WalkAll(KeptSessionStore(3), targets), "new-building");
+}
+// clang-format on
+
+// clang-format off
+// The confession played: as for its setup, the kept town's single grown
+// man and woman made to like each other, then on the setup the arrows to
+// "決定" and Return, which pays for the place (the seaside, free) and
+// starts the scene; the town's draws from a seed on which the first
+// confession fails, so that the scene offers its one retry, the motion
+// choice, which is walked and left by Escape (backing out: the failure
+// stands and the scene plays on to its end, back to the request list).
+TEST_F(KeyWalk, TheConfessionsSceneAndItsMotionChoiceAreWalkedByTheArrows) {
+  Target scene = Decided(AnsweringRequest(All::PROPOSE, "SubFormProposeSub"),
+                         {Press("SubFormFriendListSub", D), Press("SubFormFriendListSub", RET),
+                          ReturnOn("SubFormProposeTopSub", game::SubFormProposeTop::KEY_DECIDE)},
+                         "the place paid for");
+  scene.under = "SubFormProposeTopSub";
+  scene.prepare = [] {
+    ACouple();
+    LibRandom::SetRandSeed(2);
+  };
+  Target motions = Awaited("SubFormProposeMotionListSub", 600);
+  motions.under = "SubFormProposeSub";
+  // The scene then ends by itself: its talk, and the request list again.
+  const std::vector<Target> targets = {scene, motions, Awaited("SubFormAllCitizenRequestListSub", 900)};
+  Check(targets, WalkAll(KeptSessionStore(7), targets), "confession-scene");
 }
 // clang-format on
 
