@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,6 +43,7 @@
 #include "game/map/Building.h"
 #include "game/people/Requests.h"
 #include "game/screens/facilities/SubFormHouse.h"
+#include "game/screens/owners/SubFormOwnerDeal.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/screens/requests/SubFormProposeTop.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
@@ -494,7 +496,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormEventMsgSub", "walk:from-a-resident"},
     {"SubFormFeverSub", "walk:summer"},
     {"SubFormFriendListSub", "walk:confession"},
-    {"SubFormGetChipModelSub", "not walked: a new building type, after a meeting's or an owner deal's result, decisions (OwnerDealRoadTest)"},
+    {"SubFormGetChipModelSub", "walk:deal-won (the kept owner's deal ended early and its question answered \"はい\" by keys on the way)"},
     {"SubFormGetDividendSub", "walk:dividend"},
     {"SubFormGetHobbySub", "walk:summer"},
     {"SubFormGetPetSub", "not walked: a resident's new pet, which no kept session brings (ResidentInfoRoadTest)"},
@@ -1409,6 +1411,42 @@ TEST_F(KeyWalk, TheConfessionsSceneAndItsMotionChoiceAreWalkedByTheArrows) {
   // The scene then ends by itself: its talk, and the request list again.
   const std::vector<Target> targets = {scene, motions, Awaited("SubFormAllCitizenRequestListSub", 900)};
   Check(targets, WalkAll(KeptSessionStore(7), targets), "confession-scene");
+}
+// clang-format on
+
+// clang-format off
+// An owner's deal played out by keys to its result: the negotiator chosen
+// by Return, the deal, once under way, ended early by the back key, its
+// question answered "はい" by the arrows and Return (the decision; the
+// decision's draw from a seed on which the owner is won over), the
+// roulette and the result moved on by the back key, which must never ask
+// to quit on the way; then the new building type's notice the won deal
+// grants.
+TEST_F(KeyWalk, TheBuildingTypeAWonDealGrantsIsWalkedByTheArrowsAndLeftByEscape) {
+  auto quitOver = std::make_shared<std::set<std::string>>();
+  Target granted = Awaited("SubFormGetChipModelSub", 3000);
+  granted.steer = [quitOver]() -> SDL_Keycode {
+    if (TopName() == "SubFormOwnerDealCitizenListSub") return RET;
+    // The deal under way, its opening bonus counted: the back key (before
+    // that, the focus moved down its appeals).
+    if (auto* deal = dynamic_cast<SubFormOwnerDealSub*>(TopForm()))
+      return deal->GetCurrentFrameEvent() == SubFormOwnerDeal::p3 && deal->canButtonExit_ ? 0 : D;
+    auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm());
+    if (QuitAsked()) {
+      auto manager = FormManager::GetInstance();
+      const int32_t n = manager ? manager->GetFormsNum() : 0;
+      if (n >= 2) quitOver->insert(String(manager->GetForm(n - 2)->GetTypeName().OrEmpty()).ToUtf8());
+      return 0;  // "いいえ"
+    }
+    if (!dialog || !OnStack(u"SubFormOwnerDealSub")) return 0;
+    const auto focus = dialog->KeyFocus_().RectFocus();
+    if (!focus || focus->keyId_ != SubFormEx::KeyID::_0) return R;
+    LibRandom::SetRandSeed(5);
+    return RET;
+  };
+  const std::vector<Target> targets = {granted};
+  Check(targets, WalkAll(KeptSessionStore(18), targets), "deal-won");
+  for (const std::string& under : *quitOver) ADD_FAILURE() << under << ": Escape on it asked to quit the game";
 }
 // clang-format on
 
