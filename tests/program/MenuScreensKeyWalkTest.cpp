@@ -537,7 +537,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormProposeTopSub", "walk:confession"},
     {"SubFormPtsPurchaseSub", "walk:ship"},
     {"SubFormPurchaseItemListSub", "walk:sale"},
-    {"SubFormPurchaseItemSelectSub", "not walked: the count picker, opened by choosing an item to sell or to use; the kept town of the ship holds nothing it buys (TownEventsRoadTest)"},
+    {"SubFormPurchaseItemSelectSub", "walk:count-picker (the town's found nut collected and its row of the ship's item sale chosen by keys on the way)"},
     {"SubFormRankingListSub", "walk:from-a-building"},
     {"SubFormRankingSub", "walk:first-rank (the first rank applied for by keys on the way)"},
     {"SubFormRealStateSub", "not walked: opened by a tap on a real-estate office, and no kept town has one (NurseryOfficeRoadTest)"},
@@ -1447,6 +1447,27 @@ TEST_F(KeyWalk, TheBuildingTypeAWonDealGrantsIsWalkedByTheArrowsAndLeftByEscape)
   const std::vector<Target> targets = {granted};
   Check(targets, WalkAll(KeptSessionStore(18), targets), "deal-won");
   for (const std::string& under : *quitOver) ADD_FAILURE() << under << ": Escape on it asked to quit the game";
+}
+// clang-format on
+
+// clang-format off
+// The count picker of the trading ship's item sale: the town's found nut
+// collected first (the top bar's treasure icon clicked, the found items
+// left by Escape, which collects them), then, as the ship comes, its point
+// sale closed by Escape and, on its item sale, the focus brought up onto
+// the nut's row and Return (the row chosen, nothing sold): the picker,
+// walked and left by Escape onto the sale.
+TEST_F(KeyWalk, TheItemSalesCountPickerIsWalkedByTheArrowsAndLeftByEscape) {
+  Target picker = Awaited("SubFormPurchaseItemSelectSub", 4000);
+  picker.under = "SubFormPurchaseItemListSub";
+  picker.steer = []() -> SDL_Keycode {
+    auto* sale = dynamic_cast<SubFormEx*>(TopForm());
+    if (!sale || TopName() != "SubFormPurchaseItemListSub") return 0;
+    const auto focus = sale->KeyFocus_().RectFocus();
+    return focus && focus->scrollList_ ? RET : U;
+  };
+  const std::vector<Target> targets = {ByArea(0x10000 | SubFormMainTopBar::KEY_RECEIVE, "SubFormReceiveSub"), picker};
+  Check(targets, WalkAll(KeptSessionStore(11), targets), "count-picker");
 }
 // clang-format on
 
