@@ -23,12 +23,14 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/data/LibRandom.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/templates/SettingBase.h"
@@ -42,7 +44,9 @@
 #include "game/people/Requests.h"
 #include "game/screens/construction/SubFormChipModelList.h"
 #include "game/screens/facilities/SubFormHouse.h"
+#include "game/screens/owners/SubFormOwnerDeal.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/screens/requests/SubFormProposeTop.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/standing/SubFormTownRank.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
@@ -477,6 +481,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormRealStateSub",
      "no household waits for a house in the third kept session: the empty list only, the back key "
      "closes it"},
+    {"SubFormProposeSub", "the confession played out only: a tap, Return or the back key cuts its waits short"},
 };
 // The notices that close by themselves a moment after they show: the
 // back key is pressed at once, without a walk.
@@ -507,6 +512,7 @@ const std::map<std::string, std::string> kLeftByConfirming = {
 // wait and its scene, which no arrow shortens).
 const std::map<std::string, std::pair<std::string, int32_t>> kPlaysOn = {
     {"SubFormCitizenRecruitSub", {"SubFormCitizenRecruitExecuteSub", 140}},
+    {"SubFormProposeSub", {"SubFormProposeMotionListSub", 80}},
 };
 
 // Every screen the program registers: walked by the case of its family
@@ -550,13 +556,13 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormEventMsgSub", "walk:from-a-resident"},
     {"SubFormFeverSub", "walk:summer"},
     {"SubFormFriendListSub", "walk:confession"},
-    {"SubFormGetChipModelSub", "not walked: a new building type, after a meeting's or an owner deal's result, decisions (OwnerDealRoadTest)"},
+    {"SubFormGetChipModelSub", "walk:deal-won (the kept owner's deal ended early and its question answered \"はい\" by keys on the way)"},
     {"SubFormGetDividendSub", "walk:dividend"},
     {"SubFormGetHobbySub", "walk:summer"},
-    {"SubFormGetPetSub", "not walked: a resident's new pet, which no kept session brings (ResidentInfoRoadTest)"},
+    {"SubFormGetPetSub", "not walked: a pet of a kind not yet seen, brought home from a general store or a department store (the only buildings selling pets), neither in any kept town (ResidentInfoRoadTest)"},
     {"SubFormGetRentMoneySub", "walk:summer"},
     {"SubFormGetSub", "walk:rewards"},
-    {"SubFormGetVehicleSub", "not walked: a resident's new vehicle, which no kept session brings (ResidentInfoRoadTest)"},
+    {"SubFormGetVehicleSub", "not walked: a vehicle of a kind not yet seen, bought at a shop; no building of the bundled data sells one (ResidentInfoRoadTest)"},
     {"SubFormHighScoreSub", "walk:later"},
     {"SubFormHouseSub", "walk:taps"},
     {"SubFormInviteResultSub", "walk:invitation (a resident moved in and the candidate then found invited to a lot by keys on the way)"},
@@ -581,17 +587,17 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormOwnerDealReadySub", "walk:owner"},
     {"SubFormOwnerDealStartSub", "walk:deal"},
     {"SubFormOwnerDealSub", "walk:deal"},
-    {"SubFormOwnerPartnershipUpSub", "not walked: a notice after a deal or trade; the kept deal (session 18) is not played out by the walk, which does not end it (StockTradeRoadTest)"},
+    {"SubFormOwnerPartnershipUpSub", "not walked: a partnership raised by shares bought; the kept owner (sessions 19 to 38) holds 1 share of 20, its next level asks 10, and its holding limit lets 1 more be bought, then none (StockTradeRoadTest)"},
     {"SubFormPlantZoneSub", "walk:nursery (a tree nursery chosen in the build menu and put down by keys on the way)"},
     {"SubFormPreCitizenBookSub", "walk:town"},
     {"SubFormPreCitizenListSub", "walk:taps"},
     {"SubFormPreCitizenSatisfactionMaxSub", "walk:summer"},
-    {"SubFormProposeMotionListSub", "not walked: opened during the confession scene (the kept road)"},
-    {"SubFormProposeSub", "not walked: the confession scene, played once the setup's \"決定\" pays for the place (a decision; ConfessionRoadTest)"},
+    {"SubFormProposeMotionListSub", "walk:confession-scene (the retry the scene offers after a first confession failed)"},
+    {"SubFormProposeSub", "walk:confession-scene (the setup's \"決定\" pressed by keys on the way, which pays for the place)"},
     {"SubFormProposeTopSub", "walk:confession"},
     {"SubFormPtsPurchaseSub", "walk:ship"},
     {"SubFormPurchaseItemListSub", "walk:sale"},
-    {"SubFormPurchaseItemSelectSub", "not walked: the count picker, opened by choosing an item to sell or to use; the kept town of the ship holds nothing it buys (TownEventsRoadTest)"},
+    {"SubFormPurchaseItemSelectSub", "walk:count-picker (the town's found nut collected and its row of the ship's item sale chosen by keys on the way)"},
     {"SubFormRankingListSub", "walk:from-a-building"},
     {"SubFormRankingSub", "walk:first-rank (the first rank applied for by keys on the way)"},
     {"SubFormRealStateSub", "walk:office (a real-estate office chosen in the build menu and put down by keys on the way)"},
@@ -1474,6 +1480,86 @@ TEST_F(KeyWalk, TheNurserysPlantingIsWalkedByTheArrowsAndLeftByEscape) {
 TEST_F(KeyWalk, TheOfficesHouseholdsAreWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {BuiltAndTapped(3008, "SubFormRealStateSub", "a real-estate office built")};
   Check(targets, WalkAll(KeptSessionStore(3), targets), "office");
+}
+// The confession played: as for its setup, the kept town's single grown
+// man and woman made to like each other, then on the setup the arrows to
+// "決定" and Return, which pays for the place (the seaside, free) and
+// starts the scene; the town's draws from a seed on which the first
+// confession fails, so that the scene offers its one retry, the motion
+// choice, which is walked and left by Escape (backing out: the failure
+// stands and the scene plays on to its end, back to the request list).
+TEST_F(KeyWalk, TheConfessionsSceneAndItsMotionChoiceAreWalkedByTheArrows) {
+  Target scene = Decided(AnsweringRequest(All::PROPOSE, "SubFormProposeSub"),
+                         {Press("SubFormFriendListSub", D), Press("SubFormFriendListSub", RET),
+                          ReturnOn("SubFormProposeTopSub", game::SubFormProposeTop::KEY_DECIDE)},
+                         "the place paid for");
+  scene.under = "SubFormProposeTopSub";
+  scene.prepare = [] {
+    ACouple();
+    LibRandom::SetRandSeed(2);
+  };
+  Target motions = Awaited("SubFormProposeMotionListSub", 600);
+  motions.under = "SubFormProposeSub";
+  // The scene then ends by itself: its talk, and the request list again.
+  const std::vector<Target> targets = {scene, motions, Awaited("SubFormAllCitizenRequestListSub", 900)};
+  Check(targets, WalkAll(KeptSessionStore(7), targets), "confession-scene");
+}
+// clang-format on
+
+// clang-format off
+// An owner's deal played out by keys to its result: the negotiator chosen
+// by Return, the deal, once under way, ended early by the back key, its
+// question answered "はい" by the arrows and Return (the decision; the
+// decision's draw from a seed on which the owner is won over), the
+// roulette and the result moved on by the back key, which must never ask
+// to quit on the way; then the new building type's notice the won deal
+// grants.
+TEST_F(KeyWalk, TheBuildingTypeAWonDealGrantsIsWalkedByTheArrowsAndLeftByEscape) {
+  auto quitOver = std::make_shared<std::set<std::string>>();
+  Target granted = Awaited("SubFormGetChipModelSub", 3000);
+  granted.steer = [quitOver]() -> SDL_Keycode {
+    if (TopName() == "SubFormOwnerDealCitizenListSub") return RET;
+    // The deal under way, its opening bonus counted: the back key (before
+    // that, the focus moved down its appeals).
+    if (auto* deal = dynamic_cast<SubFormOwnerDealSub*>(TopForm()))
+      return deal->GetCurrentFrameEvent() == SubFormOwnerDeal::p3 && deal->canButtonExit_ ? 0 : D;
+    auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm());
+    if (QuitAsked()) {
+      auto manager = FormManager::GetInstance();
+      const int32_t n = manager ? manager->GetFormsNum() : 0;
+      if (n >= 2) quitOver->insert(String(manager->GetForm(n - 2)->GetTypeName().OrEmpty()).ToUtf8());
+      return 0;  // "いいえ"
+    }
+    if (!dialog || !OnStack(u"SubFormOwnerDealSub")) return 0;
+    const auto focus = dialog->KeyFocus_().RectFocus();
+    if (!focus || focus->keyId_ != SubFormEx::KeyID::_0) return R;
+    LibRandom::SetRandSeed(5);
+    return RET;
+  };
+  const std::vector<Target> targets = {granted};
+  Check(targets, WalkAll(KeptSessionStore(18), targets), "deal-won");
+  for (const std::string& under : *quitOver) ADD_FAILURE() << under << ": Escape on it asked to quit the game";
+}
+// clang-format on
+
+// clang-format off
+// The count picker of the trading ship's item sale: the town's found nut
+// collected first (the top bar's treasure icon clicked, the found items
+// left by Escape, which collects them), then, as the ship comes, its point
+// sale closed by Escape and, on its item sale, the focus brought up onto
+// the nut's row and Return (the row chosen, nothing sold): the picker,
+// walked and left by Escape onto the sale.
+TEST_F(KeyWalk, TheItemSalesCountPickerIsWalkedByTheArrowsAndLeftByEscape) {
+  Target picker = Awaited("SubFormPurchaseItemSelectSub", 4000);
+  picker.under = "SubFormPurchaseItemListSub";
+  picker.steer = []() -> SDL_Keycode {
+    auto* sale = dynamic_cast<SubFormEx*>(TopForm());
+    if (!sale || TopName() != "SubFormPurchaseItemListSub") return 0;
+    const auto focus = sale->KeyFocus_().RectFocus();
+    return focus && focus->scrollList_ ? RET : U;
+  };
+  const std::vector<Target> targets = {ByArea(0x10000 | SubFormMainTopBar::KEY_RECEIVE, "SubFormReceiveSub"), picker};
+  Check(targets, WalkAll(KeptSessionStore(11), targets), "count-picker");
 }
 // clang-format on
 

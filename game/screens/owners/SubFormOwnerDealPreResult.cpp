@@ -70,6 +70,9 @@ String SubFormOwnerDealPreResultSub::PreResultText(int32_t index) {
 SubFormOwnerDealPreResultSub::SubFormOwnerDealPreResultSub(const Owner& owner, std::shared_ptr<Citizen> citizen,
                                                            int32_t satisfaction, int32_t satisfactionMax,
                                                            int32_t decisionValue) {
+  // No key ends the roulette before its pointer has stopped: until then the
+  // back key does nothing.
+  answersTheBackKey_ = true;
   ownerImgId_ = owner.GetImgId();
   if (citizen) {
     citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(citizen->age_);

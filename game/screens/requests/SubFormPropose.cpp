@@ -176,6 +176,9 @@ SubFormProposeSub::SubFormProposeSub(int32_t successRate, const ProposeSceneData
                                      std::shared_ptr<Citizen> citizen1, std::shared_ptr<Citizen> citizen2,
                                      Callback callback)
     : callback_(std::move(callback)), successRate_(successRate) {
+  // No key closes the scene: the back key, like a tap, only cuts its wait
+  // short.
+  answersTheBackKey_ = true;
   nextFrame_ = -1;
   Draw100();
   proposeSceneImgId_ = scene.imgId_;

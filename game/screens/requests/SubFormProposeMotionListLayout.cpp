@@ -21,7 +21,7 @@ constexpr Element kRows[] = {
      .image = Res::RESWINDOW_IMG::NINE_SLICE_01, .text = u""},
     {.uid = 37, .kind = KIND::TEXT, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 8, .width = 100, .height = 10,
      .text = u"かくなるうえは・・・", .fontSize = 10, .anchor = 18, .color = kBlack, .inBox = true},
-    {.uid = 5, .kind = KIND::SCROLL_LIST, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dx = -1, .dy = -4 - 88,
+    {.uid = 5, .kind = KIND::SCROLL_LIST, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dx = -1, .dy = -4,
      .width = 220, .height = 88, .show = {F::IS_LIST_ZERO}, .showNot = true, .list = 0},
     {.uid = kRow, .kind = KIND::ROW, .parent = 5},
     {.uid = 28, .kind = KIND::NINE_SLICE, .parent = kRow, .width = 220, .height = 22, .pack = PACK::WINDOW,

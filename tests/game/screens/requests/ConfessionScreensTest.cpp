@@ -228,6 +228,30 @@ TEST_F(ConfessionScreensTest, TheChoiceOffersTheBundledPersonalitysMotionsAtThei
   }
 }
 
+// The motion choice's rows stand in its window, under its message: the
+// list's foot 4 above the window's, its first row's touch area inside it.
+TEST_F(ConfessionScreensTest, TheChoicesRowsStandInItsWindowUnderItsMessage) {
+  auto a = Resident(GENDER::MAN, u"海野"), b = Resident(GENDER::WOMAN, u"山田");
+  a->citizenPersonalityData_ = Data::GetInstance().citizenPersonaliryData().Slots().back();
+  auto choice = Open<SubFormProposeMotionListSub>(a, b, [](int32_t) {});
+  ASSERT_GE(choice->motionNameList_.Length(), 2);
+  const std::vector<std::string> drawn = DrawList(*choice);
+  const auto& window = choice->Elem(3);
+  const auto& list = choice->Elem(5);
+  const auto& message = choice->Elem(37);
+  ASSERT_TRUE(window.shownThisFrame && list.shownThisFrame && message.shownThisFrame);
+  EXPECT_EQ(list.y + 88, window.y + 107 - 4) << "the list's foot";
+  EXPECT_GT(list.y, message.y) << "under the message";
+  int32_t rows = 0;
+  for (const auto& c : view->Components()) {
+    if (c->value != 0x20000) continue;
+    ++rows;
+    EXPECT_GE(c->y, window.y) << "the first row's top in the window";
+    EXPECT_LE(c->y + c->height, window.y + 107) << "its foot in the window";
+  }
+  EXPECT_EQ(rows, 1) << "the first row's touch area";
+}
+
 TEST_F(ConfessionScreensTest, TheSetupPagesThePlacesChargesTheCostAndHandsOnTheOutcome) {
   auto a = Resident(GENDER::MAN, u"海野"), b = Resident(GENDER::WOMAN, u"山田");
   Data::GetInstance().proposeSceneData()[0].successRate_ = 60;
