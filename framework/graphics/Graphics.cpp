@@ -165,8 +165,8 @@ void Graphics::ResetRender() {
   meshId_ = 0;
   blendModeCount_ = 0;
   SetBlendMode(0, 0);
-  tintSheetHeight_ = tintPlaneRgba_ = 0;
-  drawingTintPlane_ = false;
+  tintSheetHeight_[0] = tintSheetHeight_[1] = tintPlaneRgba_[0] = tintPlaneRgba_[1] = 0;
+  tintActive_ = drawingTintPlane_ = false;
   originX_ = originY_ = 0;
   font_.Init();
   depthOffset_ = 0;

@@ -336,10 +336,13 @@ class Graphics : public GraphicsServices {
   // Everything drawn meanwhile is multiplied by the light already set, or by
   // white, so that the pictures and their planes share their materials and
   // keep their order. Under the colour and grey blend modes the planes are
-  // left out. Not nested; a reset clears it.
-  void SetTintPlane(int32_t sheetHeight, int32_t argb);
+  // left out. A second plane (`sheetHeight2`, `argb2`; a height of 0 for
+  // none) serves the pictures twice as high as its own sheet, so two kinds
+  // of sheet (a person's clothes and its hair) take colours of their own;
+  // the two heights differ. Not nested; a reset clears it.
+  void SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeight2 = 0, int32_t argb2 = 0);
   void ClearTintPlane();
-  bool HasTintPlane() const { return tintSheetHeight_ > 0; }
+  bool HasTintPlane() const { return tintActive_; }
 
   // Culling rectangle, image clip and image expand (values and stacks).
   void SetCulling(const type::RectF& culling) { culling_ = culling; }
@@ -751,10 +754,10 @@ class Graphics : public GraphicsServices {
   std::vector<std::array<int32_t, 3>> renderModeStack_;
   int32_t renderModeCount_ = 0;
   int32_t blendMode_ = 0, blendRgba_ = 0;
-  // The tint plane (SetTintPlane): the sheet height (0: none), the plane's
-  // blend colour and whether a plane is being drawn.
-  int32_t tintSheetHeight_ = 0, tintPlaneRgba_ = 0;
-  bool drawingTintPlane_ = false;
+  // The tint planes (SetTintPlane): each sheet height (0: none) and plane's
+  // blend colour, whether planes are set and whether a plane is being drawn.
+  int32_t tintSheetHeight_[2]{}, tintPlaneRgba_[2]{};
+  bool tintActive_ = false, drawingTintPlane_ = false;
   EngineColor blendColor_{};
   std::vector<std::array<int32_t, 2>> blendModeStack_;
   int32_t blendModeCount_ = 0;

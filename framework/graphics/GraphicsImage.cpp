@@ -188,16 +188,19 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
   }
   _drawBitmap(image, dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy), swidth, sheight);
   // The same window of the picture's tint plane over it, in the plane's colour.
+  if (!tintActive_ || drawingTintPlane_) return;
   const int32_t pictureHeight = image->StandardHeight() >= 1 ? image->StandardHeight() : image->GetHeight();
-  if (tintSheetHeight_ > 0 && !drawingTintPlane_ && pictureHeight == 2 * tintSheetHeight_) {
+  for (int32_t k = 0; k < 2; ++k) {
+    if (tintSheetHeight_[k] <= 0 || pictureHeight != 2 * tintSheetHeight_[k]) continue;
     drawingTintPlane_ = true;
-    PushBlendMode(BLEND_LIGHT, tintPlaneRgba_);
+    PushBlendMode(BLEND_LIGHT, tintPlaneRgba_[k]);
     ScopeExit endPlane{[this] {
       PopBlendMode();
       drawingTintPlane_ = false;
     }};
-    _drawBitmap(image, dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy + tintSheetHeight_), swidth,
-                sheight);
+    _drawBitmap(image, dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy + tintSheetHeight_[k]),
+                swidth, sheight);
+    return;
   }
 }
 

@@ -2,6 +2,7 @@
 // material, the screen's GL batch (open, nest, flush with its queued texts,
 // close), clears of the target, the mesh managers and records of a context
 // and its side of opening and closing a paint.
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -182,22 +183,28 @@ void Graphics::PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int3
   SetBlendMode(mode, r, g, b, a);
 }
 
-void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb) {
+void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeight2, int32_t argb2) {
   ClearTintPlane();
-  if (sheetHeight <= 0 || (blendMode_ != BLEND_NONE && blendMode_ != BLEND_LIGHT)) return;
+  if ((sheetHeight <= 0 && sheetHeight2 <= 0) || (blendMode_ != BLEND_NONE && blendMode_ != BLEND_LIGHT)) return;
   const EngineColor light = blendMode_ == BLEND_LIGHT ? blendColor_ : EngineColor{1, 1, 1, 1};
-  const EngineColor tint = ArgbToColor(argb);
   const auto channel = [](float v) { return Clamp255(static_cast<int32_t>(v * 255.0f + 0.5f)); };
   PushBlendMode(BLEND_LIGHT, channel(light.r), channel(light.g), channel(light.b), channel(light.a));
-  tintPlaneRgba_ = static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(channel(light.r * light.a * tint.r)) << 16 |
-                                        static_cast<uint32_t>(channel(light.g * light.a * tint.g)) << 8 |
-                                        static_cast<uint32_t>(channel(light.b * light.a * tint.b)));
-  tintSheetHeight_ = sheetHeight;
+  const int32_t heights[2] = {sheetHeight, sheetHeight2}, colours[2] = {argb, argb2};
+  for (int32_t k = 0; k < 2; ++k) {
+    const EngineColor tint = ArgbToColor(colours[k]);
+    tintSheetHeight_[k] = std::max(heights[k], 0);
+    tintPlaneRgba_[k] =
+        static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(channel(light.r * light.a * tint.r)) << 16 |
+                             static_cast<uint32_t>(channel(light.g * light.a * tint.g)) << 8 |
+                             static_cast<uint32_t>(channel(light.b * light.a * tint.b)));
+  }
+  tintActive_ = true;
 }
 
 void Graphics::ClearTintPlane() {
-  if (tintSheetHeight_ <= 0) return;
-  tintSheetHeight_ = tintPlaneRgba_ = 0;
+  if (!tintActive_) return;
+  tintSheetHeight_[0] = tintSheetHeight_[1] = tintPlaneRgba_[0] = tintPlaneRgba_[1] = 0;
+  tintActive_ = false;
   PopBlendMode();
 }
 

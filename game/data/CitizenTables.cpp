@@ -9,6 +9,7 @@
 
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
+#include "game/forms/layout/Res.h"
 
 namespace ardel::game {
 
@@ -39,6 +40,15 @@ void CitizenData::GetFigureImgIds(int32_t age, int32_t& head, int32_t& body, int
   arm = GetImgId(IMG_ID_PARTS::ARM, age);
 }
 
+namespace {
+// FNV-1a over the id's UTF-16 units, folded.
+uint32_t IdHash(const String& citizenId) {
+  uint32_t h = 2166136261u;
+  for (const char16_t u : citizenId.OrEmpty()) h = (h ^ static_cast<uint32_t>(u)) * 16777619u;
+  return h ^ (h >> 15);
+}
+}  // namespace
+
 int32_t CitizenData::TopTint(const String& citizenId, int32_t age) {
   // The tops a tint plane shows, as multipliers of its light grey (224):
   // muted colours that sit beside every kind's own.
@@ -55,11 +65,25 @@ int32_t CitizenData::TopTint(const String& citizenId, int32_t age) {
   };
   // clang-format on
   if (age == AGE::BABY || citizenId.IsNullOrEmpty()) return 0;
-  // FNV-1a over the id's UTF-16 units.
-  uint32_t h = 2166136261u;
-  for (const char16_t u : citizenId.OrEmpty()) h = (h ^ static_cast<uint32_t>(u)) * 16777619u;
-  h ^= h >> 15;
-  return static_cast<int32_t>(kTops[h % std::size(kTops)]);
+  return static_cast<int32_t>(kTops[IdHash(citizenId) % std::size(kTops)]);
+}
+
+int32_t CitizenData::HairTint(const String& citizenId, int32_t age) {
+  using T = Res::HumanTint;
+  if (age == AGE::BABY || citizenId.IsNullOrEmpty()) return 0;
+  // Mixed on from the top's hash, so that a top says nothing of the hair.
+  uint32_t h = IdHash(citizenId) * 0x9E3779B1u;
+  h ^= h >> 16;
+  const bool aged = age == AGE::AGED;
+  const int32_t first = aged ? T::HUMAN_HAIRS_AGED : T::HUMAN_HAIRS_YOUNG;
+  const int32_t n = (aged ? T::HUMAN_HAIRS_END : T::HUMAN_HAIRS_AGED) - first;
+  // One in n + 1 keeps the kind's own.
+  const int32_t k = static_cast<int32_t>(h % static_cast<uint32_t>(n + 1));
+  return k == n ? 0 : first + k;
+}
+
+int32_t CitizenData::FigureTint(const String& citizenId, int32_t age) {
+  return Res::HumanTint::Of(TopTint(citizenId, age), HairTint(citizenId, age));
 }
 
 int32_t CitizenData::GetImgId(int32_t parts, int32_t age) const {

@@ -73,6 +73,14 @@ class CitizenData : public RecordOf<CitizenData> {
   // walkers and the screens' figures draw their body and arm pictures' tint
   // planes in it (Graphics::SetTintPlane).
   static int32_t TopTint(const String& citizenId, int32_t age);
+  // A resident's own hair, chosen by its id with another mix than its top:
+  // an entry of Res::HumanTint::HUMAN_HAIRS (0, the kind's own, for some
+  // residents, for no id and for babies), a natural colour for children and
+  // adults, a grey or white for the aged.
+  static int32_t HairTint(const String& citizenId, int32_t age);
+  // The top and hair together as the town's walkers and the screens' figures
+  // draw them (Res::HumanTint; 0 the kind's own of both).
+  static int32_t FigureTint(const String& citizenId, int32_t age);
   int32_t GetAgePeriod(int32_t age) const;
   static bool IsPossibleWork(int32_t age) { return age == AGE::ADULT || age == AGE::AGED; }
   static bool IsPossibleUseItem(int32_t age) { return age == AGE::CHILD || age == AGE::ADULT || age == AGE::AGED; }

@@ -90,7 +90,7 @@ SubFormTalkSub::SubFormTalkSub(std::shared_ptr<Citizen> citizen, const String& t
   }
   InitTalkText();
   InitTalkCitizen(data, citizen_->age_, Resident::GetName(*citizen_), false);
-  humanTop_ = CitizenData::TopTint(citizen_->id_, citizen_->age_);
+  humanTop_ = CitizenData::FigureTint(citizen_->id_, citizen_->age_);
 }
 
 SubFormTalkSub::SubFormTalkSub(const String& text) {
@@ -274,7 +274,7 @@ bool SubFormTalkSub::OnDrawOwn(Graphics& g, ElementState& e) {
   const int32_t frames = HumanDraw::SheetFrames(walk.GetSebId(age, 0));
   const int32_t frame = frames > 0 ? LoopCounterEx() % frames : 0;
   HumanDraw::Draw(g, citizen_->data_->id_, 0, walk, age, frame, nullptr, false, e.x, e.y,
-                  townRevitalization_->data_.get(), CitizenData::TopTint(citizen_->id_, age));
+                  townRevitalization_->data_.get(), CitizenData::FigureTint(citizen_->id_, age));
   return true;
 }
 

@@ -67,7 +67,7 @@ const TownRevitalizationData* HumanDraw::RunningDress() {
   return nullptr;
 }
 
-void HumanDraw::Draw(Graphics& g, const Human& h, int32_t x, int32_t y, int32_t topTint) {
+void HumanDraw::Draw(Graphics& g, const Human& h, int32_t x, int32_t y, int32_t tint) {
   if (h.motionData_ == nullptr) return;
   const MotionData& motion = *h.motionData_;
   const int32_t sebId = Mover::GetMotionSebId(motion, h.age_, h.dir_);
@@ -79,7 +79,7 @@ void HumanDraw::Draw(Graphics& g, const Human& h, int32_t x, int32_t y, int32_t 
   if (h.hasBabyCar_ && IsBring(motion)) bx += h.isLeft() ? 5 : -5;
   const TownRevitalizationData* dress = h.type_ == CitizenData::TYPE::CITIZEN ? RunningDress() : nullptr;
   Draw(g, h.id_, h.dir_, motion, h.age_, frame, h.motionProduct_.get(), h.isNotFound_, bx, y, dress,
-       h.isNotFound_ ? 0 : topTint);
+       h.isNotFound_ ? 0 : tint);
   if (h.isFront()) {
     DrawStuff(g, motion, h.age_, h.dir_, frame, h.productDataList_, h.salary_, x, y, h.hasBabyCar_, h.hasLetter_);
   }
@@ -161,16 +161,16 @@ void HumanDraw::BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citi
 
 void HumanDraw::Draw(Graphics& g, int32_t citizenDataId, int32_t dir, const MotionData& motion, int32_t age,
                      int32_t frame, const ProductData* product, bool notFound, int32_t x, int32_t y,
-                     const TownRevitalizationData* dress, int32_t topTint) {
+                     const TownRevitalizationData* dress, int32_t tint) {
   Seb* seb = AppDraw::SebOf(HumanPack(), Mover::GetMotionSebId(motion, age, dir));
   if (seb == nullptr) return;
   // One list for every person drawn (drawing is on the UI thread), so a
   // steady frame draws its people without allocating.
   thread_local std::vector<Layer> layers;
   BodyLayers(layers, seb->GetLayersNum(), citizenDataId, motion, age, product, notFound, dress);
-  // The body and arm sheets show their tint planes in the person's top.
-  const bool tinted = topTint != 0 && !notFound && !g.HasTintPlane();
-  if (tinted) g.SetTintPlane(Res::HUMAN_TINT_SHEET_HEIGHT, topTint);
+  // The body and arm sheets show their tint planes in the person's top, the
+  // head sheets theirs in its hair.
+  const bool tinted = !notFound && Res::SetHumanTint(g, tint);
   ScopeExit untint{[&g, tinted] {
     if (tinted) g.ClearTintPlane();
   }};

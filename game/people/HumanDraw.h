@@ -41,12 +41,13 @@ class HumanDraw {
   };
 
   // The person with its current motion, frame, carried things and dress,
-  // in its own top (`topTint`, CitizenData::TopTint; 0 the kind's own).
-  static void Draw(Graphics& g, const Human& h, int32_t x, int32_t y, int32_t topTint = 0);
-  // The layered body, in the top `topTint` (0: the pictures' own).
+  // in its own top and hair (`tint`, CitizenData::FigureTint; 0 the kind's
+  // own).
+  static void Draw(Graphics& g, const Human& h, int32_t x, int32_t y, int32_t tint = 0);
+  // The layered body, in the top and hair `tint` (0: the pictures' own).
   static void Draw(Graphics& g, int32_t citizenDataId, int32_t dir, const MotionData& motion, int32_t age,
                    int32_t frame, const ProductData* product, bool notFound, int32_t x, int32_t y,
-                   const TownRevitalizationData* dress, int32_t topTint = 0);
+                   const TownRevitalizationData* dress, int32_t tint = 0);
   // A person of the record and age standing (facing front, frame 0).
   static void Draw(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age);
   // The layers the body draws of a sheet of `layers` layers, in layer

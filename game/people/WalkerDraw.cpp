@@ -716,7 +716,7 @@ void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y
       DrawSheet(g, PACK::HUMAN, HumanDraw::RESHUMAN_SEB::AURA, p.frame_,
                 static_cast<float>(x + 18 + (off ? off->X : 0)), static_cast<float>(y + 34 + (off ? off->Y : 0)));
     }
-    HumanDraw::Draw(g, p, x + p.vehiclePrefX_, y + p.vehiclePrefY_, CitizenData::TopTint(p.citizenId_, p.age_));
+    HumanDraw::Draw(g, p, x + p.vehiclePrefX_, y + p.vehiclePrefY_, CitizenData::FigureTint(p.citizenId_, p.age_));
     if (p.isNotFound_) {
       if (const CitizenData* r = CitizenData::FindData(p.id_)) {
         AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_5X7_O, FormatInt(r->number_), static_cast<float>(x),

@@ -354,11 +354,14 @@ TEST_F(GamePacksTest, BuildingsAndWalkersHaveTheirFramesInFourDirectionsAndAtNig
   // Every resident's part pictures share the sheet layout the motions key
   // into; a body or arm sheet keeps its tint plane, a second sheet, under
   // it; a head sheet (and the baby's) has one more row of cells, for the
-  // head icon.
+  // head icon, and a resident's head sheet its hair's tint plane under both.
   for (std::size_t part : {21u, 22u, 24u, 25u, 27u, 28u, 44u, 45u, 65u}) {
     EXPECT_EQ(human.PictureSize(part), (std::array<int32_t, 2>{288, 2 * 180})) << part;
   }
-  for (std::size_t head : {20u, 23u, 26u, 43u, 60u, 671u}) {
+  for (std::size_t head : {20u, 23u, 26u, 43u, 60u}) {
+    EXPECT_EQ(human.PictureSize(head), (std::array<int32_t, 2>{288, 2 * (180 + 36)})) << head;
+  }
+  for (std::size_t head : {13u, 671u}) {
     EXPECT_EQ(human.PictureSize(head), (std::array<int32_t, 2>{288, 180 + 36})) << head;
   }
 

@@ -5,7 +5,8 @@
 // Grown residents of one sex but of different kinds wear other clothes: the
 // borders of the figure's parts (the tie and shirt of a suit, the stripes,
 // the bib of overalls, a dress or shorts) lie elsewhere, not the same shapes
-// in other colours. ARDEL_KEEP_CAPTURE=<folder> keeps the pages looked at.
+// in other colours; residents of one kind and age differ by their tops and
+// hair. ARDEL_KEEP_CAPTURE=<folder> keeps the pages looked at.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -32,8 +33,9 @@ constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kKey = 0x10000;
 
 // The header's figure on the window's cream, in the frame's pixels (the
 // 640 x 480 frame of the 320 x 240 game): the head from row 44, the body
-// from its shoulders (row 80) to the header's foot.
-constexpr int32_t kLeft = 96, kRight = 142, kShoulders = 80, kFoot = 106;
+// from its shoulders (row 80) to the header's foot; the head alone above the
+// collar (row 76).
+constexpr int32_t kLeft = 96, kRight = 142, kHead = 44, kNeck = 76, kShoulders = 80, kFoot = 106;
 
 // Where the drawn body's parts meet, whatever their colours: for each pixel
 // whether it has the colour of its right and of its lower neighbour. A body
@@ -65,18 +67,21 @@ constexpr int32_t kAnotherCut = 40, kOneCut = 20;
 
 struct Shown {
   int32_t kind = -1, age = -1, gender = -1;
-  // The top the resident's record gives it (CitizenData::TopTint).
-  int32_t top = 0;
+  // The top and hair the resident's record gives it (CitizenData::TopTint,
+  // CitizenData::HairTint).
+  int32_t top = 0, hair = 0;
   std::u16string id;
   std::vector<bool> borders;
   stage::ui::RgbaPixels frame;
 };
 
-// The pixels of the header figure's body whose colours lie apart in two
-// frames: another colour of top moves a few hundred, the same none.
-int32_t ColoursApart(const stage::ui::RgbaPixels& a, const stage::ui::RgbaPixels& b) {
+// The pixels of the header figure's body (or, from `top` to `foot`, its
+// head) whose colours lie apart in two frames: another colour of top moves
+// a few hundred, the same none.
+int32_t ColoursApart(const stage::ui::RgbaPixels& a, const stage::ui::RgbaPixels& b, int32_t top = kShoulders,
+                     int32_t foot = kFoot) {
   int32_t n = 0;
-  for (int32_t y = kShoulders; y < kFoot; ++y) {
+  for (int32_t y = top; y < foot; ++y) {
     for (int32_t x = kLeft; x < kRight; ++x) {
       const auto* p = a.data.data() + a.Offset(x, y);
       const auto* q = b.data.data() + b.Offset(x, y);
@@ -87,6 +92,8 @@ int32_t ColoursApart(const stage::ui::RgbaPixels& a, const stage::ui::RgbaPixels
   return n;
 }
 constexpr int32_t kAnotherTop = 80, kOneTop = 10;
+// Another hair moves some tens of the head's pixels, the same none.
+constexpr int32_t kAnotherHair = 30;
 
 class ResidentLooksRoadTest : public PushedInputTest {
  protected:
@@ -124,6 +131,7 @@ class ResidentLooksRoadTest : public PushedInputTest {
         Shown s;
         s.kind = citizen->data_->id_, s.age = citizen->age_, s.gender = citizen->data_->gender_;
         s.top = CitizenData::TopTint(citizen->id_, citizen->age_);
+        s.hair = CitizenData::HairTint(citizen->id_, citizen->age_);
         s.id = citizen->id_.OrEmpty();
         s.frame = host.Device()->ReadScreen();
         s.borders = Borders(s.frame);
@@ -191,6 +199,29 @@ TEST_F(ResidentLooksRoadTest, ResidentsOfOneKindAndAgeWearTheirOwnTops) {
   EXPECT_GE(toldApart, 1) << "the town shows two residents of one kind and age in other tops";
 }
 
+// Residents of one kind and age wear the hair their records give them, by
+// the same means: two whose ids choose other hair are told apart by their
+// heads, two of one hair have heads alike, and the town shows such a pair.
+TEST_F(ResidentLooksRoadTest, ResidentsOfOneKindAndAgeHaveTheirOwnHair) {
+  int32_t residents = -1;
+  const std::vector<Shown> shown = PageThrough(residents);
+  int32_t toldApart = 0;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Shown &a = shown[i], &b = shown[j];
+      if (a.kind != b.kind || a.age != b.age) continue;
+      const int32_t apart = ColoursApart(a.frame, b.frame, kHead, kNeck);
+      if (a.hair == b.hair) {
+        EXPECT_LT(apart, kOneTop) << "pages " << i << " and " << j << " have one hair";
+      } else {
+        ++toldApart;
+        EXPECT_GE(apart, kAnotherHair) << "pages " << i << " and " << j << " have hair " << a.hair << " and " << b.hair;
+      }
+    }
+  }
+  EXPECT_GE(toldApart, 1) << "the town shows two residents of one kind and age with other hair";
+}
+
 // The same resident after a save and a continue: session 21's store is the
 // one the game saved after session 20's play, continued from the title. A
 // resident of both towns at the same age is drawn as it was, its top too.
@@ -203,7 +234,9 @@ TEST_F(ResidentLooksRoadTest, AResidentKeepsItsTopAfterASaveAndAContinue) {
       if (a.id != b.id || a.age != b.age) continue;
       ++met;
       EXPECT_EQ(a.top, b.top);
+      EXPECT_EQ(a.hair, b.hair);
       EXPECT_LT(ColoursApart(a.frame, b.frame), kOneTop) << "a resident in another top after the continue";
+      EXPECT_LT(ColoursApart(a.frame, b.frame, kHead, kNeck), kOneTop) << "another hair after the continue";
       EXPECT_LT(Apart(a.borders, b.borders), kOneCut) << "a resident in another cut after the continue";
     }
   }

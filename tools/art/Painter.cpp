@@ -736,6 +736,23 @@ void Canvas::Flowers(double x, double y, double h, Argb bloom) {
   }
 }
 
+void Canvas::TintPlane(const Canvas& light, const Canvas& dark, double x, double y) {
+  const double fullRatio = G(kTintDark) / G(kTintNeutral);
+  for (int32_t py = 0; py < light.Height(); ++py) {
+    for (int32_t px = 0; px < light.Width(); ++px) {
+      const Argb a = light.Pixel(px, py), b = dark.Pixel(px, py);
+      if (a == b || A(a) == 0) continue;
+      const double pa = G(a) * A(a), pb = G(b) * A(b);
+      if (pa <= 0) continue;
+      const double share = std::clamp((1 - pb / pa) / (1 - fullRatio), 0.0, 1.0);
+      const double alpha = A(a) * std::min(1.0, share / 0.4);
+      if (alpha < 0.02) continue;
+      Put(static_cast<int32_t>(x) + px, static_cast<int32_t>(y) + py,
+          (static_cast<Argb>(alpha * 255 + 0.5) << 24) | (a & 0xFFFFFF));
+    }
+  }
+}
+
 void Canvas::PersonSheet(double x, double y, const std::string& part, const PersonLook& look) {
   cairo_t* cr = impl_->cr;
   const double scale = (look.age == 0 ? 0.72 : look.age == 2 ? 0.94 : 1.0) * (look.small ? 0.62 : 1.0);
@@ -744,7 +761,9 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
   const double hr = look.age == 0 ? 7.5 : 7.0;
   const Argb skin = look.silhouette ? 0xFF5A6070 : look.skin;
   // The aged go grey, keeping a trace of their hair's colour.
-  const Argb hair = look.silhouette ? 0xFF3A4050 : look.age == 2 ? Mix(0xFFD8D8D8, look.hair, 0.3) : look.hair;
+  const Argb hair = look.silhouette                    ? 0xFF3A4050
+                    : look.age == 2 && !look.plainHair ? Mix(0xFFD8D8D8, look.hair, 0.3)
+                                                       : look.hair;
   auto head = [&](double hy, bool back) {
     Disc(0, hy, hr, skin);
     // Hair: a cap over the top, longer for women, all over the back of the head.
@@ -1040,28 +1059,24 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
   // Its share of the top is how far the dark grey took it from the light
   // one (a darker shade of the top changes by the same ratio); an edge
   // shared with another part fades out, the clothes' own lighter shades
-  // (stripes, a collar) that change less stay whole.
-  constexpr Argb kTintDark = 0xFF202020;
-  if ((part == "body" || part == "arm") && !look.silhouette && y + 8 * kPersonH <= height_) {
-    Canvas light(kPoses * kPersonW, 4 * kPersonH), dark(kPoses * kPersonW, 4 * kPersonH);
+  // (stripes, a collar) that change less stay whole. A head sheet's plane
+  // (its hair) lies under the sheet and its head icon's row.
+  const bool topPlane = (part == "body" || part == "arm") && y + 8 * kPersonH <= height_;
+  const int32_t headSheet = 4 * kPersonH + kPersonW;
+  const bool hairPlane = part == "head" && y + 2 * headSheet <= height_;
+  if ((topPlane || hairPlane) && !look.silhouette) {
+    const int32_t sheetHeight = hairPlane ? headSheet : 4 * kPersonH;
+    Canvas light(kPoses * kPersonW, sheetHeight), dark(kPoses * kPersonW, sheetHeight);
     PersonLook lightLook = look, darkLook = look;
-    lightLook.top = kTintNeutral, darkLook.top = kTintDark;
+    if (hairPlane) {
+      lightLook.hair = kTintNeutral, darkLook.hair = kTintDark;
+      lightLook.plainHair = darkLook.plainHair = true;
+    } else {
+      lightLook.top = kTintNeutral, darkLook.top = kTintDark;
+    }
     light.PersonSheet(0, 0, part, lightLook);
     dark.PersonSheet(0, 0, part, darkLook);
-    const double fullRatio = G(kTintDark) / G(kTintNeutral);
-    for (int32_t py = 0; py < light.Height(); ++py) {
-      for (int32_t px = 0; px < light.Width(); ++px) {
-        const Argb a = light.Pixel(px, py), b = dark.Pixel(px, py);
-        if (a == b || A(a) == 0) continue;
-        const double pa = G(a) * A(a), pb = G(b) * A(b);
-        if (pa <= 0) continue;
-        const double share = std::clamp((1 - pb / pa) / (1 - fullRatio), 0.0, 1.0);
-        const double alpha = A(a) * std::min(1.0, share / 0.4);
-        if (alpha < 0.02) continue;
-        Put(static_cast<int32_t>(x) + px, static_cast<int32_t>(y) + 4 * kPersonH + py,
-            (static_cast<Argb>(alpha * 255 + 0.5) << 24) | (a & 0xFFFFFF));
-      }
-    }
+    TintPlane(light, dark, x, y + sheetHeight);
   }
   // A head (or whole) sheet with room under its grid keeps the head icon
   // there: one more cell, kPersonW square, under the standing column, with

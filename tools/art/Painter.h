@@ -26,12 +26,17 @@ inline constexpr int32_t kPersonFeet = 42;
 
 // The light grey a tint plane draws a person's top in.
 inline constexpr Argb kTintNeutral = 0xFFE0E0E0;
+// The dark grey beside it that shows which pixels a tint plane keeps.
+inline constexpr Argb kTintDark = 0xFF202020;
 
 // A person's look: age 0 child, 1 adult, 2 aged; gender 0 man, 1 woman.
 struct PersonLook {
   int32_t age = 1, gender = 0;
   Argb skin = 0xFFF2C9A0, hair = 0xFF4A3020, top = 0xFF3C78C8, bottom = 0xFF404858, shoe = 0xFF302820;
   bool silhouette = false;
+  // The hair drawn in `hair` as it stands, the aged's too (who otherwise go
+  // grey): how a hair tint plane is drawn.
+  bool plainHair = false;
   // The hair's cut (0 the plain one; men 1 spiky, 2 a long fringe, 3 curly;
   // women 1 a ponytail, 2 a bob, 3 twin tails, 4 long) and glasses.
   int32_t hairStyle = 0;
@@ -150,6 +155,9 @@ class Canvas {
  private:
   void BuildingInside(double x, double y, double n, double ph, double h, Argb wall, Argb roof, bool night,
                       double inset);
+  // Puts at (x, y) the tint plane of a sheet drawn twice, the part to tint
+  // in kTintNeutral (`light`) and in kTintDark (`dark`).
+  void TintPlane(const Canvas& light, const Canvas& dark, double x, double y);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   int32_t width_ = 0, height_ = 0;

@@ -798,8 +798,7 @@ void LayoutScreen::DrawSprite(Graphics& g, ElementState& e) {
   if (!pack || seb < 0) return;
   AlphaScope alpha(g, e.drawn.alpha);
   const int32_t tint = d.tint.IsSet() ? static_cast<int32_t>(ReadInt(d.tint)) : 0;
-  const bool tinted = tint != 0 && !g.HasTintPlane();
-  if (tinted) g.SetTintPlane(Res::HUMAN_TINT_SHEET_HEIGHT, tint);
+  const bool tinted = Res::SetHumanTint(g, tint);
   ScopeExit untint{[&g, tinted] {
     if (tinted) g.ClearTintPlane();
   }};

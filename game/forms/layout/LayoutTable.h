@@ -148,7 +148,7 @@ struct Element {
   Ref sebRef{}, imageRef{},
       frameRef{};               // fields giving the sprite id, picture and frame (a number: its digits' picture)
   Ref layers[6]{};              // per-layer pictures (unset: the layer's own)
-  Ref tint{};                   // a person's top (opaque RGB, 0 none): its body and arm sheets' tint planes
+  Ref tint{};                   // a person's top and hair (Res::HumanTint, 0 none): its sheets' tint planes
   bool modelHooks = false;      // OnDrawBackGround runs just before it draws
   bool firstLayerOnly = false;  // only the sprite's first layer, with the element's picture
   // A sprite clipped to a box around its point: from clipLeft left and

@@ -9,11 +9,13 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <type_traits>
 
 #include "game/forms/services/LayoutResourceServices.h"
 
 namespace ardel::stage::ui {
+class Graphics;
 class Seb;
 }  // namespace ardel::stage::ui
 
@@ -430,8 +432,56 @@ struct RESGAUGE_SEB {
 };
 
 // The person pack's body and arm sheets (4 directions of 45 pixels) keep
-// their tint planes this far under them (Graphics::SetTintPlane).
+// their tint planes this far under them (Graphics::SetTintPlane); its head
+// sheets (the same and the head icon's row of 36) keep their hair's.
 inline constexpr int32_t HUMAN_TINT_SHEET_HEIGHT = 180;
+inline constexpr int32_t HUMAN_HAIR_SHEET_HEIGHT = 216;
+
+// A person's tints as the town and the screens pass them (a layout sprite's
+// `tint`, CitizenData::FigureTint): the top's colour in the low 24 bits
+// (RGB; 0 the kind's own) and, in the high byte, the hair's entry of
+// HUMAN_HAIRS (0 the kind's own). 0 is the pictures as they are.
+struct HumanTint {
+  // The hairs a tint plane shows, as multipliers of its light grey (224):
+  // from HUMAN_HAIRS_YOUNG the natural colours of children and adults,
+  // from HUMAN_HAIRS_AGED the greys and whites of the aged.
+  // clang-format off
+  static constexpr uint32_t HUMAN_HAIRS[] = {
+      0,           // the kind's own
+      0xFF262422,  // black
+      0xFF4E3424,  // dark brown
+      0xFF7E5636,  // brown
+      0xFFA8502E,  // auburn
+      0xFFD4A862,  // dark blond
+      0xFF5C4E44,  // ash brown
+      0xFFFFFFFF,  // white
+      0xFFCACACA,  // silver
+      0xFF9A9CA2,  // steel grey
+      0xFFC8B8A0,  // grey with a trace of brown
+      0xFF707070,  // dark grey
+  };
+  // clang-format on
+  static constexpr int32_t HUMAN_HAIRS_YOUNG = 1, HUMAN_HAIRS_AGED = 7,
+                           HUMAN_HAIRS_END = static_cast<int32_t>(std::size(HUMAN_HAIRS));
+
+  static constexpr int32_t Of(int32_t top, int32_t hair) {
+    return static_cast<int32_t>((static_cast<uint32_t>(top) & 0xFFFFFFu) | static_cast<uint32_t>(hair & 0xFF) << 24);
+  }
+  // The top's colour (opaque RGB, 0 the kind's own).
+  static constexpr int32_t Top(int32_t tint) {
+    return (tint & 0xFFFFFF) != 0 ? static_cast<int32_t>(static_cast<uint32_t>(tint) | 0xFF000000u) : 0;
+  }
+  // The hair's colour (opaque RGB, 0 the kind's own).
+  static constexpr int32_t Hair(int32_t tint) {
+    const uint32_t k = static_cast<uint32_t>(tint) >> 24;
+    return k < std::size(HUMAN_HAIRS) ? static_cast<int32_t>(HUMAN_HAIRS[k]) : 0;
+  }
+};
+
+// Sets the tint planes of the person pack's sheets to the tints (nothing for
+// 0, or while planes are set already); true when it set them, for
+// Graphics::ClearTintPlane after the person is drawn.
+bool SetHumanTint(stage::ui::Graphics& g, int32_t tint);
 
 struct RESHUMAN_IMG {
   enum Id : int16_t {

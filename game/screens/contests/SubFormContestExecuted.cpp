@@ -398,7 +398,7 @@ void SubFormContestExecutedSub::OnDraw19(const ModelDrawData& data) {
   // Our motions' layers: the shadow, the body, the arm and the head.
   Array<int32_t> layers(4);
   layers[0] = -1, layers[1] = citizenBodyImgId_, layers[2] = citizenArmImgId_, layers[3] = citizenHeadImgId_;
-  const int32_t top = CitizenData::TopTint(citizen_->id_, citizen_->age_);
+  const int32_t top = CitizenData::FigureTint(citizen_->id_, citizen_->age_);
   if (top != 0) g.SetTintPlane(Res::HUMAN_TINT_SHEET_HEIGHT, top);
   RuDoviRediro::SebImage::Draw(*pack, g, x, y, seb, frame, layers, data.scale, 17, 0);
   if (top != 0) g.ClearTintPlane();

@@ -44,7 +44,7 @@ SubFormContestResultSub::SubFormContestResultSub(int32_t timeline, const std::sh
     if (citizen->data_) {
       citizen->data_->GetFigureImgIds(citizen->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     }
-    citizenTop_ = CitizenData::TopTint(citizen->id_, citizen->age_);
+    citizenTop_ = CitizenData::FigureTint(citizen->id_, citizen->age_);
   }
   GotoTimeLineFrame(timeline == TimeLineEventId::lose ? TimeLineEventId::lose : TimeLineEventId::win, false);
 }

@@ -169,7 +169,7 @@ void SubFormContestTopSub::InitCitizenInfo(const std::shared_ptr<Citizen>& citiz
   // The resident.
   citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(c.age_);
   if (c.data_) c.data_->GetFigureImgIds(c.age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
-  citizenTop_ = CitizenData::TopTint(c.id_, c.age_);
+  citizenTop_ = CitizenData::FigureTint(c.id_, c.age_);
   citizenName_ = Resident::GetName(c);
   citizenRankFrame_ = c.GetLevel();
   contestRankFrame_ = data.citizenLevelId_;

@@ -339,7 +339,7 @@ void SubFormMarathonExecutedSub::RenderCourse(Graphics& g) {
       const int32_t n = res->SpriteFrameCount(layout::PACK::HUMAN, seb);
       HumanDraw::Draw(g, p.citizen_->data_->id_, p.dir_, *p.motionData_, p.citizen_->age_, n > 0 ? p.frame_ % n : 0,
                       nullptr, false, static_cast<int32_t>(px), static_cast<int32_t>(py), nullptr,
-                      CitizenData::TopTint(p.citizen_->id_, p.citizen_->age_));
+                      CitizenData::FigureTint(p.citizen_->id_, p.citizen_->age_));
     }
     if (p.isGoal_) {
       if (auto num = res->GetPack(layout::PACK::NUM))

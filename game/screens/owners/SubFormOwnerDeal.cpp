@@ -99,7 +99,7 @@ SubFormOwnerDealSub::SubFormOwnerDealSub(Owner& owner, Mission* mission, std::sh
     if (citizen_->data_) {
       citizen_->data_->GetFigureImgIds(citizen_->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     }
-    citizenTop_ = CitizenData::TopTint(citizen_->id_, citizen_->age_);
+    citizenTop_ = CitizenData::FigureTint(citizen_->id_, citizen_->age_);
     citizenName_ = Resident::GetName(*citizen_);
     if (citizen_->citizenPersonalityData_) {
       citizenPersonalityName_ = MyFormBase::LT(u"<co=8080ff><0></co>", citizen_->citizenPersonalityData_->name_);

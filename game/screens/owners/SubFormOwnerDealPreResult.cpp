@@ -79,7 +79,7 @@ SubFormOwnerDealPreResultSub::SubFormOwnerDealPreResultSub(const Owner& owner, s
     if (citizen->data_) {
       citizen->data_->GetFigureImgIds(citizen->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     }
-    citizenTop_ = CitizenData::TopTint(citizen->id_, citizen->age_);
+    citizenTop_ = CitizenData::FigureTint(citizen->id_, citizen->age_);
   }
   // A maximum below 1 is taken as 1, so that the scale stays finite.
   satisfactionMax_ = std::max(satisfactionMax, 1);

@@ -46,7 +46,7 @@ SubFormOwnerDealResultSub::SubFormOwnerDealResultSub(RESULT result, const Owner&
     if (citizen_->data_) {
       citizen_->data_->GetFigureImgIds(citizen_->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
     }
-    citizenTop_ = CitizenData::TopTint(citizen_->id_, citizen_->age_);
+    citizenTop_ = CitizenData::FigureTint(citizen_->id_, citizen_->age_);
   }
   SubFormEx::GotoTimeLineFrame(result_ == SUCCESS ? suc_s : failed_s, false);
 }

@@ -34,7 +34,7 @@ SubFormOwnerDealStartSub::SubFormOwnerDealStartSub(std::shared_ptr<Citizen> citi
   if (citizen_->data_) {
     citizen_->data_->GetFigureImgIds(citizen_->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
   }
-  citizenTop_ = CitizenData::TopTint(citizen_->id_, citizen_->age_);
+  citizenTop_ = CitizenData::FigureTint(citizen_->id_, citizen_->age_);
   citizenName_ = Resident::GetName(*citizen_);
 }
 

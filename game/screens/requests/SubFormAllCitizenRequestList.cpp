@@ -121,7 +121,7 @@ void SubFormAllCitizenRequestListSub::InitAllCitizenRequestList() {
       citizenHeadImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_);
       citizenArmImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::ARM, c.age_);
       citizenBodyImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, c.age_);
-      citizenTopList_[i] = CitizenData::TopTint(c.id_, c.age_);
+      citizenTopList_[i] = CitizenData::FigureTint(c.id_, c.age_);
     }
     const RequestRow row = GatherRequestRow(c, q);
     citizenRequestTextList_[i] = row.text;

@@ -105,7 +105,7 @@ void SubFormCitizenRequestListSub::InitRequestList() {
     isBaby_ = r->age_ == CitizenData::AGE::BABY;
     if (r->data_) {
       r->data_->GetFigureImgIds(r->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
-      citizenTop_ = CitizenData::TopTint(r->id_, r->age_);
+      citizenTop_ = CitizenData::FigureTint(r->id_, r->age_);
     }
     requestList_ = Requests::GetRequestList(*r);
   }

@@ -86,7 +86,7 @@ void SubFormFriendListSub::InitFriendList() {
     citizenName_ = Resident::GetName(*r);
     if (r->data_) {
       r->data_->GetFigureImgIds(r->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
-      citizenTop_ = CitizenData::TopTint(r->id_, r->age_);
+      citizenTop_ = CitizenData::FigureTint(r->id_, r->age_);
     }
     citizenGeneration_ = r->generationCount_;
     citizenLevelFrame_ = r->GetLevel();

@@ -322,7 +322,7 @@ void SubFormProposeSub::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
   const int32_t n = LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::HUMAN, motion.GetSebId(c->age_, 0));
   const int32_t frame = n > 0 ? humanFrame_ % n : 0;
   HumanDraw::Draw(g, c->data_->id_, 0, motion, c->age_, frame, nullptr, false, e.x, e.y, nullptr,
-                  CitizenData::TopTint(c->id_, c->age_));
+                  CitizenData::FigureTint(c->id_, c->age_));
 }
 
 }  // namespace ardel::game

@@ -128,7 +128,7 @@ void SubFormProposeMotionListSub::OnDrawHook(Graphics& g, ElementState& e, int32
   const int32_t n = LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::HUMAN, motion.GetSebId(c->age_, 0));
   const int32_t frame = isGrayOutList_[row] || n <= 0 ? 0 : humanFrame_ % n;
   HumanDraw::Draw(g, c->data_->id_, 0, motion, c->age_, frame, nullptr, false, e.x, e.y, nullptr,
-                  CitizenData::TopTint(c->id_, c->age_));
+                  CitizenData::FigureTint(c->id_, c->age_));
 }
 
 }  // namespace ardel::game

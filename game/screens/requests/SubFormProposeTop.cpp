@@ -78,11 +78,11 @@ SubFormProposeTopSub::SubFormProposeTopSub(std::shared_ptr<Citizen> citizen, std
   successRate_ = successRate;
   if (citizen_ && citizen_->data_) {
     citizen_->data_->GetFigureImgIds(citizen_->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
-    citizenTop_ = CitizenData::TopTint(citizen_->id_, citizen_->age_);
+    citizenTop_ = CitizenData::FigureTint(citizen_->id_, citizen_->age_);
   }
   if (partner_ && partner_->data_) {
     partner_->data_->GetFigureImgIds(partner_->age_, partnerHeadImgId_, partnerBodyImgId_, partnerArmImgId_);
-    partnerTop_ = CitizenData::TopTint(partner_->id_, partner_->age_);
+    partnerTop_ = CitizenData::FigureTint(partner_->id_, partner_->age_);
   }
   if (citizen_) citizenName_ = Resident::GetName(*citizen_);
   if (partner_) partnerName_ = Resident::GetName(*partner_);

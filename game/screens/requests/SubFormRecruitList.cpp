@@ -129,7 +129,7 @@ void SubFormRecruitListSub::InitRecruitList() {
   if (!r) return;
   if (r->data_) {
     r->data_->GetFigureImgIds(r->age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
-    citizenTop_ = CitizenData::TopTint(r->id_, r->age_);
+    citizenTop_ = CitizenData::FigureTint(r->id_, r->age_);
   }
   citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(r->age_);
   citizenName_ = Resident::GetName(*r);

@@ -265,7 +265,7 @@ void SubFormCitizenInfoSub::InitCitizenInfo() {
   citizenHeadImgId_ = ImgId(r, PARTS::HEAD);
   citizenBodyImgId_ = ImgId(r, PARTS::BODY);
   citizenArmImgId_ = ImgId(r, PARTS::ARM);
-  citizenTop_ = CitizenData::TopTint(r.id_, r.age_);
+  citizenTop_ = CitizenData::FigureTint(r.id_, r.age_);
   isBaby_ = r.IsAge(CitizenData::AGE::BABY);
   // The partner.
   hasPartner_ = false;
@@ -354,7 +354,7 @@ void SubFormCitizenInfoSub::InitCitizenInfo() {
     friendCitizenHeadImgList_[i] = ImgId(*c, PARTS::HEAD);
     friendCitizenBodyImgList_[i] = ImgId(*c, PARTS::BODY);
     friendCitizenArmImgList_[i] = ImgId(*c, PARTS::ARM);
-    friendCitizenTopList_[i] = CitizenData::TopTint(c->id_, c->age_);
+    friendCitizenTopList_[i] = CitizenData::FigureTint(c->id_, c->age_);
     friendNameList_[i] = Resident::GetName(*c);
     if (house && house->IsLiving(c->id_)) {
       friendRelationshipList_[i] = LT(u"家族");

@@ -209,7 +209,7 @@ void SubFormCitizenListSub::InitCitizenList(const Citizens& citizens) {
     if (c.data_) {
       citizenHeadImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_);
       citizenBodyImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, c.age_);
-      citizenTopList_[i] = CitizenData::TopTint(c.id_, c.age_);
+      citizenTopList_[i] = CitizenData::FigureTint(c.id_, c.age_);
       citizenArmImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::ARM, c.age_);
     }
     levelList_[i] = c.GetLevel();

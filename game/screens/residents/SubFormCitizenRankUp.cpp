@@ -85,7 +85,7 @@ SubFormCitizenRankUpSub::SubFormCitizenRankUpSub(std::shared_ptr<Citizen> citize
   citizenSebId_ = wait ? wait->GetSebId(c.age_) : -1;
   if (c.data_) {
     c.data_->GetFigureImgIds(c.age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
-    citizenTop_ = CitizenData::TopTint(c.id_, c.age_);
+    citizenTop_ = CitizenData::FigureTint(c.id_, c.age_);
   }
   nextRankFrame_ = std::clamp(c.GetLevel(), 0, RANK_FRAME_MAX);
   prevRankFrame_ = std::max(nextRankFrame_ - 1, 0);

@@ -57,7 +57,7 @@ SubFormCitizenRenameSub::SubFormCitizenRenameSub(std::shared_ptr<Citizen> citize
     citizenSebId_ = wait ? wait->GetSebId(c.age_) : -1;
     if (c.data_) {
       c.data_->GetFigureImgIds(c.age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
-      citizenTop_ = CitizenData::TopTint(c.id_, c.age_);
+      citizenTop_ = CitizenData::FigureTint(c.id_, c.age_);
     }
     // The names as they are offered again: without the entry's end mark.
     familyName_ = c.familyName_;

@@ -212,7 +212,7 @@ void SubFormLeaveCitizenEventSub::OnDrawHook(Graphics& g, ElementState& e, int32
     const int32_t frames = std::max(1, MotionData::GetMaxFrame(motion, CitizenData::AGE::ADULT));
     const int32_t x = e.x - half + pos, y = e.y;
     HumanDraw::Draw(g, c.data_->id_, dir, m, age, f % frames, nullptr, false, x, y, nullptr,
-                    CitizenData::TopTint(c.id_, age));
+                    CitizenData::FigureTint(c.id_, age));
     g.PushFont(8);
     nameShown_ = Resident::GetName(c);
     // White letters in a black outline.

@@ -50,7 +50,7 @@ void ResidentNotice::SetCitizen(const Citizen& citizen) {
   citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(citizen.age_);
   if (citizen.data_)
     citizen.data_->GetFigureImgIds(citizen.age_, citizenHeadImgId_, citizenBodyImgId_, citizenArmImgId_);
-  citizenTop_ = CitizenData::TopTint(citizen.id_, citizen.age_);
+  citizenTop_ = CitizenData::FigureTint(citizen.id_, citizen.age_);
 }
 
 bool ResidentNotice::Update() {
@@ -117,7 +117,7 @@ void SubFormGetHobbySub::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) 
       LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::HUMAN, motion.GetSebId(citizen_->age_, 0));
   const int32_t frame = n > 0 ? humanFrame_ % n : humanFrame_;
   HumanDraw::Draw(g, citizen_->data_->id_, 0, motion, citizen_->age_, frame, nullptr, false, e.x, e.y, nullptr,
-                  CitizenData::TopTint(citizen_->id_, citizen_->age_));
+                  CitizenData::FigureTint(citizen_->id_, citizen_->age_));
   ++humanFrame_;
 }
 

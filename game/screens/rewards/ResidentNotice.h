@@ -42,7 +42,7 @@ class ResidentNotice : public LayoutScreen {
   // The resident as the three notices show it, taken once when made.
   String citizenName_ = MyFormBase::LT(u"0");
   int32_t citizenSebId_ = -1, citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1;
-  // Its own top (CitizenData::TopTint).
+  // Its own top and hair (CitizenData::FigureTint).
   int32_t citizenTop_ = 0;
 
  protected:

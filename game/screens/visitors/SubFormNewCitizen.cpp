@@ -63,7 +63,7 @@ SubFormNewCitizenSub::SubFormNewCitizenSub(std::shared_ptr<Citizen> newCitizen, 
     newCitizenSebId_ = MotionOf(MotionData::ID::WAIT, c.age_);
     newCitizenHeadImgId_ = PartOf(c, CitizenData::IMG_ID_PARTS::HEAD);
     newCitizenBodyImgId_ = PartOf(c, CitizenData::IMG_ID_PARTS::BODY);
-    newCitizenTop_ = CitizenData::TopTint(c.id_, c.age_);
+    newCitizenTop_ = CitizenData::FigureTint(c.id_, c.age_);
     newCitizenArmImgId_ = PartOf(c, CitizenData::IMG_ID_PARTS::ARM);
     const int32_t gender = c.GetGender();
     if (gender >= 0 && gender < static_cast<int32_t>(CitizenData::GENDER_TEXT.size()))
@@ -82,7 +82,7 @@ SubFormNewCitizenSub::SubFormNewCitizenSub(std::shared_ptr<Citizen> newCitizen, 
     viewCitizenList_[i] = true;
     citizenSebIdList_[i] = MotionOf(MotionData::ID::HAPPY, c->age_);
     citizenBodyImgIdList_[i] = PartOf(*c, CitizenData::IMG_ID_PARTS::BODY);
-    citizenTopList_[i] = CitizenData::TopTint(c->id_, c->age_);
+    citizenTopList_[i] = CitizenData::FigureTint(c->id_, c->age_);
     citizenArmImgIdList_[i] = PartOf(*c, CitizenData::IMG_ID_PARTS::ARM);
     citizenHeadImgIdList_[i] = PartOf(*c, CitizenData::IMG_ID_PARTS::HEAD);
     frameList_[i] = n > 0 ? LibRandom::Random(n) : 0;

@@ -21,7 +21,7 @@ WeddingFigure WeddingFigure::Everyday(const Citizen& c) {
   f.name = Resident::GetName(c);
   f.sebId = MotionData::GetData(MotionData::ID::WAIT).GetSebId(c.age_);
   if (c.data_) c.data_->GetFigureImgIds(c.age_, f.headImgId, f.bodyImgId, f.armImgId);
-  f.topTint = CitizenData::TopTint(c.id_, c.age_);
+  f.topTint = CitizenData::FigureTint(c.id_, c.age_);
   return f;
 }
 
@@ -30,7 +30,7 @@ WeddingFigure WeddingFigure::Dressed(const Citizen& c) {
   const bool man = c.data_ && c.data_->IsGender(CitizenData::GENDER::MAN);
   f.armImgId = man ? H::WEDDING_M_HAND_00 : H::WEDDING_W_HAND_00;
   f.bodyImgId = man ? H::WEDDING_M_BODY_00 : H::WEDDING_W_BODY_00;
-  f.topTint = 0;
+  f.topTint = Res::HumanTint::Of(0, CitizenData::HairTint(c.id_, c.age_));
   return f;
 }
 

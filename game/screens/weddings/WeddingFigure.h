@@ -15,7 +15,8 @@ class ChipModelData;
 struct WeddingFigure {
   String name;
   int32_t sebId = -1, headImgId = -1, armImgId = -1, bodyImgId = -1;
-  // Its own top in its everyday clothes (CitizenData::TopTint; 0 dressed).
+  // Its own top in its everyday clothes and its own hair
+  // (CitizenData::FigureTint; dressed, its hair only).
   int32_t topTint = 0;
 
   // The resident in its own clothes.

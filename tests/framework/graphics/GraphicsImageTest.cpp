@@ -403,3 +403,39 @@ TEST_F(GraphicsImageTest, ATintPlaneDrawsItsWindowOfTheLowerHalfInItsColour) {
   }
   g_->SetBlendMode(Graphics::BLEND_NONE, 0);
 }
+
+// Two planes at once, for two kinds of sheet: each picture twice as high as
+// one plane's sheet takes that plane's window and colour; a plane left out
+// (height 0) tints nothing.
+TEST_F(GraphicsImageTest, TwoTintPlanesTintEachTheSheetsOfTheirOwnHeight) {
+  auto clothes = Picture(8, 16), hair = Picture(8, 20);
+  constexpr uint32_t kClothes = 0xFF8040C0u, kHair = 0xFF204060u;
+  struct Case {
+    bool hairSheet;
+    int32_t clothesHeight;
+    size_t draws;
+    uint32_t colour;  // the plane's
+    float v0;         // its window's first row, bottom up
+  } cases[] = {
+      {false, 8, 2, kClothes, 2 / 16.0f},
+      {true, 8, 2, kHair, 4 / 20.0f},
+      {true, 0, 2, kHair, 4 / 20.0f},
+      {false, 0, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    recording_->ClearCalls();
+    g_->SetTintPlane(c.clothesHeight, static_cast<int32_t>(kClothes), 10, static_cast<int32_t>(kHair));
+    g_->DrawImage(c.hairSheet ? hair : clothes, 0, 0, 0, 2, 8, 4);
+    g_->ClearTintPlane();
+    EXPECT_EQ(g_->BlendMode(), Graphics::BLEND_NONE);
+    const auto d = Draws();
+    ASSERT_EQ(d.size(), c.draws) << c.hairSheet << c.clothesHeight;
+    if (c.draws < 2) continue;
+    EXPECT_NEAR(d[1].v0, c.v0, 1e-3) << c.hairSheet;
+    for (const auto& v : d[1].vertices) {
+      EXPECT_NEAR(v.r, ((c.colour >> 16) & 0xFF) / 255.0f, 0.01) << c.hairSheet;
+      EXPECT_NEAR(v.g, ((c.colour >> 8) & 0xFF) / 255.0f, 0.01) << c.hairSheet;
+      EXPECT_NEAR(v.b, (c.colour & 0xFF) / 255.0f, 0.01) << c.hairSheet;
+    }
+  }
+}

@@ -203,6 +203,51 @@ TEST(ArtToolTest, ABodySheetWithRoomUnderItKeepsItsTopInATintPlane) {
   }
 }
 
+// A head sheet with room for a second one under it and its icon row keeps
+// its hair (brows and beard too) in a tint plane there, in the light grey,
+// whatever the age; the face, skin and eyes stay clear, and the sheet
+// itself is the same as without the plane.
+TEST(ArtToolTest, AHeadSheetWithRoomUnderItKeepsItsHairInATintPlane) {
+  constexpr int32_t kSheet = 4 * kPersonH + kPersonW;
+  const auto person = [](const std::string& look, const std::string& hair) {
+    return "person 0 0 head " + look.substr(0, 4) + "fff2c9a0 " + hair + " ff3c78c8 ff404858" + look.substr(4) + "\n";
+  };
+  for (const std::string look : {"1 0 ", "1 0  hair2 beard", "1 1  hair4", "0 1  hair3", "2 0  beard face3",
+                                 "2 1  hair1", "0 0  hair1 glasses"}) {
+    ArtPack pack = Read("pack p 3 0\npic 0 288 216\n" + person(look, "ff3a2818") + "pic 1 288 432\n" +
+                        person(look, "ff3a2818") + "pic 2 288 216\n" + person(look, "ffc08040"));
+    const Canvas &plain = *pack.pictures.at(0).canvas, &planed = *pack.pictures.at(1).canvas,
+                 &other = *pack.pictures.at(2).canvas;
+    // (hair pixels in the plane's light grey; in the head icon's row)
+    int32_t hairs = 0, planedHairs = 0, icons = 0, others = 0;
+    for (int32_t y = 0; y < kSheet; ++y) {
+      for (int32_t x = 0; x < kPoses * kPersonW; ++x) {
+        const Argb shown = plain.Pixel(x, y), plane = planed.Pixel(x, y + kSheet);
+        ASSERT_EQ(planed.Pixel(x, y), shown) << look << " at " << x << ", " << y;
+        if (shown >> 24 != 0xFF) continue;
+        if (shown == other.Pixel(x, y)) {
+          // Not the hair's: the skin, the eyes, the mouth, a cap.
+          ++others;
+          EXPECT_EQ(plane >> 24, 0u) << look << " at " << x << ", " << y;
+        } else {
+          ++hairs;
+          const auto near = [&](int sh) {
+            return std::abs(int((plane >> sh) & 0xFF) - int((kTintNeutral >> sh) & 0xFF)) <= 2;
+          };
+          if (plane >> 24 == 0xFF && near(16) && near(8) && near(0)) {
+            ++planedHairs;
+            icons += y >= 4 * kPersonH;
+          }
+        }
+      }
+    }
+    EXPECT_GT(hairs, 300) << look;
+    EXPECT_GT(planedHairs, hairs * 3 / 4) << look;
+    EXPECT_GT(icons, 5) << look;
+    EXPECT_GT(others, 300) << look;
+  }
+}
+
 // A small person (a character whose balloons stand 26 pixels above its
 // feet) stands on the same feet as a full-sized one, its head whole and
 // below the balloon's foot.
