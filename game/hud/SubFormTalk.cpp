@@ -69,10 +69,11 @@ void SubFormTalk::OnDrawElement(Graphics& g, ElementState& e) {
 // ---- SubFormTalkSub ----
 
 SubFormTalkSub::SubFormTalkSub(const CitizenData& citizenData, int32_t age, const String& name, const String& text,
-                               bool isNotFound) {
+                               bool isNotFound, int32_t tint) {
   talkTextList_ = GetTalkTextList(Array<String>{text});
   InitTalkText();
   InitTalkCitizen(citizenData, age, name, isNotFound);
+  if (!isNotFound) humanTop_ = tint;
 }
 
 SubFormTalkSub::SubFormTalkSub(std::shared_ptr<Citizen> citizen, const String& text, bool isNotFound)
@@ -282,7 +283,8 @@ namespace {
 
 // The three forms of a talk request (see RegisterHudScreens): no numbers,
 // the secretary's one text; one number, a talk record with the event's
-// argument text; three numbers, a resident by its data.
+// argument text; three numbers, a resident by its data (a fourth, its
+// tints: CitizenData::FigureTint).
 ScreenRegistry::FormRef MakeTalk(const ScreenRequest& r) {
   const String text = r.text.IsNull() ? String(u"") : r.text;
   switch (r.args.size()) {
@@ -291,7 +293,8 @@ ScreenRegistry::FormRef MakeTalk(const ScreenRequest& r) {
       return SubForm::Create<SubFormTalkSub>(text);
     case 1:
       return SubForm::Create<SubFormTalkSub>(static_cast<int32_t>(r.args[0]), text, SubFormTalkSub::callback());
-    case 3: {
+    case 3:
+    case 4: {
       const CitizenData* data = CitizenData::FindData(static_cast<int32_t>(r.args[0]));
       if (data == nullptr) return nullptr;
       // "name<TAB>line": the name ends at the first tab.
@@ -300,7 +303,8 @@ ScreenRegistry::FormRef MakeTalk(const ScreenRequest& r) {
       const String name = tab == std::u16string::npos ? String(u"") : String(all.substr(0, tab));
       const String line = tab == std::u16string::npos ? text : String(all.substr(tab + 1));
       if (line.IsNullOrEmpty()) return nullptr;
-      return SubForm::Create<SubFormTalkSub>(*data, static_cast<int32_t>(r.args[1]), name, line, r.args[2] != 0);
+      const int32_t tint = r.args.size() > 3 ? static_cast<int32_t>(r.args[3]) : 0;
+      return SubForm::Create<SubFormTalkSub>(*data, static_cast<int32_t>(r.args[1]), name, line, r.args[2] != 0, tint);
     }
     default:
       return nullptr;

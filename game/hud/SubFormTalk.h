@@ -63,7 +63,8 @@ class SubFormTalkSub : public SubFormTalk {
   };
 
   // A resident by its data: the text's pages ("<np>" between them).
-  SubFormTalkSub(const CitizenData& citizenData, int32_t age, const String& name, const String& text, bool isNotFound);
+  SubFormTalkSub(const CitizenData& citizenData, int32_t age, const String& name, const String& text, bool isNotFound,
+                 int32_t tint = 0);
   // A resident: the text's pages, the resident's figure, name and age; a
   // resident wears the outfit of the revitalization project that runs.
   SubFormTalkSub(std::shared_ptr<Citizen> citizen, const String& text, bool isNotFound);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/data/CitizenTables.h"
 #include "game/data/Define.h"
 #include "game/data/EventTables.h"
 #include "game/data/LibRandom.h"
@@ -197,7 +198,7 @@ void Friendship::ApplyProposeResult(Citizen& c, Citizen& partner, int32_t result
       f->proposeWait_ = Define::CITIZEN_PROPOSE_WAIT_PERIOD;
       f->isProposeNG_ = false;
     }
-    screens->PushTalk(c.data_, c.age_, NameOf(c), ProposeTalk(c, 2), false);
+    screens->PushTalk(c.data_, c.age_, NameOf(c), ProposeTalk(c, 2), false, CitizenData::FigureTint(c.id_, c.age_));
     return;
   }
   if (result != RESULT::SUCCESS) return;
@@ -211,7 +212,7 @@ void Friendship::ApplyProposeResult(Citizen& c, Citizen& partner, int32_t result
   Resident::AddTmpHappiness(partner, gain);
   Resident::AddDiary(c, CitizenDiaryData::ID::PROPOSE, gain, partner.data_, partner.age_, NameOf(partner));
   Resident::AddDiary(partner, CitizenDiaryData::ID::PROPOSED, gain, c.data_, c.age_, NameOf(c));
-  screens->PushTalk(c.data_, c.age_, NameOf(c), ProposeTalk(c, 1), false);
+  screens->PushTalk(c.data_, c.age_, NameOf(c), ProposeTalk(c, 1), false, CitizenData::FigureTint(c.id_, c.age_));
   // The couple's names, as the notice names both.
   PopUp::Add(PopUpData::ID::PROPOSE_SUCCESS, NameOf(c) + u"\t" + NameOf(partner), {RefOf(c), RefOf(partner)}, false,
              false);
@@ -237,7 +238,8 @@ CitizenFriend* Friendship::PickAutoPropose(const Citizen& c) {
 }
 
 void Friendship::ExecuteAutoPropose(stage::form::FormBase* form, Citizen& c, const String& friendId) {
-  PeopleScreenServices::Get()->PushTalk(c.data_, c.age_, NameOf(c), ProposeTalk(c, 0), false);
+  PeopleScreenServices::Get()->PushTalk(c.data_, c.age_, NameOf(c), ProposeTalk(c, 0), false,
+                                        CitizenData::FigureTint(c.id_, c.age_));
   ExecutePropose(form, c, friendId, nullptr);
   // The screen may already have answered: find the entries again.
   if (CitizenFriend* mine = GetFriend(c, friendId)) mine->isExecuteProposeEvent_ = true;

@@ -269,13 +269,17 @@ void HumanDraw::DrawVehicle(Graphics& g, int32_t x, int32_t y, const ProductData
   }
 }
 
-void HumanDraw::DrawHead(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age) {
+void HumanDraw::DrawHead(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age, int32_t tint) {
   if (const CitizenData* r = CitizenData::FindData(citizenDataId)) {
-    DrawHeadImage(g, x, y, r->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, age));
+    DrawHeadImage(g, x, y, r->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, age), tint);
   }
 }
 
-void HumanDraw::DrawHeadImage(Graphics& g, int32_t x, int32_t y, int32_t headImgId) {
+void HumanDraw::DrawHeadImage(Graphics& g, int32_t x, int32_t y, int32_t headImgId, int32_t tint) {
+  const bool tinted = Res::SetHumanTint(g, tint);
+  ScopeExit untint{[&g, tinted] {
+    if (tinted) g.ClearTintPlane();
+  }};
   DrawLayer(g, AppDraw::SebOf(HumanPack(), RESHUMAN_SEB::ICON_HEAD), x, y, 0, 0, headImgId);
 }
 

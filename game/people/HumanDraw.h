@@ -81,8 +81,8 @@ class HumanDraw {
                         bool hasBabyCar, bool hasLetter);
   static void DrawVehicle(Graphics& g, int32_t x, int32_t y, const ProductData& product, int32_t citizenDataId,
                           int32_t age, int32_t dir, int32_t frame, float scale);
-  static void DrawHead(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age);
-  static void DrawHeadImage(Graphics& g, int32_t x, int32_t y, int32_t headImgId);
+  static void DrawHead(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age, int32_t tint = 0);
+  static void DrawHeadImage(Graphics& g, int32_t x, int32_t y, int32_t headImgId, int32_t tint = 0);
   static void DrawMotion(Graphics& g, const MotionData& motion, int32_t gender, int32_t dir, int32_t x, int32_t y,
                          int32_t frame, int32_t layer, int32_t age);
   // The status icon over the person.

@@ -182,7 +182,7 @@ void Invite::Script_InviteFinish(Psnger& p) {
       text = data->inviteFinishTalk_[line];
     }
     PeopleScreenServices::Get()->PushTalk(pre ? pre->data_ : nullptr, CitizenData::AGE::ADULT, String(u" "), text,
-                                          false);
+                                          false, CitizenData::FigureTint(p.citizenId_, CitizenData::AGE::ADULT));
   };
   if (pre && pre->IsSatisfactionMax()) {
     pre->Find();

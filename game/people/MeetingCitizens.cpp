@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/data/CitizenTables.h"
 #include "game/map/Map.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
@@ -26,7 +27,8 @@ class MeetingCitizens::View final : public TownMeetingCitizen {
   bool HasAura() const override { return c_->HasAura(); }
   // Drawn with its own look and age, named with its name.
   void PushTalk(const String& text) override {
-    PeopleScreenServices::Get()->PushTalk(c_->data_, c_->age_, Resident::GetName(*c_), text, false);
+    PeopleScreenServices::Get()->PushTalk(c_->data_, c_->age_, Resident::GetName(*c_), text, false,
+                                          CitizenData::FigureTint(c_->id_, c_->age_));
   }
 
  private:

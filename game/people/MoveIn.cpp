@@ -60,7 +60,8 @@ void MoveInArrived(Map& map, const std::shared_ptr<Citizen>& member, const std::
     const int32_t line = member->IsFirstGeneration() ? 0 : 1;
     if (line < member->data_->newCitizenTalk_.Length()) text = member->data_->newCitizenTalk_[line];
   }
-  PeopleScreenServices::Get()->PushTalk(member->data_, member->age_, name, text, false);
+  PeopleScreenServices::Get()->PushTalk(member->data_, member->age_, name, text, false,
+                                        CitizenData::FigureTint(member->id_, member->age_));
   if (walker) {
     walker->type_ = CitizenData::TYPE::CITIZEN;
     walker->category_ = CitizenData::CATEGORY::NONE;

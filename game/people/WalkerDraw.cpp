@@ -679,9 +679,9 @@ void WalkerDraw::DrawVehicle(Graphics& g, const Psnger& p, int32_t x, int32_t y)
                    count <= 0 ? 0 : p.frame_ % count, 0);
 }
 
-void WalkerDraw::DrawCitizenIcon(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age) {
+void WalkerDraw::DrawCitizenIcon(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age, int32_t tint) {
   DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::FRAME, 0, static_cast<float>(x - 12), static_cast<float>(y - 57));
-  HumanDraw::DrawHead(g, x, y - 47, citizenDataId, age);
+  HumanDraw::DrawHead(g, x, y - 47, citizenDataId, age, tint);
 }
 
 void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y) {
@@ -762,7 +762,7 @@ void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y
         for (const auto& letter : house->letterList_) {
           if (letter == nullptr || letter->toCitizenId_ != p.citizenId_) continue;
           if (const auto from = Map::GetCitizen(letter->fromCitizenId_); from != nullptr && from->data_ != nullptr) {
-            DrawCitizenIcon(g, x, y + 10, from->data_->id_, from->age_);
+            DrawCitizenIcon(g, x, y + 10, from->data_->id_, from->age_, CitizenData::FigureTint(from->id_, from->age_));
             break;
           }
         }
@@ -805,7 +805,9 @@ void WalkerDraw::DrawPhoneCall(Graphics& g, const Psnger& p, int32_t x, int32_t 
     DrawSheet(g, PACK::HUMAN, SEB::EFFECT_TALK_U, p.frame_, static_cast<float>(x - 10), static_cast<float>(y - 23));
   }
   const auto head = [&](const std::shared_ptr<PhoneCaller>& side) {
-    if (side != nullptr && side->data_ != nullptr) DrawCitizenIcon(g, x, y, side->data_->id_, side->age_);
+    if (side != nullptr && side->data_ != nullptr) {
+      DrawCitizenIcon(g, x, y, side->data_->id_, side->age_, CitizenData::FigureTint(side->citizenId_, side->age_));
+    }
   };
   const auto& sides = call->callerList_;
   if (call->IsReceiver(p.citizenId_)) {

@@ -129,7 +129,7 @@ class WalkerDraw {
   // The content of a walker's picture: cleared and the figure at (64, 90),
   // nothing at low quality.
   static bool RenderPicture(Graphics& g, stage::ui::Offscreen* layer, const Psnger& p);
-  static void DrawCitizenIcon(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age);
+  static void DrawCitizenIcon(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age, int32_t tint = 0);
   static void DrawVehicle(Graphics& g, const Psnger& p, int32_t x, int32_t y);
   // A speech balloon with its text at (x, y - 25), raised 2 more pixels
   // while (frame / 10) is even.

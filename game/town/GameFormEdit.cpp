@@ -320,9 +320,12 @@ void GameForm::TouchEvent_Invite(const POS& cursorPos) {
   const std::shared_ptr<PreCitizen> guest = invitePreCitizen_;
   if (guest != nullptr && guest->data_ != nullptr) {
     const CitizenData& data = *guest->data_;
-    PeopleScreenServices::Get()->PushTalk(guest->data_, CitizenData::AGE::ADULT, String(u" "), data.inviteTalk_, false);
-    map.AddPsnger(CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::INVITE, data.id_, Map::GetNewCitizenId(),
-                  CitizenData::AGE::ADULT, POS{0, 0}, nullptr, nullptr);
+    // The guest's talk shows it in the top and hair of the walker it arrives as.
+    const String guestId = Map::GetNewCitizenId();
+    PeopleScreenServices::Get()->PushTalk(guest->data_, CitizenData::AGE::ADULT, String(u" "), data.inviteTalk_, false,
+                                          CitizenData::FigureTint(guestId, CitizenData::AGE::ADULT));
+    map.AddPsnger(CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::INVITE, data.id_, guestId, CitizenData::AGE::ADULT,
+                  POS{0, 0}, nullptr, nullptr);
   }
   invitePreCitizen_ = nullptr;
   ChangeState(STATE_MAIN);

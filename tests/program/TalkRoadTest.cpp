@@ -26,12 +26,14 @@ using TalkRoadTest = PushedInputTest;
 struct TalkSeen {
   std::u16string top;
   std::string text, name;
+  int32_t tint = 0;
 };
 TalkSeen TalkNow(const std::u16string& top) {
   TalkSeen seen{top, {}, {}};
   if (auto talk = std::dynamic_pointer_cast<SubFormTalkSub>(FormManager::GetInstance()->GetTopForm())) {
     seen.text = talk->talkText_.ToUtf8();
     seen.name = talk->talkName_.ToUtf8();
+    seen.tint = talk->humanTop_;
   }
   return seen;
 }
@@ -96,9 +98,12 @@ TEST_F(TalkRoadTest, TheBuildMenusFirstChoiceOfATypeGivesItsAdviceOnce) {
 }
 
 // The people's talk requests reach the talk window through the program's
-// screen registry: a resident's line as that resident says it, never a
-// talk record's text (resident data 0 once showed the welcome talk).
+// screen registry: a resident's line as that resident says it, in its own
+// top and hair, never a talk record's text (resident data 0 once showed the
+// welcome talk).
 TEST_F(TalkRoadTest, AResidentsLineIsSpokenByTheResident) {
+  const int32_t kTint = CitizenData::FigureTint(String(u"c-talk"), CitizenData::AGE::ADULT);
+  ASSERT_NE(kTint, 0) << "an id whose top or hair is not the kind's own";
   LayStore(StartingStore());
   std::map<int32_t, TalkSeen> seen;
   int32_t title = -1;
@@ -109,13 +114,14 @@ TEST_F(TalkRoadTest, AResidentsLineIsSpokenByTheResident) {
     if (title == 20) {
       auto data = std::make_shared<CitizenData>(CitizenData::GetData(0));
       PeopleScreenServices::Get()->PushTalk(data, CitizenData::AGE::ADULT, String(u"山田"),
-                                            String(u"はじめまして。<np>よろしく。"), false);
+                                            String(u"はじめまして。<np>よろしく。"), false, kTint);
     }
     if (title == 40) host.Quit();
   });
   ASSERT_EQ(String(seen[35].top).ToUtf8(), "SubFormTalkSub");
   EXPECT_EQ(seen[35].text, "はじめまして。");
   EXPECT_EQ(seen[35].name, "山田");
+  EXPECT_EQ(seen[35].tint, kTint);
 }
 
 }  // namespace talk_road

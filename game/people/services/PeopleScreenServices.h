@@ -59,11 +59,19 @@ class PeopleScreenServices {
     if (ScriptScreenServices::Get()->Push(request) == nullptr && callback)
       callback(LibRandom::Random(100) < successRate ? 0 : 1);
   }
-  // "SubFormTalkSub": one line of a resident.
+  // "SubFormTalkSub": one line of a resident, drawn in its own top and hair
+  // (`tint`, CitizenData::FigureTint; 0 the kind's own).
   virtual void PushTalk(std::shared_ptr<CitizenData> data, int32_t age, const String& name, const String& text,
-                        bool isNotFound) {
+                        bool isNotFound, int32_t tint) {
     ARDEL_DEFAULT_SERVED();
-    Record(u"SubFormTalkSub", {data ? data->id_ : -1, age, isNotFound ? 1 : 0}, name + String(u"\t") + text);
+    Record(u"SubFormTalkSub", TalkNumbers(data ? data->id_ : -1, age, isNotFound, tint), name + String(u"\t") + text);
+  }
+  // A resident's line's numbers: its kind, age, whether it is unknown and,
+  // when it has its own, its tints.
+  static std::vector<int64_t> TalkNumbers(int32_t dataId, int32_t age, bool isNotFound, int32_t tint) {
+    std::vector<int64_t> numbers{dataId, age, isNotFound ? 1 : 0};
+    if (tint != 0) numbers.push_back(tint);
+    return numbers;
   }
   // "SubFormMarryEventSub": the wedding scene; display only. The request's
   // text is the two residents' ids, tab-separated.

@@ -287,7 +287,9 @@ void SubFormMarathonExecutedSub::OnDrawBox(const ModelDrawData& data) {
       g.PushRenderMode();
       g.SetRenderMode(2, 128, 255);
     }
-    HumanDraw::DrawHead(g, hx, y + 22, pl->citizen_->data_->id_, pl->citizen_->age_);
+    const Citizen& c = *pl->citizen_;
+    HumanDraw::DrawHead(g, hx, y + 22, c.data_->id_, c.age_,
+                        pl->isRetired_ ? 0 : CitizenData::FigureTint(c.id_, c.age_));
     if (pl->isRetired_) g.PopRenderMode();
   }
   if (viewText_) {

@@ -73,11 +73,13 @@ SubFormHouse::SubFormHouse() : LayoutScreen(layout::kSubFormHouse, SOFT::MODORU,
       {PET_FRAME, &Self::petFrame_},
       {HAS_PARTNER, &Self::hasPartner_},
       {PARTNER_HEAD_IMG_ID, &Self::partnerHeadImgId_},
+      {PARTNER_TINT, &Self::partnerTint_},
       {TOP_SLOT, &Self::topSlot_},
       {IS_BABY, &Self::isBabyList_},
       {NAME_LIST, &Self::citizenNameList_},
       {SEB_LIST, &Self::citizenSebIdList_},
       {HEAD_LIST, &Self::citizenHeadImgIdList_},
+      {TINT_LIST, &Self::citizenTintList_},
       {ARM_LIST, &Self::citizenArmImgIdList_},
       {BODY_LIST, &Self::citizenBodyImgIdList_},
       {PARAM1_LIST, &Self::citizenParam1List_},
@@ -225,6 +227,7 @@ void SubFormHouseSub::InitHouse() {
       partnerHeadImgId_ = partner != nullptr && partner->data_ != nullptr
                               ? partner->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, partner->age_)
                               : -1;
+      partnerTint_ = partner != nullptr ? CitizenData::FigureTint(partner->id_, partner->age_) : 0;
     }
   }
   viewCitizenList_ = Array<bool>(kTopSlots);
@@ -235,7 +238,8 @@ void SubFormHouseSub::InitHouse() {
   }
   const int32_t n = livingNum_;
   citizenNameList_ = Array<String>(n), fukidashiList_ = Array<String>(n);
-  citizenSebIdList_ = Array<int32_t>(n), citizenHeadImgIdList_ = Array<int32_t>(n);
+  citizenSebIdList_ = Array<int32_t>(n), citizenHeadImgIdList_ = Array<int32_t>(n),
+  citizenTintList_ = Array<int32_t>(n);
   citizenArmImgIdList_ = Array<int32_t>(n), citizenBodyImgIdList_ = Array<int32_t>(n);
   Array<int32_t>* params[kHouseParams] = {&citizenParam1List_, &citizenParam2List_, &citizenParam3List_,
                                           &citizenParam4List_};
@@ -257,6 +261,7 @@ void SubFormHouseSub::InitHouse() {
     citizenSebIdList_[i] = wait != nullptr ? wait->GetSebId(c.age_) : -1;
     if (c.data_ != nullptr) {
       citizenHeadImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_);
+      citizenTintList_[i] = CitizenData::FigureTint(c.id_, c.age_);
       citizenArmImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::ARM, c.age_);
       citizenBodyImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, c.age_);
     }

@@ -50,11 +50,13 @@ class SubFormHouse : public LayoutScreen {
     PET_IMG_ID,
     HAS_PARTNER,
     PARTNER_HEAD_IMG_ID,
+    PARTNER_TINT,
     TOP_SLOT,
     IS_BABY,
     NAME_LIST,
     SEB_LIST,
     HEAD_LIST,
+    TINT_LIST,
     ARM_LIST,
     BODY_LIST,
     PARAM1_LIST,
@@ -109,11 +111,13 @@ class SubFormHouse : public LayoutScreen {
   bool viewPet_ = false;
   int32_t petImgId_ = 0;
   bool hasPartner_ = false;
-  int32_t partnerHeadImgId_ = 0;
+  int32_t partnerHeadImgId_ = 0, partnerTint_ = 0;
   bool isPossibleRebuilding_ = false;
   Array<bool> viewCitizenList_, isBabyList_;
   Array<String> citizenNameList_, fukidashiList_;
-  Array<int32_t> citizenSebIdList_, citizenHeadImgIdList_, citizenArmImgIdList_, citizenBodyImgIdList_;
+  // `citizenTintList_`: each one's top and hair (CitizenData::FigureTint).
+  Array<int32_t> citizenSebIdList_, citizenHeadImgIdList_, citizenTintList_, citizenArmImgIdList_,
+      citizenBodyImgIdList_;
   Array<int32_t> citizenParam1List_, citizenParam2List_, citizenParam3List_, citizenParam4List_;
   Array<float> citizenHappinessGaugeList_;
   Array<bool> isCitizenHappinessMaxList_;

@@ -70,6 +70,7 @@ constexpr Element Figure(int16_t uid, int16_t parent, int16_t x, int16_t y, int8
   e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent, e.dx = x, e.dy = y, e.pack = PACK::HUMAN;
   e.show = show, e.showNot = showNot, e.sebRef = {F::SEB_LIST, entry};
   e.layers[1] = {F::BODY_LIST, entry}, e.layers[2] = {F::ARM_LIST, entry}, e.layers[3] = {F::HEAD_LIST, entry};
+  e.tint = {F::TINT_LIST, entry};
   return e;
 }
 constexpr Element Gauge(int16_t uid, int16_t parent, int16_t x, int16_t y, int8_t entry) {
@@ -157,7 +158,7 @@ constexpr Element kRows[] = {
      .show = {F::NOT_LIVING_ALONE}, .list = 0},
     {.uid = kRow, .kind = KIND::ROW, .parent = 8},
     {.uid = 80, .kind = KIND::SPRITE, .parent = kRow, .dx = 17, .dy = 16, .rows = ROWS::DATA, .pack = PACK::HUMAN,
-     .sebId = H::ICON_HEAD, .scale = 60, .imageRef = {F::HEAD_LIST}},
+     .sebId = H::ICON_HEAD, .scale = 60, .imageRef = {F::HEAD_LIST}, .tint = {F::TINT_LIST}},
     {.uid = 81, .kind = KIND::TEXT, .parent = kRow, .dx = 25, .width = 78, .height = 26, .rows = ROWS::DATA,
      .text = u"<0>", .args = {{F::NAME_LIST}}, .fontSize = 9, .anchor = 33, .inBox = true},
     {.uid = 82, .kind = KIND::SPRITE, .parent = kRow, .dx = 4, .dy = 4, .rows = ROWS::DATA, .pack = PACK::COM,
@@ -179,7 +180,7 @@ constexpr Element kRows[] = {
      .show = {F::IS_LIVING_ALONE}, .list = 1},
     {.uid = kAloneRow, .kind = KIND::ROW, .parent = 209},
     {.uid = 100, .kind = KIND::SPRITE, .parent = kAloneRow, .dx = 17, .dy = 16, .rows = ROWS::DATA,
-     .pack = PACK::HUMAN, .sebId = H::ICON_HEAD, .scale = 60, .imageRef = {F::HEAD_LIST}},
+     .pack = PACK::HUMAN, .sebId = H::ICON_HEAD, .scale = 60, .imageRef = {F::HEAD_LIST}, .tint = {F::TINT_LIST}},
     {.uid = 101, .kind = KIND::TEXT, .parent = kAloneRow, .dx = 24, .dy = 8, .width = 80, .height = 14,
      .rows = ROWS::DATA, .text = u"<0>", .args = {{F::NAME_LIST}}, .fontSize = 9, .anchor = 33, .inBox = true},
     {.uid = 102, .kind = KIND::SPRITE, .parent = kAloneRow, .dx = 4, .dy = 4, .rows = ROWS::DATA, .pack = PACK::COM,
@@ -223,7 +224,7 @@ constexpr Element kRows[] = {
     Max(144, 140, 13, 30, {F::IS_HAPPINESS_MAX, 0}),
     Icon(145, 140, -42, 21, PACK::GAME, G::FRAME, 0, 100, {F::HAS_PARTNER}),
     {.uid = 146, .kind = KIND::SPRITE, .parent = 140, .dx = -42, .dy = 21, .show = {F::HAS_PARTNER},
-     .pack = PACK::HUMAN, .sebId = H::ICON_HEAD, .scale = 60, .imageRef = {F::PARTNER_HEAD_IMG_ID}},
+     .pack = PACK::HUMAN, .sebId = H::ICON_HEAD, .scale = 60, .imageRef = {F::PARTNER_HEAD_IMG_ID}, .tint = {F::PARTNER_TINT}},
     Label(147, 140, -60, 32, 30, 10, u"恋人", 8, 33, {}, {F::HAS_PARTNER}),
 
     // The page arrows on the title's line, over the room's picture, which

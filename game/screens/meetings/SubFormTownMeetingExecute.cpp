@@ -345,7 +345,8 @@ void SubFormTownMeetingExecuteSub::CloseMeeting() {
       }
     }
     if (speaker && !line.IsNullOrEmpty()) {
-      PeopleScreenServices::Get()->PushTalk(speaker->data_, speaker->age_, Resident::GetName(*speaker), line, false);
+      PeopleScreenServices::Get()->PushTalk(speaker->data_, speaker->age_, Resident::GetName(*speaker), line, false,
+                                            CitizenData::FigureTint(speaker->id_, speaker->age_));
     }
   }
   if (callback_) callback_(success);

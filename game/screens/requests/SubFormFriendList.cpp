@@ -33,6 +33,7 @@ SubFormFriendList::SubFormFriendList() : LayoutScreen(layout::kSubFormFriendList
       {BODIES, &Self::citizenBodyImgIdList_},
       {ARMS, &Self::citizenArmImgIdList_},
       {HEADS, &Self::citizenHeadImgIdList_},
+      {TINTS, &Self::citizenTintList_},
       {GENERATIONS, &Self::citizenGenerationList_},
       {LEVELS, &Self::citizenLevelFrameList_},
       {FRIENDSHIPS, &Self::friendshipList_},
@@ -94,7 +95,8 @@ void SubFormFriendListSub::InitFriendList() {
   const auto n = static_cast<int32_t>(friendList_.size());
   citizenNameList_ = Array<String>(n);
   citizenBodyImgIdList_ = Array<int32_t>(n), citizenArmImgIdList_ = Array<int32_t>(n);
-  citizenHeadImgIdList_ = Array<int32_t>(n), citizenGenerationList_ = Array<int32_t>(n);
+  citizenHeadImgIdList_ = Array<int32_t>(n), citizenTintList_ = Array<int32_t>(n);
+  citizenGenerationList_ = Array<int32_t>(n);
   citizenLevelFrameList_ = Array<int32_t>(n), friendshipList_ = Array<int32_t>(n);
   friendshipListFromMyselfToFriend_ = Array<int32_t>(n);
   heartGaugeList_ = Array<int32_t>(n), heartGaugeListFromMyselfToFriend_ = Array<int32_t>(n);
@@ -107,6 +109,7 @@ void SubFormFriendListSub::InitFriendList() {
     }
     if (auto f = Friendship::FriendCitizen(e)) {
       citizenHeadImgIdList_[i] = f->data_ ? f->data_->GetImgId(P::HEAD, f->age_) : -1;
+      citizenTintList_[i] = CitizenData::FigureTint(f->id_, f->age_);
       citizenGenerationList_[i] = f->generationCount_;
       citizenLevelFrameList_[i] = f->GetLevel();
       citizenNameList_[i] = Resident::GetName(*f);

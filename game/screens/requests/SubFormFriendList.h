@@ -39,6 +39,7 @@ class SubFormFriendList : public LayoutScreen {
     BODIES,
     ARMS,
     HEADS,
+    TINTS,
     GENERATIONS,
     LEVELS,
     FRIENDSHIPS,
@@ -55,8 +56,9 @@ class SubFormFriendList : public LayoutScreen {
   int32_t citizenBodyImgId_ = -1, citizenTop_ = 0, citizenArmImgId_ = -1, citizenHeadImgId_ = -1;
   int32_t citizenGeneration_ = 0, citizenLevelFrame_ = 0;
   Array<String> citizenNameList_;
-  Array<int32_t> citizenBodyImgIdList_, citizenArmImgIdList_, citizenHeadImgIdList_, citizenGenerationList_,
-      citizenLevelFrameList_, friendshipList_, friendshipListFromMyselfToFriend_;
+  // Per friend; `citizenTintList_` its top and hair (CitizenData::FigureTint).
+  Array<int32_t> citizenBodyImgIdList_, citizenArmImgIdList_, citizenHeadImgIdList_, citizenTintList_,
+      citizenGenerationList_, citizenLevelFrameList_, friendshipList_, friendshipListFromMyselfToFriend_;
   // The hearts' fill in per cent (the gauges read whole numbers).
   Array<int32_t> heartGaugeList_, heartGaugeListFromMyselfToFriend_;
   Array<bool> isGrayOutList_;

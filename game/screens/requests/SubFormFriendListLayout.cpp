@@ -30,10 +30,10 @@ constexpr Element GenerationText(int16_t uid, int16_t parent, Ref value) {
   e.args[0] = value, e.fontSize = 8, e.anchor = 34, e.color = kWhite, e.inBox = true;
   return e;
 }
-constexpr Element Head(int16_t uid, int16_t parent, int16_t dx, Ref image, int8_t flip) {
+constexpr Element Head(int16_t uid, int16_t parent, int16_t dx, Ref image, int8_t flip, Ref tint) {
   Element e{};
   e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent, e.dx = dx, e.dy = 7, e.width = 36, e.height = 36;
-  e.pack = PACK::HUMAN, e.sebId = Res::RESHUMAN_SEB::ICON_HEAD, e.imageRef = image, e.flipMode = flip;
+  e.pack = PACK::HUMAN, e.sebId = Res::RESHUMAN_SEB::ICON_HEAD, e.imageRef = image, e.flipMode = flip, e.tint = tint;
   return e;
 }
 constexpr Element Heart(int16_t uid, int16_t parent, Ref value) {
@@ -75,12 +75,12 @@ constexpr Element kRows[] = {
      .rows = ROWS::DATA, .boxOuter = Rgb(0xFFB5B5), .clip = true},
     {.uid = 47, .kind = KIND::GROUP, .parent = 46, .place = PLACE::BOTTOM_LEFT, .dx = 3, .dy = -1, .width = 30,
      .height = 24},
-    Head(43, 47, 10, {F::CITIZEN_HEAD, 0}, 0),
+    Head(43, 47, 10, {F::CITIZEN_HEAD, 0}, 0, {F::CITIZEN_TOP}),
     Heart(9, 47, {F::GAUGES}),
     HeartNumber(11, 9, {F::FRIENDSHIPS}),
     {.uid = 48, .kind = KIND::GROUP, .parent = 46, .place = PLACE::BOTTOM_RIGHT, .dx = -3, .dy = -1, .width = 30,
      .height = 24},
-    Head(58, 48, 9, {F::HEADS}, 1),
+    Head(58, 48, 9, {F::HEADS}, 1, {F::TINTS}),
     Heart(22, 48, {F::GAUGES_BACK}),
     HeartNumber(24, 22, {F::FRIENDSHIPS_BACK}),
     {.uid = 26, .kind = KIND::SPRITE, .parent = 46, .dx = 40 + 7, .dy = 12 + 7, .width = 14, .height = 14,
@@ -97,7 +97,7 @@ constexpr Element kRows[] = {
      .height = 31, .rows = ROWS::DATA},
     {.uid = 35, .kind = KIND::SPRITE, .parent = 56, .dx = 15, .dy = 28, .width = 16, .height = 6, .pack = PACK::HUMAN,
      .sebId = Res::RESHUMAN_SEB::MT_WAIT_FRONT, .frame = 10, .flipMode = 1,
-     .layers = {{}, {F::BODIES}, {F::ARMS}, {F::HEADS}}},
+     .layers = {{}, {F::BODIES}, {F::ARMS}, {F::HEADS}}, .tint = {F::TINTS}},
     {.uid = 7, .kind = KIND::TEXT, .parent = kRow, .dx = 119, .dy = 1, .width = 63, .height = 14, .rows = ROWS::DATA,
      .text = u"<0>", .args = {{F::NAMES}}, .fontSize = 10, .anchor = 33, .color = kBlack, .inBox = true},
     {.uid = 29, .kind = KIND::SPRITE, .parent = 3, .dx = 133 + 8, .dy = 30 + 8, .width = 32, .height = 32,

@@ -87,6 +87,7 @@ SubFormCitizenInfo::SubFormCitizenInfo() : LayoutScreen(layout::kSubFormCitizenI
       {HAS_PARTNER, &Self::hasPartner_},
       {NO_PARTNER, &Self::noPartner_},
       {PARTNER_HEAD, &Self::partnerHeadImg_},
+      {PARTNER_TINT, &Self::partnerTint_},
       {PARTNER_ICON_FRAME, &Self::partnerIconFrame_},
       {HOUSE_SEB, &Self::houseSebId_},
       {HOUSE_IMG, &Self::houseImgId_},
@@ -275,6 +276,7 @@ void SubFormCitizenInfoSub::InitCitizenInfo() {
       hasPartner_ = true;
       partnerIconFrame_ = married ? 1 : 0;
       partnerHeadImg_ = ImgId(*p, PARTS::HEAD);
+      partnerTint_ = CitizenData::FigureTint(p->id_, p->age_);
       partnerName_ = Resident::GetName(*p);
       partnerPeriod_ = partner->partnerPeriod_;
       partnerRelation_ = married ? LT(u"夫婦") : LT(u"恋人");

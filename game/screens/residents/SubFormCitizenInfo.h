@@ -52,6 +52,7 @@ class SubFormCitizenInfo : public LayoutScreen {
     HAS_PARTNER,
     NO_PARTNER,
     PARTNER_HEAD,
+    PARTNER_TINT,
     PARTNER_ICON_FRAME,
     HOUSE_SEB,
     HOUSE_IMG,
@@ -141,11 +142,11 @@ class SubFormCitizenInfo : public LayoutScreen {
   String hobbyName_ = MyFormBase::LT(u"0"), citizenPersonalityName_ = MyFormBase::LT(u"0");
   String goOutNumText_ = MyFormBase::LT(u"0"), eatingNumText_ = MyFormBase::LT(u"0");
   int32_t citizenMoney_ = 0, citizenMoneyMax_ = 0, citizenSebId_ = 0, citizenHeadImgId_ = 0, citizenBodyImgId_ = 0,
-          citizenArmImgId_ = 0, partnerPeriod_ = 0, partnerHeadImg_ = 0, partnerIconFrame_ = 0, houseSebId_ = -1,
-          houseImgId_ = -1, happiness_ = 0, happinessMax_ = 0, conditionIconFrame_ = 0, citizenLevel_ = 0,
-          hobbyIcon_ = 0, itemNum_ = 0, requestNum_ = 0, scrollMax_ = PAGES, totalFriendNum_ = 0, generationCount_ = 0,
-          goOutNum_ = 0, totalGoOutNum_ = 0, eatingNum_ = 0, totalEatingNum_ = 0, productHaveNum_ = 0,
-          productHaveNumMax_ = 0, citizenTop_ = 0;
+          citizenArmImgId_ = 0, partnerPeriod_ = 0, partnerHeadImg_ = 0, partnerTint_ = 0, partnerIconFrame_ = 0,
+          houseSebId_ = -1, houseImgId_ = -1, happiness_ = 0, happinessMax_ = 0, conditionIconFrame_ = 0,
+          citizenLevel_ = 0, hobbyIcon_ = 0, itemNum_ = 0, requestNum_ = 0, scrollMax_ = PAGES, totalFriendNum_ = 0,
+          generationCount_ = 0, goOutNum_ = 0, totalGoOutNum_ = 0, eatingNum_ = 0, totalEatingNum_ = 0,
+          productHaveNum_ = 0, productHaveNumMax_ = 0, citizenTop_ = 0;
   float happinessGauge_ = 0, hobbyGauge_ = 0, conditionGaugeValue_ = 0;
   bool isCitizenMoneyMax_ = false, isBaby_ = false, hasPartner_ = false, isCitizenHappinessMax_ = false,
        viewWorkPlaceTouch_ = false, hasHobby_ = false, viewItemBtn_ = false, hasRequest_ = false,

@@ -169,7 +169,7 @@ constexpr Element kRows[] = {
     ARDEL_BUBBLE(322, 323, 324, 0, 31, 86, 67, u"告白したい", 4, 4, false, 160),
     Sprite(371, 46, 81, 11, PACK::GAME, G::FRAME, 100, {F::HAS_PARTNER}, {F::PARTNER_ICON_FRAME}),
     {.uid = 50, .kind = KIND::SPRITE, .parent = 371, .dx = 0, .dy = 0, .pack = PACK::HUMAN,
-     .sebId = Res::RESHUMAN_SEB::ICON_HEAD, .scale = 100, .imageRef = {F::PARTNER_HEAD}},
+     .sebId = Res::RESHUMAN_SEB::ICON_HEAD, .scale = 100, .imageRef = {F::PARTNER_HEAD}, .tint = {F::PARTNER_TINT}},
     // The lines: hobby, happiness, condition, workplace.
     Heading(59, 91, 63, 45, u"趣味"),
     Text(191, kP1, 148, 64, 58, 10, u"なし", 10, 36, {}, {F::NO_HOBBY}),
@@ -227,7 +227,7 @@ constexpr Element kRows[] = {
     {.uid = 104, .kind = KIND::IMAGE, .parent = 102, .dx = 3, .dy = 12, .width = 24, .height = 20, .pack = PACK::GAME,
      .image = kFrame01},
     {.uid = 105, .kind = KIND::SPRITE, .parent = 104, .dx = 12, .dy = 10, .pack = PACK::HUMAN,
-     .sebId = Res::RESHUMAN_SEB::ICON_HEAD, .scale = 100, .imageRef = {F::PARTNER_HEAD}},
+     .sebId = Res::RESHUMAN_SEB::ICON_HEAD, .scale = 100, .imageRef = {F::PARTNER_HEAD}, .tint = {F::PARTNER_TINT}},
     Text(106, 102, 28, 18, 74, 10, u"<0>", 8, 33, {F::PARTNER_NAME}),
     Point(107, 102, 193, 3, u"<0>", 8, 20, {F::PARTNER_RELATION}),
     Point(108, 102, 194, 22, u"交際期間 <0>日", 8, 36, {F::PARTNER_PERIOD}),
@@ -324,7 +324,7 @@ constexpr Element kRows[] = {
     Box(328, 277, 3, 2, 26, 19, Rgb(0xFFAE49)),
     Text(290, 277, -4, 23, 40, 10, u"自分", 8, 34, {}, {}, kBlue),
     {.uid = 289, .kind = KIND::SPRITE, .parent = 277, .dx = 16, .dy = 12, .pack = PACK::HUMAN,
-     .sebId = Res::RESHUMAN_SEB::ICON_HEAD, .scale = 100, .imageRef = {F::HEAD}},
+     .sebId = Res::RESHUMAN_SEB::ICON_HEAD, .scale = 100, .imageRef = {F::HEAD}, .tint = {F::TOP}},
     Point(303, kP3, 5, 156, u"<0>世代目", 8, 33, {F::GENERATION_COUNT}),
 
     // Page 6: belongings.

@@ -36,9 +36,9 @@ void ProgramPeopleScreens::PushProposeTop(Form* form, Citizen& citizen, Citizen&
 }
 
 void ProgramPeopleScreens::PushTalk(std::shared_ptr<CitizenData> data, int32_t age, const String& name,
-                                    const String& text, bool isNotFound) {
-  Ask(ScreenRequest{
-      String(u"SubFormTalkSub"), {data ? data->id_ : -1, age, isNotFound ? 1 : 0}, name + String(u"\t") + text});
+                                    const String& text, bool isNotFound, int32_t tint) {
+  Ask(ScreenRequest{String(u"SubFormTalkSub"), TalkNumbers(data ? data->id_ : -1, age, isNotFound, tint),
+                    name + String(u"\t") + text});
 }
 
 void ProgramPeopleScreens::PushMarryEvent(Citizen& citizen1, Citizen& citizen2) {

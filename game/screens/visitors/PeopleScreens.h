@@ -19,8 +19,8 @@ class ProgramPeopleScreens : public PeopleScreenServices {
 
   void PushProposeTop(Form* form, Citizen& citizen, Citizen& partner, int32_t successRate,
                       std::function<void(int32_t)> callback) override;
-  void PushTalk(std::shared_ptr<CitizenData> data, int32_t age, const String& name, const String& text,
-                bool isNotFound) override;
+  void PushTalk(std::shared_ptr<CitizenData> data, int32_t age, const String& name, const String& text, bool isNotFound,
+                int32_t tint) override;
   void PushMarryEvent(Citizen& citizen1, Citizen& citizen2) override;
   void PushMarry(Citizen& citizen1, Citizen& citizen2, std::function<void(const String&, Citizen&)> callback) override;
   void PushGetHobby(Citizen& citizen, std::shared_ptr<HobbyData> hobby) override;

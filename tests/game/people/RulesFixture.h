@@ -31,9 +31,9 @@ class RecordingScreens : public PeopleScreenServices {
     lastRate = successRate;
     if (callback) callback(proposeResult);
   }
-  void PushTalk(std::shared_ptr<CitizenData> data, int32_t age, const String& name, const String& text,
-                bool isNotFound) override {
-    (void)data, (void)age, (void)name, (void)text, (void)isNotFound;
+  void PushTalk(std::shared_ptr<CitizenData> data, int32_t age, const String& name, const String& text, bool isNotFound,
+                int32_t tint) override {
+    (void)data, (void)age, (void)name, (void)text, (void)isNotFound, (void)tint;
     asked.push_back(u"SubFormTalkSub");
   }
   void PushMarryEvent(Citizen& a, Citizen& b) override {

@@ -24,7 +24,7 @@ namespace {
 // Records the talks with the name and the line.
 class Talks : public PeopleScreenServices {
  public:
-  void PushTalk(std::shared_ptr<CitizenData>, int32_t, const String& name, const String& text, bool) override {
+  void PushTalk(std::shared_ptr<CitizenData>, int32_t, const String& name, const String& text, bool, int32_t) override {
     said.push_back(name.ToUtf8() + ": " + text.ToUtf8());
   }
   std::vector<std::string> said;
