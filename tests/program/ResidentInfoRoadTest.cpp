@@ -447,8 +447,13 @@ TEST_F(ResidentInfoRoadTest, ThePetAndVehicleNoticesShowTheResidentsFaceUnderThe
         if (screen == nullptr) continue;
         const auto& scene = screen->Elem(91);
         const int32_t x = scene.x + l.feetX, y = scene.y + l.feetY;
-        // The face: from 2 below the head's top down 10, 8 either side.
-        l.face = CountPixels(l.shot, (x - 8) * k, (y - 40) * k, (x + 8) * k, (y - 30) * k, DarkBelow<80>);
+        // The face: from 2 below the head's top down 10, 8 either side, its
+        // skin and its hair in whatever colour the resident's is (neither the
+        // balloon's white nor the room's cream).
+        const auto face = [](int32_t r, int32_t g, int32_t b) {
+          return DarkBelow<120>(r, g, b) || (r > 200 && r > g + 25 && g > b + 25);
+        };
+        l.face = CountPixels(l.shot, (x - 8) * k, (y - 40) * k, (x + 8) * k, (y - 30) * k, face);
         // The balloon's white body above the tip, clear of the head.
         l.body = CountPixels(l.shot, (x - 12) * k, (scene.y + l.tip - 12) * k, (x + 12) * k, (scene.y + l.tip - 5) * k,
                              White);
