@@ -130,15 +130,20 @@ class PeerReporter : public benchmark::ConsoleReporter {
     }
     bool header = false;
     for (const auto& [name, goal] : SizeGoals()) {
-      const auto small = times_.find(name + "/" + std::to_string(SIZE_SMALL));
-      const auto large = times_.find(name + "/" + std::to_string(SIZE_LARGE));
-      if (small == times_.end() || large == times_.end()) continue;
+      double small = 0, large = 0, ratio = 0;
+      if (!InTurns(name, 1, small, large, ratio)) {
+        const auto s = times_.find(name + "/" + std::to_string(SIZE_SMALL));
+        const auto l = times_.find(name + "/" + std::to_string(SIZE_LARGE));
+        if (s == times_.end() || l == times_.end()) continue;
+        small = s->second;
+        large = l->second;
+        ratio = large / small;
+      }
       if (!header)
         std::printf("\n%-58s %14s %14s %8s %6s\n", "reader growth (per iteration)", "256 KiB", "4 MiB", "ratio",
                     "goal");
       header = true;
-      const double ratio = large->second / small->second;
-      std::printf("%-58s %14.1f %14.1f %8.2f %6.2f %s\n", name.c_str(), small->second, large->second, ratio, goal,
+      std::printf("%-58s %14.1f %14.1f %8.2f %6.2f %s\n", name.c_str(), small, large, ratio, goal,
                   ratio <= goal ? "met" : "NOT MET");
     }
     PrintGrowth();
@@ -151,9 +156,12 @@ class PeerReporter : public benchmark::ConsoleReporter {
     bool header = false;
     for (const auto& [name, goal] : GrowthGoals()) {
       double at[3] = {0, 0, 0};
+      double r4 = 0, r16 = 0;
       bool all = true;
+      const bool inTurns =
+          goal.second.empty() && InTurns(name, 1, at[0], at[1], r4) && InTurns(name, 2, at[0], at[2], r16);
       const int32_t scales[3] = {GROWTH_SCALES[0], GROWTH_SCALES[1], GROWTH_SCALES[2]};
-      for (int k = 0; k < 3; ++k) {
+      for (int k = 0; k < 3 && !inTurns; ++k) {
         const auto f = figures_.find(name + "/" + std::to_string(scales[k]));
         if (f == figures_.end()) {
           all = false;
@@ -176,11 +184,29 @@ class PeerReporter : public benchmark::ConsoleReporter {
                     "4x", "16x", "4x/1x", "16x/1x", "goal");
       }
       header = true;
-      const double r4 = at[1] / at[0], r16 = at[2] / at[0];
+      if (!inTurns) {
+        r4 = at[1] / at[0];
+        r16 = at[2] / at[0];
+      }
       std::printf("%-46s %8s %12.3f %12.3f %12.3f %7.2f %7.2f %6.2f %s\n", name.c_str(),
                   goal.second.empty() ? "cpu ms" : goal.second.c_str(), at[0], at[1], at[2], r4, r16, goal.first,
                   r16 <= goal.first ? "met" : "NOT MET");
     }
+  }
+
+  // A row whose sizes were timed in turns (name_InTurns): the medians of
+  // its rounds' times per call at the first and the k-th size, in
+  // milliseconds, and of their ratios.
+  bool InTurns(const std::string& name, int k, double& first, double& at, double& ratio) const {
+    const auto f = figures_.find(name + "_InTurns");
+    if (f == figures_.end()) return false;
+    const auto& c = f->second.counters;
+    const auto a0 = c.find("at0"), ak = c.find("at" + std::to_string(k)), xk = c.find("x" + std::to_string(k));
+    if (a0 == c.end() || ak == c.end() || xk == c.end()) return false;
+    first = a0->second * 1e3;
+    at = ak->second * 1e3;
+    ratio = xk->second;
+    return true;
   }
 
   void PrintGameGoals() const {

@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace ardel::bench {
 
@@ -40,8 +43,9 @@ enum class Goal {
 
 // The scales of a growth benchmark.
 constexpr int32_t GROWTH_SCALES[3] = {1, 4, 16};
-// The rounds of a growth or size row measured in rounds (the _IN_ROUNDS
-// forms below), whose medians its table reads.
+// The rounds of a row measured in rounds (the _IN_ROUNDS and _IN_TURNS
+// forms below, or a path timed with its peer registered with them), whose
+// medians its table reads.
 constexpr int32_t GROWTH_ROUNDS = 5;
 
 // Registers the largest acceptable ratio of `name`'s CPU time (or its
@@ -132,6 +136,56 @@ void TimeWithPeer(benchmark::State& state, Ours&& ours, OursReset&& oursReset, P
   ReportWithPeer(state, oursNs, peerNs, turns * calls);
 }
 
+// Times one path at several input sizes in turns, as TimeWithPeer times a
+// path and its peer: `at(size)` makes (untimed) a callable doing one call at
+// that size, for each of `sizes`, smallest first. Every iteration runs each
+// size for about the same time, in an order that turns every iteration, so
+// that all sizes meet the same load of the machine, the same caches and the
+// same heap within milliseconds of each other, which sizes run as separate
+// benchmarks, minutes apart in a whole run, do not. Counters: "at<k>" the
+// CPU time per call at the k-th size (seconds) and "x<k>" its ratio to the
+// first size's (k >= 1).
+template <class At>
+void TimeInTurns(benchmark::State& state, std::initializer_list<int64_t> sizes, At&& at) {
+  std::vector<decltype(at(int64_t{0}))> calls;
+  for (const int64_t size : sizes) calls.push_back(at(size));
+  // One call of each first, untimed: all start warm, and the slowest tells
+  // how long a size's turn lasts.
+  int64_t slowest = TURN_NS;
+  for (auto& call : calls) {
+    const int64_t from = ThreadCpuNs();
+    call();
+    slowest = std::max(slowest, ThreadCpuNs() - from);
+  }
+  std::vector<int64_t> perTurn;
+  for (auto& call : calls) {
+    const int64_t from = ThreadCpuNs();
+    call();
+    perTurn.push_back(std::clamp<int64_t>(slowest / std::max<int64_t>(1, ThreadCpuNs() - from), 1, 1 << 20));
+  }
+  std::vector<int64_t> ns(calls.size(), 0);
+  std::size_t first = 0;
+  int64_t turns = 0;
+  for (auto _ : state) {
+    for (std::size_t j = 0; j < calls.size(); ++j) {
+      const std::size_t k = (first + j) % calls.size();
+      const int64_t from = ThreadCpuNs();
+      for (int64_t c = 0; c < perTurn[k]; ++c) calls[k]();
+      ns[k] += ThreadCpuNs() - from;
+    }
+    first = (first + 1) % calls.size();
+    ++turns;
+  }
+  if (turns == 0) return;
+  std::vector<double> perCall;
+  for (std::size_t k = 0; k < calls.size(); ++k)
+    perCall.push_back(static_cast<double>(ns[k]) / static_cast<double>(turns * perTurn[k]) * 1e-9);
+  for (std::size_t k = 0; k < calls.size(); ++k) {
+    state.counters["at" + std::to_string(k)] = perCall[k];
+    if (k > 0 && perCall[0] > 0) state.counters["x" + std::to_string(k)] = perCall[k] / perCall[0];
+  }
+}
+
 // The input sizes of a size benchmark: 16 KiB, 64 KiB, 256 KiB, 1 MiB, 4 MiB.
 constexpr int64_t SIZE_SMALL = 256 * 1024;
 constexpr int64_t SIZE_LARGE = 4 * 1024 * 1024;
@@ -167,6 +221,27 @@ constexpr int64_t SIZE_LARGE = 4 * 1024 * 1024;
 #define ARDEL_SIZE_GOAL_IN_ROUNDS(name, maxRatio)                                                            \
   BENCHMARK(name)->ARDEL_SIZE_STEPS->Repetitions(::ardel::bench::GROWTH_ROUNDS)->ReportAggregatesOnly(true); \
   [[maybe_unused]] static const bool name##_size_goal = ::ardel::bench::SizeGoal(#name, maxRatio)
+// The same rows with their sizes timed in turns within each of
+// GROWTH_ROUNDS rounds (TimeInTurns), the table reading the median of the
+// rounds' times and ratios: for a path whose time moves with the state the
+// run has left behind it (the heap, the caches, the machine's load), so
+// that the sizes compared meet the same one. `name` runs each size once as
+// usual (its own lines, its counters); `name##_InTurns` times the sizes the
+// table compares in turns.
+#define ARDEL_SIZE_GOAL_IN_TURNS(name, maxRatio)   \
+  BENCHMARK(name)->ARDEL_SIZE_STEPS;               \
+  BENCHMARK(name##_InTurns)                        \
+      ->Unit(benchmark::kMillisecond)              \
+      ->Repetitions(::ardel::bench::GROWTH_ROUNDS) \
+      ->ReportAggregatesOnly(true);                \
+  [[maybe_unused]] static const bool name##_size_goal = ::ardel::bench::SizeGoal(#name, maxRatio)
+#define ARDEL_GROWTH_GOAL_IN_TURNS(name, maxRatio)                         \
+  BENCHMARK(name)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond); \
+  BENCHMARK(name##_InTurns)                                                \
+      ->Unit(benchmark::kMillisecond)                                      \
+      ->Repetitions(::ardel::bench::GROWTH_ROUNDS)                         \
+      ->ReportAggregatesOnly(true);                                        \
+  [[maybe_unused]] static const bool name##_growth_goal = ::ardel::bench::GrowthGoal(#name, maxRatio)
 #define ARDEL_GROWTH_GOAL_IN_ROUNDS(name, maxRatio, ...)  \
   BENCHMARK(name)                                         \
       ->Arg(1)                                            \

@@ -2,6 +2,7 @@
 // references (#i refers to #i+1) and a row of one repeated alignment prefix.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "PeerRatio.h"
@@ -41,20 +42,27 @@ void BM_LangPackReferenceChain(benchmark::State& state) {
 ARDEL_SIZE_GOAL_IN_ROUNDS(BM_LangPackReferenceChain, 20);
 
 // One row of `bytes` bytes of repeated "<po=c>" before its text, whose
-// source carries the prefix once.
-void BM_LangPackRepeatedPrefix(benchmark::State& state) {
-  LangPackRecords records;
-  LangPack::ReadTemplate(String(u"1,text,0-0,<po=c>Shop"), records);
+// source carries the prefix once: a call reads the row.
+auto RepeatedPrefixAt(int64_t bytes) {
+  auto records = std::make_shared<LangPackRecords>();
+  LangPack::ReadTemplate(String(u"1,text,0-0,<po=c>Shop"), *records);
   std::u16string row = u"#1,";
-  while (static_cast<int64_t>(row.size()) < state.range(0)) row += u"<po=c>";
-  const String rowText(row + u"Laden");
-  for (auto _ : state) {
+  while (static_cast<int64_t>(row.size()) < bytes) row += u"<po=c>";
+  return [records, rowText = String(row + u"Laden")] {
     PackHeader header;
-    LangPack::ReadRows(rowText, records, header);
-    benchmark::DoNotOptimize(records[1]->To);
-  }
+    LangPack::ReadRows(rowText, *records, header);
+    benchmark::DoNotOptimize((*records)[1]->To);
+  };
+}
+
+void BM_LangPackRepeatedPrefix(benchmark::State& state) {
+  auto read = RepeatedPrefixAt(state.range(0));
+  for (auto _ : state) read();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-ARDEL_SIZE_GOAL(BM_LangPackRepeatedPrefix, 20);
+void BM_LangPackRepeatedPrefix_InTurns(benchmark::State& state) {
+  ardel::bench::TimeInTurns(state, {ardel::bench::SIZE_SMALL, ardel::bench::SIZE_LARGE}, RepeatedPrefixAt);
+}
+ARDEL_SIZE_GOAL_IN_TURNS(BM_LangPackRepeatedPrefix, 20);
 
 }  // namespace

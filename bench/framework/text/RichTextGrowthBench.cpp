@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "PeerRatio.h"
 #include "framework/graphics/Font.h"
@@ -63,14 +64,19 @@ class Layouts {
       s += tag + stage::util::text::Decimal(3 + i) + u">a";
     return String(std::move(s));
   }
-  void Run(benchmark::State& state, const String& text, float width) {
-    for (auto _ : state) {
+  // A call lays `text` out `width` wide (-1: unbounded).
+  static auto LayOut(String text, float width) {
+    return [text = std::move(text), width] {
       TextLayout layout(false, true);
       layout.SetFontSize(10);
       layout.SetSize(width, -1);
       layout.SetText(text);
       benchmark::DoNotOptimize(layout.GetTextBlocks().size());
-    }
+    };
+  }
+  void Run(benchmark::State& state, const String& text, float width) {
+    auto layOut = LayOut(text, width);
+    for (auto _ : state) layOut();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * text.Length() * 2);
   }
 
@@ -95,7 +101,12 @@ void BM_RichTextBreaks(benchmark::State& state) {
   Layouts l(u"en-US");
   l.Run(state, Layouts::Repeated(state.range(0), u"ab<br>"), 400);
 }
-ARDEL_SIZE_GOAL_IN_ROUNDS(BM_RichTextBreaks, 20);
+void BM_RichTextBreaks_InTurns(benchmark::State& state) {
+  Layouts l(u"en-US");
+  ardel::bench::TimeInTurns(state, {ardel::bench::SIZE_SMALL, ardel::bench::SIZE_LARGE},
+                            [](int64_t bytes) { return Layouts::LayOut(Layouts::Repeated(bytes, u"ab<br>"), 400); });
+}
+ARDEL_SIZE_GOAL_IN_TURNS(BM_RichTextBreaks, 20);
 
 void BM_RichTextKoreanParticles(benchmark::State& state) {
   Layouts l(u"ko-KR");

@@ -103,6 +103,10 @@ void BM_MapGrowth_ResidentsFinalPass(benchmark::State& state) {
   }
   app.mapList_.clear();
   map.reset();
+  // Nor does the last town's storage stay behind (up to 2 GiB at 16x, held by
+  // the records' blocks), beside which every later benchmark would make its
+  // blocks.
+  ReleaseUnusedBlocks();
   state.counters["residents"] = residents;
 }
 ARDEL_GROWTH_GOAL_IN_ROUNDS(BM_MapGrowth_ResidentsFinalPass, 32.0);

@@ -28,33 +28,51 @@ class SparseHolder : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(SparseHolder)
 };
 
-void BM_SaveGrowth_AbsentArrayEntries(benchmark::State& state) {
+// The saved form of a holder of 262,144 x `scale` absent entries in each
+// array.
+ByteArray SavedAbsentEntries(int64_t scale) {
   ardel::bench::LoadBundledTables();
-  const int32_t n = 262144 * static_cast<int32_t>(state.range(0));
+  const int32_t n = 262144 * static_cast<int32_t>(scale);
   SparseHolder full;
   full.residents_.assign(static_cast<size_t>(n), nullptr);
   full.hobbies_ = Array<std::shared_ptr<HobbyData>>(n);
   java::io::ByteArrayOutputStream os;
   full.Serialize(os);
-  const ByteArray bytes = os.ToByteArray();
+  return os.ToByteArray();
+}
+
+void ReadBack(java::io::ByteArrayInputStream& in) {
+  SparseHolder back;
+  back.Deserialize(in);
+  benchmark::DoNotOptimize(back.residents_.data());
+}
+
+void BM_SaveGrowth_AbsentArrayEntries(benchmark::State& state) {
+  const ByteArray bytes = SavedAbsentEntries(state.range(0));
+  const int64_t entries = 2 * 262144 * state.range(0);
   int64_t most = 0;
   for (auto _ : state) {
     java::io::ByteArrayInputStream in(bytes);
     const int64_t before = ardel::bench::LiveHeapBytes();
     ardel::bench::ResetPeakHeapBytes();
-    {
-      SparseHolder back;
-      back.Deserialize(in);
-      benchmark::DoNotOptimize(back.residents_.data());
-    }
+    ReadBack(in);
     most = std::max(most, ardel::bench::PeakHeapBytes() - before);
   }
-  state.counters["entries"] = 2.0 * n;
+  state.counters["entries"] = static_cast<double>(entries);
   state.counters["saved_bytes"] = bytes.Length();
   state.counters["peak_heap_mb"] = static_cast<double>(most) / (1 << 20);
-  state.counters["heap_per_entry"] = static_cast<double>(most) / (2.0 * n);
+  state.counters["heap_per_entry"] = static_cast<double>(most) / static_cast<double>(entries);
 }
-ARDEL_GROWTH_GOAL_IN_ROUNDS(BM_SaveGrowth_AbsentArrayEntries, 24.0);
+// The time read back at 1x, 4x and 16x in turns.
+void BM_SaveGrowth_AbsentArrayEntries_InTurns(benchmark::State& state) {
+  ardel::bench::TimeInTurns(state, {1, 4, 16}, [](int64_t scale) {
+    return [bytes = SavedAbsentEntries(scale)] {
+      java::io::ByteArrayInputStream in(bytes);
+      ReadBack(in);
+    };
+  });
+}
+ARDEL_GROWTH_GOAL_IN_TURNS(BM_SaveGrowth_AbsentArrayEntries, 24.0);
 // The most heap at once grows with the entries too.
 ARDEL_GROWTH_COUNTER_GOAL(BM_SaveGrowth_AbsentArrayEntries, 24.0, peak_heap_mb);
 ARDEL_GAME_GOAL(BM_SaveGrowth_AbsentArrayEntries, "heap bytes per absent saved entry",

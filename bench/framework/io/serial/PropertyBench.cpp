@@ -318,7 +318,14 @@ void BM_Property_Load(benchmark::State& state) {
   state.counters["peer allocs"] = allocations(peer);
   ardel::bench::TimeWithPeer(state, ours, peer);
 }
-BENCHMARK(BM_Property_Load)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
+// In rounds, the median of their ratios read: a load's time moves with the
+// state of the heap that the run has left (both sides alike within a
+// round, not across rounds).
+BENCHMARK(BM_Property_Load)
+    ->Apply(SaveSizes)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(::ardel::bench::GROWTH_ROUNDS)
+    ->ReportAggregatesOnly(true);
 ARDEL_PEER_GOAL(BM_Property_Load, 1.0);
 
 }  // namespace
