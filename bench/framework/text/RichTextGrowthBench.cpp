@@ -85,39 +85,45 @@ class Layouts {
   ScopedService<stage::util::LanguageHostServices> host_{std::make_shared<Frames>()};
 };
 
-void BM_RichTextOpenTags(benchmark::State& state) {
-  Layouts l(u"en-US");
-  l.Run(state, Layouts::Repeated(state.range(0), u"a<"), -1);
+// A row: the layout of `text(bytes)` in the translator `code`, `width`
+// wide, timed at every size as usual, and at the table's two sizes in turns.
+template <class Text>
+void LaidOut(benchmark::State& state, const char16_t* code, float width, Text text) {
+  Layouts l(code);
+  l.Run(state, text(state.range(0)), width);
 }
-ARDEL_SIZE_GOAL(BM_RichTextOpenTags, 20);
-
-void BM_RichTextOneBlock(benchmark::State& state) {
-  Layouts l(u"en-US");
-  l.Run(state, Layouts::Repeated(state.range(0), u"a"), -1);
-}
-ARDEL_SIZE_GOAL(BM_RichTextOneBlock, 20);
-
-void BM_RichTextBreaks(benchmark::State& state) {
-  Layouts l(u"en-US");
-  l.Run(state, Layouts::Repeated(state.range(0), u"ab<br>"), 400);
-}
-void BM_RichTextBreaks_InTurns(benchmark::State& state) {
-  Layouts l(u"en-US");
+template <class Text>
+void LaidOutInTurns(benchmark::State& state, const char16_t* code, float width, Text text) {
+  Layouts l(code);
   ardel::bench::TimeInTurns(state, {ardel::bench::SIZE_SMALL, ardel::bench::SIZE_LARGE},
-                            [](int64_t bytes) { return Layouts::LayOut(Layouts::Repeated(bytes, u"ab<br>"), 400); });
+                            [&](int64_t bytes) { return Layouts::LayOut(text(bytes), width); });
 }
+
+String OpenTags(int64_t bytes) { return Layouts::Repeated(bytes, u"a<"); }
+void BM_RichTextOpenTags(benchmark::State& state) { LaidOut(state, u"en-US", -1, OpenTags); }
+void BM_RichTextOpenTags_InTurns(benchmark::State& state) { LaidOutInTurns(state, u"en-US", -1, OpenTags); }
+ARDEL_SIZE_GOAL_IN_TURNS(BM_RichTextOpenTags, 20);
+
+String OneBlock(int64_t bytes) { return Layouts::Repeated(bytes, u"a"); }
+void BM_RichTextOneBlock(benchmark::State& state) { LaidOut(state, u"en-US", -1, OneBlock); }
+void BM_RichTextOneBlock_InTurns(benchmark::State& state) { LaidOutInTurns(state, u"en-US", -1, OneBlock); }
+ARDEL_SIZE_GOAL_IN_TURNS(BM_RichTextOneBlock, 20);
+
+String Breaks(int64_t bytes) { return Layouts::Repeated(bytes, u"ab<br>"); }
+void BM_RichTextBreaks(benchmark::State& state) { LaidOut(state, u"en-US", 400, Breaks); }
+void BM_RichTextBreaks_InTurns(benchmark::State& state) { LaidOutInTurns(state, u"en-US", 400, Breaks); }
 ARDEL_SIZE_GOAL_IN_TURNS(BM_RichTextBreaks, 20);
 
-void BM_RichTextKoreanParticles(benchmark::State& state) {
-  Layouts l(u"ko-KR");
-  l.Run(state, Layouts::Repeated(state.range(0), u"사과<kr=2>"), -1);
+String KoreanParticles(int64_t bytes) { return Layouts::Repeated(bytes, u"사과<kr=2>"); }
+void BM_RichTextKoreanParticles(benchmark::State& state) { LaidOut(state, u"ko-KR", -1, KoreanParticles); }
+void BM_RichTextKoreanParticles_InTurns(benchmark::State& state) {
+  LaidOutInTurns(state, u"ko-KR", -1, KoreanParticles);
 }
-ARDEL_SIZE_GOAL_IN_ROUNDS(BM_RichTextKoreanParticles, 20);
+ARDEL_SIZE_GOAL_IN_TURNS(BM_RichTextKoreanParticles, 20);
 
-void BM_RichTextManyFaces(benchmark::State& state) {
-  Layouts l(u"en-US");
-  l.Run(state, Layouts::Numbered(state.range(0), u"<st="), -1);
-}
-ARDEL_SIZE_GOAL(BM_RichTextManyFaces, 20);
+String ManyFaces(int64_t bytes) { return Layouts::Numbered(bytes, u"<st="); }
+void BM_RichTextManyFaces(benchmark::State& state) { LaidOut(state, u"en-US", -1, ManyFaces); }
+void BM_RichTextManyFaces_InTurns(benchmark::State& state) { LaidOutInTurns(state, u"en-US", -1, ManyFaces); }
+ARDEL_SIZE_GOAL_IN_TURNS(BM_RichTextManyFaces, 20);
 
 }  // namespace
