@@ -10,6 +10,9 @@
 // ARDEL_GROWTH_GOAL runs at 1x, 4x and 16x a base size (its one argument)
 // and prints its CPU time, or a counter, at each beside the ratios to 1x
 // (linear growth gives about 4 and 16) and the goal for 16x.
+// Either growth row registered in its _IN_TURNS form also has a BM_X_InTurns
+// that times the sizes compared in turns; the table then reads its times
+// and ratios (the median of its rounds) instead of the single runs'.
 // The game's goals: a benchmark registered with ARDEL_GAME_GOAL prints, in
 // the game's table, its time per iteration (wall or CPU, in milliseconds)
 // or one of its counters beside the goal the game sets for it.
