@@ -172,9 +172,12 @@ using KeyID = RuDoviRediro::Key::ID;
 // screen has stood `wait` frames (a celebration that takes its key only
 // once it has played); or, with `place`, the building being placed in
 // the town put down by Return on the nearest lot where it stands with its
-// door on a road, the town's cursor walked there by the arrows; or, with
-// `building`, the town's cursor walked onto that building once there is
-// one and Return on it (again while the town stays on top).
+// door on a road (or on the lot `lot`), the town's cursor walked there by
+// the arrows; or, with `building`, the town's cursor walked onto that
+// building once there is one and Return on it (again while the town stays
+// on top); or, with `between`, the town's cursor walked to the point
+// halfway between the two cells' middles and Return there once it stands
+// over two buildings.
 struct Hop {
   const char* on;
   KeyID focus = KeyID::MAX;
@@ -182,8 +185,14 @@ struct Hop {
   int32_t wait = 30;
   bool place = false;
   std::function<std::shared_ptr<MapBuilding>()> building = nullptr;
+  std::optional<POS> lot = std::nullopt;
+  std::optional<std::pair<POS, POS>> between = std::nullopt;
 };
 Hop PlaceNearby() { return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, true}; }
+Hop PlaceOn(POS lot) { return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, true, nullptr, lot}; }
+Hop Between(POS back, POS front) {
+  return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, false, nullptr, std::nullopt, std::pair{back, front}};
+}
 Hop OnTheBuilding(std::function<std::shared_ptr<MapBuilding>()> building) {
   return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, false, std::move(building)};
 }
@@ -606,7 +615,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormReceiveSub", "walk:later"},
     {"SubFormRecruitListSub", "walk:recruiting"},
     {"SubFormReviewSub", "not walked: the review request, which the kept road meets once after the wedding it decides"},
-    {"SubFormSelectBuildingListSub", "not walked: opened by a tap where a building on raised ground covers one behind it: in no kept store does a building stand on raised ground (its only hill is bare), so no point of the town holds two (BuildingChoiceRoadTest)"},
+    {"SubFormSelectBuildingListSub", "walk:overlap (two real-estate offices chosen in the build menu and put down by keys on the kept town's hill on the way, the front one a step higher)"},
     {"SubFormShopSub", "walk:items"},
     {"SubFormStockPriceListSub", "walk:later"},
     {"SubFormTalkSub", "the talk window: nothing to choose, Return reads it on (done on the way to the build menu)"},
@@ -665,6 +674,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
       if (held != 0 && town >= releaseAt) PushKey(held, false), held = 0;
       if (town == clickUpAt) PushMouse(SDL_MOUSEBUTTONUP, clickAt.first, clickAt.second);
       auto press = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = town + 3; };
+      // An arrow held one frame: while placing, a held arrow soon moves the
+      // cursor 12 pixels a frame, so three frames can step over a cell.
+      auto tap = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = town + 1; };
       if (town > 16000 || next >= targets.size()) return host.Quit();
       // With ARDEL_KEEP_CAPTURE, the frame of each element's first focus.
       if (const auto shot = shootAt.find(town); shot != shootAt.end())
@@ -762,6 +774,22 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             // element, then Return (or its key at once).
             const Hop& h = target.hops[hop];
             if ((onHop += 6) < h.wait) break;
+            if (h.between) {
+              const GameForm& game = *GameForm::current_;
+              if (game.state_ != GameForm::STATE_MAIN) break;
+              const MapChip &a = game.map_->GetChip(h.between->first), &b = game.map_->GetChip(h.between->second);
+              const AppData& app = AppData::GetInstance();
+              const int32_t dx = (a.GetCenterX() + b.GetCenterX()) / 2 - app.SaveI(AppData::SAVEI_CURSOR_X);
+              const int32_t dy = (a.GetCenterY() + b.GetCenterY()) / 2 - app.SaveI(AppData::SAVEI_CURSOR_Y);
+              if (game.CursorBuildingCount() > 1) {
+                if (onHop % 60 == 0) press(RET);
+              } else if (std::abs(dx) >= 2 * std::abs(dy)) {
+                press(dx > 0 ? R : L);
+              } else {
+                press(dy > 0 ? D : U);
+              }
+              break;
+            }
             if (h.building) {
               // (Its wait for the building is no screen's.)
               since = 12;
@@ -781,8 +809,16 @@ class KeyWalk : public MenuScreensKeyWalkTest {
                 break;
               }
               if (placedAt >= 0) refused.insert({placed.X, placed.Y}), placedAt = -1;
-              if (const auto lot = NearestLot(refused); lot && game.curCelPos_.Equals(*lot)) {
+              if (const auto lot = h.lot ? h.lot : NearestLot(refused); lot && game.curCelPos_.Equals(*lot)) {
                 press(RET), placed = *lot, placedAt = town;
+              } else if (lot && h.lot) {
+                // While placing, the cursor chooses the cell whose ground
+                // holds it: a lot on raised ground is aimed at below its top.
+                const MapChip& c = game.map_->GetChip(*lot);
+                const AppData& app = AppData::GetInstance();
+                const int32_t dx = c.GetCenterX() - app.SaveI(AppData::SAVEI_CURSOR_X);
+                const int32_t dy = c.GetCenterY() + c.GetDrawZ() - app.SaveI(AppData::SAVEI_CURSOR_Y);
+                tap(std::abs(dx) >= 2 * std::abs(dy) ? (dx > 0 ? R : L) : (dy > 0 ? D : U));
               } else if (lot) {
                 press(ArrowTowards(*lot));
               }
@@ -1560,6 +1596,29 @@ TEST_F(KeyWalk, TheItemSalesCountPickerIsWalkedByTheArrowsAndLeftByEscape) {
   };
   const std::vector<Target> targets = {ByArea(0x10000 | SubFormMainTopBar::KEY_RECEIVE, "SubFormReceiveSub"), picker};
   Check(targets, WalkAll(KeptSessionStore(11), targets), "count-picker");
+}
+// clang-format on
+
+// clang-format off
+// The building choice, as a player meets it where a building on raised
+// ground covers one behind it: two real-estate offices chosen in the build
+// menu by keys and put down by Return on the kept town's hill, one a step
+// higher and in front of the other; the cursor walked by the arrows to
+// the point between them where the front one's top covers the other, and
+// Return.
+TEST_F(KeyWalk, TheBuildingChoiceIsWalkedByTheArrowsAndLeftByEscape) {
+  const POS kBack{7, 14}, kFront{8, 15};
+  Target choice = Decided({B::BUILD, {}, "SubFormSelectBuildingListSub"},
+                          {PlaceOn(kBack), PlaceOn(kFront), Press("GameForm", SDLK_ESCAPE), Between(kBack, kFront)},
+                          "two offices built on the hill, one in front of the other");
+  choice.steer = ChosenInTheBuildMenu(3008);
+  choice.prepare = [kBack, kFront] {
+    const Map& map = *GameForm::current_->map_;
+    EXPECT_EQ(map.GetChip(kBack).layer_, 1) << "the back lot is on the hill";
+    EXPECT_EQ(map.GetChip(kFront).layer_, 2) << "the front lot is a step higher";
+  };
+  const std::vector<Target> targets = {choice};
+  Check(targets, WalkAll(KeptSessionStore(3), targets), "overlap");
 }
 // clang-format on
 
