@@ -262,7 +262,11 @@ void GameForm::ExecuteClickEvent(const POS& old) {
     const int32_t w = map_->GetWidthNum(), h = map_->GetHeightNum();
     const MapChip& from = map_->GetChip(std::clamp(old.X, 0, w - 1), std::clamp(old.Y, 0, h - 1));
     TypeClick(from.GetCenterX(), from.GetCenterY() + from.GetDrawZ());
-    InitFocusChip(curCelPos_.X, curCelPos_.Y);
+    // The glide ends on the tapped cell's ground, where this state picks
+    // cells: on its raised top it would pick a cell behind a high one, and
+    // a second tap there would only glide again.
+    const MapChip& to = map_->GetChip(curCelPos_);
+    InitFocusPos(to.GetCenterX(), to.GetCenterY() + to.GetDrawZ());
     keepStateAfterFocus_ = true;
     return;
   }

@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "game/forms/widgets/ScrollList.h"
+#include "game/map/Map.h"
 #include "game/screens/construction/SubFormChipModelList.h"
 #include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
@@ -241,6 +243,82 @@ TEST_F(BuildMenuRoadTest, ADoubleClickOnBuildLeavesTheTalkItOpensWhichOneClickOr
     EXPECT_GE(talkGoneAt - talkAt, 60) << "the talk stayed until the deliberate close";
     EXPECT_LE(talkGoneAt - talkAt, 75) << "one click or Return closed it";
   }
+}
+
+}  // namespace build_menu_road
+
+namespace build_menu_road {
+
+// A road put on the hill by the mouse, as a player does while placing: a
+// click on a cell two steps high slides the cursor onto that cell, and a
+// second click there lays the road on it.
+TEST_F(BuildMenuRoadTest, TwoClicksOnACellHighOnTheHillLayARoadThere) {
+  LayStore(GoldenStore());
+  const POS kHigh{8, 15};
+  int32_t town = -1, talkAt = -1, menuAt = -1, chooserAt = -1, placingAt = -1, firstAt = -1;
+  int32_t layer = -1, roadModel = -1, laidModel = -1;
+  POS afterFirst{-1, -1};
+  std::pair<int32_t, int32_t> at{-1, -1};
+  auto inView = [](const std::pair<int32_t, int32_t>& p) {
+    return p.first >= 120 && p.first <= 520 && p.second >= 150 && p.second <= 380;
+  };
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    player.Click(40, town, 605, 452);
+    player.Click(90, town, 60, 22);
+    if (talkAt < 0 && top == u"SubFormTalkSub") talkAt = town;
+    if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 10, 240);
+    if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 23) PushMouse(SDL_MOUSEBUTTONUP, 10, 240);
+    if (menuAt < 0 && talkAt > 0 && top == u"SubFormChipModelListSub") menuAt = town;
+    if (menuAt < 0) {
+      if (town == 1200) host.Quit();
+      return;
+    }
+    const int32_t on = town - menuAt;
+    if (on == 1200) host.Quit();
+    player.Key(30, on, SDLK_DOWN);
+    player.Key(60, on, SDLK_RETURN);
+    if (chooserAt < 0 && top == u"SubFormBuildingRoadSub") chooserAt = on;
+    if (chooserAt < 0) return;
+    player.Key(chooserAt + 30, on, SDLK_RIGHT);
+    player.Key(chooserAt + 60, on, SDLK_RETURN);
+    GameForm* form = GameForm::current_;
+    if (on < chooserAt + 120 || form == nullptr || form->map_ == nullptr) return;
+    if (placingAt < 0) {
+      if (form->state_ != GameForm::STATE_BUILD || form->buildChipModel_ == nullptr) return;
+      placingAt = on, roadModel = form->buildChipModel_->id_, layer = form->map_->GetChip(kHigh).layer_;
+    }
+    // The cell's ground on the window, where this state picks cells.
+    const MapChip& c = form->map_->GetChip(kHigh);
+    const std::pair<int32_t, int32_t> ground{
+        (c.GetCenterX() - form->camX_) * 640 / form->GetGameWidth(),
+        (c.GetCenterY() + c.GetDrawZ() - form->camY_) * 480 / form->GetGameHeight()};
+    if (firstAt < 0) {
+      // The arrows bring the hill into view first.
+      if (on % 8 == 0 && !inView(ground)) {
+        const int32_t dx = ground.first - 320, dy = ground.second - 240;
+        PushKey(std::abs(dx) >= 2 * std::abs(dy) ? (dx > 0 ? SDLK_RIGHT : SDLK_LEFT) : (dy > 0 ? SDLK_DOWN : SDLK_UP),
+                true);
+      }
+      if (on % 8 == 2) {
+        for (const SDL_Keycode k : {SDLK_RIGHT, SDLK_LEFT, SDLK_DOWN, SDLK_UP}) PushKey(k, false);
+      }
+      if (on % 8 == 4 && inView(ground)) firstAt = on + 10, at = ground;
+      return;
+    }
+    player.Click(firstAt, on, at.first, at.second);
+    if (on == firstAt + 80) afterFirst = form->curCelPos_, at = ground;
+    player.Click(firstAt + 90, on, at.first, at.second);
+    if (on == firstAt + 180) {
+      laidModel = form->map_->GetChip(kHigh).modelID_;
+      host.Quit();
+    }
+  });
+  ASSERT_GT(placingAt, 0) << "the town places the road";
+  ASSERT_EQ(layer, 2) << "the cell is two steps high";
+  ASSERT_GT(firstAt, 0) << "the arrows brought the cell into view";
+  EXPECT_TRUE(afterFirst.Equals(kHigh)) << "the first click slid the cursor to " << afterFirst.X << "," << afterFirst.Y;
+  EXPECT_EQ(laidModel, roadModel) << "the second click laid the road on the high cell";
 }
 
 }  // namespace build_menu_road
