@@ -252,6 +252,7 @@ namespace build_menu_road {
 // A road put on the hill by the mouse, as a player does while placing: a
 // click on a cell two steps high slides the cursor onto that cell, and a
 // second click there lays the road on it.
+// ARDEL_KEEP_CAPTURE=<folder> keeps the frames after each click.
 TEST_F(BuildMenuRoadTest, TwoClicksOnACellHighOnTheHillLayARoadThere) {
   LayStore(GoldenStore());
   const POS kHigh{8, 15};
@@ -307,7 +308,12 @@ TEST_F(BuildMenuRoadTest, TwoClicksOnACellHighOnTheHillLayARoadThere) {
       return;
     }
     player.Click(firstAt, on, at.first, at.second);
-    if (on == firstAt + 80) afterFirst = form->curCelPos_, at = ground;
+    if (on == firstAt + 80) {
+      afterFirst = form->curCelPos_, at = ground;
+      if (std::getenv("ARDEL_KEEP_CAPTURE")) KeepCapture(host.Device()->ReadScreen(), "high-cell-chosen.png");
+    }
+    if (on == firstAt + 180 && std::getenv("ARDEL_KEEP_CAPTURE"))
+      KeepCapture(host.Device()->ReadScreen(), "high-cell-road.png");
     player.Click(firstAt + 90, on, at.first, at.second);
     if (on == firstAt + 180) {
       laidModel = form->map_->GetChip(kHigh).modelID_;
