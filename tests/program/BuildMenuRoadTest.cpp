@@ -107,6 +107,18 @@ namespace build_menu_road {
 // chosen: Right chooses the next, "道", and Return decides it, which puts
 // the town into placing that road. Return then lays a road cell under the
 // cursor.
+// "メニュー" then "建築" clicked in the town and the first opening's talk
+// tapped away: the frames the build menu has stood, or -1 before it stands.
+int32_t OnTheBuildMenu(Player& player, int32_t town, const std::u16string& top, int32_t& talkAt, int32_t& menuAt) {
+  player.Click(40, town, 605, 452);
+  player.Click(90, town, 60, 22);
+  if (talkAt < 0 && top == u"SubFormTalkSub") talkAt = town;
+  if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 10, 240);
+  if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 23) PushMouse(SDL_MOUSEBUTTONUP, 10, 240);
+  if (menuAt < 0 && talkAt > 0 && top == u"SubFormChipModelListSub") menuAt = town;
+  return menuAt < 0 ? -1 : town - menuAt;
+}
+
 TEST_F(BuildMenuRoadTest, TheFirstKeyChoosesTheFirstRowAndReturnsStartARoad) {
   struct Case {
     const char* name;
@@ -126,21 +138,14 @@ TEST_F(BuildMenuRoadTest, TheFirstKeyChoosesTheFirstRowAndReturnsStartARoad) {
     POS laidAt{-1, -1};
     Player player;
     PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
-      player.Click(40, town, 605, 452);
-      player.Click(90, town, 60, 22);
       if (std::getenv("ARDEL_REPLAY_TRACE") && top != last)
         std::cout << town << " " << String(top).ToUtf8() << std::endl;
       last = top;
-      // The first opening's talk, tapped away.
-      if (talkAt < 0 && top == u"SubFormTalkSub") talkAt = town;
-      if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 10, 240);
-      if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 23) PushMouse(SDL_MOUSEBUTTONUP, 10, 240);
-      if (menuAt < 0 && talkAt > 0 && top == u"SubFormChipModelListSub") menuAt = town;
-      if (menuAt < 0) {
+      const int32_t on = OnTheBuildMenu(player, town, top, talkAt, menuAt);
+      if (on < 0) {
         if (town == 1200) host.Quit();
         return;
       }
-      const int32_t on = town - menuAt;
       player.Key(30, on, c.first);
       if (on == 50) {
         auto* menu = dynamic_cast<SubFormChipModelListSub*>(TopForm());
@@ -265,17 +270,11 @@ TEST_F(BuildMenuRoadTest, TwoClicksOnACellHighOnTheHillLayARoadThere) {
   };
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
-    player.Click(40, town, 605, 452);
-    player.Click(90, town, 60, 22);
-    if (talkAt < 0 && top == u"SubFormTalkSub") talkAt = town;
-    if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 10, 240);
-    if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 23) PushMouse(SDL_MOUSEBUTTONUP, 10, 240);
-    if (menuAt < 0 && talkAt > 0 && top == u"SubFormChipModelListSub") menuAt = town;
-    if (menuAt < 0) {
+    const int32_t on = OnTheBuildMenu(player, town, top, talkAt, menuAt);
+    if (on < 0) {
       if (town == 1200) host.Quit();
       return;
     }
-    const int32_t on = town - menuAt;
     if (on == 1200) host.Quit();
     player.Key(30, on, SDLK_DOWN);
     player.Key(60, on, SDLK_RETURN);
