@@ -162,6 +162,28 @@ const String& MaterialManager::QueueKey(const String& key, int32_t queue) {
   return it->second;
 }
 
+const String& MaterialManager::KeyOf(const StateKey& state, const EngineColor& blendColor) {
+  const String* keyed = &ShaderBuilder::GetName(state.nameBits);
+  if (state.blend) keyed = &BlendKey(*keyed, blendColor);
+  if (state.queue != 0) keyed = &QueueKey(*keyed, state.queue);
+  if (state.listed) keyed = &AtlasKey(*keyed);
+  return *keyed;
+}
+
+void MaterialManager::ReadyTwinKeys(const StateKey& state, const EngineColor& blendColor) {
+  // Clears and clip writes have no colour kind.
+  if ((state.nameBits & (ShaderBuilder::NAMEBIT_CLEAR | ShaderBuilder::NAMEBIT_SETCLIP)) != 0) return;
+  for (const bool uncoloured : {false, true}) {
+    for (const bool listed : {false, true}) {
+      StateKey twin = state;
+      twin.nameBits = uncoloured ? state.nameBits | ShaderBuilder::NAMEBIT_UNTICOLOR
+                                 : state.nameBits & ~ShaderBuilder::NAMEBIT_UNTICOLOR;
+      twin.listed = listed;
+      SharedKey(KeyOf(twin, blendColor));
+    }
+  }
+}
+
 std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, const std::shared_ptr<Image>& image,
                                                        std::span<const EngineColor> colors, float alpha,
                                                        bool clipRegion, int32_t opaTransOrder, bool clearDepth,
@@ -192,11 +214,8 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
   // A miss: the observable key (each form of it made once and kept), then
   // the stored material of that key or a new one.
   const String& base = ShaderBuilder::GetName(state.nameBits);
-  const String* keyed = &base;
-  if (state.blend) keyed = &BlendKey(*keyed, g.blendColor);
-  if (g.renderQueue != 0) keyed = &QueueKey(*keyed, g.renderQueue);
-  if (state.listed) keyed = &AtlasKey(*keyed);
-  const String& key = *keyed;
+  const String& key = KeyOf(state, g.blendColor);
+  if (!sharedKeys_.contains(key)) ReadyTwinKeys(state, g.blendColor);
   std::shared_ptr<Material> material;
   if (const std::shared_ptr<Material>* found = entry.Keyed(key)) {
     material = *found;

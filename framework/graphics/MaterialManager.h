@@ -139,6 +139,14 @@ class MaterialManager {
   static void Remove(Entry& entry, const std::shared_ptr<Material>& material);
   const String& BlendKey(const String& key, const EngineColor& color);
   const String& QueueKey(const String& key, int32_t queue);
+  // The observable key of a state's materials (its shader's name, then the
+  // blend colour, the queue and the atlas mark), each form made once.
+  const String& KeyOf(const StateKey& state, const EngineColor& blendColor);
+  // The shared keys of a state's twins made with its own: the same state in
+  // coloured and in uncoloured vertices, each for a picture and for an atlas.
+  // A figure drawn plain, then tinted (or the other way), and a picture of
+  // it listed under the town's, then take keys made when its first was.
+  void ReadyTwinKeys(const StateKey& state, const EngineColor& blendColor);
   // The key of a material made for an atlas: `key` and ",atlas".
   const String& AtlasKey(const String& key);
   // The key's shared form, made once for the state materials of that key.

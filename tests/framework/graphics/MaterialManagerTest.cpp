@@ -216,6 +216,53 @@ TEST_F(MaterialManagerTest, VariantsForOtherPicturesAndMaterialsForGivenShaders)
   EXPECT_EQ(mm_.GetMaterial(shader, nullptr, args), given);
 }
 
+// A state's first material makes the keys of its twins with its own: the
+// same state in coloured vertices (a figure with a tinted top) and in
+// uncoloured ones (a plain figure), for a picture and for an atlas. The
+// first material of a twin then costs no more than a material of a state
+// drawn before.
+TEST_F(MaterialManagerTest, AStatesFirstMaterialMakesItsColourTwinsKeys) {
+  Graphics g;
+  const EngineColor tint[] = {{1, 0.5f, 0.25f, 1}, {1, 0.5f, 0.25f, 1}, {1, 0.5f, 0.25f, 1}, {1, 0.5f, 0.25f, 1}};
+  // The cache's lists grown and both kinds' shaders made first, as a town's
+  // first frames make them.
+  for (int32_t i = 0; i < 32; ++i) mm_.GetMaterial(g, Picture(), {}, 1, false, -1, false, false, false);
+  mm_.GetMaterial(g, Picture(), tint, 1, false, -1, false, false, false);
+  mm_.Clear();
+  // A queue no other case draws in, so that its keys are new here.
+  g.SetRenderQueue(41);
+  const auto page = Picture();
+  const struct {
+    const char* name;
+    bool tinted;
+    bool onAtlas;
+    const char16_t* key;
+  } cases[] = {
+      {"plain", false, false, u"Ardel/GUI/Unc/Texture-Opaque,q+41"},
+      {"tinted", true, false, u"Ardel/GUI/Texture-Opaque,q+41"},
+      {"plain, on an atlas", false, true, u"Ardel/GUI/Unc/Texture-Opaque,q+41,atlas"},
+  };
+  const auto get = [&](const auto& c, const std::shared_ptr<Image>& picture) {
+    if (c.onAtlas) return mm_.GetMaterialListedUnder(g, picture, page, 1, -1);
+    return mm_.GetMaterial(g, picture, c.tinted ? std::span<const EngineColor>(tint) : std::span<const EngineColor>(),
+                           1, false, -1, false, false, false);
+  };
+  get(cases[0], Picture());  // the plain state's first material, with its keys
+  const uint64_t before = ardel::testing::NewCount();
+  get(cases[0], Picture());
+  const uint64_t kept = ardel::testing::NewCount() - before;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const uint64_t at = ardel::testing::NewCount();
+    const auto m = get(c, Picture());
+    const uint64_t made = ardel::testing::NewCount() - at;
+    EXPECT_EQ(m->Key(), String(c.key));
+    if (ardel::testing::NewCounted()) {
+      EXPECT_LE(made, kept) << "the key made again";
+    }
+  }
+}
+
 // The key of a material made for a picture drawn anew is a kept text, made
 // once for its state in both its forms and shared by the state's materials:
 // the picture's own material and one on an atlas the picture lies in
