@@ -102,6 +102,13 @@ void Map::ReadyPeopleRoom() {
       b->spareQueue_.reserve(Building::SPARE_QUEUE_MAX);
     }
   }
+  // A building with a line of walkers waiting to go in keeps the ids of
+  // those leaving it, for the next joining it to be written over.
+  for (const auto& b : buildingList_) {
+    if (b && b->modelData_ && b->modelData_->visitWaitingMax_ != 0) {
+      b->spareWaitingIds_.reserve(Building::SPARE_WAITING_IDS_MAX);
+    }
+  }
   // The residents' houses by id, and the route search's room and its copy
   // of the walkable grid, which the walkers' first choices would take.
   size_t residents = 0;

@@ -622,6 +622,35 @@ TEST_F(TownLifeTest, AnEmptiedWaitingLineKeepsItsIdsRoomForTheNextDaysLine) {
   }
 }
 
+// A town readied as it opens has room for the ids of the walkers leaving a
+// line, so that the first to leave one in its frames, and the next to join
+// it, allocate nothing.
+TEST_F(TownLifeTest, ALineOfAReadiedTownKeepsTheIdsOfTheFirstLeavingItWithoutAllocating) {
+  auto shop = At(2, 2, ids::SHOP);
+  ASSERT_TRUE(shop && shop->modelData_);
+  // A shop whose line holds up to three.
+  shop->modelData_ = std::make_shared<ChipModelData>(*shop->modelData_);
+  shop->modelData_->visitWaitingMax_ = 3;
+  for (const char16_t* id : {u"00000000-0000-0000-0000-00000000000a", u"00000000-0000-0000-0000-00000000000b"}) {
+    shop->AddWaiting(id);
+  }
+  map_->ReadyPeopleRoom();
+  const String a = u"00000000-0000-0000-0000-00000000000a", b = u"00000000-0000-0000-0000-00000000000b";
+  const String c = u"00000000-0000-0000-0000-00000000000c";
+  const String d = u"00000000-0000-0000-0000-00000000000d", e = u"00000000-0000-0000-0000-00000000000e";
+  const uint64_t before = ardel::testing::NewCount();
+  shop->RemoveWaiting(a);
+  shop->RemoveWaiting(b);
+  for (const String* id : {&c, &d}) shop->AddWaiting(*id);
+  shop->RemoveWaiting(d);
+  shop->AddWaiting(e);
+  const uint64_t made = ardel::testing::NewCount() - before;
+  EXPECT_EQ(shop->waitingList_, (std::vector<String>{c, e}));
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(made, 0u);
+  }
+}
+
 // Visitors join ('+') and leave ('-') a three-seat shop's visit queue. The
 // seat turns by one with each newcomer; a seat still held is passed over for
 // the next free one, so the seats held are always distinct, and with no seat
