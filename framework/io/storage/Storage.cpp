@@ -59,6 +59,9 @@ String TrimTrailingSlashes(const String& s) {
   return String(v);
 }
 
+// Texts equal in content and in being absent.
+bool SameText(const String& a, const String& b) { return a.IsNull() == b.IsNull() && a.OrEmpty() == b.OrEmpty(); }
+
 bool IsFolderMedium(int32_t media) { return media == Storage::MEDIA_DATAFOLDER || media == Storage::MEDIA_RECORDSTORE; }
 
 // The serializer's save-text translation reads its table through the
@@ -175,11 +178,56 @@ String Storage::FullPath(const String& name) const {
   return String(std::move(whole));
 }
 
-void Storage::WriteFileAt(const String& path, const ByteArray& data) {
+// A name's paths on a folder medium: the storage's folder and the name they
+// were made for, the file, the folder it lies in, and whether the name has a
+// file part (a name ending in "/" names only a folder).
+struct Storage::Paths {
+  String folder;
+  String name;
+  FileSystem::Path file;
+  FileSystem::Path parent;
+  bool named = false;
+
+  static Paths Of(const String& path) {
+    return Paths{String(), String(), ToPath(path), FolderOf(path), !NamePart(path).empty()};
+  }
+};
+
+std::shared_ptr<const Storage::Paths> Storage::PathsOf(const String& name) const {
+  // The paths made last, the oldest written over first: the paths depend on
+  // the folder and the name alone, so a store's records written again and
+  // again (the autosave's) find theirs made.
+  static constexpr std::size_t kKept = 16;
+  static std::mutex keptLock;
+  static std::vector<std::shared_ptr<const Paths>> kept;
+  static std::size_t next = 0;
+  {
+    std::lock_guard<std::mutex> hold(keptLock);
+    for (const std::shared_ptr<const Paths>& p : kept) {
+      if (SameText(p->name, name) && SameText(p->folder, folder_)) return p;
+    }
+  }
+  auto made = std::make_shared<Paths>(Paths::Of(FullPath(name)));
+  made->folder = folder_;
+  made->name = name;
+  std::lock_guard<std::mutex> hold(keptLock);
+  if (kept.size() < kKept) {
+    kept.reserve(kKept);
+    kept.push_back(made);
+  } else {
+    kept[next] = made;
+    next = (next + 1) % kKept;
+  }
+  return made;
+}
+
+void Storage::WriteFileAt(const String& path, const ByteArray& data) { WriteFileAt(Paths::Of(path), data); }
+
+void Storage::WriteFileAt(const Paths& paths, const ByteArray& data) {
   Guarded([&]() {
     std::shared_ptr<FileSystem> fs = FileSystem::Instance();
-    fs->CreateFolders(FolderOf(path));
-    if (!NamePart(path).empty()) fs->ReplaceFile(ToPath(path), data.IsNull() ? ByteArray(0) : data);
+    fs->CreateFolders(paths.parent);
+    if (paths.named) fs->ReplaceFile(paths.file, data.IsNull() ? ByteArray(0) : data);
   });
 }
 
@@ -195,8 +243,8 @@ ByteArray Storage::Read(const String& name) {
       return AssetReader::GetData(n);
     case MEDIA_DATAFOLDER:
     case MEDIA_RECORDSTORE: {
-      const String path = FullPath(n);
-      return Guarded([&]() { return FileSystem::Instance()->ReadFile(ToPath(path)); });
+      const std::shared_ptr<const Paths> paths = PathsOf(n);
+      return Guarded([&]() { return FileSystem::Instance()->ReadFile(paths->file); });
     }
     default:
       return nullptr;
@@ -214,12 +262,12 @@ bool Storage::Exists(const String& name) {
       return AssetReader::Exist(n);
     case MEDIA_DATAFOLDER:
     case MEDIA_RECORDSTORE: {
-      const String path = FullPath(n);
+      const std::shared_ptr<const Paths> paths = PathsOf(n);
       return Guarded([&]() {
         std::shared_ptr<FileSystem> fs = FileSystem::Instance();
-        if (!fs->IsFolder(FolderOf(path))) return false;
-        if (NamePart(path).empty()) return true;
-        return fs->IsFile(ToPath(path));
+        if (!fs->IsFolder(paths->parent)) return false;
+        if (!paths->named) return true;
+        return fs->IsFile(paths->file);
       });
     }
     default:
@@ -244,7 +292,7 @@ void Storage::Write(const String& name, const ByteArray& data) {
     case MEDIA_DATAFOLDER:
     case MEDIA_RECORDSTORE: {
       if (ui::ActionReplay::Mode() != ui::ActionReplay::Modes::None) return;
-      WriteFileAt(FullPath(n), data);
+      WriteFileAt(*PathsOf(n), data);
       return;
     }
     default:
@@ -312,8 +360,8 @@ int32_t Storage::GetSize(const String& name) {
     }
     case MEDIA_DATAFOLDER:
     case MEDIA_RECORDSTORE: {
-      const String path = FullPath(n);
-      const int64_t size = Guarded([&]() { return FileSystem::Instance()->FileSize(ToPath(path)); });
+      const std::shared_ptr<const Paths> paths = PathsOf(n);
+      const int64_t size = Guarded([&]() { return FileSystem::Instance()->FileSize(paths->file); });
       return size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size);
     }
     default:

@@ -134,6 +134,11 @@ class Storage {
 
   // The full path of a name on a folder medium.
   String FullPath(const String& name) const;
+  // The file-system paths of a name on a folder medium (see Storage.cpp),
+  // made once for the few names a program stores again and again.
+  struct Paths;
+  std::shared_ptr<const Paths> PathsOf(const String& name) const;
+  static void WriteFileAt(const Paths& paths, const ByteArray& data);
   // Writes `data` as the file `path` (folders created, file replaced in one
   // step), without the replay-tool check; access denial as NotPermitException.
   static void WriteFileAt(const String& path, const ByteArray& data);

@@ -10,6 +10,7 @@
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Log.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
+#include "tests/support/CountedNew.h"
 
 namespace storage_test {
 
@@ -289,6 +290,54 @@ TEST_F(StorageTest, AccessDenialBecomesNotPermitException) {
   }
   faulty->deny = nullptr;
   EXPECT_TRUE(s->Exists(u"0001"));
+}
+
+// A store writes the same few records again and again: once a name has been
+// used, reading, writing, asking after and measuring it spend on the way no
+// allocation beyond the file system's own for the same file.
+TEST_F(StorageTest, ANameUsedAgainSpendsNoAllocationOnItsPaths) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted in this build";
+  using ardel::testing::NewCount;
+  std::shared_ptr<Storage> s = Records();
+  const ByteArray data = Bytes({1, 2, 3});
+  s->Write(u"0001", data);
+  const std::shared_ptr<ardel::stage::io::FileSystem> files = ardel::stage::io::FileSystem::Instance();
+  const fs::path folder = RecordFolder(), file = RecordFolder() / "0001";
+  // Each call answers what it found (a length, or whether the file is there).
+  struct Case {
+    const char* what;
+    std::function<int64_t()> stored, direct;
+  };
+  const Case cases[] = {
+      {"write",
+       [&] {
+         s->Write(u"0001", data);
+         return int64_t{0};
+       },
+       [&] {
+         files->CreateFolders(folder);
+         files->ReplaceFile(file, data);
+         return int64_t{0};
+       }},
+      {"read", [&] { return int64_t{s->Read(u"0001").Length()}; },
+       [&] { return int64_t{files->ReadFile(file).Length()}; }},
+      {"exists", [&] { return int64_t{s->Exists(u"0001")}; },
+       [&] { return int64_t{files->IsFolder(folder) && files->IsFile(file)}; }},
+      {"size", [&] { return int64_t{s->GetSize(u"0001")}; }, [&] { return files->FileSize(file); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int64_t first = c.stored();
+    uint64_t at = NewCount();
+    const int64_t again = c.stored();
+    const uint64_t stored = NewCount() - at;
+    at = NewCount();
+    const int64_t direct = c.direct();
+    EXPECT_EQ(stored, NewCount() - at);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(direct, first);
+  }
+  EXPECT_EQ(ReadFileText(file), std::string("\x01\x02\x03"));
 }
 
 TEST_F(StorageTest, TheOldShortNameForm) {
