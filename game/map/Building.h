@@ -447,6 +447,10 @@ class MapBuilding : public MapBuildingBase {
   std::vector<std::shared_ptr<MapQueue>> spareQueue_;
   std::vector<String> spareWaitingIds_;
   static constexpr size_t SPARE_QUEUE_MAX = 16, SPARE_WAITING_IDS_MAX = 16;
+  // The ids of the day's visitors let go of at the day's end, written over
+  // by the next day's.
+  std::vector<String> spareVisitIds_;
+  static constexpr size_t SPARE_VISIT_IDS_MAX = 16;
   // The storage of the residents' list a house event walks (empty between events).
   std::vector<std::shared_ptr<Citizen>> eventResidents_;
   // Ids gone from the members at home, written over by the next ones.

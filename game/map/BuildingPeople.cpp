@@ -321,7 +321,7 @@ bool MapBuilding::AddReserveQueue(const String& citizenId, int32_t type) {
 
 void MapBuilding::AddVititHistory(const String& citizenId) {
   if (std::find(visitHistory_.begin(), visitHistory_.end(), citizenId) == visitHistory_.end()) {
-    visitHistory_.push_back(citizenId);
+    PushOverSpare(visitHistory_, spareVisitIds_, citizenId);
   }
 }
 
@@ -461,7 +461,7 @@ void MapBuilding::AddPlantProgress(int32_t value) {
 }
 
 void MapBuilding::DailyReset() {
-  visitHistory_.clear();
+  ClearIntoSpares(visitHistory_, spareVisitIds_, SPARE_VISIT_IDS_MAX);
   workHistory_.clear();
   recuruitHistory_.clear();
   ClearWaiting();

@@ -109,6 +109,16 @@ void Map::ReadyPeopleRoom() {
       b->spareWaitingIds_.reserve(Building::SPARE_WAITING_IDS_MAX);
     }
   }
+  // A building that takes visitors has room in its day's list of them, and
+  // spare ids with a GUID's room, for the rest of the day's visitors.
+  for (const auto& b : buildingList_) {
+    if (!b || (b->VisitMax() <= 0 && !b->IsPark())) continue;
+    b->visitHistory_.reserve(b->visitHistory_.size() + Building::SPARE_VISIT_IDS_MAX);
+    b->spareVisitIds_.reserve(Building::SPARE_VISIT_IDS_MAX);
+    while (b->spareVisitIds_.size() < Building::SPARE_VISIT_IDS_MAX) {
+      b->spareVisitIds_.emplace_back(std::u16string(kIdUnits, u'0'));
+    }
+  }
   // The residents' houses by id, and the route search's room and its copy
   // of the walkable grid, which the walkers' first choices would take.
   size_t residents = 0;

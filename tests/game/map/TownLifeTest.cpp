@@ -651,6 +651,35 @@ TEST_F(TownLifeTest, ALineOfAReadiedTownKeepsTheIdsOfTheFirstLeavingItWithoutAll
   }
 }
 
+// A town readied as it opens has room for a day's visitors of a building and
+// their ids, and keeps the ids from day to day: a day's visitors, the one
+// after the day's end and the next day's, allocate nothing.
+TEST_F(TownLifeTest, TheVisitorsOfAReadiedTownsDaysAreNotedWithoutAllocating) {
+  auto shop = At(2, 2, ids::SHOP);
+  ASSERT_TRUE(shop && shop->modelData_);
+  shop->modelData_ = std::make_shared<ChipModelData>(*shop->modelData_);
+  shop->modelData_->visitMax_ = 3;
+  std::vector<String> visitors;
+  for (char16_t k = u'a'; k < u'a' + MapBuilding::SPARE_VISIT_IDS_MAX; ++k) {
+    visitors.push_back(String(u"00000000-0000-0000-0000-00000000000") + String(std::u16string(1, k)));
+  }
+  shop->AddVititHistory(visitors[0]);
+  map_->ReadyPeopleRoom();
+  for (int day = 0; day < 2; ++day) {
+    SCOPED_TRACE(day);
+    const uint64_t before = ardel::testing::NewCount();
+    for (const String& id : visitors) shop->AddVititHistory(id);
+    shop->AddVititHistory(visitors[1]);  // already noted today
+    const uint64_t made = ardel::testing::NewCount() - before;
+    EXPECT_EQ(std::vector<String>(shop->visitHistory_.begin(), shop->visitHistory_.end()), visitors);
+    if (ardel::testing::NewCounted()) {
+      EXPECT_EQ(made, 0u);
+    }
+    shop->DailyReset();
+    EXPECT_TRUE(shop->visitHistory_.empty());
+  }
+}
+
 // Visitors join ('+') and leave ('-') a three-seat shop's visit queue. The
 // seat turns by one with each newcomer; a seat still held is passed over for
 // the next free one, so the seats held are always distinct, and with no seat
