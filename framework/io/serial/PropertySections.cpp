@@ -746,6 +746,7 @@ template <class Self>
 ByteArray PropertySections<Self>::ToByteArray() const {
   int64_t size = 4 + 8 * int64_t{TYPE_END} + 4 * int64_t{Size(TYPE_INT)} + 8 * int64_t{Size(TYPE_LNG)};
   std::vector<ByteArray> nested;
+  nested.reserve(static_cast<std::size_t>(Size(TYPE_PRO)));
   for (const std::shared_ptr<Self>& p : pros) {
     if (!p) throw NullReferenceException("Object reference not set to an instance of an object.");
     nested.push_back(p->ToByteArray());
@@ -753,6 +754,7 @@ ByteArray PropertySections<Self>::ToByteArray() const {
   }
   // Texts are measured here and encoded straight into the form below.
   std::vector<std::size_t> textBytes;
+  textBytes.reserve(static_cast<std::size_t>(Size(TYPE_STR)));
   for (const String& text : strs) {
     if (text.IsNull()) throw ArgumentNullException("Value cannot be null.");
     if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);

@@ -17,6 +17,7 @@
 #include "framework/io/serial/SecureProperty.h"
 #include "framework/io/serial/StreamUtil.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
+#include "tests/support/CountedNew.h"
 #include "tests/support/Sanitized.h"
 
 namespace property_test {
@@ -133,6 +134,24 @@ TEST(PropertyTest, BinaryFormOfEverySection) {
   EXPECT_EQ(Vec(back.ToByteArray()), expected);
   EXPECT_EQ(back.strs[0], String(u"町"));
   EXPECT_EQ(back.pros[0]->ints[0], 5);
+}
+
+// The binary form is written in one pass over lengths measured first: a
+// container of many texts takes no more allocations to write than one of a
+// single text.
+TEST(PropertyTest, TheBinaryFormOfManyEntriesTakesNoMoreAllocationsThanOfOne) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted in this build";
+  const auto allocations = [](int32_t entries) {
+    Property p(Array<std::shared_ptr<Property>>(0), Array<int32_t>(0), Array<int64_t>(0), Array<String>(entries),
+               Array<ByteArray>(0));
+    for (int32_t i = 0; i < entries; ++i) p.strs[i] = String(u"a");
+    const uint64_t at = ardel::testing::NewCount();
+    const ByteArray form = p.ToByteArray();
+    const uint64_t made = ardel::testing::NewCount() - at;
+    EXPECT_EQ(form.Length(), 44 + 5 * entries);
+    return made;
+  };
+  EXPECT_EQ(allocations(100), allocations(1));
 }
 
 TEST(PropertyTest, TemplateKeepsEntriesTheRecordLacks) {
