@@ -19,6 +19,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -270,6 +271,63 @@ TEST_F(ResidentInfoRoadTest, MoreOnTheDiaryPageOpensTheWholeDiaryOverTheInformat
   // The 240 x 217 window centred: its white title letters.
   const int32_t k = diary.width / surface::GameView::GetInstance()->GetGameWidth();
   EXPECT_GT(InWindow(diary, 50, 6, 140, 18, White), 20 * k * k) << "the diary's title";
+}
+
+// The diary answers the keys without a focus: DOWN, Return and DOWN again
+// leave the band between the list's frame and its rows as it was when the
+// diary opened (no focus frame around a row), and Escape still closes it.
+TEST_F(ResidentInfoRoadTest, TheWholeDiaryTakesTheKeysWithoutDrawingAFocusFrame) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels opened, keyed;
+  int32_t town = -1, tabX = -1, tabY = -1;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
+    player.ClickArea(160, town, kRow | 0);
+    if (town == 220) {
+      if (auto* info = Info()) {
+        const int32_t s = 640 / surface::GameView::GetInstance()->GetGameWidth();
+        const auto& bar = info->Elem(SubFormCitizenInfo::UID_TAB_BAR);
+        tabX = (bar.x + 3) * s, tabY = (bar.y + 26 * 3 + 13) * s;
+      }
+    }
+    if (tabX >= 0) player.Click(240, town, tabX, tabY);
+    player.ClickArea(290, town, kKey | static_cast<int32_t>(SubFormCitizenInfo::KEY_DIARY));
+    if (town == 350) opened = host.Device()->ReadScreen();
+    player.Key(352, town, SDLK_DOWN);
+    player.Key(372, town, SDLK_RETURN);
+    player.Key(392, town, SDLK_DOWN);
+    if (town == 420) keyed = host.Device()->ReadScreen();
+    player.Key(430, town, SDLK_ESCAPE);
+    if (town == 480) host.Quit();
+  });
+  KeepCapture(keyed, "resident-diary-list-keyed.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_EQ(String(tops[350]).ToUtf8(), "SubFormCitizenDiaryListSub") << "もっと見る opened the whole diary";
+  EXPECT_EQ(String(tops[420]).ToUtf8(), "SubFormCitizenDiaryListSub") << "the keys kept the diary";
+  EXPECT_EQ(String(tops[470]).ToUtf8(), "SubFormCitizenInfoSub") << "Escape returned to the information";
+  ASSERT_GT(opened.width, 0);
+  ASSERT_EQ(keyed.width, opened.width);
+  // The list's rows start 9 units into the window, 32 down, 161 high; a
+  // focus frame around a row reaches 4 to 8 units left of them.
+  const int32_t k = opened.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t x0 = (opened.width - 240 * k) / 2, y0 = (opened.height - 217 * k) / 2;
+  int32_t changed = 0;
+  for (int32_t y = y0 + 32 * k; y < y0 + 193 * k; ++y)
+    for (int32_t x = x0 + 1 * k; x < x0 + 9 * k; ++x) {
+      const size_t i = opened.Offset(x, y);
+      for (size_t c = 0; c < 3; ++c) {
+        if (std::abs(static_cast<int32_t>(opened.data[i + c]) - static_cast<int32_t>(keyed.data[i + c])) > 24) {
+          ++changed;
+          break;
+        }
+      }
+    }
+  EXPECT_EQ(changed, 0) << "pixels changed left of the rows after the keys";
 }
 
 // The renaming over a continued town: the given name typed, Return, "決定";

@@ -24,6 +24,9 @@ SubFormCitizenDiaryList::SubFormCitizenDiaryList()
   };
   // clang-format on
   BindFields(*this, kFields);
+  // Select-only: no focus is drawn; up and down scroll the list.
+  keyFocus_->isEnterOnly_ = true;
+  keyFocus_->IsScrollListScrollUpDown = true;
 }
 
 bool SubFormCitizenDiaryList::Update() {
