@@ -905,8 +905,10 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
       }
     }
     if (look.hat == 1 && !look.silhouette) {
-      // A cap of the top's colour, its peak to the front.
-      const Argb cap = look.top;
+      // A cap of the trousers' colour, its peak to the front: the head's
+      // plane recolours only the hair, and the top may take a resident's
+      // own colour, so the cap keeps to the part that stays as drawn.
+      const Argb cap = look.bottom;
       cairo_arc(cr, 0, hy - 1.2, hr + 0.8, kPi, 2 * kPi);
       cairo_close_path(cr);
       Set(cr, cap);

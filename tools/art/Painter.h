@@ -49,8 +49,9 @@ struct PersonLook {
   // The clothes' cut: 0 a shirt and trousers (a skirt for grown women),
   // 1 a suit (lapels, a white shirt and a tie), 2 a dress in one piece of the
   // top's colour, 3 a T-shirt and shorts, 4 a striped top, 5 overalls of the
-  // bottom's colour over the top; and a hat: 0 none, 1 a cap of the top's
-  // colour, 2 a straw hat.
+  // bottom's colour over the top; and a hat: 0 none, 1 a cap of the bottom's
+  // colour (the top takes a resident's own colour, the bottom never does), 2 a
+  // straw hat.
   int32_t outfit = 0, hat = 0;
   // A small figure (a character drawn short, its head low enough for a
   // balloon standing 26 pixels above its feet): 0.62 of its age's size.

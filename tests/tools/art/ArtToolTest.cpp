@@ -248,6 +248,30 @@ TEST(ArtToolTest, AHeadSheetWithRoomUnderItKeepsItsHairInATintPlane) {
   }
 }
 
+// A cap stays the colour of the trousers whatever the top: two heads of
+// tops far apart are the same picture, the cap's pixels in the bottom's
+// colour or its shades (the game recolours a resident's top, never its
+// trousers, and a head's plane only its hair).
+TEST(ArtToolTest, ACapIsDrawnInTheTrousersColourWhateverTheTop) {
+  const auto head = [](const std::string& top) {
+    return "person 0 0 head 1 0 fff2c9a0 ff3a2818 " + top + " ffc8b080 shorts cap face2\n";
+  };
+  ArtPack pack = Read("pack p 2 0\npic 0 288 216\n" + head("ff3c78c8") + "pic 1 288 216\n" + head("ffe04030"));
+  const Canvas &blue = *pack.pictures.at(0).canvas, &red = *pack.pictures.at(1).canvas;
+  constexpr int32_t kSheet = 4 * kPersonH + kPersonW;
+  int32_t differ = 0, khaki = 0;
+  for (int32_t y = 0; y < kSheet; ++y) {
+    for (int32_t x = 0; x < kPoses * kPersonW; ++x) {
+      const Argb a = blue.Pixel(x, y);
+      differ += a != red.Pixel(x, y);
+      const auto near = [&](int sh) { return std::abs(int((a >> sh) & 0xFF) - int((0xFFC8B080u >> sh) & 0xFF)) <= 4; };
+      khaki += a >> 24 == 0xFF && near(16) && near(8) && near(0);
+    }
+  }
+  EXPECT_EQ(differ, 0) << "the head changed with the top";
+  EXPECT_GT(khaki, 200) << "the cap in the trousers' colour";
+}
+
 // A small person (a character whose balloons stand 26 pixels above its
 // feet) stands on the same feet as a full-sized one, its head whole and
 // below the balloon's foot.
