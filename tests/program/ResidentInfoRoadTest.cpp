@@ -221,6 +221,23 @@ TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhose
   }
 }
 
+// The roster's first row, then the information's tab bar's fourth tab (the
+// diary page), its place read from the bar at frame 220.
+void ToTheDiaryPage(Player& player, int32_t town, int32_t& tabX, int32_t& tabY) {
+  player.Click(40, town, 605, 452);
+  player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+  player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
+  player.ClickArea(160, town, kRow | 0);
+  if (town == 220) {
+    if (auto* info = Info()) {
+      const int32_t s = 640 / surface::GameView::GetInstance()->GetGameWidth();
+      const auto& bar = info->Elem(SubFormCitizenInfo::UID_TAB_BAR);
+      tabX = (bar.x + 3) * s, tabY = (bar.y + 26 * 3 + 13) * s;
+    }
+  }
+  if (tabX >= 0) player.Click(240, town, tabX, tabY);
+}
+
 // The whole diary as a player reaches it: the roster's first row, the tab
 // bar's fourth tab (the diary page), a click on "もっと見る"; the diary list
 // opens over the information with one row a diary entry, its window drawn
@@ -233,18 +250,7 @@ TEST_F(ResidentInfoRoadTest, MoreOnTheDiaryPageOpensTheWholeDiaryOverTheInformat
   Player player;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
-    player.Click(40, town, 605, 452);
-    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
-    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
-    player.ClickArea(160, town, kRow | 0);
-    if (town == 220) {
-      if (auto* info = Info()) {
-        const int32_t s = 640 / surface::GameView::GetInstance()->GetGameWidth();
-        const auto& bar = info->Elem(SubFormCitizenInfo::UID_TAB_BAR);
-        tabX = (bar.x + 3) * s, tabY = (bar.y + 26 * 3 + 13) * s;
-      }
-    }
-    if (tabX >= 0) player.Click(240, town, tabX, tabY);
+    ToTheDiaryPage(player, town, tabX, tabY);
     if (town == 280) {
       if (auto* info = Info()) {
         page = info->GetTimeLineEventId();
@@ -284,18 +290,7 @@ TEST_F(ResidentInfoRoadTest, TheWholeDiaryTakesTheKeysWithoutDrawingAFocusFrame)
   Player player;
   PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
-    player.Click(40, town, 605, 452);
-    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
-    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
-    player.ClickArea(160, town, kRow | 0);
-    if (town == 220) {
-      if (auto* info = Info()) {
-        const int32_t s = 640 / surface::GameView::GetInstance()->GetGameWidth();
-        const auto& bar = info->Elem(SubFormCitizenInfo::UID_TAB_BAR);
-        tabX = (bar.x + 3) * s, tabY = (bar.y + 26 * 3 + 13) * s;
-      }
-    }
-    if (tabX >= 0) player.Click(240, town, tabX, tabY);
+    ToTheDiaryPage(player, town, tabX, tabY);
     player.ClickArea(290, town, kKey | static_cast<int32_t>(SubFormCitizenInfo::KEY_DIARY));
     if (town == 350) opened = host.Device()->ReadScreen();
     player.Key(352, town, SDLK_DOWN);
