@@ -1,6 +1,7 @@
 // The HUD's makers: the top bar, the sky and the bottom panel as the town
 // screen's panels, the town status panel behind the main menu.
 #include <memory>
+#include <vector>
 
 #include "game/forms/templates/MenuEx.h"
 #include "game/hud/SubFormBackGround.h"
@@ -22,6 +23,7 @@ class TopBarPanel : public TownTopBar {
   void Draw(stage::ui::Graphics& g) override { bar_->Draw(g); }
   int32_t GetHeight3() const override { return bar_->GetHeight(); }
   bool IsFavoriteLineShown() const override { return bar_->viewFavoriteMedal_; }
+  std::vector<std::shared_ptr<stage::ui::Image>> Pictures() const override { return bar_->SpritePictures(); }
 
  private:
   std::shared_ptr<SubFormMainTopBarSub> bar_;

@@ -94,6 +94,10 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   static void ReadyLogicSpares();
   // Hands `g` the town's shared picture pages (enabled as sharePicturePages_ says).
   static void UsePicturePages(Graphics& g);
+  // Takes the top bar's pictures into the town's pages before anything else
+  // drawn over the town (the figures of the screens it opens first) fills
+  // them: the bar draws in every frame, between pictures of the first page.
+  void GatherTopBarPictures();
   bool IsProgressTime() const { return !isFocus_ && state_ == STATE_MAIN; }
   // A screen came on top of the town: the flick's drift stops.
   void OnTopFormChangedToSubForm();

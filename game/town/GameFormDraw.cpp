@@ -277,6 +277,7 @@ void GameForm::InitPanels() {
   AppData& app = AppData::GetInstance();
   const auto hud = TownHudServices::Get();
   mainTopBarSub_ = hud->MakeTopBar(*this);
+  GatherTopBarPictures();
   backGroundSub_ = hud->MakeSky(*this, app.GetTimeZone(), map_ != nullptr ? map_->weatherData_.get() : nullptr);
   if (state_ == STATE_INVITE) uiInviteSub_ = hud->MakeInvite(*this);
   if (state_ == STATE_ANALYTICS) {

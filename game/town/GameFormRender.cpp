@@ -164,11 +164,29 @@ void GameForm::PrepareDrawList() {
   }
 }
 
+namespace {
+
+const std::shared_ptr<stage::ui::PicturePages>& TownPages() {
+  static const auto pages = std::make_shared<stage::ui::PicturePages>(
+      GameForm::PICTURE_PAGE_FIRST, GameForm::PICTURE_PAGE_COUNT, GameForm::PICTURE_PAGE_SIZE);
+  pages->SetEnabled(GameForm::sharePicturePages_);
+  return pages;
+}
+
+}  // namespace
+
 void GameForm::UsePicturePages(Graphics& g) {
-  static const auto pages =
-      std::make_shared<stage::ui::PicturePages>(PICTURE_PAGE_FIRST, PICTURE_PAGE_COUNT, PICTURE_PAGE_SIZE);
-  pages->SetEnabled(sharePicturePages_);
+  const auto& pages = TownPages();
   if (g.GetPicturePages() != pages) g.SetPicturePages(pages);
+}
+
+void GameForm::GatherTopBarPictures() {
+  if (mainTopBarSub_ == nullptr) return;
+  const auto& pages = TownPages();
+  for (const auto& picture : mainTopBarSub_->Pictures()) {
+    picture->CheckUse();
+    pages->Gather(picture);
+  }
 }
 
 bool GameForm::StaticRender(Graphics& g) {

@@ -7,12 +7,16 @@
 // the screen pass's HUD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "framework/graphics/atlas/ImageAtlas.h"
 #include "framework/graphics/atlas/ImageAtlasManager.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/town/GameForm.h"
+#include "game/town/services/TownHudServices.h"
 #include "tests/program/ContinueRun.h"
 #include "tests/support/Sanitized.h"
 
@@ -33,6 +37,37 @@ constexpr int32_t kWalkersOut = 420;
 constexpr int32_t kFirstDigest = 190;
 constexpr int32_t kFrames = 480;
 
+// Where the top bar's pictures lie in the town's first page: how many are
+// in it, and how many were taken in after a figure sheet of the people's
+// pack (a town that opens screens over itself first draws their figures).
+struct BarPlaces {
+  int32_t pictures = 0, inFirstPage = 0, afterAFigure = 0;
+};
+
+BarPlaces TopBarPlaces() {
+  BarPlaces places;
+  if (GameForm::current_ == nullptr) return places;
+  const auto& bar = GameForm::current_->mainTopBarSub_;
+  const auto people = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::HUMAN);
+  const auto page = stage::ui::ImageAtlasManager::GetInstance().GetAtlas(GameForm::PICTURE_PAGE_FIRST);
+  if (bar == nullptr || people == nullptr || page == nullptr) return places;
+  bool figureSeen = false;
+  std::vector<const stage::ui::Image*> afterFigure;
+  for (const auto& region : page->Regions()) {
+    const auto picture = region->Image.lock();
+    if (!picture || !region->Valid) continue;
+    if (std::find(people->img.begin(), people->img.end(), picture) != people->img.end()) figureSeen = true;
+    if (figureSeen) afterFigure.push_back(picture.get());
+  }
+  for (const auto& picture : bar->Pictures()) {
+    ++places.pictures;
+    const auto& region = picture->GetAtlasRegion();
+    if (region && region->Valid && region->Atlas == page.get()) ++places.inFirstPage;
+    if (std::find(afterFigure.begin(), afterFigure.end(), picture.get()) != afterFigure.end()) ++places.afterAFigure;
+  }
+  return places;
+}
+
 struct Shot {
   stage::ui::RgbaPixels pixels;
   int64_t draws = -1, layerDraws = -1;
@@ -52,7 +87,8 @@ class TownPicturePagesTest : public ContinueRunTest {
   }
   // The frames of kShots (each the screen after the frame before it, with
   // that frame's draws on the screen and on other targets).
-  std::vector<Shot> Run(bool share, const std::vector<RecordFile>& store, std::vector<uint64_t>& digests) {
+  std::vector<Shot> Run(bool share, const std::vector<RecordFile>& store, std::vector<uint64_t>& digests,
+                        BarPlaces* bar = nullptr) {
     // What a run leaves behind, put back as a new process would have it.
     java::lang::JThread::abort_.store(false);
     stage::ui::ActionReplay::Reset();
@@ -63,6 +99,7 @@ class TownPicturePagesTest : public ContinueRunTest {
     int64_t drawsAt = 0, layerDrawsAt = 0;
     Play([&](int32_t at, const std::u16string&, platform::SdlHost& host) {
       if (at >= kFirstDigest) digests.push_back(Digest(host.Device()->ReadScreen()));
+      if (bar != nullptr && at == kWalkersOut) *bar = TopBarPlaces();
       for (int32_t s : kShots) {
         if (at != s) continue;
         Shot shot;
@@ -83,7 +120,8 @@ TEST_F(TownPicturePagesTest, TheTownFrameFromSharedPagesHasTheSamePixelsInFewerD
   const std::vector<RecordFile> store = GoldenStore();
   std::vector<uint64_t> ownDigests, sharedDigests;
   const std::vector<Shot> own = Run(false, store, ownDigests);
-  const std::vector<Shot> shared = Run(true, store, sharedDigests);
+  BarPlaces bar;
+  const std::vector<Shot> shared = Run(true, store, sharedDigests, &bar);
   ASSERT_EQ(own.size(), kShots.size());
   ASSERT_EQ(shared.size(), kShots.size());
   ASSERT_EQ(sharedDigests.size(), ownDigests.size());
@@ -112,6 +150,12 @@ TEST_F(TownPicturePagesTest, TheTownFrameFromSharedPagesHasTheSamePixelsInFewerD
   const auto page = stage::ui::ImageAtlasManager::GetInstance().GetAtlas(GameForm::PICTURE_PAGE_FIRST);
   ASSERT_NE(page, nullptr);
   EXPECT_GT(page->Regions().size(), 5u);
+  // The top bar draws in every frame, between pictures of the first page:
+  // its pictures are taken in as the town opens, before the figures of the
+  // walkers and of any screen over the town fill the page.
+  EXPECT_GT(bar.pictures, 3);
+  EXPECT_EQ(bar.inFirstPage, bar.pictures);
+  EXPECT_EQ(bar.afterAFigure, 0);
 }
 
 }  // namespace town_picture_pages

@@ -153,6 +153,9 @@ class LayoutScreen : public SubFormEx {
   const ElementState& Elem(int32_t uid) const;
   bool HasElem(int32_t uid) const;
   const layout::Layout& Table() const { return layout_; }
+  // The pictures of every frame of the table's sprites (those named by a
+  // field too), to be read ahead of the screen's first draw.
+  std::vector<std::shared_ptr<stage::ui::Image>> SpritePictures() const;
   const std::vector<ElementState>& Elements() const { return elements_; }
   // List `index` of the table (0 for the first), none without one.
   ScrollList* List(size_t index = 0) { return index < lists_.size() ? lists_[index].list.get() : nullptr; }

@@ -17,6 +17,8 @@
 #include "framework/base/StringUtil.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Matrix.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
 #include "framework/text/Language.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/layout/LayoutScreen.h"
@@ -767,6 +769,27 @@ void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
       g.DrawImage(arrow, static_cast<float>(e.x + e.drawn.width - 12), static_cast<float>(e.y + e.drawn.height));
   }
   e.isDrawed = true;
+}
+
+std::vector<std::shared_ptr<stage::ui::Image>> LayoutScreen::SpritePictures() const {
+  std::vector<std::shared_ptr<stage::ui::Image>> pictures;
+  for (size_t i = 0; i < layout_.elementCount; ++i) {
+    const layout::Element& d = layout_.elements[i];
+    if (d.kind != KIND::SPRITE || d.sebId < 0) continue;
+    const auto pack = Sprites(d);
+    if (!pack || d.sebId >= static_cast<int32_t>(pack->seb.size())) continue;
+    const auto& seb = pack->seb[static_cast<size_t>(d.sebId)];
+    if (!seb) continue;
+    for (int32_t frame = 0; frame < std::max(1, seb->GetMaxFrame()); ++frame) {
+      for (const int32_t* sprite : seb->GetSpritesLocal(frame)) {
+        if (sprite == nullptr) continue;
+        auto picture = seb->GetImage(seb->img(), sprite[stage::ui::Seb::SP_TEX_ID]);
+        if (picture && std::find(pictures.begin(), pictures.end(), picture) == pictures.end())
+          pictures.push_back(std::move(picture));
+      }
+    }
+  }
+  return pictures;
 }
 
 // A sprite of its pack: its id, picture and frame from its fields where it

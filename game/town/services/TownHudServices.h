@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
@@ -18,6 +19,7 @@
 
 namespace ardel::stage::ui {
 class Graphics;
+class Image;
 }  // namespace ardel::stage::ui
 
 namespace ardel::game {
@@ -57,6 +59,11 @@ class TownTopBar : public TownHudPanel {
   virtual bool IsFavoriteLineShown() const {
     ARDEL_DEFAULT_SERVED();
     return false;
+  }
+  // The pictures of the bar's sprites, every frame's.
+  virtual std::vector<std::shared_ptr<stage::ui::Image>> Pictures() const {
+    ARDEL_DEFAULT_SERVED();
+    return {};
   }
 };
 
