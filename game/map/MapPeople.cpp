@@ -115,8 +115,9 @@ void Map::ReadyPeopleRoom() {
     if (!b || (b->VisitMax() <= 0 && !b->IsPark())) continue;
     b->visitHistory_.reserve(b->visitHistory_.size() + Building::SPARE_VISIT_IDS_MAX);
     b->spareVisitIds_.reserve(Building::SPARE_VISIT_IDS_MAX);
+    static constexpr char16_t kBlankId[kIdUnits + 1] = u"000000000000000000000000000000000000";
     while (b->spareVisitIds_.size() < Building::SPARE_VISIT_IDS_MAX) {
-      b->spareVisitIds_.emplace_back(std::u16string(kIdUnits, u'0'));
+      b->spareVisitIds_.emplace_back(kBlankId, kIdUnits);
     }
   }
   // The residents' houses by id, and the route search's room and its copy
