@@ -68,24 +68,6 @@ bool Asks(const Citizen& c) {
   return false;
 }
 
-// The single grown resident who likes a single grown friend of the other
-// sex best while that liking is below a confession's (the letter's use
-// lifts it to or past it).
-std::shared_ptr<Citizen> LetterFor() {
-  std::shared_ptr<Citizen> best;
-  int32_t liking = -1;
-  for (const auto& c : Map::GetAllCitizenList()) {
-    if (!c || !c->IsAge(CitizenData::AGE::ADULT) || !Friendship::IsSingle(*c)) continue;
-    for (CitizenFriend* f : Friendship::GetSingleFriendList(*c)) {
-      auto other = Friendship::FriendCitizen(*f);
-      if (!other || other->GetGender() == c->GetGender() || !other->IsAge(CitizenData::AGE::ADULT)) continue;
-      if (f->friendship_ < Friendship::PROPOSE_POPUP_FRIENDSHIP && f->friendship_ > liking)
-        liking = f->friendship_, best = c;
-    }
-  }
-  return best;
-}
-
 // The centre of the first row of the top screen's list, in the window's
 // pixels: 16 below the top of the list's own touch area.
 std::optional<std::pair<int32_t, int32_t>> FirstRowCentre() {
@@ -130,7 +112,7 @@ TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndC
       if (town == 5) {
         // The town's draws from here on come from a fixed seed.
         LibRandom::SetRandSeed(kSeed);
-        confessor = LetterFor();
+        confessor = LetterCandidate().first;
       }
       if (base < 0) {
         // The letter: "メニュー", its first group, "アイテム一覧", the

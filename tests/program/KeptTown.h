@@ -249,6 +249,24 @@ inline std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> ACouple() {
   return {man, woman};
 }
 
+// The single grown resident who likes a single grown friend of the other
+// sex best while that liking is below a confession's (a friendship
+// letter's use lifts it to or past it), and that liking (none: -1).
+inline std::pair<std::shared_ptr<Citizen>, int32_t> LetterCandidate() {
+  std::shared_ptr<Citizen> best;
+  int32_t liking = -1;
+  for (const auto& c : Map::GetAllCitizenList()) {
+    if (!c || !c->IsAge(CitizenData::AGE::ADULT) || !Friendship::IsSingle(*c)) continue;
+    for (CitizenFriend* f : Friendship::GetSingleFriendList(*c)) {
+      auto other = Friendship::FriendCitizen(*f);
+      if (!other || other->GetGender() == c->GetGender() || !other->IsAge(CitizenData::AGE::ADULT)) continue;
+      if (f->friendship_ < Friendship::PROPOSE_POPUP_FRIENDSHIP && f->friendship_ > liking)
+        liking = f->friendship_, best = c;
+    }
+  }
+  return {best, liking};
+}
+
 class KeptTownTest : public PushedInputTest {
  protected:
   // Plays the town continued from kept session `session`'s store with

@@ -1915,17 +1915,7 @@ bool YearSessionPlayer::StartLetterUse() {
   for (const auto& item : AppData::GetInstance().itemList_)
     if (item && item->data_ && item->data_->id_ == kFriendshipLetter) held = item->haveNum_;
   if (held <= 0) return false;
-  std::shared_ptr<Citizen> best;
-  int32_t liking = -1;
-  for (const auto& c : Map::GetAllCitizenList()) {
-    if (!c || !c->IsAge(CitizenData::AGE::ADULT) || !Friendship::IsSingle(*c)) continue;
-    for (CitizenFriend* f : Friendship::GetSingleFriendList(*c)) {
-      auto other = Friendship::FriendCitizen(*f);
-      if (!other || other->GetGender() == c->GetGender() || !other->IsAge(CitizenData::AGE::ADULT)) continue;
-      if (f->friendship_ < Friendship::PROPOSE_POPUP_FRIENDSHIP && f->friendship_ > liking)
-        liking = f->friendship_, best = c;
-    }
-  }
+  const auto [best, liking] = LetterCandidate();
   if (!best) return false;
   ++lettersUsed_;
   letterFor_ = best->id_;
