@@ -41,6 +41,7 @@
 #include "framework/plugin/PluginServices.h"
 #include "framework/text/LangPack.h"
 #include "framework/text/LanguageStartup.h"
+#include "framework/text/rich/Balloon.h"
 #include "platform/audio/DesktopAudio.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
 #include "platform/fonts/TextLabelRenderer.h"
@@ -174,6 +175,11 @@ HostStartup::~HostStartup() {
   // a layer kept past it (a walker's picture in a town still open) is made
   // again on the next one.
   ui::Offscreen::DisposeAll();
+  // So is the balloons' template picture, made from this run's library pack:
+  // the next run makes its own from its pack, and its balloons are drawn
+  // from it (kept, it would match no sprite of the next pack, and every
+  // balloon would be pieced together from the sprite instead).
+  ui::Balloon::ResetShared();
   if (audio_) audio::RemoveDesktopAudio();
   if (host_) host_->SetGuiHooks(nullptr, nullptr);
   overlays_.reset();

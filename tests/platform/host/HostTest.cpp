@@ -1,7 +1,8 @@
 // The desktop host run headless on SDL's offscreen driver with a small test
 // application: keys arrive as real SDL key events, 60 frames of two stacked
 // forms leave a PNG of what the top form drew, a preference written in one
-// run is read in the next, and the key translation and command line.
+// run is read in the next, a later run in the same process draws its
+// balloons as the first does, and the key translation and command line.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +27,12 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/pack/ResourcePack.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/text/LanguageStartup.h"
+#include "framework/text/rich/Balloon.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/host/SdlKeys.h"
@@ -128,6 +132,16 @@ class HostTest : public ::testing::Test {
   }
   std::filesystem::path folder;
 };
+
+// The picture a run's --capture wrote (none when the file is missing).
+stage::ui::RgbaPixels ReadCapture(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.empty()) return {};
+  ByteArray data(static_cast<int32_t>(bytes.size()));
+  for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
+  return platform::StbImageCodec().Decode(data);
+}
 
 void PushKey(SDL_Keycode key, bool down) {
   SDL_Event e{};
@@ -243,12 +257,7 @@ TEST_F(HostTest, SixtyFramesLeaveAPictureOfTheTopForm) {
   o.capture = (folder / "last.png").string();
   std::filesystem::create_directories(folder);
   EXPECT_EQ(RunHeadless(app, o), 60);
-  std::ifstream in(o.capture, std::ios::binary);
-  ASSERT_TRUE(in.good());
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ByteArray data(static_cast<int32_t>(bytes.size()));
-  for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
-  const stage::ui::RgbaPixels pic = platform::StbImageCodec().Decode(data);
+  const stage::ui::RgbaPixels pic = ReadCapture(o.capture);
   ASSERT_EQ(pic.width, 640);
   ASSERT_EQ(pic.height, 480);
   auto at = [&](int32_t x, int32_t y) {
@@ -420,6 +429,53 @@ TEST_F(HostTest, TheDisplaySetUpStoresTheDepthPrecisionForEveryContext) {
   EXPECT_EQ(stage::ui::Offscreen::DepthBits, screenBits);
 }
 
+// The speech balloons' shared template picture is made from the library
+// pack's balloon sprite on the run's back end: a later run in the same
+// process (another host, its own pack and context) makes its own, so a
+// balloon is drawn from the template as one picture copy and shows the same
+// pixels as in the first run.
+TEST_F(HostTest, ALaterRunDrawsTheBalloonsAsTheFirstDoes) {
+  struct Run {
+    stage::ui::RgbaPixels picture;
+    int32_t templateDraws = -1;
+  };
+  const auto run = [this](const std::string& name) {
+    Run r;
+    ShellApp app;
+    auto form = std::make_shared<PaintForm>(static_cast<int32_t>(0xff80c0ffu), 0, 0, 640, 480);
+    int32_t frame = 0;
+    form->onUpdate = [&] {
+      ++frame;
+      if (frame == 40) stage::util::Log::StartLogDrawCall();
+      if (frame == 41) {
+        const std::map<String, int32_t>& drawn = stage::util::Log::EndLogDrawCall();
+        const auto balloon = drawn.find(String(u"Balloon"));
+        r.templateDraws = balloon == drawn.end() ? 0 : balloon->second;
+      }
+    };
+    form->onDraw = [](Graphics& g) {
+      stage::ui::Balloon balloon(String(u"道がない"), stage::ui::Balloon::COLOR_BLACK);
+      balloon.Draw(g, 320, 240);
+    };
+    app.forms.push_back(form);
+    HostOptions o;
+    o.frames = 60;
+    o.capture = (folder / (name + ".png")).string();
+    std::filesystem::create_directories(folder);
+    RunHeadless(app, o);
+    r.picture = ReadCapture(o.capture);
+    return r;
+  };
+  const Run first = run("first"), later = run("later");
+  EXPECT_EQ(first.templateDraws, 1) << "the first run's balloon, one copy of the template";
+  EXPECT_EQ(later.templateDraws, 1) << "the later run's balloon, one copy of its own template";
+  ASSERT_EQ(first.picture.width, 640);
+  ASSERT_EQ(later.picture.width, 640);
+  int32_t differing = 0;
+  for (int32_t i = 0; i < first.picture.data.Length(); ++i) differing += first.picture.data[i] != later.picture.data[i];
+  EXPECT_EQ(differing, 0) << "the later run's frame differs from the first's";
+}
+
 }  // namespace
 
 namespace {
@@ -444,12 +500,7 @@ TEST_F(HostTest, TheLoadingSpriteIsTheFrameworkPacksTurnedAboutItsPivot) {
   o.capture = (folder / "sprite.png").string();
   std::filesystem::create_directories(folder);
   EXPECT_EQ(RunHeadless(app, o), 3);
-  std::ifstream in(o.capture, std::ios::binary);
-  ASSERT_TRUE(in.good());
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ByteArray data(static_cast<int32_t>(bytes.size()));
-  for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
-  const stage::ui::RgbaPixels pic = platform::StbImageCodec().Decode(data);
+  const stage::ui::RgbaPixels pic = ReadCapture(o.capture);
   auto red = [&](int32_t x, int32_t y) {
     return pic.data[static_cast<int32_t>((static_cast<int64_t>(y) * pic.width + x) * 4)];
   };
