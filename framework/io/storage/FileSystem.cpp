@@ -30,8 +30,8 @@ bool IsMissing(const std::error_code& ec) {
   return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
 }
 
-[[noreturn]] void Fail(const std::error_code& ec, const char* operation, const FileSystem::Path& path) {
-  const std::string message = std::string(operation) + " " + path.string() + ": " + ec.message();
+[[noreturn]] void Fail(const std::error_code& ec, const char* operation, FileSystem::PathName path) {
+  const std::string message = std::string(operation) + " " + std::string(path.native()) + ": " + ec.message();
   if (IsDenied(ec)) throw UnauthorizedAccessException(message);
   if (ec == std::errc::no_space_on_device || ec == std::errc::file_too_large || ec.value() == EDQUOT)
     throw StorageFullException(message);
@@ -40,7 +40,7 @@ bool IsMissing(const std::error_code& ec) {
   throw IOException(message);
 }
 
-[[noreturn]] void FailErrno(int err, const char* operation, const FileSystem::Path& path) {
+[[noreturn]] void FailErrno(int err, const char* operation, FileSystem::PathName path) {
   Fail(std::error_code(err, std::generic_category()), operation, path);
 }
 
@@ -128,16 +128,26 @@ void FileSystem::ReplaceFile(const Path& path, const ByteArray& data) {
   char tail[64];
   const int tailLength = std::snprintf(tail, sizeof tail, ".%lld-%llu.ardeltmp", static_cast<long long>(::getpid()),
                                        static_cast<unsigned long long>(unique));
-  std::string name;
-  name.reserve(whole.size() + 1 + static_cast<std::size_t>(tailLength));
-  name.append(whole, 0, nameAt).append(1, '.').append(whole, nameAt).append(tail, static_cast<std::size_t>(tailLength));
-  const Path temporary(std::move(name));
+  const std::size_t length = whole.size() + 1 + static_cast<std::size_t>(tailLength);
+  char room[512];
+  std::string longer;
+  char* name = room;
+  if (length >= sizeof room) {
+    longer.resize(length);  // with the room of its NUL
+    name = longer.data();
+  }
+  char* at = std::copy_n(whole.data(), nameAt, name);
+  *at++ = '.';
+  at = std::copy(whole.begin() + static_cast<std::ptrdiff_t>(nameAt), whole.end(), at);
+  at = std::copy_n(tail, tailLength, at);
+  *at = '\0';
+  const PathName temporary(std::string_view(name, length));
   try {
     WriteFile(temporary, data);
     Rename(temporary, path);
   } catch (...) {
     try {
-      RemoveFile(temporary);
+      RemoveFile(temporary.ToPath());
     } catch (const Exception&) {
       // The first failure is the one to report.
     }
@@ -187,7 +197,7 @@ ByteArray LocalFileSystem::ReadFile(const Path& path) {
   return ByteArray::FromRange(data.begin(), data.begin() + done);
 }
 
-void LocalFileSystem::WriteFile(const Path& path, const ByteArray& data) {
+void LocalFileSystem::WriteFile(PathName path, const ByteArray& data) {
   Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (fd.get() < 0) FailErrno(errno, "create", path);
   const std::size_t want = data.IsNull() ? 0 : static_cast<std::size_t>(data.Length());
@@ -204,7 +214,7 @@ void LocalFileSystem::WriteFile(const Path& path, const ByteArray& data) {
   if (const int err = fd.Close(); err != 0) FailErrno(err, "close", path);
 }
 
-void LocalFileSystem::Rename(const Path& from, const Path& to) {
+void LocalFileSystem::Rename(PathName from, const Path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) FailErrno(errno, "rename to", to);
   // Flush the folder so that the new entry survives a crash. A folder that
   // cannot be flushed (some file systems refuse) keeps the rename anyway.

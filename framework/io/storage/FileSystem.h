@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "framework/base/Array.h"
@@ -31,6 +32,22 @@ class FileSystem {
  public:
   using Path = std::filesystem::path;
 
+  // A path as the platform's text, borrowed for one call: a Path's own text,
+  // or a name made in the caller's buffer, so that a file written under a new
+  // name each time (the temporary file of ReplaceFile) needs no path object.
+  class PathName {
+   public:
+    PathName(const Path& path) noexcept : text_(path.native()) {}  // NOLINT: every Path is one
+    // `text` must be followed by a NUL.
+    explicit PathName(std::string_view text) noexcept : text_(text) {}
+    const char* c_str() const noexcept { return text_.data(); }
+    std::string_view native() const noexcept { return text_; }
+    Path ToPath() const { return Path(text_); }
+
+   private:
+    std::string_view text_;
+  };
+
   virtual ~FileSystem() = default;
 
   // Whether a regular file (or a folder) is at `path`; false when nothing is.
@@ -43,10 +60,10 @@ class FileSystem {
   virtual ByteArray ReadFile(const Path& path) = 0;
   // Creates or truncates the file, writes every byte and flushes it to disk
   // (fsync) before returning. The folder must exist.
-  virtual void WriteFile(const Path& path, const ByteArray& data) = 0;
+  virtual void WriteFile(PathName path, const ByteArray& data) = 0;
   // Moves `from` to `to`, replacing a file there in one step, then flushes
   // the folder entry to disk.
-  virtual void Rename(const Path& from, const Path& to) = 0;
+  virtual void Rename(PathName from, const Path& to) = 0;
   // Deletes the file (not a folder); false when there was none.
   virtual bool RemoveFile(const Path& path) = 0;
   // Deletes the folder with everything in it; false when there was none.
@@ -61,6 +78,8 @@ class FileSystem {
   // crash) leaves the previous file whole: the bytes go to a temporary file
   // in the same folder, which is flushed to disk and renamed over `path`. On
   // failure the temporary file is removed again and the failure passes on.
+  // The temporary name is made on the stack (on the heap only for a path of
+  // hundreds of bytes): a replacement allocates nothing of its own.
   void ReplaceFile(const Path& path, const ByteArray& data);
 
   // Whether `fileName` (one path part) is a temporary file of ReplaceFile:
@@ -92,8 +111,8 @@ class LocalFileSystem : public FileSystem {
   bool IsFolder(const Path& path) override;
   int64_t FileSize(const Path& path) override;
   ByteArray ReadFile(const Path& path) override;
-  void WriteFile(const Path& path, const ByteArray& data) override;
-  void Rename(const Path& from, const Path& to) override;
+  void WriteFile(PathName path, const ByteArray& data) override;
+  void Rename(PathName from, const Path& to) override;
   bool RemoveFile(const Path& path) override;
   bool RemoveFolder(const Path& path) override;
   void CreateFolders(const Path& path) override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/framework/io/storage/StorageTestSupport.h"
+#include "tests/support/CountedNew.h"
 
 namespace file_system_test {
 
@@ -78,8 +79,8 @@ TEST_F(FileSystemTest, ReplaceFileKeepsTheOldFileUntilTheNewOneIsWhole) {
 TEST_F(FileSystemTest, AReplacementsTemporaryFileLiesBesideItsTargetUnderItsName) {
   struct Recording : LocalFileSystem {
     std::vector<std::pair<std::string, std::string>> steps;  // (what, path)
-    void WriteFile(const Path& path, const ByteArray&) override { steps.emplace_back("write", path.native()); }
-    void Rename(const Path& from, const Path& to) override {
+    void WriteFile(PathName path, const ByteArray&) override { steps.emplace_back("write", path.native()); }
+    void Rename(PathName from, const Path& to) override {
       steps.emplace_back("from", from.native());
       steps.emplace_back("to", to.native());
     }
@@ -89,8 +90,14 @@ TEST_F(FileSystemTest, AReplacementsTemporaryFileLiesBesideItsTargetUnderItsName
   };
   const std::string root = root_.native();
   const Case cases[] = {
-      {"t", "", "t"},   {"sub/0002", "sub/", "0002"}, {root + "/a/b/0001_backup", root + "/a/b/", "0001_backup"},
-      {"/x", "/", "x"}, {"a//n.dat", "a//", "n.dat"},
+      {"t", "", "t"},
+      {"sub/0002", "sub/", "0002"},
+      {root + "/a/b/0001_backup", root + "/a/b/", "0001_backup"},
+      {"/x", "/", "x"},
+      {"a//n.dat", "a//", "n.dat"},
+      // A path longer than the room the name is first made in.
+      {root + "/" + std::string(300, 'd') + "/" + std::string(250, 'n'), root + "/" + std::string(300, 'd') + "/",
+       std::string(250, 'n')},
   };
   Recording fs;
   std::set<std::string> seen;
@@ -112,6 +119,20 @@ TEST_F(FileSystemTest, AReplacementsTemporaryFileLiesBesideItsTargetUnderItsName
     EXPECT_EQ(FileSystem::TemporaryOwner(fs::path(temporary).filename()), ::getpid());
     EXPECT_TRUE(seen.insert(temporary).second) << "a number of its own";
   }
+}
+
+// The autosave replaces its records in a town frame: a replacement makes its
+// temporary name without allocating, whatever the path's parts.
+TEST_F(FileSystemTest, AReplacementAllocatesNothingOfItsOwn) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted in this build";
+  const fs::path target = root_ / "a-folder-of-a-long-name" / "and-another-long-one" / "0001_backup_of_a_long_name";
+  fs::create_directories(target.parent_path());
+  local_.ReplaceFile(target, BytesOf("first"));
+  const ByteArray data = BytesOf("second");
+  const uint64_t at = ardel::testing::NewCount();
+  local_.ReplaceFile(target, data);
+  EXPECT_EQ(ardel::testing::NewCount() - at, 0u);
+  EXPECT_EQ(ReadFileText(target), "second");
 }
 
 TEST_F(FileSystemTest, TemporaryNames) {

@@ -64,8 +64,8 @@ class FaultyFileSystem : public ardel::stage::io::LocalFileSystem {
   bool IsFolder(const Path& p) override { return Check(p), LocalFileSystem::IsFolder(p); }
   int64_t FileSize(const Path& p) override { return Check(p), LocalFileSystem::FileSize(p); }
   ByteArray ReadFile(const Path& p) override { return Check(p), LocalFileSystem::ReadFile(p); }
-  void WriteFile(const Path& p, const ByteArray& data) override {
-    Check(p);
+  void WriteFile(PathName p, const ByteArray& data) override {
+    Check(p.ToPath());
     ++writes;
     if (failWriteAfter >= 0 && !data.IsNull() && failWriteAfter < data.Length()) {
       LocalFileSystem::WriteFile(p, ByteArray::FromRange(data.begin(), data.begin() + failWriteAfter));
@@ -73,7 +73,7 @@ class FaultyFileSystem : public ardel::stage::io::LocalFileSystem {
     }
     LocalFileSystem::WriteFile(p, data);
   }
-  void Rename(const Path& from, const Path& to) override {
+  void Rename(PathName from, const Path& to) override {
     Check(to);
     LocalFileSystem::Rename(from, to);
   }
