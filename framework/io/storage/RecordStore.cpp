@@ -36,6 +36,28 @@ std::vector<String> PreferenceNames() {
   return names;
 }
 
+// Room for the stored form of the records a thread writes (check value and
+// payload), kept from one write to the next: a store's records are written
+// again and again (the autosave's). It is taken again only when nothing else
+// holds it: the heap medium and the preference store keep the array they are
+// given, and then the next write takes new room.
+class RecordRoom {
+ public:
+  ByteArray Take(int32_t length) {
+    if (!block_ || block_.use_count() != 1 || size_ < length) {
+      block_ = std::make_shared_for_overwrite<uint8_t[]>(static_cast<std::size_t>(std::max(length, 1)));
+      size_ = length;
+    }
+    return ByteArray(block_, block_.get(), length);
+  }
+
+ private:
+  std::shared_ptr<uint8_t[]> block_;
+  int32_t size_ = 0;
+};
+
+thread_local RecordRoom writeRoom;
+
 }  // namespace
 
 // ---- Opening ----
@@ -65,7 +87,24 @@ std::shared_ptr<Storage> RecordStore::RootStorage() {
 }
 
 std::shared_ptr<RecordStore> RecordStore::OpenRecordStore(int32_t rsId) {
-  std::shared_ptr<RecordStore> store = std::make_shared<RecordStore>(rsId);
+  const std::shared_ptr<Storage> storage = RootStorage();
+  // A store of the root storage and the global key is the same whoever
+  // opens it (nothing in it changes after it is made): the one made last for
+  // each of the first store numbers is handed out again.
+  std::shared_ptr<RecordStore> store;
+  const bool keeps = rsId >= 0 && rsId <= RSTORE_MAX;
+  if (keeps) {
+    std::lock_guard<std::mutex> hold(lock_);
+    const std::shared_ptr<RecordStore>& kept = openStores_[static_cast<std::size_t>(rsId)];
+    if (kept && kept->storage_ == storage) store = kept;
+  }
+  if (!store) {
+    store = std::shared_ptr<RecordStore>(new RecordStore(rsId, storage, ByteArray()));
+    if (keeps) {
+      std::lock_guard<std::mutex> hold(lock_);
+      openStores_[static_cast<std::size_t>(rsId)] = store;
+    }
+  }
   CheckTestData(*store);
   return store;
 }
@@ -178,7 +217,7 @@ void RecordStore::WriteRecord(int32_t rcId, const ByteArray& data) {
   if (IsResourceStore()) return;
   const int32_t n = data.Length();
   if (n > INT32_MAX - CRC_SIZE) throw ArgumentOutOfRangeException("record too large");
-  ByteArray buffer(n + CRC_SIZE);
+  const ByteArray buffer = writeRoom.Take(n + CRC_SIZE);
   const int64_t check = util::CRC64::GetValue(data);
   for (int32_t i = 0; i < CRC_SIZE; ++i) buffer[i] = static_cast<uint8_t>(static_cast<uint64_t>(check) >> (56 - 8 * i));
   std::copy(data.begin(), data.end(), buffer.begin() + CRC_SIZE);
@@ -314,6 +353,7 @@ void RecordStore::ResetToDefaults() {
   std::lock_guard<std::mutex> hold(lock_);
   resourceFiles_ = nullptr;
   rootStorage_.reset();
+  for (std::shared_ptr<RecordStore>& store : openStores_) store.reset();
   usePreference_ = false;
   testDataDialog_ = false;
   listener_.reset();

@@ -19,6 +19,7 @@
 // its own lock); the process-wide settings below take one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -181,6 +182,8 @@ class RecordStore {
   static inline bool usePreference_ = false;
   static inline bool testDataDialog_ = false;
   static inline std::shared_ptr<RecordStoreListener> listener_;
+  // The stores of numbers 0 to RSTORE_MAX opened last on the root storage.
+  static inline std::array<std::shared_ptr<RecordStore>, RSTORE_MAX + 1> openStores_;
   // Kept for the interface; nothing uses it.
   static inline Array<std::shared_ptr<RecordStore>> recordStores_;
 

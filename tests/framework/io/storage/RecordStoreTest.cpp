@@ -8,6 +8,7 @@
 #include "framework/io/codec/CRC64.h"
 #include "framework/io/runtime/ArdelException.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
+#include "tests/support/CountedNew.h"
 
 namespace record_store_test {
 
@@ -144,6 +145,23 @@ TEST_F(RecordStoreTest, AWriteInterruptedInTheMiddleLeavesThePreviousRecord) {
   EXPECT_TRUE(ElementsEqual(store->ReadRecord(1), previous));
   EXPECT_EQ(store->GetNumRecords(), 2);
   ASSERT_EQ(RecordStore::OpenRecordStore(0)->GetRecordSize(1), 18);
+}
+
+// The autosave opens store 0 and writes its records again in a town frame:
+// once a record has been written, opening the store and writing the record
+// again allocate nothing, shorter or as long, and each reads back whole.
+TEST_F(RecordStoreTest, ARecordWrittenAgainAllocatesNothing) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted in this build";
+  RecordStore::WriteRecord(0, 2, Bytes({1, 2, 3, 4, 5, 6}));
+  const ByteArray cases[] = {Bytes({7, 8, 9}), Bytes({1, 2, 3, 4, 5, 6}), ByteArray(0)};
+  for (const ByteArray& data : cases) {
+    SCOPED_TRACE(data.Length());
+    const uint64_t at = ardel::testing::NewCount();
+    RecordStore::WriteRecord(0, 2, data);
+    EXPECT_EQ(ardel::testing::NewCount() - at, 0u);
+    EXPECT_TRUE(ElementsEqual(RecordStore::ReadRecord(0, 2), data));
+    EXPECT_EQ(RecordStore::OpenRecordStore(0)->GetRecordSize(2), data.Length() + RecordStore::CRC_SIZE);
+  }
 }
 
 // The number of a process that has ended.
