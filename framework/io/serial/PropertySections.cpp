@@ -740,21 +740,54 @@ class FormWriter {
   uint8_t* at_;
 };
 
+// The binary forms of the nested forms and the lengths of the texts of the
+// forms a thread is writing, kept from one writing to the next (the autosave
+// writes the same forms again and again). A form's nested forms are written
+// before it measures its texts, each on the room after its caller's, and
+// every writing gives back what it took from the room as it ends.
+namespace {
+
+struct FormRoom {
+  std::vector<ByteArray> nested;
+  std::vector<std::size_t> textBytes;
+};
+
+thread_local FormRoom formRoom;
+
+class FormRoomTaken {
+ public:
+  FormRoomTaken() : nestedAt(formRoom.nested.size()), textsAt(formRoom.textBytes.size()) {}
+  ~FormRoomTaken() {
+    formRoom.nested.erase(formRoom.nested.begin() + static_cast<std::ptrdiff_t>(nestedAt), formRoom.nested.end());
+    formRoom.textBytes.erase(formRoom.textBytes.begin() + static_cast<std::ptrdiff_t>(textsAt),
+                             formRoom.textBytes.end());
+  }
+  FormRoomTaken(const FormRoomTaken&) = delete;
+  FormRoomTaken& operator=(const FormRoomTaken&) = delete;
+
+  const std::size_t nestedAt;
+  const std::size_t textsAt;
+};
+
+}  // namespace
+
 // The same bytes as ToByteArray(os), written straight into an array of the
 // form's exact length: nested forms and texts are made first to know it.
 template <class Self>
 ByteArray PropertySections<Self>::ToByteArray() const {
   int64_t size = 4 + 8 * int64_t{TYPE_END} + 4 * int64_t{Size(TYPE_INT)} + 8 * int64_t{Size(TYPE_LNG)};
-  std::vector<ByteArray> nested;
-  nested.reserve(static_cast<std::size_t>(Size(TYPE_PRO)));
+  const FormRoomTaken taken;
+  std::vector<ByteArray>& nested = formRoom.nested;
+  nested.reserve(taken.nestedAt + static_cast<std::size_t>(Size(TYPE_PRO)));
   for (const std::shared_ptr<Self>& p : pros) {
     if (!p) throw NullReferenceException("Object reference not set to an instance of an object.");
-    nested.push_back(p->ToByteArray());
-    size += 4 + int64_t{nested.back().Length()};
+    ByteArray form = p->ToByteArray();
+    size += 4 + int64_t{form.Length()};
+    nested.push_back(std::move(form));
   }
   // Texts are measured here and encoded straight into the form below.
-  std::vector<std::size_t> textBytes;
-  textBytes.reserve(static_cast<std::size_t>(Size(TYPE_STR)));
+  std::vector<std::size_t>& textBytes = formRoom.textBytes;
+  textBytes.reserve(taken.textsAt + static_cast<std::size_t>(Size(TYPE_STR)));
   for (const String& text : strs) {
     if (text.IsNull()) throw ArgumentNullException("Value cannot be null.");
     if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
@@ -769,9 +802,9 @@ ByteArray PropertySections<Self>::ToByteArray() const {
   w.Int(TYPE_END);
   w.Int(TYPE_PRO);
   w.Int(Size(TYPE_PRO));
-  for (const ByteArray& form : nested) {
-    w.Int(form.Length());
-    w.Run(form.data(), static_cast<std::size_t>(form.Length()));
+  for (std::size_t i = taken.nestedAt; i < nested.size(); ++i) {
+    w.Int(nested[i].Length());
+    w.Run(nested[i].data(), static_cast<std::size_t>(nested[i].Length()));
   }
   w.Int(TYPE_INT);
   w.Int(Size(TYPE_INT));
@@ -782,7 +815,7 @@ ByteArray PropertySections<Self>::ToByteArray() const {
   w.Int(TYPE_STR);
   w.Int(Size(TYPE_STR));
   for (int32_t i = 0; i < Size(TYPE_STR); ++i) {
-    w.Int(static_cast<int32_t>(textBytes[static_cast<std::size_t>(i)]));
+    w.Int(static_cast<int32_t>(textBytes[taken.textsAt + static_cast<std::size_t>(i)]));
     w.Text(strs.data()[i].view());
   }
   w.Int(TYPE_BIN);

@@ -145,6 +145,8 @@ TEST(PropertyTest, TheBinaryFormOfManyEntriesTakesNoMoreAllocationsThanOfOne) {
     Property p(Array<std::shared_ptr<Property>>(0), Array<int32_t>(0), Array<int64_t>(0), Array<String>(entries),
                Array<ByteArray>(0));
     for (int32_t i = 0; i < entries; ++i) p.strs[i] = String(u"a");
+    // Written once before, so that the room the writing keeps has grown.
+    (void)p.ToByteArray();
     const uint64_t at = ardel::testing::NewCount();
     const ByteArray form = p.ToByteArray();
     const uint64_t made = ardel::testing::NewCount() - at;
@@ -152,6 +154,24 @@ TEST(PropertyTest, TheBinaryFormOfManyEntriesTakesNoMoreAllocationsThanOfOne) {
     return made;
   };
   EXPECT_EQ(allocations(100), allocations(1));
+}
+
+// The autosave writes the same save again and again: written again, a form
+// with nested forms and texts takes only the arrays of its forms, its own
+// and each nested one's, and gives the same bytes.
+TEST(PropertyTest, AFormWrittenAgainTakesOnlyItsFormsArrays) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted in this build";
+  const auto nested = [](const char16_t* text) {
+    return std::make_shared<Property>(Array<std::shared_ptr<Property>>(0), Array<int32_t>{1}, Array<int64_t>(0),
+                                      Array<String>{String(text), String(u"b")}, Array<ByteArray>(0));
+  };
+  Property form(Array<std::shared_ptr<Property>>{nested(u"a"), nested(u"ぼく")}, Array<int32_t>{2}, Array<int64_t>{3},
+                Array<String>{String(u"x"), String(u"yy"), String(u"z")}, Array<ByteArray>{Bytes({4})});
+  const ByteArray first = form.ToByteArray();
+  const uint64_t at = ardel::testing::NewCount();
+  const ByteArray again = form.ToByteArray();
+  EXPECT_EQ(ardel::testing::NewCount() - at, 3u);
+  EXPECT_TRUE(ElementsEqual(again, first));
 }
 
 TEST(PropertyTest, TemplateKeepsEntriesTheRecordLacks) {
