@@ -72,7 +72,58 @@ std::filesystem::file_status StatusOf(const FileSystem::Path& path, const char* 
   return st;
 }
 
+// The whole regular file at `path` in an array that `make(length)` gives
+// (every byte of it is read over); absent when there is none.
+template <class Make>
+ByteArray ReadWhole(const FileSystem::Path& path, Make&& make) {
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return nullptr;
+    FailErrno(err, "open", path);
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) FailErrno(errno, "stat", path);
+  if (!S_ISREG(st.st_mode)) return nullptr;
+  if (st.st_size > INT32_MAX) throw IOException("read " + path.string() + ": file too large");
+  ByteArray data = make(static_cast<int32_t>(st.st_size));
+  std::size_t done = 0;
+  const std::size_t want = static_cast<std::size_t>(st.st_size);
+  while (done < want) {
+    const ssize_t n = ::read(fd.get(), data.data() + done, want - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      FailErrno(errno, "read", path);
+    }
+    if (n == 0) break;  // The file shrank meanwhile: answer what is there.
+    done += static_cast<std::size_t>(n);
+  }
+  if (done == want) return data;
+  return ByteArray::FromRange(data.begin(), data.begin() + done);
+}
+
 }  // namespace
+
+ByteArray FileRoom::Take(int32_t length) {
+  if (length < 0) throw OverflowException("Arithmetic operation resulted in an overflow.");
+  if (!block_ || block_.use_count() != 1 || size_ < length) {
+    block_ = std::make_shared_for_overwrite<uint8_t[]>(static_cast<std::size_t>(std::max(length, 1)));
+    size_ = length;
+  }
+  return ByteArray(block_, block_.get(), length);
+}
+
+ByteArray FileRoom::After(const ByteArray& taken, int32_t from) const {
+  if (from < 0 || from > taken.Length()) throw IndexOutOfRangeException("Index was outside the bounds of the array.");
+  if (from == 0 || !block_ || taken.data() != block_.get())
+    return ByteArray::FromRange(taken.begin() + from, taken.end());
+  return ByteArray(block_, block_.get() + from, taken.Length() - from);
+}
+
+ByteArray FileSystem::ReadFileInto(const Path& path, FileRoom& room) {
+  (void)room;
+  return ReadFile(path);
+}
 
 std::shared_ptr<FileSystem> FileSystem::Instance() { return Service<FileSystem>::Get(); }
 
@@ -171,30 +222,11 @@ int64_t LocalFileSystem::FileSize(const Path& path) {
 }
 
 ByteArray LocalFileSystem::ReadFile(const Path& path) {
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    const int err = errno;
-    if (err == ENOENT || err == ENOTDIR) return nullptr;
-    FailErrno(err, "open", path);
-  }
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) FailErrno(errno, "stat", path);
-  if (!S_ISREG(st.st_mode)) return nullptr;
-  if (st.st_size > INT32_MAX) throw IOException("read " + path.string() + ": file too large");
-  ByteArray data(static_cast<int32_t>(st.st_size));
-  std::size_t done = 0;
-  const std::size_t want = static_cast<std::size_t>(st.st_size);
-  while (done < want) {
-    const ssize_t n = ::read(fd.get(), data.data() + done, want - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      FailErrno(errno, "read", path);
-    }
-    if (n == 0) break;  // The file shrank meanwhile: answer what is there.
-    done += static_cast<std::size_t>(n);
-  }
-  if (done == want) return data;
-  return ByteArray::FromRange(data.begin(), data.begin() + done);
+  return ReadWhole(path, [](int32_t length) { return ByteArray(length); });
+}
+
+ByteArray LocalFileSystem::ReadFileInto(const Path& path, FileRoom& room) {
+  return ReadWhole(path, [&room](int32_t length) { return room.Take(length); });
 }
 
 void LocalFileSystem::WriteFile(PathName path, const ByteArray& data) {

@@ -28,6 +28,26 @@ ARDEL_EXCEPTION_KIND(StorageFullException, IOException)
 ARDEL_EXCEPTION_KIND(ReadOnlyStorageException, IOException)
 ARDEL_EXCEPTION_KIND(NotAFolderException, IOException)
 
+// Room kept for files of about the same length read or written again and
+// again (a store's records): each array taken from it lies in one kept
+// block, which is taken again only when it is long enough and nothing holds
+// an array taken from it before; otherwise new room is made. Not shared
+// between threads.
+class FileRoom {
+ public:
+  // `length` bytes left unset, for a caller that writes every one of them.
+  ByteArray Take(int32_t length);
+  // The bytes of `taken` (an array this room handed out) from `from` on, as
+  // an array in the same block without a copy (once for each array taken,
+  // so that no two arrays start at one place); a copy when `taken` is not
+  // one of this room's (or `from` is 0).
+  ByteArray After(const ByteArray& taken, int32_t from) const;
+
+ private:
+  std::shared_ptr<uint8_t[]> block_;
+  int32_t size_ = 0;
+};
+
 class FileSystem {
  public:
   using Path = std::filesystem::path;
@@ -58,6 +78,8 @@ class FileSystem {
   // The whole file; absent when no regular file is at `path`. A file longer
   // than an array can hold (2 GiB) is an IOException.
   virtual ByteArray ReadFile(const Path& path) = 0;
+  // The same, the bytes put in `room`. By default read by ReadFile.
+  virtual ByteArray ReadFileInto(const Path& path, FileRoom& room);
   // Creates or truncates the file, writes every byte and flushes it to disk
   // (fsync) before returning. The folder must exist.
   virtual void WriteFile(PathName path, const ByteArray& data) = 0;
@@ -111,6 +133,7 @@ class LocalFileSystem : public FileSystem {
   bool IsFolder(const Path& path) override;
   int64_t FileSize(const Path& path) override;
   ByteArray ReadFile(const Path& path) override;
+  ByteArray ReadFileInto(const Path& path, FileRoom& room) override;
   void WriteFile(PathName path, const ByteArray& data) override;
   void Rename(PathName from, const Path& to) override;
   bool RemoveFile(const Path& path) override;

@@ -11,6 +11,7 @@
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/services/ArdelPluginServices.h"
+#include "framework/io/storage/FileSystem.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/storage/StorageText.h"
 
@@ -36,27 +37,13 @@ std::vector<String> PreferenceNames() {
   return names;
 }
 
-// Room for the stored form of the records a thread writes (check value and
-// payload), kept from one write to the next: a store's records are written
-// again and again (the autosave's). It is taken again only when nothing else
-// holds it: the heap medium and the preference store keep the array they are
-// given, and then the next write takes new room.
-class RecordRoom {
- public:
-  ByteArray Take(int32_t length) {
-    if (!block_ || block_.use_count() != 1 || size_ < length) {
-      block_ = std::make_shared_for_overwrite<uint8_t[]>(static_cast<std::size_t>(std::max(length, 1)));
-      size_ = length;
-    }
-    return ByteArray(block_, block_.get(), length);
-  }
-
- private:
-  std::shared_ptr<uint8_t[]> block_;
-  int32_t size_ = 0;
-};
-
-thread_local RecordRoom writeRoom;
+// Room for the stored forms of the records a thread writes and reads (check
+// value and payload), kept from one write or read to the next: a store's
+// records are written and read again and again (the autosave's). The heap
+// medium, the preference store and the callers keep the arrays they are
+// given; room still held so is not taken again (FileRoom).
+thread_local FileRoom writeRoom;
+thread_local FileRoom readRoom;
 
 }  // namespace
 
@@ -150,7 +137,7 @@ bool RecordStore::IsResourceStore() const { return rsId_ == 1 && !ResourceFiles(
 
 ByteArray RecordStore::ReadStored(const String& name) {
   if (UsePreference()) return ArdelPluginCalls::GetPreference(name);
-  return storage_->Read(name);
+  return storage_->Read(name, readRoom);
 }
 
 void RecordStore::WriteStored(const String& name, const ByteArray& bytes) {
@@ -242,7 +229,7 @@ ByteArray RecordStore::ReadRecord(int32_t rcId) {
   Scramble(buffer);
   uint64_t stored = 0;
   for (int32_t i = 0; i < CRC_SIZE; ++i) stored = (stored << 8) | buffer[i];
-  const ByteArray payload = ByteArray::FromRange(buffer.begin() + CRC_SIZE, buffer.end());
+  const ByteArray payload = readRoom.After(buffer, CRC_SIZE);
   if (static_cast<int64_t>(stored) != util::CRC64::GetValue(payload)) throw util::IllegalFileException();
   return payload;
 }

@@ -251,6 +251,12 @@ ByteArray Storage::Read(const String& name) {
   }
 }
 
+ByteArray Storage::Read(const String& name, FileRoom& room) {
+  if (!IsFolderMedium(media_)) return Read(name);
+  const std::shared_ptr<const Paths> paths = PathsOf(AssetNames::ConvertExtension(name));
+  return Guarded([&]() { return FileSystem::Instance()->ReadFileInto(paths->file, room); });
+}
+
 bool Storage::Exists(const String& name) {
   const String n = AssetNames::ConvertExtension(name);
   switch (media_) {

@@ -35,6 +35,7 @@
 
 namespace ardel::stage::io {
 
+class FileRoom;
 class RecordStore;
 
 class Storage {
@@ -85,6 +86,8 @@ class Storage {
   // Heap: the array stored under exactly that name. Assets: the asset's
   // bytes. Folders: the whole file. Absent when there is none.
   ByteArray Read(const String& name);
+  // The same; on the folder media the bytes are put in `room`.
+  ByteArray Read(const String& name, FileRoom& room);
   // Heap: the name is stored. Assets: the asset exists. Folders: false when
   // the path's folder does not exist, true when the name part is empty,
   // else whether the file exists.

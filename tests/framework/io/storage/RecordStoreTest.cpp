@@ -147,21 +147,41 @@ TEST_F(RecordStoreTest, AWriteInterruptedInTheMiddleLeavesThePreviousRecord) {
   ASSERT_EQ(RecordStore::OpenRecordStore(0)->GetRecordSize(1), 18);
 }
 
-// The autosave opens store 0 and writes its records again in a town frame:
-// once a record has been written, opening the store and writing the record
-// again allocate nothing, shorter or as long, and each reads back whole.
-TEST_F(RecordStoreTest, ARecordWrittenAgainAllocatesNothing) {
+// The autosave opens store 0, reads and writes its records again in a town
+// frame: once a record has been written and read, opening the store,
+// writing the record again and reading it back allocate nothing, shorter or
+// as long, and each reads back whole.
+TEST_F(RecordStoreTest, ARecordWrittenAndReadAgainAllocatesNothing) {
   if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted in this build";
   RecordStore::WriteRecord(0, 2, Bytes({1, 2, 3, 4, 5, 6}));
+  (void)RecordStore::ReadRecord(0, 2);
   const ByteArray cases[] = {Bytes({7, 8, 9}), Bytes({1, 2, 3, 4, 5, 6}), ByteArray(0)};
   for (const ByteArray& data : cases) {
     SCOPED_TRACE(data.Length());
-    const uint64_t at = ardel::testing::NewCount();
+    uint64_t at = ardel::testing::NewCount();
     RecordStore::WriteRecord(0, 2, data);
     EXPECT_EQ(ardel::testing::NewCount() - at, 0u);
-    EXPECT_TRUE(ElementsEqual(RecordStore::ReadRecord(0, 2), data));
+    at = ardel::testing::NewCount();
+    const ByteArray back = RecordStore::ReadRecord(0, 2);
+    EXPECT_EQ(ardel::testing::NewCount() - at, 0u);
+    EXPECT_TRUE(ElementsEqual(back, data));
     EXPECT_EQ(RecordStore::OpenRecordStore(0)->GetRecordSize(2), data.Length() + RecordStore::CRC_SIZE);
   }
+}
+
+// A payload still held keeps its bytes while the same record is read and
+// written again, longer and shorter.
+TEST_F(RecordStoreTest, APayloadHeldKeepsItsBytesThroughLaterReadsAndWrites) {
+  std::shared_ptr<RecordStore> store = RecordStore::OpenRecordStore(0);
+  store->WriteRecord(1, Bytes({1, 2, 3}));
+  const ByteArray held = store->ReadRecord(1);
+  store->WriteRecord(1, Bytes({4, 5}));
+  const ByteArray second = store->ReadRecord(1);
+  store->WriteRecord(1, Bytes({6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  EXPECT_TRUE(ElementsEqual(store->ReadRecord(1), Bytes({6, 7, 8, 9, 10, 11, 12, 13, 14})));
+  EXPECT_TRUE(ElementsEqual(held, Bytes({1, 2, 3})));
+  EXPECT_TRUE(ElementsEqual(second, Bytes({4, 5})));
+  EXPECT_FALSE(held.SameAs(second));
 }
 
 // The number of a process that has ended.

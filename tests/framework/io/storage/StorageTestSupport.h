@@ -64,6 +64,9 @@ class FaultyFileSystem : public ardel::stage::io::LocalFileSystem {
   bool IsFolder(const Path& p) override { return Check(p), LocalFileSystem::IsFolder(p); }
   int64_t FileSize(const Path& p) override { return Check(p), LocalFileSystem::FileSize(p); }
   ByteArray ReadFile(const Path& p) override { return Check(p), LocalFileSystem::ReadFile(p); }
+  ByteArray ReadFileInto(const Path& p, ardel::stage::io::FileRoom& room) override {
+    return Check(p), LocalFileSystem::ReadFileInto(p, room);
+  }
   void WriteFile(PathName p, const ByteArray& data) override {
     Check(p.ToPath());
     ++writes;
