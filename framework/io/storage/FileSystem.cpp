@@ -106,18 +106,29 @@ ByteArray ReadWhole(const FileSystem::Path& path, Make&& make) {
 
 ByteArray FileRoom::Take(int32_t length) {
   if (length < 0) throw OverflowException("Arithmetic operation resulted in an overflow.");
-  if (!block_ || block_.use_count() != 1 || size_ < length) {
-    block_ = std::make_shared_for_overwrite<uint8_t[]>(static_cast<std::size_t>(std::max(length, 1)));
-    size_ = length;
+  Block* free = nullptr;
+  for (Block& block : blocks_) {
+    const bool held = block.bytes && block.bytes.use_count() != 1;
+    if (held) continue;
+    if (block.bytes && block.size >= length) return ByteArray(block.bytes, block.bytes.get(), length);
+    if (!free || block.size < free->size) free = &block;
   }
-  return ByteArray(block_, block_.get(), length);
+  Block& made = free ? *free : blocks_[1];
+  const int64_t size = std::min<int64_t>(INT32_MAX, std::max<int64_t>(1, int64_t{length} + length / 4));
+  made.bytes = std::make_shared_for_overwrite<uint8_t[]>(static_cast<std::size_t>(size));
+  made.size = static_cast<int32_t>(size);
+  return ByteArray(made.bytes, made.bytes.get(), length);
 }
 
 ByteArray FileRoom::After(const ByteArray& taken, int32_t from) const {
   if (from < 0 || from > taken.Length()) throw IndexOutOfRangeException("Index was outside the bounds of the array.");
-  if (from == 0 || !block_ || taken.data() != block_.get())
-    return ByteArray::FromRange(taken.begin() + from, taken.end());
-  return ByteArray(block_, block_.get() + from, taken.Length() - from);
+  if (from > 0) {
+    for (const Block& block : blocks_) {
+      if (block.bytes && taken.data() == block.bytes.get())
+        return ByteArray(block.bytes, block.bytes.get() + from, taken.Length() - from);
+    }
+  }
+  return ByteArray::FromRange(taken.begin() + from, taken.end());
 }
 
 ByteArray FileSystem::ReadFileInto(const Path& path, FileRoom& room) {

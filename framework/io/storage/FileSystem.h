@@ -29,10 +29,12 @@ ARDEL_EXCEPTION_KIND(ReadOnlyStorageException, IOException)
 ARDEL_EXCEPTION_KIND(NotAFolderException, IOException)
 
 // Room kept for files of about the same length read or written again and
-// again (a store's records): each array taken from it lies in one kept
-// block, which is taken again only when it is long enough and nothing holds
-// an array taken from it before; otherwise new room is made. Not shared
-// between threads.
+// again (a store's records): each array taken from it lies in one of two
+// kept blocks, which is taken again only when it is long enough and nothing
+// holds an array taken from it before (so a caller may hold one file while
+// it reads the next); otherwise new room is made, a quarter longer than
+// asked, in the place of a block nothing holds where there is one. Not
+// shared between threads.
 class FileRoom {
  public:
   // `length` bytes left unset, for a caller that writes every one of them.
@@ -44,8 +46,11 @@ class FileRoom {
   ByteArray After(const ByteArray& taken, int32_t from) const;
 
  private:
-  std::shared_ptr<uint8_t[]> block_;
-  int32_t size_ = 0;
+  struct Block {
+    std::shared_ptr<uint8_t[]> bytes;
+    int32_t size = 0;
+  };
+  Block blocks_[2];
 };
 
 class FileSystem {

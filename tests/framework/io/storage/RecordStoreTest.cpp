@@ -155,7 +155,8 @@ TEST_F(RecordStoreTest, ARecordWrittenAndReadAgainAllocatesNothing) {
   if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted in this build";
   RecordStore::WriteRecord(0, 2, Bytes({1, 2, 3, 4, 5, 6}));
   (void)RecordStore::ReadRecord(0, 2);
-  const ByteArray cases[] = {Bytes({7, 8, 9}), Bytes({1, 2, 3, 4, 5, 6}), ByteArray(0)};
+  // Shorter, as long, empty, and a little longer (a town's save grows).
+  const ByteArray cases[] = {Bytes({7, 8, 9}), Bytes({1, 2, 3, 4, 5, 6}), ByteArray(0), Bytes({1, 2, 3, 4, 5, 6, 7})};
   for (const ByteArray& data : cases) {
     SCOPED_TRACE(data.Length());
     uint64_t at = ardel::testing::NewCount();
@@ -167,6 +168,26 @@ TEST_F(RecordStoreTest, ARecordWrittenAndReadAgainAllocatesNothing) {
     EXPECT_TRUE(ElementsEqual(back, data));
     EXPECT_EQ(RecordStore::OpenRecordStore(0)->GetRecordSize(2), data.Length() + RecordStore::CRC_SIZE);
   }
+}
+
+// The autosave still holds the game's record it read when it reads the
+// system's: read so a second time, the two allocate nothing.
+TEST_F(RecordStoreTest, ARecordReadWhileAnotherIsHeldAllocatesNothingTheSecondTime) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted in this build";
+  const ByteArray game = Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), system = Bytes({11, 12, 13});
+  RecordStore::WriteRecord(0, 1, game);
+  RecordStore::WriteRecord(0, 0, system);
+  const auto readBoth = [&] {
+    const uint64_t at = ardel::testing::NewCount();
+    const ByteArray first = RecordStore::ReadRecord(0, 1);
+    const ByteArray second = RecordStore::ReadRecord(0, 0);
+    const uint64_t made = ardel::testing::NewCount() - at;
+    EXPECT_TRUE(ElementsEqual(first, game));
+    EXPECT_TRUE(ElementsEqual(second, system));
+    return made;
+  };
+  (void)readBoth();
+  EXPECT_EQ(readBoth(), 0u);
 }
 
 // A payload still held keeps its bytes while the same record is read and
