@@ -45,6 +45,7 @@
 #include "game/screens/construction/SubFormChipModelList.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/owners/SubFormOwnerDeal.h"
+#include "game/screens/owners/SubFormStockPrice.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/screens/requests/SubFormProposeTop.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
@@ -466,6 +467,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormCitizenRecruitExecuteSub",
      "the interview's result reel only: it settles and closes by itself, the back key only clicks"},
     {"SubFormOwnerDealStartSub", "the walk to the deal only: it plays and closes by itself"},
+    {"SubFormOwnerPartnershipUpSub", "the raised partnership's celebration only: a tap or the back key closes it"},
     {"SubFormFeverSub", "the banner only: the back key closes it once it has played"},
     {"SubFormEventMsgSub", "the message only: a tap or the back key closes it"},
     {"SubFormBuildingTargetCompleteSub", "the target and its reward only: a tap or the back key closes it"},
@@ -596,7 +598,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormOwnerDealReadySub", "walk:owner"},
     {"SubFormOwnerDealStartSub", "walk:deal"},
     {"SubFormOwnerDealSub", "walk:deal"},
-    {"SubFormOwnerPartnershipUpSub", "not walked: a partnership raised by shares bought; the kept owner (sessions 19 to 38) holds 1 share of 20, its next level asks 10, and its holding limit lets 1 more be bought, then none (StockTradeRoadTest)"},
+    {"SubFormOwnerPartnershipUpSub", "walk:partnership (the kept owner's deal won by keys, then its first share bought by keys)"},
     {"SubFormPlantZoneSub", "walk:nursery (a tree nursery chosen in the build menu and put down by keys on the way)"},
     {"SubFormPreCitizenBookSub", "walk:town"},
     {"SubFormPreCitizenListSub", "walk:taps"},
@@ -1543,15 +1545,10 @@ TEST_F(KeyWalk, TheConfessionsSceneAndItsMotionChoiceAreWalkedByTheArrows) {
 // clang-format on
 
 // clang-format off
-// An owner's deal played out by keys to its result: the negotiator chosen
-// by Return, the deal, once under way, ended early by the back key, its
-// question answered "はい" by the arrows and Return (the decision; the
-// decision's draw from a seed on which the owner is won over), the
-// roulette and the result moved on by the back key, which must never ask
-// to quit on the way; then the new building type's notice the won deal
-// grants.
-TEST_F(KeyWalk, TheBuildingTypeAWonDealGrantsIsWalkedByTheArrowsAndLeftByEscape) {
-  auto quitOver = std::make_shared<std::set<std::string>>();
+// The new building type's notice a won deal grants, reached as the
+// player plays the kept owner's deal out by keys (see below); `quitOver`
+// collects the screens on which the back key asked to quit.
+Target GrantedByAWonDeal(const std::shared_ptr<std::set<std::string>>& quitOver) {
   Target granted = Awaited("SubFormGetChipModelSub", 3000);
   granted.steer = [quitOver]() -> SDL_Keycode {
     if (TopName() == "SubFormOwnerDealCitizenListSub") return RET;
@@ -1572,8 +1569,47 @@ TEST_F(KeyWalk, TheBuildingTypeAWonDealGrantsIsWalkedByTheArrowsAndLeftByEscape)
     LibRandom::SetRandSeed(5);
     return RET;
   };
-  const std::vector<Target> targets = {granted};
+  return granted;
+}
+
+// An owner's deal played out by keys to its result: the negotiator chosen
+// by Return, the deal, once under way, ended early by the back key, its
+// question answered "はい" by the arrows and Return (the decision; the
+// decision's draw from a seed on which the owner is won over), the
+// roulette and the result moved on by the back key, which must never ask
+// to quit on the way; then the new building type's notice the won deal
+// grants.
+TEST_F(KeyWalk, TheBuildingTypeAWonDealGrantsIsWalkedByTheArrowsAndLeftByEscape) {
+  auto quitOver = std::make_shared<std::set<std::string>>();
+  const std::vector<Target> targets = {GrantedByAWonDeal(quitOver)};
   Check(targets, WalkAll(KeptSessionStore(18), targets), "deal-won");
+  for (const std::string& under : *quitOver) ADD_FAILURE() << under << ": Escape on it asked to quit the game";
+}
+
+// The partnership a first share raises, as the player meets it once the
+// kept owner's deal is won (as above): the share list from the menu, the
+// owner's row by Return, its "購入" by the arrows and Return, the count
+// raised to one on the selector by the right arrow, the focus moved down
+// off it and "購入" by Return (the decision: the won owner's first level
+// asks no holding, so the first share bought raises it); the raised
+// partnership walked and left by Escape onto the share's window.
+TEST_F(KeyWalk, ThePartnershipAFirstShareRaisesIsWalkedByTheArrowsAndLeftByEscape) {
+  auto quitOver = std::make_shared<std::set<std::string>>();
+  Target raised = Decided({B::STOCK_PRICE, {RET}, "SubFormOwnerPartnershipUpSub", "SubFormStockPriceSub"}, {},
+                          "a first share bought from the won owner");
+  raised.steer = []() -> SDL_Keycode {
+    auto* share = dynamic_cast<SubFormStockPriceSub*>(TopForm());
+    if (!share) return 0;
+    const auto& focus = share->KeyFocus_().RectFocus();
+    const auto key = focus ? focus->keyId_ : SubFormEx::KeyID::MAX;
+    // The owner's page: its "購入" (the first button) opens the purchase.
+    if (share->IsOnTimeLineFrame(SubFormStockPrice::top)) return key == SubFormEx::KeyID::_5 ? RET : D;
+    // The purchase: one share counted on the selector, then its "購入".
+    if (share->selectStockNum_ == 0) return focus && focus->uId_ == SubFormStockPrice::SELECTOR ? R : U;
+    return key == SubFormEx::KeyID::_5 ? RET : D;
+  };
+  const std::vector<Target> targets = {GrantedByAWonDeal(quitOver), raised};
+  Check(targets, WalkAll(KeptSessionStore(18), targets), "partnership");
   for (const std::string& under : *quitOver) ADD_FAILURE() << under << ": Escape on it asked to quit the game";
 }
 // clang-format on
