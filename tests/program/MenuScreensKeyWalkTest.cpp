@@ -434,6 +434,8 @@ struct Seen {
   bool quitAsked = false;
   // Whether it still stood on top a while after the back key.
   bool stayed = false;
+  // The question its back key asked (a screen left by confirming).
+  std::u16string question;
   // Whether it draws no focus, its list scrolled by up and down.
   bool scrolled = false;
   // The frame on it at which the screen its own timeline opens came over
@@ -512,10 +514,14 @@ const std::map<std::string, std::string> kWaitsForADecision = {
 // The screens left only through a question of their own: the back key
 // asks it, the back key on the question answers no and must keep the
 // screen, and the walk then asks again and answers "はい" by the arrows and
-// Return.
-const std::map<std::string, std::string> kLeftByConfirming = {
+// Return. Each with the question it asks.
+const std::map<std::string, std::pair<std::string, std::string>> kLeftByConfirming = {
     {"SubFormPurchaseItemListSub",
-     "the item sale is left by its \"戻る\", which asks whether to end the sale; ending it sells nothing"},
+     {"the item sale is left by its \"戻る\", which asks whether to end the sale; ending it sells nothing",
+      "アイテムの売却を終えますか？"}},
+    {"SubFormReviewSub",
+     {"the review request, no review written, is left by its \"戻る\", which asks whether to go back without one",
+      "レビューをせずに戻りますか？"}},
 };
 // The scenes that play on by themselves, no key closing them: the back key
 // and the arrows must change nothing, and the screen their own timeline
@@ -616,7 +622,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormRebuildingSub", "opened from the rebuild candidates, whose entry no kept store shows"},
     {"SubFormReceiveSub", "walk:later"},
     {"SubFormRecruitListSub", "walk:recruiting"},
-    {"SubFormReviewSub", "not walked: the review request, which the kept road meets once after the wedding it decides"},
+    {"SubFormReviewSub", "walk:review (the wedding's registration on the way decided by keys as it stands)"},
     {"SubFormSelectBuildingListSub", "walk:overlap (two real-estate offices chosen in the build menu and put down by keys on the kept town's hill on the way, the front one a step higher)"},
     {"SubFormShopSub", "walk:items"},
     {"SubFormStockPriceListSub", "walk:later"},
@@ -965,6 +971,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
               finish();
             } else if (since % 20 != 10) {
             } else if (confirm == 0 && dialog) {
+              s.question = dialog->msg_.str();
               press(SDLK_ESCAPE), confirm = 1;
             } else if (confirm == 1 && top == s.screen) {
               s.stayed = true;
@@ -1051,8 +1058,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
           << name << ": " << p->second.first << " came before its timeline brings it (-1: not at all)";
       return;
     }
-    if (kLeftByConfirming.count(screen)) {
+    if (const auto c = kLeftByConfirming.find(screen); c != kLeftByConfirming.end()) {
       EXPECT_TRUE(s.stayed) << name << ": answering no to its question by the back key did not keep it";
+      EXPECT_EQ(String(s.question).ToUtf8(), c->second.second) << name << ": its back key asked another question";
     }
     EXPECT_TRUE(s.left) << name << ": Escape did not close it";
     if (s.cross && crossTried) {
@@ -1298,6 +1306,23 @@ TEST_F(KeyWalk, TheTradingShipsPointSaleIsWalkedByTheArrowsAndLeftByEscape) {
 TEST_F(KeyWalk, TheWeddingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {Awaited("SubFormMarryEventSub", 5000), PressedAway("SubFormMarrySub", 200)};
   Check(targets, WalkAll(KeptSessionStore(19), targets), "wedding");
+}
+
+// The review request the town brings at noon of its third summer, as the
+// player meets it in the session of the wedding: the celebration closed by
+// the back key, the registration decided as it stands (its back key asks
+// for the confirmation, answered "はい" by the arrows and Return: the
+// decision), and the request awaited.
+TEST_F(KeyWalk, TheReviewRequestOfTheThirdSummerIsWalkedByTheArrowsAndLeftByEscape) {
+  Target review = Awaited("SubFormReviewSub", 5000);
+  review.steer = []() -> SDL_Keycode {
+    auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm());
+    if (!dialog || QuitAsked() || !OnStack(u"SubFormMarrySub")) return 0;
+    const auto focus = dialog->KeyFocus_().RectFocus();
+    return focus && focus->keyId_ == SubFormEx::KeyID::_0 ? RET : R;
+  };
+  const std::vector<Target> targets = {review};
+  Check(targets, WalkAll(KeptSessionStore(21), targets), "review");
 }
 
 // The notices of the first summer pressed away the moment they appear,
