@@ -106,36 +106,56 @@ void TextLayout::Init() {
 }
 
 void TextLayout::Dispose() {
-  for (auto& block : textBlocks_) block->Dispose();
+  for (TextBlock* block : textBlocks_) block->Dispose();
   RecycleBlocks();
   font_.Dispose();
   text_ = String::Empty();
 }
 
 void TextLayout::RecycleBlocks() {
-  if (spareBlocks_.capacity() < spareBlocks_.size() + textBlocks_.size())
-    spareBlocks_.reserve(spareBlocks_.size() + textBlocks_.size());
-  for (auto& block : textBlocks_) spareBlocks_.push_back(std::move(block));
   textBlocks_.clear();
+  takeRun_ = 0;
+  takeAt_ = 0;
 }
 
-std::unique_ptr<TextLayout::TextBlock> TextLayout::TakeBlock() {
-  if (spareBlocks_.empty()) return std::make_unique<TextBlock>();
-  std::unique_ptr<TextBlock> block = std::move(spareBlocks_.back());
-  spareBlocks_.pop_back();
-  block->Renew();
+TextLayout::TextBlock* TextLayout::TakeBlock() {
+  if (takeRun_ < blockRuns_.size() && takeAt_ == blockRuns_[takeRun_].capacity()) ++takeRun_, takeAt_ = 0;
+  if (takeRun_ == blockRuns_.size()) {
+    blockRuns_.emplace_back();
+    blockRuns_.back().reserve(std::clamp(blocksMade_, MIN_BLOCK_RUN, MAX_BLOCK_RUN));
+  }
+  // Blocks are taken in order, so the run's next block is kept or the
+  // first not yet made; the run never grows past its room.
+  std::vector<TextBlock>& run = blockRuns_[takeRun_];
+  TextBlock* block;
+  if (takeAt_ < run.size()) {
+    block = &run[takeAt_];
+    block->Renew();
+  } else {
+    block = &run.emplace_back();
+    ++blocksMade_;
+  }
+  ++takeAt_;
   return block;
+}
+
+void TextLayout::KeepBlocks(size_t count) {
+  for (size_t i = 0; i < count; ++i) textBlocks_.push_back(TakeBlock());
+  RecycleBlocks();
 }
 
 void TextLayout::Renew(bool autoScale, bool localizeFontEnable) {
   RecycleBlocks();
-  std::vector<std::unique_ptr<TextBlock>> blocks = std::move(textBlocks_), spare = std::move(spareBlocks_);
+  std::vector<TextBlock*> blocks = std::move(textBlocks_);
+  std::vector<std::vector<TextBlock>> runs = std::move(blockRuns_);
+  const size_t made = blocksMade_;
   std::vector<MacroRuby> rubies = std::move(macroRubies_);
   rubies.clear();
   std::destroy_at(this);
   std::construct_at(this, autoScale, localizeFontEnable);
   textBlocks_ = std::move(blocks);
-  spareBlocks_ = std::move(spare);
+  blockRuns_ = std::move(runs);
+  blocksMade_ = made;
   macroRubies_ = std::move(rubies);
 }
 
@@ -195,8 +215,6 @@ void TextLayout::SetText(const String& text, int32_t hashCode) {
       while (width_ < textWidth_ && request > 1) shrink();
     }
   }
-  length_ = 0;
-  for (const auto& block : textBlocks_) length_ += block->isPictograph_ || block->isButton_ ? 1 : block->text_.Length();
   MakeTextRubies();
   font_ = unshrunk;
 }

@@ -163,7 +163,7 @@ class TextLayout {
   int32_t Length() const { return length_; }
   bool IsOverArea() const { return overArea_; }
   bool IsMultiLine() const { return multiLine_; }
-  const std::vector<std::unique_ptr<TextBlock>>& GetTextBlocks() const { return textBlocks_; }
+  const std::vector<TextBlock*>& GetTextBlocks() const { return textBlocks_; }
   const std::vector<MacroRuby>& GetMacroRubies() const { return macroRubies_; }
 
   // ---- Metrics ----
@@ -306,15 +306,26 @@ class TextLayout {
   void MakeTextBlocks();
   void MakeTextRubies();
   void ClearTypewriter() { pos_ = 0, beginTime_ = 0, timeOffset_ = 0; }
-  // Moves the blocks to the spare blocks (the list of blocks is emptied).
+  // Gives the blocks back to the kept blocks (the list of blocks is emptied).
   void RecycleBlocks();
-  // A new block, made again from a spare one when there is one.
-  std::unique_ptr<TextBlock> TakeBlock();
+  // A new block, made again from a kept one when there is one.
+  TextBlock* TakeBlock();
+  // Makes `count` blocks ahead, kept for the next texts.
+  void KeepBlocks(size_t count);
 
-  std::vector<std::unique_ptr<TextBlock>> textBlocks_;
-  // Blocks of earlier texts kept for the next ones: with the blocks in use,
-  // never more than this layout's most blocks at once.
-  std::vector<std::unique_ptr<TextBlock>> spareBlocks_;
+  // The blocks of the text, in order: the first of the kept blocks.
+  std::vector<TextBlock*> textBlocks_;
+  // Every block this layout made, kept for its next texts: never more than
+  // its most blocks at once. They stand in runs whose room is made once (a
+  // block stays where it is while the layout lives), each with room for as
+  // many blocks as the runs before it, from MIN_BLOCK_RUN up to
+  // MAX_BLOCK_RUN: a long text's blocks lie side by side, not one heap
+  // object each.
+  std::vector<std::vector<TextBlock>> blockRuns_;
+  size_t blocksMade_ = 0;
+  // Where the next block is taken: the run and the place in it.
+  size_t takeRun_ = 0, takeAt_ = 0;
+  static constexpr size_t MIN_BLOCK_RUN = 2, MAX_BLOCK_RUN = 4096;
   // The blocks a layout made ahead holds (ReadySpareLayouts).
   static constexpr size_t SPARE_LAYOUT_BLOCKS = 2;
   Font font_;

@@ -129,8 +129,7 @@ void TextLayout::ReadySpareLayouts(size_t count) {
   while (spares.size() < want) {
     auto layout = std::make_unique<TextLayout>(true, true);
     layout->textBlocks_.reserve(SPARE_LAYOUT_BLOCKS);
-    layout->spareBlocks_.reserve(SPARE_LAYOUT_BLOCKS);
-    for (size_t i = 0; i < SPARE_LAYOUT_BLOCKS; ++i) layout->spareBlocks_.push_back(std::make_unique<TextBlock>());
+    layout->KeepBlocks(SPARE_LAYOUT_BLOCKS);
     spares.push_back(std::move(layout));
   }
 }

@@ -56,13 +56,13 @@ TextLayout::PassPreparation::~PassPreparation() {
 class TextLayoutPass {
  public:
   // The index of closing brackets keeps its storage on the thread from pass
-  // to pass (up to MAX_KEPT_INDEX units; a pass inside another's measuring
-  // finds none kept and makes its own).
+  // to pass (up to MAX_KEPT_INDEX brackets; a pass inside another's
+  // measuring finds none kept and makes its own).
   TextLayoutPass(TextLayout& layout, TextAdvances& advances) : l_(layout), advances_(advances) {
-    nextClose_.swap(KeptIndex());
+    closes_.swap(KeptIndex());
   }
   ~TextLayoutPass() {
-    if (nextClose_.capacity() <= MAX_KEPT_INDEX) nextClose_.swap(KeptIndex());
+    if (closes_.capacity() <= MAX_KEPT_INDEX) closes_.swap(KeptIndex());
   }
   TextLayoutPass(const TextLayoutPass&) = delete;
   TextLayoutPass& operator=(const TextLayoutPass&) = delete;
@@ -71,6 +71,7 @@ class TextLayoutPass {
   // again, measuring whole blocks.
   bool Run() {
     l_.overArea_ = false;
+    l_.length_ = 0;
     l_.macroRubies_.clear();
     l_.RecycleBlocks();
     if (l_.text_.IsNullOrEmpty()) return true;
@@ -99,9 +100,7 @@ class TextLayoutPass {
     IndexText();
 
     for (size_t i = 0; i < s_.size();) i = Step(i);
-    if (!Verified()) return false;
-    Finish();
-    return true;
+    return Finish();
   }
 
  private:
@@ -149,11 +148,13 @@ class TextLayoutPass {
     return out;
   }
 
-  // For every unit, where the next ">" from it stands (npos when none), and
-  // where the first unit that is neither blank nor inside "<...>" stands.
+  // Where every ">" stands, and where the first unit that is neither blank
+  // nor inside "<...>" stands.
   void IndexText() {
-    nextClose_.assign(s_.size() + 1, UINT32_MAX);
-    for (size_t k = s_.size(); k-- > 0;) nextClose_[k] = s_[k] == u'>' ? static_cast<uint32_t>(k) : nextClose_[k + 1];
+    closes_.clear();
+    for (size_t k = s_.find(u'>'); k != std::u16string::npos; k = s_.find(u'>', k + 1))
+      closes_.push_back(static_cast<uint32_t>(k));
+    closeAt_ = 0;
     firstVisible_ = std::u16string::npos;
     for (size_t k = 0; k < s_.size(); ++k) {
       if (s_[k] == u'<') {
@@ -168,9 +169,21 @@ class TextLayoutPass {
       }
     }
   }
-  size_t NextClose(size_t from) const {
-    const uint32_t at = from < nextClose_.size() ? nextClose_[from] : UINT32_MAX;
-    return at == UINT32_MAX ? std::u16string::npos : at;
+  // Where the first ">" from `from` on stands (npos when none). The pass
+  // asks in the text's order, so the answer is the last one or the next;
+  // any other is searched for.
+  size_t NextClose(size_t from) {
+    const auto above = [&](size_t j) { return j == closes_.size() || closes_[j] >= from; };
+    const auto below = [&](size_t j) { return j == 0 || closes_[j - 1] < from; };
+    size_t j = closeAt_;
+    if (!(above(j) && below(j))) {
+      if (j < closes_.size() && above(j + 1) && !above(j))
+        ++j;
+      else
+        j = static_cast<size_t>(std::lower_bound(closes_.begin(), closes_.end(), from) - closes_.begin());
+      closeAt_ = j;
+    }
+    return j == closes_.size() ? std::u16string::npos : closes_[j];
   }
 
   // Processes the character or tag at `i`; answers the index after it.
@@ -316,20 +329,12 @@ class TextLayoutPass {
     return Width(text + c) - block.width_;
   }
 
-  // Whether every text block grown by pairs measures what its whole text
-  // measures (else the face is marked and nothing of this pass is kept).
-  bool Verified() {
-    if (!advances_.Additive()) return true;
-    for (const auto& block : l_.textBlocks_) {
-      if (block->isPictograph_ || block->isButton_ || block->text_.IsNullOrEmpty() || block->text_.Length() < 2)
-        continue;
-      Font font = block->font_;
-      if (advances_.Width(font, block->text_.str()) != block->width_) {
-        advances_.MarkNotAdditive();
-        return false;
-      }
-    }
-    return true;
+  // Whether a text block grown by pairs measures what its whole text
+  // measures.
+  bool Verified(const TextLayout::TextBlock& block) {
+    if (block.isPictograph_ || block.isButton_ || block.text_.IsNullOrEmpty() || block.text_.Length() < 2) return true;
+    Font font = block.font_;
+    return advances_.Width(font, block.text_.str()) == block.width_;
   }
 
   // Places the character at `i` (or a picture or button item with its
@@ -346,7 +351,7 @@ class TextLayoutPass {
           consumeNext = true;
       }
     }
-    TextLayout::TextBlock* open = needBlock_ || l_.textBlocks_.empty() ? nullptr : l_.textBlocks_.back().get();
+    TextLayout::TextBlock* open = needBlock_ || l_.textBlocks_.empty() ? nullptr : l_.textBlocks_.back();
     float w;
     if (item)
       w = itemAdvance;
@@ -373,7 +378,7 @@ class TextLayoutPass {
     if (lineBreak) BreakLine();
 
     if (needBlock_ && (combining || item || w > 0)) NewBlock();
-    TextLayout::TextBlock* block = needBlock_ ? nullptr : l_.textBlocks_.back().get();
+    TextLayout::TextBlock* block = needBlock_ ? nullptr : l_.textBlocks_.back();
     if (item && block) {
       block->isPictograph_ = !button;
       block->isButton_ = button;
@@ -445,7 +450,7 @@ class TextLayoutPass {
   }
 
   void NewBlock() {
-    std::unique_ptr<TextLayout::TextBlock> block = l_.TakeBlock();
+    TextLayout::TextBlock* block = l_.TakeBlock();
     block->parent_ = &l_;
     block->font_ = work_;
     block->color_ = color_;
@@ -453,7 +458,7 @@ class TextLayoutPass {
     block->borderColor_ = borderColor_;
     block->isBold_ = bordered_;
     block->isEmphasis_ = emphasis_;
-    l_.textBlocks_.push_back(std::move(block));
+    l_.textBlocks_.push_back(block);
     needBlock_ = false;
   }
 
@@ -494,7 +499,11 @@ class TextLayoutPass {
     needBlock_ = true;
   }
 
-  void Finish() {
+  // Aligns the last line and the whole text, gives every block its units of
+  // the laid-out text and adds up the layout's length, in one walk over the
+  // blocks. False when a block grown by pairs does not measure what its
+  // whole text measures: the face is marked and nothing of this pass is kept.
+  bool Finish() {
     if (lineStart_ < l_.textBlocks_.size()) {
       AlignLine();
       y_ += static_cast<float>(lineMax_);
@@ -506,18 +515,23 @@ class TextLayoutPass {
     else if (vAlign_ == 64)
       offset = (boundedHeight ? l_.height_ : 0) - y_;
     if (boundedHeight && offset < 0) offset = 0;
-    for (auto& block : l_.textBlocks_) {
+    const bool additive = advances_.Additive();
+    const bool boxed = l_.width_ >= 0 && !l_.autoScale_;
+    for (TextLayout::TextBlock* block : l_.textBlocks_) {
+      if (additive && !Verified(*block)) {
+        advances_.MarkNotAdditive();
+        return false;
+      }
       block->y_ += offset;
       if (block->start_ >= 0 && block->length_ > 0)
-        block->text_ = String(s_.substr(static_cast<size_t>(block->start_), static_cast<size_t>(block->length_)));
+        block->text_.Assign(
+            std::u16string_view(s_).substr(static_cast<size_t>(block->start_), static_cast<size_t>(block->length_)));
+      if (boxed && (block->x_ + block->width_ > l_.width_ ||
+                    (l_.height_ >= 0 && block->y_ + static_cast<float>(block->font_.GetHeight()) > l_.height_)))
+        l_.overArea_ = true;
+      l_.length_ += block->isPictograph_ || block->isButton_ ? 1 : block->text_.Length();
     }
-    if (l_.width_ >= 0 && !l_.autoScale_) {
-      for (const auto& block : l_.textBlocks_) {
-        if (block->x_ + block->width_ > l_.width_ ||
-            (l_.height_ >= 0 && block->y_ + static_cast<float>(block->font_.GetHeight()) > l_.height_))
-          l_.overArea_ = true;
-      }
-    }
+    return true;
   }
 
   static constexpr size_t MAX_KEPT_INDEX = 1 << 16;
@@ -529,7 +543,8 @@ class TextLayoutPass {
   TextLayout& l_;
   TextAdvances& advances_;
   std::u16string s_;
-  std::vector<uint32_t> nextClose_;
+  std::vector<uint32_t> closes_;
+  size_t closeAt_ = 0;
   size_t firstVisible_ = std::u16string::npos;
   Font work_;
   char16_t limit_ = 0xFF;

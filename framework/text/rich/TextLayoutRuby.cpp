@@ -101,7 +101,7 @@ std::shared_ptr<const TextLayout::Ruby> TextLayout::CheckRuby(int32_t textBlockI
 }
 
 void TextLayout::MakeTextRubies() {
-  for (auto& block : textBlocks_) block->textRubies_.clear();
+  // The pass's blocks come without rubies (each made new or renewed).
   if (!Language::Japanese() || !rubyEnable_) return;
   const PassPreparation prepared(*this);  // as the layout pass measures
 
@@ -124,7 +124,7 @@ void TextLayout::MakeTextRubies() {
       if (!ruby || ruby->charas_.empty()) continue;
       const size_t wordLength = ruby->charas_.size();
       int32_t baseX = static_cast<int32_t>(block.x_) + block.font_.StringWidth(String(text.substr(0, k)));
-      TextBlock* next = b + 1 < textBlocks_.size() ? textBlocks_[b + 1].get() : nullptr;
+      TextBlock* next = b + 1 < textBlocks_.size() ? textBlocks_[b + 1] : nullptr;
       if (ruby->ruby_.size() == wordLength) {
         // One reading per character.
         TextBlock* on = &block;

@@ -315,7 +315,7 @@ TEST_F(TextLabelPixelTest, ARedWordOfALaidOutTextInksOnlyInsideItsBlock) {
   const stage::ui::TextLayout::TextBlock* red = nullptr;
   float lastY = 0;
   for (const auto& b : layout.GetTextBlocks()) {
-    if (b->text_ == u"red") red = b.get();
+    if (b->text_ == u"red") red = &*b;
     lastY = std::max(lastY, b->y_);
   }
   ASSERT_NE(red, nullptr);

@@ -1,9 +1,11 @@
 // The text layout's passes over a font engine with fixed advances: tags,
 // alignment, line and word breaking, page breaks, Korean particles, fitting,
 // metrics, tag removal and rubies.
+#include <algorithm>
 #include <random>
 #include <regex>
 #include <tuple>
+#include <vector>
 
 #include "TextLayoutFixture.h"
 #include "framework/base/Service.h"
@@ -155,6 +157,65 @@ TEST_F(TextLayoutTest, BreaksInEveryModeAndCarriageReturnsAreNotPlaced) {
   single->SetText(u"abcdef");
   EXPECT_EQ(Texts(*single), u"abcdef") << "a single line is never wrapped";
   EXPECT_TRUE(single->IsOverArea());
+}
+
+// A long text's thousands of lines, each a block of its own, come out in
+// order with their places, units and length; laid out again, the layout
+// takes the blocks it made for the first text and makes none.
+TEST_F(TextLayoutTest, ALongTextsLinesKeepTheirOrderAndTheirBlocksServeTheNextText) {
+  constexpr int32_t kLines = 3000;
+  auto l = Layout(100, -1);
+  std::u16string text;
+  for (int32_t k = 0; k < kLines; ++k) text += k % 3 == 2 ? u"<co=ff0000>cd</co><br>" : u"ab<br>";
+  l->SetText(String(text));
+  const auto& blocks = l->GetTextBlocks();
+  ASSERT_EQ(blocks.size(), static_cast<size_t>(kLines));
+  EXPECT_EQ(l->Length(), 2 * kLines);
+  for (int32_t k = 0; k < kLines; ++k) {
+    const auto& b = *blocks[static_cast<size_t>(k)];
+    ASSERT_EQ(b.text_, k % 3 == 2 ? u"cd" : u"ab") << k;
+    ASSERT_FLOAT_EQ(b.y_, static_cast<float>(10 * k)) << k;
+    ASSERT_FLOAT_EQ(b.x_, 0) << k;
+    ASSERT_EQ(b.color_ == 0, k % 3 != 2) << k;
+  }
+  auto places = [&] {
+    std::vector<const TextLayout::TextBlock*> out;
+    for (const auto& b : blocks) out.push_back(&*b);
+    return out;
+  };
+  const std::vector<const TextLayout::TextBlock*> first = places();
+  l->SetText(String(text.substr(0, text.size() / 2)));
+  ASSERT_FALSE(blocks.empty());
+  std::vector<const TextLayout::TextBlock*> again = places();
+  std::sort(again.begin(), again.end());
+  for (const TextLayout::TextBlock* b : again)
+    EXPECT_TRUE(std::find(first.begin(), first.end(), b) != first.end()) << "a block made for the second text";
+  EXPECT_EQ(std::adjacent_find(again.begin(), again.end()), again.end()) << "a block taken twice";
+  EXPECT_EQ(Texts(*l).substr(0, 8), u"ab|ab|cd");
+}
+
+// Closing brackets are found wherever the pass asks: a word's look-ahead
+// reads tags far on before the tags behind it are placed, and a "<"
+// without a ">" after it, or with one far on, is text.
+TEST_F(TextLayoutTest, TagsAreFoundInAnyOrderTheLayoutAsksForThem) {
+  English();
+  struct Case {
+    const char16_t* text;
+    float width;
+    const char16_t* texts;
+  } cases[] = {
+      {u"a<b cc<co=ff0000>dd</co>e f<", 40, u"a<b |cc|dd|e f<"},
+      {u"x<si=12>yy zz<co=00ff00>z</co> <st=1>w", 30, u"x|yy |zz|z| |w"},
+      {u"<co=ff0000>a</co> bbbbbbbb<co=0000ff>c</co>dd e", 25, u"a| |bbbbb|bbb|c|d|d e"},
+      {u"a<<co=ff0000>b>c", -1, u"a<|b>c"},
+      {u"aa <bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb> cc", 200, u"aa <bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb> |cc"},
+  };
+  for (const Case& c : cases) {
+    auto l = Layout(c.width, -1);
+    l->SetLocalizeFontEnable(false);
+    l->SetText(c.text);
+    EXPECT_EQ(Texts(*l), c.texts) << String(c.text);
+  }
 }
 
 TEST_F(TextLayoutTest, SpacedLanguagesWrapByWords) {
