@@ -42,13 +42,14 @@ bool EndsWithBreak(const std::u16string& s) {
   return (!s.empty() && s.back() == u'\n') || (s.size() >= 4 && EqualsIgnoreCaseAt(s, s.size() - 4, u"<br>"));
 }
 
-// Puts every page break on a line of its own: the text is split at "<ff>"
-// and "<FF>", empty pieces dropped, and joined again with line breaks added
+// Whether the text holds a page break; when it does, `out` is the text with
+// every page break on a line of its own: the text split at "<ff>" and
+// "<FF>", empty pieces dropped, and joined again with line breaks added
 // around each break where the pieces lack them.
-std::u16string NormalisePageBreaks(const std::u16string& text) {
+bool NormalisePageBreaks(const std::u16string& text, std::u16string& out) {
   bool any = false;
   for (size_t k = 0; k + 4 <= text.size() && !any; ++k) any = EqualsIgnoreCaseAt(text, k, u"<ff>");
-  if (!any) return text;
+  if (!any) return false;
   std::vector<std::u16string> pieces;
   size_t from = 0;
   for (size_t k = 0; k + 4 <= text.size();) {
@@ -61,7 +62,7 @@ std::u16string NormalisePageBreaks(const std::u16string& text) {
     }
   }
   if (from < text.size()) pieces.push_back(text.substr(from));
-  std::u16string out;
+  out.clear();
   for (size_t p = 0; p < pieces.size(); ++p) {
     std::u16string piece = pieces[p];
     if (p > 0 && !StartsWithBreak(piece)) piece.insert(0, u"<br>");
@@ -69,7 +70,7 @@ std::u16string NormalisePageBreaks(const std::u16string& text) {
     if (p > 0) out += u"<ff>";
     out += piece;
   }
-  return out;
+  return true;
 }
 
 }  // namespace
@@ -170,15 +171,24 @@ void TextLayout::SetFont(const Font& font) {
 }
 
 void TextLayout::SetText(const String& text) {
-  const String replaced = Replace(text.IsNull() ? String::Empty() : text);
+  // The text itself unless a word replacement applies (a long text is not
+  // copied on its way in).
+  const String empty = String::Empty();
+  String store;
+  const String& replaced = ReplacedText(text.IsNull() ? empty : text, store);
   SetText(replaced, HashCode(replaced));
 }
 
 void TextLayout::SetText(const String& text, int32_t hashCode) {
-  String source = text.IsNull() ? String::Empty() : text;
+  const String empty = String::Empty();
+  const String* source = text.IsNull() ? &empty : &text;
   String console;
-  if (Language::TranslateConsoleText(source, console) && !console.IsNull()) source = console;
-  text_ = String(NormalisePageBreaks(source.str()));
+  if (Language::TranslateConsoleText(*source, console) && !console.IsNull()) source = &console;
+  std::u16string normalised;
+  if (NormalisePageBreaks(source->str(), normalised))
+    text_ = String(std::move(normalised));
+  else if (source != &text_)
+    text_ = *source;
   textHashCode_ = hashCode;
   ClearTypewriter();
 
