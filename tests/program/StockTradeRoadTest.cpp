@@ -1,11 +1,13 @@
-// Share trading as a player meets it: a kept game continued from the title
-// whose café owner was found months ago (its prices of the months since, its
-// best holding ten) and whose menu offers the share market. "メニュー" and
-// the pad's keys open "株の売買"; a click on the owner's row opens its
-// trading window; "購入", ten clicks on the count's right arrow and "購入"
-// buy ten shares, which raises the partnership and brings its notice, closed
-// by a tap; the back key, "売却", four clicks and "売却" sell four; soft key
-// 1 shows the trade history; the back key leads out to the town, where the
+// Share trading as a player meets it: the kept second road's town of its
+// third year, continued from the title, whose café owner the road found in
+// its second year and bought one share of (its prices of the months since,
+// its partnership raised by that first share). "メニュー" and the pad's keys
+// open "株の売買"; a click on the owner's row opens its trading window;
+// "購入", five clicks on the count's right arrow, which goes round past
+// what the holding's limit leaves (two more), and "購入" buy two shares, which leave
+// the partnership where it was (the holding is below the next level's
+// share); the back key, "売却", two clicks and "売却" sell two; soft key 1
+// shows the trade history; the back key leads out to the town, where the
 // game is saved. The money, the holding, the average cost and the history
 // are the trading arithmetic, fee included, in the game and in the saved
 // record, whose owners read back write the same bytes; the chart draws the
@@ -28,9 +30,8 @@
 #include "game/screens/owners/SubFormStockPriceHistory.h"
 #include "game/screens/owners/SubFormStockPriceList.h"
 #include "game/state/AppData.h"
-#include "game/state/Menu.h"
 #include "game/state/Owner.h"
-#include "tests/program/PushedInput.h"
+#include "tests/program/KeptTown.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -64,13 +65,20 @@ ByteArray Written(const std::vector<std::shared_ptr<Owner>>& owners) {
   return os.ToByteArray();
 }
 
-TEST_F(StockTradeRoadTest, TenSharesBoughtAndFourSoldLandInTheSavedGame) {
-  LayStore(GoldenStore());
+// The kept session whose store the road continues: the third year's second
+// month, two months of prices since the owner was found, a month without
+// the fee's waiver and a price off the held share's cost (so that the new
+// average cost tells whether the held share was counted).
+constexpr int32_t kTradeSession = 22;
+
+TEST_F(StockTradeRoadTest, SharesBoughtToTheLimitAndSoldLandInTheSavedGame) {
+  LayStore(KeptSessionStore(kTradeSession));
   std::map<std::string, int32_t> seen;
   std::map<std::string, stage::ui::RgbaPixels> shots;
   int32_t town = -1, since = 0, visit = 0, chartX = -1, chartY = -1, chartW = 0, chartH = 0;
   int32_t priceAtBuy = -1, priceAtSale = -1, purchasesBefore = -1, before = -1;
   int64_t moneyBeforeBuy = -1, moneyAfterBuy = -1, moneyBeforeSale = -1, moneyAfterSale = -1, moneySaved = -1;
+  int32_t heldBefore = -1, averageBefore = -1, levelBefore = -1, historyBefore = -1, selected = -1, wrapped = -1;
   int32_t heldAfterBuy = -1, heldAfterSale = -1, levelAfterBuy = -1, historyRows = -1, listHolding = -1;
   bool saved = false;
   std::string last;
@@ -105,17 +113,12 @@ TEST_F(StockTradeRoadTest, TenSharesBoughtAndFourSoldLandInTheSavedGame) {
     }
     AppData& app = AppData::GetInstance();
     Owner* owner = Owner::Get(0);
-    if (town == 1 && owner) {
-      // The café owner was found months ago: its prices since, its best
-      // holding ten; the menu offers the market; money to trade with.
-      owner->Find();
-      auto& s = *owner->stockPrice_;
-      const int32_t now = s.GetMonthlyStockPrice();
-      s.monthlyStockPriceList_ = {now - 6, now + 4, now - 2, now + 8, now};
-      s.haveStockBest_ = 10;
-      Menu::Unlock(Menu::FLAG::STOCK_PRICE);
-      if (app.GetMoney() < 100000) app.SetMoney(100000);
+    if (town == 1 && owner && owner->stockPrice_) {
+      // What the kept town holds of the café owner as it opens.
+      const auto& s = *owner->stockPrice_;
       prices.assign(s.monthlyStockPriceList_.begin(), s.monthlyStockPriceList_.end());
+      heldBefore = s.haveStockNum_, averageBefore = s.stockAverage_, levelBefore = owner->partnership_;
+      historyBefore = static_cast<int32_t>(s.stockPriceHistoryList_.size());
     }
     const std::string top = String(name).ToUtf8();
     if (top != last) since = 0, last = top;
@@ -154,37 +157,41 @@ TEST_F(StockTradeRoadTest, TenSharesBoughtAndFourSoldLandInTheSavedGame) {
           chartX = hook.x, chartY = hook.y, chartW = hook.drawn.width, chartH = hook.drawn.height;
         }
         clickArea(30, kBuy);
-        for (int32_t i = 0; i < 10; ++i) clickArea(50 + 8 * i, kCountUp);
+        // Three steps up go round past the two the limit leaves, to none;
+        // two more choose two.
+        for (int32_t i = 0; i < 3; ++i) clickArea(50 + 8 * i, kCountUp);
+        if (since == 85) wrapped = t->selectStockNum_;
+        for (int32_t i = 0; i < 2; ++i) clickArea(90 + 8 * i, kCountUp);
         if (since == 135) {
           shots["buying"] = host.Device()->ReadScreen();
+          selected = t->selectStockNum_;
           moneyBeforeBuy = app.GetMoney();
           priceAtBuy = owner->stockPrice_->GetMonthlyStockPrice();
         }
         clickArea(140, kBuy);
-      }
-      if (visit == 2) {
-        if (since == 1) {
+        // The window stays on top, back at its overview.
+        if (since == 160) {
           moneyAfterBuy = app.GetMoney();
           heldAfterBuy = owner->stockPrice_->haveStockNum_;
           levelAfterBuy = owner->partnership_;
         }
-        key(20, SDLK_ESCAPE);
-        clickArea(40, kSell);
-        for (int32_t i = 0; i < 4; ++i) clickArea(60 + 8 * i, kCountUp);
-        if (since == 95) {
+        key(180, SDLK_ESCAPE);
+        clickArea(200, kSell);
+        for (int32_t i = 0; i < 2; ++i) clickArea(220 + 8 * i, kCountUp);
+        if (since == 255) {
           shots["selling"] = host.Device()->ReadScreen();
           moneyBeforeSale = app.GetMoney();
           priceAtSale = owner->stockPrice_->GetMonthlyStockPrice();
         }
-        clickArea(100, kSell);
-        if (since == 120) {
+        clickArea(260, kSell);
+        if (since == 280) {
           moneyAfterSale = app.GetMoney();
           heldAfterSale = owner->stockPrice_->haveStockNum_;
         }
         // Soft key 1, "履歴", at the bottom-left corner.
-        click(130, 24, 452);
+        click(290, 24, 452);
       }
-      if (visit == 3) {
+      if (visit == 2) {
         key(20, SDLK_ESCAPE);
         key(40, SDLK_ESCAPE);
       }
@@ -201,36 +208,43 @@ TEST_F(StockTradeRoadTest, TenSharesBoughtAndFourSoldLandInTheSavedGame) {
       key(40, SDLK_ESCAPE);
     }
     // Back in the town, the menu's save by keys.
-    if (menuSave.Frame(visit == 3 && top == "GameForm" && since == 20)) moneySaved = app.GetMoney(), saved = true;
+    if (menuSave.Frame(visit == 2 && top == "GameForm" && since == 20)) moneySaved = app.GetMoney(), saved = true;
     if (menuSave.Done()) host.Quit();
     if (town > 2500) host.Quit();
   });
   for (const auto& [shot, pixels] : shots) KeepCapture(pixels, "stock-trade-" + shot + ".png");
   ASSERT_GE(town, 0) << "the continued town opened";
-  for (const char* screen : {"SubFormStockPriceListSub", "SubFormStockPriceSub", "SubFormOwnerPartnershipUpSub",
-                             "SubFormStockPriceHistorySub"})
+  for (const char* screen : {"SubFormStockPriceListSub", "SubFormStockPriceSub", "SubFormStockPriceHistorySub"})
     EXPECT_TRUE(seen.count(screen)) << screen << " came on top";
   ASSERT_TRUE(saved) << "back in the town, saved";
-  // Ten bought: ten times the price and the 5 % fee, rounded half away
-  // from zero.
+  // The kept town: the road's one share, bought at its price and fee, at
+  // the partnership that first share raised; the holding's limit leaves two.
+  ASSERT_EQ(heldBefore, 1);
+  ASSERT_EQ(levelBefore, 1);
+  ASSERT_GT(averageBefore, 0);
+  EXPECT_EQ(wrapped, 0) << "the count goes round past what the holding's limit leaves";
+  EXPECT_EQ(selected, 2);
+  // Two bought: twice the price and the 5 % fee, rounded half away from
+  // zero; the average cost takes the held share in.
   ASSERT_GT(priceAtBuy, 0);
-  const int64_t base = 10LL * priceAtBuy;
+  const int64_t base = 2LL * priceAtBuy;
   const int64_t paid = base + AppData::GetRateValue(5, base);
   EXPECT_EQ(moneyAfterBuy, moneyBeforeBuy - paid);
-  EXPECT_EQ(heldAfterBuy, 10);
-  EXPECT_EQ(levelAfterBuy, 1) << "the purchase raised the partnership";
-  // Four sold at the price, without fee.
-  const int64_t received = 4LL * priceAtSale;
+  EXPECT_EQ(heldAfterBuy, 3);
+  EXPECT_EQ(levelAfterBuy, 1) << "three of twenty shares leave the partnership where it was";
+  EXPECT_FALSE(seen.count("SubFormOwnerPartnershipUpSub")) << "no partnership notice";
+  // Two sold at the price, without fee.
+  const int64_t received = 2LL * priceAtSale;
   EXPECT_EQ(moneyAfterSale, moneyBeforeSale + received);
-  EXPECT_EQ(heldAfterSale, 6);
-  EXPECT_EQ(historyRows, 2) << "the history lists both trades";
-  EXPECT_EQ(listHolding, 6 * 100 / 20) << "the list shows the new holding";
+  EXPECT_EQ(heldAfterSale, 1);
+  EXPECT_EQ(historyRows, historyBefore + 2) << "the history lists both trades after the kept ones";
+  EXPECT_EQ(listHolding, 1 * 100 / 20) << "the list shows the new holding";
   // The saved record.
   const ByteArray record = SavedRecord();
   ASSERT_GT(record.Length(), 0);
   const stage::util::Property save = AppData::LoadGameSave(record);
   EXPECT_EQ(save.lngs[AppData::SAVEL_MONEY], moneySaved);
-  EXPECT_EQ(save.ints[AppData::SAVEI_STOCK_PRICE_PURCHASE_NUM], purchasesBefore + 10);
+  EXPECT_EQ(save.ints[AppData::SAVEI_STOCK_PRICE_PURCHASE_NUM], purchasesBefore + 2);
   const ByteArray blob = save.bins[AppData::SAVEB_OWNER];
   const auto owners = SavedOwners(blob);
   ASSERT_FALSE(owners.empty());
@@ -238,23 +252,25 @@ TEST_F(StockTradeRoadTest, TenSharesBoughtAndFourSoldLandInTheSavedGame) {
   ASSERT_TRUE(o.stockPrice_);
   EXPECT_TRUE(o.isFind_);
   EXPECT_EQ(o.partnership_, 1);
-  EXPECT_EQ(o.stockPrice_->haveStockNum_, 6);
-  EXPECT_EQ(o.stockPrice_->stockAverage_, static_cast<int32_t>(paid / 10)) << "the fee is part of the cost";
+  EXPECT_EQ(o.stockPrice_->haveStockNum_, 1);
+  EXPECT_EQ(o.stockPrice_->stockAverage_, static_cast<int32_t>((averageBefore + paid) / 3))
+      << "the fee is part of the cost";
   const auto& history = o.stockPrice_->stockPriceHistoryList_;
-  ASSERT_EQ(history.size(), 2u);
-  EXPECT_EQ(history[0]->type_, OwnerStockPriceHistory::TYPE::BUY);
-  EXPECT_EQ(history[0]->price_, paid);
-  EXPECT_EQ(history[0]->num_, 10);
-  EXPECT_EQ(history[1]->type_, OwnerStockPriceHistory::TYPE::SELL);
-  EXPECT_EQ(history[1]->price_, received);
-  EXPECT_EQ(history[1]->num_, 4);
+  ASSERT_EQ(static_cast<int32_t>(history.size()), historyBefore + 2);
+  const auto& bought = *history[history.size() - 2];
+  const auto& sold = *history[history.size() - 1];
+  EXPECT_EQ(bought.type_, OwnerStockPriceHistory::TYPE::BUY);
+  EXPECT_EQ(bought.price_, paid);
+  EXPECT_EQ(bought.num_, 2);
+  EXPECT_EQ(sold.type_, OwnerStockPriceHistory::TYPE::SELL);
+  EXPECT_EQ(sold.price_, received);
+  EXPECT_EQ(sold.num_, 2);
   EXPECT_EQ(o.stockPrice_->monthlyStockPriceList_, prices) << "the saved prices";
   const ByteArray again = Written(owners);
   ASSERT_EQ(again.Length(), blob.Length());
   EXPECT_TRUE(std::equal(again.data(), again.data() + again.Length(), blob.data()))
       << "the owners read back write the same bytes";
-  // The chart: the navy box with the prices' white line and the pink line
-  // of the average is not there yet (nothing held on the overview).
+  // The chart: the navy box with the prices' white line.
   const auto& overview = shots["overview"];
   ASSERT_GT(overview.width, 0);
   ASSERT_GT(chartW, 0);
