@@ -141,12 +141,13 @@ inline bool Told(const EventPlayer& player, const std::string& part) {
   return false;
 }
 
-// A cell's centre on the window (640 x 480), as the town draws it now.
+// A cell's centre on the window (640 x 480), as the town draws it now (a
+// raised cell's centre already stands higher by its layer's height).
 inline std::pair<int32_t, int32_t> OnWindow(const POS& p) {
   const GameForm* town = GameForm::current_;
   const MapChip& c = town->map_->GetChip(p.X, p.Y);
   return {(c.GetCenterX() - town->camX_) * 640 / town->GetGameWidth(),
-          (c.GetCenterY() - c.GetDrawZ() - town->camY_) * 480 / town->GetGameHeight()};
+          (c.GetCenterY() - town->camY_) * 480 / town->GetGameHeight()};
 }
 inline bool WellInView(const std::pair<int32_t, int32_t>& at) {
   return at.first >= 120 && at.first <= 520 && at.second >= 150 && at.second <= 380;
