@@ -1,5 +1,6 @@
 // The ending as a player meets it: a continued town kept in the last hour
-// of its ninth year plays on into the tenth; the yearly report and the high
+// of its ninth year plays on into the tenth (the café owner's deal it
+// brings at once ended early by the player); the yearly report and the high
 // score play and are closed by taps; then the ending opens with the game's
 // best as its final score, having marked the ending in the saved game; a
 // tap from its last frame closes it, and the town's clock runs on in the
@@ -26,6 +27,9 @@ namespace ending_road {
 
 using EndingRoadTest = PushedInputTest;
 
+// The early end question's "はい".
+constexpr int32_t kYes = 0x10000 | static_cast<int32_t>(RuDoviRediro::Key::ID::_0);
+
 // The ending's light title text, where the layout puts it: a pixel of the
 // title ribbon's middle row that the yellow letters cover.
 bool TitleDrawn(const stage::ui::RgbaPixels& shot, const SubFormEndingSub& s) {
@@ -51,7 +55,9 @@ TEST_F(EndingRoadTest, TheTenthYearBringsTheEndingAndPlayGoesOn) {
   int32_t town = -1, reportAt = -1, highAt = -1, endingAt = -1, endingClosed = -1, lastFrameAt = -1;
   int64_t shownScore = -1, best = -1;
   int32_t savedEnding = -1, yearAfter = -1, timeAtClose = -1, timeLater = -1;
-  bool titleDrawn = false, fastModeUnlocked = false;
+  bool titleDrawn = false, fastModeUnlocked = false, dealSeen = false;
+  std::u16string lastTop;
+  int32_t since = 0;
   // The ninth year's points of each row as its report fixed them, and each
   // category's last year's points once the tenth year plays.
   std::vector<int32_t> reportPts, carried;
@@ -61,10 +67,27 @@ TEST_F(EndingRoadTest, TheTenthYearBringsTheEndingAndPlayGoesOn) {
   SpeedUp speedUp;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     auto& app = AppData::GetInstance();
+    if (top != lastTop) lastTop = top, since = 0;
+    ++since;
     // The cafe owner's deal, which a kept game of the third year or later
-    // brings at once, is put aside: it is not this road.
-    if (town < 20 && top.rfind(u"SubFormOwnerDeal", 0) == 0) {
-      if (auto* screen = dynamic_cast<SubFormEx*>(FormManager::GetInstance()->GetTopForm().get())) screen->Pop(false);
+    // brings at once, is ended early as a player may: its notice and the
+    // first resident taken by Return, the walk to it by a tap, the
+    // negotiation left by the back key and its question answered "はい",
+    // the outcome tapped away and a share list it opens left by Escape.
+    if (endingAt < 0 && reportAt < 0) {
+      if (top == u"SubFormOwnerDealReadySub" || top == u"SubFormOwnerDealCitizenListSub") {
+        for (int32_t at = 30; at <= 300; at += 30) player.Key(at, since, SDLK_RETURN);
+      }
+      if (top == u"SubFormOwnerDealStartSub") player.Click(40, since, 320, 240);
+      if (top == u"SubFormOwnerDealSub") {
+        for (int32_t at = 40; at <= 600; at += 40) player.Key(at, since, SDLK_ESCAPE);
+      }
+      if (top == u"SubFormDialogSub") player.ClickArea(30, since, kYes), player.ClickArea(70, since, kYes);
+      if (top == u"SubFormOwnerDealPreResultSub") player.Click(200, since, 320, 240);
+      if (top == u"SubFormOwnerDealResultSub") player.Click(140, since, 320, 240);
+      if (top == u"SubFormGetChipModelSub") player.Click(80, since, 320, 240);
+      if (top == u"SubFormStockPriceListSub") player.Key(30, since, SDLK_ESCAPE), player.Key(60, since, SDLK_ESCAPE);
+      if (top.rfind(u"SubFormOwnerDeal", 0) == 0) dealSeen = true;
     }
     if (auto report = Top<SubFormYearlyEventSub>()) {
       if (reportAt < 0) reportAt = town;
@@ -106,9 +129,10 @@ TEST_F(EndingRoadTest, TheTenthYearBringsTheEndingAndPlayGoesOn) {
     // the high score.
     if (endingAt < 0 && reportAt >= 0)
       for (int32_t at = reportAt + 20; at <= reportAt + 900; at += 20) player.Click(at, town, 40, 240);
-    if (town == (endingClosed > 0 ? endingClosed + 21 : 1600)) host.Quit();
+    if (town == (endingClosed > 0 ? endingClosed + 21 : 2600)) host.Quit();
   });
   ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_TRUE(dealSeen) << "the owner's deal came and was played";
   ASSERT_GE(reportAt, 0) << "the ninth year's report played";
   ASSERT_GT(highAt, reportAt) << "the high score followed it";
   ASSERT_GT(endingAt, highAt) << "the ending came after the year's report";
