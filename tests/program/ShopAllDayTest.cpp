@@ -1,14 +1,15 @@
-// The continued town's cafe seen at every hour of two days: the golden save
-// continues from the title at the first hour of a weekday; the first day
-// passes with the buildings' insides hidden, and on the second the player
-// shows them with "切替" (the left Shift key). The clock is let run to the
-// end of each hour once the hour has been looked at, the notices that come
-// are taken with Return, and the camera is held on the cafe (as a player
-// keeps it in view). At every hour the cafe stands drawn on its cell: its
-// walls (or, insides shown, its floor and back walls) in the box over its
-// cell, by day, in the evening and at night; and on the holiday's night
-// (once the season report that opens it has played) its sales stand on a
-// small plate above it, not on a card over the town.
+// The café of the kept second road's town seen at every hour of a weekday
+// and of a holiday: each case continues the store the road's game wrote
+// before one of its first-year sessions, at the day's first hour, and lets
+// the town's own clock run through the day, the notices that come taken by
+// Return; on the holiday the player first shows the buildings' insides with
+// "切替" (the left Shift key). At every hour the café stands drawn on its
+// cell, wherever the town's camera stands: its walls (or, insides shown,
+// its floor and back walls) in the box over its cell, by day, in the
+// evening and at night; and on the holiday's night (once the season report
+// that opens it has played) its sales stand on a small plate above it, not
+// on a card over the town, while the residents asleep at home lie on their
+// house's floor.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,42 +18,37 @@
 #include <vector>
 
 #include "game/data/Define.h"
-#include "tests/program/ContinueRun.h"
+#include "game/data/OwnerTables.h"
+#include "game/state/Owner.h"
+#include "tests/program/KeptTown.h"
 
 using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
 
 namespace shop_all_day {
 
-const std::vector<Tap> kTaps = {{30, 320, 340}, {100, 313, 198}, {180, 320, 172}};
-constexpr int32_t kFrames = 1600;
+// The kept sessions whose stores the cases continue: the first year's
+// third month's weekday and its first month's holiday, each at its first
+// hour.
+constexpr int32_t kWeekdaySession = 7, kHolidaySession = 4;
 // The frames an hour is drawn before it is looked at.
 constexpr int32_t kSettle = 3;
-
-// A key pressed on one frame and let go three frames later.
-void PushKey(SDL_Keycode key, SDL_Scancode code, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.sym = key;
-  e.key.keysym.scancode = code;
-  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  SDL_PushEvent(&e);
-}
 
 // The cafe's own colours over its cell: its cream walls and wooden floor
 // (warm greys and browns, not the red of its "CLOSE" sign), under any
 // tint; grass (green), the road at night (bluish), the cursor's and the
-// pop-ups' white and the sign are not.
-bool CafeWarm(int32_t r, int32_t g, int32_t b) { return r > 90 && r >= g && r > b + 4 && g * 100 > r * 55; }
+// pop-ups' white, the residents' balloons' cream and the sign are not.
+bool CafeWarm(int32_t r, int32_t g, int32_t b) {
+  return r > 90 && r >= g && r > b + 4 && g * 100 > r * 55 && std::min({r, g, b}) <= 230;
+}
 
 // The box over the cafe's cell where its walls stand (in the view's units,
 // 32 wide, from 24 above the cell's centre to 4 below) in the frame's
 // pixels.
-int32_t CafePixels(const TownFrame& f) {
-  const auto at = f.centres.find({kCafeCell.X, kCafeCell.Y});
-  if (at == f.centres.end() || GameForm::current_ == nullptr) return -1;
-  const auto [x, y] = at->second;
-  const int32_t s = f.pixels.width / GameForm::current_->GetGameWidth();
-  return PixelsWhere(f.pixels, x - 16 * s, y - 24 * s, x + 16 * s, y + 4 * s, CafeWarm);
+int32_t CafePixels(const stage::ui::RgbaPixels& f, const POS& cafe) {
+  const auto [x, y] = OnWindow(cafe);
+  const int32_t s = f.width / GameForm::current_->GetGameWidth();
+  return PixelsWhere(f, x - 16 * s, y - 24 * s, x + 16 * s, y + 4 * s, CafeWarm);
 }
 
 // Light pixels: the sales plate's inside (and the cursor's white) at night.
@@ -65,13 +61,28 @@ bool Light(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 150; 
 struct Plate {
   int32_t inside = -1, around = -1;
 };
-Plate PlateNow(const TownFrame& f) {
-  const auto at = f.centres.find({kCafeCell.X, kCafeCell.Y});
-  if (at == f.centres.end() || GameForm::current_ == nullptr) return {};
-  const auto [x, y] = at->second;
-  const int32_t s = f.pixels.width / GameForm::current_->GetGameWidth();
-  return {PixelsWhere(f.pixels, x - 24 * s, y - 22 * s, x + 22 * s, y - 4 * s, Light),
-          PixelsWhere(f.pixels, x - 18 * s, y + 13 * s, x + 2 * s, y + 32 * s, Light)};
+Plate PlateNow(const stage::ui::RgbaPixels& f, const POS& cafe) {
+  const auto [x, y] = OnWindow(cafe);
+  const int32_t s = f.width / GameForm::current_->GetGameWidth();
+  return {PixelsWhere(f, x - 24 * s, y - 22 * s, x + 22 * s, y - 4 * s, Light),
+          PixelsWhere(f, x - 18 * s, y + 13 * s, x + 2 * s, y + 32 * s, Light)};
+}
+
+// Whether a cell's centre on the window lies in plain view: clear of the
+// window's edges, the top bar and the information panel, with room below
+// it for the plate's surroundings.
+bool InPlainView(const std::pair<int32_t, int32_t>& at) {
+  return at.first >= 120 && at.first <= 520 && at.second >= 150 && at.second <= 320;
+}
+
+// The base cell of the town's café (the café owner's building); none:
+// (-1, -1).
+POS CafeCell() {
+  const Owner* owner = Owner::Get(0);
+  const int32_t model = owner && owner->data_ ? owner->data_->chipModelId_ : -1;
+  for (const auto& b : Map::GetAllBuildingList(false))
+    if (b && b->pos_ && b->modelData_ && b->modelData_->id_ == model) return *b->pos_;
+  return POS(-1, -1);
 }
 
 // The residents at home and shown (insides shown): how many stand on a
@@ -94,109 +105,126 @@ AtHome ResidentsAtHome(const GameForm& town) {
   return n;
 }
 
-class ShopAllDayTest : public ContinueRunTest {};
-
-TEST_F(ShopAllDayTest, TheCafeIsDrawnAtEveryHourOfTwoDaysAndItsSalesPlateOnTheHolidaysNight) {
-  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
-  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKDAY;
-  save.ints[AppData::SAVEI_HOUR] = 0;
-  save.ints[AppData::SAVEI_TIME] = 0;
-  save.ints[AppData::SAVEI_SHOW_INSIDE_BUILDING] = 0;
-  WriteReplayFrom(kTaps, kFrames, GoldenStore(save.ToByteArray()));
-  // Per hour of the two days (day 0 the weekday, 1 the weekend): the cafe's
-  // pixels, whether insides were shown, and the frame looked at.
-  struct Look {
-    int32_t pixels = -1, inside = -1, at = -1;
-  };
+// What a day's run saw: per hour, the café's pixels, whether insides were
+// shown and the frame looked at; the sales plate on the night; the most
+// residents at home on their house's floor and elsewhere in the night.
+struct Look {
+  int32_t pixels = -1, inside = -1, at = -1;
+};
+struct Day {
   std::map<int32_t, Look> looks;
-  int32_t hourKey = -1, hourFrom = 0, day = 0, lastHoliday = -1;
-  int32_t camX = 0, camY = 0;
-  bool held = false, toggling = false;
   Plate plate;
   AtHome atHome;
-  const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
-  Play([&](int32_t at, const std::u16string& top, platform::SdlHost& host) {
-    if (at < 0 || GameForm::current_ == nullptr) return;
-    GameForm& town = *GameForm::current_;
-    AppData& app = AppData::GetInstance();
-    if (!held && top == u"GameForm") {
-      camX = town.camX_, camY = town.camY_;
-      held = true;
-    }
-    if (!held) return;
-    town.camX_ = camX, town.camY_ = camY;
-    if (top != u"GameForm") {
-      // A notice or a talk over the town: Return takes it.
-      if (at % 8 == 0) PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, true);
-      if (at % 8 == 3) PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, false);
-      return;
-    }
-    if (toggling) {
-      PushKey(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, false);
-      toggling = false;
-      return;
-    }
-    const int32_t holiday = app.SaveI(AppData::SAVEI_HOLIDAY);
-    if (lastHoliday != -1 && holiday != lastHoliday) ++day;
-    lastHoliday = holiday;
-    // Both days looked at: the run ends.
-    if (day > 1) {
-      host.Quit();
-      return;
-    }
-    const int32_t key = day * 100 + app.GetHour();
-    if (key == 100 + Define::TIME_HOUR_MAX - 1) {
-      // Through the holiday's night, as the residents come home to sleep.
-      const AtHome now = ResidentsAtHome(town);
-      atHome.onFloor = std::max(atHome.onFloor, now.onFloor);
-      atHome.elsewhere = std::max(atHome.elsewhere, now.elsewhere);
-    }
-    if (key != hourKey) hourKey = key, hourFrom = at;
-    if (town.uiReportSub_ != nullptr && !looks.count(key)) {
-      // The season report plays over the town on the holiday's night: the
-      // hour is held until it has ended, and the cafe looked at after it.
-      app.SetSaveI(AppData::SAVEI_TIME, std::min(app.SaveI(AppData::SAVEI_TIME), 10));
-      hourFrom = at;
-      return;
-    }
-    if (at - hourFrom < kSettle || looks.count(key)) {
-      return;
-    }
-    // The second day's first hour: the player shows the insides first.
-    const int32_t inside = app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING);
-    if (day == 1 && inside == 0) {
-      PushKey(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, true);
-      toggling = true;
-      hourFrom = at;
-      return;
-    }
-    const TownFrame f = TownFrameNow(host);
-    looks[key] = {CafePixels(f), inside, at};
-    if (key == 100 + Define::TIME_HOUR_MAX - 1) plate = PlateNow(f);
-    if (captures) {
-      platform::StbImageCodec().WritePng(
-          f.pixels, String::FromUtf8(std::string(captures) + "/cafe-" + std::to_string(key) + ".png"));
-    }
-    // On to the end of the hour: the game's own clock turns it.
-    app.SetSaveI(AppData::SAVEI_TIME, std::max(app.SaveI(AppData::SAVEI_TIME), Define::TIME_FRAME - 2));
-  });
-  for (int32_t d = 0; d < 2; ++d) {
+  POS cafe{-1, -1};
+};
+
+class ShopAllDayTest : public KeptTownTest {
+ protected:
+  // The day of kept session `session` played through its last hour;
+  // `showInside`: "切替" pressed first.
+  Day PlayTheDay(int32_t session, bool showInside) {
+    Day d;
+    int32_t hourFrom = -1, hour = -1, lastHoliday = -1, keyUp = -1;
+    bool over = false;
+    // The keys pressed, each let go three frames later.
+    std::vector<std::pair<int32_t, SDL_Keycode>> arrows;
+    EventPlayer player;
+    const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
+    PlayFrom(
+        session, player,
+        [&](platform::SdlHost& host) {
+          GameForm& town = *GameForm::current_;
+          AppData& app = AppData::GetInstance();
+          const int32_t now = player.Now();
+          for (const auto& [at, key] : arrows)
+            if (at == now) PushKey(key, false);
+          if (d.cafe.X < 0) d.cafe = CafeCell();
+          const int32_t holiday = app.SaveI(AppData::SAVEI_HOLIDAY);
+          if (lastHoliday != -1 && holiday != lastHoliday) over = true;
+          lastHoliday = holiday;
+          if (over || d.cafe.X < 0) return true;
+          if (TopName() != "GameForm") {
+            // A notice or a talk over the town: Return takes it.
+            if (now % 8 == 0) PushKey(SDLK_RETURN, true);
+            if (now % 8 == 3) PushKey(SDLK_RETURN, false);
+            return false;
+          }
+          if (app.GetHour() == Define::TIME_HOUR_MAX - 1) {
+            // Through the night, as the residents come home to sleep.
+            const AtHome n = ResidentsAtHome(town);
+            d.atHome.onFloor = std::max(d.atHome.onFloor, n.onFloor);
+            d.atHome.elsewhere = std::max(d.atHome.elsewhere, n.elsewhere);
+          }
+          if (app.GetHour() != hour) hour = app.GetHour(), hourFrom = now;
+          // The season report plays over the town on the holiday's night:
+          // the café is looked at after it.
+          if (town.uiReportSub_ != nullptr) hourFrom = now;
+          if (now - hourFrom < kSettle || now <= keyUp) return false;
+          if (!InPlainView(OnWindow(d.cafe))) {
+            // The player brings the café into view with the arrow keys
+            // (the town's cursor, which the view follows).
+            const SDL_Keycode arrow = ArrowTowards(d.cafe);
+            PushKey(arrow, true);
+            arrows.emplace_back(now + 3, arrow);
+            keyUp = now + 3;
+            return false;
+          }
+          const int32_t inside = app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING);
+          if (showInside && inside == 0) {
+            PushKey(SDLK_LSHIFT, true);
+            arrows.emplace_back(now + 3, SDLK_LSHIFT);
+            keyUp = now + 3;
+            return false;
+          }
+          // Each hour is looked at every tenth frame once settled, and the
+          // best look kept (a resident's balloon may pass over the café).
+          if ((now - hourFrom) % 10 != 0) return false;
+          const auto pixels = host.Device()->ReadScreen();
+          const int32_t cafe = CafePixels(pixels, d.cafe);
+          const bool first = !d.looks.count(hour);
+          if (!first && cafe <= d.looks[hour].pixels) return false;
+          d.looks[hour] = {cafe, inside, now};
+          if (hour == Define::TIME_HOUR_MAX - 1 && first) d.plate = PlateNow(pixels, d.cafe);
+          if (captures) {
+            platform::StbImageCodec().WritePng(
+                pixels, String::FromUtf8(std::string(captures) + "/cafe-" + std::to_string(session) + "-" +
+                                         std::to_string(hour) + ".png"));
+          }
+          return false;
+        },
+        4000);
+    return d;
+  }
+  void ExpectEveryHour(const Day& d, int32_t inside) {
+    ASSERT_GE(d.cafe.X, 0) << "the town's café";
     for (int32_t hour = 0; hour < Define::TIME_HOUR_MAX; ++hour) {
-      const auto it = looks.find(d * 100 + hour);
-      ASSERT_NE(it, looks.end()) << "day " << d << " hour " << hour << " was looked at";
-      EXPECT_EQ(it->second.inside, d) << "day " << d << " hour " << hour << ": insides shown on the second day";
-      EXPECT_GT(it->second.pixels, 450) << "day " << d << " hour " << hour << " (frame " << it->second.at
-                                        << "): the cafe is drawn on its cell";
+      const auto it = d.looks.find(hour);
+      ASSERT_NE(it, d.looks.end()) << "hour " << hour << " was looked at";
+      EXPECT_EQ(it->second.inside, inside) << "hour " << hour << ": insides shown";
+      // (drawn: some 1700 to 3600; its sign and a passer-by alone: 560 at
+      // most)
+      EXPECT_GT(it->second.pixels, 1000) << "hour " << hour << " (frame " << it->second.at
+                                         << "): the cafe is drawn on its cell";
     }
   }
+};
+
+TEST_F(ShopAllDayTest, TheCafeIsDrawnAtEveryHourOfAWeekday) {
+  const Day d = PlayTheDay(kWeekdaySession, false);
+  ExpectEveryHour(d, 0);
+}
+
+TEST_F(ShopAllDayTest, TheCafeIsDrawnInsidesShownAtEveryHourOfAHolidayAndItsSalesPlateOnItsNight) {
+  const Day d = PlayTheDay(kHolidaySession, true);
+  ExpectEveryHour(d, 1);
   // The holiday's night shows the cafe's sales on a plate above it, the
   // amount on the plate, and nothing of it over the cafe's neighbours.
-  EXPECT_GT(plate.inside, 400) << "the sales plate above the cafe";
-  EXPECT_LT(plate.around, 40) << "nothing of the plate beyond its place";
+  EXPECT_GT(d.plate.inside, 400) << "the sales plate above the cafe";
+  EXPECT_LT(d.plate.around, 40) << "nothing of the plate beyond its place";
   // The holiday's night with insides shown: the residents asleep at home
   // lie on their house's floor, inside it.
-  EXPECT_GT(atHome.onFloor, 0) << "residents at home are shown on their house's floor";
-  EXPECT_EQ(atHome.elsewhere, 0) << "no resident at home lies at its door or on a wall";
+  EXPECT_GT(d.atHome.onFloor, 0) << "residents at home are shown on their house's floor";
+  EXPECT_EQ(d.atHome.elsewhere, 0) << "no resident at home lies at its door or on a wall";
 }
 
 }  // namespace shop_all_day
