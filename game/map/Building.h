@@ -318,7 +318,9 @@ class MapBuilding : public MapBuildingBase {
   bool IsCitizenFull() const { return static_cast<int32_t>(citizenList_.size()) >= GetCitizenMax(); }
   bool HasPet() const { return pet_ != nullptr; }
   int64_t GetAllCitizenMoney() const;
-  bool IsPreCitizenOver() const { return preCitizenList_.size() > 7; }
+  // The most households that may apply for a house at once.
+  static constexpr size_t PRE_CITIZEN_MAX = 8;
+  bool IsPreCitizenOver() const { return preCitizenList_.size() >= PRE_CITIZEN_MAX; }
   bool IsPreCitizenError(const Map& map, const Array<std::shared_ptr<Citizen>>& group) const;
   // The value of living here for that resident.
   int32_t GetLivingBonus(const Citizen& citizen);
@@ -362,6 +364,9 @@ class MapBuilding : public MapBuildingBase {
   // leaves it; the line is emptied at the day's reset. A kept id's storage
   // is written over by the next one.
   void AddWaiting(const String& citizenId);
+  // The viewing entry of `citizenId` (a house's `queue_`) let go of, kept
+  // for the next viewing.
+  void LeaveViewing(const String& citizenId);
   void RemoveWaiting(const String& citizenId);
   void ClearWaiting();
   bool IsReserveQueueFull() const;
@@ -442,8 +447,8 @@ class MapBuilding : public MapBuildingBase {
   // Exit-queue entries let go of, reused by the next ones.
   std::vector<std::shared_ptr<MapQueue>> spareExitQueue_;
   static constexpr size_t SPARE_EXIT_QUEUE_MAX = 4;
-  // Visit-queue entries let go of (a facility's seats), and the ids gone
-  // from the waiting line, reused by the next ones.
+  // Visit-queue entries let go of (a facility's seats, a house's viewing),
+  // and the ids gone from the waiting line, reused by the next ones.
   std::vector<std::shared_ptr<MapQueue>> spareQueue_;
   std::vector<String> spareWaitingIds_;
   static constexpr size_t SPARE_QUEUE_MAX = 16, SPARE_WAITING_IDS_MAX = 16;

@@ -298,6 +298,12 @@ void MapBuilding::LeaveQueue(ArenaList<std::shared_ptr<MapQueue>>& queue, const 
                    [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == citizenId; });
 }
 
+void MapBuilding::LeaveViewing(const String& citizenId) {
+  if (!queue_ || queue_->citizenId_ != citizenId) return;
+  KeepSpare(spareQueue_, std::move(queue_), SPARE_QUEUE_MAX);
+  queue_ = nullptr;
+}
+
 void MapBuilding::AddWaiting(const String& citizenId) { PushOverSpare(waitingList_, spareWaitingIds_, citizenId); }
 
 void MapBuilding::RemoveWaiting(const String& citizenId) {

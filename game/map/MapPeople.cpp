@@ -62,6 +62,20 @@ struct ArrivalLists {
 // The units of a GUID's text.
 constexpr size_t kIdUnits = 36;
 
+// Tops `spares` up to `count` ids with a GUID's room, to be written over.
+void AddBlankIds(std::vector<String>& spares, size_t count) {
+  static constexpr char16_t kBlankId[kIdUnits + 1] = u"000000000000000000000000000000000000";
+  while (spares.size() < count) spares.emplace_back(kBlankId, kIdUnits);
+}
+
+// A queue entry whose id has a GUID's room (made over as a fresh entry
+// when it is taken).
+std::shared_ptr<MapQueue> BlankQueueEntry() {
+  auto q = std::make_shared<MapQueue>();
+  q->citizenId_.Reserve(kIdUnits);
+  return q;
+}
+
 }  // namespace
 
 void Map::WriteAsciiId(String& id, std::string_view ascii) {
@@ -103,10 +117,17 @@ void Map::ReadyPeopleRoom() {
     }
   }
   // A building with a line of walkers waiting to go in keeps the ids of
-  // those leaving it, for the next joining it to be written over.
+  // those leaving it, for the next joining it to be written over; one whose
+  // line holds some has room in it, and spare ids with a GUID's room, for a
+  // full line.
   for (const auto& b : buildingList_) {
     if (b && b->modelData_ && b->modelData_->visitWaitingMax_ != 0) {
       b->spareWaitingIds_.reserve(Building::SPARE_WAITING_IDS_MAX);
+      if (b->modelData_->visitWaitingMax_ < 0) continue;
+      const size_t line =
+          std::min(static_cast<size_t>(b->modelData_->visitWaitingMax_), Building::SPARE_WAITING_IDS_MAX);
+      b->waitingList_.reserve(b->waitingList_.size() + line);
+      AddBlankIds(b->spareWaitingIds_, line);
     }
   }
   // A building that takes visitors has room in its day's list of them, and
@@ -115,9 +136,23 @@ void Map::ReadyPeopleRoom() {
     if (!b || (b->VisitMax() <= 0 && !b->IsPark())) continue;
     b->visitHistory_.reserve(b->visitHistory_.size() + Building::SPARE_VISIT_IDS_MAX);
     b->spareVisitIds_.reserve(Building::SPARE_VISIT_IDS_MAX);
-    static constexpr char16_t kBlankId[kIdUnits + 1] = u"000000000000000000000000000000000000";
-    while (b->spareVisitIds_.size() < Building::SPARE_VISIT_IDS_MAX) {
-      b->spareVisitIds_.emplace_back(kBlankId, kIdUnits);
+    AddBlankIds(b->spareVisitIds_, Building::SPARE_VISIT_IDS_MAX);
+  }
+  // A house has room for its people coming home and going out, their
+  // entries and ids kept as they go, and for the applications a viewing
+  // brings: its viewing entry, the viewers noted and the households that
+  // applied (up to the most it takes).
+  for (const auto& b : buildingList_) {
+    if (!b || !b->IsHouse()) continue;
+    b->stayCitizenIdList_.reserve(b->stayCitizenIdList_.size() + Building::SPARE_STAY_IDS_MAX);
+    b->spareStayIds_.reserve(Building::SPARE_STAY_IDS_MAX);
+    AddBlankIds(b->spareStayIds_, Building::SPARE_STAY_IDS_MAX);
+    b->exitQueueList_.reserve(b->exitQueueList_.size() + Building::SPARE_EXIT_QUEUE_MAX);
+    TopUpSpares(b->spareExitQueue_, Building::SPARE_EXIT_QUEUE_MAX, Building::SPARE_EXIT_QUEUE_MAX, BlankQueueEntry);
+    b->preCitizenList_.reserve(Building::PRE_CITIZEN_MAX);
+    b->preCitizenHistoryList_.reserve(b->preCitizenHistoryList_.size() + Building::PRE_CITIZEN_MAX);
+    if (b->spareQueue_.empty()) {
+      TopUpSpares(b->spareQueue_, 1, Building::SPARE_QUEUE_MAX, BlankQueueEntry);
     }
   }
   // The residents' houses by id, and the route search's room and its copy

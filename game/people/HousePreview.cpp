@@ -2,7 +2,6 @@
 #include "game/people/HousePreview.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "framework/base/Service.h"
 #include "game/data/CitizenTables.h"
@@ -34,9 +33,7 @@ std::pair<int32_t, int32_t> PreviewLivingCond(const Psnger& p) {
   return {cond[CitizenData::LIVING_COND::LAND_PRICE], cond[CitizenData::LIVING_COND::COMFORTABLE_LIVING]};
 }
 
-void PreviewFreeQueue(MapBuilding& house, const Psnger& p) {
-  if (house.queue_ && house.queue_->citizenId_ == p.citizenId_) house.queue_ = nullptr;
-}
+void PreviewFreeQueue(MapBuilding& house, const Psnger& p) { house.LeaveViewing(p.citizenId_); }
 
 }  // namespace
 
@@ -65,7 +62,7 @@ bool HousePreview::IntoHouse(Psnger& p, MapBuilding& house, int32_t x, int32_t y
     wait = true;
     return true;
   }
-  house.queue_ = std::make_shared<MapQueue>(p.citizenId_, p.type_, 0);
+  house.queue_ = house.NewQueueEntry(p.citizenId_, p.type_, 0);
   Mover::SetGoal(p, x, y, false);
   p.AddScript(PreviewID::WALK, 0);
   p.AddScript(PreviewID::PREVIEW_HOUSE, 0);
@@ -124,19 +121,21 @@ void HousePreview::Script_FinishPreview(Psnger& p) {
     p.AddScript(PreviewID::GO_OUT_BUILDING, 0);
     return;
   }
-  std::vector<std::shared_ptr<Citizen>> members;
-  if (p.tmpCitizen_) members.push_back(p.tmpCitizen_);
-  if (p.buddyPsnger_ && p.buddyPsnger_->tmpCitizen_) members.push_back(p.buddyPsnger_->tmpCitizen_);
-  if (!members.empty()) {
-    Array<std::shared_ptr<Citizen>> group(static_cast<int32_t>(members.size()));
-    for (size_t i = 0; i < members.size(); ++i) group[static_cast<int32_t>(i)] = members[i];
+  const std::shared_ptr<Citizen>* buddy =
+      p.buddyPsnger_ && p.buddyPsnger_->tmpCitizen_ ? &p.buddyPsnger_->tmpCitizen_ : nullptr;
+  const int32_t count = (p.tmpCitizen_ ? 1 : 0) + (buddy != nullptr ? 1 : 0);
+  if (count > 0) {
+    Array<std::shared_ptr<Citizen>> group(count);
+    int32_t at = 0;
+    if (p.tmpCitizen_) group[at++] = p.tmpCitizen_;
+    if (buddy != nullptr) group[at] = *buddy;
     house->preCitizenList_.push_back(std::move(group));
   }
   p.viewRank_ = false;
   p.viewSatisfactionGauge_ = false;
   PreviewFreeQueue(*house, p);
   p.AddScript(PreviewID::WAIT_PREVIEW, 0);
-  if (p.map_ && !members.empty()) MoveInServices::Get()->OnApplied(*p.map_, *house);
+  if (p.map_ && count > 0) MoveInServices::Get()->OnApplied(*p.map_, *house);
 }
 
 bool HousePreview::Script_WaitPreview(Psnger& p) {

@@ -627,7 +627,7 @@ void Walker::ResetGoal(Psnger& p) {
     const String& id = p.citizenId_;
     switch (p.goal_->buildingAction_) {
       case A::PREVIEW:
-        if (b->queue_ && b->queue_->citizenId_ == id) b->queue_ = nullptr;
+        b->LeaveViewing(id);
         break;
       case A::WORK:
         b->LeaveQueue(b->workQueueList_, id);

@@ -680,6 +680,70 @@ TEST_F(TownLifeTest, TheVisitorsOfAReadiedTownsDaysAreNotedWithoutAllocating) {
   }
 }
 
+// A town readied as it opens has room for the people of its houses and its
+// lines: residents coming home and going out, their exit-line entries, a
+// viewing of an empty house and walkers joining a line allocate nothing in
+// its frames, and an entry made over is written as a new one.
+TEST_F(TownLifeTest, TheHousesAndLinesOfAReadiedTownTakeTheirPeopleWithoutAllocating) {
+  auto house = House(4, 4, {});
+  auto shop = At(8, 2, ids::SHOP);
+  ASSERT_TRUE(shop && shop->modelData_);
+  shop->modelData_ = std::make_shared<ChipModelData>(*shop->modelData_);
+  shop->modelData_->visitWaitingMax_ = 3;
+  map_->ReadyPeopleRoom();
+  std::vector<String> ids;
+  for (char16_t k = u'a'; k <= u'f'; ++k) {
+    ids.push_back(String(u"00000000-0000-0000-0000-00000000000") + String(std::u16string(1, k)));
+  }
+  const String &a = ids[0], &b = ids[1], &c = ids[2], &d = ids[3];
+  const auto written = [](const MapQueue& q) { return Written([&](auto& os) { q.Serialize(os); }); };
+  const MapQueue freshViewing(c, 2, 0);
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"coming home and going out",
+       [&] {
+         house->AddStaying(a);
+         house->AddStaying(b);
+         house->RemoveStaying(a);
+         house->AddStaying(c);
+         house->RemoveStaying(b);
+       }},
+      {"the exit line",
+       [&] {
+         house->AddExitQueue(a, 0);
+         house->AddExitQueue(b, 1);
+         for (int tick = 0; tick < 3; ++tick) house->UpdateHouse(*map_);
+         house->AddExitQueue(d, 2);
+       }},
+      {"viewings",
+       [&] {
+         for (const String* who : {&a, &b}) {
+           house->queue_ = house->NewQueueEntry(*who, 1, 3);
+           house->queue_->isReady_ = true, house->queue_->state_ = 1, house->queue_->wait_ = 4;
+           house->LeaveViewing(*who);
+         }
+         house->queue_ = house->NewQueueEntry(c, 2, 0);
+       }},
+      {"joining a line",
+       [&] {
+         for (const String* who : {&a, &b, &c}) shop->AddWaiting(*who);
+       }},
+  };
+  for (const auto& [what, step] : steps) {
+    const uint64_t before = ardel::testing::NewCount();
+    step();
+    const uint64_t made = ardel::testing::NewCount() - before;
+    if (ardel::testing::NewCounted()) {
+      EXPECT_EQ(made, 0u) << what;
+    }
+  }
+  EXPECT_EQ(house->stayCitizenIdList_, (std::vector<String>{c}));
+  ASSERT_EQ(house->exitQueueList_.size(), 1u);
+  EXPECT_EQ(house->exitQueueList_.front()->citizenId_, d);
+  ASSERT_TRUE(house->queue_);
+  EXPECT_EQ(written(*house->queue_), written(freshViewing));
+  EXPECT_EQ(shop->waitingList_, (std::vector<String>{a, b, c}));
+}
+
 // Visitors join ('+') and leave ('-') a three-seat shop's visit queue. The
 // seat turns by one with each newcomer; a seat still held is passed over for
 // the next free one, so the seats held are always distinct, and with no seat
