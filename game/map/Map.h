@@ -595,6 +595,11 @@ class Map : public MapBase {
   static constexpr size_t SPARE_BIRD_MAX = 4, BIRD_ROOM = 8;
   // The walkers beyond the town's residents and tourists readied for.
   static constexpr size_t WALKER_ROOM = 16;
+  // Records of residents' first visits to a kind of building, made as the
+  // town opens and taken by the first visits of its frames; and the first
+  // visits each resident has room for.
+  std::vector<std::shared_ptr<CitizenVisitHistory>> spareFirstVisits_;
+  static constexpr size_t SPARE_FIRST_VISITS = 16, FIRST_VISITS_ROOM = 4;
   // The id an arrival at a transport building is made with (kept to spare
   // an allocation: most arrivals find the town's walkers at their limit
   // and are dropped, and a walker copies the id into its own text).

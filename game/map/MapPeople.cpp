@@ -160,6 +160,14 @@ void Map::ReadyPeopleRoom() {
   size_t residents = 0;
   for (const auto& b : buildingList_) residents += b ? b->citizenList_.size() : 0;
   buildingGrid_.ReadyHolders(residents);
+  TopUpSpares(spareFirstVisits_, SPARE_FIRST_VISITS, SPARE_FIRST_VISITS,
+              [] { return std::make_shared<CitizenVisitHistory>(); });
+  for (const auto& b : buildingList_) {
+    if (!b) continue;
+    for (const auto& c : b->citizenList_) {
+      if (c) c->visitHistoryList_.reserve(c->visitHistoryList_.size() + FIRST_VISITS_ROOM);
+    }
+  }
   // The walkers: the residents all out, the most tourists a fever lets
   // walk and a few more arriving, standing anywhere within the cells'
   // extent (a cell's height and width beyond their centres).

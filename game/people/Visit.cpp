@@ -23,6 +23,7 @@
 #include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
+#include "game/state/Spares.h"
 #include "game/state/TownRevitalization.h"
 
 namespace ardel::game {
@@ -635,7 +636,8 @@ void Visit::AddVisitHistory(Psnger& p, MapBuilding& b) {
       return;
     }
   }
-  auto h = std::make_shared<CitizenVisitHistory>();
+  std::shared_ptr<CitizenVisitHistory> h = p.map_ ? TakeSpare(p.map_->spareFirstVisits_) : nullptr;
+  if (!h) h = std::make_shared<CitizenVisitHistory>();
   h->data_ = b.modelData_;
   h->value_ = 1;
   citizen->visitHistoryList_.push_back(h);

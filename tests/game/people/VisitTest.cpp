@@ -227,6 +227,43 @@ TEST_F(VisitTest, AResidentVisitsAShopAndComesOutAgain) {
   EXPECT_TRUE(p->isCrntOn(front.X, front.Y));
 }
 
+// In a town readied as it opens, a resident's first visits to kinds of
+// building it never went into take records and room made then: noting
+// them allocates nothing, and each is noted once with its kind.
+TEST_F(VisitTest, AResidentsFirstVisitsInAReadiedTownAreNotedWithoutAllocating) {
+  PeopleLayout l = Street();
+  l.Cell(2, 0, pids::GRASS, pids::HOUSE);
+  auto map = StartMap(l);
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 1);
+  auto house = map->FindBuilding(2, 0);
+  std::shared_ptr<MapBuilding> shops[] = {map->FindBuilding(4, 0), map->FindBuilding(6, 0)};
+  ASSERT_TRUE(house && shops[0] && shops[1]);
+  auto c = Adult(50);
+  map->AddNewCitizen(*house, c);
+  auto p = Place(*map, 0, 1, CitizenData::TYPE::CITIZEN);
+  p->citizen_ = c;
+  // Each shop has had a visitor before (its queue's entries are kept).
+
+  for (const auto& shop : shops) {
+    shop->AddVisitQueue(u"00000000-0000-0000-0000-00000000000f", 0);
+    shop->LeaveQueue(shop->visitQueueList_, u"00000000-0000-0000-0000-00000000000f");
+  }
+  map->ReadyPeopleRoom();
+  Walker::InitScript(*p);
+  const uint64_t counted = ardel::testing::NewCount();
+  for (const auto& shop : shops) Visit::AddVisitHistory(*p, *shop);
+  const uint64_t made = ardel::testing::NewCount() - counted;
+  ASSERT_EQ(c->visitHistoryList_.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(c->visitHistoryList_[i]->data_);
+    EXPECT_EQ(c->visitHistoryList_[i]->data_->id_, shops[i]->modelData_->id_);
+    EXPECT_EQ(c->visitHistoryList_[i]->value_, 1);
+  }
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(made, 0u);
+  }
+}
+
 // Leaving a building: its wait starts again every time; a wedding's couple
 // gives up its places in the hall (the partner's stays until it leaves
 // too); a visit counts off the outing's chain, a stay at a hotel does not.
