@@ -300,8 +300,7 @@ void MapBuilding::LeaveQueue(ArenaList<std::shared_ptr<MapQueue>>& queue, const 
 
 void MapBuilding::LeaveViewing(const String& citizenId) {
   if (!queue_ || queue_->citizenId_ != citizenId) return;
-  KeepSpare(spareQueue_, std::move(queue_), SPARE_QUEUE_MAX);
-  queue_ = nullptr;
+  KeepSpare(spareQueue_, std::move(queue_), SPARE_QUEUE_MAX);  // leaves queue_ empty
 }
 
 void MapBuilding::AddWaiting(const String& citizenId) { PushOverSpare(waitingList_, spareWaitingIds_, citizenId); }

@@ -151,9 +151,7 @@ void Map::ReadyPeopleRoom() {
     TopUpSpares(b->spareExitQueue_, Building::SPARE_EXIT_QUEUE_MAX, Building::SPARE_EXIT_QUEUE_MAX, BlankQueueEntry);
     b->preCitizenList_.reserve(Building::PRE_CITIZEN_MAX);
     b->preCitizenHistoryList_.reserve(b->preCitizenHistoryList_.size() + Building::PRE_CITIZEN_MAX);
-    if (b->spareQueue_.empty()) {
-      TopUpSpares(b->spareQueue_, 1, Building::SPARE_QUEUE_MAX, BlankQueueEntry);
-    }
+    TopUpSpares(b->spareQueue_, 1, Building::SPARE_QUEUE_MAX, BlankQueueEntry);
   }
   // The residents' houses by id, and the route search's room and its copy
   // of the walkable grid, which the walkers' first choices would take.
