@@ -149,6 +149,7 @@ const String& Language::TranslatedText(const String& text, bool tabCheck, String
     case TranslateCacheTable::Hit::MISS:
       break;
   }
+  if (Untranslated(text)) return text;
   String result = CallTranslateText(text, tabCheck);
   auto pack = Pack();
   if (result == text || (pack && pack->loaded && !pack->defines.count(text))) {
@@ -159,6 +160,34 @@ const String& Language::TranslatedText(const String& text, bool tabCheck, String
   if (result == text) return text;
   store = std::move(result);
   return store;
+}
+
+bool Language::Untranslated(const String& text) {
+  // Only the Japanese base, without forced rows: the other bases' chain
+  // goes through the built-in tables, the forced rows through patterns.
+  if (!Japanese() || forceTranslateEnable_.load()) return false;
+  if (text == u"電源キーを押さないでください。") return false;
+  // Every unit the chain rewrites or looks for before it looks a text up:
+  // a backslash, a delete mark, a tag (colour, alignment, closing), a tab
+  // and a line break; without them every lookup is of the text itself.
+  for (const char16_t c : text.str()) {
+    if (c == u'\\' || c == 0x0008 || c == u'<' || c == u'\t' || c == u'\r' || c == u'\n') return false;
+  }
+  if (TranslateEnable()) {
+    if (auto table = textTable_.load(); table && TextTable::Find(*table, text.str()) != nullptr) return false;
+    if (auto rows = softlabelTable_.load()) {
+      for (const TextRow& r : *rows)
+        if (r.size() > 1 && r[0] == text) return false;
+    }
+  }
+  if (auto console = consoleTextTable_.load();
+      console && !console->empty() && Service<LanguageHostServices>::Get()->JoystickShown() && console->count(text)) {
+    return false;
+  }
+  if (auto multi = multiLang_.load()) {
+    if (multi->code != GetLanguageCode() || multi->table.count(text) != 0) return false;
+  }
+  return true;
 }
 
 String Language::CallTranslateText(const String& text, bool tabCheck) {

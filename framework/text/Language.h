@@ -198,6 +198,10 @@ class Language {
     Dictionary table;
   };
 
+  // True when the chain is known to give `text` back as it is, told by
+  // lookups alone (false says nothing): a text that no row holds and that no
+  // step of the chain rewrites.
+  static bool Untranslated(const String& text);
   static String CallTranslateText(const String& text, bool tabCheck);
   static String _translateText(const String& s);
   static String _translateText2(const String& s, bool force);

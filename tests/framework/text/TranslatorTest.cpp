@@ -7,6 +7,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/text/rich/TextLayout.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::stage::util {
 namespace {
@@ -148,6 +149,43 @@ TEST_F(TranslatorTest, CopyFreeFormAnswersTheTextItselfOnlyWhenItStays) {
       EXPECT_EQ(&got == &c.text, c.itself) << c.name << " pass " << pass;
       EXPECT_EQ(Language::TranslateText(c.text, true), c.translated) << c.name;
     }
+  }
+}
+
+// A text that no row holds and that no step rewrites comes back as itself
+// without a copy on the way, while a row or a soft label of it still
+// translates it and a text with a mark the chain rewrites is rewritten.
+TEST_F(TranslatorTest, ATextNoRowHoldsComesBackWithoutAllocatingAndEveryRowStillTranslatesIt) {
+  Language::SetTextTable({{u"空き地が3軒足りません", u"three lots short"}, {u"空き地<br>3軒", u"lots: 3"}});
+  Language::SetSoftLabelTable({{u"入居希望がある家が2軒あります", u"two houses applied for"}});
+  struct Case {
+    const char* name;
+    String text, translated;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"a row", u"空き地が3軒足りません", u"three lots short", true},
+      {"a soft label", u"入居希望がある家が2軒あります", u"two houses applied for", true},
+      {"a row with translation off", u"空き地が3軒足りません", u"空き地が3軒足りません", false},
+      {"a backslash", u"空き地が\\4軒", u"空き地が¥4軒", true},
+      {"a line break", u"空き地\n3軒", u"lots: 3", true},
+      {"held by none", u"入居希望がある家が5軒あります", u"入居希望がある家が5軒あります", true},
+  };
+  for (const Case& c : cases) {
+    Language::SetTranslateEnable(c.enabled);
+    Language::ClearCache();
+    EXPECT_EQ(Language::TranslateText(c.text, true), c.translated) << c.name;
+  }
+  Language::SetTranslateEnable(true);
+  Language::ClearCache();
+  const String untouched = u"入居希望がある家が6軒あります";
+  String store;
+  const uint64_t before = ardel::testing::NewCount();
+  const String& got = Language::TranslatedText(untouched, true, store);
+  const uint64_t made = ardel::testing::NewCount() - before;
+  EXPECT_EQ(&got, &untouched);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(made, 0u);
   }
 }
 
