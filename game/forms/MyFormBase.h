@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -47,10 +48,15 @@ class NumberedText {
   // number), valid until the next call.
   const String& With(const String& number);
   // The source translated now for what it will be shown under (before the
-  // frames that should translate nothing).
+  // frames that should translate nothing), with room for it with any
+  // number put in.
   void Ready();
+  // The room a text with a number put in takes at most.
+  size_t Room() const { return filled_.OrEmpty().capacity(); }
 
  private:
+  // The units of the longest number put in (digit groups included).
+  static constexpr size_t NUMBER_UNITS = 32;
   String source_, translated_, filled_;
   int32_t language_ = -1, device_ = -1;
   bool translating_ = false;

@@ -35,6 +35,7 @@ void NumberedText::Ready() {
   const bool translating = Language::TranslateEnable();
   if (translated_.IsNull() || language != language_ || device != device_ || translating != translating_) {
     translated_ = Language::TranslateText(source_, true);
+    filled_.Reserve(translated_.OrEmpty().size() + NUMBER_UNITS);
     language_ = language, device_ = device, translating_ = translating;
   }
 }

@@ -2,6 +2,8 @@
 // driver, fast mode, frame counters) and its composition on the screen.
 #include "game/town/GameForm.h"
 
+#include <algorithm>
+
 #include "framework/base/NumberText.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
@@ -124,6 +126,14 @@ bool GameForm::Init() {
   return true;
 }
 
+void GameForm::ReadyNotices() {
+  notices_.waitingText.Ready();
+  notices_.appliedText.Ready();
+  // The texts shown take a text with its count in their own room.
+  const size_t room = std::max(notices_.waitingText.Room(), notices_.appliedText.Room());
+  for (String& text : notices_.texts) text.Reserve(room);
+}
+
 void GameForm::ReadySpares() {
   // The first fade's picture readied, with the first resident's figure.
   int32_t citizen = -1, age = 0;
@@ -148,8 +158,7 @@ void GameForm::ReadySpares() {
   }
   // The notices' and the pay balloon's sources, translated before the first
   // count or pay is shown.
-  notices_.waitingText.Ready();
-  notices_.appliedText.Ready();
+  ReadyNotices();
   Home::ReadyTexts();
   // What walkers carry, and the cells' pictures of the night and the rain.
   HumanDraw::ReadyCarriedPictures();

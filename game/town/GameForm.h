@@ -89,6 +89,8 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   // open (a fade's picture, steps, goals, coins), as its start does; a town
   // that took in many walkers at once has used them.
   void ReadySpares();
+  // The notices' sources translated and room for their texts with a count.
+  void ReadyNotices();
   // The part of it the town's logic takes from: the walkers' steps, goals,
   // lists, coins and pop-ups, the residents' records and the maps' room.
   static void ReadyLogicSpares();

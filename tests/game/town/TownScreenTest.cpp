@@ -514,6 +514,24 @@ TEST_F(TownScreenTest, TheNoticesCountTheHousesWithApplicantsAndTheDebugListingH
 // translator's cache has let the source go by then): the new count's text is
 // the source's translation with the count put in, made without translating
 // the source again and in the room the last text had.
+// The first notice a readied town shows, after none, is written into room
+// made as the town opened.
+TEST_F(TownScreenTest, TheFirstNoticeOfAReadiedTownIsWrittenWithoutAllocating) {
+  map_->Build(POS(3, 3), 0, ids::HOUSE, false, 0, 0, false, true);
+  for (const auto& b : map_->buildingList_) map_->GetChip(*b->pos_).StopConstruct();
+  ASSERT_TRUE(form_.NoticeTexts().empty());
+  form_.ReadyNotices();
+  map_->buildingList_[0]->preCitizenList_.push_back(Array<std::shared_ptr<Citizen>>(1));
+  const uint64_t before = ardel::testing::NewCount();
+  const auto texts = form_.NoticeTexts();
+  const uint64_t made = ardel::testing::NewCount() - before;
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], String(u"入居希望がある家が1軒あります"));
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(made, 0u);
+  }
+}
+
 TEST_F(TownScreenTest, ANoticesNewCountIsPutIntoItsKeptTranslationWithoutAllocating) {
   struct Frames : stage::util::LanguageHostServices {
     int32_t TotalFrames() override { return frame; }
