@@ -259,6 +259,8 @@ void Map::UpdatePhoneCall(std::vector<std::shared_ptr<Citizen>>& atHome) {
     });
   };
   std::vector<int32_t>& order = phoneOrder_;
+  // Room for every resident, as the list of those at home has.
+  order.reserve(atHome.capacity());
   LibRandom::GetRandTable(0, static_cast<int32_t>(atHome.size()), order);
   for (size_t k = 0; k < atHome.size() && k < order.size(); ++k) {
     const std::shared_ptr<Citizen>& c = atHome[static_cast<size_t>(order[k])];

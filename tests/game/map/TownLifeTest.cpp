@@ -1230,6 +1230,28 @@ TEST_F(TownLifeTest, OneEveningCallPerEightyTickPass) {
   EXPECT_EQ(map_->phoneList_.size(), 2u);
 }
 
+// The evening's calls order the residents at home in room for every
+// resident: more of them home than on any evening before takes none.
+TEST_F(TownLifeTest, MoreResidentsAtHomeThanBeforeAreOrderedForTheCallsWithoutAllocating) {
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 10);
+  auto h1 = House(2, 2, {Resident(more::MAN, "c0"), Resident(more::WOMAN, "c1")});
+  auto h2 = House(8, 8, {Resident(more::MAN, "c2"), Resident(more::WOMAN, "c3")});
+  h1->stayCitizenIdList_ = {u"c0"};
+  // Two evenings' ticks with one at home (the second meets the birds the
+  // first let fly, as a steady town's do).
+  for (int tick = 0; tick < 2; ++tick) map_->Update();
+  h1->stayCitizenIdList_ = {u"c0", u"c1"};
+  h2->stayCitizenIdList_ = {u"c2", u"c3"};
+  map_->phoneInterval_ = 0;
+  const uint64_t before = ardel::testing::NewCount();
+  map_->Update();
+  const uint64_t made = ardel::testing::NewCount() - before;
+  EXPECT_EQ(map_->phoneInterval_, 80);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(made, 0u);
+  }
+}
+
 TEST_F(TownLifeTest, AnIdleOpenWeddingHallLooksEvery601Ticks) {
   At(2, 2, more::HALL);
   House(6, 6, {Resident(more::MAN, "a")});
