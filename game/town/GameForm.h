@@ -445,6 +445,8 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   struct HeadMark {
     int32_t dataId, age, frame;
     bool resident, sleeping;
+    // The head's top and hair (CitizenData::FigureTint), as it walks.
+    int32_t tint = 0;
     int32_t condition = 0, conditionMax = 0;
   };
   void AddHeadMark(const String& id);

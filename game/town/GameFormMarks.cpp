@@ -63,7 +63,7 @@ std::vector<std::shared_ptr<Citizen>> QueueCitizens(const ArenaList<std::shared_
 }
 
 void DrawHeadOf(Graphics& g, const Citizen& c, int32_t x, int32_t y) {
-  if (c.data_ != nullptr) HumanDraw::DrawHead(g, x, y, c.data_->id_, c.age_);
+  if (c.data_ != nullptr) HumanDraw::DrawHead(g, x, y, c.data_->id_, c.age_, CitizenData::FigureTint(c.id_, c.age_));
 }
 
 }  // namespace

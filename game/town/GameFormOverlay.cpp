@@ -75,15 +75,16 @@ void GameForm::AddHeadMark(const String& id) {
   if (const auto c = Map::GetCitizen(id); c != nullptr && c->data_ != nullptr) {
     const int32_t condition = c->condition_ ? c->condition_->value_ : 0;
     const int32_t conditionMax = c->condition_ ? c->condition_->max_ : 0;
-    headMarks_.push_back(
-        {c->data_->id_, c->age_, Friendship::IsSingle(*c) ? 0 : 1, true, false, condition, conditionMax});
+    headMarks_.push_back({c->data_->id_, c->age_, Friendship::IsSingle(*c) ? 0 : 1, true, false,
+                          CitizenData::FigureTint(c->id_, c->age_), condition, conditionMax});
     return;
   }
   const auto w = std::find_if(map_->psnger_.begin(), map_->psnger_.end(),
                               [&](const auto& p) { return p != nullptr && p->citizenId_ == id; });
   if (w == map_->psnger_.end()) return;
   const Psnger& p = **w;
-  headMarks_.push_back({p.id_, p.age_, 0, false, p.motionData_ != nullptr && p.motionData_->id_ == 4});
+  headMarks_.push_back({p.id_, p.age_, 0, false, p.motionData_ != nullptr && p.motionData_->id_ == 4,
+                        CitizenData::FigureTint(p.citizenId_, p.age_)});
 }
 
 void GameForm::DrawHeadMarks(Graphics& g, const MapBuilding& building, int32_t x, int32_t y) {
@@ -95,7 +96,7 @@ void GameForm::DrawHeadMarks(Graphics& g, const MapBuilding& building, int32_t x
     const int32_t px = first + 27 * i;
     const float hx = static_cast<float>(px);
     DrawPackPart(g, false, Res::RESGAME_SEB::FRAME, -1, h.frame, 0, hx, static_cast<float>(y - 40));
-    HumanDraw::DrawHead(g, px + 12, y - 30, h.dataId, h.age);
+    HumanDraw::DrawHead(g, px + 12, y - 30, h.dataId, h.age, h.tint);
     if (h.resident && building.IsHouse()) {
       // How rested the resident is: the battery empties as it tires.
       AppDraw::DrawGauge(g, hx + 11, static_cast<float>(y - 19), Res::RESGAUGE_SEB::DENCHI_00, -1,

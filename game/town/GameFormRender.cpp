@@ -99,14 +99,19 @@ bool IsSea(const ChipModelData* model) {
 // too. So a walker in its own top joins its neighbours' draw instead of
 // splitting it, and the kept layer drawn again with darkened cells keeps the
 // materials and builders it drew with before.
-void DrawListUnderWhiteLight(stage::ui::Graphics& g, DrawList& list, bool offscreen) {
+template <typename Draw>
+void UnderWhiteLight(stage::ui::Graphics& g, Draw&& draw) {
   using stage::ui::Graphics;
   const bool white = g.BlendMode() == Graphics::BLEND_NONE;
   if (white) g.PushBlendMode(Graphics::BLEND_LIGHT, 255, 255, 255, 255);
   const ScopeExit unlit{[&g, white] {
     if (white) g.PopBlendMode();
   }};
-  list.DrawZSortObjects(g, offscreen, DrawList::GOBJTYPEBITS_ALL);
+  draw();
+}
+
+void DrawListUnderWhiteLight(stage::ui::Graphics& g, DrawList& list, bool offscreen) {
+  UnderWhiteLight(g, [&] { list.DrawZSortObjects(g, offscreen, DrawList::GOBJTYPEBITS_ALL); });
 }
 
 }  // namespace
@@ -268,10 +273,16 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
   if (IsTop()) {
     stage::ui::MeshManager& mesh = g.CurrentMeshManager();
     mesh.SetDepthLayer(1);
-    if (state_ == STATE_MAIN && !isFocus_) {
-      TownPeopleServices::Get()->DrawOverlays(g, *map_, offX, offY, GetGameWidth(), GetGameHeight(), true);
-    }
-    RenderDrawMapChip(g, offX, offY);
+    // The walkers' overlays and the marks over the buildings under the
+    // same white light as the town: the heads in the marks take their
+    // residents' tops and hair in the vertex-coloured materials everything
+    // in this layer then draws in, with no draw of their own.
+    UnderWhiteLight(g, [&] {
+      if (state_ == STATE_MAIN && !isFocus_) {
+        TownPeopleServices::Get()->DrawOverlays(g, *map_, offX, offY, GetGameWidth(), GetGameHeight(), true);
+      }
+      RenderDrawMapChip(g, offX, offY);
+    });
     if (state_ != STATE_MAIN && state_ != STATE_FOCUS && !isFocus_) {
       buildPosList_ = GetBuildPosList();
       RenderDrawBuildPosList(g, offX, offY);

@@ -17,6 +17,8 @@ SubFormCoupleList::SubFormCoupleList() : LayoutScreen(layout::kSubFormCoupleList
       {PARTNER_NAMES, &Self::partnerNameList_},
       {PARTNER_HEADS, &Self::partnerHeadImgIdList_},
       {IS_LIST_ZERO, &Self::isListZero_},
+      {CITIZEN_TINTS, &Self::citizenTintList_},
+      {PARTNER_TINTS, &Self::partnerTintList_},
   };
   // clang-format on
   BindFields(*this, kFields);
@@ -32,6 +34,7 @@ namespace {
 int32_t HeadOf(const Citizen* c) {
   return c && c->data_ ? c->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c->age_) : -1;
 }
+int32_t TintOf(const Citizen* c) { return c ? CitizenData::FigureTint(c->id_, c->age_) : 0; }
 }  // namespace
 
 SubFormCoupleListSub::SubFormCoupleListSub(std::vector<Couple> coupleList, callback onChosen)
@@ -41,12 +44,14 @@ SubFormCoupleListSub::SubFormCoupleListSub(std::vector<Couple> coupleList, callb
   partnerNameList_ = Array<String>(n);
   citizenHeadImgIdList_ = Array<int32_t>(n);
   partnerHeadImgIdList_ = Array<int32_t>(n);
+  citizenTintList_ = Array<int32_t>(n), partnerTintList_ = Array<int32_t>(n);
   for (int32_t i = 0; i < n; ++i) {
     const Couple& c = coupleList_[static_cast<size_t>(i)];
     if (c.first) citizenNameList_[i] = Resident::GetName(*c.first);
     if (c.second) partnerNameList_[i] = Resident::GetName(*c.second);
     citizenHeadImgIdList_[i] = HeadOf(c.first.get());
     partnerHeadImgIdList_[i] = HeadOf(c.second.get());
+    citizenTintList_[i] = TintOf(c.first.get()), partnerTintList_[i] = TintOf(c.second.get());
   }
   isListZero_ = n == 0;
 }

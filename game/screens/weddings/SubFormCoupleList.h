@@ -24,13 +24,22 @@ extern const Layout kSubFormCoupleList;
 class SubFormCoupleList : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
-  enum FIELD : int16_t { CITIZEN_NAMES, CITIZEN_HEADS, PARTNER_NAMES, PARTNER_HEADS, IS_LIST_ZERO };
+  enum FIELD : int16_t {
+    CITIZEN_NAMES,
+    CITIZEN_HEADS,
+    PARTNER_NAMES,
+    PARTNER_HEADS,
+    IS_LIST_ZERO,
+    CITIZEN_TINTS,
+    PARTNER_TINTS
+  };
   // Couples shown before the list scrolls.
   static constexpr int32_t SHOWN = 6;
   SubFormCoupleList();
 
   Array<String> citizenNameList_, partnerNameList_;
-  Array<int32_t> citizenHeadImgIdList_, partnerHeadImgIdList_;
+  // The tints: each one's top and hair (CitizenData::FigureTint).
+  Array<int32_t> citizenHeadImgIdList_, partnerHeadImgIdList_, citizenTintList_, partnerTintList_;
   bool isListZero_ = false;
 
  protected:
