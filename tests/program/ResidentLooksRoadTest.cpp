@@ -17,9 +17,13 @@
 
 #include "game/data/CitizenTables.h"
 #include "game/hud/MenuSub.h"
+#include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/people/Friendship.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
+#include "game/state/AppData.h"
+#include "game/town/GameForm.h"
 #include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
@@ -241,6 +245,104 @@ TEST_F(ResidentLooksRoadTest, AResidentKeepsItsTopAfterASaveAndAContinue) {
     }
   }
   EXPECT_GE(met, 2) << "residents of both towns";
+}
+
+// A head the town floats over a house for a resident staying in it, read
+// from the drawn frame: the face and hair inside the 24 x 24 frame the head
+// stands in (its single or partnered look), the frame's edge, the house
+// behind it and the battery under it left out.
+struct HeadMark {
+  int32_t kind = -1, age = -1, hair = 0;
+  bool single = true;
+  std::vector<uint8_t> rgb;
+};
+
+std::vector<HeadMark> HeadMarksShown(const stage::ui::RgbaPixels& frame) {
+  std::vector<HeadMark> marks;
+  const GameForm* town = GameForm::current_;
+  if (town == nullptr || town->map_ == nullptr) return marks;
+  const int32_t gameW = town->GetGameWidth(), gameH = town->GetGameHeight();
+  for (const auto& b : Map::GetAllBuildingList(false)) {
+    if (b == nullptr || b->pos_ == nullptr || !b->IsHouse() || b->modelData_ == nullptr) continue;
+    // Houses that show their insides draw their residents, not heads.
+    if (b->modelData_->hasInside_ && AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) != 0) continue;
+    const MapChip& chip = town->map_->GetChip(b->pos_->X, b->pos_->Y);
+    const int32_t x = chip.GetCenterX() - town->camX_, y = chip.GetCenterY() - town->camY_;
+    const auto& ids = b->stayCitizenIdList_;
+    const int32_t count = static_cast<int32_t>(ids.size());
+    const int32_t first = x - (24 * count + 3 * (count - 1)) / 2;
+    for (int32_t i = 0; i < count; ++i) {
+      const auto c = Map::GetCitizen(ids[static_cast<size_t>(i)]);
+      if (c == nullptr || c->data_ == nullptr) continue;
+      const int32_t left = first + 27 * i, top = y - 40;
+      // Clear of the top bar, the bottom bar and the buttons at the sides.
+      const int32_t wl = left * 640 / gameW, wt = top * 480 / gameH, wr = (left + 24) * 640 / gameW,
+                    wb = (top + 20) * 480 / gameH;
+      if (wl < 60 || wt < 110 || wr > 580 || wb > 390) continue;
+      HeadMark m;
+      m.kind = c->data_->id_, m.age = c->age_, m.hair = CitizenData::HairTint(c->id_, c->age_);
+      m.single = Friendship::IsSingle(*c);
+      for (int32_t gy = top + 2; gy < top + 16; ++gy) {
+        for (int32_t gx = left + 5; gx < left + 19; ++gx) {
+          const auto* p = frame.data.data() + frame.Offset(gx * 640 / gameW, gy * 480 / gameH);
+          m.rgb.insert(m.rgb.end(), p, p + 3);
+        }
+      }
+      marks.push_back(std::move(m));
+    }
+  }
+  return marks;
+}
+
+int32_t PixelsApart(const HeadMark& a, const HeadMark& b) {
+  int32_t n = 0;
+  for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
+    const bool apart = std::abs(a.rgb[i] - b.rgb[i]) > 24 || std::abs(a.rgb[i + 1] - b.rgb[i + 1]) > 24 ||
+                       std::abs(a.rgb[i + 2] - b.rgb[i + 2]) > 24;
+    n += apart ? 1 : 0;
+  }
+  return n;
+}
+
+// The heads the town floats over its houses are the residents' own: two
+// residents of one kind and age whose ids choose other hair show other
+// heads there too, two of one hair the same head. Session 38's town, the
+// kept road's largest, zoomed out, shows such heads clear of the bars.
+TEST_F(ResidentLooksRoadTest, TheHeadsOverTheHousesWearTheResidentsOwnHair) {
+  LayStore(KeptSessionStore(38));
+  int32_t town = -1;
+  std::vector<HeadMark> marks;
+  stage::ui::RgbaPixels kept;
+  // The notices tapped away while the residents come and go.
+  Player player;
+  EventPlayer notices;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    notices.Frame(town);
+    // The town zoomed out as far as the keypad's - takes it.
+    for (int32_t at = 2; at <= 32; at += 6) player.Key(at, town, SDLK_KP_MINUS);
+    if (town >= 1600 || marks.size() >= 8) host.Quit();
+    if (town < 60 || town % 20 != 0 || top != u"GameForm") return;
+    const stage::ui::RgbaPixels frame = host.Device()->ReadScreen();
+    auto shown = HeadMarksShown(frame);
+    if (shown.size() > marks.size()) marks = std::move(shown), kept = frame;
+  });
+  KeepCapture(kept, "resident-looks-head-marks.png");
+  ASSERT_GE(marks.size(), 2u) << "the town shows heads over its houses";
+  int32_t toldApart = 0;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    for (size_t j = i + 1; j < marks.size(); ++j) {
+      const HeadMark &a = marks[i], &b = marks[j];
+      if (a.kind != b.kind || a.age != b.age || a.single != b.single) continue;
+      const int32_t apart = PixelsApart(a, b);
+      if (a.hair == b.hair) {
+        EXPECT_LT(apart, kOneTop) << "heads " << i << " and " << j << " have one hair";
+      } else {
+        ++toldApart;
+        EXPECT_GE(apart, kAnotherHair) << "heads " << i << " and " << j << " have hair " << a.hair << " and " << b.hair;
+      }
+    }
+  }
+  EXPECT_GE(toldApart, 1) << "the town shows heads of two residents of one kind and age with other hair";
 }
 
 }  // namespace resident_looks_road
