@@ -17,6 +17,7 @@ SubFormTownMeetingCitizenList::SubFormTownMeetingCitizenList() : LayoutScreen(la
   static constexpr FieldRow<Self> kFields[] = {
       {CITIZEN_NAME_LIST, &Self::citizenNameList_},
       {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
+      {CITIZEN_TINT_LIST, &Self::citizenTintList_},
       {IS_EXIST_LIST, &Self::isExistList_},
       {IS_CITIZEN_ABSENCE_LIST, &Self::isCitizenAbsenceList_},
       {IS_CITIZEN_AGREE_LIST, &Self::isCitizenAgreeList_},
@@ -56,7 +57,7 @@ SubFormTownMeetingCitizenListSub::SubFormTownMeetingCitizenListSub(
     isParamActiveList_[k] = need[k] != 0;
   }
   citizenNameList_ = Array<String>(n);
-  citizenHeadImgIdList_ = Array<int32_t>(n);
+  citizenHeadImgIdList_ = Array<int32_t>(n), citizenTintList_ = Array<int32_t>(n);
   isExistList_ = Array<bool>(n);
   isCitizenAbsenceList_ = Array<bool>(n);
   isCitizenAgreeList_ = Array<bool>(n);
@@ -78,6 +79,7 @@ SubFormTownMeetingCitizenListSub::SubFormTownMeetingCitizenListSub(
     isExistList_[i] = true;
     citizenNameList_[i] = Resident::GetName(c);
     citizenHeadImgIdList_[i] = c.data_ ? c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_) : -1;
+    citizenTintList_[i] = CitizenData::FigureTint(c.id_, c.age_);
     const bool absent = !Requests::IsPossibleJoinTownMeeting(c);
     isCitizenAbsenceList_[i] = absent;
     const bool leader = townMeeting && Requests::IsRequestTownMeeting(c, *townMeeting);

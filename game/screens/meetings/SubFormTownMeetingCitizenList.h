@@ -45,6 +45,7 @@ class SubFormTownMeetingCitizenList : public LayoutScreen {
     IS_PARAM_ACTIVE_LIST,
     VIEW_DEBUG_TEXT,
     AGREE_NUM,
+    CITIZEN_TINT_LIST,
   };
   static constexpr int32_t LIST = 13;
 
@@ -52,7 +53,8 @@ class SubFormTownMeetingCitizenList : public LayoutScreen {
 
   // By row.
   Array<String> citizenNameList_;
-  Array<int32_t> citizenHeadImgIdList_;
+  // `citizenTintList_`: each one's top and hair (CitizenData::FigureTint).
+  Array<int32_t> citizenHeadImgIdList_, citizenTintList_;
   Array<bool> isExistList_, isCitizenAbsenceList_, isCitizenAgreeList_, isCitizenLeaderList_, viewAuraList_;
   Array<bool> citizenParamAgreeList_[4];
   Array<bool> viewParamValueList_[4];

@@ -22,6 +22,7 @@ SubFormCitizenRetireList::SubFormCitizenRetireList()
   static constexpr FieldRow<Self> kFields[] = {
       {CITIZEN_NAME_LIST, &Self::citizenNameList_},
       {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
+      {CITIZEN_TINT_LIST, &Self::citizenTintList_},
       {CITIZEN_TEXT_LIST, &Self::citizenTextList_},
       {TROPHY_FRAME_LIST, &Self::trophyFrameList_},
       {VIEW_TROPHY_LIST, &Self::viewTrophyList_},
@@ -43,7 +44,7 @@ SubFormCitizenRetireListSub::SubFormCitizenRetireListSub(Citizens citizenList, b
                    [](const auto& a, const auto& b) { return a->happiness_ > b->happiness_; });
   const auto n = static_cast<int32_t>(citizenList_.size());
   citizenNameList_ = Array<String>(n), citizenTextList_ = Array<String>(n);
-  citizenHeadImgIdList_ = Array<int32_t>(n), trophyFrameList_ = Array<int32_t>(n);
+  citizenHeadImgIdList_ = Array<int32_t>(n), citizenTintList_ = Array<int32_t>(n), trophyFrameList_ = Array<int32_t>(n);
   citizenHappinessList_ = Array<int32_t>(n), citizenLevelList_ = Array<int32_t>(n);
   citizenHappinessGaugeList_ = Array<float>(n), happinessPercentList_ = Array<int32_t>(n);
   isHappinessMaxList_ = Array<bool>(n), isHappinesBest_ = Array<bool>(n), viewTrophyList_ = Array<bool>(n);
@@ -52,6 +53,7 @@ SubFormCitizenRetireListSub::SubFormCitizenRetireListSub(Citizens citizenList, b
     const Citizen& c = *citizenList_[static_cast<size_t>(i)];
     citizenNameList_[i] = Resident::GetName(c);
     citizenHeadImgIdList_[i] = c.data_ ? c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_) : -1;
+    citizenTintList_[i] = CitizenData::FigureTint(c.id_, c.age_);
     const int32_t max = Resident::GetHappinessMax(c);
     citizenHappinessList_[i] = c.happiness_;
     citizenHappinessGaugeList_[i] = max > 0 ? std::clamp(static_cast<float>(c.happiness_) / max, 0.0f, 1.0f) : 0.0f;

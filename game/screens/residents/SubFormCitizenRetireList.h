@@ -36,13 +36,15 @@ class SubFormCitizenRetireList : public LayoutScreen {
     IS_HAPPINESS_MAX_LIST,
     CITIZEN_LEVEL_LIST,
     IS_HAPPINESS_BEST,
+    CITIZEN_TINT_LIST,
   };
   // Rows seen before the list scrolls.
   static constexpr int32_t SHOWN = 4;
   SubFormCitizenRetireList();
 
   Array<String> citizenNameList_, citizenTextList_;
-  Array<int32_t> citizenHeadImgIdList_, trophyFrameList_, citizenHappinessList_, citizenLevelList_;
+  // `citizenTintList_`: each one's top and hair (CitizenData::FigureTint).
+  Array<int32_t> citizenHeadImgIdList_, citizenTintList_, trophyFrameList_, citizenHappinessList_, citizenLevelList_;
   Array<float> citizenHappinessGaugeList_;
   Array<bool> isHappinessMaxList_, isHappinesBest_, viewTrophyList_;
 

@@ -36,7 +36,7 @@ constexpr Element kRows[] = {
     // The head, its level badge over its lower left.
     {.uid = 8, .kind = KIND::SPRITE, .parent = kRow, .dx = 22, .dy = 31, .width = 36, .height = 36,
      .rows = ROWS::DATA, .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::ICON_HEAD, .scale = 70,
-     .imageRef = {F::CITIZEN_HEAD_IMG_ID_LIST}},
+     .imageRef = {F::CITIZEN_HEAD_IMG_ID_LIST}, .tint = {F::CITIZEN_TINT_LIST}},
     {.uid = 9, .kind = KIND::TEXT, .parent = kRow, .dx = 45, .dy = 31, .width = 85, .height = 12,
      .rows = ROWS::DATA, .text = u"<0>", .args = {{F::CITIZEN_NAME_LIST}}, .fontSize = 10, .anchor = 33,
      .color = Rgb(0x808080), .inBox = true},
