@@ -99,6 +99,28 @@ constexpr int32_t kAnotherTop = 80, kOneTop = 10;
 // Another hair moves some tens of the head's pixels, the same none.
 constexpr int32_t kAnotherHair = 30;
 
+// Each pair of `shown` drawn alike but for their hair (`alike`): those of
+// one hair entry lie fewer than kOneTop pixels apart (`apart`), those of
+// others at least kAnotherHair, and the town shows at least one such pair.
+template <class Item, class Alike, class Apart>
+void ExpectHairTellsApart(const std::vector<Item>& shown, const char* what, Alike alike, Apart apart) {
+  int32_t toldApart = 0;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Item &a = shown[i], &b = shown[j];
+      if (!alike(a, b)) continue;
+      const int32_t n = apart(a, b);
+      if (a.hair == b.hair) {
+        EXPECT_LT(n, kOneTop) << what << " " << i << " and " << j << " have one hair";
+      } else {
+        ++toldApart;
+        EXPECT_GE(n, kAnotherHair) << what << " " << i << " and " << j << " have hair " << a.hair << " and " << b.hair;
+      }
+    }
+  }
+  EXPECT_GE(toldApart, 1) << "the town shows two residents of one kind and age with other hair";
+}
+
 class ResidentLooksRoadTest : public PushedInputTest {
  protected:
   // Session 20's town holds the four men of the first kind and the older
@@ -209,21 +231,9 @@ TEST_F(ResidentLooksRoadTest, ResidentsOfOneKindAndAgeWearTheirOwnTops) {
 TEST_F(ResidentLooksRoadTest, ResidentsOfOneKindAndAgeHaveTheirOwnHair) {
   int32_t residents = -1;
   const std::vector<Shown> shown = PageThrough(residents);
-  int32_t toldApart = 0;
-  for (size_t i = 0; i < shown.size(); ++i) {
-    for (size_t j = i + 1; j < shown.size(); ++j) {
-      const Shown &a = shown[i], &b = shown[j];
-      if (a.kind != b.kind || a.age != b.age) continue;
-      const int32_t apart = ColoursApart(a.frame, b.frame, kHead, kNeck);
-      if (a.hair == b.hair) {
-        EXPECT_LT(apart, kOneTop) << "pages " << i << " and " << j << " have one hair";
-      } else {
-        ++toldApart;
-        EXPECT_GE(apart, kAnotherHair) << "pages " << i << " and " << j << " have hair " << a.hair << " and " << b.hair;
-      }
-    }
-  }
-  EXPECT_GE(toldApart, 1) << "the town shows two residents of one kind and age with other hair";
+  ExpectHairTellsApart(
+      shown, "pages", [](const Shown& a, const Shown& b) { return a.kind == b.kind && a.age == b.age; },
+      [](const Shown& a, const Shown& b) { return ColoursApart(a.frame, b.frame, kHead, kNeck); });
 }
 
 // The same resident after a save and a continue: session 21's store is the
@@ -328,21 +338,10 @@ TEST_F(ResidentLooksRoadTest, TheHeadsOverTheHousesWearTheResidentsOwnHair) {
   });
   KeepCapture(kept, "resident-looks-head-marks.png");
   ASSERT_GE(marks.size(), 2u) << "the town shows heads over its houses";
-  int32_t toldApart = 0;
-  for (size_t i = 0; i < marks.size(); ++i) {
-    for (size_t j = i + 1; j < marks.size(); ++j) {
-      const HeadMark &a = marks[i], &b = marks[j];
-      if (a.kind != b.kind || a.age != b.age || a.single != b.single) continue;
-      const int32_t apart = PixelsApart(a, b);
-      if (a.hair == b.hair) {
-        EXPECT_LT(apart, kOneTop) << "heads " << i << " and " << j << " have one hair";
-      } else {
-        ++toldApart;
-        EXPECT_GE(apart, kAnotherHair) << "heads " << i << " and " << j << " have hair " << a.hair << " and " << b.hair;
-      }
-    }
-  }
-  EXPECT_GE(toldApart, 1) << "the town shows heads of two residents of one kind and age with other hair";
+  ExpectHairTellsApart(
+      marks, "heads",
+      [](const HeadMark& a, const HeadMark& b) { return a.kind == b.kind && a.age == b.age && a.single == b.single; },
+      PixelsApart);
 }
 
 }  // namespace resident_looks_road
