@@ -5,18 +5,23 @@
 // reachable under their rank's resident limit; every combination has
 // partners among the building types; every hidden tourist kind is found by
 // its own unlock; every contest judges one or two parameters and shows its
-// prize; every meeting topic grants a building type and can pass.
+// prize; every meeting topic grants a building type and can pass; a pet
+// and a vehicle are on some building's counter once its targets are met;
+// every rebuild can be met before the game ends.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
 
+#include "game/data/BuildingData.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
+#include "game/data/Define.h"
 #include "game/data/EventTables.h"
 #include "game/data/MotionTables.h"
 #include "game/data/Script.h"
+#include "game/data/TownData.h"
 #include "game/map/ChipModel.h"
 #include "game/state/Item.h"
 #include "game/state/Menu.h"
@@ -279,6 +284,37 @@ TEST_F(BundledContentTest, EveryCombinationIsTakenByATypeAndHasPartners) {
       }
     }
     EXPECT_TRUE(any) << "combination " << c->id_;
+  }
+}
+
+// A building sells the first of its products as its product targets are
+// met (one each); with every target of every type met, the counters hold at
+// least one pet and one vehicle a resident can take home.
+TEST_F(BundledContentTest, APetAndAVehicleAreSoldOnceABuildingsTargetsAreMet) {
+  std::set<int32_t> typesOnSale;
+  for (const auto& chip : D().chipModelData()) {
+    if (!chip || chip->productDataIdList_.IsNull()) continue;
+    ChipModel model;
+    model.Init(chip);
+    model.targetIndex_ = -1;
+    for (const ProductData* p : model.GetUnlockProductList()) {
+      const bool drawn = !p->rate_.IsNull() && p->rate_.Length() == 2 && (p->rate_[0] > 0 || p->rate_[1] > 0);
+      if (drawn) typesOnSale.insert(p->type_);
+    }
+  }
+  EXPECT_TRUE(typesOnSale.count(ProductData::TYPE::PET)) << "no building sells a pet";
+  EXPECT_TRUE(typesOnSale.count(ProductData::TYPE::VEHICLE)) << "no building sells a vehicle";
+}
+
+// A building's age counts its days (two a season); the ending comes with
+// the tenth year, so a building put down on the first day is 72 days old
+// then. Every rebuild must ask less.
+TEST_F(BundledContentTest, EveryRebuildAsksAnAgeABuildingOfTheFirstYearReaches) {
+  constexpr int32_t kDaysBeforeTheEnding = 9 * Define::TIME_MONTH_MAX * 2;
+  ASSERT_GT(D().rebuildingData().Length(), 0);
+  for (const auto& r : D().rebuildingData()) {
+    ASSERT_TRUE(r);
+    EXPECT_LE(r->period_, kDaysBeforeTheEnding) << "rebuild " << r->id_;
   }
 }
 
