@@ -318,7 +318,7 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (e.type == SDL_KEYDOWN) EndMinimise(app);
+      if (e.type == SDL_KEYDOWN) TakenIntoUse(app);
       HandleKeyEvent(app, e.key);
       break;
     case SDL_FINGERDOWN:
@@ -338,7 +338,7 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
     case SDL_MOUSEMOTION: {
       // SDL's mouse copies of touches: the finger events tell those.
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      if (e.type == SDL_MOUSEBUTTONDOWN) EndMinimise(app);
+      if (e.type == SDL_MOUSEBUTTONDOWN) TakenIntoUse(app);
       const Letterbox box = Letterbox::Fit(width_, height_, windowWidth_, windowHeight_);
       SDL_Event mouse = e;
       if (e.type == SDL_MOUSEMOTION) {
@@ -383,10 +383,15 @@ void SdlHost::HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEv
       quit_ = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      EndMinimise(app);
+      if (minimised_) {
+        minimised_ = false;
+        app.HostPause(false);
+      }
+      focusLost_ = false;
       app.HostFocus(true);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+      focusLost_ = true;
       app.HostFocus(false);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -407,15 +412,23 @@ void SdlHost::HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEv
   }
 }
 
-// A minimised window takes no keys, clicks or focus: one that does is shown
-// and in use, whatever the window events said. (SDL reports an unmapped
-// window as minimised; a window manager that unmaps the window for a switch
-// of full screen may bring its restore only when the window is activated
-// again, and until then the game stayed paused, deaf to every key.)
-void SdlHost::EndMinimise(stage::ui::IApplication& app) {
-  if (!minimised_) return;
-  minimised_ = false;
-  app.HostPause(false);
+// A minimised or unfocused window takes no keys, and a minimised one no
+// clicks: one that does is shown and in use, whatever the window events
+// said. (SDL reports an unmapped window as minimised; a window manager that
+// unmaps the window for a switch of full screen may bring its restore only
+// when the window is activated again. SDL reports no focus a window has
+// only by the pointer's place (X with no window manager, or after one
+// ends), so the focus lost at a switch or a minimise may never be reported
+// back. Until then the game stayed paused or stopped, deaf to every key.)
+void SdlHost::TakenIntoUse(stage::ui::IApplication& app) {
+  if (minimised_) {
+    minimised_ = false;
+    app.HostPause(false);
+  }
+  if (focusLost_) {
+    focusLost_ = false;
+    app.HostFocus(true);
+  }
 }
 
 void SdlHost::TrackHeldKey(const SDL_KeyboardEvent& e) {

@@ -149,8 +149,9 @@ class SdlHost : public stage::ui::HostServices {
   void ReadEvents(stage::ui::IApplication& app);
   void HandleEvent(stage::ui::IApplication& app, const SDL_Event& e);
   void HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEvent& e);
-  // The game paused by a minimise goes on: the window is restored, or in use.
-  void EndMinimise(stage::ui::IApplication& app);
+  // A key or button pressed in the window: it is shown and has the focus,
+  // whatever the window events said last.
+  void TakenIntoUse(stage::ui::IApplication& app);
   void HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e);
   // The held keys' set after a key event.
   void TrackHeldKey(const SDL_KeyboardEvent& e);
@@ -171,6 +172,9 @@ class SdlHost : public stage::ui::HostServices {
   bool fullscreen_ = false;
   // Paused by the window's minimise, until it is restored or taken into use.
   bool minimised_ = false;
+  // Stopped by the window's focus loss, until it gains the focus again or
+  // is taken into use.
+  bool focusLost_ = false;
   bool quit_ = false;
   bool failed_ = false;
   bool endOnFailure_ = false;

@@ -11,7 +11,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "framework/app/IApplication.h"
 #include "game/forms/surfaces/GameView.h"
 #include "platform/gl/GlRenderBackend.h"
 #include "tests/program/PushedInput.h"
@@ -188,6 +190,55 @@ TEST_F(WindowSizeTest, TheWindowResizesGoesFullScreenAndLetterboxesTheGamesOwnSc
   EXPECT_EQ(String(tops[62]).ToUtf8(), "SubFormDialogSub") << "Escape asks";
   ASSERT_TRUE(no) << "the dialog's いいえ drawn";
   EXPECT_EQ(String(tops[92]).ToUtf8(), "TitleForm") << "the click through the band answered いいえ";
+}
+
+// The window events a switch of full screen or a minimise brings where the
+// focus comes back unreported (X with no window manager, or after one ends:
+// the keys reach the window by the pointer's place, and SDL tells no focus
+// gain), in the player's configuration, which stops the game while its
+// window has no focus. Escape on the title still asks the quit question.
+TEST_F(WindowSizeTest, KeysReachingAWindowWhoseFocusGainWasNeverReportedAreHeard) {
+  struct Case {
+    const char* name;
+    std::vector<Uint8> events;
+  };
+  const Case cases[] = {
+      {"the focus lost", {SDL_WINDOWEVENT_FOCUS_LOST}},
+      {"the focus lost and the window unmapped and mapped again, with no restore",
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayStore(StartingStore());
+    int32_t title = -1;
+    bool stopped = false, heard = false;
+    std::map<int32_t, std::u16string> tops;
+    Play(
+        [&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+          if (title < 0 && top != u"TitleForm") return;
+          ++title;
+          tops[title] = top;
+          if (title == 5) {
+            for (Uint8 event : c.events) {
+              SDL_Event e{};
+              e.type = SDL_WINDOWEVENT;
+              e.window.windowID = SDL_GetWindowID(host.Device()->Context()->Window());
+              e.window.event = event;
+              SDL_PushEvent(&e);
+            }
+          }
+          auto* app = stage::ui::IApplication::GetCurrentApp();
+          if (title == 8) stopped = app && !app->Focus();
+          if (title == 10) PushKey(SDLK_ESCAPE, true);
+          if (title == 13) PushKey(SDLK_ESCAPE, false);
+          if (title == 16) heard = app && app->Focus() && !app->IsPause();
+          if (title == 40) host.Quit();
+        },
+        [](platform::HostOptions& o) { o.editor = false; });
+    EXPECT_TRUE(stopped) << "the window's focus loss stops the game";
+    EXPECT_TRUE(heard) << "the key brought the game back";
+    EXPECT_EQ(String(tops[38]).ToUtf8(), "SubFormDialogSub") << "Escape asks the quit question";
+  }
 }
 
 }  // namespace window_size
