@@ -244,6 +244,7 @@ bool SdlHost::RunModal(const std::function<bool()>& finished) {
     if (options_.frames > 0 && frame_ >= options_.frames) return false;
     const uint64_t begin = SDL_GetTicks64();
     if (options_.beforeFrame) options_.beforeFrame(frame_);
+    EndShiftTaps();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (guiEvent_) guiEvent_(e);
@@ -284,6 +285,8 @@ void SdlHost::Fail(const String& text) {
 // turn: its second change, and the mouse button events after it, wait for
 // the next turn.
 void SdlHost::ReadEvents(stage::ui::IApplication& app) {
+  // A shift tapped alone is let go after its few frames.
+  EndShiftTaps();
   std::vector<SDL_Event> waiting;
   waiting.swap(laterButtons_);
   uint32_t changed = 0;
@@ -338,7 +341,10 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
     case SDL_MOUSEMOTION: {
       // SDL's mouse copies of touches: the finger events tell those.
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      if (e.type == SDL_MOUSEBUTTONDOWN) TakenIntoUse(app);
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        TakenIntoUse(app);
+        ShiftsTyping();
+      }
       const Letterbox box = Letterbox::Fit(width_, height_, windowWidth_, windowHeight_);
       SDL_Event mouse = e;
       if (e.type == SDL_MOUSEMOTION) {
@@ -431,8 +437,24 @@ void SdlHost::TakenIntoUse(stage::ui::IApplication& app) {
   }
 }
 
+// A shift key is a soft key when tapped alone, and only the typing's shift
+// when another key or a button goes down while it is held ("+" typed as the
+// shifted "=" to zoom would otherwise also press the town's "切替"). So the
+// game sees a shift held for a few frames (as long as a quick press) when it
+// is let go untouched.
 void SdlHost::TrackHeldKey(const SDL_KeyboardEvent& e) {
   const int32_t code = HostKeyCode(e.keysym.sym);
+  const bool shift = e.keysym.sym == SDLK_LSHIFT || e.keysym.sym == SDLK_RSHIFT;
+  if (shift && code != 0) {
+    if (e.type == SDL_KEYDOWN) {
+      if (e.repeat == 0) shiftsTyping_.erase(code), shiftsDown_.insert(code);
+    } else if (shiftsDown_.erase(code) != 0 && shiftsTyping_.erase(code) == 0) {
+      held_.insert(code);
+      shiftsTapped_[code] = kShiftTapTurns;
+    }
+    return;
+  }
+  if (e.type == SDL_KEYDOWN) ShiftsTyping();
   if (code != 0) {
     if (e.type == SDL_KEYDOWN) {
       held_.insert(code);
@@ -448,6 +470,19 @@ void SdlHost::TrackHeldKey(const SDL_KeyboardEvent& e) {
     } else if (e.type == SDL_KEYUP) {
       held_.erase(plus);
     }
+  }
+}
+
+void SdlHost::ShiftsTyping() { shiftsTyping_.insert(shiftsDown_.begin(), shiftsDown_.end()); }
+
+void SdlHost::EndShiftTaps() {
+  for (auto it = shiftsTapped_.begin(); it != shiftsTapped_.end();) {
+    if (--it->second > 0) {
+      ++it;
+      continue;
+    }
+    held_.erase(it->first);
+    it = shiftsTapped_.erase(it);
   }
 }
 

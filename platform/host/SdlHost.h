@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -155,6 +156,10 @@ class SdlHost : public stage::ui::HostServices {
   void HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e);
   // The held keys' set after a key event.
   void TrackHeldKey(const SDL_KeyboardEvent& e);
+  // The shifts held now are the typing's, not soft keys.
+  void ShiftsTyping();
+  // The shifts tapped alone are let go once their frames are over.
+  void EndShiftTaps();
   void Resize(int32_t width, int32_t height);
   // The window's size read from the window itself; on a change the screen
   // follows it.
@@ -188,6 +193,11 @@ class SdlHost : public stage::ui::HostServices {
   std::string typed_;
   std::string frameTyped_;
   std::set<int32_t> held_;
+  // The shift keys down, and those of them another key or a button went
+  // down with; those tapped alone, with the turns they stay held.
+  std::set<int32_t> shiftsDown_, shiftsTyping_;
+  std::map<int32_t, int32_t> shiftsTapped_;
+  static constexpr int32_t kShiftTapTurns = 3;
   // Mouse button events held for the next turn (see ReadEvents).
   std::vector<SDL_Event> laterButtons_;
   String launchArguments_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/AppData.h"
 #include "tests/program/ContinueRun.h"
 
 using namespace ardel::testing::replay;
@@ -106,6 +107,49 @@ TEST_F(ZoomTownTest, TheZoomKeysAndTheWheelZoomTheTownThroughItsPinch) {
   EXPECT_GT(roof100, 40) << "the cafe's roof at 100 %";
   EXPECT_GT(roofZoomed, roof100 + 4) << "the cafe drawn wider at " << scale[367] << " %";
   EXPECT_LE(roofZoomed * 100, roof100 * scale[367] * 11 / 10) << "the cafe drawn wider at " << scale[367] << " %";
+}
+
+// "+" typed as the shifted "=" with the shift key's own events, as a
+// keyboard sends them: the shift is the typing's, not the left soft key, so
+// the town zooms and does not switch to its insides ("切替"). The shift
+// tapped alone is still "切替".
+TEST_F(ZoomTownTest, TheShiftOfATypedPlusIsNoSoftKeyThoughAShiftTappedAloneIs) {
+  constexpr int32_t kFrames = 340;
+  PutReplay(ReplayFile(Records(kTaps, kFrames), GoldenStore()));
+  struct Push {
+    int32_t at;
+    SDL_Keycode key;
+    bool down;
+  };
+  // clang-format off
+  const Push pushes[] = {
+      {240, SDLK_LSHIFT, true}, {246, SDLK_EQUALS, true}, {249, SDLK_EQUALS, false}, {255, SDLK_LSHIFT, false},
+      {300, SDLK_LSHIFT, true}, {303, SDLK_LSHIFT, false},
+  };
+  // clang-format on
+  std::map<int32_t, int32_t> scale, inside;
+  Play([&](int32_t at, const std::u16string&, platform::SdlHost&) {
+    if (GameForm::current_ == nullptr || at < 0) return;
+    scale[at] = GameForm::current_->scale_;
+    inside[at] = AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING);
+    for (const Push& p : pushes) {
+      if (at != p.at) continue;
+      SDL_Event e{};
+      e.type = p.down ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.keysym.sym = p.key;
+      e.key.keysym.scancode = SDL_GetScancodeFromKey(p.key);
+      const bool shiftHeld = p.key != SDLK_LSHIFT && p.at < 255;
+      e.key.keysym.mod = shiftHeld || (p.key == SDLK_LSHIFT && !p.down) ? KMOD_LSHIFT : KMOD_NONE;
+      e.key.state = p.down ? SDL_PRESSED : SDL_RELEASED;
+      SDL_PushEvent(&e);
+    }
+  });
+  ASSERT_EQ(scale[235], 100) << "the town opens at 100 %";
+  EXPECT_GT(scale[290], 100) << "the typed + zooms in";
+  EXPECT_EQ(inside[235], 0) << "the town opens showing its roofs";
+  EXPECT_EQ(inside[290], 0) << "the typed + does not switch to the insides";
+  ASSERT_TRUE(inside.count(320)) << "the town ran on";
+  EXPECT_EQ(inside[320], 1) << "the shift tapped alone is 切替";
 }
 
 }  // namespace zoom_town
