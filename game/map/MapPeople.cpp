@@ -153,6 +153,10 @@ void Map::ReadyPeopleRoom() {
     b->preCitizenHistoryList_.reserve(b->preCitizenHistoryList_.size() + Building::PRE_CITIZEN_MAX);
     TopUpSpares(b->spareQueue_, 1, Building::SPARE_QUEUE_MAX, BlankQueueEntry);
   }
+  // The residents at home, and their order for the evening calls, have
+  // room for every resident before the first evening's calls.
+  atHome_.reserve(static_cast<size_t>(std::max(0, GetAllCitizenCount())));
+  phoneOrder_.reserve(atHome_.capacity());
   // The residents' houses by id, and the route search's room and its copy
   // of the walkable grid, which the walkers' first choices would take.
   size_t residents = 0;

@@ -1252,6 +1252,27 @@ TEST_F(TownLifeTest, MoreResidentsAtHomeThanBeforeAreOrderedForTheCallsWithoutAl
   }
 }
 
+TEST_F(TownLifeTest, TheFirstEveningCallsOfAReadiedTownOrderItsResidentsWithoutAllocating) {
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 10);
+  auto h1 = House(2, 2, {Resident(more::MAN, "c0"), Resident(more::WOMAN, "c1")});
+  auto h2 = House(8, 8, {Resident(more::MAN, "c2"), Resident(more::WOMAN, "c3")});
+  h1->stayCitizenIdList_ = {u"c0", u"c1"};
+  h2->stayCitizenIdList_ = {u"c2"};
+  map_->ReadyPeopleRoom();
+  // A tick before the calls are due (the birds the first lets fly are met
+  // by the second, as in a steady town).
+  map_->phoneInterval_ = 1;
+  map_->Update();
+  ASSERT_EQ(map_->phoneInterval_, 0);
+  const uint64_t before = ardel::testing::NewCount();
+  map_->Update();
+  const uint64_t made = ardel::testing::NewCount() - before;
+  EXPECT_EQ(map_->phoneInterval_, 80);
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(made, 0u);
+  }
+}
+
 TEST_F(TownLifeTest, AnIdleOpenWeddingHallLooksEvery601Ticks) {
   At(2, 2, more::HALL);
   House(6, 6, {Resident(more::MAN, "a")});
