@@ -367,6 +367,8 @@ class MapBuilding : public MapBuildingBase {
   // The viewing entry of `citizenId` (a house's `queue_`) let go of, kept
   // for the next viewing.
   void LeaveViewing(const String& citizenId);
+  // Notes a resident who viewed the house today (once each).
+  void NoteViewer(const String& citizenId);
   void RemoveWaiting(const String& citizenId);
   void ClearWaiting();
   bool IsReserveQueueFull() const;
@@ -461,6 +463,9 @@ class MapBuilding : public MapBuildingBase {
   // Ids gone from the members at home, written over by the next ones.
   std::vector<String> spareStayIds_;
   static constexpr size_t SPARE_STAY_IDS_MAX = 4;
+  // Ids with a GUID's room for the day's viewers to be written over.
+  std::vector<String> spareViewerIds_;
+  static constexpr size_t SPARE_VIEWER_IDS_MAX = 4;
   bool isPossibleReceiveTargetReward_ = false;
   int32_t checkTargetRewardFrame_ = 0;
   bool ForPreview = false;

@@ -44,6 +44,13 @@ void MapBuilding::AddStaying(const String& citizenId) {
   if (!IsStaying(citizenId)) PushOverSpare(stayCitizenIdList_, spareStayIds_, citizenId);
 }
 
+void MapBuilding::NoteViewer(const String& citizenId) {
+  if (std::find(preCitizenHistoryList_.begin(), preCitizenHistoryList_.end(), citizenId) ==
+      preCitizenHistoryList_.end()) {
+    PushOverSpare(preCitizenHistoryList_, spareViewerIds_, citizenId);
+  }
+}
+
 void MapBuilding::RemoveStaying(const String& citizenId) {
   RemoveIntoSpares(stayCitizenIdList_, spareStayIds_, SPARE_STAY_IDS_MAX,
                    [&](const String& id) { return id == citizenId; });
@@ -218,7 +225,7 @@ void MapBuilding::ExecuteHouseTimeZoneEvent(Map& map) {
 
 bool MapBuilding::ExecuteHouseDailyEvent() {
   auto& services = *Service<MapServices>::Get();
-  preCitizenHistoryList_.clear();
+  ClearIntoSpares(preCitizenHistoryList_, spareViewerIds_, SPARE_VIEWER_IDS_MAX);
   bool sick = false;
   ForEachAsFound(citizenList_, eventResidents_, [&](Citizen& c) {
     services.CitizenDailyEvent(c);

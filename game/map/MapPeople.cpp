@@ -151,6 +151,8 @@ void Map::ReadyPeopleRoom() {
     TopUpSpares(b->spareExitQueue_, Building::SPARE_EXIT_QUEUE_MAX, Building::SPARE_EXIT_QUEUE_MAX, BlankQueueEntry);
     b->preCitizenList_.reserve(Building::PRE_CITIZEN_MAX);
     b->preCitizenHistoryList_.reserve(b->preCitizenHistoryList_.size() + Building::PRE_CITIZEN_MAX);
+    b->spareViewerIds_.reserve(Building::SPARE_VIEWER_IDS_MAX);
+    AddBlankIds(b->spareViewerIds_, Building::SPARE_VIEWER_IDS_MAX);
     TopUpSpares(b->spareQueue_, 1, Building::SPARE_QUEUE_MAX, BlankQueueEntry);
   }
   // The residents at home, and their order for the evening calls, have

@@ -89,8 +89,7 @@ bool HousePreview::Script_PreviewHouse(Psnger& p) {
     return true;
   }
   p.ResetFukidashi();
-  auto& history = house->preCitizenHistoryList_;
-  if (std::find(history.begin(), history.end(), p.citizenId_) == history.end()) history.push_back(p.citizenId_);
+  house->NoteViewer(p.citizenId_);
   const int32_t lp = house->GetBonus(ChipModel::BONUS::LAND_PRICE);
   const int32_t cf = house->GetBonus(ChipModel::BONUS::COMFORTABLE_LIVING);
   const auto [needLand, needComfort] = PreviewLivingCond(p);

@@ -727,6 +727,10 @@ TEST_F(TownLifeTest, TheHousesAndLinesOfAReadiedTownTakeTheirPeopleWithoutAlloca
        [&] {
          for (const String* who : {&a, &b, &c}) shop->AddWaiting(*who);
        }},
+      {"the day's viewers noted",
+       [&] {
+         for (const String* who : {&a, &b, &a}) house->NoteViewer(*who);
+       }},
   };
   for (const auto& [what, step] : steps) {
     const uint64_t before = ardel::testing::NewCount();
@@ -737,6 +741,8 @@ TEST_F(TownLifeTest, TheHousesAndLinesOfAReadiedTownTakeTheirPeopleWithoutAlloca
     }
   }
   EXPECT_EQ(house->stayCitizenIdList_, (std::vector<String>{c}));
+  EXPECT_EQ(std::vector<String>(house->preCitizenHistoryList_.begin(), house->preCitizenHistoryList_.end()),
+            (std::vector<String>{a, b}));
   ASSERT_EQ(house->exitQueueList_.size(), 1u);
   EXPECT_EQ(house->exitQueueList_.front()->citizenId_, d);
   ASSERT_TRUE(house->queue_);
