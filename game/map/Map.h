@@ -600,6 +600,12 @@ class Map : public MapBase {
   // visits each resident has room for.
   std::vector<std::shared_ptr<CitizenVisitHistory>> spareFirstVisits_;
   static constexpr size_t SPARE_FIRST_VISITS = 16, FIRST_VISITS_ROOM = 4;
+  // Households of one and of two applying for a house, made as the town
+  // opens and taken by the viewings of its frames.
+  std::vector<Array<std::shared_ptr<Citizen>>> spareHouseholds_[2];
+  static constexpr size_t SPARE_HOUSEHOLDS = 4;
+  // An empty household of `count` (1 or 2) residents, a spare when there is one.
+  Array<std::shared_ptr<Citizen>> NewHousehold(int32_t count);
   // The id an arrival at a transport building is made with (kept to spare
   // an allocation: most arrivals find the town's walkers at their limit
   // and are dropped, and a walker copies the id into its own text).

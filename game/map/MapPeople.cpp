@@ -86,6 +86,18 @@ void Map::WriteAsciiId(String& id, std::string_view ascii) {
   for (const char c : ascii) id += static_cast<char16_t>(static_cast<unsigned char>(c));
 }
 
+Array<std::shared_ptr<Citizen>> Map::NewHousehold(int32_t count) {
+  if (count == 1 || count == 2) {
+    auto& spares = spareHouseholds_[count - 1];
+    if (!spares.empty()) {
+      Array<std::shared_ptr<Citizen>> household = std::move(spares.back());
+      spares.pop_back();
+      return household;
+    }
+  }
+  return Array<std::shared_ptr<Citizen>>(count);
+}
+
 void Map::ReadyPeopleRoom() {
   ReadyArrivalRoom();
   // The walkers loaded with the town have the room for a route across it
@@ -164,6 +176,11 @@ void Map::ReadyPeopleRoom() {
   size_t residents = 0;
   for (const auto& b : buildingList_) residents += b ? b->citizenList_.size() : 0;
   buildingGrid_.ReadyHolders(residents);
+  for (int32_t count = 1; count <= 2; ++count) {
+    auto& spares = spareHouseholds_[count - 1];
+    spares.reserve(SPARE_HOUSEHOLDS);
+    while (spares.size() < SPARE_HOUSEHOLDS) spares.emplace_back(count);
+  }
   TopUpSpares(spareFirstVisits_, SPARE_FIRST_VISITS, SPARE_FIRST_VISITS,
               [] { return std::make_shared<CitizenVisitHistory>(); });
   for (const auto& b : buildingList_) {

@@ -124,7 +124,8 @@ void HousePreview::Script_FinishPreview(Psnger& p) {
       p.buddyPsnger_ && p.buddyPsnger_->tmpCitizen_ ? &p.buddyPsnger_->tmpCitizen_ : nullptr;
   const int32_t count = (p.tmpCitizen_ ? 1 : 0) + (buddy != nullptr ? 1 : 0);
   if (count > 0) {
-    Array<std::shared_ptr<Citizen>> group(count);
+    Array<std::shared_ptr<Citizen>> group =
+        p.map_ ? p.map_->NewHousehold(count) : Array<std::shared_ptr<Citizen>>(count);
     int32_t at = 0;
     if (p.tmpCitizen_) group[at++] = p.tmpCitizen_;
     if (buddy != nullptr) group[at] = *buddy;

@@ -698,6 +698,8 @@ TEST_F(TownLifeTest, TheHousesAndLinesOfAReadiedTownTakeTheirPeopleWithoutAlloca
   const String &a = ids[0], &b = ids[1], &c = ids[2], &d = ids[3];
   const auto written = [](const MapQueue& q) { return Written([&](auto& os) { q.Serialize(os); }); };
   const MapQueue freshViewing(c, 2, 0);
+  std::vector<Array<std::shared_ptr<Citizen>>> households;
+  households.reserve(3);
   const std::pair<const char*, std::function<void()>> steps[] = {
       {"coming home and going out",
        [&] {
@@ -727,6 +729,10 @@ TEST_F(TownLifeTest, TheHousesAndLinesOfAReadiedTownTakeTheirPeopleWithoutAlloca
        [&] {
          for (const String* who : {&a, &b, &c}) shop->AddWaiting(*who);
        }},
+      {"households applying",
+       [&] {
+         for (int32_t count : {1, 2, 1}) households.push_back(map_->NewHousehold(count));
+       }},
       {"the day's viewers noted",
        [&] {
          for (const String* who : {&a, &b, &a}) house->NoteViewer(*who);
@@ -743,6 +749,12 @@ TEST_F(TownLifeTest, TheHousesAndLinesOfAReadiedTownTakeTheirPeopleWithoutAlloca
   EXPECT_EQ(house->stayCitizenIdList_, (std::vector<String>{c}));
   EXPECT_EQ(std::vector<String>(house->preCitizenHistoryList_.begin(), house->preCitizenHistoryList_.end()),
             (std::vector<String>{a, b}));
+  ASSERT_EQ(households.size(), 3u);
+  for (size_t i = 0; i < households.size(); ++i) {
+    ASSERT_EQ(households[i].Length(), i == 1 ? 2 : 1);
+    EXPECT_FALSE(households[i].SameAs(households[(i + 1) % 3]));
+    for (const auto& c : households[i]) EXPECT_EQ(c, nullptr);
+  }
   ASSERT_EQ(house->exitQueueList_.size(), 1u);
   EXPECT_EQ(house->exitQueueList_.front()->citizenId_, d);
   ASSERT_TRUE(house->queue_);
