@@ -52,6 +52,7 @@ SubFormMainBtmBar::SubFormMainBtmBar() : LayoutScreen(layout::kSubFormMainBtmBar
       {VIEW_TARGET_REMAIN_NUM, &Self::viewTartgetRemainNum_},
       {VIEW_CITIZEN_LIST, &Self::viewCitizenList_},
       {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
+      {CITIZEN_TINT_LIST, &Self::citizenTintList_},
       {CITIZEN_TEXT_LIST, &Self::citizenTextList_},
       {VIEW_DETAIL_BTN, &Self::viewDetailBtn_},
       {VIEW_REPLACE_BTN, &Self::viewReplaceBtn_},
@@ -163,6 +164,7 @@ void SubFormMainBtmBarSub::InitMainBtmBar() {
 void SubFormMainBtmBarSub::FillResidents(MapBuilding& house) {
   for (int32_t i = 0; i < SLOT_NUM && i < house.GetCitizenMax(); ++i) {
     viewCitizenList_[i] = true;
+    citizenTintList_[i] = 0;
     if (i >= static_cast<int32_t>(house.citizenList_.size()) || !house.citizenList_[static_cast<size_t>(i)]) {
       citizenHeadImgIdList_[i] = EMPTY_FACE;
       citizenTextList_[i] = MyFormBase::LT(u"空き");
@@ -170,6 +172,7 @@ void SubFormMainBtmBarSub::FillResidents(MapBuilding& house) {
     }
     const Citizen& c = *house.citizenList_[static_cast<size_t>(i)];
     citizenHeadImgIdList_[i] = HeadOf(c);
+    citizenTintList_[i] = CitizenData::FigureTint(c.id_, c.age_);
     const char16_t* status = u"不在";
     if (house.IsStaying(c.id_)) {
       status = u"在宅中";
@@ -195,6 +198,7 @@ void SubFormMainBtmBarSub::FillStaff(MapBuilding& facility) {
   const int32_t posts = facility.modelData_ ? facility.modelData_->workerMax_ : 0;
   for (int32_t i = 0; i < SLOT_NUM && i < posts; ++i) {
     viewCitizenList_[i] = true;
+    citizenTintList_[i] = 0;
     if (i >= static_cast<int32_t>(facility.workerList_.size())) {
       citizenHeadImgIdList_[i] = EMPTY_FACE;
       citizenTextList_[i] = MyFormBase::LT(u"空き");
@@ -210,6 +214,7 @@ void SubFormMainBtmBarSub::FillStaff(MapBuilding& facility) {
       if (found || !c || c->id_ != id) return;
       found = true;
       citizenHeadImgIdList_[i] = HeadOf(*c);
+      citizenTintList_[i] = CitizenData::FigureTint(c->id_, c->age_);
       bool working = false;
       for (const auto& q : facility.workQueueList_) working = working || (q && q->citizenId_ == id);
       citizenTextList_[i] = MyFormBase::LT(working ? u"仕事中" : u"不在");

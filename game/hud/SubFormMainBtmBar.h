@@ -49,6 +49,7 @@ class SubFormMainBtmBar : public LayoutScreen {
     VIEW_REPLACE_BTN,
     IS_PORTRAIT,
     IS_LANDSCAPE,
+    CITIZEN_TINT_LIST,
   };
   // The buttons' keys: details and move.
   static constexpr int32_t KEY_DETAIL = 3, KEY_REPLACE = 5;
@@ -70,6 +71,8 @@ class SubFormMainBtmBar : public LayoutScreen {
   bool viewTartgetRemainNum_ = false;
   Array<bool> viewCitizenList_ = Array<bool>(SLOT_NUM);
   Array<int32_t> citizenHeadImgIdList_ = Array<int32_t>(SLOT_NUM);
+  // Each one's top and hair (CitizenData::FigureTint); a free place: 0.
+  Array<int32_t> citizenTintList_ = Array<int32_t>(SLOT_NUM);
   Array<String> citizenTextList_ = Array<String>(SLOT_NUM);
   bool viewDetailBtn_ = false;
   bool viewReplaceBtn_ = false;

@@ -45,7 +45,8 @@ constexpr Element Face(int16_t uid, int16_t dx, int8_t slot) {
                  .pack = PACK::HUMAN,
                  .sebId = ICON_HEAD,
                  .scale = 100,
-                 .imageRef = {F::CITIZEN_HEAD_IMG_ID_LIST, slot}};
+                 .imageRef = {F::CITIZEN_HEAD_IMG_ID_LIST, slot},
+                 .tint = {F::CITIZEN_TINT_LIST, slot}};
 }
 constexpr Element Status(int16_t uid, int16_t face, int8_t slot) {
   return WithArg(Label(uid, face, PLACE::PARENT, 7, -15 + (32 - 12) / 2, 35, 12, u"<0>", 9, kBlack, LEFT),

@@ -42,6 +42,7 @@ SubFormBuildingDetailList::SubFormBuildingDetailList()
       {VISIT_PRICE_LIST, &Self::buildingVisitPriceList_},
       {VIEW_CITIZEN_HEAD_LIST, &Self::viewCitizenHeadList_},
       {CITIZEN_HEAD_IMG_ID_LIST, &Self::citizenHeadImgIdList_},
+      {CITIZEN_TINT_LIST, &Self::citizenTintList_},
       {LAND_PRICE_TEXT_LIST, &Self::landPriceText_},
       {BUILDING_POPULAR_LIST, &Self::buildingPopularList_},
       {COMFORTABLE_LIVING_LIST, &Self::comfortableLivingList_},
@@ -95,7 +96,7 @@ void SubFormBuildingDetailListSub::FillPage() {
   buildingPosYList_ = Array<int32_t>(n);
   buildingVisitPriceList_ = Array<int32_t>(n);
   viewCitizenHeadList_ = Array<bool>(n);
-  citizenHeadImgIdList_ = Array<int32_t>(n);
+  citizenHeadImgIdList_ = Array<int32_t>(n), citizenTintList_ = Array<int32_t>(n);
   landPriceList_ = Array<int32_t>(n);
   buildingPopularList_ = Array<int32_t>(n);
   comfortableLivingList_ = Array<int32_t>(n);
@@ -125,6 +126,7 @@ void SubFormBuildingDetailListSub::FillPage() {
         const auto worker = Map::GetCitizen(b.workerList_.front());
         if (worker && worker->data_) {
           citizenHeadImgIdList_[i] = worker->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, worker->age_);
+          citizenTintList_[i] = CitizenData::FigureTint(worker->id_, worker->age_);
         }
       }
     }

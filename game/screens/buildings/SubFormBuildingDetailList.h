@@ -40,12 +40,15 @@ class SubFormBuildingDetailList : public LayoutScreen {
     COMFORTABLE_LIVING_LIST,
     PRE_CITIZEN_NUM_LIST,
     IS_POSSIBLE_REBUILDING_LIST,
+    CITIZEN_TINT_LIST,
   };
   SubFormBuildingDetailList();
 
   Array<String> buildingNameList_;
   Array<int32_t> buildingPosXList_, buildingPosYList_, buildingVisitPriceList_, citizenHeadImgIdList_, landPriceList_,
       buildingPopularList_, comfortableLivingList_, preCitizenNumList_;
+  // The worker's top and hair (CitizenData::FigureTint); no worker: 0.
+  Array<int32_t> citizenTintList_;
   Array<bool> viewCitizenHeadList_, isPossibleRebuildingList_;
   String buildingBaseName_ = MyFormBase::LT(u"0");
 

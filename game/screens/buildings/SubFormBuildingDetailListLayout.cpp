@@ -57,7 +57,7 @@ constexpr Element kRows[] = {
     Figure(105, 0, 118, 11, u"<0>万", {F::VISIT_PRICE_LIST}),
     {.uid = 107, .kind = KIND::SPRITE, .parent = 5, .dx = 158, .dy = 10, .width = 36, .height = 36,
      .show = {F::VIEW_CITIZEN_HEAD_LIST}, .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::ICON_HEAD,
-     .layers = {kHead, kHead, kHead, kHead, kHead, kHead}},
+     .layers = {kHead, kHead, kHead, kHead, kHead, kHead}, .tint = {F::CITIZEN_TINT_LIST}},
     {.uid = 110, .kind = KIND::SPRITE, .parent = 5, .dx = 9, .dy = 10, .width = 16, .height = 16,
      .show = {F::IS_POSSIBLE_REBUILDING_LIST}, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::REBUILDING,
      .scale = 50},

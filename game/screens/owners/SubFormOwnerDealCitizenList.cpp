@@ -21,6 +21,7 @@ SubFormOwnerDealCitizenList::SubFormOwnerDealCitizenList()
   // clang-format off
   static constexpr FieldRow<Self> kFields[] = {
       {CITIZEN_HEAD_IMG_IDS, &Self::citizenHeadImgIdList_},
+      {CITIZEN_TINTS, &Self::citizenTintList_},
       {CITIZEN_NAMES, &Self::citizenNameList_},
       {VIEW_HOBBY_ICONS, &Self::viewHobbyIconList_},
       {HOBBY_ICONS, &Self::hobbyIconList_},
@@ -79,7 +80,7 @@ SubFormOwnerDealCitizenListSub::SubFormOwnerDealCitizenListSub(Owner& owner,
     : owner_(&owner), citizenList_(std::move(citizenList)), callback_(std::move(callback)) {
   const OwnerData* od = owner.data_.get();
   const int32_t n = static_cast<int32_t>(citizenList_.size());
-  citizenHeadImgIdList_ = Array<int32_t>(n);
+  citizenHeadImgIdList_ = Array<int32_t>(n), citizenTintList_ = Array<int32_t>(n);
   citizenNameList_ = Array<String>(n);
   viewHobbyIconList_ = Array<bool>(n);
   hobbyIconList_ = Array<int32_t>(n);
@@ -91,6 +92,7 @@ SubFormOwnerDealCitizenListSub::SubFormOwnerDealCitizenListSub(Owner& owner,
     const Citizen& c = *citizenList_[static_cast<size_t>(i)];
     citizenNameList_[i] = Resident::GetName(c);
     citizenHeadImgIdList_[i] = c.data_ ? c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_) : -1;
+    citizenTintList_[i] = CitizenData::FigureTint(c.id_, c.age_);
     hobbyNameList_[i] = MyFormBase::LT(u"なし");
     bool hobbyMatch = false;
     if (c.HasHobby()) {

@@ -36,13 +36,15 @@ class SubFormOwnerDealCitizenList : public LayoutScreen {
     OWNER_HOBBY_NAME,
     OWNER_PERSONALITY_NAME,
     VIEW_OWNER_HOBBY_ICON,
+    CITIZEN_TINTS,
   };
   enum TimeLineEventId : int32_t { NONE_ID = -1, normal = 0, team = 1, MAX_ID = 2 };
   static constexpr int32_t VISIBLE_ROWS = 6;
 
   SubFormOwnerDealCitizenList();
 
-  Array<int32_t> citizenHeadImgIdList_;
+  // `citizenTintList_`: each one's top and hair (CitizenData::FigureTint).
+  Array<int32_t> citizenHeadImgIdList_, citizenTintList_;
   Array<String> citizenNameList_;
   Array<bool> viewHobbyIconList_;
   Array<int32_t> hobbyIconList_;
