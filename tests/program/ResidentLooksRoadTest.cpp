@@ -345,3 +345,80 @@ TEST_F(ResidentLooksRoadTest, TheHeadsOverTheHousesWearTheResidentsOwnHair) {
 }
 
 }  // namespace resident_looks_road
+
+namespace resident_looks_road {
+
+// The bottom panel a tap on a house opens shows its residents' faces in a
+// row of places 100 pixels apart (the 640 x 480 frame's): the hair and the
+// face's top inside the first place from (kPanelLeft, kPanelTop).
+constexpr int32_t kPanelLeft = 242, kPanelTop = 440, kPanelFace = 32, kPanelHair = 16, kPanelEvery = 100;
+
+// The faces the panel shows for the house open in it.
+std::vector<HeadMark> PanelFacesShown(const stage::ui::RgbaPixels& frame, const MapBuilding& house) {
+  std::vector<HeadMark> faces;
+  for (size_t i = 0; i < house.citizenList_.size() && i < 3; ++i) {
+    const auto& c = house.citizenList_[i];
+    if (c == nullptr || c->data_ == nullptr) continue;
+    HeadMark m;
+    m.kind = c->data_->id_, m.age = c->age_, m.hair = CitizenData::HairTint(c->id_, c->age_);
+    const int32_t left = kPanelLeft + kPanelEvery * static_cast<int32_t>(i);
+    for (int32_t y = kPanelTop; y < kPanelTop + kPanelHair; ++y) {
+      for (int32_t x = left; x < left + kPanelFace; ++x) {
+        const auto* p = frame.data.data() + frame.Offset(x, y);
+        m.rgb.insert(m.rgb.end(), p, p + 3);
+      }
+    }
+    faces.push_back(std::move(m));
+  }
+  return faces;
+}
+
+// The bottom panel a tap on a house opens shows its residents' own heads:
+// two residents of one kind and age in houses of session 38's town, zoomed
+// out, whose ids choose other hair show other heads, two of one hair alike.
+TEST_F(ResidentLooksRoadTest, TheBottomPanelShowsAHousesResidentsInTheirOwnHair) {
+  LayStore(KeptSessionStore(38));
+  int32_t town = -1;
+  std::vector<std::pair<std::shared_ptr<MapBuilding>, std::pair<int32_t, int32_t>>> houses;
+  std::vector<HeadMark> faces;
+  stage::ui::RgbaPixels kept;
+  Player player;
+  EventPlayer notices;
+  constexpr int32_t kFirstTap = 60, kTapEvery = 30, kMostHouses = 16;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    notices.Frame(town);
+    for (int32_t at = 2; at <= 32; at += 6) player.Key(at, town, SDLK_KP_MINUS);
+    const GameForm* form = GameForm::current_;
+    // The houses with residents lying clear of the bars and the panel.
+    if (town == kFirstTap - 1 && form != nullptr && form->map_ != nullptr) {
+      const int32_t gameW = form->GetGameWidth(), gameH = form->GetGameHeight();
+      for (const auto& b : Map::GetAllBuildingList(false)) {
+        if (b == nullptr || b->pos_ == nullptr || !b->IsHouse() || b->citizenList_.empty()) continue;
+        const MapChip& chip = form->map_->GetChip(b->pos_->X, b->pos_->Y);
+        const int32_t x = (chip.GetCenterX() - form->camX_) * 640 / gameW,
+                      y = (chip.GetCenterY() - form->camY_) * 480 / gameH;
+        if (x < 60 || y < 110 || x > 580 || y > 330) continue;
+        if (static_cast<int32_t>(houses.size()) < kMostHouses) houses.push_back({b, {x, y}});
+      }
+    }
+    if (town > kFirstTap && town >= kFirstTap + kTapEvery * static_cast<int32_t>(houses.size())) host.Quit();
+    if (town < kFirstTap) return;
+    const size_t k = static_cast<size_t>((town - kFirstTap) / kTapEvery);
+    if (k >= houses.size()) return;
+    const int32_t at = kFirstTap + kTapEvery * static_cast<int32_t>(k);
+    const auto& [house, point] = houses[k];
+    player.Click(at, town, point.first, point.second);
+    if (town != at + 20 || top != u"GameForm" || form == nullptr || form->mainBtmBarSub_ == nullptr) return;
+    if (!form->mainBtmBarSub_->GetPos().Equals(*house->pos_)) return;
+    const stage::ui::RgbaPixels frame = host.Device()->ReadScreen();
+    if (kept.data.IsNull()) kept = frame;
+    for (auto& face : PanelFacesShown(frame, *house)) faces.push_back(std::move(face));
+  });
+  KeepCapture(kept, "resident-looks-panel.png");
+  ASSERT_GE(faces.size(), 2u) << "the panel shows the residents of the houses tapped";
+  ExpectHairTellsApart(
+      faces, "faces", [](const HeadMark& a, const HeadMark& b) { return a.kind == b.kind && a.age == b.age; },
+      PixelsApart);
+}
+
+}  // namespace resident_looks_road
