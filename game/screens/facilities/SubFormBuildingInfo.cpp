@@ -88,6 +88,7 @@ SubFormBuildingInfo::SubFormBuildingInfo() : LayoutScreen(layout::kSubFormBuildi
       {IS_POSSIBLE_RECRUIT, &Self::isPossibleRecruit_},
       {WORKER_NAME, &Self::workerName_},
       {WORKER_HEAD_IMG_ID, &Self::workerHeadImgId_},
+      {WORKER_TINT, &Self::workerTint_},
       {VIEW_WORKER, &Self::viewWorker_},
       {IS_WORKER_LOCK, &Self::isWorkerLock_},
       {VIEW_WORKER_TOUCH, &Self::viewWorkerTouch_},
@@ -390,6 +391,7 @@ void SubFormBuildingInfoSub::InitBuildingInfo() {
             viewWorker_ = true;
             workerHeadImgId_ =
                 worker->data_ ? worker->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, worker->age_) : 0;
+            workerTint_ = CitizenData::FigureTint(worker->id_, worker->age_);
             workerName_ = Resident::GetName(*worker);
           }
         } else {

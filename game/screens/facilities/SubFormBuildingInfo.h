@@ -94,6 +94,7 @@ class SubFormBuildingInfo : public LayoutScreen {
     NO_PRODUCT,
     HAS_RANK,
     CHEMISTRY_HEADS,
+    WORKER_TINT,
   };
   // The item button, the employee's area and the page keys.
   static constexpr KeyID KEY_ITEM = KeyID::_1, KEY_WORKER = KeyID::_2;
@@ -120,6 +121,8 @@ class SubFormBuildingInfo : public LayoutScreen {
   String landPriceText_ = MyFormBase::LT(u"0"), popularText_ = MyFormBase::LT(u"0");
   String bigPurchaseText_ = MyFormBase::LT(u"0"), buildingVisitPriceText_ = MyFormBase::LT(u"0");
   int32_t buildingImgId_ = 0, buildingSebId_ = 0, rank_ = 0, hobbyIconFrame_ = 0, workerHeadImgId_ = 0;
+  // The worker's top and hair (CitizenData::FigureTint).
+  int32_t workerTint_ = 0;
   float buildingScale_ = 1, buildingExpGauge_ = 0;
   int32_t buildingRemainExp_ = 0, expParamId_ = 0, expParamValue_ = 0;
   int32_t buildingVisitPriceWorkerBonus_ = 0, buildingVisitPricePopularBonus_ = 0;

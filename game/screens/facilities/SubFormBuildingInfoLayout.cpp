@@ -132,7 +132,8 @@ constexpr Element kRows[] = {
      .show = {F::IS_WORKER_LOCK}, .showNot = true, .text = u"<0>", .args = {{F::WORKER_NAME}}, .fontSize = 10,
      .anchor = 33, .inBox = true},
     {.uid = 300, .kind = KIND::SPRITE, .parent = 268, .dx = 48, .dy = 10, .show = {F::VIEW_WORKER},
-     .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::ICON_HEAD, .scale = 45, .imageRef = {F::WORKER_HEAD_IMG_ID}},
+     .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::ICON_HEAD, .scale = 45, .imageRef = {F::WORKER_HEAD_IMG_ID},
+     .tint = {F::WORKER_TINT}},
     Icon(301, 268, 75, 10, PACK::GAME, G::LOCK, 0, 80, {F::IS_WORKER_LOCK}),
     // The header line: rank, the facility's own name, its hobby.
     Icon(10, 3, 14, 37, PACK::COM, Res::RESCOM_SEB::RANK, 0, 50, {F::HAS_RANK}, {F::RANK}),

@@ -51,11 +51,13 @@ SubFormUseItemCitizen::SubFormUseItemCitizen() : UseItemScene(layout::kSubFormUs
   citizenBodyImgIdList_ = Array<int32_t>(CITIZEN_MAX_NUM);
   citizenArmImgIdList_ = Array<int32_t>(CITIZEN_MAX_NUM);
   citizenHeadImgIdList_ = Array<int32_t>(CITIZEN_MAX_NUM);
+  citizenTintList_ = Array<int32_t>(CITIZEN_MAX_NUM);
   viewCitizenList_ = Array<bool>(CITIZEN_MAX_NUM);
   viewCitizenParamList_ = Array<bool>(CITIZEN_MAX_NUM);
   paramValuePosList_ = Array<int32_t>(CITIZEN_MAX_NUM);
   paramIconPosList_ = Array<int32_t>(CITIZEN_MAX_NUM);
   friendHeadImgids_ = Array<int32_t>(FRIEND_CELLS);
+  friendTintList_ = Array<int32_t>(FRIEND_CELLS);
   heartGaugeList_ = Array<int32_t>(FRIEND_CELLS);
   viewFriendList_ = Array<bool>(FRIEND_CELLS);
   using Self = SubFormUseItemCitizen;
@@ -70,6 +72,7 @@ SubFormUseItemCitizen::SubFormUseItemCitizen() : UseItemScene(layout::kSubFormUs
       {BODY_LIST, &Self::citizenBodyImgIdList_},
       {ARM_LIST, &Self::citizenArmImgIdList_},
       {HEAD_LIST, &Self::citizenHeadImgIdList_},
+      {TINT_LIST, &Self::citizenTintList_},
       {CITIZEN_FRAME, &Self::citizenFrame_},
       {ITEM_ICON, &Self::itemIcon_},
       {IS_INDIVIDUAL, &Self::isIndividual_},
@@ -78,6 +81,7 @@ SubFormUseItemCitizen::SubFormUseItemCitizen() : UseItemScene(layout::kSubFormUs
       {IS_PARAMETER, &Self::isParameter_},
       {PARAM_ICON_FRAME, &Self::paramIconFrame_},
       {FRIEND_HEAD_LIST, &Self::friendHeadImgids_},
+      {FRIEND_TINT_LIST, &Self::friendTintList_},
       {HEART_GAUGE_LIST, &Self::heartGaugeList_},
       {VIEW_FRIEND_LIST, &Self::viewFriendList_},
       {VIEW_CITIZEN_LIST, &Self::viewCitizenList_},
@@ -109,6 +113,7 @@ void SubFormUseItemCitizenSub::FillSlot(int32_t slot, const Citizen& c) {
   citizenBodyImgIdList_[slot] = part(CitizenData::IMG_ID_PARTS::BODY);
   citizenArmImgIdList_[slot] = part(CitizenData::IMG_ID_PARTS::ARM);
   citizenHeadImgIdList_[slot] = part(CitizenData::IMG_ID_PARTS::HEAD);
+  citizenTintList_[slot] = CitizenData::FigureTint(c.id_, c.age_);
 }
 
 void SubFormUseItemCitizenSub::InitLists() {
@@ -144,14 +149,17 @@ SubFormUseItemCitizenSub::SubFormUseItemCitizenSub(std::shared_ptr<Item> item, s
     }
     const auto n = static_cast<int32_t>(friendList_.size());
     friendHeadImgids_ = Array<int32_t>(std::max(n, static_cast<int32_t>(FRIEND_CELLS)));
+    friendTintList_ = Array<int32_t>(std::max(n, static_cast<int32_t>(FRIEND_CELLS)));
     heartGaugeList_ = Array<int32_t>(std::max(n, static_cast<int32_t>(FRIEND_CELLS)));
     viewFriendList_ = Array<bool>(std::max(n, static_cast<int32_t>(FRIEND_CELLS)));
     for (int32_t i = 0; i < n; ++i) {
       viewFriendList_[i] = true;
       friendHeadImgids_[i] = -1;
       for (const auto& other : Map::GetAllCitizenList()) {
-        if (other && other->id_ == friendList_[static_cast<size_t>(i)]->citizenId_ && other->data_)
+        if (other && other->id_ == friendList_[static_cast<size_t>(i)]->citizenId_ && other->data_) {
           friendHeadImgids_[i] = other->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, other->age_);
+          friendTintList_[i] = CitizenData::FigureTint(other->id_, other->age_);
+        }
       }
     }
   }

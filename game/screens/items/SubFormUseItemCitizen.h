@@ -57,6 +57,8 @@ class SubFormUseItemCitizen : public UseItemScene {
     VIEW_FUKIDASHI,
     VIEW_CONDITION_FUKIDASHI,
     VIEW_FIRED_FUKIDASHI,
+    TINT_LIST,
+    FRIEND_TINT_LIST,
   };
   static constexpr int32_t CITIZEN_MAX_NUM = 9, FRIEND_CELLS = 4;
   static constexpr int32_t DROP_UID = 36, SPARKLES_UID = 34, CHARA_UID = 16;
@@ -71,6 +73,8 @@ class SubFormUseItemCitizen : public UseItemScene {
   bool isIndividual_ = false, viewNormalParam_ = false, viewFriendshipParam_ = false, isParameter_ = false;
   // The friends' cells: head pictures, friendship out of 100, shown.
   Array<int32_t> friendHeadImgids_, heartGaugeList_;
+  // Each slot's and each friend's top and hair (CitizenData::FigureTint).
+  Array<int32_t> citizenTintList_, friendTintList_;
   Array<bool> viewFriendList_;
   Array<bool> viewCitizenList_, viewCitizenParamList_;
   Array<int32_t> paramValuePosList_, paramIconPosList_;

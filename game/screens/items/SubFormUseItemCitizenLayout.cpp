@@ -29,6 +29,7 @@ constexpr Element Figure(int16_t uid, int16_t parent, int16_t dx, int16_t dy, in
   e.layers[1] = {F::BODY_LIST, i};
   e.layers[2] = {F::ARM_LIST, i};
   e.layers[3] = {F::HEAD_LIST, i};
+  e.tint = {F::TINT_LIST, i};
   return e;
 }
 
@@ -74,6 +75,7 @@ constexpr Element FriendHead(int8_t k) {
   e.uid = static_cast<int16_t>(170 + k), e.kind = KIND::SPRITE, e.parent = static_cast<int16_t>(160 + k);
   e.dx = 17, e.dy = 11, e.width = 36, e.height = 36, e.show = {F::VIEW_FRIEND_LIST, k};
   e.pack = PACK::HUMAN, e.sebId = Res::RESHUMAN_SEB::ICON_HEAD, e.imageRef = {F::FRIEND_HEAD_LIST, k};
+  e.tint = {F::FRIEND_TINT_LIST, k};
   return e;
 }
 constexpr Element FriendGauge(int8_t k) {

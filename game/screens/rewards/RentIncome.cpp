@@ -60,6 +60,7 @@ RentReport RentIncome::Group(const std::vector<std::vector<RentHouse>>& maps) {
       row.others += h.residents;
       if (i < static_cast<size_t>(HEAD_MAX)) {
         row.heads.push_back(h.headImgId);
+        row.tints.push_back(h.headTint);
         row.others -= 1;
       }
     }
@@ -85,7 +86,10 @@ std::vector<RentHouse> RentIncome::OccupiedHouses(Map& map, int32_t season) {
     h.bonus = b->GetBonus(ChipModel::BONUS::LAND_PRICE);
     h.residents = static_cast<int32_t>(b->citizenList_.size());
     const auto& first = b->citizenList_.front();
-    if (first && first->data_) h.headImgId = first->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, first->age_);
+    if (first && first->data_) {
+      h.headImgId = first->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, first->age_);
+      h.headTint = CitizenData::FigureTint(first->id_, first->age_);
+    }
     h.sebId = b->modelData_->GetPrevSebId();
     h.imgId = b->modelData_->GetImageId(season);
     out.push_back(std::move(h));

@@ -21,6 +21,7 @@ struct RentHouse {
   int32_t bonus = 0;  // the house's land-price bonus
   int32_t residents = 0;
   int32_t headImgId = -1;          // head picture of its first resident
+  int32_t headTint = 0;            // that resident's top and hair (CitizenData::FigureTint)
   int32_t sebId = -1, imgId = -1;  // the type's preview sprite and season picture
 };
 
@@ -32,6 +33,7 @@ struct RentRow {
   int32_t rent = 0;
   int32_t residents = 0;
   std::vector<int32_t> heads;  // the first resident's head of the first five houses
+  std::vector<int32_t> tints;  // and that resident's top and hair
   int32_t others = 0;          // residents not shown as a head
   int32_t sebId = -1, imgId = -1;
 };

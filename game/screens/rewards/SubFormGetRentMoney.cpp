@@ -25,6 +25,7 @@ SubFormGetRentMoney::SubFormGetRentMoney() : LayoutScreen(layout::kSubFormGetRen
   static constexpr FieldRunRow<Self, HEADS> kHeads[] = {
       {VIEW_HEAD_1, &Self::viewCitizenHead_},
       {HEAD_IMG_1, &Self::citizenHeadImgId_},
+      {HEAD_TINT_1, &Self::citizenHeadTint_},
   };
   // clang-format on
   BindFields(*this, kFields);
@@ -46,7 +47,7 @@ void SubFormGetRentMoneySub::Fill(const RentReport& report) {
   houseImgIdList_ = Array<int32_t>(n);
   for (size_t k = 0; k < HEADS; ++k) {
     viewCitizenHead_[k] = Array<bool>(n);
-    citizenHeadImgId_[k] = Array<int32_t>(n);
+    citizenHeadImgId_[k] = Array<int32_t>(n), citizenHeadTint_[k] = Array<int32_t>(n);
   }
   for (int32_t r = 0; r < n; ++r) {
     const RentRow& row = report.rows[r];
@@ -60,6 +61,7 @@ void SubFormGetRentMoneySub::Fill(const RentReport& report) {
     for (size_t k = 0; k < row.heads.size() && k < HEADS; ++k) {
       viewCitizenHead_[k][r] = true;
       citizenHeadImgId_[k][r] = row.heads[k];
+      if (k < row.tints.size()) citizenHeadTint_[k][r] = row.tints[k];
     }
   }
   citizenNum_ = report.citizenNum;

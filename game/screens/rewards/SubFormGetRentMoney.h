@@ -34,6 +34,7 @@ class SubFormGetRentMoney : public LayoutScreen {
     CITIZEN_REMINE_LIST = HEAD_IMG_1 + 5,
     HOUSE_SEB_ID_LIST,
     HOUSE_IMG_ID_LIST,
+    HEAD_TINT_1,  // ... HEAD_TINT_5
   };
 
   SubFormGetRentMoney();
@@ -46,6 +47,8 @@ class SubFormGetRentMoney : public LayoutScreen {
   static constexpr size_t HEADS = 5;
   Array<bool> viewCitizenHead_[HEADS];
   Array<int32_t> citizenHeadImgId_[HEADS];
+  // Their tops and hair (CitizenData::FigureTint).
+  Array<int32_t> citizenHeadTint_[HEADS];
   Array<int32_t> citizenRemineList_, houseSebIdList_, houseImgIdList_;
 };
 

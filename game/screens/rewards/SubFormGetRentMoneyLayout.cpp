@@ -22,6 +22,7 @@ constexpr Element RentHead(int16_t uid, int16_t parent, int8_t k) {
   e.show = {static_cast<int16_t>(RF::VIEW_HEAD_1 + k)};
   e.pack = PACK::HUMAN, e.sebId = Res::RESHUMAN_SEB::ICON_HEAD, e.flipMode = 1;
   e.imageRef = {static_cast<int16_t>(RF::HEAD_IMG_1 + k)};
+  e.tint = {static_cast<int16_t>(RF::HEAD_TINT_1 + k)};
   return e;
 }
 
