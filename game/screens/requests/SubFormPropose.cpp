@@ -56,6 +56,7 @@ SubFormPropose::SubFormPropose() : LayoutScreen(layout::kSubFormPropose, SOFT::N
   // clang-format off
   static constexpr FieldRow<Self> kFields[] = {
       {HEADS, &Self::citizenHeadImgIdList_},
+      {TINTS, &Self::citizenTintList_},
       {BODIES, &Self::citizenBodyImgIdList_},
       {ARMS, &Self::citizenArmImgIdList_},
       {SCENE_IMG, &Self::proposeSceneImgId_},
@@ -197,6 +198,7 @@ SubFormProposeSub::SubFormProposeSub(int32_t successRate, const ProposeSceneData
       citizenBodyImgIdList_[i] = c->data_->GetImgId(P::BODY, c->age_);
       citizenArmImgIdList_[i] = c->data_->GetImgId(P::ARM, c->age_);
     }
+    citizenTintList_[i] = CitizenData::FigureTint(c->id_, c->age_);
     citizenName_[i] = c->familyName_;
   }
   SubFormEx::GotoTimeLineFrame(isSNS_ ? sns_jdg_s : p1, false);

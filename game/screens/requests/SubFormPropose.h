@@ -51,7 +51,20 @@ class SubFormPropose : public LayoutScreen {
     sns_retry = 19,
     MAX_ID = 20
   };
-  enum FIELD : int16_t { HEADS, BODIES, ARMS, SCENE_IMG, NAMES, FUKIDASHI, ANSWER, DISMAY, REFUSAL, ACCEPTANCE, SHOWN };
+  enum FIELD : int16_t {
+    HEADS,
+    BODIES,
+    ARMS,
+    SCENE_IMG,
+    NAMES,
+    FUKIDASHI,
+    ANSWER,
+    DISMAY,
+    REFUSAL,
+    ACCEPTANCE,
+    SHOWN,
+    TINTS
+  };
   // What the timeline's frames show, one flag each (SHOWN's entries).
   enum SHOW : int8_t {
     STAND,
@@ -85,6 +98,8 @@ class SubFormPropose : public LayoutScreen {
 
   Array<int32_t> citizenHeadImgIdList_ = Array<int32_t>(2), citizenBodyImgIdList_ = Array<int32_t>(2),
                  citizenArmImgIdList_ = Array<int32_t>(2);
+  // The two's tops and hair (CitizenData::FigureTint).
+  Array<int32_t> citizenTintList_ = Array<int32_t>(2);
   int32_t proposeSceneImgId_ = 0;
   Array<String> citizenName_ = Array<String>(2);
   String fukidashi_, answerFukidashi_;

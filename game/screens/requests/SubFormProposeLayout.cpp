@@ -26,12 +26,14 @@ constexpr Element Person(int16_t uid, int16_t parent, int16_t dy, int16_t sebId,
   e.pack = PACK::HUMAN, e.sebId = sebId, e.anim = ANIM::LOOP, e.flipMode = flip;
   e.show = {F::SHOWN, shown};
   e.layers[1] = {F::BODIES, who}, e.layers[2] = {F::ARMS, who}, e.layers[3] = {F::HEADS, who};
+  e.tint = {F::TINTS, who};
   return e;
 }
 constexpr Element Sender(int16_t uid, int16_t x, int8_t who, S shown) {
   Element e{};
   e.uid = uid, e.kind = KIND::SPRITE, e.parent = 14, e.dx = x, e.dy = 48, e.width = 36, e.height = 36;
   e.pack = PACK::HUMAN, e.sebId = Res::RESHUMAN_SEB::ICON_HEAD, e.imageRef = {F::HEADS, who};
+  e.tint = {F::TINTS, who};
   e.show = {F::SHOWN, shown};
   return e;
 }
