@@ -576,7 +576,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormGetChipModelSub", "walk:deal-won (the kept owner's deal ended early and its question answered \"はい\" by keys on the way)"},
     {"SubFormGetDividendSub", "walk:dividend"},
     {"SubFormGetHobbySub", "walk:summer"},
-    {"SubFormGetPetSub", "not walked: a pet of a kind not yet seen; a general store or a department store (the only buildings selling pets) sells its first pet only once one of its growth targets is met and its reward received, then an adult resident of a house that takes pets brings it home from 30 % of its visits; no kept town holds either store (ResidentInfoRoadTest)"},
+    {"SubFormGetPetSub", "not walked: a pet of a kind not yet seen; the general store (the department store, in no kept town, also sells one) sells its first pet once a growth target is met and received, which the keys do in session 38's kept town (TheGeneralStoresTargetIsReachedAndReceivedByKeys), then an adult resident of a house that takes pets brings it home from 30 % of its visits; there the store, which cannot be turned, finds a lot with its door by a road only at the island's west and east edges, and no resident visited it in the 15,000 town frames after it was built (ResidentInfoRoadTest)"},
     {"SubFormGetRentMoneySub", "walk:summer"},
     {"SubFormGetSub", "walk:rewards"},
     {"SubFormGetVehicleSub", "not walked: a vehicle of a kind not yet seen; the department store sells its bicycle once two of its growth targets are met and received, and no kept town holds a department store (ResidentInfoRoadTest)"},
@@ -819,16 +819,17 @@ class KeyWalk : public MenuScreensKeyWalkTest {
               if (placedAt >= 0) refused.insert({placed.X, placed.Y}), placedAt = -1;
               if (const auto lot = h.lot ? h.lot : NearestLot(refused); lot && game.curCelPos_.Equals(*lot)) {
                 press(RET), placed = *lot, placedAt = town;
-              } else if (lot && h.lot) {
+              } else if (lot) {
                 // While placing, the cursor chooses the cell whose ground
                 // holds it: a lot on raised ground is aimed at below its top.
+                // The arrows are tapped, one frame each: the placing keeps
+                // its cursor at full speed, 12 pixels a frame, and a longer
+                // press steps over the lot, half a cell high.
                 const MapChip& c = game.map_->GetChip(*lot);
                 const AppData& app = AppData::GetInstance();
                 const int32_t dx = c.GetCenterX() - app.SaveI(AppData::SAVEI_CURSOR_X);
                 const int32_t dy = c.GetCenterY() + c.GetDrawZ() - app.SaveI(AppData::SAVEI_CURSOR_Y);
                 tap(std::abs(dx) >= 2 * std::abs(dy) ? (dx > 0 ? R : L) : (dy > 0 ? D : U));
-              } else if (lot) {
-                press(ArrowTowards(*lot));
               }
               break;
             }
@@ -1680,6 +1681,30 @@ TEST_F(KeyWalk, TheBuildingChoiceIsWalkedByTheArrowsAndLeftByEscape) {
   };
   const std::vector<Target> targets = {choice};
   Check(targets, WalkAll(KeptSessionStore(3), targets), "overlap");
+}
+// clang-format on
+
+// clang-format off
+// The way to a pet, as a player takes it in the kept town of session 38
+// (its money pays for the store, and it holds two flower beds in stock):
+// a general store chosen in the build menu by keys and put down by Return
+// on the nearest lot by a road, the placing left by Escape; once built,
+// the notice of the visitors it draws. Then the two flower beds chosen and
+// put down by Return beside it, the placing left by Escape, and Return on
+// the store: the two decorations within three cells meet its target, which
+// the tap receives (the receipt puts its first pet on sale).
+TEST_F(KeyWalk, TheGeneralStoresTargetIsReachedAndReceivedByKeys) {
+  Target store = Decided({B::BUILD, {}, "SubFormTouristInfoSub"}, {PlaceNearby(), Press("GameForm", SDLK_ESCAPE)},
+                         "a general store built");
+  store.steer = ChosenInTheBuildMenu(4002);
+  store.patience = 6000;
+  Target beds = Decided({B::BUILD, {}, "SubFormBuildingTargetCompleteSub", "SubFormBuildingInfoSub"},
+                        {PlaceNearby(), PlaceNearby(), Press("GameForm", SDLK_ESCAPE), OnTheBuilding(Built(4002))},
+                        "two flower beds put down beside the general store");
+  beds.steer = ChosenInTheBuildMenu(8000);
+  beds.patience = 6000;
+  const std::vector<Target> targets = {store, beds};
+  Check(targets, WalkAll(KeptSessionStore(38), targets), "pet-store");
 }
 // clang-format on
 
