@@ -235,6 +235,22 @@ class TownLifeTest : public ::testing::Test {
     map_->Build(POS(x, y), size, model, false, 0, 0, false, true);
     return map_->FindBuilding(x, y);
   }
+  // Two houses of a man and a woman each ("c0" … "c3"), at the hour of the
+  // evening's calls.
+  std::pair<std::shared_ptr<Map::Building>, std::shared_ptr<Map::Building>> EveningCouples() {
+    AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 10);
+    return {House(2, 2, {Resident(more::MAN, "c0"), Resident(more::WOMAN, "c1")}),
+            House(8, 8, {Resident(more::MAN, "c2"), Resident(more::WOMAN, "c3")})};
+  }
+  // The allocations of one tick at which the calls fall due; the interval
+  // restarts with it.
+  uint64_t CallsTickAllocations() {
+    const uint64_t before = ardel::testing::NewCount();
+    map_->Update();
+    const uint64_t made = ardel::testing::NewCount() - before;
+    EXPECT_EQ(map_->phoneInterval_, 80);
+    return made;
+  }
   MapServices::PreCitizenEntry Pre(int32_t type, bool satisfied, bool lived = false, int32_t kind = 0) {
     MapServices::PreCitizenEntry e;
     e.citizenDataId = type;
@@ -1251,9 +1267,7 @@ TEST_F(TownLifeTest, OneEveningCallPerEightyTickPass) {
 // The evening's calls order the residents at home in room for every
 // resident: more of them home than on any evening before takes none.
 TEST_F(TownLifeTest, MoreResidentsAtHomeThanBeforeAreOrderedForTheCallsWithoutAllocating) {
-  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 10);
-  auto h1 = House(2, 2, {Resident(more::MAN, "c0"), Resident(more::WOMAN, "c1")});
-  auto h2 = House(8, 8, {Resident(more::MAN, "c2"), Resident(more::WOMAN, "c3")});
+  auto [h1, h2] = EveningCouples();
   h1->stayCitizenIdList_ = {u"c0"};
   // Two evenings' ticks with one at home (the second meets the birds the
   // first let fly, as a steady town's do).
@@ -1261,19 +1275,14 @@ TEST_F(TownLifeTest, MoreResidentsAtHomeThanBeforeAreOrderedForTheCallsWithoutAl
   h1->stayCitizenIdList_ = {u"c0", u"c1"};
   h2->stayCitizenIdList_ = {u"c2", u"c3"};
   map_->phoneInterval_ = 0;
-  const uint64_t before = ardel::testing::NewCount();
-  map_->Update();
-  const uint64_t made = ardel::testing::NewCount() - before;
-  EXPECT_EQ(map_->phoneInterval_, 80);
+  const uint64_t made = CallsTickAllocations();
   if (ardel::testing::NewCounted()) {
     EXPECT_EQ(made, 0u);
   }
 }
 
 TEST_F(TownLifeTest, TheFirstEveningCallsOfAReadiedTownOrderItsResidentsWithoutAllocating) {
-  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 10);
-  auto h1 = House(2, 2, {Resident(more::MAN, "c0"), Resident(more::WOMAN, "c1")});
-  auto h2 = House(8, 8, {Resident(more::MAN, "c2"), Resident(more::WOMAN, "c3")});
+  auto [h1, h2] = EveningCouples();
   h1->stayCitizenIdList_ = {u"c0", u"c1"};
   h2->stayCitizenIdList_ = {u"c2"};
   map_->ReadyPeopleRoom();
@@ -1282,10 +1291,7 @@ TEST_F(TownLifeTest, TheFirstEveningCallsOfAReadiedTownOrderItsResidentsWithoutA
   map_->phoneInterval_ = 1;
   map_->Update();
   ASSERT_EQ(map_->phoneInterval_, 0);
-  const uint64_t before = ardel::testing::NewCount();
-  map_->Update();
-  const uint64_t made = ardel::testing::NewCount() - before;
-  EXPECT_EQ(map_->phoneInterval_, 80);
+  const uint64_t made = CallsTickAllocations();
   if (ardel::testing::NewCounted()) {
     EXPECT_EQ(made, 0u);
   }
