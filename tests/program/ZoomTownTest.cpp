@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/state/AppData.h"
 #include "tests/program/ContinueRun.h"
 
 using namespace ardel::testing::replay;
@@ -127,11 +126,14 @@ TEST_F(ZoomTownTest, TheShiftOfATypedPlusIsNoSoftKeyThoughAShiftTappedAloneIs) {
       {300, SDLK_LSHIFT, true}, {303, SDLK_LSHIFT, false},
   };
   // clang-format on
-  std::map<int32_t, int32_t> scale, inside;
-  Play([&](int32_t at, const std::u16string&, platform::SdlHost&) {
+  // The frames looked at: the town as it opens, after the typed "+" and
+  // after the lone tap.
+  constexpr int32_t kOpened = 235, kTyped = 290, kTapped = 320;
+  std::map<int32_t, int32_t> scale, roof;
+  Play([&](int32_t at, const std::u16string&, platform::SdlHost& host) {
     if (GameForm::current_ == nullptr || at < 0) return;
     scale[at] = GameForm::current_->scale_;
-    inside[at] = AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING);
+    if (at == kOpened || at == kTyped || at == kTapped) roof[at] = CafeRoofPixels(TownFrameNow(host));
     for (const Push& p : pushes) {
       if (at != p.at) continue;
       SDL_Event e{};
@@ -144,12 +146,15 @@ TEST_F(ZoomTownTest, TheShiftOfATypedPlusIsNoSoftKeyThoughAShiftTappedAloneIs) {
       SDL_PushEvent(&e);
     }
   });
-  ASSERT_EQ(scale[235], 100) << "the town opens at 100 %";
-  EXPECT_GT(scale[290], 100) << "the typed + zooms in";
-  EXPECT_EQ(inside[235], 0) << "the town opens showing its roofs";
-  EXPECT_EQ(inside[290], 0) << "the typed + does not switch to the insides";
-  ASSERT_TRUE(inside.count(320)) << "the town ran on";
-  EXPECT_EQ(inside[320], 1) << "the shift tapped alone is 切替";
+  ASSERT_EQ(scale[kOpened], 100) << "the town opens at 100 %";
+  EXPECT_GT(scale[kTyped], 100) << "the typed + zooms in";
+  // The cafe's green roof over its cell: some 2,500 to 2,900 pixels while
+  // the roofs are drawn; with the insides shown its walls and floor stand
+  // there and a resident in front of them, some 150 pixels of its green.
+  ASSERT_TRUE(roof.count(kTapped)) << "the town ran on";
+  EXPECT_GT(roof[kOpened], 1500) << "the town opens showing its roofs";
+  EXPECT_GT(roof[kTyped], 1500) << "the typed + does not switch to the insides: the cafe keeps its roof";
+  EXPECT_LT(roof[kTapped], 600) << "the shift tapped alone is 切替: the cafe's roof is gone";
 }
 
 }  // namespace zoom_town
