@@ -178,7 +178,9 @@ using KeyID = RuDoviRediro::Key::ID;
 // building once there is one and Return on it (again while the town stays
 // on top); or, with `between`, the town's cursor walked to the point
 // halfway between the two cells' middles and Return there once it stands
-// over two buildings.
+// over two buildings; or, with `building` and `remove`, once the town is
+// removing buildings, its cursor walked onto that building as while
+// placing and Return, until it stands no more.
 struct Hop {
   const char* on;
   KeyID focus = KeyID::MAX;
@@ -188,6 +190,7 @@ struct Hop {
   std::function<std::shared_ptr<MapBuilding>()> building = nullptr;
   std::optional<POS> lot = std::nullopt;
   std::optional<std::pair<POS, POS>> between = std::nullopt;
+  bool remove = false;
 };
 Hop PlaceNearby() { return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, true}; }
 Hop PlaceOn(POS lot) { return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, true, nullptr, lot}; }
@@ -196,6 +199,9 @@ Hop Between(POS back, POS front) {
 }
 Hop OnTheBuilding(std::function<std::shared_ptr<MapBuilding>()> building) {
   return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, false, std::move(building)};
+}
+Hop Removed(std::function<std::shared_ptr<MapBuilding>()> building) {
+  return {"GameForm", KeyID::MAX, SDLK_UNKNOWN, 30, false, std::move(building), std::nullopt, std::nullopt, true};
 }
 Hop ReturnOn(const char* on, KeyID focus) { return {on, focus}; }
 Hop Press(const char* on, SDL_Keycode key, int32_t wait = 30) { return {on, KeyID::MAX, key, wait}; }
@@ -367,26 +373,35 @@ std::optional<POS> NearestLot(const std::set<std::pair<int32_t, int32_t>>& refus
     }
   return best;
 }
+// The arrow tapped to bring the cursor of a placing or removing town onto
+// `lot`: it chooses the cell whose ground holds it, so a lot on raised
+// ground is aimed at below its top.
+SDL_Keycode TowardsTheGround(const POS& lot) {
+  const MapChip& c = GameForm::current_->map_->GetChip(lot);
+  const AppData& app = AppData::GetInstance();
+  const int32_t dx = c.GetCenterX() - app.SaveI(AppData::SAVEI_CURSOR_X);
+  const int32_t dy = c.GetCenterY() + c.GetDrawZ() - app.SaveI(AppData::SAVEI_CURSOR_Y);
+  return std::abs(dx) >= 2 * std::abs(dy) ? (dx > 0 ? R : L) : (dy > 0 ? D : U);
+}
+
 // A screen the town opens once the player has chosen a lot for it.
 Target OnALot(const char* name, int32_t patience) {
   return {B::BUILD, {}, name, "GameForm", Way::LOT, nullptr, patience};
 }
 
-// The keys that choose the building type `id` in the build menu as a
-// player does: up from the rows onto the tabs, right to its tab and
-// Return; down into the rows, the arrows to its row (two to a line) and
-// Return.
-std::function<SDL_Keycode()> ChosenInTheBuildMenu(int32_t id) {
-  return [id]() -> SDL_Keycode {
+using MenuEntry = SubFormChipModelListSub::StructChipModel;
+// The keys that choose the build menu's row `chosen` answers for (asked as
+// the menu shows) as a player does: up from the rows onto the tabs, right
+// to its tab and Return; down into the rows, the arrows to its row (two to
+// a line) and Return.
+std::function<SDL_Keycode()> ChosenInTheBuildMenuBy(std::function<bool(const MenuEntry&)> chosen) {
+  return [chosen]() -> SDL_Keycode {
     auto* menu = dynamic_cast<SubFormChipModelListSub*>(TopForm());
     if (!menu || !menu->List()) return 0;
     int32_t tab = -1, row = -1;
     for (size_t t = 0; t < menu->structChipModelList_.size(); ++t)
-      for (size_t r = 0; r < menu->structChipModelList_[t].size(); ++r) {
-        const auto& entry = menu->structChipModelList_[t][r];
-        if (entry.chipModel_ && entry.chipModel_->data_ && entry.chipModel_->data_->id_ == id)
-          tab = static_cast<int32_t>(t), row = static_cast<int32_t>(r);
-      }
+      for (size_t r = 0; r < menu->structChipModelList_[t].size(); ++r)
+        if (chosen(menu->structChipModelList_[t][r])) tab = static_cast<int32_t>(t), row = static_cast<int32_t>(r);
     if (tab < 0) return 0;
     const auto& list = *menu->List();
     const auto mode = list.KeyFocusMode();
@@ -401,6 +416,12 @@ std::function<SDL_Keycode()> ChosenInTheBuildMenu(int32_t id) {
     if (at != row) return at < row ? R : L;
     return RET;
   };
+}
+// The same for the building type `id`.
+std::function<SDL_Keycode()> ChosenInTheBuildMenu(int32_t id) {
+  return ChosenInTheBuildMenuBy([id](const MenuEntry& entry) {
+    return entry.chipModel_ && entry.chipModel_->data_ && entry.chipModel_->data_->id_ == id;
+  });
 }
 // The first building of the type `id` standing built (none: none yet).
 std::function<std::shared_ptr<MapBuilding>()> Built(int32_t id) {
@@ -495,6 +516,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
      "no household waits for a house in the third kept session: the empty list only, the back key "
      "closes it"},
     {"SubFormProposeSub", "the confession played out only: a tap, Return or the back key cuts its waits short"},
+    {"SubFormWeddingSub", "the couple and the hall only: once it has shown a moment, a tap or the back key closes it"},
 };
 // The notices that close by themselves a moment after they show: the
 // back key is pressed at once, without a walk.
@@ -566,7 +588,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCitizenRequestListSub", "walk:later"},
     {"SubFormCitizenRetireListSub", "walk:later"},
     {"SubFormContestTopSub", "walk:contest"},
-    {"SubFormCoupleListSub", "not walked: opened by the wedding hall's couple button, which shows only while a couple may marry: in no kept store (the later ones hold a couple that may not)"},
+    {"SubFormCoupleListSub", "walk:couple (the kept couple's booked hall removed by keys before the wedding, and a hall put down again by keys on the way)"},
     {"SubFormDialogSaveSub", "the save question of the slot screens and the medals' payment (MedalListRoadTest)"},
     {"SubFormDialogSub", "walk:system"},
     {"SubFormEndingSub", "not walked: the ending of the tenth year (EndingRoadTest)"},
@@ -635,7 +657,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormUseItemBuildingSub", "not walked: opened by a building item used: no kept store holds one or can buy one (see the building choice of an item) (ItemUseRoadTest)"},
     {"SubFormUseItemCitizenSub", "walk:resident-item"},
     {"SubFormWeddingInfoSub", "walk:later"},
-    {"SubFormWeddingSub", "not walked: pushed by the wedding hall's screen once a couple is chosen from its couple list, which holds only couples the town booked whose booking was then lost (as when their hall is taken away before the wedding); no kept store holds one"},
+    {"SubFormWeddingSub", "walk:couple (the couple chosen from the rebuilt hall's list by keys, which pays and books the hall)"},
     {"SubFormWeddingTopSub", "not walked: nothing in the game opens the wedding consultation; it is made only by its name in the screen registry"},
     {"SubFormYearlyEventSub", "walk:yearend"},
 };
@@ -798,6 +820,19 @@ class KeyWalk : public MenuScreensKeyWalkTest {
               }
               break;
             }
+            if (h.remove) {
+              const GameForm& game = *GameForm::current_;
+              if (game.state_ != GameForm::STATE_DESTROY) break;
+              const auto b = h.building();
+              if (!b) {
+                ++hop, onHop = 0, since = 10;
+              } else if (!OnLot(*b)) {
+                tap(TowardsTheGround(*b->pos_));
+              } else if (onHop % 60 == 0) {
+                press(RET);
+              }
+              break;
+            }
             if (h.building) {
               // (Its wait for the building is no screen's.)
               since = 12;
@@ -820,16 +855,10 @@ class KeyWalk : public MenuScreensKeyWalkTest {
               if (const auto lot = h.lot ? h.lot : NearestLot(refused); lot && game.curCelPos_.Equals(*lot)) {
                 press(RET), placed = *lot, placedAt = town;
               } else if (lot) {
-                // While placing, the cursor chooses the cell whose ground
-                // holds it: a lot on raised ground is aimed at below its top.
                 // The arrows are tapped, one frame each: the placing keeps
                 // its cursor at full speed, 12 pixels a frame, and a longer
                 // press steps over the lot, half a cell high.
-                const MapChip& c = game.map_->GetChip(*lot);
-                const AppData& app = AppData::GetInstance();
-                const int32_t dx = c.GetCenterX() - app.SaveI(AppData::SAVEI_CURSOR_X);
-                const int32_t dy = c.GetCenterY() + c.GetDrawZ() - app.SaveI(AppData::SAVEI_CURSOR_Y);
-                tap(std::abs(dx) >= 2 * std::abs(dy) ? (dx > 0 ? R : L) : (dy > 0 ? D : U));
+                tap(TowardsTheGround(*lot));
               }
               break;
             }
@@ -850,6 +879,12 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             break;
           }
           onHop = 0, hopStep = 0;
+          // The building's screen over the town: the hops on it follow.
+          if (hop + 1 < target.hops.size() && target.hops[hop].building && !target.hops[hop].remove &&
+              top != u"GameForm" && String(top).ToUtf8() == target.hops[hop + 1].on) {
+            ++hop, since = 10;
+            break;
+          }
           if (target.once && hop >= target.hops.size() && top == u"GameForm") {
             // The decision made: the town brings the screen in its time.
             if (since > target.patience) finish();
@@ -1705,6 +1740,46 @@ TEST_F(KeyWalk, TheGeneralStoresTargetIsReachedAndReceivedByKeys) {
   beds.patience = 6000;
   const std::vector<Target> targets = {store, beds};
   Check(targets, WalkAll(KeptSessionStore(38), targets), "pet-store");
+}
+// clang-format on
+
+// clang-format off
+// The couple list, as a player meets it in the kept town of session 21,
+// whose couple the town booked into its wedding hall: the hall removed
+// before the wedding (the build menu's removal chosen by keys, the cursor
+// walked onto the hall and Return), which drops the booking; from the
+// removal's left soft key the build menu again and a hall chosen and put
+// down by Return on the nearest lot by a road, the placing left by Escape;
+// once built, Return on it and, on its page, the arrows to "カップルを選ぶ"
+// and Return. Then the couple chosen from the list by the arrows and
+// Return (the decision: it pays and books the hall): the preparation
+// notice, walked and left by Escape.
+TEST_F(KeyWalk, TheCoupleListOfARebuiltHallAndTheWeddingsPreparationAreWalkedByTheArrows) {
+  constexpr int32_t kHall = 3003;
+  Target list = Through({B::BUILD, {}, "SubFormCoupleListSub", "SubFormWeddingInfoSub"},
+                        {Removed(WeddingHall), Press("GameForm", SDLK_LSHIFT), PlaceNearby(),
+                         Press("GameForm", SDLK_ESCAPE), OnTheBuilding(Built(kHall)),
+                         ReturnOn("SubFormWeddingInfoSub", KeyID::_1)});
+  list.after = "the booked hall removed and a hall put down again";
+  // No event of the bundled data unlocks the removal: the walk unlocks it.
+  list.prepare = [] { AppData::GetInstance().SetSaveI(AppData::SAVEI_UNLOCK_DESTROY, 1); };
+  // The build menu's removal while the booked hall stands, then the hall.
+  list.steer = ChosenInTheBuildMenuBy([](const MenuEntry& entry) {
+    if (WeddingHall()) return entry.type_ == MenuEntry::TYPE::DESTROY;
+    return entry.chipModel_ && entry.chipModel_->data_ && entry.chipModel_->data_->id_ == kHall;
+  });
+  Target preparation = Awaited("SubFormWeddingSub", 900);
+  preparation.steer = []() -> SDL_Keycode {
+    auto* screen = dynamic_cast<SubFormEx*>(TopForm());
+    if (!screen) return 0;
+    const auto focus = screen->KeyFocus_().RectFocus();
+    if (TopName() == "SubFormWeddingInfoSub") return focus && focus->keyId_ == KeyID::_1 ? RET : D;
+    if (TopName() == "SubFormCoupleListSub") return focus && focus->scrollList_ ? RET : D;
+    return 0;
+  };
+  const std::vector<Target> targets = {list, preparation};
+  const auto seen = WalkAll(KeptSessionStore(21), targets);
+  Check(targets, seen, "couple");
 }
 // clang-format on
 
