@@ -1753,7 +1753,8 @@ TEST_F(KeyWalk, TheGeneralStoresTargetIsReachedAndReceivedByKeys) {
 // once built, Return on it and, on its page, the arrows to "カップルを選ぶ"
 // and Return. Then the couple chosen from the list by the arrows and
 // Return (the decision: it pays and books the hall): the preparation
-// notice, walked and left by Escape.
+// notice, walked and left by Escape; then the wedding's celebration at the
+// new hall.
 TEST_F(KeyWalk, TheCoupleListOfARebuiltHallAndTheWeddingsPreparationAreWalkedByTheArrows) {
   constexpr int32_t kHall = 3003;
   Target list = Through({B::BUILD, {}, "SubFormCoupleListSub", "SubFormWeddingInfoSub"},
@@ -1777,9 +1778,9 @@ TEST_F(KeyWalk, TheCoupleListOfARebuiltHallAndTheWeddingsPreparationAreWalkedByT
     if (TopName() == "SubFormCoupleListSub") return focus && focus->scrollList_ ? RET : D;
     return 0;
   };
-  const std::vector<Target> targets = {list, preparation};
-  const auto seen = WalkAll(KeptSessionStore(21), targets);
-  Check(targets, seen, "couple");
+  // The couple then walks to the new hall, where the wedding is held.
+  const std::vector<Target> targets = {list, preparation, Awaited("SubFormMarryEventSub", 3000)};
+  Check(targets, WalkAll(KeptSessionStore(21), targets), "couple");
 }
 // clang-format on
 
