@@ -354,14 +354,13 @@ bool Language::TranslateBuiltInMultiLangText(const String& text, String& to) {
 
 String Language::TranslateConsoleText(const String& text) {
   String to;
-  TranslateConsoleText(text, to);
-  return to;
+  const String& console = ConsoleText(text, to);
+  return &console == &text ? text : to;
 }
 
-bool Language::TranslateConsoleText(const String& text, String& to) {
-  to = text;
+const String& Language::ConsoleText(const String& text, String& store) {
   auto table = consoleTextTable_.load();
-  if (!table || table->empty() || text.IsNull() || !Service<LanguageHostServices>::Get()->JoystickShown()) return false;
+  if (!table || table->empty() || text.IsNull() || !Service<LanguageHostServices>::Get()->JoystickShown()) return text;
   static const Regex16 tags(u"(<po=[a-z]+>|</po>)", Regex16::UNICODE);
   std::u16string prefix, lookup = text.str();
   if (text::StartsWith(lookup, u"<po=") && lookup.find(u'>') != std::u16string::npos) {
@@ -374,11 +373,11 @@ bool Language::TranslateConsoleText(const String& text, String& to) {
   };
   for (const std::u16string& key : {lookup, withoutCr(lookup), Br(lookup), withoutCr(Br(lookup))}) {
     if (auto it = table->find(String(key)); it != table->end()) {
-      to = String(prefix) + it->second;
-      return true;
+      store = String(prefix) + it->second;
+      return store;
     }
   }
-  return false;
+  return text;
 }
 
 void Language::SetTextTable(TextRows rows) {

@@ -85,7 +85,9 @@ class Language {
   static const String& TranslatedText(const String& text, bool tabCheck, String& store);
   static String TranslateSoftLabel(const String& label);
   static bool TranslateBuiltInMultiLangText(const String& text, String& to);
-  static bool TranslateConsoleText(const String& text, String& to);
+  // The console form as `text` itself when no console row holds it, else
+  // written into `store`.
+  static const String& ConsoleText(const String& text, String& store);
   static String TranslateConsoleText(const String& text);
 
   static void SetTextTable(TextRows rows);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "framework/base/ScopeExit.h"
+
 namespace ardel::stage::ui {
 
 namespace {
@@ -91,7 +93,13 @@ void TextAdvances::Reset() {
 
 float TextAdvances::Measure(Font& font, std::u16string_view text) {
   ++measured_;
-  return font.StringWidthF(String(text));
+  // A measuring that reaches this object again (a nested layout) finds the
+  // kept text in use and measures its own.
+  if (measuring_) return font.StringWidthF(String(text));
+  measuring_ = true;
+  ScopeExit done{[this] { measuring_ = false; }};
+  measuredText_.Assign(text);
+  return font.StringWidthF(measuredText_);
 }
 
 float TextAdvances::Width(Font& font, std::u16string_view text) {

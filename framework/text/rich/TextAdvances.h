@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/base/String.h"
 #include "framework/graphics/Font.h"
 
 namespace ardel::stage::ui {
@@ -89,6 +90,9 @@ class TextAdvances {
   size_t last_ = SIZE_MAX;
   bool additive_ = growByPairs_.load();
   int64_t measured_ = 0;
+  // The text being measured, kept with its room for the next measuring.
+  String measuredText_ = String::Empty();
+  bool measuring_ = false;
 };
 
 }  // namespace ardel::stage::ui

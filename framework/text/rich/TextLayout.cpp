@@ -110,7 +110,7 @@ void TextLayout::Dispose() {
   for (TextBlock* block : textBlocks_) block->Dispose();
   RecycleBlocks();
   font_.Dispose();
-  text_ = String::Empty();
+  text_.Assign({});
 }
 
 void TextLayout::RecycleBlocks() {
@@ -152,12 +152,25 @@ void TextLayout::Renew(bool autoScale, bool localizeFontEnable) {
   const size_t made = blocksMade_;
   std::vector<MacroRuby> rubies = std::move(macroRubies_);
   rubies.clear();
+  String text = std::move(text_);
+  text.Assign({});
   std::destroy_at(this);
   std::construct_at(this, autoScale, localizeFontEnable);
   textBlocks_ = std::move(blocks);
   blockRuns_ = std::move(runs);
   blocksMade_ = made;
   macroRubies_ = std::move(rubies);
+  text_ = std::move(text);
+}
+
+void TextLayout::KeepTextRoom(size_t units) {
+  if (blocksMade_ < SPARE_LAYOUT_BLOCKS) {
+    textBlocks_.reserve(SPARE_LAYOUT_BLOCKS);
+    KeepBlocks(SPARE_LAYOUT_BLOCKS);
+  }
+  text_.Reserve(units);
+  for (auto& run : blockRuns_)
+    for (TextBlock& block : run) block.text_.Reserve(units);
 }
 
 void TextLayout::SetFontSize(int32_t size) {
@@ -183,7 +196,7 @@ void TextLayout::SetText(const String& text, int32_t hashCode) {
   const String empty = String::Empty();
   const String* source = text.IsNull() ? &empty : &text;
   String console;
-  if (Language::TranslateConsoleText(*source, console) && !console.IsNull()) source = &console;
+  source = &Language::ConsoleText(*source, console);
   std::u16string normalised;
   if (NormalisePageBreaks(source->str(), normalised))
     text_ = String(std::move(normalised));

@@ -87,19 +87,23 @@ class TextLayout {
     bool isEmphasis_ = false;
     std::vector<TextRuby> textRubies_;
 
+    // Lets go of the font; the text's room is kept for the block's next text.
     void Dispose() {
       font_.Dispose();
-      text_ = String();
+      text_.Assign({});
     }
-    // Makes this a new block again, keeping its lists' storage.
+    // Makes this a new block again, keeping its text's and lists' storage.
     void Renew() {
       std::vector<String> params = std::move(pictographParam_);
       std::vector<TextRuby> rubies = std::move(textRubies_);
+      String text = std::move(text_);
       params.clear();
       rubies.clear();
+      text.Assign({});
       *this = TextBlock();
       pictographParam_ = std::move(params);
       textRubies_ = std::move(rubies);
+      text_ = std::move(text);
     }
     // Draws the first `len` units with the layout origin at (x, y) and the
     // box's top and height; answers the units consumed.
@@ -255,8 +259,9 @@ class TextLayout {
   static void SetCacheSize(int32_t size);
   // Makes up to `count` layouts ahead (no more than the cache has slots),
   // each with room for a text of a block or two, for the next texts not in
-  // the cache: a text first drawn in a steady frame (a pop-up's) is laid
-  // out into storage already there.
+  // the cache: a text first drawn in a steady frame (a pop-up's, a notice's
+  // new count) is laid out into storage already there. The layouts kept,
+  // their blocks and the cache's slots get room for a line of text.
   static void ReadySpareLayouts(size_t count);
   // Disposes every cached layout and clears the translator's cache.
   static void ClearCache();
@@ -312,6 +317,9 @@ class TextLayout {
   TextBlock* TakeBlock();
   // Makes `count` blocks ahead, kept for the next texts.
   void KeepBlocks(size_t count);
+  // Gives the text and every kept block's text room for `units` units (and
+  // makes the blocks of a layout made ahead when there are fewer).
+  void KeepTextRoom(size_t units);
 
   // The blocks of the text, in order: the first of the kept blocks.
   std::vector<TextBlock*> textBlocks_;
@@ -328,6 +336,9 @@ class TextLayout {
   static constexpr size_t MIN_BLOCK_RUN = 2, MAX_BLOCK_RUN = 4096;
   // The blocks a layout made ahead holds (ReadySpareLayouts).
   static constexpr size_t SPARE_LAYOUT_BLOCKS = 2;
+  // The units of text a layout made ahead, its blocks and its cache slot
+  // have room for: a notice's or a caption's line.
+  static constexpr size_t SPARE_LAYOUT_UNITS = 64;
   Font font_;
   int32_t color_ = 0;
   String text_ = String::Empty();

@@ -126,12 +126,10 @@ void TextLayout::SetCacheSize(int32_t size) {
 void TextLayout::ReadySpareLayouts(size_t count) {
   auto& spares = SpareLayouts();
   const size_t want = std::min(count, Cache().size());
-  while (spares.size() < want) {
-    auto layout = std::make_unique<TextLayout>(true, true);
-    layout->textBlocks_.reserve(SPARE_LAYOUT_BLOCKS);
-    layout->KeepBlocks(SPARE_LAYOUT_BLOCKS);
-    spares.push_back(std::move(layout));
-  }
+  while (spares.size() < want) spares.push_back(std::make_unique<TextLayout>(true, true));
+  for (auto& layout : spares) layout->KeepTextRoom(SPARE_LAYOUT_UNITS);
+  // The slot a new text takes copies it into the room a text had there.
+  for (auto& slot : Cache()) slot.Text.Reserve(SPARE_LAYOUT_UNITS);
 }
 
 void TextLayout::ClearCache() {

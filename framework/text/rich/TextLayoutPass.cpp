@@ -60,9 +60,11 @@ class TextLayoutPass {
   // measuring finds none kept and makes its own).
   TextLayoutPass(TextLayout& layout, TextAdvances& advances) : l_(layout), advances_(advances) {
     closes_.swap(KeptIndex());
+    s_.swap(KeptText());
   }
   ~TextLayoutPass() {
     if (closes_.capacity() <= MAX_KEPT_INDEX) closes_.swap(KeptIndex());
+    if (s_.capacity() <= MAX_KEPT_TEXT) s_.swap(KeptText());
   }
   TextLayoutPass(const TextLayoutPass&) = delete;
   TextLayoutPass& operator=(const TextLayoutPass&) = delete;
@@ -92,10 +94,10 @@ class TextLayoutPass {
     lineMax_ = l_.font_.GetHeight();
     l_.textWidth_ = 0;
 
-    String translated = Language::TranslateText(l_.text_, true);
-    translated = Language::UnicodeToChanakya(translated);
+    String translation, hindi;
+    const String& translated = Language::ChanakyaText(Language::TranslatedText(l_.text_, true, translation), hindi);
     Language::SetUnicodeToChanakyaEnable(false);
-    s_ = Prepared(translated.IsNull() ? std::u16string() : translated.str());
+    Prepare(translated.IsNull() ? std::u16string_view() : translated.view());
     limit_ = Language::GetLanguageCode() == u"hi" ? 0x80 : 0xFF;
     IndexText();
 
@@ -112,22 +114,24 @@ class TextLayoutPass {
     return rich::MatchTag(std::u16string(s.substr(at, close - at + 1)));
   }
 
-  // The text the pass lays out, made in one pass each: every "<br>" a line
-  // feed, and the particle of every Korean particle tag written after it
-  // (chosen by the unit before the tag).
-  std::u16string Prepared(const std::u16string& in) {
-    std::u16string breaks;
-    breaks.reserve(in.size());
+  // The text the pass lays out into `s_`, made in one pass each: every
+  // "<br>" a line feed, and the particle of every Korean particle tag
+  // written after it (chosen by the unit before the tag).
+  void Prepare(std::u16string_view in) {
+    s_.clear();
+    if (s_.capacity() < in.size()) s_.reserve(in.size());
     for (size_t at = 0; at < in.size();) {
-      if (in.compare(at, 4, u"<br>") == 0) {
-        breaks.push_back(u'\n');
+      if (in.substr(at, 4) == u"<br>") {
+        s_.push_back(u'\n');
         at += 4;
       } else {
-        breaks.push_back(in[at++]);
+        s_.push_back(in[at++]);
       }
     }
-    if (breaks.find(u"<kr=") == std::u16string::npos) return breaks;
-    std::u16string out;
+    if (s_.find(u"<kr=") == std::u16string::npos) return;
+    const std::u16string breaks = s_;
+    std::u16string& out = s_;
+    out.clear();
     out.reserve(breaks.size());
     size_t close = breaks.find(u'>');
     for (size_t at = 0; at < breaks.size();) {
@@ -145,7 +149,6 @@ class TextLayoutPass {
       }
       out.push_back(breaks[at++]);
     }
-    return out;
   }
 
   // Where every ">" stands, and where the first unit that is neither blank
@@ -537,6 +540,12 @@ class TextLayoutPass {
   static constexpr size_t MAX_KEPT_INDEX = 1 << 16;
   static std::vector<uint32_t>& KeptIndex() {
     thread_local std::vector<uint32_t> kept;
+    return kept;
+  }
+  // The laid-out text keeps its storage the same way (up to MAX_KEPT_TEXT units).
+  static constexpr size_t MAX_KEPT_TEXT = 1 << 16;
+  static std::u16string& KeptText() {
+    thread_local std::u16string kept;
     return kept;
   }
 

@@ -117,7 +117,7 @@ void TextLayout::MakeTextRubies() {
   };
   for (size_t b = 0; b < textBlocks_.size(); ++b) {
     TextBlock& block = *textBlocks_[b];
-    const std::u16string text = block.text_.OrEmpty();
+    const std::u16string& text = block.text_.OrEmpty();
     if (text.empty() || block.isPictograph_ || block.isButton_) continue;
     for (size_t k = 0; k < text.size(); ++k) {
       const auto ruby = CheckRuby(static_cast<int32_t>(b), static_cast<int32_t>(k));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "TextLayoutFixture.h"
 #include "framework/graphics/RecordingGraphics.h"
@@ -153,6 +154,49 @@ TEST_F(TextLayoutDrawTest, TextsFirstLaidOutIntoLayoutsMadeAheadAllocateNothing)
     EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
   }
   for (int i = 0; i < 3; ++i) EXPECT_EQ(readied[i], fresh[i]) << texts[i];
+}
+
+// New texts longer than a text's own room (a notice's count going up), laid
+// out after a first text of their length: through the cache into layouts made
+// ahead, and into a screen's own layout that fits them to its box over
+// several passes. They allocate nothing and lay out as into new layouts.
+TEST_F(TextLayoutDrawTest, NewLongTextsLaidOutAfterAFirstAllocateNothing) {
+  TextLayout::SetCacheSize(TextLayout::DEFAULT_CACHE_SIZE);
+  const Font font = g_.GetFont();
+  const String first = u"入居希望がある家が1軒あります",
+               texts[] = {u"入居希望がある家が2軒あります", u"入居希望がある家が3軒あります"};
+  float fresh[2];
+  for (int i = 0; i < 2; ++i) fresh[i] = TextLayout::StringWidthF(font, texts[i]);
+  const auto fitted = [&](const String& text) {
+    auto l = Layout(100, 18, true);
+    l->SetLineSpace(8);
+    l->SetText(text);
+    return l;
+  };
+  auto own = fitted(first);
+  ASSERT_LT(own->GetTextBlocks().front()->font_.GetHeight(), 10) << "the text is fitted over several passes";
+
+  // The cache started over; a first text of their length laid out.
+  TextLayout::SetCacheSize(TextLayout::DEFAULT_CACHE_SIZE);
+  TextLayout::StringWidthF(font, first);
+  TextLayout::ReadySpareLayouts(2);
+  for (int i = 0; i < 2; ++i) {
+    const uint64_t before = ardel::testing::NewCount();
+    const float readied = TextLayout::StringWidthF(font, texts[i]);
+    own->SetText(texts[i]);
+    if (ardel::testing::NewCounted()) {
+      EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << texts[i];
+    }
+    EXPECT_EQ(readied, fresh[i]) << texts[i];
+    const auto made = fitted(texts[i]);
+    ASSERT_EQ(own->GetTextBlocks().size(), made->GetTextBlocks().size()) << texts[i];
+    EXPECT_EQ(Texts(*own), Texts(*made));
+    for (size_t b = 0; b < made->GetTextBlocks().size(); ++b) {
+      const TextLayout::TextBlock &got = *own->GetTextBlocks()[b], &want = *made->GetTextBlocks()[b];
+      EXPECT_EQ(std::tuple(got.x_, got.y_, got.width_, got.font_.GetHeight(), got.start_, got.length_),
+                std::tuple(want.x_, want.y_, want.width_, want.font_.GetHeight(), want.start_, want.length_));
+    }
+  }
 }
 
 TEST_F(TextLayoutDrawTest, ThePlacementFormat) {
