@@ -169,8 +169,9 @@ void TextLayout::KeepTextRoom(size_t units) {
     KeepBlocks(SPARE_LAYOUT_BLOCKS);
   }
   text_.Reserve(units);
-  for (auto& run : blockRuns_)
-    for (TextBlock& block : run) block.text_.Reserve(units);
+  // A short text's blocks are the first ones taken.
+  std::vector<TextBlock>& first = blockRuns_.front();
+  for (size_t k = 0; k < SPARE_LAYOUT_BLOCKS && k < first.size(); ++k) first[k].text_.Reserve(units);
 }
 
 void TextLayout::SetFontSize(int32_t size) {

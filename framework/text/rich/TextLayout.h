@@ -317,8 +317,8 @@ class TextLayout {
   TextBlock* TakeBlock();
   // Makes `count` blocks ahead, kept for the next texts.
   void KeepBlocks(size_t count);
-  // Gives the text and every kept block's text room for `units` units (and
-  // makes the blocks of a layout made ahead when there are fewer).
+  // Gives the text and the first SPARE_LAYOUT_BLOCKS blocks' texts room for
+  // `units` units, making those blocks when there are fewer.
   void KeepTextRoom(size_t units);
 
   // The blocks of the text, in order: the first of the kept blocks.

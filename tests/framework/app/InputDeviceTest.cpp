@@ -25,6 +25,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/text/Language.h"
+#include "framework/text/rich/TextLayout.h"
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/app/ScriptedPointers.h"
 
@@ -183,6 +184,10 @@ TEST_F(InputDeviceTest, ConsoleTextsApplyWhileGamePadGlyphsAreShown) {
   Language::ReadJoystickEmulation();
   Language::MakeBuiltInMultiLangTable();
   EXPECT_EQ(Language::TranslateConsoleText(u"Tap to start"), u"Press A to start");
+  // A laid-out text takes the game-pad form as well.
+  stage::ui::TextLayout layout(false, true);
+  layout.SetText(u"Tap to start");
+  EXPECT_EQ(layout.GetText(), u"Press A to start");
   // Outside the editor the glyphs follow the last input.
   Config::STAGE_EDITOR = false;
   EXPECT_EQ(Language::TranslateConsoleText(u"Tap to start"), u"Tap to start");
