@@ -139,6 +139,43 @@ void TimeWithPeer(benchmark::State& state, Ours&& ours, OursReset&& oursReset, P
   ReportWithPeer(state, oursNs, peerNs, turns * calls);
 }
 
+namespace detail {
+
+// The turns of TimeInTurns and TimePreparedInTurns over `count` sizes:
+// `run(k, n)` makes n calls at the k-th size and answers the CPU time they
+// took, in nanoseconds.
+template <class Run>
+void RunInTurns(benchmark::State& state, std::size_t count, Run&& run) {
+  // One call of each first, untimed: all start warm, and the slowest tells
+  // how long a size's turn lasts.
+  int64_t slowest = TURN_NS;
+  for (std::size_t k = 0; k < count; ++k) slowest = std::max(slowest, run(k, 1));
+  std::vector<int64_t> perTurn;
+  for (std::size_t k = 0; k < count; ++k)
+    perTurn.push_back(std::clamp<int64_t>(slowest / std::max<int64_t>(1, run(k, 1)), 1, 1 << 20));
+  std::vector<int64_t> ns(count, 0);
+  std::size_t first = 0;
+  int64_t turns = 0;
+  for (auto _ : state) {
+    for (std::size_t j = 0; j < count; ++j) {
+      const std::size_t k = (first + j) % count;
+      ns[k] += run(k, perTurn[k]);
+    }
+    first = (first + 1) % count;
+    ++turns;
+  }
+  if (turns == 0) return;
+  std::vector<double> perCall;
+  for (std::size_t k = 0; k < count; ++k)
+    perCall.push_back(static_cast<double>(ns[k]) / static_cast<double>(turns * perTurn[k]) * 1e-9);
+  for (std::size_t k = 0; k < count; ++k) {
+    state.counters["at" + std::to_string(k)] = perCall[k];
+    if (k > 0 && perCall[0] > 0) state.counters["x" + std::to_string(k)] = perCall[k] / perCall[0];
+  }
+}
+
+}  // namespace detail
+
 // Times one path at several input sizes in turns, as TimeWithPeer times a
 // path and its peer: `at(size)` makes (untimed) a callable doing one call at
 // that size, for each of `sizes`, smallest first. Every iteration runs each
@@ -152,41 +189,32 @@ template <class At>
 void TimeInTurns(benchmark::State& state, std::initializer_list<int64_t> sizes, At&& at) {
   std::vector<decltype(at(int64_t{0}))> calls;
   for (const int64_t size : sizes) calls.push_back(at(size));
-  // One call of each first, untimed: all start warm, and the slowest tells
-  // how long a size's turn lasts.
-  int64_t slowest = TURN_NS;
-  for (auto& call : calls) {
+  detail::RunInTurns(state, calls.size(), [&](std::size_t k, int64_t n) {
     const int64_t from = ThreadCpuNs();
-    call();
-    slowest = std::max(slowest, ThreadCpuNs() - from);
-  }
-  std::vector<int64_t> perTurn;
-  for (auto& call : calls) {
-    const int64_t from = ThreadCpuNs();
-    call();
-    perTurn.push_back(std::clamp<int64_t>(slowest / std::max<int64_t>(1, ThreadCpuNs() - from), 1, 1 << 20));
-  }
-  std::vector<int64_t> ns(calls.size(), 0);
-  std::size_t first = 0;
-  int64_t turns = 0;
-  for (auto _ : state) {
-    for (std::size_t j = 0; j < calls.size(); ++j) {
-      const std::size_t k = (first + j) % calls.size();
+    for (int64_t c = 0; c < n; ++c) calls[k]();
+    return ThreadCpuNs() - from;
+  });
+}
+
+// The same for a path whose every call needs a state made for it that the
+// caller does not time (e.g. a town built to be passed over once): `at(size)`
+// makes (untimed) a callable that makes that state and answers a callable
+// doing one call on it. Only that call is timed, one by one; making the
+// state, and dropping the call and what it holds after it, are not.
+template <class At>
+void TimePreparedInTurns(benchmark::State& state, std::initializer_list<int64_t> sizes, At&& at) {
+  std::vector<decltype(at(int64_t{0}))> prepares;
+  for (const int64_t size : sizes) prepares.push_back(at(size));
+  detail::RunInTurns(state, prepares.size(), [&](std::size_t k, int64_t n) {
+    int64_t ns = 0;
+    for (int64_t c = 0; c < n; ++c) {
+      auto call = prepares[k]();
       const int64_t from = ThreadCpuNs();
-      for (int64_t c = 0; c < perTurn[k]; ++c) calls[k]();
-      ns[k] += ThreadCpuNs() - from;
+      call();
+      ns += ThreadCpuNs() - from;
     }
-    first = (first + 1) % calls.size();
-    ++turns;
-  }
-  if (turns == 0) return;
-  std::vector<double> perCall;
-  for (std::size_t k = 0; k < calls.size(); ++k)
-    perCall.push_back(static_cast<double>(ns[k]) / static_cast<double>(turns * perTurn[k]) * 1e-9);
-  for (std::size_t k = 0; k < calls.size(); ++k) {
-    state.counters["at" + std::to_string(k)] = perCall[k];
-    if (k > 0 && perCall[0] > 0) state.counters["x" + std::to_string(k)] = perCall[k] / perCall[0];
-  }
+    return ns;
+  });
 }
 
 // The input sizes of a size benchmark: 16 KiB, 64 KiB, 256 KiB, 1 MiB, 4 MiB.

@@ -71,45 +71,73 @@ std::shared_ptr<Map> ResidentTown(AppData& app, int32_t residents) {
   return map;
 }
 
-void BM_MapGrowth_ResidentsFinalPass(benchmark::State& state) {
-  const int32_t residents = 8000 * static_cast<int32_t>(state.range(0));
-  AppData& app = ardel::bench::NewGameWithTypes();
-  // Every walker's second pass: a goal, not at a building.
+// The walks read by the final pass of `residents` residents: every
+// walker's second pass, a goal, not at a building.
+ByteArray Walks(int32_t residents) {
   java::io::ByteArrayOutputStream os;
   for (int32_t i = 0; i < residents; ++i) {
     stage::util::StreamUtil::WriteBoolean(os, true);
     stage::util::StreamUtil::WriteBoolean(os, false);
   }
-  const ByteArray walks = os.ToByteArray();
-  // Each pass loads a town of its own, as a save is loaded once: a town
-  // passed over before has its residents' diaries ready already, and would
-  // time only what is left of the pass (so the smaller sizes, with many
-  // passes, would time less of it than the largest, with one).
-  std::shared_ptr<Map> map;
+  return os.ToByteArray();
+}
+
+// A town of `residents` residents, ready for its final pass over `walks`.
+// Each pass loads a town of its own, as a save is loaded once: a town passed
+// over before has its residents' diaries ready already, and would time only
+// what is left of the pass (so the smaller sizes, with many passes, would
+// time less of it than the largest, with one). The storage of the town
+// before goes back to the system first (the records' blocks as well), so
+// that every pass, as a save's first load in the program does, fills fresh
+// pages.
+auto FreshTown(AppData& app, int32_t residents, const ByteArray& walks) {
+  app.mapList_.clear();
+  ReleaseUnusedBlocks();
+  malloc_trim(0);
+  struct Town {
+    std::shared_ptr<Map> map;
+    std::unique_ptr<java::io::ByteArrayInputStream> in;
+    void Pass() const {
+      map->FinalDeserialize(*in);
+      benchmark::DoNotOptimize(map->dictionaryCitizenList_.data());
+    }
+  };
+  return Town{ResidentTown(app, residents), std::make_unique<java::io::ByteArrayInputStream>(walks)};
+}
+
+// Nor does the last town's storage stay behind (up to 2 GiB at 16x, held by
+// the records' blocks), beside which every later benchmark would make its
+// blocks.
+void DropTowns(AppData& app) {
+  app.mapList_.clear();
+  ReleaseUnusedBlocks();
+}
+
+void BM_MapGrowth_ResidentsFinalPass(benchmark::State& state) {
+  const int32_t residents = 8000 * static_cast<int32_t>(state.range(0));
+  AppData& app = ardel::bench::NewGameWithTypes();
+  const ByteArray walks = Walks(residents);
   for (auto _ : state) {
     state.PauseTiming();
-    app.mapList_.clear();
-    map.reset();
-    // The storage let go goes back to the system (the records' blocks as
-    // well), so that every pass, as a save's first load in the program does,
-    // fills fresh pages.
-    ReleaseUnusedBlocks();
-    malloc_trim(0);
-    map = ResidentTown(app, residents);
-    java::io::ByteArrayInputStream in(walks);
+    auto town = FreshTown(app, residents, walks);
     state.ResumeTiming();
-    map->FinalDeserialize(in);
-    benchmark::DoNotOptimize(map->dictionaryCitizenList_.data());
+    town.Pass();
   }
-  app.mapList_.clear();
-  map.reset();
-  // Nor does the last town's storage stay behind (up to 2 GiB at 16x, held by
-  // the records' blocks), beside which every later benchmark would make its
-  // blocks.
-  ReleaseUnusedBlocks();
+  DropTowns(app);
   state.counters["residents"] = residents;
 }
-ARDEL_GROWTH_GOAL_IN_ROUNDS(BM_MapGrowth_ResidentsFinalPass, 32.0);
+// The pass at 1x, 4x and 16x in turns, each timed pass on a fresh town.
+void BM_MapGrowth_ResidentsFinalPass_InTurns(benchmark::State& state) {
+  AppData& app = ardel::bench::NewGameWithTypes();
+  ardel::bench::TimePreparedInTurns(state, {1, 4, 16}, [&app](int64_t scale) {
+    const int32_t residents = 8000 * static_cast<int32_t>(scale);
+    return [&app, residents, walks = Walks(residents)] {
+      return [town = FreshTown(app, residents, walks)] { town.Pass(); };
+    };
+  });
+  DropTowns(app);
+}
+ARDEL_GROWTH_GOAL_IN_TURNS(BM_MapGrowth_ResidentsFinalPass, 32.0);
 
 // An n x n grass layout with a tree on two cells of every five.
 std::string TreeLayout(int32_t n, int32_t& trees) {
