@@ -48,19 +48,27 @@ std::string OneKeySeb() {
   return std::string(reinterpret_cast<const char*>(b), sizeof b);
 }
 
-void BM_PackSebLines(benchmark::State& state) {
+// A seb.inf of `bytes` bytes of "walk.seb" lines: a call loads the pack.
+auto SebLinesAt(int64_t bytes) {
   stage::Config::PRINT = false;
   std::string lines;
-  while (static_cast<int64_t>(lines.size()) < state.range(0)) lines += "walk.seb\n";
-  const ByteArray bytes = Archive({{"seb.inf", lines}, {"walk.seb", OneKeySeb()}});
-  for (auto _ : state) {
+  while (static_cast<int64_t>(lines.size()) < bytes) lines += "walk.seb\n";
+  return [packed = Archive({{"seb.inf", lines}, {"walk.seb", OneKeySeb()}})] {
     PlainPack pack;
-    pack.LoadBytes(bytes);
+    pack.LoadBytes(packed);
     benchmark::DoNotOptimize(pack.seb.size());
-  }
+  };
+}
+
+void BM_PackSebLines(benchmark::State& state) {
+  auto load = SebLinesAt(state.range(0));
+  for (auto _ : state) load();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-ARDEL_SIZE_GOAL(BM_PackSebLines, 20);
+void BM_PackSebLines_InTurns(benchmark::State& state) {
+  ardel::bench::TimeInTurns(state, {ardel::bench::SIZE_SMALL, ardel::bench::SIZE_LARGE}, SebLinesAt);
+}
+ARDEL_SIZE_GOAL_IN_TURNS(BM_PackSebLines, 20);
 
 // A translated fig.inf of the even numbers against a base list of all.
 void BM_PackBaseLines(benchmark::State& state) {
