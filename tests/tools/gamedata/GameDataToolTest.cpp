@@ -263,7 +263,8 @@ TEST_F(BundledData, EveryRowKindThatOpensAScreenOrUnlocksIsUsedOrListed) {
   EXPECT_TRUE(Check(work_ / "xls", {}, readme).empty()) << All(Check(work_ / "xls", {}, readme));
   // Without the README's list, what no bundled row opens is named.
   const Problems unlisted = CheckOpened("");
-  EXPECT_TRUE(Mentions(unlisted, "row kind UnlockDestroy (100) opens or unlocks what a player meets")) << All(unlisted);
+  EXPECT_TRUE(Mentions(unlisted, "row kind UnlockChangeLayer (102) opens or unlocks what a player meets"))
+      << All(unlisted);
   EXPECT_FALSE(Mentions(unlisted, "UnlockRanking")) << All(unlisted);
   // A table set without a row: the ranking's unlock and the retired list's
   // menu flag taken out of their events.
@@ -276,8 +277,12 @@ TEST_F(BundledData, EveryRowKindThatOpensAScreenOrUnlocksIsUsedOrListed) {
   const Case cases[] = {
       {"\t2\t2\t12\t5\t1\t69\n", "\t1\t2\t12\t5\n", "row kind UnlockRanking (69)", "UnlockRanking"},
       {"\t2\t2\t12\t11\t2\t19\t6\n", "\t1\t2\t12\t11\n", "menu flag RETIRE_LIST (6)", "RETIRE_LIST"},
-      {"\t3\t2\t12\t6\t1\t73\t1\t93\n", "\t2\t2\t12\t6\t1\t73\n", "row kind UnlockAchievement (93)",
-       "UnlockAchievement"},
+      {"\t5\t2\t12\t6\t1\t73\t1\t93\t1\t100\t1\t101\n", "\t4\t2\t12\t6\t1\t73\t1\t100\t1\t101\n",
+       "row kind UnlockAchievement (93)", "UnlockAchievement"},
+      {"\t5\t2\t12\t6\t1\t73\t1\t93\t1\t100\t1\t101\n", "\t4\t2\t12\t6\t1\t73\t1\t93\t1\t101\n",
+       "row kind UnlockDestroy (100)", "UnlockDestroy"},
+      {"\t5\t2\t12\t6\t1\t73\t1\t93\t1\t100\t1\t101\n", "\t4\t2\t12\t6\t1\t73\t1\t93\t1\t100\n",
+       "row kind UnlockReplace (101)", "UnlockReplace"},
   };
   for (const Case& c : cases) {
     fs::remove_all(work_ / "xls");
