@@ -250,6 +250,15 @@ Target Decided(Target t, std::vector<Hop> hops, const char* after) {
   t.once = true, t.after = after;
   return t;
 }
+// The first rank applied for as a player does: the menu's town rank, the
+// arrows to "申請する" and Return, the celebration closed by Return once it
+// has played; then the town rank the rank's event shows.
+Target FirstRankAppliedFor() {
+  return Decided({B::TOWN_RANK, {}, "SubFormTownRankSub"},
+                 {ReturnOn("SubFormTownRankSub", static_cast<KeyID>(SubFormTownRankSub::KEY_APPLY)),
+                  Press("SubFormTownRankUpSub", RET, 200)},
+                 "the first rank held");
+}
 // A screen opened by a click on the touch area `area` over the town.
 Target ByArea(int32_t area, const char* name) {
   return {B::BUILD, {}, name, "GameForm", Way::AREA, nullptr, 240, area};
@@ -588,7 +597,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCitizenRequestListSub", "walk:later"},
     {"SubFormCitizenRetireListSub", "walk:later"},
     {"SubFormContestTopSub", "walk:contest"},
-    {"SubFormCoupleListSub", "walk:couple (the kept couple's booked hall removed by keys before the wedding, and a hall put down again by keys on the way; the removal, which no event of the bundled data unlocks, unlocked by the walk as the town opens)"},
+    {"SubFormCoupleListSub", "walk:couple (the first rank applied for by keys, which opens the removal; the kept couple's booked hall removed by keys before the wedding, and a hall put down again by keys on the way)"},
     {"SubFormDialogSaveSub", "the save question of the slot screens and the medals' payment (MedalListRoadTest)"},
     {"SubFormDialogSub", "walk:system"},
     {"SubFormEndingSub", "not walked: the ending of the tenth year (EndingRoadTest)"},
@@ -1519,10 +1528,7 @@ TEST_F(KeyWalk, TheOwnersDealIsWalkedByTheArrowsAndNotEndedByEscape) {
 // town holds once its rank allows it.
 TEST_F(KeyWalk, TheScreensTheFirstRankBringsAreWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {
-      Decided({B::TOWN_RANK, {}, "SubFormTownRankSub"},
-              {ReturnOn("SubFormTownRankSub", static_cast<KeyID>(SubFormTownRankSub::KEY_APPLY)),
-               Press("SubFormTownRankUpSub", RET, 200)},
-              "the first rank held"),
+      FirstRankAppliedFor(),
       {B::TOWN_RANK, {}, "SubFormAchievementSub"},
       Awaited("SubFormRankingSub", 3000)};
   Check(targets, WalkAll(KeptSessionStore(14), targets), "first-rank");
@@ -1745,7 +1751,8 @@ TEST_F(KeyWalk, TheGeneralStoresTargetIsReachedAndReceivedByKeys) {
 
 // clang-format off
 // The couple list, as a player meets it in the kept town of session 21,
-// whose couple the town booked into its wedding hall: the hall removed
+// whose couple the town booked into its wedding hall: the first rank
+// applied for by keys, which opens the build menu's removal; the hall removed
 // before the wedding (the build menu's removal chosen by keys, the cursor
 // walked onto the hall and Return), which drops the booking; from the
 // removal's left soft key the build menu again and a hall chosen and put
@@ -1762,8 +1769,6 @@ TEST_F(KeyWalk, TheCoupleListOfARebuiltHallAndTheWeddingsPreparationAreWalkedByT
                          Press("GameForm", SDLK_ESCAPE), OnTheBuilding(Built(kHall)),
                          ReturnOn("SubFormWeddingInfoSub", KeyID::_1)});
   list.after = "the booked hall removed and a hall put down again";
-  // No event of the bundled data unlocks the removal: the walk unlocks it.
-  list.prepare = [] { AppData::GetInstance().SetSaveI(AppData::SAVEI_UNLOCK_DESTROY, 1); };
   // The build menu's removal while the booked hall stands, then the hall.
   list.steer = ChosenInTheBuildMenuBy([](const MenuEntry& entry) {
     if (WeddingHall()) return entry.type_ == MenuEntry::TYPE::DESTROY;
@@ -1779,7 +1784,7 @@ TEST_F(KeyWalk, TheCoupleListOfARebuiltHallAndTheWeddingsPreparationAreWalkedByT
     return 0;
   };
   // The couple then walks to the new hall, where the wedding is held.
-  const std::vector<Target> targets = {list, preparation, Awaited("SubFormMarryEventSub", 3000)};
+  const std::vector<Target> targets = {FirstRankAppliedFor(), list, preparation, Awaited("SubFormMarryEventSub", 3000)};
   Check(targets, WalkAll(KeptSessionStore(21), targets), "couple");
 }
 // clang-format on
