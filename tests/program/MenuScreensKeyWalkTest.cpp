@@ -38,6 +38,7 @@
 #include "game/forms/widgets/ScrollList.h"
 #include "game/hud/MenuSub.h"
 #include "game/hud/SubFormCommand.h"
+#include "game/hud/SubFormMainBtmBar.h"
 #include "game/hud/SubFormMainTopBar.h"
 #include "game/main/SubFormGameStart.h"
 #include "game/map/Building.h"
@@ -262,6 +263,13 @@ Target FirstRankAppliedFor() {
 // A screen opened by a click on the touch area `area` over the town.
 Target ByArea(int32_t area, const char* name) {
   return {B::BUILD, {}, name, "GameForm", Way::AREA, nullptr, 240, area};
+}
+// A screen opened by a click on the touch area `area` of the bar a
+// building shows at the foot of the town, the cursor walked onto it first.
+Target ByAreaOf(std::function<std::shared_ptr<MapBuilding>()> building, int32_t area, const char* name) {
+  Target t = ByArea(area, name);
+  t.building = std::move(building), t.patience = 2400;
+  return t;
 }
 // A screen opened by Return on a building the cursor was walked onto.
 Target AtBuilding(std::function<std::shared_ptr<MapBuilding>()> building, std::vector<SDL_Keycode> then,
@@ -708,7 +716,11 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     if (!keep) ReadNoScreen();
     // How far a question of the screen's own has been answered.
     int32_t confirm = 0;
-    auto finish = [&] { ++next, crossRound = false, phase = Phase::TOWN, since = 0, hop = 0, confirm = 0; };
+    // For a touch area over a building: the frame the cursor last moved.
+    int32_t areaSince = 0;
+    auto finish = [&] {
+      ++next, crossRound = false, phase = Phase::TOWN, since = 0, hop = 0, confirm = 0, areaSince = 0;
+    };
     PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
       if (held != 0 && town >= releaseAt) PushKey(held, false), held = 0;
       if (town == clickUpAt) PushMouse(SDL_MOUSEBUTTONUP, clickAt.first, clickAt.second);
@@ -764,7 +776,15 @@ class KeyWalk : public MenuScreensKeyWalkTest {
               press(ArrowTowards(*lot));
             }
           }
-          if (target.way == Way::AREA && top == u"GameForm" && since % 60 == 30) {
+          if (target.way == Way::AREA && top == u"GameForm" && target.building && since % 8 == 0 &&
+              GameForm::current_->state_ == GameForm::STATE_MAIN) {
+            // The cursor first walked onto the building whose bar holds
+            // the area; the bar is given a moment to take its taps.
+            const auto b = target.building();
+            if (b && !OnLot(*b)) press(ArrowTowards(*b->pos_)), areaSince = since;
+          }
+          if (target.way == Way::AREA && top == u"GameForm" && since % 60 == 30 &&
+              (!target.building || since - areaSince > 60)) {
             if (const auto at = AreaCentre(target.area)) {
               PushMouse(SDL_MOUSEBUTTONDOWN, at->first, at->second);
               clickAt = *at, clickUpAt = town + 3;
@@ -1525,12 +1545,16 @@ TEST_F(KeyWalk, TheOwnersDealIsWalkedByTheArrowsAndNotEndedByEscape) {
 // the celebration closed by Return once it has played; the town rank the
 // rank's event shows then (walked, and left by Escape); the achievements
 // the menu's town rank opens from then on; the land-price ranking the
-// town holds once its rank allows it.
+// town holds once its rank allows it; then the cursor walked onto a house,
+// whose bar at the foot of the town now holds "配置換え": a click on it
+// picks the house up, and the left soft key "一覧" opens the build menu.
 TEST_F(KeyWalk, TheScreensTheFirstRankBringsAreWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {
       FirstRankAppliedFor(),
       {B::TOWN_RANK, {}, "SubFormAchievementSub"},
-      Awaited("SubFormRankingSub", 3000)};
+      Awaited("SubFormRankingSub", 3000),
+      Decided(ByAreaOf(OccupiedHouse, 0x10000 | SubFormMainBtmBar::KEY_REPLACE, "SubFormChipModelListSub"),
+              {Press("GameForm", SDLK_LSHIFT)}, "a house picked up by its bar's move key")};
   Check(targets, WalkAll(KeptSessionStore(14), targets), "first-rank");
 }
 // clang-format on
