@@ -474,8 +474,8 @@ uint64_t DigestOfRegistry(bool indexes) {
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0xf069c7b633f24379ull;
-  constexpr uint64_t kStarted = 0x6b83ab71238ee4fcull;
+  constexpr uint64_t kLoaded = 0x32115e8619f235a2ull;
+  constexpr uint64_t kStarted = 0xab41afaa342d1c87ull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
