@@ -43,6 +43,7 @@
 #include "game/main/SubFormGameStart.h"
 #include "game/map/Building.h"
 #include "game/people/Requests.h"
+#include "game/screens/construction/SubFormBuildingRoad.h"
 #include "game/screens/construction/SubFormChipModelList.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/owners/SubFormOwnerDeal.h"
@@ -440,6 +441,8 @@ std::function<SDL_Keycode()> ChosenInTheBuildMenu(int32_t id) {
     return entry.chipModel_ && entry.chipModel_->data_ && entry.chipModel_->data_->id_ == id;
   });
 }
+// The plain road's type, among those of the road row's chooser.
+constexpr int32_t kPlainRoad = 1;
 // The first building of the type `id` standing built (none: none yet).
 std::function<std::shared_ptr<MapBuilding>()> Built(int32_t id) {
   return [id]() -> std::shared_ptr<MapBuilding> {
@@ -512,6 +515,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormEventMsgSub", "the message only: a tap or the back key closes it"},
     {"SubFormBuildingTargetCompleteSub", "the target and its reward only: a tap or the back key closes it"},
     {"SubFormGetHobbySub", "the resident and the hobby only: the back key closes it"},
+    {"SubFormGetPetSub", "the resident and the pet only: the back key closes it"},
     {"SubFormGetRentMoneySub", "the figures only: the back key closes it"},
     {"SubFormLeaveCitizenEventSub", "the departing roll only: the back key hurries it on and closes it"},
     {"SubFormMissionCompleteSub", "the mission's banner only: the back key closes it"},
@@ -615,7 +619,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormGetChipModelSub", "walk:deal-won (the kept owner's deal ended early and its question answered \"はい\" by keys on the way)"},
     {"SubFormGetDividendSub", "walk:dividend"},
     {"SubFormGetHobbySub", "walk:summer"},
-    {"SubFormGetPetSub", "not walked: a pet of a kind not yet seen; the general store (the department store, in no kept town, also sells one) sells its first pet once a growth target is met and received, which the keys do in session 38's kept town (TheGeneralStoresTargetIsReachedAndReceivedByKeys), then an adult resident of a house that takes pets brings it home from 30 % of its visits; there the store, which cannot be turned, finds a lot with its door by a road only at the island's west and east edges, and no resident visited it in the 15,000 town frames after it was built (ResidentInfoRoadTest)"},
+    {"SubFormGetPetSub", "walk:pet"},
     {"SubFormGetRentMoneySub", "walk:summer"},
     {"SubFormGetSub", "walk:rewards"},
     {"SubFormGetVehicleSub", "not walked: a vehicle of a kind not yet seen; the department store sells its bicycle once two of its growth targets are met and received, and no kept town holds a department store (ResidentInfoRoadTest)"},
@@ -876,7 +880,12 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (h.place) {
               const GameForm& game = *GameForm::current_;
               if (game.state_ != GameForm::STATE_BUILD || town < placedAt + 30) break;
-              if (placedAt >= 0 && game.map_->FindBuilding(placed.X, placed.Y)) {
+              // Put down: a building stands there, or the ground laid
+              // (a road) is the ground of the cell.
+              const bool laid = placedAt >= 0 && game.buildChipModel_ &&
+                                game.buildChipModel_->isShape(ChipModelData::SHAPE::PLANE) &&
+                                game.map_->GetChip(placed).modelID_ == game.buildChipModel_->id_;
+              if (placedAt >= 0 && (laid || game.map_->FindBuilding(placed.X, placed.Y))) {
                 ++hop, onHop = 0, placedAt = -1, since = 10;
                 break;
               }
@@ -1750,26 +1759,80 @@ TEST_F(KeyWalk, TheBuildingChoiceIsWalkedByTheArrowsAndLeftByEscape) {
 // clang-format on
 
 // clang-format off
-// The way to a pet, as a player takes it in the kept town of session 38
-// (its money pays for the store, and it holds two flower beds in stock):
-// a general store chosen in the build menu by keys and put down by Return
-// on the nearest lot by a road, the placing left by Escape; once built,
-// the notice of the visitors it draws. Then the two flower beds chosen and
-// put down by Return beside it, the placing left by Escape, and Return on
-// the store: the two decorations within three cells meet its target, which
-// the tap receives (the receipt puts its first pet on sale).
-TEST_F(KeyWalk, TheGeneralStoresTargetIsReachedAndReceivedByKeys) {
+// The general store of the way to a pet, as a player builds it in the kept
+// town of session 38 (its money pays for the store, and it holds two flower
+// beds in stock): chosen in the build menu by keys and put down by Return
+// on the nearest lot by a road, the placing left by Escape; once built, the
+// notice of the visitors it draws.
+Target GeneralStoreBuilt() {
   Target store = Decided({B::BUILD, {}, "SubFormTouristInfoSub"}, {PlaceNearby(), Press("GameForm", SDLK_ESCAPE)},
                          "a general store built");
   store.steer = ChosenInTheBuildMenu(4002);
   store.patience = 6000;
+  return store;
+}
+// The two flower beds chosen and put down by Return beside the general
+// store, the placing left by Escape, and Return on the store: the two
+// decorations within three cells meet its target, which the tap receives
+// (the receipt puts its first pet on sale).
+Target BedsByTheGeneralStore() {
   Target beds = Decided({B::BUILD, {}, "SubFormBuildingTargetCompleteSub", "SubFormBuildingInfoSub"},
                         {PlaceNearby(), PlaceNearby(), Press("GameForm", SDLK_ESCAPE), OnTheBuilding(Built(4002))},
                         "two flower beds put down beside the general store");
   beds.steer = ChosenInTheBuildMenu(8000);
   beds.patience = 6000;
-  const std::vector<Target> targets = {store, beds};
+  return beds;
+}
+
+// The way to a pet: the general store built and its target received.
+TEST_F(KeyWalk, TheGeneralStoresTargetIsReachedAndReceivedByKeys) {
+  const std::vector<Target> targets = {GeneralStoreBuilt(), BedsByTheGeneralStore()};
   Check(targets, WalkAll(KeptSessionStore(38), targets), "pet-store");
+}
+
+// The pet a resident brings home, as a player gets it. The store cannot be
+// turned, and in this town its door stands by a walkable cell only on lots
+// at the island's west and east edges, on the beach round the island,
+// which no road of the town joins: no resident finds a way to it (and the
+// beds above, put down on the beach, shut that door). So, after the store
+// is built, the road chosen in the build
+// menu by keys, the plain road chosen in its chooser by the arrows and
+// Return, and laid by Return on the two cells from the store's door to
+// the town's road, the placing left by Escape and Return on the store
+// (its information, not walked here); then the flower beds and the target
+// received as above. The next resident to shop there draws the parakeet
+// on sale and brings it home: its notice, walked and left by Escape.
+TEST_F(KeyWalk, APetIsBroughtHomeFromTheGeneralStoreOnceARoadReachesItsDoor) {
+  const POS kDoor{3, 12}, kBeside{4, 12};
+  Target roads = Decided({B::BUILD, {}, "SubFormBuildingInfoSub"},
+                         {PlaceOn(kDoor), PlaceOn(kBeside), Press("GameForm", SDLK_ESCAPE), OnTheBuilding(Built(4002))},
+                         "a road laid from the general store's door to the town's road");
+  const auto roadRow = ChosenInTheBuildMenuBy([](const MenuEntry& e) { return e.type_ == MenuEntry::TYPE::ROAD; });
+  roads.steer = [roadRow]() -> SDL_Keycode {
+    // In the road chooser, the arrows along its cells to the plain road.
+    auto* chooser = dynamic_cast<SubFormBuildingRoadSub*>(TopForm());
+    if (!chooser) return roadRow();
+    if (!chooser->List()) return 0;
+    int32_t road = -1;
+    for (size_t i = 0; i < chooser->chipModelList_.size(); ++i)
+      if (chooser->chipModelList_[i]->data_->id_ == kPlainRoad) road = static_cast<int32_t>(i);
+    const int32_t at = chooser->List()->GetSelectId(true);
+    if (road < 0) return 0;
+    if (at < 0) return D;
+    return at == road ? RET : at < road ? R : L;
+  };
+  roads.patience = 3000;
+  roads.prepare = [kDoor] {
+    const Map& map = *GameForm::current_->map_;
+    EXPECT_FALSE(map.IsWalkable(kDoor.X, kDoor.Y)) << "the store's door cell is bare ground before the road";
+  };
+  const std::vector<Target> targets = {GeneralStoreBuilt(), roads, BedsByTheGeneralStore(),
+                                       Awaited("SubFormGetPetSub", 3000)};
+  const std::vector<Seen> seen = WalkAll(KeptSessionStore(38), targets);
+  // The road is checked by what it brings: the store's information opened
+  // over the laid road (its walk belongs to the taps' family).
+  EXPECT_EQ(String(seen[1].screen).ToUtf8(), "SubFormBuildingInfoSub") << roads.after << ": the store was not tapped";
+  Check({targets[0], targets[2], targets[3]}, {seen[0], seen[2], seen[3]}, "pet");
 }
 // clang-format on
 
