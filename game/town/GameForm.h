@@ -91,6 +91,11 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   void ReadySpares();
   // The notices' sources translated and room for their texts with a count.
   void ReadyNotices();
+  // The most balloons the town's picture can show at once: one for each
+  // walker the town has room for (a speaking walker's), and for each
+  // building its warning, its combination, its lot's balloon and its
+  // staff's bows, with the three of a building being placed.
+  size_t BalloonsShownMost() const;
   // The part of it the town's logic takes from: the walkers' steps, goals,
   // lists, coins and pop-ups, the residents' records and the maps' room.
   static void ReadyLogicSpares();

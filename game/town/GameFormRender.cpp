@@ -46,9 +46,6 @@ constexpr int32_t kTownBuilderQuads = 16;
 // walkers arriving bring figures and sheets not drawn yet, and the hours
 // their own backgrounds.
 constexpr size_t kTownSparePictures = 48;
-// The walkers' balloons the town picture queues at once without making
-// their copies.
-constexpr size_t kTownSpareBalloons = 4;
 // The texts first laid out while the town is open (the walkers' pop-ups)
 // that find a layout made ahead.
 constexpr size_t kTownSpareLayouts = 8;
@@ -316,10 +313,26 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
     offscreen->ReadyDrawLists();
     SB::ReadyShaders(kTownShaders);
     Graphics::ReadyFirstDraws(kTownSparePictures);
-    if (const auto& picture = offscreen->GetImage()) stage::ui::Balloon::ReadyQueue(*picture, kTownSpareBalloons);
+    if (const auto& picture = offscreen->GetImage()) stage::ui::Balloon::ReadyQueue(*picture, BalloonsShownMost());
     stage::ui::TextLayout::ReadySpareLayouts(kTownSpareLayouts);
   }
   return true;
+}
+
+size_t GameForm::BalloonsShownMost() const {
+  // The balloons of a building placed: its missing road, its value, its rebuilds.
+  constexpr size_t kPlacing = 3;
+  // A building's own: its missing road, its combination with the placed
+  // type, its lot's balloon.
+  constexpr size_t kBuilding = 3;
+  if (map_ == nullptr) return kPlacing;
+  size_t most = kPlacing + std::max(map_->psnger_.capacity(), map_->psnger_.size());
+  for (const auto& b : map_->buildingList_) {
+    if (b == nullptr) continue;
+    most += kBuilding;
+    if (b->modelData_ != nullptr) most += static_cast<size_t>(std::max(b->modelData_->workerMax_, 0));
+  }
+  return most;
 }
 
 void GameForm::EnumerateCellLocations(int32_t draw, std::vector<CellLocation>& out) const {

@@ -8,12 +8,16 @@
 #include "framework/app/Canvas.h"
 #include "framework/form/surface/TouchEvent.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/Texture.h"
 #include "framework/text/Language.h"
 #include "framework/text/TranslateCacheTable.h"
+#include "framework/text/rich/Balloon.h"
 #include "framework/text/services/LanguageHostServices.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/ChipModel.h"
+#include "game/map/services/Walker.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -563,6 +567,44 @@ TEST_F(TownScreenTest, ANoticesNewCountIsPutIntoItsKeptTranslationWithoutAllocat
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], String(u"入居希望がある家が2軒あります"));
   EXPECT_EQ(texts[0], MyFormBase::LT(u"入居希望がある家が<0>軒あります", int64_t{2})) << "as translated whole";
+  if (ardel::testing::NewCounted()) {
+    EXPECT_EQ(made, 0u);
+  }
+}
+
+// A town picture readied for the most balloons its town can show at once
+// queues them all, each walker's, each building's own and those of a
+// building being placed, into copies it made ahead.
+TEST_F(TownScreenTest, ATownPictureQueuesEveryBalloonItsTownCanShowAtOnceWithoutAllocating) {
+  using stage::ui::Balloon;
+  map_->Build(POS(3, 3), 0, ids::SHOP, false, 0, 0, false, true);
+  map_->Build(POS(6, 6), 1, ids::BIG, false, 0, 0, false, true);
+  constexpr size_t kWalkers = 9, kOwn = 3, kPlacing = 3;
+  for (size_t i = 0; i < kWalkers; ++i) map_->psnger_.push_back(std::make_shared<Psnger>());
+  const size_t shown = kWalkers + kOwn * map_->buildingList_.size() + kPlacing;
+  std::vector<std::unique_ptr<Balloon>> balloons;
+  for (size_t i = 0; i < shown; ++i) {
+    balloons.push_back(std::make_unique<Balloon>(String(u"道がない"), Balloon::COLOR_BLUE));
+  }
+  const auto picture = [] {
+    return std::make_shared<stage::ui::Image>(
+        std::make_shared<stage::ui::Texture2D>(64, 64, stage::ui::TextureFormat::ARGB32));
+  };
+  const auto queueAll = [&](Graphics& g) {
+    for (size_t i = 0; i < balloons.size(); ++i) balloons[i]->Draw(g, 10, static_cast<float>(i));
+  };
+  Graphics warm(picture(), nullptr);
+  warm.ResetRender();
+  queueAll(warm);  // the texts translated once, as in the town's frames before
+  const auto town = picture();
+  Graphics g(town, nullptr);
+  g.ResetRender();
+  Balloon::ReadyQueue(*town, form_.BalloonsShownMost());
+  const uint64_t before = ardel::testing::NewCount();
+  queueAll(g);
+  const uint64_t made = ardel::testing::NewCount() - before;
+  ASSERT_EQ(town->BalloonRenderTasksNum(), static_cast<int32_t>(shown));
+  EXPECT_EQ(town->BalloonRenderTasks()[shown - 1].Y, static_cast<float>(shown - 1));
   if (ardel::testing::NewCounted()) {
     EXPECT_EQ(made, 0u);
   }
