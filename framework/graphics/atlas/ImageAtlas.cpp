@@ -225,16 +225,21 @@ void ImageAtlas::Apply() {
 // Placement.
 
 void ImageAtlas::CommitPixels(AtlasRegion& region, Image& image) {
-  // A picture's own pixels are read into the atlas's kept buffer, which a
-  // picture of more than kKeptPixels pixels does not keep.
+  // A picture's own pixels are read into the kept buffer; one of more than
+  // kKeptPixels pixels is read into a buffer of its own, which goes with it,
+  // so that the kept buffer keeps its room for the pictures after it.
   const std::vector<EngineColor>* pixels = &region.Pixels;
+  std::vector<EngineColor> large;
   if (region.Pixels.empty()) {
     if (const auto own = image.GetImage(); own && own->GetKind() == Texture::Kind::Texture2D) {
       const auto& t = static_cast<const Texture2D&>(*own);
       if (region.Width <= t.TextureWidth() && region.Height <= t.TextureHeight() && region.Width > 0 &&
           region.Height > 0) {
-        t.GetPixels(0, t.TextureHeight() - region.Height, region.Width, region.Height, pixelScratch_);
-        pixels = &pixelScratch_;
+        const bool kept =
+            static_cast<std::size_t>(region.Width) * static_cast<std::size_t>(region.Height) <= kKeptPixels;
+        std::vector<EngineColor>& into = kept ? pixelScratch_ : large;
+        t.GetPixels(0, t.TextureHeight() - region.Height, region.Width, region.Height, into);
+        pixels = &into;
       }
     }
   }
@@ -247,7 +252,6 @@ void ImageAtlas::CommitPixels(AtlasRegion& region, Image& image) {
   }
   region.Pixels.clear();
   pixelScratch_.clear();
-  if (pixelScratch_.capacity() > kKeptPixels) std::vector<EngineColor>().swap(pixelScratch_);
 }
 
 void ImageAtlas::GiveOwnTexture(AtlasRegion& region, Image& image) {
@@ -260,6 +264,7 @@ void ImageAtlas::GiveOwnTexture(AtlasRegion& region, Image& image) {
 
 void ImageAtlas::ReadySpareRegions(std::size_t pictures) {
   RegionSlots::Ready(2 * std::min(pictures, MAX_SPARE_REGIONS));
+  if (pictures > 0 && pixelScratch_.capacity() < kKeptPixels) pixelScratch_.reserve(kKeptPixels);
 }
 
 // A region with its shared count, and a lookup entry, each fit one slot.

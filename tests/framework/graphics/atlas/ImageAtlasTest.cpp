@@ -96,6 +96,41 @@ TEST_F(ImageAtlasTest, APictureFirstPackedIntoReadiedRoomAllocatesNothingForItsR
   EXPECT_EQ(atlas->RegionOf(later.get()), nullptr);
 }
 
+// The buffer pictures' pixels are read through is readied as the town
+// opens and shared by the atlases: a picture larger than any its atlas read
+// before, and one read after a picture too large to keep the buffer for,
+// take its room.
+TEST_F(ImageAtlasTest, PicturesReadAfterTheReadyingTakeTheKeptBufferWithoutAllocating) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto small = Atlas(64), large = Atlas(512);
+  ASSERT_TRUE(small->ImageToAtlas(SolidPicture(2, 2, 0xFF0000FFu, u"small"))->Valid);
+  ImageAtlas::ReadySpareRegions(4);
+  ASSERT_TRUE(large->ImageToAtlas(SolidPicture(300, 300, 0xFFFF0000u, u"too large to keep"))->Valid);
+  ASSERT_TRUE(large->ImageToAtlas(SolidPicture(2, 2, 0xFF0000FFu, u"after it"))->Valid);
+  struct Case {
+    const char* name;
+    ImageAtlas* atlas;
+    int32_t size;
+    uint32_t color;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"larger than its atlas read before", small.get(), 40, 0xFF00FF00u},
+      {"after a picture too large to keep", large.get(), 50, 0xFFFFFF00u},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    auto picture = SolidPicture(c.size, c.size, c.color, String::FromUtf8(c.name));
+    const uint64_t before = ardel::testing::NewCount();
+    const auto region = c.atlas->ImageToAtlas(picture);
+    EXPECT_EQ(ardel::testing::NewCount() - before, 0u) << c.name;
+    ASSERT_TRUE(region->Valid) << c.name;
+    EXPECT_EQ(static_cast<uint32_t>(c.atlas->GetImage()->GetARGBPixel(region->X + c.size - 1, region->Y + c.size - 1)),
+              c.color)
+        << c.name;
+  }
+}
+
 TEST_F(ImageAtlasTest, PicturesGoSideBySideWithAMarginAndDrawFromTheAtlas) {
   auto atlas = Atlas(64);
   auto a = SolidPicture(10, 10, 0xFFFF0000u, u"a");
