@@ -1,5 +1,6 @@
 #include "framework/base/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,26 +9,50 @@ namespace ardel {
 
 namespace {
 
-String FormatGeneral(double v, int digits) {
-  if (std::isnan(v)) return u"NaN";
-  if (std::isinf(v)) return v > 0 ? u"Infinity" : u"-Infinity";
+std::u16string_view Widened(std::u16string_view text, NumberRoom& room) {
+  std::copy(text.begin(), text.end(), room.begin());
+  return {room.data(), text.size()};
+}
+
+std::u16string_view FormatGeneral(double v, int digits, NumberRoom& room) {
+  if (std::isnan(v)) return Widened(u"NaN", room);
+  if (std::isinf(v)) return Widened(v > 0 ? u"Infinity" : u"-Infinity", room);
   if (v == 0) v = 0;  // no "-0"
-  char buf[40];
-  int n = std::snprintf(buf, sizeof buf, "%.*G", digits, v);
-  std::u16string out(buf, buf + n);
-  return String(std::move(out));
+  char buf[kNumberTextUnits];
+  const int n = std::snprintf(buf, sizeof buf, "%.*G", digits, v);
+  const std::size_t length = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof buf - 1);
+  std::copy(buf, buf + length, room.begin());
+  return {room.data(), length};
 }
 
 }  // namespace
 
-String FormatInt(int64_t value) {
+std::u16string_view FormatIntInto(int64_t value, NumberRoom& room) {
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, value);
-  return String(std::u16string(buf, r.ptr));
+  std::copy(buf, r.ptr, room.begin());
+  return {room.data(), static_cast<std::size_t>(r.ptr - buf)};
 }
 
-String FormatDouble(double value) { return FormatGeneral(value, 15); }
+std::u16string_view FormatDoubleInto(double value, NumberRoom& room) { return FormatGeneral(value, 15, room); }
 
-String FormatFloat(float value) { return FormatGeneral(static_cast<double>(value), 7); }
+std::u16string_view FormatFloatInto(float value, NumberRoom& room) {
+  return FormatGeneral(static_cast<double>(value), 7, room);
+}
+
+String FormatInt(int64_t value) {
+  NumberRoom room;
+  return String(FormatIntInto(value, room));
+}
+
+String FormatDouble(double value) {
+  NumberRoom room;
+  return String(FormatDoubleInto(value, room));
+}
+
+String FormatFloat(float value) {
+  NumberRoom room;
+  return String(FormatFloatInto(value, room));
+}
 
 }  // namespace ardel

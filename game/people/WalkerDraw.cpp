@@ -87,34 +87,72 @@ int32_t PopUpFont() {
   return TownScreenServices::Get()->IsTownForm(top.get()) ? 12 : 8;
 }
 
-// A float in its shortest decimal form (5.0 as 5).
-String Shortest(float v) {
-  if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 2.0e9f) return FormatInt(static_cast<int32_t>(v));
-  return FormatFloat(v);
+// A float in its shortest decimal form (5.0 as 5), written into `room`.
+std::u16string_view Shortest(float v, NumberRoom& room) {
+  if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 2.0e9f) {
+    return FormatIntInto(static_cast<int32_t>(v), room);
+  }
+  return FormatFloatInto(v, room);
+}
+
+// The shortest form of `v` written over `out` in its own room, after a "+"
+// with `sign`.
+void WriteShortest(float v, bool sign, String& out) {
+  std::array<char16_t, kNumberTextUnits + 1> text{};
+  NumberRoom room;
+  const std::u16string_view digits = Shortest(v, room);
+  const std::size_t at = sign ? 1 : 0;
+  text[0] = u'+';
+  std::copy(digits.begin(), digits.end(), text.begin() + static_cast<std::ptrdiff_t>(at));
+  out.Assign({text.data(), at + digits.size()});
+}
+
+String Plus(float v) {
+  String out;
+  WriteShortest(v, true, out);
+  return out;
 }
 
 // The pop-ups' number texts, kept by what they show and the language: a
 // pop-up stands over its walker for many frames, and the town's pop-ups
 // show few different numbers, so each text is made once, not every frame.
-template <class Make>
-const String& KeptText(int32_t kind, float value, Make&& make) {
-  struct Kept {
-    bool set = false;
-    int32_t kind = 0;
-    uint32_t bits = 0;
-    Languages lang = Languages::Japanese;
-    String text;
-  };
-  static std::array<Kept, 64> kept;
+// Each is written over the room its slot has (readied as the town opens, see
+// WalkerPopUp::ReadyTexts), so that a new number takes no new room.
+struct KeptText {
+  bool set = false;
+  int32_t kind = 0;
+  uint32_t bits = 0;
+  Languages lang = Languages::Japanese;
+  String text;
+};
+constexpr std::size_t kKeptTexts = 64, kKeptTextUnits = 24;
+
+std::array<KeptText, kKeptTexts>& KeptTexts() {
+  static std::array<KeptText, kKeptTexts> kept;
+  return kept;
+}
+
+// The kept text of `value` shown as `kind`; `write(out)` writes it over `out`.
+template <class Write>
+const String& Kept(int32_t kind, float value, Write&& write) {
   uint32_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
   const Languages lang = Language::GetLanguage();
-  Kept& k = kept[(bits * 2654435761u + static_cast<uint32_t>(kind) * 40503u) >> 26];
+  KeptText& k = KeptTexts()[(bits * 2654435761u + static_cast<uint32_t>(kind) * 40503u) >> 26];
   if (!k.set || k.kind != kind || k.bits != bits || k.lang != lang) {
-    k.text = make();
+    write(k.text);
     k.set = true, k.kind = kind, k.bits = bits, k.lang = lang;
   }
   return k.text;
+}
+
+// A made text put over a kept one, in the kept one's room.
+void PutOver(String& out, const String& made) {
+  if (made.IsNull()) {
+    out = made;
+  } else {
+    out.Assign(made.view());
+  }
 }
 
 void Text(stage::ui::Graphics& g, const String& text, float x, float y, int32_t size, int32_t color, int32_t anchor) {
@@ -287,7 +325,9 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
   const int32_t font = PopUpFont();
   const bool thai = font == 12;
   const int32_t bob = (pop.frame_ / 10) % 2;
-  const auto plus = [](float v) { return u"+" + Shortest(v); };
+  const auto plus = [](float v) { return [v](String& out) { WriteShortest(v, true, out); }; };
+  const auto shortest = [](float v) { return [v](String& out) { WriteShortest(v, false, out); }; };
+  const auto translated = [](float v) { return [v](String& out) { PutOver(out, MyFormBase::LT(Plus(v))); }; };
   using RESNUM = AppDraw::RESNUM_SEB;
   switch (pop.type_) {
     case TYPE::ADD_PARAM: {
@@ -301,15 +341,15 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
                                 kBlack, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, true, 0);
       }
       DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::ARW_UP_DOWN, 0, px + 22, py - 2 - static_cast<float>(bob));
-      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(0, pop.value2_, [&] { return plus(pop.value2_); }), px + 20,
-                            py + 2, 0, AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_TOP);
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, Kept(0, pop.value2_, plus(pop.value2_)), px + 20, py + 2, 0,
+                            AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_TOP);
       break;
     }
     case TYPE::ADD_POINT: {
       DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::POINT_FRAME, 0, px - 30, py);
       DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::ICON_PTS, static_cast<int32_t>(pop.value1_), px - 20, py);
-      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(0, pop.value2_, [&] { return plus(pop.value2_); }), px + 20,
-                            py + 11, 0, AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_MIDDLE);
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, Kept(0, pop.value2_, plus(pop.value2_)), px + 20, py + 11, 0,
+                            AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_MIDDLE);
       const Languages lang = Language::GetLanguage();
       if (lang == Languages::Japanese || lang == Languages::TraditionalChinese || lang == Languages::Korean) break;
       String label = MyFormBase::LT(u"GET");
@@ -340,7 +380,8 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
         if (!coin->view_) continue;
         AppDraw::DrawNumImage(
             g, RESNUM::NUM_11X14,
-            KeptText(1, pop.value1_, [&] { return MyFormBase::YEN(static_cast<int64_t>(pop.value1_)); }),
+            Kept(1, pop.value1_,
+                 [&](String& out) { PutOver(out, MyFormBase::YEN(static_cast<int64_t>(pop.value1_))); }),
             px + static_cast<float>(coin->x_), py + 10 + static_cast<float>(coin->y_), 0, AppDraw::ANCHOR_CENTER);
       }
       break;
@@ -352,8 +393,7 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
       AppDraw::DrawGauge(g, px, py - 8, Res::RESGAUGE_SEB::GAUGE_8, static_cast<int32_t>(pop.value2_),
                          static_cast<int32_t>(pop.value3_), 100, 1, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_TOP,
                          false);
-      AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O,
-                            KeptText(2, pop.value4_, [&] { return MyFormBase::LT(plus(pop.value4_)); }), px + 16, py, 0,
+      AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O, Kept(2, pop.value4_, translated(pop.value4_)), px + 16, py, 0,
                             AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP);
       const int32_t v1 = static_cast<int32_t>(pop.value1_);
       HumanDraw::DrawHead(g, static_cast<int32_t>(px) - 13, static_cast<int32_t>(py) + 11, v1 / 100, v1 % 100);
@@ -366,18 +406,16 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
       break;
     }
     case TYPE::ADD_SATISFACTION:
-      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10,
-                            KeptText(2, pop.value1_, [&] { return MyFormBase::LT(plus(pop.value1_)); }), px, py + 5, 0,
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, Kept(2, pop.value1_, translated(pop.value1_)), px, py + 5, 0,
                             AppDraw::ANCHOR_CENTER);
       break;
     case TYPE::HAPPINESS: {
       AppDraw::DrawGauge(g, px, py + 15, Res::RESGAUGE_SEB::GAUGE_5, -1, static_cast<int32_t>(pop.value1_),
                          static_cast<int32_t>(pop.value2_), 1, AppDraw::ANCHOR_CENTER, false);
       DrawSheet(g, PACK::GAME, Res::RESGAME_SEB::HAPPINESS_ICON_0, 0, px - 21, py + 18);
-      const String& value = pop.index_ == 0
-                                ? (pop.value3_ > 0 ? KeptText(0, pop.value3_, [&] { return plus(pop.value3_); })
-                                                   : KeptText(3, pop.value3_, [&] { return Shortest(pop.value3_); }))
-                                : KeptText(3, pop.value1_, [&] { return Shortest(pop.value1_); });
+      const String& value = pop.index_ == 0 ? (pop.value3_ > 0 ? Kept(0, pop.value3_, plus(pop.value3_))
+                                                               : Kept(3, pop.value3_, shortest(pop.value3_)))
+                                            : Kept(3, pop.value1_, shortest(pop.value1_));
       AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O, value, px, py + 15, 0,
                             AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
       if (pop.value1_ >= pop.value2_) {
@@ -597,6 +635,10 @@ void ReadyOnePicture(int32_t citizenDataId, int32_t age) {
 }
 
 }  // namespace
+
+void WalkerPopUp::ReadyTexts() {
+  for (KeptText& k : KeptTexts()) k.text.Reserve(kKeptTextUnits);
+}
 
 void WalkerDraw::ReadyPopUpPictures() {
   for (const Sheet& sheet : kPopUpSheets) {

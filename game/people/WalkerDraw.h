@@ -56,6 +56,9 @@ class WalkerPopUp {
   // Plays the pop-up's sound (on screen) and appends a new pop-up.
   static void StartViewPopUp(Psnger& p, int32_t type, int32_t x, int32_t y, int32_t frameMax, int32_t value1,
                              int32_t value2, int32_t value3, int32_t value4);
+  // Gives the kept number texts of the pop-ups room for any number they
+  // show, so that a new number drawn takes no new room.
+  static void ReadyTexts();
   // The walker's pop-up list for one frame: the first runs and is removed
   // once it has ended.
   static void UpdateList(Psnger& p);

@@ -17,6 +17,14 @@ namespace ardel::game {
 
 using stage::ui::Seb;
 
+namespace {
+
+// The glyphs of the longest number the game shows (a float with its sign,
+// a price with its separators and unit), with room to spare.
+constexpr std::size_t kNumGlyphRoom = 32;
+
+}  // namespace
+
 const std::array<int32_t, 4>& AppDraw::GetBrightness(int32_t timeZone) {
   return BRIGHTNESS[timeZone == AppData::TIME_ZONE::EVENING ? 1 : 0];
 }
@@ -136,7 +144,12 @@ float AppDraw::DrawNumImage(Graphics& g, int32_t sebId, int32_t imgId, const Str
   const int32_t* cell = seb->GetSprite(0, 0);
   const int32_t cellW = cell == nullptr ? 0 : cell[Seb::SP_W];
   const int32_t cellH = cell == nullptr ? 0 : cell[Seb::SP_H];
-  thread_local std::vector<NumGlyph> glyphs;
+  // Room for any number the game shows, from the first drawn.
+  thread_local std::vector<NumGlyph> glyphs = [] {
+    std::vector<NumGlyph> room;
+    room.reserve(kNumGlyphRoom);
+    return room;
+  }();
   const float width = LayoutNumImage(
       sebId, cellW, cellH, value, x, y, padding, anchor,
       [seb](int32_t frame) {

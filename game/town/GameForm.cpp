@@ -143,6 +143,8 @@ void GameForm::ReadySpares() {
   WalkerDraw::ReadySparePicture(citizen, age);
   // The pictures of the walkers' pop-ups, read before the first is shown.
   WalkerDraw::ReadyPopUpPictures();
+  // Their numbers' texts, with room for any number shown.
+  WalkerPopUp::ReadyTexts();
   // The figures of the people who may come out while it is open, read
   // before the first of a kind walks into sight.
   WalkerDraw::ReadyFigurePictures();

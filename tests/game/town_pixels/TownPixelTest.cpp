@@ -169,7 +169,9 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
           0, 1);
     }
     form_->ResetOffscreen();
+    const uint64_t before = ardel::testing::NewCount();
     layer_->Render();
+    renderNews_ = ardel::testing::NewCount() - before;
     return ReadBack(*layer_);
   }
   // The screen as the town form composes it (the panels, the notices),
@@ -197,8 +199,9 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     screen_->Render();
     return ReadBack(*screen_);
   }
-  // The allocations of the town form's last draw into the screen.
-  uint64_t screenDrawNews_ = 0;
+  // The allocations of the town form's last draw into the screen, and of
+  // the last frame of the town.
+  uint64_t screenDrawNews_ = 0, renderNews_ = 0;
   // The visible part of a layer (rows from the top).
   static stage::ui::RgbaPixels ReadBack(Offscreen& layer) {
     auto& be = *RenderBackend::Current();
@@ -866,6 +869,51 @@ TEST_F(TownPixelTest, ABirdIsDrawnWhereItFliesUntilItHasFadedOut) {
   EXPECT_GT(white, 20) << "the bird is white";
   bird->render_ = 255;
   EXPECT_LT(StrongDiffBox(bare, Render())[2], 0) << "a faded bird is still drawn";
+}
+
+// A happiness pop-up shows numbers longer than a short text holds inline
+// ("61.23457", "+2.345678") as it counts: each new one is written into room
+// readied as the town opened, so that its frame allocates no more than a
+// frame of a number already shown, and its digits are drawn over the walker.
+TEST_F(TownPixelTest, AHappinessPopUpsNewNumbersAreWrittenIntoRoomReadiedWithTheTown) {
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  auto p = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  form_->ReadySpares();
+  WalkerPopUp::StartViewPopUp(*p, WalkerPopUp::TYPE::HAPPINESS, 0, 0, 400, 60, 100, 3, 1);
+  Psnger::PopUp& pop = *p->popUpList_.front();
+  pop.index_ = 1;  // counting: the happiness itself shown
+  for (int32_t i = 0; i < 3; ++i) Render();
+  const stage::ui::RgbaPixels whole = Render();
+  const uint64_t quiet = renderNews_;
+  const int32_t px = p->crntX_ - form_->camX_;
+  struct Case {
+    const char* shown;
+    int32_t index;
+    float happiness, gain;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"61.23457",  1, 61.23457f, 0},
+      {"62.34568",  1, 62.34568f, 0},
+      {"+2.345678", 0, 60,        2.345678f},
+      {"-1.234567", 0, 60,        -1.234567f},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    pop.index_ = c.index, pop.value1_ = c.happiness, pop.value3_ = c.gain;
+    const stage::ui::RgbaPixels shown = Render();
+    if (ardel::testing::NewCounted()) {
+      EXPECT_EQ(renderNews_, quiet) << "the frame of a new number";
+    }
+    // More digits than "60", drawn centred over the walker.
+    const auto box = DiffBox(whole, shown);
+    ASSERT_GE(box[2], 0) << "the number was not drawn";
+    EXPECT_LE(std::abs((box[0] + box[2]) / 2 - px), 12);
+    EXPECT_LE(box[2] - box[0], 60);
+  }
 }
 
 // A walker's gauge pop-ups over the walker: the happiness gauge is a small
