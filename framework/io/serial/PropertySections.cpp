@@ -25,6 +25,7 @@
 #include "framework/io/serial/Property.h"
 #include "framework/io/serial/SecureProperty.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/storage/FileSystem.h"
 
 namespace ardel::stage::util {
 
@@ -740,15 +741,15 @@ class FormWriter {
   uint8_t* at_;
 };
 
-// The binary forms of the nested forms and the lengths of the texts of the
-// forms a thread is writing, kept from one writing to the next (the autosave
-// writes the same forms again and again). A form's nested forms are written
-// before it measures its texts, each on the room after its caller's, and
-// every writing gives back what it took from the room as it ends.
+// The lengths of the nested forms and of the texts of the forms a thread is
+// writing, kept from one writing to the next (the autosave writes the same
+// forms again and again). A form is measured whole first, its nested forms
+// before its texts, noting each length in the order the writing then takes
+// them; every writing gives back what it noted as it ends.
 namespace {
 
 struct FormRoom {
-  std::vector<ByteArray> nested;
+  std::vector<int32_t> formBytes;
   std::vector<std::size_t> textBytes;
 };
 
@@ -756,75 +757,100 @@ thread_local FormRoom formRoom;
 
 class FormRoomTaken {
  public:
-  FormRoomTaken() : nestedAt(formRoom.nested.size()), textsAt(formRoom.textBytes.size()) {}
+  FormRoomTaken() : formsAt(formRoom.formBytes.size()), textsAt(formRoom.textBytes.size()) {}
   ~FormRoomTaken() {
-    formRoom.nested.erase(formRoom.nested.begin() + static_cast<std::ptrdiff_t>(nestedAt), formRoom.nested.end());
-    formRoom.textBytes.erase(formRoom.textBytes.begin() + static_cast<std::ptrdiff_t>(textsAt),
-                             formRoom.textBytes.end());
+    formRoom.formBytes.resize(formsAt);
+    formRoom.textBytes.resize(textsAt);
   }
   FormRoomTaken(const FormRoomTaken&) = delete;
   FormRoomTaken& operator=(const FormRoomTaken&) = delete;
 
-  const std::size_t nestedAt;
+  const std::size_t formsAt;
   const std::size_t textsAt;
 };
+
+// The length of the binary form of `form`, its nested forms' and texts'
+// lengths noted in the room.
+template <class Self>
+int32_t MeasureForm(const PropertySections<Self>& form) {
+  using Form = PropertySections<Self>;
+  int64_t size =
+      4 + 8 * int64_t{Form::TYPE_END} + 4 * int64_t{form.Size(Form::TYPE_INT)} + 8 * int64_t{form.Size(Form::TYPE_LNG)};
+  for (const std::shared_ptr<Self>& p : form.pros) {
+    if (!p) throw NullReferenceException("Object reference not set to an instance of an object.");
+    const std::size_t at = formRoom.formBytes.size();
+    formRoom.formBytes.push_back(0);
+    const int32_t nested = MeasureForm<Self>(*p);
+    formRoom.formBytes[at] = nested;
+    size += 4 + int64_t{nested};
+  }
+  // Texts are measured here and encoded straight into the form.
+  for (const String& text : form.strs) {
+    if (text.IsNull()) throw ArgumentNullException("Value cannot be null.");
+    if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
+    formRoom.textBytes.push_back(Utf8Length(text.view()));
+    size += 4 + static_cast<int64_t>(formRoom.textBytes.back());
+  }
+  for (const ByteArray& b : form.bins) size += 4 + (b.IsNull() ? 0 : b.Length());
+  if (size > INT32_MAX) throw IOException("Property: the binary form exceeds 2 GiB");
+  return static_cast<int32_t>(size);
+}
+
+// Writes the form MeasureForm measured, taking its lengths from the room
+// from `form`/`text` on, in the same order.
+template <class Self>
+void WriteForm(const PropertySections<Self>& form, FormWriter& w, std::size_t& nextForm, std::size_t& nextText) {
+  using Form = PropertySections<Self>;
+  w.Int(Form::TYPE_END);
+  w.Int(Form::TYPE_PRO);
+  w.Int(form.Size(Form::TYPE_PRO));
+  for (const std::shared_ptr<Self>& p : form.pros) {
+    w.Int(formRoom.formBytes[nextForm++]);
+    WriteForm<Self>(*p, w, nextForm, nextText);
+  }
+  w.Int(Form::TYPE_INT);
+  w.Int(form.Size(Form::TYPE_INT));
+  for (int32_t v : form.ints) w.Int(v);
+  w.Int(Form::TYPE_LNG);
+  w.Int(form.Size(Form::TYPE_LNG));
+  for (int64_t v : form.lngs) w.Long(v);
+  w.Int(Form::TYPE_STR);
+  w.Int(form.Size(Form::TYPE_STR));
+  for (int32_t i = 0; i < form.Size(Form::TYPE_STR); ++i) {
+    w.Int(static_cast<int32_t>(formRoom.textBytes[nextText++]));
+    w.Text(form.strs.data()[i].view());
+  }
+  w.Int(Form::TYPE_BIN);
+  w.Int(form.Size(Form::TYPE_BIN));
+  for (const ByteArray& b : form.bins) {
+    w.Int(b.IsNull() ? -1 : b.Length());
+    if (!b.IsNull()) w.Run(b.data(), static_cast<std::size_t>(b.Length()));
+  }
+}
+
+// The form measured, then written into the array `take(length)` answers.
+template <class Self, class Take>
+ByteArray WrittenForm(const PropertySections<Self>& form, Take&& take) {
+  const FormRoomTaken taken;
+  ByteArray out = take(MeasureForm<Self>(form));
+  std::size_t nextForm = taken.formsAt, nextText = taken.textsAt;
+  FormWriter w(out.data());
+  WriteForm<Self>(form, w, nextForm, nextText);
+  return out;
+}
 
 }  // namespace
 
 // The same bytes as ToByteArray(os), written straight into an array of the
-// form's exact length: nested forms and texts are made first to know it.
+// form's exact length, measured first with its nested forms and texts.
 template <class Self>
 ByteArray PropertySections<Self>::ToByteArray() const {
-  int64_t size = 4 + 8 * int64_t{TYPE_END} + 4 * int64_t{Size(TYPE_INT)} + 8 * int64_t{Size(TYPE_LNG)};
-  const FormRoomTaken taken;
-  std::vector<ByteArray>& nested = formRoom.nested;
-  nested.reserve(taken.nestedAt + static_cast<std::size_t>(Size(TYPE_PRO)));
-  for (const std::shared_ptr<Self>& p : pros) {
-    if (!p) throw NullReferenceException("Object reference not set to an instance of an object.");
-    ByteArray form = p->ToByteArray();
-    size += 4 + int64_t{form.Length()};
-    nested.push_back(std::move(form));
-  }
-  // Texts are measured here and encoded straight into the form below.
-  std::vector<std::size_t>& textBytes = formRoom.textBytes;
-  textBytes.reserve(taken.textsAt + static_cast<std::size_t>(Size(TYPE_STR)));
-  for (const String& text : strs) {
-    if (text.IsNull()) throw ArgumentNullException("Value cannot be null.");
-    if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
-    textBytes.push_back(Utf8Length(text.view()));
-    size += 4 + static_cast<int64_t>(textBytes.back());
-  }
-  for (const ByteArray& b : bins) size += 4 + (b.IsNull() ? 0 : b.Length());
-  if (size > INT32_MAX) throw IOException("Property: the binary form exceeds 2 GiB");
+  return WrittenForm<Self>(*this, [](int32_t length) { return ByteArray(length); });
+}
 
-  ByteArray out(static_cast<int32_t>(size));
-  FormWriter w(out.data());
-  w.Int(TYPE_END);
-  w.Int(TYPE_PRO);
-  w.Int(Size(TYPE_PRO));
-  for (std::size_t i = taken.nestedAt; i < nested.size(); ++i) {
-    w.Int(nested[i].Length());
-    w.Run(nested[i].data(), static_cast<std::size_t>(nested[i].Length()));
-  }
-  w.Int(TYPE_INT);
-  w.Int(Size(TYPE_INT));
-  for (int32_t v : ints) w.Int(v);
-  w.Int(TYPE_LNG);
-  w.Int(Size(TYPE_LNG));
-  for (int64_t v : lngs) w.Long(v);
-  w.Int(TYPE_STR);
-  w.Int(Size(TYPE_STR));
-  for (int32_t i = 0; i < Size(TYPE_STR); ++i) {
-    w.Int(static_cast<int32_t>(textBytes[taken.textsAt + static_cast<std::size_t>(i)]));
-    w.Text(strs.data()[i].view());
-  }
-  w.Int(TYPE_BIN);
-  w.Int(Size(TYPE_BIN));
-  for (const ByteArray& b : bins) {
-    w.Int(b.IsNull() ? -1 : b.Length());
-    if (!b.IsNull()) w.Run(b.data(), static_cast<std::size_t>(b.Length()));
-  }
-  return out;
+template <class Self>
+ByteArray PropertySections<Self>::ToByteArray(io::FileRoom& room) const {
+  return WrittenForm<Self>(*this, [&room](int32_t length) { return room.Take(length); });
 }
 
 template <class Self>

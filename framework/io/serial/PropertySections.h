@@ -23,6 +23,10 @@
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
 
+namespace ardel::stage::io {
+class FileRoom;
+}
+
 namespace ardel::stage::util {
 
 template <class Self>
@@ -59,6 +63,9 @@ class PropertySections : public PropertyBase {
   // The binary form. An absent text fails with ArgumentNullException, an
   // absent nested container with NullReferenceException.
   ByteArray ToByteArray() const override;
+  // The same bytes in room taken from `room` (see FileRoom::Take), for a
+  // caller that writes the form again and again and lets go of each.
+  ByteArray ToByteArray(io::FileRoom& room) const;
   void ToByteArray(java::io::OutputStream& os) const;
 
   // The length of section `type`; 0 when it is absent or `type` is not 0 to 4.

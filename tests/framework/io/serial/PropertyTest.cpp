@@ -16,6 +16,7 @@
 #include "framework/io/serial/Property.h"
 #include "framework/io/serial/SecureProperty.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/storage/FileSystem.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 #include "tests/support/CountedNew.h"
 #include "tests/support/Sanitized.h"
@@ -157,21 +158,36 @@ TEST(PropertyTest, TheBinaryFormOfManyEntriesTakesNoMoreAllocationsThanOfOne) {
 }
 
 // The autosave writes the same save again and again: written again, a form
-// with nested forms and texts takes only the arrays of its forms, its own
-// and each nested one's, and gives the same bytes.
-TEST(PropertyTest, AFormWrittenAgainTakesOnlyItsFormsArrays) {
+// with nested forms and texts takes only its own array (its nested forms are
+// written straight into it) and, written into kept room it has let go of,
+// none; each gives the same bytes as the form written on a stream.
+TEST(PropertyTest, AFormWrittenAgainTakesOnlyItsOwnArrayAndNoneInKeptRoom) {
   if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted in this build";
   const auto nested = [](const char16_t* text) {
-    return std::make_shared<Property>(Array<std::shared_ptr<Property>>(0), Array<int32_t>{1}, Array<int64_t>(0),
-                                      Array<String>{String(text), String(u"b")}, Array<ByteArray>(0));
+    return std::make_shared<Property>(Array<std::shared_ptr<Property>>{std::make_shared<Property>()}, Array<int32_t>{1},
+                                      Array<int64_t>(0), Array<String>{String(text), String(u"b")},
+                                      Array<ByteArray>(0));
   };
   Property form(Array<std::shared_ptr<Property>>{nested(u"a"), nested(u"ぼく")}, Array<int32_t>{2}, Array<int64_t>{3},
                 Array<String>{String(u"x"), String(u"yy"), String(u"z")}, Array<ByteArray>{Bytes({4})});
-  const ByteArray first = form.ToByteArray();
-  const uint64_t at = ardel::testing::NewCount();
-  const ByteArray again = form.ToByteArray();
-  EXPECT_EQ(ardel::testing::NewCount() - at, 3u);
-  EXPECT_TRUE(ElementsEqual(again, first));
+  ByteArrayOutputStream onStream;
+  form.ToByteArray(onStream);
+  const ByteArray expected = onStream.ToByteArray();
+  stage::io::FileRoom room;
+  (void)form.ToByteArray();
+  (void)form.ToByteArray(room);
+  struct Case {
+    const char* name;
+    bool inRoom;
+    uint64_t made;
+  };
+  for (const Case& c : {Case{"its own array", false, 1}, Case{"in kept room", true, 0}}) {
+    SCOPED_TRACE(c.name);
+    const uint64_t at = ardel::testing::NewCount();
+    const ByteArray again = c.inRoom ? form.ToByteArray(room) : form.ToByteArray();
+    EXPECT_EQ(ardel::testing::NewCount() - at, c.made);
+    EXPECT_TRUE(ElementsEqual(again, expected));
+  }
 }
 
 TEST(PropertyTest, TemplateKeepsEntriesTheRecordLacks) {
