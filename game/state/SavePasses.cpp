@@ -28,6 +28,7 @@
 #include "game/state/Point.h"
 #include "game/state/PopUp.h"
 #include "game/state/Records.h"
+#include "game/state/SaveFormRoom.h"
 #include "game/state/Shop.h"
 #include "game/state/TownMeeting.h"
 #include "game/state/TownRank.h"
@@ -643,6 +644,20 @@ String AppData::SaveSizeText(const char16_t* head, int32_t n) {
   return String(text, at);
 }
 
+stage::io::FileRoom& SaveFormRoom() {
+  thread_local stage::io::FileRoom room;
+  return room;
+}
+
+void ReadySaveFormRoom(const AppData& app) {
+  try {
+    const ByteArray game = app.save_.ToByteArray(SaveFormRoom());
+    const ByteArray system = app.sysSave_.ToByteArray(SaveFormRoom());
+  } catch (const std::exception& e) {
+    if (stage::Config::PRINT) stage::util::Log::Error(String(u"save room not readied"), &e);
+  }
+}
+
 void AppData::OnSaveGame(bool autoSave) {
   (void)autoSave;
   const int32_t s = currentSaveSlot_;
@@ -663,7 +678,7 @@ void AppData::OnSaveGame(bool autoSave) {
   SavePassServices::Get()->SaveProc_Map(FINAL_SAVE);
   SysSaveProc_Loop(SAVE);
   SetSaveI(SAVEI_APP_VER, APP_VER);
-  const ByteArray bytes = save_.ToByteArray();
+  const ByteArray bytes = save_.ToByteArray(SaveFormRoom());
   store->WriteRecord(RSSYS_SAVE1 + s, bytes);
   SetSysSaveI(SYSSAVEI_SAVE1_DATE + s, DateCode(GetYear(), GetMonth(), SaveI(SAVEI_HOLIDAY)));
   sysSave_.strs[SYSSAVES_SAVE1_MONEY + s] = java::lang::JString::ValueOf(GetMoney());
@@ -687,7 +702,7 @@ void AppData::OnSaveSystem() {
   }
   if (!old.IsNull() && old.Length() > 0) store->WriteRecord(RSSYS_SYSSAVE_BACKUP, old);
   SysSaveProc_HighScore(SAVE);
-  const ByteArray bytes = sysSave_.ToByteArray();
+  const ByteArray bytes = sysSave_.ToByteArray(SaveFormRoom());
   store->WriteRecord(RSSYS_SYSSAVE, bytes);
   if (stage::Config::PRINT) Debug(SaveSizeText(u"sysSave:", bytes.Length()));
 }

@@ -30,6 +30,7 @@
 #include "game/state/AppDraw.h"
 #include "game/state/BlockPool.h"
 #include "game/state/PopUp.h"
+#include "game/state/SaveFormRoom.h"
 #include "game/state/TownMeeting.h"
 #include "game/state/Tutorial.h"
 
@@ -200,6 +201,8 @@ void GameForm::ReadyLogicSpares() {
   }
   Action::ReadyLists(buildings);
   TownMeeting::ReadyHourlyEvent();
+  // The room the autosave writes the game's and the system's forms into.
+  ReadySaveFormRoom(AppData::GetInstance());
 }
 
 bool GameForm::Finish() {

@@ -4,12 +4,15 @@
 // map.
 #include <gtest/gtest.h>
 
+#include "framework/io/runtime/Config.h"
 #include "framework/io/storage/RecordStore.h"
 #include "game/state/AppData.h"
 #include "game/state/HighScore.h"
+#include "game/state/SaveFormRoom.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 #include "tests/game/state/StateFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -42,6 +45,52 @@ TEST_F(SaveWriteTest, EachSaveKeepsThePreviousRecordAsItsBackup) {
   EXPECT_EQ(sys.strs[AppData::SYSSAVES_SAVE2_MONEY], String(u"222"));
   EXPECT_EQ(sys.ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
   EXPECT_EQ(AppData::LoadGameSave(store->ReadRecord(AppData::RSSYS_SAVE2)).ints[AppData::SAVEI_APP_VER], 148);
+}
+
+// A save written again (as the autosave writes it) writes the game's and the
+// system's forms into room the previous save let go of: in the player's
+// program (no debug log of the sizes) it allocates nothing, and both records
+// read back as what was saved.
+TEST_F(SaveWriteTest, ASaveWrittenAgainAllocatesNothing) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  struct Quiet {
+    Quiet() { stage::Config::PRINT = false; }
+    ~Quiet() { stage::Config::PRINT = true; }
+  } quiet;
+  AppData& app = FreshState();
+  const auto counted = [&app](int64_t money) {
+    app.SetMoney(money);
+    const uint64_t before = ardel::testing::NewCount();
+    app.SaveGame(false, true);
+    return ardel::testing::NewCount() - before;
+  };
+  (void)counted(100);
+  (void)counted(101);
+  EXPECT_EQ(counted(102), 0u);
+  auto store = RecordStore::OpenRecordStore(0);
+  EXPECT_EQ(AppData::LoadGameSave(store->ReadRecord(AppData::RSSYS_SAVE1)).lngs[AppData::SAVEL_MONEY], 102);
+  EXPECT_EQ(AppData::LoadSystemSave(store->ReadRecord(AppData::RSSYS_SYSSAVE)).strs[AppData::SYSSAVES_SAVE1_MONEY],
+            String(u"102"));
+}
+
+// The room readied as the town opens holds the game's and the system's
+// forms as they stand, both at once as a save holds them: a town grown
+// past what earlier saves took writes its forms without new room.
+TEST_F(SaveWriteTest, TheSaveRoomReadiedForAGrownTownHoldsBothItsForms) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  AppData& app = FreshState();
+  app.SaveGame(false, true);
+  // Grown well past the room the save took.
+  constexpr int32_t kGrown = 1 << 20;
+  app.save_.bins[AppData::SAVEB_DELAY_EVENTS] = ByteArray(kGrown);
+  app.sysSave_.bins[AppData::SYSSAVEB_HIGH_SCORE] = ByteArray(kGrown);
+  ReadySaveFormRoom(app);
+  const uint64_t before = ardel::testing::NewCount();
+  const ByteArray game = app.save_.ToByteArray(SaveFormRoom());
+  const ByteArray system = app.sysSave_.ToByteArray(SaveFormRoom());
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  EXPECT_TRUE(ElementsEqual(game, app.save_.ToByteArray()));
+  EXPECT_TRUE(ElementsEqual(system, app.sysSave_.ToByteArray()));
 }
 
 TEST_F(SaveWriteTest, ARecordThatNoLongerLoadsIsNotCopiedOverTheBackup) {
