@@ -438,6 +438,12 @@ class AppData : public SaveRecorder, public AppSoundIds {
     const auto n = static_cast<int32_t>(list.size());
     if (index1 >= 0 && index2 >= 0 && index1 < n && index2 < n) std::swap(list[index1], list[index2]);
   }
+  // Room in the game save's kept buffers for the blobs the next save packs
+  // from the state as it stands (the system save's are readied from its
+  // loaded lengths as it is loaded), and in the room its forms and record
+  // are written into (SaveFormRoom.h). Run as a game is loaded and as the
+  // town opens.
+  void ReadySaveBlobs();
   // "save:<n>byte (<kb>.<frac>kb)" for a save of n bytes.
   static String SaveSizeText(const char16_t* head, int32_t n);
 
@@ -522,10 +528,6 @@ class AppData : public SaveRecorder, public AppSoundIds {
   void RunSaveProcs(int32_t type);
   // Every step of a game load from `record` into the fields.
   void ReadGameRecord(const ByteArray& record);
-  // Room in the game save's kept buffers for the blobs the next save packs
-  // from the state as loaded (the system save's are readied from its loaded
-  // lengths as it is loaded).
-  void ReadySaveBlobs();
 
   java::io::KeptBlobs saveBlobs_, sysSaveBlobs_;
 };

@@ -526,7 +526,10 @@ void ReadyBlobs(java::io::KeptBlobs& kept, const std::vector<int32_t>& lengths) 
 }  // namespace
 
 void AppData::ReadySaveBlobs() {
-  if (save_.bins.IsNull()) return;
+  if (save_.bins.IsNull()) {
+    ReadySaveFormRoom(*this);
+    return;
+  }
   // The blobs are packed once as the next save packs them (a list merged
   // with records the tables gained since writes a longer blob than the
   // record held), into the kept buffers only: the blobs loaded are put back,
@@ -538,6 +541,8 @@ void AppData::ReadySaveBlobs() {
     RunSaveProcs(SAVE);
     SavePassServices::Get()->SaveProc_Map(FINAL_SAVE);
     lengths = BlobLengths(save_.bins);
+    // The forms written with them, while the packed blobs stand in the save.
+    ReadySaveFormRoom(*this);
   } catch (const std::exception& e) {
     // Then the loaded sizes must do; the save itself reports the failure.
     if (stage::Config::PRINT) stage::util::Log::Error(String(u"save buffers readied from the loaded sizes"), &e);
@@ -653,6 +658,9 @@ void ReadySaveFormRoom(const AppData& app) {
   try {
     const ByteArray game = app.save_.ToByteArray(SaveFormRoom());
     const ByteArray system = app.sysSave_.ToByteArray(SaveFormRoom());
+    // The record written after them: the backup (the record as it stood,
+    // about as long) and the save itself.
+    stage::io::RecordStore::ReadyWriteRoom(std::max(game.Length(), system.Length()));
   } catch (const std::exception& e) {
     if (stage::Config::PRINT) stage::util::Log::Error(String(u"save room not readied"), &e);
   }

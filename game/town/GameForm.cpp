@@ -30,7 +30,6 @@
 #include "game/state/AppDraw.h"
 #include "game/state/BlockPool.h"
 #include "game/state/PopUp.h"
-#include "game/state/SaveFormRoom.h"
 #include "game/state/TownMeeting.h"
 #include "game/state/Tutorial.h"
 
@@ -201,8 +200,9 @@ void GameForm::ReadyLogicSpares() {
   }
   Action::ReadyLists(buildings);
   TownMeeting::ReadyHourlyEvent();
-  // The room the autosave writes the game's and the system's forms into.
-  ReadySaveFormRoom(AppData::GetInstance());
+  // The room the autosave packs the town into and writes its forms and
+  // records through, for the town as it stands.
+  AppData::GetInstance().ReadySaveBlobs();
 }
 
 bool GameForm::Finish() {

@@ -212,6 +212,11 @@ void RecordStore::WriteRecord(int32_t rcId, const ByteArray& data) {
   WriteStored(GetFileName(rsId_, rcId), buffer);
 }
 
+void RecordStore::ReadyWriteRoom(int32_t length) {
+  if (length < 0 || length > INT32_MAX - CRC_SIZE) throw ArgumentOutOfRangeException("record too large");
+  (void)writeRoom.Take(length + CRC_SIZE);
+}
+
 void RecordStore::WriteRecord(int32_t rcId, const Array<ByteArray>& holder) {
   if (holder.IsNull()) throw ArgumentNullException("holder");
   const ByteArray data = holder[0];

@@ -103,6 +103,9 @@ class RecordStore {
   // Nothing for the resource store.
   void RemoveAllRecord();
   static void WriteRecord(int32_t rsId, int32_t rcId, const ByteArray& data);
+  // Gives the room this thread writes records through room for a record of
+  // `length` bytes, so that the next writes of about that size take none.
+  static void ReadyWriteRoom(int32_t length);
   static ByteArray ReadRecord(int32_t rsId, int32_t rcId);
 
   // ---- Fixed capacity answers ----

@@ -73,24 +73,30 @@ TEST_F(SaveWriteTest, ASaveWrittenAgainAllocatesNothing) {
             String(u"102"));
 }
 
-// The room readied as the town opens holds the game's and the system's
-// forms as they stand, both at once as a save holds them: a town grown
-// past what earlier saves took writes its forms without new room.
-TEST_F(SaveWriteTest, TheSaveRoomReadiedForAGrownTownHoldsBothItsForms) {
+// A town grown well past its last save (here by a long queue of waiting
+// events) and readied as the town opens readies it, saves as a save written
+// again: its blobs, its forms and its record find room, and it reads back
+// whole.
+TEST_F(SaveWriteTest, ATownGrownSinceItsLastSaveAndReadiedSavesWithoutAllocating) {
   if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  struct Quiet {
+    Quiet() { stage::Config::PRINT = false; }
+    ~Quiet() { stage::Config::PRINT = true; }
+  } quiet;
   AppData& app = FreshState();
   app.SaveGame(false, true);
-  // Grown well past the room the save took.
-  constexpr int32_t kGrown = 1 << 20;
-  app.save_.bins[AppData::SAVEB_DELAY_EVENTS] = ByteArray(kGrown);
-  app.sysSave_.bins[AppData::SYSSAVEB_HIGH_SCORE] = ByteArray(kGrown);
-  ReadySaveFormRoom(app);
+  app.SaveGame(false, true);
+  constexpr int32_t kWaiting = 4000;
+  const Array<Array<int32_t>> script{Array<int32_t>{11, 2, 3, 4}, Array<int32_t>{19, 4, 5, 6}};
+  for (int32_t i = 0; i < kWaiting; ++i) app.delayEvents_.emplace_back(script, 1, i, Array<int32_t>{i});
+  app.ReadySaveBlobs();
   const uint64_t before = ardel::testing::NewCount();
-  const ByteArray game = app.save_.ToByteArray(SaveFormRoom());
-  const ByteArray system = app.sysSave_.ToByteArray(SaveFormRoom());
+  app.SaveGame(false, true);
   EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
-  EXPECT_TRUE(ElementsEqual(game, app.save_.ToByteArray()));
-  EXPECT_TRUE(ElementsEqual(system, app.sysSave_.ToByteArray()));
+  app.delayEvents_.clear();
+  app.LoadGame(0);
+  ASSERT_EQ(app.delayEvents_.size(), static_cast<size_t>(kWaiting));
+  EXPECT_EQ(app.delayEvents_.back().wait_, kWaiting - 1);
 }
 
 TEST_F(SaveWriteTest, ARecordThatNoLongerLoadsIsNotCopiedOverTheBackup) {
