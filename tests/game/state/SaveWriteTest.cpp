@@ -25,6 +25,13 @@ class SaveWriteTest : public storage_test::StorageFixture {
     StorageFixture::SetUp();
     RecordStore::Setup();
   }
+  // The player's program while it lives: no debug log (of the saves' sizes).
+  struct QuietLog {
+    QuietLog() { stage::Config::PRINT = false; }
+    ~QuietLog() { stage::Config::PRINT = true; }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+  };
 };
 
 TEST_F(SaveWriteTest, EachSaveKeepsThePreviousRecordAsItsBackup) {
@@ -53,10 +60,7 @@ TEST_F(SaveWriteTest, EachSaveKeepsThePreviousRecordAsItsBackup) {
 // read back as what was saved.
 TEST_F(SaveWriteTest, ASaveWrittenAgainAllocatesNothing) {
   if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
-  struct Quiet {
-    Quiet() { stage::Config::PRINT = false; }
-    ~Quiet() { stage::Config::PRINT = true; }
-  } quiet;
+  const QuietLog quiet;
   AppData& app = FreshState();
   const auto counted = [&app](int64_t money) {
     app.SetMoney(money);
@@ -79,10 +83,7 @@ TEST_F(SaveWriteTest, ASaveWrittenAgainAllocatesNothing) {
 // whole.
 TEST_F(SaveWriteTest, ATownGrownSinceItsLastSaveAndReadiedSavesWithoutAllocating) {
   if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
-  struct Quiet {
-    Quiet() { stage::Config::PRINT = false; }
-    ~Quiet() { stage::Config::PRINT = true; }
-  } quiet;
+  const QuietLog quiet;
   AppData& app = FreshState();
   app.SaveGame(false, true);
   app.SaveGame(false, true);
