@@ -138,5 +138,40 @@ TEST_F(TownProgressEventsTest, TheRankRisesOnItsConditionsAndEachRankSellsTheNex
   }
 }
 
+TEST_F(TownProgressEventsTest, TheFirstRanksOpenTheBuildMenusToolsEachWithTheTalkThatExplainsThem) {
+  struct Step {
+    int32_t rank;
+    int32_t talk;
+    bool destroy, replace, layer;
+  };
+  // clang-format off
+  const Step steps[] = {
+      {1, 6,  true, true, false},
+      {2, 13, true, true, true},
+  };
+  // clang-format on
+  Residents(3);
+  Run();
+  TownRank& rank = *app().townRank_;
+  ASSERT_TRUE(rank.IsPossibleRankUp());
+  EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_CHANGE_LAYER), 0);
+  for (const Step& s : steps) {
+    SCOPED_TRACE("rank " + std::to_string(s.rank));
+    rank.TownRankUp();
+    Run();
+    ASSERT_EQ(TownRank::GetTownRank(), s.rank);
+    bool talked = false;
+    for (const auto& r : services_.screens->requested) {
+      talked = talked || (r.name.ToUtf8() == "SubFormTalkSub" && r.args == std::vector<int64_t>{s.talk});
+    }
+    EXPECT_TRUE(talked);
+    EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_DESTROY), s.destroy ? 1 : 0);
+    EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_REPLACE), s.replace ? 1 : 0);
+    EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_CHANGE_LAYER), s.layer ? 1 : 0);
+    // The distribution map is given by no rank: the town does not draw it.
+    EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_ANALYTICS), 0);
+  }
+}
+
 }  // namespace
 }  // namespace ardel::game::testing
