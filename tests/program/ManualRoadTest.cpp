@@ -8,6 +8,8 @@
 // shows. Escape closes it onto the town.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,5 +192,68 @@ class ManualRoadTest : public PushedInputTest {
 TEST_F(ManualRoadTest, EveryPageFitsItsBoxAndTellsWhatTheTownsCaptionsAndQuittingDoInJapanese) { ReadTheGuide(false); }
 
 TEST_F(ManualRoadTest, EveryPageFitsItsBoxAndTellsWhatTheTownsCaptionsAndQuittingDoInEnglish) { ReadTheGuide(true); }
+
+// The guide in the player's program, where the number keys do not reach the
+// screens (only the editor takes them): with the focus on the chapter list,
+// Right turns the shown chapter's page on and Left back, both wrapping, so
+// a keyboard player reads every page. The first chapter's three pages are
+// told apart by the text drawn in the page box.
+TEST_F(ManualRoadTest, LeftAndRightTurnThePagesInThePlayersProgram) {
+  RuDoviRediro::MenuBase::selectingMenuButtonId_ = {0, 0, 0};
+  LayStore(GoldenStore());
+  // The page shown after each key, and the page box's pixels on each page.
+  static const SDL_Keycode kKeys[] = {SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT, SDLK_LEFT, SDLK_LEFT};
+  std::vector<int32_t> pages;
+  std::vector<stage::ui::RgbaPixels> boxes;
+  int32_t pageCount = -1, menuAt = -1, openedAt = -1;
+  size_t step = 0;
+  bool closedOntoTown = false;
+  ContinuedTown opener;
+  Player player;
+  Play(
+      [&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+        const int32_t town = opener.Frame(top, host, player);
+        if (town < 1) return;
+        player.Frame(town);
+        if (town > 3000) host.Quit();
+        player.Click(40, town, 605, 452);
+        if (menuAt < 0 && top == u"MenuSub") menuAt = town;
+        if (menuAt < 0) return;
+        int32_t at = menuAt + 30;
+        for (int32_t i = 0; i < 4; ++i) player.Key(at += 8, town, SDLK_DOWN);  // down to "ｼｽﾃﾑ"
+        player.Key(at += 8, town, SDLK_RIGHT);
+        const int32_t before = MenuEntriesBefore({MenuSub::BUTTON_ID::ARDELPLAZA, MenuSub::BUTTON_ID::SETTINGS});
+        for (int32_t i = 0; i < before; ++i) player.Key(at += 8, town, SDLK_DOWN);
+        player.Key(at += 8, town, SDLK_RETURN);
+        auto guide = Top<SubFormManualSub>();
+        if (!guide) {
+          if (openedAt > 0 && top == u"GameForm") closedOntoTown = true, host.Quit();
+          return;
+        }
+        if (openedAt < 0) openedAt = town, pageCount = guide->maxPage_;
+        // Each key 20 frames after the last, once the screen takes keys.
+        const int32_t next = openedAt + 40 + static_cast<int32_t>(step) * 20;
+        if (town != next) return;
+        pages.push_back(guide->pageNum_);
+        if (boxes.size() < 3) boxes.push_back(host.Device()->ReadScreen());
+        player.Press(step < std::size(kKeys) ? kKeys[step] : SDLK_ESCAPE, 3);
+        ++step;
+      },
+      [](platform::HostOptions& o) { o.editor = false; });
+  ASSERT_EQ(pageCount, 3) << "the first chapter has three pages";
+  EXPECT_EQ(pages, (std::vector<int32_t>{0, 1, 2, 0, 2, 1})) << "the pages before each key and after the last";
+  ASSERT_EQ(boxes.size(), 3u);
+  // The page box (the text's part of the window), one page against the next.
+  const auto differing = [](const stage::ui::RgbaPixels& a, const stage::ui::RgbaPixels& b) {
+    int32_t n = 0;
+    for (int32_t y = 65; y < 300; ++y)
+      for (int32_t x = 245; x < 550; ++x)
+        n += std::memcmp(&a.data[a.Offset(x, y)], &b.data[b.Offset(x, y)], 3) != 0 ? 1 : 0;
+    return n;
+  };
+  EXPECT_GT(differing(boxes[0], boxes[1]), 500) << "the second page's text is drawn";
+  EXPECT_GT(differing(boxes[1], boxes[2]), 500) << "the third page's text is drawn";
+  EXPECT_TRUE(closedOntoTown) << "Escape closes the guide onto the town";
+}
 
 }  // namespace manual_road
