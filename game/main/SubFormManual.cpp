@@ -10,8 +10,6 @@
 #include "game/data/EventTables.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
-#include "game/forms/services/ScreenHostServices.h"
-#include "game/forms/widgets/Key.h"
 
 namespace ardel::game {
 
@@ -35,16 +33,7 @@ SubFormManual::SubFormManual() : LayoutScreen(layout::kSubFormManual) {
 // Left and right (with repeat) turn the shown chapter's pages, wrapping: the
 // page arrows' number keys reach no screen outside the editor.
 bool SubFormManual::Update() {
-  const auto state = GetState();
-  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && state != STATE::HIDE && isTouchEnableEx_ && IsTopForm() &&
-      maxPage_ > 1) {
-    auto host = surface::ScreenHostServices::Get();
-    if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) {
-      MinusPage();
-    } else if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::RIGHT))) {
-      PlusPage();
-    }
-  }
+  TurnPageByLeftRight();
   windowTitle_ = LT(u"遊び方");
   if (maxPage_ > 0) windowTitle_ = windowTitle_ + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
   if (loopCounterEx_ % 10 == 0) {

@@ -594,6 +594,19 @@ int32_t LayoutScreen::GetTimeLineEventId() const {
 // ---------------------------------------------------------------------------
 // Update
 
+void LayoutScreen::TurnPageByLeftRight() {
+  const auto state = GetState();
+  if (state == STATE::FADE_IN || state == STATE::FADE_OUT || state == STATE::HIDE || !isTouchEnableEx_ ||
+      !IsTopForm() || maxPage_ <= 1)
+    return;
+  auto host = surface::ScreenHostServices::Get();
+  if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) {
+    MinusPage();
+  } else if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::RIGHT))) {
+    PlusPage();
+  }
+}
+
 bool LayoutScreen::Update() {
   const auto state = GetState();
   if (state == STATE::FADE_IN || state == STATE::FADE_OUT) return SubFormEx::Update();

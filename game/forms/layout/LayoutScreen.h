@@ -181,6 +181,9 @@ class LayoutScreen : public SubFormEx {
   int32_t GetTimeLineEventId() const;
   void ResetKeyFocus(bool isReset);
   void ResetKeyFocusScrollList();
+  // Left and right (with repeat) turn to the previous and the next page,
+  // wrapping, while the screen is shown, touchable, on top and paged.
+  void TurnPageByLeftRight();
   // (Re)creates the text layouts and the lists: `uid` -1 every list, with
   // the table's visible counts where -1 is given.
   void InitScrollList(int32_t uid = -1, int32_t dispXNum = -1, int32_t dispYNum = -1);

@@ -153,16 +153,7 @@ bool SubFormBuildingInfo::Init() {
 // Left and right (with repeat) turn to the previous and the next facility.
 bool SubFormBuildingInfo::Update() {
   Derive();
-  const auto state = GetState();
-  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && state != STATE::HIDE && isTouchEnableEx_ && IsTopForm() &&
-      maxPage_ > 1) {
-    auto host = surface::ScreenHostServices::Get();
-    if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) {
-      MinusPage();
-    } else if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::RIGHT))) {
-      PlusPage();
-    }
-  }
+  TurnPageByLeftRight();
   return LayoutScreen::Update();
 }
 

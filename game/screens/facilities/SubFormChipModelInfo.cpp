@@ -58,16 +58,7 @@ SubFormChipModelInfo::SubFormChipModelInfo() : LayoutScreen(layout::kSubFormChip
 
 // Left and right (with repeat) turn to the previous and the next object.
 bool SubFormChipModelInfo::Update() {
-  const auto state = GetState();
-  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && state != STATE::HIDE && isTouchEnableEx_ && IsTopForm() &&
-      maxPage_ > 1) {
-    auto host = surface::ScreenHostServices::Get();
-    if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) {
-      MinusPage();
-    } else if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::RIGHT))) {
-      PlusPage();
-    }
-  }
+  TurnPageByLeftRight();
   Derive();
   return LayoutScreen::Update();
 }
