@@ -42,6 +42,19 @@ struct Reading {
   bool closedOntoTown = false;
 };
 
+// The keys from the main menu, on top since `menuAt`, to the guide: down
+// to "ｼｽﾃﾑ", right into it, down to "遊び方" and Return, 8 frames apart
+// from 30 frames on. Answers the Return's frame.
+int32_t KeysToTheGuide(Player& player, int32_t menuAt, int32_t town) {
+  int32_t at = menuAt + 30;
+  for (int32_t i = 0; i < 4; ++i) player.Key(at += 8, town, SDLK_DOWN);
+  player.Key(at += 8, town, SDLK_RIGHT);
+  const int32_t before = MenuEntriesBefore({MenuSub::BUTTON_ID::ARDELPLAZA, MenuSub::BUTTON_ID::SETTINGS});
+  for (int32_t i = 0; i < before; ++i) player.Key(at += 8, town, SDLK_DOWN);
+  player.Key(at += 8, town, SDLK_RETURN);
+  return at;
+}
+
 class GuideReader {
  public:
   explicit GuideReader(Reading& r) : r_(r) {}
@@ -58,12 +71,7 @@ class GuideReader {
       if (town > 600) host.Quit();
       return;
     }
-    int32_t at = menuAt_ + 30;
-    for (int32_t i = 0; i < 4; ++i) player.Key(at += 8, town, SDLK_DOWN);  // down to "ｼｽﾃﾑ"
-    player.Key(at += 8, town, SDLK_RIGHT);
-    const int32_t before = MenuEntriesBefore({MenuSub::BUTTON_ID::ARDELPLAZA, MenuSub::BUTTON_ID::SETTINGS});
-    for (int32_t i = 0; i < before; ++i) player.Key(at += 8, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RETURN);
+    const int32_t at = KeysToTheGuide(player, menuAt_, town);
     if (town < at) return;
     auto guide = Top<SubFormManualSub>();
     if (!guide) {
@@ -219,12 +227,7 @@ TEST_F(ManualRoadTest, LeftAndRightTurnThePagesInThePlayersProgram) {
         player.Click(40, town, 605, 452);
         if (menuAt < 0 && top == u"MenuSub") menuAt = town;
         if (menuAt < 0) return;
-        int32_t at = menuAt + 30;
-        for (int32_t i = 0; i < 4; ++i) player.Key(at += 8, town, SDLK_DOWN);  // down to "ｼｽﾃﾑ"
-        player.Key(at += 8, town, SDLK_RIGHT);
-        const int32_t before = MenuEntriesBefore({MenuSub::BUTTON_ID::ARDELPLAZA, MenuSub::BUTTON_ID::SETTINGS});
-        for (int32_t i = 0; i < before; ++i) player.Key(at += 8, town, SDLK_DOWN);
-        player.Key(at += 8, town, SDLK_RETURN);
+        KeysToTheGuide(player, menuAt, town);
         auto guide = Top<SubFormManualSub>();
         if (!guide) {
           if (openedAt > 0 && top == u"GameForm") closedOntoTown = true, host.Quit();
