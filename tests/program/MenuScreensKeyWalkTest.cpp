@@ -45,6 +45,7 @@
 #include "game/people/Requests.h"
 #include "game/screens/construction/SubFormBuildingRoad.h"
 #include "game/screens/construction/SubFormChipModelList.h"
+#include "game/screens/facilities/SubFormBuildingInfo.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/owners/SubFormOwnerDeal.h"
 #include "game/screens/owners/SubFormStockPrice.h"
@@ -1830,9 +1831,11 @@ TEST_F(KeyWalk, APetIsBroughtHomeFromTheGeneralStoreOnceARoadReachesItsDoor) {
                                        Awaited("SubFormGetPetSub", 3000)};
   const std::vector<Seen> seen = WalkAll(KeptSessionStore(38), targets);
   // The road is checked by what it brings: the store's information opened
-  // over the laid road (its walk belongs to the taps' family).
+  // over the laid road, walked as every screen (once the town's shops
+  // employ residents, the employee's area on the souvenirs' tab too).
   EXPECT_EQ(String(seen[1].screen).ToUtf8(), "SubFormBuildingInfoSub") << roads.after << ": the store was not tapped";
-  Check({targets[0], targets[2], targets[3]}, {seen[0], seen[2], seen[3]}, "pet");
+  EXPECT_TRUE(seen[1].choosable.count(SubFormBuildingInfo::UID_WORKER_AREA)) << "no employee's area was shown";
+  Check(targets, seen, "pet");
 }
 // clang-format on
 

@@ -328,7 +328,8 @@ constexpr FrameEvent kEvents[] = {
 };
 // clang-format on
 
-// The targets, five rows seen; the souvenirs, three cells across.
+// The targets, five rows seen; the souvenirs, three cells across. The
+// focus leaves either for the elements around it.
 constexpr List kLists[] = {
     {.uid = 237,
      .count = {F::TARGET_NAME_LIST},
@@ -336,6 +337,7 @@ constexpr List kLists[] = {
      .cellWidth = 206,
      .cellHeight = 27,
      .rowTemplate = kTargetRow,
+     .focusLeaves = true,
      .barColor = 0xFFFFFF,
      .barBorder = 0xE2E2E2,
      .barBackground = 0xC9B591,
@@ -349,6 +351,7 @@ constexpr List kLists[] = {
      .cellWidth = 65,
      .cellHeight = 28,
      .rowTemplate = kProductCell,
+     .focusLeaves = true,
      .barOffset = 4,
      .cellBackground = false,
      .listFrame = false,
