@@ -686,6 +686,9 @@ class Graphics : public GraphicsServices {
   // their places in the atlas and their textures, so that drawing them then
   // allocates nothing.
   static void ReadyFirstDraws(std::size_t pictures);
+  // Room in the kept text a screen label is copied into, so that a label up
+  // to `units` long first drawn in a later, steady frame takes it in place.
+  void ReadyLabelText(std::size_t units) { labelText_.Reserve(units); }
   void CopyArea(float, float, float, float, float, float) {}
   // The core part draw (culling, image clip, flip, block parts) and the bitmap draw.
   void _drawImage(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, int32_t sx,

@@ -92,6 +92,9 @@ void GameForm::Draw(Graphics& g) {
     }
   }
   MyFormBase::Draw(g);
+  // The notices are the longest lines the town's screen writes: their
+  // labels, first drawn when a count comes, find room kept.
+  g.ReadyLabelText(notices_.texts[0].OrEmpty().capacity());
   VIEW_W = viewW_, VIEW_H = viewH_;
   GameObjects().ClearZSortObjects();
   DrawMain(g);

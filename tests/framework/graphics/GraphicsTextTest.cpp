@@ -12,6 +12,7 @@
 #include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/io/runtime/Config.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::stage::ui {
 namespace graphics_text_test {
@@ -138,6 +139,35 @@ TEST_F(GraphicsTextTest, RenderModeTintsTheLabel) {
     ASSERT_EQ(labels_->drawn.size(), 1u);
     EXPECT_NEAR(labels_->drawn[0].color[0], c.rgb, 1e-4) << c.op;
     EXPECT_NEAR(labels_->drawn[0].color[3], c.a, 1e-4) << c.op;
+  }
+}
+
+TEST_F(GraphicsTextTest, ALongerLabelDrawnIntoReadiedRoomIsDrawnWithoutAllocating) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted here";
+  // Sees the label's text where it lands without copying it.
+  struct Seen : GuiLabelServices {
+    const String* expected = nullptr;
+    int32_t matched = 0;
+    void DrawLabel(const GuiLabel& label) override { matched += label.text == *expected ? 1 : 0; }
+  };
+  auto seen = std::make_shared<Seen>();
+  ScopedService<GuiLabelServices> seenScope{seen};
+  const String shortText(u"ab"), longText(u"住民の入居を待っている家があります。あと少しで新しい家族がやってきます");
+  struct Case {
+    size_t readied;
+    uint64_t allocations;
+  } cases[] = {{0, 1}, {static_cast<size_t>(longText.Length()), 0}};
+  for (const Case& c : cases) {
+    Graphics g;
+    seen->expected = &shortText;
+    g.DrawString(shortText, 0, 0);  // the kept text made, at its first length
+    g.ReadyLabelText(c.readied);
+    seen->expected = &longText;
+    seen->matched = 0;
+    const uint64_t before = ardel::testing::NewCount();
+    g.DrawString(longText, 0, 0);
+    EXPECT_EQ(ardel::testing::NewCount() - before, c.allocations) << c.readied;
+    EXPECT_EQ(seen->matched, 1) << c.readied;
   }
 }
 
