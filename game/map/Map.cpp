@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -293,6 +294,15 @@ void Map::Deserialize(java::io::InputStream& stream) {
 
 void Map::FinalSerialize(java::io::OutputStream& os) const {
   for (const auto& p : psnger_) p->FinalSerialize(os);
+}
+
+int32_t Map::FinalSaveBytesMost() {
+  int64_t walkers = 0;
+  for (const auto& map : MapList()) {
+    if (map) walkers += static_cast<int64_t>(std::max(map->psnger_.capacity(), map->psnger_.size()));
+  }
+  const int64_t bytes = 4 + walkers * Psnger::FINAL_BYTES_MOST;
+  return static_cast<int32_t>(std::min<int64_t>(bytes, INT32_MAX));
 }
 
 void Map::FinalDeserialize(java::io::InputStream& stream) {

@@ -101,6 +101,10 @@ class Map : public MapBase {
   void Deserialize(java::io::InputStream& stream) override;
   void FinalSerialize(java::io::OutputStream& os) const;
   void FinalDeserialize(java::io::InputStream& stream);
+  // The most bytes the second save pass of every map writes, with its count
+  // of maps: each walker the maps have room for out (ReadyPeopleRoom) at
+  // its longest.
+  static int32_t FinalSaveBytesMost();
 
   // Reads a layout into a new grid and stands its buildings (no effect, no
   // stock change). Fails with MapFormatException before anything changes.

@@ -444,6 +444,9 @@ class AppData : public SaveRecorder, public AppSoundIds {
   // are written into (SaveFormRoom.h). Run as a game is loaded and as the
   // town opens.
   void ReadySaveBlobs();
+  // Room in the game save's kept buffers for blob `id` of `length` bytes,
+  // for a blob that may grow longer than the state as it stands packs.
+  void ReadySaveBlob(int32_t id, int32_t length) { saveBlobs_.Ready(id, length); }
   // "save:<n>byte (<kb>.<frac>kb)" for a save of n bytes.
   static String SaveSizeText(const char16_t* head, int32_t n);
 

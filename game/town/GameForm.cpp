@@ -203,6 +203,8 @@ void GameForm::ReadyLogicSpares() {
   // The room the autosave packs the town into and writes its forms and
   // records through, for the town as it stands.
   AppData::GetInstance().ReadySaveBlobs();
+  // The maps' second pass, for all the walkers that can be out by then.
+  AppData::GetInstance().ReadySaveBlob(AppData::SAVEB_MAP_FINAL, Map::FinalSaveBytesMost());
 }
 
 bool GameForm::Finish() {

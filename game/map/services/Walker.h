@@ -386,6 +386,9 @@ class Psnger : public Human {
   // A resident's house is the one Map::GetHouse finds, or, when given, the
   // one `houses` holds for the resident's id (the map's index of them).
   void FinalSerialize(java::io::OutputStream& os) const;
+  // The most bytes FinalSerialize writes: whether there is a goal and a
+  // building, and the index.
+  static constexpr int32_t FINAL_BYTES_MOST = 1 + 1 + 4;
   void FinalDeserialize(java::io::InputStream& stream,
                         const std::unordered_map<String, std::shared_ptr<MapBuilding>>* houses = nullptr);
 

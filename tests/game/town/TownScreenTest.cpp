@@ -17,9 +17,11 @@
 #include "game/forms/layout/Res.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/ChipModel.h"
+#include "game/map/MapSavePasses.h"
 #include "game/map/services/Walker.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
+#include "game/state/services/SavePassServices.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/state/services/StateServices.h"
 #include "game/town/GameForm.h"
@@ -608,6 +610,47 @@ TEST_F(TownScreenTest, ATownPictureQueuesEveryBalloonItsTownCanShowAtOnceWithout
   if (ardel::testing::NewCounted()) {
     EXPECT_EQ(made, 0u);
   }
+}
+
+// A readied town's walkers may all be out by the next autosave, each with a
+// goal building: the maps' second save pass is then packed into the room
+// made as the town opened, and reads back each walker's goal.
+TEST_F(TownScreenTest, AReadiedTownsWalkersAllOutAreSavedWithoutAllocating) {
+  map_->Build(POS(3, 3), 0, ids::SHOP, false, 0, 0, false, true);
+  AppData& app = AppData::GetInstance();
+  const ScopedService<SavePassServices> kept{SavePassServices::Get()};
+  InstallMapSavePasses();
+  GameForm::ReadyLogicSpares();
+  const auto saves = SavePassServices::Get();
+  const auto pack = [&] {
+    const uint64_t before = ardel::testing::NewCount();
+    saves->SaveProc_Map(AppData::FINAL_SAVE);
+    return ardel::testing::NewCount() - before;
+  };
+  (void)pack();  // the buffers' slots as the town's first autosave leaves them
+  const auto walker = [this] {
+    auto w = std::make_shared<Psnger>();
+    w->goal_ = std::make_shared<PsngerGoal>();
+    w->goal_->goalBuilding_ = map_->buildingList_[0];
+    w->map_ = map_.get();
+    return w;
+  };
+  std::vector<std::shared_ptr<Psnger>> out;
+  out.reserve(map_->psnger_.capacity());
+  while (out.size() < map_->psnger_.capacity()) out.push_back(walker());
+  ASSERT_GE(out.size(), 16u);  // past the slack kept over the blob of no walkers
+  const size_t room = map_->psnger_.capacity();
+  map_->psnger_.assign(out.begin(), out.end());
+  ASSERT_EQ(map_->psnger_.capacity(), room);
+  for (int32_t i = 0; i < 2; ++i) {
+    const uint64_t made = pack();
+    if (ardel::testing::NewCounted()) {
+      EXPECT_EQ(made, 0u) << i;
+    }
+  }
+  const ByteArray& blob = app.save_.bins[AppData::SAVEB_MAP_FINAL];
+  ASSERT_EQ(blob.Length(), 4 + static_cast<int32_t>(room) * Psnger::FINAL_BYTES_MOST);
+  EXPECT_EQ(blob[4 + 2 + 3], 0);  // the first walker's goal: the building at index 0
 }
 
 }  // namespace
