@@ -19,6 +19,7 @@
 #include "framework/text/LanguageStartup.h"
 #include "framework/text/services/LanguageHostServices.h"
 #include "game/forms/widgets/SoftLabel.h"
+#include "game/hud/SubFormTalk.h"
 #include "tests/support/ScopedEnglish.h"
 
 using namespace ardel;
@@ -37,30 +38,34 @@ std::string ReadAll(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-TEST(BundledEnglishTest, EveryJapaneseTextOfTheTablesHasItsEnglish) {
+// Every Japanese cell of every table of the built master archive (the two
+// text tables aside).
+std::vector<std::u16string> JapaneseCells() {
   const std::string xls = ReadAll(std::string(ARDEL_BUILD_ASSET_DIR) + "/Data/xls.dat");
-  ASSERT_FALSE(xls.empty()) << "the built master archive";
-  // Every Japanese cell of every table (the two text tables aside).
   std::vector<std::u16string> texts;
-  {
-    stage::util::JarInflater jar(ByteArray::FromRange(xls.begin(), xls.end()));
-    for (const String& name : jar.GetFiles()) {
-      const std::u16string n = name.OrEmpty();
-      if (n == u"text.txt" || n == u"softkey.txt" || !n.ends_with(u".txt")) continue;
-      const ByteArray bytes = jar.GetData(name);
-      const std::string utf8(reinterpret_cast<const char*>(bytes.data()), static_cast<size_t>(bytes.Length()));
-      std::u16string all = String::FromUtf8(utf8).OrEmpty();
-      size_t from = 0;
-      while (from <= all.size()) {
-        size_t end = all.find_first_of(u"\t\r\n", from);
-        if (end == std::u16string::npos) end = all.size();
-        std::u16string cell = all.substr(from, end - from);
-        if (Japanese(cell)) texts.push_back(std::move(cell));
-        from = end + 1;
-      }
+  if (xls.empty()) return texts;
+  stage::util::JarInflater jar(ByteArray::FromRange(xls.begin(), xls.end()));
+  for (const String& name : jar.GetFiles()) {
+    const std::u16string n = name.OrEmpty();
+    if (n == u"text.txt" || n == u"softkey.txt" || !n.ends_with(u".txt")) continue;
+    const ByteArray bytes = jar.GetData(name);
+    const std::string utf8(reinterpret_cast<const char*>(bytes.data()), static_cast<size_t>(bytes.Length()));
+    std::u16string all = String::FromUtf8(utf8).OrEmpty();
+    size_t from = 0;
+    while (from <= all.size()) {
+      size_t end = all.find_first_of(u"\t\r\n", from);
+      if (end == std::u16string::npos) end = all.size();
+      std::u16string cell = all.substr(from, end - from);
+      if (Japanese(cell)) texts.push_back(std::move(cell));
+      from = end + 1;
     }
-    jar.Close();
   }
+  jar.Close();
+  return texts;
+}
+
+TEST(BundledEnglishTest, EveryJapaneseTextOfTheTablesHasItsEnglish) {
+  const std::vector<std::u16string> texts = JapaneseCells();
   ASSERT_GT(texts.size(), 900u) << "the tables' Japanese texts were read";
 
   const ardel::testing::ScopedEnglish english;
@@ -80,6 +85,30 @@ TEST(BundledEnglishTest, EveryJapaneseTextOfTheTablesHasItsEnglish) {
     const std::u16string english = stage::util::Language::TranslateSoftLabel(caption).OrEmpty();
     EXPECT_FALSE(Japanese(english)) << "no English for the soft key " << caption.ToUtf8();
   }
+  stage::io::PackagedAssetStore::SetRoot({});
+}
+
+// A talk of several pages shows one page at a time and translates the page
+// alone, so every page of every multi-page text of the tables has its own
+// English, split as the talk window splits it.
+TEST(BundledEnglishTest, EveryPageOfATalkHasItsEnglish) {
+  std::vector<String> pages;
+  for (const std::u16string& t : JapaneseCells()) {
+    if (t.find(u"<np>") == std::u16string::npos) continue;
+    const Array<String> split = ardel::game::SubFormTalkSub::GetTalkTextList(Array<String>{String(t)});
+    for (int32_t i = 0; i < split.Length(); ++i) pages.push_back(split[i]);
+  }
+  ASSERT_GT(pages.size(), 40u) << "the tables' multi-page texts were read";
+
+  const ardel::testing::ScopedEnglish english;
+  stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+  stage::util::LanguageStartup::LoadTranslateTable();
+  int32_t missing = 0;
+  for (const String& page : pages) {
+    if (!Japanese(stage::util::Language::TranslateText(page, true).OrEmpty())) continue;
+    if (++missing <= 20) ADD_FAILURE() << "no English for the page " << page.ToUtf8();
+  }
+  EXPECT_EQ(missing, 0);
   stage::io::PackagedAssetStore::SetRoot({});
 }
 
