@@ -64,6 +64,20 @@ inline void PushTyped(const char* text) {
   SDL_PushEvent(&e);
 }
 
+// The rectangle [x0, x1) x [y0, y1) of the touch area of `value` drawn this
+// frame, in the window's pixels (none: not drawn).
+struct AreaRect {
+  int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+inline std::optional<AreaRect> AreaBox(int32_t value) {
+  auto view = surface::GameView::GetInstance();
+  const int32_t s = 640 / view->GetGameWidth();
+  for (const auto& c : view->Components()) {
+    if (c->value == value) return AreaRect{c->x * s, c->y * s, (c->x + c->width) * s, (c->y + c->height) * s};
+  }
+  return std::nullopt;
+}
+
 // The centre of the touch area of `value` drawn this frame, in the window's
 // pixels (none: not drawn).
 inline std::optional<std::pair<int32_t, int32_t>> AreaCentre(int32_t value) {
@@ -355,16 +369,20 @@ class PushedInputTest : public replay::ContinueRunTest {
  protected:
   // Runs a kept game from the title into its town (`ContinuedTown`); `each`
   // sees every frame of the town, whose number stands in `town` (left as it
-  // is until the town opens; after the run, the last frame's).
+  // is until the town opens; after the run, the last frame's). `options`
+  // may change the host's options first, as for Play.
   void PlayTown(Player& player, int32_t& town,
-                const std::function<void(const std::u16string& top, platform::SdlHost& host)>& each) {
+                const std::function<void(const std::u16string& top, platform::SdlHost& host)>& each,
+                const std::function<void(platform::HostOptions&)>& options = nullptr) {
     ContinuedTown opener;
-    Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-      const int32_t now = opener.Frame(top, host, player);
-      if (now < 1) return;
-      town = now;
-      each(top, host);
-    });
+    Play(
+        [&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+          const int32_t now = opener.Frame(top, host, player);
+          if (now < 1) return;
+          town = now;
+          each(top, host);
+        },
+        options);
   }
   // The record files of `files` laid in the data folder's store, as the
   // program finds them at its start.
