@@ -110,7 +110,8 @@ TEST_F(SettingsRoadTest, EveryRowOfTwoChoicesShowsItsChosenButtonAndTheMarkFollo
   ASSERT_GE(openedAt, 0) << "設定 opened from the menu by keys";
   for (size_t i = 0; i < kRows.size(); ++i) {
     ASSERT_GE(heldAtOpen[i], 0);
-    EXPECT_EQ(shownAtOpen[i], heldAtOpen[i]) << "row " << static_cast<int32_t>(kRows[i]) << " shows its chosen button:" << whyOpen;
+    EXPECT_EQ(shownAtOpen[i], heldAtOpen[i])
+        << "row " << static_cast<int32_t>(kRows[i]) << " shows its chosen button:" << whyOpen;
   }
   EXPECT_TRUE(selectedAfter == Id::AUTOSAVE) << "Up from the first row selects the last";
   EXPECT_EQ(heldAfter, 1 - heldAtOpen[3]) << "the arrow chose the other button";
