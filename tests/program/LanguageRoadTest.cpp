@@ -30,16 +30,16 @@ using LanguageRoadTest = PushedInputTest;
 // The red outline of the title's debug lines (FF0000).
 bool OutlineRed(int32_t r, int32_t g, int32_t b) { return r > 200 && g < 60 && b < 60; }
 
-// The button's grey face (808080) and its white "LANG".
-bool ButtonGrey(int32_t r, int32_t g, int32_t b) {
-  return std::abs(r - 0x80) < 12 && std::abs(g - 0x80) < 12 && std::abs(b - 0x80) < 12;
+// The button's globe: its sea blue (3F8FE0) between its white lines.
+bool ButtonSea(int32_t r, int32_t g, int32_t b) {
+  return std::abs(r - 63) < 12 && std::abs(g - 143) < 12 && std::abs(b - 224) < 12;
 }
 
 TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestartInEnglish) {
   using stage::util::Language;
   LayStore(StartingStore());
   std::map<int32_t, std::u16string> tops;
-  int32_t title = -1, grey = -1, debugLines = -1, pastTheEdge = -1, besideTheButton = -1;
+  int32_t title = -1, sea = -1, debugLines = -1, pastTheEdge = -1, besideTheButton = -1;
   std::u16string restart, chooserFirst, chooserSecond, japaneseYes;
   bool japaneseKept = false;
   std::optional<std::pair<int32_t, int32_t>> button;
@@ -62,8 +62,8 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
       debugLines = CountPixels(p, p.width / 2, 150, p.width - 3, 232, OutlineRed);
       pastTheEdge = CountPixels(p, p.width - 3, 40, p.width, 232, OutlineRed);
       if (button) {
-        grey = CountPixels(p, button->first - 16, button->second - 16, button->first + 16, button->second + 16,
-                           ButtonGrey);
+        sea =
+            CountPixels(p, button->first - 16, button->second - 16, button->first + 16, button->second + 16, ButtonSea);
         besideTheButton = CountPixels(p, p.width / 2, 0, button->first - 24, 120, OutlineRed);
       }
     }
@@ -93,7 +93,7 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestart
     if (title == 600) host.Quit();
   });
   ASSERT_TRUE(button.has_value()) << "the title drew the language button";
-  EXPECT_GT(grey, 100) << "the button's face is drawn where its touch area is";
+  EXPECT_GT(sea, 100) << "the button's face is drawn where its touch area is";
   EXPECT_GT(debugLines, 100) << "the debug lines are drawn within the screen";
   EXPECT_EQ(pastTheEdge, 0) << "nothing of them runs past the right edge";
   EXPECT_EQ(besideTheButton, 0) << "no debug line runs over the language button's rows";

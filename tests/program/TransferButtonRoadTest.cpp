@@ -56,9 +56,10 @@ struct TitleFrames {
 
 // The banner's dark blue face (003C78).
 bool BannerBlue(int32_t r, int32_t g, int32_t b) { return r < 12 && std::abs(g - 60) < 12 && std::abs(b - 120) < 12; }
-// The transfer button's purple face (6040A0).
+// The transfer button's purple face, shaded from 8F70DC at its top to 5B3FA6
+// at its bottom.
 bool ButtonPurple(int32_t r, int32_t g, int32_t b) {
-  return std::abs(r - 96) < 12 && std::abs(g - 64) < 12 && std::abs(b - 160) < 12;
+  return r >= 85 && r <= 148 && g >= 58 && g <= 118 && b >= 160 && b <= 226 && r > g + 20 && b > r + 50;
 }
 
 TEST_F(TransferButtonRoadTest, TheTitlesTransferButtonOpensTheTransferScreenAndBackReturns) {

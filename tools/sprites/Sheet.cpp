@@ -46,7 +46,7 @@ const char* GlyphRows(char c) {
     case 'D':
       return "##.#.##.##.###.";
     case 'E':
-      return "####..###..####";
+      return "####..####..###";
     case 'F':
       return "####..###..#..#";
     case 'G':
@@ -163,6 +163,33 @@ void Sheet::Ring(int32_t cx, int32_t cy, int32_t r, int32_t t, uint32_t argb) {
     for (int32_t i = -r; i <= r; ++i) {
       const int32_t d = i * i + j * j;
       if (d <= r * r && d > inner * inner) Put(cx + i, cy + j, argb);
+    }
+}
+
+void Sheet::EllipseRing(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t t, uint32_t argb) {
+  if (rx < 1 || ry < 1) return;
+  const int32_t ix = std::max(0, rx - t), iy = std::max(0, ry - t);
+  // (i / a)^2 + (j / b)^2 <= 1, kept in integers: i^2 b^2 + j^2 a^2 <= a^2 b^2.
+  auto inside = [](int64_t i, int64_t j, int64_t a, int64_t b) {
+    return a > 0 && b > 0 && i * i * b * b + j * j * a * a <= a * a * b * b;
+  };
+  for (int32_t j = -ry; j <= ry; ++j)
+    for (int32_t i = -rx; i <= rx; ++i)
+      if (inside(i, j, rx, ry) && !inside(i, j, ix, iy)) Put(cx + i, cy + j, argb);
+}
+
+void Sheet::Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t t, uint32_t argb) {
+  // Pixel centres sit at half pixels; the segment runs between the centres of
+  // its end pixels.
+  const double ax = x0 + 0.5, ay = y0 + 0.5, bx = x1 + 0.5, by = y1 + 0.5;
+  const double dx = bx - ax, dy = by - ay, length = dx * dx + dy * dy, half = std::max(1, t) / 2.0;
+  const int32_t reach = std::max(1, t);
+  for (int32_t y = std::min(y0, y1) - reach; y <= std::max(y0, y1) + reach; ++y)
+    for (int32_t x = std::min(x0, x1) - reach; x <= std::max(x0, x1) + reach; ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      const double along = length > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0.0;
+      const double ex = px - (ax + along * dx), ey = py - (ay + along * dy);
+      if (ex * ex + ey * ey <= half * half) Put(x, y, argb);
     }
 }
 

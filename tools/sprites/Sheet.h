@@ -1,6 +1,6 @@
 // A picture sheet in memory: RGBA pixels with simple drawn shapes (boxes,
-// outlines, discs, rings, vertical gradients, rounded boxes) and text in a small built-in block font, written
-// as a PNG file.
+// outlines, discs, rings, ellipse rings, thick lines, vertical gradients, rounded boxes) and text in a small built-in
+// block font, written as a PNG file.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,11 @@ class Sheet {
   void Outline(int32_t x, int32_t y, int32_t w, int32_t h, int32_t thickness, uint32_t argb);
   void Disc(int32_t cx, int32_t cy, int32_t r, uint32_t argb);
   void Ring(int32_t cx, int32_t cy, int32_t r, int32_t thickness, uint32_t argb);
+  // The border of an ellipse with half axes rx and ry, `thickness` pixels wide.
+  void EllipseRing(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t thickness, uint32_t argb);
+  // A line `thickness` pixels wide with round ends: every pixel whose centre lies
+  // within half the thickness of the segment from (x0, y0) to (x1, y1).
+  void Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t thickness, uint32_t argb);
   // A box shaded from `top` on its first row to `bottom` on its last.
   void Gradient(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t top, uint32_t bottom);
   // A box with corners rounded to `radius` (cut to half the shorter side), shaded

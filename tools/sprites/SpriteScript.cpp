@@ -160,6 +160,12 @@ SpritePack ReadDescription(std::istream& in, const std::string& source) {
       } else if (op == "ring") {
         r.Need(6, 6);
         sheet->Ring(r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Color(5));
+      } else if (op == "ellipse") {
+        r.Need(7, 7);
+        sheet->EllipseRing(r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Int(5), r.Color(6));
+      } else if (op == "line") {
+        r.Need(7, 7);
+        sheet->Line(r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Int(5), r.Color(6));
       } else if (op == "gradient") {
         r.Need(7, 7);
         sheet->Gradient(r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Color(5), r.Color(6));

@@ -10,6 +10,8 @@
 //     outline <x> <y> <w> <h> <thickness> <AARRGGBB>
 //     disc <cx> <cy> <r> <AARRGGBB>
 //     ring <cx> <cy> <r> <thickness> <AARRGGBB>
+//     ellipse <cx> <cy> <rx> <ry> <thickness> <AARRGGBB>
+//     line <x0> <y0> <x1> <y1> <thickness> <AARRGGBB>
 //     gradient <x> <y> <w> <h> <top AARRGGBB> <bottom AARRGGBB>
 //     rounded <x> <y> <w> <h> <radius> <top AARRGGBB> <bottom AARRGGBB>
 //     roundline <x> <y> <w> <h> <radius> <thickness> <AARRGGBB>

@@ -207,29 +207,73 @@ TEST(SpriteToolTest, LibraryPackLoadsEverySpriteSetAndPicture) {
 
 }  // namespace
 
-// The library's language button: its "LANG" stays inside the grey box the
-// button's sprite cuts out (the box's 32 columns), with its last letter whole.
-TEST(SpriteToolTest, TheLanguageButtonsTextFitsItsBox) {
+// The library's language button: a globe whose white lines and rim stay
+// inside the 32 x 32 cell the button's sprite cuts out, and whose cell none
+// of the review's pictures (cut from the same sheet) reaches.
+TEST(SpriteToolTest, TheLanguageButtonsGlobeFitsItsCell) {
   using ardel::tools::sprites::ReadDescription;
   const auto pack = ReadDescription(std::filesystem::path(ARDEL_ARDELLIB_SOURCE));
   const auto& art = pack.sheets.at(5).sheet;
-  constexpr uint32_t kWhite = 0xffffffffu, kGrey = 0xff808080u;
-  int inside = 0, past = 0;
-  for (int32_t y = 64; y < 96; ++y) {
-    for (int32_t x = 0; x < 40; ++x) {
-      const bool white = art.Pixel(x, y) == kWhite;
-      if (x < 32)
-        inside += white;
-      else
-        past += white;
+  const SebKey& key = pack.sebs.at(0).seb.layers.at(0).keys.at(0);
+  const int32_t u = key.u, v = key.v, w = key.w, h = key.h;
+  ASSERT_EQ(w, 32);
+  ASSERT_EQ(h, 32);
+  constexpr uint32_t kWhite = 0xffffffffu, kSea = 0xff3f8fe0u;
+  int white = 0, sea = 0;
+  for (int32_t y = v; y < v + h; ++y) {
+    for (int32_t x = u; x < u + w; ++x) {
+      white += art.Pixel(x, y) == kWhite;
+      sea += art.Pixel(x, y) == kSea;
     }
   }
-  EXPECT_GT(inside, 40) << "the text is drawn";
-  EXPECT_EQ(past, 0) << "no letter runs past the box";
-  EXPECT_EQ(art.Pixel(0, 80), kGrey) << "the box's left edge";
-  EXPECT_EQ(art.Pixel(31, 80), kGrey) << "the box's right edge";
-  // The G's right stroke lies in the box.
-  int gRight = 0;
-  for (int32_t y = 76; y < 86; ++y) gRight += art.Pixel(30, y) == kWhite;
-  EXPECT_GT(gRight, 0);
+  EXPECT_GT(white, 150) << "the rim and the globe's lines";
+  EXPECT_GT(sea, 200) << "the sea between them";
+  EXPECT_EQ(art.Pixel(u + 16, v + 16), kWhite) << "the lines cross at the middle";
+  // No line of the globe runs past the cell's left edge.
+  for (int32_t y = v; y < v + h; ++y) EXPECT_NE(art.Pixel(u - 1, y), kSea) << y;
+  // The review's mascots' cells do not overlap the button's.
+  for (const SebLayer& layer : pack.sebs.at(30).seb.layers) {
+    for (const SebKey& r : layer.keys) {
+      const bool apart = r.u + r.w <= u || u + w <= r.u || r.v + r.h <= v || v + h <= r.v;
+      EXPECT_TRUE(apart) << "the review's picture at " << r.u << "," << r.v;
+    }
+  }
+}
+
+// Shapes and letters a description draws: a line with round ends, an
+// ellipse's border and the block font's E, which must differ from its S.
+TEST(SpriteToolTest, LinesEllipsesAndLettersLandOnTheirPixels) {
+  std::istringstream in(
+      "sheet 0 a.png 40 20\n"
+      "line 1 1 9 1 1 ff0000ff\n"
+      "line 1 4 9 12 2 ff00ff00\n"
+      "ellipse 20 10 6 3 1 ffff0000\n"
+      "text 30 1 1 ffffffff E\n"
+      "text 34 1 1 ffffffff S\n");
+  const SpritePack pack = ReadDescription(in, "test");
+  const Sheet& sheet = pack.sheets.at(0).sheet;
+  struct Case {
+    int32_t x, y;
+    uint32_t argb;
+    const char* what;
+  } cases[] = {
+      {1, 1, 0xff0000ffu, "the line's first end"},
+      {9, 1, 0xff0000ffu, "its last end"},
+      {5, 1, 0xff0000ffu, "its middle"},
+      {5, 0, 0u, "one pixel thin: above"},
+      {5, 2, 0u, "one pixel thin: below"},
+      {10, 1, 0u, "not past its end"},
+      {5, 8, 0xff00ff00u, "the diagonal's middle"},
+      {9, 4, 0u, "off the diagonal"},
+      {14, 10, 0xffff0000u, "the ellipse's left end"},
+      {26, 10, 0xffff0000u, "its right end"},
+      {20, 7, 0xffff0000u, "its top"},
+      {20, 13, 0xffff0000u, "its bottom"},
+      {20, 10, 0u, "its inside is left as it was"},
+      {13, 10, 0u, "nothing past its end"},
+      {30, 4, 0xffffffffu, "the E's lower left stem"},
+      {34, 4, 0u, "the S has no lower left stem"},
+      {36, 4, 0xffffffffu, "but a lower right one"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sheet.Pixel(c.x, c.y), c.argb) << c.what;
 }
