@@ -277,3 +277,20 @@ TEST(SpriteToolTest, LinesEllipsesAndLettersLandOnTheirPixels) {
   };
   for (const Case& c : cases) EXPECT_EQ(sheet.Pixel(c.x, c.y), c.argb) << c.what;
 }
+
+// The transfer screen's row icons: one for sending (frame 0) and one for
+// receiving (frame 1), each inside its row's highlight (18 high) and clear of
+// the label that starts 42 pixels to the icon's right.
+TEST(SpriteToolTest, TheTransferRowsHaveAnIconEachThatFitsTheRow) {
+  const auto pack = ReadDescription(std::filesystem::path(ARDEL_ARDELLIB_SOURCE));
+  const SebFile& icons = pack.sebs.at(12).seb;
+  ASSERT_EQ(icons.frames, 2);
+  ASSERT_EQ(icons.layers.size(), 1u);
+  const std::vector<SebKey>& keys = icons.layers[0].keys;
+  ASSERT_EQ(keys.size(), 2u);
+  for (const SebKey& k : keys) {
+    EXPECT_LE(k.x + k.w, 42) << "frame " << k.frame;
+    EXPECT_LE(k.y + k.h, 17) << "frame " << k.frame;
+  }
+  EXPECT_TRUE(keys[0].u != keys[1].u || keys[0].v != keys[1].v) << "send and receive differ";
+}
