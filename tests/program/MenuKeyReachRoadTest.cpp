@@ -30,6 +30,7 @@ namespace menu_key_reach_road {
 
 using MenuKeyReachRoadTest = PushedInputTest;
 using RuDoviRediro::MenuBase;
+using B = MenuBase::BUTTON_ID;
 using RuDoviRediro::MenuButton;
 using RuDoviRediro::ScrollList;
 constexpr SDL_Keycode D = SDLK_DOWN, U = SDLK_UP, L = SDLK_LEFT, R = SDLK_RIGHT;
@@ -253,6 +254,77 @@ TEST_F(MenuKeyReachRoadTest, EscapeOnTheNewGamesSecondPageTurnsBackToTheMaps) {
   EXPECT_GE(backOnPage1, 0) << "Escape on the second page returned to the maps";
   EXPECT_GE(closedAt, 0) << "Escape on the maps closed the new game";
   EXPECT_EQ(String(afterClose).ToUtf8(), "SubFormSaveSlotSelectSub") << "back on the slot list";
+}
+
+// The main menu of the player's program, opened by M a second time after
+// the first was left through an entry of the "ｼｽﾃﾑ" column: it opens on
+// the group it was left from with no column open, so the first arrow moves
+// in the first column (down wraps to "建築"); Right opens the group's
+// column, whose focus dims the first column; Left closes only the column;
+// the back key, which presses the menu's "戻る", closes the whole menu.
+TEST_F(MenuKeyReachRoadTest, ASecondMenuOpensOnTheGroupLeftWithNoColumnOpen) {
+  MenuBase::selectingMenuButtonId_ = {0, 0, 0};  // as a run starts
+  LayStore(GoldenStore());
+  struct Step {
+    SDL_Keycode key;
+    const char16_t* top;  // the top screen after the key
+    B selected;           // the menu's selection after it (NONE: no menu)
+    bool column;          // a column holds the selection
+  };
+  // clang-format off
+  static const Step kSteps[] = {
+      {SDLK_m, u"MenuSub", B::BUILD, false},
+      {D, u"MenuSub", B::MAIN_1, false}, {D, u"MenuSub", B::MAIN_4, false},
+      {D, u"MenuSub", B::MAIN_2, false}, {D, u"MenuSub", B::MAIN_3, false},
+      {R, u"MenuSub", B::ARDELPLAZA, true}, {D, u"MenuSub", B::SETTINGS, true},
+      {SDLK_RETURN, u"SettingSub", B::NONE, false}, {SDLK_ESCAPE, u"GameForm", B::NONE, false},
+      {SDLK_m, u"MenuSub", B::MAIN_3, false},
+      {D, u"MenuSub", B::BUILD, false}, {U, u"MenuSub", B::MAIN_3, false},
+      {R, u"MenuSub", B::ARDELPLAZA, true}, {L, u"MenuSub", B::MAIN_3, false},
+      {R, u"MenuSub", B::ARDELPLAZA, true}, {SDLK_ESCAPE, u"GameForm", B::NONE, false},
+  };
+  // clang-format on
+  struct Seen {
+    std::u16string top;
+    int32_t selected = -1;
+    bool column = false;
+    int32_t firstColumnGreen = -1;  // of "行動"'s button face
+  };
+  std::vector<Seen> seen;
+  size_t step = 0;
+  ContinuedTown opener;
+  Player player;
+  Play(
+      [&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+        const int32_t town = opener.Frame(top, host, player);
+        if (town < 1) return;
+        player.Frame(town);
+        if (town > 2000) return host.Quit();
+        if (town < 40 || !player.Idle()) return;
+        if (step > 0) {
+          Seen s{top};
+          auto* menu = dynamic_cast<MenuSub*>(FormManager::GetInstance()->GetTopForm().get());
+          if (menu) s.selected = Selected(*menu), s.column = MenuBase::selectingMenuButtonId_[1] != -1;
+          const auto screen = host.Device()->ReadScreen();
+          if (screen.width > 100) s.firstColumnGreen = screen.data[screen.Offset(100, 75) + 1];
+          seen.push_back(s);
+        }
+        if (step == std::size(kSteps)) return host.Quit();
+        player.Press(kSteps[step++].key, 30);
+      },
+      [](platform::HostOptions& o) { o.editor = false; });
+  ASSERT_EQ(seen.size(), std::size(kSteps)) << "every key was pressed";
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const Step& want = kSteps[i];
+    EXPECT_EQ(String(seen[i].top).ToUtf8(), String(want.top).ToUtf8()) << "after key " << i;
+    if (want.selected == B::NONE) continue;
+    EXPECT_EQ(seen[i].selected, static_cast<int32_t>(want.selected)) << "the selection after key " << i;
+    EXPECT_EQ(seen[i].column, want.column) << "a column holds the selection after key " << i;
+  }
+  // The first column is drawn dimmed while a column holds the focus, at
+  // full brightness once Left has closed the column.
+  EXPECT_LT(seen[12].firstColumnGreen * 3, seen[13].firstColumnGreen * 2) << "dimmed in the column";
+  EXPECT_GT(seen[13].firstColumnGreen, 150) << "the first column at full brightness";
 }
 
 }  // namespace menu_key_reach_road
