@@ -216,12 +216,11 @@ TEST_F(ManualRoadTest, LeftAndRightTurnThePagesInThePlayersProgram) {
   int32_t pageCount = -1, menuAt = -1, openedAt = -1;
   size_t step = 0;
   bool closedOntoTown = false;
-  ContinuedTown opener;
+  int32_t town = -1;
   Player player;
-  Play(
-      [&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-        const int32_t town = opener.Frame(top, host, player);
-        if (town < 1) return;
+  PlayTown(
+      player, town,
+      [&](const std::u16string& top, platform::SdlHost& host) {
         player.Frame(town);
         if (town > 3000) host.Quit();
         player.Click(40, town, 605, 452);

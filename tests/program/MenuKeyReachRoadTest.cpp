@@ -292,12 +292,11 @@ TEST_F(MenuKeyReachRoadTest, ASecondMenuOpensOnTheGroupLeftWithNoColumnOpen) {
   };
   std::vector<Seen> seen;
   size_t step = 0;
-  ContinuedTown opener;
+  int32_t town = -1;
   Player player;
-  Play(
-      [&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-        const int32_t town = opener.Frame(top, host, player);
-        if (town < 1) return;
+  PlayTown(
+      player, town,
+      [&](const std::u16string& top, platform::SdlHost& host) {
         player.Frame(town);
         if (town > 2000) return host.Quit();
         if (town < 40 || !player.Idle()) return;
