@@ -483,6 +483,9 @@ struct Seen {
   // The frame on it at which the screen its own timeline opens came over
   // it (-1: it did not come).
   int32_t playedOnAt = -1;
+  // Whether it had more than one page, and the pages it showed.
+  bool paged = false;
+  std::set<int32_t> pages;
 };
 
 // Whether the game's quit question is on top.
@@ -687,6 +690,9 @@ const std::map<std::string, std::string> kEveryScreen = {
 
 class KeyWalk : public MenuScreensKeyWalkTest {
  protected:
+  // The walks play the player's program: its number keys reach none of
+  // these screens, so whatever they must reach the arrows reach.
+  KeyWalk() { editor_ = false; }
   // Walks `targets` in the town continued from `store`; answers what each
   // met, by its place in `targets`.
   std::vector<Seen> WalkAll(const std::vector<RecordFile>& store, const std::vector<Target>& targets) {
@@ -988,6 +994,8 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (const int32_t f = FocusedUid(*screen); f >= 0 && s.reached.insert(f).second && keep)
               shootAt[town + 2] = String(s.screen).ToUtf8() + "-" + std::to_string(f) + ".png";
             if (screen->CancelButtonShown()) s.cross = true;
+            if (screen->maxPage_ > 1) s.paged = true;
+            s.pages.insert(screen->PageNum());
           }
           if (settings) {
             for (const auto& item : settings->ListSettingItems)
@@ -1122,6 +1130,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     }
     for (const auto& o : s.openedByArrows) ADD_FAILURE() << name << ": the arrows opened " << String(o).ToUtf8();
     EXPECT_FALSE(s.changed) << name << ": the walk changed a setting";
+    if (s.paged) {
+      EXPECT_GT(s.pages.size(), 1u) << name << ": the arrows never turned its pages";
+    }
     EXPECT_FALSE(s.quitAsked) << name << ": Escape on it asked to quit the game";
     if (kWaitsForADecision.count(screen)) {
       EXPECT_TRUE(s.stayed) << name << ": Escape left it, which waits for a decision";

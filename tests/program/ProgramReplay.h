@@ -322,6 +322,10 @@ class ProgramReplayTest : public ::testing::Test {
   // --debug: DEBUG on, so the digit key 4 speeds the town up and the debug
   // buttons and screen names are drawn); unset, the player's configuration.
   bool development_ = false;
+  // Cleared before Play: the run is the player's program without the editor,
+  // whose digit keys reach no form-editor screen (the host's editor option
+  // off), as a player meets it; set, the editor's.
+  bool editor_ = true;
   // Set before a Play, for that run: the frames whose screen `look` reads
   // (a look reads the frame drawn before it); the others run without
   // drawing on the screen. Unset, or with frames kept for a person
@@ -368,7 +372,7 @@ class ProgramReplayTest : public ::testing::Test {
     platform::HostOptions o;
     o.headless = true;
     o.fixedStep = true;
-    o.editor = true;
+    o.editor = editor_;
     o.debug = development_;
     if (options) options(o);
     const char* trace = std::getenv("ARDEL_REPLAY_TRACE");

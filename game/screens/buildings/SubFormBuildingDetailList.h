@@ -70,7 +70,7 @@ class SubFormBuildingDetailListSub : public SubFormBuildingDetailList {
   SubFormBuildingDetailListSub(std::vector<Buildings> allBuildingList, int32_t index, std::shared_ptr<Item> item,
                                callback cb);
 
-  bool Update() override { return SubFormBuildingDetailList::Update(), true; }
+  bool Update() override { return TurnPageByLeftRight(), SubFormBuildingDetailList::Update(), true; }
   void UpdatePage() override;
   bool OnTouch(KeyID keyId) override;
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormEx::OnTouch(keyId), false; }

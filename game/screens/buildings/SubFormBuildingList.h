@@ -92,7 +92,7 @@ class SubFormBuildingListSub : public SubFormBuildingList {
 
   // Makes `buildings` the listed set and rebuilds the groups and figures.
   void InitBuildingList(const Buildings& buildings);
-  bool Update() override { return SubFormBuildingList::Update(), true; }
+  bool Update() override { return TurnPageByLeftRight(), SubFormBuildingList::Update(), true; }
   void Draw(Graphics& g) override;
   void UpdatePage() override;
   bool OnSelectedScrollList(int32_t id) override;

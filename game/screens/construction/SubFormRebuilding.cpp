@@ -314,6 +314,7 @@ void SubFormRebuildingSub::InitRebuilding() {
 
 bool SubFormRebuildingSub::Update() {
   defaultSoftId1_ = building_ ? SOFT::DETAILS : SOFT::NONE;
+  TurnPageByLeftRight();
   return SubFormRebuilding::Update();
 }
 

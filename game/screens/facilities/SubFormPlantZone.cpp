@@ -231,6 +231,7 @@ bool SubFormPlantZoneSub::Init() {
 }
 
 bool SubFormPlantZoneSub::Update() {
+  TurnPageByLeftRight();
   InitBottomText();
   SubFormPlantZone::Update();
   return true;

@@ -124,6 +124,7 @@ void SubFormItemDevelopListSub::InitItemDevelopList() {
 }
 
 bool SubFormItemDevelopListSub::Update() {
+  TurnPageByLeftRight();
   SubFormItemDevelopList::Update();
   return true;
 }

@@ -175,6 +175,7 @@ bool SubFormTownMeetingInfoSub::Update() {
   }
   // The debug overlay is never on in this build.
   viewDebugText_ = false;
+  TurnPageByLeftRight();
   SubFormTownMeetingInfo::Update();
   return true;
 }

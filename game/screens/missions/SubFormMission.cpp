@@ -126,6 +126,7 @@ void SubFormMissionSub::UpdatePage() {
 }
 
 bool SubFormMissionSub::Update() {
+  TurnPageByLeftRight();
   SubFormMission::Update();
   return true;
 }

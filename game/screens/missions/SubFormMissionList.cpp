@@ -181,6 +181,7 @@ void SubFormMissionListSub::UpdatePage() {
 }
 
 bool SubFormMissionListSub::Update() {
+  TurnPageByLeftRight();
   SubFormMissionList::Update();
   return true;
 }

@@ -58,6 +58,7 @@ SubFormPreCitizenList::SubFormPreCitizenList()
 }
 
 bool SubFormPreCitizenList::Update() {
+  TurnPageByLeftRight();
   hasList_ = !isListZero_;
   String title = MyFormBase::LT(u"入居希望者");
   if (isDispPageNumber_ && maxPage_ > 0) {

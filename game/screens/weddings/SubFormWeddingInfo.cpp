@@ -155,6 +155,7 @@ void SubFormWeddingInfoSub::LoadPage() {
 }
 
 bool SubFormWeddingInfoSub::Update() {
+  TurnPageByLeftRight();
   SubFormWeddingInfo::Update();
   return true;
 }
