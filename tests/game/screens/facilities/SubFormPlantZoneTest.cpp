@@ -8,7 +8,9 @@
 // and a load byte for byte, the details key, and the maker a tap runs.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/io/stream/InputStream.h"
@@ -249,6 +251,22 @@ TEST_F(PlantZoneTest, TheDetailsKeyAndTheTapsMaker) {
   EXPECT_EQ(made->Shown(), second);
   EXPECT_EQ(made->buildingList_.size(), 2u);
   EXPECT_EQ(maker(ScreenRequest{String(u"SubFormPlantZoneSub"), {0, 0, 0}, String()}), nullptr) << "no nursery there";
+}
+
+// Left and right turn to the other nursery, wrapping, as the page arrows
+// do: a keyboard player has no other way there.
+TEST_F(PlantZoneTest, LeftAndRightTurnToTheOtherNurseryWrapping) {
+  Load(0, 0, 0);
+  auto s = OpenOn(nursery);
+  ASSERT_EQ(s->Shown(), nursery);
+  const std::pair<KeyID, std::shared_ptr<MapBuilding>> steps[] = {
+      {KeyID::RIGHT, second}, {KeyID::RIGHT, nursery}, {KeyID::LEFT, second}, {KeyID::LEFT, nursery}};
+  for (const auto& [key, shown] : steps) {
+    Frame(*s, Mask(key));
+    Frame(*s);
+    EXPECT_TRUE(s->Shown() == shown) << (shown == second ? "the second nursery" : "the first nursery");
+    EXPECT_EQ(s->Title().ToUtf8(), shown == second ? "植林場 2 / 2" : "植林場 1 / 2");
+  }
 }
 
 }  // namespace plant_zone_test

@@ -273,4 +273,20 @@ TEST_F(ItemDevelopListTest, TheProgramsMakerStartsTheDevelopmentAtTheSchoolOnScr
   EXPECT_EQ(maker(ScreenRequest{String(u"SubFormItemDevelopListSub"), {3, 3, 0}, String()}), nullptr);
 }
 
+// Left and right turn to the next and the previous school, wrapping, as
+// the page arrows do: a keyboard player has no other way there.
+TEST_F(ItemDevelopListTest, LeftAndRightTurnTheSchoolsWrapping) {
+  auto s = Open<SubFormItemDevelopListSub>(schools, schools[1], nullptr);
+  Frame(*s);
+  const std::pair<KeyID, const char*> steps[] = {{KeyID::RIGHT, "アイテム開発 3 / 3"},
+                                                 {KeyID::RIGHT, "アイテム開発 1 / 3"},
+                                                 {KeyID::LEFT, "アイテム開発 3 / 3"},
+                                                 {KeyID::LEFT, "アイテム開発 2 / 3"}};
+  for (const auto& [key, title] : steps) {
+    Frame(*s, Mask(key));
+    Frame(*s);
+    EXPECT_EQ(s->title_.ToUtf8(), title);
+  }
+}
+
 }  // namespace item_develop_test
