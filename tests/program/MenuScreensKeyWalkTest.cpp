@@ -9,7 +9,9 @@
 // the focus stands on the element that opens the next, and Return). There
 // the arrows (never Return) move the focus around in a fixed pattern, and
 // every rectangle the screen registers as choosable must be stood on by
-// the focus, without another screen opening;
+// the focus, without another screen opening, and a screen of more than one
+// page must show another (the walks play the released program, whose number
+// keys reach none of these screens);
 // Escape must then close the screen onto what lay under it, without asking
 // to quit the game, and where the window draws its ✕, the screen is opened
 // once more and a pushed click on the ✕ must close it too (a notice comes
