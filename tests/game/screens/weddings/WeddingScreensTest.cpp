@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
@@ -172,6 +173,25 @@ TEST_F(WeddingScreenTest, TheHallShowsTheBookingViewTheCoupleInPreparationOrNoCo
       EXPECT_EQ(s->partnerArmImgId_, H::WEDDING_W_HAND_00);
       EXPECT_EQ(s->Elem(16).drawn.flipMode, 1);
     }
+  }
+}
+
+// With two halls, left and right turn to the other hall, wrapping, as the
+// page arrows do: a keyboard player has no other way there.
+TEST_F(WeddingScreenTest, LeftAndRightTurnToTheOtherHallWrapping) {
+  // A second map's hall: the halls of every map are the pages.
+  StartMap(Layout(10, 10).Cell(2, 2, ids::GRASS, kHallId));
+  ASSERT_EQ(WeddingHallsOf(*map).size(), 2u);
+  auto s = OpenHall();
+  Frame(*s);
+  ASSERT_EQ(s->PageNum(), 0);
+  const std::pair<KeyID, int32_t> steps[] = {{KeyID::RIGHT, 1}, {KeyID::RIGHT, 0}, {KeyID::LEFT, 1}, {KeyID::LEFT, 0}};
+  for (const auto& [key, page] : steps) {
+    Frame(*s, Mask(key));
+    Frame(*s);
+    EXPECT_EQ(s->PageNum(), page);
+    EXPECT_TRUE(String(s->windowTitle_).ToUtf8().ends_with(page == 1 ? " 2 / 2" : " 1 / 2"))
+        << String(s->windowTitle_).ToUtf8();
   }
 }
 
