@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/Utf.h"
 #include "framework/io/archive/AssetNames.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/runtime/ActionReplay.h"
