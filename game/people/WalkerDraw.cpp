@@ -6,12 +6,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "framework/base/FloatText.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/layer/Offscreen.h"
+#include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/text/Language.h"
@@ -643,6 +645,29 @@ void WalkerPopUp::ReadyTexts() {
 void WalkerDraw::ReadyPopUpPictures() {
   for (const Sheet& sheet : kPopUpSheets) {
     AppDraw::ReadySebPictures(AppDraw::SebOf(LayoutResourceServices::Get()->GetPack(sheet.pack), sheet.seb));
+  }
+}
+
+int32_t WalkerDraw::PayQuadsMost() {
+  // A purchase pays one coin, or the big purchase's multiple of its
+  // resident's level (the town's own where it has none).
+  int32_t coins = std::max(1, Define::BUILDING_BIG_PURCHASE);
+  Data::GetInstance().citizenLevelData().ForEachRecord(
+      [&](const auto& level) { coins = std::max(coins, level->bigPurchasePriceRate_); });
+  // The longest price: the most a price can be, with its separators and its unit.
+  const int32_t glyphs = MyFormBase::YEN(std::numeric_limits<int32_t>::max()).Length();
+  // One quad a glyph.
+  return coins * glyphs;
+}
+
+void WalkerDraw::ReadyPayBuilders(stage::ui::MeshManager& mesh) {
+  stage::ui::Seb* seb =
+      AppDraw::SebOf(LayoutResourceServices::Get()->GetPack(PACK::NUM), AppDraw::RESNUM_SEB::NUM_11X14);
+  if (seb == nullptr || seb->img() == nullptr) return;
+  const int32_t quads = PayQuadsMost();
+  for (const auto& picture : *seb->img()) {
+    // Its own texture's builder, and its atlas page's.
+    if (picture) mesh.ReadyPictureBuilders(picture.get(), 2, quads);
   }
 }
 

@@ -12,6 +12,7 @@
 
 namespace ardel::stage::ui {
 class Graphics;
+class MeshManager;
 class Offscreen;
 }  // namespace ardel::stage::ui
 
@@ -118,6 +119,12 @@ class WalkerDraw {
   // (the town's start readies them with its spares): a pop-up shown for
   // the first time then reads no pack.
   static void ReadyPopUpPictures();
+  // Readies the builders of the number sheet a pay pop-up draws its price
+  // with, once per coin, in the mesh manager of the layer the pop-ups draw
+  // into: room for the most coins a purchase pays and the longest price.
+  static void ReadyPayBuilders(stage::ui::MeshManager& mesh);
+  // The most quads one pay pop-up draws of its number sheet.
+  static int32_t PayQuadsMost();
   // Reads and decodes the figure pictures of the people the town can bring
   // out (the town's start readies them with its spares), so that a walker
   // of a kind not drawn before reads no pack and decodes nothing: each

@@ -19,6 +19,7 @@
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Map.h"
+#include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
 #include "game/state/AppDraw.h"
 #include "game/town/GameForm.h"
@@ -301,6 +302,9 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
     // it), and pictures of one atlas page show in both.
     readiedBuilders_->ReadyDepthLayers(2, kTownBuilderQuads);
     readiedBuilders_->ReadySpareBuilders(kTownSpareBuilders, kTownBuilderQuads);
+    // A big purchase's pay pop-up draws its price once per coin, more
+    // quads of one sheet than a spare has room for.
+    WalkerDraw::ReadyPayBuilders(*readiedBuilders_);
     // The kept layer is drawn again when the town changes (a construction
     // finished, a building placed): the pictures it draws then for the
     // first time take builders made now, and pictures it draws in other

@@ -74,10 +74,20 @@ MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& materi
     pair.builder->Revive();
   } else {
     const bool vertexColor = !material->UntiColor;
+    const Image* picture = material->ListedUnder != nullptr ? material->ListedUnder : material->GetImage().get();
+    auto forPicture = std::find_if(forPictures_.begin(), forPictures_.end(),
+                                   [&](const ForPicture& f) { return picture != nullptr && f.picture == picture; });
     auto spare = std::find_if(spares_.rbegin(), spares_.rend(), [&](const Spare& s) {
       return s.eitherKind || s.builder->HasVertexColor() == vertexColor;
     });
-    if (spare != spares_.rend()) {
+    if (forPicture != forPictures_.end()) {
+      pair = Pair{material, std::move(forPicture->spare.builder)};
+      entry = std::move(forPicture->spare.entry);
+      entry.key() = material.get();
+      entry.mapped() = pair.builder.get();
+      forPictures_.erase(forPicture);
+      pair.builder->TakeUp(material, vertexColor);
+    } else if (spare != spares_.rend()) {
       pair = Pair{material, std::move(spare->builder)};
       entry = std::move(spare->entry);
       if (entry) {
@@ -152,6 +162,30 @@ void MeshManager::ReadySpareBuilders(size_t count, int32_t quads) {
     made.emplace(nullptr, builder.get());
     spares_.push_back(Spare{std::move(builder), made.extract(made.begin()), true});
   }
+}
+
+void MeshManager::ReadyPictureBuilders(const Image* picture, size_t builders, int32_t quads) {
+  if (backend::RenderBackend::Current() == nullptr || picture == nullptr) return;
+  const size_t held = PictureBuilderCount(picture);
+  if (held >= builders) return;
+  const size_t more = builders - held;
+  forPictures_.reserve(forPictures_.size() + more);
+  meshList_.reserve(meshList_.size() + shelf_.size() + spares_.size() + forPictures_.size() + more);
+  sorted_.reserve(sorted_.size() + shelf_.size() + forPictures_.size() + more);
+  const int32_t layers = std::max(readyLayers_, 1);
+  layerMeshes_.reserve(layerMeshes_.capacity() + more * static_cast<size_t>(layers));
+  std::unordered_map<const Material*, MeshBuilder*> made;
+  for (size_t i = 0; i < more; ++i) {
+    auto builder = std::make_unique<MeshBuilder>(this, false, nullptr);
+    builder->MakeLayerRoom(layers, quads * 4, quads * 6);
+    made.emplace(nullptr, builder.get());
+    forPictures_.push_back(ForPicture{picture, Spare{std::move(builder), made.extract(made.begin()), true}});
+  }
+}
+
+size_t MeshManager::PictureBuilderCount(const Image* picture) const {
+  return static_cast<size_t>(std::count_if(forPictures_.begin(), forPictures_.end(),
+                                           [&](const ForPicture& f) { return f.picture == picture; }));
 }
 
 void MeshManager::ReadyRedrawSpares() {

@@ -23,6 +23,7 @@
 namespace ardel::stage::ui {
 
 class Graphics;
+class Image;
 
 // What a manager, and the drawing context of a layer, need of the off-screen
 // layer they draw into.
@@ -104,6 +105,16 @@ class MeshManager {
   // each builder it holds, each with room for as many quads as the largest
   // of them holds, so that the redraw grows none.
   void ReadyRedrawSpares();
+  // Builders made ahead for the first `builders` materials of `picture`
+  // (its own texture's or its atlas page's, of any state), each with its
+  // back-end mesh, its list entry and room for `quads` quads in each readied
+  // depth layer: for a picture first drawn in a steady frame with more
+  // quads than a spare has room for (a price shown once per coin). The
+  // builders are held for that picture only, and come into the drawing
+  // order where a builder made at its first draw would.
+  void ReadyPictureBuilders(const Image* picture, size_t builders, int32_t quads);
+  // The builders made ahead for `picture` and not taken up yet.
+  size_t PictureBuilderCount(const Image* picture) const;
   // Every builder, and each one made or readied from now on, gets room for
   // `quads` quads in each depth layer below `layers` (see
   // MeshBuilder::MakeLayerRoom): for a target that draws in more than one
@@ -206,6 +217,13 @@ class MeshManager {
     bool eitherKind = false;
   };
   std::vector<Spare> spares_;
+  // Builders made ahead for the materials of one picture (see
+  // ReadyPictureBuilders), taken before any spare.
+  struct ForPicture {
+    const Image* picture = nullptr;
+    Spare spare;
+  };
+  std::vector<ForPicture> forPictures_;
   size_t spareRoom_ = SpareCount;
   // What ReadyDepthLayers asked for (none: 0).
   int32_t readyLayers_ = 0, readyLayerQuads_ = 0;

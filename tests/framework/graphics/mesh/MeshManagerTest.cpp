@@ -390,6 +390,59 @@ TEST_F(MeshManagerTest, APicturesAtlasBuilderComesBackAfterItsOwnWithoutAllocati
                                              "Ardel/Unc/Texture-Alpha,atlas"}));
 }
 
+// Builders readied for one picture serve its first materials (its own
+// texture's and its atlas page's) when it is first drawn, in a steady frame,
+// with more quads than a spare has room for, in the overlays' depth layer:
+// that frame allocates nothing and draws what a fresh manager draws. Another
+// picture's new material takes a spare, not them.
+TEST_F(MeshManagerTest, BuildersReadiedForAPictureTakeItsFirstManyQuadsWithoutAllocating) {
+  const auto picture = Image::CreateImage(4, 4, Image::Format::ARGB32, Image::Filter::Point);
+  const auto page = Image::CreateImage(16, 16, Image::Format::ARGB32, Image::Filter::Point);
+  const auto elsewhere = Image::CreateImage(4, 4, Image::Format::ARGB32, Image::Filter::Point);
+  const auto material = [](const std::shared_ptr<Image>& image, const char* key, const Image* listedUnder) {
+    auto m = std::make_shared<Material>(test::QueueMaterial(2000)->GetShader(), image);
+    m->SetKey(ardel::String::FromUtf8(key));
+    m->ListedUnder = listedUnder;
+    return m;
+  };
+  const auto own = material(picture, "N", nullptr), onPage = material(page, "N,atlas", picture.get());
+  const auto steady = material(nullptr, "S", nullptr), arriving = material(elsewhere, "E", nullptr);
+  constexpr int32_t kQuads = 42, kSpareQuads = 16;
+  const auto frame = [](MeshManager& m, const std::vector<std::pair<std::shared_ptr<Material>, int32_t>>& drawn) {
+    m.BeginMesh();
+    Quad(m, drawn.front().first);
+    m.SetDepthLayer(1);
+    for (size_t i = 1; i < drawn.size(); ++i)
+      for (int32_t q = 0; q < drawn[i].second; ++q) Quad(m, drawn[i].first);
+    m.SetDepthLayer(0);
+    m.EndMesh();
+    m.ClearChanges();
+  };
+  const std::vector<std::pair<std::shared_ptr<Material>, int32_t>> first = {{steady, 1}},
+                                                                   paying = {
+                                                                       {steady, 1}, {own, kQuads}, {onPage, kQuads}};
+  for (const bool readied : {true, false}) {
+    SCOPED_TRACE(readied);
+    MeshOffscreen layer;
+    MeshManager manager(nullptr, &layer, false, 24), fresh(nullptr, &layer, false, 24);
+    manager.ReadyDepthLayers(2, kSpareQuads);
+    manager.ReadySpareBuilders(8, kSpareQuads);
+    if (readied) manager.ReadyPictureBuilders(picture.get(), 2, kQuads);
+    frame(manager, first);
+    frame(manager, {{steady, 1}, {arriving, 1}});
+    EXPECT_EQ(manager.PictureBuilderCount(picture.get()), readied ? 2u : 0u) << "kept from other pictures";
+    const uint64_t before = ardel::testing::NewCount();
+    frame(manager, paying);
+    ExpectMade(ardel::testing::NewCount() - before, !readied);
+    EXPECT_EQ(manager.PictureBuilderCount(picture.get()), 0u);
+    EXPECT_EQ(manager.GetMeshBuilder(own).GetVertexCount(), 4 * kQuads);
+    frame(fresh, first);
+    frame(fresh, {{steady, 1}, {arriving, 1}});
+    frame(fresh, paying);
+    EXPECT_FALSE(ExpectDrawnAlike(manager, fresh).empty());
+  }
+}
+
 // A builder that leaves the full shelf is laid by, its material let go, and
 // the next new material of its colour kind takes it up: that first frame
 // allocates nothing, and the meshes drawn are those of a new builder (its
