@@ -70,6 +70,15 @@ class MeshManagerTest : public ::testing::Test {
     manager.EndMesh();
     manager.ClearChanges();
   }
+  // A material of queue 2000 on `image` under `key`, listed under the
+  // picture it serves on an atlas page (nullptr: on its own texture).
+  static std::shared_ptr<Material> PictureMaterial(const std::shared_ptr<Image>& image, const char* key,
+                                                   const Image* listedUnder) {
+    auto m = std::make_shared<Material>(test::QueueMaterial(2000)->GetShader(), image);
+    m->SetKey(ardel::String::FromUtf8(key));
+    m->ListedUnder = listedUnder;
+    return m;
+  }
   // Checks a frame's allocations against whether it should make builders.
   static void ExpectMade(uint64_t made, bool allocates) {
     if (!ardel::testing::NewCounted()) return;
@@ -316,12 +325,7 @@ TEST_F(MeshManagerTest, APicturesAtlasBuilderDrawsRightAfterItsOwnBuilder) {
   const auto page = Image::CreateImage(16, 16, Image::Format::ARGB32, Image::Filter::Point);
   ASSERT_NE(picture, nullptr);
   ASSERT_NE(page, nullptr);
-  const auto material = [](const std::shared_ptr<Image>& image, const char* key, const Image* listedUnder) {
-    auto m = std::make_shared<Material>(test::QueueMaterial(2000)->GetShader(), image);
-    m->SetKey(ardel::String::FromUtf8(key));
-    m->ListedUnder = listedUnder;
-    return m;
-  };
+  const auto material = PictureMaterial;
   const auto own = material(picture, "P", nullptr), onPage = material(page, "P,atlas", picture.get());
   // Another state of the picture (another key) has a place of its own.
   const auto otherState = material(page, "P2,atlas", picture.get());
@@ -355,12 +359,7 @@ TEST_F(MeshManagerTest, APicturesAtlasBuilderDrawsRightAfterItsOwnBuilder) {
 TEST_F(MeshManagerTest, APicturesAtlasBuilderComesBackAfterItsOwnWithoutAllocating) {
   const auto picture = Image::CreateImage(4, 4, Image::Format::ARGB32, Image::Filter::Point);
   const auto page = Image::CreateImage(16, 16, Image::Format::ARGB32, Image::Filter::Point);
-  const auto material = [](const std::shared_ptr<Image>& image, const char* key, const Image* listedUnder) {
-    auto m = std::make_shared<Material>(test::QueueMaterial(2000)->GetShader(), image);
-    m->SetKey(ardel::String::FromUtf8(key));
-    m->ListedUnder = listedUnder;
-    return m;
-  };
+  const auto material = PictureMaterial;
   // Keys longer than a text keeps in place.
   const auto own = material(picture, "Ardel/Unc/Texture-Alpha", nullptr);
   const auto onPage = material(page, "Ardel/Unc/Texture-Alpha,atlas", picture.get());
@@ -399,12 +398,7 @@ TEST_F(MeshManagerTest, BuildersReadiedForAPictureTakeItsFirstManyQuadsWithoutAl
   const auto picture = Image::CreateImage(4, 4, Image::Format::ARGB32, Image::Filter::Point);
   const auto page = Image::CreateImage(16, 16, Image::Format::ARGB32, Image::Filter::Point);
   const auto elsewhere = Image::CreateImage(4, 4, Image::Format::ARGB32, Image::Filter::Point);
-  const auto material = [](const std::shared_ptr<Image>& image, const char* key, const Image* listedUnder) {
-    auto m = std::make_shared<Material>(test::QueueMaterial(2000)->GetShader(), image);
-    m->SetKey(ardel::String::FromUtf8(key));
-    m->ListedUnder = listedUnder;
-    return m;
-  };
+  const auto material = PictureMaterial;
   const auto own = material(picture, "N", nullptr), onPage = material(page, "N,atlas", picture.get());
   const auto steady = material(nullptr, "S", nullptr), arriving = material(elsewhere, "E", nullptr);
   constexpr int32_t kQuads = 42, kSpareQuads = 16;
