@@ -48,11 +48,11 @@ const char* GlyphRows(char c) {
     case 'E':
       return "####..####..###";
     case 'F':
-      return "####..###..#..#";
+      return "####..##.#..#..";
     case 'G':
       return "####..#.##.####";
     case 'H':
-      return "#.##.####.##.##";
+      return "#.##.#####.##.#";
     case 'I':
       return "###.#..#..#.###";
     case 'J':
@@ -68,7 +68,7 @@ const char* GlyphRows(char c) {
     case 'O':
       return "####.##.##.####";
     case 'P':
-      return "####.####..#..#";
+      return "####.#####..#..";
     case 'Q':
       return "####.##.####..#";
     case 'R':
@@ -82,7 +82,7 @@ const char* GlyphRows(char c) {
     case 'V':
       return "#.##.##.##.#.#.";
     case 'W':
-      return "#.##.##.######.";
+      return "#.##.##.#####.#";
     case 'X':
       return "#.##.#.#.#.##.#";
     case 'Y':
@@ -151,31 +151,45 @@ void Sheet::Outline(int32_t x, int32_t y, int32_t w, int32_t h, int32_t t, uint3
   Box(x + w - t, y, t, h, argb);
 }
 
+namespace {
+
+// Whether the pixel (i, j) from a circle's centre pixel lies inside the circle
+// of radius r: its centre within r + 1/2 of the middle, so that the circle is
+// 2r + 1 pixels across and its four edges are flat runs rather than lone
+// pixels standing out (i^2 + j^2 <= r^2 + r + 1/4, kept in integers).
+bool InCircle(int64_t i, int64_t j, int64_t r) { return r >= 0 && i * i + j * j <= r * r + r; }
+
+// The same for an ellipse with half axes a and b (each pixel's centre within
+// a + 1/2 and b + 1/2): (2i)^2 (2b+1)^2 + (2j)^2 (2a+1)^2 <= (2a+1)^2 (2b+1)^2.
+bool InEllipse(int64_t i, int64_t j, int64_t a, int64_t b) {
+  if (a < 0 || b < 0) return false;
+  const int64_t w = 2 * a + 1, h = 2 * b + 1;
+  return 4 * i * i * h * h + 4 * j * j * w * w <= w * w * h * h;
+}
+
+}  // namespace
+
 void Sheet::Disc(int32_t cx, int32_t cy, int32_t r, uint32_t argb) {
   for (int32_t j = -r; j <= r; ++j)
     for (int32_t i = -r; i <= r; ++i)
-      if (i * i + j * j <= r * r) Put(cx + i, cy + j, argb);
+      if (InCircle(i, j, r)) Put(cx + i, cy + j, argb);
 }
 
 void Sheet::Ring(int32_t cx, int32_t cy, int32_t r, int32_t t, uint32_t argb) {
+  // The hole is the circle t pixels smaller; none when the ring is as thick as
+  // the circle is wide.
   const int32_t inner = r - t;
   for (int32_t j = -r; j <= r; ++j)
-    for (int32_t i = -r; i <= r; ++i) {
-      const int32_t d = i * i + j * j;
-      if (d <= r * r && d > inner * inner) Put(cx + i, cy + j, argb);
-    }
+    for (int32_t i = -r; i <= r; ++i)
+      if (InCircle(i, j, r) && !(inner > 0 && InCircle(i, j, inner))) Put(cx + i, cy + j, argb);
 }
 
 void Sheet::EllipseRing(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t t, uint32_t argb) {
   if (rx < 1 || ry < 1) return;
-  const int32_t ix = std::max(0, rx - t), iy = std::max(0, ry - t);
-  // (i / a)^2 + (j / b)^2 <= 1, kept in integers: i^2 b^2 + j^2 a^2 <= a^2 b^2.
-  auto inside = [](int64_t i, int64_t j, int64_t a, int64_t b) {
-    return a > 0 && b > 0 && i * i * b * b + j * j * a * a <= a * a * b * b;
-  };
+  const int32_t ix = rx - t, iy = ry - t;
   for (int32_t j = -ry; j <= ry; ++j)
     for (int32_t i = -rx; i <= rx; ++i)
-      if (inside(i, j, rx, ry) && !inside(i, j, ix, iy)) Put(cx + i, cy + j, argb);
+      if (InEllipse(i, j, rx, ry) && !(ix > 0 && iy > 0 && InEllipse(i, j, ix, iy))) Put(cx + i, cy + j, argb);
 }
 
 void Sheet::Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t t, uint32_t argb) {

@@ -249,7 +249,8 @@ TEST(SpriteToolTest, LinesEllipsesAndLettersLandOnTheirPixels) {
       "line 1 4 9 12 2 ff00ff00\n"
       "ellipse 20 10 6 3 1 ffff0000\n"
       "text 30 1 1 ffffffff E\n"
-      "text 34 1 1 ffffffff S\n");
+      "text 34 1 1 ffffffff S\n"
+      "text 1 14 1 ffffffff PFHW\n");
   const SpritePack pack = ReadDescription(in, "test");
   const Sheet& sheet = pack.sheets.at(0).sheet;
   struct Case {
@@ -274,6 +275,15 @@ TEST(SpriteToolTest, LinesEllipsesAndLettersLandOnTheirPixels) {
       {30, 4, 0xffffffffu, "the E's lower left stem"},
       {34, 4, 0u, "the S has no lower left stem"},
       {36, 4, 0xffffffffu, "but a lower right one"},
+      {1, 18, 0xffffffffu, "the P's stem reaches its foot"},
+      {3, 18, 0u, "the P has no lower right stem"},
+      {5, 18, 0xffffffffu, "the F's stem reaches its foot"},
+      {7, 18, 0u, "the F has no lower right stem"},
+      {9, 18, 0xffffffffu, "the H stands on two legs: left"},
+      {11, 18, 0xffffffffu, "and right"},
+      {13, 18, 0xffffffffu, "the W's feet: left"},
+      {14, 18, 0u, "apart in the middle"},
+      {15, 18, 0xffffffffu, "and right"},
   };
   for (const Case& c : cases) EXPECT_EQ(sheet.Pixel(c.x, c.y), c.argb) << c.what;
 }
@@ -293,4 +303,41 @@ TEST(SpriteToolTest, TheTransferRowsHaveAnIconEachThatFitsTheRow) {
     EXPECT_LE(k.y + k.h, 17) << "frame " << k.frame;
   }
   EXPECT_TRUE(keys[0].u != keys[1].u || keys[0].v != keys[1].v) << "send and receive differ";
+}
+
+// Discs, rings and ellipse borders are round: each of their four edges is a
+// flat run of several pixels (no single pixel standing out at the top,
+// bottom, left or right), the shape is the same turned a quarter or mirrored,
+// and it is 2r + 1 pixels across.
+TEST(SpriteToolTest, CirclesAreRoundWithoutBumpsAtTheirEdges) {
+  struct Case {
+    const char* line;
+    int32_t cx, cy, rx, ry;
+  } cases[] = {
+      {"disc 20 20 3 ff00ff00", 20, 20, 3, 3},        {"disc 20 20 4 ff00ff00", 20, 20, 4, 4},
+      {"disc 20 20 14 ff00ff00", 20, 20, 14, 14},     {"ring 20 20 8 1 ff00ff00", 20, 20, 8, 8},
+      {"ring 20 20 14 3 ff00ff00", 20, 20, 14, 14},   {"ellipse 20 20 6 13 2 ff00ff00", 20, 20, 6, 13},
+      {"ellipse 20 20 3 4 2 ff00ff00", 20, 20, 3, 4},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(std::string("sheet 0 a.png 41 41\n") + c.line + "\n");
+    const SpritePack pack = ReadDescription(in, "test");
+    const Sheet& sheet = pack.sheets.at(0).sheet;
+    auto on = [&](int32_t i, int32_t j) { return sheet.Pixel(c.cx + i, c.cy + j) != 0u; };
+    int32_t right = 0, bottom = 0;
+    for (int32_t j = -c.ry; j <= c.ry; ++j) right += on(c.rx, j);
+    for (int32_t i = -c.rx; i <= c.rx; ++i) bottom += on(i, c.ry);
+    EXPECT_GE(right, 3) << c.line << ": the right edge is a run, not a bump";
+    EXPECT_GE(bottom, 3) << c.line << ": the bottom edge is a run, not a bump";
+    for (int32_t j = -c.ry - 1; j <= c.ry + 1; ++j) {
+      EXPECT_FALSE(on(c.rx + 1, j)) << c.line << ": no wider than 2r + 1";
+      for (int32_t i = -c.rx - 1; i <= c.rx + 1; ++i) {
+        ASSERT_EQ(on(i, j), on(-i, j)) << c.line << " mirrored at " << i << "," << j;
+        ASSERT_EQ(on(i, j), on(i, -j)) << c.line << " flipped at " << i << "," << j;
+        if (c.rx == c.ry) {
+          ASSERT_EQ(on(i, j), on(j, i)) << c.line << " turned at " << i << "," << j;
+        }
+      }
+    }
+  }
 }
