@@ -101,15 +101,25 @@ TEST(HostDialogFormTest, TheDialogShowsItsSkinAndBothButtonsOverTheGame) {
   ASSERT_EQ(pic.height, 480);
   // The game beneath, dimmed to a quarter.
   EXPECT_TRUE(near(5, 5, {0, 0xc0 * 63 / 255, 0})) << at(5, 5)[1];
-  // The window of 200 x 76 centred at (220, 202): the skin's frame eight
-  // pixels around it, the title bar along its top, the light inside.
-  EXPECT_TRUE(near(214, 240, {0x2a, 0x5f, 0xb0})) << "frame";
-  EXPECT_TRUE(near(221, 204, {0x2a, 0x5f, 0xb0})) << "title bar";
+  // The window of 200 x 76 centred at (220, 202): the skin's blue band eight
+  // pixels around it, the deep blue title bar along its top, the pale face
+  // inside.
+  auto deepBlue = [&](int32_t x, int32_t y) {
+    const std::vector<int> c = at(x, y);
+    return c[2] > c[0] + 80 && c[0] < 0x60;
+  };
+  auto pale = [&](int32_t x, int32_t y) {
+    const std::vector<int> c = at(x, y);
+    return c[0] > 0xd0 && c[1] > 0xd0 && c[2] > 0xd8;
+  };
+  EXPECT_TRUE(near(214, 240, {0x3a, 0x6f, 0xc0})) << "frame";
+  EXPECT_TRUE(deepBlue(221, 204)) << "title bar";
   EXPECT_GT(at(300, 248)[0], 180) << "inside the window";
-  // Two buttons 93 wide, 6 apart, in its bottom row: the first highlighted.
-  EXPECT_TRUE(near(225, 260, {0x2a, 0x5f, 0xb0})) << "first button";
-  EXPECT_TRUE(near(324, 260, {0x3d, 0x7a, 0xd0})) << "second button";
-  EXPECT_TRUE(near(414, 275, {0x3d, 0x7a, 0xd0})) << "second button's end, inside the screen";
+  // Two buttons 93 wide, 6 apart, in its bottom row: the first highlighted
+  // (deep blue for light words), the second plain (pale for dark words).
+  EXPECT_TRUE(deepBlue(225, 260)) << "first button";
+  EXPECT_TRUE(pale(324, 260)) << "second button";
+  EXPECT_TRUE(pale(414, 275)) << "second button's end, inside the screen";
   EXPECT_EQ(app.dialog->ButtonWidth(), 93);
   stage::Config::ResetToDefaults();
   stage::io::DataFolder::Set({});
