@@ -23,6 +23,9 @@ class Sheet {
   // Colours are 0xAARRGGBB; shapes are cut at the sheet's edges.
   void Box(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb);
   void Outline(int32_t x, int32_t y, int32_t w, int32_t h, int32_t thickness, uint32_t argb);
+  // A disc 2r + 1 pixels across about the pixel (cx, cy): every pixel whose
+  // centre lies within r + 1/2 of that pixel's centre. Rings and ellipse
+  // borders follow the same rule.
   void Disc(int32_t cx, int32_t cy, int32_t r, uint32_t argb);
   void Ring(int32_t cx, int32_t cy, int32_t r, int32_t thickness, uint32_t argb);
   // The border of an ellipse with half axes rx and ry, `thickness` pixels wide.

@@ -46,8 +46,8 @@ class ConnectingCaptureTest : public ardel::testing::ProgramFolderTest {
 
 TEST_F(ConnectingCaptureTest, TheWaitShowsARoundBackdropAndASpinnerOfFadingDots) {
   released.store(false);
-  const auto p = ardel::testing::CapturePixels(
-      ardel::testing::CaptureOverTitle(folder_, [] { return std::make_shared<WaitingForm>(); }, "connecting.png", 30));
+  const auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(
+      folder_, [] { return std::make_shared<WaitingForm>(); }, "connecting.png", 30));
   released.store(true);
   ASSERT_EQ(p.width, 640) << "nothing was captured";
   const auto rgb = [&p](int32_t x, int32_t y) {
