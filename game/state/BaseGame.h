@@ -455,6 +455,22 @@ bool IsPresent(const E& e) {
     return true;
   }
 }
+// Calls `f(i)` for each i below n whose flag is the byte 1, in order; eight
+// zero flags are passed over at once.
+template <class F>
+void ForEachPresent(const uint8_t* flags, int32_t n, F&& f) {
+  for (int32_t first = 0; first < n; first += 8) {
+    const int32_t end = std::min(n, first + 8);
+    if (end - first == 8) {
+      uint64_t word;
+      std::memcpy(&word, flags + first, sizeof word);
+      if (word == 0) continue;
+    }
+    for (int32_t i = first; i < end; ++i) {
+      if (flags[i] == 1) f(i);
+    }
+  }
+}
 }  // namespace save_detail
 
 template <class E, class L>
@@ -530,25 +546,33 @@ bool BaseGame::ReadArrayForm(java::io::InputStream& stream, Out& out) {
     }
   }
   // The presence flags come first (a flag is set only by the byte 1): read
-  // where the stream holds them, else one bit each here.
+  // where the stream holds them, else copied here a byte each (growing as
+  // they come, so that a damaged count fails before its room is taken).
   const uint8_t* flags = StreamUtil::PeekRun(stream, n);
-  std::vector<bool> copied;
+  std::vector<uint8_t> copied;
   if (flags != nullptr) {
     StreamUtil::SkipRun(stream, n);
   } else {
-    copied.resize(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) copied[static_cast<size_t>(i)] = StreamUtil::ReadBoolean(stream);
+    for (int32_t i = 0; i < n; ++i) copied.push_back(StreamUtil::ReadBoolean(stream) ? 1 : 0);
+    flags = copied.data();
   }
-  const auto present = [&](int32_t i) { return flags != nullptr ? flags[i] == 1 : copied[static_cast<size_t>(i)]; };
+  // Only the present entries are read, found eight flags at a time (a saved
+  // array is mostly absent entries or mostly present ones); the absent ones
+  // are made in runs.
   if constexpr (save_detail::kIsArray<Out>) {
     Out read(n);
-    for (int32_t i = 0; i < n; ++i) {
-      if (present(i)) read[i] = ReadValue<E>(stream);
-    }
+    save_detail::ForEachPresent(flags, n, [&](int32_t i) { read.data()[i] = ReadValue<E>(stream); });
     out = std::move(read);
   } else {
-    out.reserve(out.size() + static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) out.push_back(present(i) ? ReadValue<E>(stream) : E{});
+    // Each run of absent entries is appended at once, each present one as
+    // it is read, so that a failed entry leaves those before it.
+    const size_t old = out.size();
+    out.reserve(old + static_cast<size_t>(n));
+    save_detail::ForEachPresent(flags, n, [&](int32_t i) {
+      out.resize(old + static_cast<size_t>(i));
+      out.push_back(ReadValue<E>(stream));
+    });
+    out.resize(old + static_cast<size_t>(n));
   }
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "framework/base/Exceptions.h"
 #include "game/state/BaseGame.h"
@@ -696,5 +697,93 @@ TEST(BaseGameTest, AnArrayOfAbsentEntriesIsChargedItsMemoryBeforeItIsRead) {
   EXPECT_FALSE(back.texts_[4].IsNull());
 }
 
+// Texts in an array and a list of texts whose constructor holds one text.
+#define SCATTERED_FIELDS(X)                                                  \
+  X(public, Array<String>, texts_, {})                                       \
+  X(public, std::vector<String>, list_, (std::vector<String>{String(u"c")})) \
+  X(public, int32_t, after_, 0)
+class Scattered : public BaseGame {
+  ARDEL_FIELDS(Scattered, SCATTERED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Scattered)
+};
+
+// Present entries among absent ones, at every place a run of eight flags
+// can put them, read back where they were with the absent ones absent,
+// from a stream read in one run and from one read a byte at a time; a flag
+// other than the byte 1 is absent and takes no value bytes.
+TEST(BaseGameTest, PresentEntriesAmongAbsentOnesReadBackInTheirPlaces) {
+  struct Case {
+    const char* what;
+    int32_t n;
+    std::vector<int32_t> present;
+  } cases[] = {
+      {"one absent entry", 1, {}},
+      {"one present entry", 1, {0}},
+      {"a short tail only", 5, {4}},
+      {"each end of the first eight", 16, {0, 7}},
+      {"each side of eight", 17, {7, 8, 16}},
+      {"after many absent", 70, {63, 64, 69}},
+      {"all present", 11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"none of many", 40, {}},
+  };
+  for (const Case& c : cases) {
+    Scattered s;
+    s.texts_ = Array<String>(c.n);
+    s.list_.assign(static_cast<size_t>(c.n), String());
+    for (int32_t i : c.present) {
+      s.texts_[i] = String::FromUtf8("t" + std::to_string(i));
+      s.list_[static_cast<size_t>(i)] = String(u"");
+    }
+    s.after_ = 6;
+    const std::vector<uint8_t> bytes = Write(s);
+    for (const auto read : {&Read<Scattered>, &ReadOneByOne<Scattered>}) {
+      Scattered back;
+      read(back, bytes);
+      ASSERT_EQ(back.texts_.Length(), c.n) << c.what;
+      ASSERT_EQ(back.list_.size(), static_cast<size_t>(c.n) + 1) << c.what;
+      EXPECT_EQ(back.list_[0], String(u"c")) << c.what;
+      for (int32_t i = 0; i < c.n; ++i) {
+        EXPECT_EQ(back.texts_[i], s.texts_[i]) << c.what << " " << i;
+        EXPECT_EQ(back.texts_[i].IsNull(), s.texts_[i].IsNull()) << c.what << " " << i;
+        EXPECT_EQ(back.list_[static_cast<size_t>(i) + 1].IsNull(), s.list_[static_cast<size_t>(i)].IsNull())
+            << c.what << " " << i;
+      }
+      EXPECT_EQ(back.after_, 6) << c.what;
+    }
+  }
+  // Nine flags 2, 0xFF, 0 ... 0, 1: only the last is present.
+  std::vector<uint8_t> odd = {1, 0, 0, 0, 9, 2, 0xFF, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0x61, 0, 0, 0, 0, 3};
+  for (const auto read : {&Read<Scattered>, &ReadOneByOne<Scattered>}) {
+    Scattered back;
+    read(back, odd);
+    ASSERT_EQ(back.texts_.Length(), 9);
+    for (int32_t i = 0; i < 8; ++i) EXPECT_TRUE(back.texts_[i].IsNull()) << i;
+    EXPECT_EQ(back.texts_[8], String(u"a"));
+    EXPECT_EQ(back.list_, std::vector<String>{String(u"c")});
+    EXPECT_EQ(back.after_, 3);
+  }
+}
+
+// A list whose entry fails to read keeps the entries before it, as if they
+// had been appended one by one, and the failure is thrown on.
+TEST(BaseGameTest, AListCutOffInAnEntryKeepsTheEntriesBeforeIt) {
+  Scattered s;
+  s.list_ = {String(), String(u"ab"), String(), String(), String(u"cd"), String()};
+  std::vector<uint8_t> bytes = Write(s);
+  // The array is absent (one byte); the list's second text is cut short.
+  const size_t cut = 1 + 1 + 1 + 4 + 6 + (4 + 2) + 4 + 1;
+  ASSERT_EQ(bytes.size(), cut + 1 + 4);
+  bytes.resize(cut);
+  for (const auto read : {&Read<Scattered>, &ReadOneByOne<Scattered>}) {
+    Scattered back;
+    EXPECT_THROW(read(back, bytes), EOFException);
+    ASSERT_EQ(back.list_.size(), 5u);
+    EXPECT_EQ(back.list_[0], String(u"c"));
+    EXPECT_TRUE(back.list_[1].IsNull());
+    EXPECT_EQ(back.list_[2], String(u"ab"));
+    EXPECT_TRUE(back.list_[3].IsNull());
+    EXPECT_TRUE(back.list_[4].IsNull());
+  }
+}
 }  // namespace
 }  // namespace ardel::game::testing
