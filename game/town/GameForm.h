@@ -123,6 +123,14 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   void EnumerateCellLocations(int32_t draw, std::vector<CellLocation>& out) const;
   void InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32_t draw, const std::vector<bool>* focusChips);
   void InsertPsnger(Graphics& g, int32_t offX, int32_t offY, const std::vector<bool>* focusChips);
+  // The distribution map: a level tile on every open land cell, coloured by
+  // the value of the shown kind of the building standing there, and the
+  // buildings over it unless they are hidden.
+  void InsertAnalytics(Graphics& g, int32_t offX, int32_t offY);
+  // The level tile of a building on the distribution map, 0..9, for the
+  // shown kind: its bonus of that kind by hundreds, or its yearly sales by
+  // fifties; 0 without a building.
+  int32_t AnalyticsLevel(MapBuilding* building) const;
   // The composition: the town picture stretched over the view, the sky,
   // the controls, the panels, the pop-ups, the notices and the top bar.
   void DrawMain(Graphics& g);
@@ -592,7 +600,8 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   mutable Notices notices_;
   std::vector<CellLocation> cells_;
   std::vector<const void*> covering_;
-  std::vector<int8_t> shoreKinds_;  // the walk's sea and land answers, by cell
+  std::vector<MapBuilding*> holders_;  // the distribution map's first building by cell
+  std::vector<int8_t> shoreKinds_;     // the walk's sea and land answers, by cell
   std::vector<bool> focusSet_;
 };
 

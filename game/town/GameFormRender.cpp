@@ -4,6 +4,7 @@
 // insertion of every cell into the draw list with its depth.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 
 #include "framework/base/ScopeExit.h"
@@ -89,6 +90,19 @@ int32_t ModelFrame(const LayoutResourceServices::PackRef& chips, const ChipModel
 
 bool IsSea(const ChipModelData* model) {
   return model != nullptr && model->IsModelCategory(ChipModelData::CATEGORY::SEA);
+}
+
+// The depth a cell's pieces take: a cell covered by a building takes the
+// depth of the building's front-most row less the building's own depth, so
+// that everything of the building sorts as one piece.
+float CellDepth(const Map& map, const MapChip& chip, bool coveredRule) {
+  float depth = static_cast<float>(map.GetDepth(chip));
+  if (!coveredRule || chip.basePos_ == nullptr || !map.CheckLot(chip.basePos_->X, chip.basePos_->Y)) return depth;
+  const ChipModelData* baseTop = map.GetChip(*chip.basePos_).GetTopModel();
+  if (baseTop == nullptr || baseTop->size_ < 1) return depth;
+  const int32_t frontY = chip.basePos_->Y - baseTop->size_;
+  if (!map.CheckLot(chip.basePos_->X, frontY)) return depth;
+  return static_cast<float>(map.GetDepth(map.GetChip(chip.basePos_->X, frontY)) - baseTop->depth_);
 }
 
 // The town's kept layer and its moving part draw under a white light: their
@@ -198,7 +212,9 @@ bool GameForm::StaticRender(Graphics& g) {
   PrepareDrawList();
   DrawList& list = GameObjects();
   list.ClearZSortObjects();
-  if (map_ != nullptr) {
+  if (map_ != nullptr && state_ == STATE_ANALYTICS) {
+    InsertAnalytics(g, 0, 0);
+  } else if (map_ != nullptr) {
     focusSet_ = BuildFocusSet();
     InsertMapChip_Main(g, 0, 0, DRAW::STATIC, focusChipList_ ? &focusSet_ : nullptr);
   }
@@ -426,7 +442,8 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
     const ChipModelData* ground = chip.GetModel();
     if (ground == nullptr) continue;
     const ChipModelData* top = chip.GetTopModel();
-    float depth = static_cast<float>(map.GetDepth(chip));
+    // A covered cell takes the depth of its building's front-most row.
+    const float depth = CellDepth(map, chip, state_ != STATE_CHANGE_LAYER);
     const bool open = map.IsArea(xi, yi, width, height);
 
     // The ground shown: a road being dragged over replaceable ground, a raised sea.
@@ -438,17 +455,6 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
     }
     if (IsSea(shown) && chip.layer_ >= 1) {
       if (const ChipModelData* raised = ChipModelData::FindData(RAISED_SEA_MODEL)) shown = raised;
-    }
-
-    // A covered cell takes the depth of its building's front-most row.
-    if (state_ != STATE_CHANGE_LAYER && chip.basePos_ != nullptr && map.CheckLot(chip.basePos_->X, chip.basePos_->Y)) {
-      const ChipModelData* baseTop = map.GetChip(*chip.basePos_).GetTopModel();
-      if (baseTop != nullptr && baseTop->size_ >= 1) {
-        const int32_t frontY = chip.basePos_->Y - baseTop->size_;
-        if (map.CheckLot(chip.basePos_->X, frontY)) {
-          depth = static_cast<float>(map.GetDepth(map.GetChip(chip.basePos_->X, frontY)) - baseTop->depth_);
-        }
-      }
     }
 
     bool dark = false;
@@ -595,6 +601,61 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
                               Res::RESHUMAN_SEB::ITEM, 0, at->X + offX, at->Y + offY, false, 0, false);
       }
     }
+  }
+}
+
+int32_t GameForm::AnalyticsLevel(MapBuilding* building) const {
+  if (building == nullptr) return 0;
+  double value = 0;
+  if (analyticsType_ == ANALYTICS_TYPE::SALES) {
+    if (building->yearlySales_ > 0) value = building->yearlySales_ / 50.0;
+  } else if (analyticsType_ >= 0 && analyticsType_ < ANALYTICS_TYPE::SALES) {
+    const int32_t bonus = building->GetBonus(analyticsType_);
+    if (bonus >= 1) value = bonus / 100.0;
+  }
+  return static_cast<int32_t>(std::clamp(std::floor(value), 0.0, 9.0));
+}
+
+void GameForm::InsertAnalytics(Graphics& g, int32_t offX, int32_t offY) {
+  (void)g;
+  Map& map = *map_;
+  DrawList& list = GameObjects();
+  const int32_t width = map.GetWidthNum(), height = map.GetHeightNum();
+
+  // The building whose footprint holds each cell: the first one listed.
+  holders_.assign(static_cast<size_t>(width * height), nullptr);
+  for (const auto& b : map.buildingList_) {
+    if (b == nullptr || b->pos_ == nullptr || b->modelData_ == nullptr) continue;
+    const int32_t size = b->modelData_->size_;
+    for (int32_t dy = 0; dy <= size; ++dy) {
+      for (int32_t dx = 0; dx <= size; ++dx) {
+        const int32_t x = b->pos_->X - dx, y = b->pos_->Y - dy;
+        if (!map.CheckLot(x, y)) continue;
+        MapBuilding*& at = holders_[static_cast<size_t>(x + width * y)];
+        if (at == nullptr) at = b.get();
+      }
+    }
+  }
+
+  const bool hide = GetBuildAssistBtn() == BUILD_ASSIST_BTN::HIDE;
+  const bool see = GetBuildAssistBtn() == BUILD_ASSIST_BTN::RENDER;
+  EnumerateCellLocations(DRAW::STATIC, cells_);
+  for (const CellLocation& cell : cells_) {
+    const int32_t xi = cell.Xi, yi = cell.Yi;
+    const MapChip& chip = map.GetChip(xi, yi);
+    const ChipModelData* ground = chip.GetModel();
+    if (ground == nullptr || !map.IsArea(xi, yi, width, height)) continue;
+    const float depth = CellDepth(map, chip, true);
+    if (!IsSea(ground)) {
+      const int32_t level = AnalyticsLevel(holders_[static_cast<size_t>(xi + width * yi)]);
+      list.InsertGameObject(DrawList::GOBJTYPE_GAME, -1, depth - 1, Res::RESGAME_SEB::SELECT_FRAME_2, level,
+                            chip.drawX_ + offX + 24, chip.drawY_ + offY + 12, false, 0, false);
+    }
+    const ChipModelData* top = chip.GetTopModel();
+    if (top == nullptr || top->type_ == ChipModelData::TYPE::SLOPE || hide) continue;
+    const int32_t turn = top->isPossibleRotate() ? chip.turn_ : 0;
+    list.InsertGameObject(DrawList::GOBJTYPE_MAPCHIP, xi + 100 * yi + 10000 * top->id_, depth, top->seb_ + turn,
+                          top->frame_, offX, offY, see, 0, false);
   }
 }
 

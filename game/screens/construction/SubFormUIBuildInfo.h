@@ -6,6 +6,8 @@
 // is never pushed, registers no touch areas and reports nothing.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +52,10 @@ class SubFormUIBuildInfo : public LayoutScreen {
   // How far below its nominal point the town icon's picture is centred
   // (its count keeps its place beside it).
   static constexpr int16_t kTownIconDrop = 14;
+  // The legend's colours (RGB), one per level of the distribution map, the
+  // lowest first; the map's level tiles are drawn in the same colours.
+  static constexpr std::array<uint32_t, 10> kLevelColours = {0x9ADC8F, 0xA8CF6D, 0xCDE483, 0xD7E177, 0xE5DD62,
+                                                             0xE5CE56, 0xE5BD4A, 0xE5AB3D, 0xE59630, 0xEB814B};
 
   SubFormUIBuildInfo();
 

@@ -15,13 +15,13 @@ constexpr int16_t LEFT = 33, CENTRE = 34, RIGHT = 36;
 
 // Legend cell k (0 at the top) and its labels: "高" on the top cell, "低" on
 // the bottom one (shown by its key frame); the other labels never show.
+// Cell k shows level 9 - k.
 constexpr int16_t kCell[] = {24, 26, 28, 30, 32, 34, 36, 38, 40, 42};
-constexpr uint32_t kCellColour[] = {0xEB814B, 0xE59630, 0xE5AB3D, 0xE5BD4A, 0xE5CE56,
-                                    0xE5DD62, 0xD7E177, 0xCDE483, 0xA8CF6D, 0x9ADC8F};
 constexpr Element Cell(int k) {
   Element e{};
   e.uid = kCell[k], e.kind = KIND::BOX, e.parent = 43, e.place = PLACE::TOP_CENTRE;
-  e.dy = static_cast<int16_t>(5 + 10 * k), e.width = 18, e.height = 9, e.boxFill = Rgb(kCellColour[k]);
+  e.dy = static_cast<int16_t>(5 + 10 * k), e.width = 18, e.height = 9;
+  e.boxFill = Rgb(SubFormUIBuildInfo::kLevelColours[static_cast<size_t>(9 - k)]);
   return e;
 }
 constexpr Element Label(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t w, const char16_t* text,

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
 #include "game/forms/SubForm.h"
+#include "game/forms/layout/Res.h"
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
 #include "tests/game/forms/ScreenFixture.h"
@@ -216,6 +220,117 @@ TEST_F(TownRenderTest, EnteringAStateRestoresTheViewAndASavedPinchOfZeroKeepsThe
   EXPECT_EQ(form_.GetBuildAssistBtn(), GameForm::BUILD_ASSIST_BTN::HIDE);
   form_.ChangeState(GameForm::STATE_MAIN);
   EXPECT_EQ(form_.GetBuildAssistBtn(), GameForm::BUILD_ASSIST_BTN::NONE);
+}
+
+// The distribution map: a level tile on every open land cell at the cell's
+// flat centre, under the buildings' depth; its frame is the value of the
+// shown kind of the building standing there; the buildings over it follow
+// the assist mode, slopes and the sea get nothing of theirs.
+TEST_F(TownRenderTest, TheDistributionMapTilesEachOpenLandCellWithItsBuildingsLevel) {
+  map_ = StartMap(Layout(12, 12)
+                      .Cell(0, 0, ids::SEA)
+                      .Cell(1, 0, ids::SEA)
+                      .Cell(3, 0, ids::GRASS, -1, 0, 0, 0)
+                      .Cell(2, 2, ids::GRASS, ids::SLOPE)
+                      .Cell(4, 6, ids::GRASS, -1, 0, 0, -1, 1));
+  form_.map_ = map_;
+  form_.state_ = GameForm::STATE_ANALYTICS;
+  map_->Build(POS(5, 5), 0, ids::SHOP, false, 0, 0, false, true);
+  map_->Build(POS(8, 6), 2, ids::HOUSE, false, 0, 0, false, true);
+  map_->Build(POS(10, 10), 1, ids::BIG, false, 0, 0, false, true);
+  for (const POS& p : {POS(5, 5), POS(8, 6), POS(10, 10)}) map_->GetChip(p).StopConstruct();
+  const auto shop = map_->GetBuildingAt(5, 5), house = map_->GetBuildingAt(8, 6);
+  ASSERT_TRUE(shop && house);
+  const auto tiles = [&] {
+    GameForm::GameObjects().ClearZSortObjects();
+    form_.InsertAnalytics(g_, 0, 0);
+    std::map<std::pair<int32_t, int32_t>, DrawList::Record> out;
+    for (const auto& r : Records(DrawList::GOBJTYPE_GAME)) {
+      EXPECT_EQ(r[DrawList::GOBJP_SEB], Res::RESGAME_SEB::SELECT_FRAME_2);
+      const POS cell = map_->GetCellLocation(r[DrawList::GOBJP_X], r[DrawList::GOBJP_Y]);
+      out[{cell.X, cell.Y}] = r;
+    }
+    return out;
+  };
+  using K = GameForm::ANALYTICS_TYPE;
+  struct Case {
+    int32_t kind, shopBonus, houseBonus, sales, shopLevel, houseLevel;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // The shop's land price is its type's 100 and what it was given, up to 500.
+      {K::LAND_PRICE, 250, 0, 0, 3, 0},
+      {K::LAND_PRICE, 0, 0, 0, 1, 0},
+      {K::LAND_PRICE, 900, 0, 0, 5, 0},
+      // The house's popularity is its type's 10 and what it was given; the
+      // shop has none.
+      {K::POPULAR, 300, 380, 0, 0, 3},
+      {K::POPULAR, 0, 80, 0, 0, 0},
+      // Neither has comfort.
+      {K::COMFORTABLE_LIVING, 300, 300, 0, 0, 0},
+      // Sales by fifties, up to 9; nothing for none or a loss.
+      {K::SALES, 0, 0, 360, 7, 7},
+      {K::SALES, 0, 0, 49, 0, 0},
+      {K::SALES, 0, 0, 2000, 9, 9},
+      {K::SALES, 0, 0, -400, 0, 0},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    form_.analyticsType_ = c.kind;
+    shop->bonusValue_[0] = c.shopBonus, shop->bonusValue_[1] = c.shopBonus;
+    house->bonusValue_[1] = c.houseBonus, house->bonusValue_[2] = c.houseBonus;
+    shop->yearlySales_ = house->yearlySales_ = c.sales;
+    const auto shown = tiles();
+    const std::string what = "kind " + std::to_string(c.kind) + " sales " + std::to_string(c.sales);
+    ASSERT_EQ(shown.count({5, 5}), 1u) << what;
+    EXPECT_EQ(shown.at({5, 5})[DrawList::GOBJP_FRAME], c.shopLevel) << what;
+    // Every cell of the house's 3 x 3 footprint shows its level.
+    for (int32_t y = 4; y <= 6; ++y) {
+      for (int32_t x = 6; x <= 8; ++x) {
+        ASSERT_EQ(shown.count({x, y}), 1u) << x << "," << y;
+        EXPECT_EQ(shown.at({x, y})[DrawList::GOBJP_FRAME], c.houseLevel) << what << " at " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(shown.at({1, 5})[DrawList::GOBJP_FRAME], 0) << "bare ground is level 0";
+  }
+
+  const auto shown = tiles();
+  // Every open land cell has one tile: not the two sea cells, nor the closed one.
+  EXPECT_EQ(shown.size(), 12u * 12u - 3u);
+  EXPECT_EQ(shown.count({0, 0}) + shown.count({1, 0}) + shown.count({3, 0}), 0u);
+  // At the cell's flat centre, a raised cell too, just under its depth.
+  const MapChip& raised = map_->GetChip(4, 6);
+  ASSERT_EQ(shown.count({4, 6}), 1u);
+  EXPECT_EQ(shown.at({4, 6})[DrawList::GOBJP_X], raised.drawX_ + 24);
+  EXPECT_EQ(shown.at({4, 6})[DrawList::GOBJP_Y], raised.drawY_ + 12);
+  EXPECT_EQ(shown.at({4, 6})[DrawList::GOBJP_DEPTH], DrawList::FixedDepth(map_->GetDepth(raised) - 1.0f));
+  // A covered cell of the big building lies under the building's front row:
+  // (10, 9) at 24 + 19 x 12, less its depth 3, less 1.
+  EXPECT_EQ(shown.at({9, 9})[DrawList::GOBJP_DEPTH], DrawList::FixedDepth(252.0f - 3.0f - 1.0f));
+
+  // The buildings over the tiles: none while hidden (as the map opens), solid
+  // when shown, see-through when so chosen; the slope never.
+  AppData& app = AppData::GetInstance();
+  struct Assist {
+    int32_t mode;
+    size_t tops;
+    int32_t render;
+  };
+  for (const Assist& a :
+       {Assist{GameForm::BUILD_ASSIST_BTN::HIDE, 0, 0}, Assist{GameForm::BUILD_ASSIST_BTN::NORMAL, 3, 0},
+        Assist{GameForm::BUILD_ASSIST_BTN::RENDER, 3, 1}}) {
+    app.SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, a.mode);
+    tiles();
+    const auto tops = Records(DrawList::GOBJTYPE_MAPCHIP);
+    ASSERT_EQ(tops.size(), a.tops) << "mode " << a.mode;
+    for (const auto& r : tops) {
+      EXPECT_EQ(r[DrawList::GOBJP_RENDER], a.render) << "mode " << a.mode;
+      EXPECT_EQ(r[DrawList::GOBJP_LAYER], 0);
+      EXPECT_EQ(r[DrawList::GOBJP_DARK], 0);
+      EXPECT_NE(r[DrawList::GOBJP_ID] / 10000, ids::SLOPE);
+    }
+  }
+  EXPECT_TRUE(Records(DrawList::GOBJTYPE_MAPCHIP_LOW).empty()) << "the map shows no ground of its own";
 }
 
 // A building drawn half see-through while it is being built stands in the

@@ -52,6 +52,7 @@
 #include "game/people/PreCitizenSteps.h"
 #include "game/people/Walker.h"
 #include "game/people/WalkerDraw.h"
+#include "game/screens/construction/SubFormUIBuildInfo.h"
 #include "game/state/AppData.h"
 #include "game/state/AppDraw.h"
 #include "game/state/Item.h"
@@ -1283,6 +1284,64 @@ TEST_F(TownPixelTest, RaisingACellLiftsItsTopFaceTwelvePixelsAndLoweringItBackRe
   const auto back = DiffBox(before, Render());
   EXPECT_LT(back[2], 0) << "lowering did not restore the frame: " << back[0] << "," << back[1] << " " << back[2] << ","
                         << back[3];
+}
+
+// The distribution map shows each open land cell as a flat tile in the
+// legend's colour of its level: a cafe's cell by its yearly sales, the bare
+// grass beside it at the lowest level; the buildings are hidden as the map
+// opens and stand half see-through over their tiles when so chosen.
+TEST_F(TownPixelTest, TheDistributionMapShowsEachCellInTheLegendsColourOfItsBuildingsLevel) {
+  const auto at = testing::FirstFreeFootprint(*map_, 1);
+  ASSERT_TRUE(at.has_value());
+  map_->Build(*at, 0, kCafe, false, 0, 0, false, true);
+  map_->GetChip(*at).StopConstruct();
+  const auto cafe = map_->GetBuildingAt(at->X, at->Y);
+  ASSERT_TRUE(cafe);
+  form_->ChangeState(GameForm::STATE_ANALYTICS);
+  form_->analyticsType_ = GameForm::ANALYTICS_TYPE::SALES;
+  LookAt(at->X, at->Y);
+  const auto centre = [&](int32_t xi, int32_t yi) {
+    const MapChip& c = map_->GetChip(xi, yi);
+    return std::array<int32_t, 2>{c.drawX_ + 24 - form_->camX_, c.drawY_ + 12 - form_->camY_};
+  };
+  const auto legend = [](int32_t level) {
+    const uint32_t rgb = SubFormUIBuildInfo::kLevelColours[static_cast<size_t>(level)];
+    return std::array<int32_t, 4>{static_cast<int32_t>(rgb >> 16), static_cast<int32_t>((rgb >> 8) & 0xFF),
+                                  static_cast<int32_t>(rgb & 0xFF), 255};
+  };
+  const auto near = [](const std::array<int32_t, 4>& a, const std::array<int32_t, 4>& b) {
+    for (size_t i = 0; i < 4; ++i) {
+      if (std::abs(a[i] - b[i]) > 2) return false;
+    }
+    return true;
+  };
+  const auto text = [](const std::array<int32_t, 4>& c) {
+    return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + "," + std::to_string(c[3]);
+  };
+  const auto shop = centre(at->X, at->Y), grass = centre(at->X - 1, at->Y - 1);
+  for (const int32_t level : {7, 2, 9}) {
+    SCOPED_TRACE(level);
+    cafe->yearlySales_ = 50 * level + 10 * (level == 9 ? 40 : 1);
+    const stage::ui::RgbaPixels frame = Render();
+    if (level == 7) {
+      platform::StbImageCodec().WritePng(frame, String::FromUtf8((kData / "town-distribution-map.png").string()));
+    }
+    EXPECT_TRUE(near(At(frame, shop[0], shop[1]), legend(level))) << text(At(frame, shop[0], shop[1]));
+    EXPECT_TRUE(near(At(frame, grass[0], grass[1]), legend(0))) << text(At(frame, grass[0], grass[1]));
+  }
+
+  // Hidden, the cafe leaves its tile's colour above the cell too; seen
+  // through, it is drawn there, and not as solid as when shown.
+  AppData& app = AppData::GetInstance();
+  const int32_t bodyY = shop[1] - 16;
+  const auto hidden = At(Render(), shop[0], bodyY);
+  app.SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, GameForm::BUILD_ASSIST_BTN::RENDER);
+  const auto seen = At(Render(), shop[0], bodyY);
+  app.SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, GameForm::BUILD_ASSIST_BTN::NORMAL);
+  const auto solid = At(Render(), shop[0], bodyY);
+  EXPECT_NE(seen, hidden) << text(seen);
+  EXPECT_NE(seen, solid) << text(seen);
+  EXPECT_NE(solid, hidden) << text(solid);
 }
 
 TEST_F(TownPixelTest, AMovedHouseTakesItsResidentsAndIsDrawnAtItsNewPlace) {
