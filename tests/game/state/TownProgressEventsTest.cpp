@@ -142,12 +142,13 @@ TEST_F(TownProgressEventsTest, TheFirstRanksOpenTheBuildMenusToolsEachWithTheTal
   struct Step {
     int32_t rank;
     int32_t talk;
-    bool destroy, replace, layer;
+    bool destroy, replace, layer, map;
   };
   // clang-format off
   const Step steps[] = {
-      {1, 6,  true, true, false},
-      {2, 13, true, true, true},
+      {1, 6,  true, true, false, false},
+      {2, 13, true, true, true,  false},
+      {3, 14, true, true, true,  true},
   };
   // clang-format on
   Residents(3);
@@ -155,6 +156,7 @@ TEST_F(TownProgressEventsTest, TheFirstRanksOpenTheBuildMenusToolsEachWithTheTal
   TownRank& rank = *app().townRank_;
   ASSERT_TRUE(rank.IsPossibleRankUp());
   EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_CHANGE_LAYER), 0);
+  EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_ANALYTICS), 0);
   for (const Step& s : steps) {
     SCOPED_TRACE("rank " + std::to_string(s.rank));
     rank.TownRankUp();
@@ -168,8 +170,7 @@ TEST_F(TownProgressEventsTest, TheFirstRanksOpenTheBuildMenusToolsEachWithTheTal
     EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_DESTROY), s.destroy ? 1 : 0);
     EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_REPLACE), s.replace ? 1 : 0);
     EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_CHANGE_LAYER), s.layer ? 1 : 0);
-    // The distribution map is given by no rank: the town does not draw it.
-    EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_ANALYTICS), 0);
+    EXPECT_EQ(app().SaveI(AppData::SAVEI_UNLOCK_ANALYTICS), s.map ? 1 : 0);
   }
 }
 

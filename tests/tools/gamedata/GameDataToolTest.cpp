@@ -263,7 +263,7 @@ TEST_F(BundledData, EveryRowKindThatOpensAScreenOrUnlocksIsUsedOrListed) {
   EXPECT_TRUE(Check(work_ / "xls", {}, readme).empty()) << All(Check(work_ / "xls", {}, readme));
   // Without the README's list, what no bundled row opens is named.
   const Problems unlisted = CheckOpened("");
-  EXPECT_TRUE(Mentions(unlisted, "row kind UnlockAnalytics (134) opens or unlocks what a player meets"))
+  EXPECT_TRUE(Mentions(unlisted, "row kind UnlockBuildCost (60) opens or unlocks what a player meets"))
       << All(unlisted);
   EXPECT_FALSE(Mentions(unlisted, "UnlockRanking")) << All(unlisted);
   // A table set without a row: the ranking's unlock and the retired list's
@@ -285,6 +285,8 @@ TEST_F(BundledData, EveryRowKindThatOpensAScreenOrUnlocksIsUsedOrListed) {
        "row kind UnlockReplace (101)", "UnlockReplace"},
       {"\t5\t2\t12\t13\t2\t72\t2\t2\t113\t3\t1\t114\t1\t102\n", "\t4\t2\t12\t13\t2\t72\t2\t2\t113\t3\t1\t114\n",
        "row kind UnlockChangeLayer (102)", "UnlockChangeLayer"},
+      {"\t5\t2\t12\t14\t2\t72\t3\t2\t113\t4\t1\t114\t1\t134\n", "\t4\t2\t12\t14\t2\t72\t3\t2\t113\t4\t1\t114\n",
+       "row kind UnlockAnalytics (134)", "UnlockAnalytics"},
   };
   for (const Case& c : cases) {
     fs::remove_all(work_ / "xls");
