@@ -92,6 +92,19 @@ bool IsSea(const ChipModelData* model) {
   return model != nullptr && model->IsModelCategory(ChipModelData::CATEGORY::SEA);
 }
 
+// Calls `at(x, y)` for every cell of the grid under a building's footprint
+// (the cells behind its base cell, `size_` more each way).
+template <typename At>
+void EachFootprintCell(const Map& map, const MapBuilding& b, At&& at) {
+  const int32_t size = b.modelData_->size_;
+  for (int32_t dy = 0; dy <= size; ++dy) {
+    for (int32_t dx = 0; dx <= size; ++dx) {
+      const int32_t x = b.pos_->X - dx, y = b.pos_->Y - dy;
+      if (map.CheckLot(x, y)) at(x, y);
+    }
+  }
+}
+
 // The depth a cell's pieces take: a cell covered by a building takes the
 // depth of the building's front-most row less the building's own depth, so
 // that everything of the building sorts as one piece.
@@ -390,13 +403,7 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
   covering_.assign(static_cast<size_t>(width * height), nullptr);
   for (const auto& b : map.buildingList_) {
     if (b == nullptr || b->pos_ == nullptr || b->modelData_ == nullptr) continue;
-    const int32_t size = b->modelData_->size_;
-    for (int32_t dy = 0; dy <= size; ++dy) {
-      for (int32_t dx = 0; dx <= size; ++dx) {
-        const int32_t x = b->pos_->X - dx, y = b->pos_->Y - dy;
-        if (map.CheckLot(x, y)) covering_[static_cast<size_t>(x + width * y)] = b.get();
-      }
-    }
+    EachFootprintCell(map, *b, [&](int32_t x, int32_t y) { covering_[static_cast<size_t>(x + width * y)] = b.get(); });
   }
 
   // The buildings around the cursor within the placed model's range.
@@ -626,15 +633,10 @@ void GameForm::InsertAnalytics(Graphics& g, int32_t offX, int32_t offY) {
   holders_.assign(static_cast<size_t>(width * height), nullptr);
   for (const auto& b : map.buildingList_) {
     if (b == nullptr || b->pos_ == nullptr || b->modelData_ == nullptr) continue;
-    const int32_t size = b->modelData_->size_;
-    for (int32_t dy = 0; dy <= size; ++dy) {
-      for (int32_t dx = 0; dx <= size; ++dx) {
-        const int32_t x = b->pos_->X - dx, y = b->pos_->Y - dy;
-        if (!map.CheckLot(x, y)) continue;
-        MapBuilding*& at = holders_[static_cast<size_t>(x + width * y)];
-        if (at == nullptr) at = b.get();
-      }
-    }
+    EachFootprintCell(map, *b, [&](int32_t x, int32_t y) {
+      MapBuilding*& at = holders_[static_cast<size_t>(x + width * y)];
+      if (at == nullptr) at = b.get();
+    });
   }
 
   const bool hide = GetBuildAssistBtn() == BUILD_ASSIST_BTN::HIDE;
