@@ -5,13 +5,18 @@
 // a screen's description says at chosen frames.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/graphics/Image.h"
+#include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/Texture.h"
 #include "game/forms/layout/LayoutScreen.h"
 #include "game/forms/services/LayoutResourceServices.h"
@@ -76,6 +81,52 @@ class GameScreenTest : public CommonScreenTest {
     for (int32_t x : v)
       if (x == uid) return true;
     return false;
+  }
+  // The texts `s` draws in one frame, each once, in drawing order.
+  std::vector<std::string> DrawnTexts(LayoutScreen& s) {
+    stage::ui::RecordingGraphics rg;
+    view->ClearTouchComponent();
+    view->BeginTouchRegist(rg);
+    s.Draw(rg);
+    std::vector<std::string> out;
+    for (const auto& c : rg.Calls()) {
+      if (c.rfind("DrawString(", 0) != 0) continue;
+      // "DrawString(text,x,y,anchor) ...": the text ends before the last three commas.
+      size_t end = c.rfind(')');
+      for (int i = 0; i < 3 && end != std::string::npos && end > 0; ++i) end = c.rfind(',', end - 1);
+      if (end == std::string::npos) continue;
+      std::string t = c.substr(11, end - 11);
+      if (std::find(out.begin(), out.end(), t) == out.end()) out.push_back(std::move(t));
+    }
+    return out;
+  }
+  // Presses each step's key (Left or Right) on the paged screen `s` and
+  // checks that the next frame draws each of the step's texts, and that each
+  // of its text layouts (by uid) shows the step's text: a keyboard player
+  // turns the pages with the arrows alone.
+  struct ArrowStep {
+    KeyID key;
+    std::vector<std::string> drawn;
+    std::vector<std::pair<int32_t, std::string>> laidOut = {};
+  };
+  void ExpectArrowsTurnThePages(LayoutScreen& s, const std::vector<ArrowStep>& steps) {
+    Frame(s);
+    int n = 0;
+    for (const auto& step : steps) {
+      SCOPED_TRACE("step " + std::to_string(++n) + (step.key == KeyID::LEFT ? ", left" : ", right"));
+      Frame(s, Mask(step.key));
+      Frame(s);
+      const auto texts = DrawnTexts(s);
+      std::string all;
+      for (const auto& t : texts) all += " \"" + t + "\"";
+      for (const auto& t : step.drawn)
+        EXPECT_TRUE(std::find(texts.begin(), texts.end(), t) != texts.end())
+            << "\"" << t << "\" not drawn; drawn:" << all;
+      for (const auto& [uid, t] : step.laidOut) {
+        const auto& e = s.Elem(uid);
+        EXPECT_TRUE(e.shownThisFrame && e.shown.ToUtf8() == t) << uid << " shows \"" << e.shown.ToUtf8() << "\"";
+      }
+    }
   }
 };
 

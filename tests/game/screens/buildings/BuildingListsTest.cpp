@@ -403,3 +403,24 @@ TEST_F(BuildingListsTest, TheScreensAreRegisteredByNameAndByFormEditorId) {
 }
 
 }  // namespace building_lists_test
+
+namespace building_lists_test {
+
+// Left and right turn the single list's types, wrapping, as its page
+// arrows do: a keyboard player has no other way to the other types.
+TEST_F(BuildingListsTest, LeftAndRightTurnTheSingleListsTypesWrapping) {
+  auto cafe1 = Put(0, 0, kCafe);
+  auto cafe2 = Put(2, 0, kCafe);
+  auto vacant = Put(4, 0, kVacant);
+  auto tree = Put(8, 8, kTree);
+  using B = SubFormBuildingDetailListSub::Buildings;
+  auto s = Open<SubFormBuildingDetailListSub>(std::vector<B>{{cafe1, cafe2}, {vacant}, {tree}}, 0, nullptr, nullptr);
+  const std::string cafe = cafe2->name_.ToUtf8();
+  ExpectArrowsTurnThePages(*s, {{KeyID::RIGHT, {"空き地 2 / 3", "空き地", "4,0"}},
+                                {KeyID::RIGHT, {"木 3 / 3", "木", "8,8"}},
+                                {KeyID::RIGHT, {"カフェ 1 / 3", cafe, "2,0"}},
+                                {KeyID::LEFT, {"木 3 / 3", "8,8"}},
+                                {KeyID::LEFT, {"空き地 2 / 3", "4,0"}}});
+}
+
+}  // namespace building_lists_test

@@ -247,4 +247,18 @@ TEST_F(RebuildingSubTest, TheDetailsKeyOpensTheBuildingsOwnScreenAndReportsAChan
   ScreenRegistry::Register(u"SubFormHouseSub", {});
 }
 
+// Left and right turn the candidates, wrapping, as the page arrows do: a
+// keyboard player has no other way to the later ones.
+TEST_F(RebuildingSubTest, LeftAndRightTurnTheCandidatesWrapping) {
+  Recipe(1, VILLA, {1, 0, 0, 0}, 0);
+  Recipe(2, TOWER, {1, 1, 1, 1}, 999, 0);
+  Recipe(3, VILLA, {2, 0, 0, 0}, 0);
+  auto s = Screen();
+  ExpectArrowsTurnThePages(*s, {{KeyID::RIGHT, {"建替え 2 / 3", "別荘"}},
+                                {KeyID::RIGHT, {"建替え 3 / 3", "塔", "ヒントを購入"}},
+                                {KeyID::RIGHT, {"建替え 1 / 3", "別荘"}},
+                                {KeyID::LEFT, {"建替え 3 / 3", "塔"}},
+                                {KeyID::LEFT, {"建替え 2 / 3", "別荘"}}});
+}
+
 }  // namespace rebuilding_sub_test

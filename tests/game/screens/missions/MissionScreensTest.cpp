@@ -418,4 +418,36 @@ TEST_F(MissionScreensTest, TheTownHallIsMadeByTheNameTheMenuAsksFor) {
             nullptr);
 }
 
+// Left and right turn the mission screen's missions and the list's tabs,
+// wrapping, as the page arrows do: outside the editor a keyboard player has
+// no page keys.
+TEST_F(MissionScreensTest, LeftAndRightTurnTheMissionsAndTheTabsWrapping) {
+  Missions({{.tab = 0}, {.tab = 1, .weight = 1}, {.tab = 3, .weight = 2}});
+  constexpr int32_t kName = 5;  // the mission screen's name box
+  ASSERT_EQ(Data::GetInstance().missionTabData().Length(), 4);
+  struct Case {
+    const char* name;
+    std::shared_ptr<LayoutScreen> screen;
+    std::vector<ArrowStep> steps;
+  } cases[] = {
+      {"the mission screen",
+       SubForm::Create<SubFormMissionSub>(std::vector<Mission*>{M(0), M(1), M(2)}, M(0), nullptr),
+       {{KeyID::RIGHT, {"役場 2 / 3"}, {{kName, "m1"}}},
+        {KeyID::RIGHT, {"役場 3 / 3"}, {{kName, "m2"}}},
+        {KeyID::RIGHT, {"役場 1 / 3"}, {{kName, "m0"}}},
+        {KeyID::LEFT, {"役場 3 / 3"}, {{kName, "m2"}}},
+        {KeyID::LEFT, {"役場 2 / 3"}, {{kName, "m1"}}}}},
+      {"the mission list",
+       std::make_shared<List>(Tab(0), Mission::GetMissionList()),
+       {{KeyID::LEFT, {"町 4 / 4", "NEW"}},
+        {KeyID::RIGHT, {"依頼 1 / 4"}},
+        {KeyID::RIGHT, {"建物 2 / 4", "NEW"}},
+        {KeyID::RIGHT, {"住民 3 / 4"}}}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectArrowsTurnThePages(*Start(c.screen), c.steps);
+  }
+}
+
 }  // namespace mission_screens_test
