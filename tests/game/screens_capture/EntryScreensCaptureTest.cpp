@@ -20,7 +20,10 @@
 // drawn in the running revitalization project's outfit
 // (talk-resident-outfit.png) and without one (talk-resident.png); the
 // title's name under the logo in another language, on its dark band
-// (title-name-fr.png, title-name-th.png: 4 higher for Thai).
+// (title-name-fr.png, title-name-th.png: 4 higher for Thai); and the
+// manual's pages, whose Latin words (the keys' names) stay whole on a line
+// in Japanese and in English (manual-keys.png: the first chapter's last
+// page in Japanese).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,12 +35,15 @@
 #include "framework/form/FormBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "framework/text/LanguageStartup.h"
 #include "game/data/Data.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/MyTextLayout.h"
 #include "game/hud/SubFormTalk.h"
 #include "game/main/AppSetup.h"
 #include "game/main/SubFormBoot.h"
 #include "game/main/SubFormGameStart.h"
+#include "game/main/SubFormManual.h"
 #include "game/main/SubFormSaveSlotSelect.h"
 #include "game/main/SubFormTitle.h"
 #include "game/main/TitleForm.h"
@@ -623,6 +629,73 @@ TEST_F(EntryScreensCaptureTest, TheTitlesNameInAnotherLanguageStandsUnderTheLogo
   const int32_t left = letters(mid - 45 * k_, mid), right = letters(mid, mid + 45 * k_);
   EXPECT_GT(left + right, 30 * k_ * k_) << "no name";
   EXPECT_NEAR(left, right, (left + right) / 4) << "the name is not centred";
+}
+
+// The Latin words of every manual page that a line break cuts, laid out in
+// the page's text box with the program's font: "Backsp / ace".
+std::vector<std::string> CutWords(SubFormManualSub& s) {
+  const auto& box = *s.Elem(16).def;
+  auto latin = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+  std::vector<std::string> cut;
+  for (int32_t chapter = 0; chapter < s.titleList_.Length(); ++chapter) {
+    s.OnSelectedScrollList(chapter);
+    for (int32_t page = 0; page < s.maxPage_; ++page) {
+      s.pageNum_ = page;
+      s.UpdatePage();
+      RuDoviRediro::MyTextLayout l(true, false);
+      l.SetFontSize(box.fontSize);
+      l.SetLineSpace(box.lineSpace);
+      l.SetSize(static_cast<float>(box.width), static_cast<float>(box.height));
+      l.SetAnchor(box.anchor);
+      l.SetText(s.manualText_);
+      const stage::ui::TextLayout::TextBlock* last = nullptr;
+      for (const auto* b : l.GetTextBlocks()) {
+        if (b->text_.IsNullOrEmpty()) continue;
+        // A line that ends where the next begins broke inside a word (a
+        // break at a space drops the space).
+        if (last && b->y_ != last->y_ && last->start_ + last->length_ == b->start_ && latin(last->text_.str().back()) &&
+            latin(b->text_.str().front()))
+          cut.push_back(last->text_.ToUtf8() + " / " + b->text_.ToUtf8());
+        last = b;
+      }
+    }
+  }
+  s.OnSelectedScrollList(0);
+  return cut;
+}
+
+// In Japanese a line may break between any two characters, so the pages
+// put a key's name where no line ends inside it; in English the lines
+// break at the spaces.
+TEST_F(EntryScreensCaptureTest, TheManualsKeyNamesStayWholeOnALine) {
+  using stage::util::Language;
+  static std::vector<std::string> japanese, english;
+  japanese.clear(), english.clear();
+  auto s = ShotOf<SubFormManualSub>(
+      [] {
+        auto m = SubForm::Create<SubFormManualSub>();
+        japanese = CutWords(*m);
+        auto pack = std::make_shared<Language::PackState>();
+        pack->code = u"en-US";
+        Language::SetPack(pack);
+        Language::priorityLanguage_.store(1);
+        stage::util::LanguageStartup::LoadTranslateTable();
+        english = CutWords(*SubForm::Create<SubFormManualSub>());
+        // Back to Japanese as the language setting goes back.
+        Language::ClearTextTable();
+        Language::ClearSoftLabelTable();
+        Language::ClearCache();
+        Language::priorityLanguage_.store(-1);
+        Language::SetPack(nullptr);
+        m->pageNum_ = 2;
+        m->UpdatePage();
+        return m;
+      },
+      "manual-keys.png");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->titleList_[0].ToUtf8(), "はじめに") << "the shot shows the Japanese manual";
+  EXPECT_EQ(japanese, std::vector<std::string>{});
+  EXPECT_EQ(english, std::vector<std::string>{});
 }
 
 }  // namespace entry_screens_capture_test
