@@ -102,7 +102,7 @@ void SettingItem::DrawSpinButton(Graphics& g, int32_t x, int32_t y, bool isSelec
   const int32_t iw = arrows ? arrows->GetWidth() : 0, ih = arrows ? arrows->GetHeight() : 0, aw = iw / 2;
   const int32_t r = settingBase_->IsDispScrollBar() ? windowWidth - 138 : windowWidth - 138 + 6;
   if (arrows) {
-    if (SelectingValue == 0) g.SetRenderMode(0, DISENABLE_ALPHA_RATE);
+    if (SelectingValue == 0) g.SetRenderMode(Graphics::OP_ADD, DISENABLE_ALPHA_RATE);
     g.DrawImage(arrows, static_cast<float>(x), static_cast<float>(y - ih / 2), 0, 0, static_cast<float>(aw),
                 static_cast<float>(ih));
     g.SetRenderMode();
@@ -119,7 +119,7 @@ void SettingItem::DrawSpinButton(Graphics& g, int32_t x, int32_t y, bool isSelec
   g.DrawString(text, static_cast<float>(cx), static_cast<float>(y), 34);
   const int32_t px = x + r + iw / 2;
   if (arrows) {
-    if (SelectingValue >= MaxValueNum) g.SetRenderMode(0, DISENABLE_ALPHA_RATE);
+    if (SelectingValue >= MaxValueNum) g.SetRenderMode(Graphics::OP_ADD, DISENABLE_ALPHA_RATE);
     g.DrawImage(arrows, static_cast<float>(px), static_cast<float>(y - ih / 2), static_cast<float>(aw), 0,
                 static_cast<float>(aw), static_cast<float>(ih));
     g.SetRenderMode();
@@ -133,7 +133,9 @@ void SettingItem::DrawRadioButton(Graphics& g, int32_t x, int32_t y, int32_t win
   if (n == 0) return;
   const int32_t c = (settingBase_->IsDispScrollBar() ? windowWidth - 84 : windowWidth - 84 + 6) / n;
   int32_t bx = x + 2;
-  if (IsLocked) g.SetRenderMode(0, DISENABLE_ALPHA_RATE);
+  // A locked item's buttons at alpha 128: half their own colour over half of
+  // what lies behind (a replace at that ratio would only darken them).
+  if (IsLocked) g.SetRenderMode(Graphics::OP_ADD, DISENABLE_ALPHA_RATE);
   for (int32_t k = 1; k <= n; ++k, bx += c + 1) {
     const bool chosen = SelectingValue == k - 1;
     if (auto img = Picture(chosen ? SettingBase::IMG_TEMPLATE_SETTING_BUTTON_SELECT
