@@ -82,14 +82,18 @@ class GameScreenTest : public CommonScreenTest {
       if (x == uid) return true;
     return false;
   }
-  // The texts `s` draws in one frame, each once, in drawing order.
-  std::vector<std::string> DrawnTexts(LayoutScreen& s) {
+  // The drawing calls of one frame of `s` (registering its areas).
+  std::vector<std::string> DrawCalls(LayoutScreen& s) {
     stage::ui::RecordingGraphics rg;
     view->ClearTouchComponent();
     view->BeginTouchRegist(rg);
     s.Draw(rg);
+    return rg.Calls();
+  }
+  // The texts `s` draws in one frame, each once, in drawing order.
+  std::vector<std::string> DrawnTexts(LayoutScreen& s) {
     std::vector<std::string> out;
-    for (const auto& c : rg.Calls()) {
+    for (const auto& c : DrawCalls(s)) {
       if (c.rfind("DrawString(", 0) != 0) continue;
       // "DrawString(text,x,y,anchor) ...": the text ends before the last three commas.
       size_t end = c.rfind(')');

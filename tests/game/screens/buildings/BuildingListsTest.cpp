@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "framework/graphics/RecordingGraphics.h"
 #include "game/data/ChipModelData.h"
 #include "game/map/Building.h"
 #include "game/map/services/Citizen.h"
@@ -47,12 +46,8 @@ class BuildingListsTest : public ConstructionRulesTest {
   }
   // The texts drawn in one frame of `s`.
   std::vector<std::string> Texts(LayoutScreen& s) {
-    stage::ui::RecordingGraphics rg;
-    view->ClearTouchComponent();
-    view->BeginTouchRegist(rg);
-    s.Draw(rg);
     std::vector<std::string> out;
-    for (const auto& c : rg.Calls()) {
+    for (const auto& c : DrawCalls(s)) {
       if (c.rfind("DrawString(", 0) == 0) out.push_back(c.substr(11));
     }
     return out;

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/graphics/RecordingGraphics.h"
 #include "game/data/Data.h"
 #include "game/screens/missions/MissionScreens.h"
 #include "game/screens/missions/SubFormMission.h"
@@ -119,11 +118,7 @@ class MissionScreensTest : public ReportScreenTest {
   }
   // Whether a text holding `t` was drawn in one frame of `s`.
   bool Drew(LayoutScreen& s, const std::string& t) {
-    stage::ui::RecordingGraphics rg;
-    view->ClearTouchComponent();
-    view->BeginTouchRegist(rg);
-    s.Draw(rg);
-    for (const auto& c : rg.Calls())
+    for (const auto& c : DrawCalls(s))
       if (c.find(t) != std::string::npos) return true;
     return false;
   }
