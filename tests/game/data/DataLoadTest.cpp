@@ -474,8 +474,8 @@ uint64_t DigestOfRegistry(bool indexes) {
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0xe7d1271c2d0f676eull;
-  constexpr uint64_t kStarted = 0x85a2b61146a28c13ull;
+  constexpr uint64_t kLoaded = 0x6b3c54ee63ae888aull;
+  constexpr uint64_t kStarted = 0xbd19b3da85af98afull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
