@@ -339,7 +339,11 @@ class Graphics : public GraphicsServices {
   // left out. A second plane (`sheetHeight2`, `argb2`; a height of 0 for
   // none) serves the pictures twice as high as its own sheet, so two kinds
   // of sheet (a person's clothes and its hair) take colours of their own;
-  // the two heights differ. Not nested; a reset clears it.
+  // the two heights differ. A picture three times as high as a plane's
+  // sheet keeps two planes under it: the first in that plane's colour, the
+  // second in the other plane's (a head's hair, then a cap that follows the
+  // clothes). A colour of 0 draws no plane of its own, its sheet height
+  // still telling the pictures apart. Not nested; a reset clears it.
   void SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeight2 = 0, int32_t argb2 = 0);
   void ClearTintPlane();
   bool HasTintPlane() const { return tintActive_; }
@@ -758,7 +762,8 @@ class Graphics : public GraphicsServices {
   int32_t renderModeCount_ = 0;
   int32_t blendMode_ = 0, blendRgba_ = 0;
   // The tint planes (SetTintPlane): each sheet height (0: none) and plane's
-  // blend colour, whether planes are set and whether a plane is being drawn.
+  // blend colour (0: none drawn), whether planes are set and whether a
+  // plane is being drawn.
   int32_t tintSheetHeight_[2]{}, tintPlaneRgba_[2]{};
   bool tintActive_ = false, drawingTintPlane_ = false;
   EngineColor blendColor_{};

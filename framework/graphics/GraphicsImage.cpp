@@ -190,16 +190,21 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
   // The same window of the picture's tint plane over it, in the plane's colour.
   if (!tintActive_ || drawingTintPlane_) return;
   const int32_t pictureHeight = image->StandardHeight() >= 1 ? image->StandardHeight() : image->GetHeight();
-  for (int32_t k = 0; k < 2; ++k) {
-    if (tintSheetHeight_[k] <= 0 || pictureHeight != 2 * tintSheetHeight_[k]) continue;
+  const auto plane = [&](int32_t below, int32_t rgba) {
+    if (rgba == 0) return;
     drawingTintPlane_ = true;
-    PushBlendMode(BLEND_LIGHT, tintPlaneRgba_[k]);
+    PushBlendMode(BLEND_LIGHT, rgba);
     ScopeExit endPlane{[this] {
       PopBlendMode();
       drawingTintPlane_ = false;
     }};
-    _drawBitmap(image, dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy + tintSheetHeight_[k]),
-                swidth, sheight);
+    _drawBitmap(image, dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy + below), swidth, sheight);
+  };
+  for (int32_t k = 0; k < 2; ++k) {
+    const int32_t sheet = tintSheetHeight_[k];
+    if (sheet <= 0 || (pictureHeight != 2 * sheet && pictureHeight != 3 * sheet)) continue;
+    plane(sheet, tintPlaneRgba_[k]);
+    if (pictureHeight == 3 * sheet) plane(2 * sheet, tintPlaneRgba_[1 - k]);
     return;
   }
 }

@@ -185,7 +185,9 @@ void Graphics::PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int3
 
 void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeight2, int32_t argb2) {
   ClearTintPlane();
-  if ((sheetHeight <= 0 && sheetHeight2 <= 0) || (blendMode_ != BLEND_NONE && blendMode_ != BLEND_LIGHT)) return;
+  if ((sheetHeight <= 0 && sheetHeight2 <= 0) || (argb == 0 && argb2 == 0) ||
+      (blendMode_ != BLEND_NONE && blendMode_ != BLEND_LIGHT))
+    return;
   const EngineColor light = blendMode_ == BLEND_LIGHT ? blendColor_ : EngineColor{1, 1, 1, 1};
   const auto channel = [](float v) { return Clamp255(static_cast<int32_t>(v * 255.0f + 0.5f)); };
   PushBlendMode(BLEND_LIGHT, channel(light.r), channel(light.g), channel(light.b), channel(light.a));
@@ -194,9 +196,11 @@ void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeig
     const EngineColor tint = ArgbToColor(colours[k]);
     tintSheetHeight_[k] = std::max(heights[k], 0);
     tintPlaneRgba_[k] =
-        static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(channel(light.r * light.a * tint.r)) << 16 |
-                             static_cast<uint32_t>(channel(light.g * light.a * tint.g)) << 8 |
-                             static_cast<uint32_t>(channel(light.b * light.a * tint.b)));
+        colours[k] == 0
+            ? 0
+            : static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(channel(light.r * light.a * tint.r)) << 16 |
+                                   static_cast<uint32_t>(channel(light.g * light.a * tint.g)) << 8 |
+                                   static_cast<uint32_t>(channel(light.b * light.a * tint.b)));
   }
   tintActive_ = true;
 }

@@ -905,9 +905,9 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
       }
     }
     if (look.hat == 1 && !look.silhouette) {
-      // A cap of the trousers' colour, its peak to the front: the head's
-      // plane recolours only the hair, and the top may take a resident's
-      // own colour, so the cap keeps to the part that stays as drawn.
+      // A cap of the trousers' colour, its peak to the front; a head sheet
+      // with room for it keeps a plane of the cap, which the game colours
+      // as the top, so that a cap goes with its wearer's shirt.
       const Argb cap = look.bottom;
       cairo_arc(cr, 0, hy - 1.2, hr + 0.8, kPi, 2 * kPi);
       cairo_close_path(cr);
@@ -1062,10 +1062,21 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
   // one (a darker shade of the top changes by the same ratio); an edge
   // shared with another part fades out, the clothes' own lighter shades
   // (stripes, a collar) that change less stay whole. A head sheet's plane
-  // (its hair) lies under the sheet and its head icon's row.
+  // (its hair) lies under the sheet and its head icon's row; a cap's, when
+  // the sheet has room for a third grid, under the hair's.
   const bool topPlane = (part == "body" || part == "arm") && y + 8 * kPersonH <= height_;
   const int32_t headSheet = 4 * kPersonH + kPersonW;
   const bool hairPlane = part == "head" && y + 2 * headSheet <= height_;
+  if (hairPlane && look.hat == 1 && !look.silhouette && y + 3 * headSheet <= height_) {
+    // The cap is drawn in the trousers' colour: the only part of a head sheet
+    // that takes it.
+    Canvas light(kPoses * kPersonW, headSheet), dark(kPoses * kPersonW, headSheet);
+    PersonLook lightLook = look, darkLook = look;
+    lightLook.bottom = kTintNeutral, darkLook.bottom = kTintDark;
+    light.PersonSheet(0, 0, part, lightLook);
+    dark.PersonSheet(0, 0, part, darkLook);
+    TintPlane(light, dark, x, y + 2 * headSheet);
+  }
   if ((topPlane || hairPlane) && !look.silhouette) {
     const int32_t sheetHeight = hairPlane ? headSheet : 4 * kPersonH;
     Canvas light(kPoses * kPersonW, sheetHeight), dark(kPoses * kPersonW, sheetHeight);

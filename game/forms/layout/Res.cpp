@@ -16,7 +16,7 @@ bool SetHumanTint(stage::ui::Graphics& g, int32_t tint) {
   if (tint == 0 || g.HasTintPlane()) return false;
   const int32_t top = HumanTint::Top(tint), hair = HumanTint::Hair(tint);
   if (top == 0 && hair == 0) return false;
-  g.SetTintPlane(top != 0 ? HUMAN_TINT_SHEET_HEIGHT : 0, top, hair != 0 ? HUMAN_HAIR_SHEET_HEIGHT : 0, hair);
+  g.SetTintPlane(HUMAN_TINT_SHEET_HEIGHT, top, HUMAN_HAIR_SHEET_HEIGHT, hair);
   return g.HasTintPlane();
 }
 

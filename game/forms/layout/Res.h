@@ -433,7 +433,8 @@ struct RESGAUGE_SEB {
 
 // The person pack's body and arm sheets (4 directions of 45 pixels) keep
 // their tint planes this far under them (Graphics::SetTintPlane); its head
-// sheets (the same and the head icon's row of 36) keep their hair's.
+// sheets (the same and the head icon's row of 36) keep their hair's, and
+// a head with a cap, under that, the cap's, which takes the top's colour.
 inline constexpr int32_t HUMAN_TINT_SHEET_HEIGHT = 180;
 inline constexpr int32_t HUMAN_HAIR_SHEET_HEIGHT = 216;
 

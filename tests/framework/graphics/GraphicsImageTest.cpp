@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "framework/base/Service.h"
 #include "framework/graphics/BlockPicture.h"
@@ -402,6 +404,40 @@ TEST_F(GraphicsImageTest, ATintPlaneDrawsItsWindowOfTheLowerHalfInItsColour) {
     }
   }
   g_->SetBlendMode(Graphics::BLEND_NONE, 0);
+}
+
+// A picture three times as high as the second plane's sheet keeps two
+// planes under it: its own sheet's in the second colour, then the next in
+// the first. A colour of 0 draws no plane but keeps its height, so a hair
+// of the kind's own still lets a cap take the top, and the reverse.
+TEST_F(GraphicsImageTest, APictureThreeSheetsHighTakesBothPlanesColours) {
+  auto capped = Picture(8, 30);
+  constexpr uint32_t kTop = 0xFF8040C0u, kHair = 0xFF204060u;
+  struct Case {
+    uint32_t top, hair;
+    std::vector<std::pair<uint32_t, float>> planes;  // each plane's colour and first row, bottom up
+  } cases[] = {
+      {kTop, kHair, {{kHair, 14 / 30.0f}, {kTop, 4 / 30.0f}}},
+      {0, kHair, {{kHair, 14 / 30.0f}}},
+      {kTop, 0, {{kTop, 4 / 30.0f}}},
+  };
+  for (const Case& c : cases) {
+    recording_->ClearCalls();
+    g_->SetTintPlane(8, static_cast<int32_t>(c.top), 10, static_cast<int32_t>(c.hair));
+    g_->DrawImage(capped, 0, 0, 0, 2, 8, 4);
+    g_->ClearTintPlane();
+    const auto d = Draws();
+    ASSERT_EQ(d.size(), 1 + c.planes.size()) << std::hex << c.top << " " << c.hair;
+    EXPECT_NEAR(d[0].v0, 24 / 30.0f, 1e-3);
+    for (size_t i = 0; i < c.planes.size(); ++i) {
+      const auto [colour, v0] = c.planes[i];
+      EXPECT_NEAR(d[i + 1].v0, v0, 1e-3) << i;
+      for (const auto& v : d[i + 1].vertices) {
+        EXPECT_NEAR(v.r, ((colour >> 16) & 0xFF) / 255.0f, 0.01) << i;
+        EXPECT_NEAR(v.b, (colour & 0xFF) / 255.0f, 0.01) << i;
+      }
+    }
+  }
 }
 
 // Two planes at once, for two kinds of sheet: each picture twice as high as

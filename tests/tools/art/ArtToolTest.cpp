@@ -272,6 +272,40 @@ TEST(ArtToolTest, ACapIsDrawnInTheTrousersColourWhateverTheTop) {
   EXPECT_GT(khaki, 200) << "the cap in the trousers' colour";
 }
 
+// A capped head sheet with room for a third one keeps its cap in a plane
+// under the hair's: the pixels a cap of another trousers' colour changes,
+// in the light grey or its shades, and nothing else; the sheet and the hair's plane are
+// those of the head without that room.
+TEST(ArtToolTest, ACappedHeadWithRoomKeepsItsCapInAThirdPlane) {
+  constexpr int32_t kSheet = 4 * kPersonH + kPersonW;
+  const auto head = [](const std::string& bottom) {
+    return "person 0 0 head 1 0 fff2c9a0 ff3a2818 ff3c78c8 " + bottom + " shorts cap face2\n";
+  };
+  ArtPack pack = Read("pack p 3 0\npic 0 288 432\n" + head("ffc8b080") + "pic 1 288 648\n" + head("ffc8b080") +
+                      "pic 2 288 216\n" + head("ff3a8ac0"));
+  const Canvas &two = *pack.pictures.at(0).canvas, &three = *pack.pictures.at(1).canvas,
+               &blue = *pack.pictures.at(2).canvas;
+  int32_t caps = 0, planedCaps = 0;
+  for (int32_t y = 0; y < kSheet; ++y) {
+    for (int32_t x = 0; x < kPoses * kPersonW; ++x) {
+      ASSERT_EQ(three.Pixel(x, y), two.Pixel(x, y)) << "the sheet at " << x << ", " << y;
+      ASSERT_EQ(three.Pixel(x, y + kSheet), two.Pixel(x, y + kSheet)) << "the hair's plane at " << x << ", " << y;
+      const Argb shown = two.Pixel(x, y), plane = three.Pixel(x, y + 2 * kSheet);
+      if (shown >> 24 != 0xFF) continue;
+      if (shown == blue.Pixel(x, y)) {
+        EXPECT_EQ(plane >> 24, 0u) << "not the cap's, at " << x << ", " << y;
+        continue;
+      }
+      ++caps;
+      // In the light grey or, for the peak and the button, a grey shade of it.
+      const int r = (plane >> 16) & 0xFF, g = (plane >> 8) & 0xFF, b = plane & 0xFF;
+      planedCaps += plane >> 24 >= 0x80 && std::abs(r - g) <= 2 && std::abs(g - b) <= 2 && r >= 0x60;
+    }
+  }
+  EXPECT_GT(caps, 200);
+  EXPECT_GT(planedCaps, caps * 3 / 4);
+}
+
 // A small person (a character whose balloons stand 26 pixels above its
 // feet) stands on the same feet as a full-sized one, its head whole and
 // below the balloon's foot.
