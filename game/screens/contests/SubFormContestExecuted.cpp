@@ -398,10 +398,9 @@ void SubFormContestExecutedSub::OnDraw19(const ModelDrawData& data) {
   // Our motions' layers: the shadow, the body, the arm and the head.
   Array<int32_t> layers(4);
   layers[0] = -1, layers[1] = citizenBodyImgId_, layers[2] = citizenArmImgId_, layers[3] = citizenHeadImgId_;
-  const int32_t top = CitizenData::FigureTint(citizen_->id_, citizen_->age_);
-  if (top != 0) g.SetTintPlane(Res::HUMAN_TINT_SHEET_HEIGHT, top);
+  const bool tinted = Res::SetHumanTint(g, CitizenData::FigureTint(citizen_->id_, citizen_->age_));
   RuDoviRediro::SebImage::Draw(*pack, g, x, y, seb, frame, layers, data.scale, 17, 0);
-  if (top != 0) g.ClearTintPlane();
+  if (tinted) g.ClearTintPlane();
 }
 
 // The flying points, last to first: in flight eased out to their place,
