@@ -51,7 +51,8 @@ uint32_t IdHash(const String& citizenId) {
 
 int32_t CitizenData::TopTint(const String& citizenId, int32_t age) {
   // The tops a tint plane shows, as multipliers of its light grey (224):
-  // muted colours that sit beside every kind's own.
+  // muted colours that sit beside every kind's own, none of them a blue
+  // like the one many kinds wear.
   // clang-format off
   static constexpr uint32_t kTops[] = {
       0,         // the kind's own
@@ -61,7 +62,7 @@ int32_t CitizenData::TopTint(const String& citizenId, int32_t age) {
       0xFF8C68A0,  // plum
       0xFF489E9E,  // teal
       0xFF9E9688,  // warm grey
-      0xFF3C5090,  // navy
+      0xFF50505A,  // charcoal
   };
   // clang-format on
   if (age == AGE::BABY || citizenId.IsNullOrEmpty()) return 0;

@@ -2361,6 +2361,45 @@ TEST_F(TownPixelTest, TintedAndPlainWalkersFadingInTurnReuseTheirPicturesBuilder
   }
 }
 
+// A man of the first kind wears its blue suit; residents of the kind in a
+// top of their own wear none of blue, so they are not taken for the kind's
+// own at a glance: each of the tops the ids give, drawn on the town, against
+// the bare town, shows blue only in the kind's own.
+TEST_F(TownPixelTest, AResidentInATopOfItsOwnWearsNoBlueBesideTheKindsBlueSuit) {
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  const stage::ui::RgbaPixels bare = Render();
+  // One id for each top the ids give.
+  std::vector<std::pair<int32_t, String>> tops;
+  for (int32_t i = 0; i < 400 && tops.size() < 8; ++i) {
+    const String id = String::FromUtf8("resident-" + std::to_string(i));
+    const int32_t top = CitizenData::TopTint(id, CitizenData::AGE::ADULT);
+    if (std::none_of(tops.begin(), tops.end(), [&](const auto& t) { return t.first == top; }))
+      tops.push_back({top, id});
+  }
+  ASSERT_EQ(tops.size(), 8u);
+  for (const auto& [top, id] : tops) {
+    map_->psnger_.clear();
+    AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT)->citizenId_ = id;
+    const stage::ui::RgbaPixels shown = Render();
+    int32_t blue = 0;
+    for (int32_t y = 0; y < kViewH; ++y) {
+      for (int32_t x = 0; x < kViewW; ++x) {
+        const auto c = At(shown, x, y);
+        if (c == At(bare, x, y)) continue;
+        blue += c[2] > c[0] + 40 && c[2] > c[1] + 24 ? 1 : 0;
+      }
+    }
+    if (top == 0) {
+      EXPECT_GT(blue, 100) << "the kind's own blue suit";
+    } else {
+      EXPECT_LT(blue, 20) << "a resident in top " << std::hex << top << " wears blue";
+    }
+  }
+  map_->psnger_.clear();
+}
+
 // What a resident picks up from the road rises 30 over it while it plays:
 // the first effect not used up that has an animation, at its own frame.
 TEST_F(TownPixelTest, ARoadEffectPlaysOverTheResidentWhileItIsPickedUp) {
