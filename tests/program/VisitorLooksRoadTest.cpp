@@ -4,17 +4,18 @@
 // station in their kind's clothes. A tourist's cap goes with its shirt: a
 // tourist whose id gives it another top than its kind's wears a cap of that
 // top's colour, one in its kind's own top the kind's cap.
+// A house or a walker in front may hide a cap: only the caps seen count.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frame looked at.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "game/data/CitizenTables.h"
-#include "game/forms/layout/Res.h"
 #include "game/map/Map.h"
 #include "game/town/GameForm.h"
 #include "tests/program/KeptTown.h"
