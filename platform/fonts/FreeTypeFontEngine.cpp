@@ -237,6 +237,15 @@ void FreeTypeFontEngine::Shape(int32_t fontId, const String& text, float size, i
   ShapeLocked(*font, text, size * dpi_ / 96.0f, style, advance, glyphs);
 }
 
+void FreeTypeFontEngine::ReadyShaping(size_t units) {
+  std::lock_guard lock(mutex_);
+  // At most a code point a unit, and about as many glyphs.
+  shapeCodePoints_.reserve(units);
+  shapeOffsets_.reserve(units);
+  shapeFaces_.reserve(units);
+  shapeGlyphs_.reserve(units);
+}
+
 float FreeTypeFontEngine::MeasureWidth(int32_t fontId, const String& text, float size, int32_t style) {
   if (text.IsNullOrEmpty() || size <= 0) return 0;
   std::lock_guard lock(mutex_);

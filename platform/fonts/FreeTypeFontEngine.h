@@ -29,6 +29,7 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
   int32_t LoadFont(std::string_view dataName) override;
   std::string FontName(int32_t fontId) override;
   float MeasureWidth(int32_t fontId, const String& text, float size, int32_t style) override;
+  void ReadyShaping(size_t units) override;
   stage::ui::FontLineMetrics LineMetrics(int32_t fontId, float size) override;
   stage::ui::FontBitmap Render(int32_t fontId, const String& text, float size, int32_t style) override;
   float Dpi() override;

@@ -7,6 +7,7 @@
 // answer knows no font: every load fails and every width is 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,10 @@ class FontEngineServices {
     ARDEL_DEFAULT_SERVED();
     return 0;
   }
+  // Makes room for shaping texts of up to `units` UTF-16 units, so that
+  // measuring one the engine has not measured before takes no room but its
+  // kept width's.
+  virtual void ReadyShaping(size_t /*units*/) { ARDEL_DEFAULT_SERVED(); }
   virtual FontLineMetrics LineMetrics(int32_t /*fontId*/, float /*size*/) {
     ARDEL_DEFAULT_SERVED();
     return {};

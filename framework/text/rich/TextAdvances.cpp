@@ -62,6 +62,26 @@ void TextAdvances::Widths::Clear() {
   used_ = 0;
 }
 
+void TextAdvances::Widths::KeepRoom(size_t count) {
+  size_t size = entries_.empty() ? 64 : entries_.size();
+  while (count * 2 > size) size *= 2;
+  if (size == entries_.size()) return;
+  // Made again with the widths it holds (none between texts).
+  std::vector<Entry> old;
+  old.swap(entries_);
+  entries_.assign(size, Entry{});
+  used_ = 0;
+  for (const Entry& e : old)
+    if (e.key != 0) Add(e.key, e.width);
+}
+
+void TextAdvances::KeepRoom(size_t units) {
+  measuredText_.Reserve(units);
+  if (faces_.empty()) faces_.emplace_back();
+  // A text of n units has n characters and n - 1 pairs.
+  faces_.front().widths.KeepRoom(2 * units);
+}
+
 TextAdvances::Widths& TextAdvances::FaceOf(const Font& font) {
   const FaceKey key = KeyOf(font);
   if (last_ < faceCount_ && faces_[last_].key == key) return faces_[last_].widths;

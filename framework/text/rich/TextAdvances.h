@@ -47,6 +47,10 @@ class TextAdvances {
 
   // The most width entries a face's table keeps room for between texts.
   static constexpr size_t MAX_KEPT_WIDTHS = 4096;
+  // Makes room for measuring a text of up to `units` units in one face:
+  // its copy for the font, and the first face's widths of its characters
+  // and pairs.
+  void KeepRoom(size_t units);
 
  private:
   // What a font's measurement depends on within one layout.
@@ -63,6 +67,8 @@ class TextAdvances {
     const float* Find(uint64_t key) const;
     void Add(uint64_t key, float width);
     void Clear();
+    // Room for `count` widths without growing.
+    void KeepRoom(size_t count);
 
    private:
     struct Entry {

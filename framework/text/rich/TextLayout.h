@@ -261,8 +261,11 @@ class TextLayout {
   // each with room for a text of a block or two, for the next texts not in
   // the cache: a text first drawn in a steady frame (a pop-up's, a notice's
   // new count) is laid out into storage already there. The layouts kept,
-  // their blocks and the cache's slots get room for a line of text.
+  // their blocks, the cache's slots and the thread's passes that lay a text
+  // out and measure it get room for a line of text.
   static void ReadySpareLayouts(size_t count);
+  // The units of a line of text readied so: a notice's or a caption's.
+  static constexpr size_t SPARE_LAYOUT_UNITS = 64;
   // Disposes every cached layout and clears the translator's cache.
   static void ClearCache();
   static int32_t CacheSize();
@@ -309,6 +312,10 @@ class TextLayout {
     int32_t pushed_ = 0;
   };
   void MakeTextBlocks();
+  // Gives the thread's layout passes room for a text of `units` units: the
+  // pass's copy of the text, the measuring of its characters and the font
+  // engine's shaping.
+  static void KeepPassRoom(size_t units);
   void MakeTextRubies();
   void ClearTypewriter() { pos_ = 0, beginTime_ = 0, timeOffset_ = 0; }
   // Gives the blocks back to the kept blocks (the list of blocks is emptied).
@@ -336,9 +343,6 @@ class TextLayout {
   static constexpr size_t MIN_BLOCK_RUN = 2, MAX_BLOCK_RUN = 4096;
   // The blocks a layout made ahead holds (ReadySpareLayouts).
   static constexpr size_t SPARE_LAYOUT_BLOCKS = 2;
-  // The units of text a layout made ahead, its blocks and its cache slot
-  // have room for: a notice's or a caption's line.
-  static constexpr size_t SPARE_LAYOUT_UNITS = 64;
   Font font_;
   int32_t color_ = 0;
   String text_ = String::Empty();

@@ -130,6 +130,8 @@ void TextLayout::ReadySpareLayouts(size_t count) {
   for (auto& layout : spares) layout->KeepTextRoom(SPARE_LAYOUT_UNITS);
   // The slot a new text takes copies it into the room a text had there.
   for (auto& slot : Cache()) slot.Text.Reserve(SPARE_LAYOUT_UNITS);
+  // The passes that lay such a text out and measure it.
+  KeepPassRoom(SPARE_LAYOUT_UNITS);
 }
 
 void TextLayout::ClearCache() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/KeptScratch.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/seb/Seb.h"
@@ -55,6 +56,10 @@ TextLayout::PassPreparation::~PassPreparation() {
 
 class TextLayoutPass {
  public:
+  // Gives the thread's kept text room for `units` units.
+  static void KeepTextRoom(size_t units) {
+    if (KeptText().capacity() < units) KeptText().reserve(units);
+  }
   // The index of closing brackets keeps its storage on the thread from pass
   // to pass (up to MAX_KEPT_INDEX brackets; a pass inside another's
   // measuring finds none kept and makes its own).
@@ -564,6 +569,12 @@ class TextLayoutPass {
   float x_ = 0, y_ = 0;
   size_t lineStart_ = 0;
 };
+
+void TextLayout::KeepPassRoom(size_t units) {
+  TextLayoutPass::KeepTextRoom(units);
+  KeptScratch<TextAdvances>::Shared().KeepRoom(units);
+  Service<FontEngineServices>::Get()->ReadyShaping(units);
+}
 
 void TextLayout::MakeTextBlocks() {
   TextAdvances local;
