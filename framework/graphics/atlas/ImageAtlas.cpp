@@ -41,7 +41,8 @@ void AtlasRegion::Dispose() {
 }
 
 namespace {
-// The regions a grid cell has room for from the atlas's start.
+// The regions a grid cell has room for from the atlas's start, on average
+// over the page.
 constexpr std::size_t kCellRoom = 4;
 // The regions the atlas's lists have room for from its start.
 constexpr std::size_t kRegionRoom = 256;
@@ -52,14 +53,15 @@ constexpr std::size_t kKeptPixels = 256 * 256;
 ImageAtlas::ImageAtlas(int32_t id, int32_t width, int32_t height, Image::Format format)
     : id_(id), width_(width), height_(height), format_(format) {
   ResetHeightMap();
-  bspMap_.assign(
-      static_cast<std::size_t>(std::max(0, height / BSP_HEIGHT)),
-      std::vector<std::vector<std::shared_ptr<AtlasRegion>>>(static_cast<std::size_t>(std::max(0, width / BSP_WIDTH))));
-  // Each cell has room from the start for the first pictures listed over it,
-  // so that one packed while the town is open (a walker's first picture)
-  // costs the grid no allocation; it is a 64th of the cell's texture bytes.
-  for (auto& row : bspMap_)
-    for (auto& cell : row) cell.reserve(kCellRoom);
+  bspRows_ = std::max(0, height / BSP_HEIGHT);
+  bspColumns_ = std::max(0, width / BSP_WIDTH);
+  cells_.assign(static_cast<std::size_t>(bspRows_) * static_cast<std::size_t>(bspColumns_), CellChain{});
+  // The grid has room from the start for the pictures listed over its
+  // cells, so that one packed while the town is open (a walker's or a new
+  // building's first picture) costs it no allocation, however many were
+  // packed over the same cell before; it is about a 40th of the page's
+  // texture bytes.
+  cellEntries_.reserve(cells_.size() * kCellRoom);
   // Room for the first kRegionRoom pictures in the lookup and the order list,
   // so that one more picture does not regrow them while the town is open.
   regions_.reserve(kRegionRoom);
@@ -117,26 +119,65 @@ const graphics::Rectangle& ImageAtlas::GetBspRect(int32_t x, int32_t y, int32_t 
   return GetBspRect_Result;
 }
 
+void ImageAtlas::ListInCell(CellChain& cell, const std::shared_ptr<AtlasRegion>& region) {
+  int32_t at = freeEntries_;
+  if (at >= 0) {
+    freeEntries_ = Entry(at).next;
+    Entry(at) = CellEntry{region, -1};
+  } else {
+    at = static_cast<int32_t>(cellEntries_.size());
+    cellEntries_.push_back(CellEntry{region, -1});
+  }
+  if (cell.last >= 0)
+    Entry(cell.last).next = at;
+  else
+    cell.first = at;
+  cell.last = at;
+}
+
 void ImageAtlas::RegistBSP(const std::shared_ptr<AtlasRegion>& region) {
   const graphics::Rectangle r = GetBspRect(region->X, region->Y, region->Width, region->Height);
   for (int32_t row = std::max(0, r.top); row <= r.bottom; ++row)
-    for (int32_t col = std::max(0, r.left); col <= r.right; ++col)
-      bspMap_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].push_back(region);
+    for (int32_t col = std::max(0, r.left); col <= r.right; ++col) ListInCell(cells_[CellAt(row, col)], region);
 }
 
 void ImageAtlas::UnregistBSP(const std::shared_ptr<AtlasRegion>& region) {
   const graphics::Rectangle r = GetBspRect(region->X, region->Y, region->Width, region->Height);
   for (int32_t row = std::max(0, r.top); row <= r.bottom; ++row) {
     for (int32_t col = std::max(0, r.left); col <= r.right; ++col) {
-      auto& cell = bspMap_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      cell.erase(std::remove(cell.begin(), cell.end(), region), cell.end());
+      CellChain& cell = cells_[CellAt(row, col)];
+      int32_t before = -1;
+      for (int32_t at = cell.first; at >= 0;) {
+        CellEntry& e = Entry(at);
+        const int32_t next = e.next;
+        if (e.region == region) {
+          if (before >= 0)
+            Entry(before).next = next;
+          else
+            cell.first = next;
+          if (cell.last == at) cell.last = before;
+          e.region.reset();
+          e.next = freeEntries_;
+          freeEntries_ = at;
+        } else {
+          before = at;
+        }
+        at = next;
+      }
     }
   }
 }
 
 void ImageAtlas::ClearGrid() {
-  for (auto& row : bspMap_)
-    for (auto& cell : row) cell.clear();
+  std::fill(cells_.begin(), cells_.end(), CellChain{});
+  cellEntries_.clear();
+  freeEntries_ = -1;
+}
+
+std::vector<std::shared_ptr<AtlasRegion>> ImageAtlas::BspCell(int32_t row, int32_t column) const {
+  std::vector<std::shared_ptr<AtlasRegion>> listed;
+  for (int32_t at = cells_[CellAt(row, column)].first; at >= 0; at = Entry(at).next) listed.push_back(Entry(at).region);
+  return listed;
 }
 
 bool ImageAtlas::CheckHitRect(int32_t x1, int32_t y1, int32_t w1, int32_t h1, int32_t x2, int32_t y2, int32_t w2,
@@ -329,8 +370,8 @@ void ImageAtlas::Place(const std::shared_ptr<AtlasRegion>& regionPtr, const std:
       bool blocked = false;
       for (int32_t row = std::max(0, r.top); row <= r.bottom && !blocked; ++row) {
         for (int32_t col = std::max(0, r.left); col <= r.right && !blocked; ++col) {
-          for (const auto& other : bspMap_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]) {
-            const AtlasRegion* o = other.get();
+          for (int32_t at = cells_[CellAt(row, col)].first; at >= 0; at = Entry(at).next) {
+            const AtlasRegion* o = Entry(at).region.get();
             const int64_t ox = o->X, oy = o->Y;
             if ((o->Valid || o->Hint) && ox + o->Width - 1 >= p.X - MARGIN && oy + o->Height - 1 >= p.Y - MARGIN &&
                 static_cast<int64_t>(p.X) + w - 1 + MARGIN >= ox && static_cast<int64_t>(p.Y) + h - 1 + MARGIN >= oy) {
@@ -394,8 +435,8 @@ void ImageAtlas::RemoveAtlas(Image* image) {
       const graphics::Rectangle r = GetBspRect(region->X, region->Y, region->Width, region->Height);
       for (int32_t row = std::max(0, r.top); row <= r.bottom; ++row)
         for (int32_t col = std::max(0, r.left); col <= r.right; ++col)
-          for (auto& entry : bspMap_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])
-            if (entry == region) entry = hole;
+          for (int32_t at = cells_[CellAt(row, col)].first; at >= 0; at = Entry(at).next)
+            if (Entry(at).region == region) Entry(at).region = hole;
       ClearRect(region->X, region->Y, region->Width, region->Height);
       change_ = true;
     }

@@ -100,11 +100,10 @@ class ImageAtlas {
   Image::Format GetFormat() const { return format_; }
   void SetFilter(Image::Filter filter);
   const std::vector<HeightPoint>& HeightMap() const { return heightMap_; }
-  int32_t BspRows() const { return static_cast<int32_t>(bspMap_.size()); }
-  int32_t BspColumns() const { return bspMap_.empty() ? 0 : static_cast<int32_t>(bspMap_[0].size()); }
-  const std::vector<std::shared_ptr<AtlasRegion>>& BspCell(int32_t row, int32_t column) const {
-    return bspMap_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  }
+  int32_t BspRows() const { return bspRows_; }
+  int32_t BspColumns() const { return bspColumns_; }
+  // The regions listed over a cell, in the order they were listed (a copy).
+  std::vector<std::shared_ptr<AtlasRegion>> BspCell(int32_t row, int32_t column) const;
   const std::vector<std::shared_ptr<AtlasRegion>>& Spaces() const { return spaces_; }
   // The regions in the order their pictures were taken in.
   const std::vector<std::shared_ptr<AtlasRegion>>& Regions() const { return order_; }
@@ -142,7 +141,28 @@ class ImageAtlas {
   bool change_ = false;
   bool reservedApply_ = false;
   Types type_ = Types::Create;
-  std::vector<std::vector<std::vector<std::shared_ptr<AtlasRegion>>>> bspMap_;
+  // The grid: each cell's regions are a chain through one list of entries
+  // the whole page shares, with room from the start for kCellRoom entries
+  // a cell, so that a cell listing more pictures than that takes the room
+  // of cells listing fewer. Entries let go of wait on a free chain for the
+  // next ones listed.
+  struct CellEntry {
+    std::shared_ptr<AtlasRegion> region;
+    int32_t next = -1;
+  };
+  struct CellChain {
+    int32_t first = -1, last = -1;
+  };
+  std::size_t CellAt(int32_t row, int32_t column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(bspColumns_) + static_cast<std::size_t>(column);
+  }
+  CellEntry& Entry(int32_t at) { return cellEntries_[static_cast<std::size_t>(at)]; }
+  const CellEntry& Entry(int32_t at) const { return cellEntries_[static_cast<std::size_t>(at)]; }
+  void ListInCell(CellChain& cell, const std::shared_ptr<AtlasRegion>& region);
+  int32_t bspRows_ = 0, bspColumns_ = 0;
+  std::vector<CellChain> cells_;
+  std::vector<CellEntry> cellEntries_;
+  int32_t freeEntries_ = -1;
   std::unordered_map<String, std::shared_ptr<AtlasRegion>> hintRegions_;
   std::vector<HeightPoint> hintHeightMap_;
   graphics::Rectangle GetBspRect_Result;

@@ -50,9 +50,9 @@ TEST_F(ImageAtlasTest, GridHeightMapAndCellRanges) {
 }
 
 // A picture packed while the town is open is listed in the cells it covers
-// (with their neighbours): up to four pictures over a cell take room the
-// cell has from the atlas's start, so placing a walker's picture costs the
-// grid nothing; a fifth still finds its place.
+// (with their neighbours): four pictures over a cell take room the grid
+// has from the atlas's start, so placing a walker's picture costs the grid
+// nothing; a fifth still finds its place.
 TEST_F(ImageAtlasTest, TheFirstFourPicturesOverACellAreListedWithoutAllocating) {
   if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
   auto atlas = Atlas(128);
@@ -73,6 +73,36 @@ TEST_F(ImageAtlasTest, TheFirstFourPicturesOverACellAreListedWithoutAllocating) 
     }
   }
   EXPECT_EQ(atlas->BspCell(2, 2)[4], regions[4]);
+}
+
+// The grid's room is the page's, not each cell's: pictures packed side by
+// side after the readying list seven over the page's first cell, more than
+// a cell's share, and take no new room; each goes to its place by the
+// height map and draws from the atlas.
+TEST_F(ImageAtlasTest, MorePicturesOverACellThanItsShareAreListedInThePagesRoomWithoutAllocating) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "operator new is not counted here";
+  auto atlas = Atlas(128);
+  const auto first = SolidPicture(4, 4, 0xFF0000FFu, u"first");
+  ASSERT_TRUE(atlas->ImageToAtlas(first)->Valid);
+  ImageAtlas::ReadySpareRegions(8);
+  std::vector<std::shared_ptr<Image>> pictures;
+  for (int32_t i = 0; i < 7; ++i) {
+    pictures.push_back(SolidPicture(4, 4, 0xFF000000u | static_cast<uint32_t>(0x10 * (i + 1)) << 8,
+                                    String::FromUtf8("picture " + std::to_string(i))));
+  }
+  std::vector<std::shared_ptr<AtlasRegion>> regions;
+  regions.reserve(pictures.size());
+  const uint64_t before = ardel::testing::NewCount();
+  for (const auto& picture : pictures) regions.push_back(atlas->ImageToAtlas(picture));
+  EXPECT_EQ(ardel::testing::NewCount() - before, 0u);
+  EXPECT_EQ(atlas->BspCell(0, 0).size(), 7u);
+  for (size_t i = 0; i < regions.size(); ++i) {
+    ASSERT_TRUE(regions[i]->Valid) << i;
+    EXPECT_EQ(std::pair(regions[i]->X, regions[i]->Y), std::pair(5 * static_cast<int32_t>(i + 1), 0)) << i;
+    EXPECT_EQ(static_cast<uint32_t>(atlas->GetImage()->GetARGBPixel(regions[i]->X + 3, regions[i]->Y + 3)),
+              0xFF000000u | static_cast<uint32_t>(0x10 * (i + 1)) << 8)
+        << i;
+  }
 }
 
 // A picture first packed in a steady frame (a walker's pop-up sheet) makes
