@@ -40,14 +40,7 @@ const float* TextAdvances::Widths::Find(uint64_t key) const {
 
 void TextAdvances::Widths::Add(uint64_t key, float width) {
   // At most half full, so that every probe meets a free entry soon.
-  if ((used_ + 1) * 2 > entries_.size()) {
-    std::vector<Entry> old;
-    old.swap(entries_);
-    entries_.assign(old.empty() ? 64 : old.size() * 2, Entry{});
-    used_ = 0;
-    for (const Entry& e : old)
-      if (e.key != 0) Add(e.key, e.width);
-  }
+  if ((used_ + 1) * 2 > entries_.size()) Remake(entries_.empty() ? 64 : entries_.size() * 2);
   size_t at = SlotOf(key);
   while (entries_[at].key != 0 && entries_[at].key != key) at = (at + 1) & (entries_.size() - 1);
   if (entries_[at].key == 0) ++used_;
@@ -62,17 +55,19 @@ void TextAdvances::Widths::Clear() {
   used_ = 0;
 }
 
-void TextAdvances::Widths::KeepRoom(size_t count) {
-  size_t size = entries_.empty() ? 64 : entries_.size();
-  while (count * 2 > size) size *= 2;
-  if (size == entries_.size()) return;
-  // Made again with the widths it holds (none between texts).
+void TextAdvances::Widths::Remake(size_t size) {
   std::vector<Entry> old;
   old.swap(entries_);
   entries_.assign(size, Entry{});
   used_ = 0;
   for (const Entry& e : old)
     if (e.key != 0) Add(e.key, e.width);
+}
+
+void TextAdvances::Widths::KeepRoom(size_t count) {
+  size_t size = entries_.empty() ? 64 : entries_.size();
+  while (count * 2 > size) size *= 2;
+  if (size != entries_.size()) Remake(size);
 }
 
 void TextAdvances::KeepRoom(size_t units) {

@@ -76,6 +76,8 @@ class TextAdvances {
       float width = 0;
     };
     size_t SlotOf(uint64_t key) const;
+    // Made again over `size` entries with the widths it holds.
+    void Remake(size_t size);
     std::vector<Entry> entries_;
     size_t used_ = 0;
   };
