@@ -65,6 +65,10 @@ Canvas::Canvas() {
   validKeys_.push_back({KEYCODE_F12, u'c'});
   // r turns what the town places (the placing bar's "回転").
   validKeys_.push_back({u'r'});
+  // v and t are the town's build-assist buttons: the assist mode and the
+  // view turn ("ｶﾒﾗ向き").
+  validKeys_.push_back({u'v'});
+  validKeys_.push_back({u't'});
   // The soft keys: the shifts with a pad or meta keys (always outside the
   // editor), the controls in the editor's paint mode, else z and x.
   if (Config::JOYSTICK_ENABLE) {

@@ -37,7 +37,8 @@ class Canvas : public CanvasServices, public CanvasController {
   // ---- key bits ----
   static constexpr int32_t KEYID_0 = 0, KEYID_ASTERISK = 10, KEYID_POUND = 11, KEYID_LEFT = 16, KEYID_UP = 17,
                            KEYID_RIGHT = 18, KEYID_DOWN = 19, KEYID_SELECT = 20, KEYID_SOFT1 = 21, KEYID_SOFT2 = 22,
-                           KEYID_SOFT3 = 23, KEYID_SOFT4 = 24, KEYID_USER1 = 25, KEYID_USER6 = 30, KEYID_B_BACK = 31;
+                           KEYID_SOFT3 = 23, KEYID_SOFT4 = 24, KEYID_USER1 = 25, KEYID_USER2 = 26, KEYID_USER3 = 27,
+                           KEYID_USER6 = 30, KEYID_B_BACK = 31;
   static constexpr int32_t KEY_0 = 1, KEY_1 = 2, KEY_2 = 4, KEY_3 = 8, KEY_4 = 16, KEY_5 = 32, KEY_6 = 64, KEY_7 = 128,
                            KEY_8 = 256, KEY_9 = 512, KEY_ASTERISK = 1024, KEY_POUND = 2048, KEY_GAMEPAD1 = 4096,
                            KEY_GAMEPAD2 = 8192, KEY_GAMEPAD = 12288, KEY_LEFT = 65536, KEY_UP = 131072,

@@ -54,6 +54,10 @@ int32_t Canvas::GetKeyID(int32_t keyCode) {
       return KEYID_SOFT4;
     case u'r':
       return KEYID_USER6;
+    case u'v':
+      return KEYID_USER2;
+    case u't':
+      return KEYID_USER3;
     case KEYCODE_BACKSPACE:
       return Config::USE_FORMEDITOR ? -1 : KEYID_B_BACK;
     default:

@@ -307,8 +307,13 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   bool IsBuildBarDrawn() const;
   void DrawBuildBtn(Graphics& g);
   void DrawCursorMain(Graphics& g);
+  // Whether the build-assist buttons (the view turn and the assist mode)
+  // are drawn this frame.
+  bool IsBuildAssistBtnDrawn() const;
   void DrawBuildAssistBtn(Graphics& g);
   void TouchEvent_BuildAssistBtn(stage::surface::TouchEvent& e);
+  // A build-assist button's action: 1 turns the view, 0 switches the mode.
+  void ButtonEvent_BuildAssistBtn(int32_t value);
   // A tap at the selected cell (the bottom bar's open button).
   void ExecuteClickEvent();
   void ExecuteClickEvent(const POS& old);
@@ -344,6 +349,8 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   void UpdateCursorFrame();
   // The r key: "回転" of the placing bar, where that button is drawn.
   void RotateByKey();
+  // The t and v keys: the build-assist buttons, where they are drawn.
+  void BuildAssistByKeys();
   int32_t cursorPressCnt_ = 0;
 
   // ---- Placement buttons and orientation ----

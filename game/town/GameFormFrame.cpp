@@ -19,6 +19,8 @@ namespace {
 constexpr int32_t kKeyLeft = 0x10000, kKeyUp = 0x20000, kKeyRight = 0x40000, kKeyDown = 0x80000, kKeySelect = 0x100000;
 // The r key: the placing bar's "回転" where that button is drawn.
 constexpr int32_t kKeyRotate = 0x40000000;
+// The t and v keys: the build-assist buttons' view turn and assist mode.
+constexpr int32_t kKeyViewTurn = 0x8000000, kKeyAssistMode = 0x4000000;
 
 }  // namespace
 
@@ -72,12 +74,21 @@ void GameForm::RotateByKey() {
   TouchEvent_Rotate(stage::surface::TouchEvent::TYPE_CLICK);
 }
 
+void GameForm::BuildAssistByKeys() {
+  const auto host = surface::ScreenHostServices::Get();
+  const bool turn = host->IsKeyPulse(kKeyViewTurn), mode = host->IsKeyPulse(kKeyAssistMode);
+  if ((!turn && !mode) || !IsBuildAssistBtnDrawn()) return;
+  if (turn) ButtonEvent_BuildAssistBtn(1);
+  if (mode) ButtonEvent_BuildAssistBtn(0);
+}
+
 void GameForm::UpdateCursorFrame() {
   if (map_ == nullptr) return;
   const auto host = surface::ScreenHostServices::Get();
   InitCursorPos();
   if (host->IsKeyPulse(kKeySelect)) ExecuteClickEvent(curCelPos_);
   if (host->IsKeyPulse(kKeyRotate)) RotateByKey();
+  BuildAssistByKeys();
   UpdateFollowing();
   if (focusPos_ != nullptr) {
     if (Focus(focusPos_->X, focusPos_->Y, focusSpeed_)) {

@@ -159,11 +159,15 @@ void GameForm::FocusReset() {
 
 void GameForm::TouchEvent_BuildAssistBtn(TouchEvent& e) {
   if (e.type != TouchEvent::TYPE_CLICK || e.component == nullptr) return;
+  ButtonEvent_BuildAssistBtn(e.component->value);
+}
+
+void GameForm::ButtonEvent_BuildAssistBtn(int32_t value) {
   AppData& app = AppData::GetInstance();
-  if (e.component->value == 1) {
+  if (value == 1) {
     TouchPlaySe(SeBuildAssistRotate);
     Rotate();
-  } else if (e.component->value == 0) {
+  } else if (value == 0) {
     TouchPlaySe(SeBuildAssistMode);
     const int32_t mode = app.SaveI(AppData::SAVEI_BUILD_ASSIST_BTN);
     app.SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, mode >= BUILD_ASSIST_BTN::HIDE ? BUILD_ASSIST_BTN::NORMAL : mode + 1);
@@ -396,8 +400,10 @@ void GameForm::DrawCursorMain(Graphics& g) {
                    AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE);
 }
 
+bool GameForm::IsBuildAssistBtnDrawn() const { return state_ != STATE_MAIN && !isFocus_ && IsTop(); }
+
 void GameForm::DrawBuildAssistBtn(Graphics& g) {
-  if (state_ == STATE_MAIN || isFocus_) return;
+  if (!IsBuildAssistBtnDrawn()) return;
   const AppData& app = AppData::GetInstance();
   const int32_t x = viewW_ - 32;
   TouchDrawPackSeb(g, PACK::GAME, Res::RESGAME_SEB::BUILD_ASSIST_BUTTON, app.SaveI(AppData::SAVEI_ROTATE_IDX) + 3,

@@ -403,19 +403,61 @@ namespace first_day_keys {
 
 using RotateKeyRoadTest = PushedInputTest;
 
+// The build-assist buttons at the view's right edge on the 640 x 480
+// window (the view drawn twice its size): the view turn ("ｶﾒﾗ向き") above,
+// the assist mode below, each with its caption under it.
+constexpr int32_t kAssistLeft = 582, kAssistRight = 634, kViewTurnTop = 164, kAssistModeTop = 244;
+
+// How many pixels of a button, its picture and caption in the rows
+// [y0, y0 + 58), differ between two frames.
+int32_t ButtonPixelsDiffering(const stage::ui::RgbaPixels& a, const stage::ui::RgbaPixels& b, int32_t y0) {
+  int32_t differing = 0;
+  for (int32_t y = y0; y < y0 + 58; ++y)
+    for (int32_t x = kAssistLeft; x < kAssistRight; ++x)
+      for (int32_t c = 0; c < 4; ++c)
+        if (a.data[a.Offset(x, y) + c] != b.data[b.Offset(x, y) + c]) {
+          ++differing;
+          break;
+        }
+  return differing;
+}
+
+// The build-assist keys: V the assist mode, T the view turn, each pressed
+// while the town is placing and once in its main state.
+const SDL_Keycode kAssistKeys[] = {SDLK_v, SDLK_v, SDLK_v, SDLK_t, SDLK_t, SDLK_t, SDLK_t};
+constexpr int32_t kAssistPresses = 7;
+
 // "回転" by the keyboard: in a continued town the build menu's cafe is
 // chosen by keys, R turns it as the placing bar's button does where the
 // bar shows, and the cafe then placed by the arrows and Return stands in
-// the town facing as it was turned.
+// the town facing as it was turned. Before, V and T in the town's main
+// state, where the build-assist buttons are not drawn, change nothing;
+// while the cafe is placed V steps the assist mode "表示", "透過",
+// "非表示" and back as the button does and T turns the view a quarter, four
+// times round to where it was.
 TEST_F(RotateKeyRoadTest, RTurnsTheBuildingBeingPlacedAndItStandsSoInTheTown) {
   LayStore(GoldenStore());
   int32_t town = -1, talkAt = -1, menuAt = -1, step = 0, candidate = 0, model = -1;
   int32_t before = -1, turned = -1, standing = -1;
   std::vector<POS> candidates;
   POS placedAt{-1, -1};
+  // The mode and the view's turn at the main state's start and after its
+  // keys; then before each assist key while placing and after the last.
+  int32_t mainMode = -1, mainTurn = -1, mainModeAfter = -1, mainTurnAfter = -1, assist = 0;
+  int32_t modes[kAssistPresses + 1] = {}, turns[kAssistPresses + 1] = {};
+  stage::ui::RgbaPixels shots[kAssistPresses + 1];
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     player.Frame(town);
+    AppData& app = AppData::GetInstance();
+    if (town == 1)
+      mainMode = app.SaveI(AppData::SAVEI_BUILD_ASSIST_BTN), mainTurn = app.SaveI(AppData::SAVEI_ROTATE_IDX);
+    player.Key(5, town, SDLK_v);
+    player.Key(15, town, SDLK_t);
+    if (town == 30 && top == u"GameForm" && GameForm::current_->state_ == GameForm::STATE_MAIN) {
+      mainModeAfter = app.SaveI(AppData::SAVEI_BUILD_ASSIST_BTN);
+      mainTurnAfter = app.SaveI(AppData::SAVEI_ROTATE_IDX);
+    }
     // メニュー, 建築; the first opening's talk tapped away.
     player.Click(40, town, 605, 452);
     player.Click(90, town, 60, 22);
@@ -442,6 +484,15 @@ TEST_F(RotateKeyRoadTest, RTurnsTheBuildingBeingPlacedAndItStandsSoInTheTown) {
     if (top != u"GameForm" || form == nullptr || form->state_ != GameForm::STATE_BUILD ||
         form->buildChipModel_ == nullptr)
       return;
+    if (assist <= kAssistPresses) {
+      // The assist keys first, each after the last one's effect is drawn.
+      shots[assist] = host.Device()->ReadScreen();
+      modes[assist] = app.SaveI(AppData::SAVEI_BUILD_ASSIST_BTN);
+      turns[assist] = app.SaveI(AppData::SAVEI_ROTATE_IDX);
+      if (assist < kAssistPresses) player.Press(kAssistKeys[assist], 20);
+      ++assist;
+      return;
+    }
     const int32_t facing = MapChipBase::GetDirect(form->buildFlip_, form->buildTurn_);
     if (candidates.empty()) {
       model = form->buildChipModel_->id_;
@@ -477,6 +528,31 @@ TEST_F(RotateKeyRoadTest, RTurnsTheBuildingBeingPlacedAndItStandsSoInTheTown) {
       player.Press(SDLK_RETURN, 40);
     }
   });
+  // The main state: the keys reach no button.
+  ASSERT_GE(mainMode, 0);
+  EXPECT_EQ(mainModeAfter, mainMode) << "V in the main state";
+  EXPECT_EQ(mainTurnAfter, mainTurn) << "T in the main state";
+  // While placing: each key as its button, seen on the buttons drawn.
+  ASSERT_EQ(assist, kAssistPresses + 1) << "the assist keys were pressed while placing";
+  for (int32_t i = 0; i <= kAssistPresses; ++i) KeepCapture(shots[i], "assist-keys-" + std::to_string(i) + ".png");
+  for (int32_t i = 0; i < kAssistPresses; ++i) {
+    const bool mode = kAssistKeys[i] == SDLK_v;
+    SCOPED_TRACE(std::string(mode ? "V" : "T") + " press " + std::to_string(i));
+    ASSERT_EQ(shots[i].width, 640);
+    EXPECT_EQ(modes[i + 1], mode ? (modes[i] + 1) % 3 : modes[i]);
+    EXPECT_EQ(turns[i + 1], mode ? turns[i] : (turns[i] + 1) % 4);
+    // A changed picture or caption differs in some 400 to 1,200 pixels, a
+    // button left alone in the few round its corners over the town.
+    EXPECT_GT(ButtonPixelsDiffering(shots[i], shots[i + 1], mode ? kAssistModeTop : kViewTurnTop), 200)
+        << "the pressed button's picture changed";
+    EXPECT_LT(ButtonPixelsDiffering(shots[i], shots[i + 1], mode ? kViewTurnTop : kAssistModeTop), 100)
+        << "the other button stayed";
+  }
+  EXPECT_EQ(modes[3], modes[0]) << "three presses of V go round the modes";
+  EXPECT_EQ(turns[kAssistPresses], turns[0]) << "four presses of T turn the view round";
+  EXPECT_LT(ButtonPixelsDiffering(shots[0], shots[3], kAssistModeTop), 100) << "the first mode's button again";
+  EXPECT_LT(ButtonPixelsDiffering(shots[3], shots[kAssistPresses], kViewTurnTop), 100)
+      << "the first view's button again";
   ASSERT_GE(before, 0) << "a building was being placed";
   EXPECT_EQ(model, kCafeModel);
   EXPECT_EQ(turned, (before + 1) % 4) << "R turned it a quarter";
