@@ -1,6 +1,7 @@
 // Generic algorithms over arrays and random-access lists (Array, Vector,
 // FastVector, std::vector, or a pointer to one, see ListAccess.h): a stable
-// merge sort and an iterative quick sort with the caller's comparison and an
+// merge sort and an iterative quick sort with the caller's comparison (and a
+// keyed form of it that steps over runs already in order) and an
 // optional exchange callback, linear search, shuffling, copying and resizing
 // of arrays, filling, minimum and maximum of int arrays, and the bounding
 // rectangle of the non-empty cells of a grid.
@@ -16,6 +17,7 @@
 // one's ranges.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -193,6 +195,69 @@ class ArrayUtil {
         --r;
       } while (l <= r);
       if (l == low || l > high) InconsistentComparison();
+      stack.Push(l, high);
+      stack.Push(low, l - 1);
+    }
+  }
+
+  // The room QuickSortByKey works in, kept by its caller: a sort of a list
+  // no longer than the room readied allocates nothing.
+  struct KeyedSortRoom {
+    std::vector<int64_t> keys, least;
+    void Ready(std::size_t n) {
+      keys.reserve(n);
+      least.reserve(n);
+    }
+  };
+
+  // The order QuickSort leaves `list` in with the comparison key(x) - key(y)
+  // (`key` gives an element's int64 key; only the sign of the difference
+  // counts), element for element, equal keys included, in fewer steps. On a
+  // range QuickSort splits off the first run of equal keys, without an
+  // exchange, whenever the next run's key is above it and the least of the
+  // rest: a range in order takes it a pass a run. Here such runs are stepped
+  // over in one pass over the range, and only the split that exchanges is
+  // made as QuickSort makes it; a list in order but for a few elements (a
+  // height map after a placement) takes a few passes instead of thousands.
+  template <class T, class Key>
+  static void QuickSortByKey(std::vector<T>& list, const Key& key, KeyedSortRoom& room) {
+    const auto n = static_cast<int32_t>(list.size());
+    if (n <= 1) return;
+    std::vector<int64_t>& keys = room.keys;
+    std::vector<int64_t>& least = room.least;
+    keys.resize(static_cast<std::size_t>(n));
+    least.resize(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i) keys[static_cast<std::size_t>(i)] = key(list[static_cast<std::size_t>(i)]);
+    auto at = [&keys](int32_t i) { return keys[static_cast<std::size_t>(i)]; };
+    RangeStack stack;
+    stack.Push(0, n - 1);
+    int32_t low = 0, high = 0;
+    while (stack.Pop(low, high)) {
+      if (low == high) continue;
+      // The least key from each place of the range to its end.
+      least[static_cast<std::size_t>(high)] = at(high);
+      for (int32_t i = high - 1; i >= low; --i)
+        least[static_cast<std::size_t>(i)] = std::min(at(i), least[static_cast<std::size_t>(i + 1)]);
+      // The runs QuickSort would split off one by one without an exchange.
+      int32_t k = low + 1;
+      for (;;) {
+        while (k <= high && at(k) == at(low)) ++k;
+        if (k > high || at(k) < at(low) || at(k) != least[static_cast<std::size_t>(k)]) break;
+        low = k++;
+      }
+      if (k > high) continue;  // the rest of the range is equal
+      const int64_t pivot = at(low) < at(k) ? at(k) : at(low);
+      int32_t l = low;
+      int32_t r = high;
+      do {
+        while (l <= high && at(l) < pivot) ++l;
+        while (r >= low && at(r) >= pivot) --r;
+        if (l > r) break;
+        std::swap(list[static_cast<std::size_t>(l)], list[static_cast<std::size_t>(r)]);
+        std::swap(keys[static_cast<std::size_t>(l)], keys[static_cast<std::size_t>(r)]);
+        ++l;
+        --r;
+      } while (l <= r);
       stack.Push(l, high);
       stack.Push(low, l - 1);
     }

@@ -66,6 +66,7 @@ ImageAtlas::ImageAtlas(int32_t id, int32_t width, int32_t height, Image::Format 
   // so that one more picture does not regrow them while the town is open.
   regions_.reserve(kRegionRoom);
   order_.reserve(kRegionRoom);
+  sortRoom_.Ready(heightMap_.size());
 }
 
 ImageAtlas::~ImageAtlas() {
@@ -195,7 +196,21 @@ void ImageAtlas::ResetHeightMap() {
 // The height map is ordered by the key 100 × Y + X ascending (the nearest row
 // first and, within about a hundred columns, left before right), with the
 // framework's quick sort: points of equal key keep the order it leaves them in.
+// The map is mostly in order already (a placement raises one run of
+// columns), where the quick sort takes a pass for every run of equal keys:
+// the keyed form leaves the same order in a few passes. Its key is the
+// comparison's exactly while no difference of two points leaves 32 bits (a
+// hint text's points may be anything; those take the comparison itself).
 void ImageAtlas::SortHeightMap() {
+  constexpr int32_t kKeyed = 1 << 24;
+  const bool keyed = std::all_of(heightMap_.begin(), heightMap_.end(), [](const HeightPoint& p) {
+    return p.X > -kKeyed && p.X < kKeyed && p.Y > -kKeyed && p.Y < kKeyed;
+  });
+  if (keyed) {
+    util::ArrayUtil::QuickSortByKey(
+        heightMap_, [](const HeightPoint& p) { return static_cast<int64_t>(p.Y) * 100 + p.X; }, sortRoom_);
+    return;
+  }
   util::ArrayUtil::QuickSort(
       heightMap_,
       [](const HeightPoint& a, const HeightPoint& b) { return static_cast<int64_t>(a.Y - b.Y) * 100 + (a.X - b.X); },
@@ -206,8 +221,8 @@ void ImageAtlas::RaiseHeightMap() {
   int32_t top = INT32_MIN;
   for (const HeightPoint& p : heightMap_) top = std::max(top, p.Y);
   for (HeightPoint& p : heightMap_) p.Set(top);
-  util::ArrayUtil::QuickSort(
-      heightMap_, [](const HeightPoint& a, const HeightPoint& b) { return static_cast<int64_t>(a.X) - b.X; }, nullptr);
+  util::ArrayUtil::QuickSortByKey(
+      heightMap_, [](const HeightPoint& p) { return static_cast<int64_t>(p.X); }, sortRoom_);
 }
 
 // Regions.

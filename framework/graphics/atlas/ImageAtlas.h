@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/ArrayUtil.h"
 #include "framework/base/KeptSlots.h"
 #include "framework/base/String.h"
 #include "framework/graphics/Image.h"
@@ -166,7 +167,8 @@ class ImageAtlas {
   std::unordered_map<String, std::shared_ptr<AtlasRegion>> hintRegions_;
   std::vector<HeightPoint> hintHeightMap_;
   graphics::Rectangle GetBspRect_Result;
-  std::vector<HeightPoint> sortScratch_;
+  // The room the height map is sorted in, readied for its width.
+  util::ArrayUtil::KeyedSortRoom sortRoom_;
   // A picture's pixels read on their way into an atlas (kept between
   // pictures, shared by the atlases of a thread).
   static inline thread_local std::vector<EngineColor> pixelScratch_;

@@ -137,6 +137,62 @@ TEST(ArrayUtilSortTest, QuickSortOrdersEveryKindOfList) {
   EXPECT_EQ(part.ToVector(), (std::vector<int32_t>{9, 5, 6, 4, 7, 8}));
 }
 
+// The keyed sort leaves every element where the quick sort leaves it, equal
+// keys included (each element is told apart by its place in the input), on
+// lists in every state of order: random with few and many keys, in order,
+// reversed, all equal, and a height map after placements (in order by
+// 100 x height + column, then a run of columns raised and sorted again).
+TEST(ArrayUtilSortTest, TheKeyedQuickSortLeavesTheQuickSortsOrder) {
+  struct Point {
+    int32_t key, place;
+  };
+  auto keyOf = [](const Point& p) { return static_cast<int64_t>(p.key); };
+  const ArrayUtil::CompareMethod<Point> byKey = [](const Point& a, const Point& b) -> int64_t {
+    return static_cast<int64_t>(a.key) - b.key;
+  };
+  ArrayUtil::KeyedSortRoom room;
+  // The quick sort's order, checked against the keyed one's.
+  auto check = [&](const std::vector<int32_t>& keys, const char* what) {
+    std::vector<Point> quick, keyed;
+    for (int32_t i = 0; i < static_cast<int32_t>(keys.size()); ++i) quick.push_back({keys[static_cast<size_t>(i)], i});
+    keyed = quick;
+    ArrayUtil::QuickSort(quick, byKey, nullptr);
+    ArrayUtil::QuickSortByKey(keyed, keyOf, room);
+    int32_t differ = 0;
+    for (size_t i = 0; i < quick.size(); ++i) differ += quick[i].place != keyed[i].place ? 1 : 0;
+    EXPECT_EQ(differ, 0) << what << ", " << keys.size() << " keys";
+    return quick;
+  };
+  for (int32_t n : {0, 1, 2, 3, 10, 257, 1000}) {
+    for (int32_t range : {1, 3, 1000000}) {
+      std::vector<int32_t> keys = RandomInts(n, static_cast<uint32_t>(n * 7 + range), range);
+      check(keys, "random");
+      std::sort(keys.begin(), keys.end());
+      check(keys, "in order");
+      std::reverse(keys.begin(), keys.end());
+      check(keys, "reversed");
+    }
+  }
+  // Height maps of 1024 columns, each placement's map sorted from the last.
+  std::mt19937 random(7);
+  std::vector<std::pair<int32_t, int32_t>> columns(1024);  // column, height
+  for (int32_t x = 0; x < 1024; ++x) columns[static_cast<size_t>(x)] = {x, 0};
+  for (int32_t placement = 0; placement < 20; ++placement) {
+    const auto from = static_cast<int32_t>(random() % 1024), width = static_cast<int32_t>(1 + random() % 300);
+    const auto height = static_cast<int32_t>(random() % 40);
+    for (auto& [x, y] : columns) {
+      if (x >= from && x < from + width) y += height + 1;
+    }
+    std::vector<int32_t> keys;
+    for (const auto& [x, y] : columns) keys.push_back(100 * y + x);
+    // The next placement starts from the quick sort's order.
+    const std::vector<Point> order = check(keys, "height map");
+    std::vector<std::pair<int32_t, int32_t>> next;
+    for (const Point& p : order) next.push_back(columns[static_cast<size_t>(p.place)]);
+    columns = next;
+  }
+}
+
 TEST(ArrayUtilSortTest, ASortInsideAComparisonKeepsTheOuterOne) {
   std::vector<int32_t> outer = RandomInts(300, 11, 1000);
   std::vector<int32_t> expected = outer;

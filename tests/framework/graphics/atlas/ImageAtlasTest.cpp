@@ -6,6 +6,10 @@
 // pictures over them without allocating.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "framework/base/ArrayUtil.h"
 #include "framework/base/Exceptions.h"
 #include "tests/framework/graphics/atlas/AtlasTestSupport.h"
@@ -382,4 +386,36 @@ TEST_F(ImageAtlasTest, TheHeightMapFollowsTheFrameworksQuickSortOnEqualKeys) {
     atlas->RaiseHeightMap();
     for (size_t i = 0; i < map.size(); ++i) ASSERT_EQ(map[i].X, static_cast<int32_t>(i));
   }
+}
+
+// Placement after placement the map stands where the quick sort leaves the
+// map before it with the placed picture's columns raised: pictures of many
+// sizes packed side by side and row over row.
+TEST_F(ImageAtlasTest, EachPlacementsHeightMapIsTheQuickSortsOfTheMapBeforeIt) {
+  auto atlas = Atlas(512);
+  const auto byKey = [](const ImageAtlas::HeightPoint& a, const ImageAtlas::HeightPoint& b) {
+    return static_cast<int64_t>(a.Y - b.Y) * 100 + (a.X - b.X);
+  };
+  const auto same = [](const std::vector<ImageAtlas::HeightPoint>& a, const std::vector<ImageAtlas::HeightPoint>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& p, const auto& q) { return p.X == q.X && p.Y == q.Y; });
+  };
+  std::vector<std::shared_ptr<Image>> pictures;
+  int32_t raised = 0;
+  for (int32_t i = 0; i < 40; ++i) {
+    SCOPED_TRACE(i);
+    const int32_t w = 3 + (i * 37) % 60, h = 1 + (i * 11) % 13;
+    std::vector<ImageAtlas::HeightPoint> expected = atlas->HeightMap();
+    pictures.push_back(SolidPicture(w, h, 0xFF0000FFu, String::FromUtf8("p" + std::to_string(i))));
+    const auto region = atlas->ImageToAtlas(pictures.back());
+    ASSERT_TRUE(region->Valid);
+    if (same(atlas->HeightMap(), expected)) continue;  // a hole taken
+    ++raised;
+    for (ImageAtlas::HeightPoint& p : expected) {
+      if (p.X >= region->X && p.X < region->X + w) p.Set(region->Y + h + 1);
+    }
+    stage::util::ArrayUtil::QuickSort(expected, byKey, nullptr);
+    ASSERT_TRUE(same(atlas->HeightMap(), expected));
+  }
+  EXPECT_GT(raised, 30);
 }
