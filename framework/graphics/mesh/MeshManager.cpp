@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <utility>
 #include "framework/base/ScopeExit.h"
 
@@ -409,20 +411,33 @@ void MeshRunJoiner::Flush(backend::IRenderBackend& be) {
     run_.clear();
     return;
   }
-  // The groups' triangles one after another, as each group would have drawn them.
-  vertices_.clear();
-  indices_.clear();
+  // The groups' triangles one after another, as each group would have drawn
+  // them. The vertices are copied a group at a time (a vertex's fields one
+  // by one cost ten reads and ten writes each where every access is
+  // checked), into room kept from run to run and grown as a vector grows.
+  size_t vertexCount = 0, indexCount = 0;
+  auto counts = [](const MeshGroup& g) {
+    return std::pair{std::min<size_t>(static_cast<size_t>(std::max(g.vertexCount, 0)), g.Converted().size()),
+                     std::min<size_t>(static_cast<size_t>(std::max(g.indexCount, 0)), g.triangles.size())};
+  };
   for (const MeshGroup* g : run_) {
-    const auto base = static_cast<uint32_t>(vertices_.size());
-    const auto& v = g->Converted();
-    const auto n = std::min<size_t>(static_cast<size_t>(std::max(g->vertexCount, 0)), v.size());
-    vertices_.insert(vertices_.end(), v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
-    const auto m = std::min<size_t>(static_cast<size_t>(std::max(g->indexCount, 0)), g->triangles.size());
-    for (size_t i = 0; i < m; ++i) indices_.push_back(base + g->triangles[i]);
+    const auto [n, m] = counts(*g);
+    vertexCount += n, indexCount += m;
+  }
+  if (vertices_.size() < vertexCount) vertices_.resize(std::max(vertexCount, 2 * vertices_.size()));
+  if (indices_.size() < indexCount) indices_.resize(std::max(indexCount, 2 * indices_.size()));
+  size_t vertexAt = 0, indexAt = 0;
+  for (const MeshGroup* g : run_) {
+    const auto [n, m] = counts(*g);
+    const auto base = static_cast<uint32_t>(vertexAt);
+    if (n > 0) std::memcpy(&vertices_[vertexAt], g->Converted().data(), n * sizeof(backend::Vertex));
+    vertexAt += n;
+    for (size_t i = 0; i < m; ++i) indices_[indexAt++] = base + g->triangles[i];
   }
   if (used_ == meshes_.size()) meshes_.push_back(be.CreateMesh());
   backend::IBackendMesh& mesh = *meshes_[used_++];
-  mesh.SetData(vertices_, indices_);
+  mesh.SetData(std::span<const backend::Vertex>(vertices_.data(), vertexCount),
+               std::span<const uint32_t>(indices_.data(), indexCount));
   be.DrawMesh(mesh, call);
   run_.clear();
 }
