@@ -358,9 +358,11 @@ TEST_F(GamePacksTest, BuildingsAndWalkersHaveTheirFramesInFourDirectionsAndAtNig
   for (std::size_t part : {21u, 22u, 24u, 25u, 27u, 28u, 44u, 45u, 65u}) {
     EXPECT_EQ(human.PictureSize(part), (std::array<int32_t, 2>{288, 2 * 180})) << part;
   }
-  for (std::size_t head : {20u, 23u, 26u, 43u, 60u}) {
+  for (std::size_t head : {20u, 23u, 26u, 43u}) {
     EXPECT_EQ(human.PictureSize(head), (std::array<int32_t, 2>{288, 2 * (180 + 36)})) << head;
   }
+  // A capped head keeps its cap's tint plane as a third grid.
+  EXPECT_EQ(human.PictureSize(60), (std::array<int32_t, 2>{288, 3 * (180 + 36)}));
   for (std::size_t head : {13u, 671u}) {
     EXPECT_EQ(human.PictureSize(head), (std::array<int32_t, 2>{288, 180 + 36})) << head;
   }

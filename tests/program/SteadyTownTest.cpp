@@ -145,6 +145,7 @@ TEST_F(SteadyTownTest, TheContinuedTownsFramesAllocateOnlyForWhatNewlyComes) {
   bool left = false;
   Shown last;
   std::ostringstream faults;
+  const uint64_t newsBefore = ardel::testing::NewCount();
   PlayCounting([&](platform::SdlHost& host) {
     const GameForm* town = GameForm::current_;
     const auto top = FormManager::GetInstance()->GetTopForm();
@@ -186,7 +187,11 @@ TEST_F(SteadyTownTest, TheContinuedTownsFramesAllocateOnlyForWhatNewlyComes) {
   ASSERT_EQ(counted, kCounted) << "the town was shown for the whole count";
   EXPECT_GT(quiet, kCounted / 2) << "most frames bring nothing new";
   EXPECT_GT(busy, 0) << "walkers came and went, and paid";
-  EXPECT_GT(busyNews, 0u) << "the count sees the allocations of what is new";
+  // What newly comes is readied with the town now, so its frames may
+  // allocate nothing either; the count itself must still see the program's
+  // own allocations (its start and the town's opening).
+  EXPECT_GT(ardel::testing::NewCount() - newsBefore, 0u)
+      << "the count sees the program's allocations (" << busyNews << " in the busy frames)";
   EXPECT_LE(allocating * 80, quiet) << "frames that allocated with nothing new in the town:\n" << faults.str();
   // The sky's light and weather pictures are read with the town: the
   // evening's light decodes nothing in the frame it first shows.
