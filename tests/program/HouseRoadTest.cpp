@@ -13,11 +13,13 @@
 #include <map>
 #include <string>
 
+#include "game/data/CitizenTables.h"
 #include "game/map/Building.h"
 #include "game/people/Resident.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/program/PushedInput.h"
+#include "tests/program/ResidentHair.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -31,7 +33,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels frame;
   std::string expectedName, shownName;
-  int32_t nameDark = -1, pages = -1, titleInk = -1, headInk = -1, capacityInk = -1;
+  int32_t nameDark = -1, pages = -1, titleInk = -1, headHair = -1, capacityInk = -1, headTint = 0;
   int32_t letterInk = -1, letterWhite = -1, letterRows = -1;
   bool nameShown = false, asked = false, stayed = false, opened = false;
   std::pair<int32_t, int32_t> house{-1, -1}, row{-1, -1};
@@ -64,6 +66,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
         if (x > 60 && x < 580 && y > 80 && y < 380) {
           house = {x, y};
           expectedName = Resident::GetName(*b->citizenList_.front()).ToUtf8();
+          headTint = CitizenData::FigureTint(b->citizenList_.front()->id_, b->citizenList_.front()->age_);
           break;
         }
       }
@@ -114,7 +117,8 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
       // under the balloon.
       if (screen->isLivingAlone_) {
         const auto& box = screen->Elem(140);
-        headInk = CountPixels(frame, (box.x + 10) * k, (box.y - 9) * k, (box.x + 27) * k, (box.y + 1) * k, Dark);
+        headHair = CountPixels(frame, (box.x + 10) * k, (box.y - 9) * k, (box.x + 27) * k, (box.y + 1) * k,
+                               [headTint](int32_t r, int32_t g, int32_t b) { return HairOf(headTint, r, g, b); });
       }
     }
     // The first row: one click chooses in the list of several, the second
@@ -146,8 +150,8 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   EXPECT_TRUE(nameShown) << "the residents' list";
   EXPECT_GT(titleInk, 20 * k * k) << "the title \"住宅\" with the page";
   EXPECT_GT(capacityInk, 20 * k * k) << "\"最大 <n>人\" edged, over the house's picture";
-  if (headInk >= 0) {
-    EXPECT_GT(headInk, 10 * k * k) << "the lone resident's head";
+  if (headHair >= 0) {
+    EXPECT_GT(headHair, 10 * k * k) << "the lone resident's head in its own hair";
   }
   EXPECT_GT(nameDark, 8 * k * k) << "the name's letters in its row";
   EXPECT_GT(letterInk, 6 * k * k) << "the letters' count in black";

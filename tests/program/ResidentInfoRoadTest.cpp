@@ -27,6 +27,7 @@
 
 #include "framework/app/panel/FepPanel.h"
 #include "framework/app/panel/MainPanel.h"
+#include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/TownData.h"
 #include "game/forms/surfaces/GameView.h"
@@ -43,6 +44,7 @@
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
+#include "tests/program/ResidentHair.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -445,9 +447,12 @@ TEST_F(ResidentInfoRoadTest, TheHobbyNoticeShowsTheResidentsHeadUnderTheBalloonA
       if (auto* s = dynamic_cast<SubFormGetHobbySub*>(FormManager::GetInstance()->GetTopForm().get())) {
         // The scene's corner; the resident's feet at (109, 91) of it.
         const auto& scene = s->Elem(91);
-        // The hair, 35 to 41 above the feet, where the balloon lay.
+        // The hair in the resident's own colour, 35 to 41 above the feet,
+        // where the balloon lay.
+        const auto all = Map::GetAllCitizenList();
+        const int32_t tint = all.empty() ? 0 : CitizenData::FigureTint(all.front()->id_, all.front()->age_);
         headHair = CountPixels(shot, (scene.x + 102) * k, (scene.y + 50) * k, (scene.x + 117) * k, (scene.y + 56) * k,
-                               [](uint8_t r, uint8_t g, uint8_t b) { return r < 90 && g < 90 && b < 90; });
+                               [tint](uint8_t r, uint8_t g, uint8_t b) { return HairOf(tint, r, g, b); });
         lineInk = CountPixels(shot, (scene.x + 10) * k, (scene.y + 104) * k, (scene.x + 210) * k, (scene.y + 136) * k,
                               [](uint8_t r, uint8_t g, uint8_t b) { return r + g + b < 120; });
       }

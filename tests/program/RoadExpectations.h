@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/program/ProgramReplay.h"
+#include "tests/program/ResidentHair.h"
 
 namespace ardel::testing::road {
 
@@ -34,7 +35,7 @@ inline bool Blue(int32_t r, int32_t g, int32_t b) { return b > 150 && r < 90 && 
 // clang-format off
 inline const std::map<std::string, Colour> kColours = {
     {"dark", replay::Dark}, {"text-blue", TextBlue}, {"paper", Paper}, {"white", replay::White},
-    {"menu-green", replay::MenuGreen}, {"sky", Sky}, {"blue", Blue},
+    {"menu-green", replay::MenuGreen}, {"sky", Sky}, {"blue", Blue}, {"dark-or-hair", replay::DarkOrHair},
 };
 // clang-format on
 

@@ -102,7 +102,7 @@ TEST_F(TalkRoadTest, TheBuildMenusFirstChoiceOfATypeGivesItsAdviceOnce) {
 // top and hair, never a talk record's text (resident data 0 once showed the
 // welcome talk).
 TEST_F(TalkRoadTest, AResidentsLineIsSpokenByTheResident) {
-  const int32_t kTint = CitizenData::FigureTint(String(u"c-talk"), CitizenData::AGE::ADULT);
+  const int32_t kTint = CitizenData::FigureTint(String(u"c-talk-1"), CitizenData::AGE::ADULT);
   ASSERT_NE(kTint, 0) << "an id whose top or hair is not the kind's own";
   LayStore(StartingStore());
   std::map<int32_t, TalkSeen> seen;

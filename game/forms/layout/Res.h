@@ -444,17 +444,18 @@ inline constexpr int32_t HUMAN_HAIR_SHEET_HEIGHT = 216;
 // HUMAN_HAIRS (0 the kind's own). 0 is the pictures as they are.
 struct HumanTint {
   // The hairs a tint plane shows, as multipliers of its light grey (224):
-  // from HUMAN_HAIRS_YOUNG the natural colours of children and adults,
-  // from HUMAN_HAIRS_AGED the greys and whites of the aged.
+  // from HUMAN_HAIRS_YOUNG the natural colours of children and adults, none
+  // of them as dark as the black and dark brown most kinds have of their
+  // own, so that two residents side by side tell apart by their hair; from
+  // HUMAN_HAIRS_AGED the greys and whites of the aged.
   // clang-format off
   static constexpr uint32_t HUMAN_HAIRS[] = {
       0,           // the kind's own
-      0xFF262422,  // black
-      0xFF4E3424,  // dark brown
-      0xFF7E5636,  // brown
-      0xFFA8502E,  // auburn
-      0xFFD4A862,  // dark blond
-      0xFF5C4E44,  // ash brown
+      0xFFA8683C,  // chestnut
+      0xFFC04028,  // auburn
+      0xFFE8883C,  // copper
+      0xFFD0B078,  // sandy blond
+      0xFFF8D860,  // golden blond
       0xFFFFFFFF,  // white
       0xFFCACACA,  // silver
       0xFF9A9CA2,  // steel grey
@@ -462,7 +463,7 @@ struct HumanTint {
       0xFF707070,  // dark grey
   };
   // clang-format on
-  static constexpr int32_t HUMAN_HAIRS_YOUNG = 1, HUMAN_HAIRS_AGED = 7,
+  static constexpr int32_t HUMAN_HAIRS_YOUNG = 1, HUMAN_HAIRS_AGED = 6,
                            HUMAN_HAIRS_END = static_cast<int32_t>(std::size(HUMAN_HAIRS));
 
   static constexpr int32_t Of(int32_t top, int32_t hair) {
