@@ -2400,6 +2400,63 @@ TEST_F(TownPixelTest, AResidentInATopOfItsOwnWearsNoBlueBesideTheKindsBlueSuit) 
   map_->psnger_.clear();
 }
 
+// Residents of one kind and age in the kind's own top tell apart by their
+// hair at a glance: each hair the ids give a grown resident, the kind's own
+// among them, drawn on the town, gives the head's hair (the pixels where any
+// two of them differ) a mean colour well apart from every other's.
+TEST_F(TownPixelTest, ResidentsOfOneKindTellApartByTheirHairAtAGlance) {
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  constexpr int32_t kHairs = Res::HumanTint::HUMAN_HAIRS_AGED - Res::HumanTint::HUMAN_HAIRS_YOUNG + 1;
+  // One id in the kind's own top for each hair the ids give.
+  std::vector<std::pair<int32_t, String>> hairs;
+  for (int32_t i = 0; i < 2000 && static_cast<int32_t>(hairs.size()) < kHairs; ++i) {
+    const String id = String::FromUtf8("resident-" + std::to_string(i));
+    if (CitizenData::TopTint(id, CitizenData::AGE::ADULT) != 0) continue;
+    const int32_t hair = CitizenData::HairTint(id, CitizenData::AGE::ADULT);
+    if (std::none_of(hairs.begin(), hairs.end(), [&](const auto& h) { return h.first == hair; }))
+      hairs.push_back({hair, id});
+  }
+  ASSERT_EQ(static_cast<int32_t>(hairs.size()), kHairs);
+  std::vector<stage::ui::RgbaPixels> shown;
+  for (const auto& [hair, id] : hairs) {
+    map_->psnger_.clear();
+    AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT)->citizenId_ = id;
+    shown.push_back(Render());
+  }
+  map_->psnger_.clear();
+  std::vector<std::pair<int32_t, int32_t>> hairPixels;
+  for (int32_t y = 0; y < kViewH; ++y) {
+    for (int32_t x = 0; x < kViewW; ++x) {
+      for (size_t i = 1; i < shown.size(); ++i) {
+        if (At(shown[i], x, y) != At(shown[0], x, y)) {
+          hairPixels.push_back({x, y});
+          break;
+        }
+      }
+    }
+  }
+  ASSERT_GT(hairPixels.size(), 10u) << "the head's hair";
+  std::vector<std::array<int32_t, 3>> mean;
+  for (const auto& frame : shown) {
+    std::array<int32_t, 3> sum{};
+    for (const auto& [x, y] : hairPixels) {
+      const auto c = At(frame, x, y);
+      for (size_t k = 0; k < 3; ++k) sum[k] += c[k];
+    }
+    for (int32_t& v : sum) v /= static_cast<int32_t>(hairPixels.size());
+    mean.push_back(sum);
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const int32_t apart =
+          std::abs(mean[i][0] - mean[j][0]) + std::abs(mean[i][1] - mean[j][1]) + std::abs(mean[i][2] - mean[j][2]);
+      EXPECT_GE(apart, 45) << "hair " << hairs[i].first << " and hair " << hairs[j].first;
+    }
+  }
+}
+
 // What a resident picks up from the road rises 30 over it while it plays:
 // the first effect not used up that has an animation, at its own frame.
 TEST_F(TownPixelTest, ARoadEffectPlaysOverTheResidentWhileItIsPickedUp) {
