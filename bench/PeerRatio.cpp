@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/ProcessHeap.h"
+
 namespace ardel::bench {
 
 namespace {
@@ -296,6 +298,9 @@ bool SizeGoal(const char* name, double maxRatio) {
 }  // namespace ardel::bench
 
 int main(int argc, char** argv) {
+  // The heap policy the program's main chooses, so that every row runs on the
+  // heap a player's program runs on.
+  ardel::platform::ChooseProcessHeap();
   // One reuse policy for every allocation of every benchmark: blocks come
   // from the heap, never from pages mapped for them alone, and freed memory
   // stays with the process. By default the allocator maps a block of

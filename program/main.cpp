@@ -18,6 +18,7 @@
 #include "game/screens/ScreenSetup.h"
 #include "game/services/ServiceSetup.h"
 #include "platform/host/HostStartup.h"
+#include "platform/host/ProcessHeap.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ std::chrono::steady_clock::duration ProcessAge() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ardel::platform::ChooseProcessHeap();
   ardel::game::Main::SetProcessStart(std::chrono::steady_clock::now() - ProcessAge());
   ardel::stage::io::PackagedAssetStore::SetRoot(AssetRoot());
   // The data folder is named after the program; earlier builds kept the
