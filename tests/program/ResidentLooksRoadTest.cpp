@@ -22,10 +22,13 @@
 #include "game/people/Friendship.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
+#include "game/screens/visitors/SubFormPreCitizenList.h"
 #include "game/state/AppData.h"
 #include "game/town/GameForm.h"
+#include "tests/program/Applicants.h"
 #include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
+#include "tests/program/TownCells.h"
 
 using namespace ardel::testing::replay;
 using namespace ardel::testing::pushed;
@@ -419,6 +422,113 @@ TEST_F(ResidentLooksRoadTest, TheBottomPanelShowsAHousesResidentsInTheirOwnHair)
   ExpectHairTellsApart(
       faces, "faces", [](const HeadMark& a, const HeadMark& b) { return a.kind == b.kind && a.age == b.age; },
       PixelsApart);
+}
+
+}  // namespace resident_looks_road
+
+namespace resident_looks_road {
+
+// The applicants' heads in the rows of a house's applicant list, in the
+// frame's pixels at the window's scale `k`: the hair and the face's top
+// around the head's point (14, 22) of each row's cell, clear of the row's
+// balloon text; the rows' own fills (white, the selection's orange) left
+// out, so that the selected row compares with the others.
+std::vector<uint8_t> ApplicantHead(const stage::ui::RgbaPixels& frame, const SubFormPreCitizenListSub& screen,
+                                   int32_t row, int32_t k) {
+  const auto& list = screen.Elem(SubFormPreCitizenList::UID_LIST);
+  std::vector<uint8_t> rgb;
+  for (int32_t y = (list.y + 42 * row + 6) * k; y < (list.y + 42 * row + 28) * k; ++y) {
+    for (int32_t x = (list.x + 3) * k; x < (list.x + 25) * k; ++x) {
+      const auto* p = frame.data.data() + frame.Offset(x, y);
+      rgb.insert(rgb.end(), p, p + 3);
+    }
+  }
+  return rgb;
+}
+
+bool RowFill(const uint8_t* p) {
+  const auto near = [p](int32_t r, int32_t g, int32_t b) {
+    return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
+  };
+  return near(255, 255, 255) || near(255, 221, 141);
+}
+
+// The applicants a house lists are drawn as they will walk once moved in:
+// four applicants of one kind, age and top, two of them of one hair and
+// two with other hair, wait at an empty house of the golden town; the
+// house's tap opens their list, whose unfocused rows show heads of other
+// hair for the applicants of other hair and alike heads for the two of one.
+TEST_F(ResidentLooksRoadTest, TheApplicantListShowsEachApplicantInItsOwnHair) {
+  LayStore(GoldenStore());
+  // Ids whose records choose one top for all four, one hair for the
+  // middle two and other hair for the first and the last.
+  std::vector<std::u16string> ids;
+  const auto top = [](const std::u16string& id) { return CitizenData::TopTint(String(id), CitizenData::AGE::ADULT); };
+  const auto hair = [](const std::u16string& id) { return CitizenData::HairTint(String(id), CitizenData::AGE::ADULT); };
+  std::u16string alike[2], other[2];
+  for (int32_t n = 0; n < 2000 && other[1].empty(); ++n) {
+    const std::u16string id = u"applicant-" + String::FromUtf8(std::to_string(n)).OrEmpty();
+    if (alike[0].empty()) {
+      alike[0] = id;
+    } else if (top(id) != top(alike[0])) {
+      continue;
+    } else if (hair(id) == hair(alike[0])) {
+      if (alike[1].empty()) alike[1] = id;
+    } else if (other[0].empty()) {
+      other[0] = id;
+    } else if (hair(id) != hair(other[0]) && !alike[1].empty()) {
+      other[1] = id;
+    }
+  }
+  ids = {other[0], alike[0], alike[1], other[1]};
+  for (const auto& id : ids) ASSERT_FALSE(id.empty()) << "ids for the four applicants";
+  ASSERT_EQ(ids.size(), 4u);
+  int32_t town = -1, k = 1;
+  std::pair<int32_t, int32_t> door{-1, -1};
+  POS at{-1, -1};
+  std::vector<HeadMark> heads;
+  stage::ui::RgbaPixels kept;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string&, platform::SdlHost& host) {
+    if (town == 15) {
+      k = host.Device()->ReadScreen().width / surface::GameView::GetInstance()->GetGameWidth();
+      Map& map = *GameForm::current_->map_;
+      auto house = EmptyHouseBesideTheRoad(map, at);
+      ASSERT_TRUE(house) << "an empty house beside the road";
+      for (const auto& id : ids) Applicant(map, house, id.c_str(), false);
+      door = CellCentre(host, at);
+    }
+    player.Click(20, town, door.first, door.second);
+    if (town != 70) return;
+    auto* screen = dynamic_cast<SubFormPreCitizenListSub*>(TopForm());
+    if (screen != nullptr && screen->citizen1HeadImgIdList_.Length() == 4) {
+      kept = host.Device()->ReadScreen();
+      // Row 0 is the focused one, its head's edges blended with the
+      // selection's orange: the three rows under it are compared.
+      for (int32_t i = 1; i < 4; ++i) {
+        HeadMark m;
+        m.hair = hair(ids[static_cast<size_t>(i)]);
+        m.rgb = ApplicantHead(kept, *screen, i, k);
+        heads.push_back(std::move(m));
+      }
+    }
+    host.Quit();
+  });
+  KeepCapture(kept, "resident-looks-applicants.png");
+  ASSERT_EQ(heads.size(), 3u) << "the house's tap opens its four applicants";
+  const auto apart = [](const HeadMark& a, const HeadMark& b) {
+    int32_t n = 0;
+    for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
+      if (RowFill(&a.rgb[i]) || RowFill(&b.rgb[i])) continue;
+      n += std::abs(a.rgb[i] - b.rgb[i]) > 24 || std::abs(a.rgb[i + 1] - b.rgb[i + 1]) > 24 ||
+                   std::abs(a.rgb[i + 2] - b.rgb[i + 2]) > 24
+               ? 1
+               : 0;
+    }
+    return n;
+  };
+  ExpectHairTellsApart(
+      heads, "applicants", [](const HeadMark&, const HeadMark&) { return true; }, apart);
 }
 
 }  // namespace resident_looks_road

@@ -51,6 +51,8 @@ SubFormPreCitizenList::SubFormPreCitizenList()
       {IS_LIST_ZERO, &Self::isListZero_},
       {HAS_LIST, &Self::hasList_},
       {TITLE, &Self::title_},
+      {CITIZEN1_TINT_LIST, &Self::citizen1TintList_},
+      {CITIZEN2_TINT_LIST, &Self::citizen2TintList_},
   };
   // clang-format on
   BindFields(*this, kFields);
@@ -101,6 +103,7 @@ void SubFormPreCitizenListSub::InitPreCitizenList() {
   citizen2LevelList_ = Array<int32_t>(n);
   citizen2FukidashiList_ = Array<String>(n);
   houseImgIdList_ = Array<int32_t>(n);
+  citizen1TintList_ = Array<int32_t>(n), citizen2TintList_ = Array<int32_t>(n);
   livingBonusList_.assign(static_cast<size_t>(n), MoveIn::LivingBonus{});
   isListZero_ = n == 0;
   if (!house) return;
@@ -111,8 +114,10 @@ void SubFormPreCitizenListSub::InitPreCitizenList() {
       const Citizen& c = *group[m];
       const int32_t head = c.data_ ? c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_) : 0;
       const String balloon = c.citizenPersonalityData_ ? c.citizenPersonalityData_->movingFukidashi_ : String();
+      const int32_t tint = CitizenData::FigureTint(c.id_, c.age_);
       if (m == 0) {
         citizen1HeadImgIdList_[i] = head;
+        citizen1TintList_[i] = tint;
         citizen1NameList_[i] = Resident::GetName(c);
         citizen1LevelList_[i] = c.GetLevel();
         citizen1FukidashiList_[i] = balloon;
@@ -121,6 +126,7 @@ void SubFormPreCitizenListSub::InitPreCitizenList() {
       } else {
         viewCitizen2List_[i] = true;
         citizen2HeadImgIdList_[i] = head;
+        citizen2TintList_[i] = tint;
         citizen2NameList_[i] = Resident::GetName(c);
         citizen2LevelList_[i] = c.GetLevel();
         citizen2FukidashiList_[i] = balloon;

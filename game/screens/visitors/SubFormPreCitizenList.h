@@ -45,6 +45,8 @@ class SubFormPreCitizenList : public LayoutScreen {
     IS_LIST_ZERO,
     HAS_LIST,
     TITLE,
+    CITIZEN1_TINT_LIST,
+    CITIZEN2_TINT_LIST,
   };
   static constexpr KeyID KEY_DECLINE = KeyID::_1, KEY_ITEM = KeyID::_2;
   static constexpr KeyID KEY_PAGE_LEFT = KeyID::_8, KEY_PAGE_RIGHT = KeyID::_9;
@@ -68,6 +70,9 @@ class SubFormPreCitizenList : public LayoutScreen {
   Array<int32_t> citizen2LevelList_;
   Array<String> citizen2FukidashiList_;
   Array<int32_t> houseImgIdList_;
+  // Each member's top and hair (CitizenData::FigureTint), as it will walk
+  // once moved in; no second member: 0.
+  Array<int32_t> citizen1TintList_, citizen2TintList_;
 
  private:
   // The window's title with its page ("入居希望者 2 / 3").
