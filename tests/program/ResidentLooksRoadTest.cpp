@@ -307,15 +307,19 @@ std::vector<HeadMark> HeadMarksShown(const stage::ui::RgbaPixels& frame) {
   return marks;
 }
 
-int32_t PixelsApart(const HeadMark& a, const HeadMark& b) {
+// The pixels of two heads whose colours lie apart, those that either
+// head has in an `ignored` colour left out.
+int32_t PixelsApartBut(const HeadMark& a, const HeadMark& b, bool (*ignored)(const uint8_t*)) {
   int32_t n = 0;
   for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
+    if (ignored != nullptr && (ignored(&a.rgb[i]) || ignored(&b.rgb[i]))) continue;
     const bool apart = std::abs(a.rgb[i] - b.rgb[i]) > 24 || std::abs(a.rgb[i + 1] - b.rgb[i + 1]) > 24 ||
                        std::abs(a.rgb[i + 2] - b.rgb[i + 2]) > 24;
     n += apart ? 1 : 0;
   }
   return n;
 }
+int32_t PixelsApart(const HeadMark& a, const HeadMark& b) { return PixelsApartBut(a, b, nullptr); }
 
 // The heads the town floats over its houses are the residents' own: two
 // residents of one kind and age whose ids choose other hair show other
@@ -516,17 +520,7 @@ TEST_F(ResidentLooksRoadTest, TheApplicantListShowsEachApplicantInItsOwnHair) {
   });
   KeepCapture(kept, "resident-looks-applicants.png");
   ASSERT_EQ(heads.size(), 3u) << "the house's tap opens its four applicants";
-  const auto apart = [](const HeadMark& a, const HeadMark& b) {
-    int32_t n = 0;
-    for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
-      if (RowFill(&a.rgb[i]) || RowFill(&b.rgb[i])) continue;
-      n += std::abs(a.rgb[i] - b.rgb[i]) > 24 || std::abs(a.rgb[i + 1] - b.rgb[i + 1]) > 24 ||
-                   std::abs(a.rgb[i + 2] - b.rgb[i + 2]) > 24
-               ? 1
-               : 0;
-    }
-    return n;
-  };
+  const auto apart = [](const HeadMark& a, const HeadMark& b) { return PixelsApartBut(a, b, RowFill); };
   ExpectHairTellsApart(
       heads, "applicants", [](const HeadMark&, const HeadMark&) { return true; }, apart);
 }
