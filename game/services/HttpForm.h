@@ -67,9 +67,12 @@ class HttpForm : public MyFormBase {
   // The indicator's text at a frame count: "Transmission" and 0 to 3 dots.
   static String IndicatorText(int64_t frames);
 
+ protected:
+  // Waits for the worker to end (not from the worker itself).
+  void JoinWorker();
+
  private:
   void Run();
-  void JoinWorker();
 
   HttpMethod connectMethod_;
   HttpMethod resultMethod_;

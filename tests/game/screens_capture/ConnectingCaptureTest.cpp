@@ -37,6 +37,12 @@ class WaitingForm : public HttpForm {
             },
             nullptr) {}
   ~WaitingForm() override { released.store(true); }
+  // The form stays with the screens once the program's run has ended, so
+  // the test lets its work go and waits for it there.
+  void Release() {
+    released.store(true);
+    JoinWorker();
+  }
 };
 
 class ConnectingCaptureTest : public ardel::testing::ProgramFolderTest {
@@ -46,9 +52,10 @@ class ConnectingCaptureTest : public ardel::testing::ProgramFolderTest {
 
 TEST_F(ConnectingCaptureTest, TheWaitShowsARoundBackdropAndASpinnerOfFadingDots) {
   released.store(false);
+  std::shared_ptr<WaitingForm> form;
   const auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(
-      folder_, [] { return std::make_shared<WaitingForm>(); }, "connecting.png", 30));
-  released.store(true);
+      folder_, [&form] { return form = std::make_shared<WaitingForm>(); }, "connecting.png", 30));
+  if (form) form->Release();
   ASSERT_EQ(p.width, 640) << "nothing was captured";
   const auto rgb = [&p](int32_t x, int32_t y) {
     const int32_t i = static_cast<int32_t>(p.Offset(x, y));
