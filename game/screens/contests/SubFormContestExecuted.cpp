@@ -27,6 +27,7 @@
 #include "game/forms/widgets/Sound.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/services/ScreenHost.h"
+#include "game/state/AppData.h"
 #include "game/state/Records.h"
 
 namespace ardel::game {

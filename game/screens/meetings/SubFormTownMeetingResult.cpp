@@ -10,6 +10,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
+#include "game/state/AppData.h"
 
 namespace ardel::game {
 

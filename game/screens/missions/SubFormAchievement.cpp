@@ -10,6 +10,7 @@
 #include "game/forms/SubForm.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/screens/missions/SubFormAchivementHInt.h"
+#include "game/state/AppData.h"
 #include "game/state/Medal.h"
 
 namespace ardel::game {

@@ -3,6 +3,7 @@
 #include "game/screens/missions/SubFormMissionComplete.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/screens/services/ScreenHost.h"
+#include "game/state/AppData.h"
 #include "game/state/Mission.h"
 
 namespace ardel::game {

@@ -3,6 +3,7 @@
 #include "game/screens/owners/SubFormOwnerPartnershipUp.h"
 #include "game/data/ChipModelData.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/state/AppData.h"
 #include "game/state/Owner.h"
 
 namespace ardel::game {

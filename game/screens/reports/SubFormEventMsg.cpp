@@ -4,6 +4,7 @@
 #include "game/data/EventTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/screens/services/ScreenHost.h"
+#include "game/state/AppData.h"
 
 namespace ardel::game {
 

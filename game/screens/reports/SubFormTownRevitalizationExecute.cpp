@@ -5,6 +5,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/screens/services/ScreenHost.h"
+#include "game/state/AppData.h"
 #include "game/state/TownRevitalization.h"
 
 namespace ardel::game {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/ListArena.h"
 #include "framework/base/String.h"
 #include "game/forms/layout/LayoutScreen.h"
 

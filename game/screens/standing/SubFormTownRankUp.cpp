@@ -9,6 +9,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/state/AppData.h"
 
 namespace ardel::game {
 
