@@ -7,6 +7,7 @@
 #include "game/people/Resident.h"
 #include "game/people/Visit.h"
 #include "tests/game/people/PeopleFixture.h"
+#include "tests/support/CountedNew.h"
 
 namespace ardel::game::testing {
 namespace {
