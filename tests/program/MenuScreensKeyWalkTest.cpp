@@ -47,6 +47,7 @@
 #include "game/people/Requests.h"
 #include "game/screens/construction/SubFormBuildingRoad.h"
 #include "game/screens/construction/SubFormChipModelList.h"
+#include "game/screens/construction/SubFormRebuilding.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/owners/SubFormOwnerDeal.h"
@@ -212,7 +213,8 @@ Hop ReturnOn(const char* on, KeyID focus) { return {on, focus}; }
 Hop Press(const char* on, SDL_Keycode key, int32_t wait = 30) { return {on, KeyID::MAX, key, wait}; }
 
 // One screen walked: the main menu's entry that opens it (or the screen it
-// is opened from), and the keys pressed on that screen to open it.
+// is opened from; none: the menu itself, whose soft keys `then` presses),
+// and the keys pressed on that screen to open it.
 struct Target {
   B entry;
   std::vector<SDL_Keycode> then;
@@ -456,6 +458,11 @@ std::function<std::shared_ptr<MapBuilding>()> Built(int32_t id) {
     return nullptr;
   };
 }
+// The first cafe standing once a rebuild of it is due (none before).
+std::shared_ptr<MapBuilding> CafeDueForRebuilding() {
+  auto cafe = Built(3000)();
+  return cafe && cafe->isPossibleRebuilding_ ? cafe : nullptr;
+}
 // The screen `name` a building of the type `id` opens, the building chosen
 // in the build menu by keys, put down by Return on the nearest lot by a
 // road and, once built, Return on it; `after` names the building built.
@@ -616,7 +623,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCitizenRetireListSub", "walk:later"},
     {"SubFormContestTopSub", "walk:contest"},
     {"SubFormCoupleListSub", "walk:couple (the first rank applied for by keys, which opens the removal; the kept couple's booked hall removed by keys before the wedding, and a hall put down again by keys on the way)"},
-    {"SubFormDialogSaveSub", "the save question of the slot screens and the medals' payment (MedalListRoadTest)"},
+    {"SubFormDialogSaveSub", "walk:save (the game saved by the menu's left soft key on the way)"},
     {"SubFormDialogSub", "walk:system"},
     {"SubFormEndingSub", "not walked: the ending of the tenth year (EndingRoadTest)"},
     {"SubFormEventMsgSub", "walk:from-a-resident"},
@@ -667,8 +674,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormRankingListSub", "walk:from-a-building"},
     {"SubFormRankingSub", "walk:first-rank (the first rank applied for by keys on the way)"},
     {"SubFormRealStateSub", "walk:office (a real-estate office chosen in the build menu and put down by keys on the way)"},
-    {"SubFormRebuildingListSub", "its menu entry shows only with a building due for rebuilding, which no kept store holds (the bundled data's one recipe, the cafe's, asks a cafe of level 3 aged 48 days, the seventh year for a cafe of the first; the kept cafe is 35 days old in the last kept store, at 8 days a year)"},
-    {"SubFormRebuildingSub", "opened from the rebuild candidates, whose entry no kept store shows"},
+    {"SubFormRebuildingListSub", "walk:rebuilding (the kept cafe rebuilt by keys on the way: the first rebuild puts the list in the menu)"},
+    {"SubFormRebuildingSub", "walk:rebuilding (the last kept town played on into its seventh year, when its cafe of level 3 is 48 days old)"},
     {"SubFormReceiveSub", "walk:later"},
     {"SubFormRecruitListSub", "walk:recruiting"},
     {"SubFormReviewSub", "walk:review (the wedding's registration on the way decided by keys as it stands)"},
@@ -741,7 +748,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
       // An arrow held one frame: while placing, a held arrow soon moves the
       // cursor 12 pixels a frame, so three frames can step over a cell.
       auto tap = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = town + 1; };
-      if (town > 16000 || next >= targets.size()) return host.Quit();
+      if (town > frameLimit_ || next >= targets.size()) return host.Quit();
       // With ARDEL_KEEP_CAPTURE, the frame of each element's first focus.
       if (const auto shot = shootAt.find(town); shot != shootAt.end())
         KeepCapture(host.Device()->ReadScreen(), shot->second);
@@ -816,6 +823,11 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             }
             break;
           }
+          if (since == 30 && target.entry == B::NONE) {
+            // The menu's own soft keys: its keys `then` are pressed on it.
+            phase = Phase::OPENING, since = 0, step = 0;
+            break;
+          }
           if (since == 30) {
             path = PathTo(*menu, target.entry);
             if (path.empty()) press(SDLK_ESCAPE), finish();
@@ -834,8 +846,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (since > target.patience) finish();
             break;
           }
-          if (target.way == Way::CELL && top == u"GameForm") {
-            // The first Return on a lot may choose it only.
+          if (target.way == Way::CELL && top == u"GameForm" && !(target.once && hop >= target.hops.size())) {
+            // The first Return on a lot may choose it only (and once the
+            // decision is made, the town brings the screen).
             if (since % 60 == 0) press(RET);
             if (since > 400) finish();
             break;
@@ -1087,7 +1100,9 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (!crossRound && s.cross && !target.once) {
               // Open it again, to leave by the ✕.
               crossRound = true, since = 0, step = 0;
-              phase = target.then.empty() && target.hops.empty() ? Phase::TOWN : Phase::OPENING;
+              // (The menu's soft keys are pressed on the menu, opened anew.)
+              phase = (target.then.empty() && target.hops.empty()) || target.entry == B::NONE ? Phase::TOWN
+                                                                                              : Phase::OPENING;
               if (!target.hops.empty()) {
                 // From the first hop on what lay under it, its keys done.
                 step = static_cast<int32_t>(target.then.size()), hop = 0;
@@ -1187,6 +1202,8 @@ class KeyWalk : public MenuScreensKeyWalkTest {
   }
 
   std::set<std::string> registered_;
+  // The town frames a walk plays at most.
+  int32_t frameLimit_ = 16000;
 };
 
 // clang-format off
@@ -1233,6 +1250,37 @@ TEST_F(KeyWalk, TheSystemScreensAreWalkedByTheArrowsAndLeftByEscapeAndTheirCross
       {B::MANUAL, {}, "SubFormManualSub"},
       {B::TERMINATE_GAME, {}, "SubFormDialogSub"}};
   Check(targets, WalkAll(GoldenStore(), targets), "system");
+}
+
+// The rebuilding, as a player meets it in the last kept town played on
+// into its seventh year, when the cafe built in its first reaches its
+// 48th day (a cafe of level 3 is rebuilt from that age): the cursor walked
+// onto the cafe and Return, which then opens its rebuilding; then on it
+// the arrows to "建替え" and Return (the decision: it pays its points and
+// rebuilds the cafe where it stands), which the town answers by
+// the celebration of its type's first completion once its building is
+// done; the first rebuild puts the list of rebuilds in the menu, which
+// opens it.
+TEST_F(KeyWalk, TheCafesRebuildingAndTheListOfRebuildsAreWalkedByTheArrowsAndLeftByEscape) {
+  Target due = AtBuilding(CafeDueForRebuilding, {}, "SubFormRebuildingSub");
+  due.patience = 24000;
+  const std::vector<Target> targets = {
+      due,
+      Decided(AtBuilding(CafeDueForRebuilding, {}, "SubFormNewBuildingSub"),
+              {ReturnOn("SubFormRebuildingSub", SubFormRebuildingSub::KEY_REBUILD)}, "the cafe rebuilt"),
+      {B::REBUILDING_LIST, {}, "SubFormRebuildingListSub"}};
+  frameLimit_ = 26000;
+  Check(targets, WalkAll(KeptSessionStore(kLastKeptSession), targets), "rebuilding");
+}
+
+// The menu's save, as a player saves by keys: "M" opens the menu and its
+// left soft key "セーブ" saves; the notice that the save is done is walked
+// and left by Escape.
+TEST_F(KeyWalk, TheMenusSaveNoticeIsWalkedByTheArrowsAndLeftByEscape) {
+  Target save{B::NONE, {SDLK_LSHIFT}, "SubFormDialogSaveSub"};
+  save.after = "the game saved by the menu's left soft key";
+  const std::vector<Target> targets = {save};
+  Check(targets, WalkAll(GoldenStore(), targets), "save");
 }
 
 TEST_F(KeyWalk, TheScreensOfALaterTownAreWalkedByTheArrowsAndLeftByEscapeAndTheirCross) {

@@ -1,5 +1,6 @@
 // The save dialog: "ゲームセーブ中" for one frame, the save in the second
-// update, then whether it worked until OK closes the dialog.
+// update, then whether it worked until OK (or the back key) closes the
+// dialog.
 #include <exception>
 
 #include "game/forms/common/SubFormDialog.h"
@@ -48,8 +49,10 @@ bool SubFormDialogSaveSub::Update() {
 }
 
 bool SubFormDialogSaveSub::OnClick(KeyID keyId) {
-  if (stat_ == STAT::FINISH) return Pop(false);
-  if (stat_ == STAT::START_LOAD) {
+  // OK closes the finished notice; every other key, an arrow among them, is
+  // the yes/no dialog's (the back key closes it there).
+  if (keyId == KeyID::_0 && stat_ == STAT::FINISH) return Pop(false);
+  if (keyId == KeyID::_0 && stat_ == STAT::START_LOAD) {
     stat_ = STAT::LOADING;
     return false;
   }
