@@ -650,7 +650,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormMedalListSub", "walk:items"},
     {"SubFormMissionCompleteSub", "walk:rewards"},
     {"SubFormMissionTopSub", "walk:later"},
-    {"SubFormNewBabySub", "not walked: a birth comes on the fifth morning a married couple lives in a house with room for one more (a full house starts the count again); the kept couple's registration offers only the two partners' own houses, both small houses for two, so their house is full from the wedding on, and no kept store holds another couple (WeddingHallTest)"},
+    {"SubFormNewBabySub", "not walked: a birth comes on the fifth morning a married couple lives in a house with room for one more (a full house starts the count again). The one kept couple, the town's only woman and a man, each lived alone in a small house for two, and the registration offers only their own houses, so theirs is full from the wedding on; no rule moves a household into a larger house (a removed house comes back from the real-estate office as the same type, no rebuild recipe turns a house into another, and a pair moves in married only as a child who left coming back with a partner, which no kept town has had); he has left the town by the last kept session, whose other residents are four single men, so no couple forms there until a woman moves in (WeddingHallTest)"},
     {"SubFormNewBuildingSub", "walk:new-building (a cafe, the first of its kind, chosen and put down by keys on the way)"},
     {"SubFormNewCitizenSub", "walk:taps"},
     {"SubFormNewFriendListSub", "walk:yearend"},
