@@ -635,7 +635,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormGetPetSub", "walk:pet"},
     {"SubFormGetRentMoneySub", "walk:summer"},
     {"SubFormGetSub", "walk:rewards"},
-    {"SubFormGetVehicleSub", "not walked: a vehicle of a kind not yet seen; the department store sells its bicycle once two of its growth targets are met and received, and no kept town holds a department store (ResidentInfoRoadTest)"},
+    {"SubFormGetVehicleSub", "not walked: a vehicle of a kind not yet seen; the department store sells its bicycle once two of its growth targets are met and received, and no kept town holds a department store; one chosen and put down by keys in the last kept town, with its two flower beds and two of its three trees put down beside it and a tap on it, brought one target's notice and no vehicle within 12,000 more frames (ResidentInfoRoadTest)"},
     {"SubFormHighScoreSub", "walk:later"},
     {"SubFormHouseSub", "walk:taps"},
     {"SubFormInviteResultSub", "walk:invitation (a resident moved in and the candidate then found invited to a lot by keys on the way)"},
