@@ -12,8 +12,10 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/forms/widgets/ScrollList.h"
 #include "game/map/Map.h"
@@ -324,6 +326,79 @@ TEST_F(BuildMenuRoadTest, TwoClicksOnACellHighOnTheHillLayARoadThere) {
   ASSERT_GT(firstAt, 0) << "the arrows brought the cell into view";
   EXPECT_TRUE(afterFirst.Equals(kHigh)) << "the first click slid the cursor to " << afterFirst.X << "," << afterFirst.Y;
   EXPECT_EQ(laidModel, roadModel) << "the second click laid the road on the high cell";
+}
+
+}  // namespace build_menu_road
+
+namespace build_menu_road {
+
+// The build menu walked by keys alone while the mouse pointer rests where
+// the hand left it: the rows that move under a resting pointer (as a tab is
+// chosen, or as the arrows scroll the list) take no focus from the keys, so
+// Return decides the row the arrows reached, wherever the pointer rests.
+// The same keys are played with the pointer beside the window and resting
+// on the list's lowest line: both place the same building.
+TEST_F(BuildMenuRoadTest, KeysDecideTheSameRowWhereverThePointerRests) {
+  struct Case {
+    const char* name;
+    int32_t x, y;
+  } cases[] = {{"beside the window", 10, 240}, {"on the list", 420, 300}};
+  std::vector<std::string> placed, walks;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != &cases[0]) {
+      TearDown();
+      SetUp();
+    }
+    LayStore(GoldenStore());
+    int32_t town = -1, talkAt = -1, menuAt = -1, stateAtEnd = -2;
+    std::vector<int32_t> chosen;
+    String placing;
+    Player player;
+    PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+      const int32_t on = OnTheBuildMenu(player, town, top, talkAt, menuAt);
+      if (on < 0) {
+        if (town == 1200) host.Quit();
+        return;
+      }
+      if (on == 10) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = c.x, e.motion.y = c.y;
+        SDL_PushEvent(&e);
+      }
+      // Onto the first row, up to its tab, right to the shops' tab, chosen;
+      // three rows down, the list scrolling under the pointer; decided.
+      static const SDL_Keycode kKeys[] = {SDLK_DOWN, SDLK_UP,   SDLK_RIGHT, SDLK_RETURN,
+                                          SDLK_DOWN, SDLK_DOWN, SDLK_DOWN,  SDLK_RETURN};
+      for (size_t i = 0; i < std::size(kKeys); ++i) {
+        const int32_t at = 30 + static_cast<int32_t>(i) * 20;
+        player.Key(at, on, kKeys[i]);
+        // What the list has chosen as the next key comes.
+        if (i >= 4 && on == at - 1) {
+          auto* menu = dynamic_cast<SubFormChipModelListSub*>(TopForm());
+          chosen.push_back(menu && menu->List() ? menu->List()->SelectedId() : -3);
+        }
+      }
+      if (on == 250) {
+        GameForm* form = GameForm::current_;
+        stateAtEnd = form ? form->state_ : -3;
+        if (form && form->buildChipModel_) placing = form->buildChipModel_->name_;
+        host.Quit();
+      }
+    });
+    ASSERT_GT(menuAt, 0) << "the build menu opened";
+    EXPECT_EQ(stateAtEnd, GameForm::STATE_BUILD) << "Return decided a building";
+    std::string walked = std::string(c.name) + ": rows chosen before each key";
+    for (const int32_t id : chosen) walked += " " + std::to_string(id);
+    walks.push_back(walked + ", then " + placing.ToUtf8());
+    placed.push_back(placing.ToUtf8());
+  }
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_FALSE(placed[0].empty()) << "the keys decided a building";
+  EXPECT_EQ(placed[1], placed[0]) << "the pointer resting on the list changed what the keys decided\n"
+                                  << walks[0] << "\n"
+                                  << walks[1];
 }
 
 }  // namespace build_menu_road

@@ -66,12 +66,14 @@ void LayoutScreen::DrawList(Graphics& g, ElementState& e) {
                                 none, C::MAX, none, C::MAX, false, true, true, true, true, false, false,
                                 KeyFocusRect::FINGER_POS::AUTO, 100));
   }
-  // The pointer over a row moves the list's focus there (and reports the
-  // row); over a tab, in a frame the pointer moved, it chooses the tab.
+  // The pointer moved onto a row moves the list's focus there (and reports
+  // the row); moved over a tab, it chooses the tab. Rows that come under a
+  // resting pointer (a tab chosen, the list scrolled by the keys) take
+  // nothing from the keys.
   if (!d.mouseOver || !IsEnableMouseOverForEditor || IsForceDisableMouseOver || !top) return;
   const int32_t mx = mouseX_ - ox, my = mouseY_ - oy;
   const bool inList = mx >= e.x && mx < e.x + w && my >= e.y && my < e.y + h;
-  if (inList && !list.IsScrolling() && !IsOnScrollDraging) {
+  if (inList && isChangedMousePos_ && !list.IsScrolling() && !IsOnScrollDraging) {
     const int32_t col = (mx - e.x - (d.horizontal ? list.GetScroll() : 0)) / std::max<int16_t>(d.cellWidth, 1);
     const int32_t line = d.horizontal ? 0 : (my - e.y - list.GetScroll()) / std::max<int16_t>(d.cellHeight, 1);
     const int32_t id = d.horizontal ? col : line * columns + col;
