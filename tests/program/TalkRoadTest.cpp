@@ -125,3 +125,41 @@ TEST_F(TalkRoadTest, AResidentsLineIsSpokenByTheResident) {
 }
 
 }  // namespace talk_road
+
+namespace talk_road {
+
+// The secretary who speaks in a talk is the one the player meets on every
+// other screen (the slot menu, the new game, the rewards, the build menu's
+// toggle): the woman in the dark blue suit, not a man in a red shirt. The
+// build menu's first opening in a continued town gives her talk; its
+// figure, at the talk window's lower left, is looked at.
+TEST_F(TalkRoadTest, TheSecretarySpeaksInHerOwnBlueSuit) {
+  LayStore(GoldenStore());
+  int32_t town = -1, talkAt = -1, blue = -1, red = -1, skin = -1;
+  std::string name;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    player.Click(40, town, 605, 452);
+    player.Click(90, town, 60, 22);
+    if (talkAt < 0 && top == u"SubFormTalkSub") talkAt = town;
+    if (talkAt > 0 && town == talkAt + 40) {
+      name = TalkNow(top).name;
+      const stage::ui::RgbaPixels frame = host.Device()->ReadScreen();
+      KeepCapture(frame, "secretary-talk.png");
+      // Her suit and the shirt of the man once drawn in her place, and the
+      // skin of a face, in the figure's box.
+      blue = PixelsNear(frame, 100, 270, 190, 390, 0x3A5AA8, 8);
+      red = PixelsNear(frame, 100, 270, 190, 390, 0xE84838, 8);
+      skin = PixelsNear(frame, 100, 270, 190, 390, 0xF4D0AA, 8) + PixelsNear(frame, 100, 270, 190, 390, 0xF2C9A0, 8);
+      host.Quit();
+    }
+    if (town == 900) host.Quit();
+  });
+  ASSERT_GT(talkAt, 0) << "the build menu's first opening gives a talk";
+  EXPECT_EQ(name, String(CharacterData::GetData(CharacterData::ID::HISYO).name_).ToUtf8());
+  EXPECT_GT(skin, 20) << "a figure stands in the talk";
+  EXPECT_GT(blue, 40) << "the secretary wears her blue suit";
+  EXPECT_EQ(red, 0) << "no red shirt on the secretary";
+}
+
+}  // namespace talk_road
