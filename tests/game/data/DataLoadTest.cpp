@@ -468,14 +468,15 @@ uint64_t DigestOfRegistry(bool indexes) {
 // openings (the ranking, the achievements, the sales, the invitation and the
 // lists), and when the get-together waited for the town's second baby, and
 // when the achievements came with the first town rank and the flower
-// campaign with a winter afternoon the day's hours reach: this
+// campaign with a winter afternoon the day's hours reach, and when the
+// secretary's talks took her own portrait: this
 // test prints the digest it got when they differ); a
 // second load and pass over the loaded registry give them again. A change of
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0x6b3c54ee63ae888aull;
-  constexpr uint64_t kStarted = 0xbd19b3da85af98afull;
+  constexpr uint64_t kLoaded = 0x595eda4e49a0c159ull;
+  constexpr uint64_t kStarted = 0xb680019feee1a61cull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
