@@ -122,6 +122,9 @@ class LayoutScreen : public SubFormEx {
     int32_t rows = 30;
     bool isEnableScrollListKeyInput = true;
     int32_t mouseOverId = -1;
+    // Where the pointer stood, over the list's origin, when the list last
+    // looked for the row under it (none yet: the first look counts as a move).
+    int32_t hoverX = INT32_MIN, hoverY = INT32_MIN;
   };
 
   // `rightSoftDefault` and `leftSoftDefault` are what unset soft labels become.

@@ -69,11 +69,16 @@ void LayoutScreen::DrawList(Graphics& g, ElementState& e) {
   // The pointer moved onto a row moves the list's focus there (and reports
   // the row); moved over a tab, it chooses the tab. Rows that come under a
   // resting pointer (a tab chosen, the list scrolled by the keys) take
-  // nothing from the keys.
+  // nothing from the keys. A move counts from where the list last looked,
+  // so a pointer that moved while the list scrolled or another screen lay
+  // over it still takes the row it came to rest on.
   if (!d.mouseOver || !IsEnableMouseOverForEditor || IsForceDisableMouseOver || !top) return;
   const int32_t mx = mouseX_ - ox, my = mouseY_ - oy;
   const bool inList = mx >= e.x && mx < e.x + w && my >= e.y && my < e.y + h;
-  if (inList && isChangedMousePos_ && !list.IsScrolling() && !IsOnScrollDraging) {
+  const bool looks = inList && !list.IsScrolling() && !IsOnScrollDraging;
+  const bool moved = mx != s->hoverX || my != s->hoverY;
+  if (looks || !inList) s->hoverX = mx, s->hoverY = my;
+  if (looks && moved) {
     const int32_t col = (mx - e.x - (d.horizontal ? list.GetScroll() : 0)) / std::max<int16_t>(d.cellWidth, 1);
     const int32_t line = d.horizontal ? 0 : (my - e.y - list.GetScroll()) / std::max<int16_t>(d.cellHeight, 1);
     const int32_t id = d.horizontal ? col : line * columns + col;
