@@ -170,6 +170,59 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownRankWhoseApplyIsRefusedBeforeThe
   EXPECT_GT(differ, 300) << "the toast is drawn over the screen";
 }
 
+// The kept road's town of its first spring: the player moves the waiting
+// visitors in until the town's event opens the town rank with the second
+// resident; the main menu then marks its group and the new entry NEW, and
+// with the group open the entry's tag lies in the top left corner of the
+// entry's own button, none of it between the columns or over the group
+// button beside the group's own tag.
+TEST_F(TownInfoRoadTest, TheNewTownRankEntrysTagLiesOnItsOwnButtonBesideItsGroups) {
+  constexpr int32_t kEntry = surface::GameView::VALUE_SELMENU | static_cast<int32_t>(MenuId::TOWN_RANK);
+  EventPlayer player;
+  bool reached = false, walking = false, groupNew = false, entryNew = false;
+  int32_t entryFrames = 0;
+  stage::ui::RgbaPixels opened;
+  AreaRect entryBox;
+  player.inTown = [](EventPlayer& p) { TapWaitingHouse(p); };
+  player.answers["SubFormPreCitizenListSub"] = [](EventPlayer& p) { p.Click(250, 100); };
+  player.answers["SubFormTownRankSub"] = [&](EventPlayer& p) {
+    reached = true;
+    StayInTown(player);
+    p.Key(SDLK_ESCAPE);
+  };
+  PlayFrom(
+      4, player,
+      [&](platform::SdlHost& host) {
+        if (!walking && Menu::IsUnlock(Menu::FLAG::TOWN_RANK) && TopName() == "GameForm") {
+          walking = true;
+          player.answers.erase("SubFormPreCitizenListSub");
+          MenuTo(player, MenuId::MAIN_1, MenuId::TOWN_RANK);
+        }
+        // The group open, its entries drawn.
+        auto* menu = dynamic_cast<RuDoviRediro::MenuBase*>(TopForm());
+        if (menu != nullptr && opened.width == 0 && AreaBox(kEntry) && ++entryFrames == 5) {
+          opened = host.Device()->ReadScreen(), entryBox = *AreaBox(kEntry);
+          for (const auto& g : menu->listMenuButtons_) {
+            if (!g || g->ButtonId() != MenuId::MAIN_1) continue;
+            groupNew = g->IsShowNew;
+            for (const auto& e : g->ListChildren)
+              if (e && e->ButtonId() == MenuId::TOWN_RANK) entryNew = e->IsShowNew;
+          }
+        }
+        return reached && TopName() == "GameForm";
+      },
+      3000);
+  KeepCapture(opened, "town-rank-menu.png");
+  ASSERT_GT(opened.width, 0) << "the group opened on its entries";
+  EXPECT_TRUE(reached) << "the entry opened the town rank screen";
+  EXPECT_TRUE(groupNew && entryNew) << "the group and its new entry are both marked NEW";
+  const int32_t k = opened.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t x0 = entryBox.x0, y0 = entryBox.y0;
+  auto red = [](int32_t r, int32_t g, int32_t b) { return r > 180 && g < 90 && b < 80; };
+  EXPECT_GT(CountPixels(opened, x0, y0, x0 + 16 * k, y0 + 9 * k, red), 16 * k * k) << "the entry's tag";
+  EXPECT_EQ(CountPixels(opened, x0 - 4 * k, y0, x0, y0 + 9 * k, red), 0) << "red left of the entry's button";
+}
+
 // The kept road's town of its third winter, a year after its wedding,
 // still a "村" that has met the first rank's conditions: the main menu's
 // town rank applies, the rank rises in the saved state and the celebration
