@@ -303,7 +303,7 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   std::vector<int32_t> GetBtnList() const;
   // Whether the placement buttons show (the decide's condition).
   bool IsBtnShown() const;
-  // Whether the placing bar is drawn this frame.
+  // Whether the placing bar is drawn this frame (the town on top).
   bool IsBuildBarDrawn() const;
   void DrawBuildBtn(Graphics& g);
   void DrawCursorMain(Graphics& g);

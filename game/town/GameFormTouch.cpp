@@ -347,7 +347,7 @@ bool GameForm::IsBtnShown() const {
 }
 
 bool GameForm::IsBuildBarDrawn() const {
-  return state_ != STATE_MAIN && state_ != STATE_ANALYTICS && !isFocus_ && IsBtnShown();
+  return state_ != STATE_MAIN && state_ != STATE_ANALYTICS && !isFocus_ && IsTop() && IsBtnShown();
 }
 
 void GameForm::DrawBuildBtn(Graphics& g) {

@@ -560,4 +560,87 @@ TEST_F(RotateKeyRoadTest, RTurnsTheBuildingBeingPlacedAndItStandsSoInTheTown) {
   EXPECT_EQ(standing, turned) << "the building stands in the town as it was turned";
 }
 
+// R only where the placing bar is drawn, which is with the town on top: in
+// a continued town the build menu's cafe is chosen by keys and brought by
+// the arrows to a cell it fits on, where the bar shows; the left soft key
+// ("一覧") opens the build list over the town, and R pressed there turns
+// nothing. Once the list is left by Escape, the town on top again, R turns
+// the cafe a quarter.
+TEST_F(RotateKeyRoadTest, RWithTheBuildListOverTheTownTurnsNothing) {
+  LayStore(GoldenStore());
+  int32_t town = -1, talkAt = -1, menuAt = -1, step = 0, listAgainAt = -1, closedAt = -1;
+  int32_t before = -1, underList = -1, back = -1, turned = -1;
+  std::vector<POS> cells;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    player.Frame(town);
+    // メニュー, 建築; the first opening's talk tapped away.
+    player.Click(40, town, 605, 452);
+    player.Click(90, town, 60, 22);
+    if (talkAt < 0 && top == u"SubFormTalkSub") talkAt = town;
+    if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 10, 240);
+    if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 23) PushMouse(SDL_MOUSEBUTTONUP, 10, 240);
+    if (town > 3000) host.Quit();
+    if (menuAt < 0 && talkAt > 0 && top == u"SubFormChipModelListSub") menuAt = town;
+    if (menuAt < 0 || !player.Idle() || town - menuAt < 30) return;
+    GameForm* form = GameForm::current_;
+    if (form == nullptr || (before >= 0 && form->buildChipModel_ == nullptr)) return;
+    const auto facing = [&] { return MapChipBase::GetDirect(form->buildFlip_, form->buildTurn_); };
+    if (before < 0 && top == u"SubFormChipModelListSub") {
+      // The cafe, as the other road chooses it.
+      static const SDL_Keycode kShop[] = {SDLK_DOWN, SDLK_UP, SDLK_RIGHT, SDLK_RETURN, SDLK_RETURN};
+      if (step < 5) player.Press(kShop[step++], 20);
+      return;
+    }
+    if (before >= 0 && top == u"SubFormChipModelListSub") {
+      // The list over the town: R, then Escape once its effect would show.
+      if (listAgainAt < 0) {
+        listAgainAt = town;
+        player.Press(SDLK_r, 30);
+      } else if (underList < 0) {
+        underList = facing();
+        player.Press(SDLK_ESCAPE, 30);
+      }
+      return;
+    }
+    if (top != u"GameForm" || form->state_ != GameForm::STATE_BUILD || form->buildChipModel_ == nullptr) return;
+    if (before < 0) {
+      if (!form->IsBuildBarDrawn()) {
+        // Towards the nearest cell the cafe fits on.
+        if (cells.empty()) {
+          const POS at = form->curCelPos_;
+          for (int32_t d = 0; d <= 6; ++d)
+            for (int32_t y = at.Y - d; y <= at.Y + d; ++y)
+              for (int32_t x = at.X - d; x <= at.X + d; ++x)
+                if (std::max(std::abs(x - at.X), std::abs(y - at.Y)) == d && form->map_->CheckLot(x, y) &&
+                    !form->IsOut(form->map_->GetChip(POS{x, y})))
+                  cells.push_back(POS{x, y});
+          if (cells.empty()) host.Quit();
+        }
+        if (!cells.empty()) player.Press(ArrowTowards(cells.front()), 8);
+        return;
+      }
+      // The bar shows: the list over the town by the left soft key.
+      before = facing();
+      player.Press(SDLK_LSHIFT, 30);
+      return;
+    }
+    if (underList >= 0 && closedAt < 0) {
+      closedAt = town, back = facing();
+      player.Press(SDLK_r, 30);
+      return;
+    }
+    if (closedAt >= 0) {
+      turned = facing();
+      host.Quit();
+    }
+  });
+  ASSERT_GE(before, 0) << "the cafe was being placed where the bar shows";
+  ASSERT_GE(listAgainAt, 0) << "the left soft key opened the build list over the town";
+  EXPECT_EQ(underList, before) << "R under the list";
+  ASSERT_GE(closedAt, 0) << "Escape left the list for the town, still placing the cafe";
+  EXPECT_EQ(back, before) << "the cafe faces as it did before the list";
+  EXPECT_EQ(turned, (before + 1) % 4) << "R with the town on top turned it a quarter";
+}
+
 }  // namespace first_day_keys
