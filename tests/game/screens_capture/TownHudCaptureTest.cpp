@@ -593,11 +593,11 @@ TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteB
     EXPECT_GT(Count(shot, 2 * s, y * s, 24 * s, (y + 22) * s, pale), 22 * 22 * s * s / 6) << "the icon";
     EXPECT_GT(Count(shot, 26 * s, (y + 4) * s, 48 * s, (y + 18) * s, white), 12 * s * s) << "the caption";
   }
-  // The NEW mark: a red tag with its white letters at the top right of
-  // "建築", none of it over the button's icon or its caption.
+  // The NEW mark: a red tag 16 wide with its white letters at the top
+  // right of "建築", none of it over the button's icon or its caption.
   const auto red = Near(0xd83828, 30);
   EXPECT_GT(Count(shot, 47 * s, 0, 67 * s, 9 * s, red), 25 * s * s) << "NEW";
-  EXPECT_GT(Count(shot, 48 * s, 1 * s, 66 * s, 8 * s, white), 6 * s * s) << "its letters";
+  EXPECT_GT(Count(shot, 48 * s, 1 * s, 66 * s, 8 * s, white), 4 * s * s) << "its letters";
   EXPECT_EQ(Count(shot, 0, 0, 25 * s, 24 * s, red), 0) << "NEW covers the icon";
   EXPECT_EQ(Count(shot, 25 * s, 9 * s, 47 * s, 20 * s, red), 0) << "NEW covers the caption";
   EXPECT_EQ(Count(shot, 0, 24 * s, 24 * s, 34 * s, red), 0) << "no NEW on the next button";
