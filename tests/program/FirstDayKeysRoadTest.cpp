@@ -560,16 +560,16 @@ TEST_F(RotateKeyRoadTest, RTurnsTheBuildingBeingPlacedAndItStandsSoInTheTown) {
   EXPECT_EQ(standing, turned) << "the building stands in the town as it was turned";
 }
 
-// R only where the placing bar is drawn, which is with the town on top: in
-// a continued town the build menu's cafe is chosen by keys and brought by
-// the arrows to a cell it fits on, where the bar shows; the left soft key
-// ("一覧") opens the build list over the town, and R pressed there turns
-// nothing. Once the list is left by Escape, the town on top again, R turns
-// the cafe a quarter.
-TEST_F(RotateKeyRoadTest, RWithTheBuildListOverTheTownTurnsNothing) {
+// Return and R pressed together where the cafe would stand over another
+// building: the decide asks first whether to build over it, and the
+// question stands over the town in the frame R reaches it, so R turns
+// nothing; the question answered "いいえ" by Escape, the cafe still faces
+// as before and nothing was built.
+TEST_F(RotateKeyRoadTest, RPressedWithADecideThatAsksTurnsNothingUnderTheQuestion) {
   LayStore(GoldenStore());
-  int32_t town = -1, talkAt = -1, menuAt = -1, step = 0, listAgainAt = -1, closedAt = -1;
-  int32_t before = -1, underList = -1, back = -1, turned = -1;
+  int32_t town = -1, talkAt = -1, menuAt = -1, step = 0, pressedAt = -1, buildings = -1;
+  int32_t before = -1, asked = -1, askedAt = -1, after = -1, buildingsAfter = -1;
+  std::u16string question;
   std::vector<POS> cells;
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
@@ -581,66 +581,60 @@ TEST_F(RotateKeyRoadTest, RWithTheBuildListOverTheTownTurnsNothing) {
     if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 10, 240);
     if (talkAt > 0 && top == u"SubFormTalkSub" && (town - talkAt) % 30 == 23) PushMouse(SDL_MOUSEBUTTONUP, 10, 240);
     if (town > 3000) host.Quit();
+    if (pressedAt >= 0 && town == pressedAt + 3) PushKey(SDLK_RETURN, false), PushKey(SDLK_r, false);
     if (menuAt < 0 && talkAt > 0 && top == u"SubFormChipModelListSub") menuAt = town;
     if (menuAt < 0 || !player.Idle() || town - menuAt < 30) return;
     GameForm* form = GameForm::current_;
-    if (form == nullptr || (before >= 0 && form->buildChipModel_ == nullptr)) return;
+    if (form == nullptr) return;
     const auto facing = [&] { return MapChipBase::GetDirect(form->buildFlip_, form->buildTurn_); };
     if (before < 0 && top == u"SubFormChipModelListSub") {
-      // The cafe, as the other road chooses it.
+      // The cafe, as the other roads choose it.
       static const SDL_Keycode kShop[] = {SDLK_DOWN, SDLK_UP, SDLK_RIGHT, SDLK_RETURN, SDLK_RETURN};
       if (step < 5) player.Press(kShop[step++], 20);
       return;
     }
-    if (before >= 0 && top == u"SubFormChipModelListSub") {
-      // The list over the town: R, then Escape once its effect would show.
-      if (listAgainAt < 0) {
-        listAgainAt = town;
-        player.Press(SDLK_r, 30);
-      } else if (underList < 0) {
-        underList = facing();
-        player.Press(SDLK_ESCAPE, 30);
-      }
+    if (pressedAt >= 0 && top != u"GameForm") {
+      // The question over the town, once it takes keys: answered "いいえ".
+      if (asked < 0) asked = facing(), askedAt = town, question = top;
+      if ((town - askedAt) % 40 == 30) player.Press(SDLK_ESCAPE, 10);
       return;
     }
-    if (top != u"GameForm" || form->state_ != GameForm::STATE_BUILD || form->buildChipModel_ == nullptr) return;
-    if (before < 0) {
-      if (!form->IsBuildBarDrawn()) {
-        // Towards the nearest cell the cafe fits on.
-        if (cells.empty()) {
-          const POS at = form->curCelPos_;
-          for (int32_t d = 0; d <= 6; ++d)
-            for (int32_t y = at.Y - d; y <= at.Y + d; ++y)
-              for (int32_t x = at.X - d; x <= at.X + d; ++x)
-                if (std::max(std::abs(x - at.X), std::abs(y - at.Y)) == d && form->map_->CheckLot(x, y) &&
-                    !form->IsOut(form->map_->GetChip(POS{x, y})))
-                  cells.push_back(POS{x, y});
-          if (cells.empty()) host.Quit();
-        }
-        if (!cells.empty()) player.Press(ArrowTowards(cells.front()), 8);
-        return;
-      }
-      // The bar shows: the list over the town by the left soft key.
-      before = facing();
-      player.Press(SDLK_LSHIFT, 30);
-      return;
-    }
-    if (underList >= 0 && closedAt < 0) {
-      closedAt = town, back = facing();
-      player.Press(SDLK_r, 30);
-      return;
-    }
-    if (closedAt >= 0) {
-      turned = facing();
+    if (top != u"GameForm" || form->buildChipModel_ == nullptr) return;
+    if (asked >= 0) {
+      after = facing(), buildingsAfter = static_cast<int32_t>(form->map_->buildingList_.size());
       host.Quit();
+      return;
     }
+    if (form->state_ != GameForm::STATE_BUILD || pressedAt >= 0) return;
+    if (cells.empty()) {
+      // The nearest cells the cafe fits on over another building.
+      const POS at = form->curCelPos_;
+      const int32_t size = form->buildChipModel_->size_;
+      for (int32_t d = 0; d <= 8; ++d)
+        for (int32_t y = at.Y - d; y <= at.Y + d; ++y)
+          for (int32_t x = at.X - d; x <= at.X + d; ++x)
+            if (std::max(std::abs(x - at.X), std::abs(y - at.Y)) == d && form->map_->CheckLot(x, y) &&
+                !form->IsOut(form->map_->GetChip(POS{x, y})) && !form->map_->GetBuildingList(POS{x, y}, size).empty())
+              cells.push_back(POS{x, y});
+      if (cells.empty()) host.Quit();
+    }
+    if (cells.empty()) return;
+    if (!form->curCelPos_.Equals(cells.front()) || !form->IsBuildBarDrawn()) {
+      player.Press(ArrowTowards(cells.front()), 8);
+      return;
+    }
+    // On it, the bar drawn: both keys in one frame.
+    before = facing(), pressedAt = town;
+    buildings = static_cast<int32_t>(form->map_->buildingList_.size());
+    PushKey(SDLK_RETURN, true), PushKey(SDLK_r, true);
   });
-  ASSERT_GE(before, 0) << "the cafe was being placed where the bar shows";
-  ASSERT_GE(listAgainAt, 0) << "the left soft key opened the build list over the town";
-  EXPECT_EQ(underList, before) << "R under the list";
-  ASSERT_GE(closedAt, 0) << "Escape left the list for the town, still placing the cafe";
-  EXPECT_EQ(back, before) << "the cafe faces as it did before the list";
-  EXPECT_EQ(turned, (before + 1) % 4) << "R with the town on top turned it a quarter";
+  ASSERT_FALSE(cells.empty()) << "a cell where the cafe fits over another building";
+  ASSERT_GE(before, 0) << "the keys were pressed where the bar shows";
+  ASSERT_GE(asked, 0) << "the decide asked first";
+  EXPECT_EQ(asked, before) << "R under the question (" << String(question).ToUtf8() << ")";
+  ASSERT_GE(after, 0) << "the question was left for the town";
+  EXPECT_EQ(after, before) << "the cafe faces as it did";
+  EXPECT_EQ(buildingsAfter, buildings) << "nothing was built";
 }
 
 }  // namespace first_day_keys
