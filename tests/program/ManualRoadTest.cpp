@@ -4,8 +4,9 @@
 // guide; then every chapter is chosen by Down and Return and every page
 // turned by Right. Each page's text must stand inside its box as the
 // program lays it out, and the guide must tell a new player what the town
-// screen's captions and the quit entry do, by the captions the program
-// shows. Escape closes it onto the town.
+// screen's captions and the quit entry do, and where the town rank is
+// applied for, by the captions the program shows. Escape closes it onto
+// the town.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -183,9 +184,11 @@ class ManualRoadTest : public PushedInputTest {
     EXPECT_TRUE(r.overflowing.empty()) << ::testing::PrintToString(r.overflowing);
     EXPECT_TRUE(r.closedOntoTown) << "Escape closes the guide onto the town";
     EXPECT_EQ(r.allText.find(u"<np>"), std::u16string::npos) << "a page holds no page mark";
-    // The captions a new player meets in the town and the way out, as the
-    // program shows them in this language.
-    for (const char16_t* caption : {u"切替", u"メニュー", u"建築", u"セーブ", u"ゲーム終了", u"入居希望者"}) {
+    // The captions a new player meets in the town, the way out, and where
+    // the town rank is applied for (the menu's group, its entry and the
+    // screen's button), as the program shows them in this language.
+    for (const char16_t* caption : {u"切替", u"メニュー", u"建築", u"セーブ", u"ゲーム終了", u"入居希望者", u"行動",
+                                    u"ランクアップ", u"申請する"}) {
       const std::u16string shown = stage::util::Language::TranslateText(caption, true).OrEmpty();
       if (english && shown == caption) continue;  // no English caption: the pages say it in words
       EXPECT_NE(r.allText.find(shown), std::u16string::npos) << "the guide names \"" << String(shown).ToUtf8() << "\"\n"
