@@ -63,6 +63,20 @@ SubFormMainBtmBar::SubFormMainBtmBar() : LayoutScreen(layout::kSubFormMainBtmBar
   BindFields(*this, kFields);
 }
 
+namespace {
+
+// The body's top edge on a view `h` high: on the bottom edge, 1 above it in
+// landscape and 38 in portrait.
+int32_t BodyTop(int32_t h, int32_t bodyHeight, bool portrait) { return h - bodyHeight - (portrait ? 38 : 1); }
+
+}  // namespace
+
+int32_t SubFormMainBtmBar::DrawnTop() const {
+  auto view = surface::GameView::GetInstance();
+  const int32_t w = view->GetGameWidth(), h = view->GetGameHeight();
+  return BodyTop(h, Elem(3).def->height, h >= w);
+}
+
 void SubFormMainBtmBar::OnDrawData(Graphics& g, ElementState& e) {
   (void)g;
   auto view = surface::GameView::GetInstance();
@@ -79,7 +93,7 @@ void SubFormMainBtmBar::OnDrawData(Graphics& g, ElementState& e) {
       break;
     case 3:
       e.x = (w - e.drawn.width) / 2;
-      e.y = h - e.drawn.height - (isPortrait_ ? 38 : 1);
+      e.y = BodyTop(h, e.drawn.height, isPortrait_);
       break;
     // The figure strips stand on the right part's bottom-right corner:
     // strip 44 a row above strip 46 in portrait, under it in landscape,

@@ -81,6 +81,8 @@ class SubFormMainBtmBar : public LayoutScreen {
 
   // The height of the panel's lower half (its clip panel).
   int32_t GetHeight() const { return 20; }
+  // The top edge of the panel's body in the view as it is drawn now.
+  int32_t DrawnTop() const;
 
  protected:
   // The root spans the game view; the body sits on its bottom edge, higher

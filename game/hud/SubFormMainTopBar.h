@@ -139,6 +139,11 @@ class SubFormMainTopBarSub : public SubFormMainTopBar {
   bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
   // The date panel's height.
   int32_t GetHeight() const { return 55; }
+  // How far down from the view's top edge the bar covers the town between
+  // the view's columns [left, right), by what it shows now: the date panel,
+  // the favourite title's plate under it and the notice column at the left
+  // (0: nothing there).
+  int32_t DrawnBottom(int32_t left, int32_t right) const;
 };
 
 // Installs the HUD's makers: the town screen's top bar and the main menu's

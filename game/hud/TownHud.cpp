@@ -22,6 +22,7 @@ class TopBarPanel : public TownTopBar {
   void Update() override { bar_->Update(); }
   void Draw(stage::ui::Graphics& g) override { bar_->Draw(g); }
   int32_t GetHeight3() const override { return bar_->GetHeight(); }
+  int32_t DrawnBottom(int32_t left, int32_t right) const override { return bar_->DrawnBottom(left, right); }
   bool IsFavoriteLineShown() const override { return bar_->viewFavoriteMedal_; }
   std::vector<std::shared_ptr<stage::ui::Image>> Pictures() const override { return bar_->SpritePictures(); }
 
@@ -57,6 +58,7 @@ class BottomBarPanel : public TownBottomBar, public std::enable_shared_from_this
   void Draw(stage::ui::Graphics& g) override { bar_->Draw(g); }
   POS GetPos() const override { return bar_->GetPos(); }
   int32_t GetBarHeight() const override { return bar_->GetHeight(); }
+  int32_t DrawnTop() const override { return bar_->DrawnTop(); }
   const std::shared_ptr<SubFormMainBtmBarSub>& Bar() const { return bar_; }
 
  private:

@@ -458,6 +458,10 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   void RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY);
   // Where the heads of a head list go: the x of each shown head's frame.
   std::vector<int32_t> HeadListX(int32_t count, int32_t x) const;
+  // The top-left corner, in the town's picture, of the applicants' box over
+  // the house whose cell centre is at (v, w) there, kept whole in the view
+  // below the top bar.
+  std::pair<float, float> ApplicantBoxAt(int32_t v, int32_t w) const;
   void _drawHeadList(Graphics& g, const MapBuilding& building, const ArenaList<String>& citizenIdList, int32_t x,
                      int32_t y);
   // A head of a head list: the resident's, or the walker's of that id (none

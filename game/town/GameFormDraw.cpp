@@ -33,6 +33,8 @@ namespace {
 using PACK = LayoutResourceServices::PACK;
 using stage::ui::Seb;
 
+// The least room between the lowest notice and the bottom panel's body.
+constexpr int32_t kNoticeGap = 2;
 constexpr int32_t kDrawBlack = static_cast<int32_t>(0xFF000000u), kDrawWhite = static_cast<int32_t>(0xFFFFFFFFu),
                   kDrawRed = static_cast<int32_t>(0xFFFF0000u);
 bool DrawFullScreenPad() {
@@ -174,9 +176,14 @@ std::span<const String> GameForm::NoticeTexts() const {
 }
 
 int32_t GameForm::NoticeBaseY() const {
-  if (DrawFullScreenPad()) return viewH_ - 30;
-  if (mainBtmBarSub_ != nullptr) return viewH_ - (mainBtmBarSub_->GetBarHeight() + 39);
-  return viewH_ - 40;
+  const int32_t base = DrawFullScreenPad()         ? viewH_ - 30
+                       : mainBtmBarSub_ != nullptr ? viewH_ - (mainBtmBarSub_->GetBarHeight() + 39)
+                                                   : viewH_ - 40;
+  // The lowest notice stays clear of the bottom panel's body as it is drawn:
+  // the lifts above count only the panel's lower half, and none at all on
+  // the full-screen pad.
+  if (mainBtmBarSub_ == nullptr) return base;
+  return std::min(base, mainBtmBarSub_->DrawnTop() - kNoticeGap);
 }
 
 void GameForm::DrawMain(Graphics& g) {

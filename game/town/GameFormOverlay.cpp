@@ -33,8 +33,9 @@ using CATEGORY = ChipModelData::CATEGORY;
 using stage::ui::Graphics;
 
 constexpr int32_t kOverlayBlack = static_cast<int32_t>(0xff000000u);
-// The highest an applicants' box stands in the view.
-constexpr int32_t kApplicantBoxTop = 2;
+// The applicants' box: its frame's size, and the least room it keeps from
+// the view's edges and the top bar (in the view's pixels).
+constexpr int32_t kApplicantBox = 64, kApplicantBoxGap = 2;
 
 // Part 0 of a (wrapped) frame of a sheet of a pack with its own picture.
 void DrawOwnPart(Graphics& g, LayoutResourceServices::PACK pack, int32_t sebId, int32_t frame, float x, float y) {
@@ -61,6 +62,26 @@ std::vector<int32_t> GameForm::HeadListX(int32_t count, int32_t x) const {
   int32_t px = x - (24 * count + 3 * (count - 1)) / 2;
   for (int32_t i = 0; i < count; ++i, px += 27) out.push_back(px);
   return out;
+}
+
+std::pair<float, float> GameForm::ApplicantBoxAt(int32_t v, int32_t w) const {
+  // Centred 90 above the house; a box that would show at all shows whole,
+  // in the view and below the top bar, as far as the view has room. The
+  // town's picture shows at the zoom: the view's pixels are turned into the
+  // picture's, rounding inwards.
+  int32_t x = v - kApplicantBox / 2, y = w - 90;
+  const int32_t width = GetGameWidth(), height = GetGameHeight();
+  const auto inPicture = [this](int32_t px) { return (px * 100 + scale_ - 1) / scale_; };
+  const auto inView = [this](int32_t px) { return px * scale_ / 100; };
+  const int32_t gap = inPicture(kApplicantBoxGap);
+  if (x < width && x + kApplicantBox > 0) x = std::max(std::min(x, width - gap - kApplicantBox), gap);
+  if (y < height) {
+    // The top bar's parts over the box's columns.
+    const int32_t bar =
+        mainTopBarSub_ != nullptr ? mainTopBarSub_->DrawnBottom(inView(x), inView(x + kApplicantBox) + 1) : 0;
+    y = std::max(std::min(y, height - gap - kApplicantBox), inPicture(bar + kApplicantBoxGap));
+  }
+  return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 void GameForm::_drawHeadList(Graphics& g, const MapBuilding& building, const ArenaList<String>& citizenIdList,
@@ -210,16 +231,16 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
           const bool heads = top->hasInside_ ? (constructing || showInside) : top->isHideHuman_;
           if (b->IsHouse()) {
             if (b->IsEmpty() && !b->preCitizenList_.empty()) {
-              // The applicants' box: our frame is 64 wide, centred over the
-              // house, and a house near the view's top edge keeps it whole
-              // below that edge. Its letters are black on the light
-              // frame, the count in the large digits under them.
-              const float top = std::max(fw - 90, static_cast<float>(kApplicantBoxTop));
-              DrawPackPart(g, false, Res::RESGAME_SEB::EMPTY_FRAME, -1, 0, 0, fv - 32, top);
-              DrawTextLayout(g, MyFormBase::LT(u"入居希望者"), fv - 30, top + 10, 60, 14, 10, kOverlayBlack,
+              // The applicants' box over the house, kept whole in the view
+              // below the top bar (ApplicantBoxAt). Its letters are black on
+              // the light frame, the count in the large digits under them.
+              const auto [left, top] = ApplicantBoxAt(v, w);
+              const float middle = left + kApplicantBox / 2;
+              DrawPackPart(g, false, Res::RESGAME_SEB::EMPTY_FRAME, -1, 0, 0, left, top);
+              DrawTextLayout(g, MyFormBase::LT(u"入居希望者"), middle - 30, top + 10, 60, 14, 10, kOverlayBlack,
                              AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
               AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_10X12,
-                                    FormatInt(static_cast<int32_t>(b->preCitizenList_.size())), fv, top + 46, 0,
+                                    FormatInt(static_cast<int32_t>(b->preCitizenList_.size())), middle, top + 46, 0,
                                     AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
             } else if (!b->IsEmpty() && !constructing && showInside && b->IsAbsence()) {
               DrawPackPart(g, false, Res::RESGAME_SEB::OUTING, -1, 0, 0, fv, fw - 29);

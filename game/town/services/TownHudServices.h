@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,6 +56,13 @@ class TownTopBar : public TownHudPanel {
     ARDEL_DEFAULT_SERVED();
     return 0;
   }
+  // How far down from the view's top edge the bar covers the town now
+  // between the view's columns [left, right) (0: nothing there).
+  virtual int32_t DrawnBottom(int32_t left, int32_t right) const {
+    ARDEL_DEFAULT_SERVED();
+    (void)left, (void)right;
+    return GetHeight3();
+  }
   // The favourite-medal line is shown under the bar.
   virtual bool IsFavoriteLineShown() const {
     ARDEL_DEFAULT_SERVED();
@@ -90,6 +98,12 @@ class TownBottomBar : public TownHudPanel {
   virtual int32_t GetBarHeight() const {
     ARDEL_DEFAULT_SERVED();
     return 0;
+  }
+  // The top edge of the bar's body in the view as it is drawn (none drawn:
+  // below every line of the view).
+  virtual int32_t DrawnTop() const {
+    ARDEL_DEFAULT_SERVED();
+    return std::numeric_limits<int32_t>::max();
   }
   // The town screen's touch values go to the bar first.
   virtual int32_t GetTouchValue(int32_t type, int32_t index) {
