@@ -5,6 +5,7 @@
 // residents out, the invitation range and its cursor, rebuild marks and the
 // no-road balloon; the status marks themselves are drawn in GameFormMarks.
 #include <algorithm>
+#include <climits>
 
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
@@ -36,6 +37,9 @@ constexpr int32_t kOverlayBlack = static_cast<int32_t>(0xff000000u);
 // The applicants' box: its frame's size, and the least room it keeps from
 // the view's edges and the top bar (in the view's pixels).
 constexpr int32_t kApplicantBox = 64, kApplicantBoxGap = 2;
+// How far below a box's bottom edge a balloon's point goes for the balloon
+// to stand clear under the box.
+constexpr int32_t kBalloonUnderBox = 42;
 
 // Part 0 of a (wrapped) frame of a sheet of a pack with its own picture.
 void DrawOwnPart(Graphics& g, LayoutResourceServices::PACK pack, int32_t sebId, int32_t frame, float x, float y) {
@@ -216,6 +220,8 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
         }
         DrawCoins(g, chip, offX, offY);
         bool hasRoad = true;
+        // The bottom edge of the house's applicants' box, where one is drawn.
+        int32_t boxBottom = INT32_MIN;
         if (state_ == STATE_INVITE) {
           if (onMap && invitePreCitizen_ != nullptr) {
             bool inRange = false;
@@ -236,6 +242,7 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
               // the light frame, the count in the large digits under them.
               const auto [left, top] = ApplicantBoxAt(v, w);
               const float middle = left + kApplicantBox / 2;
+              boxBottom = static_cast<int32_t>(top) + kApplicantBox;
               DrawPackPart(g, false, Res::RESGAME_SEB::EMPTY_FRAME, -1, 0, 0, left, top);
               DrawTextLayout(g, MyFormBase::LT(u"入居希望者"), middle - 30, top + 10, 60, 14, 10, kOverlayBlack,
                              AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
@@ -310,7 +317,9 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
           DrawPackPart(g, false, Res::RESGAME_SEB::PRESENTBOX_CURSOR, -1, frame_, 0, fv - 11, fw - 25);
         }
         if (NoRoadBalloon(*b, hasRoad)) {
-          WalkerDraw::DrawBalloon(g, MyFormBase::LT(u"道がない"), v, w - 25 + bob2, frame2_, COLOR_WARN_RED);
+          // Under the house's applicants' box, not over its count.
+          const int32_t at = std::max(w - 25, boxBottom + kBalloonUnderBox) + bob2;
+          WalkerDraw::DrawBalloon(g, MyFormBase::LT(u"道がない"), v, at, frame2_, COLOR_WARN_RED);
         }
         // What the placed type's combination with this building would give.
         for (const auto& [partner, combinationId] : buildingToCombinations_) {

@@ -10,6 +10,7 @@
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -124,14 +125,17 @@ TEST_F(NoticeKeysRoadTest, TheAnnouncementsOkIsReachedByTheArrowsAndReturnOnItCl
       waiting = host.Device()->ReadScreen();
       KeepCapture(waiting, "applicants-waiting.png");
       // The applicants' box over the house: 64 x 64 from 90 above the
-      // house's cell centre, its letters in the band 10 to 24 below its top.
+      // house's cell centre, or from just under the top bar's date panel (55
+      // high) where that would reach into it, its letters in the band 10 to
+      // 24 below its top.
       const int32_t k = waiting.width / surface::GameView::GetInstance()->GetGameWidth();
       const auto c = CellCentre(host, *house->pos_);
-      const int32_t x0 = c.first - 30 * k, x1 = c.first + 30 * k, y0 = c.second - 88 * k, y1 = c.second - 28 * k;
+      const int32_t top = std::max(c.second - 90 * k, 57 * k);
+      const int32_t x0 = c.first - 30 * k, x1 = c.first + 30 * k, y0 = top + 2 * k, y1 = top + 62 * k;
       boxLight = CountPixels(waiting, x0, y0, x1, y1,
                              [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 220 && b > 200; });
       boxArea = (x1 - x0) * (y1 - y0);
-      letters = CountPixels(waiting, x0, c.second - 80 * k, x1, c.second - 66 * k,
+      letters = CountPixels(waiting, x0, top + 10 * k, x1, top + 24 * k,
                             [](int32_t r, int32_t g, int32_t b) { return r < 70 && g < 70 && b < 70; });
     }
     player.Click(20, town, door.first, door.second);
