@@ -194,17 +194,18 @@ void SubFormMainTopBarSub::UpdateRecruit() {
 int32_t SubFormMainTopBarSub::DrawnBottom(int32_t left, int32_t right) const {
   const int32_t width = surface::GameView::GetInstance()->GetGameWidth();
   int32_t bottom = 0;
-  // A part shown at `y`, placed from the view's left or right edge.
-  const auto reach = [&](bool shown, int32_t uid, bool fromRight, int32_t y) {
+  // A part shown from `y` to `y` + `height` over the columns of element
+  // `uid`, placed from the view's left or right edge.
+  const auto reach = [&](bool shown, int32_t uid, bool fromRight, int32_t y, int32_t height) {
     const layout::Element& e = *Elem(uid).def;
     const int32_t x = fromRight ? width + e.dx - e.width : e.dx;
-    if (shown && x < right && x + e.width > left) bottom = std::max(bottom, y + e.height);
+    if (shown && x < right && x + e.width > left) bottom = std::max(bottom, y + height);
   };
-  reach(true, 3, true, 0);
-  reach(isLandscape_ && viewFavoriteMedal_, 148, true, Elem(148).def->dy);
-  reach(isTop_ && viewTownRevitalization_, 53, false, 0);
-  reach(isTop_ && viewMedalNum_, 92, false, medalNumPos_);
-  reach(viewMission_, 87, false, missionPos_);
+  reach(true, 3, true, 0, Elem(3).def->height);
+  reach(isLandscape_ && viewFavoriteMedal_, 148, true, Elem(148).def->dy, Elem(148).def->height);
+  reach(isTop_ && viewTownRevitalization_, 53, false, 0, Elem(53).def->height);
+  reach(isTop_ && viewMedalNum_, 92, false, medalNumPos_, Elem(92).def->height);
+  reach(viewMission_, 87, false, missionPos_, Elem(87).def->height);
   return bottom;
 }
 

@@ -4,6 +4,8 @@
 // money text, and the bar as the town's panel through the HUD's makers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/app/Canvas.h"
 #include "game/data/EventTables.h"
 #include "game/data/OwnerTables.h"
@@ -112,6 +114,54 @@ TEST_F(TopBarTest, TheNoticeColumnStacksProjectTitlesAndMission) {
     if (c.missionY >= 0) {
       EXPECT_EQ(bar->Elem(87).y, c.missionY);
     }
+  }
+}
+
+// How far down the bar covers the town over a run of columns is what the
+// town keeps its applicants' boxes clear of: at least every picture and box
+// drawn at the view's top over those columns (the date panel's picture, the
+// favourite title's plate, the notices; what stands inside them is drawn
+// from the fakes' pictures here), and in landscape nothing over the gap
+// between the notice column and the date panel.
+TEST_F(TopBarTest, HowFarDownTheBarCoversAColumnIsWhatItDrawsThere) {
+  struct Case {
+    const char* what;
+    bool landscape, project, medal, favourite, mission;
+  } cases[] = {
+      {"nothing", true, false, false, false, false},
+      {"a favourite title", true, false, false, true, false},
+      {"project, title and mission", true, true, true, false, true},
+      {"title, favourite and mission", true, false, true, true, true},
+      {"portrait, nothing", false, false, false, false, false},
+      {"portrait, title, favourite and mission", false, false, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    view->SetSize(c.landscape ? 320 : 240, 240);
+    app->townRevitalizationList_.clear(), app->medalList_.clear(), app->missionList_.clear();
+    if (c.project) AddProject();
+    if (c.medal || c.favourite) AddClaimableMedal(c.favourite);
+    if (c.mission) AddMission(u"配達", 3);
+    auto bar = Bar();
+    DrawList(*bar);
+    ASSERT_EQ(bar->isLandscape_, c.landscape);
+    // The parts at the view's top (the portrait strip along its bottom
+    // edge is no part of it), left of the middle and right of it.
+    int32_t columnRight = 0, panelLeft = 1 << 20;
+    for (const auto& e : bar->Elements()) {
+      const auto kind = e.def->kind;
+      const bool part =
+          kind == layout::KIND::IMAGE || kind == layout::KIND::BOX || kind == layout::KIND::HOOK || e.def->uid == 97;
+      if (!e.shownThisFrame || !part || e.y >= 120) continue;
+      const int32_t right = e.x + e.drawn.width, bottom = e.y + e.drawn.height;
+      SCOPED_TRACE(e.def->uid);
+      EXPECT_GE(bar->DrawnBottom(e.x, right), bottom);
+      if (e.x < 100) columnRight = std::max(columnRight, right);
+      if (e.x >= 100) panelLeft = std::min(panelLeft, e.x);
+    }
+    if (!c.landscape) continue;
+    ASSERT_LT(columnRight, panelLeft);
+    EXPECT_EQ(bar->DrawnBottom(columnRight, panelLeft), 0) << "the town shows between them";
   }
 }
 
