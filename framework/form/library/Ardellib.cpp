@@ -78,9 +78,10 @@ class PackDrawing : public stage::ui::LibraryPackServices {
   void DrawButtons(Graphics& g, float x, float y, int32_t frame, int32_t layer, bool reverse, bool force) override {
     Ardellib::DrawButtons(g, x, y, frame, layer, reverse, force);
   }
+  // The cursor is the set's hand, its fingertip on the point, pressed two
+  // pixels lower; the set's window layer is the help card's, not drawn here.
   void DrawScreenCursor(Graphics& g, float x, float y, bool pressed) override {
     Seb& cursor = Ardellib::ScreenCursor();
-    Painter()->DrawSeb(g, cursor, 0, Ardellib::SCREEN_CURSOR_WINDOW, x, y);
     Painter()->DrawSeb(g, cursor, 0, Ardellib::SCREEN_CURSOR_FINGER, x, pressed ? y + 2 : y);
   }
   void DrawTouchEffect(Graphics& g, float x, float y, int32_t frame, int32_t maxFrame) override {

@@ -4,7 +4,8 @@
 // shape its drawer needs (a window skin whose nine parts join without a seam,
 // a spinner whose dots fade behind the one that leads the turn, buttons with
 // rounded corners whose pressed face is darker, pad glyphs that differ, the
-// language names where the language list cuts them).
+// language names where the language list cuts them, a screen cursor that is
+// a pointing hand and a help card that holds its text and pictures).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <numbers>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,8 +68,9 @@ double Brightness(const Sheet& s, const Cell& c) {
 }
 
 // The sets redrawn here, by number: privacy, payment notice, connecting
-// backdrop and spinner, window skin, emoji and the three pad glyph sheets.
-constexpr int32_t kRedrawn[] = {15, 16, 1, 2, 14, 20, 13, 19, 29};
+// backdrop and spinner, window skin, emoji, the three pad glyph sheets and
+// the screen cursor.
+constexpr int32_t kRedrawn[] = {15, 16, 1, 2, 14, 20, 13, 19, 29, 10};
 
 }  // namespace
 
@@ -333,4 +336,98 @@ TEST(LibraryPicturesTest, TheEmojiAreAFaceAndAHeart) {
   EXPECT_EQ(s.Pixel(h.u + 15, h.v + 26), colours[1]);
   EXPECT_EQ(Alpha(s.Pixel(h.u + 4, h.v + 26)), 0u);
   EXPECT_EQ(Alpha(s.Pixel(h.u + 16, h.v + 3)), 0u) << "the notch between the lobes";
+}
+
+// The screen cursor's set. Its window layer's frame 0 is the help card, its
+// corner at the draw point, rounded, with the card's help text box (24, 16,
+// 263 x 80) on a plain pale face inside it. The hand (two frames) has its
+// fingertip at the draw point: nothing above the tip, a narrow finger under
+// it and the wider hand below; drawn at half size at (100, 120) it lies on
+// the card under the text. The mascot with each style's pad (two frames
+// each) shows the round yellow face at (171, 102), on the card beside the
+// hand and under the text; its frames and its two styles differ.
+TEST(LibraryPicturesTest, TheScreenCursorIsAPointingHandAndItsCardHoldsTheHelp) {
+  const SebFile& set = Pack().sebs.at(10).seb;
+  ASSERT_EQ(set.frames, 2);
+  ASSERT_EQ(set.layers.size(), 4u);
+  auto key = [&](size_t layer, int32_t frame) -> const SebKey& {
+    for (const SebKey& k : set.layers.at(layer).keys) {
+      if (k.frame == frame) return k;
+    }
+    throw std::out_of_range("no key");
+  };
+  struct Box {
+    int32_t x, y, w, h;
+  };
+  auto inside = [](const Box& a, const Box& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+  };
+  auto apart = [](const Box& a, const Box& b) {
+    return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+  };
+  auto pixels = [](const SebKey& k) {
+    std::vector<uint32_t> px;
+    for (int32_t y = 0; y < k.h; ++y) {
+      for (int32_t x = 0; x < k.w; ++x) px.push_back(SheetOf(k.tex).Pixel(k.u + x, k.v + y));
+    }
+    return px;
+  };
+  const SebKey& card = key(0, 0);
+  const Sheet& s = SheetOf(card.tex);
+  EXPECT_EQ(card.x, 0);
+  EXPECT_EQ(card.y, 0);
+  const Box cardBox{0, 0, card.w, card.h}, text{24, 16, 263, 80};
+  ASSERT_TRUE(inside({text.x - 8, text.y - 8, text.w + 16, text.h + 16}, cardBox))
+      << "the card is " << card.w << " x " << card.h;
+  EXPECT_EQ(Alpha(s.Pixel(card.u, card.v)), 0u) << "a rounded card";
+  for (int32_t y = text.y; y < text.y + text.h; ++y) {
+    for (int32_t x = text.x; x < text.x + text.w; ++x) {
+      const uint32_t p = s.Pixel(card.u + x, card.v + y);
+      ASSERT_EQ(Alpha(p), 0xffu) << x << "," << y;
+      ASSERT_GT((p >> 16 & 0xff) + (p >> 8 & 0xff) + (p & 0xff), 660u) << "dark text reads at " << x << "," << y;
+    }
+  }
+  Box handOnCard{};
+  for (int32_t frame = 0; frame < 2; ++frame) {
+    const SebKey& hand = key(1, frame);
+    const Sheet& hs = SheetOf(hand.tex);
+    const int32_t tipX = -hand.x, tipY = -hand.y;
+    ASSERT_TRUE(tipX >= 0 && tipX < hand.w && tipY >= 0 && tipY < hand.h) << "frame " << frame;
+    auto opaque = [&](int32_t x, int32_t y) { return Alpha(hs.Pixel(hand.u + x, hand.v + y)) >= 0x80; };
+    auto width = [&](int32_t y) {
+      int32_t n = 0;
+      for (int32_t x = 0; x < hand.w; ++x) n += opaque(x, y) ? 1 : 0;
+      return n;
+    };
+    if (frame == 0) {
+      EXPECT_TRUE(opaque(tipX, tipY) || opaque(tipX, tipY + 1)) << "the tip is at the point";
+      for (int32_t y = 0; y < tipY; ++y) EXPECT_EQ(width(y), 0) << "above the tip, row " << y;
+      EXPECT_LE(width(tipY + 4), 10) << "a finger under the tip";
+      EXPECT_GE(width(tipY + 22), 18) << "the hand below it";
+    }
+    int32_t skin = 0;
+    for (uint32_t p : pixels(hand)) skin += Alpha(p) == 0xff && (p >> 16 & 0xff) > 200 && (p & 0xff) < 190;
+    EXPECT_GT(skin, 200) << "frame " << frame << ": a hand's skin";
+    const Box half{100 + hand.x / 2, 120 + hand.y / 2, (hand.w + 1) / 2, (hand.h + 1) / 2};
+    EXPECT_TRUE(inside(half, cardBox)) << "frame " << frame;
+    EXPECT_TRUE(apart(half, text)) << "frame " << frame;
+    if (frame == 0) handOnCard = half;
+  }
+  EXPECT_NE(pixels(key(1, 0)), pixels(key(1, 1))) << "the hand taps";
+  std::vector<std::vector<uint32_t>> styles;
+  for (size_t layer : {2u, 3u}) {
+    for (int32_t frame = 0; frame < 2; ++frame) {
+      const SebKey& m = key(layer, frame);
+      const Box at{171 + m.x, 102 + m.y, m.w, m.h};
+      EXPECT_TRUE(inside(at, cardBox)) << layer << "/" << frame;
+      EXPECT_TRUE(apart(at, text)) << layer << "/" << frame;
+      EXPECT_TRUE(apart(at, handOnCard)) << layer << "/" << frame;
+      int32_t face = 0;
+      for (uint32_t p : pixels(m)) face += p == 0xffffd860u;
+      EXPECT_GT(face, 500) << layer << "/" << frame << ": the mascot's face";
+    }
+    EXPECT_NE(pixels(key(layer, 0)), pixels(key(layer, 1))) << layer << ": the frames differ";
+    styles.push_back(pixels(key(layer, 0)));
+  }
+  EXPECT_NE(styles[0], styles[1]) << "the two pad styles";
 }
