@@ -341,10 +341,12 @@ class Graphics : public GraphicsServices {
   // of sheet (a person's clothes and its hair) take colours of their own;
   // the two heights differ. A picture three times as high as a plane's
   // sheet keeps two planes under it: the first in that plane's colour, the
-  // second in the other plane's (a head's hair, then a cap that follows the
-  // clothes). A colour of 0 draws no plane of its own, its sheet height
-  // still telling the pictures apart. Not nested; a reset clears it.
-  void SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeight2 = 0, int32_t argb2 = 0);
+  // second, under the first plane's sheets, in `argb3` (a person's clothes,
+  // then its trousers), under the second's in the first plane's colour (a
+  // head's hair, then a cap that follows the clothes). A colour of 0 draws
+  // no plane of its own, its sheet height still telling the pictures apart.
+  // Not nested; a reset clears it.
+  void SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeight2 = 0, int32_t argb2 = 0, int32_t argb3 = 0);
   void ClearTintPlane();
   bool HasTintPlane() const { return tintActive_; }
 
@@ -762,9 +764,9 @@ class Graphics : public GraphicsServices {
   int32_t renderModeCount_ = 0;
   int32_t blendMode_ = 0, blendRgba_ = 0;
   // The tint planes (SetTintPlane): each sheet height (0: none) and plane's
-  // blend colour (0: none drawn), whether planes are set and whether a
-  // plane is being drawn.
-  int32_t tintSheetHeight_[2]{}, tintPlaneRgba_[2]{};
+  // blend colour (0: none drawn) with the third grid's colour after them,
+  // whether planes are set and whether a plane is being drawn.
+  int32_t tintSheetHeight_[2]{}, tintPlaneRgba_[3]{};
   bool tintActive_ = false, drawingTintPlane_ = false;
   EngineColor blendColor_{};
   std::vector<std::array<int32_t, 2>> blendModeStack_;

@@ -204,7 +204,9 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
     const int32_t sheet = tintSheetHeight_[k];
     if (sheet <= 0 || (pictureHeight != 2 * sheet && pictureHeight != 3 * sheet)) continue;
     plane(sheet, tintPlaneRgba_[k]);
-    if (pictureHeight == 3 * sheet) plane(2 * sheet, tintPlaneRgba_[1 - k]);
+    // The third grid: the first plane's sheets keep the third colour's, the
+    // second's the first plane's colour.
+    if (pictureHeight == 3 * sheet) plane(2 * sheet, tintPlaneRgba_[k == 0 ? 2 : 0]);
     return;
   }
 }

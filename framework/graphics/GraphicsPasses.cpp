@@ -183,18 +183,18 @@ void Graphics::PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int3
   SetBlendMode(mode, r, g, b, a);
 }
 
-void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeight2, int32_t argb2) {
+void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeight2, int32_t argb2, int32_t argb3) {
   ClearTintPlane();
-  if ((sheetHeight <= 0 && sheetHeight2 <= 0) || (argb == 0 && argb2 == 0) ||
+  if ((sheetHeight <= 0 && sheetHeight2 <= 0) || (argb == 0 && argb2 == 0 && argb3 == 0) ||
       (blendMode_ != BLEND_NONE && blendMode_ != BLEND_LIGHT))
     return;
   const EngineColor light = blendMode_ == BLEND_LIGHT ? blendColor_ : EngineColor{1, 1, 1, 1};
   const auto channel = [](float v) { return Clamp255(static_cast<int32_t>(v * 255.0f + 0.5f)); };
   PushBlendMode(BLEND_LIGHT, channel(light.r), channel(light.g), channel(light.b), channel(light.a));
-  const int32_t heights[2] = {sheetHeight, sheetHeight2}, colours[2] = {argb, argb2};
-  for (int32_t k = 0; k < 2; ++k) {
+  const int32_t heights[2] = {sheetHeight, sheetHeight2}, colours[3] = {argb, argb2, argb3};
+  for (int32_t k = 0; k < 3; ++k) {
     const EngineColor tint = ArgbToColor(colours[k]);
-    tintSheetHeight_[k] = std::max(heights[k], 0);
+    if (k < 2) tintSheetHeight_[k] = std::max(heights[k], 0);
     tintPlaneRgba_[k] =
         colours[k] == 0
             ? 0
@@ -207,7 +207,7 @@ void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeig
 
 void Graphics::ClearTintPlane() {
   if (!tintActive_) return;
-  tintSheetHeight_[0] = tintSheetHeight_[1] = tintPlaneRgba_[0] = tintPlaneRgba_[1] = 0;
+  tintSheetHeight_[0] = tintSheetHeight_[1] = tintPlaneRgba_[0] = tintPlaneRgba_[1] = tintPlaneRgba_[2] = 0;
   tintActive_ = false;
   PopBlendMode();
 }

@@ -83,8 +83,18 @@ int32_t CitizenData::HairTint(const String& citizenId, int32_t age) {
   return k == n ? 0 : first + k;
 }
 
+int32_t CitizenData::BottomTint(const String& citizenId, int32_t age) {
+  if (age == AGE::BABY || citizenId.IsNullOrEmpty()) return 0;
+  // Mixed on from the top's hash by another factor than the hair's, so that
+  // neither says anything of the trousers.
+  uint32_t h = IdHash(citizenId) * 0x85EBCA77u;
+  h ^= h >> 13;
+  // Entry 0, the kind's own, as often as each other.
+  return static_cast<int32_t>(h % static_cast<uint32_t>(Res::HumanTint::HUMAN_BOTTOMS_END));
+}
+
 int32_t CitizenData::FigureTint(const String& citizenId, int32_t age) {
-  return Res::HumanTint::Of(TopTint(citizenId, age), HairTint(citizenId, age));
+  return Res::HumanTint::Of(TopTint(citizenId, age), HairTint(citizenId, age), BottomTint(citizenId, age));
 }
 
 int32_t CitizenData::GetImgId(int32_t parts, int32_t age) const {

@@ -78,8 +78,13 @@ class CitizenData : public RecordOf<CitizenData> {
   // residents, for no id and for babies), a natural colour for children and
   // adults, a grey or white for the aged.
   static int32_t HairTint(const String& citizenId, int32_t age);
-  // The top and hair together as the town's walkers and the screens' figures
-  // draw them (Res::HumanTint; 0 the kind's own of both).
+  // Its own trousers, chosen by its id with a third mix: an entry of
+  // Res::HumanTint::Bottom (0, the kind's own, for some, for no id
+  // and for babies). The bodies with a trousers' plane show them (the
+  // visitors' in trousers, shorts or a skirt).
+  static int32_t BottomTint(const String& citizenId, int32_t age);
+  // The top, hair and trousers together as the town's walkers and the
+  // screens' figures draw them (Res::HumanTint; 0 the kind's own of all).
   static int32_t FigureTint(const String& citizenId, int32_t age);
   int32_t GetAgePeriod(int32_t age) const;
   static bool IsPossibleWork(int32_t age) { return age == AGE::ADULT || age == AGE::AGED; }

@@ -361,8 +361,13 @@ TEST_F(GamePacksTest, BuildingsAndWalkersHaveTheirFramesInFourDirectionsAndAtNig
   for (std::size_t head : {20u, 23u, 26u, 43u}) {
     EXPECT_EQ(human.PictureSize(head), (std::array<int32_t, 2>{288, 2 * (180 + 36)})) << head;
   }
-  // A capped head keeps its cap's tint plane as a third grid.
+  // A capped head keeps its cap's tint plane as a third grid, a tourist's
+  // body in trousers its trousers' (a dress has none).
   EXPECT_EQ(human.PictureSize(60), (std::array<int32_t, 2>{288, 3 * (180 + 36)}));
+  for (std::size_t body : {61u, 64u, 67u, 1059u, 1095u}) {
+    EXPECT_EQ(human.PictureSize(body), (std::array<int32_t, 2>{288, 3 * 180})) << body;
+  }
+  EXPECT_EQ(human.PictureSize(1068), (std::array<int32_t, 2>{288, 2 * 180}));
   for (std::size_t head : {13u, 671u}) {
     EXPECT_EQ(human.PictureSize(head), (std::array<int32_t, 2>{288, 180 + 36})) << head;
   }

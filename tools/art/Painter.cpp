@@ -1063,8 +1063,19 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
   // shared with another part fades out, the clothes' own lighter shades
   // (stripes, a collar) that change less stay whole. A head sheet's plane
   // (its hair) lies under the sheet and its head icon's row; a cap's, when
-  // the sheet has room for a third grid, under the hair's.
+  // the sheet has room for a third grid, under the hair's. A body sheet with
+  // that room keeps its trousers' plane there, under the top's.
   const bool topPlane = (part == "body" || part == "arm") && y + 8 * kPersonH <= height_;
+  if (topPlane && part == "body" && !look.silhouette && y + 12 * kPersonH <= height_) {
+    // Trousers, shorts, a skirt or an overall's bib: what the body draws in
+    // the trousers' colour.
+    Canvas light(kPoses * kPersonW, 4 * kPersonH), dark(kPoses * kPersonW, 4 * kPersonH);
+    PersonLook lightLook = look, darkLook = look;
+    lightLook.bottom = kTintNeutral, darkLook.bottom = kTintDark;
+    light.PersonSheet(0, 0, part, lightLook);
+    dark.PersonSheet(0, 0, part, darkLook);
+    TintPlane(light, dark, x, y + 8 * kPersonH);
+  }
   const int32_t headSheet = 4 * kPersonH + kPersonW;
   const bool hairPlane = part == "head" && y + 2 * headSheet <= height_;
   if (hairPlane && look.hat == 1 && !look.silhouette && y + 3 * headSheet <= height_) {

@@ -116,7 +116,8 @@ class Canvas {
   // as if the top were kTintNeutral, everything else clear, so that the
   // plane multiplied by a colour shows the person in a top of that colour.
   // A head sheet keeps its hair's plane the same way, and a capped head with
-  // room for a third grid its cap's under that.
+  // room for a third grid its cap's under that; a body sheet with that room
+  // keeps its trousers' plane there.
   void PersonSheet(double x, double y, const std::string& part, const PersonLook& look);
 
   // HUD pieces: a window (rounded, bordered, a light band at the top), a

@@ -432,16 +432,18 @@ struct RESGAUGE_SEB {
 };
 
 // The person pack's body and arm sheets (4 directions of 45 pixels) keep
-// their tint planes this far under them (Graphics::SetTintPlane); its head
-// sheets (the same and the head icon's row of 36) keep their hair's, and
-// a head with a cap, under that, the cap's, which takes the top's colour.
+// their tint planes this far under them (Graphics::SetTintPlane), and a body
+// with trousers of a colour of their own, under that, the trousers'; its
+// head sheets (the same and the head icon's row of 36) keep their hair's,
+// and a head with a cap, under that, the cap's, which takes the top's colour.
 inline constexpr int32_t HUMAN_TINT_SHEET_HEIGHT = 180;
 inline constexpr int32_t HUMAN_HAIR_SHEET_HEIGHT = 216;
 
 // A person's tints as the town and the screens pass them (a layout sprite's
 // `tint`, CitizenData::FigureTint): the top's colour in the low 24 bits
 // (RGB; 0 the kind's own) and, in the high byte, the hair's entry of
-// HUMAN_HAIRS (0 the kind's own). 0 is the pictures as they are.
+// HUMAN_HAIRS in its low half and the trousers' entry (HumanTint::Bottom) in
+// its high half (0 the kind's own of each). 0 is the pictures as they are.
 struct HumanTint {
   // The hairs a tint plane shows, as multipliers of its light grey (224):
   // from HUMAN_HAIRS_YOUNG the natural colours of children and adults, none
@@ -465,9 +467,16 @@ struct HumanTint {
   // clang-format on
   static constexpr int32_t HUMAN_HAIRS_YOUNG = 1, HUMAN_HAIRS_AGED = 6,
                            HUMAN_HAIRS_END = static_cast<int32_t>(std::size(HUMAN_HAIRS));
+  // The trousers (a skirt, shorts, an overall's bib) a body's third plane
+  // shows: the kind's own (0) and plain colours of Res.cpp's list, none of
+  // them the blues the first visitor kinds wear, so that two visitors of one
+  // kind side by side tell apart by them.
+  static constexpr int32_t HUMAN_BOTTOMS_END = 6;
+  static_assert(std::size(HUMAN_HAIRS) <= 16 && HUMAN_BOTTOMS_END <= 16, "each entry takes half a byte");
 
-  static constexpr int32_t Of(int32_t top, int32_t hair) {
-    return static_cast<int32_t>((static_cast<uint32_t>(top) & 0xFFFFFFu) | static_cast<uint32_t>(hair & 0xFF) << 24);
+  static constexpr int32_t Of(int32_t top, int32_t hair, int32_t bottom = 0) {
+    return static_cast<int32_t>((static_cast<uint32_t>(top) & 0xFFFFFFu) | static_cast<uint32_t>(hair & 0xF) << 24 |
+                                static_cast<uint32_t>(bottom & 0xF) << 28);
   }
   // The top's colour (opaque RGB, 0 the kind's own).
   static constexpr int32_t Top(int32_t tint) {
@@ -475,9 +484,11 @@ struct HumanTint {
   }
   // The hair's colour (opaque RGB, 0 the kind's own).
   static constexpr int32_t Hair(int32_t tint) {
-    const uint32_t k = static_cast<uint32_t>(tint) >> 24;
+    const uint32_t k = static_cast<uint32_t>(tint) >> 24 & 0xF;
     return k < std::size(HUMAN_HAIRS) ? static_cast<int32_t>(HUMAN_HAIRS[k]) : 0;
   }
+  // The trousers' colour (opaque RGB, 0 the kind's own).
+  static int32_t Bottom(int32_t tint);
 };
 
 // Sets the tint planes of the person pack's sheets to the tints (nothing for

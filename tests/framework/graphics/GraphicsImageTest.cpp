@@ -440,6 +440,44 @@ TEST_F(GraphicsImageTest, APictureThreeSheetsHighTakesBothPlanesColours) {
   }
 }
 
+// A picture three times as high as the first plane's sheet (a body in
+// trousers) keeps its top's plane in the first colour, then its trousers'
+// in the third; a third colour of 0 draws no trousers, and one alone still
+// sets the planes. A head three times the second's keeps taking the first
+// colour for its cap whatever the third.
+TEST_F(GraphicsImageTest, APictureThreeTimesTheFirstSheetTakesTheThirdColourUnderItsTop) {
+  auto body = Picture(8, 24), capped = Picture(8, 30);
+  constexpr uint32_t kTop = 0xFF8040C0u, kHair = 0xFF204060u, kBottom = 0xFF60A020u;
+  struct Case {
+    bool head;
+    uint32_t top, bottom;
+    std::vector<std::pair<uint32_t, float>> planes;  // each plane's colour and first row, bottom up
+  } cases[] = {
+      {false, kTop, kBottom, {{kTop, 10 / 24.0f}, {kBottom, 2 / 24.0f}}},
+      {false, kTop, 0, {{kTop, 10 / 24.0f}}},
+      {false, 0, kBottom, {{kBottom, 2 / 24.0f}}},
+      {true, kTop, kBottom, {{kHair, 14 / 30.0f}, {kTop, 4 / 30.0f}}},
+  };
+  for (const Case& c : cases) {
+    recording_->ClearCalls();
+    g_->SetTintPlane(8, static_cast<int32_t>(c.top), 10, c.head ? static_cast<int32_t>(kHair) : 0,
+                     static_cast<int32_t>(c.bottom));
+    ASSERT_TRUE(g_->HasTintPlane());
+    g_->DrawImage(c.head ? capped : body, 0, 0, 0, 2, 8, 4);
+    g_->ClearTintPlane();
+    const auto d = Draws();
+    ASSERT_EQ(d.size(), 1 + c.planes.size()) << c.head << std::hex << " " << c.top << " " << c.bottom;
+    for (size_t i = 0; i < c.planes.size(); ++i) {
+      const auto [colour, v0] = c.planes[i];
+      EXPECT_NEAR(d[i + 1].v0, v0, 1e-3) << c.head << " " << i;
+      for (const auto& v : d[i + 1].vertices) {
+        EXPECT_NEAR(v.r, ((colour >> 16) & 0xFF) / 255.0f, 0.01) << c.head << " " << i;
+        EXPECT_NEAR(v.g, ((colour >> 8) & 0xFF) / 255.0f, 0.01) << c.head << " " << i;
+      }
+    }
+  }
+}
+
 // Two planes at once, for two kinds of sheet: each picture twice as high as
 // one plane's sheet takes that plane's window and colour; a plane left out
 // (height 0) tints nothing.

@@ -3050,6 +3050,68 @@ TEST_F(TownPixelTest, AFoundKindsFirstWalkerDecodesNoPictureReadAtTheTownsStart)
   EXPECT_EQ(stage::ui::Image::SourceLoads() - decodes, 0) << "a picture of its figure was decoded as it was drawn";
 }
 
+// Tourists of one kind and age in the kind's own top and hair tell apart by
+// their trousers at a glance: each trousers the ids give a grown tourist of
+// the first kind (white shirt, blue trousers), the kind's own among them,
+// drawn on the town, gives the trousers (the pixels where any two of them
+// differ) a mean colour well apart from every other's.
+TEST_F(TownPixelTest, TouristsOfOneKindTellApartByTheirTrousersAtAGlance) {
+  constexpr int32_t kTourist = 1000;
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  constexpr int32_t kBottoms = Res::HumanTint::HUMAN_BOTTOMS_END;
+  // One id in the kind's own top and hair for each trousers the ids give.
+  std::vector<std::pair<int32_t, String>> bottoms;
+  for (int32_t i = 0; i < 20000 && static_cast<int32_t>(bottoms.size()) < kBottoms; ++i) {
+    const String id = String::FromUtf8("tourist-" + std::to_string(i));
+    if (CitizenData::TopTint(id, CitizenData::AGE::ADULT) != 0) continue;
+    if (CitizenData::HairTint(id, CitizenData::AGE::ADULT) != 0) continue;
+    const int32_t bottom = CitizenData::BottomTint(id, CitizenData::AGE::ADULT);
+    if (std::none_of(bottoms.begin(), bottoms.end(), [&](const auto& b) { return b.first == bottom; }))
+      bottoms.push_back({bottom, id});
+  }
+  ASSERT_EQ(static_cast<int32_t>(bottoms.size()), kBottoms);
+  std::vector<stage::ui::RgbaPixels> shown;
+  for (const auto& [bottom, id] : bottoms) {
+    map_->psnger_.clear();
+    auto p = AddWalker(kTourist, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+    p->type_ = CitizenData::TYPE::TOURIST;
+    p->citizenId_ = id;
+    shown.push_back(Render());
+  }
+  map_->psnger_.clear();
+  std::vector<std::pair<int32_t, int32_t>> trousers;
+  for (int32_t y = 0; y < kViewH; ++y) {
+    for (int32_t x = 0; x < kViewW; ++x) {
+      for (size_t i = 1; i < shown.size(); ++i) {
+        if (At(shown[i], x, y) != At(shown[0], x, y)) {
+          trousers.push_back({x, y});
+          break;
+        }
+      }
+    }
+  }
+  ASSERT_GT(trousers.size(), 10u) << "the trousers";
+  std::vector<std::array<int32_t, 3>> mean;
+  for (const auto& frame : shown) {
+    std::array<int32_t, 3> sum{};
+    for (const auto& [x, y] : trousers) {
+      const auto c = At(frame, x, y);
+      for (size_t k = 0; k < 3; ++k) sum[k] += c[k];
+    }
+    for (int32_t& v : sum) v /= static_cast<int32_t>(trousers.size());
+    mean.push_back(sum);
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const int32_t apart =
+          std::abs(mean[i][0] - mean[j][0]) + std::abs(mean[i][1] - mean[j][1]) + std::abs(mean[i][2] - mean[j][2]);
+      EXPECT_GE(apart, 45) << "trousers " << bottoms[i].first << " and trousers " << bottoms[j].first;
+    }
+  }
+}
+
 // A kind found while the town runs (an event's find) has its figure read as
 // it is found, not in the frame its first walker comes into sight; until it
 // is identified a prospective resident of it walks as a silhouette, whose

@@ -306,6 +306,53 @@ TEST(ArtToolTest, ACappedHeadWithRoomKeepsItsCapInAThirdPlane) {
   EXPECT_GT(planedCaps, caps * 3 / 4);
 }
 
+// A body sheet three times as high keeps, under its sheet and its top's
+// plane (as a sheet twice as high has them), its trousers' plane: where a
+// body in other trousers differs plainly, the plane holds the light grey (or
+// a grey shade of it), where it is the same nothing (or a faint edge).
+// Shorts, a skirt and an overall's bib are the trousers' too; a dress has
+// none.
+TEST(ArtToolTest, ABodyWithRoomKeepsItsTrousersInAThirdPlane) {
+  constexpr int32_t kSheet = 4 * kPersonH;
+  struct Case {
+    std::string gender, words;  // the look's gender and clothes
+    bool trousers;
+  } cases[] = {{"0", "", true}, {"0", "shorts", true}, {"1", "", true}, {"0", "overalls", true}, {"1", "dress", false}};
+  for (const Case& c : cases) {
+    const std::string look = c.gender + " " + c.words;
+    const auto line = [&](const std::string& bottom) {
+      return "person 0 0 body 1 " + c.gender + " fff2c9a0 ff3a2818 fff0f0f0 " + bottom + " " + c.words + "\n";
+    };
+    ArtPack pack = Read("pack p 3 0\npic 0 288 360\n" + line("ff3a8ac0") + "pic 1 288 540\n" + line("ff3a8ac0") +
+                        "pic 2 288 180\n" + line("ff8a5a3a"));
+    const Canvas &two = *pack.pictures.at(0).canvas, &three = *pack.pictures.at(1).canvas,
+                 &other = *pack.pictures.at(2).canvas;
+    int32_t trousers = 0, planed = 0;
+    for (int32_t y = 0; y < kSheet; ++y) {
+      for (int32_t x = 0; x < kPoses * kPersonW; ++x) {
+        ASSERT_EQ(three.Pixel(x, y), two.Pixel(x, y)) << look << ": the sheet at " << x << ", " << y;
+        ASSERT_EQ(three.Pixel(x, y + kSheet), two.Pixel(x, y + kSheet)) << look << ": the top's plane";
+        const Argb shown = two.Pixel(x, y), plane = three.Pixel(x, y + 2 * kSheet), in = other.Pixel(x, y);
+        if (shown == in) {
+          EXPECT_LT(plane >> 24, 0x20u) << look << ": not the trousers', at " << x << ", " << y;
+          continue;
+        }
+        // The trousers themselves, not an edge they share with the legs.
+        if (shown >> 24 != 0xFF || in >> 24 != 0xFF || std::abs(int(shown & 0xFF) - int(in & 0xFF)) < 64) continue;
+        ++trousers;
+        const int r = (plane >> 16) & 0xFF, g = (plane >> 8) & 0xFF, b = plane & 0xFF;
+        planed += plane >> 24 >= 0x80 && std::abs(r - g) <= 2 && std::abs(g - b) <= 2 && r >= 0x60;
+      }
+    }
+    if (!c.trousers) {
+      EXPECT_EQ(trousers, 0) << look;
+      continue;
+    }
+    EXPECT_GT(trousers, 300) << look;
+    EXPECT_GT(planed, trousers * 3 / 4) << look;
+  }
+}
+
 // A small person (a character whose balloons stand 26 pixels above its
 // feet) stands on the same feet as a full-sized one, its head whole and
 // below the balloon's foot.
