@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/form/screens/ControllerForm.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/widgets/KeyFocus.h"
@@ -272,6 +273,75 @@ TEST_F(PadRoadTest, ThePadsUpAndDecideOpenTheLanguageChooserFromTheTitle) {
   EXPECT_EQ(String(seen.at(25)).ToUtf8(), "TitleForm");
   EXPECT_EQ(String(seen.at(55)).ToUtf8(), "TitleForm") << "the d-pad only moves the focus";
   EXPECT_EQ(String(seen.at(100)).ToUtf8(), "LanguageSelectForm") << "A on the language button opens the chooser";
+}
+
+// Pixels of a frame in a box (screen pixels, cut to the frame) whose colour
+// lies within 16 of `rgb` in every channel.
+inline int32_t CountNear(const stage::ui::RgbaPixels& f, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t rgb) {
+  int32_t n = 0;
+  for (int32_t y = std::max(0, y0); y < std::min(f.height, y1); ++y)
+    for (int32_t x = std::max(0, x0); x < std::min(f.width, x1); ++x) {
+      const auto i = static_cast<int32_t>(f.Offset(x, y));
+      const auto near = [&](int32_t v, int32_t sh) {
+        return std::abs(v - static_cast<int32_t>(rgb >> sh & 0xFF)) <= 16;
+      };
+      n += near(f.data[i], 16) && near(f.data[i + 1], 8) && near(f.data[i + 2], 0) ? 1 : 0;
+    }
+  return n;
+}
+
+// The screen cursor as a pad player sees it. No key of the game switches
+// the pad into cursor mode yet, so once the pad is plugged in the test sets
+// the mode on the program's own canvas and puts the cursor on a point: the
+// cursor is then drawn as a hand, ringed in dark brown, its skin below the
+// point and nothing of it above the fingertip nor far beside it (no card
+// around it). The cursor's help card, opened over the title, shows its help
+// text on a pale face and the mascot with its pad.
+TEST_F(PadRoadTest, InCursorModeTheCursorIsAPointingHandAndItsHelpCardShowsItsTextAndMascot) {
+  constexpr uint32_t kOutline = 0x5A3418u, kSkin = 0xF2C9A0u, kMascot = 0xFFD860u;
+  std::map<int32_t, stage::ui::RgbaPixels> frames;
+  int32_t scale = 1;
+  float px = 0, py = 0;
+  stage::form::ControllerForm::disp = false;
+  Run(10, {}, {}, 130, [&](int32_t at, platform::SdlHost& host) {
+    const auto canvas = stage::ui::Canvas::GetInstance();
+    if (at == 40) {
+      canvas->SetControllerType(stage::ui::CanvasController::CONTROLLER_TYPE_SCREENCURSOR);
+      px = static_cast<float>(canvas->GetWidth() / 3), py = static_cast<float>(canvas->GetHeight() / 3);
+      canvas->SetScreenCursor(px, py);
+    }
+    if (at == 80) stage::form::ControllerForm::Start();
+    if (at == 38 || at == 60 || at == 110) {
+      frames[at] = host.Device()->ReadScreen();
+      scale = std::max(1, frames[at].width / std::max(1, canvas->GetWidth()));
+    }
+  });
+  ASSERT_TRUE(attached_) << SDL_GetError();
+  const int32_t s = scale, x = static_cast<int32_t>(px) * s, y = static_cast<int32_t>(py) * s;
+  const stage::ui::RgbaPixels &before = frames.at(38), &cursor = frames.at(60), &card = frames.at(110);
+  // The hand: 32 x 40 about its tip at (16, 5).
+  const int32_t left = x - 16 * s, right = x + 16 * s, top = y - 5 * s, bottom = y + 35 * s;
+  EXPECT_EQ(CountNear(before, left, top, right, bottom, kOutline), 0) << "the title draws no hand there";
+  EXPECT_GT(CountNear(cursor, left, y, right, bottom, kOutline), 40 * s * s) << "the hand's dark ring";
+  EXPECT_GT(CountNear(cursor, left, y, right, bottom, kSkin), 60 * s * s) << "the hand's skin";
+  EXPECT_EQ(CountNear(cursor, left - 40 * s, top - 40 * s, right + 40 * s, y - 2 * s, kOutline), 0)
+      << "nothing of it above the fingertip";
+  EXPECT_EQ(CountNear(cursor, right + 4 * s, top, right + 60 * s, bottom, kOutline), 0) << "nothing beside it";
+  // The card, 310 x 170 game pixels about the game's middle: its help text
+  // on a pale face, and the mascot at (171, 102) of it over whatever lay
+  // under the card.
+  const int32_t g = std::max(1, card.width / SubFormEx::GetGameWidth());
+  const int32_t cx = SubFormEx::GetGameWidth() / 2 - 155, cy = SubFormEx::GetGameHeight() / 2 - 85;
+  int32_t pale = 0;
+  for (int32_t yy = (cy + 16) * g; yy < (cy + 96) * g; ++yy)
+    for (int32_t xx = (cx + 24) * g; xx < (cx + 287) * g; ++xx) {
+      const auto i = static_cast<int32_t>(card.Offset(xx, yy));
+      pale += card.data[i] > 220 && card.data[i + 1] > 220 && card.data[i + 2] > 220 ? 1 : 0;
+    }
+  EXPECT_GT(pale, 263 * 80 * g * g * 3 / 5) << "the help text's pale face";
+  EXPECT_GT(CountNear(card, (cx + 171) * g, (cy + 102) * g, (cx + 235) * g, (cy + 162) * g, kMascot), 500 * g * g)
+      << "the card's mascot";
+  stage::form::ControllerForm::disp = false;
 }
 
 }  // namespace pad_road
