@@ -112,8 +112,8 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
 
   const std::shared_ptr<Image>& GetImage() const { return image_; }
   // Room for drawing every layer mesh its contexts' managers have room for
-  // (after builders were made ahead for them), so that a later paint that
-  // draws more grows no list.
+  // (after builders were made ahead for them), and for joining all their
+  // builders hold, so that a later paint that draws more grows no list.
   void ReadyDrawLists();
   bool IsEmpty() const { return isEmpty_; }
   bool IsDisposed() const { return dispose_; }
@@ -220,8 +220,8 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
   static inline std::vector<std::shared_ptr<Offscreen>> camerasKept_;
   static void ReserveLists();
   // The drawn materials' list and the draw joiner's run with room for
-  // `layerMeshes` layer meshes.
-  void ReadyDrawRoom(size_t layerMeshes);
+  // `layerMeshes` layer meshes, its joined mesh for `meshes`.
+  void ReadyDrawRoom(size_t layerMeshes, const MeshRoom& meshes);
   static inline bool rendering_ = false;
 };
 

@@ -181,19 +181,22 @@ bool Offscreen::HeldByManagers(const Material* material) const {
   return false;
 }
 
-void Offscreen::ReadyDrawRoom(size_t layerMeshes) {
+void Offscreen::ReadyDrawRoom(size_t layerMeshes, const MeshRoom& meshes) {
   if (lastRenderMaterials_.size() < layerMeshes) lastRenderMaterials_.resize(layerMeshes);
   Joiner().Reserve(layerMeshes);
+  Joiner().ReserveMesh(meshes);
 }
 
 void Offscreen::ReadyDrawLists() {
   size_t room = 0;
+  MeshRoom meshes;
   for (const Graphics* g : {graDynamics_.get(), graStatics_.get()}) {
     if (g == nullptr) continue;
-    for (int32_t i = 0; i < g->MeshManagerCount(); ++i)
-      if (const MeshManager* m = g->GetMeshManager(i)) room += m->LayerMeshRoom();
+    for (int32_t i = 0; i < g->MeshManagerCount(); ++i) {
+      if (const MeshManager* m = g->GetMeshManager(i)) room += m->LayerMeshRoom(), meshes += m->BuilderRoom();
+    }
   }
-  ReadyDrawRoom(room);
+  ReadyDrawRoom(room, meshes);
 }
 
 void Offscreen::DrawMerged(int32_t entries) {
@@ -215,15 +218,18 @@ void Offscreen::DrawMerged(int32_t entries) {
   lengths.assign(static_cast<size_t>(entries), 0);
   indices.assign(static_cast<size_t>(entries), 0);
   // The drawn materials' list and the joiner's run have room for every layer
-  // mesh the managers have room for, so that they grow only with the
-  // managers' lists, never in a steady frame.
+  // mesh the managers have room for, and the joined vertices and indices
+  // for all their builders hold, so that they grow only with the managers'
+  // lists and builders, never in a steady frame (a run joining more of the
+  // builders' room than any before).
   size_t room = 0;
+  MeshRoom meshes;
   for (int32_t e = 0; e < entries; ++e) {
     const MeshManager* m = render_[static_cast<size_t>(e)].mesh;
     lengths[static_cast<size_t>(e)] = m ? m->LayerMeshCount() : 0;
-    room += m ? m->LayerMeshRoom() : 0;
+    if (m != nullptr) room += m->LayerMeshRoom(), meshes += m->BuilderRoom();
   }
-  ReadyDrawRoom(room);
+  ReadyDrawRoom(room, meshes);
   auto item = [this](int32_t e, int32_t i) {
     const MeshManager::LayerMesh& lm = render_[static_cast<size_t>(e)].mesh->GetLayerMesh(i);
     return LayerMergeItem{lm.Queue, lm.layer->layer, lm.layer->GetIndexCount() >= 1};

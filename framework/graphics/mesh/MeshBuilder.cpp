@@ -410,6 +410,14 @@ int32_t MeshBuilder::GetVertexCount() const {
   return n;
 }
 
+MeshRoom MeshBuilder::Room() const {
+  MeshRoom room;
+  for (const auto* list : {&layers_, &spareLayers_})
+    for (const auto& l : *list)
+      for (const auto& g : l->groups) room += {g->verticies.size(), g->indicies.size()};
+  return room;
+}
+
 void MeshBuilder::Dispose() {
   for (const auto& l : layers_)
     for (const auto& g : l->groups) {

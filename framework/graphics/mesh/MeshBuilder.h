@@ -33,6 +33,15 @@ struct MeshColor {
   float r = 1, g = 1, b = 1, a = 1;
 };
 
+// The vertices and indices a set of groups has room for.
+struct MeshRoom {
+  size_t vertices = 0, indices = 0;
+  MeshRoom& operator+=(const MeshRoom& other) {
+    vertices += other.vertices, indices += other.indices;
+    return *this;
+  }
+};
+
 // One bounded part of a layer, drawn as one back-end mesh.
 class MeshGroup {
  public:
@@ -156,6 +165,9 @@ class MeshBuilder {
   backend::IBackendMesh* GetMesh(int32_t layerNumber);
   int32_t GetTriangleCount() const;
   int32_t GetVertexCount() const;
+  // The vertices and indices its groups have room for, those of the layers
+  // it keeps for later first uses too: the most it draws without growing.
+  MeshRoom Room() const;
   bool HasVertexColor() const { return vertexColor_; }
   void Dispose();
   bool IsDisposed() const { return disposed_; }

@@ -190,6 +190,18 @@ size_t MeshManager::PictureBuilderCount(const Image* picture) const {
                                            [&](const ForPicture& f) { return f.picture == picture; }));
 }
 
+MeshRoom MeshManager::BuilderRoom() const {
+  MeshRoom room;
+  const auto add = [&room](const std::unique_ptr<MeshBuilder>& b) {
+    if (b) room += b->Room();
+  };
+  for (const Pair& p : sorted_) add(p.builder);
+  for (const Shelved& s : shelf_) add(s.pair.builder);
+  for (const Spare& s : spares_) add(s.builder);
+  for (const ForPicture& f : forPictures_) add(f.spare.builder);
+  return room;
+}
+
 void MeshManager::ReadyRedrawSpares() {
   int32_t quads = 0;
   for (const Pair& p : sorted_) {
@@ -440,6 +452,11 @@ void MeshRunJoiner::Flush(backend::IRenderBackend& be) {
                std::span<const uint32_t>(indices_.data(), indexCount));
   be.DrawMesh(mesh, call);
   run_.clear();
+}
+
+void MeshRunJoiner::ReserveMesh(const MeshRoom& room) {
+  if (vertices_.size() < room.vertices) vertices_.resize(room.vertices);
+  if (indices_.size() < room.indices) indices_.resize(room.indices);
 }
 
 void MeshRunJoiner::Release() {

@@ -53,6 +53,8 @@ class MeshRunJoiner {
            const backend::Matrix4& matrix, const std::array<int32_t, 4>& scissor);
   // Room for a run of `groups` meshes.
   void Reserve(size_t groups) { run_.reserve(groups); }
+  // Room for a run holding `room` vertices and indices in all.
+  void ReserveMesh(const MeshRoom& room);
   // Draws what is held.
   void Flush(backend::IRenderBackend& be);
   // Lets go of the held binding's program and texture.
@@ -166,6 +168,11 @@ class MeshManager {
   size_t LayerMeshRoom() const { return layerMeshes_.capacity(); }
   const LayerMesh& GetLayerMesh(int32_t i) const { return layerMeshes_[static_cast<size_t>(i)]; }
   int32_t BuilderCount() const { return static_cast<int32_t>(sorted_.size()); }
+  // The room of every builder it keeps, in use, shelved, spare or made ahead
+  // for a picture: the most vertices and indices its layer meshes hold in
+  // a frame that grows no builder (a builder taken up from those it keeps
+  // brings its room along).
+  MeshRoom BuilderRoom() const;
   size_t SpareBuilderCount() const { return spares_.size(); }
   // The immediate path's z of a batched vertex z.
   static float ImmediateZ(float z) { return z * -99.9f / static_cast<float>(DEPTH_MAX); }

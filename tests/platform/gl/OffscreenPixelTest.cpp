@@ -4,10 +4,12 @@
 // The blur post-pass keeps a uniformly red layer red. The display set-up's
 // depth probe renders through a layer too. A kept static mesh whose picture
 // has been released since (the expiry of pictures not drawn for a while)
-// draws the picture again, not an empty texture.
+// draws the picture again, not an empty texture. Draws joined into a longer
+// run than any before take no new room.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
@@ -16,12 +18,14 @@
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/layer/BlurEffect.h"
 #include "framework/graphics/layer/Offscreen.h"
+#include "framework/graphics/mesh/MeshBuilder.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/services/RgbaPixels.h"
 #include "platform/image/StbImageCodec.h"
 #include "tests/platform/gl/GlBackendFixture.h"
+#include "tests/support/CountedNew.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;
@@ -321,5 +325,58 @@ TEST_F(OffscreenPixelTest, ALayerLimitedToABoxDrawsOnlyThere) {
   be.SetRenderTarget(layer->Camera().Target()->Target());
   EXPECT_EQ(Pixel(31, 31), red);
   EXPECT_EQ(Pixel(0, 0), red);
+  be.SetRenderTarget(nullptr);
+}
+
+// Fills in two render queues draw with two materials that bind alike (one
+// program, no picture), so the composition joins their neighbouring draws
+// into one. Their builders are made ahead with room for a number of quads,
+// as a screen readies its layer before its steady frames. A frame that
+// joins more of that room than any frame before it (more figures of one
+// picture page come into sight) draws in room the layer already has: no
+// new room for the joined mesh, and every quad of the run drawn.
+TEST_F(OffscreenPixelTest, ARunJoinedLongerThanAnyBeforeDrawsInTheRoomItsBuildersHave) {
+  if (!ardel::testing::NewCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  constexpr int32_t kRoom = 16;
+  int32_t quads = 0;
+  std::shared_ptr<Offscreen> layer = Offscreen::CreateOffscreen(
+      [&](Graphics& g, Offscreen&) {
+        for (int32_t queue = 0; queue < 2; ++queue) {
+          g.SetRenderQueue(queue);
+          for (int32_t i = 0; i < quads; ++i) g.FillRect(i * 2, queue * 2, 2, 2, Graphics::RED);
+        }
+        g.SetRenderQueue(0);
+        return true;
+      },
+      nullptr,
+      [](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& m) {
+        w = 32, h = 32, f = Image::Format::ARGB32, m = Image::Filter::Point;
+      },
+      0, 1);
+  layer->Render();
+  ASSERT_NE(layer->DynamicGraphics(), nullptr);
+  layer->DynamicGraphics()->GetMeshManager()->ReadySpareBuilders(2, kRoom);
+  layer->ReadyDrawLists();
+  auto& gl = *ardel::test::SharedGlBackend();
+  IRenderBackend& be = *RenderBackend::Current();
+  // A few frames of one quad each: the builders taken up, the joined mesh
+  // what those frames joined.
+  quads = 1;
+  for (int32_t frame = 0; frame < 3; ++frame) layer->Render();
+  // As many quads as the builders have room for, in one draw.
+  quads = kRoom;
+  const int64_t draws = gl.Covered().targetDraws;
+  const uint64_t before = ardel::testing::NewCount();
+  layer->Render();
+  const uint64_t made = ardel::testing::NewCount() - before;
+  EXPECT_EQ(gl.Covered().targetDraws - draws, 1) << "the two queues' fills joined into one draw";
+  EXPECT_EQ(made, 0u) << "allocations in the frame that joined the longest run";
+  be.SetRenderTarget(layer->Camera().Target()->Target());
+  const std::array<uint8_t, 4> red{255, 0, 0, 255};
+  const int32_t last = kRoom * 2 - 1;
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{last, 0}, std::pair{0, 3}, std::pair{last, 3}}) {
+    EXPECT_EQ(Pixel(x, y), red) << x << ", " << y;
+  }
+  EXPECT_EQ(Pixel(0, 4)[3], 0) << "below the two rows the layer stays clear";
   be.SetRenderTarget(nullptr);
 }
