@@ -32,6 +32,19 @@ MeshRunJoiner& Joiner() {
   return joiner;
 }
 
+// The most vertices and indices the joiner was readied for.
+MeshRoom& JoinerRoom() {
+  thread_local MeshRoom room;
+  return room;
+}
+
+void ReadyJoinerMesh(const MeshRoom& room) {
+  MeshRoom& readied = JoinerRoom();
+  readied.vertices = std::max(readied.vertices, room.vertices);
+  readied.indices = std::max(readied.indices, room.indices);
+  Joiner().ReserveMesh(readied);
+}
+
 backend::Matrix4 Translation(float x, float y, float z) {
   backend::Matrix4 m;
   m.m[12] = x;
@@ -184,7 +197,7 @@ bool Offscreen::HeldByManagers(const Material* material) const {
 void Offscreen::ReadyDrawRoom(size_t layerMeshes, const MeshRoom& meshes) {
   if (lastRenderMaterials_.size() < layerMeshes) lastRenderMaterials_.resize(layerMeshes);
   Joiner().Reserve(layerMeshes);
-  Joiner().ReserveMesh(meshes);
+  ReadyJoinerMesh(meshes);
 }
 
 void Offscreen::ReadyDrawLists() {
@@ -218,16 +231,29 @@ void Offscreen::DrawMerged(int32_t entries) {
   lengths.assign(static_cast<size_t>(entries), 0);
   indices.assign(static_cast<size_t>(entries), 0);
   // The drawn materials' list and the joiner's run have room for every layer
-  // mesh the managers have room for, and the joined vertices and indices
-  // for all their builders hold, so that they grow only with the managers'
-  // lists and builders, never in a steady frame (a run joining more of the
-  // builders' room than any before).
+  // mesh the managers have room for, so that they grow only with the
+  // managers' lists, never in a steady frame. The joined mesh has room for
+  // the groups drawn: once they hold more than it was readied for (a
+  // builder grew), it takes room for all the managers' builders hold, kept
+  // ones too, so that a run joining more of them than any before (a kept
+  // builder taken up) finds it there.
   size_t room = 0;
-  MeshRoom meshes;
+  MeshRoom drawn;
   for (int32_t e = 0; e < entries; ++e) {
     const MeshManager* m = render_[static_cast<size_t>(e)].mesh;
     lengths[static_cast<size_t>(e)] = m ? m->LayerMeshCount() : 0;
-    if (m != nullptr) room += m->LayerMeshRoom(), meshes += m->BuilderRoom();
+    if (m == nullptr) continue;
+    room += m->LayerMeshRoom();
+    for (int32_t i = 0; i < m->LayerMeshCount(); ++i) {
+      for (const auto& group : m->GetLayerMesh(i).layer->groups)
+        drawn += {group->verticies.size(), group->indicies.size()};
+    }
+  }
+  MeshRoom meshes;
+  if (drawn.vertices > JoinerRoom().vertices || drawn.indices > JoinerRoom().indices) {
+    for (int32_t e = 0; e < entries; ++e) {
+      if (const MeshManager* m = render_[static_cast<size_t>(e)].mesh) meshes += m->BuilderRoom();
+    }
   }
   ReadyDrawRoom(room, meshes);
   auto item = [this](int32_t e, int32_t i) {
