@@ -131,13 +131,18 @@ bool SubFormTitle::Update() {
 
 void SubFormTitle::Draw(Graphics& g) {
   LayoutScreen::Draw(g);
-  // The language button, drawn over the screen by the title form, is one of
-  // the title's buttons for the keys and the pad too: its key opens the
-  // chooser as a tap on it does.
+  // The language button and the transfer button, drawn over the screen by
+  // the title form, are among the title's buttons for the keys and the pad
+  // too: each one's key opens its screen as a tap on it does.
   if (IsVisibleEx && keyFocus_) {
-    if (const auto area = TitleScreenServices::Get()->LanguageButtonArea()) {
+    const auto services = TitleScreenServices::Get();
+    if (const auto area = services->LanguageButtonArea()) {
       keyFocus_->Add(RuDoviRediro::KeyFocusRect(static_cast<float>((*area)[0]), static_cast<float>((*area)[1]),
                                                 (*area)[2], (*area)[3], LANGUAGE_UID, LANGUAGE_KEY));
+    }
+    if (const auto area = services->TransferButtonArea()) {
+      keyFocus_->Add(RuDoviRediro::KeyFocusRect(static_cast<float>((*area)[0]), static_cast<float>((*area)[1]),
+                                                (*area)[2], (*area)[3], TRANSFER_UID, TRANSFER_KEY));
     }
   }
   // The emitters that showed in this frame loaded their pictures; those
@@ -151,13 +156,24 @@ void SubFormTitle::Draw(Graphics& g) {
 
 bool SubFormTitle::OnNextFocus(const std::vector<KeyFocusRect>& list, const KeyFocusRect* current, KeyID keyId,
                                std::optional<KeyFocusRect>& next) {
-  (void)keyId;
   next.reset();
   // Before any focus the start button takes it, as it did before the
-  // language button joined the title's buttons at the top.
-  if (current) return false;
+  // language button joined the title's buttons at the top. Up from the
+  // start button goes to the language button at the top right, and down
+  // from either top button back to the start button, as before the
+  // transfer button joined them at the top left, a little lower (the left
+  // and right arrows go between the two).
+  int32_t wanted = START_UID;
+  if (current) {
+    const bool onTop = current->uId_ == LANGUAGE_UID || current->uId_ == TRANSFER_UID;
+    if (current->uId_ == START_UID && keyId == KeyID::UP) {
+      wanted = LANGUAGE_UID;
+    } else if (!onTop || keyId != KeyID::DOWN) {
+      return false;
+    }
+  }
   for (const KeyFocusRect& r : list) {
-    if (r.uId_ != START_UID) continue;
+    if (r.uId_ != wanted) continue;
     next = r;
     return true;
   }
@@ -395,6 +411,8 @@ bool SubFormTitleSub::OnTouch(KeyID keyId) {
   if (AppSetup::frmTitle_ && AppSetup::frmTitle_->TransferHeld()) return false;
   if (keyId == LANGUAGE_KEY) {
     TitleScreenServices::Get()->OpenLanguage();
+  } else if (keyId == TRANSFER_KEY) {
+    TitleScreenServices::Get()->OpenTransfer();
   } else if (keyId == KeyID::_1) {
     AppRes::SwitchPlaySound();
   } else if (keyId == KeyID::_0) {

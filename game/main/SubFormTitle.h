@@ -37,10 +37,11 @@ class SubFormTitle : public LayoutScreen {
     bool drawn = false;   // drawn in the last frame
   };
 
-  // The language button's focus rectangle and the key it runs; the start
-  // button's rectangle, which the keys and the pad find first.
-  static constexpr int32_t LANGUAGE_UID = 9000, START_UID = 4;
-  static constexpr KeyID LANGUAGE_KEY = KeyID::_2;
+  // The language button's and the transfer button's focus rectangles and
+  // the keys they run; the start button's rectangle, which the keys and the
+  // pad find first.
+  static constexpr int32_t LANGUAGE_UID = 9000, TRANSFER_UID = 9001, START_UID = 4;
+  static constexpr KeyID LANGUAGE_KEY = KeyID::_2, TRANSFER_KEY = KeyID::_3;
 
   SubFormTitle();
   bool Update() override;

@@ -209,9 +209,11 @@ void Migration::DrawButton(stage::ui::Graphics& g, int32_t x, int32_t y, float s
     const bool touched = view->CheckTouch(BUTTON_TOUCH_ID, BUTTON_TOUCH_VALUE);
     DrawServiceButton(g, button, x, y, touched);
     const int32_t* sprite = button.GetSprite(0, 0);
-    if (sprite)
+    if (sprite) {
       surface::GameView::AddTouch(g, BUTTON_TOUCH_ID, x + sprite[6] / 2, y + sprite[7] / 2, sprite[4] / 2,
                                   sprite[5] / 2, BUTTON_TOUCH_VALUE);
+      buttonArea_ = std::array<int32_t, 4>{x + sprite[6] / 2, y + sprite[7] / 2, sprite[4] / 2, sprite[5] / 2};
+    }
   } catch (const Exception& e) {
     if (stage::Config::PRINT) stage::util::Log::Info(String(u"transfer button: ") + e.Message());
   }
@@ -220,9 +222,11 @@ void Migration::DrawButton(stage::ui::Graphics& g, int32_t x, int32_t y, float s
 
 bool Migration::OnTouchEvent(stage::surface::TouchEvent& e) {
   if (!e.component || e.component->id != BUTTON_TOUCH_ID || e.component->value != BUTTON_TOUCH_VALUE) return true;
-  if (e.type == stage::surface::TouchEvent::TYPE_UP) PushForm(MigrationForm::CreateMigration());
+  if (e.type == stage::surface::TouchEvent::TYPE_UP) Open();
   return false;
 }
+
+void Migration::Open() { PushForm(MigrationForm::CreateMigration()); }
 
 std::shared_ptr<MyMigration> MyMigration::GetInstance() {
   std::lock_guard<std::mutex> hold(migrationLock);

@@ -12,10 +12,12 @@
 // received transfer so that a folder is either as it was or wholly received.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -72,6 +74,11 @@ class Migration {
   // False when the event was the button's (a release opens the transfer
   // screen), true otherwise.
   static bool OnTouchEvent(stage::surface::TouchEvent& e);
+  // Pushes the transfer screen, as the button's release does.
+  static void Open();
+  // The button's touch area as last drawn (x, y, width, height); none when
+  // it was not drawn.
+  static inline std::optional<std::array<int32_t, 4>> buttonArea_;
   static bool MigrationReboot();
 
   // The banner's text for a state and code.

@@ -49,6 +49,7 @@ class TitleLanguageButton : public TitleScreenServices {
   bool UpdateTransfer(stage::form::FormBase& form) override { return MyMigration::GetInstance()->Update(form); }
   void DrawTransfer(stage::ui::Graphics& g) override {
     auto transfer = MyMigration::GetInstance();
+    Migration::buttonArea_.reset();
     if (transfer->Started()) {
       transfer->Draw(g);
     } else {
@@ -57,6 +58,10 @@ class TitleLanguageButton : public TitleScreenServices {
   }
   bool OnTransferTouch(stage::surface::TouchEvent& e) override {
     return !MyMigration::GetInstance()->Started() && !Migration::OnTouchEvent(e);
+  }
+  std::optional<std::array<int32_t, 4>> TransferButtonArea() override { return Migration::buttonArea_; }
+  void OpenTransfer() override {
+    if (!MyMigration::GetInstance()->Started()) Migration::Open();
   }
   static constexpr int32_t TRANSFER_BUTTON_X = 20, TRANSFER_BUTTON_Y = 20;
 

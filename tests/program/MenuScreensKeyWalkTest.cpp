@@ -1,4 +1,5 @@
-// The screens a player meets in a continued town, walked by the keyboard
+// The screens a player meets in a continued town (and those the title
+// opens, from an empty data folder), walked by the keyboard
 // alone (every other screen the program registers is listed below with the
 // reason it is not walked). A screen is opened by the keys: "M" opens the
 // menu, the arrows walk to the entry and Return opens its screen; or the
@@ -32,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/form/screens/LanguageSelectForm.h"
 #include "game/data/LibRandom.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/services/ScreenHostServices.h"
@@ -43,11 +45,14 @@
 #include "game/hud/SubFormMainBtmBar.h"
 #include "game/hud/SubFormMainTopBar.h"
 #include "game/main/SubFormGameStart.h"
+#include "game/main/SubFormTitle.h"
+#include "game/main/TitleForm.h"
 #include "game/map/Building.h"
 #include "game/people/Requests.h"
 #include "game/screens/construction/SubFormBuildingRoad.h"
 #include "game/screens/construction/SubFormChipModelList.h"
 #include "game/screens/construction/SubFormRebuilding.h"
+#include "game/screens/contests/SubFormContestTop.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/owners/SubFormOwnerDeal.h"
@@ -57,6 +62,9 @@
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/standing/SubFormTownRank.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
+#include "game/services/LanguageForm.h"
+#include "game/services/Migration.h"
+#include "game/state/Records.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/program/KeptTown.h"
 
@@ -244,6 +252,9 @@ struct Target {
   // Run as the town opens: what the kept store lacks for the way to it
   // (none: nothing).
   std::function<void()> prepare = nullptr;
+  // The frames the screens on the way to it stand at most, from the menu's
+  // close or the last hop taken (a scene on the way plays longer).
+  int32_t opening = 400;
 };
 // `t` reached through `hops` after its keys.
 Target Through(Target t, std::vector<Hop> hops) {
@@ -520,6 +531,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormWeddingInfoSub",
      "in the last kept town no couple may marry: the hall's figures only, the back key closes it"},
     {"SubFormChipModelInfoSub", "a decoration's picture and text only: the back key closes it"},
+    {"SubFormCitizenRankUpSub", "the celebration only: Return or the back key closes it once it has played"},
     {"SubFormCitizenRecruitExecuteSub",
      "the interview's result reel only: it settles and closes by itself, the back key only clicks"},
     {"SubFormOwnerDealStartSub", "the walk to the deal only: it plays and closes by itself"},
@@ -595,10 +607,10 @@ const std::map<std::string, std::pair<std::string, int32_t>> kPlaysOn = {
 // clang-format off
 const std::map<std::string, std::string> kEveryScreen = {
     {"InstallForm", "not walked: the install bonus, which no screen of this build opens"},
-    {"LanguageForm", "not walked: the language chooser of the title (LanguageRoadTest)"},
-    {"LoginForm", "not walked: the online login, which needs the online service (AccountStandInTest)"},
-    {"MigrationForm", "not walked: the data transfer of the title (TransferRoadTest, TransferButtonRoadTest)"},
-    {"RankingForm", "not walked: the online ranking, which needs the online service (AccountStandInTest)"},
+    {"LanguageForm", "walk:title (the chooser it shows over the title, LanguageSelectForm, opened by the title's language button by keys)"},
+    {"LoginForm", "not walked: the account link's holder of its page routines, which draws nothing; no screen of this build draws the account button whose touch would run them, and nothing pushes it: it is made only by its name in the screen registry (AccountStandInTest)"},
+    {"MigrationForm", "walk:title (opened by the title's transfer button by keys)"},
+    {"RankingForm", "not walked: the online ranking's holder of its requests, which draws nothing; no screen of this build draws the ranking button whose touch would run them, and nothing pushes it: it is made only by its name in the screen registry (the event row of that name opens the land-price ranking, SubFormRankingSub) (AccountStandInTest)"},
     {"TapjoyForm", "not walked: the offer wall's hand-over, which no screen of this build opens (OfferWallTest)"},
     {"MenuSub", "the main menu the walks go through; MenuKeyReachRoadTest reaches each of its buttons by the arrows"},
     {"SettingSub", "walk:system"},
@@ -615,7 +627,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCitizenDiaryListSub", "walk:from-a-resident"},
     {"SubFormCitizenInfoSub", "walk:residents"},
     {"SubFormCitizenListSub", "walk:residents"},
-    {"SubFormCitizenRankUpSub", "not walked: a resident's rank-up after a contest (ContestRoadTest)"},
+    {"SubFormCitizenRankUpSub", "walk:contest-won (the kept town's contest entered by keys and won on the way, its resident strengthened for it as the town opens)"},
     {"SubFormCitizenRecruitExecuteSub", "walk:hiring"},
     {"SubFormCitizenRecruitSub", "walk:hiring"},
     {"SubFormCitizenRenameSub", "walk:from-a-resident"},
@@ -950,7 +962,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             if (since > target.patience) finish();
             break;
           }
-          if (String(top).ToUtf8() == target.name || since > 400) {
+          if (String(top).ToUtf8() == target.name || since > target.opening) {
             s.screen = top, phase = Phase::SCREEN, since = 0, step = 0;
           } else if (top == u"SubFormTalkSub") {
             if (since % 30 == 0) press(RET);
@@ -1186,9 +1198,14 @@ class KeyWalk : public MenuScreensKeyWalkTest {
                                     : std::string());
       Verdict(targets[i].name, name, seen[i], targets[i].way != Way::AWAIT && !targets[i].once);
     }
-    // Every screen of this family in the table is walked here.
     std::set<std::string> walked;
     for (const Target& t : targets) walked.insert(t.name);
+    Listed(walked, family);
+  }
+
+  // Every screen of the family `family` in the table is among `walked`, and
+  // the table and the program's registry name the same screens.
+  void Listed(const std::set<std::string>& walked, const std::string& family) {
     for (const auto& [screen, how] : kEveryScreen)
       if (how == "walk:" + family || how.starts_with("walk:" + family + " ")) {
         EXPECT_TRUE(walked.count(screen)) << screen << " is listed but not walked";
@@ -1430,6 +1447,137 @@ TEST_F(KeyWalk, TheNewGameSetupsTwoPagesAreWalkedByTheArrowsAndLeftByEscape) {
   Verdict("SubFormGameStartSub", "the new game's second page", pages[1], true);
 }
 
+// A screen the title opens: its name in the screen registry and on top, the
+// title's button that opens it and the arrow that walks the title's focus
+// from the other top button to it, and its rows (their count, and the row
+// its choice stands on).
+struct TitleScreen {
+  const char* registered;
+  const char* name;
+  int32_t button;
+  SDL_Keycode across;
+  std::function<int32_t()> rows, row;
+};
+
+// The title's own screens from an empty data folder, opened by the keys as
+// every title button: from the start button, where the title puts its
+// focus, the up arrow walks it to the top (and across to the button), and
+// Return. The language chooser and the transfer screen are each walked by
+// the arrows over every row (nothing decided: the language stays, nothing
+// is sent or received and no save changes) and left by Escape onto the
+// title, and by their ✕ where one is drawn.
+TEST_F(KeyWalk, TheTitlesLanguageChooserAndTransferScreenAreWalkedByTheArrowsAndLeftByEscape) {
+  using game::SubFormTitle;
+  const std::vector<TitleScreen> screens = {
+      {"LanguageForm", "LanguageSelectForm", SubFormTitle::LANGUAGE_UID, R,
+       [] { return static_cast<int32_t>(game::LanguageForm::BuildList().size()); },
+       [] {
+         const auto chooser = Top<stage::form::LanguageSelectForm>();
+         return chooser ? chooser->Select() : -1;
+       }},
+      {"MigrationForm", "MigrationForm", SubFormTitle::TRANSFER_UID, L, [] { return 2; },
+       [] {
+         const auto transfer = Top<game::MigrationForm>();
+         return transfer ? transfer->Select() : -1;
+       }}};
+  LayStore(StartingStore());
+  std::vector<Seen> seen(screens.size());
+  enum class Phase { TITLE, SCREEN, LEAVING } phase = Phase::TITLE;
+  size_t next = 0;
+  bool crossRound = false;
+  int32_t title = -1, since = 0, step = 0, releaseAt = -1, clickUpAt = -1;
+  std::pair<int32_t, int32_t> clickAt{};
+  SDL_Keycode held = 0;
+  std::vector<SDL_Keycode> walk;
+  std::map<std::string, std::vector<uint8_t>> stored;
+  String pack;
+  ReadNoScreen();
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title, ++since;
+    if (held != 0 && title >= releaseAt) PushKey(held, false), held = 0;
+    if (title == clickUpAt) PushMouse(SDL_MOUSEBUTTONUP, clickAt.first, clickAt.second);
+    auto press = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = title + 3; };
+    if (title > 5000 || next >= screens.size()) return host.Quit();
+    if (registered_.empty())
+      for (const String& n : ScreenRegistry::Names()) registered_.insert(n.ToUtf8());
+    if (title == 20) stored = StoreFiles(folder_), pack = game::LanguageForm::CurrentPackFile();
+    const TitleScreen& target = screens[next];
+    Seen& s = seen[next];
+    auto finish = [&] { ++next, crossRound = false, phase = Phase::TITLE, since = 0; };
+    switch (phase) {
+      case Phase::TITLE: {
+        if (String(top).ToUtf8() == target.name) {
+          s.screen = top, phase = Phase::SCREEN, since = 0, step = 0, walk = Walk(false);
+          break;
+        }
+        auto titleForm = Top<game::TitleForm>();
+        if (!titleForm || !titleForm->TitleSub() || since < 30 || since % 12 != 0) {
+          if (since > 600) finish();  // the title's button never took the focus
+          break;
+        }
+        const int32_t focus = titleForm->TitleSub()->KeyFocus_().GetFocusUId();
+        press(focus == target.button                          ? RET
+              : focus < 0 || focus == SubFormTitle::START_UID ? U
+                                                              : target.across);
+        break;
+      }
+      case Phase::SCREEN: {
+        if (String(top).ToUtf8() != target.name) {
+          s.openedByArrows.insert(top);
+          press(SDLK_ESCAPE), phase = Phase::LEAVING, since = 0;
+          break;
+        }
+        for (int32_t r = 0; r < target.rows(); ++r) s.choosable.insert(r);
+        if (const int32_t row = target.row(); row >= 0) s.reached.insert(row);
+        // A ✕: a back key's touch area in the window's upper half (the
+        // soft key "戻る" lies at its foot).
+        const auto cross = CrossCentre();
+        if (cross && cross->second < 240) s.cross = true;
+        if (since < 30 || (since - 30) % 6 != 0) break;
+        if (crossRound) {
+          if (cross) PushMouse(SDL_MOUSEBUTTONDOWN, cross->first, cross->second), clickAt = *cross;
+          clickUpAt = title + 3, phase = Phase::LEAVING, since = 0;
+        } else if (step < static_cast<int32_t>(walk.size()) &&
+                   (step < kLeastWalk ||
+                    !std::includes(s.reached.begin(), s.reached.end(), s.choosable.begin(), s.choosable.end()))) {
+          press(walk[static_cast<size_t>(step++)]);
+        } else {
+          press(SDLK_ESCAPE), phase = Phase::LEAVING, since = 0;
+        }
+        break;
+      }
+      case Phase::LEAVING:
+        if (QuitAsked()) {
+          // The back key fell through to the title's quit question.
+          s.quitAsked = true;
+          press(SDLK_ESCAPE), finish();
+        } else if (top == u"TitleForm" && !OnStack(s.screen)) {
+          (crossRound ? s.leftByCross : s.left) = true;
+          if (!crossRound && s.cross) {
+            crossRound = true, phase = Phase::TITLE, since = 0;
+          } else {
+            finish();
+          }
+        } else if (since % 40 == 0 && since <= kBackPresses * 40 && !crossRound) {
+          press(SDLK_ESCAPE);
+        } else if (since > kBackPresses * 40 + 40) {
+          finish();
+        }
+        break;
+    }
+  });
+  std::set<std::string> walked;
+  for (size_t i = 0; i < screens.size(); ++i) {
+    Verdict(screens[i].name, std::string(screens[i].registered) + " (from the title)", seen[i], true);
+    walked.insert(screens[i].registered);
+  }
+  EXPECT_EQ(game::LanguageForm::CurrentPackFile().ToUtf8(), pack.ToUtf8()) << "the walk changed the language";
+  EXPECT_FALSE(stored.empty()) << "the start wrote its store";
+  EXPECT_EQ(StoreFiles(folder_), stored) << "the walk changed a save";
+  Listed(walked, "title");
+}
+
 // The trading ship's point sale, as the ship comes in.
 TEST_F(KeyWalk, TheTradingShipsPointSaleIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {Awaited("SubFormPtsPurchaseSub", 1500)};
@@ -1579,6 +1727,43 @@ TEST_F(KeyWalk, TheMeetingsInformationIsWalkedByTheArrowsAndLeftByEscape) {
 TEST_F(KeyWalk, TheContestsEntryIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {AnsweringRequest(All::CONTEST, "SubFormContestTopSub")};
   Check(targets, WalkAll(KeptSessionStore(29), targets), "contest");
+}
+// The residents asking for a contest made as strong as it wants in each
+// parameter it judges (the kept town's are far below it, ContestRoadTest),
+// so that their judgement always wins.
+void StrengthenedForTheirContests() {
+  for (const auto& c : Map::GetAllCitizenList()) {
+    if (!c) continue;
+    for (const auto& r : Requests::GetRequestList(*c)) {
+      if (r.type_ != CitizenRequest::TYPE::CONTEST || !r.contest_ || !r.contest_->data_) continue;
+      const auto& wanted = r.contest_->data_->paramList_;
+      for (int32_t i = 0; i < 4 && i < wanted.Length(); ++i)
+        if (CitizenParam* p = c->GetParam(i); p && wanted[i] > 0)
+          p->valueMax_ = std::max(p->valueMax_, wanted[i]), p->value_ = wanted[i];
+    }
+  }
+}
+// A resident's rank-up after a won contest, as a player meets it in the kept
+// town of the contest's entry: the request answered from the menu's request
+// list as above; on the entry the arrows to "出発" and Return (the decision:
+// it pays the fee, and the judgement wins); the show, its result and the
+// win's reward moved on by Return; then the celebration of the resident's
+// new rank, which they leave on top, walked and left by Escape onto the
+// request list.
+TEST_F(KeyWalk, AResidentsRankUpAfterAWonContestIsWalkedByTheArrowsAndLeftByEscape) {
+  Target rankUp = Decided(AnsweringRequest(All::CONTEST, "SubFormCitizenRankUpSub"),
+                          {ReturnOn("SubFormContestTopSub", KeyID::_1)},  // "出発"
+                          "the contest entered and won");
+  const auto toTheEntry = rankUp.steer;
+  rankUp.steer = [toTheEntry]() -> SDL_Keycode {
+    const std::string top = TopName();
+    if (top == "SubFormContestExecutedSub" || top == "SubFormContestResultSub" || top == "SubFormGetSub") return RET;
+    return toTheEntry();
+  };
+  rankUp.prepare = StrengthenedForTheirContests;
+  rankUp.opening = 900;
+  const std::vector<Target> targets = {rankUp};
+  Check(targets, WalkAll(KeptSessionStore(29), targets), "contest-won");
 }
 TEST_F(KeyWalk, TheRecruitingListIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<Target> targets = {AnsweringRequest(All::RECRUIT, "SubFormRecruitListSub")};

@@ -65,6 +65,15 @@ class TitleScreenServices {
     ARDEL_DEFAULT_SERVED();
     return (void)e, false;
   }
+  // The transfer button's touch area as last drawn (x, y, width, height on
+  // the game view), for the title's keys and pad; none while none is drawn
+  // (a pending transfer shows its banner instead).
+  virtual std::optional<std::array<int32_t, 4>> TransferButtonArea() {
+    ARDEL_DEFAULT_SERVED();
+    return std::nullopt;
+  }
+  // Opens the transfer screen, as a release on the button does.
+  virtual void OpenTransfer() { ARDEL_DEFAULT_SERVED(); }
 
   static std::shared_ptr<TitleScreenServices> Get() { return Service<TitleScreenServices>::Get(); }
 
