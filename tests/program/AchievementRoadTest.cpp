@@ -5,6 +5,7 @@
 // town rank screen, left by "戻る"). The menu's town-rank entry then opens
 // the achievements; two clicks on the residents' row (incomplete) open its
 // hints above them, and Escape closes the hints back to the achievements.
+// The event's talk names that entry by the caption the menu draws.
 // Everything is done by SDL events pushed into the host's queue;
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
@@ -26,12 +27,34 @@ namespace achievement_road {
 using AchievementRoadTest = KeptTownTest;
 constexpr int32_t kRow = surface::GameView::VALUE_SELECT;
 
+// The caption the main menu on top draws for `id` (without its outline
+// markup); empty without a menu or such a button.
+std::string DrawnCaption(MenuId id) {
+  auto* menu = dynamic_cast<RuDoviRediro::MenuBase*>(TopForm());
+  if (menu == nullptr) return {};
+  for (const auto& group : menu->listMenuButtons_) {
+    if (!group) continue;
+    for (const auto& entry : group->ListChildren) {
+      if (!entry || entry->ButtonId() != id) continue;
+      std::string plain;
+      bool tag = false;
+      for (const char c : entry->DispText.ToUtf8()) {
+        if (c == '<') tag = true;
+        if (!tag) plain += c;
+        if (c == '>') tag = false;
+      }
+      return plain;
+    }
+  }
+  return {};
+}
+
 TEST_F(AchievementRoadTest, TheFirstRankTurnsTheTownRankEntryIntoTheAchievementsAndAResidentsRowOpensItsHints) {
   EventPlayer player;
   stage::ui::RgbaPixels achievements, hints;
   int32_t rankScreens = 0, residentsRate = -1, remain = -1, rowClicks = 0;
   bool unlockedAtStart = true, hintsClosed = false;
-  std::string afterHints;
+  std::string afterHints, rankCaption;
   ApplyForTheFirstRank(player, rankScreens);
   // Back in the town after the event's rank screen: the menu's town rank again.
   player.answers["SubFormTownRankSub"] = [&, apply = player.answers["SubFormTownRankSub"]](EventPlayer& p) {
@@ -68,6 +91,7 @@ TEST_F(AchievementRoadTest, TheFirstRankTurnsTheTownRankEntryIntoTheAchievements
       [&](platform::SdlHost& host) {
         if (player.Now() == 1) unlockedAtStart = AppData::GetInstance().SaveI(AppData::SAVEI_UNLOCK_ACHIEVEMENT) == 1;
         const std::string top = TopName();
+        if (top == "MenuSub" && rankCaption.empty()) rankCaption = DrawnCaption(MenuId::TOWN_RANK);
         if (top == "SubFormAchievementSub" && player.On() == 25 && !hintsClosed)
           achievements = host.Device()->ReadScreen();
         if (top == "SubFormAchivementHIntSub" && player.On() == 25) hints = host.Device()->ReadScreen();
@@ -79,6 +103,9 @@ TEST_F(AchievementRoadTest, TheFirstRankTurnsTheTownRankEntryIntoTheAchievements
   EXPECT_FALSE(unlockedAtStart) << "the kept town had no achievements yet";
   EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK), 1);
   EXPECT_TRUE(Told(player, "実績")) << "the event's talk";
+  ASSERT_FALSE(rankCaption.empty()) << "the menu drew its town-rank entry";
+  EXPECT_TRUE(Told(player, "「" + rankCaption + "」で実績"))
+      << "the talk names the entry as the menu shows it, \"" << rankCaption << "\"";
   EXPECT_GE(rankScreens, 2) << "the event showed the town rank";
   ASSERT_GT(achievements.width, 0) << "the town-rank entry opened the achievements";
   ASSERT_GE(residentsRate, 0);

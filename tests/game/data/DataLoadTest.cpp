@@ -475,8 +475,8 @@ uint64_t DigestOfRegistry(bool indexes) {
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0xf7a7d849c8a77dcdull;
-  constexpr uint64_t kStarted = 0x56ed0873f3aa4670ull;
+  constexpr uint64_t kLoaded = 0x59f032a4ae85f63full;
+  constexpr uint64_t kStarted = 0x35dac09ac80481daull;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
