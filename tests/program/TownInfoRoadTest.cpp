@@ -223,6 +223,50 @@ TEST_F(TownInfoRoadTest, TheNewTownRankEntrysTagLiesOnItsOwnButtonBesideItsGroup
   EXPECT_EQ(CountPixels(opened, x0 - 4 * k, y0, x0, y0 + 9 * k, red), 0) << "red left of the entry's button";
 }
 
+// The kept road's town of its first summer, where the town could rank up
+// and the first group holds an entry not yet opened: the main menu opened
+// by "メニュー" marks that group both NEW and with the rank-up count, and
+// the tag and the badge each show whole: the tag's red on the button left
+// of the badge, none of it on the badge, whose own colour and digit show.
+TEST_F(TownInfoRoadTest, AGroupsNewTagAndCountBadgeLieApartOnItsButton) {
+  constexpr int32_t kGroup = surface::GameView::VALUE_SELMENU | static_cast<int32_t>(MenuId::MAIN_1);
+  EventPlayer player;
+  player.inTown = [](EventPlayer& p) { p.Click(605, 452); };
+  int32_t menuFrames = 0, num = -1;
+  bool isNew = false;
+  stage::ui::RgbaPixels shot;
+  AreaRect button;
+  PlayFrom(
+      5, player,
+      [&](platform::SdlHost& host) {
+        auto* menu = dynamic_cast<RuDoviRediro::MenuBase*>(TopForm());
+        if (menu == nullptr || !AreaBox(kGroup) || ++menuFrames < 10) return false;
+        shot = host.Device()->ReadScreen(), button = *AreaBox(kGroup);
+        for (const auto& g : menu->listMenuButtons_)
+          if (g && g->ButtonId() == MenuId::MAIN_1) isNew = g->IsShowNew, num = g->Num;
+        return true;
+      },
+      600);
+  KeepCapture(shot, "menu-group-new-and-count.png");
+  ASSERT_GT(shot.width, 0) << "the menu opened";
+  ASSERT_TRUE(isNew) << "the group shows NEW";
+  ASSERT_EQ(num, 1) << "and the rank-up count";
+  const int32_t k = shot.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t x0 = button.x0, y0 = button.y0, x1 = button.x1, y1 = button.y1;
+  // The badge: 24 wide, its right edge 4 past the button's.
+  const int32_t bx0 = x1 - 20 * k, bx1 = x1 + 4 * k;
+  // The tag's deep red (216, 56, 40) and the badge's orange red (224, 96, 64).
+  auto tag = [](int32_t r, int32_t g, int32_t b) { return r > 180 && g < 70 && b < 60; };
+  auto badge = [](int32_t r, int32_t g, int32_t b) {
+    return std::abs(r - 224) < 16 && std::abs(g - 96) < 16 && std::abs(b - 64) < 16;
+  };
+  auto white = [](int32_t r, int32_t g, int32_t b) { return r > 230 && g > 230 && b > 230; };
+  EXPECT_GT(CountPixels(shot, x0, y0, bx0, y1, tag), 40 * k * k) << "the tag on the button, left of the badge";
+  EXPECT_EQ(CountPixels(shot, bx0, y0, bx1, y1, tag), 0) << "the tag over the badge";
+  EXPECT_GT(CountPixels(shot, bx0, y0, bx1, y1, badge), 150 * k * k) << "the badge shows whole";
+  EXPECT_GT(CountPixels(shot, bx0 + 6 * k, y0 + 7 * k, bx1 - 6 * k, y1 - 7 * k, white), 4 * k * k) << "its digit";
+}
+
 // The kept road's town of its third winter, a year after its wedding,
 // still a "村" that has met the first rank's conditions: the main menu's
 // town rank applies, the rank rises in the saved state and the celebration

@@ -86,9 +86,10 @@ MenuEx::MenuEx() {
   TextMarginRight = 15, TextMarginLeft = 25;
   TextMarginRightSub = 10, TextMarginLeftSub = 17;
   IconMarginRight = 2;
-  // The NEW tag of a first-column button stands at the button's top right,
-  // clear of its icon and its caption (the button is 70 wide).
-  NewMargin = 18, NewMarginSub = 105;
+  // With these margins a first-column button's NEW tag stands at its top
+  // left, over the top of its icon, and clear of its count badge, which
+  // stands at its right end (the button is 70 wide).
+  NewMargin = 62, NewMarginSub = 105;
   NumMargin = -4, NumMarginSub = -12;
   topY_ = -12, topYYoko_ = 0;
   isBackOnTouchOutside_ = false;

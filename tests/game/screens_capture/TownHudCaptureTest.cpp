@@ -594,12 +594,14 @@ TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteB
     EXPECT_GT(Count(shot, 26 * s, (y + 4) * s, 48 * s, (y + 18) * s, white), 12 * s * s) << "the caption";
   }
   // The NEW mark: a red tag 16 wide with its white letters at the top
-  // right of "建築", none of it over the button's icon or its caption.
+  // left of "建築", over the top of its icon (7 in from the button's left
+  // edge), none of it over the caption or right of it, where a count badge
+  // stands.
   const auto red = Near(0xd83828, 30);
-  EXPECT_GT(Count(shot, 47 * s, 0, 67 * s, 9 * s, red), 25 * s * s) << "NEW";
-  EXPECT_GT(Count(shot, 48 * s, 1 * s, 66 * s, 8 * s, white), 4 * s * s) << "its letters";
-  EXPECT_EQ(Count(shot, 0, 0, 25 * s, 24 * s, red), 0) << "NEW covers the icon";
-  EXPECT_EQ(Count(shot, 25 * s, 9 * s, 47 * s, 20 * s, red), 0) << "NEW covers the caption";
+  EXPECT_GT(Count(shot, 5 * s, 0, 25 * s, 9 * s, red), 25 * s * s) << "NEW";
+  EXPECT_GT(Count(shot, 8 * s, 1 * s, 22 * s, 8 * s, white), 4 * s * s) << "its letters";
+  EXPECT_EQ(Count(shot, 0, 9 * s, 25 * s, 24 * s, red), 0) << "NEW below the button's top band";
+  EXPECT_EQ(Count(shot, 25 * s, 0, 76 * s, 24 * s, red), 0) << "NEW over the caption or the badge";
   EXPECT_EQ(Count(shot, 0, 24 * s, 24 * s, 34 * s, red), 0) << "no NEW on the next button";
   // The count: "7" in white on the 24-wide badge 4 right of "行動"'s edge,
   // clear of the caption.
