@@ -687,7 +687,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormRankingSub", "walk:first-rank (the first rank applied for by keys on the way)"},
     {"SubFormRealStateSub", "walk:office (a real-estate office chosen in the build menu and put down by keys on the way)"},
     {"SubFormRebuildingListSub", "walk:rebuilding (the kept cafe rebuilt by keys on the way: the first rebuild puts the list in the menu)"},
-    {"SubFormRebuildingSub", "walk:rebuilding (the last kept town played on into its seventh year, when its cafe of level 3 is 48 days old)"},
+    {"SubFormRebuildingSub", "walk:rebuilding (the last kept town played on into its seventh year, when its cafe of level 3 is 48 days old: the days played in the development configuration with its speed-up held and saved by the menu's keys, the walk then continuing that save in the player's)"},
     {"SubFormReceiveSub", "walk:later"},
     {"SubFormRecruitListSub", "walk:recruiting"},
     {"SubFormReviewSub", "walk:review (the wedding's registration on the way decided by keys as it stands)"},
@@ -1218,6 +1218,40 @@ class KeyWalk : public MenuScreensKeyWalkTest {
       EXPECT_TRUE(registered_.count(screen)) << screen << " is listed but the program registers no such screen";
   }
 
+  // The store the program saved in the town continued from `store` once
+  // `due` held there: the days until then played in the development
+  // configuration with the digit key 4 held over the town (five times the
+  // logic passes a drawn frame), the notices met on the way closed by
+  // Escape, then the game saved by the menu's keys. Empty: `due` did not
+  // hold within `limit` town frames, or the save was not made.
+  std::vector<RecordFile> SavedOnceDue(const std::vector<RecordFile>& store, const std::function<bool()>& due,
+                                       int32_t limit) {
+    LayStore(store);
+    development_ = true;
+    ReadNoScreen();
+    Player opener, closer;
+    SpeedUp speedUp;
+    KeySave save;
+    int32_t town = -1, on = 0, dueAt = -1;
+    bool reached = false, saved = false;
+    std::u16string last;
+    PlayTown(opener, town, [&](const std::u16string& top, platform::SdlHost& host) {
+      closer.Frame(town);
+      on = top == last ? on + 1 : 0, last = top;
+      const bool inTown = top == u"GameForm" && GameForm::current_ && GameForm::current_->map_;
+      if (!reached && inTown && due()) reached = true, dueAt = town;
+      speedUp.Hold(!reached && inTown);
+      saved = save.Frame(reached) || saved;
+      const bool saving = top == u"MenuSub" || top == u"SubFormDialogSaveSub";
+      if (!inTown && !saving && on >= 30 && closer.Idle()) closer.Press(SDLK_ESCAPE, 40);
+      if (save.Done() || town > limit) host.Quit();
+    });
+    development_ = false;
+    std::cout << "due at town frame " << dueAt << ", saved by frame " << town << std::endl;
+    if (!reached || !saved) return {};
+    return RecordFilesIn(folder_ / "rs");
+  }
+
   std::set<std::string> registered_;
   // The town frames a walk plays at most.
   int32_t frameLimit_ = 16000;
@@ -1277,17 +1311,21 @@ TEST_F(KeyWalk, TheSystemScreensAreWalkedByTheArrowsAndLeftByEscapeAndTheirCross
 // rebuilds the cafe where it stands), which the town answers by
 // the celebration of its type's first completion once its building is
 // done; the first rebuild puts the list of rebuilds in the menu, which
-// opens it.
+// opens it. The days until the cafe is due (some 18,000 town frames at the
+// kept fast speed) are played first in the development configuration with
+// the digit key 4 held, which runs five times the town's passes a drawn
+// frame, and the game saved there by the menu's keys; the walk continues
+// that save in the player's configuration.
 TEST_F(KeyWalk, TheCafesRebuildingAndTheListOfRebuildsAreWalkedByTheArrowsAndLeftByEscape) {
-  Target due = AtBuilding(CafeDueForRebuilding, {}, "SubFormRebuildingSub");
-  due.patience = 24000;
+  const std::vector<RecordFile> due = SavedOnceDue(
+      KeptSessionStore(kLastKeptSession), [] { return CafeDueForRebuilding() != nullptr; }, 8000);
+  ASSERT_FALSE(due.empty()) << "the kept cafe came due for rebuilding and the town was saved";
   const std::vector<Target> targets = {
-      due,
+      AtBuilding(CafeDueForRebuilding, {}, "SubFormRebuildingSub"),
       Decided(AtBuilding(CafeDueForRebuilding, {}, "SubFormNewBuildingSub"),
               {ReturnOn("SubFormRebuildingSub", SubFormRebuildingSub::KEY_REBUILD)}, "the cafe rebuilt"),
       {B::REBUILDING_LIST, {}, "SubFormRebuildingListSub"}};
-  frameLimit_ = 26000;
-  Check(targets, WalkAll(KeptSessionStore(kLastKeptSession), targets), "rebuilding");
+  Check(targets, WalkAll(due, targets), "rebuilding");
 }
 
 // The menu's save, as a player saves by keys: "M" opens the menu and its
