@@ -185,6 +185,9 @@ class ProgramWiringTest : public ProgramReplayTest {
     platform::HostOptions o;
     o.headless = true;
     o.fixedStep = true;
+    // No frame's screen is read but for the captures asked for: the GL work
+    // of the others is left out.
+    o.drawReadScreensOnly = captures == nullptr;
     std::shared_ptr<platform::SdlHost> host;
     Input input;
 
