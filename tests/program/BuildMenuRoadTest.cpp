@@ -402,3 +402,50 @@ TEST_F(BuildMenuRoadTest, KeysDecideTheSameRowWhereverThePointerRests) {
 }
 
 }  // namespace build_menu_road
+
+namespace build_menu_road {
+
+// The arrows across the build menu's lines walk its tabs as well: Right
+// on the last row of a line wraps to the line's first row and shows the
+// next tab (Left on a line's first row, the one before). The rows then
+// shown are that tab's: from the first row ("道"), Right, Right comes to
+// the shops' first row, the cafe, and Return decides it.
+TEST_F(BuildMenuRoadTest, RightPastALinesEndShowsTheNextTabsRows) {
+  LayStore(GoldenStore());
+  int32_t town = -1, talkAt = -1, menuAt = -1, shownTab = -2, focusRow = -2, stateAtEnd = -2, placing = -1;
+  std::string rowName;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    const int32_t on = OnTheBuildMenu(player, town, top, talkAt, menuAt);
+    if (on < 0) {
+      if (town == 1200) host.Quit();
+      return;
+    }
+    player.Key(30, on, SDLK_DOWN);
+    player.Key(50, on, SDLK_RIGHT);
+    player.Key(70, on, SDLK_RIGHT);
+    if (on == 90) {
+      // The tab the rules show and the row the focus stands on.
+      if (auto* menu = dynamic_cast<SubFormChipModelListSub*>(TopForm()); menu && menu->List()) {
+        shownTab = menu->tab_;
+        focusRow = menu->List()->KeyFocusId();
+        if (focusRow >= 0 && focusRow < menu->chipModelNameList_.Length())
+          rowName = menu->chipModelNameList_[focusRow].ToUtf8();
+      }
+    }
+    player.Key(95, on, SDLK_RETURN);
+    if (on == 130) {
+      GameForm* form = GameForm::current_;
+      stateAtEnd = form ? form->state_ : -3;
+      if (form && form->buildChipModel_) placing = form->buildChipModel_->id_;
+      host.Quit();
+    }
+  });
+  ASSERT_GT(menuAt, 0) << "the build menu opened";
+  EXPECT_EQ(shownTab, 1) << "the rows shown are the shops' tab's";
+  EXPECT_EQ(focusRow, 0) << "the focus stands on the line's first row (" << rowName << ")";
+  EXPECT_EQ(stateAtEnd, GameForm::STATE_BUILD) << "Return decided the shops' first row";
+  EXPECT_EQ(placing, kCafeModel) << "the row decided is the cafe, the shops' first";
+}
+
+}  // namespace build_menu_road

@@ -761,7 +761,8 @@ bool LayoutScreen::OnTouchEvent(stage::surface::TouchEvent& e) {
 
 // A pad key on a list drawn this frame and not scrolling: a moved selection
 // is reported, a decided row is chosen (closing when the rules answer
-// true); a decision in the tabs chooses the tab.
+// true); a decision in the tabs, or a move across a line's end onto
+// another tab, chooses the tab.
 bool LayoutScreen::OnClick(KeyID keyId) {
   for (auto& s : lists_) {
     if (!s.list || !s.list->IsDrawedThisFrame || s.list->IsScrolling()) continue;
@@ -771,6 +772,10 @@ bool LayoutScreen::OnClick(KeyID keyId) {
       if (id != -1) PreOnChangeSelectScrollList(id);
       if (s.list->KeyFocusMode() == ScrollList::KEY_FOCUS_MODE::TAB && &s == lists_.data())
         OnSelectedTab0(s.list->SelectingTabId());
+    } else if (result == ScrollList::RESULT_ONCLICK::CHANGE_TAB) {
+      // A key past a line's end (or before its start) moved the list onto
+      // the next (previous) tab: the rules show that tab's rows.
+      if (&s == lists_.data()) OnSelectedTab0(s.list->SelectingTabId());
     } else if (result == ScrollList::RESULT_ONCLICK::SELECTED) {
       if (s.list->KeyFocusMode() == ScrollList::KEY_FOCUS_MODE::TAB) {
         if (&s == lists_.data()) OnSelectedTab0(s.list->SelectingTabId());
