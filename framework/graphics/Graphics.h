@@ -345,6 +345,9 @@ class Graphics : public GraphicsServices {
   // then its trousers), under the second's in the first plane's colour (a
   // head's hair, then a cap that follows the clothes). A colour of 0 draws
   // no plane of its own, its sheet height still telling the pictures apart.
+  // With `argb3` the only colour, only the pictures that show its plane take
+  // the light; every other picture draws as it does untinted (a resident's
+  // body, which keeps no third grid, in its kind's own top and hair).
   // Not nested; a reset clears it.
   void SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeight2 = 0, int32_t argb2 = 0, int32_t argb3 = 0);
   void ClearTintPlane();
@@ -765,9 +768,13 @@ class Graphics : public GraphicsServices {
   int32_t blendMode_ = 0, blendRgba_ = 0;
   // The tint planes (SetTintPlane): each sheet height (0: none) and plane's
   // blend colour (0: none drawn) with the third grid's colour after them,
-  // whether planes are set and whether a plane is being drawn.
+  // whether planes are set and whether a plane is being drawn. With the
+  // third colour alone the light (`tintLight_`) is set only around the
+  // pictures with a third grid, while the blend mode is still the one the
+  // planes were set under (`tintUnder_`: mode and colour).
   int32_t tintSheetHeight_[2]{}, tintPlaneRgba_[3]{};
-  bool tintActive_ = false, drawingTintPlane_ = false;
+  int32_t tintLight_ = 0, tintUnder_[2]{};
+  bool tintActive_ = false, drawingTintPlane_ = false, tintLightLate_ = false;
   EngineColor blendColor_{};
   std::vector<std::array<int32_t, 2>> blendModeStack_;
   int32_t blendModeCount_ = 0;

@@ -190,7 +190,16 @@ void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeig
     return;
   const EngineColor light = blendMode_ == BLEND_LIGHT ? blendColor_ : EngineColor{1, 1, 1, 1};
   const auto channel = [](float v) { return Clamp255(static_cast<int32_t>(v * 255.0f + 0.5f)); };
-  PushBlendMode(BLEND_LIGHT, channel(light.r), channel(light.g), channel(light.b), channel(light.a));
+  // The state as it was, given back by ClearTintPlane. With the third colour
+  // alone most pictures (every one without a third grid) show no plane:
+  // they keep it, and so their materials, and only the pictures with a
+  // third grid take the light as they are drawn.
+  PushBlendMode();
+  tintUnder_[0] = blendMode_, tintUnder_[1] = blendRgba_;
+  tintLightLate_ = argb == 0 && argb2 == 0;
+  SetBlendMode(BLEND_LIGHT, channel(light.r), channel(light.g), channel(light.b), channel(light.a));
+  tintLight_ = blendRgba_;
+  if (tintLightLate_) SetBlendMode(tintUnder_[0], tintUnder_[1]);
   const int32_t heights[2] = {sheetHeight, sheetHeight2}, colours[3] = {argb, argb2, argb3};
   for (int32_t k = 0; k < 3; ++k) {
     const EngineColor tint = ArgbToColor(colours[k]);
@@ -208,7 +217,7 @@ void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeig
 void Graphics::ClearTintPlane() {
   if (!tintActive_) return;
   tintSheetHeight_[0] = tintSheetHeight_[1] = tintPlaneRgba_[0] = tintPlaneRgba_[1] = tintPlaneRgba_[2] = 0;
-  tintActive_ = false;
+  tintActive_ = tintLightLate_ = false;
   PopBlendMode();
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -475,6 +476,33 @@ TEST_F(GraphicsImageTest, APictureThreeTimesTheFirstSheetTakesTheThirdColourUnde
         EXPECT_NEAR(v.g, ((colour >> 8) & 0xFF) / 255.0f, 0.01) << c.head << " " << i;
       }
     }
+  }
+}
+
+// A third colour alone (a resident's own trousers, its top and hair its
+// kind's own) tints nothing but a picture with a third grid under the first
+// plane's sheets: a body without one, a head, a capped head and a picture of
+// no sheet draw as they do untinted, in the same program and state with the
+// same vertices, so that they keep the materials and the draws of the
+// pictures drawn untinted beside them.
+TEST_F(GraphicsImageTest, AThirdColourAloneDrawsAPictureWithoutAThirdGridAsItIsUntinted) {
+  constexpr uint32_t kBottom = 0xFF60A020u;
+  for (const int32_t height : {16, 20, 30, 8}) {
+    auto picture = Picture(8, height);
+    const auto drawn = [&](bool tinted) {
+      recording_->ClearCalls();
+      if (tinted) g_->SetTintPlane(8, 0, 10, 0, static_cast<int32_t>(kBottom));
+      g_->DrawImage(picture, 0, 0, 0, 2, 8, 4);
+      if (tinted) g_->ClearTintPlane();
+      std::vector<std::string> calls;
+      for (const auto& c : recording_->CallsOf({Kind::State, Kind::Draw})) calls.push_back(c.Describe());
+      return calls;
+    };
+    drawn(false);  // the state of the untinted draw set
+    const auto untinted = drawn(false);
+    ASSERT_FALSE(untinted.empty()) << height;
+    EXPECT_EQ(drawn(true), untinted) << "a picture " << height << " high";
+    EXPECT_EQ(g_->BlendMode(), Graphics::BLEND_NONE);
   }
 }
 

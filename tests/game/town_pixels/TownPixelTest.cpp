@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -3110,6 +3111,66 @@ TEST_F(TownPixelTest, TouristsOfOneKindTellApartByTheirTrousersAtAGlance) {
       EXPECT_GE(apart, 45) << "trousers " << bottoms[i].first << " and trousers " << bottoms[j].first;
     }
   }
+}
+
+// A resident's body keeps no trousers' plane, so whatever trousers its id
+// gives, a resident in its kind's own top and hair draws as one in its kind's
+// own everything: beside such a resident of its kind, the town shows the
+// same pixels in the same draws, its pictures in the other's materials.
+TEST_F(TownPixelTest, AResidentsTrousersChangeNeitherItsPixelsNorTheTownsDraws) {
+  int32_t kind = -1;
+  for (const auto& c : Data::GetInstance().citizenData().Slots()) {
+    if (c && c->type_ == CitizenData::TYPE::CITIZEN && !c->isSpecial_) kind = c->id_;
+  }
+  ASSERT_GE(kind, 0);
+  const auto at = testing::FirstFreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  // One id in the kind's own top and hair for each trousers the ids give.
+  constexpr int32_t kBottoms = Res::HumanTint::HUMAN_BOTTOMS_END;
+  std::vector<String> ids(kBottoms);
+  for (int32_t i = 0, found = 0; i < 20000 && found < kBottoms; ++i) {
+    const String id = String::FromUtf8("resident-" + std::to_string(i));
+    if (CitizenData::TopTint(id, CitizenData::AGE::ADULT) != 0) continue;
+    if (CitizenData::HairTint(id, CitizenData::AGE::ADULT) != 0) continue;
+    String& slot = ids[static_cast<size_t>(CitizenData::BottomTint(id, CitizenData::AGE::ADULT))];
+    if (slot.IsNullOrEmpty()) slot = id, ++found;
+  }
+  for (const String& id : ids) ASSERT_FALSE(id.IsNullOrEmpty());
+  auto& gl = *ardel::test::SharedGlBackend();
+  struct Shown {
+    stage::ui::RgbaPixels frame;
+    int64_t draws = 0;
+    std::map<String, int32_t> materials;  // the groups drawn by material
+  };
+  // The town with the first id's resident and another beside it; its
+  // second frame (the first makes the builders).
+  const auto shown = [&](const String& other) {
+    map_->psnger_.clear();
+    AddWalker(kind, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT)->citizenId_ = ids[0];
+    AddWalker(kind, CitizenData::AGE::ADULT, at->X - 1, at->Y, Creature::DIR_FRONT_LEFT)->citizenId_ = other;
+    Render();
+    Shown out;
+    const int64_t draws = gl.Covered().targetDraws;
+    stage::util::Log::StartLogDrawCall();
+    out.frame = Render();
+    out.materials = stage::util::Log::EndLogDrawCall();
+    out.draws = gl.Covered().targetDraws - draws;
+    return out;
+  };
+  const Shown alike = shown(ids[0]);
+  const stage::ui::RgbaPixels bare = [&] {
+    map_->psnger_.clear();
+    return Render();
+  }();
+  ASSERT_GE(DiffBox(bare, alike.frame)[2], 0) << "the residents were not drawn";
+  for (int32_t bottom = 1; bottom < kBottoms; ++bottom) {
+    const Shown other = shown(ids[static_cast<size_t>(bottom)]);
+    EXPECT_EQ(DiffBox(alike.frame, other.frame)[2], -1) << "trousers " << bottom << " changed the pixels";
+    EXPECT_EQ(other.draws, alike.draws) << "trousers " << bottom;
+    EXPECT_EQ(other.materials, alike.materials) << "trousers " << bottom;
+  }
+  map_->psnger_.clear();
 }
 
 // A kind found while the town runs (an event's find) has its figure read as
