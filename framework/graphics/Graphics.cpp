@@ -166,7 +166,7 @@ void Graphics::ResetRender() {
   blendModeCount_ = 0;
   SetBlendMode(0, 0);
   tintSheetHeight_[0] = tintSheetHeight_[1] = tintPlaneRgba_[0] = tintPlaneRgba_[1] = tintPlaneRgba_[2] = 0;
-  tintActive_ = drawingTintPlane_ = tintLightLate_ = false;
+  tintActive_ = drawingTintPlane_ = false;
   originX_ = originY_ = 0;
   font_.Init();
   depthOffset_ = 0;

@@ -769,12 +769,13 @@ class Graphics : public GraphicsServices {
   // The tint planes (SetTintPlane): each sheet height (0: none) and plane's
   // blend colour (0: none drawn) with the third grid's colour after them,
   // whether planes are set and whether a plane is being drawn. With the
-  // third colour alone the light (`tintLight_`) is set only around the
+  // third colour alone (TintLightLate) the light (`tintLight_`) is set only around the
   // pictures with a third grid, while the blend mode is still the one the
   // planes were set under (`tintUnder_`: mode and colour).
   int32_t tintSheetHeight_[2]{}, tintPlaneRgba_[3]{};
   int32_t tintLight_ = 0, tintUnder_[2]{};
-  bool tintActive_ = false, drawingTintPlane_ = false, tintLightLate_ = false;
+  bool tintActive_ = false, drawingTintPlane_ = false;
+  bool TintLightLate() const { return tintActive_ && tintPlaneRgba_[0] == 0 && tintPlaneRgba_[1] == 0; }
   EngineColor blendColor_{};
   std::vector<std::array<int32_t, 2>> blendModeStack_;
   int32_t blendModeCount_ = 0;

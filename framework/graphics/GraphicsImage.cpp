@@ -191,8 +191,8 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
   // With the third colour alone only a picture of the first plane's sheets
   // with a third grid shows a plane: it alone takes the light the planes
   // were set in (while the blend mode is still theirs), with its planes.
-  const bool thirdGrid = tinting && tintLightLate_ && tintPlaneRgba_[2] != 0 && tintSheetHeight_[0] > 0 &&
-                         pictureHeight == 3 * tintSheetHeight_[0];
+  const bool lightLate = tinting && TintLightLate();
+  const bool thirdGrid = lightLate && tintSheetHeight_[0] > 0 && pictureHeight == 3 * tintSheetHeight_[0];
   const bool lateLight = thirdGrid && blendMode_ == tintUnder_[0] && blendRgba_ == tintUnder_[1];
   if (lateLight) PushBlendMode(BLEND_LIGHT, tintLight_);
   ScopeExit endLight{[&] {
@@ -200,7 +200,7 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
   }};
   _drawBitmap(image, dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy), swidth, sheight);
   // The same window of the picture's tint plane over it, in the plane's colour.
-  if (!tinting || (tintLightLate_ && !thirdGrid)) return;
+  if (!tinting || (lightLate && !thirdGrid)) return;
   const auto plane = [&](int32_t below, int32_t rgba) {
     if (rgba == 0) return;
     drawingTintPlane_ = true;

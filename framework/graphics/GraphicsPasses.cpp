@@ -196,10 +196,10 @@ void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeig
   // third grid take the light as they are drawn.
   PushBlendMode();
   tintUnder_[0] = blendMode_, tintUnder_[1] = blendRgba_;
-  tintLightLate_ = argb == 0 && argb2 == 0;
+  const bool lightLate = argb == 0 && argb2 == 0;
   SetBlendMode(BLEND_LIGHT, channel(light.r), channel(light.g), channel(light.b), channel(light.a));
   tintLight_ = blendRgba_;
-  if (tintLightLate_) SetBlendMode(tintUnder_[0], tintUnder_[1]);
+  if (lightLate) SetBlendMode(tintUnder_[0], tintUnder_[1]);
   const int32_t heights[2] = {sheetHeight, sheetHeight2}, colours[3] = {argb, argb2, argb3};
   for (int32_t k = 0; k < 3; ++k) {
     const EngineColor tint = ArgbToColor(colours[k]);
@@ -217,7 +217,7 @@ void Graphics::SetTintPlane(int32_t sheetHeight, int32_t argb, int32_t sheetHeig
 void Graphics::ClearTintPlane() {
   if (!tintActive_) return;
   tintSheetHeight_[0] = tintSheetHeight_[1] = tintPlaneRgba_[0] = tintPlaneRgba_[1] = tintPlaneRgba_[2] = 0;
-  tintActive_ = tintLightLate_ = false;
+  tintActive_ = false;
   PopBlendMode();
 }
 
