@@ -298,6 +298,7 @@ void SdlHost::ReadEvents(stage::ui::IApplication& app) {
       if (!laterButtons_.empty() || (changed & bit) != 0) {
         // A bounded wait: a flood of clicks is not kept without end.
         if (laterButtons_.size() < 256) laterButtons_.push_back(e);
+        pointerEntered_ = false;
         return;
       }
       changed |= bit;
@@ -307,11 +308,21 @@ void SdlHost::ReadEvents(stage::ui::IApplication& app) {
   for (const SDL_Event& e : waiting) read(e);
   SDL_Event e;
   while (SDL_PollEvent(&e)) read(e);
+  pointerEntered_ = false;
 }
 
 // One SDL event. Each kind has its own branch (new input kinds add theirs).
 void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
   if (guiEvent_) guiEvent_(e);
+  // A window that opens under the pointer, or that the pointer comes back
+  // into, is told the pointer's place by a motion right after the entry.
+  // That motion is no move in the window: a player who plays by keys alone
+  // while the pointer rests where the desktop left it has no pointer in the
+  // game (the lists and buttons under it take no focus), as a phone has no
+  // touch until a finger comes down. The pointer counts from its first move
+  // or button in the window.
+  const bool restingPlace = pointerEntered_ && e.type == SDL_MOUSEMOTION;
+  pointerEntered_ = e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_ENTER;
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -340,7 +351,7 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: {
       // SDL's mouse copies of touches: the finger events tell those.
-      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      if (e.motion.which == SDL_TOUCH_MOUSEID || restingPlace) break;
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         TakenIntoUse(app);
         ShiftsTyping();

@@ -200,6 +200,9 @@ class SdlHost : public stage::ui::HostServices {
   static constexpr int32_t kShiftTapTurns = 3;
   // Mouse button events held for the next turn (see ReadEvents).
   std::vector<SDL_Event> laterButtons_;
+  // The last event read this turn was the pointer's entry into the window:
+  // the motion SDL sends with it is where the pointer rested, not a move.
+  bool pointerEntered_ = false;
   String launchArguments_;
   std::shared_ptr<SdlPointer> pointer_ = std::make_shared<SdlPointer>();
   std::function<void(const SDL_Event&)> guiEvent_;

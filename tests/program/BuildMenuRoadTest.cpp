@@ -449,3 +449,88 @@ TEST_F(BuildMenuRoadTest, RightPastALinesEndShowsTheNextTabsRows) {
 }
 
 }  // namespace build_menu_road
+
+namespace build_menu_road {
+
+// The place of the build menu's fourth row (the second line's right cell)
+// in the 640 x 480 window.
+constexpr int32_t kFourthRowX = 424, kFourthRowY = 200;
+
+// The build menu as a keyboard player meets it in a window that opened
+// under the mouse pointer, which rests where the desktop left it, over the
+// list's fourth row: the kept town continued by Return alone, "メニュー"
+// (M), "建築" (Down, Up, Return) and the first opening's talk read through
+// by Return. A pointer that has not moved in the window is no pointer: the
+// menu opens with no row under the focus, and the first Down enters the list
+// on its first row ("道"). A mouse player's pointer that moves over a row
+// while the menu stands takes that row.
+TEST_F(BuildMenuRoadTest, APointerRestingWhereTheWindowOpenedTakesNoRowAMovingOneDoes) {
+  struct Case {
+    const char* name;
+    bool moves;            // the pointer moves a pixel while the menu stands
+    int32_t focusBefore;   // the focus row before the first key
+    int32_t chosenByDown;  // the row the first Down chooses (-2: not looked at)
+  } cases[] = {
+      {"resting where the window opened", false, -1, 0},
+      {"moved over the fourth row", true, 3, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != &cases[0]) {
+      TearDown();
+      SetUp();
+    }
+    LayStore(GoldenStore());
+    int32_t frame = 0, on = 0, step = 0, menuAt = -1, focusBefore = -2, chosenByDown = -2;
+    bool talked = false, inside = false;
+    std::u16string last;
+    Player keys;
+    Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+      ++frame;
+      if (frame == 1) PushPointerResting(kFourthRowX, kFourthRowY);
+      keys.Frame(frame);
+      if (top != last) last = top, on = 0, step = 0;
+      ++on;
+      if (frame > 3000) host.Quit();
+      if (top == u"SubFormTalkSub") talked = true;
+      if (menuAt < 0 && talked && top == u"SubFormChipModelListSub") menuAt = frame;
+      if (menuAt > 0) {
+        auto* menu = dynamic_cast<SubFormChipModelListSub*>(TopForm());
+        const auto* list = menu ? menu->List() : nullptr;
+        const int32_t at = frame - menuAt;
+        if (c.moves && at == 10) PushPointerMove(kFourthRowX + 1, kFourthRowY);
+        if (at == 30 && list) {
+          focusBefore = list->KeyFocusId();
+          // The resting place lies on the fourth row's cell.
+          if (const auto* r = list->TouchRect()) {
+            const int32_t s = 640 / surface::GameView::GetInstance()->GetGameWidth();
+            const int32_t gx = kFourthRowX / s - r->x, gy = kFourthRowY / s - r->y - list->GetScroll();
+            inside = gx >= 111 && gx < 222 && gy >= 47 && gy < 94;
+          }
+        }
+        keys.Key(40, at, SDLK_DOWN);
+        if (at == 60 && list) chosenByDown = list->SelectedId();
+        if (at == 70) host.Quit();
+        return;
+      }
+      if (!keys.Idle() || on < 20) return;
+      if (top == u"GameForm") {
+        keys.Press(SDLK_m, 40);
+      } else if (top == u"MenuSub") {
+        static const SDL_Keycode kBuild[] = {SDLK_DOWN, SDLK_UP, SDLK_RETURN};
+        if (step < 3) keys.Press(kBuild[step++], 12);
+      } else if (top != u"SubFormChipModelListSub") {
+        // The title, the slot, its "つづきから", the talk: Return.
+        keys.Press(SDLK_RETURN, 40);
+      }
+    });
+    ASSERT_GT(menuAt, 0) << "the build menu opened by keys";
+    EXPECT_TRUE(inside) << "the pointer rests on the fourth row";
+    EXPECT_EQ(focusBefore, c.focusBefore) << "the focus row before the first key";
+    if (c.chosenByDown != -2) {
+      EXPECT_EQ(chosenByDown, c.chosenByDown) << "the first Down's row";
+    }
+  }
+}
+
+}  // namespace build_menu_road

@@ -9,7 +9,9 @@
 // from the main menu, a quit by the game's own question, and a second start
 // that continues the saved town. Everything is SDL key events pushed into
 // the host's queue; the frames looked at show no debug layer, and the saved
-// record is read back.
+// record is read back. Each start's window opens under the mouse pointer,
+// which rests at the window's centre (where a desktop leaves it) all the
+// way: the lists opened by keys under it still enter on their first rows.
 // ARDEL_REPLAY_TRACE_EVENTS=1 prints each screen met; ARDEL_KEEP_CAPTURE=
 // <folder> keeps the frames looked at.
 #include <gtest/gtest.h>
@@ -301,6 +303,7 @@ TEST_F(FirstDayKeysRoadTest, AnEmptyFolderToASavedTownByKeysAlone) {
     Player keys;
     Play([&](int32_t, const std::u16string& topName, platform::SdlHost& host) {
       ++r.frame;
+      if (r.frame == 1) PushPointerResting(320, 240);
       keys.Frame(r.frame);
       const std::string top = String(topName).ToUtf8();
       if (top != r.last) {

@@ -56,6 +56,27 @@ inline void PushKey(SDL_Keycode key, bool down) {
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   SDL_PushEvent(&e);
 }
+// The window opened under the pointer resting at (x, y) of its pixels, as
+// a real window learns it: SDL's entry of the pointer into the window and
+// the motion to the pointer's place that comes with it (relative move 0).
+inline void PushPointerResting(int32_t x, int32_t y) {
+  SDL_Event enter{};
+  enter.type = SDL_WINDOWEVENT;
+  enter.window.event = SDL_WINDOWEVENT_ENTER;
+  SDL_PushEvent(&enter);
+  SDL_Event place{};
+  place.type = SDL_MOUSEMOTION;
+  place.motion.x = x, place.motion.y = y;
+  SDL_PushEvent(&place);
+}
+// The pointer moved by the player to (x, y) of the window's pixels.
+inline void PushPointerMove(int32_t x, int32_t y, int32_t dx = 1, int32_t dy = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x, e.motion.y = y;
+  e.motion.xrel = dx, e.motion.yrel = dy;
+  SDL_PushEvent(&e);
+}
 // Text typed into the text-entry panel, as the host's text event brings it.
 inline void PushTyped(const char* text) {
   SDL_Event e{};

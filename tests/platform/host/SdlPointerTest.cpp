@@ -231,3 +231,94 @@ TEST(SdlPointerTest, TheMouseCarriesTheLeftPresssCountOfQuickClicks) {
   EXPECT_TRUE(pointer.Mouse().left);
   EXPECT_EQ(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1), 2);
 }
+
+// A window that opens under the pointer, or that the pointer comes back
+// into, gets SDL's entry and a motion to where the pointer rests. That is
+// no move of the player's: the host reports no pointer (or keeps where it
+// last was) until the pointer moves or a button goes down in the window.
+TEST(SdlPointerTest, ThePointersPlaceAtTheWindowsEntryIsNoMove) {
+  const auto folder = std::filesystem::temp_directory_path() / ("ardel-pointer-entry-" + std::to_string(::getpid()));
+  stage::io::DataFolder::Set(folder);
+  Config::ResetToDefaults();
+  struct Mouse {
+    bool present;
+    float x, y;
+  };
+  std::vector<Mouse> seen;
+  {
+    PointerApp app;
+    HostOptions o;
+    o.headless = true;
+    o.frames = 12;
+    o.width = 640;
+    o.height = 480;
+    auto push = [](uint32_t type, uint8_t event, int32_t x, int32_t y) {
+      SDL_Event e{};
+      e.type = type;
+      if (type == SDL_WINDOWEVENT) e.window.event = event;
+      if (type == SDL_MOUSEMOTION) e.motion.x = x, e.motion.y = y;
+      if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x, e.button.y = y;
+      }
+      SDL_PushEvent(&e);
+    };
+    o.beforeFrame = [&](int32_t frame) {
+      const stage::ui::HostMouse m = Service<stage::ui::PointerHostServices>::Get()->Mouse();
+      seen.push_back(Mouse{m.present, m.x, m.y});
+      switch (frame) {
+        case 2:  // the window opens under the pointer
+          push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_ENTER, 0, 0);
+          push(SDL_MOUSEMOTION, 0, 320, 240);
+          break;
+        case 4:  // the player moves it
+          push(SDL_MOUSEMOTION, 0, 321, 240);
+          break;
+        case 6:  // out of the window and back in at another place
+          push(SDL_MOUSEMOTION, 0, 0, 0);
+          push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_LEAVE, 0, 0);
+          push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_ENTER, 0, 0);
+          push(SDL_MOUSEMOTION, 0, 100, 80);
+          break;
+        case 8:  // an entry with no motion: the next motion is the player's
+          push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_ENTER, 0, 0);
+          break;
+        case 9:
+          push(SDL_MOUSEMOTION, 0, 200, 100);
+          break;
+        case 10:  // a click where the pointer came to rest
+          push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_ENTER, 0, 0);
+          push(SDL_MOUSEMOTION, 0, 300, 200);
+          push(SDL_MOUSEBUTTONDOWN, 0, 300, 200);
+          break;
+        default:
+          break;
+      }
+    };
+    auto host = std::make_shared<SdlHost>(o);
+    HostStartup startup(host, folder);
+    host->Run(app);
+  }
+  Config::ResetToDefaults();
+  stage::io::DataFolder::Set({});
+  std::filesystem::remove_all(folder);
+
+  // The host's y counts upward: SDL's y 240 of 480 is 240, 80 is 400.
+  ASSERT_EQ(seen.size(), 12u);
+  struct Want {
+    int32_t frame;
+    bool present;
+    float x, y;
+  } wants[] = {
+      {3, false, 0, 0},  {5, true, 321, 240},  {7, true, 0, 480},
+      {9, true, 0, 480}, {10, true, 200, 380}, {11, true, 300, 280},
+  };
+  for (const Want& w : wants) {
+    SCOPED_TRACE("frame " + std::to_string(w.frame));
+    const Mouse& m = seen[static_cast<size_t>(w.frame)];
+    EXPECT_EQ(m.present, w.present);
+    if (!w.present) continue;
+    EXPECT_EQ(m.x, w.x);
+    EXPECT_EQ(m.y, w.y);
+  }
+}
