@@ -384,6 +384,29 @@ std::shared_ptr<MapBuilding> HouseWithApplicants() {
   return nullptr;
 }
 
+// A time of the town's clock as the game keeps it: the year, the season
+// (spring first), the day of the season (its weekday, then its weekend)
+// and the hour of that day (the morning from 0, the afternoon from 4, the
+// evening from 10, the night at 12); a later time compares greater.
+struct Clock {
+  int32_t year = 0, season = 0, day = 0, hour = 0;
+  auto operator<=>(const Clock&) const = default;
+};
+enum Season : int32_t { SPRING, SUMMER, AUTUMN, WINTER };
+enum Day : int32_t { WEEKDAY = AppData::HOLIDAY::WEEKDAY, WEEKEND = AppData::HOLIDAY::WEEKEND };
+constexpr int32_t kAfternoon = 4, kEvening = 10;
+// Whether the town's clock reads `at` or later (a due of SavedOnceDue).
+std::function<bool()> ClockReads(Clock at) {
+  return [at] {
+    const AppData& app = AppData::GetInstance();
+    return Clock{app.GetYear(), app.GetMonth(), app.SaveI(AppData::SAVEI_HOLIDAY), app.GetHour()} >= at;
+  };
+}
+// The last evening of `season` in the year `year`, its weekend from the
+// evening on: the next season (after winter, the next year) comes at its
+// midnight.
+constexpr Clock TheLastEveningOf(int32_t year, Season season) { return {year, season, WEEKEND, kEvening}; }
+
 // The lot nearest the town's cursor, inside the town's area, but those
 // `refused`; while a building is placed, one where it stands clear with
 // its door on a road. None: none.
@@ -717,7 +740,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
   // Walks `targets` in the town continued from `store`; answers what each
   // met, by its place in `targets`.
   std::vector<Seen> WalkAll(const std::vector<RecordFile>& store, const std::vector<Target>& targets) {
-    LayStore(store);
+    LayAlone(store);
     MenuBase::selectingMenuButtonId_ = {0, 0, 0};
     std::vector<Seen> seen(targets.size());
     size_t next = 0;
@@ -1226,7 +1249,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
   // hold within `limit` town frames, or the save was not made.
   std::vector<RecordFile> SavedOnceDue(const std::vector<RecordFile>& store, const std::function<bool()>& due,
                                        int32_t limit) {
-    LayStore(store);
+    LayAlone(store);
     development_ = true;
     ReadNoScreen();
     Player opener, closer;
@@ -1250,6 +1273,27 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     std::cout << "due at town frame " << dueAt << ", saved by frame " << town << std::endl;
     if (!reached || !saved) return {};
     return RecordFilesIn(folder_ / "rs");
+  }
+
+  // Walks `early` in the town continued from `store`, then `later` in that
+  // town saved once `due` held there (SavedOnceDue, within `limit` town
+  // frames): what each met, by its place in `early` and then in `later`.
+  std::vector<Seen> WalkAllThenOnceDue(const std::vector<RecordFile>& store, const std::vector<Target>& early,
+                                       const std::function<bool()>& due, int32_t limit,
+                                       const std::vector<Target>& later) {
+    std::vector<Seen> seen = WalkAll(store, early);
+    const std::vector<RecordFile> saved = SavedOnceDue(store, due, limit);
+    EXPECT_FALSE(saved.empty()) << "the kept town reached the time due and was saved";
+    std::vector<Seen> rest = saved.empty() ? std::vector<Seen>(later.size()) : WalkAll(saved, later);
+    seen.insert(seen.end(), rest.begin(), rest.end());
+    return seen;
+  }
+
+  // The records of `store` laid as the data folder's whole store: those an
+  // earlier run of the case saved are gone.
+  void LayAlone(const std::vector<RecordFile>& store) {
+    fs::remove_all(folder_ / "rs");
+    LayStore(store);
   }
 
   std::set<std::string> registered_;
@@ -1624,10 +1668,18 @@ TEST_F(KeyWalk, TheTradingShipsPointSaleIsWalkedByTheArrowsAndLeftByEscape) {
 
 // The wedding's celebration, then the registration under it, which waits
 // for the couple's name and house (the walk decides neither): the back key
-// pressed as it opens, then the walk, then the back key again.
+// pressed as it opens, then the walk, then the back key again. The kept
+// town's days until the third summer's first afternoon, when the couple go
+// to the hall (some 3,200 town frames at the kept fast speed), are played
+// first in the development configuration with the digit key 4 held, and
+// the game saved there by the menu's keys; the walk continues that save in
+// the player's configuration, whose town brings the wedding.
 TEST_F(KeyWalk, TheWeddingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<RecordFile> due =
+      SavedOnceDue(KeptSessionStore(19), ClockReads({3, SUMMER, WEEKDAY, kAfternoon}), 3000);
+  ASSERT_FALSE(due.empty()) << "the kept town reached the third summer's first afternoon and was saved";
   const std::vector<Target> targets = {Awaited("SubFormMarryEventSub", 5000), PressedAway("SubFormMarrySub", 200)};
-  Check(targets, WalkAll(KeptSessionStore(19), targets), "wedding");
+  Check(targets, WalkAll(due, targets), "wedding");
 }
 
 // The review request the town brings at noon of its third summer, as the
@@ -1648,10 +1700,17 @@ TEST_F(KeyWalk, TheReviewRequestOfTheThirdSummerIsWalkedByTheArrowsAndLeftByEsca
 }
 
 // The notices of the first summer pressed away the moment they appear,
-// while they still open: the fever and the rent income.
+// while they still open: the fever, as the kept town opens, and the rent
+// income at the winter's start. For the rent, the kept town's days until
+// the autumn's last evening (some 3,800 town frames at the kept fast
+// speed) are played in the development configuration with the digit key 4
+// held, and the game saved there by the menu's keys; that save is
+// continued in the player's configuration, whose town brings the rent.
 TEST_F(KeyWalk, TheBackKeyOnANoticeStillOpeningNeverAsksToQuit) {
-  const std::vector<Target> targets = {PressedAway("SubFormFeverSub", 60), PressedAway("SubFormGetRentMoneySub", 6000)};
-  Check(targets, WalkAll(KeptSessionStore(6), targets), "summer-opening");
+  const Target fever = PressedAway("SubFormFeverSub", 60), rent = PressedAway("SubFormGetRentMoneySub", 6000);
+  Check({fever, rent},
+        WalkAllThenOnceDue(KeptSessionStore(6), {fever}, ClockReads(TheLastEveningOf(1, AUTUMN)), 3000, {rent}),
+        "summer-opening");
 }
 
 // An owner's visit, pressed away while it opens, and the negotiator's
@@ -1663,22 +1722,44 @@ TEST_F(KeyWalk, TheOwnersVisitAndTheNegotiatorsChoiceNeverAskToQuit) {
   Check(targets, WalkAll(KeptSessionStore(18), targets), "owner");
 }
 
-// A share's dividend.
+// A share's dividend, paid as the summer comes. The kept town's days until
+// the fifth spring's last evening (some 2,200 town frames at the kept fast
+// speed) are played first in the development configuration with the digit
+// key 4 held, and the game saved there by the menu's keys; the walk
+// continues that save in the player's configuration, whose town brings
+// the dividend.
 TEST_F(KeyWalk, TheDividendNoticeIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<RecordFile> due = SavedOnceDue(KeptSessionStore(35), ClockReads(TheLastEveningOf(5, SPRING)), 3000);
+  ASSERT_FALSE(due.empty()) << "the kept town reached the fifth spring's last evening and was saved";
   const std::vector<Target> targets = {Awaited("SubFormGetDividendSub", 3000)};
-  Check(targets, WalkAll(KeptSessionStore(35), targets), "dividend");
+  Check(targets, WalkAll(due, targets), "dividend");
 }
 
-// A revitalization project's start.
+// A revitalization project's start, proposed on the second winter's first
+// afternoon. The kept town's days until two hours before it (some 4,300
+// town frames at the kept fast speed) are played first in the development
+// configuration with the digit key 4 held, and the game saved there by the
+// menu's keys; the walk continues that save in the player's configuration,
+// whose town brings the project.
 TEST_F(KeyWalk, TheProjectsNoticeIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<RecordFile> due =
+      SavedOnceDue(KeptSessionStore(14), ClockReads({2, WINTER, WEEKDAY, kAfternoon - 2}), 3000);
+  ASSERT_FALSE(due.empty()) << "the kept town reached the second winter's first morning and was saved";
   const std::vector<Target> targets = {Awaited("SubFormTownRevitalizationExecuteSub", 6000)};
-  Check(targets, WalkAll(KeptSessionStore(14), targets), "project");
+  Check(targets, WalkAll(due, targets), "project");
 }
 
-// The older man's retirement at the fourth year's end.
+// The older man's retirement at the fourth year's end. The kept town's
+// days until the year's last evening (some 3,700 town frames at the kept
+// fast speed) are played first in the development configuration with the
+// digit key 4 held, and the game saved there by the menu's keys; the walk
+// continues that save in the player's configuration, whose town brings the
+// year's end.
 TEST_F(KeyWalk, TheDepartureIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<RecordFile> due = SavedOnceDue(KeptSessionStore(32), ClockReads(TheLastEveningOf(4, WINTER)), 3000);
+  ASSERT_FALSE(due.empty()) << "the kept town reached the fourth year's last evening and was saved";
   const std::vector<Target> targets = {Awaited("SubFormLeaveCitizenEventSub", 6000)};
-  Check(targets, WalkAll(KeptSessionStore(32), targets), "departure");
+  Check(targets, WalkAll(due, targets), "departure");
 }
 
 // The screens opened from an element of another screen, which the arrows
