@@ -5,9 +5,12 @@
 // menu, the arrows walk to the entry and Return opens its screen; or the
 // arrows walk the town's cursor onto a building and Return opens its
 // screen; or the town brings a notice by itself, the other notices met on
-// the way closed by Escape; then, for a screen opened from that one, the
-// keys of its row below (on each screen between, the arrows walked until
-// the focus stands on the element that opens the next, and Return). There
+// the way closed by Escape (a notice that comes only after days: those days
+// played first in the development configuration with its speed-up and the
+// game saved there by keys, the walk continuing that save); then, for a
+// screen opened from that one, the keys of its row below (on each screen
+// between, the arrows walked until the focus stands on the element that
+// opens the next, and Return). There
 // the arrows (never Return) move the focus around in a fixed pattern, and
 // every rectangle the screen registers as choosable must be stood on by
 // the focus, without another screen opening, and a screen of more than one
