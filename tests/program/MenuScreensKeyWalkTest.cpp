@@ -1672,11 +1672,12 @@ TEST_F(KeyWalk, TheTradingShipsPointSaleIsWalkedByTheArrowsAndLeftByEscape) {
 // The wedding's celebration, then the registration under it, which waits
 // for the couple's name and house (the walk decides neither): the back key
 // pressed as it opens, then the walk, then the back key again. The kept
-// town's days until the third summer's first afternoon, when the couple go
-// to the hall (some 3,200 town frames at the kept fast speed), are played
-// first in the development configuration with the digit key 4 held, and
-// the game saved there by the menu's keys; the walk continues that save in
-// the player's configuration, whose town brings the wedding.
+// town's days until the third summer's first afternoon, whose hall holds
+// the wedding later that day (some 3,200 town frames at the kept fast
+// speed), are played first in the development configuration with the
+// digit key 4 held, and the game saved there by the menu's keys; the walk
+// continues that save in the player's configuration, whose town brings the
+// wedding.
 TEST_F(KeyWalk, TheWeddingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<RecordFile> due =
       SavedOnceDue(KeptSessionStore(19), ClockReads({3, SUMMER, WEEKDAY, kAfternoon}), 3000);
