@@ -141,27 +141,6 @@ class GuideReader {
 
 class ManualRoadTest : public PushedInputTest {
  protected:
-  // A first start on which the player picks English with the title's
-  // language button, Down and Return, and ends it with the restart
-  // notice's OK; the next start is then in English, as a new process.
-  void ChooseEnglishOnTheTitle() {
-    int32_t title = -1;
-    Player player;
-    Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-      if (title < 0 && top != u"TitleForm") return;
-      ++title;
-      player.ClickArea(30, title, game::LanguageForm::TOUCH_VALUE);
-      player.Key(60, title, SDLK_DOWN);
-      player.Key(80, title, SDLK_RETURN);
-      player.Key(130, title, SDLK_RETURN);
-      if (title == 600) host.Quit();
-    });
-    ASSERT_LT(title, 600) << "the restart notice's OK ended the first start";
-    stage::util::LanguageStartup::InitStaticFields();
-    java::lang::JThread::abort_.store(false);
-    stage::ui::ActionReplay::Reset();
-    stage::ui::Offscreen::DisposeAll();
-  }
   // The guide read through in the continued town, in Japanese or in
   // English as chosen on the title and kept in the preferences.
   void ReadTheGuide(bool english) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/io/stream/InputStream.h"
+#include "framework/text/LanguageStartup.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
@@ -25,6 +26,7 @@
 #include "game/forms/widgets/ScrollList.h"
 #include "game/hud/MenuSub.h"
 #include "game/map/Map.h"
+#include "game/services/LanguageForm.h"
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "game/town/GameForm.h"
@@ -404,6 +406,27 @@ class PushedInputTest : public replay::ContinueRunTest {
           each(top, host);
         },
         options);
+  }
+  // A first start on which the player picks English with the title's
+  // language button, Down and Return, and ends it with the restart
+  // notice's OK; the next start is then in English, as a new process.
+  void ChooseEnglishOnTheTitle() {
+    int32_t title = -1;
+    Player player;
+    Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+      if (title < 0 && top != u"TitleForm") return;
+      ++title;
+      player.ClickArea(30, title, game::LanguageForm::TOUCH_VALUE);
+      player.Key(60, title, SDLK_DOWN);
+      player.Key(80, title, SDLK_RETURN);
+      player.Key(130, title, SDLK_RETURN);
+      if (title == 600) host.Quit();
+    });
+    ASSERT_LT(title, 600) << "the restart notice's OK ended the first start";
+    stage::util::LanguageStartup::InitStaticFields();
+    java::lang::JThread::abort_.store(false);
+    stage::ui::ActionReplay::Reset();
+    stage::ui::Offscreen::DisposeAll();
   }
   // The record files of `files` laid in the data folder's store, as the
   // program finds them at its start.

@@ -118,6 +118,9 @@ class MenuBase : public game::SubFormEx {
   // Form-editor pictures and sprites the menu draws.
   static constexpr int32_t IMG_TEMPLATE_MENU_BUTTON = 12, IMG_TEMPLATE_MENU_BUTTON_SUB = 13, IMG_TEMPLATE_MENU_NUM = 15;
   static constexpr int32_t SEB_TEMPLATE_MENU_NEW = 5, SEB_TEMPLATE_MENU_NUMS = 6, SEB_SITE_BUTTON = 7;
+  // The count badge's width; it ends NumMargin (NumMarginSub) past the
+  // button's right end.
+  static constexpr int32_t NUM_BADGE_WIDTH = 24;
   // Moves over a column give up after this many steps without a visible button.
   static constexpr int32_t MAX_MOVE_STEPS = 100;
 

@@ -1,6 +1,8 @@
 // Drawing of the menu: the outside touch area, the three columns with their
 // captions, icons, badges and marks, the site button, and the choice on the
 // release of a press.
+#include <algorithm>
+
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/seb/Seb.h"
@@ -205,7 +207,10 @@ std::vector<std::shared_ptr<MenuButton>>* MenuButton::Draw(Graphics& g, MenuBase
   g.SetColor(menu.fontColor_);
   const bool first = level == 0;
   const int32_t left = first || menu.TextMarginLeftSub == -1 ? menu.TextMarginLeft : menu.TextMarginLeftSub;
-  const int32_t right = first || menu.TextMarginRightSub == -1 ? menu.TextMarginRight : menu.TextMarginRightSub;
+  int32_t right = first || menu.TextMarginRightSub == -1 ? menu.TextMarginRight : menu.TextMarginRightSub;
+  // A count badge stands over the button's right end: the caption keeps to
+  // the left of it (a longer caption is made smaller rather than covered).
+  if (Num >= 0) right = std::max(right, (first ? menu.NumMargin : menu.NumMarginSub) + MenuBase::NUM_BADGE_WIDTH);
   const auto type = first ? MenuBase::MENU_TYPE::MAIN : MenuBase::MENU_TYPE::SUB;
   const int32_t size = menu.MenuFontSize[type] == -1 ? menu.DefaultFontSize : menu.MenuFontSize[type];
   g.PushFont(size);
@@ -244,7 +249,8 @@ std::vector<std::shared_ptr<MenuButton>>* MenuButton::Draw(Graphics& g, MenuBase
       const int32_t hb = badge->GetHeight();
       const int32_t cx = bx + w - (first ? menu.NumMargin : menu.NumMarginSub);
       const int32_t by = y + (h - hb) / 2;
-      Shape::DrawNineSlice(g, badge, static_cast<float>(cx - 24), static_cast<float>(by), 24, static_cast<float>(hb));
+      Shape::DrawNineSlice(g, badge, static_cast<float>(cx - MenuBase::NUM_BADGE_WIDTH), static_cast<float>(by),
+                           MenuBase::NUM_BADGE_WIDTH, static_cast<float>(hb));
       if (pack)
         NumImage::Draw(g, MenuBase::SEB_TEMPLATE_MENU_NUMS, Num, static_cast<float>(cx - 12),
                        static_cast<float>(by + hb / 2), 0, 34, *pack);

@@ -83,7 +83,10 @@ std::shared_ptr<game::SubFormEx> MenuEx::MakeStatusPanel() {
 
 MenuEx::MenuEx() {
   IsCloseBySwipeOutside = false;
-  TextMarginRight = 15, TextMarginLeft = 25;
+  // A first-column caption may run to 5 short of the button's end (its
+  // count badge, where one shows, keeps it shorter): room for a word of a
+  // few letters at the captions' size, where two kanji take less than 25.
+  TextMarginRight = 5, TextMarginLeft = 25;
   TextMarginRightSub = 10, TextMarginLeftSub = 17;
   IconMarginRight = 2;
   // With these margins a first-column button's NEW tag stands at its top
