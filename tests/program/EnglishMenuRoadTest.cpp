@@ -4,8 +4,10 @@
 // (Right into a group, Left back out, Down to the next). On each of those
 // frames every caption the menu draws (its first column, the open group's
 // entries, the status panel beneath and the soft keys) must hold no
-// Japanese, and each button's caption must stand inside its button, neither
-// running past its right edge nor wrapped onto a line the button cuts off.
+// Japanese, and each button's caption must stand whole inside its button at
+// its own size: not past its right edge, not under its count badge, not on
+// a second line the button cuts off, and made smaller only to keep clear of
+// a badge.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frame of each group open.
 #include <gtest/gtest.h>
 
@@ -50,7 +52,9 @@ std::u16string Drawn(const RuDoviRediro::MyTextLayout& layout) {
 }
 
 // The smallest caption a player reads at a glance: the captions draw at 12
-// pixels, and one too long for its button is made smaller to fit.
+// pixels, and one too long for its button is made smaller to fit. Only a
+// count badge, which takes the end of its button, may make a caption
+// smaller, and not below this.
 constexpr long kLegible = 9;
 
 struct Seen {
@@ -61,8 +65,8 @@ struct Seen {
 };
 
 // A button's caption as it stands in its button: inside the box between the
-// margins, left of the count badge where one shows, and not made smaller
-// than kLegible.
+// margins, at its own size, or left of the count badge where one shows and
+// no smaller than kLegible.
 std::string Misfit(const MenuBase& menu, const MenuButton& b, bool first) {
   const auto picture = game::GameDataServices::Get()->GetFormEditorImage(
       first ? MenuBase::IMG_TEMPLATE_MENU_BUTTON : MenuBase::IMG_TEMPLATE_MENU_BUTTON_SUB);
@@ -85,8 +89,10 @@ std::string Misfit(const MenuBase& menu, const MenuButton& b, bool first) {
   natural.SetSize(1000, b.text_.GetRenderingHeightF());
   natural.SetText(b.text_.GetText());
   const float wide = natural.GetTextWidthF();
-  const long size = wide <= 0 ? 0 : std::lround(b.text_.GetFont().GetHeight() * b.text_.GetTextWidthF() / wide);
-  if (size < kLegible) return "made smaller, to " + std::to_string(size) + " px";
+  const int32_t own = b.text_.GetFont().GetHeight();
+  const long size = wide <= 0 ? 0 : std::lround(static_cast<float>(own) * b.text_.GetTextWidthF() / wide);
+  if (size < (b.Num >= 0 ? kLegible : own))
+    return "made smaller, to " + std::to_string(size) + " of " + std::to_string(own) + " px";
   return {};
 }
 
@@ -183,7 +189,9 @@ TEST_F(EnglishMenuRoadTest, TheMenuAndEachOfItsGroupsDrawTheirCaptionsInEnglishI
   for (const Seen& s : seen) {
     if (HoldsJapanese(s.text) && noted.insert(s.text).second)
       japanese.push_back(s.what + " \"" + String(s.text).ToUtf8() + "\" (" + s.where + ")");
-    if (!s.misfit.empty()) overflowing.push_back(String(s.text).ToUtf8() + ": " + s.misfit);
+    const std::string misfit = String(s.text).ToUtf8() + ": " + s.misfit;
+    if (!s.misfit.empty() && std::find(overflowing.begin(), overflowing.end(), misfit) == overflowing.end())
+      overflowing.push_back(misfit);
   }
   EXPECT_TRUE(japanese.empty()) << "drawn in Japanese: " << ::testing::PrintToString(japanese);
   EXPECT_TRUE(overflowing.empty()) << "not fitting their buttons: " << ::testing::PrintToString(overflowing);
