@@ -24,13 +24,32 @@ void CheckSize(int32_t width, int32_t height) {
   }
 }
 
+// A channel's byte: the nearest to c × 255, halves away from zero. The sum
+// in double is exact for every float in 0 to 255, so its truncation is the
+// float's rounding, without a library call for each channel of each pixel.
 uint8_t Byte(float c) {
   if (std::isnan(c)) return 0;
-  return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+  return static_cast<uint8_t>(static_cast<double>(std::clamp(c, 0.0f, 1.0f) * 255.0f) + 0.5);
 }
 
 EngineColor ColorOf(const uint8_t* px) {
   return EngineColor{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+}
+
+// Writes the pixel `px` over `bytes` bytes (a whole number of pixels) from
+// `at`: one memset where its four bytes are alike (a clear), else the pixel
+// once and the filled part copied onto the rest, doubling, so that a page
+// of millions of pixels takes a few dozen copies rather than a store each.
+void FillPixels(uint8_t* at, std::size_t bytes, const uint8_t (&px)[4]) {
+  if (bytes == 0) return;
+  if (px[0] == px[1] && px[0] == px[2] && px[0] == px[3]) {
+    std::memset(at, px[0], bytes);
+    return;
+  }
+  std::memcpy(at, px, 4);
+  for (std::size_t filled = 4; filled < bytes; filled *= 2) {
+    std::memcpy(at + filled, at, std::min(filled, bytes - filled));
+  }
 }
 
 }  // namespace
@@ -128,7 +147,7 @@ void Texture2D::SetPixels(int32_t x, int32_t y, int32_t w, int32_t h, const Engi
 void Texture2D::Fill(const EngineColor& color) {
   uint8_t px[4];
   Store(px, color);
-  for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
+  FillPixels(pixels_.data(), pixels_.size(), px);
   dirty_ = true;
   ++revision_;
 }

@@ -3,6 +3,10 @@
 // written, a new back end getting a new GPU texture, and sharing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/backend/RecordingBackend.h"
@@ -96,4 +100,45 @@ TEST_F(TextureTest, ASharedTextureLivesWhileAnyHolderKeepsIt) {
   second.reset();
   EXPECT_EQ(Texture2D::LiveCount(), before);
   EXPECT_EQ(backend_->LiveTextures(), 0);
+}
+
+// A colour's channels are stored as the nearest byte to c × 255 (halves away
+// from zero, out-of-range values clamped, NaN as 0), over every float step
+// round each byte's half; and a fill leaves every pixel as SetPixel leaves one.
+TEST_F(TextureTest, ChannelsRoundToTheNearestByteAndAFillLeavesWhatSetPixelDoes) {
+  Texture2D t(1, 1);
+  const auto stored = [&t](float c) {
+    t.SetPixel(0, 0, EngineColor{c, 0, 0, 1});
+    return static_cast<int32_t>(t.Bytes()[0]);
+  };
+  for (int32_t b = 0; b < 256; ++b) {
+    const float half = (static_cast<float>(b) + 0.5f) / 255.0f;
+    float c = half;
+    for (int32_t step = 0; step < 64; ++step) c = std::nextafter(c, 0.0f);
+    for (int32_t step = 0; step < 128; ++step, c = std::nextafter(c, 2.0f)) {
+      const float scaled = std::clamp(c, 0.0f, 1.0f) * 255.0f;
+      ASSERT_EQ(stored(c), std::lround(scaled)) << "at " << c;
+    }
+    EXPECT_EQ(stored(static_cast<float>(b) / 255.0f), b);
+  }
+  EXPECT_EQ(stored(-0.5f), 0);
+  EXPECT_EQ(stored(1.5f), 255);
+  EXPECT_EQ(stored(NAN), 0);
+
+  const TextureFormat formats[] = {TextureFormat::ARGB32, TextureFormat::RGB565};
+  const EngineColor fills[] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {0.2f, 0.4f, 0.6f, 0.8f}, {2, -1, NAN, 0.5f}};
+  for (const TextureFormat format : formats) {
+    for (const EngineColor& c : fills) {
+      // Sizes of one pixel, a power of two and others.
+      for (const auto& [w, h] : {std::pair{1, 1}, std::pair{4, 4}, std::pair{7, 5}, std::pair{33, 3}}) {
+        Texture2D filled(w, h, format), set(w, h, format);
+        const uint64_t revision = filled.Revision();
+        filled.Fill(c);
+        EXPECT_GT(filled.Revision(), revision);
+        for (int32_t y = 0; y < h; ++y)
+          for (int32_t x = 0; x < w; ++x) set.SetPixel(x, y, c);
+        EXPECT_EQ(filled.Bytes(), set.Bytes()) << w << " x " << h;
+      }
+    }
+  }
 }
