@@ -193,13 +193,34 @@ TEST_F(ImageAtlasTest, AHoleOfEqualWidthIsTakenAtOnceAndLeavingGivesTheTextureBa
   EXPECT_EQ(static_cast<uint32_t>(tall->GetARGBPixel(19, 39)), 0xFF0000FFu);
   EXPECT_EQ(tall->GetAtlasRegion(), nullptr);
   ASSERT_EQ(atlas->Spaces().size(), 1u);
-  // The hole is cleared in the atlas picture.
-  EXPECT_EQ(atlas->GetImage()->GetARGBPixel(5, 5), 0);
+  // The hole is cleared in the atlas picture, every pixel of it.
+  for (int32_t y = 0; y < 40; ++y)
+    for (int32_t x = 0; x < 20; ++x) ASSERT_EQ(atlas->GetImage()->GetARGBPixel(x, y), 0) << x << ", " << y;
   auto small = SolidPicture(20, 5, 0xFFFFFFFFu, u"small");
   auto r = atlas->ImageToAtlas(small);
   EXPECT_TRUE(r->Valid);
   EXPECT_EQ((std::array<int32_t, 2>{r->X, r->Y}), (std::array<int32_t, 2>{0, 0}));
   EXPECT_TRUE(atlas->Spaces().empty());  // the whole hole is consumed
+}
+
+TEST_F(ImageAtlasTest, APictureLeavingClearsItsRegionAndNothingBesideIt) {
+  auto atlas = Atlas(64);
+  auto tall = SolidPicture(20, 40, 0xFF0000FFu, u"tall");
+  auto beside = SolidPicture(10, 30, 0xFF00FF00u, u"beside");
+  const auto rt = atlas->ImageToAtlas(tall);
+  const auto rb = atlas->ImageToAtlas(beside);
+  ASSERT_TRUE(rt->Valid && rb->Valid);
+  atlas->RemoveAtlas(tall.get());
+  const auto& page = atlas->GetImage();
+  for (int32_t y = 0; y < 64; ++y) {
+    for (int32_t x = 0; x < 64; ++x) {
+      const bool inTall = x >= rt->X && x < rt->X + 20 && y >= rt->Y && y < rt->Y + 40;
+      const bool inBeside = x >= rb->X && x < rb->X + 10 && y >= rb->Y && y < rb->Y + 30;
+      const uint32_t expected = inBeside ? 0xFF00FF00u : 0u;
+      ASSERT_EQ(static_cast<uint32_t>(page->GetARGBPixel(x, y)), expected)
+          << x << ", " << y << (inTall ? " (hole)" : "");
+    }
+  }
 }
 
 TEST_F(ImageAtlasTest, APictureLargerThanTheAtlasStaysOutWithItsOwnTexture) {
