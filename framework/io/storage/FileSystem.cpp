@@ -233,7 +233,9 @@ int64_t LocalFileSystem::FileSize(const Path& path) {
 }
 
 ByteArray LocalFileSystem::ReadFile(const Path& path) {
-  return ReadWhole(path, [](int32_t length) { return ByteArray(length); });
+  // The array starts unset: the whole file is read into it, and a file that
+  // shrank meanwhile is answered in a copy of the part read.
+  return ReadWhole(path, [](int32_t length) { return ByteArray::ForOverwrite(length); });
 }
 
 ByteArray LocalFileSystem::ReadFileInto(const Path& path, FileRoom& room) {
