@@ -118,7 +118,15 @@ class Array {
   void Allocate(int32_t length) {
     if (length < 0) throw OverflowException("Arithmetic operation resulted in an overflow.");
     // One allocation holds the count and the elements (value-initialised).
-    data_ = std::make_shared<T[]>(length > 0 ? static_cast<std::size_t>(length) : 1);
+    const std::size_t count = length > 0 ? static_cast<std::size_t>(length) : 1;
+    if constexpr (std::is_arithmetic_v<T>) {
+      // Numbers are zeroed in one pass, and their block goes without a
+      // destructor call per element (which the value-initialising form makes).
+      data_ = std::make_shared_for_overwrite<T[]>(count);
+      std::fill_n(data_.get(), count, T{});
+    } else {
+      data_ = std::make_shared<T[]>(count);
+    }
     length_ = length;
   }
 

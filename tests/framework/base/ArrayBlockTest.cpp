@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -164,6 +165,30 @@ TEST(ArrayBlock, RandomCutsMatchPlainArraysAndNeverOverlap) {
       }
     }
   }
+}
+
+// An array made by its length holds zeros (false, 0.0) wherever its memory
+// comes from, also where a dropped array left its bytes (the sanitizers'
+// allocator fills new blocks with a pattern of its own).
+template <class T>
+void ExpectZeroedAfterADirtyOne(T dirt) {
+  for (const int32_t length : {1, 7, 64, 4096}) {
+    {
+      Array<T> used(length);
+      std::fill(used.begin(), used.end(), dirt);
+    }
+    const Array<T> fresh(length);
+    ASSERT_EQ(fresh.Length(), length);
+    EXPECT_EQ(std::count(fresh.begin(), fresh.end(), T{}), length) << "length " << length;
+  }
+}
+
+TEST(ArrayBlock, AnArrayMadeByItsLengthHoldsZeros) {
+  ExpectZeroedAfterADirtyOne<uint8_t>(0xAB);
+  ExpectZeroedAfterADirtyOne<int32_t>(-5);
+  ExpectZeroedAfterADirtyOne<float>(3.5f);
+  ExpectZeroedAfterADirtyOne<bool>(true);
+  ExpectZeroedAfterADirtyOne<char16_t>(u'町');
 }
 
 }  // namespace
