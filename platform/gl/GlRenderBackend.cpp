@@ -13,6 +13,8 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/KeptSlots.h"
@@ -456,7 +458,10 @@ void DescribeVertices() {
 
 // A mesh's data in GL: its vertex array, buffers and index count. A held
 // draw of the mesh keeps the data it drew with, so that new data given
-// while one does goes into buffers of its own.
+// while one does goes into buffers of its own. The data given reaches the
+// buffers at the first draw that GL issues with them: a mesh drawn only in
+// frames whose draws are left out (a headless run's unread frames) never
+// copies its vertices into the driver.
 struct MeshBuffers {
   explicit MeshBuffers(const std::shared_ptr<GlContext>& c) : context(c) {
     glGenVertexArrays(1, &vertexArray);
@@ -467,10 +472,17 @@ struct MeshBuffers {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     glBindVertexArray(0);
   }
-  // Takes over the other's buffers.
+  // Takes over the other's buffers and the data still to go into them.
   MeshBuffers(MeshBuffers&& o) noexcept
-      : context(o.context), vertexArray(o.vertexArray), buffers{o.buffers[0], o.buffers[1]}, indexCount(o.indexCount) {
+      : context(o.context),
+        vertexArray(o.vertexArray),
+        buffers{o.buffers[0], o.buffers[1]},
+        indexCount(o.indexCount),
+        vertices(std::move(o.vertices)),
+        indices(std::move(o.indices)),
+        pending(o.pending) {
     o.vertexArray = o.buffers[0] = o.buffers[1] = 0;
+    o.pending = false;
   }
   ~MeshBuffers() {
     if (vertexArray == 0 || !Current(context)) return;
@@ -481,10 +493,38 @@ struct MeshBuffers {
   MeshBuffers& operator=(const MeshBuffers&) = delete;
   MeshBuffers& operator=(MeshBuffers&&) = delete;
 
+  // Keeps `v` and `i` to go into the buffers at the next draw (the room of
+  // the last data is reused).
+  void Keep(std::span<const Vertex> v, std::span<const uint32_t> i) {
+    vertices.assign(v.begin(), v.end());
+    indices.assign(i.begin(), i.end());
+    indexCount = static_cast<int32_t>(i.size());
+    pending = true;
+  }
+  // Puts the data kept into the buffers, when it is not there yet (with the
+  // mesh's context current).
+  void Upload() const {
+    if (!pending) return;
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    vertices.clear();
+    indices.clear();
+    pending = false;
+  }
+
   std::weak_ptr<GlContext> context;
   GLuint vertexArray = 0;
   GLuint buffers[2] = {0, 0};
   int32_t indexCount = 0;
+  // The data given and not yet in the buffers.
+  mutable std::vector<Vertex> vertices;
+  mutable std::vector<uint32_t> indices;
+  mutable bool pending = false;
 };
 
 class GlMesh : public IBackendMesh {
@@ -493,16 +533,9 @@ class GlMesh : public IBackendMesh {
   void SetData(std::span<const Vertex> vertices, std::span<const uint32_t> indices) override {
     std::shared_ptr<GlContext> c = Current(context_);
     if (!c) return;
-    if (shared_.use_count() > 1) shared_ = std::make_shared<MeshBuffers>(c);  // a held draw keeps the old
-    MeshBuffers& data = Data();
-    glBindVertexArray(data.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, data.buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STATIC_DRAW);
-    glBindVertexArray(0);
+    if (shared_.use_count() > 1) TakeFreeBuffers(c);  // a held draw keeps the old
+    Data().Keep(vertices, indices);
     vertexCount_ = static_cast<int32_t>(vertices.size());
-    data.indexCount = static_cast<int32_t>(indices.size());
     bounds_ = VertexBounds::Of(vertices);
   }
   int32_t VertexCount() const override { return vertexCount_; }
@@ -514,12 +547,31 @@ class GlMesh : public IBackendMesh {
     if (!shared_) shared_ = std::make_shared<MeshBuffers>(std::move(own_));
     return shared_;
   }
+  // Buffers no held draw keeps, in place of those one does: buffers let go
+  // of by the held draws since (their GL objects and room reused), else new
+  // ones. The buffers replaced wait among the spares for their draws to go.
+  void TakeFreeBuffers(const std::shared_ptr<GlContext>& c) {
+    std::shared_ptr<MeshBuffers> next;
+    for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+      if (it->use_count() == 1) {
+        next = std::move(*it);
+        spare_.erase(it);
+        break;
+      }
+    }
+    if (!next) next = std::make_shared<MeshBuffers>(c);
+    if (spare_.size() < kSpareBuffers) spare_.push_back(std::move(shared_));
+    shared_ = std::move(next);
+  }
   const VertexBounds& Bounds() const { return bounds_; }
 
  private:
   std::weak_ptr<GlContext> context_;
   mutable MeshBuffers own_;
   mutable std::shared_ptr<MeshBuffers> shared_;
+  // Buffers replaced while held draws kept them (see TakeFreeBuffers).
+  static constexpr std::size_t kSpareBuffers = 2;
+  std::vector<std::shared_ptr<MeshBuffers>> spare_;
   int32_t vertexCount_ = 0;
   VertexBounds bounds_;
 };
@@ -1080,6 +1132,7 @@ struct GlRenderBackend::Impl {
 
   // Draws a mesh's triangles in the bound state.
   static void DrawElements(const MeshBuffers& mesh) {
+    mesh.Upload();
     glBindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

@@ -369,6 +369,30 @@ void MeshManager::Sort(int32_t i, int32_t j) {
   }
 }
 
+namespace {
+
+// A joined mesh takes the joiner's room: it is handed arrays of that size
+// once (nothing draws them; the next run written into it writes over them),
+// so that a back end keeping a copy of the data takes no new room for a
+// run that fits.
+void TakeRoom(backend::IBackendMesh& mesh, const std::vector<backend::Vertex>& vertices,
+              const std::vector<uint32_t>& indices) {
+  mesh.SetData(vertices, indices);
+}
+
+// Room for `vertexCount` vertices and `indexCount` indices at least in the
+// joined arrays, which the meshes take too, in the frame that grows anyway.
+void GrowJoined(std::vector<backend::Vertex>& vertices, std::vector<uint32_t>& indices,
+                const std::vector<std::shared_ptr<backend::IBackendMesh>>& meshes, size_t vertexCount,
+                size_t indexCount) {
+  if (vertices.size() >= vertexCount && indices.size() >= indexCount) return;
+  if (vertices.size() < vertexCount) vertices.resize(vertexCount);
+  if (indices.size() < indexCount) indices.resize(indexCount);
+  for (const auto& mesh : meshes) TakeRoom(*mesh, vertices, indices);
+}
+
+}  // namespace
+
 bool MeshRunJoiner::SameBinding(const backend::PassBinding& a, const backend::PassBinding& b) {
   if (a.program != b.program || a.texture != b.texture || !(a.state == b.state) ||
       a.uniforms.size() != b.uniforms.size()) {
@@ -436,8 +460,11 @@ void MeshRunJoiner::Flush(backend::IRenderBackend& be) {
     const auto [n, m] = counts(*g);
     vertexCount += n, indexCount += m;
   }
-  if (vertices_.size() < vertexCount) vertices_.resize(std::max(vertexCount, 2 * vertices_.size()));
-  if (indices_.size() < indexCount) indices_.resize(std::max(indexCount, 2 * indices_.size()));
+  if (vertices_.size() < vertexCount || indices_.size() < indexCount) {
+    GrowJoined(vertices_, indices_, meshes_,
+               std::max(vertexCount, vertices_.size() < vertexCount ? 2 * vertices_.size() : 0),
+               std::max(indexCount, indices_.size() < indexCount ? 2 * indices_.size() : 0));
+  }
   size_t vertexAt = 0, indexAt = 0;
   for (const MeshGroup* g : run_) {
     const auto [n, m] = counts(*g);
@@ -446,7 +473,10 @@ void MeshRunJoiner::Flush(backend::IRenderBackend& be) {
     vertexAt += n;
     for (size_t i = 0; i < m; ++i) indices_[indexAt++] = base + g->triangles[i];
   }
-  if (used_ == meshes_.size()) meshes_.push_back(be.CreateMesh());
+  if (used_ == meshes_.size()) {
+    meshes_.push_back(be.CreateMesh());
+    TakeRoom(*meshes_.back(), vertices_, indices_);
+  }
   backend::IBackendMesh& mesh = *meshes_[used_++];
   mesh.SetData(std::span<const backend::Vertex>(vertices_.data(), vertexCount),
                std::span<const uint32_t>(indices_.data(), indexCount));
@@ -455,8 +485,7 @@ void MeshRunJoiner::Flush(backend::IRenderBackend& be) {
 }
 
 void MeshRunJoiner::ReserveMesh(const MeshRoom& room) {
-  if (vertices_.size() < room.vertices) vertices_.resize(room.vertices);
-  if (indices_.size() < room.indices) indices_.resize(room.indices);
+  GrowJoined(vertices_, indices_, meshes_, room.vertices, room.indices);
 }
 
 void MeshRunJoiner::Release() {
