@@ -1674,10 +1674,7 @@ TEST_F(KeyWalk, TheTradingShipsPointSaleIsWalkedByTheArrowsAndLeftByEscape) {
 // pressed as it opens, then the walk, then the back key again. The kept
 // town's days until the third summer's first afternoon, whose hall holds
 // the wedding later that day (some 3,200 town frames at the kept fast
-// speed), are played first in the development configuration with the
-// digit key 4 held, and the game saved there by the menu's keys; the walk
-// continues that save in the player's configuration, whose town brings the
-// wedding.
+// speed), are played by SavedOnceDue; its save's town brings the wedding.
 TEST_F(KeyWalk, TheWeddingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<RecordFile> due =
       SavedOnceDue(KeptSessionStore(19), ClockReads({3, SUMMER, WEEKDAY, kAfternoon}), 3000);
@@ -1707,9 +1704,7 @@ TEST_F(KeyWalk, TheReviewRequestOfTheThirdSummerIsWalkedByTheArrowsAndLeftByEsca
 // while they still open: the fever, as the kept town opens, and the rent
 // income at the winter's start. For the rent, the kept town's days until
 // the autumn's last evening (some 3,800 town frames at the kept fast
-// speed) are played in the development configuration with the digit key 4
-// held, and the game saved there by the menu's keys; that save is
-// continued in the player's configuration, whose town brings the rent.
+// speed) are played by SavedOnceDue; its save's town brings the rent.
 TEST_F(KeyWalk, TheBackKeyOnANoticeStillOpeningNeverAsksToQuit) {
   const Target fever = PressedAway("SubFormFeverSub", 60), rent = PressedAway("SubFormGetRentMoneySub", 6000);
   Check({fever, rent},
@@ -1728,10 +1723,7 @@ TEST_F(KeyWalk, TheOwnersVisitAndTheNegotiatorsChoiceNeverAskToQuit) {
 
 // A share's dividend, paid as the summer comes. The kept town's days until
 // the fifth spring's last evening (some 2,200 town frames at the kept fast
-// speed) are played first in the development configuration with the digit
-// key 4 held, and the game saved there by the menu's keys; the walk
-// continues that save in the player's configuration, whose town brings
-// the dividend.
+// speed) are played by SavedOnceDue; its save's town brings the dividend.
 TEST_F(KeyWalk, TheDividendNoticeIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<RecordFile> due = SavedOnceDue(KeptSessionStore(35), ClockReads(TheLastEveningOf(5, SPRING)), 3000);
   ASSERT_FALSE(due.empty()) << "the kept town reached the fifth spring's last evening and was saved";
@@ -1741,10 +1733,8 @@ TEST_F(KeyWalk, TheDividendNoticeIsWalkedByTheArrowsAndLeftByEscape) {
 
 // A revitalization project's start, proposed on the second winter's first
 // afternoon. The kept town's days until two hours before it (some 4,300
-// town frames at the kept fast speed) are played first in the development
-// configuration with the digit key 4 held, and the game saved there by the
-// menu's keys; the walk continues that save in the player's configuration,
-// whose town brings the project.
+// town frames at the kept fast speed) are played by SavedOnceDue; its
+// save's town brings the project.
 TEST_F(KeyWalk, TheProjectsNoticeIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<RecordFile> due =
       SavedOnceDue(KeptSessionStore(14), ClockReads({2, WINTER, WEEKDAY, kAfternoon - 2}), 3000);
@@ -1755,9 +1745,7 @@ TEST_F(KeyWalk, TheProjectsNoticeIsWalkedByTheArrowsAndLeftByEscape) {
 
 // The older man's retirement at the fourth year's end. The kept town's
 // days until the year's last evening (some 3,700 town frames at the kept
-// fast speed) are played first in the development configuration with the
-// digit key 4 held, and the game saved there by the menu's keys; the walk
-// continues that save in the player's configuration, whose town brings the
+// fast speed) are played by SavedOnceDue; its save's town brings the
 // year's end.
 TEST_F(KeyWalk, TheDepartureIsWalkedByTheArrowsAndLeftByEscape) {
   const std::vector<RecordFile> due = SavedOnceDue(KeptSessionStore(32), ClockReads(TheLastEveningOf(4, WINTER)), 3000);
