@@ -90,8 +90,7 @@ EngineColor Texture2D::GetPixel(int32_t x, int32_t y) const {
 void Texture2D::SetPixel(int32_t x, int32_t y, const EngineColor& color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   Store(At(x, y), color);
-  dirty_ = true;
-  ++revision_;
+  Changed(x, y, 1, 1);
 }
 
 EngineColor Texture2D::GetPixelBilinear(float u, float v) const {
@@ -140,15 +139,49 @@ void Texture2D::SetPixels(int32_t x, int32_t y, int32_t w, int32_t h, const Engi
   for (int32_t row = 0; row < h; ++row) {
     for (int32_t col = 0; col < w; ++col) Store(At(x + col, y + row), colors[static_cast<std::size_t>(row) * w + col]);
   }
-  dirty_ = true;
-  ++revision_;
+  Changed(x, y, w, h);
+}
+
+void Texture2D::CopyPixels(const Texture2D& source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x,
+                           int32_t y) {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h || sx < 0 || sy < 0 ||
+      sx > source.width_ - w || sy > source.height_ - h) {
+    throw ArgumentException("the pixel block lies outside the texture");
+  }
+  if (w == 0 || h == 0) return;
+  // memmove: a block copied within one texture may overlap itself.
+  const auto rowBytes = static_cast<std::size_t>(w) * 4;
+  const bool opaque = !HasAlpha();
+  const auto copyRow = [&](int32_t row) {
+    uint8_t* to = At(x, y + row);
+    std::memmove(to, source.At(sx, sy + row), rowBytes);
+    if (opaque) {
+      for (std::size_t i = 3; i < rowBytes; i += 4) to[i] = 255;
+    }
+  };
+  if (&source == this && sy < y) {
+    for (int32_t row = h - 1; row >= 0; --row) copyRow(row);
+  } else {
+    for (int32_t row = 0; row < h; ++row) copyRow(row);
+  }
+  Changed(x, y, w, h);
 }
 
 void Texture2D::Fill(const EngineColor& color) {
   uint8_t px[4];
   Store(px, color);
   FillPixels(pixels_.data(), pixels_.size(), px);
+  ChangedAll();
+}
+
+void Texture2D::Changed(int32_t x, int32_t y, int32_t w, int32_t h) {
+  if (!dirty_) changed_.Add(x, y, w, h);
+  ++revision_;
+}
+
+void Texture2D::ChangedAll() {
   dirty_ = true;
+  changed_ = {};
   ++revision_;
 }
 
@@ -171,8 +204,11 @@ void Texture2D::Apply() {
   }
   if (dirty_) {
     gpu_->Upload(width_, height_, pixels_.data());
-    dirty_ = false;
+  } else if (!changed_.Empty()) {
+    gpu_->UploadRegion(changed_, pixels_.data());
   }
+  dirty_ = false;
+  changed_ = {};
 }
 
 void Texture2D::ReleaseGpu() {
@@ -180,6 +216,7 @@ void Texture2D::ReleaseGpu() {
   // Apply gives it the pixels again, with no new texture to make.
   if (gpu_) gpu_->Discard();
   dirty_ = true;
+  changed_ = {};
 }
 
 void Texture2D::SamplingChanged() {
@@ -192,8 +229,7 @@ void Texture2D::Reinitialize(int32_t width, int32_t height) {
   height_ = height;
   pixels_.assign(static_cast<std::size_t>(width) * height * 4, 0);
   if (!HasAlpha()) Fill(EngineColor{0, 0, 0, 1});
-  dirty_ = true;
-  ++revision_;
+  ChangedAll();
 }
 
 void Texture2D::Upload(const RgbaPixels& pixels) {
@@ -210,8 +246,7 @@ void Texture2D::Upload(const RgbaPixels& pixels) {
   if (!HasAlpha()) {
     for (std::size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
   }
-  dirty_ = true;
-  ++revision_;
+  ChangedAll();
 }
 
 RgbaPixels Texture2D::ReadPixels() const {

@@ -75,9 +75,15 @@ class Texture2D : public Texture, public ITexture {
   // The same block into `out` (its storage reused).
   void GetPixels(int32_t x, int32_t y, int32_t w, int32_t h, std::vector<EngineColor>& out) const;
   void SetPixels(int32_t x, int32_t y, int32_t w, int32_t h, const EngineColor* colors, std::size_t count);
+  // Copies the w × h block at (sx, sy) of `source` to (x, y), byte for byte
+  // (kept opaque without alpha). Both blocks must lie in their textures
+  // (else an argument error and nothing written).
+  void CopyPixels(const Texture2D& source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y);
   // Fills every pixel with one colour.
   void Fill(const EngineColor& color);
-  // Uploads pending pixel changes to the GPU texture.
+  // Uploads pending pixel changes to the GPU texture: the whole texture
+  // the first time and after a change of every pixel or of the size, else
+  // the rectangle around the pixels changed since the last upload.
   void Apply();
   // Frees the GPU copy's storage and keeps the pixels; the next Gpu() or
   // Apply uploads them again.
@@ -106,12 +112,16 @@ class Texture2D : public Texture, public ITexture {
     return pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
   }
   void Store(uint8_t* px, const EngineColor& color) const;
+  // Marks a block changed, or every pixel.
+  void Changed(int32_t x, int32_t y, int32_t w, int32_t h);
+  void ChangedAll();
 
   int32_t width_;
   int32_t height_;
   TextureFormat format_;
   std::vector<uint8_t> pixels_;
-  bool dirty_ = true;
+  bool dirty_ = true;               // every pixel to upload
+  backend::TextureRegion changed_;  // else the pixels to upload
   uint64_t revision_ = 0;
   std::shared_ptr<backend::IBackendTexture> gpu_;
   uint64_t gpuGeneration_ = 0;

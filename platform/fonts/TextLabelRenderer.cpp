@@ -117,7 +117,7 @@ const TextLabelRenderer::Slot& TextLabelRenderer::GlyphFor(int32_t font, const F
         p.rgba[at] = ink.pixels[static_cast<size_t>(r) * static_cast<size_t>(ink.width) + static_cast<size_t>(c)];
       }
     }
-    p.dirty = true;
+    if (!p.dirty) p.changed.Add(slot.x, slot.y, ink.width, ink.rows);
   } else {
     slot.page = -1;
   }
@@ -196,8 +196,11 @@ void TextLabelRenderer::Flush() {
     Page& p = pages_[page];
     if (p.dirty) {
       p.texture->Upload(PAGE_SIZE, PAGE_SIZE, p.rgba.data());
-      p.dirty = false;
+    } else if (!p.changed.Empty()) {
+      p.texture->UploadRegion(p.changed, p.rgba.data());
     }
+    p.dirty = false;
+    p.changed = {};
     call.texture = p.texture.get();
     backend_->Draw(PrimitiveType::Triangles, vertices, call);
     vertices.clear();

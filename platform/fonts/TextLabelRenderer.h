@@ -70,7 +70,8 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
   struct Page {
     std::vector<uint8_t> rgba;  // rows top down
     std::shared_ptr<stage::ui::backend::IBackendTexture> texture;
-    bool dirty = false;
+    bool dirty = false;                         // the whole page to upload (a new page)
+    stage::ui::backend::TextureRegion changed;  // else the glyphs added since the last upload
     int32_t shelfX = 0, shelfY = 0, shelfHeight = 0;
   };
   using RunList = std::pmr::list<std::pair<std::pmr::u16string, Run>>;

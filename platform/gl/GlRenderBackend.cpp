@@ -212,6 +212,23 @@ class GlBackendTexture : public IBackendTexture {
     glBindTexture(GL_TEXTURE_2D, 0);
     CheckGl("uploading a texture");
   }
+  void UploadRegion(const TextureRegion& region, const uint8_t* rgba) override {
+    if (width_ == 0 || height_ == 0) return;  // no storage: nothing to keep a part of
+    const TextureRegion r = region.Within(width_, height_);
+    if (r.Empty()) return;
+    FlushHeld(flush_, Face());
+    std::shared_ptr<GlContext> c = Current(context_);
+    if (!c) return;
+    ++uploads_;
+    // The rectangle's rows are read out of the whole texture's rows.
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba + (static_cast<std::size_t>(r.y) * static_cast<std::size_t>(width_) + r.x) * 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    CheckGl("uploading part of a texture");
+  }
   void Discard() override {
     FlushHeld(flush_, Face());  // a held draw of it still reads its pixels
     if (!Current(context_)) return;

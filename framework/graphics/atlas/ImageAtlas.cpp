@@ -46,8 +46,6 @@ namespace {
 constexpr std::size_t kCellRoom = 4;
 // The regions the atlas's lists have room for from its start.
 constexpr std::size_t kRegionRoom = 256;
-// The most pixels the buffer for reading a picture's pixels keeps.
-constexpr std::size_t kKeptPixels = 256 * 256;
 }  // namespace
 
 ImageAtlas::ImageAtlas(int32_t id, int32_t width, int32_t height, Image::Format format)
@@ -284,33 +282,22 @@ void ImageAtlas::Apply() {
 // Placement.
 
 void ImageAtlas::CommitPixels(AtlasRegion& region, Image& image) {
-  // A picture's own pixels are read into the kept buffer; one of more than
-  // kKeptPixels pixels is read into a buffer of its own, which goes with it,
-  // so that the kept buffer keeps its room for the pictures after it.
-  const std::vector<EngineColor>* pixels = &region.Pixels;
-  std::vector<EngineColor> large;
-  if (region.Pixels.empty()) {
-    if (const auto own = image.GetImage(); own && own->GetKind() == Texture::Kind::Texture2D) {
+  const auto atlas = imgAtlas_ ? imgAtlas_->GetTexture2D() : nullptr;
+  if (atlas && region.X >= 0 && region.Y >= 0 && region.Width > 0 && region.Height > 0 &&
+      static_cast<int64_t>(region.X) + region.Width <= atlas->TextureWidth() &&
+      static_cast<int64_t>(region.Y) + region.Height <= atlas->TextureHeight()) {
+    const int32_t y = atlas->TextureHeight() - region.Y - region.Height;
+    if (!region.Pixels.empty()) {
+      atlas->SetPixels(region.X, y, region.Width, region.Height, region.Pixels.data(), region.Pixels.size());
+    } else if (const auto own = image.GetImage(); own && own->GetKind() == Texture::Kind::Texture2D) {
+      // The picture's own pixels, row by row as they are stored.
       const auto& t = static_cast<const Texture2D&>(*own);
-      if (region.Width <= t.TextureWidth() && region.Height <= t.TextureHeight() && region.Width > 0 &&
-          region.Height > 0) {
-        const bool kept =
-            static_cast<std::size_t>(region.Width) * static_cast<std::size_t>(region.Height) <= kKeptPixels;
-        std::vector<EngineColor>& into = kept ? pixelScratch_ : large;
-        t.GetPixels(0, t.TextureHeight() - region.Height, region.Width, region.Height, into);
-        pixels = &into;
+      if (region.Width <= t.TextureWidth() && region.Height <= t.TextureHeight()) {
+        atlas->CopyPixels(t, 0, t.TextureHeight() - region.Height, region.Width, region.Height, region.X, y);
       }
     }
   }
-  const auto atlas = imgAtlas_ ? imgAtlas_->GetTexture2D() : nullptr;
-  if (atlas && !pixels->empty() && region.X >= 0 && region.Y >= 0 &&
-      static_cast<int64_t>(region.X) + region.Width <= atlas->TextureWidth() &&
-      static_cast<int64_t>(region.Y) + region.Height <= atlas->TextureHeight()) {
-    atlas->SetPixels(region.X, atlas->TextureHeight() - region.Y - region.Height, region.Width, region.Height,
-                     pixels->data(), pixels->size());
-  }
   region.Pixels.clear();
-  pixelScratch_.clear();
 }
 
 void ImageAtlas::GiveOwnTexture(AtlasRegion& region, Image& image) {
@@ -323,7 +310,6 @@ void ImageAtlas::GiveOwnTexture(AtlasRegion& region, Image& image) {
 
 void ImageAtlas::ReadySpareRegions(std::size_t pictures) {
   RegionSlots::Ready(2 * std::min(pictures, MAX_SPARE_REGIONS));
-  if (pictures > 0 && pixelScratch_.capacity() < kKeptPixels) pixelScratch_.reserve(kKeptPixels);
 }
 
 // A region with its shared count, and a lookup entry, each fit one slot.

@@ -40,9 +40,7 @@ class ImageAtlas {
   // kept slots: one slot each (a region with its shared count, or an entry).
   // ReadySpareRegions makes room ahead for `pictures` pictures taken in
   // later (at most MAX_SPARE_REGIONS), so that a picture first packed in a
-  // steady frame (a walker's pop-up sheet) allocates nothing for them; it
-  // also gives the buffer that pictures' pixels are read through (shared by
-  // the atlases of the thread) the most room it keeps.
+  // steady frame (a walker's pop-up sheet) allocates nothing for them.
   static constexpr std::size_t MAX_SPARE_REGIONS = 64;
   struct RegionTag;
   using RegionSlots = KeptSlots<RegionTag, 128, 2 * MAX_SPARE_REGIONS>;
@@ -169,9 +167,6 @@ class ImageAtlas {
   graphics::Rectangle GetBspRect_Result;
   // The room the height map is sorted in, readied for its width.
   util::ArrayUtil::KeyedSortRoom sortRoom_;
-  // A picture's pixels read on their way into an atlas (kept between
-  // pictures, shared by the atlases of a thread).
-  static inline thread_local std::vector<EngineColor> pixelScratch_;
 };
 
 }  // namespace ardel::stage::ui

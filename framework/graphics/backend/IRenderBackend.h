@@ -10,6 +10,7 @@
 // harmless after it is gone: they answer their size and do nothing else.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,36 @@ namespace ardel::stage::ui::backend {
 enum class TextureFilter : uint8_t { Point, Bilinear };
 enum class TextureWrap : uint8_t { Clamp, Repeat };
 
+// A rectangle of a texture's pixels, rows from the bottom as the pixels cross.
+struct TextureRegion {
+  int32_t x = 0, y = 0, width = 0, height = 0;
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+  // Grows to hold the rectangle (x, y, w, h) too; an empty one adds nothing.
+  void Add(int32_t ax, int32_t ay, int32_t aw, int32_t ah) {
+    if (aw <= 0 || ah <= 0) return;
+    if (Empty()) {
+      *this = {ax, ay, aw, ah};
+      return;
+    }
+    const int64_t x1 = std::max<int64_t>(static_cast<int64_t>(x) + width, static_cast<int64_t>(ax) + aw);
+    const int64_t y1 = std::max<int64_t>(static_cast<int64_t>(y) + height, static_cast<int64_t>(ay) + ah);
+    x = std::min(x, ax);
+    y = std::min(y, ay);
+    width = static_cast<int32_t>(x1 - x);
+    height = static_cast<int32_t>(y1 - y);
+  }
+  // The part inside a texture of that size (empty where none is).
+  TextureRegion Within(int32_t textureWidth, int32_t textureHeight) const {
+    const int64_t x0 = std::max(0, x), y0 = std::max(0, y);
+    const int64_t x1 = std::min<int64_t>(textureWidth, static_cast<int64_t>(x) + width);
+    const int64_t y1 = std::min<int64_t>(textureHeight, static_cast<int64_t>(y) + height);
+    if (Empty() || x1 <= x0 || y1 <= y0) return {};
+    return {static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1 - x0),
+            static_cast<int32_t>(y1 - y0)};
+  }
+};
+
 // A GPU texture, RGBA8.
 class IBackendTexture {
  public:
@@ -36,6 +67,12 @@ class IBackendTexture {
   virtual int32_t Height() const = 0;
   // Replaces size and pixels: width × height × 4 bytes, bottom row first.
   virtual void Upload(int32_t width, int32_t height, const uint8_t* rgba) = 0;
+  // Replaces the pixels of one rectangle and leaves the rest as they are:
+  // `rgba` holds the whole texture (Width() × Height() × 4 bytes, bottom row
+  // first) and only the rectangle's rows of it are read. The rectangle is
+  // cut to the texture; a texture without storage (after Discard) takes
+  // nothing: only an Upload gives it pixels again.
+  virtual void UploadRegion(const TextureRegion& region, const uint8_t* rgba) = 0;
   // Frees the pixels' storage where the back end has storage of its own to
   // free (a GPU's); the texture stays usable, size 0 until the next Upload
   // gives it storage again. Drawing it before that draws nothing of it.

@@ -39,13 +39,23 @@ class RecordedTexture : public IBackendTexture {
     width_ = width;
     height_ = height;
     pixels_.assign(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
-    if (onUpload) onUpload(*this);
+    if (onUpload) onUpload(*this, TextureRegion{0, 0, width, height});
+  }
+  void UploadRegion(const TextureRegion& region, const uint8_t* rgba) override {
+    const TextureRegion r = region.Within(width_, height_);
+    if (r.Empty()) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    for (int32_t row = r.y; row < r.y + r.height; ++row) {
+      const std::size_t at = static_cast<std::size_t>(row) * rowBytes + static_cast<std::size_t>(r.x) * 4;
+      std::copy_n(rgba + at, static_cast<std::size_t>(r.width) * 4, pixels_.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    if (onUpload) onUpload(*this, r);
   }
   std::vector<uint8_t> ReadBack() const override { return pixels_; }
   void SetSampling(TextureFilter, TextureWrap) override {}
   int32_t Id() const override { return id_; }
 
-  std::function<void(const RecordedTexture&)> onUpload;
+  std::function<void(const RecordedTexture&, const TextureRegion&)> onUpload;
 
  private:
   int32_t id_;
@@ -147,6 +157,9 @@ std::string RecordedCall::Describe() const {
     case K::Upload:
     case K::CreateTarget:
       s += " #" + std::to_string(texture) + " " + std::to_string(rect[0]) + "x" + std::to_string(rect[1]);
+      // An upload of part of the texture says where the part lies.
+      if (kind == K::Upload && (rect[2] != 0 || rect[3] != 0))
+        s += " at " + std::to_string(rect[2]) + "," + std::to_string(rect[3]);
       break;
     case K::CreateProgram:
       s += " " + label;
@@ -193,12 +206,12 @@ std::shared_ptr<IBackendTexture> RecordingBackend::CreateTexture(int32_t width, 
   Record(std::move(call));
   // Uploads are recorded through the back end while it lives.
   std::weak_ptr<char> alive = alive_;
-  texture->onUpload = [this, alive](const RecordedTexture& t) {
+  texture->onUpload = [this, alive](const RecordedTexture& t, const TextureRegion& r) {
     if (alive.expired()) return;
     RecordedCall up;
     up.kind = RecordedCall::Kind::Upload;
     up.texture = t.Id();
-    up.rect = {t.Width(), t.Height(), 0, 0};
+    up.rect = {r.width, r.height, r.x, r.y};
     Record(std::move(up));
   };
   return texture;

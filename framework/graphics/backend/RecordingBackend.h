@@ -33,9 +33,11 @@ struct RecordedCall {
   std::string label;  // program or draw label
   PrimitiveType primitive = PrimitiveType::Triangles;
   RenderState state;
-  int32_t texture = 0;            // texture id; the target's colour texture for SetTarget (0: the screen)
-  std::array<int32_t, 4> rect{};  // sizes, viewport or clear flags (colour, depth, stencil)
-  std::array<float, 4> color{};   // clear colour
+  int32_t texture = 0;  // texture id; the target's colour texture for SetTarget (0: the screen)
+  // Sizes (an upload's: the part's size, then where it lies), viewport or
+  // clear flags (colour, depth, stencil).
+  std::array<int32_t, 4> rect{};
+  std::array<float, 4> color{};  // clear colour
   std::vector<Vertex> vertices;
   Matrix4 matrix;
   std::vector<Uniform> uniforms;

@@ -1,10 +1,13 @@
-// Textures: the CPU store with bottom-up rows, uploads only when changed,
-// formats without alpha kept opaque, blocks checked before anything is
-// written, a new back end getting a new GPU texture, and sharing.
+// Textures: the CPU store with bottom-up rows, uploads only when changed
+// and then only of the part changed, formats without alpha kept opaque,
+// blocks checked before anything is written, blocks copied byte for byte, a
+// new back end getting a new GPU texture, and sharing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "framework/base/Exceptions.h"
@@ -48,7 +51,8 @@ TEST_F(TextureTest, UploadsOnlyWhatChangedAndANewBackEndGetsItsOwnTexture) {
   t.Gpu();
   t.SetPixel(1, 1, {1, 0, 0, 1});
   t.Apply();
-  EXPECT_EQ(backend_->Lines(), (std::vector<std::string>{"CreateTexture #1 4x4", "Upload #1 4x4", "Upload #1 4x4"}));
+  EXPECT_EQ(backend_->Lines(),
+            (std::vector<std::string>{"CreateTexture #1 4x4", "Upload #1 4x4", "Upload #1 1x1 at 1,1"}));
   EXPECT_EQ(gpu->ReadBack()[(1 * 4 + 1) * 4], 255);
 
   auto other = std::make_shared<RecordingBackend>();
@@ -141,4 +145,90 @@ TEST_F(TextureTest, ChannelsRoundToTheNearestByteAndAFillLeavesWhatSetPixelDoes)
       }
     }
   }
+}
+
+// After its first upload a texture uploads the rectangle around what
+// changed since the last upload, and the whole again after a change of
+// every pixel, of its size or of its GPU copy; the GPU copy holds the
+// texture's bytes after each.
+TEST_F(TextureTest, AnUploadAfterTheFirstTakesTheRectangleOfTheChanges) {
+  const std::vector<EngineColor> red(12, EngineColor{1, 0, 0, 1});
+  auto source = std::make_shared<Texture2D>(8, 8);
+  source->Fill({0, 0, 1, 1});
+  struct Case {
+    const char* name;
+    std::function<void(Texture2D&)> change;
+    std::vector<std::string> uploads;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"nothing",            [](Texture2D&) {},                                                 {}},
+      {"one pixel",          [](Texture2D& t) { t.SetPixel(5, 6, {1, 1, 1, 1}); },              {"Upload #1 1x1 at 5,6"}},
+      {"two pixels apart",   [](Texture2D& t) { t.SetPixel(1, 2, {1, 1, 1, 1});
+                                                t.SetPixel(6, 4, {1, 1, 1, 1}); },              {"Upload #1 6x3 at 1,2"}},
+      {"a block",            [&](Texture2D& t) { t.SetPixels(2, 0, 4, 3, red.data(), 12); },    {"Upload #1 4x3 at 2,0"}},
+      {"a block copied",     [&](Texture2D& t) { t.CopyPixels(*source, 1, 1, 3, 2, 4, 5); },    {"Upload #1 3x2 at 4,5"}},
+      {"the first corner",   [](Texture2D& t) { t.SetPixel(0, 0, {1, 1, 1, 1}); },              {"Upload #1 1x1"}},
+      {"a fill",             [](Texture2D& t) { t.SetPixel(3, 3, {1, 1, 1, 1});
+                                                t.Fill({0, 1, 0, 1}); },                        {"Upload #1 8x8"}},
+      {"a new size",         [](Texture2D& t) { t.Reinitialize(4, 2); t.SetPixel(1, 1, {1, 1, 1, 1}); },
+                                                                                                {"Upload #1 4x2"}},
+      {"its GPU copy freed", [](Texture2D& t) { t.SetPixel(3, 3, {1, 1, 1, 1}); t.ReleaseGpu(); },
+                                                                                                {"Upload #1 8x8"}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto backend = std::make_shared<RecordingBackend>();
+    RenderBackend::Install(backend);
+    Texture2D t(8, 8);
+    t.Fill({0.5f, 0.25f, 0.75f, 1});
+    const std::shared_ptr<IBackendTexture> gpu = t.Gpu();
+    c.change(t);
+    t.Apply();
+    std::vector<std::string> lines = backend->Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), c.uploads);
+    EXPECT_EQ(gpu->ReadBack(), t.Bytes());
+    t.Apply();
+    EXPECT_EQ(backend->Lines().size(), lines.size()) << "nothing left to upload";
+  }
+}
+
+// A block copied from a texture leaves the bytes that reading it as colours
+// and writing them leaves, kept opaque where the texture has no alpha, and a
+// block copied within one texture over its own rows reads the rows as they
+// were; a block outside either texture writes nothing.
+TEST_F(TextureTest, ABlockCopiedLeavesTheBytesItsColoursWould) {
+  Texture2D source(9, 7);
+  RgbaPixels bytes;
+  bytes.width = 9;
+  bytes.height = 7;
+  bytes.data = ardel::ByteArray(9 * 7 * 4);
+  for (int32_t i = 0; i < bytes.data.Length(); ++i) bytes.data[i] = static_cast<uint8_t>(i * 37 + 11);
+  source.Upload(bytes);
+  for (const TextureFormat format : {TextureFormat::ARGB32, TextureFormat::RGB24}) {
+    Texture2D copied(12, 10, format), written(12, 10, format);
+    copied.CopyPixels(source, 2, 1, 6, 5, 5, 4);
+    const std::vector<EngineColor> colours = source.GetPixels(2, 1, 6, 5);
+    written.SetPixels(5, 4, 6, 5, colours.data(), colours.size());
+    EXPECT_EQ(copied.Bytes(), written.Bytes()) << static_cast<int>(format);
+  }
+  // Over its own rows, up and down.
+  for (const int32_t to : {2, 0}) {
+    Texture2D self(9, 7), expected(9, 7);
+    self.Upload(bytes);
+    expected.Upload(bytes);
+    const std::vector<EngineColor> colours = expected.GetPixels(1, 1, 5, 4);
+    self.CopyPixels(self, 1, 1, 5, 4, 2, to);
+    expected.SetPixels(2, to, 5, 4, colours.data(), colours.size());
+    EXPECT_EQ(self.Bytes(), expected.Bytes()) << to;
+  }
+  Texture2D small(3, 3);
+  const std::vector<uint8_t> untouched = small.Bytes();
+  EXPECT_THROW(small.CopyPixels(source, 0, 0, 4, 1, 0, 0), ArgumentException);
+  EXPECT_THROW(small.CopyPixels(source, 8, 0, 2, 1, 0, 0), ArgumentException);
+  EXPECT_THROW(small.CopyPixels(source, 0, -1, 1, 1, 0, 0), ArgumentException);
+  EXPECT_THROW(small.CopyPixels(source, 0, 0, 1, 1, 3, 0), ArgumentException);
+  EXPECT_EQ(small.Bytes(), untouched);
 }

@@ -395,6 +395,49 @@ TEST_F(TextLabelPixelTest, ABatchLeavesThePixelsOfLabelsDrawnOneByOne) {
   EXPECT_EQ(counting.draws, 41);
 }
 
+// Glyphs that join a page already drawn upload only their own place: the
+// new line draws as it does from a page uploaded whole with the same
+// glyphs, the line drawn before draws as it did, and on a back end that
+// records, the second upload is the new glyphs' rectangle alone.
+TEST_F(TextLabelPixelTest, GlyphsJoiningADrawnPageUploadTheirPlaceAlone) {
+  stage::ui::GuiLabel before = WhiteLabel(engine_->LoadFont("Fonts/default"));
+  before.x = 10;
+  before.y = 10;
+  stage::ui::GuiLabel joining = before;
+  joining.x = 120;
+  const std::vector<uint8_t> first = DrawnAlone(*renderer_, before, u"Hollow");
+  const std::vector<uint8_t> joined = DrawnAlone(*renderer_, joining, u"Quaky jig");
+  EXPECT_EQ(DrawnAlone(*renderer_, before, u"Hollow"), first);
+  EXPECT_EQ(renderer_->PageCount(), 1u);
+  EXPECT_GT(std::count_if(joined.begin(), joined.end(), [](uint8_t v) { return v > 64; }), 100);
+
+  // The same glyphs placed in the same order by a fresh renderer in one
+  // batch, the first line out of sight: one upload of the whole page.
+  backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+  TextLabelRenderer whole(engine_, backend_.get(), kW, kH);
+  whole.BeginBatch();
+  stage::ui::GuiLabel unseen = before;
+  unseen.x = -1000;
+  whole.DrawLabel(unseen);
+  whole.DrawLabel(joining);
+  whole.EndBatch();
+  EXPECT_EQ(backend_->ReadPixels(0, 0, kW, kH), joined);
+
+  stage::ui::backend::RecordingBackend recording;
+  TextLabelRenderer recorded(engine_, &recording, kW, kH);
+  recorded.DrawLabel(before);
+  recorded.DrawLabel(joining);
+  const auto uploads = recording.CallsOf({stage::ui::backend::RecordedCall::Kind::Upload});
+  ASSERT_EQ(uploads.size(), 2u);
+  const auto page = TextLabelRenderer::PAGE_SIZE;
+  EXPECT_EQ(uploads[0].rect, (std::array<int32_t, 4>{page, page, 0, 0}));
+  const std::array<int32_t, 4> part = uploads[1].rect;
+  EXPECT_GT(part[0], 0);
+  EXPECT_LT(part[1], 64) << "one shelf of glyphs";
+  EXPECT_GT(part[2], 0) << "beside the first line's glyphs";
+  EXPECT_LE(part[0] + part[2], page);
+}
+
 TEST_F(TextLabelPixelTest, ABatchThatFillsTheAtlasDrawsWhatItGatheredFirst) {
   const int32_t font = engine_->LoadFont("Fonts/default-ja");
   // Large distinct kanji, enough to fill every page and start again, then a
