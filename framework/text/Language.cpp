@@ -93,6 +93,23 @@ String Language::GetLanguageCode() {
   return Japanese() ? u"ja-JP" : u"en-US";
 }
 
+namespace {
+
+// Whether GetLanguageCode() answers `code`, without making the text: the
+// translation of every drawn text asks it.
+bool IsLanguageCode(std::u16string_view code) {
+  auto pack = Language::Pack();
+  if (pack && !pack->code.IsNullOrEmpty()) return pack->code.view() == code;
+  return code == (Language::Japanese() ? std::u16string_view(u"ja-JP") : std::u16string_view(u"en-US"));
+}
+
+bool IsLanguageCode(const String& code) { return !code.IsNull() && IsLanguageCode(code.view()); }
+
+// The text that translates to nothing (it is never shown).
+constexpr std::u16string_view kHiddenText = u"電源キーを押さないでください。";
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Translation
 
@@ -166,7 +183,7 @@ bool Language::Untranslated(const String& text) {
   // Only the Japanese base, without forced rows: the other bases' chain
   // goes through the built-in tables, the forced rows through patterns.
   if (!Japanese() || forceTranslateEnable_.load()) return false;
-  if (text == u"電源キーを押さないでください。") return false;
+  if (text.view() == kHiddenText) return false;
   // Every unit the chain rewrites or looks for before it looks a text up:
   // a backslash, a delete mark, a tag (colour, alignment, closing), a tab
   // and a line break; without them every lookup is of the text itself.
@@ -185,7 +202,7 @@ bool Language::Untranslated(const String& text) {
     return false;
   }
   if (auto multi = multiLang_.load()) {
-    if (multi->code != GetLanguageCode() || multi->table.count(text) != 0) return false;
+    if (!IsLanguageCode(multi->code) || multi->table.count(text) != 0) return false;
   }
   return true;
 }
@@ -340,7 +357,7 @@ String Language::TranslateSoftLabel(const String& label) {
 
 bool Language::TranslateBuiltInMultiLangText(const String& text, String& to) {
   auto multi = multiLang_.load();
-  if (multi && multi->code != GetLanguageCode()) {
+  if (multi && !IsLanguageCode(multi->code)) {
     MakeBuiltInMultiLangTable();
     multi = multiLang_.load();
   }
@@ -423,7 +440,7 @@ String Language::UnicodeToChanakya(const String& text) {
 }
 
 const String& Language::ChanakyaText(const String& text, String& store) {
-  if (!UnicodeToChanakyaEnable() || GetLanguageCode() != u"hi") return text;
+  if (!UnicodeToChanakyaEnable() || !IsLanguageCode(std::u16string_view(u"hi"))) return text;
   store = Chanakya::Cached(text, Service<LanguageHostServices>::Get()->TotalFrames());
   return store;
 }
