@@ -256,9 +256,15 @@ void TextLabelRenderer::DrawLabel(const stage::ui::GuiLabel& label) {
     if (x1 > cr) u1 -= (x1 - cr) * du, x1 = cr;
     if (y0 < ct) v0 += (ct - y0) * dv, y0 = ct;
     if (y1 > cb) v1 -= (y1 - cb) * dv, y1 = cb;
-    const Vertex a{x0, y0, 0, u0, v0, c[0], c[1], c[2], c[3]}, b{x1, y0, 0, u1, v0, c[0], c[1], c[2], c[3]},
-        d{x1, y1, 0, u1, v1, c[0], c[1], c[2], c[3]}, e{x0, y1, 0, u0, v1, c[0], c[1], c[2], c[3]};
-    gathered_[static_cast<size_t>(q.page)].insert(gathered_[static_cast<size_t>(q.page)].end(), {a, b, d, a, d, e});
+    // Two triangles (top left, top right, bottom right; top left, bottom
+    // right, bottom left), each vertex made where it is kept.
+    std::vector<Vertex>& vertices = gathered_[static_cast<size_t>(q.page)];
+    vertices.emplace_back(x0, y0, 0.0f, u0, v0, c[0], c[1], c[2], c[3]);
+    vertices.emplace_back(x1, y0, 0.0f, u1, v0, c[0], c[1], c[2], c[3]);
+    vertices.emplace_back(x1, y1, 0.0f, u1, v1, c[0], c[1], c[2], c[3]);
+    vertices.emplace_back(x0, y0, 0.0f, u0, v0, c[0], c[1], c[2], c[3]);
+    vertices.emplace_back(x1, y1, 0.0f, u1, v1, c[0], c[1], c[2], c[3]);
+    vertices.emplace_back(x0, y1, 0.0f, u0, v1, c[0], c[1], c[2], c[3]);
   }
   // Outside a batch the label is drawn at once.
   if (!batching_) Flush();
