@@ -59,25 +59,25 @@ void DrawList::InsertGameObject(int32_t type, int32_t id, float depth, int32_t s
 void DrawList::DrawZSortObjects(Graphics& g, bool offscreen, int32_t typeBits) {
   (void)offscreen;
   stage::ui::MeshManager& mesh = g.CurrentMeshManager();
+  const auto resources = LayoutResourceServices::Get();
   for (int32_t i = 0; i < index_; ++i) {
     const Record& r = *pool_[static_cast<size_t>(i)];
     mesh.SetDepth(static_cast<float>(r[GOBJP_DEPTH]), false);
     const int32_t type = r[GOBJP_TYPE];
     if (type < GOBJTYPE_HUMAN || type > GOBJTYPE_NUM_IMAGE || (typeBits & (1 << type)) == 0) continue;
-    DrawRecord(g, r);
+    DrawRecord(g, r, *resources);
   }
   mesh.SetDepthFront();
 }
 
-void DrawList::DrawRecord(Graphics& g, const Record& r) {
+void DrawList::DrawRecord(Graphics& g, const Record& r, LayoutResourceServices& resources) {
   const auto& tint = AppDraw::GetBrightness(timeZone_);
   const bool dark = r[GOBJP_DARK] == 1;
   const bool render = r[GOBJP_RENDER] == 1;
   const float x = static_cast<float>(r[GOBJP_X]), y = static_cast<float>(r[GOBJP_Y]);
-  const auto resources = LayoutResourceServices::Get();
   switch (r[GOBJP_TYPE]) {
     case GOBJTYPE_HUMAN: {
-      const auto pack = resources->GetPack(PACK::HUMAN);
+      const auto pack = resources.GetPack(PACK::HUMAN);
       Seb* seb = AppDraw::SebOf(pack, r[GOBJP_SEB]);
       if (seb == nullptr) return;
       const int32_t count = seb->GetMaxFrame();
@@ -88,7 +88,7 @@ void DrawList::DrawRecord(Graphics& g, const Record& r) {
       return;
     }
     case GOBJTYPE_CHIPMODEL: {
-      const auto pack = resources->GetPack(PACK::CHIPS);
+      const auto pack = resources.GetPack(PACK::CHIPS);
       if (render) g.SetRenderMode(1, 159, 96);
       if (pack != nullptr)
         AppDraw::DrawSeb(g, x, y, AppDraw::SebOf(pack, r[GOBJP_SEB]), pack->GetImage(r[GOBJP_ID]), r[GOBJP_FRAME], 0);
@@ -105,7 +105,7 @@ void DrawList::DrawRecord(Graphics& g, const Record& r) {
       return;
     }
     case GOBJTYPE_GAME: {
-      const auto pack = resources->GetPack(PACK::GAME);
+      const auto pack = resources.GetPack(PACK::GAME);
       Seb* seb = AppDraw::SebOf(pack, r[GOBJP_SEB]);
       // A part the sheet does not have draws nothing (the sheet would throw,
       // and the whole town picture with it).

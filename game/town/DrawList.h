@@ -18,6 +18,7 @@ class Graphics;
 
 namespace ardel::game {
 
+class LayoutResourceServices;
 class Map;
 
 class DrawList {
@@ -70,7 +71,8 @@ class DrawList {
   std::array<KindDrawer, GOBJTYPE_NUM_IMAGE + 1> drawers_{};
 
  private:
-  void DrawRecord(Graphics& g, const Record& r);
+  // One record, from the resources the whole list draws from.
+  void DrawRecord(Graphics& g, const Record& r, LayoutResourceServices& resources);
 
   std::vector<std::unique_ptr<Record>> pool_;
   int32_t index_ = 0;
