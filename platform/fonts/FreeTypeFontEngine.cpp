@@ -141,16 +141,13 @@ FreeTypeFontEngine::Font* FreeTypeFontEngine::FontOf(int32_t fontId) {
   return fonts_[static_cast<size_t>(fontId)].get();
 }
 
-float FreeTypeFontEngine::Dpi() {
-  std::lock_guard lock(mutex_);
-  return dpi_;
-}
+float FreeTypeFontEngine::Dpi() { return dpi_.load(std::memory_order_relaxed); }
 
 void FreeTypeFontEngine::SetDpi(float dpi) {
   std::lock_guard lock(mutex_);
   const float d = dpi > 0 ? dpi : 96;
-  if (d == dpi_) return;
-  dpi_ = d;
+  if (d == dpi_.load(std::memory_order_relaxed)) return;
+  dpi_.store(d, std::memory_order_relaxed);
   cache_.clear();  // before the entries its keys lie in
   lru_.clear();
 }
@@ -234,7 +231,7 @@ void FreeTypeFontEngine::Shape(int32_t fontId, const String& text, float size, i
     if (advance) *advance = 0;
     return;
   }
-  ShapeLocked(*font, text, size * dpi_ / 96.0f, style, advance, glyphs);
+  ShapeLocked(*font, text, size * dpi_.load(std::memory_order_relaxed) / 96.0f, style, advance, glyphs);
 }
 
 void FreeTypeFontEngine::ReadyShaping(size_t units) {
@@ -257,8 +254,8 @@ float FreeTypeFontEngine::MeasureWidth(int32_t fontId, const String& text, float
     return it->second->second;
   }
   float advance = 0;
-  ShapeLocked(*font, text, size * dpi_ / 96.0f, probe.style, &advance, shapeGlyphs_);
-  const float width = advance * 96.0f / dpi_;
+  ShapeLocked(*font, text, size * dpi_.load(std::memory_order_relaxed) / 96.0f, probe.style, &advance, shapeGlyphs_);
+  const float width = advance * 96.0f / dpi_.load(std::memory_order_relaxed);
   lru_.emplace_front(CacheKey{probe.font, probe.style, probe.size64, std::pmr::u16string(probe.text, &pool_)}, width);
   const CacheKey& kept = lru_.front().first;
   cache_.emplace(CacheProbe{kept.font, kept.style, kept.size64, kept.text}, lru_.begin());
@@ -329,7 +326,7 @@ void FreeTypeFontEngine::RasterizeGlyph(int32_t fontId, const Glyph& glyph, floa
   std::lock_guard lock(mutex_);
   Font* font = FontOf(fontId);
   if (!font || size <= 0 || size > MAX_SIZE) return ink.Clear();
-  RasterizeLocked(*font, glyph, size * dpi_ / 96.0f, style, ink);
+  RasterizeLocked(*font, glyph, size * dpi_.load(std::memory_order_relaxed) / 96.0f, style, ink);
 }
 
 int32_t FreeTypeFontEngine::DeviceAscent(int32_t fontId, float size) {
@@ -337,7 +334,7 @@ int32_t FreeTypeFontEngine::DeviceAscent(int32_t fontId, float size) {
   Font* font = FontOf(fontId);
   if (!font || size <= 0) return 0;
   FT_Face primary = font->plain.front()->ft;
-  const float px = size * dpi_ / 96.0f;
+  const float px = size * dpi_.load(std::memory_order_relaxed) / 96.0f;
   return static_cast<int32_t>(
       std::ceil(px * static_cast<float>(primary->ascender) / static_cast<float>(primary->units_per_EM)));
 }
@@ -347,7 +344,7 @@ stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& t
   std::lock_guard lock(mutex_);
   Font* font = FontOf(fontId);
   if (!font || text.IsNullOrEmpty() || size <= 0 || size > MAX_SIZE) return out;
-  const float px = size * dpi_ / 96.0f;
+  const float px = size * dpi_.load(std::memory_order_relaxed) / 96.0f;
   float advance = 0;
   std::vector<Glyph> glyphs;
   ShapeLocked(*font, text, px, style, &advance, glyphs);

@@ -4,6 +4,7 @@
 // widths are kept in a bounded cache of shaped runs.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -105,7 +106,8 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
   std::mutex mutex_;
   void* library_ = nullptr;  // FT_Library
   std::vector<std::unique_ptr<Font>> fonts_;
-  float dpi_ = 96;
+  // Written under the lock, read without it by Dpi (every label asks it).
+  std::atomic<float> dpi_{96};
   size_t capacity_;
   // The measured widths' entries and texts take their room from a pool: a
   // text measured anew takes what one gone before it left, or room the pool

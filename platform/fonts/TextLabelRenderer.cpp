@@ -46,6 +46,12 @@ TextLabelRenderer::TextLabelRenderer(std::shared_ptr<FreeTypeFontEngine> engine,
       lru_(&pool_),
       runs_(&pool_) {
   runs_.reserve(capacity_ + 1);
+  call_.label = "text";
+  call_.state.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
+                       BlendFactor::OneMinusSrcAlpha};
+  call_.state.depth.test = false;
+  call_.state.depth.write = false;
+  call_.matrix = Matrix4::Ortho(0, gatheredWidth_, gatheredHeight_, 0);
 }
 
 IRenderBackend* TextLabelRenderer::Backend() const { return fixedBackend_ ? fixedBackend_ : RenderBackend::Current(); }
@@ -182,14 +188,7 @@ const TextLabelRenderer::Run& TextLabelRenderer::RunFor(const stage::ui::GuiLabe
 
 void TextLabelRenderer::Flush() {
   if (!backend_) return;
-  DrawCall call;
-  call.label = "text";
-  call.program = program_.get();
-  call.state.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
-                      BlendFactor::OneMinusSrcAlpha};
-  call.state.depth.test = false;
-  call.state.depth.write = false;
-  call.matrix = Matrix4::Ortho(0, gatheredWidth_, gatheredHeight_, 0);
+  DrawCall& call = call_;
   for (size_t page = 0; page < gathered_.size() && page < pages_.size(); ++page) {
     std::vector<Vertex>& vertices = gathered_[page];
     if (vertices.empty()) continue;
@@ -226,6 +225,7 @@ void TextLabelRenderer::DrawLabel(const stage::ui::GuiLabel& label) {
     backend_ = backend;
     generation_ = RenderBackend::Generation();
     program_ = backend_->CreateProgram(kTextProgram);
+    call_.program = program_.get();
   }
   const Run& run = RunFor(label);
   if (run.quads.empty()) return;
@@ -244,6 +244,7 @@ void TextLabelRenderer::DrawLabel(const stage::ui::GuiLabel& label) {
     Flush();
     gatheredWidth_ = vw;
     gatheredHeight_ = vh;
+    call_.matrix = Matrix4::Ortho(0, vw, vh, 0);
   }
   if (gathered_.size() < pages_.size()) gathered_.resize(pages_.size());
   for (const Quad& q : run.quads) {

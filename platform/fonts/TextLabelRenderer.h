@@ -115,6 +115,9 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
   bool batching_ = false;
   std::vector<std::vector<stage::ui::backend::Vertex>> gathered_;
   float gatheredWidth_ = 0, gatheredHeight_ = 0;
+  // The draw of a page's quads: its program and matrix follow the back end
+  // and the view size, each page puts in its texture.
+  stage::ui::backend::DrawCall call_;
   int64_t shapedRuns_ = 0;
 };
 
