@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace ardel::platform::fonts {
 namespace {
@@ -24,6 +25,9 @@ constexpr int32_t kPad = 1;
 // The room the caches' pool takes at once, at the first label: about what
 // a few hundred lines and their glyphs take.
 constexpr size_t kPoolRoom = 256 * 1024;
+
+// The vertices a page's gathering first makes room for: a line of some twenty glyphs.
+constexpr size_t kFirstRoom = 6 * 24;
 
 uint64_t GlyphKey(int32_t font, const FreeTypeFontEngine::Glyph& g, float size, int32_t style) {
   const auto size64 = static_cast<uint64_t>(std::lround(size * 64)) & 0x3FFFFFu;
@@ -190,8 +194,8 @@ void TextLabelRenderer::Flush() {
   if (!backend_) return;
   DrawCall& call = call_;
   for (size_t page = 0; page < gathered_.size() && page < pages_.size(); ++page) {
-    std::vector<Vertex>& vertices = gathered_[page];
-    if (vertices.empty()) continue;
+    Gathering& gathering = gathered_[page];
+    if (gathering.used == 0) continue;
     Page& p = pages_[page];
     if (p.dirty) {
       p.texture->Upload(PAGE_SIZE, PAGE_SIZE, p.rgba.data());
@@ -201,10 +205,10 @@ void TextLabelRenderer::Flush() {
     p.dirty = false;
     p.changed = {};
     call.texture = p.texture.get();
-    backend_->Draw(PrimitiveType::Triangles, vertices, call);
-    vertices.clear();
+    backend_->Draw(PrimitiveType::Triangles, std::span<const Vertex>(gathering.room.data(), gathering.used), call);
+    gathering.used = 0;
   }
-  for (auto& vertices : gathered_) vertices.clear();
+  for (Gathering& gathering : gathered_) gathering.used = 0;
 }
 
 void TextLabelRenderer::EndBatch() {
@@ -220,7 +224,7 @@ void TextLabelRenderer::DrawLabel(const stage::ui::GuiLabel& label) {
   if (backend != backend_ || RenderBackend::Generation() != generation_ || !program_) {
     // Textures and programs belong to the back end that made them: what was
     // gathered for the one before cannot be drawn any more.
-    for (auto& vertices : gathered_) vertices.clear();
+    for (Gathering& gathering : gathered_) gathering.used = 0;
     Reset();
     backend_ = backend;
     generation_ = RenderBackend::Generation();
@@ -258,14 +262,18 @@ void TextLabelRenderer::DrawLabel(const stage::ui::GuiLabel& label) {
     if (y0 < ct) v0 += (ct - y0) * dv, y0 = ct;
     if (y1 > cb) v1 -= (y1 - cb) * dv, y1 = cb;
     // Two triangles (top left, top right, bottom right; top left, bottom
-    // right, bottom left), each vertex made where it is kept.
-    std::vector<Vertex>& vertices = gathered_[static_cast<size_t>(q.page)];
-    vertices.emplace_back(x0, y0, 0.0f, u0, v0, c[0], c[1], c[2], c[3]);
-    vertices.emplace_back(x1, y0, 0.0f, u1, v0, c[0], c[1], c[2], c[3]);
-    vertices.emplace_back(x1, y1, 0.0f, u1, v1, c[0], c[1], c[2], c[3]);
-    vertices.emplace_back(x0, y0, 0.0f, u0, v0, c[0], c[1], c[2], c[3]);
-    vertices.emplace_back(x1, y1, 0.0f, u1, v1, c[0], c[1], c[2], c[3]);
-    vertices.emplace_back(x0, y1, 0.0f, u0, v1, c[0], c[1], c[2], c[3]);
+    // right, bottom left), written where they are kept.
+    Gathering& gathering = gathered_[static_cast<size_t>(q.page)];
+    if (gathering.used + 6 > gathering.room.size())
+      gathering.room.resize(std::max<size_t>(2 * gathering.room.size(), kFirstRoom));
+    Vertex* out = gathering.room.data() + gathering.used;
+    gathering.used += 6;
+    out[0] = {x0, y0, 0, u0, v0, c[0], c[1], c[2], c[3]};
+    out[1] = {x1, y0, 0, u1, v0, c[0], c[1], c[2], c[3]};
+    out[2] = {x1, y1, 0, u1, v1, c[0], c[1], c[2], c[3]};
+    out[3] = out[0];
+    out[4] = out[2];
+    out[5] = {x0, y1, 0, u0, v1, c[0], c[1], c[2], c[3]};
   }
   // Outside a batch the label is drawn at once.
   if (!batching_) Flush();

@@ -113,7 +113,12 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
   // The quads gathered per page until the next flush, and the view they are
   // placed in (a label over another view size flushes first).
   bool batching_ = false;
-  std::vector<std::vector<stage::ui::backend::Vertex>> gathered_;
+  // A page's gathered vertices: the first `used` of its room (which it keeps).
+  struct Gathering {
+    std::vector<stage::ui::backend::Vertex> room;
+    size_t used = 0;
+  };
+  std::vector<Gathering> gathered_;
   float gatheredWidth_ = 0, gatheredHeight_ = 0;
   // The draw of a page's quads: its program and matrix follow the back end
   // and the view size, each page puts in its texture.
