@@ -16,8 +16,9 @@ packages=(
   # the tests' stand-in of the online service: an HTTP server on loopback
   # keeping its state in SQLite
   libcpp-httplib-dev libsqlite3-dev
-  # platform: window and GL context, GL entry points, picture codecs (headers)
-  libsdl2-dev libepoxy-dev libstb-dev
+  # platform: window and GL context, GL entry points, picture codecs (PNG
+  # decoding over libpng with zlib; GIF, JPEG and PNG encoding over stb's headers)
+  libsdl2-dev libepoxy-dev libpng-dev libstb-dev
   # platform: OGG Vorbis decoding of sounds (the tests encode their clips with libvorbisenc)
   libvorbis-dev
   # headless GL: EGL with Mesa's software renderer (llvmpipe)

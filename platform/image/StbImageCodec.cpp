@@ -12,100 +12,24 @@
 #include <new>
 #include <string>
 
-namespace {
+#include "platform/image/DecodeBudget.h"
+#include "platform/image/PngDecoder.h"
 
-// The memory that the decoder running on this thread may still take; no limit
-// outside a decode. Every block carries its size in front so that frees and
-// reallocations give back exactly what they took. Blocks come zeroed (grown
-// parts too): a damaged file can make the decoder read tables that it never
-// filled, and those must read the same on every run.
-struct DecodeBudget {
-  std::size_t left = 0;
-};
-thread_local DecodeBudget* tBudget = nullptr;
-
-constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
-
-unsigned char* BlockBase(void* p) { return static_cast<unsigned char*>(p) - kBlockHeader; }
-
-std::size_t BlockSize(void* p) {
-  std::size_t size;
-  std::memcpy(&size, BlockBase(p), sizeof size);
-  return size;
-}
-
-bool Take(std::size_t size) {
-  if (!tBudget) return true;
-  if (size > tBudget->left) return false;
-  tBudget->left -= size;
-  return true;
-}
-
-void GiveBack(std::size_t size) {
-  if (tBudget) tBudget->left += size;
-}
-
-void* BudgetMalloc(std::size_t size) {
-  if (size > SIZE_MAX - kBlockHeader || !Take(size)) return nullptr;
-  auto* base = static_cast<unsigned char*>(std::calloc(1, size + kBlockHeader));
-  if (!base) {
-    GiveBack(size);
-    return nullptr;
-  }
-  std::memcpy(base, &size, sizeof size);
-  return base + kBlockHeader;
-}
-
-void BudgetFree(void* p) {
-  if (!p) return;
-  GiveBack(BlockSize(p));
-  std::free(BlockBase(p));
-}
-
-void* BudgetRealloc(void* p, std::size_t size) {
-  if (!p) return BudgetMalloc(size);
-  const std::size_t old = BlockSize(p);
-  if (size > SIZE_MAX - kBlockHeader || (size > old && !Take(size - old))) return nullptr;
-  auto* base = static_cast<unsigned char*>(std::realloc(BlockBase(p), size + kBlockHeader));
-  if (!base) {
-    if (size > old) GiveBack(size - old);
-    return nullptr;
-  }
-  if (size < old) GiveBack(old - size);
-  if (size > old) std::memset(base + kBlockHeader + old, 0, size - old);
-  std::memcpy(base, &size, sizeof size);
-  return base + kBlockHeader;
-}
-
-// Installs a budget for the decode in this scope.
-class BudgetScope {
- public:
-  explicit BudgetScope(DecodeBudget* budget) : saved_(tBudget) { tBudget = budget; }
-  ~BudgetScope() { tBudget = saved_; }
-  BudgetScope(const BudgetScope&) = delete;
-  BudgetScope& operator=(const BudgetScope&) = delete;
-
- private:
-  DecodeBudget* saved_;
-};
-
-}  // namespace
-
-// stb, compiled here with only the decoders the resource packs use, without
-// stdio, with our allocation hooks and private (static) symbols. stb_image.h
-// is the copy that the build makes with fixes for hostile input
-// (StbImageFixes.cmake); stb_image_write.h is the system's.
+// stb, compiled here with only the decoders the codec takes from it (GIF and
+// JPEG; PNG goes to libpng), without stdio, with our allocation hooks and
+// private (static) symbols. stb_image.h is the copy that the build makes with
+// fixes for hostile input (StbImageFixes.cmake); stb_image_write.h is the
+// system's.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
 #define STBI_ONLY_GIF
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #define STBI_FAILURE_USERMSG
 #define STBI_MAX_DIMENSIONS 16384
-#define STBI_MALLOC(size) BudgetMalloc(size)
-#define STBI_REALLOC(p, size) BudgetRealloc(p, size)
-#define STBI_FREE(p) BudgetFree(p)
+#define STBI_MALLOC(size) ardel::platform::DecodeBudgetMalloc(size)
+#define STBI_REALLOC(p, size) ardel::platform::DecodeBudgetRealloc(p, size)
+#define STBI_FREE(p) ardel::platform::DecodeBudgetFree(p)
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #define STBI_WRITE_NO_STDIO
@@ -129,19 +53,6 @@ using stage::ui::RgbaPixels;
 static_assert(STBI_MAX_DIMENSIONS == StbImageCodec::MAX_DIMENSION);
 
 namespace {
-
-// What the decoder may allocate for a picture of w × h pixels from `length`
-// bytes: the worst legitimate case is a 16-bit interlaced PNG (about 28 bytes a
-// pixel at its peak) or a JPEG whose blocks are padded to 32-pixel units.
-std::size_t DecodeBudgetFor(int32_t w, int32_t h, int32_t length) {
-  const uint64_t paddedPixels = (static_cast<uint64_t>(w) + 32) * (static_cast<uint64_t>(h) + 32);
-  return static_cast<std::size_t>(paddedPixels * 40 + static_cast<uint64_t>(length) * 2 + (1u << 20));
-}
-
-bool WithinLimits(int64_t w, int64_t h) {
-  return w >= 1 && h >= 1 && w <= StbImageCodec::MAX_DIMENSION && h <= StbImageCodec::MAX_DIMENSION &&
-         w * h <= StbImageCodec::MAX_PIXELS;
-}
 
 [[noreturn]] void DecodeFailed() {
   const char* reason = stbi_failure_reason();
@@ -172,7 +83,7 @@ std::string TemporaryNameFor(const std::string& path) {
 
 ByteArray StbImageCodec::EncodePng(const RgbaPixels& pixels) const {
   pixels.CheckShape();
-  if (!WithinLimits(pixels.width, pixels.height)) {
+  if (!WithinPictureLimits(pixels.width, pixels.height)) {
     throw ArgumentOutOfRangeException("picture too large to encode as PNG");
   }
   int length = 0;
@@ -206,13 +117,14 @@ RgbaPixels StbImageCodec::Decode(const ByteArray& bytes) const {
   if (bytes.IsNull()) throw ArgumentNullException("image data is null");
   const int32_t length = bytes.Length();
   if (length == 0) throw ImageFormatException("image data is empty");
+  if (HasPngSignature(bytes)) return DecodePng(bytes);
 
   // The header alone tells the size; the decoder runs only for a size we accept.
   DecodeBudget budget{std::size_t{1} << 20};
-  BudgetScope scope(&budget);
+  DecodeBudgetScope scope(&budget);
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) DecodeFailed();
-  if (!WithinLimits(w, h)) {
+  if (!WithinPictureLimits(w, h)) {
     throw ImageFormatException("image size " + std::to_string(w) + " x " + std::to_string(h) +
                                " is beyond the accepted limits");
   }
@@ -221,7 +133,7 @@ RgbaPixels StbImageCodec::Decode(const ByteArray& bytes) const {
   std::unique_ptr<unsigned char, StbiFree> decoded(
       stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, RgbaPixels::BYTES_PER_PIXEL));
   if (!decoded) DecodeFailed();
-  if (!WithinLimits(w, h)) throw ImageFormatException("image size changed while decoding");
+  if (!WithinPictureLimits(w, h)) throw ImageFormatException("image size changed while decoding");
 
   RgbaPixels result;
   result.width = w;

@@ -1,5 +1,6 @@
-// The picture codec of the desktop host, over stb_image (decoding PNG, GIF and
-// JPEG) and stb_image_write (PNG encoding). Needs no graphics context.
+// The picture codec of the desktop host: PNG decoding over libpng
+// (PngDecoder.h), GIF and JPEG decoding over stb_image, PNG encoding over
+// stb_image_write. Needs no graphics context.
 //
 // Decoding refuses pictures beyond MAX_DIMENSION on a side or MAX_PIXELS in
 // all, reading only the file's header to tell, and runs the decoder under a

@@ -54,14 +54,6 @@ function(ardel_stb_image_fixed header out_dir)
     "   c = ((j->code_buffer >> (32 - k)) & stbi__bmask[k]) + h->delta[k];\n   if (c < 0 || c >= 256) return -1;\n"
     "if(c < 0 || c >= 256)")
 
-  # An IDAT chunk of length 0 before any data copied 0 bytes to the still
-  # absent data buffer (memcpy(NULL, src, 0), undefined behaviour); an empty
-  # chunk adds nothing, so it is skipped (its check value is read as usual).
-  ardel_stb_fix(source "PNG empty IDAT"
-    "            if ((int)(ioff + c.length) < (int)ioff) return 0;\n            if (ioff + c.length > idata_limit) {"
-    "            if ((int)(ioff + c.length) < (int)ioff) return 0;\n            if (c.length == 0) break; // an empty IDAT adds nothing\n            if (ioff + c.length > idata_limit) {"
-    "if (c.length == 0) break; // an empty IDAT")
-
   set(target "${out_dir}/stb_image.h")
   if(EXISTS "${target}")
     file(READ "${target}" old)

@@ -1,5 +1,6 @@
-// The picture decoder (PNG, GIF, JPEG over stb with the project's fixes) on
-// downloaded and packaged files; a decoded picture has the shape it says.
+// The picture decoder (PNG over libpng; GIF and JPEG over stb with the
+// project's fixes) on downloaded and packaged files; a decoded picture has the
+// shape it says.
 #include <vector>
 
 #include "platform/image/StbImageCodec.h"
