@@ -99,6 +99,9 @@ bool CreatePngReader(PngRead& read) {
   // picture itself: more data than its rows hold, bytes after the end of the
   // compressed stream, a transparency chunk that does not fit the picture.
   png_set_benign_errors(read.png, 0);
+  // Every chunk's checksum already covers the compressed data; the stream's
+  // own check value would only have zlib go over every byte it inflated once more.
+  png_set_option(read.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   return true;
 }
 
