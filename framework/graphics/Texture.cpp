@@ -174,6 +174,18 @@ void Texture2D::Fill(const EngineColor& color) {
   ChangedAll();
 }
 
+void Texture2D::Fill(int32_t x, int32_t y, int32_t w, int32_t h, const EngineColor& color) {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h) {
+    throw ArgumentException("the pixel block lies outside the texture");
+  }
+  if (w == 0 || h == 0) return;
+  uint8_t px[4];
+  Store(px, color);
+  const auto rowBytes = static_cast<std::size_t>(w) * 4;
+  for (int32_t row = 0; row < h; ++row) FillPixels(At(x, y + row), rowBytes, px);
+  Changed(x, y, w, h);
+}
+
 void Texture2D::Changed(int32_t x, int32_t y, int32_t w, int32_t h) {
   if (!dirty_) changed_.Add(x, y, w, h);
   ++revision_;

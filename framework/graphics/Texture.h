@@ -81,6 +81,10 @@ class Texture2D : public Texture, public ITexture {
   void CopyPixels(const Texture2D& source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y);
   // Fills every pixel with one colour.
   void Fill(const EngineColor& color);
+  // Fills the w × h block from (x, y) with one colour: the bytes SetPixels
+  // leaves with w × h of it. The block must lie in the texture (else an
+  // argument error and nothing written).
+  void Fill(int32_t x, int32_t y, int32_t w, int32_t h, const EngineColor& color);
   // Uploads pending pixel changes to the GPU texture: the whole texture
   // the first time and after a change of every pixel or of the size, else
   // the rectangle around the pixels changed since the last upload.

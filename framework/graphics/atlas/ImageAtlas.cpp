@@ -260,10 +260,9 @@ void ImageAtlas::ClearRect(int32_t x, int32_t y, int32_t w, int32_t h) {
   const auto x1 = static_cast<int32_t>(std::min<int64_t>(t->TextureWidth(), static_cast<int64_t>(x) + w));
   const auto y1 = static_cast<int32_t>(std::min<int64_t>(t->TextureHeight(), static_cast<int64_t>(y) + h));
   if (x1 <= x0 || y1 <= y0) return;
-  // Row by row, from one row of clear colours.
-  const std::vector<EngineColor> clear(static_cast<std::size_t>(x1 - x0), kClear);
-  for (int32_t row = y0; row < y1; ++row)
-    t->SetPixels(x0, t->TextureHeight() - 1 - row, x1 - x0, 1, clear.data(), clear.size());
+  // The page's rows y0 .. y1 - 1 from the top are the texture's from the
+  // bottom, in the other order.
+  t->Fill(x0, t->TextureHeight() - y1, x1 - x0, y1 - y0, kClear);
 }
 
 void ImageAtlas::UploadOrReserve() {

@@ -168,6 +168,7 @@ TEST_F(TextureTest, AnUploadAfterTheFirstTakesTheRectangleOfTheChanges) {
                                                 t.SetPixel(6, 4, {1, 1, 1, 1}); },              {"Upload #1 6x3 at 1,2"}},
       {"a block",            [&](Texture2D& t) { t.SetPixels(2, 0, 4, 3, red.data(), 12); },    {"Upload #1 4x3 at 2,0"}},
       {"a block copied",     [&](Texture2D& t) { t.CopyPixels(*source, 1, 1, 3, 2, 4, 5); },    {"Upload #1 3x2 at 4,5"}},
+      {"a block filled",     [](Texture2D& t) { t.Fill(4, 5, 3, 2, {0, 1, 0, 1}); },            {"Upload #1 3x2 at 4,5"}},
       {"the first corner",   [](Texture2D& t) { t.SetPixel(0, 0, {1, 1, 1, 1}); },              {"Upload #1 1x1"}},
       {"a fill",             [](Texture2D& t) { t.SetPixel(3, 3, {1, 1, 1, 1});
                                                 t.Fill({0, 1, 0, 1}); },                        {"Upload #1 8x8"}},
@@ -230,5 +231,36 @@ TEST_F(TextureTest, ABlockCopiedLeavesTheBytesItsColoursWould) {
   EXPECT_THROW(small.CopyPixels(source, 8, 0, 2, 1, 0, 0), ArgumentException);
   EXPECT_THROW(small.CopyPixels(source, 0, -1, 1, 1, 0, 0), ArgumentException);
   EXPECT_THROW(small.CopyPixels(source, 0, 0, 1, 1, 3, 0), ArgumentException);
+  EXPECT_EQ(small.Bytes(), untouched);
+}
+
+// A block filled with one colour leaves the bytes that writing the colour
+// into each of its pixels leaves (kept opaque where the texture has no
+// alpha), and nothing beside the block changes; a block outside the texture
+// writes nothing.
+TEST_F(TextureTest, ABlockFilledLeavesTheBytesItsColourWould) {
+  RgbaPixels bytes;
+  bytes.width = 9;
+  bytes.height = 7;
+  bytes.data = ardel::ByteArray(9 * 7 * 4);
+  for (int32_t i = 0; i < bytes.data.Length(); ++i) bytes.data[i] = static_cast<uint8_t>(i * 37 + 11);
+  // A clear, a colour of four equal bytes, and one of four different bytes.
+  for (const EngineColor colour :
+       {EngineColor{0, 0, 0, 0}, EngineColor{1, 1, 1, 1}, EngineColor{0.2f, 0.5f, 0.9f, 0.4f}}) {
+    for (const TextureFormat format : {TextureFormat::ARGB32, TextureFormat::RGB24}) {
+      Texture2D filled(9, 7, format), written(9, 7, format);
+      filled.Upload(bytes);
+      written.Upload(bytes);
+      filled.Fill(2, 1, 6, 5, colour);
+      const std::vector<EngineColor> colours(30, colour);
+      written.SetPixels(2, 1, 6, 5, colours.data(), colours.size());
+      EXPECT_EQ(filled.Bytes(), written.Bytes()) << colour.r << " " << static_cast<int>(format);
+    }
+  }
+  Texture2D small(3, 3);
+  const std::vector<uint8_t> untouched = small.Bytes();
+  EXPECT_THROW(small.Fill(0, 0, 4, 1, {1, 1, 1, 1}), ArgumentException);
+  EXPECT_THROW(small.Fill(-1, 0, 1, 1, {1, 1, 1, 1}), ArgumentException);
+  EXPECT_THROW(small.Fill(0, 2, 1, 2, {1, 1, 1, 1}), ArgumentException);
   EXPECT_EQ(small.Bytes(), untouched);
 }
