@@ -33,18 +33,24 @@ constexpr Element Showing(Element e, int16_t field, bool isNot = false, int16_t 
   return e;
 }
 // A date-panel text: its shadow (uid + 2000) and itself at the Japanese
-// size, then both again (uid + 3000, + 4000) at the others' size.
+// size, then both again (uid + 3000, + 4000) at the others' size, in the
+// others' box (`other`; the Japanese box where it has none): the other
+// languages' words are longer than the Japanese marks.
 struct DateRows {
   Element rows[4];
 };
+struct Box {
+  int16_t dx = -1, w = 0;
+};
 constexpr DateRows DateText(int16_t uid, int16_t parent, int16_t dx, int16_t w, const char16_t* text, int32_t color,
-                            int32_t shadow, int16_t field, int16_t showField, bool showNot) {
+                            int32_t shadow, int16_t field, int16_t showField, bool showNot, Box other = {}) {
   DateRows r{};
   for (int i = 0; i < 4; ++i) {
     const bool jp = i < 2, isShadow = i % 2 == 0;
     const int16_t id = static_cast<int16_t>(jp ? (isShadow ? uid + 2000 : uid) : (isShadow ? uid + 3000 : uid + 4000));
-    Element e = Label(id, parent, dx, static_cast<int16_t>(isShadow ? 2 : 1), w, 16, text,
-                      static_cast<int8_t>(jp ? kJp : kOther), isShadow ? shadow : color);
+    const bool own = jp || other.dx < 0;
+    Element e = Label(id, parent, own ? dx : other.dx, static_cast<int16_t>(isShadow ? 2 : 1), own ? w : other.w, 16,
+                      text, static_cast<int8_t>(jp ? kJp : kOther), isShadow ? shadow : color);
     if (field != NONE) e.args[0] = {field};
     // Shown in its language; the holiday pair also by the day.
     e.show = {jp ? TF::IS_JP : TF::IS_NOT_JP};
@@ -90,13 +96,19 @@ constexpr Element PtsNumber(int16_t uid, int16_t parent, int16_t dx, int16_t siz
   return e;
 }
 
+// In the other languages the year, the season and the day's mark take the
+// whole row between the weather icon (whose right edge is at 36) and the
+// time gauge (from 146): a three-digit year, the longest season and the
+// day's short word each keep to their own box at the others' size.
+constexpr Box kOtherYear{36, 32}, kOtherSeason{68, 43}, kOtherDay{111, 35};
 constexpr DateRows kHoliday =
-    DateText(76, 97, 96, 51, u"休日", Rgb(255, 217, 152), Rgb(221, 107, 63), NONE, TF::IS_HOLIDAY, false);
+    DateText(76, 97, 96, 51, u"休日", Rgb(255, 217, 152), Rgb(221, 107, 63), NONE, TF::IS_HOLIDAY, false, kOtherDay);
 constexpr DateRows kSeason =
-    DateText(78, 97, 76, 21, u"<0>", Rgb(255, 251, 244), kBarGrey, TF::SEASON_TEXT, NONE, false);
+    DateText(78, 97, 76, 21, u"<0>", Rgb(255, 251, 244), kBarGrey, TF::SEASON_TEXT, NONE, false, kOtherSeason);
 constexpr DateRows kWeekday =
-    DateText(4, 3, 97, 50, u"平日", Rgb(0, 176, 240), Rgb(55, 55, 55), NONE, TF::IS_WEEKDAY, false);
-constexpr DateRows kYear = DateText(74, 3, 43, 33, u"<0>年", Rgb(255, 251, 244), kBarGrey, TF::YEAR, NONE, false);
+    DateText(4, 3, 97, 50, u"平日", Rgb(0, 176, 240), Rgb(55, 55, 55), NONE, TF::IS_WEEKDAY, false, kOtherDay);
+constexpr DateRows kYear =
+    DateText(74, 3, 43, 33, u"<0>年", Rgb(255, 251, 244), kBarGrey, TF::YEAR, NONE, false, kOtherYear);
 
 // clang-format off
 constexpr Element kBarRows[] = {

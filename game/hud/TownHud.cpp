@@ -6,29 +6,13 @@
 #include "game/forms/templates/MenuEx.h"
 #include "game/hud/SubFormBackGround.h"
 #include "game/hud/SubFormMainBtmBar.h"
-#include "game/hud/SubFormMainTopBar.h"
 #include "game/hud/SubFormMenu.h"
+#include "game/hud/TownTopBarPanel.h"
 #include "game/town/services/TownHudServices.h"
 
 namespace ardel::game {
 
 namespace {
-
-// The top bar as the town screen holds it: updated once a logic pass,
-// drawn last.
-class TopBarPanel : public TownTopBar {
- public:
-  TopBarPanel() : bar_(std::make_shared<SubFormMainTopBarSub>()) { bar_->Init(); }
-  void Update() override { bar_->Update(); }
-  void Draw(stage::ui::Graphics& g) override { bar_->Draw(g); }
-  int32_t GetHeight3() const override { return bar_->GetHeight(); }
-  int32_t DrawnBottom(int32_t left, int32_t right) const override { return bar_->DrawnBottom(left, right); }
-  bool IsFavoriteLineShown() const override { return bar_->viewFavoriteMedal_; }
-  std::vector<std::shared_ptr<stage::ui::Image>> Pictures() const override { return bar_->SpritePictures(); }
-
- private:
-  std::shared_ptr<SubFormMainTopBarSub> bar_;
-};
 
 // The sky: updated once a logic pass, its state chosen before each draw.
 class SkyPanel : public TownSky {
@@ -69,7 +53,7 @@ class HudServices : public TownHudServices {
  public:
   std::shared_ptr<TownTopBar> MakeTopBar(GameForm& form) override {
     (void)form;
-    return std::make_shared<TopBarPanel>();
+    return std::make_shared<TownTopBarPanel>();
   }
   std::shared_ptr<TownSky> MakeSky(GameForm& form, int32_t timeZone, const WeatherData* weather) override {
     (void)form;

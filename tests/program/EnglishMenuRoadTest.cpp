@@ -19,10 +19,13 @@
 #include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/graphics/Font.h"
 #include "framework/text/Language.h"
 #include "game/forms/layout/LayoutScreen.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/templates/MenuBase.h"
+#include "game/hud/TownTopBarPanel.h"
+#include "game/town/GameForm.h"
 #include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
 
@@ -64,6 +67,19 @@ struct Seen {
   std::string misfit;  // how a button's caption fails to fit (empty: it fits)
 };
 
+// The size a laid-out text is drawn at: its own size, made smaller by as
+// much as its box narrowed it (the text laid out at its own size without
+// a box, against its drawn width).
+long DrawnSize(const RuDoviRediro::MyTextLayout& text) {
+  RuDoviRediro::MyTextLayout natural(false, true);
+  natural.SetFont(text.GetFont());
+  natural.SetSize(1000, text.GetRenderingHeightF());
+  natural.SetText(text.GetText());
+  const float wide = natural.GetTextWidthF();
+  const int32_t own = text.GetFont().GetHeight();
+  return wide <= 0 ? 0 : std::lround(static_cast<float>(own) * text.GetTextWidthF() / wide);
+}
+
 // A button's caption as it stands in its button: inside the box between the
 // margins, at its own size, or left of the count badge where one shows and
 // no smaller than kLegible.
@@ -82,15 +98,8 @@ std::string Misfit(const MenuBase& menu, const MenuButton& b, bool first) {
   const float end = static_cast<float>(left) + b.text_.GetTextWidthF();
   if (b.text_.IsOverArea() || end > limit + 0.5f)
     return "ends at " + std::to_string(end) + " of " + std::to_string(limit) + (b.Num >= 0 ? " (a badge)" : "");
-  // The caption laid out at its own size, without a box: how much the
-  // button made it smaller.
-  RuDoviRediro::MyTextLayout natural(false, true);
-  natural.SetFont(b.text_.GetFont());
-  natural.SetSize(1000, b.text_.GetRenderingHeightF());
-  natural.SetText(b.text_.GetText());
-  const float wide = natural.GetTextWidthF();
   const int32_t own = b.text_.GetFont().GetHeight();
-  const long size = wide <= 0 ? 0 : std::lround(static_cast<float>(own) * b.text_.GetTextWidthF() / wide);
+  const long size = DrawnSize(b.text_);
   if (size < (b.Num >= 0 ? kLegible : own))
     return "made smaller, to " + std::to_string(size) + " of " + std::to_string(own) + " px";
   return {};
@@ -199,3 +208,257 @@ TEST_F(EnglishMenuRoadTest, TheMenuAndEachOfItsGroupsDrawTheirCaptionsInEnglishI
 }
 
 }  // namespace english_menu_road
+
+namespace english_screens_road {
+
+using english_menu_road::Drawn;
+using english_menu_road::HoldsJapanese;
+using game::LayoutScreen;
+using game::layout::KIND;
+using MenuId = RuDoviRediro::MENU_BUTTON_ID;
+using RuDoviRediro::MenuBase;
+
+// A text drawn this frame: what it says, the caption it was made from (its
+// source row translated, before the game's figures and names are put in),
+// where it lies and the box it was given.
+struct Text {
+  std::string screen;
+  std::u16string shown, caption;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the drawn text
+  float bx0 = 0, bx1 = 0;                // its box across (bx1 <= bx0: none)
+  long size = 0, own = 0;                // drawn size, and its own
+  bool overArea = false;                 // cut off by its box
+};
+
+// The caption an element's text was made from: its source translated,
+// before the game's figures and names are put in.
+std::u16string Caption(const LayoutScreen::ElementState& e) {
+  const String source = e.hasShown ? e.shownSource : e.def->text ? String(e.def->text) : String::Empty();
+  return stage::util::Language::TranslateText(source, true).OrEmpty();
+}
+
+// A label's text as the label draws it: in the font of its size, placed in
+// its box by its anchor (centred, left or right; across the middle).
+Text Label(const std::string& screen, const LayoutScreen::ElementState& e) {
+  const auto& d = *e.def;
+  Text t{screen, e.shown.OrEmpty(), Caption(e)};
+  stage::ui::Font font;
+  font.SetSize(d.fontSize, true);
+  const float w = font.StringWidthF(e.shown), h = static_cast<float>(font.GetHeight());
+  const float bx = static_cast<float>(e.x), bw = static_cast<float>(e.drawn.width);
+  float x = bx, y = static_cast<float>(e.y);
+  if (d.inBox) {
+    if (d.anchor & 2)
+      x += bw / 2;
+    else if (d.anchor & 4)
+      x += bw;
+    if (d.anchor & 32)
+      y += static_cast<float>(e.drawn.height) / 2;
+    else if (d.anchor & 64)
+      y += static_cast<float>(e.drawn.height);
+  }
+  t.x0 = d.anchor & 2 ? x - w / 2 : d.anchor & 4 ? x - w : x;
+  t.y0 = d.anchor & 32 ? y - h / 2 : d.anchor & 64 ? y - h : y;
+  t.x1 = t.x0 + w, t.y1 = t.y0 + h;
+  if (d.inBox && d.width > 0) t.bx0 = bx, t.bx1 = bx + bw;
+  t.size = t.own = font.GetHeight();
+  return t;
+}
+
+// A laid-out text: its blocks as drawn, at the size its box let it keep.
+Text Laid(const std::string& screen, const LayoutScreen::ElementState& e, const RuDoviRediro::MyTextLayout& l) {
+  Text t{screen, Drawn(l), Caption(e)};
+  t.size = l.GetRenderingFontSize(), t.own = l.GetFont().GetHeight();
+  t.overArea = l.IsOverArea();
+  return t;
+}
+
+// Every text the screen drew this frame: its labels, its laid-out texts
+// (those of a list's rows too), its window's title, and the soft keys.
+void ReadScreen(const LayoutScreen& screen, const std::string& name, std::vector<Text>& out) {
+  for (const auto& e : screen.Elements()) {
+    const KIND kind = e.def->kind;
+    if (kind == KIND::TEXT && e.shownThisFrame && e.hasShown && e.shown.Length() > 0) out.push_back(Label(name, e));
+    if (kind == KIND::TEXT_LAYOUT && e.textLayout && e.shownThisFrame) out.push_back(Laid(name, e, *e.textLayout));
+    if (kind == KIND::TEXT_LAYOUT)
+      for (const auto& row : e.rows)
+        if (row.layout && !row.layout->GetTextBlocks().empty()) out.push_back(Laid(name, e, *row.layout));
+    if (kind == KIND::WINDOW && e.shownThisFrame && e.hasShown) out.push_back({name, e.shown.OrEmpty(), Caption(e)});
+  }
+  auto canvas = stage::ui::Canvas::GetInstance();
+  for (int32_t i = 0; i < 4; ++i) {
+    const String& label = canvas->GetSoftLabel(i);
+    if (label.IsNull() || label.Length() == 0) continue;
+    const String shown = stage::util::Language::TranslateText(stage::util::Language::TranslateSoftLabel(label), true);
+    out.push_back({name + " soft key", shown.OrEmpty(), shown.OrEmpty()});
+  }
+}
+
+// The smallest share of its own size a text may be made to fit its box:
+// 9 pixels of 12.
+constexpr long kLegibleOf12 = 9;
+
+// How a text fails a player reading it (empty: it does not): a caption in
+// Japanese, a text past its box or cut off by it, one made smaller than a
+// player reads at a glance.
+std::string Fault(const Text& t) {
+  const bool blank =
+      std::all_of(t.shown.begin(), t.shown.end(), [](char16_t c) { return c == u' ' || c == u'\u3000'; });
+  if (HoldsJapanese(t.caption) && !blank) return "in Japanese";
+  if (t.bx1 > t.bx0 && (t.x0 < t.bx0 - 0.5f || t.x1 > t.bx1 + 0.5f))
+    return "drawn over " + std::to_string(t.x0) + ".." + std::to_string(t.x1) + " of its box " + std::to_string(t.bx0) +
+           ".." + std::to_string(t.bx1);
+  if (t.overArea) return "cut off by its box";
+  if (t.size > 0 && t.size * 12 < t.own * kLegibleOf12)
+    return "made smaller, to " + std::to_string(t.size) + " of " + std::to_string(t.own) + " px";
+  return {};
+}
+
+// Two texts of the bar that meet: their drawn rectangles overlap (a text's
+// shadow, the same text a pixel off, is part of it).
+std::vector<std::string> Meeting(const std::vector<Text>& texts) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const Text &a = texts[i], &b = texts[j];
+      if (a.shown == b.shown) continue;
+      if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+        out.push_back("\"" + String(a.shown).ToUtf8() + "\" meets \"" + String(b.shown).ToUtf8() + "\"");
+    }
+  return out;
+}
+
+using EnglishScreensRoadTest = PushedInputTest;
+
+// The town's top bar in English, and each screen the main menu opens, as a
+// player meets them: English chosen on the title, the kept town continued,
+// the bar read once the town stands; then "M" opens the menu, the arrows
+// walk to each entry in turn and Return opens it, the screen is read once
+// it has stood, and Escape brings the menu (or the town) back. Every text
+// each of them draws must be English, inside its box and at a size a
+// player reads; the bar's texts must not meet.
+// ARDEL_KEEP_CAPTURE=<folder> keeps english-top-bar.png and
+// english-<screen>.png.
+TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsInEnglishInsideTheirBoxes) {
+  // The entries walked, and the screen each opens (every entry the kept
+  // town shows but the link to the site, which leaves the game; the quit
+  // question last, answered by Escape). The kept town has no building to
+  // rebuild, so its menu shows no rebuilding list.
+  const std::vector<std::pair<MenuId, std::string>> entries = {
+      {MenuId::BUILD, "SubFormChipModelListSub"},
+      {MenuId::TOWN_RANK, "SubFormTownRankSub"},
+      {MenuId::MISSION, "SubFormMissionTopSub"},
+      {MenuId::REQUEST, "SubFormAllCitizenRequestListSub"},
+      {MenuId::ITEM_LIST, "SubFormItemListSub"},
+      {MenuId::SHOP, "SubFormShopSub"},
+      {MenuId::STOCK_PRICE, "SubFormStockPriceListSub"},
+      {MenuId::MEDAL, "SubFormMedalListSub"},
+      {MenuId::TOURIST_INFO, "SubFormTouristInfoSub"},
+      {MenuId::TOWN_INFO, "SubFormTownInfoSub"},
+      {MenuId::PRECITIZEN_BOOK, "SubFormPreCitizenBookSub"},
+      {MenuId::CITIZEN_LIST, "SubFormCitizenListSub"},
+      {MenuId::RETIRE_LIST, "SubFormCitizenRetireListSub"},
+      {MenuId::BUILDING_LIST, "SubFormBuildingTypeListSub"},
+      {MenuId::MATCHING_LIST, "SubFormMatchingListSub"},
+      {MenuId::SETTINGS, "SettingSub"},
+      {MenuId::MANUAL, "SubFormManualSub"},
+      {MenuId::HIGH_SCORE, "SubFormHighScoreSub"},
+      {MenuId::TERMINATE_GAME, "SubFormDialogSub"},
+  };
+  // The frames a screen stands before it is read: its opening played.
+  constexpr int32_t kStood = 24;
+  MenuBase::selectingMenuButtonId_ = {0, 0, 0};
+  LayStore(KeptSessionStore(kLastKeptSession));
+  ChooseEnglishOnTheTitle();
+  std::vector<Text> bar, texts;
+  std::map<std::string, std::string> opened;  // entry's screen expected -> screen read
+  std::vector<std::string> missing;
+  size_t next = 0;
+  std::vector<SDL_Keycode> path;
+  bool onScreen = false;
+  int32_t town = -1, since = 0;
+  const void* last = nullptr;
+  Player keys, player;
+  EventPlayer events;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    if (town > 9000) return host.Quit();
+    keys.Frame(town);
+    stage::form::FormBase* form = TopForm();
+    since = form == last ? since + 1 : 0;
+    last = form;
+    if (bar.empty()) {
+      // Whatever the town brings first is answered; the bar is read once
+      // the town stands on top.
+      events.Frame(town);
+      if (top == u"GameForm" && since == 40 && game::GameForm::current_ != nullptr) {
+        const auto* panel = dynamic_cast<const game::TownTopBarPanel*>(game::GameForm::current_->mainTopBarSub_.get());
+        ASSERT_TRUE(panel) << "the town holds its top bar";
+        std::vector<Text> all;
+        ReadScreen(panel->Bar(), "top bar", all);
+        for (Text& t : all)
+          if (t.screen == "top bar") bar.push_back(std::move(t));
+        KeepCapture(host.Device()->ReadScreen(), "english-top-bar.png");
+      }
+      return;
+    }
+    if (next >= entries.size()) return host.Quit();
+    const auto& [entry, expected] = entries[next];
+    if (!keys.Idle()) return;
+    if (!onScreen && top == u"GameForm" && since >= 10) return keys.Press(SDLK_m, 12);
+    if (!onScreen && top == u"MenuSub" && since >= 8) {
+      if (path.empty()) {
+        path = MenuKeysTo(*dynamic_cast<MenuBase*>(form), entry);
+        if (path.empty()) {
+          missing.push_back(expected + " (its entry is not shown)");
+          ++next;
+          return;
+        }
+        std::reverse(path.begin(), path.end());
+      }
+      const SDL_Keycode k = path.back();
+      path.pop_back();
+      if (k == SDLK_RETURN) onScreen = true;
+      return keys.Press(k, 6);
+    }
+    if (onScreen && top != u"MenuSub" && top != u"GameForm" && since == kStood) {
+      const std::string name = String(top).ToUtf8();
+      opened[expected] = name;
+      if (const auto* screen = dynamic_cast<const LayoutScreen*>(form)) ReadScreen(*screen, name, texts);
+      KeepCapture(host.Device()->ReadScreen(), "english-" + name + ".png");
+    }
+    if (onScreen && since > kStood && top != u"MenuSub" && top != u"GameForm") return keys.Press(SDLK_ESCAPE, 12);
+    if (onScreen && (top == u"MenuSub" || top == u"GameForm") && since >= 4 && opened.count(expected)) {
+      onScreen = false, path.clear(), ++next;
+    } else if (onScreen && since > 200) {
+      missing.push_back(expected + " (did not open)");
+      onScreen = false, path.clear(), ++next;
+    }
+  });
+  ASSERT_FALSE(bar.empty()) << "the top bar was read";
+  // Texts whose box is narrower than any English word for them, which only
+  // a change of their screen's layout mends: the medal ribbon's caption,
+  // drawn on the ribbon past its 23-pixel box.
+  const std::set<std::pair<std::string, std::u16string>> layoutBound = {{"SubFormMedalGetListSub", u"Medals"}};
+  std::vector<std::string> faults = Meeting(bar);
+  std::set<std::string> noted;
+  for (const std::vector<Text>* read : {&bar, &texts})
+    for (const Text& t : *read)
+      if (const std::string f = Fault(t); !f.empty() && !layoutBound.count({t.screen, t.shown})) {
+        const std::string line = t.screen + ": \"" + String(t.shown).ToUtf8() + "\" " + f;
+        if (noted.insert(line).second) faults.push_back(line);
+      }
+  std::string listed;
+  for (const std::string& f : faults) listed += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << "texts a player cannot read as they should:" << listed;
+  for (const auto& [entry, expected] : entries) {
+    const auto seen = opened.find(expected);
+    if (seen == opened.end())
+      missing.push_back(expected + " (not reached)");
+    else if (seen->second != expected)
+      missing.push_back(expected + " (opened " + seen->second + ")");
+  }
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  EXPECT_GT(bar.size(), 4u) << "the bar's texts were read";
+}
+
+}  // namespace english_screens_road

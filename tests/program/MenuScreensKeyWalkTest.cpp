@@ -92,40 +92,6 @@ int32_t FocusedUid(SubFormEx& screen) {
   return focus.RectFocus()->uId_;
 }
 
-// The keys from the menu's selection to `target` (one of a group's
-// entries): up or down the first column to its group, right into the
-// group's column, down to the entry and Return. Empty: the entry is not
-// shown.
-std::vector<SDL_Keycode> PathTo(MenuBase& menu, B target) {
-  std::vector<int32_t> shownGroups;
-  int32_t group = -1, entry = -1;
-  for (const auto& g : menu.listMenuButtons_) {
-    if (!g->IsVisible) continue;
-    int32_t shownEntries = 0;
-    for (const auto& c : g->ListChildren) {
-      if (!c->IsVisible) continue;
-      if (c->ButtonId() == target) group = static_cast<int32_t>(shownGroups.size()), entry = shownEntries;
-      ++shownEntries;
-    }
-    if (g->ButtonId() == target) group = static_cast<int32_t>(shownGroups.size());
-    shownGroups.push_back(static_cast<int32_t>(g->ButtonId()));
-  }
-  if (group < 0) return {};
-  // The first column's selection, counted among its shown buttons.
-  const int32_t sel = MenuBase::selectingMenuButtonId_[0];
-  int32_t at = 0;
-  for (int32_t i = 0; i < sel && i < static_cast<int32_t>(menu.listMenuButtons_.size()); ++i)
-    at += menu.listMenuButtons_[static_cast<size_t>(i)]->IsVisible ? 1 : 0;
-  std::vector<SDL_Keycode> keys;
-  for (; at < group; ++at) keys.push_back(D);
-  for (; at > group; --at) keys.push_back(U);
-  if (entry < 0) return keys.push_back(RET), keys;  // a button of the first column
-  keys.push_back(R);
-  for (int32_t i = 0; i < entry; ++i) keys.push_back(D);
-  keys.push_back(RET);
-  return keys;
-}
-
 // The arrows walked on a screen: down and up its column and a step right,
 // five times, then the same leftwards; then down and a step across. A screen whose left and
 // right change a value (the settings) is walked up and down only.
@@ -867,7 +833,7 @@ class KeyWalk : public MenuScreensKeyWalkTest {
             break;
           }
           if (since == 30) {
-            path = PathTo(*menu, target.entry);
+            path = MenuKeysTo(*menu, target.entry);
             if (path.empty()) press(SDLK_ESCAPE), finish();
           }
           if (since > 30 && (since - 30) % 6 == 0 && step < static_cast<int32_t>(path.size()))

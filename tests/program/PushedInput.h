@@ -22,6 +22,7 @@
 #include "game/forms/SubFormEx.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/templates/MenuBase.h"
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/hud/MenuSub.h"
@@ -333,6 +334,42 @@ inline int32_t MenuEntriesBefore(std::initializer_list<game::MenuSub::BUTTON_ID>
       if (item.type_ == type && game::Menu::IsView(item)) ++visible;
   }
   return visible;
+}
+
+// The keys from the menu's selection to `target` (one of a group's
+// entries): up or down the first column to its group, right into the
+// group's column, down to the entry and Return. Empty: the entry is not
+// shown.
+inline std::vector<SDL_Keycode> MenuKeysTo(RuDoviRediro::MenuBase& menu, RuDoviRediro::MENU_BUTTON_ID target) {
+  using RuDoviRediro::MenuBase;
+  constexpr SDL_Keycode D = SDLK_DOWN, U = SDLK_UP, R = SDLK_RIGHT, RET = SDLK_RETURN;
+  std::vector<int32_t> shownGroups;
+  int32_t group = -1, entry = -1;
+  for (const auto& g : menu.listMenuButtons_) {
+    if (!g->IsVisible) continue;
+    int32_t shownEntries = 0;
+    for (const auto& c : g->ListChildren) {
+      if (!c->IsVisible) continue;
+      if (c->ButtonId() == target) group = static_cast<int32_t>(shownGroups.size()), entry = shownEntries;
+      ++shownEntries;
+    }
+    if (g->ButtonId() == target) group = static_cast<int32_t>(shownGroups.size());
+    shownGroups.push_back(static_cast<int32_t>(g->ButtonId()));
+  }
+  if (group < 0) return {};
+  // The first column's selection, counted among its shown buttons.
+  const int32_t sel = MenuBase::selectingMenuButtonId_[0];
+  int32_t at = 0;
+  for (int32_t i = 0; i < sel && i < static_cast<int32_t>(menu.listMenuButtons_.size()); ++i)
+    at += menu.listMenuButtons_[static_cast<size_t>(i)]->IsVisible ? 1 : 0;
+  std::vector<SDL_Keycode> keys;
+  for (; at < group; ++at) keys.push_back(D);
+  for (; at > group; --at) keys.push_back(U);
+  if (entry < 0) return keys.push_back(RET), keys;  // a button of the first column
+  keys.push_back(R);
+  for (int32_t i = 0; i < entry; ++i) keys.push_back(D);
+  keys.push_back(RET);
+  return keys;
 }
 
 // The opening of a road from a kept game: the title's start, slot 1 and
