@@ -273,16 +273,39 @@ Text Laid(const std::string& screen, const LayoutScreen::ElementState& e, const 
   return t;
 }
 
+// Whether the element belongs to a list's tab template.
+bool InTab(const LayoutScreen& screen, const LayoutScreen::ElementState& e) {
+  const auto& all = screen.Elements();
+  for (int32_t at = e.parentIndex; at >= 0 && at < static_cast<int32_t>(all.size());
+       at = all[static_cast<size_t>(at)].parentIndex)
+    if (all[static_cast<size_t>(at)].def->kind == KIND::TAB) return true;
+  return false;
+}
+
 // Every text the screen drew this frame: its labels, its laid-out texts
-// (those of a list's rows too), its window's title, and the soft keys.
+// (those of a list's rows too), its balloons, its window's title, and the
+// soft keys.
 void ReadScreen(const LayoutScreen& screen, const std::string& name, std::vector<Text>& out) {
   for (const auto& e : screen.Elements()) {
     const KIND kind = e.def->kind;
     if (kind == KIND::TEXT && e.shownThisFrame && e.hasShown && e.shown.Length() > 0) out.push_back(Label(name, e));
     if (kind == KIND::TEXT_LAYOUT && e.textLayout && e.shownThisFrame) out.push_back(Laid(name, e, *e.textLayout));
+    // A tab's name is a caption however the screen gives it.
+    const bool tab = InTab(screen, e);
     if (kind == KIND::TEXT_LAYOUT)
       for (const auto& row : e.rows)
-        if (row.layout && !row.layout->GetTextBlocks().empty()) out.push_back(Laid(name, e, *row.layout));
+        if (row.layout && !row.layout->GetTextBlocks().empty()) {
+          out.push_back(Laid(name, e, *row.layout));
+          if (tab) out.back().caption = out.back().shown;
+        }
+    // A label in a list's rows: what each row says (its place is the row's).
+    if (kind == KIND::TEXT)
+      for (const auto& row : e.rows)
+        if (row.cache.has && row.cache.shown.Length() > 0)
+          out.push_back({name, row.cache.shown.OrEmpty(),
+                         stage::util::Language::TranslateText(row.cache.source, true).OrEmpty()});
+    if (kind == KIND::BALLOON && e.shownThisFrame && e.balloonText.Length() > 0)
+      out.push_back({name, e.balloonText.OrEmpty(), Caption(e)});
     if (kind == KIND::WINDOW && e.shownThisFrame && e.hasShown) out.push_back({name, e.shown.OrEmpty(), Caption(e)});
   }
   auto canvas = stage::ui::Canvas::GetInstance();
