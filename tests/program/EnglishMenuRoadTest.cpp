@@ -288,10 +288,10 @@ bool InTab(const LayoutScreen& screen, const LayoutScreen::ElementState& e) {
 void ReadScreen(const LayoutScreen& screen, const std::string& name, std::vector<Text>& out) {
   for (const auto& e : screen.Elements()) {
     const KIND kind = e.def->kind;
-    if (kind == KIND::TEXT && e.shownThisFrame && e.hasShown && e.shown.Length() > 0) out.push_back(Label(name, e));
-    if (kind == KIND::TEXT_LAYOUT && e.textLayout && e.shownThisFrame) out.push_back(Laid(name, e, *e.textLayout));
     // A tab's name is a caption however the screen gives it.
     const bool tab = InTab(screen, e);
+    if (kind == KIND::TEXT && e.shownThisFrame && e.hasShown && e.shown.Length() > 0) out.push_back(Label(name, e));
+    if (kind == KIND::TEXT_LAYOUT && e.textLayout && e.shownThisFrame) out.push_back(Laid(name, e, *e.textLayout));
     if (kind == KIND::TEXT_LAYOUT)
       for (const auto& row : e.rows)
         if (row.layout && !row.layout->GetTextBlocks().empty()) {
@@ -303,7 +303,8 @@ void ReadScreen(const LayoutScreen& screen, const std::string& name, std::vector
       for (const auto& row : e.rows)
         if (row.cache.has && row.cache.shown.Length() > 0)
           out.push_back({name, row.cache.shown.OrEmpty(),
-                         stage::util::Language::TranslateText(row.cache.source, true).OrEmpty()});
+                         tab ? row.cache.shown.OrEmpty()
+                             : stage::util::Language::TranslateText(row.cache.source, true).OrEmpty()});
     if (kind == KIND::BALLOON && e.shownThisFrame && e.balloonText.Length() > 0)
       out.push_back({name, e.balloonText.OrEmpty(), Caption(e)});
     if (kind == KIND::WINDOW && e.shownThisFrame && e.hasShown) out.push_back({name, e.shown.OrEmpty(), Caption(e)});
@@ -458,11 +459,18 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
     }
   });
   ASSERT_FALSE(bar.empty()) << "the top bar was read";
-  // Texts whose box is narrower than any English word for them, which only
+  // Texts whose room is narrower than any English word for them, which only
   // a change of their screen's layout mends: the medal ribbon's caption,
-  // drawn on the ribbon past its 23-pixel box.
-  const std::set<std::pair<std::string, std::u16string>> layoutBound = {{"SubFormMedalGetListSub", u"Medals"}};
+  // drawn on the ribbon past its 23-pixel box, and the combo list's land
+  // price heading, whose column is 41 pixels wide.
+  const std::set<std::pair<std::string, std::u16string>> layoutBound = {{"SubFormMedalGetListSub", u"Medals"},
+                                                                        {"SubFormMatchingListSub", u"Land price"}};
   std::vector<std::string> faults = Meeting(bar);
+  std::map<std::string, std::vector<Text>> byScreen;
+  for (const Text& t : texts)
+    if (!layoutBound.count({t.screen, t.shown})) byScreen[t.screen].push_back(t);
+  for (const auto& [screen, drawn] : byScreen)
+    for (const std::string& m : Meeting(drawn)) faults.push_back(screen + ": " + m);
   std::set<std::string> noted;
   for (const std::vector<Text>* read : {&bar, &texts})
     for (const Text& t : *read)
