@@ -24,6 +24,7 @@
 #include "game/forms/layout/LayoutScreen.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/templates/MenuBase.h"
+#include "game/forms/templates/SettingBase.h"
 #include "game/hud/TownTopBarPanel.h"
 #include "game/map/services/Citizen.h"
 #include "game/town/GameForm.h"
@@ -274,6 +275,20 @@ Text Laid(const std::string& screen, const LayoutScreen::ElementState& e, const 
   return t;
 }
 
+// The settings' rows: each row's name at the size its box let it keep, the
+// choices of its buttons and the explanation it shows when chosen.
+void ReadSettings(const RuDoviRediro::SettingBase& settings, const std::string& name, std::vector<Text>& out) {
+  for (const auto& item : settings.ListSettingItems) {
+    if (!item) continue;
+    const auto& caption = item->textLayoutName_;
+    Text t{name, Drawn(caption), Drawn(caption)};
+    t.size = caption.GetRenderingFontSize(), t.own = caption.GetFont().GetHeight(), t.overArea = caption.IsOverArea();
+    out.push_back(t);
+    for (const String& choice : item->ListRadioButtonTexts) out.push_back({name, choice.OrEmpty(), choice.OrEmpty()});
+    out.push_back({name, item->Explain.OrEmpty(), item->Explain.OrEmpty()});
+  }
+}
+
 // Whether the element belongs to a list's tab template.
 bool InTab(const LayoutScreen& screen, const LayoutScreen::ElementState& e) {
   const auto& all = screen.Elements();
@@ -407,7 +422,7 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
   ChooseEnglishOnTheTitle();
   std::vector<Text> bar, texts;
   std::map<std::string, std::string> opened;  // entry's screen expected -> screen read
-  std::vector<std::string> missing;
+  std::vector<std::string> missing, unread;
   size_t next = 0;
   std::vector<SDL_Keycode> path;
   bool onScreen = false;
@@ -466,7 +481,12 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
         if (c)
           for (const String* part : {&c->familyName_, &c->lastName_})
             if (part->Length() > 0) names.push_back(part->OrEmpty());
-      if (const auto* screen = dynamic_cast<const LayoutScreen*>(form)) ReadScreen(*screen, name, texts, names);
+      if (const auto* screen = dynamic_cast<const LayoutScreen*>(form))
+        ReadScreen(*screen, name, texts, names);
+      else if (const auto* settings = dynamic_cast<const RuDoviRediro::SettingBase*>(form))
+        ReadSettings(*settings, name, texts);
+      else
+        unread.push_back(name);
       KeepCapture(host.Device()->ReadScreen(), "english-" + name + ".png");
     }
     if (onScreen && since > kStood && top != u"MenuSub" && top != u"GameForm") return keys.Press(SDLK_ESCAPE, 12);
@@ -515,6 +535,7 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
       missing.push_back(expected + " (opened " + seen->second + ")");
   }
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  EXPECT_TRUE(unread.empty()) << "screens whose texts were not read: " << ::testing::PrintToString(unread);
   EXPECT_GT(bar.size(), 4u) << "the bar's texts were read";
 }
 
