@@ -173,7 +173,7 @@ constexpr Pair TRANSLATE[] = {
     {u"画面", u"Screen"},
     {u"ｽﾋﾟｰﾄﾞ", u"Speed"},
     {u"BGM", u"BGM"},
-    {u"効果音", u"Sound effects"},
+    {u"効果音", u"Sounds"},
     {u"画面回転", u"Screen rotation"},
     {u"描画優先", u"Quality first"},
     {u"速度優先", u"Speed first"},

@@ -270,7 +270,12 @@ Text Label(const std::string& screen, const LayoutScreen::ElementState& e) {
 // A laid-out text: its blocks as drawn, at the size its box let it keep.
 Text Laid(const std::string& screen, const LayoutScreen::ElementState& e, const RuDoviRediro::MyTextLayout& l) {
   Text t{screen, Drawn(l), Caption(e)};
-  t.size = l.GetRenderingFontSize(), t.own = l.GetFont().GetHeight();
+  // One line is narrowed as a whole (its width against its width at its
+  // own size); lines that wrap are made smaller by their font.
+  const auto& blocks = l.GetTextBlocks();
+  const bool oneLine =
+      std::all_of(blocks.begin(), blocks.end(), [&](const auto* b) { return !b || b->y_ == blocks.front()->y_; });
+  t.size = oneLine ? english_menu_road::DrawnSize(l) : l.GetRenderingFontSize(), t.own = l.GetFont().GetHeight();
   t.overArea = l.IsOverArea();
   return t;
 }
@@ -282,7 +287,9 @@ void ReadSettings(const RuDoviRediro::SettingBase& settings, const std::string& 
     if (!item) continue;
     const auto& caption = item->textLayoutName_;
     Text t{name, Drawn(caption), Drawn(caption)};
-    t.size = caption.GetRenderingFontSize(), t.own = caption.GetFont().GetHeight(), t.overArea = caption.IsOverArea();
+    // A row's name is one line, which its box narrows as a whole.
+    t.size = english_menu_road::DrawnSize(caption), t.own = caption.GetFont().GetHeight();
+    t.overArea = caption.IsOverArea();
     out.push_back(t);
     for (const String& choice : item->ListRadioButtonTexts) out.push_back({name, choice.OrEmpty(), choice.OrEmpty()});
     out.push_back({name, item->Explain.OrEmpty(), item->Explain.OrEmpty()});
