@@ -5,9 +5,8 @@
 
 #include "game/forms/templates/MenuEx.h"
 #include "game/hud/SubFormBackGround.h"
-#include "game/hud/SubFormMainBtmBar.h"
 #include "game/hud/SubFormMenu.h"
-#include "game/hud/TownTopBarPanel.h"
+#include "game/hud/TownHudPanels.h"
 #include "game/town/services/TownHudServices.h"
 
 namespace ardel::game {
@@ -27,28 +26,6 @@ class SkyPanel : public TownSky {
   std::shared_ptr<SubFormBackGroundSub> sky_;
 };
 
-// The bottom panel of a building. Its move button changes the town's state,
-// which drops the panel inside its own update: the update keeps it alive
-// to its end.
-class BottomBarPanel : public TownBottomBar, public std::enable_shared_from_this<BottomBarPanel> {
- public:
-  BottomBarPanel(GameForm& form, Map& map, const POS& pos)
-      : bar_(std::make_shared<SubFormMainBtmBarSub>(form, map, pos)) {}
-  void Update() override {
-    const auto self = shared_from_this();
-    const auto bar = bar_;
-    bar->Update();
-  }
-  void Draw(stage::ui::Graphics& g) override { bar_->Draw(g); }
-  POS GetPos() const override { return bar_->GetPos(); }
-  int32_t GetBarHeight() const override { return bar_->GetHeight(); }
-  int32_t DrawnTop() const override { return bar_->DrawnTop(); }
-  const std::shared_ptr<SubFormMainBtmBarSub>& Bar() const { return bar_; }
-
- private:
-  std::shared_ptr<SubFormMainBtmBarSub> bar_;
-};
-
 class HudServices : public TownHudServices {
  public:
   std::shared_ptr<TownTopBar> MakeTopBar(GameForm& form) override {
@@ -60,7 +37,7 @@ class HudServices : public TownHudServices {
     return std::make_shared<SkyPanel>(timeZone, weather);
   }
   std::shared_ptr<TownBottomBar> MakeBottomBar(GameForm& form, Map& map, const POS& pos) override {
-    return std::make_shared<BottomBarPanel>(form, map, pos);
+    return std::make_shared<TownBottomBarPanel>(form, map, pos);
   }
 };
 

@@ -25,7 +25,7 @@
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/templates/MenuBase.h"
 #include "game/forms/templates/SettingBase.h"
-#include "game/hud/TownTopBarPanel.h"
+#include "game/hud/TownHudPanels.h"
 #include "game/map/services/Citizen.h"
 #include "game/town/GameForm.h"
 #include "tests/program/KeptTown.h"
@@ -389,11 +389,12 @@ using EnglishScreensRoadTest = PushedInputTest;
 
 // The town's top bar in English, and each screen the main menu opens, as a
 // player meets them: English chosen on the title, the kept town continued,
-// the bar read once the town stands; then "M" opens the menu, the arrows
-// walk to each entry in turn and Return opens it, the screen is read once
-// it has stood, and Escape brings the menu (or the town) back. Every text
-// each of them draws must be English, inside its box and at a size a
-// player reads; the bar's texts must not meet.
+// the bar and the panel of the building under the cursor read once the
+// town stands; then "M" opens the menu, the arrows walk to each entry in
+// turn and Return opens it, the screen is read once it has stood, and
+// Escape brings the menu (or the town) back. Every text each of them draws
+// must be English, inside its box and at a size a player reads, and no two
+// of a screen's labels may meet.
 // ARDEL_KEEP_CAPTURE=<folder> keeps english-top-bar.png and
 // english-<screen>.png.
 TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsInEnglishInsideTheirBoxes) {
@@ -452,8 +453,13 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
         ASSERT_TRUE(panel) << "the town holds its top bar";
         std::vector<Text> all;
         ReadScreen(panel->Bar(), "top bar", all);
+        // The panel of the building under the town's cursor, below.
+        const auto* bottom =
+            dynamic_cast<const game::TownBottomBarPanel*>(game::GameForm::current_->mainBtmBarSub_.get());
+        ASSERT_TRUE(bottom && bottom->Bar()) << "the town shows the panel of the building under its cursor";
+        ReadScreen(*bottom->Bar(), "bottom panel", all);
         for (Text& t : all)
-          if (t.screen == "top bar") bar.push_back(std::move(t));
+          if (t.screen == "top bar" || t.screen == "bottom panel") bar.push_back(std::move(t));
         KeepCapture(host.Device()->ReadScreen(), "english-top-bar.png");
       }
       return;
