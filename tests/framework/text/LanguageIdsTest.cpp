@@ -82,7 +82,7 @@ TEST(LanguageIdsTest, PackageEdition) {
 }
 
 TEST(BuiltInTablesTest, RowCounts) {
-  EXPECT_EQ(BuiltInTables::TranslateTable().size(), 296u);
+  EXPECT_EQ(BuiltInTables::TranslateTable().size(), 310u);
   EXPECT_EQ(BuiltInTables::SoftLabelTable().size(), 93u);
   EXPECT_EQ(BuiltInTables::MultiLangTable().size(), 16u);
   const TextRows t = BuiltInTables::TranslateTable();
