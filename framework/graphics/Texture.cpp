@@ -52,6 +52,14 @@ void FillPixels(uint8_t* at, std::size_t bytes, const uint8_t (&px)[4]) {
   }
 }
 
+// A w × h block from (x, y) must lie in a texture of that size: else an
+// argument error, before anything is read or written.
+void CheckBlock(int32_t x, int32_t y, int32_t w, int32_t h, int32_t width, int32_t height) {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x > width - w || y > height - h) {
+    throw ArgumentException("the pixel block lies outside the texture");
+  }
+}
+
 }  // namespace
 
 void Texture::SetFilter(TextureFilter filter) {
@@ -121,9 +129,7 @@ std::vector<EngineColor> Texture2D::GetPixels(int32_t x, int32_t y, int32_t w, i
 }
 
 void Texture2D::GetPixels(int32_t x, int32_t y, int32_t w, int32_t h, std::vector<EngineColor>& out) const {
-  if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h) {
-    throw ArgumentException("the pixel block lies outside the texture");
-  }
+  CheckBlock(x, y, w, h, width_, height_);
   out.clear();
   out.reserve(static_cast<std::size_t>(w) * h);
   for (int32_t row = 0; row < h; ++row) {
@@ -132,9 +138,7 @@ void Texture2D::GetPixels(int32_t x, int32_t y, int32_t w, int32_t h, std::vecto
 }
 
 void Texture2D::SetPixels(int32_t x, int32_t y, int32_t w, int32_t h, const EngineColor* colors, std::size_t count) {
-  if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h) {
-    throw ArgumentException("the pixel block lies outside the texture");
-  }
+  CheckBlock(x, y, w, h, width_, height_);
   if (count < static_cast<std::size_t>(w) * h) throw ArgumentException("too few colours for the pixel block");
   for (int32_t row = 0; row < h; ++row) {
     for (int32_t col = 0; col < w; ++col) Store(At(x + col, y + row), colors[static_cast<std::size_t>(row) * w + col]);
@@ -144,10 +148,8 @@ void Texture2D::SetPixels(int32_t x, int32_t y, int32_t w, int32_t h, const Engi
 
 void Texture2D::CopyPixels(const Texture2D& source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x,
                            int32_t y) {
-  if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h || sx < 0 || sy < 0 ||
-      sx > source.width_ - w || sy > source.height_ - h) {
-    throw ArgumentException("the pixel block lies outside the texture");
-  }
+  CheckBlock(x, y, w, h, width_, height_);
+  CheckBlock(sx, sy, w, h, source.width_, source.height_);
   if (w == 0 || h == 0) return;
   // memmove: a block copied within one texture may overlap itself.
   const auto rowBytes = static_cast<std::size_t>(w) * 4;
@@ -175,9 +177,7 @@ void Texture2D::Fill(const EngineColor& color) {
 }
 
 void Texture2D::Fill(int32_t x, int32_t y, int32_t w, int32_t h, const EngineColor& color) {
-  if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h) {
-    throw ArgumentException("the pixel block lies outside the texture");
-  }
+  CheckBlock(x, y, w, h, width_, height_);
   if (w == 0 || h == 0) return;
   uint8_t px[4];
   Store(px, color);
