@@ -34,6 +34,10 @@ unity = $(if $(wildcard $(1)/CMakeCache.txt),,-DARDEL_UNITY=$(UNITY) -DARDEL_LIN
 # N (ninja's -l): a build beside a test run leaves the cores to the tests and
 # takes the ones they leave idle.
 load-flag = $(if $(LOAD),-- -l $(LOAD))
+# SLOTS=FOLDER makes a new build folder's compiles and links wait for one of
+# FOLDER's slots (scripts/compile-slot.sh; CI changes their number as the
+# tests beside a build end).
+slots = $(if $(SLOTS),-DARDEL_COMPILE_SLOTS=$(SLOTS))
 
 .PHONY: deps test build check test-sanitize build-sanitize check-sanitize test-tsan build-tsan check-tsan \
 	fuzz check-fuzz bench run service clean format
@@ -49,7 +53,7 @@ WERROR ?= $(if $(filter true,$(CI)),ON,)
 werror = $(if $(WERROR),-DARDEL_WERROR=$(WERROR),)
 
 build: deps
-	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(call unity,$(BUILD)) $(werror) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(call unity,$(BUILD)) $(werror) $(slots) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) $(load-flag)
 
 # A case's time limit. CI runs these tests beside both sanitizers' test runs,
@@ -107,7 +111,7 @@ test-tsan: build-tsan
 	$(run-tsan)
 
 build-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) $(call unity,$(TSAN_BUILD)) $(werror) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
+	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) $(call unity,$(TSAN_BUILD)) $(werror) $(slots) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
 	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-mesa.supp" cmake --build $(TSAN_BUILD) -j $(JOBS) $(load-flag)
 
 check-tsan:
