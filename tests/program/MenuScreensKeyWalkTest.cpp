@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "framework/form/screens/LanguageSelectForm.h"
+#include "game/data/Define.h"
 #include "game/data/LibRandom.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/services/ScreenHostServices.h"
@@ -376,6 +378,14 @@ std::function<bool()> ClockReads(Clock at) {
 // midnight.
 constexpr Clock TheLastEveningOf(int32_t year, Season season) { return {year, season, WEEKEND, kEvening}; }
 
+// The ninth year's last hour, the night of its winter's weekend: the next
+// year, and with it the ending, comes at its end.
+constexpr Clock kTheNinthYearsLastHour{9, WINTER, WEEKEND, Define::TIME_HOUR_MAX - 1};
+// The kept town of that hour: the last kept town played on by the recorder
+// below and saved there by the menu's keys.
+fs::path NinthYearsLastHourFile() { return fs::path(ARDEL_GOLDEN_DIR) / "ninth-year-last-hour.bin"; }
+std::vector<RecordFile> NinthYearsLastHour() { return ParseReplay(ReadFile(NinthYearsLastHourFile())).files; }
+
 // The lot nearest the town's cursor, inside the town's area, but those
 // `refused`; while a building is placed, one where it stands clear with
 // its door on a road. None: none.
@@ -519,6 +529,7 @@ const std::map<std::u16string, std::set<int32_t>> kUnreached = {};
 // The screens without a choosable element, each with its reason.
 const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormHighScoreSub", "the records only: a tap or the back key closes it"},
+    {"SubFormEndingSub", "the ending's picture and final score only: once it has played, a tap, Return or the back key closes it"},
     {"SubFormMarryEventSub", "the celebration only: the back key closes it"},
     {"SubFormWeddingInfoSub",
      "in the last kept town no couple may marry: the hall's figures only, the back key closes it"},
@@ -629,7 +640,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormCoupleListSub", "walk:couple (the first rank applied for by keys, which opens the removal; the kept couple's booked hall removed by keys before the wedding, and a hall put down again by keys on the way)"},
     {"SubFormDialogSaveSub", "walk:save (the game saved by the menu's left soft key on the way)"},
     {"SubFormDialogSub", "walk:system"},
-    {"SubFormEndingSub", "not walked: the ending of the tenth year; the last kept town is in its fifth year, some 37 game days before it (about 50,000 town frames at the kept fast speed, some 40 s of an optimised run) (EndingRoadTest)"},
+    {"SubFormEndingSub", "walk:ending (the last kept town played on into the ninth year's last hour in the development configuration with its speed-up held and saved by the menu's keys, kept as golden/ninth-year-last-hour.bin, the walk continuing it in the player's)"},
     {"SubFormEventMsgSub", "walk:from-a-resident"},
     {"SubFormFeverSub", "walk:summer"},
     {"SubFormFriendListSub", "walk:confession"},
@@ -1339,6 +1350,43 @@ TEST_F(KeyWalk, TheCafesRebuildingAndTheListOfRebuildsAreWalkedByTheArrowsAndLef
               {ReturnOn("SubFormRebuildingSub", SubFormRebuildingSub::KEY_REBUILD)}, "the cafe rebuilt"),
       {B::REBUILDING_LIST, {}, "SubFormRebuildingListSub"}};
   Check(targets, WalkAll(due, targets), "rebuilding");
+}
+
+// Writes the kept town the ending's walk continues (only when asked:
+// ARDEL_RECORD_NINTH_YEARS_END=1): the last kept town played on, as the
+// rebuilding's walk plays its days, into the ninth year's last hour and
+// saved there by the menu's keys; the store the game wrote is kept in the
+// golden data folder. What the grown town holds is printed.
+TEST_F(KeyWalk, RecordTheNinthYearsLastHour) {
+  if (std::getenv("ARDEL_RECORD_NINTH_YEARS_END") == nullptr) GTEST_SKIP() << "writes the kept store when asked";
+  const std::vector<RecordFile> saved =
+      SavedOnceDue(KeptSessionStore(kLastKeptSession), ClockReads(kTheNinthYearsLastHour), 90000);
+  ASSERT_FALSE(saved.empty()) << "the kept town reached the ninth year's last hour and was saved";
+  const std::vector<uint8_t> bytes = ReplayFile({}, saved);
+  std::ofstream(NinthYearsLastHourFile(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const AppData& app = AppData::GetInstance();
+  std::cout << "year " << app.GetYear() << " season " << app.GetMonth() << " day " << app.SaveI(AppData::SAVEI_HOLIDAY)
+            << " hour " << app.GetHour() << ", town rank " << app.SaveI(AppData::SAVEI_TOWN_RANK) << ", shop level "
+            << app.SaveI(AppData::SAVEI_SHOP_LEVEL) << ", residents " << Map::GetAllCitizenCount();
+  for (const auto& c : Map::GetAllCitizenList())
+    if (c) std::cout << " " << (c->GetGender() == CitizenData::GENDER::MAN ? "m" : "w") << Friendship::HasPartner(*c);
+  std::cout << ", buildings (type:level)";
+  for (const auto& b : Map::GetAllBuildingList(false)) {
+    auto building = std::dynamic_pointer_cast<MapBuilding>(b);
+    if (!building || !building->pos_ || !building->modelData_ || building->IsNature()) continue;
+    const auto model = building->GetChipModel();
+    std::cout << " " << building->modelData_->id_ << ":" << (model ? model->GetLevel() : -1);
+  }
+  std::cout << ", " << bytes.size() << " bytes kept" << std::endl;
+}
+
+// The ending, as a player meets it in the kept town of the ninth year's
+// last hour: the year's report and the high score that come first closed
+// by Escape, then the ending that the tenth year brings.
+TEST_F(KeyWalk, TheEndingOfTheTenthYearIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {Awaited("SubFormEndingSub", 2400)};
+  Check(targets, WalkAll(NinthYearsLastHour(), targets), "ending");
 }
 
 // The menu's save, as a player saves by keys: "M" opens the menu and its
