@@ -6,6 +6,7 @@
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/widgets/Sound.h"
+#include "game/main/FormManager.h"
 #include "game/map/Rebuilding.h"
 #include "game/people/Requests.h"
 #include "game/state/AppData.h"
@@ -143,7 +144,11 @@ MenuSub::MenuSub() {
 bool MenuSub::OnSelected(BUTTON_ID buttonId) {
   const int32_t type = GetMenuType(buttonId);
   if (type == T::NONE) return false;
-  if (auto screen = Menu::Execute(type)) {
+  // "ゲーム終了" asks the game's one quit question, the one Escape asks,
+  // whose keys start on "いいえ".
+  const Menu::FormRef screen =
+      type == T::TERMINATE_GAME ? Menu::FormRef(FormManager::MakeQuitDialog()) : Menu::Execute(type);
+  if (screen) {
     RuDoviRediro::Sound::PlaySe(AppData::SeOpenMenu);
     CommonScreenServices::Get()->PushAbove(*this, screen);
   }

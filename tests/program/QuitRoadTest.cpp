@@ -7,6 +7,7 @@
 // events pushed into the host's queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "framework/app/IApplication.h"
@@ -106,6 +107,58 @@ TEST_F(QuitRoadTest, EscapeInTheTownAsksOnceWithTheGamesDialogWhoseFirstFocusIsN
   EXPECT_EQ(String(tops[150]).ToUtf8(), "GameForm");
   EXPECT_EQ(String(tops[195]).ToUtf8(), "SubFormDialogSub");
   EXPECT_TRUE(ended || town < 400) << "はい ends the game";
+}
+
+// The main menu's "ゲーム終了", chosen by keys ("M", the arrows to the
+// entry, Return), asks the same quit question as Escape, on its own with
+// no modal system window, and its keys start on "いいえ": a Return pressed
+// by habit keeps the game and closes the question.
+TEST_F(QuitRoadTest, TheMenusQuitEntryAsksTheOneQuitQuestionWhoseFirstFocusIsNo) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  std::string asked;
+  std::vector<std::string> native;
+  std::vector<SDL_Keycode> path;
+  int32_t town = -1, since = 0, answeredAt = -1;
+  size_t dialogs = 0;
+  const void* last = nullptr;
+  Player player, keys;
+  ReadNoScreen();
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    keys.Frame(town);
+    tops[town] = top;
+    stage::form::FormBase* form = TopForm();
+    since = form == last ? since + 1 : 0;
+    last = form;
+    native = NativeDialogs();
+    if (town > 400 || (answeredAt > 0 && town == answeredAt + 30)) return host.Quit();
+    if (!keys.Idle() || answeredAt > 0) return;
+    if (top == u"GameForm" && since >= 30 && path.empty()) return keys.Press(SDLK_m);
+    if (auto* menu = dynamic_cast<RuDoviRediro::MenuBase*>(form); menu && since >= 8) {
+      if (path.empty()) {
+        path = MenuKeysTo(*menu, RuDoviRediro::MENU_BUTTON_ID::TERMINATE_GAME);
+        std::reverse(path.begin(), path.end());
+      }
+      if (path.empty()) return host.Quit();
+      const SDL_Keycode k = path.back();
+      path.pop_back();
+      return keys.Press(k, 6);
+    }
+    if (auto dialog = Top<SubFormDialogSub>(); dialog && since == 20) {
+      asked = dialog->msg_.ToUtf8();
+      for (int32_t i = 0; i < FormManager::GetInstance()->GetFormsNum(); ++i)
+        dialogs += dynamic_cast<SubFormDialogSub*>(FormManager::GetInstance()->GetForm(i).get()) != nullptr;
+      answeredAt = town;
+      keys.Press(SDLK_RETURN);
+    }
+  });
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_GT(answeredAt, 0) << "the menu's quit entry asked a question";
+  EXPECT_EQ(asked, MyFormBase::LT(u"ゲームを終了します").ToUtf8()) << "the quit question";
+  EXPECT_EQ(dialogs, 1u) << "one question";
+  EXPECT_TRUE(native.empty()) << "a modal system window asked: " << (native.empty() ? "" : native.front());
+  EXPECT_EQ(String(tops[answeredAt + 20]).ToUtf8(), "GameForm") << "Return answers いいえ: the town goes on";
+  EXPECT_EQ(town, answeredAt + 30) << "the game went on after the Return";
 }
 
 // A request for the yes/no dialog by its name is that dialog with the
