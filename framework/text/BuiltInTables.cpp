@@ -188,7 +188,7 @@ constexpr Pair TRANSLATE[] = {
     {u"ゲーム中のボリュームを\n設定します", u"Sets the volume\nduring the game"},
     {u"本体の向きに合わせて\n画面を回転するか設定します", u"Whether the screen turns\nwith the device"},
     {u"速度優先にすると一部の演出や\n表示が削除されます", u"Speed leaves out some\neffects and displays"},
-    {u"ゲームの動作速度を変更します\nｹﾞｰﾑをｸﾘｱすると変更できます", u"Changes the game's speed\nOnce the game is cleared"},
+    {u"ゲームの動作速度を変更します\nｹﾞｰﾑをｸﾘｱすると変更できます", u"Sets the game's speed,\nonce the game is cleared"},
     {u"自動的にセーブを行うか設定します。", u"Whether the game saves by itself."},
     {u"速度優先にすると一部の演出や", u"With speed first, some effects"},
     {u"表示が削除されます", u"and displays are removed"},

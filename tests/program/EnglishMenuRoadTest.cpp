@@ -27,6 +27,7 @@
 #include "game/forms/templates/SettingBase.h"
 #include "game/hud/TownHudPanels.h"
 #include "game/map/services/Citizen.h"
+#include "game/state/PopUp.h"
 #include "game/town/GameForm.h"
 #include "tests/program/KeptTown.h"
 #include "tests/program/PushedInput.h"
@@ -332,6 +333,13 @@ void ReadScreen(const LayoutScreen& screen, const std::string& name, std::vector
           out.push_back({name, row.cache.shown.OrEmpty(),
                          tab ? row.cache.shown.OrEmpty()
                              : stage::util::Language::TranslateText(row.cache.source, true).OrEmpty()});
+    // A number drawn with the number pictures: their glyph code 'q' is
+    // the pictures' "万" mark, a Japanese word for the money's unit.
+    if (kind == KIND::NUMBER && !e.numberText.IsNull() && e.numberText.Length() > 0) {
+      std::u16string drawn = e.numberText.OrEmpty();
+      std::replace(drawn.begin(), drawn.end(), u'q', u'万');
+      out.push_back({name, drawn, drawn});
+    }
     if (kind == KIND::BALLOON && e.shownThisFrame && e.balloonText.Length() > 0)
       out.push_back({name, e.balloonText.OrEmpty(), Caption(e)});
     if (kind == KIND::WINDOW && e.shownThisFrame && e.hasShown) out.push_back({name, e.shown.OrEmpty(), Caption(e)});
@@ -385,23 +393,57 @@ std::vector<std::string> Meeting(const std::vector<Text>& texts) {
   return out;
 }
 
+// The notices sliding out below the top bar this frame (the first
+// PopUp::SHOW_NUM of the queue), as each reads: its words begin right of
+// what the notice shows first (one resident's head: 23 pixels into its
+// frame, two heads: 38, the secretary's figure: 18, nothing: 3), and their
+// box ends where the found-items button of `bar`, standing over the
+// notices' right end, begins while it shows.
+void ReadNotices(const LayoutScreen& bar, std::vector<Text>& out) {
+  using game::PopUpData;
+  const float view = static_cast<float>(surface::GameView::GetInstance()->GetGameWidth());
+  float end = view;
+  for (const auto& e : bar.Elements())
+    if (e.def->uid == 144 && e.shownThisFrame) end = static_cast<float>(e.x);
+  const auto& queue = game::AppData::GetInstance().popUpList_;
+  for (size_t i = 0; i < queue.size() && i < static_cast<size_t>(game::PopUp::SHOW_NUM); ++i) {
+    const auto& p = queue[i];
+    if (!p || !p->data_) continue;
+    const int32_t type = p->data_->type_;
+    const float in = type == PopUpData::TYPE::PROPOSE               ? 38
+                     : type == PopUpData::TYPE::CITIZEN             ? 23
+                     : p->data_->id_ == PopUpData::ID::SHOP_REFLESH ? 18
+                                                                    : 3;
+    Text t{"notice", stage::util::Language::LT(p->data_->text_, p->arg_).OrEmpty(), {}};
+    t.caption = t.shown;
+    stage::ui::Font font;
+    font.SetSize(8, true);
+    t.x0 = view - static_cast<float>(game::PopUp::GetWidth()) + in;
+    t.x1 = t.x0 + font.StringWidthF(String(t.shown));
+    t.bx0 = t.x0, t.bx1 = end;
+    out.push_back(std::move(t));
+  }
+}
+
 using EnglishScreensRoadTest = PushedInputTest;
 
 // The town's top bar in English, and each screen the main menu opens, as a
 // player meets them: English chosen on the title, the kept town continued,
 // the bar and the panel of the building under the cursor read once the
-// town stands; then "M" opens the menu, the arrows walk to each entry in
-// turn and Return opens it, the screen is read once it has stood, and
-// Escape brings the menu (or the town) back. Every text each of them draws
-// must be English, inside its box and at a size a player reads, and no two
-// of a screen's labels may meet.
+// town stands, with the notices sliding out below the bar; then "M" opens
+// the menu, the arrows walk to each entry in turn and Return opens it, the
+// screen is read once it has stood, and Escape brings the menu (or the
+// town) back; Return on the quit question, which keeps the game. Every text
+// each of them draws must be English, inside its box and at a size a player
+// reads (a notice's words clear of the found-items button), no figure may
+// carry the number pictures' "万", and no two of a screen's labels may meet.
 // ARDEL_KEEP_CAPTURE=<folder> keeps english-top-bar.png and
 // english-<screen>.png.
 TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsInEnglishInsideTheirBoxes) {
   // The entries walked, and the screen each opens (every entry the kept
   // town shows but the link to the site, which leaves the game; the quit
-  // question last, answered by Escape). The kept town has no building to
-  // rebuild, so its menu shows no rebuilding list.
+  // question last, answered by Return on its first focus). The kept town
+  // has no building to rebuild, so its menu shows no rebuilding list.
   const std::vector<std::pair<MenuId, std::string>> entries = {
       {MenuId::BUILD, "SubFormChipModelListSub"},
       {MenuId::TOWN_RANK, "SubFormTownRankSub"},
@@ -428,7 +470,7 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
   MenuBase::selectingMenuButtonId_ = {0, 0, 0};
   LayStore(KeptSessionStore(kLastKeptSession));
   ChooseEnglishOnTheTitle();
-  std::vector<Text> bar, texts;
+  std::vector<Text> bar, texts, notices;
   std::map<std::string, std::string> opened;  // entry's screen expected -> screen read
   std::vector<std::string> missing, unread;
   size_t next = 0;
@@ -460,6 +502,7 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
         ReadScreen(*bottom->Bar(), "bottom panel", all);
         for (Text& t : all)
           if (t.screen == "top bar" || t.screen == "bottom panel") bar.push_back(std::move(t));
+        ReadNotices(panel->Bar(), notices);
         KeepCapture(host.Device()->ReadScreen(), "english-top-bar.png");
       }
       return;
@@ -502,7 +545,10 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
         unread.push_back(name);
       KeepCapture(host.Device()->ReadScreen(), "english-" + name + ".png");
     }
-    if (onScreen && since > kStood && top != u"MenuSub" && top != u"GameForm") return keys.Press(SDLK_ESCAPE, 12);
+    // Each screen is left by Escape; the quit question by Return, which
+    // answers its first focus and must keep the game.
+    if (onScreen && since > kStood && top != u"MenuSub" && top != u"GameForm")
+      return keys.Press(expected == "SubFormDialogSub" ? SDLK_RETURN : SDLK_ESCAPE, 12);
     if (onScreen && (top == u"MenuSub" || top == u"GameForm") && since >= 4 && opened.count(expected)) {
       onScreen = false, path.clear(), ++next;
     } else if (onScreen && since > 200) {
@@ -511,29 +557,16 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
     }
   });
   ASSERT_FALSE(bar.empty()) << "the top bar was read";
-  // Texts whose room is narrower than any English word for them, which only
-  // a change of their screen's layout mends: the medal ribbon's caption,
-  // drawn on the ribbon past its 23-pixel box, and the combo list's land
-  // price heading, whose column is 41 pixels wide.
-  // And texts a screen's code puts together from pieces around a figure,
-  // which no text row can match: the shop's count of the town's buildings.
-  const std::vector<std::pair<std::string, std::u16string>> pieced = {{"SubFormShopSub", u"町の中の建築数 "}};
-  const auto isPieced = [&](const Text& t) {
-    return std::any_of(pieced.begin(), pieced.end(),
-                       [&](const auto& p) { return p.first == t.screen && t.shown.starts_with(p.second); });
-  };
-  const std::set<std::pair<std::string, std::u16string>> layoutBound = {{"SubFormMedalGetListSub", u"Medals"},
-                                                                        {"SubFormMatchingListSub", u"Land price"}};
   std::vector<std::string> faults = Meeting(bar);
   std::map<std::string, std::vector<Text>> byScreen;
-  for (const Text& t : texts)
-    if (!layoutBound.count({t.screen, t.shown})) byScreen[t.screen].push_back(t);
+  for (const Text& t : texts) byScreen[t.screen].push_back(t);
   for (const auto& [screen, drawn] : byScreen)
     for (const std::string& m : Meeting(drawn)) faults.push_back(screen + ": " + m);
   std::set<std::string> noted;
-  for (const std::vector<Text>* read : {&bar, &texts})
+  ASSERT_FALSE(notices.empty()) << "the kept town shows its notices";
+  for (const std::vector<Text>* read : {&bar, &notices, &texts})
     for (const Text& t : *read)
-      if (const std::string f = Fault(t); !f.empty() && !layoutBound.count({t.screen, t.shown}) && !isPieced(t)) {
+      if (const std::string f = Fault(t); !f.empty()) {
         const std::string line = t.screen + ": \"" + String(t.shown).ToUtf8() + "\" " + f;
         if (noted.insert(line).second) faults.push_back(line);
       }
@@ -548,6 +581,8 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
       missing.push_back(expected + " (opened " + seen->second + ")");
   }
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  EXPECT_EQ(next, entries.size()) << "the game ended on " << (next < entries.size() ? entries[next].second : "")
+                                  << ": the quit question's Return answered yes";
   EXPECT_TRUE(unread.empty()) << "screens whose texts were not read: " << ::testing::PrintToString(unread);
   EXPECT_GT(bar.size(), 4u) << "the bar's texts were read";
 }

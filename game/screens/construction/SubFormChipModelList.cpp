@@ -66,6 +66,7 @@ SubFormChipModelList::SubFormChipModelList() : LayoutScreen(layout::kSubFormChip
       {VIEW_POINT_LIST, &Self::viewPointList_},
       {VIEW_PARAM_LIST, &Self::viewParamList_},
       {TEXTS_FOR_TAB, &Self::textsForTab126_},
+      {IS_JP, &Self::isJp_},
   };
   // clang-format on
   BindFields(*this, kFields);

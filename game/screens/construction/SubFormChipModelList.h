@@ -55,6 +55,7 @@ class SubFormChipModelList : public LayoutScreen {
     VIEW_POINT_LIST,
     VIEW_PARAM_LIST,
     TEXTS_FOR_TAB,
+    IS_JP,
   };
   static constexpr int32_t LIST_UID = 15;
   // The drawing hooks of the row's picture (object 17) and of the cancel
@@ -98,6 +99,9 @@ class SubFormChipModelList : public LayoutScreen {
   Array<bool> viewPointList_ = Array<bool>(4), viewParamList_ = Array<bool>(4);
   // The tab names.
   Array<String> textsForTab126_{u"建築", u"店舗", u"設備", u"交通"};
+  // A price is drawn in the number pictures with their "万" in Japanese,
+  // and as a text in the other languages' money ("1,500G").
+  bool isJp_ = MyFormBase::Jp();
 };
 
 // The build menu: lists the found building types by tab with the special

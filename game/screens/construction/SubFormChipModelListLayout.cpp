@@ -115,8 +115,14 @@ constexpr Element kRows[] = {
      .show = {F::IS_UNLIMITED_LIST}, .text = u"無料", .fontSize = 9, .anchor = 68, .color = kYellow, .bold = true,
      .inBox = true},
     {.uid = 138, .kind = KIND::NUMBER, .parent = 139, .dx = 106, .dy = 42, .width = 0, .height = 0,
-     .pack = PACK::NUM, .anchor = 68, .sebId = Res::RESNUM_SEB::NUM_8X10, .value = {F::CHIP_MODEL_BUILD_COST_LIST},
-     .suffix = u"q"},
+     .show = {F::IS_JP}, .pack = PACK::NUM, .anchor = 68, .sebId = Res::RESNUM_SEB::NUM_8X10,
+     .value = {F::CHIP_MODEL_BUILD_COST_LIST}, .suffix = u"q"},
+    // The other languages write the price as their money ("1,500G"), dark
+    // on a light outline as the number pictures are, ending where they end.
+    {.uid = 215, .kind = KIND::TEXT, .parent = 139, .dx = 106 - 60, .dy = 42 - 12, .width = 60, .height = 12,
+     .show = {F::IS_JP}, .showNot = true, .text = u"<0>万", .args = {{F::CHIP_MODEL_BUILD_COST_LIST}},
+     .fontSize = 10, .anchor = 68, .color = Rgb(0x303030), .bold = true, .inBox = true, .outline = kWhite,
+     .comma = true},
     {.uid = 74, .kind = KIND::TEXT, .parent = 16, .dx = 54, .dy = 13, .show = {F::IS_NEW_LIST}, .blink = true,
      .text = u"NEW", .fontSize = 12, .anchor = 34, .color = Rgb(0xFFF500), .bold = true, .outline = Rgb(0x0E0E0E)},
     {.uid = 64, .kind = KIND::BOX, .parent = 16, .width = 108, .height = 44, .alpha = 130,

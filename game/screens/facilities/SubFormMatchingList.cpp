@@ -27,6 +27,7 @@ SubFormMatchingList::SubFormMatchingList() : LayoutScreen(layout::kSubFormMatchi
       {PARAM1_LIST, &Self::paramList1_},
       {NUMBER_LIST, &Self::numberList_},
       {IS_FOUND_LIST, &Self::isFoundList_},
+      {IS_JP, &Self::isJp_},
   };
   // clang-format on
   BindFields(*this, kFields);

@@ -24,7 +24,16 @@ extern const Layout kSubFormMatchingList;
 class SubFormMatchingList : public LayoutScreen {
  public:
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
-  enum FIELD : int16_t { NUM_TEXT, NAME0_LIST, NAME1_LIST, PARAM0_LIST, PARAM1_LIST, NUMBER_LIST, IS_FOUND_LIST };
+  enum FIELD : int16_t {
+    NUM_TEXT,
+    NAME0_LIST,
+    NAME1_LIST,
+    PARAM0_LIST,
+    PARAM1_LIST,
+    NUMBER_LIST,
+    IS_FOUND_LIST,
+    IS_JP
+  };
 
   SubFormMatchingList();
 
@@ -34,6 +43,9 @@ class SubFormMatchingList : public LayoutScreen {
   Array<bool> isFoundList_;
   String numText_ = MyFormBase::LT(u"0");
   bool isTextSplit_ = false;
+  // Japanese shows its own column heads; the other languages' longer words
+  // stand in places of their own.
+  bool isJp_ = MyFormBase::Jp();
 
  protected:
   // The row's number: its record id + 1.

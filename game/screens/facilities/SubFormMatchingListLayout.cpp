@@ -26,8 +26,9 @@ constexpr Element Text(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int1
   e.show = show, e.showNot = showNot, e.rows = ROWS::DATA;
   return e;
 }
-constexpr Element Head(int16_t uid, int16_t dx, const char16_t* text) {
-  Element e = Text(uid, 3, dx, 29, 40, 12, text, 10, kHead);
+// A column head; `show` and `showNot` pick the languages it is shown in.
+constexpr Element Head(int16_t uid, int16_t dx, const char16_t* text, Ref show = {}, bool showNot = false) {
+  Element e = Text(uid, 3, dx, 29, 40, 12, text, 10, kHead, {}, show, showNot);
   e.rows = ROWS::ALL, e.anchor = 17, e.inBox = false;
   return e;
 }
@@ -49,7 +50,11 @@ constexpr Element kRows[] = {
      .sebId = Res::RESGAME_SEB::ICON_TOWN},
     Head(6, 7, u"No."),
     Head(7, 43, u"組み合わせ"),
-    Head(8, 156, u"地価"),
+    Head(8, 156, u"地価", {F::IS_JP}),
+    // The other languages' land price head is a longer word: it begins
+    // further left, over the end of the names' column, and ends before the
+    // popularity head.
+    Head(60, 140, u"地価", {F::IS_JP}, true),
     Head(9, 197, u"人気"),
     {.uid = 15, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::TOP_CENTRE, .dx = -3, .dy = 42,
      .width = 224, .height = 160, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_18},

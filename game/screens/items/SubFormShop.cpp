@@ -192,7 +192,7 @@ void SubFormShopSub::InitFukidashi(int32_t selectId) {
     int32_t built = 0;
     for (const auto& b : Map::GetAllBuildingList(false))
       if (b && b->modelData_ && b->modelData_->id_ == d->dataId_) ++built;
-    intro_ = String(u"町の中の建築数 ") + String::FromUtf8(std::to_string(built)) + u"軒です";
+    intro_ = LT(u"町の中の建築数 <0>軒です", static_cast<int64_t>(built));
   }
 }
 

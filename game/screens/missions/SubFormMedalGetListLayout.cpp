@@ -78,7 +78,9 @@ constexpr Element kRows[] = {
     ARDEL_MEDAL_RANK(4, 31, 18, 64, 56, 163, 162, 230),
     {.uid = 16, .kind = KIND::NINE_SLICE, .parent = 15, .place = PLACE::TOP_CENTRE, .dy = 3, .width = 202,
      .height = 30, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_RIB01},
-    {.uid = 17, .kind = KIND::TEXT, .parent = 16, .place = PLACE::CENTRE, .width = 23, .height = 12, .text = u"称号",
+    // The ribbon's caption, centred on the ribbon in a box wide enough for
+    // the other languages' longer word (its centre is the 23-pixel box's).
+    {.uid = 17, .kind = KIND::TEXT, .parent = 16, .place = PLACE::CENTRE, .width = 83, .height = 12, .text = u"称号",
      .anchor = 34, .color = kWhite, .bold = true, .inBox = true},
     {.uid = 14, .kind = KIND::SPRITE, .parent = 15, .dx = 34, .dy = 71, .width = 30, .height = 30, .pack = PACK::GAME,
      .sebId = kClap, .anim = ANIM::LOOP},

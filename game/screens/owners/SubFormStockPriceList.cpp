@@ -33,6 +33,7 @@ SubFormStockPriceList::SubFormStockPriceList()
       {IS_NEW_LIST, &Self::isNewList_},
       {IS_LIST_ZERO, &Self::isListZero_},
       {YELLOW_IMG_ID, &Self::yellowImgId_},
+      {IS_JP, &Self::isJp_},
   };
   // clang-format on
   BindFields(*this, kFields);

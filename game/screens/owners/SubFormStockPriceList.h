@@ -38,6 +38,7 @@ class SubFormStockPriceList : public LayoutScreen {
     IS_NEW_LIST,
     IS_LIST_ZERO,
     YELLOW_IMG_ID,
+    IS_JP,
   };
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   static constexpr int32_t VISIBLE_ROWS = 4;
@@ -60,6 +61,9 @@ class SubFormStockPriceList : public LayoutScreen {
   Array<int32_t> arwList_;
   Array<bool> isNewList_;
   bool isListZero_ = false;
+  // The prices are drawn in the number pictures with their "万" in
+  // Japanese, and as texts in the other languages' money ("1,500G").
+  bool isJp_ = MyFormBase::Jp();
 
  protected:
   void OnCreateScrollList(ScrollList& list, int32_t index) override;
