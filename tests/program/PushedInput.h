@@ -26,6 +26,8 @@
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/hud/MenuSub.h"
+#include "game/main/BootForm.h"
+#include "game/main/SubFormBoot.h"
 #include "game/map/Map.h"
 #include "game/services/LanguageForm.h"
 #include "game/state/AppData.h"
@@ -446,11 +448,21 @@ class PushedInputTest : public replay::ContinueRunTest {
   }
   // A first start on which the player picks English with the title's
   // language button, Down and Return, and ends it with the restart
-  // notice's OK; the next start is then in English, as a new process.
-  void ChooseEnglishOnTheTitle() {
-    int32_t title = -1;
-    Player player;
+  // notice's OK; the next start is then in English, as a new process. On
+  // an empty data folder (`noticeFirst`) the first-start notice is passed
+  // by Return before the title.
+  void ChooseEnglishOnTheTitle(bool noticeFirst = false) {
+    int32_t title = -1, boot = 0;
+    Player player, notice;
     Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+      if (noticeFirst && boot <= 30) {
+        // The notice's frames counted from its first; its Return is let go
+        // on the title that follows.
+        auto sub = AppSetup::frmBoot_ ? AppSetup::frmBoot_->BootSub() : nullptr;
+        if (boot > 0 || (sub && sub->GetCurrentFrameEvent() == SubFormBoot::attention))
+          notice.Key(20, ++boot, SDLK_RETURN);
+      }
+      if (noticeFirst && boot <= 30 && title < 0) return;
       if (title < 0 && top != u"TitleForm") return;
       ++title;
       player.ClickArea(30, title, game::LanguageForm::TOUCH_VALUE);
