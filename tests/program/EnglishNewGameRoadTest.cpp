@@ -151,6 +151,9 @@ void Answer(Road& r, Player& keys, const std::string& top, platform::SdlHost& ho
 }
 
 TEST_F(EnglishNewGameRoadTest, EachScreenOfANewGamesFirstStepsDrawsItsTextsInEnglishInsideTheirBoxes) {
+  // The menu's selection as a new process starts it (an earlier run of
+  // this process left it where its walk ended).
+  RuDoviRediro::MenuBase::selectingMenuButtonId_ = {0, 0, 0};
   ChooseEnglishOnTheTitle(true);
   Road r;
   Player keys;
