@@ -8,7 +8,8 @@
 // build menu. Each screen on the way is read once it has stood, before each
 // key it is answered by: every text it draws must be English, inside its
 // box and at a size a player reads, and no two of its labels may meet; the
-// town's top bar and the panel under its cursor are read once it stands.
+// town's top bar and the panel under its cursor are read once it stands,
+// and each hint at its lower left must be English.
 // ARDEL_KEEP_CAPTURE=<folder> keeps english-new-<n>-<screen>.png of each
 // screen read.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 
 #include "game/hud/TownHudPanels.h"
 #include "game/map/Building.h"
+#include "game/state/Tutorial.h"
 #include "game/town/GameForm.h"
 #include "tests/program/EnglishTexts.h"
 #include "tests/program/KeptTown.h"
@@ -50,6 +52,7 @@ struct Road {
   // Each screen read, in turn, and every text read on it.
   std::vector<std::string> screensRead;
   std::vector<std::vector<Text>> texts;
+  std::set<std::u16string> hints;
   bool barRead = false, noticeRead = false, roadLaid = false;
   POS roadAt{-1, -1};
   int32_t roadModel = -1;
@@ -82,6 +85,11 @@ void Answer(Road& r, Player& keys, const std::string& top, platform::SdlHost& ho
     }
   } else if (top == "GameForm") {
     GameForm& town = *GameForm::current_;
+    // The hint at the town's lower left, each one as it first shows.
+    if (const Tutorial* hint = Tutorial::GetRunningTutorial(); hint && hint->data_) {
+      const std::u16string text = stage::util::Language::TranslateText(hint->data_->text_, true).OrEmpty();
+      if (r.hints.insert(text).second) r.texts.push_back({Text{"hint", text, text}});
+    }
     if (!r.barRead && r.on >= 40) {
       // The top bar and the panel of the building under the cursor.
       const auto* bar = dynamic_cast<const game::TownTopBarPanel*>(town.mainTopBarSub_.get());
@@ -175,6 +183,7 @@ TEST_F(EnglishNewGameRoadTest, EachScreenOfANewGamesFirstStepsDrawsItsTextsInEng
   EXPECT_TRUE(r.barRead) << "the town's bar was read";
   EXPECT_TRUE(r.noticeRead) << "the new resident's notice was read";
   EXPECT_TRUE(r.roadLaid) << "the road was laid";
+  EXPECT_FALSE(r.hints.empty()) << "the town showed its first hint";
   // The screens a new game's first steps must have shown.
   const std::set<std::string> read(r.screensRead.begin(), r.screensRead.end());
   for (const char* s : {"SubFormSaveSlotSelectSub", "SubFormGameStartSub", "SubFormTalkSub", "SubFormPreCitizenListSub",
