@@ -380,7 +380,7 @@ class TextLayoutPass {
     }
     if (wordWrap_ && wordStart_ && (item || c != u' ')) {
       wordStart_ = false;
-      if (WordOverflows(i, item, itemAdvance)) lineBreak = true;
+      if (WordOverflows(i, item, itemAdvance, open)) lineBreak = true;
     }
     if (spaced_ && lineBreak && c == u' ' && !item) w = 0;
     if (lineBreak) BreakLine();
@@ -426,16 +426,28 @@ class TextLayoutPass {
   // The word look-ahead: whether the word from `i` fits on the rest of the
   // line; when it does not, the line breaks before it if anything visible
   // was laid out before it, else word wrapping ends for the rest.
-  bool WordOverflows(size_t i, bool item, float itemAdvance) {
+  // The word is measured as Place grows its blocks (each character's
+  // advance after the one before it, by pairs), from the block `open` it
+  // starts in: measured a character alone at a time, a word could measure
+  // narrower than it lays out, and break inside itself at the line's end.
+  bool WordOverflows(size_t i, bool item, float itemAdvance, const TextLayout::TextBlock* open) {
     size_t from = item ? NextClose(i) + 1 : i;
     float width = item ? itemAdvance : 0;
     size_t end = from;
     while (end < s_.size() && s_[end] != u' ' && s_[end] != u'\n' && !StartsWith(s_, end, u"<br>")) ++end;
     if (end == from) return false;
+    // The character the next one follows in its block: the open block's
+    // last, then the word's own since the last tag (a tag starts a block).
+    std::u16string_view before;
+    if (!item && open != nullptr && !open->text_.IsNullOrEmpty()) {
+      const std::u16string& text = open->text_.OrEmpty();
+      before = std::u16string_view(text).substr(text.size() - 1);
+    }
     for (size_t k = from; k < end; ++k) {
       if (s_[k] == u'<') {
         const size_t close = NextClose(k);
         if (close != std::u16string::npos) {
+          before = {};
           const std::u16string_view tag = std::u16string_view(s_).substr(k, close - k + 1);
           static constexpr std::u16string_view silent[] = {u"<co=", u"<si=", u"<st=", u"<po=", u"<bl=",
                                                            u"<bo=", u"<ff>", u"</",   u"<br>"};
@@ -449,7 +461,9 @@ class TextLayoutPass {
           continue;
         }
       }
-      width += Width(std::u16string_view(s_).substr(k, 1));
+      const std::u16string_view c = std::u16string_view(s_).substr(k, 1);
+      width += advances_.Additive() ? advances_.Advance(work_, before, s_[k]) : Width(c);
+      before = c;
     }
     if (l_.width_ < 0 || x_ + width <= l_.width_) return false;
     if (firstVisible_ < i) return true;

@@ -241,6 +241,35 @@ TEST_F(TextLayoutTest, SpacedLanguagesWrapByWords) {
   EXPECT_EQ(Texts(*l), u"a |bb<x>|b") << "another tag counts as one \"<\"";
 }
 
+// A font whose glyphs stand a pixel apart: a word laid out measures more
+// than its characters measured one by one, as hinted fonts' pairs can.
+class TrackedAdvanceEngine : public FixedAdvanceEngine {
+ public:
+  float MeasureWidth(int32_t face, const String& text, float size, int32_t style) override {
+    const float w = FixedAdvanceEngine::MeasureWidth(face, text, size, style);
+    return text.Length() > 1 ? w + static_cast<float>(text.Length() - 1) : w;
+  }
+};
+
+TEST_F(TextLayoutTest, AWordThatDoesNotFitAsItIsLaidOutMovesWholeToTheNextLine) {
+  ScopedService<FontEngineServices> tracked{std::make_shared<TrackedAdvanceEngine>()};
+  Font::ResetGuiFonts();
+  English();
+  // "a " lays out 11 px wide and "bbb" after it 18 (its letters 5 px, each
+  // a pixel after the one before): 29 px, over the box's 27, though its
+  // letters alone measure 15.
+  auto l = Layout(27, -1);
+  l->SetLocalizeFontEnable(false);
+  l->SetText(u"a bbb");
+  EXPECT_EQ(Texts(*l), u"a |bbb");
+  EXPECT_FLOAT_EQ(Block(*l, u"bbb").y_, 10);
+  // A word that fits as laid out stays on its line.
+  auto wide = Layout(29, -1);
+  wide->SetLocalizeFontEnable(false);
+  wide->SetText(u"a bbb");
+  EXPECT_EQ(Texts(*wide), u"a bbb");
+}
+
 TEST_F(TextLayoutTest, PageBreaksMoveToTheNextPage) {
   // Lines of 10 px, a box of three lines: after two lines the text goes on at the fourth.
   auto l = Layout(100, 30);
