@@ -88,7 +88,6 @@ class TextLayoutPass {
     TextLayout::PassPreparation prepared(l_);
 
     spaced_ = !Language::IsJapaneseStyleTextLayout();
-    wordWrap_ = spaced_ && l_.multiLine_ && l_.text_.OrEmpty().find(u' ') != std::u16string::npos;
 
     if (l_.requestFontSize_ == -1) l_.requestFontSize_ = l_.font_.GetHeight();
 
@@ -103,6 +102,8 @@ class TextLayoutPass {
     const String& translated = Language::ChanakyaText(Language::TranslatedText(l_.text_, true, translation), hindi);
     Language::SetUnicodeToChanakyaEnable(false);
     Prepare(translated.IsNull() ? std::u16string_view() : translated.view());
+    // Words wrap in the text laid out: a translation has its own spaces.
+    wordWrap_ = spaced_ && l_.multiLine_ && s_.find(u' ') != std::u16string::npos;
     limit_ = Language::GetLanguageCode() == u"hi" ? 0x80 : 0xFF;
     IndexText();
 

@@ -239,6 +239,11 @@ TEST_F(TextLayoutTest, SpacedLanguagesWrapByWords) {
   EXPECT_FLOAT_EQ(Block(*l, u"bb").y_, 10);
   l->SetText(u"a bb<x>b");
   EXPECT_EQ(Texts(*l), u"a |bb<x>|b") << "another tag counts as one \"<\"";
+  // A text without spaces whose translation has them wraps by the
+  // translation's words.
+  Language::SetTextTable({{u"あいう", u"aaa bbb"}});
+  l->SetText(u"あいう");
+  EXPECT_EQ(Texts(*l), u"aaa |bbb");
 }
 
 // A font whose glyphs stand a pixel apart: a word laid out measures more
