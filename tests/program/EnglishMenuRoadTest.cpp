@@ -359,12 +359,7 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
     for (const std::string& m : Meeting(drawn)) faults.push_back(screen + ": " + m);
   std::set<std::string> noted;
   ASSERT_FALSE(notices.empty()) << "the kept town shows its notices";
-  for (const std::vector<Text>* read : {&bar, &notices, &texts})
-    for (const Text& t : *read)
-      if (const std::string f = Fault(t); !f.empty()) {
-        const std::string line = t.screen + ": \"" + String(t.shown).ToUtf8() + "\" " + f;
-        if (noted.insert(line).second) faults.push_back(line);
-      }
+  for (const std::vector<Text>* read : {&bar, &notices, &texts}) AddFaults(*read, noted, faults);
   std::string listed;
   for (const std::string& f : faults) listed += "\n  " + f;
   EXPECT_TRUE(faults.empty()) << "texts a player cannot read as they should:" << listed;

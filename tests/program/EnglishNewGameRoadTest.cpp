@@ -196,11 +196,7 @@ TEST_F(EnglishNewGameRoadTest, EachScreenOfANewGamesFirstStepsDrawsItsTextsInEng
       const std::string line = (frame.empty() ? "" : frame.front().screen) + ": " + m;
       if (noted.insert(line).second) faults.push_back(line);
     }
-    for (const Text& t : frame)
-      if (const std::string f = Fault(t); !f.empty()) {
-        const std::string line = t.screen + ": \"" + String(t.shown).ToUtf8() + "\" " + f;
-        if (noted.insert(line).second) faults.push_back(line);
-      }
+    AddFaults(frame, noted, faults);
   }
   std::string listed;
   for (const std::string& f : faults) listed += "\n  " + f;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,17 @@ inline std::string Fault(const Text& t) {
   if (t.size > 0 && t.size * 12 < t.own * kLegibleOf12)
     return "made smaller, to " + std::to_string(t.size) + " of " + std::to_string(t.own) + " px";
   return {};
+}
+
+// Each text of `texts` that a player cannot read as it should be read, as
+// one line ("<screen>: \"<text>\" <fault>"), added to `faults` once (`noted`
+// holds the lines already given).
+inline void AddFaults(const std::vector<Text>& texts, std::set<std::string>& noted, std::vector<std::string>& faults) {
+  for (const Text& t : texts)
+    if (const std::string f = Fault(t); !f.empty()) {
+      const std::string line = t.screen + ": \"" + String(t.shown).ToUtf8() + "\" " + f;
+      if (noted.insert(line).second) faults.push_back(line);
+    }
 }
 
 // Two texts of the bar that meet: their drawn rectangles overlap (a text's
