@@ -18,9 +18,7 @@ class String {
   // A default-made text is absent, like an unset reference.
   String() noexcept = default;
   String(std::nullptr_t) noexcept {}
-  String(const char16_t* s) : null_(s == nullptr) {
-    if (s) str_ = s;
-  }
+  String(const char16_t* s) : str_(s ? std::u16string(s) : std::u16string()), null_(s == nullptr) {}
   String(const char16_t* s, std::size_t n) : str_(s, n), null_(false) {}
   String(std::u16string s) noexcept : str_(std::move(s)), null_(false) {}
   String(std::u16string_view s) : str_(s), null_(false) {}

@@ -16,11 +16,11 @@ namespace ardel::game {
 namespace {
 bool IsWhite(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x3000; }
 
-std::u16string Trimmed(std::u16string_view s) {
+std::u16string_view Trimmed(std::u16string_view s) {
   size_t b = 0, e = s.size();
   while (b < e && IsWhite(s[b])) ++b;
   while (e > b && IsWhite(s[e - 1])) --e;
-  return std::u16string(s.substr(b, e - b));
+  return s.substr(b, e - b);
 }
 }  // namespace
 

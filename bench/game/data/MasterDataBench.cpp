@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -173,7 +174,7 @@ std::string SyntheticBuildingTable() {
   int32_t progress = 0;
   Data::GetInstance().Load(ardel::bench::BundledArchive(), progress);
   Data::GetInstance().InitAllData();
-  std::ifstream in(std::string(ARDEL_GAME_TABLES) + "/ChipModel.txt", std::ios::binary);
+  std::ifstream in(std::filesystem::path(ARDEL_GAME_TABLES) / "ChipModel.txt", std::ios::binary);
   std::string line;
   std::string cafe;
   while (std::getline(in, line)) {

@@ -36,7 +36,8 @@ inline std::string RoadNetwork(int32_t n) {
   std::string text = std::to_string(n) + "\t" + std::to_string(n) + "\n";
   for (int32_t y = 0; y < n; ++y) {
     for (int32_t x = 0; x < n; ++x) {
-      text += std::to_string(x % 4 == 0 || y % 4 == 0 ? ROAD : GRASS) + "\t-1,-1\t0\t0\t-1\t0\n";
+      text += std::to_string(x % 4 == 0 || y % 4 == 0 ? ROAD : GRASS);
+      text += "\t-1,-1\t0\t0\t-1\t0\n";
     }
   }
   return text;

@@ -2,6 +2,7 @@
 // layouts, as the town benchmarks start from.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -21,7 +22,7 @@ inline game::AppData& NewGameOnBundledMap() {
   app.NewGame(0, false);
   for (const auto& r : game::Data::GetInstance().mapData().Slots()) {
     if (!r) continue;
-    std::ifstream in(std::string(ARDEL_GAME_MAPS) + "/" + r->fileName_.ToUtf8(), std::ios::binary);
+    std::ifstream in(std::filesystem::path(ARDEL_GAME_MAPS) / r->fileName_.ToUtf8(), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     auto map = std::make_shared<game::Map>();

@@ -13,7 +13,7 @@ bool StringUtil::IsEscape(char16_t c) {
 }
 
 Array<String> StringUtil::Split(const String& src, char16_t sep) {
-  const std::u16string& s = src.OrEmpty();
+  const std::u16string_view s = src.OrEmpty();
   std::vector<String> pieces;
   size_t start = 0;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -26,7 +26,7 @@ Array<String> StringUtil::Split(const String& src, char16_t sep) {
       start = i + 1;
     }
   }
-  pieces.emplace_back(start <= s.size() ? s.substr(start) : std::u16string());
+  pieces.emplace_back(start <= s.size() ? s.substr(start) : std::u16string_view());
   return Array<String>::FromVector(pieces);
 }
 

@@ -277,8 +277,8 @@ class TextLayoutPass {
         ruby.ruby_ = String(value);
         for (size_t from = 0;;) {
           const size_t slash = value.find(u'/', from);
-          ruby.rubyAry_.emplace_back(
-              value.substr(from, slash == std::u16string::npos ? std::u16string::npos : slash - from));
+          ruby.rubyAry_.emplace_back(std::u16string_view(value).substr(
+              from, slash == std::u16string::npos ? std::u16string_view::npos : slash - from));
           if (slash == std::u16string::npos) break;
           from = slash + 1;
         }
@@ -397,7 +397,8 @@ class TextLayoutPass {
       for (size_t from = 0;;) {
         const size_t comma = itemValue->find(u',', from);
         block->pictographParam_.emplace_back(
-            itemValue->substr(from, comma == std::u16string::npos ? std::u16string::npos : comma - from));
+            std::u16string_view(*itemValue)
+                .substr(from, comma == std::u16string::npos ? std::u16string_view::npos : comma - from));
         if (comma == std::u16string::npos) break;
         from = comma + 1;
       }
