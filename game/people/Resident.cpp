@@ -1,6 +1,7 @@
 // The rules of a resident's record.
 #include "game/people/Resident.h"
 
+#include "framework/base/StringUtil.h"
 #include "framework/text/Language.h"
 
 #include <algorithm>
@@ -203,7 +204,10 @@ String Resident::GetName(const Citizen& c, int32_t language) {
   const bool familyFirst = language == 0 || (language >= 2 && language <= 4);
   const String& first = familyFirst ? c.familyName_ : c.lastName_;
   const String& second = familyFirst ? c.lastName_ : c.familyName_;
-  return first + String(u" ") + second;
+  // Filled in part by part, as every text's arguments are: a name the name
+  // tables gave reads in the language shown, by its line of the text table.
+  static const String pattern = u"<0> <1>";
+  return stage::util::StringUtil::Replace(pattern, first + String(u"\t") + second);
 }
 
 String Resident::GetName(const Citizen& c) {

@@ -267,6 +267,14 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
       {MenuId::HIGH_SCORE, "SubFormHighScoreSub"},
       {MenuId::TERMINATE_GAME, "SubFormDialogSub"},
   };
+  // The screens a screen read opens in turn, by a key, to be read too: the
+  // share list's first row opens its trading window, whose soft key 1 (the
+  // left Shift) shows the trade history.
+  const std::map<std::string, std::pair<SDL_Keycode, std::string>> further = {
+      {"SubFormStockPriceListSub", {SDLK_RETURN, "SubFormStockPriceSub"}},
+      {"SubFormStockPriceSub", {SDLK_LSHIFT, "SubFormStockPriceHistorySub"}},
+  };
+  std::set<std::string> furtherAsked, furtherRead;
   // The frames a screen stands before it is read: its opening played.
   constexpr int32_t kStood = 24;
   MenuBase::selectingMenuButtonId_ = {0, 0, 0};
@@ -330,7 +338,12 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
     }
     if (onScreen && top != u"MenuSub" && top != u"GameForm" && since == kStood) {
       const std::string name = String(top).ToUtf8();
-      opened[expected] = name;
+      const bool deeper =
+          std::any_of(further.begin(), further.end(), [&](const auto& f) { return f.second.second == name; });
+      if (deeper)
+        furtherRead.insert(name);
+      else
+        opened[expected] = name;
       const std::vector<std::u16string> names = ResidentNames();
       if (const auto* screen = dynamic_cast<const LayoutScreen*>(form))
         ReadScreen(*screen, name, texts, names);
@@ -342,8 +355,12 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
     }
     // Each screen is left by Escape; the quit question by Return, which
     // answers its first focus and must keep the game.
-    if (onScreen && since > kStood && top != u"MenuSub" && top != u"GameForm")
+    if (onScreen && since > kStood && top != u"MenuSub" && top != u"GameForm") {
+      const std::string name = String(top).ToUtf8();
+      if (const auto next = further.find(name); next != further.end() && furtherAsked.insert(name).second)
+        return keys.Press(next->second.first, 12);
       return keys.Press(expected == "SubFormDialogSub" ? SDLK_RETURN : SDLK_ESCAPE, 12);
+    }
     if (onScreen && (top == u"MenuSub" || top == u"GameForm") && since >= 4 && opened.count(expected)) {
       onScreen = false, path.clear(), ++next;
     } else if (onScreen && since > 200) {
@@ -370,6 +387,8 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
     else if (seen->second != expected)
       missing.push_back(expected + " (opened " + seen->second + ")");
   }
+  for (const auto& [from, next] : further)
+    if (!furtherRead.count(next.second)) missing.push_back(next.second + " (not reached from " + from + ")");
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
   EXPECT_EQ(next, entries.size()) << "the game ended on " << (next < entries.size() ? entries[next].second : "")
                                   << ": the quit question's Return answered yes";

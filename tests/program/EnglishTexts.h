@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "framework/graphics/Font.h"
 #include "framework/text/Language.h"
 #include "game/forms/layout/LayoutScreen.h"
+#include "game/forms/surfaces/GamePad.h"
 #include "game/forms/templates/SettingBase.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
@@ -131,6 +133,10 @@ inline void ReadSettings(const RuDoviRediro::SettingBase& settings, const std::s
   }
 }
 
+// The letter that draws each number sheet's "万" (the letter's place in the
+// alphabet is the frame): by sheet, from the 10 x 10 sheet to the 11 x 14.
+inline constexpr char16_t kUnitLetter[] = {u'q', u'p', u'q', u'p', u'r', u'q', u'l', u'l', u'p'};
+
 // Whether the element belongs to a list's tab template.
 inline bool InTab(const LayoutScreen& screen, const LayoutScreen::ElementState& e) {
   const auto& all = screen.Elements();
@@ -167,11 +173,14 @@ inline void ReadScreen(const LayoutScreen& screen, const std::string& name, std:
           out.push_back({name, row.cache.shown.OrEmpty(),
                          tab ? row.cache.shown.OrEmpty()
                              : stage::util::Language::TranslateText(row.cache.source, true).OrEmpty()});
-    // A number drawn with the number pictures: their glyph code 'q' is
-    // the pictures' "万" mark, a Japanese word for the money's unit.
+    // A number drawn with the number pictures: the letter of its sheet's
+    // "万" frame draws the pictures' "万" mark, a Japanese word for the
+    // money's unit.
     if (kind == KIND::NUMBER && !e.numberText.IsNull() && e.numberText.Length() > 0) {
       std::u16string drawn = e.numberText.OrEmpty();
-      std::replace(drawn.begin(), drawn.end(), u'q', u'万');
+      const int32_t sheet = e.def->sebId;
+      if (sheet >= 0 && sheet < static_cast<int32_t>(std::size(kUnitLetter)))
+        std::replace(drawn.begin(), drawn.end(), kUnitLetter[sheet], u'万');
       out.push_back({name, drawn, drawn});
     }
     if (kind == KIND::BALLOON && e.shownThisFrame && e.balloonText.Length() > 0)
@@ -185,11 +194,18 @@ inline void ReadScreen(const LayoutScreen& screen, const std::string& name, std:
     if (!named) t.caption = t.shown;
   }
   auto canvas = stage::ui::Canvas::GetInstance();
+  const auto pad = surface::GamePad::PeekInstance();
   for (int32_t i = 0; i < 4; ++i) {
     const String& label = canvas->GetSoftLabel(i);
     if (label.IsNull() || label.Length() == 0) continue;
     const String shown = stage::util::Language::TranslateText(stage::util::Language::TranslateSoftLabel(label), true);
-    out.push_back({name + " soft key", shown.OrEmpty(), shown.OrEmpty()});
+    Text t{name + " soft key", shown.OrEmpty(), shown.OrEmpty()};
+    // Where the pad drew it: across, inside the window.
+    if (pad && pad->DrawnSoftLabels()[static_cast<size_t>(i)].shown) {
+      const auto& at = pad->DrawnSoftLabels()[static_cast<size_t>(i)];
+      t.x0 = at.left, t.x1 = at.right, t.bx0 = 0, t.bx1 = at.windowWidth;
+    }
+    out.push_back(std::move(t));
   }
 }
 
@@ -238,8 +254,9 @@ inline std::vector<std::string> Meeting(const std::vector<Text>& texts) {
   return out;
 }
 
-// The residents' names, the town's and those who left it: the player gave
-// them in the language of the game they began.
+// The residents' names the player typed, the town's and those who left it:
+// shown as typed, in the language the player wrote them in. A name the name
+// tables gave has its line in the text table and reads in English.
 inline std::vector<std::u16string> ResidentNames() {
   std::vector<std::u16string> names;
   std::vector<std::shared_ptr<game::Citizen>> people = game::Map::GetAllCitizenList();
@@ -248,7 +265,8 @@ inline std::vector<std::u16string> ResidentNames() {
   for (const auto& c : people)
     if (c)
       for (const String* part : {&c->familyName_, &c->lastName_})
-        if (part->Length() > 0) names.push_back(part->OrEmpty());
+        if (part->Length() > 0 && stage::util::Language::TranslateText(*part, false) == *part)
+          names.push_back(part->OrEmpty());
   return names;
 }
 

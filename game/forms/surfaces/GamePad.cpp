@@ -337,7 +337,15 @@ void GamePad::DrawSoftLabel(Graphics& g, int32_t x, int32_t y, int32_t id, int32
   const Label& parsed = ParseLabel(LabelOf(id));
   g.PushFont(std::max(1, game::ScreenInt(r * static_cast<float>(g.GetFont().GetSize()))));
   ScopeExit pop([&] { g.PopFont(); });
-  g.DrawString(stage::util::Language::TranslateSoftLabel(parsed.text), tx, cy, 34, Graphics::BLACK);
+  const String label = stage::util::Language::TranslateSoftLabel(parsed.text);
+  // Centred on its key, a label stays inside the window: one that would
+  // start left of the window's edge starts at it.
+  stage::ui::Font font = g.GetFont();
+  const float half = font.StringWidthF(label) / 2;
+  if (tx - half < 0) tx = half;
+  if (id >= 0 && id < static_cast<int32_t>(drawnSoftLabels_.size()))
+    drawnSoftLabels_[static_cast<size_t>(id)] = {true, tx - half, tx + half, static_cast<float>(GetGameWidth())};
+  g.DrawString(label, tx, cy, 34, Graphics::BLACK);
   // The menu key's NEW, scaled as the label and above it, on the same terms
   // as the full pad's.
   if (id == ID_SOFT2 && IsMenuNewShown()) {
@@ -382,6 +390,7 @@ void GamePad::Draw(Graphics& g) {
     g.EndGLRender(false);
   });
   g.SetFont(*font_);
+  drawnSoftLabels_.fill({});
   auto view = GameView::GetInstance();
   const int32_t above = view->GetY() - GetY();
   if (above >= 1) {

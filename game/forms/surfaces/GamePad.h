@@ -117,9 +117,19 @@ class GamePad : public stage::surface::SurfaceBase {
   };
   const Label& ParseLabel(const String& raw);
 
+  // Where the narrow side view's soft key labels stood as last drawn: each
+  // label's left and right end, and the window's width, in the pad's game
+  // pixels (`shown` false: not drawn in the last draw).
+  struct DrawnLabel {
+    bool shown = false;
+    float left = 0, right = 0, windowWidth = 0;
+  };
+  const std::array<DrawnLabel, 6>& DrawnSoftLabels() const { return drawnSoftLabels_; }
+
  private:
   const String& LabelOf(int32_t id);
   void DrawSoftLabel(Graphics& g, int32_t x, int32_t y, int32_t id, int32_t value, bool enable);
+  std::array<DrawnLabel, 6> drawnSoftLabels_{};
   bool HeldLong(int64_t& begin, int64_t limit, int32_t id);
   // Mode 1: the soft keys on the bar under the game view and, with the
   // debug flag, the option row of small buttons.

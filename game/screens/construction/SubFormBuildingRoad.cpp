@@ -20,6 +20,7 @@ SubFormBuildingRoad::SubFormBuildingRoad() : LayoutScreen(layout::kSubFormBuildi
       {VIEW_COST_LIST, &Self::viewCostList_},
       {COST_LIST, &Self::costList_},
       {CHIP_MODEL_INTRO, &Self::chipModelIntro_},
+      {IS_JP, &Self::isJp_},
   };
   // clang-format on
   BindFields(*this, kFields);

@@ -34,6 +34,7 @@ class SubFormBuildingRoad : public LayoutScreen {
     VIEW_COST_LIST,
     COST_LIST,
     CHIP_MODEL_INTRO,
+    IS_JP,
   };
   static constexpr int32_t LIST_UID = 5;
 
@@ -53,6 +54,9 @@ class SubFormBuildingRoad : public LayoutScreen {
   Array<bool> isNewList_, isWalkable_, viewCostList_;
   Array<int32_t> costList_;
   String chipModelIntro_ = MyFormBase::LT(u"0");
+  // A cost is drawn in the number pictures with their "万" in Japanese,
+  // and as a text in the other languages' money ("1,500G").
+  bool isJp_ = MyFormBase::Jp();
 };
 
 class SubFormBuildingRoadSub : public SubFormBuildingRoad {

@@ -27,8 +27,13 @@ constexpr Element kRows[] = {
     {.uid = 9, .kind = KIND::TEXT, .parent = kRow, .dx = 3, .dy = 3, .show = {F::IS_NEW_LIST}, .rows = ROWS::DATA,
      .text = u"NEW", .fontSize = 6, .color = Rgb(0xFF0000), .bold = true, .outline = Rgb(0xFFFF00)},
     {.uid = 14, .kind = KIND::NUMBER, .parent = kRow, .dx = 50, .dy = 24, .show = {F::VIEW_COST_LIST},
-     .rows = ROWS::DATA, .pack = PACK::NUM, .anchor = 20, .sebId = Res::RESNUM_SEB::NUM_5X7,
+     .show2 = {F::IS_JP}, .rows = ROWS::DATA, .pack = PACK::NUM, .anchor = 20, .sebId = Res::RESNUM_SEB::NUM_5X7,
      .value = {F::COST_LIST}, .suffix = u"l"},
+    // The other languages write the cost as their money ("1,500G"), dark as
+    // the number pictures are, ending where they end.
+    {.uid = 15, .kind = KIND::TEXT, .parent = kRow, .dx = 50 - 40, .dy = 24, .width = 40, .height = 7,
+     .show = {F::IS_JP}, .showNot = true, .show2 = {F::VIEW_COST_LIST}, .rows = ROWS::DATA, .text = u"<0>万",
+     .args = {{F::COST_LIST}}, .fontSize = 7, .anchor = 20, .color = Rgb(0x303030), .inBox = true, .comma = true},
     {.uid = 12, .kind = KIND::BOX, .parent = kRow, .place = PLACE::TOP_CENTRE, .dy = 33, .width = 52, .height = 13,
      .alpha = 130, .rows = ROWS::DATA, .boxFill = Rgb(0xFFFFFF)},
     {.uid = 6, .kind = KIND::TEXT_LAYOUT, .parent = 12, .place = PLACE::CENTRE, .width = 50, .height = 12,

@@ -184,12 +184,20 @@ constexpr Element kRows[] = {
     // The caption clear of the button's border, and the strip's mode under
     // it, inside the button (at the button's right end it would run past
     // the button's edge and the view's bottom).
-    {.uid = 196, .kind = KIND::TEXT, .parent = 195, .dx = 11, .dy = 5, .width = 53, .height = 10, .text = u"切替",
-     .fontSize = 10, .anchor = 34, .inBox = true},
+    {.uid = 196, .kind = KIND::TEXT, .parent = 195, .dx = 11, .dy = 5, .width = 53, .height = 10, .show = {F::IS_JP},
+     .text = u"切替", .fontSize = 10, .anchor = 34, .inBox = true},
+    // The other languages' longer word stands right of the secretary, in a
+    // frame as wide as the button's face.
+    {.uid = 197, .kind = KIND::TEXT, .parent = 195, .dx = 24, .dy = 5, .width = 46, .height = 10, .show = {F::IS_JP},
+     .showNot = true, .text = u"切替", .fontSize = 10, .anchor = 34, .inBox = true},
     {.uid = 211, .kind = KIND::TEXT, .parent = 195, .dx = 11, .dy = 17, .width = 53, .height = 8, .text = u"<0>",
      .args = {{F::TOGGLE_BTN_TEXT}}, .fontSize = 8, .anchor = 34, .color = Rgb(0x808080), .inBox = true},
-    {.uid = 214, .kind = KIND::BOX, .parent = 195, .dx = 1, .dy = 5, .width = 48, .height = 22, .boxOuter = kWhite,
-     .clip = true},
+    // The secretary's frame, then the box that clips her.
+    {.uid = 216, .kind = KIND::BOX, .parent = 195, .dx = 1, .dy = 5, .width = 48, .height = 22, .show = {F::IS_JP},
+     .boxOuter = kWhite},
+    {.uid = 217, .kind = KIND::BOX, .parent = 195, .dx = 1, .dy = 5, .width = 70, .height = 22, .show = {F::IS_JP},
+     .showNot = true, .boxOuter = kWhite},
+    {.uid = 214, .kind = KIND::BOX, .parent = 195, .dx = 1, .dy = 5, .width = 48, .height = 22, .clip = true},
     {.uid = 203, .kind = KIND::SPRITE, .parent = 214, .dx = 13, .dy = 32, .width = 30, .height = 30,
      .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::CHARA_HISYO_DATA2, .anim = ANIM::LOOP},
     // The search button (key 5), 3 from the view's left and 4 above its bottom.

@@ -61,6 +61,8 @@ SubFormStockPrice::SubFormStockPrice() : LayoutScreen(layout::kSubFormStockPrice
       {SHOW_BUY_BUTTON, &Self::showBuyButton_},
       {SHOW_SELL_BUTTON, &Self::showSellButton_},
       {YELLOW_IMG_ID, &Self::yellowImgId_},
+      {IS_JP, &Self::isJp_},
+      {PRICE_COLOR, &Self::priceColor_},
   };
   // clang-format on
   BindFields(*this, kFields);
@@ -85,6 +87,7 @@ void SubFormStockPrice::Derive() {
   showBuyButton_ = showButtons_ && !onSellPage_;
   showSellButton_ = showButtons_ && !onBuyPage_;
   dimmed_ = buttonBright_ < 255;
+  priceColor_ = priceImgId_ == NUM_8X10_R ? kPriceRed : kPriceYellow;
   if (!showSelector_) selectorFocused_ = false;
   selectorUnfocused_ = !selectorFocused_;
   Elem(BUY_BUTTON_GROUP).dy = onTop_ ? kBuyTopOnOverview : kButtonTop;

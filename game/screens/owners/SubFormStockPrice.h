@@ -52,6 +52,8 @@ class SubFormStockPrice : public LayoutScreen {
     SHOW_BUY_BUTTON,
     SHOW_SELL_BUTTON,
     YELLOW_IMG_ID,
+    IS_JP,
+    PRICE_COLOR,
   };
   // The event names of the two trade pages are the reverse of what the
   // player does there: `sell` is the buying page, `buy` the selling page.
@@ -61,6 +63,8 @@ class SubFormStockPrice : public LayoutScreen {
   static constexpr int32_t KEY_COUNT_DOWN = 1, KEY_COUNT_UP = 3, SELECTOR = 57;
   static constexpr int32_t BUY_BUTTON_GROUP = 74, SELL_BUTTON_GROUP = 73;
   static constexpr int32_t NUM_8X10_R = 12, NUM_8X10_Y = 14;
+  // The colours (RGB) of the yellow and the red number pictures.
+  static constexpr int32_t kPriceYellow = 0xF0C030, kPriceRed = 0xE84838;
 
   SubFormStockPrice();
 
@@ -117,6 +121,11 @@ class SubFormStockPrice : public LayoutScreen {
   bool onTradePage_ = false, showSelector_ = false, showLimited_ = false, selectorUnfocused_ = true;
   bool showBuyButton_ = true, showSellButton_ = true;
   int32_t yellowImgId_ = NUM_8X10_Y;
+  // Money is drawn in the number pictures with their "万" in Japanese, and
+  // as texts in the other languages' money ("1,500G"): the trade's amount
+  // in the colour of its pictures (red while the money does not cover it).
+  bool isJp_ = MyFormBase::Jp();
+  int32_t priceColor_ = kPriceYellow;
   // The arrow held this frame (-1 down, +1 up, 0 none).
   int32_t held_ = 0;
 };

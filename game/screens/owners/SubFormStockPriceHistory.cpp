@@ -23,6 +23,9 @@ SubFormStockPriceHistory::SubFormStockPriceHistory()
       {TOTAL_PLUS, &Self::totalPlus_},
       {TOTAL_MINUS, &Self::totalMinus_},
       {TOTAL_NONE, &Self::totalNone_},
+      {IS_JP, &Self::isJp_},
+      {VALUE_COLOR_LIST, &Self::valueColorList_},
+      {TOTAL_COLOR, &Self::totalColor_},
   };
   // clang-format on
   BindFields(*this, kFields);
@@ -32,10 +35,14 @@ void SubFormStockPriceHistory::Derive() {
   const int32_t n = valueSymbolList_.IsNull() ? 0 : valueSymbolList_.Length();
   isPlusList_ = Array<bool>(n);
   isMinusList_ = Array<bool>(n);
+  valueColorList_ = Array<int32_t>(n);
+  const auto colorOf = [](int32_t imgId) { return imgId == NUM_8X10_R ? kPaidColor : kReceivedColor; };
   for (int32_t i = 0; i < n; ++i) {
     isPlusList_[i] = valueSymbolList_[i] == SIGN_PLUS;
     isMinusList_[i] = valueSymbolList_[i] == SIGN_MINUS;
+    valueColorList_[i] = colorOf(!valueImgIdList_.IsNull() && i < valueImgIdList_.Length() ? valueImgIdList_[i] : -1);
   }
+  totalColor_ = colorOf(totalImgId_);
   totalPlus_ = totalSymbol_ == SIGN_PLUS;
   totalMinus_ = totalSymbol_ == SIGN_MINUS;
   totalNone_ = !totalPlus_ && !totalMinus_;

@@ -31,11 +31,16 @@ class SubFormStockPriceHistory : public LayoutScreen {
     TOTAL_PLUS,
     TOTAL_MINUS,
     TOTAL_NONE,
+    IS_JP,
+    VALUE_COLOR_LIST,
+    TOTAL_COLOR,
   };
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   static constexpr int32_t VISIBLE_ROWS = 7;
   static constexpr int32_t SIGN_PLUS = 15, SIGN_MINUS = 17, SIGN_NONE = -1;
   static constexpr int32_t NUM_8X10_B = 11, NUM_8X10_R = 12;
+  // The colours (RGB) of those pictures' digits: money received, money paid.
+  static constexpr int32_t kReceivedColor = 0x303030, kPaidColor = 0xE84838;
 
   SubFormStockPriceHistory();
 
@@ -50,12 +55,19 @@ class SubFormStockPriceHistory : public LayoutScreen {
 
  protected:
   void OnCreateScrollList(ScrollList& list, int32_t index) override;
-  // The signs' flags from the sign frames.
+  // The signs' flags from the sign frames, and the amounts' colours from
+  // their pictures.
   void Derive();
 
  private:
   Array<bool> isPlusList_, isMinusList_;
   bool totalPlus_ = false, totalMinus_ = false, totalNone_ = true;
+  // Money is drawn in the number pictures with their "万" in Japanese, and
+  // as texts in the other languages' money ("+1,500G"), each in the colour
+  // of the pictures its row picks.
+  bool isJp_ = MyFormBase::Jp();
+  Array<int32_t> valueColorList_;
+  int32_t totalColor_ = kReceivedColor;
 };
 
 // The trade history's rules: the rows filled once from the owner's recorded

@@ -30,6 +30,7 @@ SubFormGet::SubFormGet() : LayoutScreen(layout::kSubFormGet, SOFT::MODORU, SOFT:
       {ITEM_NAME, &Self::itemName_},
       {ITEM_ICON, &Self::itemIcon_},
       {IS_REWARD, &Self::isReward_},
+      {IS_JP, &Self::isJp_},
   };
   // clang-format on
   BindFields(*this, kFields);

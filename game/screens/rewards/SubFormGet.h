@@ -24,7 +24,7 @@ class SubFormGet : public LayoutScreen {
  public:
   // The timeline stands on one frame for the notice's whole life: one per kind.
   enum TimeLineEventId : int32_t { NONE_ID = -1, money = 0, pts = 1, item = 2, MAX_ID = 3 };
-  enum FIELD : int16_t { VALUE, PTS_ICON_FRAME, ITEM_NAME, ITEM_ICON, IS_REWARD };
+  enum FIELD : int16_t { VALUE, PTS_ICON_FRAME, ITEM_NAME, ITEM_ICON, IS_REWARD, IS_JP };
 
   SubFormGet();
 
@@ -33,6 +33,9 @@ class SubFormGet : public LayoutScreen {
   String itemName_ = MyFormBase::LT(u"0");
   int32_t itemIcon_ = 0;
   bool isReward_ = false;
+  // Money is drawn in the number pictures with their "万" in Japanese,
+  // and as a text in the other languages' money ("1,500G").
+  bool isJp_ = MyFormBase::Jp();
 };
 
 class SubFormGetSub : public SubFormGet {

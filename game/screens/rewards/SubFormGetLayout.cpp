@@ -33,8 +33,14 @@ constexpr Element kGetRows[] = {
      .anim = ANIM::LOOP},
     {.uid = 13, .kind = KIND::IMAGE, .parent = 12, .place = PLACE::TOP_CENTRE, .dy = 32, .width = 16, .height = 16,
      .visible = false, .pack = PACK::GAME, .image = Res::RESGAME_IMG::ICON_MONEY},
-    {.uid = 15, .kind = KIND::NUMBER, .parent = 13, .place = PLACE::CENTRE, .dx = 2, .dy = 20, .pack = PACK::NUM,
-     .anchor = 34, .sebId = Res::RESNUM_SEB::NUM_10X12, .value = {F::VALUE}, .suffix = u"p"},
+    {.uid = 15, .kind = KIND::NUMBER, .parent = 13, .place = PLACE::CENTRE, .dx = 2, .dy = 20, .show = {F::IS_JP},
+     .pack = PACK::NUM, .anchor = 34, .sebId = Res::RESNUM_SEB::NUM_10X12, .value = {F::VALUE}, .suffix = u"p"},
+    // The other languages write the money as their own ("1,500G"), dark on
+    // a light outline as the number pictures are, centred where they are.
+    {.uid = 28, .kind = KIND::TEXT, .parent = 13, .place = PLACE::CENTRE, .dx = 2, .dy = 20, .width = 120,
+     .height = 14, .show = {F::IS_JP}, .showNot = true, .text = u"<0>万", .args = {{F::VALUE}}, .fontSize = 12,
+     .anchor = 34, .color = static_cast<int32_t>(0xFF303030u), .bold = true, .inBox = true, .outline = kGetWhite,
+     .comma = true},
     {.uid = 16, .kind = KIND::SPRITE, .parent = 12, .place = PLACE::TOP_CENTRE, .dy = 28, .width = 20, .height = 20,
      .visible = false, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_PTS, .frameRef = {F::PTS_ICON_FRAME}},
     {.uid = 17, .kind = KIND::NUMBER, .parent = 16, .dx = 10, .dy = 31, .pack = PACK::NUM, .anchor = 34,
