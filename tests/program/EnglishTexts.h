@@ -67,6 +67,7 @@ struct Text {
   float bx0 = 0, bx1 = 0;                // its box across (bx1 <= bx0: none)
   long size = 0, own = 0;                // drawn size, and its own
   bool overArea = false;                 // cut off by its box
+  std::string crosses{};                 // the framed box whose frame it crosses
 };
 
 // The caption an element's text was made from: its source translated,
@@ -158,7 +159,21 @@ inline void ReadScreen(const LayoutScreen& screen, const std::string& name, std:
     const KIND kind = e.def->kind;
     // A tab's name is a caption however the screen gives it.
     const bool tab = InTab(screen, e);
-    if (kind == KIND::TEXT && e.shownThisFrame && e.hasShown && e.shown.Length() > 0) out.push_back(Label(name, e));
+    if (kind == KIND::TEXT && e.shownThisFrame && e.hasShown && e.shown.Length() > 0) {
+      out.push_back(Label(name, e));
+      // A label that starts inside a framed box ends inside it too.
+      Text& t = out.back();
+      for (const auto& b : screen.Elements()) {
+        if (b.def->kind != KIND::BOX || !b.shownThisFrame || (static_cast<uint32_t>(b.def->boxOuter) >> 24) == 0)
+          continue;
+        const float l = static_cast<float>(b.x), r = l + static_cast<float>(b.drawn.width);
+        const float top = static_cast<float>(b.y), bottom = top + static_cast<float>(b.drawn.height);
+        const bool meets = t.x0 < r && l < t.x1 && t.y0 < bottom && top < t.y1;
+        const bool inside = t.x0 >= l - 0.5f && t.x1 <= r + 0.5f && t.y0 >= top - 0.5f && t.y1 <= bottom + 0.5f;
+        const bool startsIn = t.x0 >= l && t.x0 < r && t.y0 >= top - 0.5f && t.y1 <= bottom + 0.5f;
+        if (meets && startsIn && !inside) t.crosses = "box " + std::to_string(b.def->uid);
+      }
+    }
     if (kind == KIND::TEXT_LAYOUT && e.textLayout && e.shownThisFrame) out.push_back(Laid(name, e, *e.textLayout));
     if (kind == KIND::TEXT_LAYOUT)
       for (const auto& row : e.rows)
@@ -224,6 +239,7 @@ inline std::string Fault(const Text& t) {
     return "drawn over " + std::to_string(t.x0) + ".." + std::to_string(t.x1) + " of its box " + std::to_string(t.bx0) +
            ".." + std::to_string(t.bx1);
   if (t.overArea) return "cut off by its box";
+  if (!t.crosses.empty()) return "across the frame of " + t.crosses;
   if (t.size > 0 && t.size * 12 < t.own * kLegibleOf12)
     return "made smaller, to " + std::to_string(t.size) + " of " + std::to_string(t.own) + " px";
   return {};
