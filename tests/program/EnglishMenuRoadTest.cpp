@@ -23,10 +23,12 @@
 #include "framework/text/Language.h"
 #include "game/forms/layout/LayoutScreen.h"
 #include "game/forms/services/GameDataServices.h"
+#include "game/forms/surfaces/GameView.h"
 #include "game/forms/templates/MenuBase.h"
 #include "game/forms/templates/SettingBase.h"
 #include "game/hud/TownHudPanels.h"
 #include "game/map/services/Citizen.h"
+#include "game/screens/owners/SubFormStockPriceHistory.h"
 #include "game/state/PopUp.h"
 #include "game/town/GameForm.h"
 #include "tests/program/EnglishTexts.h"
@@ -227,6 +229,33 @@ void ReadNotices(const LayoutScreen& bar, std::vector<Text>& out) {
   }
 }
 
+// How the trade history's amounts are drawn, row by row as they show: each
+// paid amount (a purchase, its sign the minus) must be drawn red and each
+// amount received in no red, as the number pictures each row picks are.
+// Answers the rows that are not (empty: all are).
+std::vector<std::string> PaidInRed(const game::SubFormStockPriceHistory& history, const stage::ui::RgbaPixels& shot) {
+  std::vector<std::string> wrong;
+  const int32_t s = 640 / surface::GameView::GetInstance()->GetGameWidth();
+  const auto& list = history.Elem(5);
+  const int32_t n = history.valueSymbolList_.IsNull() ? 0 : history.valueSymbolList_.Length();
+  for (int32_t i = 0; i < std::min(n, game::SubFormStockPriceHistory::VISIBLE_ROWS); ++i) {
+    // The amount's place: the row's right part, inside its focus frame.
+    int32_t red = 0;
+    for (int32_t y = (list.y + i * 21 + 5) * s; y < (list.y + i * 21 + 17) * s; ++y)
+      for (int32_t x = (list.x + 130) * s; x < (list.x + 188) * s; ++x) {
+        if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+        const uint8_t* p = &shot.data[static_cast<int32_t>(shot.Offset(x, y))];
+        // The pictures' red, not the orange of the focus frame.
+        red += p[0] > 180 && p[1] < 110 && p[2] > 30 && p[2] < 110 ? 1 : 0;
+      }
+    const bool paid = history.valueSymbolList_[i] == game::SubFormStockPriceHistory::SIGN_MINUS;
+    if (paid != (red > 0))
+      wrong.push_back("row " + std::to_string(i) + (paid ? " paid, drawn without red" : " received, drawn in red"));
+  }
+  if (n == 0) wrong.push_back("no rows");
+  return wrong;
+}
+
 using EnglishScreensRoadTest = PushedInputTest;
 
 // The town's top bar in English, and each screen the main menu opens, as a
@@ -275,6 +304,7 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
       {"SubFormStockPriceSub", {SDLK_LSHIFT, "SubFormStockPriceHistorySub"}},
   };
   std::set<std::string> furtherAsked, furtherRead;
+  std::vector<std::string> amountColours = {"the trade history was not read"};
   // The frames a screen stands before it is read: its opening played.
   constexpr int32_t kStood = 24;
   MenuBase::selectingMenuButtonId_ = {0, 0, 0};
@@ -351,7 +381,10 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
         ReadSettings(*settings, name, texts);
       else
         unread.push_back(name);
-      KeepCapture(host.Device()->ReadScreen(), "english-" + name + ".png");
+      const stage::ui::RgbaPixels shot = host.Device()->ReadScreen();
+      if (const auto* history = dynamic_cast<const game::SubFormStockPriceHistory*>(form))
+        amountColours = PaidInRed(*history, shot);
+      KeepCapture(shot, "english-" + name + ".png");
     }
     // Each screen is left by Escape; the quit question by Return, which
     // answers its first focus and must keep the game.
@@ -390,6 +423,7 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
   for (const auto& [from, next] : further)
     if (!furtherRead.count(next.second)) missing.push_back(next.second + " (not reached from " + from + ")");
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  EXPECT_TRUE(amountColours.empty()) << "the trade history's amounts: " << ::testing::PrintToString(amountColours);
   EXPECT_EQ(next, entries.size()) << "the game ended on " << (next < entries.size() ? entries[next].second : "")
                                   << ": the quit question's Return answered yes";
   EXPECT_TRUE(unread.empty()) << "screens whose texts were not read: " << ::testing::PrintToString(unread);
