@@ -70,6 +70,7 @@ def table(root):
     for text in files.values():
         used.update(re.findall(r"Service<\s*(?:[\w:]+::)?(\w+)\s*>", text))
         used.update(re.findall(r"ServiceDefault<\s*(?:[\w:]+::)?(\w+)\s*>", text))
+    installing = {p: text for p, text in files.items() if "Install" in text}
     rows = []
     for path, text in files.items():
         rel = path.relative_to(root)
@@ -84,8 +85,10 @@ def table(root):
             # the restore to the default (nullptr), and not the header itself.
             install = re.compile(r"(?:Service<\s*(?:[\w:]+::)?" + cls + r"\s*>|\b" + cls +
                                  r")::(?:Install\s*\((?!\s*nullptr\s*\))|InstallUnowned\s*\()")
-            for other, body in files.items():
-                if other != path and install.search(body):
+            # The search runs only on the files that name both the class and an
+            # install: 140,000 searches over the whole tree took 23 s.
+            for other, body in installing.items():
+                if other != path and cls in body and install.search(body):
                     installers.add(str(other.relative_to(root)))
         if installers:
             by = ", ".join(f"`{i}`" for i in sorted(installers))
