@@ -242,9 +242,11 @@ TEST_F(BundledData, EveryWatchedScreenMustBeAScreenOfTheGame) {
   // The bundled tables watch the build menu by the name it reports, its
   // generated class's.
   const fs::path game = fs::path(ARDEL_GAME_SOURCES).parent_path().parent_path() / "game";
-  EXPECT_TRUE(ScreenNames(game).contains("SubFormChipModelList"));
-  EXPECT_TRUE(ScreenNames(game).contains("SubFormChipModelListSub"));
-  EXPECT_FALSE(ScreenNames(game).contains("SubFormBuildMenuSub"));
+  // One reading of the game's headers serves the three names.
+  const std::set<std::string> names = ScreenNames(game);
+  EXPECT_TRUE(names.contains("SubFormChipModelList"));
+  EXPECT_TRUE(names.contains("SubFormChipModelListSub"));
+  EXPECT_FALSE(names.contains("SubFormBuildMenuSub"));
   EXPECT_TRUE(Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls2", {}, game).empty());
   // A sources folder without that screen refuses the name.
   fs::create_directories(work_ / "screens");
