@@ -408,7 +408,9 @@ TEST_F(ProgramTest, TwoHundredHeadlessFramesEndOnTheTitle) {
 // "slow", "skip" at the left, "captcha" and "hide" at the top right) and no
 // debug lines; `--debug` gives the development configuration, which draws
 // them over the same frame. Stepped runs: both draw the same frame but for
-// what DEBUG adds.
+// what DEBUG adds, the same on any machine, and the 130th already shows the
+// title with its buttons (250 frames drew 120 more of it, which took nearly
+// half the case's CPU).
 TEST_F(ProgramTest, TheBuiltProgramIsThePlayersConfigurationAndDebugDrawsTheDevelopmentLayer) {
   struct Rect {
     int32_t x0, y0, x1, y1;
@@ -423,7 +425,7 @@ TEST_F(ProgramTest, TheBuiltProgramIsThePlayersConfigurationAndDebugDrawsTheDeve
       fs::create_directories(folder_);
       if (seenNotice) PrepareSystemSave(false, false);
       const std::string capture = (folder_ / (debug ? "debug.png" : "player.png")).string();
-      std::vector<std::string> args = {"--headless", "--fixed-step", "--frames", "250", "--capture", capture};
+      std::vector<std::string> args = {"--headless", "--fixed-step", "--frames", "130", "--capture", capture};
       if (debug) args.push_back("--debug");
       RunIsland(args, false);
       ASSERT_TRUE(fs::exists(capture));
