@@ -12,14 +12,36 @@
 #include <new>
 #include <string>
 
+#include <zlib.h>
+
 #include "platform/image/DecodeBudget.h"
 #include "platform/image/PngDecoder.h"
+
+namespace {
+
+// The PNG writer's deflate and checksums are zlib's: stb's own deflate took
+// a second for a 2048 x 2732 screenshot and a fifth of a minute under the
+// thread checker. The stream is freed by the writer with free().
+unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int quality) {
+  uLongf bound = compressBound(static_cast<uLong>(length));
+  auto* out = static_cast<unsigned char*>(std::malloc(bound));
+  if (!out) return nullptr;
+  const int level = quality < 0 ? Z_DEFAULT_COMPRESSION : (quality > 9 ? 9 : quality);
+  if (compress2(out, &bound, data, static_cast<uLong>(length), level) != Z_OK) {
+    std::free(out);
+    return nullptr;
+  }
+  *outLength = static_cast<int>(bound);
+  return out;
+}
+
+}  // namespace
 
 // stb, compiled here with only the decoders the codec takes from it (GIF and
 // JPEG; PNG goes to libpng), without stdio, with our allocation hooks and
 // private (static) symbols. stb_image.h is the copy that the build makes with
 // fixes for hostile input (StbImageFixes.cmake); stb_image_write.h is the
-// system's.
+// system's, with zlib's deflate.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_GIF
@@ -33,6 +55,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #define STBI_WRITE_NO_STDIO
+#define STBIW_ZLIB_COMPRESS ZlibCompress
+#define STBIW_CRC32(buffer, length) static_cast<unsigned int>(crc32(0, buffer, static_cast<uInt>(length)))
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
