@@ -53,6 +53,7 @@
 #include "game/main/SubFormTitle.h"
 #include "game/main/TitleForm.h"
 #include "game/map/Building.h"
+#include "game/map/ChipModel.h"
 #include "game/people/Requests.h"
 #include "game/screens/construction/SubFormBuildingRoad.h"
 #include "game/screens/construction/SubFormChipModelList.h"
@@ -60,6 +61,9 @@
 #include "game/screens/contests/SubFormContestTop.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
 #include "game/screens/facilities/SubFormHouse.h"
+#include "game/screens/items/SubFormItemBuildingList.h"
+#include "game/screens/items/SubFormItemDevelopList.h"
+#include "game/screens/items/SubFormItemList.h"
 #include "game/screens/owners/SubFormOwnerDeal.h"
 #include "game/screens/owners/SubFormStockPrice.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
@@ -69,6 +73,8 @@
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/services/LanguageForm.h"
 #include "game/services/Migration.h"
+#include "game/state/Item.h"
+#include "game/state/Point.h"
 #include "game/state/Records.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/program/KeptTown.h"
@@ -555,6 +561,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormPreCitizenSatisfactionMaxSub", "the candidate's figure only: it closes by itself, or by the back key"},
     {"SubFormNewPreCitizenSub", "the candidate found only: it closes by itself, or by the back key"},
     {"SubFormUseItemCitizenSub", "the item's effect on the resident only: a tap or the back key closes it"},
+    {"SubFormUseItemBuildingSub", "the item's effect on the building type only: the back key closes it"},
     {"SubFormTownRevitalizationExecuteSub", "the project's banner only: the back key closes it"},
     {"SubFormTownRankSub (the first rank held)",
      "the rank held, no condition of the next one met: the conditions only, the back key closes it"},
@@ -622,8 +629,8 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormAllCitizenRequestListSub", "walk:later"},
     {"SubFormAreaBonusSub", "walk:from-a-building"},
     {"SubFormBuildingInfoSub", "walk:taps"},
-    {"SubFormBuildingRankUpSub", "not walked: a building's rank-up, which no kept store brings at once, nor the renovation kit that brings it (held in none of the second road's stores; the shop lists it from level 4, and it is of level 1 in every kept store, the kept town of the ninth year's last hour among them)"},
-    {"SubFormBuildingTargetAllCompleteSub", "not walked: every building target reached, which no kept store brings (the cafe's last target is its level 5; the kept cafe reached level 2 in the second year and 3 in the fourth, and is of level 3 in the last kept store, still so when the rebuilding walk plays that town on into its seventh year and in the kept town of the ninth year's last hour)"},
+    {"SubFormBuildingRankUpSub", "not walked: a building type's rank-up, which only the renovation kit brings (the school develops it, the shop lists it from level 4); the kit raises a type's rank while it stands below the last of the building ranks, and the building rank table holds a single rank, which every type with ranks starts at: the kit's building list greys every row and no rank-up comes"},
+    {"SubFormBuildingTargetAllCompleteSub", "not walked: every target of a building type reached, which no kept store brings nor a recording of minutes reaches: each type with targets asks its level 3 or more, and a type gains a level's experience a visit at a time (50 visits to level 3); the kept cafe reached level 2 in the second year, 3 in the fourth and 4 only in the 38th, and a flower shop (its targets its level 3 and two decorations within three cells) put down by keys with its door on the last kept town's road and two flower beds beside it reached level 2 only, 44 of its 50 visits, in the 33 years the speed-up plays in 90,000 town frames"},
     {"SubFormBuildingTargetCompleteSub", "walk:target"},
     {"SubFormBuildingTypeListSub", "walk:buildings"},
     {"SubFormChipModelInfoSub", "walk:taps"},
@@ -655,7 +662,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormHighScoreSub", "walk:later"},
     {"SubFormHouseSub", "walk:taps"},
     {"SubFormInviteResultSub", "walk:invitation (a resident moved in and the candidate then found invited to a lot by keys on the way)"},
-    {"SubFormItemBuildingListSub", "not walked: opened by a building item from the inventory: no kept store holds one, and none can buy one (the shop lists them from level 3, which the town's second rank brings; every kept town holds rank 0, its first never applied for, and the second asks 15 residents where the last kept town has 5, and so has the kept town of the ninth year's last hour, still of rank 0 and shop level 1) (ItemUseRoadTest)"},
+    {"SubFormItemBuildingListSub", "walk:school-items (a school put down by keys in the last kept town and its fine menu developed there and collected by keys, the days played in the development configuration with its speed-up held and the game saved by the menu's keys, kept as golden/fine-menu-from-the-school.bin, the walk continuing it in the player's; the shop lists building items only from level 3, which the town's second rank brings) (ItemUseRoadTest)"},
     {"SubFormItemDevelopListSub", "walk:school (a school chosen in the build menu and put down by keys on the way)"},
     {"SubFormItemListSub", "walk:items"},
     {"SubFormLeaveCitizenEventSub", "walk:departure"},
@@ -704,7 +711,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormTownMeetingInfoSub", "walk:meeting"},
     {"SubFormTownRankSub", "walk:town"},
     {"SubFormTownRevitalizationExecuteSub", "walk:project"},
-    {"SubFormUseItemBuildingSub", "not walked: opened by a building item used: no kept store holds one or can buy one (see the building choice of an item) (ItemUseRoadTest)"},
+    {"SubFormUseItemBuildingSub", "walk:school-items (the fine menu used by keys on the first building type it can raise on the way)"},
     {"SubFormUseItemCitizenSub", "walk:resident-item"},
     {"SubFormWeddingInfoSub", "walk:later"},
     {"SubFormWeddingSub", "walk:couple (the couple chosen from the rebuilt hall's list by keys, which pays and books the hall)"},
@@ -1380,6 +1387,236 @@ TEST_F(KeyWalk, RecordTheNinthYearsLastHour) {
     std::cout << " " << building->modelData_->id_ << ":" << (model ? model->GetLevel() : -1);
   }
   std::cout << ", " << bytes.size() << " bytes kept" << std::endl;
+}
+
+// The school the grown town puts down, and the item it develops there: a
+// "高級メニュー" (a building item: it raises a building type's visit price).
+constexpr int32_t kSchool = 4000, kFineMenu = 21;
+// The kept town whose school developed a fine menu: the last kept town
+// played on by the recorder below and saved there by the menu's keys.
+fs::path FineMenuFromTheSchoolFile() { return fs::path(ARDEL_GOLDEN_DIR) / "fine-menu-from-the-school.bin"; }
+std::vector<RecordFile> FineMenuFromTheSchool() { return ParseReplay(ReadFile(FineMenuFromTheSchoolFile())).files; }
+// The item `id` the player holds (none: none).
+std::shared_ptr<Item> HeldItem(int32_t id) {
+  for (const auto& i : AppData::GetInstance().itemList_)
+    if (i && i->data_ && i->data_->id_ == id) return i;
+  return nullptr;
+}
+
+// Writes the kept town the building items' walk continues (only when
+// asked: ARDEL_RECORD_FINE_MENU_FROM_THE_SCHOOL=1). A scripted player
+// grows the last kept town in the development configuration by keys
+// alone: "M", the arrows and Return to the build menu's school, put down
+// by Return on the nearest lot and the placing left by Escape; once it
+// stands, the town's cursor walked onto it by the arrows and Return, the
+// fine menu's row of its item development reached by the arrows and
+// Return, and the question answered "はい". Then the days played with the
+// speed-up held (the notices on the way closed by Escape) until the
+// development is done, when Return on the school collects the item; the
+// game saved there by the menu's keys. The store the game wrote is kept
+// in the golden data folder; what the town then holds is printed.
+TEST_F(KeyWalk, RecordAFineMenuDevelopedAtASchoolBuiltByKeys) {
+  if (std::getenv("ARDEL_RECORD_FINE_MENU_FROM_THE_SCHOOL") == nullptr)
+    GTEST_SKIP() << "writes the kept store when asked";
+  LayAlone(KeptSessionStore(kLastKeptSession));
+  development_ = true;
+  ReadNoScreen();
+  enum class Phase { MENU, PLACING, LEAVE_PLACING, DEVELOP, GROW, SAVE } phase = Phase::MENU;
+  int32_t town = -1, since = 0, placedAt = -1, releaseAt = -1, developedAt = -1;
+  POS placed{-1, -1};
+  std::set<std::pair<int32_t, int32_t>> refused;
+  std::vector<SDL_Keycode> path;
+  SDL_Keycode held = 0;
+  std::u16string last;
+  Player opener;
+  SpeedUp speedUp;
+  KeySave save;
+  const bool trace = std::getenv("ARDEL_REPLAY_TRACE_EVENTS") != nullptr;
+  PlayTown(opener, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    if (held != 0 && town >= releaseAt) PushKey(held, false), held = 0;
+    auto press = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = town + 3; };
+    // An arrow held one frame while placing (see WalkAll).
+    auto tap = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = town + 1; };
+    since = top == last ? since + 1 : 0;
+    if (top != last && trace) {
+      const AppData& d = AppData::GetInstance();
+      std::cout << town << " " << String(top).ToUtf8() << " y" << d.GetYear() << " m" << d.GetMonth() << " h"
+                << d.GetHour() << std::endl;
+    }
+    last = top;
+    if (town > 20000) return host.Quit();
+    GameForm* game = GameForm::current_;
+    const bool inTown = top == u"GameForm" && game && game->map_;
+    const auto school = Built(kSchool)();
+    // The notices on the way closed by Escape (a talk read on by Return);
+    // the screens of the errand at hand are the player's.
+    static const std::set<std::u16string> kErrands = {u"MenuSub", u"SubFormChipModelListSub",
+                                                      u"SubFormItemDevelopListSub", u"SubFormDialogSub"};
+    if (phase != Phase::SAVE && top != u"GameForm" && since >= 30 && since % 40 == 30) {
+      if (top == u"SubFormTalkSub") {
+        press(SDLK_RETURN);
+      } else if (!kErrands.count(top) || since > 600) {
+        press(SDLK_ESCAPE);
+      }
+    }
+    switch (phase) {
+      case Phase::MENU:
+        // The build menu by keys, and the school chosen there.
+        if (inTown && game->state_ == GameForm::STATE_BUILD) {
+          phase = Phase::PLACING, placedAt = -1;
+        } else if (inTown && since % 60 == 30) {
+          press(SDLK_m);
+        } else if (auto* menu = dynamic_cast<MenuBase*>(TopForm()); menu && top == u"MenuSub") {
+          if (since == 30) path = MenuKeysTo(*menu, B::BUILD);
+          if (since > 30 && (since - 30) % 6 == 0 && !path.empty()) press(path.front()), path.erase(path.begin());
+        } else if (top == u"SubFormChipModelListSub" && since >= 30 && since % 18 == 0) {
+          if (const SDL_Keycode k = ChosenInTheBuildMenu(kSchool)()) press(k);
+        }
+        break;
+      case Phase::PLACING: {
+        // Return on the nearest lot where it stands, as the walks place.
+        if (!inTown || game->state_ != GameForm::STATE_BUILD || since % 6 != 0) break;
+        if (placedAt >= 0 && town >= placedAt + 30) {
+          if (game->map_->FindBuilding(placed.X, placed.Y)) {
+            press(SDLK_ESCAPE), phase = Phase::LEAVE_PLACING;
+            break;
+          }
+          refused.insert({placed.X, placed.Y}), placedAt = -1;
+        }
+        if (placedAt >= 0) break;
+        if (const auto lot = NearestLot(refused); lot && game->curCelPos_.Equals(*lot)) {
+          press(SDLK_RETURN), placed = *lot, placedAt = town;
+        } else if (lot) {
+          tap(TowardsTheGround(*lot));
+        }
+        break;
+      }
+      case Phase::LEAVE_PLACING:
+        if (inTown && game->state_ == GameForm::STATE_MAIN && since >= 10) phase = Phase::DEVELOP;
+        break;
+      case Phase::DEVELOP:
+        // The school's building played on; then Return on it (the first
+        // may choose it only), the fine menu's row and the question's "はい".
+        speedUp.Hold(inTown && !school);
+        if (school && school->itemDevelop_) {
+          speedUp.Hold(false);
+          phase = Phase::GROW;
+        } else if (inTown && school && game->state_ == GameForm::STATE_MAIN && since % 8 == 0) {
+          if (!OnLot(*school)) {
+            press(ArrowTowards(*school->pos_));
+          } else if (since % 64 == 0) {
+            press(SDLK_RETURN);
+          }
+        } else if (auto* list = dynamic_cast<SubFormItemDevelopListSub*>(TopForm());
+                   list && since >= 30 && since % 12 == 0) {
+          int32_t row = -1;
+          for (size_t i = 0; i < list->itemList_.size(); ++i)
+            if (list->itemList_[i]->data_->id_ == kFineMenu) row = static_cast<int32_t>(i);
+          const std::string on = FocusedOn(*list);
+          const int32_t at = on.starts_with("row ") ? std::atoi(on.c_str() + 4) : -1;
+          if (row >= 0) press(at == row ? SDLK_RETURN : at > row ? U : D);
+        } else if (auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm());
+                   dialog && OnStack(u"SubFormItemDevelopListSub") && since >= 30 && since % 12 == 0) {
+          const auto focus = dialog->KeyFocus_().RectFocus();
+          press(focus && focus->keyId_ == SubFormEx::KeyID::_0 ? SDLK_RETURN : R);
+        }
+        break;
+      case Phase::GROW: {
+        // The days played until the development is done; then Return on
+        // the school collects the item, and the save follows.
+        if (developedAt < 0 && school && school->itemDevelop_ && school->itemDevelop_->IsProgressMax())
+          developedAt = town;
+        const bool collected = HeldItem(kFineMenu) && HeldItem(kFineMenu)->haveNum_ > 0;
+        speedUp.Hold(inTown && developedAt < 0);
+        if (developedAt >= 0 && !collected && inTown && game->state_ == GameForm::STATE_MAIN && since % 8 == 0) {
+          if (!OnLot(*school)) {
+            press(ArrowTowards(*school->pos_));
+          } else if (since % 64 == 0) {
+            press(SDLK_RETURN);
+          }
+        }
+        if (collected && inTown && since >= 30) phase = Phase::SAVE;
+        break;
+      }
+      case Phase::SAVE:
+        save.Frame(true);
+        if (save.Done()) host.Quit();
+        break;
+    }
+  });
+  development_ = false;
+  std::cout << "developed at town frame " << developedAt << ", saved by " << town << std::endl;
+  ASSERT_TRUE(save.Done()) << "the school developed the fine menu, it was collected and the town saved";
+  const std::vector<uint8_t> bytes = ReplayFile({}, RecordFilesIn(folder_ / "rs"));
+  std::ofstream(FineMenuFromTheSchoolFile(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const AppData& app = AppData::GetInstance();
+  std::cout << "year " << app.GetYear() << " season " << app.GetMonth() << " day " << app.SaveI(AppData::SAVEI_HOLIDAY)
+            << " hour " << app.GetHour() << ", residents " << Map::GetAllCitizenCount() << ", fine menus held "
+            << (HeldItem(kFineMenu) ? HeldItem(kFineMenu)->haveNum_ : -1) << ", " << bytes.size() << " bytes kept"
+            << std::endl;
+}
+
+// The keys that bring the focus of the screen on top onto the row of its
+// list that `wanted` picks and Return on it (`rows` the rows' count):
+// down until a row is focused, then up or down to it (0: no such row).
+SDL_Keycode ReturnOnTheRow(int32_t rows, const std::function<bool(int32_t)>& wanted) {
+  auto* screen = dynamic_cast<SubFormEx*>(TopForm());
+  if (!screen) return 0;
+  int32_t row = -1;
+  for (int32_t i = 0; i < rows && row < 0; ++i)
+    if (wanted(i)) row = i;
+  if (row < 0) return 0;
+  const std::string on = FocusedOn(*screen);
+  const int32_t at = on.starts_with("row ") ? std::atoi(on.c_str() + 4) : -1;
+  return at == row ? RET : at > row ? U : D;
+}
+// On the inventory, the focus brought onto the fine menu's row and Return;
+// on its building list, onto the first row it can be used on and Return.
+SDL_Keycode TowardsTheFineMenusUse() {
+  if (auto* items = dynamic_cast<SubFormItemListSub*>(TopForm()))
+    return ReturnOnTheRow(static_cast<int32_t>(items->itemList_.size()), [items](int32_t i) {
+      const auto& item = items->itemList_[static_cast<size_t>(i)];
+      return item && item->data_ && item->data_->id_ == kFineMenu;
+    });
+  if (auto* types = dynamic_cast<SubFormItemBuildingListSub*>(TopForm()))
+    return ReturnOnTheRow(static_cast<int32_t>(types->chipModelList_.size()), [types](int32_t i) {
+      return i < types->isGrayOut_.Length() && !types->isGrayOut_[i];
+    });
+  return 0;
+}
+// The building items' screens, as a player meets them in the kept town
+// whose school developed a fine menu: the inventory from the menu, the
+// arrows to the fine menu's row and Return: the building types it can be
+// used on, walked and left by Escape onto the inventory and by its ✕;
+// then the same and, on the list, the arrows to the first type it can be
+// used on and Return (the decision: the item is used on that type): its
+// effect, walked and left by Escape; the item is then used up and the
+// type's visit price raised.
+TEST_F(KeyWalk, TheBuildingItemsTypesAndEffectAreWalkedByTheArrowsAndLeftByEscape) {
+  Target types{B::ITEM_LIST, {}, "SubFormItemBuildingListSub", "SubFormItemListSub"};
+  types.steer = TowardsTheFineMenusUse;
+  Target used = Decided({B::ITEM_LIST, {}, "SubFormUseItemBuildingSub", "SubFormItemListSub"}, {},
+                        "a fine menu used on a building type");
+  // The type chosen, and its visit price then.
+  auto chosen = std::make_shared<std::pair<std::shared_ptr<ChipModel>, int32_t>>();
+  used.steer = [chosen]() -> SDL_Keycode {
+    const SDL_Keycode k = TowardsTheFineMenusUse();
+    auto* list = dynamic_cast<SubFormItemBuildingListSub*>(TopForm());
+    const std::string on = list ? FocusedOn(*list) : std::string();
+    const int32_t at = on.starts_with("row ") ? std::atoi(on.c_str() + 4) : -1;
+    if (k == RET && at >= 0 && at < static_cast<int32_t>(list->chipModelList_.size())) {
+      chosen->first = list->chipModelList_[static_cast<size_t>(at)];
+      chosen->second = chosen->first->GetItemVisitPrice();
+    }
+    return k;
+  };
+  const std::vector<Target> targets = {types, used};
+  Check(targets, WalkAll(FineMenuFromTheSchool(), targets), "school-items");
+  ASSERT_TRUE(chosen->first) << "a building type was chosen for the fine menu";
+  EXPECT_GT(chosen->first->GetItemVisitPrice(), chosen->second) << "the fine menu raised the type's visit price";
+  const auto menus = HeldItem(kFineMenu);
+  EXPECT_TRUE(menus && menus->haveNum_ == 0) << "the one fine menu held was used";
 }
 
 // The ending, as a player meets it in the kept town of the ninth year's
