@@ -150,8 +150,47 @@ TEST_F(UseItemBuildingTest, TheValueBarNamesTheFigureAndWritesTheLandPriceAsMone
   }
 }
 
-// The bundled tables hold one building rank: the rank-up item acts at the
-// top, where the rank stays, and the celebration is still pushed.
+// A ranked type starts at the first rank of the bundled tables, below the
+// last: kits are useful to it, each raises it one rank, the new rank's
+// popularity lands on the type and on its building on the map, and the
+// celebration shows the old and the new badge.
+TEST_F(UseItemBuildingTest, ARankUpItemRaisesAFreshTypeOneRankPerKitWithItsBonusesAndRankBadge) {
+  auto shop = Model(kShop);
+  ASSERT_TRUE(shop && shop->HasRank());
+  const int32_t top = ChipModel::GetRankMax();
+  ASSERT_EQ(shop->GetRankId(), 0);
+  ASSERT_GE(top, 2) << "the rank table has ranks to raise a type to";
+  const auto& ranks = Data::GetInstance().buildingRankData();
+  auto kit = ItemOf(kRenovate);
+  kit->haveNum_ = 5;
+  EXPECT_EQ(kit->GetPossibleUseItemNum(*shop), std::min(5, top)) << "the kit is not greyed for a fresh type";
+  ASSERT_TRUE(shop->HasBonus(ChipModel::BONUS::POPULAR));
+  const int32_t popularBefore = shop->GetBonus(ChipModel::BONUS::POPULAR);
+  auto b = map->FindBuilding(2, 2);
+  ASSERT_NE(b, nullptr);
+  const int32_t buildingBefore = b->GetBonus(ChipModel::BONUS::POPULAR);
+  auto s = Open<SubFormUseItemBuildingSub>(kit, shop, 2, nullptr);
+  EXPECT_EQ(s->buildingRankFrame_, 0);
+  common->pushed.clear();
+  RunToEnd(*s);
+  EXPECT_EQ(shop->GetRankId(), 2);
+  EXPECT_EQ(s->rank_, 2);
+  EXPECT_EQ(kit->haveNum_, 3);
+  const int32_t raise =
+      ranks[2].addBonusList_[ChipModel::BONUS::POPULAR] - ranks[0].addBonusList_[ChipModel::BONUS::POPULAR];
+  EXPECT_GT(raise, 0) << "a higher rank adds to the type's popularity";
+  EXPECT_EQ(shop->GetBonus(ChipModel::BONUS::POPULAR), popularBefore + raise);
+  EXPECT_EQ(b->GetRank(), 2) << "the map's building has the new rank";
+  EXPECT_EQ(b->GetBonus(ChipModel::BONUS::POPULAR), buildingBefore + raise) << "the map's building took the raise";
+  ASSERT_EQ(common->pushed.size(), 1u);
+  auto up = std::dynamic_pointer_cast<SubFormBuildingRankUpSub>(common->pushed[0]);
+  ASSERT_NE(up, nullptr);
+  EXPECT_EQ(up->prevRankFrame_, 1);
+  EXPECT_EQ(up->nextRankFrame_, 2);
+}
+
+// At the last rank the rank-up item acts where the rank stays, and the
+// celebration is still pushed.
 TEST_F(UseItemBuildingTest, ARankUpItemRaisesTheRankNoFurtherThanTheTopAndPushesTheCelebration) {
   auto shop = Model(kShop);
   const int32_t top = ChipModel::GetRankMax();
