@@ -469,14 +469,15 @@ uint64_t DigestOfRegistry(bool indexes) {
 // lists), and when the get-together waited for the town's second baby, and
 // when the achievements came with the first town rank and the flower
 // campaign with a winter afternoon the day's hours reach, and when the
-// secretary's talks took her own portrait: this
+// secretary's talks took her own portrait, and when the building ranks
+// were given the six ranks above the first: this
 // test prints the digest it got when they differ); a
 // second load and pass over the loaded registry give them again. A change of
 // the bundled tables' sources changes them too: take them anew then, from the
 // loader as it was before.
 TEST(DataLoad, TheBundledSetLoadsToTheRecordsItAlwaysHad) {
-  constexpr uint64_t kLoaded = 0x59f032a4ae85f63full;
-  constexpr uint64_t kStarted = 0x35dac09ac80481daull;
+  constexpr uint64_t kLoaded = 0xd42cf4cb63206922ull;
+  constexpr uint64_t kStarted = 0xe6b0a9375fc66d8full;
   for (int32_t round = 0; round < 2; ++round) {
     int32_t progress = 0;
     Data::GetInstance().Load(testing::ReadBytes(ARDEL_GAME_XLS), progress);
