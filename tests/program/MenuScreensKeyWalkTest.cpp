@@ -391,6 +391,30 @@ constexpr Clock kTheNinthYearsLastHour{9, WINTER, WEEKEND, Define::TIME_HOUR_MAX
 // below and saved there by the menu's keys.
 fs::path NinthYearsLastHourFile() { return fs::path(ARDEL_GOLDEN_DIR) / "ninth-year-last-hour.bin"; }
 std::vector<RecordFile> NinthYearsLastHour() { return ParseReplay(ReadFile(NinthYearsLastHourFile())).files; }
+// The kept towns of the days some walks begin on: each a kept session's
+// town played on until its day (`due`, within `limit` drawn frames) and
+// saved there by the menu's keys, by the recorder of the due days below.
+struct DueDay {
+  const char* name;
+  int32_t session;
+  std::function<bool()> due;
+  int32_t limit;
+};
+std::shared_ptr<MapBuilding> CafeDueForRebuilding();
+const std::vector<DueDay>& DueDays() {
+  static const std::vector<DueDay> days = {
+      {"rebuilding", kLastKeptSession, [] { return CafeDueForRebuilding() != nullptr; }, 8000},
+      {"wedding", 19, ClockReads({3, SUMMER, WEEKDAY, kAfternoon}), 3000},
+      {"rent", 6, ClockReads(TheLastEveningOf(1, AUTUMN)), 3000},
+      {"dividend", 35, ClockReads(TheLastEveningOf(5, SPRING)), 3000},
+      {"project", 14, ClockReads({2, WINTER, WEEKDAY, kAfternoon - 2}), 3000},
+      {"departure", 32, ClockReads(TheLastEveningOf(4, WINTER)), 3000},
+  };
+  return days;
+}
+fs::path DueDayFile(const std::string& name) { return fs::path(ARDEL_GOLDEN_DIR) / ("due-" + name + ".bin"); }
+// The kept town of the due day `name`.
+std::vector<RecordFile> DueDayStore(const std::string& name) { return ParseReplay(ReadFile(DueDayFile(name))).files; }
 
 // The lot nearest the town's cursor, inside the town's area, but those
 // `refused`; while a building is placed, one where it stands clear with
@@ -1263,20 +1287,6 @@ class KeyWalk : public MenuScreensKeyWalkTest {
     return RecordFilesIn(folder_ / "rs");
   }
 
-  // Walks `early` in the town continued from `store`, then `later` in that
-  // town saved once `due` held there (SavedOnceDue, within `limit` town
-  // frames): what each met, by its place in `early` and then in `later`.
-  std::vector<Seen> WalkAllThenOnceDue(const std::vector<RecordFile>& store, const std::vector<Target>& early,
-                                       const std::function<bool()>& due, int32_t limit,
-                                       const std::vector<Target>& later) {
-    std::vector<Seen> seen = WalkAll(store, early);
-    const std::vector<RecordFile> saved = SavedOnceDue(store, due, limit);
-    EXPECT_FALSE(saved.empty()) << "the kept town reached the time due and was saved";
-    std::vector<Seen> rest = saved.empty() ? std::vector<Seen>(later.size()) : WalkAll(saved, later);
-    seen.insert(seen.end(), rest.begin(), rest.end());
-    return seen;
-  }
-
   // The records of `store` laid as the data folder's whole store: those an
   // earlier run of the case saved are gone.
   void LayAlone(const std::vector<RecordFile>& store) {
@@ -1343,21 +1353,36 @@ TEST_F(KeyWalk, TheSystemScreensAreWalkedByTheArrowsAndLeftByEscapeAndTheirCross
 // rebuilds the cafe where it stands), which the town answers by
 // the celebration of its type's first completion once its building is
 // done; the first rebuild puts the list of rebuilds in the menu, which
-// opens it. The days until the cafe is due (some 18,000 town frames at the
-// kept fast speed) are played first in the development configuration with
-// the digit key 4 held, which runs five times the town's passes a drawn
-// frame, and the game saved there by the menu's keys; the walk continues
-// that save in the player's configuration.
+// opens it. The walk continues in the player's configuration the kept town
+// of the day the cafe is due (some 18,000 town frames on at the kept fast
+// speed).
 TEST_F(KeyWalk, TheCafesRebuildingAndTheListOfRebuildsAreWalkedByTheArrowsAndLeftByEscape) {
-  const std::vector<RecordFile> due = SavedOnceDue(
-      KeptSessionStore(kLastKeptSession), [] { return CafeDueForRebuilding() != nullptr; }, 8000);
-  ASSERT_FALSE(due.empty()) << "the kept cafe came due for rebuilding and the town was saved";
+  const std::vector<RecordFile> due = DueDayStore("rebuilding");
+  ASSERT_FALSE(due.empty()) << "the kept town of the cafe's due day";
   const std::vector<Target> targets = {
       AtBuilding(CafeDueForRebuilding, {}, "SubFormRebuildingSub"),
       Decided(AtBuilding(CafeDueForRebuilding, {}, "SubFormNewBuildingSub"),
               {ReturnOn("SubFormRebuildingSub", SubFormRebuildingSub::KEY_REBUILD)}, "the cafe rebuilt"),
       {B::REBUILDING_LIST, {}, "SubFormRebuildingListSub"}};
   Check(targets, WalkAll(due, targets), "rebuilding");
+}
+
+// Writes the kept towns of the due days (only when asked:
+// ARDEL_RECORD_DUE_DAYS=1): each day's kept session played on in the
+// development configuration with the digit key 4 held, which runs five
+// times the town's passes a drawn frame, the notices on the way closed by
+// Escape, until its day, and the game saved there by the menu's keys; the
+// store the game wrote is kept in the golden data folder.
+TEST_F(KeyWalk, RecordTheDueDaysTheWalksBeginOn) {
+  if (std::getenv("ARDEL_RECORD_DUE_DAYS") == nullptr) GTEST_SKIP() << "writes the kept stores when asked";
+  for (const DueDay& day : DueDays()) {
+    const std::vector<RecordFile> saved = SavedOnceDue(KeptSessionStore(day.session), day.due, day.limit);
+    ASSERT_FALSE(saved.empty()) << day.name << ": the kept town reached its day and was saved";
+    const std::vector<uint8_t> bytes = ReplayFile({}, saved);
+    std::ofstream(DueDayFile(day.name), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::cout << day.name << ": " << bytes.size() << " bytes kept" << std::endl;
+  }
 }
 
 // Writes the kept town the ending's walk continues (only when asked:
@@ -1924,13 +1949,12 @@ TEST_F(KeyWalk, TheTradingShipsPointSaleIsWalkedByTheArrowsAndLeftByEscape) {
 // The wedding's celebration, then the registration under it, which waits
 // for the couple's name and house (the walk decides neither): the back key
 // pressed as it opens, then the walk, then the back key again. The kept
-// town's days until the third summer's first afternoon, whose hall holds
-// the wedding later that day (some 3,200 town frames at the kept fast
-// speed), are played by SavedOnceDue; its save's town brings the wedding.
+// town of the third summer's first afternoon, whose hall holds the wedding
+// later that day (some 3,200 town frames on at the kept fast speed), is
+// the due day's kept town.
 TEST_F(KeyWalk, TheWeddingsCelebrationIsWalkedByTheArrowsAndLeftByEscape) {
-  const std::vector<RecordFile> due =
-      SavedOnceDue(KeptSessionStore(19), ClockReads({3, SUMMER, WEEKDAY, kAfternoon}), 3000);
-  ASSERT_FALSE(due.empty()) << "the kept town reached the third summer's first afternoon and was saved";
+  const std::vector<RecordFile> due = DueDayStore("wedding");
+  ASSERT_FALSE(due.empty()) << "the kept town of the third summer's first afternoon";
   const std::vector<Target> targets = {Awaited("SubFormMarryEventSub", 5000), PressedAway("SubFormMarrySub", 200)};
   Check(targets, WalkAll(due, targets), "wedding");
 }
@@ -1954,14 +1978,16 @@ TEST_F(KeyWalk, TheReviewRequestOfTheThirdSummerIsWalkedByTheArrowsAndLeftByEsca
 
 // The notices of the first summer pressed away the moment they appear,
 // while they still open: the fever, as the kept town opens, and the rent
-// income at the winter's start. For the rent, the kept town's days until
-// the autumn's last evening (some 3,800 town frames at the kept fast
-// speed) are played by SavedOnceDue; its save's town brings the rent.
+// income at the winter's start, from the due day's kept town of the
+// autumn's last evening (some 3,800 town frames on at the kept fast speed).
 TEST_F(KeyWalk, TheBackKeyOnANoticeStillOpeningNeverAsksToQuit) {
   const Target fever = PressedAway("SubFormFeverSub", 60), rent = PressedAway("SubFormGetRentMoneySub", 6000);
-  Check({fever, rent},
-        WalkAllThenOnceDue(KeptSessionStore(6), {fever}, ClockReads(TheLastEveningOf(1, AUTUMN)), 3000, {rent}),
-        "summer-opening");
+  std::vector<Seen> seen = WalkAll(KeptSessionStore(6), {fever});
+  const std::vector<RecordFile> due = DueDayStore("rent");
+  ASSERT_FALSE(due.empty()) << "the kept town of the first autumn's last evening";
+  const std::vector<Seen> rest = WalkAll(due, {rent});
+  seen.insert(seen.end(), rest.begin(), rest.end());
+  Check({fever, rent}, seen, "summer-opening");
 }
 
 // An owner's visit, pressed away while it opens, and the negotiator's
@@ -1973,35 +1999,32 @@ TEST_F(KeyWalk, TheOwnersVisitAndTheNegotiatorsChoiceNeverAskToQuit) {
   Check(targets, WalkAll(KeptSessionStore(18), targets), "owner");
 }
 
-// A share's dividend, paid as the summer comes. The kept town's days until
-// the fifth spring's last evening (some 2,200 town frames at the kept fast
-// speed) are played by SavedOnceDue; its save's town brings the dividend.
+// A share's dividend, paid as the summer comes, from the due day's kept
+// town of the fifth spring's last evening (some 2,200 town frames on at
+// the kept fast speed).
 TEST_F(KeyWalk, TheDividendNoticeIsWalkedByTheArrowsAndLeftByEscape) {
-  const std::vector<RecordFile> due = SavedOnceDue(KeptSessionStore(35), ClockReads(TheLastEveningOf(5, SPRING)), 3000);
-  ASSERT_FALSE(due.empty()) << "the kept town reached the fifth spring's last evening and was saved";
+  const std::vector<RecordFile> due = DueDayStore("dividend");
+  ASSERT_FALSE(due.empty()) << "the kept town of the fifth spring's last evening";
   const std::vector<Target> targets = {Awaited("SubFormGetDividendSub", 3000)};
   Check(targets, WalkAll(due, targets), "dividend");
 }
 
 // A revitalization project's start, proposed on the second winter's first
-// afternoon. The kept town's days until two hours before it (some 4,300
-// town frames at the kept fast speed) are played by SavedOnceDue; its
-// save's town brings the project.
+// afternoon, from the due day's kept town of two hours before it (some
+// 4,300 town frames on at the kept fast speed).
 TEST_F(KeyWalk, TheProjectsNoticeIsWalkedByTheArrowsAndLeftByEscape) {
-  const std::vector<RecordFile> due =
-      SavedOnceDue(KeptSessionStore(14), ClockReads({2, WINTER, WEEKDAY, kAfternoon - 2}), 3000);
-  ASSERT_FALSE(due.empty()) << "the kept town reached the second winter's first morning and was saved";
+  const std::vector<RecordFile> due = DueDayStore("project");
+  ASSERT_FALSE(due.empty()) << "the kept town of the second winter's first morning";
   const std::vector<Target> targets = {Awaited("SubFormTownRevitalizationExecuteSub", 6000)};
   Check(targets, WalkAll(due, targets), "project");
 }
 
-// The older man's retirement at the fourth year's end. The kept town's
-// days until the year's last evening (some 3,700 town frames at the kept
-// fast speed) are played by SavedOnceDue; its save's town brings the
-// year's end.
+// The older man's retirement at the fourth year's end, from the due day's
+// kept town of the year's last evening (some 3,700 town frames on at the
+// kept fast speed).
 TEST_F(KeyWalk, TheDepartureIsWalkedByTheArrowsAndLeftByEscape) {
-  const std::vector<RecordFile> due = SavedOnceDue(KeptSessionStore(32), ClockReads(TheLastEveningOf(4, WINTER)), 3000);
-  ASSERT_FALSE(due.empty()) << "the kept town reached the fourth year's last evening and was saved";
+  const std::vector<RecordFile> due = DueDayStore("departure");
+  ASSERT_FALSE(due.empty()) << "the kept town of the fourth year's last evening";
   const std::vector<Target> targets = {Awaited("SubFormLeaveCitizenEventSub", 6000)};
   Check(targets, WalkAll(due, targets), "departure");
 }
