@@ -653,7 +653,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormAllCitizenRequestListSub", "walk:later"},
     {"SubFormAreaBonusSub", "walk:from-a-building"},
     {"SubFormBuildingInfoSub", "walk:taps"},
-    {"SubFormBuildingRankUpSub", "not walked: a building type's rank-up, which only the renovation kit brings (the school develops it, the shop lists it from level 4); every type with ranks starts at the first of seven and the kit raises it one rank, but no kept store holds a kit yet"},
+    {"SubFormBuildingRankUpSub", "not walked: a building type's rank-up, which only the renovation kit brings (the school develops it for 10 of the third point kind, the shop lists it from level 4); every type with ranks starts at the first of seven and the kit raises it one rank, but the last kept town holds none of the third point kind, so no kept store holds a kit yet"},
     {"SubFormBuildingTargetAllCompleteSub", "not walked: every target of a building type reached, which no kept store brings nor a recording of minutes reaches: every type with targets asks its level 3 or more, and a type gains a level's experience one visit at a time (50 visits to level 3); the kept cafe reached level 2 in the second year and 3 in the fourth, and played on from the last kept town with the speed-up held for 90,000 town frames (33 game years) it stood at level 4; in the same run a flower shop (its targets its level 3 and two decorations within three cells), put down by keys beside two flower beds with its door on a road laid by keys to the town's, reached level 2 only, 44 of its 50 visits"},
     {"SubFormBuildingTargetCompleteSub", "walk:target"},
     {"SubFormBuildingTypeListSub", "walk:buildings"},
