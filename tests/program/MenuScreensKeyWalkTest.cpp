@@ -566,6 +566,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
      "in the last kept town no couple may marry: the hall's figures only, the back key closes it"},
     {"SubFormChipModelInfoSub", "a decoration's picture and text only: the back key closes it"},
     {"SubFormCitizenRankUpSub", "the celebration only: Return or the back key closes it once it has played"},
+    {"SubFormBuildingRankUpSub", "the celebration only: once it has played, a tap or the back key closes it"},
     {"SubFormCitizenRecruitExecuteSub",
      "the interview's result reel only: it settles and closes by itself, the back key only clicks"},
     {"SubFormOwnerDealStartSub", "the walk to the deal only: it plays and closes by itself"},
@@ -653,7 +654,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormAllCitizenRequestListSub", "walk:later"},
     {"SubFormAreaBonusSub", "walk:from-a-building"},
     {"SubFormBuildingInfoSub", "walk:taps"},
-    {"SubFormBuildingRankUpSub", "not walked: a building type's rank-up, which only the renovation kit brings (the school develops it for 10 of the third point kind, the shop lists it from level 4); every type with ranks starts at the first of seven and the kit raises it one rank, but the last kept town holds none of the third point kind, so no kept store holds a kit yet"},
+    {"SubFormBuildingRankUpSub", "walk:renovation-kit (the kit, which no kept town can earn, given to the last kept town as it opens, as the shop's level 4 would sell it: the third point kind its development asks is earned only by the mission of a town of the second rank, which asks 15 residents, 20 buildings built and a wedding, while every kept town stands at the first rank (0), the last with 5 residents and that of the ninth year too; by items sold for it at the trading ship, which comes once, on the second spring's morning, when the kept town holds none and a school can make none in time, a development of 100 taking 85 game hours or six days and a half; and by losing the top contest, which costs 40 of it; the kit then used by keys on a building type)"},
     {"SubFormBuildingTargetAllCompleteSub", "not walked: every target of a building type reached, which no kept store brings nor a recording of minutes reaches: every type with targets asks its level 3 or more, and a type gains a level's experience one visit at a time (50 visits to level 3); the kept cafe reached level 2 in the second year and 3 in the fourth, and played on from the last kept town with the speed-up held for 90,000 town frames (33 game years) it stood at level 4; in the same run a flower shop (its targets its level 3 and two decorations within three cells), put down by keys beside two flower beds with its door on a road laid by keys to the town's, reached level 2 only, 44 of its 50 visits"},
     {"SubFormBuildingTargetCompleteSub", "walk:target"},
     {"SubFormBuildingTypeListSub", "walk:buildings"},
@@ -1642,6 +1643,69 @@ TEST_F(KeyWalk, TheBuildingItemsTypesAndEffectAreWalkedByTheArrowsAndLeftByEscap
   EXPECT_GT(chosen->first->GetItemVisitPrice(), chosen->second) << "the fine menu raised the type's visit price";
   const auto menus = HeldItem(kFineMenu);
   EXPECT_TRUE(menus && menus->haveNum_ == 0) << "the one fine menu held was used";
+}
+
+// The renovation kit: a building item that raises a building type one
+// rank. It costs 10 of the third point kind to develop at a school, and the
+// shop lists it (for 25 of that kind) only from its level 4; no kept town
+// holds any of that kind nor can earn it within a recording (see the
+// rank-up's row of kEveryScreen), so the walk gives the town one kit as it
+// opens, as the shop would sell it.
+constexpr int32_t kRenovationKit = 22;
+// On the inventory, the focus brought onto the kit's row and Return; on its
+// building list, onto the first type it can raise that takes a visit price
+// and Return.
+SDL_Keycode TowardsTheKitsUse() {
+  if (auto* items = dynamic_cast<SubFormItemListSub*>(TopForm()))
+    return ReturnOnTheRow(static_cast<int32_t>(items->itemList_.size()), [items](int32_t i) {
+      const auto& item = items->itemList_[static_cast<size_t>(i)];
+      return item && item->data_ && item->data_->id_ == kRenovationKit;
+    });
+  if (auto* types = dynamic_cast<SubFormItemBuildingListSub*>(TopForm()))
+    return ReturnOnTheRow(static_cast<int32_t>(types->chipModelList_.size()), [types](int32_t i) {
+      const auto& model = types->chipModelList_[static_cast<size_t>(i)];
+      return i < types->isGrayOut_.Length() && !types->isGrayOut_[i] && model->data_->HasVisitPrice();
+    });
+  return 0;
+}
+// A building type's rank-up, as a player meets it with a renovation kit in
+// the last kept town: the inventory from the menu, the arrows to the kit's
+// row and Return, on the building types it can raise the arrows to the
+// first that takes a visit price and Return (the decision: the kit is used
+// on that type); the kit's effect plays and the rank-up's celebration opens
+// over it, walked and left by Escape onto the effect. The type then stands
+// one rank higher, its visit price raised by the rank's, and the kit is
+// used up.
+TEST_F(KeyWalk, ABuildingTypesRankUpByARenovationKitIsWalkedByTheArrowsAndLeftByEscape) {
+  Target rankUp = Decided({B::ITEM_LIST, {}, "SubFormBuildingRankUpSub", "SubFormUseItemBuildingSub"}, {},
+                          "a renovation kit used on a building type");
+  rankUp.prepare = [] { HeldItem(kRenovationKit)->AddHaveNum(1); };
+  rankUp.opening = 900;
+  // The type chosen, its rank and its visit price then.
+  struct Chosen {
+    std::shared_ptr<ChipModel> model;
+    int32_t rank = -1, price = -1;
+  };
+  auto chosen = std::make_shared<Chosen>();
+  rankUp.steer = [chosen]() -> SDL_Keycode {
+    const SDL_Keycode k = TowardsTheKitsUse();
+    auto* list = dynamic_cast<SubFormItemBuildingListSub*>(TopForm());
+    const std::string on = list ? FocusedOn(*list) : std::string();
+    const int32_t at = on.starts_with("row ") ? std::atoi(on.c_str() + 4) : -1;
+    if (k == RET && at >= 0 && at < static_cast<int32_t>(list->chipModelList_.size())) {
+      chosen->model = list->chipModelList_[static_cast<size_t>(at)];
+      chosen->rank = chosen->model->GetRankId();
+      chosen->price = chosen->model->GetVisitPriceDetail().ActualPrice;
+    }
+    return k;
+  };
+  const std::vector<Target> targets = {rankUp};
+  Check(targets, WalkAll(KeptSessionStore(kLastKeptSession), targets), "renovation-kit");
+  ASSERT_TRUE(chosen->model) << "a building type was chosen for the kit";
+  EXPECT_EQ(chosen->model->GetRankId(), chosen->rank + 1) << "the kit raised the type one rank";
+  EXPECT_GT(chosen->model->GetVisitPriceDetail().ActualPrice, chosen->price) << "and its visit price";
+  const auto kits = HeldItem(kRenovationKit);
+  EXPECT_TRUE(kits && kits->haveNum_ == 0) << "the one kit held was used";
 }
 
 // The ending, as a player meets it in the kept town of the ninth year's
