@@ -2516,12 +2516,12 @@ TEST_F(KeyWalk, TheCoupleListOfARebuiltHallAndTheWeddingsPreparationAreWalkedByT
 // The department store a grown town puts down, its decorations and trees,
 // and the bicycle it sells once two of its targets are received.
 constexpr int32_t kDepartmentStore = 5001, kFlowerBed = 8000, kTree = 7000, kBicycle = 100;
-// The road laid first, on the open ground below the last kept town's
-// main street, from the street along the west.
+// The road laid first, from the last kept town's west street onto the
+// open ground below its main street; the store is then put down on the
+// nearest lot that takes it from the cursor left there, by the beach.
 const std::vector<POS> kDepartmentStoreRoad = {{6, 16}, {7, 16}, {8, 16}};
-// The store then stands on the nearest lot, by the beach, whose sand at its
-// door the beds and trees cover: a road cell laid before its door joins
-// the street along the west.
+// The beds and trees beside it cover the sand before its door: a road cell
+// laid there joins its door to the west street.
 const POS kDepartmentStoresDoor{4, 18};
 // The town frames the walk waits for the bicycle's notice.
 constexpr int32_t kBicyclePatience = 4000;
@@ -2552,13 +2552,14 @@ std::function<std::shared_ptr<MapBuilding>()> Receiving(int32_t id) {
 // chosen in the build menu ("M", the arrows and Return) and put down by
 // Return on its lot (the placing's question answered "はい"), the placing
 // left by Escape: three cells of plain road (the road row's chooser walked
-// by the arrows to it) from the street to the store's door, the department
-// store, two flower beds and two trees on the nearest lots beside it; then
-// Return on the store receives its two targets met (decorations and plants
-// within three cells), the second of which puts its bicycle on sale, the
-// notices closed by Escape; the game saved there by the menu's keys. The
-// store the game wrote is kept in the golden data folder; what the town
-// then holds is printed.
+// by the arrows to it), the department store on the nearest lot, a cell of
+// road before its door, two flower beds and two trees on the nearest lots
+// beside it; then Return on the store receives its two targets met
+// (decorations and plants within three cells), the second of which puts
+// its bicycle on sale, the notices closed by Escape; the game saved by the
+// menu's keys, and that town played on to a morning (below) and saved
+// there. The store the game wrote there is kept in the golden data folder;
+// the morning kept is printed.
 TEST_F(KeyWalk, RecordADepartmentStoreSellingItsBicycleBuiltByKeys) {
   if (std::getenv("ARDEL_RECORD_DEPARTMENT_STORE") == nullptr) GTEST_SKIP() << "writes the kept store when asked";
   LayAlone(KeptSessionStore(kLastKeptSession));
