@@ -55,6 +55,7 @@
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
 #include "game/people/Requests.h"
+#include "game/people/Resident.h"
 #include "game/screens/construction/SubFormBuildingRoad.h"
 #include "game/screens/construction/SubFormChipModelList.h"
 #include "game/screens/construction/SubFormRebuilding.h"
@@ -576,6 +577,7 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormBuildingTargetCompleteSub", "the target and its reward only: a tap or the back key closes it"},
     {"SubFormGetHobbySub", "the resident and the hobby only: the back key closes it"},
     {"SubFormGetPetSub", "the resident and the pet only: the back key closes it"},
+    {"SubFormGetVehicleSub", "the resident and the vehicle only: the back key closes it"},
     {"SubFormGetRentMoneySub", "the figures only: the back key closes it"},
     {"SubFormLeaveCitizenEventSub", "the departing roll only: the back key hurries it on and closes it"},
     {"SubFormMissionCompleteSub", "the mission's banner only: the back key closes it"},
@@ -655,7 +657,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormAreaBonusSub", "walk:from-a-building"},
     {"SubFormBuildingInfoSub", "walk:taps"},
     {"SubFormBuildingRankUpSub", "walk:renovation-kit (the kit, which no kept town can earn, given to the last kept town as it opens, as the shop's level 4 would sell it: the third point kind its development asks is earned only by the mission of a town of the second rank, which asks 15 residents, 20 buildings built and a wedding, while every kept town stands at the first rank (0), the last with 5 residents and that of the ninth year too; by items sold for it at the trading ship, which comes once, on the second spring's morning, when the kept town holds none and a school can make none in time (the first kept town with the 10 coins one asks is the first autumn's, two seasons before the ship, and a development takes a game year: the fine menu's, begun in the fifth summer, was done in the sixth; one item brings at most 8); and by losing the top contest, which costs 40 of it. Kept sessions 5 to 38 and the ninth year's last hour all stand at the first rank with none of it and at most 6 residents. The kit then used by keys on a building type)"},
-    {"SubFormBuildingTargetAllCompleteSub", "not walked: every target of a building type reached, which no kept store brings nor a recording of minutes reaches: every type with targets asks its level 3 or more, and a type gains a level's experience one visit at a time (50 visits to level 3); the kept cafe reached level 2 in the second year and 3 in the fourth, and played on from the last kept town with the speed-up held for 90,000 town frames (33 game years) it stood at level 4; in the same run a flower shop (its targets its level 3 and two decorations within three cells), put down by keys beside two flower beds with its door on a road laid by keys to the town's, reached level 2 only, 44 of its 50 visits"},
+    {"SubFormBuildingTargetAllCompleteSub", "not walked: every target of a building type reached, which no kept store brings nor a recording of minutes reaches: every type with targets asks its level 3 (50 visits) or more, and a type gains one experience point a visit; the flower shop and the bookshop ask only that and two decorations within three cells, every other type its level 5 as well (300 visits). The kept cafe's targets are its level 3 (met in the fourth year), two decorations (met) and its level 5: played on from the last kept town with the speed-up held for 90,000 town frames (33 game years) it stood at level 4, so its third target is unmet and no all-complete is due. Two flower shops put down by keys on the last kept town's only free lots by its main street, their doors on it, with two flower beds beside them, and the town played on with the speed-up held (40,000 town frames): the type reached level 2 in the ninth year (10 visits) and had 19 of the 40 visits to level 3 by the sixteenth, when no visit came any more: the town's four residents had all left by the seventeenth year, and in those 22 years no household applied for any of its 58 empty houses (the scripted player, ready to choose each applicant, met none). (put down on the nearest lots of the fifth kept session's younger town instead, three shops stood on the island's east edge, two of them with no walkable cell at their doors)"},
     {"SubFormBuildingTargetCompleteSub", "walk:target"},
     {"SubFormBuildingTypeListSub", "walk:buildings"},
     {"SubFormChipModelInfoSub", "walk:taps"},
@@ -683,7 +685,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormGetPetSub", "walk:pet"},
     {"SubFormGetRentMoneySub", "walk:summer"},
     {"SubFormGetSub", "walk:rewards"},
-    {"SubFormGetVehicleSub", "not walked: a vehicle of a kind not yet seen; the department store sells its bicycle once two of its growth targets are met and received, and no kept town holds a department store (nor does the kept town of the ninth year's last hour); one chosen and put down by keys in the last kept town, with its two flower beds and two of its three trees put down beside it and a tap on it, brought one target's notice and no vehicle within 12,000 more frames (ResidentInfoRoadTest)"},
+    {"SubFormGetVehicleSub", "walk:vehicle (a department store, two flower beds and two trees put down by keys in the last kept town on a road laid by keys, Return on it receiving its two targets met, which put its bicycle on sale, and the game saved by the menu's keys in the development configuration, kept as golden/department-store-bicycle.bin, the walk continuing it in the player's)"},
     {"SubFormHighScoreSub", "walk:later"},
     {"SubFormHouseSub", "walk:taps"},
     {"SubFormInviteResultSub", "walk:invitation (a resident moved in and the candidate then found invited to a lot by keys on the way)"},
@@ -2574,5 +2576,246 @@ TEST_F(KeyWalk, TheCoupleListOfARebuiltHallAndTheWeddingsPreparationAreWalkedByT
   Check(targets, WalkAll(KeptSessionStore(21), targets), "couple");
 }
 // clang-format on
+
+// The department store a grown town puts down, its decorations and trees,
+// and the bicycle it sells once two of its targets are received.
+constexpr int32_t kDepartmentStore = 5001, kFlowerBed = 8000, kTree = 7000, kBicycle = 100;
+// The road laid first, from the last kept town's west street onto the
+// open ground below its main street; the store is then put down on the
+// nearest lot that takes it from the cursor left there, by the beach.
+const std::vector<POS> kDepartmentStoreRoad = {{6, 16}, {7, 16}, {8, 16}};
+// The beds and trees beside it cover the sand before its door: a road cell
+// laid there joins its door to the west street.
+const POS kDepartmentStoresDoor{4, 18};
+// The town frames the walk waits for the bicycle's notice.
+constexpr int32_t kBicyclePatience = 4000;
+// Whether the town's record of the bicycle is found (one was bought).
+bool BicycleFound() {
+  for (const auto& r : AppData::GetInstance().productList_)
+    if (r && r->data_ && r->data_->id_ == kBicycle) return r->isFind_;
+  return false;
+}
+fs::path DepartmentStoreFile() { return fs::path(ARDEL_GOLDEN_DIR) / "department-store-bicycle.bin"; }
+std::vector<RecordFile> DepartmentStore() { return ParseReplay(ReadFile(DepartmentStoreFile())).files; }
+// The building of the type `id` standing built whose type's targets it
+// meets are not yet received (none: none).
+std::function<std::shared_ptr<MapBuilding>()> Receiving(int32_t id) {
+  return [id]() -> std::shared_ptr<MapBuilding> {
+    const Map& map = *GameForm::current_->map_;
+    for (const auto& b : map.buildingList_)
+      if (b && b->pos_ && b->modelData_ && b->modelData_->id_ == id && !map.GetChip(*b->pos_).isConstructing() &&
+          b->FindReceivableTargets(map, nullptr))
+        return b;
+    return nullptr;
+  };
+}
+
+// Writes the kept town of the department store (only when asked:
+// ARDEL_RECORD_DEPARTMENT_STORE=1). A scripted player grows the last kept
+// town in the development configuration by keys alone, each building
+// chosen in the build menu ("M", the arrows and Return) and put down by
+// Return on its lot (the placing's question answered "はい"), the placing
+// left by Escape: three cells of plain road (the road row's chooser walked
+// by the arrows to it), the department store on the nearest lot, a cell of
+// road before its door, two flower beds and two trees on the nearest lots
+// beside it; then Return on the store receives its two targets met
+// (decorations and plants within three cells), the second of which puts
+// its bicycle on sale, the notices closed by Escape; the game saved by the
+// menu's keys, and that town played on to a morning (below) and saved
+// there. The store the game wrote there is kept in the golden data folder;
+// the morning kept is printed.
+TEST_F(KeyWalk, RecordADepartmentStoreSellingItsBicycleBuiltByKeys) {
+  if (std::getenv("ARDEL_RECORD_DEPARTMENT_STORE") == nullptr) GTEST_SKIP() << "writes the kept store when asked";
+  LayAlone(KeptSessionStore(kLastKeptSession));
+  development_ = true;
+  ReadNoScreen();
+  // The errands in order: a type put down `count` times (on the lots `lots`
+  // when given, else on the nearest ones), Return on the store, the save.
+  struct Errand {
+    enum class Kind { PLACE, TAP, SAVE } kind;
+    int32_t id = -1, count = 0;
+    std::vector<POS> lots = {};
+  };
+  using K = Errand::Kind;
+  const std::vector<Errand> errands = {{K::PLACE, kPlainRoad, 3, kDepartmentStoreRoad},
+                                       {K::PLACE, kDepartmentStore, 1},
+                                       {K::PLACE, kPlainRoad, 1, {kDepartmentStoresDoor}},
+                                       {K::PLACE, kFlowerBed, 2},
+                                       {K::PLACE, kTree, 2},
+                                       {K::TAP, kDepartmentStore},
+                                       {K::SAVE}};
+  const auto roadRow = ChosenInTheBuildMenuBy([](const MenuEntry& e) { return e.type_ == MenuEntry::TYPE::ROAD; });
+  enum class Phase { MENU, PLACING, LEAVE_PLACING } phase = Phase::MENU;
+  size_t at = 0;
+  int32_t town = -1, since = 0, placedAt = -1, releaseAt = -1, placedCount = 0;
+  POS placed{-1, -1};
+  std::set<std::pair<int32_t, int32_t>> refused;
+  std::vector<SDL_Keycode> path;
+  SDL_Keycode held = 0;
+  std::u16string last;
+  Player opener;
+  SpeedUp speedUp;
+  KeySave save;
+  const bool trace = std::getenv("ARDEL_REPLAY_TRACE_EVENTS") != nullptr;
+  PlayTown(opener, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    if (held != 0 && town >= releaseAt) PushKey(held, false), held = 0;
+    auto press = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = town + 3; };
+    auto tap = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = town + 1; };
+    since = top == last ? since + 1 : 0;
+    if (top != last && trace) {
+      const AppData& d = AppData::GetInstance();
+      std::cout << town << " " << String(top).ToUtf8() << " y" << d.GetYear() << " m" << d.GetMonth() << " h"
+                << d.GetHour() << std::endl;
+    }
+    if (top != last && trace)
+      if (auto* dialog = dynamic_cast<SubFormDialog*>(TopForm()))
+        std::cout << "  asks " << dialog->msg_.ToUtf8() << std::endl;
+    last = top;
+    if (town > 20000 || at >= errands.size()) return host.Quit();
+    GameForm* game = GameForm::current_;
+    const bool inTown = top == u"GameForm" && game && game->map_;
+    const Errand& errand = errands[at];
+    static const std::set<std::u16string> kErrands = {u"MenuSub", u"SubFormChipModelListSub", u"SubFormBuildingRoadSub",
+                                                      u"SubFormDialogSub"};
+    if (errand.kind != K::SAVE && top != u"GameForm" && since >= 30 && since % 40 == 30 &&
+        !(errand.kind == K::PLACE && phase == Phase::PLACING && top == u"SubFormDialogSub")) {
+      if (top == u"SubFormTalkSub") {
+        press(SDLK_RETURN);
+      } else if (!kErrands.count(top) || since > 600) {
+        press(SDLK_ESCAPE);
+      }
+    }
+    if (errand.kind == K::PLACE && phase == Phase::PLACING && since >= 30 && since % 12 == 0)
+      if (auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm())) {
+        // The placing's question ("本当によろしいですか？") answered "はい".
+        const auto focus = dialog->KeyFocus_().RectFocus();
+        press(focus && focus->keyId_ == SubFormEx::KeyID::_0 ? SDLK_RETURN : R);
+      }
+    switch (errand.kind) {
+      case K::PLACE:
+        switch (phase) {
+          case Phase::MENU:
+            if (inTown && game->state_ == GameForm::STATE_BUILD) {
+              phase = Phase::PLACING, placedAt = -1, placedCount = 0, refused.clear();
+            } else if (inTown && since % 60 == 30) {
+              press(SDLK_m);
+            } else if (auto* menu = dynamic_cast<MenuBase*>(TopForm()); menu && top == u"MenuSub") {
+              if (since == 30) path = MenuKeysTo(*menu, B::BUILD);
+              if (since > 30 && (since - 30) % 6 == 0 && !path.empty()) press(path.front()), path.erase(path.begin());
+            } else if (top == u"SubFormChipModelListSub" && since >= 30 && since % 18 == 0) {
+              if (const SDL_Keycode k = errand.id == kPlainRoad ? roadRow() : ChosenInTheBuildMenu(errand.id)())
+                press(k);
+            } else if (auto* chooser = dynamic_cast<SubFormBuildingRoadSub*>(TopForm());
+                       chooser && chooser->List() && since >= 30 && since % 18 == 0) {
+              // The road chooser: the arrows along its cells to the plain road.
+              int32_t road = -1;
+              for (size_t i = 0; i < chooser->chipModelList_.size(); ++i)
+                if (chooser->chipModelList_[i]->data_->id_ == kPlainRoad) road = static_cast<int32_t>(i);
+              const int32_t on = chooser->List()->GetSelectId(true);
+              if (road >= 0) press(on < 0 ? D : on == road ? RET : on < road ? R : L);
+            }
+            break;
+          case Phase::PLACING: {
+            if (!inTown || game->state_ != GameForm::STATE_BUILD || since % 6 != 0) break;
+            if (placedAt >= 0 && town >= placedAt + 30) {
+              if (game->map_->FindBuilding(placed.X, placed.Y) || game->map_->GetChip(placed).modelID_ == errand.id) {
+                placedAt = -1;
+                if (++placedCount == errand.count) {
+                  press(SDLK_ESCAPE), phase = Phase::LEAVE_PLACING;
+                  break;
+                }
+              } else {
+                refused.insert({placed.X, placed.Y}), placedAt = -1;
+              }
+            }
+            if (placedAt >= 0) break;
+            const std::optional<POS> lot = errand.lots.empty()
+                                               ? NearestLot(refused)
+                                               : std::optional<POS>(errand.lots[static_cast<size_t>(placedCount)]);
+            if (lot && game->curCelPos_.Equals(*lot)) {
+              press(SDLK_RETURN), placed = *lot, placedAt = town;
+            } else if (lot) {
+              tap(TowardsTheGround(*lot));
+            }
+            break;
+          }
+          case Phase::LEAVE_PLACING:
+            if (inTown && game->state_ == GameForm::STATE_MAIN && since >= 10) phase = Phase::MENU, ++at, since = 0;
+            break;
+        }
+        break;
+      case K::TAP: {
+        // Return on the store until its targets met are received (the
+        // first Return may choose it only; the notices closed by Escape).
+        const auto store = Receiving(errand.id)();
+        if (!store && inTown && since >= 30) {
+          ++at, since = 0;
+        } else if (store && inTown && game->state_ == GameForm::STATE_MAIN && since % 8 == 0) {
+          if (!OnLot(*store)) {
+            press(ArrowTowards(*store->pos_));
+          } else if (since % 64 == 0) {
+            press(SDLK_RETURN);
+          }
+        }
+        break;
+      }
+      case K::SAVE:
+        save.Frame(true);
+        if (save.Done()) host.Quit(), ++at;
+        break;
+    }
+  });
+  development_ = false;
+  std::cout << "saved by town frame " << town << std::endl;
+  ASSERT_TRUE(save.Done()) << "the store was built, its targets received and the town saved";
+  // Then that town played on with the speed-up held until a morning after
+  // which, continued in the player's configuration as the walk continues
+  // it, a resident buys the first bicycle within the walk's patience, and
+  // saved there by the menu's keys: the mornings tried one day after
+  // another (a bicycle is one draw in ten of a visit there; tried from the
+  // eighth spring, the fourteenth morning was the first, where they start).
+  const std::vector<RecordFile> built = RecordFilesIn(folder_ / "rs");
+  std::vector<RecordFile> saved;
+  Clock morning{9, AUTUMN, WEEKEND, 4};
+  for (int32_t tries = 0; tries < 24 && saved.empty(); ++tries) {
+    std::vector<RecordFile> tried = SavedOnceDue(built, ClockReads(morning), 60000);
+    ASSERT_FALSE(tried.empty()) << "the town reached the morning and was saved";
+    ASSERT_FALSE(BicycleFound()) << "no bicycle was bought on the way";
+    const std::vector<Seen> seen = WalkAll(tried, {Awaited("SubFormGetVehicleSub", kBicyclePatience)});
+    std::cout << "morning of year " << morning.year << " season " << morning.season << " day " << morning.day << ": "
+              << (seen[0].screen.empty() ? "no bicycle" : "the bicycle") << std::endl;
+    if (!seen[0].screen.empty()) saved = tried;
+    if (!saved.empty()) break;
+    morning.day = morning.day == WEEKDAY ? WEEKEND : WEEKDAY;
+    if (morning.day == WEEKDAY) morning.season = (morning.season + 1) % 4, morning.year += morning.season == 0;
+  }
+  ASSERT_FALSE(saved.empty()) << "a morning was found after which the bicycle comes";
+  const std::vector<uint8_t> bytes = ReplayFile({}, saved);
+  std::ofstream(DepartmentStoreFile(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const auto store = ChipModel::GetInstance(kDepartmentStore);
+  std::cout << "kept the morning of year " << morning.year << " season " << morning.season << " day " << morning.day
+            << ", department store targets " << (store ? store->targetIndex_ : -1) << ", on sale";
+  if (store)
+    for (const ProductData* p : store->GetUnlockProductList()) std::cout << " " << p->name_.ToUtf8();
+  std::cout << ", " << bytes.size() << " bytes kept" << std::endl;
+}
+
+// The bicycle, as a player meets it in the kept town whose department
+// store was built by keys and had its two targets received: a resident who
+// shops there buys it, the first of its kind the town has seen, and its
+// notice comes by itself; walked and left by Escape. The bicycle is then
+// the resident's, and the town's record of it found.
+TEST_F(KeyWalk, TheFirstBicycleBoughtAtTheDepartmentStoreIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {Awaited("SubFormGetVehicleSub", kBicyclePatience)};
+  Check(targets, WalkAll(DepartmentStore(), targets), "vehicle");
+  int32_t riders = 0;
+  const ProductData* bicycle = Data::GetInstance().productData().Find(kBicycle);
+  ASSERT_TRUE(bicycle) << "the bicycle's record";
+  for (const auto& c : Map::GetAllCitizenList())
+    if (c && Resident::HasProduct(*c, *bicycle)) ++riders;
+  EXPECT_GE(riders, 1) << "a resident owns the bicycle";
+  EXPECT_TRUE(BicycleFound()) << "the town's record of the bicycle is found";
+}
 
 }  // namespace menu_screens_key_walk
