@@ -54,6 +54,7 @@
 #include "game/main/TitleForm.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
+#include "game/people/Action.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
 #include "game/screens/construction/SubFormBuildingRoad.h"
@@ -65,13 +66,18 @@
 #include "game/screens/items/SubFormItemBuildingList.h"
 #include "game/screens/items/SubFormItemDevelopList.h"
 #include "game/screens/items/SubFormItemList.h"
+#include "game/screens/items/UseItemScene.h"
 #include "game/screens/owners/SubFormOwnerDeal.h"
 #include "game/screens/owners/SubFormStockPrice.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/screens/requests/SubFormFriendList.h"
+#include "game/screens/requests/SubFormPropose.h"
 #include "game/screens/requests/SubFormProposeTop.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
+#include "game/screens/residents/SubFormCitizenList.h"
 #include "game/screens/standing/SubFormTownRank.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
+#include "game/screens/weddings/SubFormMarry.h"
 #include "game/services/LanguageForm.h"
 #include "game/services/Migration.h"
 #include "game/state/Item.h"
@@ -700,7 +706,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormMedalListSub", "walk:items"},
     {"SubFormMissionCompleteSub", "walk:rewards"},
     {"SubFormMissionTopSub", "walk:later"},
-    {"SubFormNewBabySub", "not walked: a birth comes on the fifth morning a married couple lives in a house with room for one more (a full house starts the count again). The one kept couple, the town's only woman and a man, each lived alone in a small house for two, and the registration offers only their own houses, so theirs is full from the wedding on; no rule moves a household into a larger house (a removed house comes back from the real-estate office as the same type, no rebuild recipe turns a house into another, and a pair moves in married only as a child who left coming back with a partner, which no kept town has had); he has left the town by the last kept session, whose other residents are four single men, so no couple forms there until a woman moves in; one has by the kept town of the ninth year's last hour, whose five residents, four men and she, still have no partner (WeddingHallTest)"},
+    {"SubFormNewBabySub", "walk:birth (the second year's winter continued by keys: a wedding hall built by the single woman's home, a friendship letter used on her, her confession to a single man who lives in a house for four answered from the request list, their wedding registered in his house, and the days played to the night before the fifth morning there, kept as golden/night-before-a-birth.bin; a couple in a small house for two never has room for a child)"},
     {"SubFormNewBuildingSub", "walk:new-building (a cafe, the first of its kind, chosen and put down by keys on the way)"},
     {"SubFormNewCitizenSub", "walk:taps"},
     {"SubFormNewFriendListSub", "walk:yearend"},
@@ -2816,6 +2822,369 @@ TEST_F(KeyWalk, TheFirstBicycleBoughtAtTheDepartmentStoreIsWalkedByTheArrowsAndL
     if (c && Resident::HasProduct(*c, *bicycle)) ++riders;
   EXPECT_GE(riders, 1) << "a resident owns the bicycle";
   EXPECT_TRUE(BicycleFound()) << "the town's record of the bicycle is found";
+}
+
+// The wedding hall the player builds for a couple, and the kept town a
+// birth comes to: the second year's winter of the road continued by a
+// scripted player by keys (the recorder below), saved by the menu's keys
+// on the night before the couple's first child is born.
+constexpr int32_t kWeddingHall = 3003, kFriendshipLetter = 11;
+// The seed of the town's draws from the confession's "決定" on: he says yes.
+constexpr int64_t kYes = 3;
+fs::path TheNightBeforeABirthFile() { return fs::path(ARDEL_GOLDEN_DIR) / "night-before-a-birth.bin"; }
+std::vector<RecordFile> TheNightBeforeABirth() { return ParseReplay(ReadFile(TheNightBeforeABirthFile())).files; }
+// The town's one single grown woman (none: none).
+std::shared_ptr<Citizen> SingleWoman() {
+  for (const auto& c : Map::GetAllCitizenList())
+    if (c && c->GetGender() == CitizenData::GENDER::WOMAN && c->IsAge(CitizenData::AGE::ADULT) &&
+        Friendship::IsSingle(*c))
+      return c;
+  return nullptr;
+}
+// The lot nearest `c` where the building being placed stands clear with
+// its door on a road, but those `refused` (none: none).
+std::optional<POS> NearestLotTo(const POS& c, const std::set<std::pair<int32_t, int32_t>>& refused) {
+  const GameForm& town = *GameForm::current_;
+  const Map& map = *town.map_;
+  const ChipModelData* placing = town.buildChipModel_;
+  if (town.state_ != GameForm::STATE_BUILD || !placing) return std::nullopt;
+  std::optional<POS> best;
+  int32_t bestDistance = 1 << 30;
+  for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+    for (int32_t x = 0; x < map.GetWidthNum(); ++x) {
+      const int32_t d = std::abs(x - c.X) + std::abs(y - c.Y);
+      if (d >= bestDistance || refused.count({x, y}) || !map.CheckLot(x, y) || town.IsOut(map.GetChip(x, y))) continue;
+      if (!map.GetBuildingList(POS{x, y}, placing->size_).empty()) continue;
+      // A road before its door that the residents walk from `c`.
+      bool walked = false;
+      map.DoorReachesRoad(map.GetChip(x, y), *placing, MapChipBase::GetDirect(town.buildFlip_, town.buildTurn_),
+                          [&](const auto& f, bool ok) {
+                            walked = walked || (ok && Action::GetRoute(*town.map_, f.X, f.Y, c.X, c.Y, false, true));
+                          });
+      if (!walked) continue;
+      best = POS{x, y}, bestDistance = d;
+    }
+  return best;
+}
+// Whether the resident `id` lives in a house with room for a couple and a
+// child.
+bool HasRoomForThree(const String& id) {
+  const auto house = std::dynamic_pointer_cast<MapBuilding>(Map::GetHouse(id));
+  return house && house->GetCitizenMax() >= 3;
+}
+// Whether `woman` asks to confess.
+bool AsksToConfess(const Citizen& woman) {
+  for (const CitizenRequest& r : Requests::GetRequestList(woman))
+    if (r.type_ == CitizenRequest::TYPE::PROPOSE) return true;
+  return false;
+}
+// The couple's house once a married pair lives there with room for one
+// more (none: none yet).
+std::shared_ptr<MapBuilding> HouseOfACoupleWithRoom() {
+  for (const auto& b : Map::GetAllBuildingList(false)) {
+    auto house = std::dynamic_pointer_cast<MapBuilding>(b);
+    if (!house || !house->pos_ || !house->IsHouse() || house->IsCitizenFull()) continue;
+    int32_t married = 0;
+    for (const auto& c : house->citizenList_) married += c && Friendship::IsMarried(*c);
+    if (married == 2) return house;
+  }
+  return nullptr;
+}
+
+// Writes the kept town the birth's walk continues (only when asked:
+// ARDEL_RECORD_NIGHT_BEFORE_A_BIRTH=1). A scripted player continues the
+// kept town of the second year's winter in the development configuration
+// by keys alone: "M", the arrows and Return to the build menu's wedding
+// hall, put down by Return on the lot nearest the single woman's home
+// whose road she walks, and the placing left by Escape; the inventory from
+// the menu, its residents' tab, the friendship letter's row and her row in
+// the roster, one letter and its use read to its end (her liking of each
+// single friend lifted, so she asks to confess). Then, once she likes a
+// single man who lives in a house for four enough for a confession: the
+// menu's request list, its confession tab and her row, his row in her
+// friend list, the setup's "決定" at the free seaside (the scene's draw
+// from a seed on which he says yes) and the scene read on by Return. The
+// days played with the speed-up held (the notices on the way closed by
+// Escape, a talk read on by Return) until the town holds their wedding in
+// the hall; its celebration closed by Escape; on the registration, his
+// house chosen by the arrows and Return, and the back key's confirmation
+// answered "はい". Then the days played until the night before the fifth
+// morning the couple has lived there, and the game saved there by the
+// menu's keys; the store the game wrote is kept in the golden data folder.
+// What the town then holds is printed. (The kept road's bride confessed
+// to a man in a small house for two: a couple there never has room for a
+// child.)
+TEST_F(KeyWalk, RecordTheNightBeforeABirthInAHouseWithRoom) {
+  if (std::getenv("ARDEL_RECORD_NIGHT_BEFORE_A_BIRTH") == nullptr) GTEST_SKIP() << "writes the kept store when asked";
+  LayAlone(KeptSessionStore(17));
+  development_ = true;
+  ReadNoScreen();
+  enum class Phase { MENU, PLACING, LEAVE_PLACING, LETTER, GROW, CONFESS, ENGAGED, BABY, SAVE } phase = Phase::MENU;
+  int32_t town = -1, since = 0, placedAt = -1, releaseAt = -1, walked = 0;
+  int32_t confessedAt = -1, weddedAt = -1, dueAt = -1;
+  bool pathMade = false, letterUsed = false;
+  POS placed{-1, -1};
+  std::set<std::pair<int32_t, int32_t>> refused;
+  std::vector<SDL_Keycode> path;
+  const std::vector<SDL_Keycode> arrows = Walk(false);
+  SDL_Keycode held = 0;
+  std::u16string last;
+  std::shared_ptr<Citizen> woman, man;
+  Player opener;
+  SpeedUp speedUp;
+  KeySave save;
+  const Target request = AnsweringRequest(All::PROPOSE, "SubFormFriendListSub");
+  const bool trace = std::getenv("ARDEL_REPLAY_TRACE_EVENTS") != nullptr;
+  PlayTown(opener, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    if (held != 0 && town >= releaseAt) PushKey(held, false), held = 0;
+    auto press = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = town + 3; };
+    auto tap = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = town + 1; };
+    // The arrows walked on the screen on top until its focus stands on the
+    // element of the key `key`, then Return.
+    auto returnOn = [&](KeyID key) {
+      auto* screen = dynamic_cast<SubFormEx*>(TopForm());
+      if (screen && screen->KeyFocus_().isVisible_ && screen->KeyFocus_().RectFocus() &&
+          screen->KeyFocus_().RectFocus()->keyId_ == key)
+        return press(RET), true;
+      press(arrows[static_cast<size_t>(walked++) % arrows.size()]);
+      return false;
+    };
+    since = top == last ? since + 1 : 0;
+    if (top != last) {
+      walked = 0, pathMade = false;
+      if (trace) {
+        const AppData& d = AppData::GetInstance();
+        std::cout << town << " " << String(top).ToUtf8() << " y" << d.GetYear() << " m" << d.GetMonth() << " h"
+                  << d.GetHour() << std::endl;
+      }
+    }
+    last = top;
+    if (town > 40000) return host.Quit();
+    GameForm* game = GameForm::current_;
+    const bool inTown = top == u"GameForm" && game && game->map_;
+    if (phase == Phase::SAVE) {
+      save.Frame(true);
+      if (save.Done()) host.Quit();
+      return;
+    }
+    // A screen is given a moment, then a key every 12 frames (the town
+    // keeps its own pace below).
+    if (!inTown && (since < 30 || since % 12 != 0)) return;
+    if (top == u"SubFormMarrySub") {
+      // The registration: his house, then the back key's confirmation.
+      auto* regist = dynamic_cast<SubFormMarrySub*>(TopForm());
+      const int32_t his = regist->citizenList_[1] && man && regist->citizenList_[1]->id_ == man->id_ ? 1 : 0;
+      if (regist->selectHouseIndex_ != his) {
+        returnOn(his == 0 ? KeyID::_3 : KeyID::_4);
+      } else {
+        press(SDLK_ESCAPE);
+      }
+      return;
+    }
+    if (auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm()); dialog && OnStack(u"SubFormMarrySub")) {
+      const auto focus = dialog->KeyFocus_().RectFocus();
+      press(focus && focus->keyId_ == SubFormEx::KeyID::_0 ? RET : R);
+      if (weddedAt < 0 && focus && focus->keyId_ == SubFormEx::KeyID::_0) weddedAt = town;
+      return;
+    }
+    if (phase == Phase::LETTER && !inTown) {
+      if (top == u"MenuSub") {
+        if (!pathMade) path = MenuKeysTo(*dynamic_cast<MenuBase*>(TopForm()), B::ITEM_LIST), pathMade = true;
+        if (!path.empty()) press(path.front()), path.erase(path.begin());
+      } else if (auto* items = dynamic_cast<SubFormItemListSub*>(TopForm())) {
+        const RuDoviRediro::ScrollList* list = items->List();
+        const auto mode = list ? list->KeyFocusMode() : RuDoviRediro::ScrollList::KEY_FOCUS_MODE::NONE;
+        if (letterUsed) {
+          press(SDLK_ESCAPE);
+        } else if (items->tab_ != SubFormItemListSub::CITIZEN) {
+          // Up onto the tabs, right to the residents' and Return.
+          if (mode != RuDoviRediro::ScrollList::KEY_FOCUS_MODE::TAB)
+            press(mode == RuDoviRediro::ScrollList::KEY_FOCUS_MODE::NONE ? R : U);
+          else
+            press(list->SelectingTabId() == SubFormItemListSub::CITIZEN ? RET : R);
+        } else if (mode == RuDoviRediro::ScrollList::KEY_FOCUS_MODE::TAB) {
+          press(D);
+        } else if (const SDL_Keycode k = ReturnOnTheRow(static_cast<int32_t>(items->itemList_.size()), [&](int32_t i) {
+                     const auto& item = items->itemList_[static_cast<size_t>(i)];
+                     return item && item->data_ && item->data_->id_ == kFriendshipLetter;
+                   })) {
+          press(k);
+        }
+      } else if (auto* roster = dynamic_cast<SubFormCitizenListSub*>(TopForm())) {
+        const auto she = SingleWoman();
+        if (letterUsed) {
+          press(SDLK_ESCAPE);
+        } else if (const SDL_Keycode k =
+                       ReturnOnTheRow(static_cast<int32_t>(roster->citizenList_.size()), [&](int32_t i) {
+                         return she && roster->citizenList_[static_cast<size_t>(i)] &&
+                                roster->citizenList_[static_cast<size_t>(i)]->id_ == she->id_;
+                       })) {
+          press(k);
+        }
+      } else if (top == u"SubFormPurchaseItemSelectSub") {
+        returnOn(KeyID::_2);  // one letter
+      } else if (auto* use = dynamic_cast<UseItemScene*>(TopForm()); use && use->isFixed_) {
+        letterUsed = true;
+        press(RET);
+      } else if (since % 48 == 36) {
+        press(top == u"SubFormTalkSub" ? RET : SDLK_ESCAPE);
+      }
+      return;
+    }
+    if (phase == Phase::CONFESS && !inTown) {
+      if (top == u"MenuSub") {
+        if (!pathMade) path = MenuKeysTo(*dynamic_cast<MenuBase*>(TopForm()), B::REQUEST), pathMade = true;
+        if (!path.empty()) press(path.front()), path.erase(path.begin());
+      } else if (top == u"SubFormAllCitizenRequestListSub") {
+        if (confessedAt >= 0) {
+          press(SDLK_ESCAPE);
+        } else if (const SDL_Keycode k = request.steer()) {
+          press(k);
+        }
+      } else if (auto* friends = dynamic_cast<SubFormFriendListSub*>(TopForm())) {
+        const auto& list = friends->friendList_;
+        if (const SDL_Keycode k = ReturnOnTheRow(static_cast<int32_t>(list.size()), [&](int32_t i) {
+              return man && list[static_cast<size_t>(i)]->citizenId_ == man->id_;
+            }))
+          press(k);
+      } else if (top == u"SubFormProposeTopSub") {
+        if (returnOn(SubFormProposeTop::KEY_DECIDE)) LibRandom::SetRandSeed(kYes), confessedAt = town;
+      } else if (top == u"SubFormProposeMotionListSub") {
+        press(SDLK_ESCAPE);
+      } else {
+        press(RET);  // the scene and the talks after it read on
+      }
+      return;
+    }
+    if (top == u"SubFormOwnerDealCitizenListSub") return press(RET);  // a negotiator, the one the focus stands on
+    if (auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm());
+        dialog && !QuitAsked() && (OnStack(u"SubFormOwnerDealSub") || OnStack(u"SubFormReviewSub"))) {
+      // An owner's deal ended early by its back key, a review request left
+      // unwritten: "はい".
+      const auto focus = dialog->KeyFocus_().RectFocus();
+      return press(focus && focus->keyId_ == SubFormEx::KeyID::_0 ? RET : R);
+    }
+    if (!inTown) {
+      // The notices on the way closed by Escape (a talk read on by Return);
+      // the build menu is the player's errand.
+      if (phase == Phase::MENU && top == u"MenuSub") {
+        if (!pathMade) path = MenuKeysTo(*dynamic_cast<MenuBase*>(TopForm()), B::BUILD), pathMade = true;
+        if (!path.empty()) press(path.front()), path.erase(path.begin());
+      } else if (phase == Phase::MENU && top == u"SubFormChipModelListSub") {
+        if (const SDL_Keycode k = ChosenInTheBuildMenu(kWeddingHall)()) press(k);
+      } else if (since % 48 == 36) {
+        press(top == u"SubFormTalkSub" ? RET : SDLK_ESCAPE);
+      }
+      return;
+    }
+    switch (phase) {
+      case Phase::MENU:
+        if (game->state_ == GameForm::STATE_BUILD) {
+          phase = Phase::PLACING, placedAt = -1;
+        } else if (since % 60 == 30) {
+          press(SDLK_m);
+        }
+        break;
+      case Phase::PLACING: {
+        if (game->state_ != GameForm::STATE_BUILD || since % 6 != 0) break;
+        if (placedAt >= 0 && town >= placedAt + 30) {
+          if (game->map_->FindBuilding(placed.X, placed.Y)) {
+            press(SDLK_ESCAPE), phase = Phase::LEAVE_PLACING;
+            break;
+          }
+          refused.insert({placed.X, placed.Y}), placedAt = -1;
+        }
+        if (placedAt >= 0) break;
+        // (by her home, on the road the residents walk)
+        const auto home = SingleWoman() ? Map::GetHouse(SingleWoman()->id_) : nullptr;
+        if (!home || !home->pos_) break;
+        if (const auto lot = NearestLotTo(*home->pos_, refused); lot && game->curCelPos_.Equals(*lot)) {
+          press(SDLK_RETURN), placed = *lot, placedAt = town;
+        } else if (lot) {
+          tap(TowardsTheGround(*lot));
+        }
+        break;
+      }
+      case Phase::LEAVE_PLACING:
+        if (game->state_ == GameForm::STATE_MAIN && since >= 10) phase = Phase::LETTER;
+        break;
+      case Phase::LETTER:
+        if (letterUsed && since >= 30) {
+          phase = Phase::GROW;
+        } else if (!letterUsed && since % 60 == 30) {
+          press(SDLK_m);
+        }
+        break;
+      case Phase::GROW: {
+        // Until she asks to confess, and likes a man in a house for four
+        // enough for it.
+        woman = SingleWoman(), man = nullptr;
+        if (woman && AsksToConfess(*woman))
+          for (CitizenFriend* f : Friendship::GetProposeList(*woman, false))
+            if (!man && HasRoomForThree(f->citizenId_)) man = Map::GetCitizen(f->citizenId_);
+        speedUp.Hold(!man);
+        if (man && since >= 30) speedUp.Hold(false), phase = Phase::CONFESS, path.clear(), press(SDLK_m);
+        break;
+      }
+      case Phase::CONFESS:
+        if (confessedAt >= 0 && since >= 30) {
+          phase = Phase::ENGAGED;
+        } else if (since % 60 == 30) {
+          press(SDLK_m);
+        }
+        break;
+      case Phase::ENGAGED:
+        speedUp.Hold(weddedAt < 0);
+        if (weddedAt >= 0 && since >= 30) phase = Phase::BABY;
+        break;
+      case Phase::BABY: {
+        // Until the night before the fifth morning in the house.
+        const auto house = HouseOfACoupleWithRoom();
+        const bool due =
+            house && house->babyPeriod_ >= 4 && AppData::GetInstance().GetHour() >= Define::TIME_HOUR_MAX - 1;
+        speedUp.Hold(!due);
+        if (due) dueAt = town, phase = Phase::SAVE;
+        break;
+      }
+      case Phase::SAVE:
+        break;
+    }
+  });
+  development_ = false;
+  std::cout << "confessed at town frame " << confessedAt << ", wedded at " << weddedAt << ", due at " << dueAt
+            << ", saved by " << town << std::endl;
+  ASSERT_TRUE(save.Done())
+      << "the couple wedded, lived in his house to the night before the fifth morning and the town was saved";
+  const std::vector<uint8_t> bytes = ReplayFile({}, RecordFilesIn(folder_ / "rs"));
+  std::ofstream(TheNightBeforeABirthFile(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const AppData& app = AppData::GetInstance();
+  const auto house = HouseOfACoupleWithRoom();
+  std::cout << "year " << app.GetYear() << " season " << app.GetMonth() << " day " << app.SaveI(AppData::SAVEI_HOLIDAY)
+            << " hour " << app.GetHour() << ", residents " << Map::GetAllCitizenCount() << ", the couple's house "
+            << (house && house->modelData_ ? house->modelData_->id_ : -1) << " holding "
+            << (house ? house->citizenList_.size() : 0) << ", mornings counted " << (house ? house->babyPeriod_ : -1)
+            << ", " << bytes.size() << " bytes kept" << std::endl;
+}
+
+// A birth, as a player meets it in the kept town of the night before it:
+// the morning brings the notice of the couple's first child (the notices
+// before it closed by Escape), walked by the arrows and left by Escape;
+// "名前を付ける" is never chosen, so the child keeps the name it was born
+// with. The couple's house then holds the child.
+TEST_F(KeyWalk, TheBirthIsWalkedByTheArrowsAndLeftByEscape) {
+  const std::vector<Target> targets = {Awaited("SubFormNewBabySub", 1200)};
+  Check(targets, WalkAll(TheNightBeforeABirth(), targets), "birth");
+  const auto house = HouseOfACoupleWithRoom();
+  ASSERT_TRUE(house) << "the couple still live in his house";
+  std::shared_ptr<Citizen> child;
+  for (const auto& c : house->citizenList_)
+    if (c && c->IsAge(CitizenData::AGE::BABY)) child = c;
+  ASSERT_TRUE(child) << "a child lives in the couple's house";
+  EXPECT_EQ(house->citizenList_.size(), 3u) << "the couple and their child";
+  EXPECT_TRUE(Map::GetCitizen(child->id_)) << "the child is a resident of the town";
+  EXPECT_FALSE(child->lastName_.IsNullOrEmpty()) << "the child keeps the name it was born with";
+  EXPECT_EQ(house->babyPeriod_, 0) << "the count starts again";
 }
 
 }  // namespace menu_screens_key_walk
