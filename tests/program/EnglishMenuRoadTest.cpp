@@ -355,6 +355,10 @@ using EnglishScreensRoadTest = PushedInputTest;
 // each of them draws must be English, inside its box and at a size a player
 // reads (a notice's words clear of the found-items button), no figure may
 // carry the number pictures' "万", and no two of a screen's labels may meet.
+// Where texts land on the frames: the share trading window's focus frame
+// crosses no balloon, the resident list's names end inside their column
+// and its heads above the first row's focus frame, and the trade history
+// counts one share as one.
 // ARDEL_KEEP_CAPTURE=<folder> keeps english-top-bar.png and
 // english-<screen>.png.
 TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsInEnglishInsideTheirBoxes) {
