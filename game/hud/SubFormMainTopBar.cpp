@@ -209,6 +209,15 @@ int32_t SubFormMainTopBarSub::DrawnBottom(int32_t left, int32_t right) const {
   return bottom;
 }
 
+std::optional<SubFormMainTopBarSub::Box> SubFormMainTopBarSub::FoundItemsBox() const {
+  if (!viewReceiveBtn_ || !isTop_) return std::nullopt;
+  auto view = surface::GameView::GetInstance();
+  const layout::Element& e = *Elem(144).def;
+  // Placed as the bar's drawing places it (OnDrawData).
+  const int32_t right = view->GetGameWidth() + e.dx, top = (view->GetGameHeight() - 25) / 2 - 24;
+  return Box{right - e.width, top - 2, right, top + e.height};
+}
+
 void SubFormMainTopBarSub::InitMainTopBar() {
   AppData& app = AppData::GetInstance();
   const TownRankData* rank = TownRank::GetTownRankData();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
@@ -144,6 +145,12 @@ class SubFormMainTopBarSub : public SubFormMainTopBar {
   // the favourite title's plate under it and the notice column at the left
   // (0: nothing there).
   int32_t DrawnBottom(int32_t left, int32_t right) const;
+  // Where the found-items button stands while it shows, its caption 2
+  // above it included (empty: it does not show).
+  struct Box {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+  };
+  std::optional<Box> FoundItemsBox() const;
 };
 
 // Installs the HUD's makers: the town screen's top bar and the main menu's

@@ -22,6 +22,10 @@ class TownTopBarPanel : public TownTopBar {
   int32_t GetHeight3() const override { return bar_->GetHeight(); }
   int32_t DrawnBottom(int32_t left, int32_t right) const override { return bar_->DrawnBottom(left, right); }
   bool IsFavoriteLineShown() const override { return bar_->viewFavoriteMedal_; }
+  std::optional<Box> FoundItemsBox() const override {
+    const auto b = bar_->FoundItemsBox();
+    return b ? std::optional<Box>(Box{b->left, b->top, b->right, b->bottom}) : std::nullopt;
+  }
   std::vector<std::shared_ptr<stage::ui::Image>> Pictures() const override { return bar_->SpritePictures(); }
   const SubFormMainTopBarSub& Bar() const { return *bar_; }
 

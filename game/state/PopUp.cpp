@@ -9,6 +9,7 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/text/Language.h"
+#include "framework/text/rich/TextLayout.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/state/AppData.h"
@@ -24,6 +25,9 @@ using PACK = LayoutResourceServices::PACK;
 
 // The placeholder heads of a prospective resident not yet met.
 constexpr int32_t HEAD_HIDDEN = 13, HEAD_HIDDEN_SPECIAL = 134;
+// The words' size, the share of it (in twelfths) a line may shrink to, and
+// their distance from what covers the notice's end.
+constexpr int32_t kTextSize = 8, kLegibleOf12 = 9, kTextGap = 3;
 
 std::shared_ptr<stage::ui::ResourcePack> GamePack() { return LayoutResourceServices::Get()->GetPack(PACK::GAME); }
 
@@ -41,15 +45,15 @@ int32_t PopUp::GetHeight() {
   return StateServices::Get()->GetPopUpHeight();
 }
 
-void PopUp::DrawPopUp(stage::ui::Graphics& g, int32_t x, int32_t y) {
+void PopUp::DrawPopUp(stage::ui::Graphics& g, int32_t x, int32_t y, const std::optional<Cover>& cover) {
   const auto& list = apdat_().popUpList_;
   const size_t shown = std::min<size_t>(list.size(), SHOW_NUM);
   for (size_t i = shown; i-- > 0;) {
-    if (list[i]) list[i]->Draw(g, x, y);
+    if (list[i]) list[i]->Draw(g, x, y, cover);
   }
 }
 
-void PopUp::Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const {
+void PopUp::Draw(stage::ui::Graphics& g, int32_t x, int32_t y, const std::optional<Cover>& cover) const {
   const auto pack = GamePack();
   if (!AppDraw::SebOf(pack, Res::RESGAME_SEB::POPUP)) return;
   const int32_t w = GetWidth(), h = GetHeight();
@@ -124,9 +128,18 @@ void PopUp::Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const {
     // The text of a notice standing on screen comes from the translations'
     // cache into storage kept from the frame before.
     static String drawn;
-    AppDraw::DrawTextLayout(g, stage::util::Language::LT(data_->text_, arg_, drawn), static_cast<float>(tx), ftop,
-                            static_cast<float>(tw), static_cast<float>(h), 8, static_cast<int32_t>(0xFF000000u), 33,
-                            true, 0);
+    const String& words = stage::util::Language::LT(data_->text_, arg_, drawn);
+    // The words keep clear of what stands over the notice's right end.
+    if (cover && cover->top < top + h && top < cover->bottom) tw = std::min(tw, cover->left - kTextGap - tx);
+    // One line, made smaller to fit the box down to 9 twelfths of its size
+    // (the smallest a player reads at a glance); a longer text wraps over
+    // the notice's lines (one pixel apart) instead of shrinking further.
+    g.PushFont(kTextSize);
+    const float wide = stage::ui::TextLayout::StringWidthF(g.GetFont(), words);
+    const bool oneLine = wide * kLegibleOf12 <= static_cast<float>(tw) * 12;
+    g.PopFont();
+    AppDraw::DrawTextLayout(g, words, static_cast<float>(tx), ftop, static_cast<float>(tw), static_cast<float>(h),
+                            kTextSize, static_cast<int32_t>(0xFF000000u), 33, true, oneLine ? 0 : 1);
   }
   g.SetRenderMode();
   g.ClearClip();

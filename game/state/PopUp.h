@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/data/CitizenTables.h"
@@ -61,11 +62,19 @@ class PopUp : public BaseGame {
   static int32_t GetHeight();
   // The queue: the third, second and first notices (where they exist), so
   // the first is drawn last; (x, y) is where a notice that has not slid out
-  // stands, behind the top bar.
-  static void DrawPopUp(stage::ui::Graphics& g, int32_t x, int32_t y);
+  // stands, behind the top bar. The words of a notice beside `cover` (the
+  // top bar's found-items button over the notices' right end, while it
+  // shows) end left of it.
+  struct Cover {
+    int32_t left = 0, top = 0, bottom = 0;  // its left edge, and its rows [top, bottom)
+  };
+  static void DrawPopUp(stage::ui::Graphics& g, int32_t x, int32_t y, const std::optional<Cover>& cover = {});
   // One notice: its frame slid out by y_ below the notices ahead of it,
-  // faded by render_, with the heads, icons and text of its kind.
-  void Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const;
+  // faded by render_, with the heads, icons and text of its kind. Its words
+  // stand on one line, made smaller to fit their box while a player still
+  // reads them at a glance; longer words wrap over the notice's lines, made
+  // smaller only where those do not hold them.
+  void Draw(stage::ui::Graphics& g, int32_t x, int32_t y, const std::optional<Cover>& cover = {}) const;
 
  private:
   // Not saved: notices gone from the queue, made over into the next ones.

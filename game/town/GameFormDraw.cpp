@@ -3,6 +3,7 @@
 // the notices at the bottom left, the bottom and top bars, and the debug
 // listing; the panels' life with the states and the selected cell.
 #include <algorithm>
+#include <optional>
 
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
@@ -249,7 +250,12 @@ void GameForm::DrawMain(Graphics& g) {
           mainTopBarSub_->IsFavoriteLineShown()) {
         bottom += 17;
       }
-      PopUp::DrawPopUp(g, viewW_ - PopUp::GetWidth(), bottom - PopUp::GetHeight());
+      // Their words keep left of the bar's found-items button over their
+      // right end.
+      std::optional<PopUp::Cover> found;
+      if (const auto b = mainTopBarSub_ != nullptr ? mainTopBarSub_->FoundItemsBox() : std::nullopt)
+        found = PopUp::Cover{b->left, b->top, b->bottom};
+      PopUp::DrawPopUp(g, viewW_ - PopUp::GetWidth(), bottom - PopUp::GetHeight(), found);
     }
     if (state_ == STATE_MAIN) {
       // The notices, stacked upward from the lowest line.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -28,7 +29,9 @@
 #include "game/forms/templates/SettingBase.h"
 #include "game/hud/TownHudPanels.h"
 #include "game/map/services/Citizen.h"
+#include "game/screens/owners/SubFormStockPrice.h"
 #include "game/screens/owners/SubFormStockPriceHistory.h"
+#include "game/screens/residents/SubFormCitizenList.h"
 #include "game/state/PopUp.h"
 #include "game/town/GameForm.h"
 #include "tests/program/EnglishTexts.h"
@@ -256,6 +259,90 @@ std::vector<std::string> PaidInRed(const game::SubFormStockPriceHistory& history
   return wrong;
 }
 
+// A pixel of a black text, drawn smooth.
+bool Ink(const stage::ui::RgbaPixels& shot, int32_t x, int32_t y) {
+  if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) return false;
+  const uint8_t* p = &shot.data[static_cast<size_t>(shot.Offset(x, y))];
+  return std::max({p[0], p[1], p[2]}) < 110;
+}
+bool Is(const stage::ui::RgbaPixels& shot, int32_t x, int32_t y, uint32_t rgb) {
+  if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) return false;
+  const uint8_t* p = &shot.data[static_cast<size_t>(shot.Offset(x, y))];
+  return p[0] == (rgb >> 16 & 0xFF) && p[1] == (rgb >> 8 & 0xFF) && p[2] == (rgb & 0xFF);
+}
+// The dark orange of the key focus's frame, outside its yellow.
+constexpr uint32_t kFocusFrame = 0xD86A10, kFocusFrameInside = 0xFFC840;
+
+// The key focus's frame as drawn (screen pixels): the box of its dark
+// orange within the columns [from, to) (left > right: none drawn).
+struct Frame {
+  int32_t left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+Frame FocusFrame(const stage::ui::RgbaPixels& shot, int32_t from = 0, int32_t to = 1 << 30) {
+  Frame f;
+  for (int32_t y = 0; y < shot.height; ++y)
+    for (int32_t x = std::max(from, 0); x < std::min(to, shot.width); ++x)
+      if (Is(shot, x, y, kFocusFrame))
+        f.left = std::min(f.left, x), f.right = std::max(f.right, x), f.top = std::min(f.top, y),
+        f.bottom = std::max(f.bottom, y);
+  return f;
+}
+
+// Whether the focused button's frame, drawn over everything, crosses a
+// balloon: a column of its top or bottom edge with the balloon's white
+// just outside the band and just inside it. Answers the faults.
+std::vector<std::string> FocusCrossesABalloon(const stage::ui::RgbaPixels& shot) {
+  const Frame f = FocusFrame(shot);
+  if (f.right < f.left) return {"no focus frame drawn"};
+  const auto white = [&](int32_t x, int32_t y) { return Is(shot, x, y, 0xFFFFFF); };
+  const auto band = [&](int32_t x, int32_t y) {
+    return Is(shot, x, y, kFocusFrame) || Is(shot, x, y, kFocusFrameInside);
+  };
+  for (const int32_t edge : {f.top, f.bottom}) {
+    const int32_t step = edge == f.top ? 1 : -1;
+    for (int32_t x = f.left; x <= f.right; ++x) {
+      int32_t in = edge;
+      while (band(x, in) && std::abs(in - edge) < 16) in += step;
+      if (in != edge && white(x, edge - step) && white(x, in))
+        return {"the focus frame crosses a balloon at column " + std::to_string(x)};
+    }
+  }
+  return {};
+}
+
+// The resident list's columns as drawn: each shown row's name ends inside
+// its column, the figures' columns beginning 2 pixels after it clear of
+// it; and the four column heads over the figures end a pixel above the
+// focus frame on the first row, not behind it. Answers the faults.
+std::vector<std::string> ResidentColumns(const game::SubFormCitizenList& list, const stage::ui::RgbaPixels& shot) {
+  std::vector<std::string> faults;
+  const int32_t s = shot.width / surface::GameView::GetInstance()->GetGameWidth();
+  const auto& scroll = list.Elem(game::SubFormCitizenList::UID_LIST);
+  const auto& name = *list.Elem(8).def;
+  const int32_t end = scroll.x + name.dx + name.width;
+  const int32_t rows = list.citizenName_.IsNull() ? 0 : list.citizenName_.Length();
+  if (rows == 0) faults.push_back("no residents listed");
+  for (int32_t i = 0; i < std::min(rows, game::SubFormCitizenList::SHOWN); ++i) {
+    const int32_t top = scroll.y + i * 23;
+    bool met = false;
+    for (int32_t y = (top + 3) * s; y < (top + 20) * s && !met; ++y)
+      for (int32_t x = end * s; x < (end + 2) * s && !met; ++x) met = Ink(shot, x, y);
+    if (met) faults.push_back("row " + std::to_string(i) + ": the name runs past its column");
+  }
+  const Frame f = FocusFrame(shot, scroll.x * s, (scroll.x + scroll.drawn.width) * s);
+  if (f.right < f.left) return faults.push_back("no focus frame on the list"), faults;
+  for (const auto& e : list.Elements()) {
+    const bool head =
+        e.def->kind == KIND::TEXT && e.shownThisFrame && e.def->args[0].id == game::SubFormCitizenList::PARAM_NAME_LIST;
+    if (!head) continue;
+    bool met = false;
+    for (int32_t y = f.top - s; y < f.top && !met; ++y)
+      for (int32_t x = e.x * s; x < (e.x + e.drawn.width) * s && !met; ++x) met = Ink(shot, x, y);
+    if (met) faults.push_back("the head \"" + e.shown.ToUtf8() + "\" runs behind the focus frame");
+  }
+  return faults;
+}
+
 using EnglishScreensRoadTest = PushedInputTest;
 
 // The town's top bar in English, and each screen the main menu opens, as a
@@ -268,6 +355,10 @@ using EnglishScreensRoadTest = PushedInputTest;
 // each of them draws must be English, inside its box and at a size a player
 // reads (a notice's words clear of the found-items button), no figure may
 // carry the number pictures' "万", and no two of a screen's labels may meet.
+// Where texts land on the frames: the share trading window's focus frame
+// crosses no balloon, the resident list's names end inside their column
+// and its heads above the first row's focus frame, and the trade history
+// counts one share as one.
 // ARDEL_KEEP_CAPTURE=<folder> keeps english-top-bar.png and
 // english-<screen>.png.
 TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsInEnglishInsideTheirBoxes) {
@@ -305,6 +396,9 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
   };
   std::set<std::string> furtherAsked, furtherRead;
   std::vector<std::string> amountColours = {"the trade history was not read"};
+  // What the frames of the share trading window and the resident list show
+  // wrong where their texts land.
+  std::vector<std::string> drawnFaults;
   // The frames a screen stands before it is read: its opening played.
   constexpr int32_t kStood = 24;
   MenuBase::selectingMenuButtonId_ = {0, 0, 0};
@@ -384,6 +478,10 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
       const stage::ui::RgbaPixels shot = host.Device()->ReadScreen();
       if (const auto* history = dynamic_cast<const game::SubFormStockPriceHistory*>(form))
         amountColours = PaidInRed(*history, shot);
+      if (dynamic_cast<const game::SubFormStockPrice*>(form))
+        for (const std::string& f : FocusCrossesABalloon(shot)) drawnFaults.push_back(name + ": " + f);
+      if (const auto* list = dynamic_cast<const game::SubFormCitizenList*>(form))
+        for (const std::string& f : ResidentColumns(*list, shot)) drawnFaults.push_back(name + ": " + f);
       KeepCapture(shot, "english-" + name + ".png");
     }
     // Each screen is left by Escape; the quit question by Return, which
@@ -410,6 +508,13 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
   std::set<std::string> noted;
   ASSERT_FALSE(notices.empty()) << "the kept town shows its notices";
   for (const std::vector<Text>* read : {&bar, &notices, &texts}) AddFaults(*read, noted, faults);
+  // A count of one reads as one: "1 share", not "1 shares".
+  for (const Text& t : texts)
+    if (const size_t at = t.shown.find(u"1 shares");
+        at != std::u16string::npos && (at == 0 || !std::isdigit(static_cast<unsigned char>(t.shown[at - 1]))))
+      faults.push_back(t.screen + ": \"" + String(t.shown).ToUtf8() + "\" counts one share as many");
+  for (const std::string& f : drawnFaults)
+    if (noted.insert(f).second) faults.push_back(f);
   std::string listed;
   for (const std::string& f : faults) listed += "\n  " + f;
   EXPECT_TRUE(faults.empty()) << "texts a player cannot read as they should:" << listed;

@@ -61,6 +61,8 @@ SubFormStockPriceHistorySub::SubFormStockPriceHistorySub(const Owner& owner) {
   valueList_ = Array<int32_t>(n);
   valueSymbolList_ = Array<int32_t>(n);
   valueImgIdList_ = Array<int32_t>(n);
+  // A trade of one share has its own line, which reads as the other
+  // counts do in Japanese ("Bought 1 share" in English).
   for (int32_t i = 0; i < n; ++i) {
     const auto& e = s->stockPriceHistoryList_[static_cast<size_t>(n - 1 - i)];
     if (!e) continue;
@@ -72,10 +74,10 @@ SubFormStockPriceHistorySub::SubFormStockPriceHistorySub(const Owner& owner) {
         textList_[i] = LT(u"配当金を受け取りました");
         break;
       case OwnerStockPriceHistory::TYPE::SELL:
-        textList_[i] = LT(u"<0>株を売却しました", int64_t{e->num_});
+        textList_[i] = e->num_ == 1 ? LT(u"1株を売却しました") : LT(u"<0>株を売却しました", int64_t{e->num_});
         break;
       case OwnerStockPriceHistory::TYPE::BUY:
-        textList_[i] = LT(u"<0>株を購入しました", int64_t{e->num_});
+        textList_[i] = e->num_ == 1 ? LT(u"1株を購入しました") : LT(u"<0>株を購入しました", int64_t{e->num_});
         valueSymbolList_[i] = SIGN_MINUS;
         valueImgIdList_[i] = NUM_8X10_R;
         break;

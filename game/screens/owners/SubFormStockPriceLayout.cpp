@@ -90,7 +90,13 @@ constexpr Element kRows[] = {
      .anchor = 34, .inBox = true},
     {.uid = 75, .kind = KIND::BOX, .parent = 48, .width = 81, .height = 26, .show = {F::DIMMED}, .boxFill = Rgb(0, 0x80)},
     {.uid = 47, .kind = KIND::BALLOON, .parent = 48, .dx = 41, .dy = 9, .show = {F::IS_STOCK_PRICE_CHARGE_BONUS},
-     .text = u"本日手数料なし", .fontSize = 9, .anchor = 66},
+     .show2 = {F::IS_JP}, .text = u"本日手数料なし", .fontSize = 9, .anchor = 66},
+    // The other languages' taller letters would stand behind the button's
+    // focus frame (the secretary's box leaves no room above it): their
+    // balloon stands beside the button, pointing at it from past the frame,
+    // a size smaller to end inside the window.
+    {.uid = 93, .kind = KIND::BALLOON, .parent = 48, .dx = 81 + 4, .dy = 13, .show = {F::IS_JP}, .showNot = true,
+     .show2 = {F::IS_STOCK_PRICE_CHARGE_BONUS}, .text = u"本日手数料なし", .fontSize = 8, .anchor = 33},
     {.uid = 73, .kind = KIND::GROUP, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 201, .width = 82, .height = 26,
      .show = {F::SHOW_SELL_BUTTON}},
     {.uid = 49, .kind = KIND::NINE_SLICE, .parent = 73, .place = PLACE::CENTRE, .width = 81, .height = 26, .key = 6,

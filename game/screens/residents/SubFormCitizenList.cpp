@@ -83,6 +83,8 @@ SubFormCitizenList::SubFormCitizenList() : LayoutScreen(layout::kSubFormCitizenL
       {REQUEST_NUM_LIST, &Self::requestNumList_},
       {IS_HAPPINESS_MAX_LIST, &Self::isHappinessMaxList_},
       {IS_MONEY_MAX_LIST, &Self::isMoneyMaxList_},
+      {IS_JP, &Self::isJp_},
+      {IS_NOT_JP, &Self::isNotJp_},
   };
   // clang-format on
   BindFields(*this, kFields);

@@ -72,6 +72,8 @@ class SubFormCitizenList : public LayoutScreen {
     REQUEST_NUM_LIST,
     IS_HAPPINESS_MAX_LIST,
     IS_MONEY_MAX_LIST,
+    IS_JP,
+    IS_NOT_JP,
   };
   // The search button's element.
   static constexpr int16_t UID_SEARCH = 119, UID_LIST = 5;
@@ -109,6 +111,10 @@ class SubFormCitizenList : public LayoutScreen {
 
   String title_;
   Array<bool> pageShown_ = Array<bool>(PAGES);
+  // The other languages' longer column heads stand higher, with their
+  // icons, clear of the list's focus frame; a name longer than its column
+  // is made smaller to fit it. Japanese draws as it always has.
+  bool isJp_ = MyFormBase::Jp(), isNotJp_ = !MyFormBase::Jp();
   Array<int32_t> happinessPercentList_;
   Array<String> moneyText_, landPriceText_;
 };

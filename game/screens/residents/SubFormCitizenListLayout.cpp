@@ -32,10 +32,13 @@ constexpr Element Title(int16_t uid, int8_t page, int16_t dx, int16_t dy, int16_
 }
 // A parameter's icon on page 1, 15 x 15 about its point: `dx` from the one
 // before it (the first from the window).
-constexpr Element ParamIcon(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t frame) {
+// The first icon of a row (its parent the window) is shown in Japanese or
+// in the other languages only (`language`).
+constexpr Element ParamIcon(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t frame,
+                            int16_t language = F::IS_JP) {
   Element e{};
   e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent, e.dx = dx, e.dy = dy, e.width = 15, e.height = 15;
-  if (parent == 3) e.show = Page(1);
+  if (parent == 3) e.show = Page(1), e.show2 = {language};
   e.pack = PACK::GAME, e.sebId = Res::RESGAME_SEB::ICON_PARAM, e.frame = frame, e.scale = 63;
   return e;
 }
@@ -113,8 +116,12 @@ constexpr Element kRows[] = {
     // or a baby's cradle.
     {.uid = 7, .kind = KIND::SPRITE, .parent = 6, .dx = 16, .dy = 44, .show = {F::IS_BABY}, .showNot = true,
      .pack = PACK::HUMAN, .sebRef = {F::SEB_LIST}, .layers = {{}, {F::BODY_LIST}, {F::ARM_LIST}, {F::HEAD_LIST}}, .tint = {F::TOP_LIST}},
-    {.uid = 8, .kind = KIND::TEXT, .parent = 6, .dx = 25, .dy = 5, .width = 55, .height = 14, .text = u"<0>",
-     .args = {{F::CITIZEN_NAME}}, .fontSize = 9, .anchor = 33, .inBox = true},
+    {.uid = 8, .kind = KIND::TEXT, .parent = 6, .dx = 25, .dy = 5, .width = 55, .height = 14, .show = {F::IS_JP},
+     .text = u"<0>", .args = {{F::CITIZEN_NAME}}, .fontSize = 9, .anchor = 33, .inBox = true},
+    // The other languages' longer names are made smaller to end in their
+    // column, clear of the first figure.
+    {.uid = 9, .kind = KIND::TEXT_LAYOUT, .parent = 6, .dx = 25, .dy = 5, .width = 55, .height = 14,
+     .show = {F::IS_NOT_JP}, .text = u"<0>", .args = {{F::CITIZEN_NAME}}, .fontSize = 9, .anchor = 33},
     {.uid = 31, .kind = KIND::SPRITE, .parent = 6, .dx = 12, .dy = 28, .show = {F::IS_BABY}, .pack = PACK::HUMAN,
      .sebId = Res::RESHUMAN_SEB::MT_OBJ_00},
     {.uid = 46, .kind = KIND::GAUGE, .parent = 6, .dx = 145, .dy = 10, .width = 30, .height = 6, .show = Page(2),
@@ -153,6 +160,12 @@ constexpr Element kRows[] = {
     ParamIcon(42, 3, 88, 35, 0), ParamIcon(43, 42, 39, 0, 1), ParamIcon(44, 43, 41, 0, 2),
     ParamIcon(45, 44, 38, 0, 3),
     ParamName(65, 45, 37, 3), ParamName(63, 44, 37, 2), ParamName(61, 43, 40, 1), ParamName(59, 42, 37, 0),
+    // The other languages' heads and their icons 3 higher: the letters'
+    // feet stand lower in their box than the Japanese characters', and
+    // would go behind the first row's focus frame.
+    ParamIcon(150, 3, 88, 35 - 3, 0, F::IS_NOT_JP), ParamIcon(151, 150, 39, 0, 1), ParamIcon(152, 151, 41, 0, 2),
+    ParamIcon(153, 152, 38, 0, 3),
+    ParamName(157, 153, 37, 3), ParamName(156, 152, 37, 2), ParamName(155, 151, 40, 1), ParamName(154, 150, 37, 0),
     Title(66, 2, 140, 31, 51, 14, u"幸福度", 34),
     Title(67, 0, 10, 31, 47, 14, u"名前", 33),
     Title(68, 2, 192, 31, 43, 14, u"具合", 34),

@@ -63,6 +63,16 @@ class TownTopBar : public TownHudPanel {
     (void)left, (void)right;
     return GetHeight3();
   }
+  // Where the bar's found-items button stands in the view, its caption
+  // above it with it: over the pop-up notices' right end. Empty while it
+  // does not show.
+  struct Box {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+  };
+  virtual std::optional<Box> FoundItemsBox() const {
+    ARDEL_DEFAULT_SERVED();
+    return std::nullopt;
+  }
   // The favourite-medal line is shown under the bar.
   virtual bool IsFavoriteLineShown() const {
     ARDEL_DEFAULT_SERVED();
