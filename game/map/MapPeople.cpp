@@ -520,8 +520,8 @@ void Map::LeaveTown(Building& house, const std::shared_ptr<Citizen>& citizen, bo
   LeaveCitizen(*citizen);
   LeaveHouse(house, citizen->id_);
   if (viewPopUp) {
-    PopUp::Add(PopUpData::ID::LEAVE_CITIZEN, citizen->familyName_ + citizen->lastName_,
-               {{citizen->data_, citizen->age_, nullptr}}, false, false);
+    PopUp::Add(PopUpData::ID::LEAVE_CITIZEN, citizen->NoticeName(), {{citizen->data_, citizen->age_, nullptr}}, false,
+               false);
   }
 }
 

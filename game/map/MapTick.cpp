@@ -215,8 +215,7 @@ void Map::CheckWedding(Building& hall) {
   std::shared_ptr<Citizen> partner = services.GetMarryPartner(*a);
   if (!partner || !GetCitizen(partner->id_) || services.IsMarried(*partner)) return;
   services.StartMarryEvent(*a, *partner);
-  PopUp::Add(PopUpData::ID::START_WEDDING,
-             a->familyName_ + a->lastName_ + u"\t" + partner->familyName_ + partner->lastName_,
+  PopUp::Add(PopUpData::ID::START_WEDDING, a->NoticeName() + u"\t" + partner->NoticeName(),
              Refs({a.get(), partner.get()}), false, false);
   hall.AddReserveQueue(a->id_, CitizenData::TYPE::CITIZEN);
   hall.AddReserveQueue(partner->id_, CitizenData::TYPE::CITIZEN);

@@ -200,15 +200,7 @@ void Resident::InitName(Citizen& c, const CitizenData& data, const String& famil
   if (!familyName.IsNullOrEmpty()) c.familyName_ = familyName;
 }
 
-String Resident::GetName(const Citizen& c, int32_t language) {
-  const bool familyFirst = language == 0 || (language >= 2 && language <= 4);
-  const String& first = familyFirst ? c.familyName_ : c.lastName_;
-  const String& second = familyFirst ? c.lastName_ : c.familyName_;
-  // Filled in part by part, as every text's arguments are: a name the name
-  // tables gave reads in the language shown, by its line of the text table.
-  static const String pattern = u"<0> <1>";
-  return stage::util::StringUtil::Replace(pattern, first + String(u"\t") + second);
-}
+String Resident::GetName(const Citizen& c, int32_t language) { return c.FullName(language); }
 
 String Resident::GetName(const Citizen& c) {
   return GetName(c, static_cast<int32_t>(stage::util::Language::GetLanguage()));

@@ -270,6 +270,17 @@ class Citizen : public BaseGame {
   // A blank entry made ahead that no one else holds, or none.
   std::shared_ptr<CitizenDiary> TakeSpareDiary() { return TakeSpare(spareDiary_); }
 
+  // Its name in `language` (a language id): each part read by its line of
+  // the text table, as texts' arguments are, so a name the name tables gave
+  // reads in the language shown and one the player typed reads as typed;
+  // family name first in Japanese, Chinese and Korean, the given name first
+  // in every other language.
+  String FullName(int32_t language) const;
+  // Its name as the town's notices write it: in Japanese the two parts run
+  // together; in any other language as FullName writes it in the language
+  // shown.
+  String NoticeName() const;
+
   // ---- Plain queries ----
   bool HasMoney() const { return money_ > 0; }
   int32_t GetMoneyMax() const { return levelData_ ? levelData_->moneyMax_ : 0; }

@@ -2,7 +2,9 @@
 // passes.
 #include "game/map/services/People.h"
 
+#include "framework/base/StringUtil.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/text/Language.h"
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/state/ScreenOpenings.h"
@@ -17,6 +19,20 @@
 #include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
+
+String Citizen::FullName(int32_t language) const {
+  const bool familyFirst = language == 0 || (language >= 2 && language <= 4);
+  const String& first = familyFirst ? familyName_ : lastName_;
+  const String& second = familyFirst ? lastName_ : familyName_;
+  static const String pattern = u"<0> <1>";
+  return stage::util::StringUtil::Replace(pattern, first + String(u"\t") + second);
+}
+
+String Citizen::NoticeName() const {
+  const auto language = static_cast<int32_t>(stage::util::Language::GetLanguage());
+  if (language == stage::util::LanguageIds::JAPANESE) return familyName_ + lastName_;
+  return FullName(language);
+}
 
 namespace {
 

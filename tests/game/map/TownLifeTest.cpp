@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/io/stream/InputStream.h"
+#include "framework/text/Language.h"
+#include "framework/text/TranslatorServices.h"
 #include "game/data/LibRandom.h"
 
 #include <functional>
@@ -14,11 +16,13 @@
 #include "game/map/Rebuilding.h"
 #include "game/state/Fever.h"
 #include "game/state/Item.h"
+#include "game/state/PopUp.h"
 #include "game/state/TownDriver.h"
 #include "game/state/TownRank.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/support/CountedNew.h"
+#include "tests/support/ScopedEnglish.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -1157,6 +1161,27 @@ TEST_F(TownLifeTest, LeavingTownClearsEveryTraceAndEmptiesTheHouse) {
   EXPECT_TRUE(shop->visitQueueList_.empty());
   EXPECT_EQ(a->houseModelDataIdWhenLeft_, ids::HOUSE);
   EXPECT_EQ(map_->FindBuilding(4, 4)->modelData_->id_, ids::EMPTY_HOUSE);
+}
+
+// The departure's notice names the resident in the language shown: in
+// English by the text table's lines for each part, the given name first;
+// in Japanese the two parts run together as they always have.
+TEST_F(TownLifeTest, TheDepartureNoticeNamesTheResidentInTheLanguageShown) {
+  const auto leave = [this](const char* id) {
+    auto c = Resident(more::MAN, id);
+    c->familyName_ = u"高橋";
+    c->lastName_ = u"陽斗";
+    map_->LeaveTown(*House(4, 4, {c}), c, true);
+    const auto& notices = AppData::GetInstance().popUpList_;
+    return notices.empty() ? std::string() : notices.back()->arg_.ToUtf8();
+  };
+  EXPECT_EQ(leave("j"), "高橋陽斗");
+  {
+    const ardel::testing::ScopedEnglish english;
+    const ScopedService<stage::util::LanguageServices> translator{std::make_shared<stage::util::TranslatorServices>()};
+    stage::util::Language::SetTextTable({{u"高橋", u"Takahashi"}, {u"陽斗", u"Haruto"}});
+    EXPECT_EQ(leave("e"), "Haruto Takahashi");
+  }
 }
 
 // A one-cell house left empty becomes the one-cell empty house, and the
