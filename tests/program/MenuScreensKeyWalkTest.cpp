@@ -2660,7 +2660,6 @@ TEST_F(KeyWalk, RecordADepartmentStoreSellingItsBicycleBuiltByKeys) {
   SDL_Keycode held = 0;
   std::u16string last;
   Player opener;
-  SpeedUp speedUp;
   KeySave save;
   const bool trace = std::getenv("ARDEL_REPLAY_TRACE_EVENTS") != nullptr;
   PlayTown(opener, town, [&](const std::u16string& top, platform::SdlHost& host) {
