@@ -58,6 +58,8 @@ SubFormMainBtmBar::SubFormMainBtmBar() : LayoutScreen(layout::kSubFormMainBtmBar
       {VIEW_REPLACE_BTN, &Self::viewReplaceBtn_},
       {IS_PORTRAIT, &Self::isPortrait_},
       {IS_LANDSCAPE, &Self::isLandscape_},
+      {IS_JP, &Self::isJp_},
+      {IS_NOT_JP, &Self::isNotJp_},
   };
   // clang-format on
   BindFields(*this, kFields);
@@ -114,6 +116,9 @@ void SubFormMainBtmBar::OnDrawData(Graphics& g, ElementState& e) {
 
 SubFormMainBtmBarSub::SubFormMainBtmBarSub(GameForm& form, Map& map, const POS& pos)
     : form_(&form), map_(&map), pos_(pos) {
+  // A panel the town draws without opening it as a screen: its laid-out
+  // name is made here.
+  InitScrollList();
   InitMainBtmBar();
 }
 

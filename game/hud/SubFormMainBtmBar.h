@@ -50,6 +50,8 @@ class SubFormMainBtmBar : public LayoutScreen {
     IS_PORTRAIT,
     IS_LANDSCAPE,
     CITIZEN_TINT_LIST,
+    IS_JP,
+    IS_NOT_JP,
   };
   // The buttons' keys: details and move.
   static constexpr int32_t KEY_DETAIL = 3, KEY_REPLACE = 5;
@@ -78,6 +80,9 @@ class SubFormMainBtmBar : public LayoutScreen {
   bool viewReplaceBtn_ = false;
   // The view's orientation (the body's place, the strip and the target badge follow it).
   bool isPortrait_ = false, isLandscape_ = true;
+  // The other languages' longer names are made smaller to end in the name
+  // box, clear of the first face; Japanese draws as it always has.
+  bool isJp_ = MyFormBase::Jp(), isNotJp_ = !MyFormBase::Jp();
 
   // The height of the panel's lower half (its clip panel).
   int32_t GetHeight() const { return 20; }

@@ -27,6 +27,15 @@ constexpr Element Label(int16_t uid, int16_t parent, PLACE place, int16_t dx, in
   e.visible = visible, e.text = text, e.fontSize = size, e.color = color, e.anchor = anchor, e.inBox = w > 0;
   return e;
 }
+constexpr Element Shown(Element e, int16_t field) {
+  e.show = {field};
+  return e;
+}
+// A label laid out as a text that narrows to end inside its box.
+constexpr Element Laid(Element e) {
+  e.kind = KIND::TEXT_LAYOUT, e.inBox = false;
+  return e;
+}
 constexpr Element WithArg(Element e, int16_t field, int8_t index = ROW_INDEX) {
   e.args[0] = {field, index};
   return e;
@@ -113,7 +122,11 @@ constexpr Element kRows[] = {
     Face(11, 89, 0), Status(33, 11, 0),
     Face(16, 139, 1), Status(35, 16, 1),
     Face(18, 189, 2), Status(37, 18, 2),
-    WithArg(Label(5, 26, PLACE::MIDDLE_LEFT, 11, 0, 62, 15, u"<0>", 9, kBlack, LEFT), F::MODEL_NAME),
+    WithArg(Shown(Label(5, 26, PLACE::MIDDLE_LEFT, 11, 0, 62, 15, u"<0>", 9, kBlack, LEFT), F::IS_JP), F::MODEL_NAME),
+    // The other languages' longer names ("Small empty house") are made
+    // smaller to end in the name box, clear of the first face.
+    WithArg(Shown(Laid(Label(8, 26, PLACE::MIDDLE_LEFT, 11, 0, 62, 15, u"<0>", 9, kBlack, LEFT)), F::IS_NOT_JP),
+            F::MODEL_NAME),
     WithArg(Label(43, 26, PLACE::MIDDLE_LEFT, 234, 8, 20, 10, u"Lv.<0>", 9, Rgb(0, 112, 190), LEFT, false),
             F::BUILDING_LV),
     WithArg(Label(57, 26, PLACE::MIDDLE_RIGHT, -3, 0, 65, 15, u"利用料金 <0>万", 9, kBlack, RIGHT, false),

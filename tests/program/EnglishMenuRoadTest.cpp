@@ -343,6 +343,34 @@ std::vector<std::string> ResidentColumns(const game::SubFormCitizenList& list, c
   return faults;
 }
 
+// The share trading window's holding plate as drawn: the percent sign
+// stands inside the plate, wholly right of the figure's end, and no light
+// ink of the sign or the figure spills past the plate's right or bottom
+// edge. Answers the faults.
+std::vector<std::string> HoldingPlate(const game::SubFormStockPrice& window, const stage::ui::RgbaPixels& shot) {
+  std::vector<std::string> faults;
+  const int32_t s = shot.width / surface::GameView::GetInstance()->GetGameWidth();
+  const auto& plate = window.Elem(53);
+  const auto& figure = window.Elem(29);
+  const auto& sign = window.Elem(56);
+  constexpr int32_t kSignCell = 10;
+  const int32_t right = plate.x + plate.drawn.width, bottom = plate.y + plate.drawn.height;
+  if (sign.x < plate.x || sign.x + kSignCell > right || sign.y < plate.y || sign.y + kSignCell > bottom)
+    faults.push_back("the percent sign stands outside its plate");
+  if (sign.x < figure.x) faults.push_back("the percent sign meets the figure");
+  const auto light = [&](int32_t x, int32_t y) {
+    if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) return false;
+    const uint8_t* p = &shot.data[static_cast<size_t>(shot.Offset(x, y))];
+    return std::min({p[0], p[1], p[2]}) > 200;
+  };
+  int32_t spilt = 0;
+  for (int32_t y = plate.y * s; y < (bottom + 4) * s; ++y)
+    for (int32_t x = plate.x * s; x < (right + 6) * s; ++x)
+      spilt += (x >= right * s || y >= bottom * s) && light(x, y) ? 1 : 0;
+  if (spilt > 0) faults.push_back(std::to_string(spilt) + " light pixels past the holding plate's edges");
+  return faults;
+}
+
 using EnglishScreensRoadTest = PushedInputTest;
 
 // The town's top bar in English, and each screen the main menu opens, as a
@@ -351,16 +379,19 @@ using EnglishScreensRoadTest = PushedInputTest;
 // town stands, with the notices sliding out below the bar; then "M" opens
 // the menu, the arrows walk to each entry in turn and Return opens it, the
 // screen is read once it has stood, and Escape brings the menu (or the
-// town) back; Return on the quit question, which keeps the game. Every text
+// town) back; Return on the quit question, which keeps the game; last, a
+// house nobody lives in is tapped, then one lived in, and the panel below
+// read with the house's name, its places and its comfort. Every text
 // each of them draws must be English, inside its box and at a size a player
 // reads (a notice's words clear of the found-items button), no figure may
 // carry the number pictures' "万", and no two of a screen's labels may meet.
 // Where texts land on the frames: the share trading window's focus frame
-// crosses no balloon, the resident list's names end inside their column
+// crosses no balloon, its holding plate holds the figure and its percent
+// sign apart inside it, the resident list's names end inside their column
 // and its heads above the first row's focus frame, and the trade history
 // counts one share as one.
-// ARDEL_KEEP_CAPTURE=<folder> keeps english-top-bar.png and
-// english-<screen>.png.
+// ARDEL_KEEP_CAPTURE=<folder> keeps english-top-bar.png,
+// english-<screen>.png and english-1-house.png, english-2-house.png.
 TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsInEnglishInsideTheirBoxes) {
   // The entries walked, and the screen each opens (every entry the kept
   // town shows but the link to the site, which leaves the game; the quit
@@ -405,6 +436,11 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
   LayStore(KeptSessionStore(kLastKeptSession));
   ChooseEnglishOnTheTitle();
   std::vector<Text> bar, texts, notices;
+  // The panels of the two houses tapped at the end, and their names.
+  std::vector<std::pair<std::string, std::vector<Text>>> houses = {{"empty house panel", {}}, {"house panel", {}}};
+  std::vector<std::u16string> tapped;
+  std::shared_ptr<game::MapBuilding> house;
+  int32_t tappedAt = 0;
   std::map<std::string, std::string> opened;  // entry's screen expected -> screen read
   std::vector<std::string> missing, unread;
   size_t next = 0;
@@ -441,7 +477,38 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
       }
       return;
     }
-    if (next >= entries.size()) return host.Quit();
+    if (next >= entries.size()) {
+      // Last, back in the town, a house nobody lives in is tapped, then one
+      // lived in, and the panel below, now the house's own, read once it
+      // has stood.
+      events.Frame(town);
+      if (top != u"GameForm" || since < 10) return;
+      if (!house && tapped.size() == houses.size()) return host.Quit();
+      auto& [panelName, panel] = houses[tapped.size() - (house ? 1 : 0)];
+      if (!house) {
+        for (const auto& b : game::Map::GetAllBuildingList(false)) {
+          auto h = std::dynamic_pointer_cast<game::MapBuilding>(b);
+          if (!h || !h->pos_ || !h->IsHouse() || h->IsEmpty() != tapped.empty() || !WellInView(OnWindow(*h->pos_)))
+            continue;
+          house = h, tappedAt = town;
+          tapped.push_back(stage::util::Language::TranslateText(h->GetBaseName(), true).OrEmpty());
+          const auto at = OnWindow(*h->pos_);
+          return events.Click(at.first, at.second);
+        }
+        return host.Quit();
+      }
+      const auto* bottom =
+          dynamic_cast<const game::TownBottomBarPanel*>(game::GameForm::current_->mainBtmBarSub_.get());
+      if (bottom && bottom->Bar() && bottom->Bar()->GetPos().Equals(*house->pos_) && town - tappedAt >= 30) {
+        ReadScreen(*bottom->Bar(), panelName, panel);
+        std::erase_if(panel, [&](const Text& t) { return t.screen != panelName; });
+        KeepCapture(host.Device()->ReadScreen(), "english-" + std::to_string(tapped.size()) + "-house.png");
+        house = nullptr;
+        if (tapped.size() == houses.size()) return host.Quit();
+      }
+      if (town - tappedAt > 200) return host.Quit();
+      return;
+    }
     const auto& [entry, expected] = entries[next];
     if (!keys.Idle()) return;
     if (!onScreen && top == u"GameForm" && since >= 10) return keys.Press(SDLK_m, 12);
@@ -478,8 +545,10 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
       const stage::ui::RgbaPixels shot = host.Device()->ReadScreen();
       if (const auto* history = dynamic_cast<const game::SubFormStockPriceHistory*>(form))
         amountColours = PaidInRed(*history, shot);
-      if (dynamic_cast<const game::SubFormStockPrice*>(form))
+      if (const auto* window = dynamic_cast<const game::SubFormStockPrice*>(form)) {
         for (const std::string& f : FocusCrossesABalloon(shot)) drawnFaults.push_back(name + ": " + f);
+        for (const std::string& f : HoldingPlate(*window, shot)) drawnFaults.push_back(name + ": " + f);
+      }
       if (const auto* list = dynamic_cast<const game::SubFormCitizenList*>(form))
         for (const std::string& f : ResidentColumns(*list, shot)) drawnFaults.push_back(name + ": " + f);
       KeepCapture(shot, "english-" + name + ".png");
@@ -500,14 +569,23 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
     }
   });
   ASSERT_FALSE(bar.empty()) << "the top bar was read";
+  ASSERT_EQ(tapped.size(), houses.size()) << "the kept town shows a house nobody lives in and one lived in";
+  for (size_t i = 0; i < houses.size(); ++i) {
+    const auto& [name, panel] = houses[i];
+    EXPECT_TRUE(std::any_of(panel.begin(), panel.end(), [&](const Text& t) { return t.shown == tapped[i]; }))
+        << "the " << name << " shows the house's name, " << String(tapped[i]).ToUtf8();
+  }
   std::vector<std::string> faults = Meeting(bar);
+  for (const auto& [name, panel] : houses)
+    for (const std::string& m : Meeting(panel)) faults.push_back(name + ": " + m);
   std::map<std::string, std::vector<Text>> byScreen;
   for (const Text& t : texts) byScreen[t.screen].push_back(t);
   for (const auto& [screen, drawn] : byScreen)
     for (const std::string& m : Meeting(drawn)) faults.push_back(screen + ": " + m);
   std::set<std::string> noted;
   ASSERT_FALSE(notices.empty()) << "the kept town shows its notices";
-  for (const std::vector<Text>* read : {&bar, &notices, &texts}) AddFaults(*read, noted, faults);
+  for (const std::vector<Text>* read : {&bar, &houses[0].second, &houses[1].second, &notices, &texts})
+    AddFaults(*read, noted, faults);
   // A count of one reads as one: "1 share", not "1 shares".
   for (const Text& t : texts)
     if (const size_t at = t.shown.find(u"1 shares");

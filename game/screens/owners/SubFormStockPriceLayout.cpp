@@ -116,7 +116,9 @@ constexpr Element kRows[] = {
      .anchor = 33, .color = kPink, .inBox = true},
     {.uid = 29, .kind = KIND::NUMBER, .parent = 53, .dx = 70, .dy = 3, .anchor = 20, .sebId = Res::RESNUM_SEB::NUM_8X10,
      .value = {F::HAVE_STOCK_NUM_RATE}},
-    {.uid = 56, .kind = KIND::SPRITE, .parent = 53, .dx = 75, .dy = 7, .pack = PACK::NUM,
+    // The sign after the figure: its 10 x 10 cell drawn from its top left,
+    // beside the figure's end and level with it, inside the plate.
+    {.uid = 56, .kind = KIND::SPRITE, .parent = 53, .dx = 81 - 10, .dy = 3, .pack = PACK::NUM,
      .sebId = Res::RESNUM_SEB::NUM_10X10, .frame = 13},
     // ---- the trade pages: the remaining count, the owner's line, the instruction ----
     {.uid = 68, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 166, .dy = 174, .width = 65, .height = 16,
