@@ -581,6 +581,8 @@ const std::map<std::string, std::string> kNothingChoosable = {
     {"SubFormFeverSub", "the banner only: the back key closes it once it has played"},
     {"SubFormEventMsgSub", "the message only: a tap or the back key closes it"},
     {"SubFormBuildingTargetCompleteSub", "the target and its reward only: a tap or the back key closes it"},
+    {"SubFormBuildingTargetAllCompleteSub",
+     "the type's building and its words only: the back key closes it onto its reward"},
     {"SubFormGetHobbySub", "the resident and the hobby only: the back key closes it"},
     {"SubFormGetPetSub", "the resident and the pet only: the back key closes it"},
     {"SubFormGetVehicleSub", "the resident and the vehicle only: the back key closes it"},
@@ -663,7 +665,7 @@ const std::map<std::string, std::string> kEveryScreen = {
     {"SubFormAreaBonusSub", "walk:from-a-building"},
     {"SubFormBuildingInfoSub", "walk:taps"},
     {"SubFormBuildingRankUpSub", "walk:renovation-kit (the kit, which no kept town can earn, given to the last kept town as it opens, as the shop's level 4 would sell it: the third point kind its development asks is earned only by the mission of a town of the second rank, which asks 15 residents, 20 buildings built and a wedding, while every kept town stands at the first rank (0), the last with 5 residents and that of the ninth year too; by items sold for it at the trading ship, which comes once, on the second spring's morning, when the kept town holds none and a school can make none in time (the first kept town with the 10 coins one asks is the first autumn's, two seasons before the ship, and a development takes a game year: the fine menu's, begun in the fifth summer, was done in the sixth; one item brings at most 8); and by losing the top contest, which costs 40 of it. Kept sessions 5 to 38 and the ninth year's last hour all stand at the first rank with none of it and at most 6 residents. The kit then used by keys on a building type)"},
-    {"SubFormBuildingTargetAllCompleteSub", "not walked: every target of a building type reached, which no kept store brings nor a recording of minutes reaches: every type with targets asks its level 3 (50 visits) or more, and a type gains one experience point a visit; the flower shop and the bookshop ask only that and two decorations within three cells, every other type its level 5 as well (300 visits). The kept cafe's targets are its level 3 (met in the fourth year), two decorations (met) and its level 5: played on from the last kept town with the speed-up held for 90,000 town frames (33 game years) it stood at level 4, so its third target is unmet and no all-complete is due. Two flower shops put down by keys on the last kept town's only free lots by its main street, their doors on it, with two flower beds beside them, and the town played on with the speed-up held (40,000 town frames): the type reached level 2 in the ninth year (10 visits) and had 19 of the 40 visits to level 3 by the sixteenth, when no visit came any more: the town's four residents had all left by the seventeenth year, and in those 22 years no household applied for any of its 58 empty houses (the scripted player, ready to choose each applicant, met none: while a resident kind the town has found is short of full satisfaction every newcomer is a visitor of that kind, and the town's fourth kind asks a popularity of 11, which its one visited building, the cafe, stands one short of). (put down on the nearest lots of the fifth kept session's younger town instead, three shops stood on the island's east edge, two of them with no walkable cell at their doors)"},
+    {"SubFormBuildingTargetAllCompleteSub", "walk:all-targets (a flower shop put down by keys in the last kept town beside its cafe, a cell of road laid before its door and two flower beds between them, the targets met on the way (the shop's decorations, the cafe's) received by Return on their buildings, each household that applied chosen by keys, and the days played in the development configuration with its speed-up held until the type reached its level 3, where the game was saved by the menu's keys, kept as golden/flower-shop-last-target.bin; the walk continuing it in the player's receives that last target by Return on the shop)"},
     {"SubFormBuildingTargetCompleteSub", "walk:target"},
     {"SubFormBuildingTypeListSub", "walk:buildings"},
     {"SubFormChipModelInfoSub", "walk:taps"},
@@ -3184,6 +3186,354 @@ TEST_F(KeyWalk, TheBirthIsWalkedByTheArrowsAndLeftByEscape) {
   EXPECT_TRUE(Map::GetCitizen(child->id_)) << "the child is a resident of the town";
   EXPECT_FALSE(child->lastName_.IsNullOrEmpty()) << "the child keeps the name it was born with";
   EXPECT_EQ(house->babyPeriod_, 0) << "the count starts again";
+}
+
+// The flower shop a grown town puts down by its cafe, two flower beds
+// between them, and the kept town of the day its type's last target is met:
+// the last kept town played on by the recorder below and saved there by the
+// menu's keys, the target not yet received.
+constexpr int32_t kFlowerShop = 3005, kCafe = 3000;
+fs::path FlowerShopsLastTargetFile() { return fs::path(ARDEL_GOLDEN_DIR) / "flower-shop-last-target.bin"; }
+std::vector<RecordFile> FlowerShopsLastTarget() { return ParseReplay(ReadFile(FlowerShopsLastTargetFile())).files; }
+// The standing building of the type `id` (none: none).
+std::shared_ptr<MapBuilding> Standing(int32_t id) {
+  const Map& map = *GameForm::current_->map_;
+  for (const auto& b : map.buildingList_)
+    if (b && b->pos_ && b->modelData_ && b->modelData_->id_ == id && !map.GetChip(*b->pos_).isConstructing()) return b;
+  return nullptr;
+}
+// Whether receiving what `b` has met now would leave every target of its
+// type received, its reward not yet given.
+bool ReceivingCompletesItsType(const MapBuilding& b) {
+  auto model = const_cast<MapBuilding&>(b).GetChipModel();
+  if (!model || !b.modelData_ || !b.modelData_->HasBuildingTarget() || model->isReceivedTargetReward_) return false;
+  std::vector<MapBuilding::TargetResult> met;
+  b.FindReceivableTargets(*GameForm::current_->map_, &met);
+  if (met.empty()) return false;
+  const int32_t n = std::min(b.modelData_->buildingTargetList_.Length(), 32);
+  for (int32_t i = 0; i < n; ++i)
+    if (!model->IsTargetDone(i) && std::none_of(met.begin(), met.end(), [i](const auto& t) { return t.index == i; }))
+      return false;
+  return true;
+}
+// Where the flower shop goes: the lot nearest the cafe on which, its door
+// facing the way a building is first placed (the shop cannot be turned),
+// the cell before its door is open ground beside a cell the residents walk
+// to the cafe from, and that cell, where a plain road is laid first. None:
+// none.
+struct ShopPlan {
+  POS lot, road;
+};
+std::optional<ShopPlan> FlowerShopByTheCafe() {
+  const GameForm& town = *GameForm::current_;
+  const Map& map = *town.map_;
+  const auto cafe = Standing(kCafe);
+  const auto model = ChipModel::GetInstance(kFlowerShop);
+  if (!cafe || !model || !model->data_) return std::nullopt;
+  const ChipModelData& shop = *model->data_;
+  const int32_t direct = MapChipBase::GetDirect(0, 0);
+  std::optional<ShopPlan> best;
+  int32_t bestDistance = 1 << 30;
+  for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+    for (int32_t x = 0; x < map.GetWidthNum(); ++x) {
+      const int32_t d = std::abs(x - cafe->pos_->X) + std::abs(y - cafe->pos_->Y);
+      if (d >= bestDistance || !map.CheckLot(x, y) || town.IsOut(map.GetChip(x, y))) continue;
+      if (!map.GetBuildingList(POS{x, y}, shop.size_).empty()) continue;
+      for (const auto& f : map.EnumerateFrontPos(map.GetChip(x, y), shop, direct, false)) {
+        if (!map.CheckLot(f.X, f.Y) || town.IsOut(map.GetChip(f.X, f.Y)) || map.IsWalkable(f.X, f.Y) ||
+            !map.GetBuildingList(POS{f.X, f.Y}, 0).empty() || map.GetChip(f.X, f.Y).layer_ != map.GetChip(x, y).layer_)
+          continue;
+        // The cell beside it the residents walk to the cafe from (not the
+        // shop's own ground).
+        bool joined = false;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const int32_t nx = f.X + dx, ny = f.Y + dy;
+          if (!map.CheckLot(nx, ny) || !map.CheckFrontPos(map.GetChip(f.X, f.Y), nx, ny)) continue;
+          joined = joined || Action::GetRoute(*town.map_, nx, ny, cafe->pos_->X, cafe->pos_->Y, false, true);
+        }
+        if (!joined) continue;
+        best = ShopPlan{POS{x, y}, POS{f.X, f.Y}}, bestDistance = d;
+        break;
+      }
+    }
+  return best;
+}
+// Whether the cell (x, y) lies within `range` cells of `b`, as the town
+// counts the buildings around one.
+bool Around(const MapBuilding& b, int32_t range, int32_t x, int32_t y) {
+  const int32_t s = b.GetSize();
+  return x >= b.pos_->X - s - range && x <= b.pos_->X + range && y >= b.pos_->Y - s - range && y <= b.pos_->Y + range;
+}
+// The free lot for a flower bed within two cells of the cafe and three of
+// the flower shop (built or still being built), nearest the cafe, but
+// those `refused` (none: none).
+std::optional<POS> BedLot(const std::set<std::pair<int32_t, int32_t>>& refused) {
+  const GameForm& town = *GameForm::current_;
+  const Map& map = *town.map_;
+  const auto cafe = Standing(kCafe);
+  std::shared_ptr<MapBuilding> shop;
+  for (const auto& b : map.buildingList_)
+    if (b && b->pos_ && b->modelData_ && b->modelData_->id_ == kFlowerShop) shop = b;
+  if (!cafe || !shop) return std::nullopt;
+  std::optional<POS> best;
+  int32_t bestDistance = 1 << 30;
+  for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+    for (int32_t x = 0; x < map.GetWidthNum(); ++x) {
+      const int32_t d = std::abs(x - cafe->pos_->X) + std::abs(y - cafe->pos_->Y);
+      if (d >= bestDistance || refused.count({x, y}) || !Around(*cafe, 2, x, y) || !Around(*shop, 3, x, y) ||
+          !map.CheckLot(x, y) || town.IsOut(map.GetChip(x, y)) || !map.GetBuildingList(POS{x, y}, 0).empty())
+        continue;
+      best = POS{x, y}, bestDistance = d;
+    }
+  return best;
+}
+
+// Writes the kept town the all-targets walk continues (only when asked:
+// ARDEL_RECORD_ALL_TARGETS=1). A scripted player grows the last kept town
+// in the development configuration by keys alone, each building chosen in
+// the build menu ("M", the arrows and Return) and put down by Return on its
+// lot (the placing's question answered "はい"), the placing left by Escape:
+// a cell of plain road (the road row's chooser walked by the arrows to it)
+// on the open ground before the door of the lot nearest the cafe where the
+// residents then walk from that door to the cafe, the flower shop on that
+// lot, then two flower beds within two cells of the cafe and three of the
+// shop (they lift the cafe's popularity to what the town's fourth resident
+// kind asks, and they are the shop's two decorations). Then the days
+// played with the speed-up held: each household that applies for a house
+// chosen as a player chooses it (the town's cursor walked onto the house,
+// Return, Return on its first applicant and the announcement closed by
+// Escape), each target met received by Return on its building (its notice
+// closed by Escape), the other notices closed by Escape, the talk read on
+// by Return; until the flower shop's type has met its last target, when
+// the game is saved by the menu's keys. The store the game wrote is kept in
+// the golden data folder; what the town then holds is printed.
+TEST_F(KeyWalk, RecordAFlowerShopsLastTargetMetByKeys) {
+  if (std::getenv("ARDEL_RECORD_ALL_TARGETS") == nullptr) GTEST_SKIP() << "writes the kept store when asked";
+  LayAlone(KeptSessionStore(kLastKeptSession));
+  development_ = true;
+  ReadNoScreen();
+  struct Errand {
+    int32_t id = -1, count = 0;
+  };
+  const std::vector<Errand> errands = {{kPlainRoad, 1}, {kFlowerShop, 1}, {kFlowerBed, 2}};
+  const auto roadRow = ChosenInTheBuildMenuBy([](const MenuEntry& e) { return e.type_ == MenuEntry::TYPE::ROAD; });
+  std::optional<ShopPlan> plan;
+  enum class Phase { MENU, PLACING, LEAVE_PLACING, GROW, SAVE } phase = Phase::MENU;
+  size_t at = 0;
+  int32_t town = -1, since = 0, placedAt = -1, releaseAt = -1, placedCount = 0, dueAt = -1, chosen = 0;
+  POS placed{-1, -1};
+  std::set<std::pair<int32_t, int32_t>> refused;
+  std::vector<SDL_Keycode> path;
+  SDL_Keycode held = 0;
+  std::u16string last;
+  Player opener;
+  SpeedUp speedUp;
+  KeySave save;
+  const bool trace = std::getenv("ARDEL_REPLAY_TRACE_EVENTS") != nullptr;
+  auto report = [&] {
+    const AppData& d = AppData::GetInstance();
+    std::cout << town << " y" << d.GetYear() << " m" << d.GetMonth() << " residents " << Map::GetAllCitizenCount()
+              << " chosen " << chosen;
+    for (const int32_t id : {3000, kFlowerShop}) {
+      const auto m = ChipModel::GetInstance(id);
+      if (m)
+        std::cout << " type " << id << " level " << m->GetLevel() << " exp " << m->exp_ << " targets "
+                  << m->targetIndex_;
+    }
+    if (const auto cafe = Standing(kCafe))
+      std::cout << " cafe at " << cafe->pos_->X << "," << cafe->pos_->Y << " cafe popularity "
+                << cafe->GetBonus(ChipModel::BONUS::POPULAR);
+    std::cout << std::endl;
+  };
+  PlayTown(opener, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    if (held != 0 && town >= releaseAt) PushKey(held, false), held = 0;
+    auto press = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = town + 3; };
+    auto tap = [&](SDL_Keycode k) { PushKey(k, true), held = k, releaseAt = town + 1; };
+    since = top == last ? since + 1 : 0;
+    if (top != last && trace) {
+      const AppData& d = AppData::GetInstance();
+      std::cout << town << " " << String(top).ToUtf8() << " y" << d.GetYear() << " m" << d.GetMonth() << " h"
+                << d.GetHour() << std::endl;
+    }
+    last = top;
+    if (trace && town % 2000 == 0) {
+      report();
+      if (GameForm::current_)
+        std::cout << "  phase " << static_cast<int32_t>(phase) << " errand " << at << " placed " << placedCount
+                  << " state " << GameForm::current_->state_ << " since " << since << std::endl;
+    }
+    if (town > 60000) return host.Quit();
+    GameForm* game = GameForm::current_;
+    const bool inTown = top == u"GameForm" && game && game->map_;
+    if (phase == Phase::SAVE) {
+      speedUp.Hold(false);
+      save.Frame(true);
+      if (save.Done()) host.Quit();
+      return;
+    }
+    static const std::set<std::u16string> kErrands = {u"MenuSub", u"SubFormChipModelListSub", u"SubFormBuildingRoadSub",
+                                                      u"SubFormDialogSub"};
+    if (top != u"GameForm" && since >= 30 && since % 40 == 30 &&
+        !(phase == Phase::PLACING && top == u"SubFormDialogSub")) {
+      if (top == u"SubFormTalkSub" || top == u"SubFormPreCitizenListSub") {
+        // The talk read on; the first applicant chosen.
+        if (top == u"SubFormPreCitizenListSub") ++chosen;
+        press(SDLK_RETURN);
+      } else if (phase == Phase::GROW || !kErrands.count(top) || since > 600) {
+        press(SDLK_ESCAPE);
+      }
+    }
+    if (phase == Phase::PLACING && since >= 30 && since % 12 == 0)
+      if (auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm())) {
+        // The placing's question ("本当によろしいですか？") answered "はい".
+        const auto focus = dialog->KeyFocus_().RectFocus();
+        press(focus && focus->keyId_ == SubFormEx::KeyID::_0 ? SDLK_RETURN : R);
+      }
+    switch (phase) {
+      case Phase::MENU: {
+        const Errand& errand = errands[at];
+        if (inTown && game->state_ == GameForm::STATE_BUILD) {
+          phase = Phase::PLACING, placedAt = -1;
+        } else if (inTown && since % 60 == 30) {
+          press(SDLK_m);
+        } else if (auto* menu = dynamic_cast<MenuBase*>(TopForm()); menu && top == u"MenuSub") {
+          if (since == 30) path = MenuKeysTo(*menu, B::BUILD);
+          if (since > 30 && (since - 30) % 6 == 0 && !path.empty()) press(path.front()), path.erase(path.begin());
+        } else if (top == u"SubFormChipModelListSub" && since >= 30 && since % 18 == 0) {
+          if (const SDL_Keycode k = errand.id == kPlainRoad ? roadRow() : ChosenInTheBuildMenu(errand.id)()) press(k);
+        } else if (auto* chooser = dynamic_cast<SubFormBuildingRoadSub*>(TopForm());
+                   chooser && chooser->List() && since >= 30 && since % 18 == 0) {
+          // The road chooser: the arrows along its cells to the plain road.
+          int32_t road = -1;
+          for (size_t i = 0; i < chooser->chipModelList_.size(); ++i)
+            if (chooser->chipModelList_[i]->data_->id_ == kPlainRoad) road = static_cast<int32_t>(i);
+          const int32_t on = chooser->List()->GetSelectId(true);
+          if (road >= 0) press(on < 0 ? D : on == road ? RET : on < road ? R : L);
+        }
+        break;
+      }
+      case Phase::PLACING: {
+        const Errand& errand = errands[at];
+        // A notice on the way closed the placing: the type chosen again.
+        if (inTown && game->state_ == GameForm::STATE_MAIN && since >= 60) {
+          phase = Phase::MENU, since = 0;
+          break;
+        }
+        if (!inTown || game->state_ != GameForm::STATE_BUILD || since % 6 != 0) break;
+        if (placedAt >= 0 && town >= placedAt + 30) {
+          if (game->map_->FindBuilding(placed.X, placed.Y) || game->map_->GetChip(placed).modelID_ == errand.id) {
+            placedAt = -1;
+            if (++placedCount == errand.count) {
+              press(SDLK_ESCAPE), phase = Phase::LEAVE_PLACING;
+              break;
+            }
+          } else {
+            refused.insert({placed.X, placed.Y}), placedAt = -1;
+          }
+        }
+        if (placedAt >= 0) break;
+        if (!plan) plan = FlowerShopByTheCafe();
+        const std::optional<POS> lot = !plan                      ? std::nullopt
+                                       : errand.id == kPlainRoad  ? std::optional<POS>(plan->road)
+                                       : errand.id == kFlowerShop ? std::optional<POS>(plan->lot)
+                                                                  : BedLot(refused);
+        if (trace && since % 600 == 0)
+          std::cout << "placing " << errand.id << " lot " << (lot ? lot->X : -1) << "," << (lot ? lot->Y : -1)
+                    << std::endl;
+        if (lot && game->curCelPos_.Equals(*lot)) {
+          press(SDLK_RETURN), placed = *lot, placedAt = town;
+        } else if (lot) {
+          tap(TowardsTheGround(*lot));
+        }
+        break;
+      }
+      case Phase::LEAVE_PLACING:
+        // Escape again while the placing stays.
+        if (inTown && game->state_ == GameForm::STATE_BUILD && since % 60 == 59) press(SDLK_ESCAPE);
+        if (inTown && game->state_ == GameForm::STATE_MAIN && since >= 10) {
+          since = 0, placedCount = 0, refused.clear();
+          phase = ++at < errands.size() ? Phase::MENU : Phase::GROW;
+          if (phase == Phase::GROW && trace) report();
+        }
+        break;
+      case Phase::GROW: {
+        if (!inTown) {
+          speedUp.Hold(false);
+          break;
+        }
+        // A building whose targets met wait, or a house whose applicants
+        // wait: the cursor walked there, the speed-up let go.
+        std::shared_ptr<MapBuilding> to;
+        for (const auto& b : game->map_->buildingList_)
+          if (b && b->pos_ && b->modelData_ && !game->map_->GetChip(*b->pos_).isConstructing() &&
+              b->FindReceivableTargets(*game->map_, nullptr)) {
+            if (b->modelData_->id_ == kFlowerShop && ReceivingCompletesItsType(*b)) {
+              dueAt = town, phase = Phase::SAVE;
+              speedUp.Hold(false);
+              if (trace) report();
+              return;
+            }
+            to = b;
+          }
+        if (!to) to = HouseWithApplicants();
+        speedUp.Hold(!to);
+        if (!to || game->state_ != GameForm::STATE_MAIN || since % 8 != 0) break;
+        if (!OnLot(*to)) {
+          press(ArrowTowards(*to->pos_));
+        } else if (since % 64 == 0) {
+          press(SDLK_RETURN);
+        }
+        break;
+      }
+      case Phase::SAVE:
+        break;
+    }
+  });
+  development_ = false;
+  std::cout << "due at town frame " << dueAt << ", saved by " << town << std::endl;
+  report();
+  ASSERT_TRUE(save.Done()) << "the flower shop met its type's last target and the town was saved";
+  const std::vector<uint8_t> bytes = ReplayFile({}, RecordFilesIn(folder_ / "rs"));
+  std::ofstream(FlowerShopsLastTargetFile(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::cout << bytes.size() << " bytes kept" << std::endl;
+}
+
+// The flower shop whose type's last target is met and waits to be
+// received (none: none).
+std::shared_ptr<MapBuilding> FlowerShopCompletingItsType() {
+  const auto shop = Standing(kFlowerShop);
+  return shop && ReceivingCompletesItsType(*shop) ? shop : nullptr;
+}
+
+// Every target of a type received, as a player meets it in the kept town
+// whose flower shop has just met its type's last target: the cursor walked
+// onto the shop and Return, which receives the target (its notice left by
+// Escape); then the notice that every target of the type is reached,
+// walked and left by Escape onto the reward it brings. The type then holds
+// every target and its reward, and the money has risen by the reward from
+// what it was while the target still waited.
+TEST_F(KeyWalk, TheAllTargetsReachedNoticeIsWalkedByTheArrowsAndLeftByEscape) {
+  int64_t waiting = -1;
+  const auto shop = [&waiting]() -> std::shared_ptr<MapBuilding> {
+    auto due = FlowerShopCompletingItsType();
+    if (due) waiting = AppData::GetInstance().GetMoney();
+    return due;
+  };
+  const std::vector<Target> targets = {
+      Decided(AtBuilding(shop, {}, "SubFormBuildingTargetAllCompleteSub", "SubFormGetSub"),
+              {Press("SubFormBuildingTargetCompleteSub", SDLK_ESCAPE)}, "the flower shop's last target received")};
+  Check(targets, WalkAll(FlowerShopsLastTarget(), targets), "all-targets");
+  const auto model = ChipModel::GetInstance(kFlowerShop);
+  ASSERT_TRUE(model && model->data_ && model->rankData_) << "the flower shop's type and its rank";
+  const int32_t n = model->data_->buildingTargetList_.Length();
+  ASSERT_GT(n, 0) << "the type has targets";
+  for (int32_t i = 0; i < n; ++i) EXPECT_TRUE(model->IsTargetDone(i)) << "target " << i << " received";
+  EXPECT_TRUE(model->isReceivedTargetReward_) << "the reward for every target is received";
+  ASSERT_GE(waiting, 0) << "the shop's last target waited as the town opened";
+  EXPECT_GT(model->rankData_->buildingTargetReward_, 0) << "the type's rank gives a reward";
+  EXPECT_EQ(AppData::GetInstance().GetMoney(), waiting + model->rankData_->buildingTargetReward_)
+      << "the money rose by the reward";
 }
 
 }  // namespace menu_screens_key_walk
