@@ -19,6 +19,22 @@
 if(ARDEL_TSAN OR (NOT ARDEL_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$"))
   set(ARDEL_TEST_COMPILE_OPTIONS -O0)
 endif()
+# A test program's files also hold their own copies of the inline functions
+# they use (the standard library's shared_ptr and vector members, the
+# services' getters), and the linker keeps the first copy it meets: a test
+# program's own, ahead of the libraries'. At -O0 the libraries' optimised code
+# then calls those unoptimised copies in every frame the program draws. In
+# the ThreadSanitizer build the whole-program tests' files (RUN_OPTIMISED
+# below) keep the libraries' optimisation, with a precompiled header of their
+# own: a key walk under ThreadSanitizer took 22.4 CPU-s instead of 23.9 to
+# 25.2, and that program's files 167 CPU-s to compile instead of 130. Every
+# other test program's files, whose cases run little of the program, stay at
+# -O0; in the optimised build those copies took 12% of the program's own
+# time in a key walk, less than its files' compiles would cost.
+set(ARDEL_RUN_OPTIMISED_COMPILE_OPTIONS)
+if(ARDEL_TSAN)
+  set(ARDEL_RUN_OPTIMISED_COMPILE_OPTIONS -O1)
+endif()
 # In the fuzz build (the sanitizer build of the tests) the test programs' own
 # files go without the fuzzer's coverage, which only the fuzz programs read:
 # the libraries keep it. Their batches compile 18 to 30% faster into objects
@@ -58,6 +74,12 @@ function(ardel_pch_anchors)
   target_link_libraries(ardel_pch_test PRIVATE GTest::gtest GTest::gmock)
   target_compile_options(ardel_pch_test PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})
   target_precompile_headers(ardel_pch_test PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Test.h")
+  if(ARDEL_RUN_OPTIMISED_COMPILE_OPTIONS)
+    add_library(ardel_pch_test_run OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/Anchor.cpp")
+    target_link_libraries(ardel_pch_test_run PRIVATE GTest::gtest GTest::gmock)
+    target_compile_options(ardel_pch_test_run PRIVATE ${ARDEL_RUN_OPTIMISED_COMPILE_OPTIONS})
+    target_precompile_headers(ardel_pch_test_run PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Test.h")
+  endif()
   add_library(ardel_pch_tool OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/Anchor.cpp")
   target_compile_options(ardel_pch_tool PRIVATE ${ARDEL_TOOL_MAIN_COMPILE_OPTIONS})
   target_precompile_headers(ardel_pch_tool PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Tool.h")
@@ -69,6 +91,8 @@ function(ardel_use_pch target kind)
   endif()
   if(kind STREQUAL "TEST")
     target_precompile_headers(${target} REUSE_FROM ardel_pch_test)
+  elseif(kind STREQUAL "TEST_RUN")
+    target_precompile_headers(${target} REUSE_FROM ardel_pch_test_run)
   elseif(kind STREQUAL "TOOL")
     target_precompile_headers(${target} REUSE_FROM ardel_pch_tool)
   else()
@@ -210,8 +234,12 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # each in a process of its own with ARDEL_TESTS_BY_CASE (which also gives
 # scripts/ctest_costs.py the durations of the cases).
 #
-#   ardel_tests(<target> [NO_LEAK_CHECK] [DRAW_THREADS] DIR <folder> DEPS <targets...>
+#   ardel_tests(<target> [NO_LEAK_CHECK] [DRAW_THREADS] [RUN_OPTIMISED] DIR <folder> DEPS <targets...>
 #               [TOGETHER <suites...>] [EXCLUDE <subfolders...>] [UNLISTED <seconds>])
+#
+# RUN_OPTIMISED keeps the libraries' optimisation for the program's own files
+# in the ThreadSanitizer build (ARDEL_RUN_OPTIMISED_COMPILE_OPTIONS above):
+# the programs whose cases play the whole program for many frames.
 #
 # FIXTURE <word> <fixture> makes every suite whose name holds the word
 # require the CTest fixture (a test that starts a service, and one that
@@ -239,7 +267,8 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # town information case in the optimised build), which a run that keeps
 # every core busy pays in its length.
 function(ardel_tests target)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS;COUNT_NEW" "DIR;UNLISTED" "DEPS;TOGETHER;FIXTURE;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS;COUNT_NEW;RUN_OPTIMISED" "DIR;UNLISTED" "DEPS;TOGETHER;FIXTURE;EXCLUDE"
+                        ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
   foreach(sub IN LISTS ARG_EXCLUDE)
@@ -257,9 +286,14 @@ function(ardel_tests target)
   endif()
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_options(${target} PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})
   target_link_options(${target} PRIVATE ${ARDEL_TEST_LINK_OPTIONS})
-  ardel_use_pch(${target} TEST)
+  if(ARG_RUN_OPTIMISED AND ARDEL_RUN_OPTIMISED_COMPILE_OPTIONS)
+    target_compile_options(${target} PRIVATE ${ARDEL_RUN_OPTIMISED_COMPILE_OPTIONS})
+    ardel_use_pch(${target} TEST_RUN)
+  else()
+    target_compile_options(${target} PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})
+    ardel_use_pch(${target} TEST)
+  endif()
   ardel_unity(${target})
   set(environment "${ARDEL_TEST_ENVIRONMENT}")
   set(threads_seconds 0)
