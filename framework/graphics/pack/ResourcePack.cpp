@@ -449,13 +449,20 @@ void ResourcePack::GiveNumbers() {
 
 void ResourcePack::DisposePack(bool keepFileList) {
   // Each list is disposed in steps on the UI thread; the task has finished
-  // before the next list starts, so the list is held by reference.
+  // before the next list starts, so the list is held by reference. The pack
+  // lets go of each entry as soon as it is disposed, as of an entry that
+  // failed to load (an empty slot draws nothing): the entry is freed while
+  // its memory is still at hand, rather than read again from memory by a
+  // second pass over a list of many pictures.
   auto disposeAll = [](auto& list) {
     StartAsyncTask(
         200,
         [&list](int32_t i) {
           if (i >= static_cast<int32_t>(list.size())) return false;
-          if (list[static_cast<std::size_t>(i)]) list[static_cast<std::size_t>(i)]->Dispose();
+          if (auto& entry = list[static_cast<std::size_t>(i)]) {
+            entry->Dispose();
+            entry.reset();
+          }
           return true;
         },
         DISPOSE_STEPS_A_CLOCK_READ);

@@ -1,11 +1,16 @@
 // A pack's pictures and the atlases: the pictures listed with an atlas id are
 // packed into that atlas in one batch at the end of the load (the others
-// keep their own textures), and while pre-built atlases are loaded a picture
-// named in one is served from it without being decoded.
+// keep their own textures), while pre-built atlases are loaded a picture
+// named in one is served from it without being decoded, and disposing the
+// pack takes every picture out of the atlases, the expiry cache and the
+// list of live pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/graphics/atlas/ImageAtlas.h"
 #include "framework/graphics/atlas/ImageAtlasManager.h"
@@ -116,6 +121,67 @@ TEST_F(PackAtlasTest, APrebuiltAtlasServesItsPicturesWithoutDecoding) {
   EXPECT_EQ(pack.decoded, 1);  // y.png only
   EXPECT_EQ(pack.img[0]->GetImage(), shipped->GetImage());
   EXPECT_EQ(static_cast<uint32_t>(pack.img[0]->GetARGBPixel(3, 3)), 0xFFFF0000u);
+}
+
+// Disposing a pack releases every picture it holds alone; a picture also
+// held elsewhere stays, disposed: it has no texture and is in no atlas, in
+// the expiry cache or in the list of live pictures. The pictures made before
+// and after the pack's are untouched, whatever the list's size.
+TEST_F(PackAtlasTest, DisposingThePackReleasesItsPicturesAndLeavesThemNowhere) {
+  for (const int32_t count : {4, 300}) {
+    SCOPED_TRACE(count);
+    const auto before = Image::CreateImage(8, 8, Image::Format::ARGB32, Image::Filter::Point);
+    std::string list;
+    std::map<std::string, std::string> files;
+    for (int32_t i = 0; i < count; ++i) {
+      const std::string name = "p" + std::to_string(i) + ".png";
+      list += (i == 0 ? "" : "\n") + name + (i % 2 == 0 ? ",@1" : "");
+      files[name] = "P";
+    }
+    files["img.inf"] = list;
+    auto pack = std::make_unique<SolidPack>();
+    pack->LoadBytes(PackArchive(files));
+    ASSERT_EQ(pack->img.size(), static_cast<std::size_t>(count));
+    const auto after = Image::CreateImage(8, 8, Image::Format::ARGB32, Image::Filter::Point);
+    const auto atlas = ImageAtlasManager::GetInstance().GetAtlas(1);
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_EQ(atlas->Regions().size(), static_cast<std::size_t>((count + 1) / 2));
+
+    std::vector<std::weak_ptr<Image>> pictures;
+    std::vector<const Image*> addresses;
+    for (const auto& p : pack->img) {
+      ASSERT_TRUE(p);
+      pictures.push_back(p);
+      addresses.push_back(p.get());
+    }
+    const std::shared_ptr<Image> heldInAtlas = pack->img[0], heldPlain = pack->img[1];
+    ASSERT_TRUE(heldInAtlas->GetAtlasRegion() && heldInAtlas->GetAtlasRegion()->Valid);
+    ASSERT_NE(heldPlain->GetImage(), nullptr);
+
+    pack->DisposePack();
+    EXPECT_TRUE(pack->img.empty());
+    for (std::size_t i = 2; i < pictures.size(); ++i) EXPECT_TRUE(pictures[i].expired()) << i;
+    for (const auto& held : {heldInAtlas, heldPlain}) {
+      EXPECT_TRUE(held->IsDisposed());
+      EXPECT_EQ(held->GetImage(), nullptr);
+      EXPECT_EQ(held->ImageAtlasId(), -1);
+      EXPECT_EQ(atlas->RegionOf(held.get()), nullptr);
+    }
+    EXPECT_TRUE(atlas->Regions().empty());
+    const std::vector<Image*>& all = Image::All();
+    const std::vector<Image*> cache = Image::SourceImages();
+    for (const Image* p : addresses) {
+      EXPECT_EQ(std::count(all.begin(), all.end(), p), 0);
+      EXPECT_EQ(std::count(cache.begin(), cache.end(), p), 0);
+    }
+    for (const auto& kept : {before, after}) {
+      EXPECT_FALSE(kept->IsDisposed());
+      EXPECT_EQ(std::count(all.begin(), all.end(), kept.get()), 1);
+      EXPECT_EQ(std::count(cache.begin(), cache.end(), kept.get()), 1);
+    }
+    pack.reset();
+    ImageAtlasManager::GetInstance().Dispose();
+  }
 }
 
 }  // namespace pack_atlas_test
