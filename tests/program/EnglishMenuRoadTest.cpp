@@ -501,7 +501,7 @@ TEST_F(EnglishScreensRoadTest, TheTopBarAndEachScreenTheMenuOpensDrawTheirTextsI
           dynamic_cast<const game::TownBottomBarPanel*>(game::GameForm::current_->mainBtmBarSub_.get());
       if (bottom && bottom->Bar() && bottom->Bar()->GetPos().Equals(*house->pos_) && town - tappedAt >= 30) {
         ReadScreen(*bottom->Bar(), panelName, panel);
-        std::erase_if(panel, [&](const Text& t) { return t.screen != panelName; });
+        std::erase_if(panel, [&name = panelName](const Text& t) { return t.screen != name; });
         KeepCapture(host.Device()->ReadScreen(), "english-" + std::to_string(tapped.size()) + "-house.png");
         house = nullptr;
         if (tapped.size() == houses.size()) return host.Quit();
