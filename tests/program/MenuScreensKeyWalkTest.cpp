@@ -2618,6 +2618,112 @@ std::function<std::shared_ptr<MapBuilding>()> Receiving(int32_t id) {
   };
 }
 
+// A scripted player's errand of putting one building type down by keys in
+// the town: "M" and the menu's arrows to the build menu, the type's row
+// chosen (the plain road through the road row's chooser, walked by the
+// arrows to it), then each lot `lot` names walked to by the arrows and
+// decided by Return, the placing's question answered "はい", a lot the town
+// refuses left out of the next choice; once `count` stand, the placing left
+// by Escape (again while it stays). A notice that closes the placing on the
+// way has the type chosen again. The caller closes the other notices and
+// counts `since`, the frames its top screen has stood.
+class KeyPlacing {
+ public:
+  using Refused = std::set<std::pair<int32_t, int32_t>>;
+  // The next lot, given the lots refused and how many already stand (none:
+  // none yet).
+  using Lot = std::function<std::optional<POS>(const Refused&, int32_t)>;
+  using Press = std::function<void(SDL_Keycode)>;
+
+  void Begin(int32_t id, int32_t count, Lot lot) {
+    id_ = id, count_ = count, lot_ = std::move(lot);
+    phase_ = Phase::MENU, placedAt_ = -1, placedCount_ = 0, refused_.clear();
+  }
+  // Whether the type's lots are being walked to.
+  bool Placing() const { return phase_ == Phase::PLACING; }
+  // One town frame, `press` holding a key three frames and `tap` one; true
+  // on the frame the errand ends, the town back in its main state.
+  bool Frame(const std::u16string& top, int32_t town, int32_t& since, const Press& press, const Press& tap) {
+    if (phase_ == Phase::PLACING && since >= 30 && since % 12 == 0)
+      if (auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm())) {
+        // The placing's question ("本当によろしいですか？") answered "はい".
+        const auto focus = dialog->KeyFocus_().RectFocus();
+        press(focus && focus->keyId_ == SubFormEx::KeyID::_0 ? SDLK_RETURN : R);
+      }
+    GameForm* game = GameForm::current_;
+    const bool inTown = top == u"GameForm" && game && game->map_;
+    switch (phase_) {
+      case Phase::MENU:
+        if (inTown && game->state_ == GameForm::STATE_BUILD) {
+          phase_ = Phase::PLACING, placedAt_ = -1;
+        } else if (inTown && since % 60 == 30) {
+          press(SDLK_m);
+        } else if (auto* menu = dynamic_cast<MenuBase*>(TopForm()); menu && top == u"MenuSub") {
+          if (since == 30) path_ = MenuKeysTo(*menu, B::BUILD);
+          if (since > 30 && (since - 30) % 6 == 0 && !path_.empty()) press(path_.front()), path_.erase(path_.begin());
+        } else if (top == u"SubFormChipModelListSub" && since >= 30 && since % 18 == 0) {
+          if (const SDL_Keycode k = id_ == kPlainRoad ? roadRow_() : ChosenInTheBuildMenu(id_)()) press(k);
+        } else if (auto* chooser = dynamic_cast<SubFormBuildingRoadSub*>(TopForm());
+                   chooser && chooser->List() && since >= 30 && since % 18 == 0) {
+          // The road chooser: the arrows along its cells to the plain road.
+          int32_t road = -1;
+          for (size_t i = 0; i < chooser->chipModelList_.size(); ++i)
+            if (chooser->chipModelList_[i]->data_->id_ == kPlainRoad) road = static_cast<int32_t>(i);
+          const int32_t on = chooser->List()->GetSelectId(true);
+          if (road >= 0) press(on < 0 ? D : on == road ? RET : on < road ? R : L);
+        }
+        return false;
+      case Phase::PLACING: {
+        // A notice on the way closed the placing: the type chosen again.
+        if (inTown && game->state_ == GameForm::STATE_MAIN && since >= 60) {
+          phase_ = Phase::MENU, since = 0;
+          return false;
+        }
+        if (!inTown || game->state_ != GameForm::STATE_BUILD || since % 6 != 0) return false;
+        if (placedAt_ >= 0 && town >= placedAt_ + 30) {
+          if (game->map_->FindBuilding(placed_.X, placed_.Y) || game->map_->GetChip(placed_).modelID_ == id_) {
+            placedAt_ = -1;
+            if (++placedCount_ == count_) {
+              press(SDLK_ESCAPE), phase_ = Phase::LEAVE_PLACING;
+              return false;
+            }
+          } else {
+            refused_.insert({placed_.X, placed_.Y}), placedAt_ = -1;
+          }
+        }
+        if (placedAt_ >= 0) return false;
+        const std::optional<POS> lot = lot_(refused_, placedCount_);
+        if (lot && game->curCelPos_.Equals(*lot)) {
+          press(SDLK_RETURN), placed_ = *lot, placedAt_ = town;
+        } else if (lot) {
+          tap(TowardsTheGround(*lot));
+        }
+        return false;
+      }
+      case Phase::LEAVE_PLACING:
+        // Escape again while the placing stays.
+        if (inTown && game->state_ == GameForm::STATE_BUILD && since % 60 == 59) press(SDLK_ESCAPE);
+        if (inTown && game->state_ == GameForm::STATE_MAIN && since >= 10) {
+          since = 0;
+          return true;
+        }
+        return false;
+    }
+    return false;
+  }
+
+ private:
+  enum class Phase { MENU, PLACING, LEAVE_PLACING };
+  Phase phase_ = Phase::MENU;
+  int32_t id_ = -1, count_ = 0, placedAt_ = -1, placedCount_ = 0;
+  POS placed_{-1, -1};
+  Refused refused_;
+  Lot lot_;
+  std::vector<SDL_Keycode> path_;
+  const std::function<SDL_Keycode()> roadRow_ =
+      ChosenInTheBuildMenuBy([](const MenuEntry& e) { return e.type_ == MenuEntry::TYPE::ROAD; });
+};
+
 // Writes the kept town of the department store (only when asked:
 // ARDEL_RECORD_DEPARTMENT_STORE=1). A scripted player grows the last kept
 // town in the development configuration by keys alone, each building
@@ -2652,13 +2758,9 @@ TEST_F(KeyWalk, RecordADepartmentStoreSellingItsBicycleBuiltByKeys) {
                                        {K::PLACE, kTree, 2},
                                        {K::TAP, kDepartmentStore},
                                        {K::SAVE}};
-  const auto roadRow = ChosenInTheBuildMenuBy([](const MenuEntry& e) { return e.type_ == MenuEntry::TYPE::ROAD; });
-  enum class Phase { MENU, PLACING, LEAVE_PLACING } phase = Phase::MENU;
-  size_t at = 0;
-  int32_t town = -1, since = 0, placedAt = -1, releaseAt = -1, placedCount = 0;
-  POS placed{-1, -1};
-  std::set<std::pair<int32_t, int32_t>> refused;
-  std::vector<SDL_Keycode> path;
+  KeyPlacing placing;
+  size_t at = 0, begun = errands.size();
+  int32_t town = -1, since = 0, releaseAt = -1;
   SDL_Keycode held = 0;
   std::u16string last;
   Player opener;
@@ -2682,74 +2784,25 @@ TEST_F(KeyWalk, RecordADepartmentStoreSellingItsBicycleBuiltByKeys) {
     GameForm* game = GameForm::current_;
     const bool inTown = top == u"GameForm" && game && game->map_;
     const Errand& errand = errands[at];
+    if (errand.kind == K::PLACE && begun != at) {
+      placing.Begin(errand.id, errand.count, [e = &errand](const KeyPlacing::Refused& refused, int32_t placedCount) {
+        return e->lots.empty() ? NearestLot(refused) : std::optional<POS>(e->lots[static_cast<size_t>(placedCount)]);
+      });
+      begun = at;
+    }
     static const std::set<std::u16string> kErrands = {u"MenuSub", u"SubFormChipModelListSub", u"SubFormBuildingRoadSub",
                                                       u"SubFormDialogSub"};
     if (errand.kind != K::SAVE && top != u"GameForm" && since >= 30 && since % 40 == 30 &&
-        !(errand.kind == K::PLACE && phase == Phase::PLACING && top == u"SubFormDialogSub")) {
+        !(errand.kind == K::PLACE && placing.Placing() && top == u"SubFormDialogSub")) {
       if (top == u"SubFormTalkSub") {
         press(SDLK_RETURN);
       } else if (!kErrands.count(top) || since > 600) {
         press(SDLK_ESCAPE);
       }
     }
-    if (errand.kind == K::PLACE && phase == Phase::PLACING && since >= 30 && since % 12 == 0)
-      if (auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm())) {
-        // The placing's question ("本当によろしいですか？") answered "はい".
-        const auto focus = dialog->KeyFocus_().RectFocus();
-        press(focus && focus->keyId_ == SubFormEx::KeyID::_0 ? SDLK_RETURN : R);
-      }
     switch (errand.kind) {
       case K::PLACE:
-        switch (phase) {
-          case Phase::MENU:
-            if (inTown && game->state_ == GameForm::STATE_BUILD) {
-              phase = Phase::PLACING, placedAt = -1, placedCount = 0, refused.clear();
-            } else if (inTown && since % 60 == 30) {
-              press(SDLK_m);
-            } else if (auto* menu = dynamic_cast<MenuBase*>(TopForm()); menu && top == u"MenuSub") {
-              if (since == 30) path = MenuKeysTo(*menu, B::BUILD);
-              if (since > 30 && (since - 30) % 6 == 0 && !path.empty()) press(path.front()), path.erase(path.begin());
-            } else if (top == u"SubFormChipModelListSub" && since >= 30 && since % 18 == 0) {
-              if (const SDL_Keycode k = errand.id == kPlainRoad ? roadRow() : ChosenInTheBuildMenu(errand.id)())
-                press(k);
-            } else if (auto* chooser = dynamic_cast<SubFormBuildingRoadSub*>(TopForm());
-                       chooser && chooser->List() && since >= 30 && since % 18 == 0) {
-              // The road chooser: the arrows along its cells to the plain road.
-              int32_t road = -1;
-              for (size_t i = 0; i < chooser->chipModelList_.size(); ++i)
-                if (chooser->chipModelList_[i]->data_->id_ == kPlainRoad) road = static_cast<int32_t>(i);
-              const int32_t on = chooser->List()->GetSelectId(true);
-              if (road >= 0) press(on < 0 ? D : on == road ? RET : on < road ? R : L);
-            }
-            break;
-          case Phase::PLACING: {
-            if (!inTown || game->state_ != GameForm::STATE_BUILD || since % 6 != 0) break;
-            if (placedAt >= 0 && town >= placedAt + 30) {
-              if (game->map_->FindBuilding(placed.X, placed.Y) || game->map_->GetChip(placed).modelID_ == errand.id) {
-                placedAt = -1;
-                if (++placedCount == errand.count) {
-                  press(SDLK_ESCAPE), phase = Phase::LEAVE_PLACING;
-                  break;
-                }
-              } else {
-                refused.insert({placed.X, placed.Y}), placedAt = -1;
-              }
-            }
-            if (placedAt >= 0) break;
-            const std::optional<POS> lot = errand.lots.empty()
-                                               ? NearestLot(refused)
-                                               : std::optional<POS>(errand.lots[static_cast<size_t>(placedCount)]);
-            if (lot && game->curCelPos_.Equals(*lot)) {
-              press(SDLK_RETURN), placed = *lot, placedAt = town;
-            } else if (lot) {
-              tap(TowardsTheGround(*lot));
-            }
-            break;
-          }
-          case Phase::LEAVE_PLACING:
-            if (inTown && game->state_ == GameForm::STATE_MAIN && since >= 10) phase = Phase::MENU, ++at, since = 0;
-            break;
-        }
+        if (placing.Frame(top, town, since, press, tap)) ++at;
         break;
       case K::TAP: {
         // Return on the store until its targets met are received (the
@@ -3316,14 +3369,23 @@ TEST_F(KeyWalk, RecordAFlowerShopsLastTargetMetByKeys) {
     int32_t id = -1, count = 0;
   };
   const std::vector<Errand> errands = {{kPlainRoad, 1}, {kFlowerShop, 1}, {kFlowerBed, 2}};
-  const auto roadRow = ChosenInTheBuildMenuBy([](const MenuEntry& e) { return e.type_ == MenuEntry::TYPE::ROAD; });
   std::optional<ShopPlan> plan;
-  enum class Phase { MENU, PLACING, LEAVE_PLACING, GROW, SAVE } phase = Phase::MENU;
+  // The lot of the errand `id`: the road cell and the shop's lot planned
+  // by the cafe, the flower beds between them.
+  auto lotOf = [&plan](int32_t id) {
+    return [&plan, id](const KeyPlacing::Refused& refused, int32_t) -> std::optional<POS> {
+      if (!plan) plan = FlowerShopByTheCafe();
+      return !plan               ? std::nullopt
+             : id == kPlainRoad  ? std::optional<POS>(plan->road)
+             : id == kFlowerShop ? std::optional<POS>(plan->lot)
+                                 : BedLot(refused);
+    };
+  };
+  enum class Phase { BUILD, GROW, SAVE } phase = Phase::BUILD;
+  KeyPlacing placing;
+  placing.Begin(errands[0].id, errands[0].count, lotOf(errands[0].id));
   size_t at = 0;
-  int32_t town = -1, since = 0, placedAt = -1, releaseAt = -1, placedCount = 0, dueAt = -1, chosen = 0;
-  POS placed{-1, -1};
-  std::set<std::pair<int32_t, int32_t>> refused;
-  std::vector<SDL_Keycode> path;
+  int32_t town = -1, since = 0, releaseAt = -1, dueAt = -1, chosen = 0;
   SDL_Keycode held = 0;
   std::u16string last;
   Player opener;
@@ -3359,8 +3421,8 @@ TEST_F(KeyWalk, RecordAFlowerShopsLastTargetMetByKeys) {
     if (trace && town % 2000 == 0) {
       report();
       if (GameForm::current_)
-        std::cout << "  phase " << static_cast<int32_t>(phase) << " errand " << at << " placed " << placedCount
-                  << " state " << GameForm::current_->state_ << " since " << since << std::endl;
+        std::cout << "  phase " << static_cast<int32_t>(phase) << " errand " << at << " state "
+                  << GameForm::current_->state_ << " since " << since << std::endl;
     }
     if (town > 60000) return host.Quit();
     GameForm* game = GameForm::current_;
@@ -3374,7 +3436,7 @@ TEST_F(KeyWalk, RecordAFlowerShopsLastTargetMetByKeys) {
     static const std::set<std::u16string> kErrands = {u"MenuSub", u"SubFormChipModelListSub", u"SubFormBuildingRoadSub",
                                                       u"SubFormDialogSub"};
     if (top != u"GameForm" && since >= 30 && since % 40 == 30 &&
-        !(phase == Phase::PLACING && top == u"SubFormDialogSub")) {
+        !(phase == Phase::BUILD && placing.Placing() && top == u"SubFormDialogSub")) {
       if (top == u"SubFormTalkSub" || top == u"SubFormPreCitizenListSub") {
         // The talk read on; the first applicant chosen.
         if (top == u"SubFormPreCitizenListSub") ++chosen;
@@ -3383,77 +3445,15 @@ TEST_F(KeyWalk, RecordAFlowerShopsLastTargetMetByKeys) {
         press(SDLK_ESCAPE);
       }
     }
-    if (phase == Phase::PLACING && since >= 30 && since % 12 == 0)
-      if (auto* dialog = dynamic_cast<SubFormDialogSub*>(TopForm())) {
-        // The placing's question ("本当によろしいですか？") answered "はい".
-        const auto focus = dialog->KeyFocus_().RectFocus();
-        press(focus && focus->keyId_ == SubFormEx::KeyID::_0 ? SDLK_RETURN : R);
-      }
     switch (phase) {
-      case Phase::MENU: {
-        const Errand& errand = errands[at];
-        if (inTown && game->state_ == GameForm::STATE_BUILD) {
-          phase = Phase::PLACING, placedAt = -1;
-        } else if (inTown && since % 60 == 30) {
-          press(SDLK_m);
-        } else if (auto* menu = dynamic_cast<MenuBase*>(TopForm()); menu && top == u"MenuSub") {
-          if (since == 30) path = MenuKeysTo(*menu, B::BUILD);
-          if (since > 30 && (since - 30) % 6 == 0 && !path.empty()) press(path.front()), path.erase(path.begin());
-        } else if (top == u"SubFormChipModelListSub" && since >= 30 && since % 18 == 0) {
-          if (const SDL_Keycode k = errand.id == kPlainRoad ? roadRow() : ChosenInTheBuildMenu(errand.id)()) press(k);
-        } else if (auto* chooser = dynamic_cast<SubFormBuildingRoadSub*>(TopForm());
-                   chooser && chooser->List() && since >= 30 && since % 18 == 0) {
-          // The road chooser: the arrows along its cells to the plain road.
-          int32_t road = -1;
-          for (size_t i = 0; i < chooser->chipModelList_.size(); ++i)
-            if (chooser->chipModelList_[i]->data_->id_ == kPlainRoad) road = static_cast<int32_t>(i);
-          const int32_t on = chooser->List()->GetSelectId(true);
-          if (road >= 0) press(on < 0 ? D : on == road ? RET : on < road ? R : L);
-        }
-        break;
-      }
-      case Phase::PLACING: {
-        const Errand& errand = errands[at];
-        // A notice on the way closed the placing: the type chosen again.
-        if (inTown && game->state_ == GameForm::STATE_MAIN && since >= 60) {
-          phase = Phase::MENU, since = 0;
-          break;
-        }
-        if (!inTown || game->state_ != GameForm::STATE_BUILD || since % 6 != 0) break;
-        if (placedAt >= 0 && town >= placedAt + 30) {
-          if (game->map_->FindBuilding(placed.X, placed.Y) || game->map_->GetChip(placed).modelID_ == errand.id) {
-            placedAt = -1;
-            if (++placedCount == errand.count) {
-              press(SDLK_ESCAPE), phase = Phase::LEAVE_PLACING;
-              break;
-            }
+      case Phase::BUILD:
+        if (placing.Frame(top, town, since, press, tap)) {
+          if (++at < errands.size()) {
+            placing.Begin(errands[at].id, errands[at].count, lotOf(errands[at].id));
           } else {
-            refused.insert({placed.X, placed.Y}), placedAt = -1;
+            phase = Phase::GROW;
+            if (trace) report();
           }
-        }
-        if (placedAt >= 0) break;
-        if (!plan) plan = FlowerShopByTheCafe();
-        const std::optional<POS> lot = !plan                      ? std::nullopt
-                                       : errand.id == kPlainRoad  ? std::optional<POS>(plan->road)
-                                       : errand.id == kFlowerShop ? std::optional<POS>(plan->lot)
-                                                                  : BedLot(refused);
-        if (trace && since % 600 == 0)
-          std::cout << "placing " << errand.id << " lot " << (lot ? lot->X : -1) << "," << (lot ? lot->Y : -1)
-                    << std::endl;
-        if (lot && game->curCelPos_.Equals(*lot)) {
-          press(SDLK_RETURN), placed = *lot, placedAt = town;
-        } else if (lot) {
-          tap(TowardsTheGround(*lot));
-        }
-        break;
-      }
-      case Phase::LEAVE_PLACING:
-        // Escape again while the placing stays.
-        if (inTown && game->state_ == GameForm::STATE_BUILD && since % 60 == 59) press(SDLK_ESCAPE);
-        if (inTown && game->state_ == GameForm::STATE_MAIN && since >= 10) {
-          since = 0, placedCount = 0, refused.clear();
-          phase = ++at < errands.size() ? Phase::MENU : Phase::GROW;
-          if (phase == Phase::GROW && trace) report();
         }
         break;
       case Phase::GROW: {
