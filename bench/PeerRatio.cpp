@@ -190,9 +190,13 @@ class PeerReporter : public benchmark::ConsoleReporter {
         r4 = at[1] / at[0];
         r16 = at[2] / at[0];
       }
-      std::printf("%-46s %8s %12.3f %12.3f %12.3f %7.2f %7.2f %6.2f %s\n", name.c_str(),
-                  goal.second.empty() ? "cpu ms" : goal.second.c_str(), at[0], at[1], at[2], r4, r16, goal.first,
-                  r16 <= goal.first ? "met" : "NOT MET");
+      std::printf("%-46s %8s %12.3f %12.3f %12.3f %7.2f %7.2f ", name.c_str(),
+                  goal.second.empty() ? "cpu ms" : goal.second.c_str(), at[0], at[1], at[2], r4, r16);
+      if (goal.first <= NO_GOAL) {
+        std::printf("%6s\n", "-");
+      } else {
+        std::printf("%6.2f %s\n", goal.first, r16 <= goal.first ? "met" : "NOT MET");
+      }
     }
   }
 

@@ -52,8 +52,10 @@ constexpr int32_t GROWTH_SCALES[3] = {1, 4, 16};
 constexpr int32_t GROWTH_ROUNDS = 5;
 
 // Registers the largest acceptable ratio of `name`'s CPU time (or its
-// counter `counter`) at 16x to that at 1x.
+// counter `counter`) at 16x to that at 1x. A ratio of 0 (NO_GOAL) makes the
+// row one for comparison: shown with the others, without a goal.
 bool GrowthGoal(const char* name, double maxRatio, const char* counter = nullptr);
+constexpr double NO_GOAL = 0.0;
 
 // Registers a game goal of the benchmark function `name` (every argument
 // of it gets a row), labelled `label` in the table.

@@ -2,7 +2,8 @@
 // in the save), read back at 1x, 4x and 16x its length (262,144 to
 // 4,194,304 entries): the time and the most heap it takes at once, per
 // entry, both linear (the entries are read straight into the field, one
-// reservation, nothing copied).
+// reservation, nothing copied). Beside it, for comparison, the same arrays
+// only made and let go of: what the memory alone makes of the growth.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -77,5 +78,27 @@ ARDEL_GROWTH_GOAL_IN_TURNS(BM_SaveGrowth_AbsentArrayEntries, 24.0);
 ARDEL_GROWTH_COUNTER_GOAL(BM_SaveGrowth_AbsentArrayEntries, 24.0, peak_heap_mb);
 ARDEL_GAME_GOAL(BM_SaveGrowth_AbsentArrayEntries, "heap bytes per absent saved entry",
                 ::ardel::bench::Goal::CounterAtMost, 24.0, "heap_per_entry");
+
+// For comparison (no goal): the least any read of that save does, the same
+// two arrays of empty entries made as the read makes them and let go of,
+// nothing read. Its growth is the memory's own: the 8 MB of entries at 1x
+// stay in the cache, the 128 MB at 16x are written and read back from memory.
+void MakeAndDropAbsentEntries(int64_t scale) {
+  const int32_t n = 262144 * static_cast<int32_t>(scale);
+  std::vector<std::shared_ptr<CitizenData>> residents;
+  residents.reserve(static_cast<size_t>(n));
+  residents.resize(static_cast<size_t>(n));
+  Array<std::shared_ptr<HobbyData>> hobbies(n);
+  benchmark::DoNotOptimize(residents.data());
+  benchmark::DoNotOptimize(hobbies.data());
+}
+void BM_SaveGrowth_AbsentArrayEntriesFloor(benchmark::State& state) {
+  for (auto _ : state) MakeAndDropAbsentEntries(state.range(0));
+}
+void BM_SaveGrowth_AbsentArrayEntriesFloor_InTurns(benchmark::State& state) {
+  ardel::bench::TimeInTurns(state, {1, 4, 16},
+                            [](int64_t scale) { return [scale] { MakeAndDropAbsentEntries(scale); }; });
+}
+ARDEL_GROWTH_GOAL_IN_TURNS(BM_SaveGrowth_AbsentArrayEntriesFloor, ::ardel::bench::NO_GOAL);
 
 }  // namespace
